@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vb {
+
+class Variant;
+
+// Val: leading blanks skipped, blanks, tabs and line feeds inside ignored, sign,
+// digits, one ".", exponent with "E" or "D", "&H"/"&O" integers; stops at the first
+// other character ("12円" is 12, "1,234" is 1); no number gives 0.
+double Val(const QString& text);
+
+// CStr of a double: up to 15 significant digits, "." whatever the locale, no
+// trailing zeros, exponent form "1E+16" / "1E-05" where the run time uses it.
+QString CStr(double v);
+QString CStrSingle(float v);  // 7 significant digits
+
+// Rounding conversions: ties to even; out of range raises 6.
+std::int16_t CInt(double v);
+std::int32_t CLng(double v);
+std::uint8_t CByte(double v);
+// CSng as an explicit step: to binary32 (round to nearest) and back.
+double CSng(double v);
+
+double Fix(double v);  // toward zero
+double Int(double v);  // toward minus infinity
+
+// Format$ of a number with a picture of "#", "0", ",", "." and literal text
+// (quoted or backslash-escaped), sections split by ";" (positive;negative;zero).
+// "#,##0.##" on a whole number drops the trailing ".". Rounds half away from zero.
+QString Format(double v, const QString& picture);
+// Format$ of a variant: numbers as above, texts unchanged unless numeric, null/unset "".
+QString Format(const Variant& v, const QString& picture);
+
+// StrConv vbWide / vbNarrow: ASCII <-> full-width forms, space <-> U+3000,
+// half-width katakana <-> katakana with voiced and semi-voiced marks composed
+// ("ｶﾞ" <-> "ガ"). Characters without a counterpart are left as they are.
+QString StrConvWide(const QString& s);
+QString StrConvNarrow(const QString& s);
+
+// Left$/Right$/Mid$ by characters (start is 1-based), as the run time clips them.
+QString Left(const QString& s, int n);
+QString Right(const QString& s, int n);
+QString Mid(const QString& s, int start, int n = -1);
+// Trim$ family: only the half-width blank is removed, as the run time does.
+QString Trim(const QString& s);
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+// InStr 1-based, 0 when not found; binary comparison.
+int InStr(const QString& s, const QString& find, int start = 1);
+
+}  // namespace vb
