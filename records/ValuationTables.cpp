@@ -1,0 +1,6 @@
+#include "records/ValuationTables.h"
+
+std::vector<const schema::TableDef*> valuationTableDefs()
+{
+    return {};
+}
