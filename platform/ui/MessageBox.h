@@ -32,6 +32,11 @@ using MsgHandler = std::function<MsgResult(const MsgRequest&)>;
 // Replaces the handler; an empty handler restores the real box. Returns the previous one.
 MsgHandler setMsgHandler(MsgHandler handler);
 
+// The buttons of a set, in their order on the box: the count, and the answer of
+// the button at index (0 first; an index out of range gives the first button).
+int buttonCount(MsgButtons buttons);
+MsgResult buttonResult(MsgButtons buttons, int index);
+
 // The program title used as caption when none is given.
 QString programTitle();
 void setProgramTitle(const QString& title);
