@@ -1,0 +1,45 @@
+#include "records/ClsTChinryoNo2.h"
+
+#include "db/TableSchema.h"
+
+#include <iterator>
+
+namespace {
+
+// Columns of T_CHINRYONO2 in record order; the list is also the table's schema.
+const schema::ColumnDef kColumns[] = {
+    {1, "F_CODE", "連番", "Long", 0, 0},
+    {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
+    {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
+    {4, "F_ROW", "行番号", "Long", 0, 0},
+    {5, "F_MEISHO", "名称", "String", 20, 255},
+    {6, "F_KIJUN_KBN", "基準階区分", "Integer", 0, 0},
+    {7, "F_KUBUN", "区分", "String", 20, 20},
+    {8, "F_UE", "上階", "Double", 0, 0},
+    {9, "F_SITA", "下階", "Double", 0, 0},
+    {10, "F_BAI", "階数倍", "Double", 0, 0},
+    {11, "F_YUKA_MEN", "床面積", "Double", 0, 0},
+    {12, "F_CHIN_MEN", "賃貸面積", "Double", 0, 0},
+    {13, "F_TUKIGAKU_CHIN", "月額支払賃料", "Double", 0, 0},
+    {14, "F_KYOUEKIHI", "共益費等", "Double", 0, 0},
+    {15, "F_SOUTEI_CHIN", "想定賃料", "Double", 0, 0},
+    {16, "F_SAIYOU_CHIN", "採用賃料", "Double", 0, 0},
+};
+
+const schema::TableDef kTable{
+    "T_CHINRYONO2",
+    kColumns,
+    static_cast<int>(std::size(kColumns)),
+    {
+        {"PrimaryKey", {"F_CODE"}, true, true},
+        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
+    },
+    true,
+};
+
+}  // namespace
+
+const schema::TableDef& ClsTChinryoNo2::tableDef()
+{
+    return kTable;
+}
