@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace vb {
+class Variant;
+}
+
+namespace dao {
+
+class Connection;
+class Recordset;
+struct TableDef;
+struct FieldDef;
+struct IndexDef;
+
+using Params = std::vector<vb::Variant>;
+
+enum class RecordsetType {
+    Table,     // a whole table through a chosen index, live, with Seek
+    Dynaset,   // rows of a SELECT; updatable when it reads one table and its key
+    Snapshot,  // rows of a SELECT copied at open; read-only
+};
+
+// A handle to a database file. All handles to one file in this process share
+// one SQLite connection (reference-counted; the last one to close closes it).
+// Failures raise vb::VbError with the engine's error numbers (JetError.h).
+class Database {
+public:
+    Database();
+    ~Database();  // closes quietly
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // A new, empty database file; a path that exists fails with 3204, a folder
+    // that does not exist or a bad name with 3044.
+    static Database create(const QString& path);
+    // Opens an existing file. Exclusive: no other handle may hold the file
+    // (3045 either way round). Read-only: writes through this handle fail with 3027.
+    // A missing file fails with 3024, not a database 3343, corrupt 3049.
+    static Database open(const QString& path, bool exclusive = false, bool readOnly = false);
+
+    bool isOpen() const;
+    void close() noexcept;           // quietly; the handle becomes unset
+    QString path() const;            // absolute path of the file
+    bool isReadOnly() const;
+
+    // One statement with bound parameters ("?" or "?1"...); returns the rows
+    // changed. Jet's "DELETE * FROM" and "DELETE t.* FROM" are accepted.
+    int execute(const QString& sql, const Params& params = {});
+
+    // Record sets. A table-type set starts with no index, on the first row.
+    Recordset openTable(const QString& tableName, bool readOnly = false);
+    Recordset openDynaset(const QString& sql, const Params& params = {});
+    Recordset openSnapshot(const QString& sql, const Params& params = {});
+    // Source is a table name for Table, a SELECT for the others.
+    Recordset openRecordset(const QString& source, RecordsetType type, const Params& params = {});
+
+    // Table definitions.
+    QStringList tableNames() const;                  // user tables, in name order
+    bool tableExists(const QString& tableName) const;
+    TableDef tableDef(const QString& tableName) const;   // 3265 when no such table
+    void createTable(const TableDef& def);               // 3010 when it exists
+    void addField(const QString& tableName, const FieldDef& field);
+    void createIndex(const QString& tableName, const IndexDef& index);
+    void dropIndex(const QString& tableName, const QString& indexName);
+    void dropTable(const QString& tableName);
+
+    // Transactions, shared by every handle of the file (as the engine's
+    // workspace transactions are). Nested levels are savepoints.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const;
+
+    // The shared connection (for record sets and the layer's own helpers).
+    const std::shared_ptr<Connection>& connection() const;
+
+private:
+    Database(std::shared_ptr<Connection> conn, bool readOnly);
+    void requireOpen() const;
+
+    std::shared_ptr<Connection> conn_;
+    bool readOnly_ = false;
+};
+
+}  // namespace dao

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/dao/FieldDef.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vb {
+class Variant;
+}
+
+namespace dao {
+
+class RecordsetImpl;
+enum class RecordsetType;
+
+enum class EditMode { None, Edit, AddNew };
+
+// A record set of one of the three kinds (Database::openTable, openDynaset,
+// openSnapshot). Fields are addressed by 0-based ordinal or by name
+// (case-insensitive); fieldIndex() lets a caller look ordinals up once.
+//
+// A table-type set is a live, ordered view of its table: every move and seek
+// queries the file, so rows added through this or another handle are seen by
+// the next seek. No statement stays open between calls.
+//
+// Errors: no current row 3021, unknown field or index 3265, Update without
+// AddNew/Edit 3020, Seek without an index 3019, not updatable 3027, a value a
+// field cannot take 3421 (overflow 6), duplicate key 3022.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    explicit Recordset(std::unique_ptr<RecordsetImpl> impl);
+
+    bool isOpen() const;
+    void close() noexcept;
+    RecordsetType type() const;
+    bool isUpdatable() const;
+
+    // Position.
+    bool bof() const;
+    bool eof() const;
+    bool noMatch() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    int recordCount() const;  // exact, for every kind
+
+    // Table-type only: the current index ("" for none) and Seek on it.
+    // op is "=", "<", "<=", ">" or ">="; keys may be fewer than the index fields.
+    // "=", ">=", ">" find the first row in index order, "<", "<=" the last one.
+    QString index() const;
+    void setIndex(const QString& indexName);
+    void seek(const QString& op, const std::vector<vb::Variant>& keys);
+
+    // Fields.
+    int fieldCount() const;
+    int fieldIndex(const QString& name) const;  // -1 when absent
+    QString fieldName(int ordinal) const;
+    FieldType fieldType(int ordinal) const;
+    int fieldSize(int ordinal) const;
+    // The current row's value (the edit buffer while editing). The reference
+    // stays valid until the next move, seek or update.
+    const vb::Variant& value(int ordinal) const;
+    const vb::Variant& value(const QString& name) const;
+    // Writes into the edit buffer, coerced to the field's type as the engine does.
+    void setValue(int ordinal, const vb::Variant& v);
+    void setValue(const QString& name, const vb::Variant& v);
+
+    // Editing.
+    EditMode editMode() const;
+    void addNew();        // the buffer gets the declared defaults, Null elsewhere
+    void edit();
+    void update();        // writes the buffer; after AddNew the position stays where it was
+    void cancelUpdate();
+    void deleteRecord();  // the current row; the position is then between rows
+
+private:
+    std::unique_ptr<RecordsetImpl> impl_;
+    RecordsetImpl& d() const;
+};
+
+}  // namespace dao
