@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/vb/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace dao {
+class Database;
+class Recordset;
+}  // namespace dao
+namespace schema {
+struct TableDef;
+}
+
+// A column argument: a column number (1..N), a column name, or a variant that is
+// taken as a number when it reads as one and as a name otherwise.
+class ColRef {
+public:
+    ColRef(int no) : kind_(Kind::Number), no_(no) {}
+    ColRef(const char* name) : kind_(Kind::Name), name_(QString::fromUtf8(name)) {}
+    ColRef(const QString& name) : kind_(Kind::Name), name_(name) {}
+    ColRef(const vb::Variant& v);
+
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isValid() const { return kind_ != Kind::Invalid; }
+    int number() const { return no_; }
+    const QString& name() const { return name_; }
+
+private:
+    enum class Kind { Number, Name, Invalid };
+    Kind kind_;
+    int no_ = 0;
+    QString name_;
+};
+
+// One row of one table: a fixed, ordered list of typed columns whose list is
+// also the table's schema. Every table record derives from this class and hands
+// its static column table to the constructor.
+//
+// Column numbers are 1..N. Failures follow the run time's rules: reading an
+// unknown column raises vb::VbError 9; setting one is ignored.
+class TableRecord {
+public:
+    // How COLDATA get hands values back.
+    enum class GetKind {
+        Converting,  // numbers as doubles (Null, unset, "" -> 0; "1,234" -> 1234), Null text -> ""
+        Raw,         // exactly as stored
+    };
+
+    virtual ~TableRecord();
+    TableRecord(const TableRecord& other);
+    TableRecord& operator=(const TableRecord& other);
+
+    // --- column values -------------------------------------------------------
+    // Get: converting or raw by the class; an unknown column raises error 9.
+    vb::Variant COLDATA(const ColRef& col) const;
+    // Let: stores the value unconverted; an unknown column is ignored.
+    void COLDATA(const ColRef& col, const vb::Variant& value);
+
+    // Every column gets its default, else 0, False or the empty text. Records
+    // with fixed values after the defaults override it.
+    virtual void Clear();
+
+    // Copies every column from the record set's current row, by name: Null
+    // becomes "" in text columns and 0 (as does "") in the others. A field the
+    // record set lacks, or a record set without a current row, leaves the
+    // column as it was. Always true.
+    bool RsToObj(dao::Recordset& rs);
+    // Copies every column into the current row (the caller has called AddNew or
+    // Edit and calls Update afterwards). Only a column that the record set lacks
+    // (an older file) is skipped; a value the field cannot take raises the
+    // layer's error to the caller. True.
+    bool ObjToRs(dao::Recordset& rs);
+
+    // --- schema ---------------------------------------------------------------
+    virtual QString TableName() const;
+    int ItemCount() const;
+    QString ColName(int no) const;              // "" outside 1..N
+    int ColIndex(const QString& name) const;    // exact, case-sensitive; N + 1 when absent
+    QString ColType(const ColRef& col) const;   // "" when the column does not resolve
+    std::int16_t ColTypeDB(const ColRef& col) const;  // database type code; 0 when unresolved
+    QString ColTitle(const ColRef& col) const;  // "" when the column does not resolve
+    int FieldLength(const ColRef& col) const;   // text length; error 9 when unresolved
+    int FieldDBLength(const ColRef& col) const; // database size; error 9 when unresolved
+    bool CheckIndex(const ColRef& col) const;   // resolves to 1..N
+
+    // The value Clear gives a column (converted as the converting get does).
+    // Records without defaults raise error 438. Let ignores an unknown column.
+    vb::Variant DefaultValue(const ColRef& col) const;
+    void DefaultValue(const ColRef& col, const vb::Variant& value);
+
+    // Database type code of a type name: Boolean 1, Byte 2, Integer 3, Long 4,
+    // Currency 5, Single 6, Double 7, Date 8, String 10, Memo 12, others 0.
+    static std::int16_t typeCodeOf(const QString& typeName);
+    static bool isNumericType(const QString& typeName);  // Byte, Integer, Long, Single, Double, Currency
+
+    const schema::TableDef& tableDef() const { return *def_; }
+    GetKind getKind() const { return kind_; }
+
+    // --- rows keyed through the index "F_LINK_CODE" ----------------------------
+    // Seeks "=" on the table's index "F_LINK_CODE" with the leading keys (report,
+    // node, and further keys where the index has them) and loads the first row
+    // found. False, with the columns unchanged, when there is none.
+    bool ReadLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys);
+    // Writes the record as the row of those keys: the row found is edited, else a
+    // row is added with F_CODE drawn by GetNextCode and the key columns set (in
+    // the index's column order). The record's F_CODE and key columns take the
+    // values written. Errors reach the caller.
+    void WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys);
+
+    // --- line tables -----------------------------------------------------------
+    // Column name and value pairs that pick an owner's rows, e.g.
+    // {{"F_LINK_CODE", report}, {"F_BUKKEN_CODE", node}, {"F_MEN_KBN", 1}}.
+    using OwnerKey = std::vector<std::pair<QString, vb::Variant>>;
+    // Replaces the owner's rows by `lines` in one transaction: deletes every row
+    // of the owner, then adds each line with the next free F_CODE and the owner
+    // columns set (the lines carry their own F_ROW / F_COL). On any failure the
+    // transaction is rolled back, the old rows stay and the error reaches the
+    // caller. All lines must be records of this table.
+    static void ReplaceLines(dao::Database& db, const QString& table, const OwnerKey& owner,
+                             const std::vector<const TableRecord*>& lines);
+    // Deletes every row of the owner (one statement, values bound).
+    static void DeleteRows(dao::Database& db, const QString& table, const OwnerKey& owner);
+
+protected:
+    TableRecord(const schema::TableDef& def, GetKind kind);
+
+    // Bodies of the extra members that some records publish (ReadPrimary,
+    // ReadSecond, UpdatePrimary, ReadOtherKey). Each closes what it opens and
+    // gives false on any failure.
+    bool readPrimarySeek(dao::Database& db);       // table-type set, index "PrimaryKey"
+    bool readPrimaryStatement(dao::Database& db);  // SELECT * ... WHERE F_CODE = ?
+    bool readSecondSeek(dao::Database& db);        // index "F_LINK_CODE", (F_LINK_CODE, F_BUKKEN_CODE)
+    bool updatePrimarySeek(dao::Database& db);     // edit the row of F_CODE or add it under GetNewCode
+    // The list names columns separated by ","; each listed column must equal the
+    // record's own value (bound as a parameter). An empty list, a leading empty
+    // entry, or a name that is not a column gives false.
+    bool readOtherKey(dao::Database& db, const QString& columnList);
+
+    // Raw stored value of column no (1..N); no check.
+    const vb::Variant& rawValue(int no) const { return values_[static_cast<std::size_t>(no - 1)]; }
+    void setRawValue(int no, const vb::Variant& v) { values_[static_cast<std::size_t>(no - 1)] = v; }
+
+private:
+    int resolve(const ColRef& col) const;  // 1..N, or any other number when unresolved
+    bool inRange(int no) const { return no >= 1 && no <= count_; }
+    void clearColumns();
+
+    struct OrdinalCache;
+
+    const schema::TableDef* def_;
+    GetKind kind_;
+    int count_;
+    std::vector<vb::Variant> values_;
+    std::vector<vb::Variant> defaults_;  // empty for records without defaults
+    std::unique_ptr<OrdinalCache> ordinals_;
+};
