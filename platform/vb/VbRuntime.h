@@ -12,6 +12,14 @@ class Variant;
 // other character ("12円" is 12, "1,234" is 1); no number gives 0.
 double Val(const QString& text);
 
+// CDbl of a text: the whole text must read as a number (blanks around it, a sign,
+// "," thousands separators in the integer part, ".", exponent "E"/"D", "&H"/"&O");
+// full-width digits and signs read as their ASCII forms. Otherwise raises 13;
+// a number beyond the double range raises 6.
+double CDbl(const QString& text);
+// IsNumeric of a text: true exactly when CDbl would succeed.
+bool IsNumeric(const QString& text);
+
 // CStr of a double: up to 15 significant digits, "." whatever the locale, no
 // trailing zeros, exponent form "1E+16" / "1E-05" where the run time uses it.
 QString CStr(double v);

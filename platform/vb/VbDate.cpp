@@ -1,0 +1,107 @@
+#include "platform/vb/VbDate.h"
+
+#include "platform/vb/VbError.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace vb {
+
+namespace {
+
+const QDate& epoch()
+{
+    static const QDate d(1899, 12, 30);
+    return d;
+}
+
+struct Split {
+    qint64 days = 0;     // calendar day relative to the epoch
+    qint64 seconds = 0;  // 0 .. 86399
+};
+
+Split split(double serial)
+{
+    double whole = std::trunc(serial);
+    double frac = std::fabs(serial - whole);
+    qint64 seconds = std::llround(frac * 86400.0);
+    Split s;
+    s.days = static_cast<qint64>(whole);
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        s.days += 1;  // the time runs forward whatever the sign of the day
+    }
+    s.seconds = seconds;
+    return s;
+}
+
+}  // namespace
+
+DateValue dateFromQDate(const QDate& d)
+{
+    return DateValue{static_cast<double>(epoch().daysTo(d))};
+}
+
+DateValue dateFromQDateTime(const QDateTime& dt)
+{
+    const qint64 days = epoch().daysTo(dt.date());
+    const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    return DateValue{days >= 0 ? days + frac : days - frac};
+}
+
+QDate toQDate(DateValue v)
+{
+    return epoch().addDays(split(v.serial).days);
+}
+
+QDateTime toQDateTime(DateValue v)
+{
+    const Split s = split(v.serial);
+    return QDateTime(epoch().addDays(s.days), QTime(0, 0).addSecs(static_cast<int>(s.seconds)));
+}
+
+bool hasTimePart(DateValue v)
+{
+    return split(v.serial).seconds != 0;
+}
+
+QString dateText(DateValue v)
+{
+    const Split s = split(v.serial);
+    const QString time = QStringLiteral("%1:%2:%3")
+                             .arg(s.seconds / 3600)
+                             .arg((s.seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+                             .arg(s.seconds % 60, 2, 10, QLatin1Char('0'));
+    if (s.days == 0)
+        return time;
+    const QDate d = epoch().addDays(s.days);
+    QString text = QStringLiteral("%1/%2/%3")
+                       .arg(d.year(), 4, 10, QLatin1Char('0'))
+                       .arg(d.month(), 2, 10, QLatin1Char('0'))
+                       .arg(d.day(), 2, 10, QLatin1Char('0'));
+    if (s.seconds != 0)
+        text += u' ' + time;
+    return text;
+}
+
+DateValue DateSerial(int year, int month, int day)
+{
+    if (year >= 0 && year <= 29)
+        year += 2000;
+    else if (year >= 30 && year <= 99)
+        year += 1900;
+    // Roll the month into the year first, then count the days from the 1st.
+    qint64 m0 = static_cast<qint64>(month) - 1;
+    qint64 y = year + (m0 >= 0 ? m0 / 12 : -((-m0 + 11) / 12));
+    qint64 m = m0 - (y - year) * 12 + 1;
+    if (y < 100 || y > 9999)
+        raise(ErrInvalidCall);
+    const QDate first(static_cast<int>(y), static_cast<int>(m), 1);
+    const QDate d = first.addDays(static_cast<qint64>(day) - 1);
+    if (!d.isValid() || d < QDate(100, 1, 1) || d > QDate(9999, 12, 31))
+        raise(ErrInvalidCall);
+    return dateFromQDate(d);
+}
+
+}  // namespace vb
