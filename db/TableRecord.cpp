@@ -1,11 +1,16 @@
 #include "db/TableRecord.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -89,8 +94,8 @@ ColRef::ColRef(const vb::Variant& v) : kind_(Kind::Invalid)
 
 struct TableRecord::OrdinalCache {
     const dao::Recordset* rs = nullptr;
-    std::uint64_t serial = 0;
-    std::vector<int> ordinals;  // field ordinal per column, -1 when absent
+    std::vector<QString> fieldNames;  // the set's fields when the ordinals were looked up
+    std::vector<int> ordinals;        // field ordinal per column, -1 when absent
 };
 
 TableRecord::TableRecord(const schema::TableDef& def, GetKind kind)
@@ -293,60 +298,380 @@ bool TableRecord::isNumericType(const QString& t)
         || t == QLatin1String("Currency");
 }
 
-// --- database members (wired to the database layer) --------------------------
+// --- record sets ------------------------------------------------------------
 
-bool TableRecord::RsToObj(dao::Recordset&)
+namespace {
+
+constexpr std::int32_t kMaxCode = std::numeric_limits<std::int32_t>::max();
+
+// Table and column names go into statements as text, so only plain names pass.
+bool isPlainName(const QString& name)
 {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+void requirePlainName(const QString& name)
+{
+    if (!isPlainName(name))
+        vb::raise(vb::ErrInvalidCall);
+}
+
+// The next free code of an open table-type set: the largest code below
+// 2147483647 plus 1, or 1 for an empty table. The set's index is restored.
+std::int32_t nextCode(dao::Recordset& rs)
+{
+    const QString saved = rs.index();
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.seek(QStringLiteral("<"), {vb::Variant(kMaxCode)});
+    std::int32_t code = 1;
+    if (!rs.noMatch())
+        code = rs.value(QStringLiteral("F_CODE")).toLong() + 1;
+    if (!saved.isEmpty())
+        rs.setIndex(saved);
+    return code;
+}
+
+// The lowest free code above the table's largest one, wrapping from
+// 2147483647 to 1.
+std::int32_t newCode(dao::Database& db, const QString& table)
+{
+    requirePlainName(table);
+    std::int32_t code = 1;
+    {
+        dao::Recordset max = db.openSnapshot(
+            QStringLiteral("SELECT F_CODE FROM %1 ORDER BY F_CODE DESC").arg(table));
+        if (!max.eof()) {
+            const double top = vb::Val(max.value(0).isNull() ? QString() : max.value(0).toString());
+            code = top >= kMaxCode ? 1 : static_cast<std::int32_t>(top) + 1;
+        }
+    }
+    dao::Recordset rs = db.openTable(table, true);
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    for (;;) {
+        rs.seek(QStringLiteral("="), {vb::Variant(code)});
+        if (rs.noMatch())
+            return code;
+        code = code == kMaxCode ? 1 : code + 1;
+    }
+}
+
+QString ownerWhere(const TableRecord::OwnerKey& owner, dao::Params& params)
+{
+    QStringList conds;
+    for (const auto& [column, value] : owner) {
+        requirePlainName(column);
+        conds << QStringLiteral("%1 = ?").arg(column);
+        params.push_back(value);
+    }
+    return conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+}
+
+}  // namespace
+
+const std::vector<int>& TableRecord::ordinalsFor(dao::Recordset& rs)
+{
+    OrdinalCache& c = *ordinals_;
+    const int n = rs.fieldCount();
+    bool same = c.rs == &rs && static_cast<int>(c.fieldNames.size()) == n;
+    // The address alone does not identify a set (a variable may be reassigned),
+    // so the field names are compared; the stored copies share their data with
+    // the set's names, which makes the usual case a pointer comparison.
+    for (int i = 0; same && i < n; ++i) {
+        const QString name = rs.fieldName(i);
+        const QString& known = c.fieldNames[static_cast<std::size_t>(i)];
+        same = name.constData() == known.constData() || name == known;
+    }
+    if (!same) {
+        c.rs = &rs;
+        c.fieldNames.clear();
+        c.fieldNames.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            c.fieldNames.push_back(rs.fieldName(i));
+        c.ordinals.assign(static_cast<std::size_t>(count_), -1);
+        for (int i = 0; i < count_; ++i)
+            c.ordinals[static_cast<std::size_t>(i)] =
+                rs.fieldIndex(QString::fromUtf8(def_->columns[i].name));
+    }
+    return c.ordinals;
+}
+
+bool TableRecord::RsToObj(dao::Recordset& rs)
+{
+    const std::vector<int>* ords = nullptr;
+    try {
+        ords = &ordinalsFor(rs);
+    } catch (const vb::VbError&) {
+        return true;  // a closed set: nothing is read
+    }
+    for (int i = 0; i < count_; ++i) {
+        const int ord = (*ords)[static_cast<std::size_t>(i)];
+        if (ord < 0)
+            continue;  // an older file without this column: keep the value
+        try {
+            const vb::Variant& v = rs.value(ord);
+            if (isTextType(def_->columns[i].typeName)) {
+                values_[static_cast<std::size_t>(i)] = v.isNull() ? vb::Variant(QString()) : v;
+            } else if (v.isNull() || (v.isText() && v.stringValue().isEmpty())) {
+                values_[static_cast<std::size_t>(i)] = vb::Variant(static_cast<std::int16_t>(0));
+            } else {
+                values_[static_cast<std::size_t>(i)] = v;
+            }
+        } catch (const vb::VbError&) {
+            // no current row: the column keeps its value
+        }
+    }
     return true;
 }
 
-bool TableRecord::ObjToRs(dao::Recordset&)
+bool TableRecord::ObjToRs(dao::Recordset& rs)
 {
+    const std::vector<int>& ords = ordinalsFor(rs);
+    for (int i = 0; i < count_; ++i) {
+        const int ord = ords[static_cast<std::size_t>(i)];
+        if (ord >= 0)
+            rs.setValue(ord, values_[static_cast<std::size_t>(i)]);
+    }
     return true;
 }
 
-bool TableRecord::ReadLinkRow(dao::Database&, const std::vector<vb::Variant>&)
+vb::Variant TableRecord::keyValue(int no) const
 {
-    return false;
+    const vb::Variant& v = values_[static_cast<std::size_t>(no - 1)];
+    if (isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName)))
+        return convertValue(v, true);
+    if (v.isNull() || v.isEmpty())
+        return vb::Variant(QString());
+    return v;
 }
 
-void TableRecord::WriteLinkRow(dao::Database&, const std::vector<vb::Variant>&)
+bool TableRecord::readPrimarySeek(dao::Database& db)
 {
-    vb::raise(vb::ErrInvalidCall);
+    try {
+        const int no = ColIndex(QStringLiteral("F_CODE"));
+        if (!inRange(no))
+            return false;
+        dao::Recordset rs = db.openTable(TableName(), true);
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        rs.seek(QStringLiteral("="), {keyValue(no)});
+        if (rs.noMatch())
+            return false;
+        RsToObj(rs);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-void TableRecord::ReplaceLines(dao::Database&, const QString&, const OwnerKey&,
-                               const std::vector<const TableRecord*>&)
+bool TableRecord::readPrimaryStatement(dao::Database& db)
 {
-    vb::raise(vb::ErrInvalidCall);
+    try {
+        const int no = ColIndex(QStringLiteral("F_CODE"));
+        const QString table = TableName();
+        if (!inRange(no) || !isPlainName(table))
+            return false;
+        dao::Recordset rs = db.openDynaset(
+            QStringLiteral("SELECT * FROM %1 WHERE ((F_CODE = ?))").arg(table), {keyValue(no)});
+        if (rs.eof())
+            return false;
+        RsToObj(rs);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-void TableRecord::DeleteRows(dao::Database&, const QString&, const OwnerKey&)
+bool TableRecord::readSecondSeek(dao::Database& db)
 {
-    vb::raise(vb::ErrInvalidCall);
+    try {
+        const int link = ColIndex(QStringLiteral("F_LINK_CODE"));
+        const int node = ColIndex(QStringLiteral("F_BUKKEN_CODE"));
+        if (!inRange(link) || !inRange(node))
+            return false;
+        dao::Recordset rs = db.openTable(TableName(), true);
+        rs.setIndex(QStringLiteral("F_LINK_CODE"));
+        rs.seek(QStringLiteral("="), {keyValue(link), keyValue(node)});
+        if (rs.noMatch())
+            return false;
+        RsToObj(rs);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-bool TableRecord::readPrimarySeek(dao::Database&)
+bool TableRecord::updatePrimarySeek(dao::Database& db)
 {
-    return false;
+    try {
+        const int no = ColIndex(QStringLiteral("F_CODE"));
+        if (!inRange(no))
+            return false;
+        const QString table = TableName();
+        dao::Recordset rs = db.openTable(table);
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        rs.seek(QStringLiteral("="), {keyValue(no)});
+        if (rs.noMatch()) {
+            setRawValue(no, vb::Variant(newCode(db, table)));
+            rs.addNew();
+        } else {
+            rs.edit();
+        }
+        try {
+            ObjToRs(rs);
+            rs.update();
+        } catch (...) {
+            rs.cancelUpdate();
+            throw;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-bool TableRecord::readPrimaryStatement(dao::Database&)
+bool TableRecord::readOtherKey(dao::Database& db, const QString& columnList)
 {
-    return false;
+    try {
+        const QString table = TableName();
+        if (!isPlainName(table))
+            return false;
+        const QStringList entries = columnList.split(QLatin1Char(','));
+        QStringList conds;
+        dao::Params params;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString& entry = entries[i];
+            if (entry.isEmpty()) {
+                if (i == 0)
+                    return false;  // a list that begins with "," is malformed
+                continue;
+            }
+            const int no = ColIndex(entry);
+            if (!inRange(no))
+                return false;
+            const vb::Variant& stored = values_[static_cast<std::size_t>(no - 1)];
+            // A numeric column compares as a number; a text that is no number
+            // cannot match it.
+            if (isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName)) && stored.isText()
+                && !stored.stringValue().isEmpty() && !stored.isNumeric())
+                return false;
+            conds << QStringLiteral("(%1 = ?)").arg(entry);
+            params.push_back(keyValue(no));
+        }
+        if (conds.isEmpty())
+            return false;
+        dao::Recordset rs = db.openDynaset(
+            QStringLiteral("SELECT * FROM %1 WHERE (%2)").arg(table, conds.join(QStringLiteral(" AND "))),
+            params);
+        if (rs.eof())
+            return false;
+        RsToObj(rs);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
-bool TableRecord::readSecondSeek(dao::Database&)
+// --- conventions of one-row and line tables ----------------------------------
+
+bool TableRecord::ReadLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys)
 {
-    return false;
+    dao::Recordset rs = db.openTable(TableName(), true);
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    rs.seek(QStringLiteral("="), keys);
+    if (rs.noMatch())
+        return false;
+    RsToObj(rs);
+    return true;
 }
 
-bool TableRecord::updatePrimarySeek(dao::Database&)
+void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys)
 {
-    return false;
+    const schema::IndexDef* index = nullptr;
+    for (const schema::IndexDef& ix : def_->indexes) {
+        if (qstrcmp(ix.name, "F_LINK_CODE") == 0)
+            index = &ix;
+    }
+    if (!index || keys.size() > index->fields.size())
+        vb::raise(vb::ErrInvalidCall);
+    const int codeNo = ColIndex(QStringLiteral("F_CODE"));
+
+    dao::Recordset rs = db.openTable(TableName());
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    rs.seek(QStringLiteral("="), keys);
+    const bool found = !rs.noMatch();
+    // The row keeps its own code when edited; a new row takes the next one.
+    const vb::Variant code = found ? rs.value(QStringLiteral("F_CODE")) : vb::Variant(nextCode(rs));
+    setRawValue(codeNo, code);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        COLDATA(QString::fromUtf8(index->fields[k]), keys[k]);
+    try {
+        if (found)
+            rs.edit();
+        else
+            rs.addNew();
+        ObjToRs(rs);
+        rs.update();
+    } catch (...) {
+        if (rs.editMode() != dao::EditMode::None)
+            rs.cancelUpdate();
+        throw;
+    }
 }
 
-bool TableRecord::readOtherKey(dao::Database&, const QString&)
+void TableRecord::DeleteRows(dao::Database& db, const QString& table, const OwnerKey& owner)
 {
-    return false;
+    requirePlainName(table);
+    dao::Params params;
+    const QString where = ownerWhere(owner, params);
+    if (where.isEmpty())
+        vb::raise(vb::ErrInvalidCall);  // never every row of a table
+    db.execute(QStringLiteral("DELETE FROM %1%2").arg(table, where), params);
+}
+
+void TableRecord::ReplaceLines(dao::Database& db, const QString& table, const OwnerKey& owner,
+                               const std::vector<const TableRecord*>& lines)
+{
+    requirePlainName(table);
+    for (const TableRecord* line : lines) {
+        if (!line || line->TableName() != table)
+            vb::raise(vb::ErrInvalidCall);
+    }
+    dao::Transaction tx(db);
+    DeleteRows(db, table, owner);
+    if (!lines.empty()) {
+        dao::Recordset rs = db.openTable(table);
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        // One scratch record writes every line, so the field ordinals are
+        // looked up once.
+        TableRecord row(*lines.front());
+        const int codeNo = row.ColIndex(QStringLiteral("F_CODE"));
+        for (const TableRecord* line : lines) {
+            row.values_ = line->values_;
+            row.setRawValue(codeNo, vb::Variant(nextCode(rs)));
+            for (const auto& [column, value] : owner)
+                row.COLDATA(column, value);
+            rs.addNew();
+            try {
+                row.ObjToRs(rs);
+                rs.update();
+            } catch (...) {
+                rs.cancelUpdate();
+                throw;
+            }
+        }
+    }
+    tx.commit();
+}
+
+dao::Recordset TableRecord::OpenLines(dao::Database& db, const QString& table, const OwnerKey& owner,
+                                      const QStringList& orderBy)
+{
+    requirePlainName(table);
+    for (const QString& c : orderBy)
+        requirePlainName(c);
+    dao::Params params;
+    QString sql = QStringLiteral("SELECT * FROM %1%2").arg(table, ownerWhere(owner, params));
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
+    return db.openSnapshot(sql, params);
 }

@@ -3,6 +3,7 @@
 #include "platform/vb/Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -125,6 +126,9 @@ public:
                              const std::vector<const TableRecord*>& lines);
     // Deletes every row of the owner (one statement, values bound).
     static void DeleteRows(dao::Database& db, const QString& table, const OwnerKey& owner);
+    // A snapshot of the owner's rows ordered by the given columns (e.g. {"F_ROW"}).
+    static dao::Recordset OpenLines(dao::Database& db, const QString& table, const OwnerKey& owner,
+                                    const QStringList& orderBy);
 
 protected:
     TableRecord(const schema::TableDef& def, GetKind kind);
@@ -149,6 +153,10 @@ private:
     int resolve(const ColRef& col) const;  // 1..N, or any other number when unresolved
     bool inRange(int no) const { return no >= 1 && no <= count_; }
     void clearColumns();
+    // Field ordinal of every column in the record set (-1 where it has none),
+    // looked up once per record set.
+    const std::vector<int>& ordinalsFor(dao::Recordset& rs);
+    vb::Variant keyValue(int no) const;  // a column's value as a lookup key
 
     struct OrdinalCache;
 
