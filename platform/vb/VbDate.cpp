@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <cmath>
 
@@ -102,6 +103,98 @@ DateValue DateSerial(int year, int month, int day)
     if (!d.isValid() || d < QDate(100, 1, 1) || d > QDate(9999, 12, 31))
         raise(ErrInvalidCall);
     return dateFromQDate(d);
+}
+
+}  // namespace vb
+
+namespace vb {
+
+QString FormatDate(DateValue v, const QString& picture)
+{
+    static const char* const kWeekJa[] = {"月", "火", "水", "木", "金", "土", "日"};
+    const QDateTime dt = toQDateTime(v);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < picture.size();) {
+        const QChar c = picture.at(i);
+        const char16_t lc = c.toLower().unicode();
+        qsizetype run = 1;
+        while (i + run < picture.size() && picture.at(i + run).toLower() == c.toLower())
+            ++run;
+        switch (lc) {
+        case u'"': {
+            const qsizetype end = picture.indexOf(u'"', i + 1);
+            const qsizetype stop = end < 0 ? picture.size() : end;
+            out += picture.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+            continue;
+        }
+        case u'\\':
+            if (i + 1 < picture.size())
+                out += picture.at(i + 1);
+            i += 2;
+            continue;
+        case u'y':
+            if (run >= 3)
+                out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            else if (run == 2)
+                out += two(d.year() % 100);
+            else
+                out += QString::number(d.dayOfYear());
+            afterHour = false;
+            break;
+        case u'm':
+            if (afterHour && run <= 2)
+                out += run == 2 ? two(t.minute()) : QString::number(t.minute());
+            else if (run >= 4)
+                out += QLocale::c().monthName(d.month(), QLocale::LongFormat);
+            else if (run == 3)
+                out += QLocale::c().monthName(d.month(), QLocale::ShortFormat);
+            else
+                out += run == 2 ? two(d.month()) : QString::number(d.month());
+            afterHour = false;
+            break;
+        case u'd':
+            if (run >= 4)
+                out += QLocale::c().dayName(d.dayOfWeek(), QLocale::LongFormat);
+            else if (run == 3)
+                out += QLocale::c().dayName(d.dayOfWeek(), QLocale::ShortFormat);
+            else
+                out += run == 2 ? two(d.day()) : QString::number(d.day());
+            afterHour = false;
+            break;
+        case u'a':
+            if (run >= 3) {
+                out += QString::fromUtf8(kWeekJa[d.dayOfWeek() - 1]);
+                if (run >= 4)
+                    out += QStringLiteral("曜日");
+            } else {
+                out += picture.mid(i, run);
+            }
+            afterHour = false;
+            break;
+        case u'h':
+            out += run >= 2 ? two(t.hour()) : QString::number(t.hour());
+            afterHour = true;
+            break;
+        case u'n':
+            out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
+            afterHour = false;
+            break;
+        case u's':
+            out += run >= 2 ? two(t.second()) : QString::number(t.second());
+            afterHour = false;
+            break;
+        default:
+            out += picture.mid(i, run);
+            break;
+        }
+        i += run;
+    }
+    return out;
 }
 
 }  // namespace vb

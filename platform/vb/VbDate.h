@@ -20,6 +20,12 @@ bool hasTimePart(DateValue v);       // a time of day other than midnight, to th
 // whose day is 1899-12-30 shows only "h:nn:ss".
 QString dateText(DateValue v);
 
+// Format$ of a date with a date picture: yyyy, yy, m, mm, d, dd, h, hh, n, nn, s, ss
+// (m/mm after an hour token is the minute), aaa/aaaa the Japanese weekday ("月",
+// "月曜日"), ddd/dddd and mmm/mmmm the English names; "/" and ":" and quoted or
+// "\"-escaped text as they stand.
+QString FormatDate(DateValue v, const QString& picture);
+
 // DateSerial: months and days outside their range roll over (month 13 is January of
 // the next year, day 0 the last day of the previous month); years 0-29 are 2000-2029
 // and 30-99 are 1930-1999. A result outside 100-01-01..9999-12-31 raises 5.
