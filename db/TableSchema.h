@@ -25,6 +25,7 @@ struct ColumnDef {
     DefaultKind defaultKind = DefaultKind::None;
     int defaultInt = 0;
     const char* defaultText = nullptr;
+    bool autoIncrement = false;  // a counter column (the version table's F_ID)
 };
 
 struct IndexDef {

@@ -1,6 +1,11 @@
 #include "records/ClsTMokuroku.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <iterator>
 
@@ -36,4 +41,46 @@ ClsTMokuroku::ClsTMokuroku() : TableRecord(kTable, GetKind::Raw)
 const schema::TableDef& ClsTMokuroku::tableDef()
 {
     return kTable;
+}
+
+bool ClsTMokuroku::IsBareFileName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    }
+    return name != QLatin1String(".");
+}
+
+QString ClsTMokuroku::PicturePath(const QString& folder, const QString& fileName)
+{
+    if (!IsBareFileName(fileName))
+        return QString();
+    return QDir(folder).filePath(fileName);
+}
+
+QString ClsTMokuroku::PicturePath(const QString& folder) const
+{
+    return PicturePath(folder, COLDATA("F_FILE_NAME").toString());
+}
+
+bool ClsTMokuroku::IsNamedElsewhere(dao::Database& db, const QString& fileName, std::int32_t linkCode)
+{
+    dao::Recordset rs = db.openSnapshot(
+        QStringLiteral("SELECT F_CODE FROM T_MOKUROKU WHERE F_FILE_NAME = ? AND F_LINK_CODE <> ?"),
+        {vb::Variant(fileName), vb::Variant(linkCode)});
+    return !rs.eof();
+}
+
+bool ClsTMokuroku::DeletePicture(dao::Database& db, const QString& folder, const QString& fileName,
+                                 std::int32_t linkCode)
+{
+    const QString path = PicturePath(folder, fileName);
+    if (path.isEmpty())
+        return false;
+    if (IsNamedElsewhere(db, fileName, linkCode))
+        return true;
+    return QFile::remove(path);
 }

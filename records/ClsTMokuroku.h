@@ -2,9 +2,27 @@
 
 #include "db/TableRecord.h"
 
+#include <cstdint>
+
 // One row of T_MOKUROKU: one picture of the report's property catalogue.
 class ClsTMokuroku : public TableRecord {
 public:
     ClsTMokuroku();
     static const schema::TableDef& tableDef();
+
+    // F_FILE_NAME names a picture in the folder of the report database. Only a
+    // bare file name is used: a name with a path separator, "..", a drive or an
+    // absolute path is refused wherever a picture is opened, copied or deleted.
+    static bool IsBareFileName(const QString& name);
+    // The picture's full path in `folder`; "" when the name is empty or refused.
+    static QString PicturePath(const QString& folder, const QString& fileName);
+    QString PicturePath(const QString& folder) const;  // of this row's F_FILE_NAME
+
+    // True when a row of another report than `linkCode` names the file.
+    static bool IsNamedElsewhere(dao::Database& db, const QString& fileName, std::int32_t linkCode);
+    // Deletes the picture of a report being deleted, unless a row of another
+    // report names it too (then it stays, and the result is true). False when the
+    // name is refused, the file is missing or cannot be deleted.
+    static bool DeletePicture(dao::Database& db, const QString& folder, const QString& fileName,
+                              std::int32_t linkCode);
 };
