@@ -90,4 +90,11 @@ private:
     QString s_;
 };
 
+// The run time's comparison of two variants (Option Compare Binary): numbers, booleans,
+// currency and dates numerically; texts by UTF-16 code units, letter case counting; a
+// number is below any text; unset reads as 0 against a number and "" against a text;
+// null on either side gives Null (neither equal nor unequal).
+enum class CompareResult { Less, Equal, Greater, Null };
+CompareResult compare(const Variant& a, const Variant& b);
+
 }  // namespace vb

@@ -96,3 +96,38 @@ TEST(Cp932, LeftBytesNeverSplitsACharacter)
         EXPECT_EQ(cp932::leftBytes(s, c.bytes), QString::fromUtf8(c.expected)) << c.bytes;
     }
 }
+
+TEST(Cp932, OneWayMappingsAndBytesOutsideTheCodePage)
+{
+    // Characters the code page holds under another code point are written as that one.
+    const Mapping oneWay[] = {
+        {"\xC2\xA5", "\\"},      // U+00A5 yen sign
+        {"\xE2\x80\xBE", "~"},   // U+203E overline
+        {"〜", "\x81\x60"},       // U+301C wave dash
+        {"−", "\x81\x7C"},        // U+2212 minus sign
+        {"¢", "\x81\x91"},
+        {"ⅰ", "\xFA\x40"},
+    };
+    for (const Mapping& m : oneWay) {
+        EXPECT_EQ(cp932::encode(QString::fromUtf8(m.text)), QByteArray(m.bytes)) << m.text;
+    }
+    const QString fffd(QChar(0xFFFD));
+    const struct {
+        const char* bytes;
+        QString expected;
+    } decoded[] = {
+        {"\x80", fffd},
+        {"\xA0" "a", fffd + "a"},
+        {"\xFD\xFE\xFF", fffd + fffd + fffd},
+        {"\x85\x40" "a", fffd + "a"},            // an unassigned pair is one character
+        {"\xF0\x40", QString(QChar(0xE000))},     // user-defined area
+        {"\x87\x90", QString::fromUtf8("≒")},
+        {"\xED\x40", QString::fromUtf8("纊")},    // NEC-selected IBM extension
+    };
+    for (const auto& d : decoded) {
+        EXPECT_EQ(cp932::decode(QByteArray(d.bytes)), d.expected) << d.bytes;
+    }
+    // An embedded NUL passes through both ways.
+    EXPECT_EQ(cp932::decode(QByteArray("a\0b", 3)), QString::fromLatin1("a\0b", 3));
+    EXPECT_EQ(cp932::encode(QString::fromLatin1("a\0b", 3)), QByteArray("a\0b", 3));
+}

@@ -164,3 +164,35 @@ TEST(VbDate, DateSerialRollsOver)
     EXPECT_EQ(toQDate(DateSerial(30, 1, 1)), QDate(1930, 1, 1));
     EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), ErrInvalidCall);
 }
+
+TEST(VbVariant, CompareFollowsTheRunTimesVariantRules)
+{
+    using R = CompareResult;
+    const struct {
+        Variant a;
+        Variant b;
+        R expected;
+    } cases[] = {
+        {Variant(std::int16_t(5)), Variant(5.0), R::Equal},
+        {Variant(std::uint8_t(5)), Variant(std::int32_t(6)), R::Less},
+        {Variant(true), Variant(-1.0), R::Equal},
+        {Variant(Currency{15000}), Variant(1.5), R::Equal},
+        {Variant(Currency{1}), Variant(Currency{2}), R::Less},
+        {Variant(DateValue{45292}), Variant(std::int32_t(45292)), R::Equal},
+        {Variant("abc"), Variant("abd"), R::Less},
+        {Variant("a"), Variant("A"), R::Greater},
+        {Variant("5"), Variant(5.0), R::Greater},   // a number is below any text
+        {Variant(99.0), Variant(""), R::Less},
+        {Variant(), Variant(0.0), R::Equal},
+        {Variant(), Variant(""), R::Equal},
+        {Variant(), Variant("a"), R::Less},
+        {Variant(), Variant(), R::Equal},
+        {Variant(), Variant(-1.0), R::Greater},
+        {Variant::null(), Variant::null(), R::Null},
+        {Variant(1.0), Variant::null(), R::Null},
+    };
+    auto show = [](const Variant& v) { return v.isNull() ? std::string("Null") : v.toString().toStdString(); };
+    for (const auto& c : cases) {
+        EXPECT_EQ(compare(c.a, c.b), c.expected) << show(c.a) << " vs " << show(c.b);
+    }
+}
