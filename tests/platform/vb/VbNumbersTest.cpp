@@ -235,3 +235,24 @@ TEST(VbError, CarriesTheJapaneseDescription)
         }
     }
 }
+
+TEST(VbCStr, ValReadsBackWhatCStrWrites)
+{
+    // CStr keeps 15 significant digits, so the text is stable through Val.
+    std::uint64_t seed = 88172645463325252ull;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = static_cast<double>(next() % 1000000000000ull) / 1e6;
+        const int exp = static_cast<int>(next() % 40) - 20;
+        const double v = ((next() & 1) ? -1 : 1) * mantissa * std::pow(10.0, exp);
+        const QString text = CStr(v);
+        EXPECT_EQ(CStr(Val(text)), text) << text.toStdString();
+        EXPECT_EQ(CStr(CDbl(text)), text) << text.toStdString();
+        ASSERT_FALSE(text.contains(u',')) << text.toStdString();
+    }
+}

@@ -60,3 +60,41 @@ TEST(VbStrConv, CharactersWithoutACounterpartStay)
     // Line breaks and tabs are not ASCII graphics.
     EXPECT_EQ(StrConvWide("\r\n\t"), "\r\n\t");
 }
+
+TEST(VbStrConv, EveryHalfWidthCharacterRoundTrips)
+{
+    for (char16_t c = 0x21; c <= 0x7E; ++c) {
+        const QString n(QChar{c});
+        const QString w = StrConvWide(n);
+        ASSERT_EQ(w.size(), 1);
+        EXPECT_NE(w, n);
+        EXPECT_EQ(StrConvNarrow(w), n) << int(c);
+    }
+    for (char16_t c = 0xFF61; c <= 0xFF9F; ++c) {
+        const QString n(QChar{c});
+        const QString w = StrConvWide(n);
+        ASSERT_EQ(w.size(), 1);
+        EXPECT_EQ(StrConvNarrow(w), n) << int(c);
+        // With either mark: composed into one letter or widened beside it, and back.
+        for (char16_t mark : {char16_t(0xFF9E), char16_t(0xFF9F)}) {
+            const QString nm = n + QChar{mark};
+            EXPECT_EQ(StrConvNarrow(StrConvWide(nm)), nm) << int(c) << " " << int(mark);
+        }
+    }
+}
+
+TEST(VbStrConv, VoicedLettersComposeExactlyWhereUnicodeHasThem)
+{
+    // The 20 voiced (ガ..ド, バ..ボ), 5 semi-voiced and ヴ.
+    int composed = 0;
+    for (char16_t c = 0xFF66; c <= 0xFF9D; ++c) {
+        for (char16_t mark : {char16_t(0xFF9E), char16_t(0xFF9F)}) {
+            const QString w = StrConvWide(QString(QChar{c}) + QChar{mark});
+            if (w.size() == 1) {
+                ++composed;
+                EXPECT_EQ(w.normalized(QString::NormalizationForm_D).size(), 2) << int(c);
+            }
+        }
+    }
+    EXPECT_EQ(composed, 26);
+}
