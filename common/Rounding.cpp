@@ -1,0 +1,215 @@
+#include "common/Rounding.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
+
+namespace {
+
+// Arithmetic that leaves the range of a double is an overflow for callers.
+double checked(double x)
+{
+    if (!std::isfinite(x))
+        vb::raise(vb::ErrOverflow);
+    return x;
+}
+
+double pow10(int k)
+{
+    return checked(std::pow(10.0, k));
+}
+
+// The single-precision step: the scaled value passes through binary32.
+double S(double x)
+{
+    if (std::fabs(x) > FLT_MAX)
+        vb::raise(vb::ErrOverflow);
+    return vb::CSng(x);
+}
+
+// Number of digits of the integer part of |v|; 0 counts as one digit.
+int intDigits(double v)
+{
+    const double a = std::fabs(vb::Fix(v));
+    if (a < 10.0)
+        return 1;
+    return static_cast<int>(QString::number(a, 'f', 0).size());
+}
+
+// The increment: 0.5 for methods 0 and 3, 0.9 held in single precision for 2
+// and 5, else 0; it takes the sign of the value.
+double increment(std::int32_t method, double v)
+{
+    double h = 0.0;
+    if (method == 0 || method == 3)
+        h = static_cast<double>(0.5f);
+    else if (method == 2 || method == 5)
+        h = static_cast<double>(0.9f);
+    return v < 0 ? -h : h;
+}
+
+std::int16_t toPosition(int n)
+{
+    if (n < INT16_MIN || n > INT16_MAX)
+        vb::raise(vb::ErrOverflow);
+    return static_cast<std::int16_t>(n);
+}
+
+// Methods 0 to 2 at the position d.
+double roundAt(double& value, std::int32_t method, int d)
+{
+    double v = value;
+    const double h = increment(method, v);
+    if (d == 0)
+        return method == 1 ? vb::Fix(v) : vb::Fix(checked(v + h));
+    if (d > 0) {
+        const double P = pow10(d);
+        switch (method) {
+        case 0:
+            value = vb::Fix(value);  // callers keep the integer part
+            v = value;
+            return checked(vb::Fix(S(v / P + h)) * P);
+        case 1:
+            return checked(vb::Fix(v / P) * P);
+        default:
+            // At least one unit of the position, on either side of zero: a
+            // negative value rounds away from zero like its absolute value.
+            if (std::fabs(v) < P)
+                return v < 0 ? -P : P;
+            return checked(vb::Fix(S(v / P + h)) * P);
+        }
+    }
+    const double P = pow10(-d);
+    if (method == 1)
+        return vb::Fix(S(checked(v * P))) / P;
+    return vb::Fix(S(checked(v * P + h))) / P;
+}
+
+// Truncation to d significant digits; a negative caller value becomes positive.
+double significant(double& value, int d)
+{
+    const bool negative = value < 0;
+    if (negative)
+        value = -value;
+    const double v = value;
+    double r;
+    if (0 < v && v < std::pow(10.0, d)) {
+        r = vb::Fix(v);
+    } else {
+        const double Q = pow10(intDigits(v) - d);
+        r = checked(vb::Fix(S(v / Q)) * Q);
+    }
+    return negative ? -r : r;
+}
+
+// Run-time "=" between two variants, as used for searching arrays.
+bool variantEquals(const vb::Variant& a, const vb::Variant& b)
+{
+    if (a.isNull() || b.isNull())
+        return false;
+    const bool aText = a.isText();
+    const bool bText = b.isText();
+    if (aText && bText)
+        return a.stringValue() == b.stringValue();
+    if (aText || bText) {
+        const vb::Variant& other = aText ? b : a;
+        const QString& s = aText ? a.stringValue() : b.stringValue();
+        // An unset value compares as "" with a text; a number never equals a text.
+        return other.isEmpty() && s.isEmpty();
+    }
+    return a.toDouble() == b.toDouble();
+}
+
+}  // namespace
+
+double HasuShori(double& value, std::int32_t method, std::int16_t& position)
+{
+    if (value == 0)
+        return 0;
+    const int d = position;
+    double r;
+    switch (method) {
+    case 0:
+    case 1:
+    case 2:
+        r = roundAt(value, method, d);
+        break;
+    case 3:
+    case 4:
+    case 5: {
+        int n = intDigits(value) - d;
+        if (n < 0)
+            n = 0;
+        position = toPosition(n);
+        return HasuShori(value, method - 3, position);
+    }
+    case 6: {
+        double doubled = checked(2 * value);
+        std::int16_t up = toPosition(d + 1);
+        return HasuShori(doubled, 2, up) / 2;
+    }
+    default:
+        r = significant(value, d);
+        break;
+    }
+    return r == 0 ? 0.0 : r;  // no negative zero
+}
+
+double CnvNumVal(const vb::Variant& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return 0;
+    if (value.isText()) {
+        QString s = value.stringValue();
+        if (s.isEmpty())
+            return 0;
+        s.remove(QLatin1Char(','));
+        return vb::Val(s);
+    }
+    return vb::Val(value.toString());
+}
+
+vb::Variant NullToStr(const vb::Variant& value)
+{
+    if (value.isNull())
+        return vb::Variant(QString());
+    return value;
+}
+
+QString GetNumFormat(std::int16_t decimals)
+{
+    QString f = QStringLiteral("#,##0");
+    if (decimals > 0)
+        f += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return f;
+}
+
+double GetMaxNumber(std::int16_t digits, std::int16_t decimals)
+{
+    if (digits >= 15) {
+        ui::msgBox(QStringLiteral("15桁以上は無理だってば"), ui::MsgIcon::Critical);
+        return 0;
+    }
+    if (digits == 0) {
+        ui::msgBox(QStringLiteral("0桁もだーめだめだめだめー"), ui::MsgIcon::Critical);
+        return 0;
+    }
+    if (digits < 0)
+        vb::raise(vb::ErrInvalidCall);
+    QString s(digits, QLatin1Char('9'));
+    if (decimals > 0)
+        s += QLatin1Char('.') + QString(decimals, QLatin1Char('9'));
+    return vb::Val(s);
+}
+
+std::int32_t IndexOfArray(const std::vector<vb::Variant>& array, const vb::Variant& value)
+{
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        if (variantEquals(array[i], value))
+            return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
