@@ -9,7 +9,10 @@ class Variant;
 
 // Val: leading blanks skipped, blanks, tabs and line feeds inside ignored, sign,
 // digits, one ".", exponent with "E" or "D", "&H"/"&O" integers; stops at the first
-// other character ("12円" is 12, "1,234" is 1); no number gives 0.
+// other character ("12円" is 12, "1,234" is 1); no number gives 0. "&H"/"&O" values
+// that fit 16 bits are 16-bit ("&HFFFF" is -1), else 32-bit; a trailing "&" reads 32
+// bits ("&HFFFF&" is 65535). Full-width digits are not digits ("１２" is 0). Beyond the
+// double range (or 32 bits for "&H") raises 6.
 double Val(const QString& text);
 
 // CDbl of a text: the whole text must read as a number (blanks around it, a sign,
@@ -38,13 +41,20 @@ double Int(double v);  // toward minus infinity
 // Format$ of a number with a picture of "#", "0", ",", "." and literal text
 // (quoted or backslash-escaped), sections split by ";" (positive;negative;zero).
 // "#,##0.##" on a whole number drops the trailing ".". Rounds half away from zero.
+// The value is first taken to 15 significant digits as decimal text (1.005 with "0.00"
+// gives "1.01"). "#" before the point shows nothing for a zero integer part (0.5 with
+// "#.0" gives ".5"); "%" multiplies by 100; a "," after the last integer placeholder
+// divides by 1,000; a section of its own for negatives shows no "-" of its own; a value
+// that rounds to zero shows no "-". An empty picture gives CStr.
 QString Format(double v, const QString& picture);
 // Format$ of a variant: numbers as above, texts unchanged unless numeric, null/unset "".
 QString Format(const Variant& v, const QString& picture);
 
 // StrConv vbWide / vbNarrow: ASCII <-> full-width forms, space <-> U+3000,
 // half-width katakana <-> katakana with voiced and semi-voiced marks composed
-// ("ｶﾞ" <-> "ガ"). Characters without a counterpart are left as they are.
+// ("ｶﾞ" <-> "ガ", "ｳﾞ" <-> "ヴ"), ｡｢｣､･ｰﾞﾟ <-> 。「」、・ー゛゜. As the Japanese code page
+// pairs them, "\" <-> "￥", "'" <-> "’" and '"' <-> "”" (Narrow also takes "＼", "＇",
+// "＂" back). Hiragana and characters without a counterpart are left as they are.
 QString StrConvWide(const QString& s);
 QString StrConvNarrow(const QString& s);
 
