@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QByteArray;
+class QWidget;
+
+// Files and folders. Paths use "/"; a folder path the program composes ends in
+// "/" (AddBackSlash) and file names are appended to it directly.
+
+// ---- Existence and path parts -------------------------------------------------
+
+bool FileExists(const QString& path);    // a file or a folder
+bool FolderExists(const QString& path);  // a folder
+bool IsFileExist(const QString& path);
+bool TryFileExists(const QString& path);
+bool IsFolderExist(const QString& path);
+bool TryFolderExists(const QString& path);
+
+// Appends "/" unless the path is empty or, without trailing blanks, already ends in "/".
+QString AddBackSlash(const QString& path);
+QString AppendBackSlash(const QString& path);
+QString GetFolderPart(const QString& path);     // up to and including the last "/"
+QString GetFileNamePart(const QString& path);   // after the last "/"; "" without one
+QString RemoveExtension(const QString& path);   // before the last "." anywhere
+QString GetExtension(const QString& path);      // of the last component, without the dot
+QString GetPathHead(const QString& path);       // before the last "/"; "" without one
+QString GetPathTail(const QString& path);       // after the last "/"; all without one
+// The mount point (with "/") of the volume holding an absolute path; "" otherwise.
+QString GetDriveRoot(const QString& path);
+QString GetCurrentDriveRoot();
+// There are no short names here: an existing path is its own short form; "" when missing.
+QString GetShortPath(const QString& path);
+QString ShortPathOf(const QString& path);
+
+// ---- Files and folders --------------------------------------------------------
+
+// Deletes the files (not folders) matching the path; "*" and "?" in the last
+// component, "*.*" meaning every file. Failures are ignored.
+void RemoveFile(const QString& pattern);
+void KillFiles(const QString& pattern);
+// Creates every missing folder along the path; true when it exists afterwards.
+bool MakeFolders(const QString& folder);
+// Files directly in the folder (hidden ones included); 0 for "" or a missing folder.
+std::int32_t CountFiles(const QString& folder);
+// Folders directly in the folder; a missing folder raises vb::VbError 76.
+std::int32_t CountSubFolders(const QString& folder);
+// Deletes the folder's files, then the folder; failures are ignored.
+void DeleteFolder(const QString& folder);
+// True only when afterwards the old path is gone and the new one exists.
+bool RenameFile(const QString& oldPath, const QString& newPath);
+// Copies every file directly in source into target under the same name,
+// replacing files there; failures are ignored. Always 0.
+std::int32_t CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder);
+
+// ---- Shell file operations ----------------------------------------------------
+
+// Flags, with the values the callers pass.
+enum ShellFlag : int {
+    FOF_MULTIDESTFILES = 0x1,    // the target is the item's new path, not a folder to copy into
+    FOF_NOCONFIRMATION = 0x10,   // answer every question with yes
+    FOF_ALLOWUNDO = 0x40,        // delete into the trash
+    FOF_FILESONLY = 0x80,        // a wildcard matches files only
+    FOF_NOCONFIRMMKDIR = 0x200,  // create target folders without asking
+    FOF_NOERRORUI = 0x400,       // no error box
+};
+
+// Results: 0 success, anything else a failure.
+enum ShellResult : int {
+    ShellOk = 0,
+    ShellErrFileNotFound = 2,
+    ShellErrAccessDenied = 5,
+    ShellErrSameFile = 0x71,
+    ShellErrDestSubtree = 0x76,
+    ShellErrAlreadyExists = 183,
+    ShellErrCancelled = 1223,
+};
+
+// The source is a file, a folder or a folder followed by a wildcard pattern.
+// Without FOF_NOCONFIRMATION the user is asked before anything is replaced or
+// deleted; without FOF_NOERRORUI a failure is shown in a box.
+std::int32_t ShellCopy(const QString& source, const QString& target, int flags);
+std::int32_t ShellMove(const QString& source, const QString& target, int flags);
+std::int32_t ShellRename(const QString& source, const QString& target, int flags);
+std::int32_t ShellDelete(const QString& source, int flags);
+
+// ---- Drives -------------------------------------------------------------------
+
+enum DriveKind : std::int16_t {
+    DriveUnknown = 1,
+    DriveRemovable = 2,
+    DriveFixed = 3,
+    DriveRemote = 4,
+    DriveCdRom = 5,
+    DriveRamDisk = 6,
+};
+
+std::int16_t GetDriveKind(const QString& path);
+double GetDriveTotalBytes(const QString& path);
+double GetDriveFreeBytes(const QString& path);  // the bytes this user may still write
+// The kind from a file-system type and device ("ext4", "/dev/sdb1"), reading
+// the removable flag under sysBlockDir (normally "/sys/block").
+std::int16_t DriveKindOf(const QByteArray& fileSystemType, const QByteArray& device,
+                         const QString& sysBlockDir);
+
+// Formatting is not offered: shows the refusal box and returns false.
+bool FormatFloppy(const QString& path, int& option);
+
+// ---- Handing over to the desktop ------------------------------------------------
+
+// Opens a file or link with its associated program (an executable file is
+// started with the parameters); true when that succeeded.
+bool OpenWithShell(QWidget* window, const QString& file, const QString& parameters);
+// Opens the folder in the file manager: above 32 on success, 2 when the folder
+// is missing, 31 when no program could open it.
+std::int32_t ExploreFolder(QWidget* window, const QString& folder);
