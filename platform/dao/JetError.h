@@ -6,6 +6,7 @@ namespace dao {
 
 // Error numbers of the database engine that callers test.
 enum JetErr : int {
+    ErrInvalidArgument = 3001,
     ErrTableExists = 3010,
     ErrIndexNotFound = 3015,
     ErrNoIndex = 3019,
@@ -15,6 +16,7 @@ enum JetErr : int {
     ErrFileNotFound = 3024,
     ErrDiskFull = 3026,
     ErrReadOnly = 3027,
+    ErrNoTransaction = 3034,
     ErrDiskIo = 3043,
     ErrBadPath = 3044,
     ErrFileInUse = 3045,
@@ -23,6 +25,8 @@ enum JetErr : int {
     ErrTooFewParams = 3061,
     ErrSyntax = 3075,
     ErrNoSuchTable = 3078,
+    ErrFieldNotUpdatable = 3164,
+    ErrRecordDeleted = 3167,
     ErrFieldExists = 3191,
     ErrDbExists = 3204,
     ErrNotSupported = 3251,

@@ -1,0 +1,325 @@
+#include "platform/dao/Connection.h"
+
+#include "platform/dao/JetError.h"
+#include "platform/dao/SqlFunctions.h"
+#include "platform/dao/Statement.h"
+#include "platform/dao/TableInfo.h"
+#include "platform/vb/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <mutex>
+
+namespace dao {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+constexpr std::size_t kStatementCacheLimit = 300;
+
+std::recursive_mutex& poolMutex()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+
+QHash<QString, std::weak_ptr<Connection>>& pool()
+{
+    static QHash<QString, std::weak_ptr<Connection>> p;
+    return p;
+}
+
+// The engine's number for a failure to open or create a file.
+int openFailureNumber(int rc, const QString& path, Connection::Mode mode)
+{
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB: return ErrNotDatabase;
+    case SQLITE_CORRUPT: return ErrCorrupt;
+    case SQLITE_FULL: return ErrDiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrFileInUse;
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return ErrReadOnly;
+    case SQLITE_IOERR: return ErrDiskIo;
+    default: break;
+    }
+    const QFileInfo fi(path);
+    if (mode == Connection::Mode::Open && !fi.exists() && fi.absoluteDir().exists())
+        return ErrFileNotFound;
+    return ErrBadPath;
+}
+
+}  // namespace
+
+QString Connection::normalisePath(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (fi.exists())
+        return fi.canonicalFilePath();
+    return QDir::cleanPath(fi.absoluteFilePath());
+}
+
+bool Connection::isHeld(const QString& path)
+{
+    std::lock_guard<std::recursive_mutex> lock(poolMutex());
+    const auto it = pool().constFind(normalisePath(path));
+    return it != pool().constEnd() && !it->expired();
+}
+
+std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, bool exclusive, bool readOnly)
+{
+    std::lock_guard<std::recursive_mutex> lock(poolMutex());
+    const QString key = normalisePath(path);
+    if (const auto it = pool().constFind(key); it != pool().constEnd()) {
+        if (auto existing = it->lock()) {
+            if (mode == Mode::Create)
+                raiseJet(ErrDbExists);
+            if (exclusive || existing->exclusive_)
+                raiseJet(ErrFileInUse, path);
+            return existing;
+        }
+    }
+
+    const QFileInfo fi(path);
+    if (path.trimmed().isEmpty() || fi.fileName().isEmpty())
+        raiseJet(ErrBadPath, path);
+    if (mode == Mode::Create) {
+        if (fi.exists())
+            raiseJet(ErrDbExists);
+        if (!fi.absoluteDir().exists())
+            raiseJet(ErrBadPath, path);
+        // Made here without replacing anything: two creators cannot both succeed.
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path))
+                raiseJet(ErrDbExists);
+            raiseJet(f.error() == QFileDevice::ResourceError ? ErrDiskFull : ErrBadPath, path);
+        }
+        f.close();
+    } else {
+        if (!fi.exists())
+            raiseJet(fi.absoluteDir().exists() ? ErrFileNotFound : ErrBadPath, path);
+        if (fi.isDir())
+            raiseJet(ErrBadPath, path);
+    }
+
+    int flags = SQLITE_OPEN_READWRITE;
+    bool connReadOnly = false;
+    if (readOnly && mode == Mode::Open && !fi.isWritable()) {
+        flags = SQLITE_OPEN_READONLY;
+        connReadOnly = true;
+    }
+    sqlite3* db = nullptr;
+    const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
+    int rc = sqlite3_open_v2(native.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        raiseJet(openFailureNumber(rc, path, mode), path);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    SqlFunctions::registerOn(db);
+
+    std::shared_ptr<Connection> conn(new Connection(key, db, connReadOnly, exclusive));
+    // A file that is no database (or a damaged one) shows here, on the first read.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raiseJet(openFailureNumber(rc, path, mode), path);
+    conn->exec("PRAGMA foreign_keys = OFF");
+    if (!connReadOnly)
+        conn->exec("PRAGMA journal_mode = DELETE");
+    if (exclusive)
+        conn->exec("PRAGMA locking_mode = EXCLUSIVE");
+    pool().insert(key, conn);
+    return conn;
+}
+
+Connection::Connection(QString key, sqlite3* db, bool readOnly, bool exclusive)
+    : path_(std::move(key)), db_(db), readOnly_(readOnly), exclusive_(exclusive)
+{
+}
+
+Connection::~Connection()
+{
+    for (auto& [sql, cached] : stmts_)
+        sqlite3_finalize(cached.stmt);
+    stmts_.clear();
+    // Closing rolls back a transaction that nobody committed.
+    sqlite3_close_v2(db_);
+    std::lock_guard<std::recursive_mutex> lock(poolMutex());
+    const auto it = pool().find(path_);
+    if (it != pool().end() && it->expired())
+        pool().erase(it);
+}
+
+Statement Connection::prepare(const QString& sql)
+{
+    if (auto it = stmts_.find(sql); it != stmts_.end()) {
+        if (!it->second.inUse) {
+            it->second.inUse = true;
+            return Statement(*this, it->second.stmt, &it->second.inUse);
+        }
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(rc, sql);
+    }
+    if (!stmt)
+        raiseJet(ErrSyntax, sql);
+    for (const char* p = tail; p && *p; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';') {
+            // One statement per call: a second one is not run behind the caller's back.
+            sqlite3_finalize(stmt);
+            raiseJet(ErrSyntax, sql);
+        }
+    }
+    if (stmts_.count(sql))  // the cached one is busy: this one is the caller's own
+        return Statement(*this, stmt, nullptr);
+    if (stmts_.size() >= kStatementCacheLimit) {
+        for (auto it = stmts_.begin(); it != stmts_.end();) {
+            if (!it->second.inUse) {
+                sqlite3_finalize(it->second.stmt);
+                it = stmts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    auto& cached = stmts_[sql];
+    cached.stmt = stmt;
+    cached.inUse = true;
+    return Statement(*this, stmt, &cached.inUse);
+}
+
+void Connection::exec(const char* sql)
+{
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QString::fromUtf8(sql));
+}
+
+void Connection::fail(int rc, const QString& item) const
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    const QString file = QFileInfo(path_).fileName();
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT:
+        if (rc == SQLITE_CONSTRAINT_NOTNULL)
+            raiseJet(ErrNullKey);
+        raiseJet(ErrDuplicateKey);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: raiseJet(ErrLocked, file);
+    case SQLITE_FULL: raiseJet(ErrDiskFull);
+    case SQLITE_CORRUPT: raiseJet(ErrCorrupt, file);
+    case SQLITE_NOTADB: raiseJet(ErrNotDatabase, file);
+    case SQLITE_CANTOPEN: raiseJet(ErrBadPath, path_);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: raiseJet(ErrReadOnly);
+    case SQLITE_NOMEM: vb::raise(vb::ErrOutOfMemory);
+    case SQLITE_IOERR:
+        if (rc == SQLITE_IOERR_NOMEM)
+            vb::raise(vb::ErrOutOfMemory);
+        raiseJet(ErrDiskIo);
+    case SQLITE_MISMATCH: raiseJet(ErrTypeConversion);
+    case SQLITE_RANGE: raiseJet(ErrTooFewParams, msg);
+    default: break;
+    }
+    if (msg.startsWith(QLatin1String("no such table: ")))
+        raiseJet(ErrNoSuchTable, msg.mid(15));
+    if (msg.startsWith(QLatin1String("no such column: ")))
+        raiseJet(ErrTooFewParams, msg);
+    if (msg.startsWith(QLatin1String("table ")) && msg.endsWith(QLatin1String(" already exists")))
+        raiseJet(ErrTableExists, msg.mid(6, msg.size() - 6 - 15));
+    if (msg.startsWith(QLatin1String("index ")) && msg.endsWith(QLatin1String(" already exists")))
+        raiseJet(ErrIndexExists, msg.mid(6, msg.size() - 6 - 15));
+    if (msg.startsWith(QLatin1String("duplicate column name: ")))
+        raiseJet(ErrFieldExists, msg.mid(23));
+    Q_UNUSED(item);
+    raiseJet(ErrSyntax, msg);
+}
+
+void Connection::begin()
+{
+    if (depth_ == 0) {
+        // IMMEDIATE takes the write lock now, so a code read inside the
+        // transaction cannot be drawn by another connection before our insert.
+        exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
+    } else {
+        exec(QStringLiteral("SAVEPOINT dao_%1").arg(depth_).toUtf8().constData());
+    }
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ == 0)
+        raiseJet(ErrNoTransaction);
+    if (depth_ == 1) {
+        if (sqlite3_get_autocommit(db_)) {
+            // The engine already rolled it back (disk full, I/O error): nothing was kept.
+            depth_ = 0;
+            raiseJet(ErrNoTransaction);
+        }
+        exec("COMMIT");
+    } else {
+        exec(QStringLiteral("RELEASE dao_%1").arg(depth_ - 1).toUtf8().constData());
+    }
+    --depth_;
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0)
+        raiseJet(ErrNoTransaction);
+    if (depth_ == 1) {
+        --depth_;
+        if (!sqlite3_get_autocommit(db_))
+            exec("ROLLBACK");
+        return;
+    }
+    --depth_;
+    if (sqlite3_get_autocommit(db_)) {
+        depth_ = 0;
+        return;
+    }
+    exec(QStringLiteral("ROLLBACK TO dao_%1").arg(depth_).toUtf8().constData());
+    exec(QStringLiteral("RELEASE dao_%1").arg(depth_).toUtf8().constData());
+}
+
+void Connection::checkSchemaVersion()
+{
+    Statement s = prepare(QStringLiteral("PRAGMA schema_version"));
+    const int v = s.step() ? static_cast<int>(s.columnInt(0)) : 0;
+    if (v != schemaVersion_) {
+        tables_.clear();
+        schemaVersion_ = v;
+    }
+}
+
+std::shared_ptr<const TableInfo> Connection::tableInfo(const QString& table)
+{
+    checkSchemaVersion();
+    const QString key = table.toUpper();
+    if (auto it = tables_.constFind(key); it != tables_.constEnd())
+        return it.value();
+    auto info = TableInfo::read(*this, table);
+    if (info)
+        tables_.insert(key, info);
+    return info;
+}
+
+void Connection::schemaChanged()
+{
+    tables_.clear();
+    schemaVersion_ = -1;
+}
+
+}  // namespace dao

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <unordered_map>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao {
+
+class Statement;
+struct TableInfo;
+
+// One SQLite connection to one database file, shared by every handle to that
+// file in this process (looked up by the file's absolute path). Rollback
+// journal, busy time-out, foreign keys off, the text collation and the FIRST
+// aggregate registered. Prepared statements are cached and always reset after use.
+class Connection {
+public:
+    enum class Mode { Open, Create };
+    // The connection of the file, opened when no handle holds it yet.
+    static std::shared_ptr<Connection> acquire(const QString& path, Mode mode, bool exclusive, bool readOnly);
+    // True when a handle or record set of this process holds the file.
+    static bool isHeld(const QString& path);
+    // The key under which a path is shared.
+    static QString normalisePath(const QString& path);
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* db() const { return db_; }
+    const QString& path() const { return path_; }
+    bool isReadOnly() const { return readOnly_; }
+
+    Statement prepare(const QString& sql);
+    void exec(const char* sql);  // a fixed statement without parameters
+
+    // Raises the engine error for a SQLite result code (with the connection's message).
+    [[noreturn]] void fail(int rc, const QString& item = QString()) const;
+
+    // Transactions, nested through savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int depth() const { return depth_; }
+
+    // The table's fields and indexes (nullptr when no such table); cached until the schema changes.
+    std::shared_ptr<const TableInfo> tableInfo(const QString& table);
+    void schemaChanged();
+
+private:
+    Connection(QString key, sqlite3* db, bool readOnly, bool exclusive);
+    void checkSchemaVersion();
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+    bool exclusive_ = false;
+    int depth_ = 0;
+    struct CachedStmt {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+    std::unordered_map<QString, CachedStmt> stmts_;  // node-based: flags stay put
+    QHash<QString, std::shared_ptr<const TableInfo>> tables_;
+    int schemaVersion_ = -1;
+};
+
+}  // namespace dao

@@ -1,0 +1,295 @@
+#include "platform/dao/Database.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/QueryRecordset.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/SchemaSql.h"
+#include "platform/dao/Statement.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/TableInfo.h"
+#include "platform/dao/TableRecordset.h"
+#include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+// Jet's "DELETE * FROM t" and "DELETE t.* FROM t" are SQLite's "DELETE FROM t".
+QString acceptJetDelete(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(\s*DELETE)\s+(?:[A-Za-z_][A-Za-z0-9_]*\.)?\*\s+(FROM\b))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    out.replace(re, QStringLiteral("\\1 \\2"));
+    return out;
+}
+
+// Runs statements as one unit inside whatever transaction is open.
+template <typename F>
+void asUnit(Connection& conn, F&& body)
+{
+    conn.begin();
+    try {
+        body();
+    } catch (...) {
+        try {
+            conn.rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    conn.commit();
+}
+
+}  // namespace
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    close();
+}
+
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&& o) noexcept
+{
+    if (this != &o) {
+        close();
+        conn_ = std::move(o.conn_);
+        readOnly_ = o.readOnly_;
+    }
+    return *this;
+}
+
+Database::Database(std::shared_ptr<Connection> conn, bool readOnly) : conn_(std::move(conn)), readOnly_(readOnly) {}
+
+Database Database::create(const QString& path)
+{
+    return Database(Connection::acquire(path, Connection::Mode::Create, false, false), false);
+}
+
+Database Database::open(const QString& path, bool exclusive, bool readOnly)
+{
+    auto conn = Connection::acquire(path, Connection::Mode::Open, exclusive, readOnly);
+    return Database(std::move(conn), readOnly || conn->isReadOnly());
+}
+
+bool Database::isOpen() const
+{
+    return conn_ != nullptr;
+}
+
+void Database::close() noexcept
+{
+    conn_.reset();
+}
+
+QString Database::path() const
+{
+    return conn_ ? conn_->path() : QString();
+}
+
+bool Database::isReadOnly() const
+{
+    return readOnly_;
+}
+
+const std::shared_ptr<Connection>& Database::connection() const
+{
+    return conn_;
+}
+
+void Database::requireOpen() const
+{
+    if (!conn_)
+        vb::raise(91);  // object variable not set
+}
+
+int Database::execute(const QString& sql, const Params& params)
+{
+    requireOpen();
+    Statement s = conn_->prepare(acceptJetDelete(sql));
+    if (readOnly_ && !sqlite3_stmt_readonly(s.raw()))
+        raiseJet(ErrReadOnly);
+    s.bindAll(params);
+    s.run();
+    return sqlite3_changes(conn_->db());
+}
+
+Recordset Database::openTable(const QString& tableName, bool readOnly)
+{
+    requireOpen();
+    auto info = conn_->tableInfo(tableName.trimmed());
+    if (!info)
+        raiseJet(ErrNoSuchTable, tableName);
+    return Recordset(std::make_unique<TableRecordset>(conn_, std::move(info), readOnly || readOnly_));
+}
+
+Recordset Database::openDynaset(const QString& sql, const Params& params)
+{
+    requireOpen();
+    return Recordset(std::make_unique<QueryRecordset>(conn_, sql, params, RecordsetType::Dynaset, readOnly_));
+}
+
+Recordset Database::openSnapshot(const QString& sql, const Params& params)
+{
+    requireOpen();
+    return Recordset(std::make_unique<QueryRecordset>(conn_, sql, params, RecordsetType::Snapshot, true));
+}
+
+Recordset Database::openRecordset(const QString& source, RecordsetType type, const Params& params)
+{
+    switch (type) {
+    case RecordsetType::Table: return openTable(source);
+    case RecordsetType::Dynaset: return openDynaset(source, params);
+    case RecordsetType::Snapshot: break;
+    }
+    return openSnapshot(source, params);
+}
+
+QStringList Database::tableNames() const
+{
+    requireOpen();
+    QStringList names;
+    Statement s = conn_->prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+    while (s.step())
+        names << s.columnText(0);
+    return names;
+}
+
+bool Database::tableExists(const QString& tableName) const
+{
+    requireOpen();
+    return conn_->tableInfo(tableName) != nullptr;
+}
+
+TableDef Database::tableDef(const QString& tableName) const
+{
+    requireOpen();
+    auto info = conn_->tableInfo(tableName);
+    if (!info)
+        raiseJet(ErrItemNotFound, tableName);
+    return info->toDef();
+}
+
+void Database::createTable(const TableDef& def)
+{
+    requireOpen();
+    if (readOnly_)
+        raiseJet(ErrReadOnly);
+    if (conn_->tableInfo(def.name))
+        raiseJet(ErrTableExists, def.name);
+    const QStringList statements = SchemaSql::createTable(def);
+    asUnit(*conn_, [&] {
+        for (const QString& sql : statements) {
+            Statement s = conn_->prepare(sql);
+            s.run();
+        }
+    });
+    conn_->schemaChanged();
+}
+
+void Database::addField(const QString& tableName, const FieldDef& field)
+{
+    requireOpen();
+    if (readOnly_)
+        raiseJet(ErrReadOnly);
+    auto info = conn_->tableInfo(tableName);
+    if (!info)
+        raiseJet(ErrItemNotFound, tableName);
+    if (info->fieldIndex(field.name) >= 0)
+        raiseJet(ErrFieldExists, field.name);
+    {
+        Statement s = conn_->prepare(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                         .arg(SchemaSql::quote(info->name), SchemaSql::columnDefinition(field, false)));
+        s.run();
+    }
+    conn_->schemaChanged();
+}
+
+void Database::createIndex(const QString& tableName, const IndexDef& index)
+{
+    requireOpen();
+    if (readOnly_)
+        raiseJet(ErrReadOnly);
+    auto info = conn_->tableInfo(tableName);
+    if (!info)
+        raiseJet(ErrItemNotFound, tableName);
+    if (info->index(index.name))
+        raiseJet(ErrIndexExists, index.name);
+    for (const QString& f : index.fields) {
+        if (info->fieldIndex(f) < 0)
+            raiseJet(ErrItemNotFound, f);
+    }
+    {
+        Statement s = conn_->prepare(SchemaSql::createIndex(info->name, index));
+        s.run();
+    }
+    conn_->schemaChanged();
+}
+
+void Database::dropIndex(const QString& tableName, const QString& indexName)
+{
+    requireOpen();
+    if (readOnly_)
+        raiseJet(ErrReadOnly);
+    auto info = conn_->tableInfo(tableName);
+    if (!info)
+        raiseJet(ErrItemNotFound, tableName);
+    const TableInfo::Index* ix = info->index(indexName);
+    if (!ix)
+        raiseJet(ErrItemNotFound, indexName);
+    if (ix->rowid)
+        raiseJet(ErrNotSupported);  // the key of the rows themselves
+    {
+        Statement s = conn_->prepare(QStringLiteral("DROP INDEX %1").arg(SchemaSql::quote(ix->physical)));
+        s.run();
+    }
+    conn_->schemaChanged();
+}
+
+void Database::dropTable(const QString& tableName)
+{
+    requireOpen();
+    if (readOnly_)
+        raiseJet(ErrReadOnly);
+    auto info = conn_->tableInfo(tableName);
+    if (!info)
+        raiseJet(ErrItemNotFound, tableName);
+    {
+        Statement s = conn_->prepare(QStringLiteral("DROP TABLE %1").arg(SchemaSql::quote(info->name)));
+        s.run();
+    }
+    conn_->schemaChanged();
+}
+
+void Database::beginTrans()
+{
+    requireOpen();
+    conn_->begin();
+}
+
+void Database::commitTrans()
+{
+    requireOpen();
+    conn_->commit();
+}
+
+void Database::rollback()
+{
+    requireOpen();
+    conn_->rollback();
+}
+
+int Database::transactionDepth() const
+{
+    return conn_ ? conn_->depth() : 0;
+}
+
+}  // namespace dao

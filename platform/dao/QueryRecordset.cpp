@@ -1,0 +1,263 @@
+#include "platform/dao/QueryRecordset.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/SchemaSql.h"
+#include "platform/dao/Statement.h"
+#include "platform/dao/TableInfo.h"
+#include "platform/dao/ValueCodec.h"
+#include "platform/vb/Variant.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace dao {
+
+QueryRecordset::QueryRecordset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
+                               RecordsetType type, bool readOnly)
+    : RecordsetImpl(std::move(conn), readOnly || type == RecordsetType::Snapshot), type_(type)
+{
+    Statement s = conn_->prepare(sql);
+    if (!sqlite3_stmt_readonly(s.raw()))
+        raiseJet(ErrSyntax, sql);  // a record set reads; writes go through execute
+    s.bindAll(params);
+    sqlite3_stmt* stmt = s.raw();
+    const int n = sqlite3_column_count(stmt);
+
+    // Where each column comes from; one source table with its key makes the set updatable.
+    std::vector<Field> fields(n);
+    QString source;
+    bool oneTable = type == RecordsetType::Dynaset;
+    for (int c = 0; c < n; ++c) {
+        Field& f = fields[c];
+        f.name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        const char* decl = sqlite3_column_decltype(stmt, c);
+        f.type = decl ? ValueCodec::typeOfDeclared(QString::fromUtf8(decl), &f.size) : FieldType::Unknown;
+        const char* tbl = sqlite3_column_table_name(stmt, c);
+        if (tbl) {
+            const QString t = QString::fromUtf8(tbl);
+            if (source.isEmpty())
+                source = t;
+            else if (source.compare(t, Qt::CaseInsensitive) != 0)
+                oneTable = false;
+        }
+    }
+    if (oneTable && !source.isEmpty()) {
+        auto info = conn_->tableInfo(source);
+        if (info && info->rowidField >= 0) {
+            int keyCount = 0;
+            for (int c = 0; c < n; ++c) {
+                const char* origin = sqlite3_column_origin_name(stmt, c);
+                if (!origin)
+                    continue;
+                const int o = info->fieldIndex(QString::fromUtf8(origin));
+                fields[c].tableOrdinal = o;
+                if (o == info->rowidField) {
+                    keyColumn_ = c;
+                    ++keyCount;
+                }
+            }
+            if (keyCount == 1)
+                table_ = info;
+        }
+    }
+    if (!table_) {
+        // A set that cannot be written still reads; its fields are not updatable.
+        keyColumn_ = -1;
+        for (Field& f : fields)
+            f.tableOrdinal = -1;
+    }
+    std::vector<FieldType> types;
+    for (const Field& f : fields)
+        types.push_back(f.type);
+    setFields(std::move(fields));
+
+    while (s.step()) {
+        Row row;
+        row.values.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row.values.push_back(ValueCodec::read(stmt, c, types[c]));
+        if (keyColumn_ >= 0)
+            row.rowid = sqlite3_column_int64(stmt, keyColumn_);
+        rows_.push_back(std::move(row));
+    }
+    moveFirst();
+}
+
+bool QueryRecordset::hasCurrent() const
+{
+    return cur_ >= 0 && cur_ < static_cast<int>(rows_.size()) && !rows_[cur_].deleted && !bof_ && !eof_;
+}
+
+int QueryRecordset::nextLive(int from, int step) const
+{
+    int i = from;
+    while (i >= 0 && i < static_cast<int>(rows_.size()) && rows_[i].deleted)
+        i += step;
+    return i;
+}
+
+void QueryRecordset::moveFirst()
+{
+    dropEdit();
+    cur_ = nextLive(0, 1);
+    bof_ = eof_ = cur_ >= static_cast<int>(rows_.size());
+    if (eof_)
+        cur_ = -1;
+}
+
+void QueryRecordset::moveLast()
+{
+    dropEdit();
+    cur_ = nextLive(static_cast<int>(rows_.size()) - 1, -1);
+    bof_ = eof_ = cur_ < 0;
+}
+
+void QueryRecordset::moveNext()
+{
+    dropEdit();
+    if (eof_)
+        raiseJet(ErrNoCurrentRecord);
+    cur_ = nextLive(cur_ + 1, 1);
+    if (cur_ >= static_cast<int>(rows_.size())) {
+        cur_ = static_cast<int>(rows_.size());
+        eof_ = true;
+    }
+    bof_ = false;
+}
+
+void QueryRecordset::movePrevious()
+{
+    dropEdit();
+    if (bof_)
+        raiseJet(ErrNoCurrentRecord);
+    cur_ = nextLive(cur_ - 1, -1);
+    if (cur_ < 0) {
+        cur_ = -1;
+        bof_ = true;
+    }
+    eof_ = false;
+}
+
+int QueryRecordset::recordCount()
+{
+    int n = 0;
+    for (const Row& r : rows_)
+        n += r.deleted ? 0 : 1;
+    return n;
+}
+
+std::vector<vb::Variant> QueryRecordset::newRowValues() const
+{
+    std::vector<vb::Variant> values;
+    for (int c = 0; c < fieldCount(); ++c) {
+        const int o = field(c).tableOrdinal;
+        const vb::Variant& d = o >= 0 ? table_->fields[o].defaultValue : vb::Variant();
+        values.push_back(d.isEmpty() ? vb::Variant::null() : d);
+    }
+    return values;
+}
+
+bool QueryRecordset::reread(Row& row)
+{
+    QStringList cols;
+    std::vector<int> which;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (field(c).tableOrdinal >= 0) {
+            cols << SchemaSql::quote(table_->fields[field(c).tableOrdinal].name);
+            which.push_back(c);
+        }
+    }
+    Statement s = conn_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                     .arg(cols.join(QLatin1String(", ")), SchemaSql::quote(table_->name)));
+    s.bindInt(1, row.rowid);
+    if (!s.step())
+        return false;
+    row.values.resize(fieldCount());
+    for (int k = 0; k < static_cast<int>(which.size()); ++k)
+        row.values[which[k]] = ValueCodec::read(s.raw(), k, field(which[k]).type);
+    return true;
+}
+
+void QueryRecordset::refreshForEdit()
+{
+    if (!reread(rows_[cur_])) {
+        rows_[cur_].deleted = true;
+        raiseJet(ErrRecordDeleted);
+    }
+}
+
+void QueryRecordset::insertRow(const std::vector<vb::Variant>& values)
+{
+    const int alias = table_->rowidField;
+    QStringList cols;
+    QStringList marks;
+    std::vector<int> which;
+    bool keyGiven = false;
+    for (int c = 0; c < fieldCount(); ++c) {
+        const int o = field(c).tableOrdinal;
+        if (o < 0)
+            continue;
+        if (o == alias && !values[c].isNull())
+            keyGiven = true;
+        which.push_back(c);
+        cols << SchemaSql::quote(table_->fields[o].name);
+        marks << QStringLiteral("?%1").arg(which.size());
+    }
+    if (!keyGiven && !table_->fields[alias].autoIncrement)
+        raiseJet(ErrNullKey);
+    Statement s = conn_->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(SchemaSql::quote(table_->name), cols.join(QLatin1String(", ")),
+                                          marks.join(QLatin1String(", "))));
+    for (int k = 0; k < static_cast<int>(which.size()); ++k)
+        ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
+    s.run();
+    Row row;
+    row.rowid = sqlite3_last_insert_rowid(conn_->db());
+    row.values = values;
+    reread(row);
+    rows_.push_back(std::move(row));
+    // The position stays; one after the end stays after the end.
+    if (eof_ && !bof_)
+        cur_ = static_cast<int>(rows_.size());
+}
+
+void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
+{
+    QStringList sets;
+    std::vector<int> which;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (!dirty[c])
+            continue;
+        if (field(c).tableOrdinal == table_->rowidField && values[c].isNull())
+            raiseJet(ErrNullKey);
+        which.push_back(c);
+        sets << QStringLiteral("%1 = ?%2")
+                    .arg(SchemaSql::quote(table_->fields[field(c).tableOrdinal].name))
+                    .arg(which.size());
+    }
+    Row& row = rows_[cur_];
+    if (!which.empty()) {
+        Statement s = conn_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                         .arg(SchemaSql::quote(table_->name), sets.join(QLatin1String(", ")))
+                                         .arg(which.size() + 1));
+        for (int k = 0; k < static_cast<int>(which.size()); ++k)
+            ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
+        s.bindInt(static_cast<int>(which.size()) + 1, row.rowid);
+        s.run();
+        if (dirty[keyColumn_])
+            row.rowid = values[keyColumn_].intValue();
+    }
+    row.values = values;
+    reread(row);
+}
+
+void QueryRecordset::deleteRow()
+{
+    Statement s = conn_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(SchemaSql::quote(table_->name)));
+    s.bindInt(1, rows_[cur_].rowid);
+    s.run();
+    rows_[cur_].deleted = true;
+}
+
+}  // namespace dao

@@ -1,0 +1,141 @@
+#include "platform/dao/RecordsetImpl.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/ValueCodec.h"
+#include "platform/vb/Variant.h"
+
+namespace dao {
+
+RecordsetImpl::RecordsetImpl(std::shared_ptr<Connection> conn, bool readOnly)
+    : conn_(std::move(conn)), readOnly_(readOnly || conn_->isReadOnly())
+{
+}
+
+RecordsetImpl::~RecordsetImpl() = default;
+
+QString RecordsetImpl::index() const
+{
+    raiseJet(ErrNotSupported);
+}
+
+void RecordsetImpl::setIndex(const QString&)
+{
+    raiseJet(ErrNotSupported);
+}
+
+void RecordsetImpl::seek(const QString&, const std::vector<vb::Variant>&)
+{
+    raiseJet(ErrNotSupported);
+}
+
+void RecordsetImpl::setFields(std::vector<Field> fields)
+{
+    fields_ = std::move(fields);
+    ordinals_.clear();
+    for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
+        const QString key = fields_[i].name.toUpper();
+        if (!ordinals_.contains(key))
+            ordinals_.insert(key, i);
+    }
+}
+
+int RecordsetImpl::fieldIndex(const QString& name) const
+{
+    const auto it = ordinals_.constFind(name.toUpper());
+    return it == ordinals_.constEnd() ? -1 : it.value();
+}
+
+int RecordsetImpl::requireField(const QString& name) const
+{
+    const int o = fieldIndex(name);
+    if (o < 0)
+        raiseJet(ErrItemNotFound, name);
+    return o;
+}
+
+const RecordsetImpl::Field& RecordsetImpl::field(int ordinal) const
+{
+    if (ordinal < 0 || ordinal >= static_cast<int>(fields_.size()))
+        raiseJet(ErrItemNotFound, QString::number(ordinal));
+    return fields_[ordinal];
+}
+
+const vb::Variant& RecordsetImpl::value(int ordinal) const
+{
+    field(ordinal);
+    if (mode_ != EditMode::None)
+        return buffer_[ordinal];
+    if (!hasCurrent())
+        raiseJet(ErrNoCurrentRecord);
+    return currentValues()[ordinal];
+}
+
+void RecordsetImpl::setValue(int ordinal, const vb::Variant& v)
+{
+    const Field& f = field(ordinal);
+    if (mode_ == EditMode::None)
+        raiseJet(ErrUpdateWithoutEdit);
+    if (f.tableOrdinal < 0)
+        raiseJet(ErrFieldNotUpdatable);
+    buffer_[ordinal] = ValueCodec::coerce(v, f.type);
+    dirty_[ordinal] = true;
+}
+
+void RecordsetImpl::requireWritable() const
+{
+    if (readOnly_ || !isUpdatable())
+        raiseJet(ErrReadOnly);
+}
+
+void RecordsetImpl::addNew()
+{
+    requireWritable();
+    buffer_ = newRowValues();
+    dirty_.assign(fields_.size(), false);
+    mode_ = EditMode::AddNew;
+}
+
+void RecordsetImpl::edit()
+{
+    requireWritable();
+    if (!hasCurrent())
+        raiseJet(ErrNoCurrentRecord);
+    // Another handle may have changed the row since it was read: edit what is stored now.
+    refreshForEdit();
+    buffer_ = currentValues();
+    dirty_.assign(fields_.size(), false);
+    mode_ = EditMode::Edit;
+}
+
+void RecordsetImpl::update()
+{
+    if (mode_ == EditMode::None)
+        raiseJet(ErrUpdateWithoutEdit);
+    requireWritable();
+    if (mode_ == EditMode::AddNew)
+        insertRow(buffer_);
+    else
+        updateRow(buffer_, dirty_);
+    mode_ = EditMode::None;
+    buffer_.clear();
+}
+
+void RecordsetImpl::cancelUpdate()
+{
+    if (mode_ == EditMode::None)
+        raiseJet(ErrUpdateWithoutEdit);
+    mode_ = EditMode::None;
+    buffer_.clear();
+}
+
+void RecordsetImpl::deleteRecord()
+{
+    requireWritable();
+    mode_ = EditMode::None;
+    if (!hasCurrent())
+        raiseJet(ErrNoCurrentRecord);
+    deleteRow();
+}
+
+}  // namespace dao

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "platform/dao/FieldDef.h"
+#include "platform/dao/Recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+class Connection;
+
+// What the three kinds of record set share: the field list, the edit buffer
+// and the AddNew/Edit/Update protocol. Positioning and writing are the kinds' own.
+class RecordsetImpl {
+public:
+    struct Field {
+        QString name;
+        FieldType type = FieldType::Unknown;
+        int size = 0;
+        int tableOrdinal = -1;  // the field of the table it is written to, -1: not updatable
+    };
+
+    RecordsetImpl(std::shared_ptr<Connection> conn, bool readOnly);
+    virtual ~RecordsetImpl();
+
+    virtual RecordsetType type() const = 0;
+    virtual bool isUpdatable() const = 0;
+    virtual bool bof() const = 0;
+    virtual bool eof() const = 0;
+    bool noMatch() const { return noMatch_; }
+    virtual void moveFirst() = 0;
+    virtual void moveLast() = 0;
+    virtual void moveNext() = 0;
+    virtual void movePrevious() = 0;
+    virtual int recordCount() = 0;
+
+    virtual QString index() const;
+    virtual void setIndex(const QString& indexName);
+    virtual void seek(const QString& op, const std::vector<vb::Variant>& keys);
+
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    int fieldIndex(const QString& name) const;
+    int requireField(const QString& name) const;  // 3265 when absent
+    const Field& field(int ordinal) const;         // 3265 when out of range
+    const vb::Variant& value(int ordinal) const;
+    void setValue(int ordinal, const vb::Variant& v);
+
+    EditMode editMode() const { return mode_; }
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    void deleteRecord();
+
+protected:
+    virtual bool hasCurrent() const = 0;
+    virtual const std::vector<vb::Variant>& currentValues() const = 0;
+    virtual std::vector<vb::Variant> newRowValues() const = 0;
+    virtual void refreshForEdit() = 0;  // re-reads the current row; 3167 when it is gone
+    virtual void insertRow(const std::vector<vb::Variant>& values) = 0;
+    virtual void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
+    virtual void deleteRow() = 0;
+
+    void requireWritable() const;
+    void setFields(std::vector<Field> fields);
+    void dropEdit() { mode_ = EditMode::None; }
+
+    std::shared_ptr<Connection> conn_;
+    bool readOnly_ = false;
+    bool noMatch_ = false;
+
+private:
+    std::vector<Field> fields_;
+    QHash<QString, int> ordinals_;
+    std::vector<vb::Variant> buffer_;
+    std::vector<bool> dirty_;
+    EditMode mode_ = EditMode::None;
+};
+
+}  // namespace dao

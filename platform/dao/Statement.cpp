@@ -1,0 +1,107 @@
+#include "platform/dao/Statement.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/ValueCodec.h"
+#include "platform/vb/Variant.h"
+
+#include <sqlite3.h>
+
+namespace dao {
+
+Statement::Statement(Connection& conn, sqlite3_stmt* stmt, bool* inUse)
+    : conn_(&conn), stmt_(stmt), inUse_(inUse)
+{
+}
+
+Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), inUse_(o.inUse_)
+{
+    o.stmt_ = nullptr;
+    o.inUse_ = nullptr;
+}
+
+Statement::~Statement()
+{
+    if (!stmt_)
+        return;
+    if (!inUse_) {
+        sqlite3_finalize(stmt_);
+    } else {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        *inUse_ = false;
+    }
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(stmt_);
+}
+
+void Statement::bind(int index1, const vb::Variant& v)
+{
+    ValueCodec::bind(stmt_, index1, v);
+}
+
+void Statement::bindInt(int index1, std::int64_t v)
+{
+    sqlite3_bind_int64(stmt_, index1, v);
+}
+
+void Statement::bindNull(int index1)
+{
+    sqlite3_bind_null(stmt_, index1);
+}
+
+void Statement::bindAll(const std::vector<vb::Variant>& values)
+{
+    const int n = parameterCount();
+    if (static_cast<int>(values.size()) < n)
+        raiseJet(ErrTooFewParams, QStringLiteral("%1 個必要です。").arg(n));
+    if (static_cast<int>(values.size()) > n)
+        raiseJet(ErrSyntax, QString::fromUtf8(sqlite3_sql(stmt_)));
+    for (int i = 0; i < n; ++i)
+        ValueCodec::bind(stmt_, i + 1, values[i]);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The error is read before the reset that the destructor does.
+    conn_->fail(rc, QString::fromUtf8(sqlite3_sql(stmt_)));
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+std::int64_t Statement::columnInt(int col) const
+{
+    return sqlite3_column_int64(stmt_, col);
+}
+
+bool Statement::columnIsNull(int col) const
+{
+    return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
+}
+
+QString Statement::columnText(int col) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    if (!text)
+        return QString();
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, col));
+}
+
+}  // namespace dao

@@ -1,0 +1,422 @@
+#include "platform/dao/TableRecordset.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/SchemaSql.h"
+#include "platform/dao/Statement.h"
+#include "platform/dao/ValueCodec.h"
+#include "platform/vb/Variant.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+using Raw = TableRecordset::Raw;
+
+Raw rawOfColumn(sqlite3_stmt* stmt, int col)
+{
+    Raw r;
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+        r.kind = 1;
+        r.i = sqlite3_column_int64(stmt, col);
+        break;
+    case SQLITE_FLOAT:
+        r.kind = 2;
+        r.d = sqlite3_column_double(stmt, col);
+        break;
+    default:
+        r.kind = 3;
+        r.text = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                            sqlite3_column_bytes(stmt, col));
+        break;
+    }
+    return r;
+}
+
+// The same classes as ValueCodec::bind gives the value.
+Raw rawOfValue(const vb::Variant& v)
+{
+    Raw r;
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: break;
+    case vb::VarType::Boolean:
+        r.kind = 1;
+        r.i = v.boolValue() ? -1 : 0;
+        break;
+    case vb::VarType::Byte:
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+        r.kind = 1;
+        r.i = v.intValue();
+        break;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Date:
+        r.kind = 2;
+        r.d = v.doubleValue();
+        break;
+    case vb::VarType::Currency:
+        r.kind = 2;
+        r.d = v.currencyValue().toDouble();
+        break;
+    case vb::VarType::String:
+        r.kind = 3;
+        r.text = v.stringValue().toUtf8();
+        break;
+    }
+    return r;
+}
+
+void bindRaw(sqlite3_stmt* stmt, int index1, const Raw& r)
+{
+    switch (r.kind) {
+    case 1: sqlite3_bind_int64(stmt, index1, r.i); break;
+    case 2: sqlite3_bind_double(stmt, index1, r.d); break;
+    case 3: sqlite3_bind_text(stmt, index1, r.text.constData(), r.text.size(), SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_null(stmt, index1); break;
+    }
+}
+
+}  // namespace
+
+TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info,
+                               bool readOnly)
+    : RecordsetImpl(std::move(conn), readOnly), info_(std::move(info))
+{
+    std::vector<Field> fields;
+    QStringList cols;
+    QStringList marks;
+    cols << QStringLiteral("rowid");
+    for (int i = 0; i < static_cast<int>(info_->fields.size()); ++i) {
+        const TableInfo::Field& f = info_->fields[i];
+        fields.push_back(Field{f.name, f.type, f.size, i});
+        cols << SchemaSql::quote(f.name);
+        marks << QStringLiteral("?%1").arg(i + 1);
+    }
+    setFields(std::move(fields));
+    table_ = SchemaSql::quote(info_->name);
+    columns_ = cols.join(QLatin1String(", "));
+    cols.removeFirst();
+    insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table_, cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    setKeyParts();
+    moveFirst();
+}
+
+RecordsetType TableRecordset::type() const
+{
+    return RecordsetType::Table;
+}
+
+void TableRecordset::setKeyParts()
+{
+    parts_.clear();
+    if (index_ && !index_->rowid) {
+        parts_ = index_->fields;
+    }
+    // Rows with equal keys keep the order of their rowids.
+    parts_.push_back(-1);
+}
+
+QString TableRecordset::partExpr(int part) const
+{
+    const int o = parts_[part];
+    return o < 0 ? QStringLiteral("rowid") : SchemaSql::quote(info_->fields[o].name);
+}
+
+bool TableRecordset::fetch(const QString& where, const std::vector<Raw>& binds, bool descending)
+{
+    QStringList order;
+    for (int p = 0; p < static_cast<int>(parts_.size()); ++p)
+        order << (descending ? partExpr(p) + QLatin1String(" DESC") : partExpr(p));
+    QString sql = QLatin1String("SELECT ") + columns_ + QLatin1String(" FROM ") + table_;
+    if (!where.isEmpty())
+        sql += QLatin1String(" WHERE ") + where;
+    sql += QLatin1String(" ORDER BY ") + order.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
+    Statement s = conn_->prepare(sql);
+    for (int i = 0; i < static_cast<int>(binds.size()); ++i)
+        bindRaw(s.raw(), i + 1, binds[i]);
+    if (!s.step())
+        return false;
+    load(s);
+    return true;
+}
+
+void TableRecordset::load(Statement& s)
+{
+    sqlite3_stmt* stmt = s.raw();
+    rowid_ = sqlite3_column_int64(stmt, 0);
+    const int n = fieldCount();
+    row_.resize(n);
+    for (int i = 0; i < n; ++i)
+        row_[i] = ValueCodec::read(stmt, i + 1, info_->fields[i].type);
+    key_.resize(parts_.size());
+    for (int p = 0; p < static_cast<int>(parts_.size()); ++p)
+        key_[p] = rawOfColumn(stmt, parts_[p] < 0 ? 0 : parts_[p] + 1);
+    state_ = State::OnRow;
+    bof_ = eof_ = false;
+}
+
+bool TableRecordset::fetchByRowid(std::int64_t rowid)
+{
+    Raw r;
+    r.kind = 1;
+    r.i = rowid;
+    return fetch(QStringLiteral("rowid = ?1"), {r}, false);
+}
+
+void TableRecordset::clearPosition(bool bof, bool eof)
+{
+    state_ = State::None;
+    bof_ = bof;
+    eof_ = eof;
+}
+
+bool TableRecordset::findEqual(const std::vector<Raw>& key, bool descending)
+{
+    QStringList conds;
+    for (int j = 0; j < static_cast<int>(key.size()); ++j)
+        conds << QStringLiteral("%1 IS ?%2").arg(partExpr(j)).arg(j + 1);
+    return fetch(conds.join(QLatin1String(" AND ")), key, descending);
+}
+
+// The first row whose key is above (or, inclusive, at) the given key prefix, in
+// index order with Nulls lowest. Level by level from the last key part, so each
+// query is an equality prefix plus one range on the index.
+bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
+{
+    if (inclusive && findEqual(key, false))
+        return true;
+    for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
+        QStringList conds;
+        std::vector<Raw> binds;
+        for (int j = 0; j < level; ++j) {
+            conds << QStringLiteral("%1 IS ?%2").arg(partExpr(j)).arg(j + 1);
+            binds.push_back(key[j]);
+        }
+        if (key[level].kind == 0) {
+            conds << partExpr(level) + QLatin1String(" IS NOT NULL");
+        } else {
+            conds << QStringLiteral("%1 > ?%2").arg(partExpr(level)).arg(level + 1);
+            binds.push_back(key[level]);
+        }
+        if (fetch(conds.join(QLatin1String(" AND ")), binds, false))
+            return true;
+    }
+    return false;
+}
+
+// The last row whose key is below (or, inclusive, at) the given key prefix.
+bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
+{
+    if (inclusive && findEqual(key, true))
+        return true;
+    for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
+        if (key[level].kind == 0)
+            continue;  // nothing sorts below Null
+        QStringList prefix;
+        std::vector<Raw> binds;
+        for (int j = 0; j < level; ++j) {
+            prefix << QStringLiteral("%1 IS ?%2").arg(partExpr(j)).arg(j + 1);
+            binds.push_back(key[j]);
+        }
+        QStringList conds = prefix;
+        conds << QStringLiteral("%1 < ?%2").arg(partExpr(level)).arg(level + 1);
+        std::vector<Raw> withKey = binds;
+        withKey.push_back(key[level]);
+        if (fetch(conds.join(QLatin1String(" AND ")), withKey, true))
+            return true;
+        if (parts_[level] >= 0) {
+            QStringList nullConds = prefix;
+            nullConds << partExpr(level) + QLatin1String(" IS NULL");
+            if (fetch(nullConds.join(QLatin1String(" AND ")), binds, true))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TableRecordset::moveFirst()
+{
+    dropEdit();
+    if (!fetch(QString(), {}, false))
+        clearPosition(true, true);
+}
+
+void TableRecordset::moveLast()
+{
+    dropEdit();
+    if (!fetch(QString(), {}, true))
+        clearPosition(true, true);
+}
+
+void TableRecordset::moveNext()
+{
+    dropEdit();
+    if (eof_)
+        raiseJet(ErrNoCurrentRecord);
+    if (state_ == State::None) {
+        if (!bof_)
+            raiseJet(ErrNoCurrentRecord);
+        moveFirst();
+        return;
+    }
+    if (!findAfter(key_, false))
+        clearPosition(false, true);
+}
+
+void TableRecordset::movePrevious()
+{
+    dropEdit();
+    if (bof_)
+        raiseJet(ErrNoCurrentRecord);
+    if (state_ == State::None) {
+        if (!eof_)
+            raiseJet(ErrNoCurrentRecord);
+        moveLast();
+        return;
+    }
+    if (!findBefore(key_, false))
+        clearPosition(true, false);
+}
+
+int TableRecordset::recordCount()
+{
+    Statement s = conn_->prepare(QLatin1String("SELECT count(*) FROM ") + table_);
+    return s.step() ? static_cast<int>(s.columnInt(0)) : 0;
+}
+
+QString TableRecordset::index() const
+{
+    return index_ ? index_->name : QString();
+}
+
+void TableRecordset::setIndex(const QString& indexName)
+{
+    const TableInfo::Index* ix = nullptr;
+    if (!indexName.isEmpty()) {
+        ix = info_->index(indexName);
+        if (!ix)
+            raiseJet(ErrNotAnIndex, indexName);
+    }
+    index_ = ix;
+    setKeyParts();
+    if (state_ == State::OnRow) {
+        // The current row stays current; its key in the new order comes from its values.
+        key_.resize(parts_.size());
+        for (int p = 0; p < static_cast<int>(parts_.size()); ++p) {
+            if (parts_[p] < 0) {
+                key_[p].kind = 1;
+                key_[p].i = rowid_;
+                key_[p].text.clear();
+            } else {
+                key_[p] = rawOfValue(row_[parts_[p]]);
+            }
+        }
+    } else if (state_ == State::Between) {
+        state_ = State::None;
+    }
+}
+
+void TableRecordset::seek(const QString& op, const std::vector<vb::Variant>& keys)
+{
+    dropEdit();
+    if (!index_)
+        raiseJet(ErrNoIndex);
+    const QString o = op.trimmed();
+    const int keyFields = static_cast<int>(index_->fields.size());
+    if (keys.empty() || static_cast<int>(keys.size()) > keyFields)
+        raiseJet(ErrInvalidArgument);
+    std::vector<Raw> key;
+    for (int j = 0; j < static_cast<int>(keys.size()); ++j)
+        key.push_back(rawOfValue(ValueCodec::coerce(keys[j], info_->fields[index_->fields[j]].type)));
+    bool found = false;
+    if (o == QLatin1String("="))
+        found = findEqual(key, false);
+    else if (o == QLatin1String(">="))
+        found = findAfter(key, true);
+    else if (o == QLatin1String(">"))
+        found = findAfter(key, false);
+    else if (o == QLatin1String("<="))
+        found = findBefore(key, true);
+    else if (o == QLatin1String("<"))
+        found = findBefore(key, false);
+    else
+        raiseJet(ErrInvalidArgument);
+    noMatch_ = !found;
+    if (!found)
+        clearPosition(false, false);
+}
+
+std::vector<vb::Variant> TableRecordset::newRowValues() const
+{
+    std::vector<vb::Variant> values;
+    values.reserve(info_->fields.size());
+    for (const TableInfo::Field& f : info_->fields)
+        values.push_back(f.defaultValue.isEmpty() ? vb::Variant::null() : f.defaultValue);
+    return values;
+}
+
+void TableRecordset::refreshForEdit()
+{
+    if (!fetchByRowid(rowid_)) {
+        clearPosition(false, false);
+        raiseJet(ErrRecordDeleted);
+    }
+}
+
+void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
+{
+    const int alias = info_->rowidField;
+    if (alias >= 0 && values[alias].isNull() && !info_->fields[alias].autoIncrement)
+        raiseJet(ErrNullKey);
+    Statement s = conn_->prepare(insertSql_);
+    for (int i = 0; i < static_cast<int>(values.size()); ++i)
+        ValueCodec::bind(s.raw(), i + 1, values[i]);
+    s.run();
+}
+
+void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
+{
+    const int alias = info_->rowidField;
+    QStringList sets;
+    std::vector<int> cols;
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        if (!dirty[i])
+            continue;
+        if (i == alias && values[i].isNull())
+            raiseJet(ErrNullKey);
+        cols.push_back(i);
+        sets << QStringLiteral("%1 = ?%2").arg(SchemaSql::quote(info_->fields[i].name)).arg(cols.size());
+    }
+    std::int64_t rowid = rowid_;
+    if (!cols.empty()) {
+        Statement s = conn_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                         .arg(table_, sets.join(QLatin1String(", ")))
+                                         .arg(cols.size() + 1));
+        for (int k = 0; k < static_cast<int>(cols.size()); ++k)
+            ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
+        s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);
+        s.run();
+        if (alias >= 0 && dirty[alias])
+            rowid = values[alias].intValue();
+    }
+    if (!fetchByRowid(rowid))
+        clearPosition(false, false);
+}
+
+void TableRecordset::deleteRow()
+{
+    Statement s = conn_->prepare(QLatin1String("DELETE FROM ") + table_ + QLatin1String(" WHERE rowid = ?1"));
+    s.bindInt(1, rowid_);
+    s.run();
+    state_ = State::Between;
+}
+
+}  // namespace dao

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/dao/RecordsetImpl.h"
+#include "platform/dao/TableInfo.h"
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace dao {
+
+class Statement;
+
+// A table-type record set: a live, ordered view of one table. The position is
+// the key of the current row in the current index (plus the rowid), so every
+// move and seek is one indexed query that steps and resets before it returns.
+class TableRecordset : public RecordsetImpl {
+public:
+    TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info, bool readOnly);
+
+    RecordsetType type() const override;
+    bool isUpdatable() const override { return true; }
+    bool bof() const override { return bof_; }
+    bool eof() const override { return eof_; }
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+    int recordCount() override;
+
+    QString index() const override;
+    void setIndex(const QString& indexName) override;
+    void seek(const QString& op, const std::vector<vb::Variant>& keys) override;
+
+    // A bound value as SQLite holds it, so a key read back compares exactly.
+    struct Raw {
+        int kind = 0;  // 0 null, 1 integer, 2 real, 3 text
+        std::int64_t i = 0;
+        double d = 0.0;
+        QByteArray text;
+    };
+
+protected:
+    bool hasCurrent() const override { return state_ == State::OnRow; }
+    const std::vector<vb::Variant>& currentValues() const override { return row_; }
+    std::vector<vb::Variant> newRowValues() const override;
+    void refreshForEdit() override;
+    void insertRow(const std::vector<vb::Variant>& values) override;
+    void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;
+    void deleteRow() override;
+
+private:
+    enum class State { None, OnRow, Between };
+
+    void setKeyParts();
+    QString partExpr(int part) const;
+    // The first (ascending) or last (descending) row matching the condition.
+    bool fetch(const QString& where, const std::vector<Raw>& binds, bool descending);
+    bool fetchByRowid(std::int64_t rowid);
+    bool findEqual(const std::vector<Raw>& key, bool descending);
+    bool findAfter(const std::vector<Raw>& key, bool inclusive);
+    bool findBefore(const std::vector<Raw>& key, bool inclusive);
+    void load(Statement& s);
+    void clearPosition(bool bof, bool eof);
+
+    std::shared_ptr<const TableInfo> info_;
+    const TableInfo::Index* index_ = nullptr;
+    std::vector<int> parts_;  // field ordinals of the order, -1 for the rowid
+    QString table_;           // quoted
+    QString columns_;         // "rowid", then every field, quoted
+    QString insertSql_;
+
+    State state_ = State::None;
+    bool bof_ = true;
+    bool eof_ = true;
+    std::int64_t rowid_ = 0;
+    std::vector<vb::Variant> row_;
+    std::vector<Raw> key_;  // the current row's values of parts_
+};
+
+}  // namespace dao

@@ -1,0 +1,265 @@
+#include "platform/dao/ValueCodec.h"
+
+#include "platform/dao/JetError.h"
+#include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace dao {
+
+namespace {
+
+const QDate kDateBase(1899, 12, 30);
+
+// A date text "yyyy/mm/dd", "yyyy-mm-dd" with an optional "hh:mm[:ss]" as a serial.
+bool parseDateText(const QString& text, double& serial)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*(\d{1,4})[/\-](\d{1,2})[/\-](\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!d.isValid())
+        return false;
+    double frac = 0.0;
+    if (m.capturedLength(4) > 0) {
+        const int h = m.captured(4).toInt();
+        const int mi = m.captured(5).toInt();
+        const int s = m.capturedLength(6) > 0 ? m.captured(6).toInt() : 0;
+        if (h > 23 || mi > 59 || s > 59)
+            return false;
+        frac = (h * 3600 + mi * 60 + s) / 86400.0;
+    }
+    const double days = static_cast<double>(kDateBase.daysTo(d));
+    // Before the base the fraction still moves forward in time.
+    serial = days >= 0 ? days + frac : days - frac;
+    return true;
+}
+
+// The number a value stands for when written into a numeric field.
+double numberOf(const vb::Variant& v)
+{
+    if (v.isText()) {
+        try {
+            return vb::CDbl(v.stringValue());
+        } catch (const vb::VbError& e) {
+            if (e.number() == vb::ErrTypeMismatch)
+                raiseJet(ErrTypeConversion);
+            throw;
+        }
+    }
+    try {
+        return v.toDouble();
+    } catch (const vb::VbError& e) {
+        if (e.number() == vb::ErrTypeMismatch)
+            raiseJet(ErrTypeConversion);
+        throw;
+    }
+}
+
+vb::Variant fromInteger(sqlite3_int64 n, FieldType type)
+{
+    switch (type) {
+    case FieldType::Boolean: return vb::Variant(n != 0);
+    case FieldType::Byte:
+        if (n >= 0 && n <= 255)
+            return vb::Variant(static_cast<std::uint8_t>(n));
+        break;
+    case FieldType::Integer:
+        if (n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max())
+            return vb::Variant(static_cast<std::int16_t>(n));
+        break;
+    case FieldType::Long:
+    case FieldType::Unknown:
+        break;
+    case FieldType::Single: return vb::Variant(static_cast<float>(n));
+    case FieldType::Double: return vb::Variant(static_cast<double>(n));
+    case FieldType::Currency: return vb::Variant(vb::Currency::fromDouble(static_cast<double>(n)));
+    case FieldType::Date: return vb::Variant(vb::DateValue{static_cast<double>(n)});
+    case FieldType::Text:
+    case FieldType::Memo: return vb::Variant(QString::number(n));
+    }
+    if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+        return vb::Variant(static_cast<std::int32_t>(n));
+    return vb::Variant(static_cast<double>(n));
+}
+
+vb::Variant fromReal(double d, FieldType type)
+{
+    switch (type) {
+    case FieldType::Boolean: return vb::Variant(d != 0.0);
+    case FieldType::Single: return vb::Variant(static_cast<float>(d));
+    case FieldType::Currency:
+        if (std::fabs(d) < 9.2e14)
+            return vb::Variant(vb::Currency::fromDouble(d));
+        break;
+    case FieldType::Date: return vb::Variant(vb::DateValue{d});
+    case FieldType::Text:
+    case FieldType::Memo: return vb::Variant(vb::CStr(d));
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+        // An integral value in an integer field reads as that field's width.
+        if (std::trunc(d) == d && std::fabs(d) < 2147483648.0)
+            return fromInteger(static_cast<sqlite3_int64>(d), type);
+        break;
+    default: break;
+    }
+    return vb::Variant(d);
+}
+
+}  // namespace
+
+void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v)
+{
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: sqlite3_bind_null(stmt, index1); return;
+    case vb::VarType::Boolean: sqlite3_bind_int(stmt, index1, v.boolValue() ? -1 : 0); return;
+    case vb::VarType::Byte:
+    case vb::VarType::Integer:
+    case vb::VarType::Long: sqlite3_bind_int64(stmt, index1, v.intValue()); return;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Date: sqlite3_bind_double(stmt, index1, v.doubleValue()); return;
+    case vb::VarType::Currency: sqlite3_bind_double(stmt, index1, v.currencyValue().toDouble()); return;
+    case vb::VarType::String: {
+        const QByteArray utf8 = v.stringValue().toUtf8();
+        sqlite3_bind_text(stmt, index1, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+    sqlite3_bind_null(stmt, index1);
+}
+
+vb::Variant ValueCodec::read(sqlite3_stmt* stmt, int col, FieldType type)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL: return vb::Variant::null();
+    case SQLITE_INTEGER: return fromInteger(sqlite3_column_int64(stmt, col), type);
+    case SQLITE_FLOAT: return fromReal(sqlite3_column_double(stmt, col), type);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        const int len = sqlite3_column_bytes(stmt, col);
+        return vb::Variant(QString::fromUtf8(text, len));
+    }
+    }
+}
+
+vb::Variant ValueCodec::coerce(const vb::Variant& v, FieldType type)
+{
+    if (v.isEmpty() || v.isNull())
+        return vb::Variant::null();
+    switch (type) {
+    case FieldType::Unknown: return v;
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (v.isText())
+            return v;
+        if (v.type() == vb::VarType::Boolean)
+            return vb::Variant(v.boolValue() ? QStringLiteral("True") : QStringLiteral("False"));
+        return vb::Variant(v.toString());
+    case FieldType::Boolean:
+        if (v.type() == vb::VarType::Boolean)
+            return v;
+        if (v.isText()) {
+            const QString t = v.stringValue().trimmed();
+            if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                return vb::Variant(true);
+            if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+                return vb::Variant(false);
+        }
+        return vb::Variant(numberOf(v) != 0.0);
+    case FieldType::Byte: return vb::Variant(vb::CByte(numberOf(v)));
+    case FieldType::Integer: return vb::Variant(vb::CInt(numberOf(v)));
+    case FieldType::Long: return vb::Variant(vb::CLng(numberOf(v)));
+    case FieldType::Single: {
+        const double d = numberOf(v);
+        if (std::fabs(d) > FLT_MAX)
+            vb::raise(vb::ErrOverflow);
+        return vb::Variant(static_cast<float>(d));
+    }
+    case FieldType::Double:
+        if (v.type() == vb::VarType::Double)
+            return v;
+        return vb::Variant(numberOf(v));
+    case FieldType::Currency:
+        if (v.type() == vb::VarType::Currency)
+            return v;
+        return vb::Variant(vb::Currency::fromDouble(numberOf(v)));
+    case FieldType::Date: {
+        if (v.type() == vb::VarType::Date)
+            return v;
+        if (v.isText()) {
+            double serial = 0.0;
+            if (parseDateText(v.stringValue(), serial))
+                return vb::Variant(vb::DateValue{serial});
+        }
+        return vb::Variant(vb::DateValue{numberOf(v)});
+    }
+    }
+    return v;
+}
+
+QString ValueCodec::declaredType(FieldType type, int size)
+{
+    switch (type) {
+    case FieldType::Boolean: return QStringLiteral("BIT");
+    case FieldType::Byte: return QStringLiteral("TINYINT");
+    case FieldType::Integer: return QStringLiteral("SMALLINT");
+    case FieldType::Long: return QStringLiteral("INTEGER");
+    case FieldType::Currency: return QStringLiteral("CURRENCY");
+    case FieldType::Single: return QStringLiteral("REAL");
+    case FieldType::Double: return QStringLiteral("DOUBLE");
+    case FieldType::Date: return QStringLiteral("DATETIME");
+    case FieldType::Text: return QStringLiteral("VARCHAR(%1)").arg(size > 0 ? size : 255);
+    case FieldType::Memo: return QStringLiteral("LONGTEXT");
+    case FieldType::Unknown: break;
+    }
+    return QString();
+}
+
+FieldType ValueCodec::typeOfDeclared(const QString& declared, int* size)
+{
+    if (size)
+        *size = 0;
+    const QString d = declared.trimmed().toUpper();
+    if (d.startsWith(QLatin1String("VARCHAR"))) {
+        const int open = d.indexOf(QLatin1Char('('));
+        const int close = d.indexOf(QLatin1Char(')'));
+        if (size && open > 0 && close > open)
+            *size = d.mid(open + 1, close - open - 1).trimmed().toInt();
+        return FieldType::Text;
+    }
+    if (d == QLatin1String("INTEGER") || d == QLatin1String("LONG") || d == QLatin1String("INT"))
+        return FieldType::Long;
+    if (d == QLatin1String("SMALLINT"))
+        return FieldType::Integer;
+    if (d == QLatin1String("TINYINT"))
+        return FieldType::Byte;
+    if (d == QLatin1String("BIT"))
+        return FieldType::Boolean;
+    if (d == QLatin1String("REAL"))
+        return FieldType::Single;
+    if (d == QLatin1String("DOUBLE") || d == QLatin1String("FLOAT"))
+        return FieldType::Double;
+    if (d == QLatin1String("CURRENCY"))
+        return FieldType::Currency;
+    if (d == QLatin1String("DATETIME"))
+        return FieldType::Date;
+    if (d == QLatin1String("LONGTEXT") || d == QLatin1String("TEXT"))
+        return FieldType::Memo;
+    return FieldType::Unknown;
+}
+
+}  // namespace dao
