@@ -1,0 +1,71 @@
+#include "platform/controls/CheckBox.h"
+
+#include "platform/controls/KeyCodes.h"
+#include "platform/vb/VbError.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace ctl {
+
+CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit click(); });
+}
+
+int CheckBox::value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int v)
+{
+    switch (v) {
+    case 0: setCheckState(Qt::Unchecked); break;
+    case 1: setCheckState(Qt::Checked); break;
+    case 2: setCheckState(Qt::PartiallyChecked); break;
+    default: vb::raise(vb::ErrInvalidProperty);
+    }
+}
+
+void CheckBox::nextCheckState()
+{
+    // The user toggles between off and on; grey is the program's.
+    setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CheckBox::keyPressEvent(QKeyEvent* e)
+{
+    int ascii = vbKeyAscii(*e);
+    if (ascii != 0) {
+        emit keyPress(ascii);
+        if (ascii == 0) {
+            e->accept();
+            return;
+        }
+    }
+    QCheckBox::keyPressEvent(e);
+}
+
+void CheckBox::focusInEvent(QFocusEvent* e)
+{
+    QCheckBox::focusInEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit gotFocus();
+}
+
+void CheckBox::focusOutEvent(QFocusEvent* e)
+{
+    QCheckBox::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit lostFocus();
+}
+
+}  // namespace ctl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCheckBox>
+
+namespace ctl {
+
+// A check box with the values 0 (off), 1 (on) and 2 (grey, set only by the
+// program; a click moves it to off).
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
+
+    int value() const;
+    // Raises vb::VbError 380 outside 0..2.
+    void setValue(int v);
+    QString caption() const { return QCheckBox::text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+
+signals:
+    // The value changed, by the user or by the program.
+    void click();
+    void gotFocus();
+    void lostFocus();
+    void keyPress(int& keyAscii);
+
+protected:
+    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+}  // namespace ctl

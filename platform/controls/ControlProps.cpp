@@ -1,0 +1,231 @@
+#include "platform/controls/ControlProps.h"
+
+#include "platform/controls/FocusCellWalker.h"
+#include "platform/controls/ImNumber.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace ctl {
+
+namespace {
+
+constexpr const char* kTabIndex = "TabIndex";
+constexpr const char* kTag = "Tag";
+constexpr const char* kIndex = "Index";
+
+bool isEditorKind(const QWidget* w)
+{
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+void setRole(QPalette::ColorRole role, const QColor& c, QPalette& pal)
+{
+    pal.setColor(QPalette::Active, role, c);
+    pal.setColor(QPalette::Inactive, role, c);
+}
+
+}  // namespace
+
+int tabIndex(const QWidget* w)
+{
+    if (!w)
+        return -1;
+    const QVariant v = w->property(kTabIndex);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void setTabIndex(QWidget* w, int index)
+{
+    if (w)
+        w->setProperty(kTabIndex, index);
+}
+
+bool tabStop(const QWidget* w)
+{
+    return w && (w->focusPolicy() & Qt::TabFocus);
+}
+
+void setTabStop(QWidget* w, bool on)
+{
+    if (!w)
+        return;
+    if (on)
+        w->setFocusPolicy(Qt::StrongFocus);
+    else if (w->focusPolicy() != Qt::NoFocus)
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
+void applyTabOrder(QWidget* window)
+{
+    if (!window)
+        return;
+    std::vector<QWidget*> order;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (tabIndex(w) >= 0 && !isPartOfControl(w))
+            order.push_back(w);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](QWidget* a, QWidget* b) { return tabIndex(a) < tabIndex(b); });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QString tag(const QObject* o)
+{
+    return o ? o->property(kTag).toString() : QString();
+}
+
+void setTag(QObject* o, const QString& text)
+{
+    if (o)
+        o->setProperty(kTag, text);
+}
+
+int arrayIndex(const QObject* o)
+{
+    if (!o)
+        return -1;
+    const QVariant v = o->property(kIndex);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void setArrayIndex(QObject* o, int index)
+{
+    if (o)
+        o->setProperty(kIndex, index);
+}
+
+QColor foreColor(const QWidget* w)
+{
+    if (!w)
+        return {};
+    if (auto n = qobject_cast<const ImNumber*>(w))
+        return n->foreColor();
+    if (isEditorKind(w))
+        return w->palette().color(QPalette::Active, QPalette::Text);
+    if (qobject_cast<const QAbstractButton*>(w))
+        return w->palette().color(QPalette::Active, QPalette::ButtonText);
+    return w->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void setForeColor(QWidget* w, const QColor& color)
+{
+    if (!w)
+        return;
+    if (auto n = qobject_cast<ImNumber*>(w)) {
+        n->setForeColor(color);
+        return;
+    }
+    QPalette pal = w->palette();
+    if (isEditorKind(w)) {
+        setRole(QPalette::Text, color, pal);
+    } else if (qobject_cast<QAbstractButton*>(w)) {
+        setRole(QPalette::ButtonText, color, pal);
+        setRole(QPalette::WindowText, color, pal);  // check and option captions
+    } else {
+        setRole(QPalette::WindowText, color, pal);
+    }
+    w->setPalette(pal);
+}
+
+QColor backColor(const QWidget* w)
+{
+    if (!w)
+        return {};
+    if (isEditorKind(w))
+        return w->palette().color(QPalette::Active, QPalette::Base);
+    if (qobject_cast<const QAbstractButton*>(w))
+        return w->palette().color(QPalette::Active, QPalette::Button);
+    return w->palette().color(QPalette::Active, QPalette::Window);
+}
+
+void setBackColor(QWidget* w, const QColor& color)
+{
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    if (isEditorKind(w)) {
+        setRole(QPalette::Base, color, pal);
+    } else if (qobject_cast<QAbstractButton*>(w)) {
+        setRole(QPalette::Button, color, pal);
+        setRole(QPalette::Window, color, pal);
+        w->setAutoFillBackground(true);
+    } else {
+        setRole(QPalette::Window, color, pal);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+QColor fromVbColor(quint32 bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+quint32 toVbColor(const QColor& color)
+{
+    return static_cast<quint32>(color.red()) | (static_cast<quint32>(color.green()) << 8)
+         | (static_cast<quint32>(color.blue()) << 16);
+}
+
+bool isFieldKind(const QWidget* w)
+{
+    if (!w)
+        return false;
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
+        || dynamic_cast<const FocusCellWalker*>(w) != nullptr;
+}
+
+bool isControlKind(const QWidget* w)
+{
+    if (!w)
+        return false;
+    return isFieldKind(w) || qobject_cast<const QAbstractButton*>(w)
+        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+bool isPartOfControl(const QWidget* w)
+{
+    if (!w || w->isWindow())
+        return false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (isControlKind(p))
+            return true;
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+QWidget* controlOf(QWidget* w)
+{
+    QWidget* found = nullptr;
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (isControlKind(p))
+            found = p;
+        if (p->isWindow())
+            break;
+    }
+    return found ? found : w;
+}
+
+}  // namespace ctl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QColor;
+class QObject;
+class QString;
+class QWidget;
+
+// Properties every control of a window has, kept on any QWidget: the tab
+// index and tab stop of the keyboard order, the tag text, the index in its
+// control array, and the fore and back colours.
+namespace ctl {
+
+// -1 when the widget has none.
+int tabIndex(const QWidget* w);
+void setTabIndex(QWidget* w, int index);
+// A tab stop is reached by Tab and by the Enter order; a widget that is no
+// tab stop still takes the focus when clicked.
+bool tabStop(const QWidget* w);
+void setTabStop(QWidget* w, bool on);
+// Qt's Tab order follows the tab indexes of the window's controls.
+void applyTabOrder(QWidget* window);
+
+QString tag(const QObject* o);
+void setTag(QObject* o, const QString& text);
+
+// The control's index in its control array; -1 when it is in none.
+int arrayIndex(const QObject* o);
+void setArrayIndex(QObject* o, int index);
+
+// Text and background colours of any control (a number box keeps its
+// negative colour apart).
+QColor foreColor(const QWidget* w);
+void setForeColor(QWidget* w, const QColor& color);
+QColor backColor(const QWidget* w);
+void setBackColor(QWidget* w, const QColor& color);
+// Colours as the screens write them: 0xBBGGRR.
+QColor fromVbColor(quint32 bgr);
+quint32 toVbColor(const QColor& color);
+
+// An input field of the Enter order: a text box, number box, combo box,
+// check box, option button or a grid (FocusCellWalker).
+bool isFieldKind(const QWidget* w);
+// Any control: a field, a button, a list or another item view.
+bool isControlKind(const QWidget* w);
+// True when the widget is an inner part of another control (the editor of a
+// combo box, a grid's cell editor).
+bool isPartOfControl(const QWidget* w);
+// The control a focused widget belongs to: the outermost control among the
+// widget and its parents within its window; the widget itself when none is.
+QWidget* controlOf(QWidget* w);
+
+}  // namespace ctl

@@ -1,0 +1,50 @@
+#pragma once
+
+class QKeyEvent;
+class QMouseEvent;
+
+// Keys and buttons as the screens' key and mouse handlers see them: the
+// virtual key codes of KeyDown, the character codes of KeyPress and the
+// shift and button masks.
+namespace ctl {
+
+enum ShiftMask : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// Virtual key codes of the keys the screens test.
+enum KeyCode : int {
+    KeyBack = 8,
+    KeyTab = 9,
+    KeyReturn = 13,
+    KeyShift = 16,
+    KeyControl = 17,
+    KeyMenu = 18,
+    KeyEscape = 27,
+    KeySpace = 32,
+    KeyPageUp = 33,
+    KeyPageDown = 34,
+    KeyEnd = 35,
+    KeyHome = 36,
+    KeyLeft = 37,
+    KeyUp = 38,
+    KeyRight = 39,
+    KeyDown = 40,
+    KeyInsert = 45,
+    KeyDelete = 46,
+    KeyF1 = 112,
+};
+
+// The key code of a key event: letters 65-90, digits 48-57, keypad digits
+// 96-105, F1 112 and on, 0 for keys without a code.
+int vbKeyCode(const QKeyEvent& e);
+// The character code of a key event: Enter 13, Ctrl+Enter 10, Backspace 8,
+// Escape 27, Ctrl+letter 1-26, otherwise the typed character (its UTF-16
+// unit); 0 when the key types nothing (arrows, function keys, Tab).
+int vbKeyAscii(const QKeyEvent& e);
+// ShiftKey | CtrlKey | AltKey of the event's modifiers.
+int vbShift(const QKeyEvent& e);
+int vbShift(const QMouseEvent& e);
+// LeftButton, RightButton or MiddleButton of the button that changed.
+int vbButton(const QMouseEvent& e);
+
+}  // namespace ctl

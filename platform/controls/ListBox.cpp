@@ -1,0 +1,77 @@
+#include "platform/controls/ListBox.h"
+
+#include "platform/controls/KeyCodes.h"
+#include "platform/vb/VbError.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace ctl {
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit click(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit dblClick(); });
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        vb::raise(vb::ErrInvalidProperty);
+    setCurrentRow(index);
+    if (index == -1)
+        clearSelection();
+}
+
+QString ListBox::list(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+QString ListBox::text() const
+{
+    return list(currentRow());
+}
+
+int ListBox::listItemData(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+void ListBox::setListItemData(int i, int data)
+{
+    if (QListWidgetItem* it = item(i))
+        it->setData(Qt::UserRole, data);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    int ascii = vbKeyAscii(*e);
+    if (ascii != 0) {
+        emit keyPress(ascii);
+        if (ascii == 0) {
+            e->accept();
+            return;
+        }
+    }
+    QListWidget::keyPressEvent(e);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    QListWidget::focusInEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit gotFocus();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    QListWidget::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit lostFocus();
+}
+
+}  // namespace ctl

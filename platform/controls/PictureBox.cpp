@@ -1,0 +1,56 @@
+#include "platform/controls/PictureBox.h"
+
+#include "platform/controls/KeyCodes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ctl {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setBorderStyle(1);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    if (style == 0) {
+        setFrameShape(QFrame::NoFrame);
+    } else {
+        setFrameShape(QFrame::Box);
+        setFrameShadow(QFrame::Plain);
+        setLineWidth(1);
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    if (!picture_.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(contentsRect().topLeft(), picture_);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    emit mouseDown(vbButton(*e), vbShift(*e), p.x(), p.y());
+    QFrame::mousePressEvent(e);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QFrame::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit click();
+}
+
+}  // namespace ctl

@@ -1,0 +1,82 @@
+#include "platform/controls/SSPanel.h"
+
+#include "platform/controls/KeyCodes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ctl {
+
+SSPanel::SSPanel(QWidget* parent) : SSPanel(QString(), parent) {}
+
+SSPanel::SSPanel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)
+{
+    setAutoFillBackground(true);
+    setBevelOuter(BevelRaised);
+}
+
+void SSPanel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void SSPanel::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void SSPanel::setAlignment(Qt::Alignment a)
+{
+    alignment_ = a;
+    update();
+}
+
+void SSPanel::setBevelOuter(int bevel)
+{
+    bevel_ = bevel;
+    switch (bevel) {
+    case BevelInset:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case BevelRaised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    default:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    }
+}
+
+void SSPanel::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const QRect r = contentsRect();
+    if (!picture_.isNull()) {
+        const QPoint at(r.x() + (r.width() - picture_.width()) / 2,
+                        r.y() + (r.height() - picture_.height()) / 2);
+        p.drawPixmap(at, picture_);
+    }
+    if (!caption_.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(alignment_), caption_);
+    }
+}
+
+void SSPanel::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    emit mouseDown(vbButton(*e), vbShift(*e), p.x(), p.y());
+    QFrame::mousePressEvent(e);
+}
+
+void SSPanel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QFrame::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit click();
+}
+
+}  // namespace ctl
