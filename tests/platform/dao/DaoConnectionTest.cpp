@@ -1,0 +1,158 @@
+#include "DaoTestTables.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/vb/VbError.h"
+#include "support/TempDir.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+using dao::Database;
+using dao::Recordset;
+using vb::Variant;
+
+namespace {
+
+Variant L(int v) { return Variant(std::int32_t(v)); }
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int count(Database& db)
+{
+    return static_cast<int>(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0).intValue());
+}
+
+class DaoConnection : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = tmp.file(QStringLiteral("c.mdb"));
+        Database db = Database::create(path);
+        db.createTable(sampleTable(QStringLiteral("T_TOTI")));
+        addRow(db, QStringLiteral("T_TOTI"), 1, 10, 1);
+    }
+    TempDir tmp;
+    QString path;
+};
+
+}  // namespace
+
+TEST_F(DaoConnection, HandlesShareOneConnectionAndHoldNoLockBetweenCalls)
+{
+    Database a = Database::open(path);
+    Database b = Database::open(path);
+    Database c = Database::open(path);
+    EXPECT_EQ(a.connection(), b.connection());
+    Recordset held = c.openTable(QStringLiteral("T_TOTI"));
+    held.setIndex(QStringLiteral("F_LINK_CODE"));
+    for (int i = 0; i < 20; ++i) {
+        addRow(i % 2 ? a : b, QStringLiteral("T_TOTI"), 100 + i, 10, 2 + i);
+        held.seek(QStringLiteral("="), {L(10), L(2 + i)});
+        ASSERT_FALSE(held.noMatch());
+    }
+
+    // Another connection (as another process would) writes at once while the
+    // set is open in the middle of a walk: nothing here holds a read lock.
+    held.moveFirst();
+    held.moveNext();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO T_TOTI (F_CODE) VALUES (500); COMMIT", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    held.moveNext();
+    EXPECT_EQ(count(a), 22);
+
+    // The connection lives as long as any handle or record set holds it.
+    a.close();
+    b.close();
+    c.close();
+    EXPECT_TRUE(dao::Connection::isHeld(path));
+    held.setIndex(QStringLiteral("PrimaryKey"));
+    held.moveFirst();
+    EXPECT_EQ(held.value(0), L(1));
+    held.close();
+    EXPECT_FALSE(dao::Connection::isHeld(path));
+    EXPECT_FALSE(a.isOpen());
+}
+
+TEST_F(DaoConnection, AFailingTransactionLeavesTheFileUnchanged)
+{
+    const QByteArray before = digest(path);
+    Database db = Database::open(path);
+    EXPECT_EQ(errorOf([&] {
+                  dao::Transaction tx(db);
+                  db.execute(QStringLiteral("DELETE * FROM T_TOTI"));
+                  addRow(db, QStringLiteral("T_TOTI"), 2, 10, 2);
+                  addRow(db, QStringLiteral("T_TOTI"), 2, 10, 3);  // duplicate key
+                  tx.commit();
+              }),
+              dao::ErrDuplicateKey);
+    EXPECT_EQ(db.transactionDepth(), 0);
+    db.close();
+    EXPECT_EQ(digest(path), before);
+
+    // Nested levels are savepoints: the inner one rolls back alone.
+    Database d2 = Database::open(path);
+    {
+        dao::Transaction outer(d2);
+        addRow(d2, QStringLiteral("T_TOTI"), 2, 10, 2);
+        {
+            dao::Transaction inner(d2);
+            addRow(d2, QStringLiteral("T_TOTI"), 3, 10, 3);
+            EXPECT_EQ(d2.transactionDepth(), 2);
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(count(d2), 2);
+    EXPECT_EQ(errorOf([&] { d2.commitTrans(); }), dao::ErrNoTransaction);
+    EXPECT_EQ(errorOf([&] { d2.rollback(); }), dao::ErrNoTransaction);
+}
+
+TEST_F(DaoConnection, ExclusiveAndReadOnlyHandles)
+{
+    {
+        Database shared = Database::open(path);
+        EXPECT_EQ(errorOf([&] { Database::open(path, true); }), dao::ErrFileInUse);
+    }
+    {
+        Database only = Database::open(path, true);
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), dao::ErrFileInUse);
+        addRow(only, QStringLiteral("T_TOTI"), 2, 10, 2);
+    }
+    Database ro = Database::open(path, false, true);
+    EXPECT_TRUE(ro.isReadOnly());
+    EXPECT_EQ(count(ro), 2);
+    EXPECT_EQ(errorOf([&] { ro.execute(QStringLiteral("DELETE FROM T_TOTI")); }), dao::ErrReadOnly);
+    Recordset rs = ro.openTable(QStringLiteral("T_TOTI"));
+    EXPECT_EQ(errorOf([&] { rs.addNew(); }), dao::ErrReadOnly);
+    EXPECT_EQ(errorOf([&] { rs.edit(); }), dao::ErrReadOnly);
+    // A writable handle to the same file still writes.
+    Database rw = Database::open(path);
+    EXPECT_EQ(rw.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = ?"), {L(2)}), 1);
+}

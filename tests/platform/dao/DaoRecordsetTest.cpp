@@ -1,0 +1,291 @@
+#include "DaoTestTables.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/VbError.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using dao::Database;
+using dao::Recordset;
+using vb::Variant;
+
+namespace {
+
+Variant L(int v) { return Variant(std::int32_t(v)); }
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+int codeOf(const Recordset& rs)
+{
+    return static_cast<int>(rs.value(0).intValue());
+}
+
+class DaoRecordset : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = Database::create(tmp.file(QStringLiteral("r.mdb")));
+        db.createTable(sampleTable(QStringLiteral("T_TOTI")));
+        db.createIndex(QStringLiteral("T_TOTI"), dao::IndexDef(QStringLiteral("F_NAME"), {QStringLiteral("F_NAME")}));
+        addRow(db, QStringLiteral("T_TOTI"), 1, 10, 1, QStringLiteral("abc"));
+        addRow(db, QStringLiteral("T_TOTI"), 2, 10, 2, QStringLiteral("Def"));
+        addRow(db, QStringLiteral("T_TOTI"), 3, 10, 2, QStringLiteral("ＡＢＣ"));
+        addRow(db, QStringLiteral("T_TOTI"), 4, 20, 1);
+        addRow(db, QStringLiteral("T_TOTI"), 7, 20, 5, QStringLiteral("x"));
+    }
+
+    std::vector<int> walk(Recordset& rs, bool forward)
+    {
+        std::vector<int> codes;
+        if (forward) {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                codes.push_back(codeOf(rs));
+        } else {
+            for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+                codes.push_back(codeOf(rs));
+        }
+        return codes;
+    }
+
+    TempDir tmp;
+    Database db;
+};
+
+}  // namespace
+
+TEST_F(DaoRecordset, SeekOnFullAndPartialKeys)
+{
+    struct Case {
+        const char* index;
+        const char* op;
+        std::vector<Variant> keys;
+        int code;  // 0: no match
+    } cases[] = {
+        {"F_LINK_CODE", "=", {L(10)}, 1},
+        {"F_LINK_CODE", "=", {L(10), L(2)}, 2},
+        {"F_LINK_CODE", "=", {L(20), L(5)}, 7},
+        {"F_LINK_CODE", "=", {L(30)}, 0},
+        {"F_LINK_CODE", "=", {L(10), L(3)}, 0},
+        {"F_LINK_CODE", ">=", {L(10), L(3)}, 4},
+        {"F_LINK_CODE", ">=", {L(10), L(2)}, 2},
+        {"F_LINK_CODE", ">", {L(10)}, 4},
+        {"F_LINK_CODE", ">", {L(10), L(2)}, 4},
+        {"F_LINK_CODE", ">", {L(20), L(5)}, 0},
+        {"F_LINK_CODE", "<", {L(20)}, 3},
+        {"F_LINK_CODE", "<", {L(10)}, 0},
+        {"F_LINK_CODE", "<=", {L(20), L(1)}, 4},
+        {"F_LINK_CODE", "<=", {L(10)}, 3},
+        {"PrimaryKey", "<", {L(2147483647)}, 7},
+        {"PrimaryKey", "<", {L(4)}, 3},
+        {"PrimaryKey", "=", {Variant("3")}, 3},       // a key is taken as the field's type
+        {"PrimaryKey", ">=", {L(5)}, 7},
+        {"F_NAME", "=", {Variant("ABC")}, 1},          // case ignored
+        {"F_NAME", "=", {Variant("ａｂｃ")}, 3},        // full-width letters too, within their width
+        {"F_NAME", "=", {Variant("DEF")}, 2},
+        {"F_NAME", "=", {Variant("ab")}, 0},
+        {"F_NAME", ">", {Variant("DEF")}, 7},
+        {"F_NAME", "<", {Variant("ABC")}, 4},          // Null sorts first
+    };
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.index) + " " + c.op);
+        rs.setIndex(QString::fromLatin1(c.index));
+        rs.seek(QString::fromLatin1(c.op), c.keys);
+        EXPECT_EQ(rs.noMatch(), c.code == 0);
+        if (c.code != 0)
+            EXPECT_EQ(codeOf(rs), c.code);
+        else
+            EXPECT_EQ(errorOf([&] { rs.value(0); }), dao::ErrNoCurrentRecord);
+    }
+}
+
+TEST_F(DaoRecordset, MovesFollowTheIndexBothWaysWithNullsFirst)
+{
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    EXPECT_EQ(rs.index(), QString());
+    EXPECT_EQ(walk(rs, true), (std::vector<int>{1, 2, 3, 4, 7}));
+    rs.setIndex(QStringLiteral("F_NAME"));
+    EXPECT_EQ(walk(rs, true), (std::vector<int>{4, 1, 2, 7, 3}));
+    EXPECT_EQ(walk(rs, false), (std::vector<int>{3, 7, 2, 1, 4}));
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    EXPECT_EQ(walk(rs, false), (std::vector<int>{7, 4, 3, 2, 1}));
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(errorOf([&] { rs.movePrevious(); }), dao::ErrNoCurrentRecord);
+    rs.moveNext();  // from before the first row
+    EXPECT_EQ(codeOf(rs), 1);
+    EXPECT_EQ(rs.recordCount(), 5);
+
+    // Changing the index keeps the current row, in the new order.
+    rs.seek(QStringLiteral("="), {L(10), L(2)});
+    rs.setIndex(QStringLiteral("F_NAME"));
+    EXPECT_EQ(codeOf(rs), 2);
+    rs.moveNext();
+    EXPECT_EQ(codeOf(rs), 7);
+}
+
+TEST_F(DaoRecordset, EditUpdateDeleteAndTheIndexRestored)
+{
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    const QString saved = rs.index();
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.seek(QStringLiteral("="), {L(2)});
+    rs.edit();
+    rs.setValue(QStringLiteral("F_NAME"), Variant("changed"));
+    EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant("changed"));
+    rs.update();
+    EXPECT_EQ(rs.editMode(), dao::EditMode::None);
+    EXPECT_EQ(codeOf(rs), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("f_name")), Variant("changed"));
+    rs.setIndex(saved);
+    EXPECT_EQ(rs.index(), QStringLiteral("F_LINK_CODE"));
+
+    // Delete leaves the position between rows; the next move goes on from there.
+    rs.deleteRecord();
+    EXPECT_EQ(errorOf([&] { rs.value(0); }), dao::ErrNoCurrentRecord);
+    rs.moveNext();
+    EXPECT_EQ(codeOf(rs), 3);
+    EXPECT_EQ(rs.recordCount(), 4);
+
+    // A duplicate key fails with the edit kept, so the caller may cancel it.
+    rs.addNew();
+    rs.setValue(0, L(1));
+    EXPECT_EQ(errorOf([&] { rs.update(); }), dao::ErrDuplicateKey);
+    EXPECT_EQ(rs.editMode(), dao::EditMode::AddNew);
+    rs.cancelUpdate();
+    EXPECT_EQ(codeOf(rs), 3);
+
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        int number;
+    } errors[] = {
+        {"unknown field", [&] { rs.value(QStringLiteral("F_NONE")); }, dao::ErrItemNotFound},
+        {"ordinal out of range", [&] { rs.value(99); }, dao::ErrItemNotFound},
+        {"write without edit", [&] { rs.setValue(0, L(5)); }, dao::ErrUpdateWithoutEdit},
+        {"update without edit", [&] { rs.update(); }, dao::ErrUpdateWithoutEdit},
+        {"unknown index", [&] { rs.setIndex(QStringLiteral("F_NONE")); }, dao::ErrNotAnIndex},
+        {"bad operator", [&] { rs.seek(QStringLiteral("<>"), {L(1)}); }, dao::ErrInvalidArgument},
+        {"too many keys", [&] { rs.seek(QStringLiteral("="), {L(1), L(1), L(1)}); }, dao::ErrInvalidArgument},
+    };
+    for (const auto& e : errors)
+        EXPECT_EQ(errorOf(e.run), e.number) << e.what;
+    rs.setIndex(QString());
+    EXPECT_EQ(errorOf([&] { rs.seek(QStringLiteral("="), {L(1)}); }), dao::ErrNoIndex);
+}
+
+TEST_F(DaoRecordset, NewRowsAreSeenByTheNextSeekFromAnyHandle)
+{
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    rs.seek(QStringLiteral("="), {L(30), L(1)});
+    ASSERT_TRUE(rs.noMatch());
+    // Added through the same set: the position stays, the next seek finds it.
+    rs.addNew();
+    rs.setValue(0, L(8));
+    rs.setValue(1, L(30));
+    rs.setValue(2, L(1));
+    rs.update();
+    rs.seek(QStringLiteral("="), {L(30), L(1)});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(codeOf(rs), 8);
+
+    // Added through another handle to the same file.
+    Database other = Database::open(db.path());
+    addRow(other, QStringLiteral("T_TOTI"), 9, 30, 2);
+    rs.seek(QStringLiteral("="), {L(30), L(2)});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(codeOf(rs), 9);
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.seek(QStringLiteral("<"), {L(2147483647)});
+    EXPECT_EQ(codeOf(rs), 9);
+}
+
+TEST_F(DaoRecordset, DynasetWritesThroughAndSnapshotIsACopy)
+{
+    Recordset dyn = db.openDynaset(QStringLiteral("SELECT * FROM T_TOTI WHERE F_LINK_CODE = ? ORDER BY F_CODE"), {L(10)});
+    EXPECT_EQ(dyn.type(), dao::RecordsetType::Dynaset);
+    ASSERT_TRUE(dyn.isUpdatable());
+    EXPECT_EQ(dyn.recordCount(), 3);
+    dyn.moveNext();
+    dyn.edit();
+    dyn.setValue(QStringLiteral("F_AREA"), Variant("1,234.5"));
+    dyn.update();
+    EXPECT_EQ(dyn.value(QStringLiteral("F_AREA")), Variant(1234.5));
+    dyn.addNew();
+    dyn.setValue(QStringLiteral("F_CODE"), L(11));
+    dyn.setValue(QStringLiteral("F_LINK_CODE"), L(10));
+    dyn.update();
+    EXPECT_EQ(codeOf(dyn), 2);  // the position stays
+    dyn.moveLast();
+    EXPECT_EQ(codeOf(dyn), 11);
+    EXPECT_EQ(dyn.value(QStringLiteral("F_PRICE")), Variant(vb::Currency{0}));  // the table's default
+    dyn.deleteRecord();
+    EXPECT_EQ(dyn.recordCount(), 3);
+
+    Recordset check = db.openSnapshot(QStringLiteral("SELECT F_AREA FROM T_TOTI WHERE F_CODE = 2"));
+    EXPECT_EQ(check.value(0), Variant(1234.5));
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI WHERE F_CODE = 11")).value(0), L(0));
+
+    // A set over an expression or a join is read-only.
+    Recordset grouped = db.openDynaset(QStringLiteral("SELECT F_LINK_CODE, count(*) AS N FROM T_TOTI GROUP BY F_LINK_CODE"));
+    EXPECT_FALSE(grouped.isUpdatable());
+    EXPECT_EQ(errorOf([&] { grouped.addNew(); }), dao::ErrReadOnly);
+
+    // A snapshot may be walked while the same connection writes.
+    Recordset snap = db.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TOTI WHERE F_LINK_CODE = ?"), {L(10)});
+    EXPECT_FALSE(snap.isUpdatable());
+    int seen = 0;
+    for (; !snap.eof(); snap.moveNext()) {
+        ++seen;
+        db.execute(QStringLiteral("INSERT INTO T_TOTI (F_CODE, F_LINK_CODE) VALUES (?, 10)"),
+                   {Variant(std::int32_t(100 + codeOf(snap)))});
+    }
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(errorOf([&] { snap.edit(); }), dao::ErrReadOnly);
+
+    Recordset empty = db.openSnapshot(QStringLiteral("SELECT * FROM T_TOTI WHERE F_CODE < 0"));
+    EXPECT_TRUE(empty.bof() && empty.eof());
+    EXPECT_EQ(errorOf([&] { empty.moveNext(); }), dao::ErrNoCurrentRecord);
+}
+
+TEST_F(DaoRecordset, StatementsAcceptJetFormsAndTextRules)
+{
+    addRow(db, QStringLiteral("T_TOTI"), 20, 40, 1, QStringLiteral("Abc"));
+    addRow(db, QStringLiteral("T_TOTI"), 21, 40, 2, QStringLiteral("ABC"));
+    // "=" ignores case like the engine; GROUP BY and FIRST with it.
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI WHERE F_NAME = ?"), {Variant("aBc")}).value(0), L(3));
+    Recordset g = db.openSnapshot(QStringLiteral(
+        "SELECT FIRST(F_CODE) AS C, count(*) AS N FROM (SELECT * FROM T_TOTI ORDER BY F_CODE) GROUP BY F_NAME ORDER BY F_NAME"));
+    std::vector<std::pair<int, int>> groups;
+    for (; !g.eof(); g.moveNext())
+        groups.emplace_back(g.value(0).intValue(), g.value(1).intValue());
+    ASSERT_EQ(groups.size(), 5u);
+    EXPECT_EQ(groups[0], std::make_pair(4, 1));  // Null first
+    EXPECT_EQ(groups[1].second, 3);              // "abc", "Abc", "ABC"
+    EXPECT_TRUE(groups[1].first == 1 || groups[1].first == 20 || groups[1].first == 21);
+    EXPECT_EQ(groups[2], std::make_pair(2, 1));
+    EXPECT_EQ(groups[3], std::make_pair(7, 1));
+    EXPECT_EQ(groups[4], std::make_pair(3, 1));  // full-width after ASCII
+
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE * FROM T_TOTI WHERE F_LINK_CODE = ?"), {L(40)}), 2);
+    EXPECT_EQ(db.execute(QStringLiteral("delete T_TOTI.* from T_TOTI where F_LINK_CODE = ?"), {L(20)}), 2);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = ?")); }), dao::ErrTooFewParams);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = 1; DROP TABLE T_TOTI")); }), dao::ErrSyntax);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("SELEC 1")); }), dao::ErrSyntax);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM T_NONE")); }), dao::ErrNoSuchTable);
+    EXPECT_TRUE(db.tableExists(QStringLiteral("T_TOTI")));
+}
