@@ -1,6 +1,8 @@
 #include "records/ClsTChinryo.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
 #include <iterator>
 
@@ -70,7 +72,35 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTChinryo::ClsTChinryo() : TableRecord(kTable, GetKind::Raw)
+{
+}
+
 const schema::TableDef& ClsTChinryo::tableDef()
 {
     return kTable;
+}
+
+void ClsTChinryo::SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node,
+                               std::vector<ClsTChinryo> dataRows, ClsTChinryo totals)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    std::vector<const TableRecord*> rows;
+    rows.reserve(dataRows.size() + 1);
+    std::int32_t row = 0;
+    for (ClsTChinryo& line : dataRows) {
+        line.COLDATA("F_ROW", vb::Variant(++row));
+        rows.push_back(&line);
+    }
+    totals.COLDATA("F_ROW", vb::Variant(static_cast<std::int32_t>(0)));
+    rows.push_back(&totals);
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+}
+
+dao::Recordset ClsTChinryo::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_ROW")});
 }

@@ -1,9 +1,23 @@
 #pragma once
 
-namespace schema { struct TableDef; }
+#include "db/TableRecord.h"
 
-// The table record of T_CHINRYONO2.
-class ClsTChinryoNo2 {
+#include <cstdint>
+#include <vector>
+
+// One row of T_CHINRYONO2: one row of the rent roll of the second income sheet
+// of an income node (report, node): data rows F_ROW 1, 2, ..., totals row F_ROW 0.
+class ClsTChinryoNo2 : public TableRecord {
 public:
+    ClsTChinryoNo2();
     static const schema::TableDef& tableDef();
+
+    // Replaces the rent roll of the node (report, node) in one transaction: the
+    // data rows in grid order with F_ROW 1, 2, ..., then the totals row (the
+    // grid's last row) with F_ROW 0, each with the next free F_CODE. On failure
+    // the old rows stay and the error reaches the caller.
+    static void SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node,
+                             std::vector<ClsTChinryoNo2> dataRows, ClsTChinryoNo2 totals);
+    // A snapshot of the rent roll's rows ordered by F_ROW (the totals row, 0, first).
+    static dao::Recordset SelectLines(dao::Database& db, std::int32_t report, std::int32_t node);
 };

@@ -1,6 +1,8 @@
 #include "records/ClsTChintai.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
 #include <iterator>
 
@@ -58,7 +60,33 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTChintai::ClsTChintai() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTChintai::tableDef()
 {
     return kTable;
+}
+
+void ClsTChintai::SaveLines(dao::Database& db, std::int32_t report, std::int32_t node,
+                            std::vector<ClsTChintai> lines)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    std::vector<const TableRecord*> rows;
+    rows.reserve(lines.size());
+    std::int32_t row = 0;
+    for (ClsTChintai& line : lines) {
+        line.COLDATA("F_ROW", vb::Variant(++row));
+        rows.push_back(&line);
+    }
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+}
+
+dao::Recordset ClsTChintai::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_ROW")});
 }

@@ -30,6 +30,10 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTDList::ClsTDList() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTDList::tableDef()
 {
     return kTable;

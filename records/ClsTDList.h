@@ -1,9 +1,9 @@
 #pragma once
 
-namespace schema { struct TableDef; }
+#include "db/TableRecord.h"
 
-// The table record of T_DLIST.
-class ClsTDList {
+class ClsTDList : public TableRecord {
 public:
+    ClsTDList();
     static const schema::TableDef& tableDef();
 };

@@ -1,6 +1,8 @@
 #include "records/ClsTDRate.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
 #include <iterator>
 
@@ -64,7 +66,34 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTDRate::ClsTDRate() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTDRate::tableDef()
 {
     return kTable;
+}
+
+bool ClsTDRate::Load(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    return ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
+}
+
+void ClsTDRate::Save(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, {this});
+    // The code the row took: the only row of the node.
+    dao::Recordset rs = OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {});
+    if (!rs.eof())
+        COLDATA("F_CODE", rs.value(QStringLiteral("F_CODE")));
+    COLDATA("F_LINK_CODE", vb::Variant(report));
+    COLDATA("F_BUKKEN_CODE", vb::Variant(node));
+}
+
+double ClsTDRate::NenShokyaku(double structureLife)
+{
+    return structureLife == 0 ? 0 : 1.0 / structureLife * 100.0;
 }

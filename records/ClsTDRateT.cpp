@@ -1,7 +1,10 @@
 #include "records/ClsTDRateT.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -42,7 +45,54 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTDRateT::ClsTDRateT() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTDRateT::tableDef()
 {
     return kTable;
+}
+
+bool ClsTDRateT::Load(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    return ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
+}
+
+void ClsTDRateT::Save(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, {this});
+    // The code the row took: the only row of the node.
+    dao::Recordset rs = OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {});
+    if (!rs.eof())
+        COLDATA("F_CODE", rs.value(QStringLiteral("F_CODE")));
+    COLDATA("F_LINK_CODE", vb::Variant(report));
+    COLDATA("F_BUKKEN_CODE", vb::Variant(node));
+}
+
+double ClsTDRateT::TenWari(double depreciationPercent, double years, double buildingSharePercent,
+                           double landDeclinePercent)
+{
+    const double d = depreciationPercent / 100.0;
+    const double g = landDeclinePercent / 100.0;
+    const double s = buildingSharePercent / 100.0;
+    const double building = (1.0 - d * years) * s;
+    const double divisor = (1.0 + g * years) * (1.0 - s) + building;
+    return divisor == 0 ? 0 : building / divisor * 100.0;
+}
+
+double ClsTDRateT::ShokyakuRitu(double ratePercent, double remainingLife)
+{
+    const double r = ratePercent / 100.0;
+    const double divisor = std::pow(1.0 + r, remainingLife) - 1.0;
+    if (divisor == 0 || !std::isfinite(divisor))
+        return 0;
+    return r / divisor * 100.0;
+}
+
+double ClsTDRateT::Yoso1(double netIncomeAtSale, double a2rPercent)
+{
+    return a2rPercent == 0 ? 0 : netIncomeAtSale / (a2rPercent / 100.0);
 }

@@ -1,9 +1,29 @@
 #pragma once
 
-namespace schema { struct TableDef; }
+#include "db/TableRecord.h"
 
-// The table record of T_HIJUN.
-class ClsTHijun {
+#include <QString>
+#include <vector>
+
+// One row of T_HIJUN: the result of the comparison approach of a comparison
+// node (report, node). A new or cleared record stands for a base floor
+// (F_HYOKI_KBN 1), which its schema does not give as a default.
+class ClsTHijun : public TableRecord {
 public:
+    ClsTHijun();
     static const schema::TableDef& tableDef();
+
+    // Zero values, then F_HYOKI_KBN 1.
+    void Clear() override;
+
+    // The comparison text F_HIJUN_BUN for F_HYOKI_KBN: with 1 the floor number as
+    // shown (kaisuText) and "階基準階中間", otherwise "標準". The caller passes the
+    // result through the report's punctuation option.
+    static QString HijunBun(double hyokiKbn, const QString& kaisuText);
+    // "基準階の" for F_HYOKI_KBN 1, "標準階の" for any other value; the printout
+    // follows it with "比準価格" and "(円／㎡)".
+    static QString HyokiLabel(double hyokiKbn);
+    // F_CHUYO_KAKAKU: the average of the non-zero trial prices, rounded half up
+    // to whole yen; 0 when no price is non-zero.
+    static double ChuyoKakaku(const std::vector<double>& trialPrices);
 };

@@ -90,7 +90,21 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTHyojun::ClsTHyojun() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTHyojun::tableDef()
 {
     return kTable;
+}
+
+bool ClsTHyojun::ReadPrimary(dao::Database& db)
+{
+    return readPrimaryStatement(db);
+}
+
+bool ClsTHyojun::ReadOtherKey(dao::Database& db, const QString& columnList)
+{
+    return readOtherKey(db, columnList);
 }

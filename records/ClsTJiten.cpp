@@ -1,6 +1,9 @@
 #include "records/ClsTJiten.h"
 
+#include "common/Rounding.h"
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
 #include <iterator>
 
@@ -33,7 +36,46 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTJiten::ClsTJiten() : TableRecord(kTable, GetKind::Raw)
+{
+}
+
 const schema::TableDef& ClsTJiten::tableDef()
 {
     return kTable;
+}
+
+void ClsTJiten::SaveTable(dao::Database& db, std::int32_t report, std::int32_t node,
+                          ClsTJiten settings, std::vector<ClsTJiten> periods)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    std::vector<const TableRecord*> rows;
+    rows.reserve(periods.size() + 1);
+    settings.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(0)));
+    rows.push_back(&settings);
+    std::int32_t col = 0;
+    for (ClsTJiten& period : periods) {
+        period.COLDATA("F_COL", vb::Variant(++col));
+        rows.push_back(&period);
+    }
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+}
+
+dao::Recordset ClsTJiten::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_COL")});
+}
+
+int ClsTJiten::IntervalCode(const vb::Variant& dateStart)
+{
+    const double code = CnvNumVal(dateStart);
+    return code == 1 ? 1 : code == 2 ? 2 : 0;
+}
+
+int ClsTJiten::RateBasisCode(const vb::Variant& dateEnd)
+{
+    return CnvNumVal(dateEnd) == 1 ? 1 : 0;
 }

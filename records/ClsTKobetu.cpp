@@ -1,6 +1,8 @@
 #include "records/ClsTKobetu.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
 #include <iterator>
 
@@ -34,7 +36,70 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTKobetu::ClsTKobetu() : TableRecord(kTable, GetKind::Raw)
+{
+}
+
 const schema::TableDef& ClsTKobetu::tableDef()
 {
     return kTable;
+}
+
+bool ClsTKobetu::ReadPrimary(dao::Database& db)
+{
+    return readPrimaryStatement(db);
+}
+
+bool ClsTKobetu::ReadOtherKey(dao::Database& db, const QString& columnList)
+{
+    return readOtherKey(db, columnList);
+}
+
+void ClsTKobetu::SaveGrid(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
+                          const std::vector<std::vector<ClsTKobetu>>& cases)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    owner.emplace_back(QStringLiteral("F_KAKUSA_KBN"), vb::Variant(kind));
+    std::size_t count = 0;
+    for (const auto& column : cases)
+        count += column.size();
+    std::vector<ClsTKobetu> cells;
+    cells.reserve(count);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        for (std::size_t r = 0; r < cases[k].size(); ++r) {
+            ClsTKobetu cell(cases[k][r]);
+            cell.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(2 * k + 3)));
+            cell.COLDATA("F_ROW", vb::Variant(static_cast<std::int32_t>(r + 1)));
+            cells.push_back(std::move(cell));
+        }
+    }
+    std::vector<const TableRecord*> rows;
+    rows.reserve(cells.size());
+    for (const ClsTKobetu& cell : cells)
+        rows.push_back(&cell);
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+}
+
+dao::Recordset ClsTKobetu::SelectGrid(dao::Database& db, std::int32_t report, std::int32_t node,
+                                      std::int16_t kind)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    owner.emplace_back(QStringLiteral("F_KAKUSA_KBN"), vb::Variant(kind));
+    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner,
+                     {QStringLiteral("F_COL"), QStringLiteral("F_ROW")});
+}
+
+QString ClsTKobetu::KakusaCaption(int kakusaKbn)
+{
+    switch (kakusaKbn) {
+    case 0: return QStringLiteral("個別格差内訳");
+    case 1: return QStringLiteral("地域格差内訳");
+    case 2: return QStringLiteral("標準化補正内訳");
+    case 3: return QStringLiteral("市場性修正内訳");
+    case 4: return QStringLiteral("建物品等比較内訳");
+    case 5: return QStringLiteral("市場性修正内訳");
+    default: return QString();
+    }
 }

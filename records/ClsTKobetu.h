@@ -1,9 +1,35 @@
 #pragma once
 
-namespace schema { struct TableDef; }
+#include "db/TableRecord.h"
 
-// The table record of T_KOBETU.
-class ClsTKobetu {
+#include <cstdint>
+#include <vector>
+
+// One row of T_KOBETU: one cell pair (data text and difference) of a
+// difference-rate grid of a property (report, node) and a kind F_KAKUSA_KBN,
+// placed by F_COL (3, 5, ... for case 1, 2, ...) and F_ROW (1 to the total row).
+// In the standard-lot master database the keys are (item, 1).
+class ClsTKobetu : public TableRecord {
 public:
+    ClsTKobetu();
     static const schema::TableDef& tableDef();
+
+    // The row whose F_CODE is the record's; false, columns unchanged, when none.
+    bool ReadPrimary(dao::Database& db);
+    // Loads the first row whose listed columns (names separated by ",") equal the
+    // record's own values; false, columns unchanged, when there is none.
+    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+
+    // Replaces the grid (report, node, kind) in one transaction: cases[k][r] is
+    // written with F_COL 2k + 3 and F_ROW r + 1, each with the next free F_CODE;
+    // the other kinds of the property stay. On failure the old rows stay and the
+    // error reaches the caller.
+    static void SaveGrid(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
+                         const std::vector<std::vector<ClsTKobetu>>& cases);
+    // A snapshot of the grid's rows ordered by F_COL, F_ROW.
+    static dao::Recordset SelectGrid(dao::Database& db, std::int32_t report, std::int32_t node,
+                                     std::int16_t kind);
+
+    // The dialog's caption of a kind 0 to 5; the empty text for any other.
+    static QString KakusaCaption(int kakusaKbn);
 };

@@ -1,6 +1,8 @@
 #include "records/ClsTRate.h"
 
 #include "db/TableSchema.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
 
 #include <iterator>
 
@@ -30,7 +32,35 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTRate::ClsTRate() : TableRecord(kTable, GetKind::Raw)
+{
+}
+
 const schema::TableDef& ClsTRate::tableDef()
 {
     return kTable;
+}
+
+void ClsTRate::SaveLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
+                         std::vector<ClsTRate> lines)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    owner.emplace_back(QStringLiteral("F_KBN"), vb::Variant(kind));
+    std::vector<const TableRecord*> rows;
+    rows.reserve(lines.size());
+    std::int32_t row = 0;
+    for (ClsTRate& line : lines) {
+        line.COLDATA("F_ROW", vb::Variant(++row));
+        rows.push_back(&line);
+    }
+    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+}
+
+dao::Recordset ClsTRate::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind)
+{
+    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    owner.emplace_back(QStringLiteral("F_KBN"), vb::Variant(kind));
+    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_ROW")});
 }

@@ -1,7 +1,9 @@
 #include "records/ClsTShueki.h"
 
+#include "common/Rounding.h"
 #include "db/TableSchema.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -50,7 +52,61 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTShueki::ClsTShueki() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTShueki::tableDef()
 {
     return kTable;
+}
+
+bool ClsTShueki::ReadPrimary(dao::Database& db)
+{
+    return readPrimaryStatement(db);
+}
+
+bool ClsTShueki::ReadOtherKey(dao::Database& db, const QString& columnList)
+{
+    return readOtherKey(db, columnList);
+}
+
+QString ClsTShueki::MethodCaption(int hyokaKbn)
+{
+    switch (hyokaKbn) {
+    case 0:
+        return QStringLiteral("手法①総収益から総収益に費用率を乗じた総費用を控除して求めた純収益を、還元利回りで還元する手法");
+    case 1:
+        return QStringLiteral("手法②：総収益を粗利回りで還元する手法");
+    case 2:
+        return QStringLiteral("手法③総収益から総費用を控除して求めた純収益を還元利回りで還元する手法");
+    case 3:
+        return QStringLiteral("手法④：ＤＣＦ法");
+    default:
+        return QString();
+    }
+}
+
+double ClsTShueki::FukuriShuka(double discountRatePercent, double resaleYear)
+{
+    const double divisor = std::pow(1.0 + discountRatePercent / 100.0, resaleYear - 1.0);
+    if (divisor == 0 || !std::isfinite(divisor))
+        return 0;
+    return 1.0 / divisor;
+}
+
+double ClsTShueki::FukkiSisan(double netIncomeYearN, double terminalRatePercent)
+{
+    if (terminalRatePercent == 0)
+        return 0;
+    return netIncomeYearN / (terminalRatePercent / 100.0);
+}
+
+double ClsTShueki::GenkaWari(double presentValue, double incomePrice)
+{
+    if (incomePrice == 0)
+        return 0;
+    double share = presentValue / incomePrice * 100.0;
+    std::int16_t position = -1;
+    return HasuShori(share, 0, position);
 }

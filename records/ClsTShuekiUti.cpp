@@ -1,7 +1,9 @@
 #include "records/ClsTShuekiUti.h"
 
+#include "common/Rounding.h"
 #include "db/TableSchema.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -76,7 +78,47 @@ const schema::TableDef kTable{
 
 }  // namespace
 
+ClsTShuekiUti::ClsTShuekiUti() : TableRecord(kTable, GetKind::Converting)
+{
+}
+
 const schema::TableDef& ClsTShuekiUti::tableDef()
 {
     return kTable;
+}
+
+bool ClsTShuekiUti::ReadPrimary(dao::Database& db)
+{
+    return readPrimaryStatement(db);
+}
+
+bool ClsTShuekiUti::ReadOtherKey(dao::Database& db, const QString& columnList)
+{
+    return readOtherKey(db, columnList);
+}
+
+double ClsTShuekiUti::KenriRitu(double yieldPercent, double years)
+{
+    const double r = yieldPercent / 100.0;
+    const double divisor = std::pow(1.0 + r, years) - 1.0;
+    if (divisor == 0 || !std::isfinite(divisor))
+        return 0;
+    double factor = r + r / divisor;
+    std::int16_t position = -4;
+    return HasuShori(factor, 0, position);
+}
+
+double ClsTShuekiUti::AkiTtl(double grossIncome, double akiRitu)
+{
+    return akiRitu == 0 ? 0 : grossIncome / akiRitu;
+}
+
+double ClsTShuekiUti::KeihiRitu(double totalExpenses, double grossIncome)
+{
+    return grossIncome == 0 ? 0 : totalExpenses / grossIncome;
+}
+
+double ClsTShuekiUti::ShuekiKakaku(double income, double ratePercent)
+{
+    return ratePercent == 0 ? 0 : income / (ratePercent / 100.0);
 }
