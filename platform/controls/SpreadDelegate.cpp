@@ -1,0 +1,434 @@
+#include "platform/controls/SpreadDelegate.h"
+
+#include "platform/controls/SpreadCellFormat.h"
+#include "platform/controls/SpreadColor.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadModel.h"
+#include "platform/controls/SpreadText.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+using namespace spread;
+
+namespace {
+
+const char* const kEditorKind = "spreadEditorKind";
+const char* const kFromList = "spreadFromList";
+
+enum EditorKind { KindLine = 1, KindMultiLine = 2, KindCombo = 3 };
+
+Qt::Alignment horizontal(const SpreadCellFormat& f)
+{
+    switch (f.effectiveHAlign()) {
+    case HAlignRight:
+        return Qt::AlignRight;
+    case HAlignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+Qt::Alignment vertical(const SpreadCellFormat& f)
+{
+    switch (f.vAlign) {
+    case VAlignTop:
+        return Qt::AlignTop;
+    case VAlignBottom:
+        return Qt::AlignBottom;
+    default:
+        return Qt::AlignVCenter;
+    }
+}
+
+Qt::PenStyle penStyle(int style)
+{
+    switch (style) {
+    case BorderStyleDash:
+    case BorderStyleFineDash:
+        return Qt::DashLine;
+    case BorderStyleDot:
+    case BorderStyleFineDot:
+        return Qt::DotLine;
+    case BorderStyleDashDot:
+    case BorderStyleFineDashDot:
+        return Qt::DashDotLine;
+    case BorderStyleDashDotDot:
+    case BorderStyleFineDashDotDot:
+        return Qt::DashDotDotLine;
+    case BorderStyleDefault:
+    case BorderStyleBlank:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+void drawBorder(QPainter* p, const SpreadBorder& b, QPoint from, QPoint to)
+{
+    const Qt::PenStyle ps = penStyle(b.style);
+    if (ps == Qt::NoPen)
+        return;
+    p->setPen(QPen(spreadColor(b.color), 1, ps));
+    p->drawLine(from, to);
+}
+
+QValidator* validatorFor(const SpreadCellFormat& f, QObject* parent)
+{
+    QString pattern;
+    switch (f.cellType) {
+    case TypeFloat:
+        pattern = QStringLiteral("[-+\uFF0D\uFF0B]?[0-9,\uFF10-\uFF19\uFF0C]*[.\uFF0E]?[0-9\uFF10-\uFF19]*");
+        break;
+    case TypeInteger:
+        pattern = QStringLiteral("[-+\uFF0D\uFF0B]?[0-9,\uFF10-\uFF19\uFF0C]*");
+        break;
+    case TypeDate:
+        pattern = QStringLiteral("[0-9A-Za-z/.\\- \uFF10-\uFF19\uFF0F]*");
+        break;
+    case TypeEdit:
+        switch (f.editCharSet) {
+        case CharSetAlpha:
+            pattern = QStringLiteral("[A-Za-z]*");
+            break;
+        case CharSetAlphanumeric:
+            pattern = QStringLiteral("[A-Za-z0-9]*");
+            break;
+        case CharSetNumeric:
+            pattern = QStringLiteral("[0-9]*");
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    if (pattern.isEmpty())
+        return nullptr;
+    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+}
+
+QString applyCase(const SpreadCellFormat& f, const QString& s)
+{
+    if (f.editCharCase == CaseUpper)
+        return s.toUpper();
+    if (f.editCharCase == CaseLower)
+        return s.toLower();
+    return s;
+}
+
+}  // namespace
+
+SpreadDelegate::SpreadDelegate(SpreadGrid* grid, const SpreadModel* model)
+    : QStyledItemDelegate(grid), grid_(grid), model_(model)
+{
+}
+
+int SpreadDelegate::textFlags(const SpreadCellFormat& f)
+{
+    int flags = horizontal(f) | vertical(f);
+    const bool wrap = (f.cellType == TypeEdit && f.editMultiLine) || (f.cellType != TypeEdit && f.textWordWrap);
+    flags |= wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    return flags;
+}
+
+QString SpreadDelegate::drawnText(const SpreadCellFormat& f, const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!(f.cellType == TypeEdit && f.editMultiLine) && !f.textWordWrap)
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int col = index.column() + 1, row = index.row() + 1;
+    const SpreadModel::Cell& cell = model_->cell(col, row);
+    const SpreadCellFormat& f = *cell.format;
+    const QRect r = option.rect;
+    const QWidget* w = option.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+
+    p->save();
+    p->fillRect(r, f.hasBackColor ? spreadColor(f.backColor) : option.palette.color(QPalette::Base));
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool hasFocus = option.state & QStyle::State_HasFocus;
+    if (selected && !hasFocus) {
+        QColor h = option.palette.color(QPalette::Highlight);
+        h.setAlpha(90);
+        p->fillRect(r, h);
+    }
+    const QColor fg = f.hasForeColor ? spreadColor(f.foreColor) : option.palette.color(QPalette::Text);
+
+    switch (f.cellType) {
+    case TypeCheckBox: {
+        QStyleOptionButton opt;
+        opt.state = QStyle::State_Enabled | (cell.data == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
+        const int iw = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
+        const int ih = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w);
+        const int x = f.checkCenter ? r.x() + (r.width() - iw) / 2 : r.x() + 3;
+        opt.rect = QRect(x, r.y() + (r.height() - ih) / 2, iw, ih);
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, p, w);
+        break;
+    }
+    case TypeButton: {
+        QStyleOptionButton opt;
+        opt.state = QStyle::State_Enabled | QStyle::State_Raised;
+        if (grid_->pressedButtonCol_ == col && grid_->pressedButtonRow_ == row)
+            opt.state |= QStyle::State_Sunken;
+        opt.rect = r.adjusted(1, 1, -1, -1);
+        opt.text = f.buttonText;
+        opt.palette = option.palette;
+        if (f.hasForeColor)
+            opt.palette.setColor(QPalette::ButtonText, fg);
+        if (!f.buttonPicture.isNull()) {
+            opt.icon = QIcon(f.buttonPicture);
+            opt.iconSize = f.buttonPicture.size().boundedTo(opt.rect.size() - QSize(4, 4));
+        }
+        style->drawControl(QStyle::CE_PushButton, &opt, p, w);
+        break;
+    }
+    default: {
+        QRect tr = r.adjusted(2, 1, -2, -1);
+        if (f.cellType == TypeComboBox) {
+            const QRect arrow(r.right() - comboArrowWidth() + 1, r.y(), comboArrowWidth(), r.height());
+            QStyleOption ao;
+            ao.rect = arrow.adjusted(3, (arrow.height() - 8) / 2, -3, -(arrow.height() - 8) / 2);
+            ao.palette = option.palette;
+            ao.state = QStyle::State_Enabled;
+            style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &ao, p, w);
+            tr.setRight(arrow.left() - 1);
+        }
+        const QString t = drawnText(f, spread::displayText(f, cell.data));
+        if (!t.isEmpty()) {
+            p->setPen(fg);
+            p->setClipRect(r);
+            p->drawText(tr, textFlags(f), t);
+            p->setClipping(false);
+        }
+        break;
+    }
+    }
+
+    drawBorder(p, f.borderLeft, r.topLeft(), r.bottomLeft());
+    drawBorder(p, f.borderRight, r.topRight(), r.bottomRight());
+    drawBorder(p, f.borderTop, r.topLeft(), r.topRight());
+    drawBorder(p, f.borderBottom, r.bottomLeft(), r.bottomRight());
+
+    if (hasFocus) {
+        p->setPen(QPen(option.palette.color(QPalette::Text), 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r.adjusted(1, 1, -1, -1));
+    }
+    p->restore();
+}
+
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const SpreadCellFormat& f = model_->format(index.column() + 1, index.row() + 1);
+    QWidget* editor = nullptr;
+    switch (f.cellType) {
+    case TypeEdit:
+        if (f.editMultiLine) {
+            auto* e = new QPlainTextEdit(parent);
+            e->setFrameShape(QFrame::NoFrame);
+            e->setTabChangesFocus(true);
+            e->setProperty(kEditorKind, KindMultiLine);
+            if (f.maxEditLen > 0 || f.editCharCase != CaseDefault) {
+                const int maxLen = f.maxEditLen;
+                const SpreadCellFormat fc = f;
+                connect(e, &QPlainTextEdit::textChanged, e, [e, maxLen, fc] {
+                    const QString t = e->toPlainText();
+                    QString n = applyCase(fc, t);
+                    // A stored line break is CR LF: two characters.
+                    if (maxLen > 0) {
+                        int count = 0, keep = 0;
+                        for (; keep < n.size(); ++keep) {
+                            count += n[keep] == QLatin1Char('\n') ? 2 : 1;
+                            if (count > maxLen)
+                                break;
+                        }
+                        n = n.left(keep);
+                    }
+                    if (n != t) {
+                        QTextCursor c = e->textCursor();
+                        const int pos = std::min(c.position(), static_cast<int>(n.size()));
+                        const QSignalBlocker block(e);
+                        e->setPlainText(n);
+                        c = e->textCursor();
+                        c.setPosition(pos);
+                        e->setTextCursor(c);
+                    }
+                });
+            }
+            editor = e;
+            break;
+        }
+        [[fallthrough]];
+    case TypeFloat:
+    case TypeInteger:
+    case TypeDate: {
+        auto* e = new QLineEdit(parent);
+        e->setFrame(false);
+        e->setAlignment(horizontal(f) | Qt::AlignVCenter);
+        e->setProperty(kEditorKind, KindLine);
+        if (f.cellType == TypeEdit && f.maxEditLen > 0)
+            e->setMaxLength(f.maxEditLen);
+        if (QValidator* v = validatorFor(f, e))
+            e->setValidator(v);
+        if (f.cellType == TypeEdit && f.editCharCase != CaseDefault) {
+            const SpreadCellFormat fc = f;
+            connect(e, &QLineEdit::textEdited, e, [e, fc](const QString& t) {
+                const QString n = applyCase(fc, t);
+                if (n != t) {
+                    const int pos = e->cursorPosition();
+                    e->setText(n);
+                    e->setCursorPosition(pos);
+                }
+            });
+        }
+        editor = e;
+        break;
+    }
+    case TypeComboBox: {
+        auto* e = new QComboBox(parent);
+        e->setEditable(f.comboEditable);
+        e->setInsertPolicy(QComboBox::NoInsert);
+        e->addItems(f.comboItems);
+        e->setMaxVisibleItems(std::max(1, f.comboMaxDrop));
+        e->setProperty(kEditorKind, KindCombo);
+        if (e->lineEdit() && f.maxEditLen > 0)
+            e->lineEdit()->setMaxLength(f.maxEditLen);
+        connect(e, &QComboBox::activated, this, [this, e](int) {
+            auto* self = const_cast<SpreadDelegate*>(this);
+            e->setProperty(kFromList, true);
+            emit self->commitData(e);
+            e->setProperty(kFromList, false);
+            emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+        });
+        if (grid_->popupOnOpen_)
+            QTimer::singleShot(0, e, [e] { e->showPopup(); });
+        editor = e;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    grid_->editor_ = editor;
+    return editor;
+}
+
+void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const int col = index.column() + 1, row = index.row() + 1;
+    const SpreadModel::Cell& cell = model_->cell(col, row);
+    const SpreadCellFormat& f = *cell.format;
+    const bool replace = grid_->replaceOnOpen_;
+    const QString text = replace ? QString() : spread::editText(f, cell.data);
+    switch (editor->property(kEditorKind).toInt()) {
+    case KindMultiLine: {
+        auto* e = static_cast<QPlainTextEdit*>(editor);
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        e->setPlainText(t);
+        QTextCursor c = e->textCursor();
+        if (grid_->editModeReplace_) {
+            c.select(QTextCursor::Document);
+        } else {
+            c.movePosition(QTextCursor::End);
+        }
+        e->setTextCursor(c);
+        break;
+    }
+    case KindLine: {
+        auto* e = static_cast<QLineEdit*>(editor);
+        e->setText(text);
+        if (grid_->editModeReplace_)
+            e->selectAll();
+        else
+            e->setCursorPosition(static_cast<int>(text.size()));
+        break;
+    }
+    case KindCombo: {
+        auto* e = static_cast<QComboBox*>(editor);
+        const QSignalBlocker block(e);
+        e->setCurrentIndex(replace ? -1 : cell.comboIndex);
+        if (e->isEditable())
+            e->setEditText(text);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    const int col = index.column() + 1, row = index.row() + 1;
+    switch (editor->property(kEditorKind).toInt()) {
+    case KindMultiLine: {
+        QString t = static_cast<QPlainTextEdit*>(editor)->toPlainText();
+        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        grid_->commitInput(col, row, t, -1, false);
+        break;
+    }
+    case KindLine:
+        grid_->commitInput(col, row, static_cast<QLineEdit*>(editor)->text(), -1, false);
+        break;
+    case KindCombo: {
+        auto* e = static_cast<QComboBox*>(editor);
+        const bool fromList = e->property(kFromList).toBool();
+        if (e->isEditable() && !fromList)
+            grid_->commitInput(col, row, e->currentText(), -1, false);
+        else
+            grid_->commitInput(col, row, e->currentText(), e->currentIndex(), true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SpreadDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const int kind = editor->property(kEditorKind).toInt();
+        const int key = ke->key();
+        const Qt::KeyboardModifiers mods = ke->modifiers();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && kind == KindMultiLine && (mods & Qt::ControlModifier)) {
+            static_cast<QPlainTextEdit*>(editor)->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        if (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab
+            || (kind == KindLine && (key == Qt::Key_Up || key == Qt::Key_Down))) {
+            if (kind == KindCombo && static_cast<QComboBox*>(editor)->view()->isVisible())
+                return QStyledItemDelegate::eventFilter(object, event);
+            grid_->editorKey(editor, *ke);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

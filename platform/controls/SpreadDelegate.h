@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class SpreadGrid;
+class SpreadModel;
+struct SpreadCellFormat;
+
+// Draws the cells of a SpreadGrid and makes the editor of each cell type:
+// a line edit for edit, number and date cells (a plain-text edit for
+// multi-line edit cells), a combo box for combo cells. Check boxes and
+// buttons have no editor: the grid handles their clicks.
+class SpreadDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    SpreadDelegate(SpreadGrid* grid, const SpreadModel* model);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    // Text drawing flags of a cell (alignment and wrapping).
+    static int textFlags(const SpreadCellFormat& format);
+    // The text as drawn (line breaks of multi-line cells as "\n").
+    static QString drawnText(const SpreadCellFormat& format, const QString& text);
+    // Room a check box or combo arrow takes from a cell, in pixels.
+    static int comboArrowWidth() { return 14; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    SpreadGrid* grid_;
+    const SpreadModel* model_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+struct SpreadCellFormat;
+
+// How a grid cell turns what it is given into the data it keeps, and that
+// data into the text it shows. Plain functions, without widgets.
+namespace spread {
+
+// Reads a number as a user types or pastes it: blanks, grouping commas and a
+// currency sign are ignored, full-width digits and signs count as half-width.
+// False when the text is not one finite number (the empty text included).
+bool parseNumber(const QString& text, double* value);
+
+// The data a cell of the format keeps for an input: numbers rounded to the
+// cell's decimals (half away from zero) and written plainly ("1234.5", no
+// trailing zeros), dates as "yyyymmdd", check boxes as "1"/"0" (or "" for an
+// empty input); other types keep the input. An input that is not valid for a
+// number or date cell gives "" and *ok false. An empty input is valid.
+QString normalizeData(const SpreadCellFormat& format, const QString& input, bool* ok = nullptr);
+
+// True when a number or date datum lies within the format's minimum and maximum
+// (always true for other types and for the empty datum).
+bool inRange(const SpreadCellFormat& format, const QString& data);
+
+// The text a cell shows for its data: numbers with the cell's decimals,
+// separator and currency sign, dates in the cell's order, century and
+// separator; other types their data (a button shows its caption, not data).
+QString displayText(const SpreadCellFormat& format, const QString& data);
+
+// The text for the editor of a number or date cell (no separators, no
+// currency sign); other types their data.
+QString editText(const SpreadCellFormat& format, const QString& data);
+
+}  // namespace spread
