@@ -144,6 +144,8 @@ Connection::Connection(QString key, sqlite3* db, bool readOnly, bool exclusive)
 
 Connection::~Connection()
 {
+    if (implicit_ && depth_ == 1)
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     for (auto& [sql, cached] : stmts_)
         sqlite3_finalize(cached.stmt);
     stmts_.clear();
@@ -260,24 +262,26 @@ void Connection::begin()
 
 void Connection::commit()
 {
-    if (depth_ == 0)
+    if (depth() == 0)
         raiseJet(ErrNoTransaction);
+    if (sqlite3_get_autocommit(db_)) {
+        // The engine already rolled it back (disk full, I/O error): nothing was kept.
+        depth_ = 0;
+        implicit_ = false;
+        raiseJet(ErrNoTransaction);
+    }
     if (depth_ == 1) {
-        if (sqlite3_get_autocommit(db_)) {
-            // The engine already rolled it back (disk full, I/O error): nothing was kept.
-            depth_ = 0;
-            raiseJet(ErrNoTransaction);
-        }
         exec("COMMIT");
     } else {
         exec(QStringLiteral("RELEASE dao_%1").arg(depth_ - 1).toUtf8().constData());
     }
     --depth_;
+    commitImplicitIfAlone();
 }
 
 void Connection::rollback()
 {
-    if (depth_ == 0)
+    if (depth() == 0)
         raiseJet(ErrNoTransaction);
     if (depth_ == 1) {
         --depth_;
@@ -288,10 +292,39 @@ void Connection::rollback()
     --depth_;
     if (sqlite3_get_autocommit(db_)) {
         depth_ = 0;
+        implicit_ = false;
         return;
     }
     exec(QStringLiteral("ROLLBACK TO dao_%1").arg(depth_).toUtf8().constData());
     exec(QStringLiteral("RELEASE dao_%1").arg(depth_).toUtf8().constData());
+    commitImplicitIfAlone();
+}
+
+void Connection::beginImplicit(const void* owner)
+{
+    if (depth_ > 0 || readOnly_)
+        return;
+    exec("BEGIN IMMEDIATE");
+    depth_ = 1;
+    implicit_ = true;
+    implicitOwner_ = owner;
+}
+
+void Connection::endImplicit(const void* owner)
+{
+    if (!implicit_ || owner != implicitOwner_ || depth_ != 1)
+        return;
+    implicit_ = false;
+    implicitOwner_ = nullptr;
+    depth_ = 0;
+    if (!sqlite3_get_autocommit(db_))
+        exec("COMMIT");
+}
+
+void Connection::commitImplicitIfAlone()
+{
+    if (implicit_ && depth_ == 1)
+        endImplicit(implicitOwner_);
 }
 
 void Connection::checkSchemaVersion()

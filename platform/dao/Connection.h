@@ -45,7 +45,14 @@ public:
     void begin();
     void commit();
     void rollback();
-    int depth() const { return depth_; }
+    int depth() const { return depth_ - (implicit_ ? 1 : 0); }
+
+    // A transaction begun for a record set that draws a key for the row it adds
+    // next (only when none is open): the draw and the insert are one unit, so
+    // another connection cannot draw the same key. Committed by endImplicit of
+    // the same owner, or when an explicit transaction opened inside it ends.
+    void beginImplicit(const void* owner);
+    void endImplicit(const void* owner);
 
     // The table's fields and indexes (nullptr when no such table); cached until the schema changes.
     std::shared_ptr<const TableInfo> tableInfo(const QString& table);
@@ -59,7 +66,11 @@ private:
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool exclusive_ = false;
+    void commitImplicitIfAlone();
+
     int depth_ = 0;
+    bool implicit_ = false;
+    const void* implicitOwner_ = nullptr;
     struct CachedStmt {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;

@@ -63,5 +63,6 @@ void Recordset::edit() { d().edit(); }
 void Recordset::update() { d().update(); }
 void Recordset::cancelUpdate() { d().cancelUpdate(); }
 void Recordset::deleteRecord() { d().deleteRecord(); }
+void Recordset::beginInsertTransaction() { d().beginInsertTransaction(); }
 
 }  // namespace dao

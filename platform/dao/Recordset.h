@@ -83,6 +83,11 @@ public:
     void cancelUpdate();
     void deleteRecord();  // the current row; the position is then between rows
 
+    // When no transaction is open on the file, begins one that this set's next
+    // Update commits (CancelUpdate and close also end it): a key read now and
+    // the row added next are one unit, which no other connection can split.
+    void beginInsertTransaction();
+
 private:
     std::unique_ptr<RecordsetImpl> impl_;
     RecordsetImpl& d() const;

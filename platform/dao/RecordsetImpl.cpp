@@ -12,7 +12,14 @@ RecordsetImpl::RecordsetImpl(std::shared_ptr<Connection> conn, bool readOnly)
 {
 }
 
-RecordsetImpl::~RecordsetImpl() = default;
+RecordsetImpl::~RecordsetImpl()
+{
+    try {
+        conn_->endImplicit(this);
+    } catch (...) {
+        // A commit that fails here is rolled back when the connection closes.
+    }
+}
 
 QString RecordsetImpl::index() const
 {
@@ -119,6 +126,13 @@ void RecordsetImpl::update()
         updateRow(buffer_, dirty_);
     mode_ = EditMode::None;
     buffer_.clear();
+    conn_->endImplicit(this);
+}
+
+void RecordsetImpl::beginInsertTransaction()
+{
+    if (!readOnly_)
+        conn_->beginImplicit(this);
 }
 
 void RecordsetImpl::cancelUpdate()
@@ -127,6 +141,7 @@ void RecordsetImpl::cancelUpdate()
         raiseJet(ErrUpdateWithoutEdit);
     mode_ = EditMode::None;
     buffer_.clear();
+    conn_->endImplicit(this);
 }
 
 void RecordsetImpl::deleteRecord()

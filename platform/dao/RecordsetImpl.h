@@ -55,6 +55,7 @@ public:
     void update();
     void cancelUpdate();
     void deleteRecord();
+    void beginInsertTransaction();
 
 protected:
     virtual bool hasCurrent() const = 0;

@@ -1,0 +1,120 @@
+#include "DaoTestTables.h"
+
+#include "platform/dao/Compactor.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/VbError.h"
+#include "support/TempDir.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using dao::Database;
+using vb::Variant;
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(offset);
+    f.write(bytes);
+}
+
+// A database with enough rows to span many pages, then (sparse) most of them deleted.
+void makeDatabase(const QString& path, bool sparse)
+{
+    Database db = Database::create(path);
+    db.createTable(sampleTable(QStringLiteral("T_TOTI")));
+    db.beginTrans();
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    for (int i = 1; i <= 2000; ++i) {
+        rs.addNew();
+        rs.setValue(0, Variant(std::int32_t(i)));
+        rs.setValue(1, Variant(std::int32_t(i % 7)));
+        rs.setValue(3, Variant(QStringLiteral("名前%1").arg(i)));
+        rs.setValue(4, Variant(QString(200, QLatin1Char('x'))));
+        rs.update();
+    }
+    db.commitTrans();
+    if (sparse)
+        db.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE > 10"));
+}
+
+}  // namespace
+
+TEST(DaoCompact, CompactsThroughACheckedCopyAndKeepsTheData)
+{
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("QsHyoka.mdb"));
+    const QString work = tmp.file(QStringLiteral("QsHyoka.000"));
+    makeDatabase(path, true);
+    const qint64 before = QFileInfo(path).size();
+
+    dao::Compactor::compactInPlace(path, work);
+    EXPECT_LT(QFileInfo(path).size(), before / 4);
+    EXPECT_FALSE(QFileInfo::exists(work));
+    Database db = Database::open(path);
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));  // indexes on text and numbers survive
+    rs.seek(QStringLiteral("="), {Variant(std::int32_t(3))});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value(3), Variant("名前3"));
+    EXPECT_EQ(rs.recordCount(), 10);
+    // A handle holds the file: refused, nothing touched.
+    const QByteArray held = contents(path);
+    EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(path, work); }), dao::ErrFileInUse);
+    EXPECT_EQ(contents(path), held);
+    EXPECT_FALSE(QFileInfo::exists(work));
+}
+
+TEST(DaoCompact, NeverTouchesAForeignOrDamagedFile)
+{
+    TempDir tmp;
+    const QString work = tmp.file(QStringLiteral("x.000"));
+
+    const QString jet = tmp.file(QStringLiteral("jet.mdb"));
+    QFile f(jet);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(8000, '\x5a'));
+    f.close();
+
+    const QString damaged = tmp.file(QStringLiteral("damaged.mdb"));
+    makeDatabase(damaged, false);
+    overwrite(damaged, 4096 * 39, QByteArray(600, '\xff'));  // a table page in use
+
+    struct Case {
+        QString path;
+        int number;
+    } cases[] = {{jet, dao::ErrNotDatabase}, {damaged, dao::ErrCorrupt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = contents(c.path);
+        EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(c.path, work); }), c.number);
+        EXPECT_EQ(contents(c.path), before);
+        EXPECT_FALSE(QFileInfo::exists(work));
+    }
+}
