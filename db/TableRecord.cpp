@@ -1,5 +1,7 @@
 #include "db/TableRecord.h"
 
+#include "common/EraDates.h"
+#include "common/Rounding.h"
 #include "db/TableSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -7,7 +9,6 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
-#include <QDate>
 #include <QHash>
 #include <QRegularExpression>
 #include <limits>
@@ -32,36 +33,13 @@ const QHash<QString, int>& nameIndex(const schema::TableDef& def)
     return cache.emplace(&def, std::move(h)).first->second;
 }
 
-// The era name of today (the eras from 明治 on).
-QString todayEraName()
-{
-    const QDate d = QDate::currentDate();
-    if (d >= QDate(2019, 5, 1)) return QStringLiteral("令和");
-    if (d >= QDate(1989, 1, 8)) return QStringLiteral("平成");
-    if (d >= QDate(1926, 12, 25)) return QStringLiteral("昭和");
-    if (d >= QDate(1912, 7, 30)) return QStringLiteral("大正");
-    return QStringLiteral("明治");
-}
-
-// The converting rule: numbers through their text form (as CnvNumVal), texts
-// with Null as "" (as NullToStr).
+// The converting rule: numbers as CnvNumVal reads them (through their text
+// form), texts with Null as "" (NullToStr).
 vb::Variant convertValue(const vb::Variant& v, bool numeric)
 {
-    if (numeric) {
-        if (v.isNull() || v.isEmpty())
-            return vb::Variant(0.0);
-        if (v.isText()) {
-            QString s = v.stringValue();
-            if (s.isEmpty())
-                return vb::Variant(0.0);
-            s.remove(QLatin1Char(','));
-            return vb::Variant(vb::Val(s));
-        }
-        return vb::Variant(vb::Val(v.toString()));
-    }
-    if (v.isNull())
-        return vb::Variant(QString());
-    return v;
+    if (numeric)
+        return vb::Variant(CnvNumVal(v));
+    return NullToStr(v);
 }
 
 bool isTextType(const char* typeName)
@@ -72,6 +50,14 @@ bool isTextType(const char* typeName)
 }  // namespace
 
 // ---------------------------------------------------------------------------
+
+ColRef::ColRef(const QString& name) : kind_(Kind::Name), name_(name)
+{
+    // Column names begin with a letter; anything else may be a number.
+    if (name.isEmpty() || name.front().isLetter() || name.front() == QLatin1Char('_'))
+        return;
+    *this = ColRef(vb::Variant(name));
+}
 
 ColRef::ColRef(const vb::Variant& v) : kind_(Kind::Invalid)
 {
@@ -119,7 +105,7 @@ TableRecord::TableRecord(const schema::TableDef& def, GetKind kind)
                 break;
             case schema::DefaultKind::TodayGengo:
                 if (era.isEmpty())
-                    era = todayEraName();
+                    era = GetTodayGengo();
                 defaults_[i] = vb::Variant(era);
                 break;
             }
@@ -342,7 +328,7 @@ std::int32_t newCode(dao::Database& db, const QString& table)
         dao::Recordset max = db.openSnapshot(
             QStringLiteral("SELECT F_CODE FROM %1 ORDER BY F_CODE DESC").arg(table));
         if (!max.eof()) {
-            const double top = vb::Val(max.value(0).isNull() ? QString() : max.value(0).toString());
+            const double top = CnvNumVal(max.value(0));
             code = top >= kMaxCode ? 1 : static_cast<std::int32_t>(top) + 1;
         }
     }

@@ -22,8 +22,8 @@ struct TableDef;
 class ColRef {
 public:
     ColRef(int no) : kind_(Kind::Number), no_(no) {}
-    ColRef(const char* name) : kind_(Kind::Name), name_(QString::fromUtf8(name)) {}
-    ColRef(const QString& name) : kind_(Kind::Name), name_(name) {}
+    ColRef(const char* name) : ColRef(QString::fromUtf8(name)) {}
+    ColRef(const QString& name);  // a text that reads as a number ("3") is a column number
     ColRef(const vb::Variant& v);
 
     bool isNumber() const { return kind_ == Kind::Number; }
