@@ -1,0 +1,855 @@
+#include "common/ClaSpread.h"
+
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
+
+#include <QStringList>
+#include <cmath>
+
+using namespace spread;
+
+namespace {
+
+constexpr int kErrObjectNotSet = 91;
+
+// Cell setters act on the one cell even when the caller left the grid in
+// block mode; the mode comes back afterwards, also after an error.
+class SingleCell {
+public:
+    explicit SingleCell(SpreadGrid& g) : g_(g), saved_(g.blockMode()) { g_.setBlockMode(false); }
+    ~SingleCell() { g_.setBlockMode(saved_); }
+    SingleCell(const SingleCell&) = delete;
+    SingleCell& operator=(const SingleCell&) = delete;
+
+private:
+    SpreadGrid& g_;
+    bool saved_;
+};
+
+QStringList comboItems(const SpreadGrid& g)
+{
+    const QString list = g.typeComboBoxList();
+    return list.isEmpty() ? QStringList() : list.split(QLatin1Char('\t'));
+}
+
+QString variantText(const vb::Variant& v)
+{
+    if (v.isNull() || v.isEmpty())
+        return QString();
+    if (v.type() == vb::VarType::Boolean)
+        return v.boolValue() ? QStringLiteral("1") : QStringLiteral("0");
+    return v.toString();
+}
+
+}  // namespace
+
+void ClaSpread::Table::reset(int r, int c)
+{
+    rows = r;
+    cols = c;
+    texts.assign(static_cast<size_t>(r + 1) * (c + 1), QString());
+}
+
+SpreadGrid& ClaSpread::grid() const
+{
+    if (!spd_)
+        vb::raise(kErrObjectNotSet);
+    return *spd_;
+}
+
+int ClaSpread::resolveCol(int col) const
+{
+    if (col == -2)
+        return grid().activeCol();
+    if (col == -3)
+        return grid().maxCols();
+    return col;
+}
+
+int ClaSpread::resolveRow(int row) const
+{
+    if (row == -2)
+        return grid().activeRow();
+    if (row == -3)
+        return grid().maxRows();
+    return row;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void ClaSpread::StartObject(SpreadGrid* g)
+{
+    Spd = g;
+    spd_ = g;
+    hiddenActive_ = false;
+    const int rows = g ? g->maxRows() : 0;
+    const int cols = g ? g->maxCols() : 0;
+    tags_.reset(rows, cols);
+    tips_.reset(rows, cols);
+}
+
+void ClaSpread::EndObject()
+{
+    Spd = nullptr;
+    spd_ = nullptr;
+    hiddenActive_ = false;
+}
+
+// ---------------------------------------------------------------- counts
+
+std::int32_t ClaSpread::MaxCols() const
+{
+    return grid().maxCols();
+}
+
+std::int32_t ClaSpread::MaxRows() const
+{
+    return grid().maxRows();
+}
+
+void ClaSpread::resize(Table& table, int rows, int cols)
+{
+    Table next;
+    next.reset(rows, cols);
+    for (int r = 1; r <= std::min(rows, table.rows); ++r)
+        for (int c = 1; c <= std::min(cols, table.cols); ++c)
+            next.at(c, r) = table.at(c, r);
+    table = std::move(next);
+}
+
+void ClaSpread::setMaxRows(std::int32_t count)
+{
+    SpreadGrid& g = grid();
+    if (count < 0)
+        vb::raise(vb::ErrInvalidProperty);
+    resize(tags_, count, g.maxCols());
+    resize(tips_, count, g.maxCols());
+    g.setMaxRows(count);
+}
+
+void ClaSpread::setMaxCols(std::int32_t count)
+{
+    SpreadGrid& g = grid();
+    if (count < 0)
+        vb::raise(vb::ErrInvalidProperty);
+    resize(tags_, g.maxRows(), count);
+    resize(tips_, g.maxRows(), count);
+    g.setMaxCols(count);
+}
+
+// ---------------------------------------------------------------- tags and tips
+
+void ClaSpread::putText(Table& table, int col, int row, const QString& text)
+{
+    const SpreadGrid& g = grid();
+    int c1 = col, c2 = col, r1 = row, r2 = row;
+    if (col == -1) {
+        c1 = 1;
+        c2 = g.maxCols();
+    } else if (col == -2) {
+        c1 = c2 = g.activeCol();
+    } else if (col == -3) {
+        c1 = c2 = g.maxCols();
+    }
+    if (row == -1) {
+        r1 = 1;
+        r2 = g.maxRows();
+    } else if (row == -2) {
+        r1 = r2 = g.activeRow();
+    } else if (row == -3) {
+        r1 = r2 = g.maxRows();
+    }
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            if (table.has(c, r))
+                table.at(c, r) = text;
+}
+
+QString ClaSpread::getText(const Table& table, int col, int row) const
+{
+    const SpreadGrid& g = grid();
+    if (col == -1)
+        col = 1;
+    else
+        col = resolveCol(col);
+    if (row == -1)
+        row = 1;
+    else
+        row = resolveRow(row);
+    if (col < 1 || col > g.maxCols() || row < 1 || row > g.maxRows() || !table.has(col, row))
+        return QString();
+    return table.at(col, row);
+}
+
+QString ClaSpread::CellToolTipText(std::int32_t col, std::int32_t row) const
+{
+    return getText(tips_, col, row);
+}
+
+void ClaSpread::setCellToolTipText(std::int32_t col, std::int32_t row, const QString& text)
+{
+    putText(tips_, col, row, text);
+}
+
+QString ClaSpread::CellTag(std::int32_t col, std::int32_t row) const
+{
+    return getText(tags_, col, row);
+}
+
+void ClaSpread::setCellTag(std::int32_t col, std::int32_t row, const QString& text)
+{
+    putText(tags_, col, row, text);
+}
+
+// ---------------------------------------------------------------- sizes
+
+std::int32_t ClaSpread::MaxWidth() const
+{
+    const SpreadGrid& g = grid();
+    double sum = 0;
+    for (int c = 0; c <= g.maxCols(); ++c)
+        sum += g.colWidth(c);
+    return vb::CLng(sum);
+}
+
+std::int32_t ClaSpread::MaxHeight() const
+{
+    const SpreadGrid& g = grid();
+    double sum = 0;
+    for (int r = 0; r <= g.maxRows(); ++r)
+        sum += g.rowHeight(r);
+    return vb::CLng(sum);
+}
+
+void ClaSpread::SetMaxTextColWidth(std::int32_t col)
+{
+    SpreadGrid& g = grid();
+    const double widest = g.maxTextColWidth(col);
+    if (g.colWidth(col) < widest)
+        g.setColWidth(col, widest);
+}
+
+std::int32_t ClaSpread::ColWidth(std::int32_t col) const
+{
+    return vb::CLng(grid().colWidth(resolveCol(col)));
+}
+
+void ClaSpread::setColWidth(std::int32_t col, std::int32_t width)
+{
+    grid().setColWidth(resolveCol(col), width);
+}
+
+std::int32_t ClaSpread::RowHeight(std::int32_t row) const
+{
+    return vb::CLng(grid().rowHeight(resolveRow(row)));
+}
+
+void ClaSpread::setRowHeight(std::int32_t row, std::int32_t height)
+{
+    grid().setRowHeight(resolveRow(row), height);
+}
+
+void ClaSpread::SetupCellMaxWidth(std::int32_t col, std::int32_t row, double width)
+{
+    SpreadGrid& g = grid();
+    const int c = resolveCol(col);
+    g.setCol(c);
+    g.setRow(row);
+    if (width == -1) {
+        width = g.maxTextCellWidth(c, row);
+        if (width <= g.colWidth(c))
+            return;
+    }
+    g.setColWidth(c, width);
+}
+
+// ---------------------------------------------------------------- data rows
+
+bool ClaSpread::IsDataRow(std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    const int r = resolveRow(row);
+    for (int c = 1; c <= g.maxCols(); ++c) {
+        g.setCol(c);
+        g.setRow(r);
+        switch (g.cellType()) {
+        case TypeEdit:
+            if (!g.text().isEmpty())
+                return true;
+            break;
+        case TypePic:
+        case TypeStaticText:
+        case TypeButton:
+        case TypePicture:
+        case TypeOwnerDrawn:
+            break;
+        default:
+            if (vb::Val(g.value()) != 0)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- rows and columns
+
+void ClaSpread::DeleteCol(std::int32_t col, std::int16_t mode)
+{
+    SpreadGrid& g = grid();
+    if (g.maxCols() == 0)
+        return;
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setAction(ActionDeleteCol);
+    if (mode == 1)
+        g.setMaxCols(g.maxCols() - 1);
+}
+
+void ClaSpread::DeleteRow(std::int32_t row, std::int16_t mode)
+{
+    SpreadGrid& g = grid();
+    if (g.maxRows() == 0)
+        return;
+    const SingleCell single(g);
+    g.setRow(resolveRow(row));
+    g.setAction(ActionDeleteRow);
+    if (mode == 1)
+        g.setMaxRows(g.maxRows() - 1);
+}
+
+void ClaSpread::InsertCol(std::int32_t col, std::int16_t mode)
+{
+    SpreadGrid& g = grid();
+    const int c = resolveCol(col);
+    if (mode == 1)
+        g.setMaxCols(g.maxCols() + 1);
+    const SingleCell single(g);
+    g.setCol(c);
+    g.setAction(ActionInsertCol);
+}
+
+void ClaSpread::InsertRow(std::int32_t row, std::int16_t mode)
+{
+    SpreadGrid& g = grid();
+    const int r = resolveRow(row);
+    if (mode == 1)
+        g.setMaxRows(g.maxRows() + 1);
+    const SingleCell single(g);
+    g.setRow(r);
+    g.setAction(ActionInsertRow);
+}
+
+void ClaSpread::MoveActiveCell(std::int32_t col, std::int32_t row)
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setAction(ActionActiveCell);
+}
+
+void ClaSpread::MoveActiveCol(std::int32_t col)
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(g.activeRow());
+    g.setAction(ActionActiveCell);
+}
+
+void ClaSpread::MoveActiveRow(std::int32_t row)
+{
+    SpreadGrid& g = grid();
+    g.setRow(resolveRow(row));
+    if (g.operationMode() == OperationNormal)
+        g.setCol(g.activeCol());
+    g.setAction(ActionActiveCell);
+}
+
+void ClaSpread::copyRowCells(int dest, int source)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    for (int c = 1; c <= g.maxCols(); ++c) {
+        g.setCol(c);
+        g.setRow(source);
+        const QString value = g.value();
+        const int fore = g.foreColor();
+        const int back = g.backColor();
+        g.setRow(dest);
+        g.setValue(value);
+        g.setForeColor(fore);
+        g.setBackColor(back);
+    }
+}
+
+void ClaSpread::copyColCells(int dest, int source)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        g.setRow(r);
+        g.setCol(source);
+        const QString value = g.value();
+        const int fore = g.foreColor();
+        const int back = g.backColor();
+        g.setCol(dest);
+        g.setValue(value);
+        g.setForeColor(fore);
+        g.setBackColor(back);
+    }
+}
+
+void ClaSpread::MoveRowData(std::int32_t dest, std::int32_t source, std::int16_t mode)
+{
+    SpreadGrid& g = grid();
+    if (g.maxRows() == 0)
+        return;
+    const int d = resolveRow(dest);
+    int s = resolveRow(source);
+    InsertRow(d, 1);
+    if (s >= d)
+        ++s;  // the insertion pushed the source down
+    copyRowCells(d, s);
+    if (mode != 1)
+        DeleteRow(s, 1);
+}
+
+void ClaSpread::MoveColData(std::int32_t dest, std::int32_t source, std::int16_t mode)
+{
+    SpreadGrid& g = grid();
+    if (g.maxCols() == 0)
+        return;
+    const int d = resolveCol(dest);
+    int s = resolveCol(source);
+    InsertCol(d, 1);
+    if (s >= d)
+        ++s;
+    copyColCells(d, s);
+    if (mode != 1)
+        DeleteCol(s, 1);
+}
+
+void ClaSpread::ChangeRowData(std::int32_t dest, std::int32_t source)
+{
+    SpreadGrid& g = grid();
+    if (g.maxRows() == 0)
+        return;
+    const int d = resolveRow(dest);
+    int s = resolveRow(source);
+    InsertRow(d, 1);
+    if (s >= d)
+        ++s;
+    copyRowCells(d, s);      // the source into the new row
+    copyRowCells(s, d + 1);  // the old destination into the source
+    DeleteRow(d + 1, 1);
+}
+
+// ---------------------------------------------------------------- cell state
+
+bool ClaSpread::CellLock(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return g.lock();
+}
+
+void ClaSpread::setCellLock(std::int32_t col, std::int32_t row, bool locked)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setLock(locked);
+}
+
+std::int32_t ClaSpread::CellForeColor(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return g.foreColor();
+}
+
+void ClaSpread::setCellForeColor(std::int32_t col, std::int32_t row, std::int32_t color)
+{
+    // A button draws its caption in the cell's text colour too.
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setForeColor(color);
+}
+
+std::int32_t ClaSpread::CellBackColor(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return g.backColor();
+}
+
+void ClaSpread::setCellBackColor(std::int32_t col, std::int32_t row, std::int32_t color)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setBackColor(color);
+}
+
+// ---------------------------------------------------------------- text and value
+
+QString ClaSpread::CellText(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return g.cellType() == TypeButton ? g.typeButtonText() : g.text();
+}
+
+void ClaSpread::setCellText(std::int32_t col, std::int32_t row, const vb::Variant& text)
+{
+    SpreadGrid& g = grid();
+    const QString t = text.toString();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    if (g.cellType() == TypeButton)
+        g.setTypeButtonText(t);
+    else
+        g.setText(t);
+}
+
+double ClaSpread::CellValue(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    const int c = resolveCol(col), r = resolveRow(row);
+    g.setCol(c);
+    g.setRow(r);
+    const QString text = g.cellType() == TypeCheckBox ? g.value() : g.getTextAt(c, r);
+    return vb::Val(text);
+}
+
+void ClaSpread::setCellValue(std::int32_t col, std::int32_t row, const vb::Variant& value)
+{
+    SpreadGrid& g = grid();
+    const int c = resolveCol(col), r = resolveRow(row);
+    const SingleCell single(g);
+    g.setCol(c);
+    g.setRow(r);
+    if (g.cellType() == TypeCheckBox)
+        g.setValue(variantText(value));
+    else
+        g.setTextAt(c, r, variantText(value));
+}
+
+// ---------------------------------------------------------------- combo cells
+
+void ClaSpread::setCellCboSelText(std::int32_t col, std::int32_t row, const QString& text)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    const int i = static_cast<int>(comboItems(g).indexOf(text));
+    if (i >= 0)
+        g.setTypeComboBoxCurSel(i);
+}
+
+QString ClaSpread::CellCboData(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return g.typeComboBoxList();
+}
+
+void ClaSpread::setCellCboData(std::int32_t col, std::int32_t row, const QString& tabSeparated)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setTypeComboBoxList(tabSeparated);
+}
+
+QString ClaSpread::CellCboSelValue(std::int32_t col, std::int32_t row, std::int32_t& index) const
+{
+    SpreadGrid& g = grid();
+    if (index == -1)
+        return QString();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    if (index == -2)
+        index = g.typeComboBoxIndex();
+    else
+        g.setTypeComboBoxIndex(index);
+    return g.typeComboBoxString();
+}
+
+std::int32_t ClaSpread::CellCboSelCode(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    const int sel = g.typeComboBoxCurSel();
+    const QStringList items = comboItems(g);
+    if (sel < 0 || sel >= items.size())
+        return 0;
+    const QString& item = items[sel];
+    const int dash = static_cast<int>(item.indexOf(QLatin1Char('-')));
+    if (dash < 0)
+        return -1;
+    return vb::CLng(vb::Val(item.left(dash)));
+}
+
+void ClaSpread::setCellCboSelCode(std::int32_t col, std::int32_t row, std::int32_t code)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    const QStringList items = comboItems(g);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString& item = items[i];
+        if (item.isEmpty())
+            continue;
+        const int dash = static_cast<int>(item.indexOf(QLatin1Char('-')));
+        if (dash < 0)
+            vb::raise(vb::ErrInvalidCall);  // every listed item must be a code text
+        if (vb::CLng(vb::Val(item.left(dash))) == code) {
+            g.setTypeComboBoxCurSel(i);
+            return;
+        }
+    }
+}
+
+QString ClaSpread::CellCboSelCodeText(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    const int sel = g.typeComboBoxCurSel();
+    const QStringList items = comboItems(g);
+    if (sel < 0 || sel >= items.size())
+        return QString();
+    const QString& item = items[sel];
+    const int dash = static_cast<int>(item.indexOf(QLatin1Char('-')));
+    return dash < 0 ? item : item.mid(dash + 1);
+}
+
+std::int16_t ClaSpread::CellCboSelIndex(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return static_cast<std::int16_t>(g.typeComboBoxCurSel());
+}
+
+void ClaSpread::setCellCboSelIndex(std::int32_t col, std::int32_t row, std::int16_t index)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setTypeComboBoxCurSel(index);
+}
+
+std::int16_t ClaSpread::CellAlign(std::int32_t col, std::int32_t row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return static_cast<std::int16_t>(g.typeHAlign());
+}
+
+void ClaSpread::setCellAlign(std::int32_t col, std::int32_t row, std::int16_t align)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setTypeHAlign(align);
+}
+
+// ---------------------------------------------------------------- hiding
+
+bool ClaSpread::CellHidden(std::int32_t col, std::int32_t row) const
+{
+    const SpreadGrid& g = grid();
+    if (row != -4)
+        return g.isRowHidden(resolveRow(row));
+    return g.isColHidden(resolveCol(col));
+}
+
+void ClaSpread::setCellHidden(std::int32_t col, std::int32_t row, bool hidden)
+{
+    SpreadGrid& g = grid();
+    if (col != -4) {
+        int from;
+        if (col == -1) {
+            from = 1;
+            g.setColHidden(-1, hidden);
+        } else {
+            from = resolveCol(col);
+            g.setColHidden(from, hidden);
+        }
+        g.setBlockMode(false);
+        if (hidden && hiddenActive_ && g.maxCols() > 0) {
+            int target = -1;
+            for (int c = from; c <= g.maxCols(); ++c) {
+                if (!g.isColHidden(c)) {
+                    target = c;
+                    break;
+                }
+            }
+            for (int c = std::min(from - 1, g.maxCols()); target < 0 && c >= 0; --c)
+                if (!g.isColHidden(c))
+                    target = c;
+            if (target >= 0)
+                g.setActiveCell(target, g.activeRow());
+        }
+    }
+    if (row != -4) {
+        int from;
+        if (row == -1) {
+            from = 1;
+            g.setRowHidden(-1, hidden);
+        } else {
+            from = resolveRow(row);
+            g.setRowHidden(from, hidden);
+        }
+        g.setBlockMode(false);
+        if (hidden && hiddenActive_ && g.maxRows() > 0) {
+            int target = -1;
+            for (int r = from; r <= g.maxRows(); ++r) {
+                if (!g.isRowHidden(r)) {
+                    target = r;
+                    break;
+                }
+            }
+            for (int r = std::min(from - 1, g.maxRows()); target < 0 && r >= 0; --r)
+                if (!g.isRowHidden(r))
+                    target = r;
+            if (target >= 0)
+                g.setActiveCell(g.activeCol(), target);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- borders
+
+void ClaSpread::setCellBorderColor(std::int32_t col, std::int32_t row, std::int32_t value)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setCellBorderColor(value);
+    g.setAction(ActionSetBorder);
+}
+
+void ClaSpread::setCellBorderType(std::int32_t col, std::int32_t row, std::int32_t value)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setCellBorderType(value);
+    g.setAction(ActionSetBorder);
+}
+
+void ClaSpread::setCellBorderStyle(std::int32_t col, std::int32_t row, std::int32_t value)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    g.setCellBorderStyle(value);
+    g.setAction(ActionSetBorder);
+}
+
+// ---------------------------------------------------------------- cell types
+
+// The set-up members take -1 as the whole sheet's columns (rows), which keeps
+// the setting for rows added later, and -3 as the last; -2 reaches the grid
+// unresolved, which refuses it.
+void ClaSpread::SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16_t align, std::int32_t maxLength,
+                                  std::int16_t charSet, std::int16_t charCase)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(col == -3 ? g.maxCols() : col);
+    g.setRow(row == -3 ? g.maxRows() : row);
+    g.setCellType(TypeEdit);
+    g.setTypeEditMultiLine(false);
+    g.setTypeEditCharCase(charCase);
+    g.setTypeEditCharSet(charSet);
+    g.setTypeMaxEditLen(maxLength);
+    g.setTypeHAlign(align);
+}
+
+void ClaSpread::SetupCellTypeLabel(std::int32_t col, std::int32_t row, const QString& text, bool wordWrap,
+                                   std::int16_t hAlign, std::int16_t vAlign)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(col == -3 ? g.maxCols() : col);
+    g.setRow(row == -3 ? g.maxRows() : row);
+    g.setCellType(TypeStaticText);
+    g.setText(text);
+    g.setTypeTextWordWrap(wordWrap);
+    g.setTypeHAlign(hAlign);
+    g.setTypeVAlign(vAlign);
+}
+
+void ClaSpread::SetupCellTypeFloat(std::int32_t col, std::int32_t row, std::int16_t align, const QString& maxValue,
+                                   const QString& minValue, std::int16_t decimals, bool money, bool separator)
+{
+    SpreadGrid& g = grid();
+    const double maxV = vb::CDbl(maxValue);
+    const double minV = vb::CDbl(minValue);
+    const SingleCell single(g);
+    g.setCol(col == -3 ? g.maxCols() : col);
+    g.setRow(row == -3 ? g.maxRows() : row);
+    g.setCellType(TypeFloat);
+    g.setTypeFloatSepChar(QStringLiteral(","));
+    g.setTypeFloatCurrencyChar(QStringLiteral("\\"));
+    g.setTypeFloatDecimalChar(QStringLiteral("."));
+    g.setTypeFloatDecimalPlaces(decimals);
+    g.setTypeFloatMax(maxV);
+    g.setTypeFloatMin(minV);
+    g.setTypeFloatMoney(money);
+    g.setTypeFloatSeparator(separator);
+    g.setTypeHAlign(align);
+}
+
+void ClaSpread::SetupCellTypeCheck(std::int32_t col, std::int32_t row, bool center)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(col == -3 ? g.maxCols() : col);
+    g.setRow(row == -3 ? g.maxRows() : row);
+    g.setCellType(TypeCheckBox);
+    g.setTypeCheckCenter(center);
+}
+
+void ClaSpread::SetupCellTypeDate(std::int32_t col, std::int32_t row, std::int16_t align, bool century,
+                                  std::int16_t format, const QString& separator)
+{
+    SpreadGrid& g = grid();
+    const SingleCell single(g);
+    g.setCol(col == -3 ? g.maxCols() : col);
+    g.setRow(row == -3 ? g.maxRows() : row);
+    g.setCellType(TypeDate);
+    g.setTypeDateCentury(century);
+    g.setTypeDateFormat(format);
+    g.setTypeDateSeparator(separator.left(1));
+    g.setTypeHAlign(align);
+    g.setTypeDateMin(QStringLiteral("19120729"));
+    g.setTypeDateMax(QStringLiteral("20871231"));
+}
