@@ -174,8 +174,9 @@ TEST(StructureRecords, NewRecordsHoldTheirDefaults)
     };
     for (const auto& c : cases) {
         for (const RecordKind& k : allRecords()) {
-            if (qstrcmp(k.table, c.table) == 0)
+            if (qstrcmp(k.table, c.table) == 0) {
                 EXPECT_EQ(k.make()->COLDATA(c.column), c.value) << c.table << "." << c.column;
+            }
         }
     }
 }
