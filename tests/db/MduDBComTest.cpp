@@ -1,0 +1,311 @@
+#include "db/MduDBCom.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/Transaction.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/VbError.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+using dao::Database;
+using vb::Variant;
+
+namespace {
+
+constexpr std::int32_t kMax = 2147483647;
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A report-like table: F_CODE with "PrimaryKey", the "F_LINK_CODE" index, F_SEQUENCE.
+dao::TableDef lineTable(const QString& name)
+{
+    dao::TableDef def;
+    def.name = name;
+    for (const char* f : {"F_CODE", "F_LINK_CODE", "F_BUKKEN_CODE", "F_SEQUENCE"}) {
+        dao::FieldDef fd(QString::fromLatin1(f), dao::FieldType::Long);
+        fd.defaultValue = Variant(std::int32_t(0));
+        def.fields.push_back(fd);
+    }
+    def.fields.emplace_back(QStringLiteral("F_NAME"), dao::FieldType::Text, 100);
+    def.indexes.emplace_back(QStringLiteral("PrimaryKey"), QStringList{QStringLiteral("F_CODE")}, true);
+    def.indexes.emplace_back(QStringLiteral("F_LINK_CODE"),
+                             QStringList{QStringLiteral("F_LINK_CODE"), QStringLiteral("F_BUKKEN_CODE")});
+    return def;
+}
+
+void addCodes(Database& db, const QString& table, std::initializer_list<std::int32_t> codes)
+{
+    for (std::int32_t c : codes)
+        db.execute(QStringLiteral("INSERT INTO %1 (F_CODE, F_SEQUENCE) VALUES (?, ?)").arg(table),
+                   {Variant(c), Variant(std::int32_t(c % 100))});
+}
+
+class MduDBCom : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = ui::setMsgHandler([this](const ui::MsgRequest& r) {
+            messages << r.text;
+            return ui::MsgResult::Ok;
+        });
+        path = tmp.file(QStringLiteral("QsHyoka.mdb"));
+    }
+    void TearDown() override { ui::setMsgHandler(previous); }
+
+    TempDir tmp;
+    QString path;
+    QStringList messages;
+    ui::MsgHandler previous;
+};
+
+}  // namespace
+
+TEST_F(MduDBCom, CreateDBMakesTheVersionTable)
+{
+    Database db;
+    ASSERT_TRUE(CreateDB(db, path));
+    EXPECT_TRUE(messages.isEmpty());
+    const dao::TableDef def = db.tableDef(QStringLiteral("T_VERSION"));
+    const struct {
+        const char* name;
+        dao::FieldType type;
+        int size;
+    } fields[] = {{"F_ID", dao::FieldType::Long, 0},
+                  {"F_APPNAME", dao::FieldType::Text, 255},
+                  {"F_MAJOR", dao::FieldType::Text, 20},
+                  {"F_MINOR", dao::FieldType::Text, 20},
+                  {"F_REVISION", dao::FieldType::Text, 20}};
+    ASSERT_EQ(def.fields.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(def.fields[i].name, QString::fromLatin1(fields[i].name));
+        EXPECT_EQ(def.fields[i].type, fields[i].type);
+        EXPECT_EQ(def.fields[i].size, fields[i].size);
+    }
+    EXPECT_TRUE(def.fields[0].autoIncrement);
+    ASSERT_NE(def.index(QStringLiteral("PrimaryKey")), nullptr);
+    EXPECT_EQ(def.index(QStringLiteral("PrimaryKey"))->fields, QStringList{QStringLiteral("F_ID")});
+
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT * FROM T_VERSION"));
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("F_ID")), Variant(std::int32_t(1)));
+    EXPECT_EQ(rs.value(QStringLiteral("F_MAJOR")), Variant("2024"));
+    EXPECT_EQ(rs.value(QStringLiteral("F_MINOR")), Variant("11"));
+    EXPECT_EQ(rs.value(QStringLiteral("F_REVISION")), Variant("6"));
+    EXPECT_TRUE(rs.value(QStringLiteral("F_APPNAME")).isNull());
+
+    // Stamping again edits the one row.
+    WriteVersion(db);
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_VERSION")).value(0), Variant(std::int32_t(1)));
+}
+
+TEST_F(MduDBCom, CreateDBFailuresShowTheirMessage)
+{
+    { Database first = Database::create(path); }
+    const QByteArray before = contents(path);
+    struct Case {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {path, "指定ファイルは既に存在します。"},
+        {tmp.file(QStringLiteral("none/QsHyoka.mdb")), "ファイル名が不正です。"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        Database db;
+        EXPECT_FALSE(CreateDB(db, c.path));
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
+    }
+    EXPECT_EQ(contents(path), before);
+}
+
+TEST_F(MduDBCom, CodesAsTheModuleDrawsThem)
+{
+    Database db = Database::create(path);
+    const struct {
+        const char* table;
+        std::initializer_list<std::int32_t> codes;
+        std::int32_t next, newCode, max;
+    } cases[] = {
+        {"T_EMPTY", {}, 1, 1, 0},
+        {"T_SOME", {1, 2, 7}, 8, 8, 7},
+        // GetNextCode does not see 2147483647; GetNewCode wraps past it.
+        {"T_TOP", {1, 2, 3, kMax}, 4, 4, kMax},
+        {"T_NEAR", {5, kMax - 1}, kMax, kMax, kMax - 1},
+    };
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        SCOPED_TRACE(c.table);
+        db.createTable(lineTable(table));
+        addCodes(db, table, c.codes);
+        dao::Recordset rs = db.openTable(table);
+        rs.setIndex(QStringLiteral("F_LINK_CODE"));
+        EXPECT_EQ(GetNextCode(rs), c.next);
+        EXPECT_EQ(rs.index(), QStringLiteral("F_LINK_CODE"));  // restored
+        rs.close();
+        EXPECT_EQ(GetNewCode(db, table + QStringLiteral("  ")), c.newCode);
+        EXPECT_EQ(GetMaxCode(db, table), c.max);
+    }
+    EXPECT_EQ(GetMaxSequence(db, QStringLiteral("T_SOME")), 7);
+    EXPECT_EQ(GetMaxSequence(db, QStringLiteral("T_EMPTY")), 0);
+
+    QStringList names{QStringLiteral("old")};
+    EXPECT_EQ(GetIndexFields(db, QStringLiteral("T_SOME"), QStringLiteral("F_LINK_CODE"), names), 2);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("F_LINK_CODE"), QStringLiteral("F_BUKKEN_CODE")}));
+    EXPECT_EQ(errorOf([&] { GetIndexFields(db, QStringLiteral("T_SOME"), QStringLiteral("F_NONE"), names); }),
+              dao::ErrItemNotFound);
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_EQ(errorOf([&] { GetMaxCode(db, QStringLiteral("T_NONE")); }), dao::ErrNoSuchTable);
+}
+
+TEST_F(MduDBCom, ACodeAndItsRowAreOneUnit)
+{
+    Database db = Database::create(path);
+    db.createTable(lineTable(QStringLiteral("T_TOTI")));
+    addCodes(db, QStringLiteral("T_TOTI"), {1, 2});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    rs.seek(QStringLiteral("="), {Variant(std::int32_t(10)), Variant(std::int32_t(1))});
+    ASSERT_TRUE(rs.noMatch());
+    const std::int32_t code = GetNextCode(rs);
+    EXPECT_EQ(code, 3);
+    // Another connection cannot draw until the row is in.
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    rs.addNew();
+    rs.setValue(QStringLiteral("F_CODE"), Variant(code));
+    rs.setValue(QStringLiteral("F_LINK_CODE"), Variant(std::int32_t(10)));
+    rs.update();
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO T_TOTI (F_CODE) VALUES (4); COMMIT", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    // Inside the caller's own transaction nothing extra is begun, and a rollback takes the row back.
+    {
+        dao::Transaction tx(db);
+        const std::int32_t next = GetNextCode(rs);
+        EXPECT_EQ(next, 5);
+        EXPECT_EQ(db.transactionDepth(), 1);
+        rs.addNew();
+        rs.setValue(QStringLiteral("F_CODE"), Variant(next));
+        rs.update();
+        EXPECT_EQ(db.transactionDepth(), 1);
+    }
+    EXPECT_EQ(GetMaxCode(db, QStringLiteral("T_TOTI")), 4);
+}
+
+TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
+{
+    // A sound file opens.
+    {
+        Database made;
+        ASSERT_TRUE(CreateDB(made, path));
+    }
+    Database db;
+    ASSERT_TRUE(OpenDB(db, path, false));
+    CloseDB(db);
+    CloseDB(db);  // already closed: nothing
+    EXPECT_FALSE(db.isOpen());
+
+    // A missing file shows the shared error box.
+    EXPECT_FALSE(OpenDB(db, tmp.file(QStringLiteral("none.mdb")), false));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー番号：3024 "))) << messages[0].toStdString();
+
+    // A foreign file and a file with a damaged schema go to the repair, which
+    // reports them and leaves them as they are.
+    const QString jet = tmp.file(QStringLiteral("Jet.mdb"));
+    {
+        QFile f(jet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(5000, 'j'));
+    }
+    const QString damaged = tmp.file(QStringLiteral("Damaged.mdb"));
+    QFile::copy(path, damaged);
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);  // the schema page's header
+        f.write(QByteArray(8, '\xee'));
+    }
+    const struct {
+        QString path;
+        QString work;
+        int number;
+    } cases[] = {{jet, tmp.file(QStringLiteral("Jet.000")), dao::ErrNotDatabase},
+                 {damaged, tmp.file(QStringLiteral("Damaged.000")), dao::ErrCorrupt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        messages.clear();
+        const QByteArray before = contents(c.path);
+        Database d;
+        EXPECT_EQ(errorOf([&] { OpenDB(d, c.path, false); }), c.number);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(d.isOpen());
+        EXPECT_EQ(contents(c.path), before);
+        EXPECT_FALSE(QFileInfo::exists(c.work));
+    }
+}
+
+TEST_F(MduDBCom, CompactThroughTheNextFreeWorkFile)
+{
+    {
+        Database db;
+        ASSERT_TRUE(CreateDB(db, path));
+        db.createTable(lineTable(QStringLiteral("T_TOTI")));
+        addCodes(db, QStringLiteral("T_TOTI"), {1, 2, 7});
+    }
+    const QString taken = tmp.file(QStringLiteral("QsHyoka.000"));
+    {
+        QFile f(taken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    EXPECT_EQ(CompactWorkFile(path), tmp.file(QStringLiteral("QsHyoka.001")));
+    EXPECT_FALSE(CompactDB(path));
+    EXPECT_EQ(contents(taken), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QsHyoka.001"))));
+    Database db;
+    ASSERT_TRUE(OpenDB(db, path, true));
+    EXPECT_EQ(GetMaxCode(db, QStringLiteral("T_TOTI")), 7);
+    // While a handle holds it the file is not compacted.
+    EXPECT_EQ(errorOf([&] { RepairCompactDB(path); }), dao::ErrFileInUse);
+
+    // Closing quietly: a closed or never opened set, twice.
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    CloseRs(rs);
+    CloseRs(rs);
+    dao::Recordset never;
+    CloseRs(never);
+    EXPECT_FALSE(rs.isOpen());
+    CloseRs(db);
+    EXPECT_FALSE(db.isOpen());
+}
