@@ -13,7 +13,7 @@ CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit click(); });
+    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit changed(); });
 }
 
 int CheckBox::value() const

@@ -19,8 +19,8 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 
 signals:
-    // The value changed, by the user or by the program.
-    void click();
+    // The value changed, by the user or by the program (the Click event).
+    void changed();
     void gotFocus();
     void lostFocus();
     void keyPress(int& keyAscii);

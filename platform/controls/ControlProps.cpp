@@ -16,14 +16,13 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <algorithm>
-#include <vector>
 
 namespace ctl {
 
 namespace {
 
 constexpr const char* kTabIndex = "TabIndex";
+constexpr const char* kTabStop = "TabStop";
 constexpr const char* kTag = "Tag";
 constexpr const char* kIndex = "Index";
 
@@ -58,32 +57,27 @@ void setTabIndex(QWidget* w, int index)
 
 bool tabStop(const QWidget* w)
 {
-    return w && (w->focusPolicy() & Qt::TabFocus);
+    if (!w)
+        return false;
+    const QVariant v = w->property(kTabStop);
+    if (v.isValid())
+        return v.toBool();
+    // Qt takes the Tab focus from the unchecked buttons of an exclusive group
+    // (Tab enters a group once); each button is still a stop of its own.
+    if (qobject_cast<const QAbstractButton*>(w))
+        return w->focusPolicy() != Qt::NoFocus;
+    return w->focusPolicy() & Qt::TabFocus;
 }
 
 void setTabStop(QWidget* w, bool on)
 {
     if (!w)
         return;
+    w->setProperty(kTabStop, on);
     if (on)
         w->setFocusPolicy(Qt::StrongFocus);
     else if (w->focusPolicy() != Qt::NoFocus)
         w->setFocusPolicy(Qt::ClickFocus);
-}
-
-void applyTabOrder(QWidget* window)
-{
-    if (!window)
-        return;
-    std::vector<QWidget*> order;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (tabIndex(w) >= 0 && !isPartOfControl(w))
-            order.push_back(w);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](QWidget* a, QWidget* b) { return tabIndex(a) < tabIndex(b); });
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QString tag(const QObject* o)

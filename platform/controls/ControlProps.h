@@ -19,8 +19,6 @@ void setTabIndex(QWidget* w, int index);
 // tab stop still takes the focus when clicked.
 bool tabStop(const QWidget* w);
 void setTabStop(QWidget* w, bool on);
-// Qt's Tab order follows the tab indexes of the window's controls.
-void applyTabOrder(QWidget* window);
 
 QString tag(const QObject* o);
 void setTag(QObject* o, const QString& text);

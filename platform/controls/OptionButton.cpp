@@ -14,7 +14,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            emit click();
+            emit changed();
     });
 }
 

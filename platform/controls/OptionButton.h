@@ -17,8 +17,9 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 
 signals:
-    // The button became the selected one, by the user or by the program.
-    void click();
+    // The button became the selected one, by the user or by the program
+    // (the Click event).
+    void changed();
     void gotFocus();
     void lostFocus();
     void keyPress(int& keyAscii);

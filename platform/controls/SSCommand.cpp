@@ -7,7 +7,6 @@ SSCommand::SSCommand(QWidget* parent) : SSCommand(QString(), parent) {}
 SSCommand::SSCommand(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { emit click(); });
 }
 
 void SSCommand::setPicture(const QPixmap& picture)

@@ -6,7 +6,8 @@
 namespace ctl {
 
 // A command button with a caption, a picture and colours
-// (ctl::setBackColor / setForeColor). Buttons are not part of the Enter order.
+// (ctl::setBackColor / setForeColor); its Click is QPushButton::clicked.
+// Buttons are not part of the Enter order.
 class SSCommand : public QPushButton {
     Q_OBJECT
 public:
@@ -17,9 +18,6 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
     QPixmap picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
-
-signals:
-    void click();
 
 private:
     QPixmap picture_;

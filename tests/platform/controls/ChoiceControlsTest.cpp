@@ -1,0 +1,167 @@
+#include "KeySend.h"
+
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/vb/VbError.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace ctl;
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+const QStringList kItems = {QStringLiteral("0-四捨五入"), QStringLiteral("1-切り捨て"),
+                            QStringLiteral("2-切り上げ")};
+
+}  // namespace
+
+TEST(ComboBox, DropdownListSelectsOnlyItsItems)
+{
+    ComboBox combo(nullptr, ComboBox::DropdownList);
+    combo.addItems(kItems);
+    int clicks = 0;
+    QObject::connect(&combo, &ComboBox::click, [&clicks] { ++clicks; });
+    combo.setListIndex(2);
+    EXPECT_EQ(combo.text(), QStringLiteral("2-切り上げ"));
+    combo.setText(QStringLiteral("1-切り捨て"));
+    EXPECT_EQ(combo.listIndex(), 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(errorOf([&] { combo.setText(QStringLiteral("9-なし")); }), 383);
+    EXPECT_EQ(errorOf([&] { combo.setListIndex(3); }), 380);
+    EXPECT_EQ(combo.listIndex(), 1);
+    combo.setListIndex(-1);
+    EXPECT_EQ(combo.text(), QString());
+    EXPECT_EQ(combo.list(0), QStringLiteral("0-四捨五入"));
+    EXPECT_EQ(combo.list(5), QString());
+}
+
+TEST(ComboBox, TypingStyleKeepsTypedTextAndCompletesNothing)
+{
+    QWidget window;
+    auto* combo = new ComboBox(&window, ComboBox::DropdownCombo);
+    combo->addItems(kItems);
+    combo->setListIndex(-1);
+    int changes = 0;
+    QObject::connect(combo, &ComboBox::changed, [&changes] { ++changes; });
+    ASSERT_TRUE(keys::showActive(&window));
+    combo->setFocus();
+    keys::type(QStringLiteral("0"));
+    EXPECT_EQ(combo->text(), QStringLiteral("0"));  // no completion to "0-四捨五入"
+    keys::type(QStringLiteral("abc"));
+    keys::enter();
+    EXPECT_EQ(combo->text(), QStringLiteral("0abc"));
+    EXPECT_EQ(combo->count(), 3);  // Enter adds no item
+    EXPECT_EQ(changes, 4);
+    combo->setSelStart(1);
+    combo->setSelLength(2);
+    EXPECT_EQ(combo->selText(), QStringLiteral("ab"));
+    combo->setSelText(QStringLiteral("X"));
+    EXPECT_EQ(combo->text(), QStringLiteral("0Xc"));
+}
+
+TEST(ListBox, IndexTextAndItemData)
+{
+    ListBox list;
+    for (const QString& s : kItems)
+        list.addItemText(s);
+    list.setListItemData(2, 42);
+    int clicks = 0;
+    QObject::connect(&list, &ListBox::click, [&clicks] { ++clicks; });
+    list.setListIndex(2);
+    EXPECT_EQ(list.text(), QStringLiteral("2-切り上げ"));
+    EXPECT_EQ(list.listItemData(2), 42);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(errorOf([&] { list.setListIndex(-2); }), 380);
+    list.setListIndex(-1);
+    EXPECT_EQ(list.text(), QString());
+}
+
+TEST(CheckBox, ValuesAndTheUsersToggle)
+{
+    CheckBox check(QStringLiteral("共有持分割合"));
+    int clicks = 0;
+    QObject::connect(&check, &CheckBox::changed, [&clicks] { ++clicks; });
+    check.setValue(2);
+    EXPECT_EQ(check.value(), 2);
+    check.click();  // QAbstractButton's click: the user's toggle
+    EXPECT_EQ(check.value(), 0);
+    check.click();
+    EXPECT_EQ(check.value(), 1);
+    check.click();
+    EXPECT_EQ(check.value(), 0);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(errorOf([&] { check.setValue(3); }), 380);
+}
+
+TEST(OptionButton, OneOfAContainerIsSelected)
+{
+    QWidget box;
+    auto* a = new OptionButton(QStringLiteral("A"), &box);
+    auto* b = new OptionButton(QStringLiteral("B"), &box);
+    int bClicks = 0;
+    QObject::connect(b, &OptionButton::changed, [&bClicks] { ++bClicks; });
+    a->setValue(true);
+    b->setValue(true);
+    EXPECT_FALSE(a->value());
+    EXPECT_TRUE(b->value());
+    EXPECT_EQ(bClicks, 1);
+}
+
+TEST(ControlProps, TabIndexTabStopTagAndColours)
+{
+    QWidget window;
+    auto* a = new ComboBox(&window);
+    auto* b = new CheckBox(&window);
+    EXPECT_EQ(tabIndex(a), -1);
+    setTabIndex(a, 4);
+    setTabIndex(b, 1);
+    EXPECT_EQ(tabIndex(a), 4);
+    setTabStop(a, false);
+    EXPECT_FALSE(tabStop(a));
+    EXPECT_EQ(a->focusPolicy(), Qt::ClickFocus);
+    setTag(a, QStringLiteral("土地価格×面積"));
+    EXPECT_EQ(tag(a), QStringLiteral("土地価格×面積"));
+    EXPECT_EQ(fromVbColor(0xC26D10), QColor(0x10, 0x6D, 0xC2));
+    EXPECT_EQ(toVbColor(QColor(0x10, 0x6D, 0xC2)), 0xC26D10u);
+    setForeColor(b, Qt::white);
+    setBackColor(b, QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(foreColor(b), QColor(Qt::white));
+    EXPECT_EQ(backColor(b), QColor(0x80, 0x80, 0x80));
+    // The combo's inner editor belongs to the combo.
+    EXPECT_TRUE(isPartOfControl(a->lineEdit()));
+    EXPECT_EQ(controlOf(a->lineEdit()), a);
+}
+
+TEST(SSScroll, PositionsAndScrollSize)
+{
+    SSScroll scroll;
+    scroll.resize(200, 150);
+    scroll.setScrollSize(600, 2000);
+    scroll.show();
+    int scrolls = 0;
+    QObject::connect(&scroll, &SSScroll::scrolled, [&scrolls] { ++scrolls; });
+    scroll.setVPosition(500);
+    scroll.setHPosition(100);
+    EXPECT_EQ(scroll.vPosition(), 500);
+    EXPECT_EQ(scroll.hPosition(), 100);
+    EXPECT_EQ(scrolls, 2);
+    EXPECT_EQ(scroll.scrollHeight(), 2000);
+    EXPECT_LE(scroll.visibleHeight(), 150);
+    EXPECT_EQ(SSScroll::ofCanvas(scroll.canvas()), &scroll);
+    EXPECT_EQ(SSScroll::ofCanvas(&scroll), nullptr);
+}

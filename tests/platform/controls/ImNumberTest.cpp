@@ -1,0 +1,211 @@
+#include "KeySend.h"
+
+#include "platform/controls/ImNumber.h"
+#include "platform/vb/VbError.h"
+
+#include <gtest/gtest.h>
+
+using ctl::ImNumber;
+
+namespace {
+
+struct DisplayCase {
+    const char* format;
+    double value;
+    const char* shown;
+    const char* editing;  // the text while the box has the focus
+};
+
+const DisplayCase kDisplay[] = {
+    {"###,###,##0.00", 1234.5, "1,234.50", "1234.50"},
+    {"###,###,##0.00", 0, "0.00", "0.00"},
+    {"###,###,##0.00", -1234.567, "-1,234.57", "-1234.57"},
+    {"###,###,##0.00", 123456789.12, "123,456,789.12", "123456789.12"},
+    {"##0.0", 12.34, "12.3", "12.3"},
+    {"##0.0", 0, "0.0", "0.0"},
+    {"##0.0", 1234.56, "1234.6", "1234.6"},
+    {"#,##0", 1234567, "1,234,567", "1234567"},
+    {"#,##0", -5, "-5", "-5"},
+    {"##0", 1234, "1234", "1234"},
+    {"##0", 0.4, "0", "0"},
+    {"0.00", 0.5, "0.50", "0.50"},
+    {"0.00", 12, "12.00", "12.00"},
+    {"#,##0.000", 2.5, "2.500", "2.500"},
+};
+
+class ImNumberDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+}  // namespace
+
+TEST_P(ImNumberDisplay, ShowsTheValueInItsFormat)
+{
+    const DisplayCase& c = GetParam();
+    QWidget window;
+    auto* other = new ImNumber(&window);
+    auto* box = new ImNumber(&window);
+    box->setFormat(QString::fromLatin1(c.format));
+    box->setValue(c.value);
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.shown));
+    ASSERT_TRUE(keys::showActive(&window));
+    box->setFocus();
+    EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.editing));
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    other->setFocus();
+    EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.shown));
+    EXPECT_DOUBLE_EQ(box->value(), c.value);  // leaving the box does not round the value
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImNumberDisplay, ::testing::ValuesIn(kDisplay));
+
+TEST(ImNumber, EmptyBoxShowsNothingAndCountsAsZero)
+{
+    ImNumber box;
+    box.setFormat(QStringLiteral("#,##0.00"));
+    EXPECT_TRUE(box.isEmpty());
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_EQ(box.value(), 0.0);
+    box.setValue(3);
+    box.clearControl();
+    EXPECT_TRUE(box.isEmpty());
+    EXPECT_EQ(box.text(), QString());
+    box.setText(QStringLiteral("1,234.5"));
+    EXPECT_EQ(box.value(), 1234.5);
+    box.setText(QString());
+    EXPECT_TRUE(box.isEmpty());
+}
+
+TEST(ImNumber, TypingKeepsToTheFormatAndRange)
+{
+    struct Case {
+        const char* format;
+        double min, max;
+        const char16_t* typed;
+        double value;
+        const char16_t* shownAfter;
+    } cases[] = {
+        {"#,##0.00", -999999, 999999, u"1234.567", 1234.56, u"1,234.56"},
+        {"#,##0", -999999, 999999, u"12.5", 125, u"125"},             // no decimals: "." refused
+        {"#,##0", 0, 999, u"-1000", 100, u"100"},                     // no minus, nothing above 999
+        {"#,##0.0", -99.9, 99.9, u"-12.34", -12.3, u"-12.3"},
+        {"#,##0", -999999, 999999, u"1a2b3", 123, u"123"},
+        {"#,##0", 10, 999, u"5", 10, u"10"},                           // below the minimum: raised on leaving
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* box = new ImNumber(&window);
+        auto* next = new ImNumber(&window);
+        box->setFormat(QString::fromLatin1(c.format));
+        box->setMinMax(c.min, c.max);
+        ASSERT_TRUE(keys::showActive(&window));
+        box->setFocus();
+        keys::type(QString::fromUtf16(c.typed));
+        next->setFocus();
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << c.format << " " << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.shownAfter));
+    }
+}
+
+TEST(ImNumber, PastedTextIsReadOrRefusedWhole)
+{
+    ImNumber box;
+    box.setFormat(QStringLiteral("#,##0.00"));
+    box.setValue(5);
+    box.selectAll();
+    box.setSelText(QStringLiteral("１，２３４．５"));  // full-width digits and separators read
+    EXPECT_EQ(box.value(), 1234.5);
+    box.selectAll();
+    box.setSelText(QStringLiteral("12円"));
+    EXPECT_EQ(box.value(), 1234.5);
+    EXPECT_TRUE(box.accepts(QStringLiteral("-3.25")));
+    EXPECT_FALSE(box.accepts(QStringLiteral("3.255")));
+}
+
+TEST(ImNumber, ValueOutsideTheRangeIsRefusedWithError380)
+{
+    ImNumber box;
+    box.setMinMax(0, 999);
+    box.setValue(12);
+    try {
+        box.setValue(1000);
+        FAIL() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 380);
+    }
+    EXPECT_EQ(box.value(), 12);
+    EXPECT_THROW(box.setNumber(-1), vb::VbError);
+}
+
+TEST(ImNumber, ChangeOnlyWhenTheValueChanges)
+{
+    QWidget window;
+    auto* box = new ImNumber(&window);
+    auto* next = new ImNumber(&window);
+    box->setFormat(QStringLiteral("#,##0.00"));
+    int changes = 0;
+    QObject::connect(box, &ImNumber::changed, [&changes] { ++changes; });
+    box->setValue(1);
+    box->setValue(1);
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(keys::showActive(&window));
+    box->setFocus();   // "1.00" for editing: same value
+    next->setFocus();  // "1.00" shown: same value
+    EXPECT_EQ(changes, 1);
+    box->setFocus();
+    keys::type(QStringLiteral("25"));  // the whole text was selected on entry
+    EXPECT_EQ(changes, 3);               // "2", then "25"
+    EXPECT_EQ(box->value(), 25);
+}
+
+TEST(ImNumber, NegativeValuesTakeTheNegativeColour)
+{
+    ImNumber box;
+    box.setForeColor(Qt::blue);
+    box.setNegativeColor(Qt::red);
+    box.setValue(-1);
+    EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    box.setValue(1);
+    EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+    box.setNegativeColor(box.foreColor());
+    box.setValue(-1);
+    EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+}
+
+TEST(ImNumber, SpinStepsOnlyWhenOn)
+{
+    QWidget window;
+    auto* box = new ImNumber(&window);
+    box->setMinMax(0, 10);
+    box->setValue(9);
+    ASSERT_TRUE(keys::showActive(&window));
+    box->setFocus();
+    keys::press(Qt::Key_Up);
+    EXPECT_EQ(box->value(), 9);
+    box->setSpinEnabled(true);
+    keys::press(Qt::Key_Up);
+    keys::press(Qt::Key_Up);
+    EXPECT_EQ(box->value(), 10);  // held at the maximum
+    keys::press(Qt::Key_Down);
+    EXPECT_EQ(box->value(), 9);
+}
+
+TEST(ImNumber, ClipModeOneCopiesWithoutSeparators)
+{
+    ImNumber box;
+    box.setFormat(QStringLiteral("#,##0"));
+    box.setValue(1234567);
+    box.selectAll();
+    EXPECT_EQ(box.selText(), QStringLiteral("1,234,567"));
+    box.setClipMode(1);
+    EXPECT_EQ(box.selText(), QStringLiteral("1234567"));
+}
+
+TEST(ImNumber, TakesNoInputMethodText)
+{
+    ImNumber box;
+    EXPECT_FALSE(box.testAttribute(Qt::WA_InputMethodEnabled));
+    box.setReadOnly(true);
+    box.setReadOnly(false);
+    EXPECT_FALSE(box.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(box.inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+}
