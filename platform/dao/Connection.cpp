@@ -117,6 +117,8 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     int rc = sqlite3_open_v2(native.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
+        if (mode == Mode::Create)
+            QFile::remove(path);  // the empty file made above, nobody else's
         raiseJet(openFailureNumber(rc, path, mode), path);
     }
     sqlite3_extended_result_codes(db, 1);

@@ -2,11 +2,13 @@
 
 #include "platform/dao/JetError.h"
 #include "platform/vb/Variant.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -18,9 +20,7 @@ namespace dao {
 
 namespace {
 
-const QDate kDateBase(1899, 12, 30);
-
-// A date text "yyyy/mm/dd", "yyyy-mm-dd" with an optional "hh:mm[:ss]" as a serial.
+// A date text "yyyy/mm/dd" or "yyyy-mm-dd" with an optional "hh:mm[:ss]" as a serial.
 bool parseDateText(const QString& text, double& serial)
 {
     static const QRegularExpression re(QStringLiteral(
@@ -31,18 +31,13 @@ bool parseDateText(const QString& text, double& serial)
     const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     if (!d.isValid())
         return false;
-    double frac = 0.0;
+    QTime t(0, 0);
     if (m.capturedLength(4) > 0) {
-        const int h = m.captured(4).toInt();
-        const int mi = m.captured(5).toInt();
-        const int s = m.capturedLength(6) > 0 ? m.captured(6).toInt() : 0;
-        if (h > 23 || mi > 59 || s > 59)
+        t = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.capturedLength(6) > 0 ? m.captured(6).toInt() : 0);
+        if (!t.isValid())
             return false;
-        frac = (h * 3600 + mi * 60 + s) / 86400.0;
     }
-    const double days = static_cast<double>(kDateBase.daysTo(d));
-    // Before the base the fraction still moves forward in time.
-    serial = days >= 0 ? days + frac : days - frac;
+    serial = vb::dateFromQDateTime(QDateTime(d, t)).serial;
     return true;
 }
 
