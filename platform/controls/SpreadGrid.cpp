@@ -1227,15 +1227,37 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         return false;
     if (!model_->isEditable(index.column() + 1, index.row() + 1))
         return false;
+    const SpreadCellFormat& f = model_->format(index.column() + 1, index.row() + 1);
+    if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress) {
+        // A number or date cell opens only for a key it can take.
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if ((f.cellType == TypeFloat || f.cellType == TypeInteger || f.cellType == TypeDate) && !typed.isEmpty()) {
+            const QChar ch = typed.front();
+            const bool sign = ch == QLatin1Char('-') || ch == QLatin1Char('+') || ch == QChar(0xFF0D);
+            const bool point = ch == QLatin1Char('.') || ch == QChar(0xFF0E);
+            const bool digit = ch.isDigit();
+            if (!(digit || (f.cellType != TypeDate && sign) || (f.cellType == TypeFloat && point)))
+                return false;
+        }
+    }
     // Typing into a cell replaces its contents; other ways into edit mode keep them.
     replaceOnOpen_ = trigger == AnyKeyPressed;
-    const bool combo = model_->format(index.column() + 1, index.row() + 1).cellType == TypeComboBox;
+    const bool combo = f.cellType == TypeComboBox;
     const bool popup = popupOnOpen_ || (combo && (trigger == SelectedClicked || trigger == DoubleClicked));
     const bool oldPopup = popupOnOpen_;
     popupOnOpen_ = popup;
     const bool ok = QTableView::edit(index, trigger, event);
     popupOnOpen_ = oldPopup;
     replaceOnOpen_ = false;
+    // The view selects a line editor's whole text; F2 and the mouse put the
+    // caret at the end unless the grid replaces on entry.
+    if (ok && trigger != AnyKeyPressed && !editModeReplace_) {
+        QLineEdit* le = qobject_cast<QLineEdit*>(editor_.data());
+        if (auto* cb = qobject_cast<QComboBox*>(editor_.data()))
+            le = cb->lineEdit();
+        if (le)
+            le->setCursorPosition(static_cast<int>(le->text().size()));
+    }
     return ok;
 }
 

@@ -1,0 +1,408 @@
+#include "KeySend.h"
+
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace spread;
+
+namespace {
+
+struct Event {
+    QString name;
+    int col, row, extra;
+    bool operator==(const Event&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Event& e)
+{
+    return os << e.name.toStdString() << "(" << e.col << "," << e.row << "," << e.extra << ")";
+}
+
+// A window with a grid and a field after it; the grid's events are recorded.
+class GridWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        grid = new SpreadGrid(window.get());
+        after = new QLineEdit(window.get());
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        window->resize(640, 400);
+        grid->setMaxCols(4);
+        grid->setMaxRows(4);
+        QObject::connect(grid, &SpreadGrid::change, [this](int c, int r) { events.push_back({"change", c, r, 0}); });
+        QObject::connect(grid, &SpreadGrid::comboSelChange,
+                         [this](int c, int r) { events.push_back({"combo", c, r, 0}); });
+        QObject::connect(grid, &SpreadGrid::buttonClicked,
+                         [this](int c, int r, int down) { events.push_back({"button", c, r, down}); });
+        QObject::connect(grid, &SpreadGrid::leaveCell, [this](int c, int r, int nc, int nr, bool& cancel) {
+            events.push_back({"leave", c, r, nc * 10 + nr});
+            cancel = cancelLeave;
+        });
+        ASSERT_TRUE(keys::showActive(window.get()));
+        grid->setFocus();
+        QApplication::processEvents();
+    }
+
+    void type(int col, int row, int cellType)
+    {
+        grid->setCol(col);
+        grid->setRow(row);
+        grid->setCellType(cellType);
+    }
+
+    void activate(int col, int row)
+    {
+        grid->setActiveCell(col, row);
+        grid->setFocus();
+        events.clear();
+    }
+
+    QString data(int col, int row) const { return grid->getTextAt(col, row); }
+
+    void click(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint p = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, p, grid->viewport()->mapToGlobal(p), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, grid->viewport()->mapToGlobal(p), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &release);
+    }
+
+    std::unique_ptr<QWidget> window;
+    SpreadGrid* grid = nullptr;
+    QLineEdit* after = nullptr;
+    std::vector<Event> events;
+    bool cancelLeave = false;
+};
+
+}  // namespace
+
+TEST_F(GridWindow, TypingReplacesTheCellAndEnterMovesOn)
+{
+    grid->setTextAt(2, 1, QStringLiteral("old"));
+    grid->setTextAt(3, 1, QStringLiteral("12"));
+    activate(1, 1);
+    keys::type(QStringLiteral("abc"));
+    EXPECT_TRUE(grid->editMode());
+    keys::enter();
+    EXPECT_FALSE(grid->editMode());
+    EXPECT_EQ(data(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(grid->activeCol(), 2);
+    keys::type(QStringLiteral("x"));
+    keys::enter();
+    EXPECT_EQ(data(2, 1), QStringLiteral("x"));
+    // F2 edits the text as it stands.
+    keys::press(Qt::Key_F2);
+    keys::type(QStringLiteral("3"));
+    keys::enter();
+    EXPECT_EQ(data(3, 1), QStringLiteral("123"));
+    // Escape leaves the cell as it was.
+    activate(1, 1);
+    keys::type(QStringLiteral("zz"));
+    keys::press(Qt::Key_Escape);
+    EXPECT_FALSE(grid->editMode());
+    EXPECT_EQ(data(1, 1), QStringLiteral("abc"));
+    EXPECT_TRUE(events.empty());
+
+    activate(1, 1);
+    keys::type(QStringLiteral("q"));
+    keys::enter();
+    EXPECT_EQ(events, (std::vector<Event>{{"change", 1, 1, 0}, {"leave", 1, 1, 21}}));
+}
+
+TEST_F(GridWindow, EditCellsLimitLengthCharacterSetAndCase)
+{
+    struct Case {
+        int maxLen, charSet, charCase;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {5, CharSetAscii, CaseDefault, "abcdefg", "abcde"},
+        {0, CharSetAscii, CaseUpper, "abC1", "ABC1"},
+        {0, CharSetAscii, CaseLower, "ABc", "abc"},
+        {0, CharSetNumeric, CaseDefault, "a1b2", "12"},
+        {0, CharSetAlpha, CaseDefault, "a1b2", "ab"},
+    };
+    for (const Case& c : cases) {
+        grid->setCol(1);
+        grid->setRow(1);
+        grid->setTypeMaxEditLen(c.maxLen);
+        grid->setTypeEditCharSet(c.charSet);
+        grid->setTypeEditCharCase(c.charCase);
+        activate(1, 1);
+        keys::type(QString::fromLatin1(c.typed));
+        keys::enter();
+        EXPECT_EQ(data(1, 1), QString::fromLatin1(c.kept)) << c.typed;
+    }
+}
+
+TEST_F(GridWindow, MultiLineCellsTakeCtrlEnterAsALineBreak)
+{
+    grid->setCol(2);
+    grid->setRow(-1);
+    grid->setTypeEditMultiLine(true);
+    activate(2, 2);
+    keys::type(QStringLiteral("a"));
+    ASSERT_TRUE(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()));
+    keys::ctrlEnter();
+    keys::type(QStringLiteral("b"));
+    keys::enter();
+    EXPECT_EQ(data(2, 2), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(grid->activeCol(), 3);
+    // Editing again shows both lines.
+    activate(2, 2);
+    keys::press(Qt::Key_F2);
+    auto* editor = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("a\nb"));
+    keys::press(Qt::Key_Escape);
+}
+
+TEST_F(GridWindow, NumberAndDateCellsCheckWhatIsTyped)
+{
+    type(1, 1, TypeFloat);
+    grid->setTypeFloatSeparator(true);
+    type(2, 1, TypeFloat);
+    grid->setTypeFloatMax(100);
+    type(3, 1, TypeInteger);
+    type(4, 1, TypeDate);
+    grid->setTypeDateSeparator(QStringLiteral("/"));
+
+    struct Case {
+        int col;
+        const char* typed;
+        const char* data;
+        const char* shown;
+        bool changed;
+    };
+    const Case cases[] = {
+        {1, "1234.567", "1234.57", "1,234.57", true},
+        {1, "abc", "1234.57", "1,234.57", false},  // letters never reach the cell
+        {2, "500", "", "", false},                  // above the maximum: refused
+        {2, "99.5", "99.5", "99.50", true},
+        {3, "-42", "-42", "-42", true},
+        {4, "2024/5/1", "20240501", "2024/05/01", true},
+        {4, "1900/1/1", "20240501", "2024/05/01", false},  // before the date range
+    };
+    for (const Case& c : cases) {
+        activate(c.col, 1);
+        keys::type(QString::fromLatin1(c.typed));
+        keys::enter();
+        EXPECT_EQ(data(c.col, 1), QString::fromLatin1(c.data)) << c.typed;
+        grid->setCol(c.col);
+        grid->setRow(1);
+        EXPECT_EQ(grid->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(!events.empty() && events.front().name == QLatin1String("change"), c.changed) << c.typed;
+    }
+}
+
+TEST_F(GridWindow, CheckBoxesToggleBySpaceAndClickUnlessLocked)
+{
+    type(2, -1, TypeCheckBox);
+    activate(2, 1);
+    keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(data(2, 1), QStringLiteral("1"));
+    keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(data(2, 1), QStringLiteral("0"));
+    click(2, 1);
+    EXPECT_EQ(data(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(events, (std::vector<Event>{{"button", 2, 1, 1}, {"button", 2, 1, 0}, {"button", 2, 1, 1}}));
+    grid->setCol(2);
+    grid->setRow(1);
+    grid->setLock(true);
+    events.clear();
+    keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    click(2, 1);
+    EXPECT_EQ(data(2, 1), QStringLiteral("1"));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GridWindow, ButtonsReportClicksBySpaceAndMouse)
+{
+    type(3, 2, TypeButton);
+    grid->setTypeButtonText(QStringLiteral("複写"));
+    activate(3, 2);
+    keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    click(3, 2);
+    EXPECT_EQ(events, (std::vector<Event>{{"button", 3, 2, 0}, {"button", 3, 2, 0}}));
+    EXPECT_EQ(grid->model()->data(grid->model()->index(1, 2)).toString(), QStringLiteral("複写"));
+    keys::type(QStringLiteral("x"));  // a button takes no text
+    EXPECT_FALSE(grid->editMode());
+}
+
+TEST_F(GridWindow, ComboCellsPickItemsOrTakeTypedText)
+{
+    type(1, -1, TypeComboBox);
+    grid->setTypeComboBoxList(QStringLiteral("0-なし\t1-借地権\t2-地上権"));
+    type(2, -1, TypeComboBox);
+    grid->setTypeComboBoxList(QStringLiteral("和\t積"));
+    grid->setTypeComboBoxEditable(true);
+    grid->setTypeMaxEditLen(20);
+
+    activate(1, 1);
+    keys::press(Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(combo);
+    EXPECT_FALSE(combo->isEditable());
+    keys::press(Qt::Key_Down);  // a closed list picks the next item at once
+    EXPECT_FALSE(grid->editMode());
+    grid->setCol(1);
+    grid->setRow(1);
+    EXPECT_EQ(grid->typeComboBoxCurSel(), 0);
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 1, 0}}));
+    // Typing into a list-only cell picks the item that begins with the key.
+    activate(1, 2);
+    keys::type(QStringLiteral("2"));
+    grid->setCol(1);
+    grid->setRow(2);
+    EXPECT_EQ(grid->typeComboBoxCurSel(), 2);
+    EXPECT_EQ(grid->text(), QStringLiteral("2-地上権"));
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}}));
+
+    activate(2, 1);
+    keys::type(QStringLiteral("sum"));
+    keys::enter();
+    EXPECT_EQ(data(2, 1), QStringLiteral("sum"));
+    grid->setCol(2);
+    grid->setRow(1);
+    EXPECT_EQ(grid->typeComboBoxCurSel(), -1);
+    EXPECT_EQ(events.front(), (Event{"change", 2, 1, 0}));
+}
+
+TEST_F(GridWindow, EnterWalksVisibleCellsAndHandlersMayStopIt)
+{
+    grid->setColHidden(2, true);
+    grid->setRowHidden(2, true);
+    activate(1, 1);
+    keys::enter();
+    EXPECT_EQ(grid->activeCol(), 3);
+    keys::enter();
+    keys::enter();
+    EXPECT_EQ(grid->activeCol(), 1);
+    EXPECT_EQ(grid->activeRow(), 3);
+    EXPECT_EQ(events, (std::vector<Event>{{"leave", 1, 1, 31}, {"leave", 3, 1, 41}, {"leave", 4, 1, 13}}));
+
+    // A handler that cancels the leave keeps the cell.
+    cancelLeave = true;
+    keys::enter();
+    keys::press(Qt::Key_Right);
+    EXPECT_EQ(grid->activeCol(), 1);
+    EXPECT_EQ(grid->activeRow(), 3);
+    cancelLeave = false;
+
+    // A key-down handler that takes the key keeps the grid from moving.
+    QObject::connect(grid, &SpreadGrid::keyDown, [](int& code, int) {
+        if (code == 13)
+            code = 0;
+    });
+    keys::enter();
+    EXPECT_EQ(grid->activeCol(), 1);
+    keys::press(Qt::Key_Right);
+    EXPECT_EQ(grid->activeCol(), 3);  // past the hidden column
+}
+
+TEST_F(GridWindow, EnterActionDownWhileEditing)
+{
+    grid->setEditEnterAction(EnterDown);
+    activate(2, 1);
+    keys::type(QStringLiteral("v"));
+    keys::enter();
+    EXPECT_EQ(grid->activeCol(), 2);
+    EXPECT_EQ(grid->activeRow(), 2);
+}
+
+TEST_F(GridWindow, LockedCellsRefuseTypingAndDelete)
+{
+    grid->setTextAt(1, 1, QStringLiteral("kept"));
+    grid->setTextAt(2, 1, QStringLiteral("gone"));
+    grid->setCol(1);
+    grid->setRow(1);
+    grid->setLock(true);
+    activate(1, 1);
+    keys::type(QStringLiteral("x"));
+    keys::press(Qt::Key_Delete);
+    EXPECT_FALSE(grid->editMode());
+    EXPECT_EQ(data(1, 1), QStringLiteral("kept"));
+    activate(2, 1);
+    keys::press(Qt::Key_Delete);
+    EXPECT_EQ(data(2, 1), QString());
+    EXPECT_EQ(events, (std::vector<Event>{{"change", 2, 1, 0}}));
+    // Unprotected, locks do not count.
+    grid->setProtect(false);
+    activate(1, 1);
+    keys::type(QStringLiteral("x"));
+    keys::enter();
+    EXPECT_EQ(data(1, 1), QStringLiteral("x"));
+}
+
+TEST_F(GridWindow, CtrlCAndCtrlVCopyAndPasteTheSelection)
+{
+    grid->setTextAt(1, 1, QStringLiteral("a"));
+    grid->setTextAt(2, 1, QStringLiteral("b"));
+    grid->setCol(1);
+    grid->setRow(1);
+    grid->setCol2(2);
+    grid->setRow2(1);
+    grid->setAction(ActionSelectBlock);
+    grid->setFocus();
+    keys::press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\tb\r\n"));
+    grid->setAction(ActionDeselectBlock);
+    activate(2, 3);
+    keys::press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(data(2, 3), QStringLiteral("a"));
+    EXPECT_EQ(data(3, 3), QStringLiteral("b"));
+    EXPECT_EQ(events, (std::vector<Event>{{"change", 2, 3, 0}, {"change", 3, 3, 0}}));
+}
+
+TEST_F(GridWindow, MouseTipAndFocusEvents)
+{
+    std::vector<Event> seen;
+    QObject::connect(grid, &SpreadGrid::click, [&](int c, int r) { seen.push_back({"click", c, r, 0}); });
+    QObject::connect(grid, &SpreadGrid::rightClick, [&](int c, int r) { seen.push_back({"right", c, r, 0}); });
+    QObject::connect(grid, &SpreadGrid::textTipFetch, [&](int c, int r, QString& tip) {
+        seen.push_back({"tip", c, r, 0});
+        tip = QStringLiteral("tip %1,%2").arg(c).arg(r);
+    });
+    int focus = 0;
+    QObject::connect(grid, &SpreadGrid::gotFocus, [&] { ++focus; });
+    activate(1, 1);
+    click(3, 2);
+    EXPECT_EQ(grid->activeCol(), 3);
+    click(2, 4, Qt::RightButton);
+    EXPECT_EQ(grid->activeCol(), 3);  // a right click leaves the active cell to its handler
+    const QPoint p = grid->visualRect(grid->model()->index(0, 3)).center();
+    QHelpEvent help(QEvent::ToolTip, p, grid->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(grid->viewport(), &help);
+    EXPECT_EQ(seen, (std::vector<Event>{{"click", 3, 2, 0}, {"right", 2, 4, 0}, {"tip", 4, 1, 0}}));
+    EXPECT_EQ(events.front(), (Event{"leave", 1, 1, 32}));
+
+    after->setFocus();
+    QApplication::processEvents();
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(focus, 1);
+    // Entering and leaving a cell editor is no new focus for the grid.
+    keys::type(QStringLiteral("e"));
+    keys::enter();
+    EXPECT_EQ(focus, 1);
+}
