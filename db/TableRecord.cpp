@@ -2,6 +2,7 @@
 
 #include "common/EraDates.h"
 #include "common/Rounding.h"
+#include "db/MduDBCom.h"
 #include "db/TableSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -11,7 +12,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -288,8 +288,6 @@ bool TableRecord::isNumericType(const QString& t)
 
 namespace {
 
-constexpr std::int32_t kMaxCode = std::numeric_limits<std::int32_t>::max();
-
 // Table and column names go into statements as text, so only plain names pass.
 bool isPlainName(const QString& name)
 {
@@ -301,45 +299,6 @@ void requirePlainName(const QString& name)
 {
     if (!isPlainName(name))
         vb::raise(vb::ErrInvalidCall);
-}
-
-// The next free code of an open table-type set: the largest code below
-// 2147483647 plus 1, or 1 for an empty table. The set's index is restored.
-std::int32_t nextCode(dao::Recordset& rs)
-{
-    const QString saved = rs.index();
-    rs.setIndex(QStringLiteral("PrimaryKey"));
-    rs.seek(QStringLiteral("<"), {vb::Variant(kMaxCode)});
-    std::int32_t code = 1;
-    if (!rs.noMatch())
-        code = rs.value(QStringLiteral("F_CODE")).toLong() + 1;
-    if (!saved.isEmpty())
-        rs.setIndex(saved);
-    return code;
-}
-
-// The lowest free code above the table's largest one, wrapping from
-// 2147483647 to 1.
-std::int32_t newCode(dao::Database& db, const QString& table)
-{
-    requirePlainName(table);
-    std::int32_t code = 1;
-    {
-        dao::Recordset max = db.openSnapshot(
-            QStringLiteral("SELECT F_CODE FROM %1 ORDER BY F_CODE DESC").arg(table));
-        if (!max.eof()) {
-            const double top = CnvNumVal(max.value(0));
-            code = top >= kMaxCode ? 1 : static_cast<std::int32_t>(top) + 1;
-        }
-    }
-    dao::Recordset rs = db.openTable(table, true);
-    rs.setIndex(QStringLiteral("PrimaryKey"));
-    for (;;) {
-        rs.seek(QStringLiteral("="), {vb::Variant(code)});
-        if (rs.noMatch())
-            return code;
-        code = code == kMaxCode ? 1 : code + 1;
-    }
 }
 
 QString ownerWhere(const TableRecord::OwnerKey& owner, dao::Params& params)
@@ -497,7 +456,7 @@ bool TableRecord::updatePrimarySeek(dao::Database& db)
         rs.setIndex(QStringLiteral("PrimaryKey"));
         rs.seek(QStringLiteral("="), {keyValue(no)});
         if (rs.noMatch()) {
-            setRawValue(no, vb::Variant(newCode(db, table)));
+            setRawValue(no, vb::Variant(GetNewCode(db, table)));
             rs.addNew();
         } else {
             rs.edit();
@@ -586,7 +545,7 @@ void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>
     rs.seek(QStringLiteral("="), keys);
     const bool found = !rs.noMatch();
     // The row keeps its own code when edited; a new row takes the next one.
-    const vb::Variant code = found ? rs.value(QStringLiteral("F_CODE")) : vb::Variant(nextCode(rs));
+    const vb::Variant code = found ? rs.value(QStringLiteral("F_CODE")) : vb::Variant(GetNextCode(rs));
     setRawValue(codeNo, code);
     for (std::size_t k = 0; k < keys.size(); ++k)
         COLDATA(QString::fromUtf8(index->fields[k]), keys[k]);
@@ -633,7 +592,7 @@ void TableRecord::ReplaceLines(dao::Database& db, const QString& table, const Ow
         const int codeNo = row.ColIndex(QStringLiteral("F_CODE"));
         for (const TableRecord* line : lines) {
             row.values_ = line->values_;
-            row.setRawValue(codeNo, vb::Variant(nextCode(rs)));
+            row.setRawValue(codeNo, vb::Variant(GetNextCode(rs)));
             for (const auto& [column, value] : owner)
                 row.COLDATA(column, value);
             rs.addNew();
