@@ -105,7 +105,8 @@ public:
     // --- rows keyed through the index "F_LINK_CODE" ----------------------------
     // Seeks "=" on the table's index "F_LINK_CODE" with the leading keys (report,
     // node, and further keys where the index has them) and loads the first row
-    // found. False, with the columns unchanged, when there is none.
+    // found. False, with the columns unchanged, when there is none; database
+    // errors reach the caller.
     bool ReadLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys);
     // Writes the record as the row of those keys: the row found is edited, else a
     // row is added with F_CODE drawn by GetNextCode and the key columns set (in
@@ -124,7 +125,8 @@ public:
     // caller. All lines must be records of this table.
     static void ReplaceLines(dao::Database& db, const QString& table, const OwnerKey& owner,
                              const std::vector<const TableRecord*>& lines);
-    // Deletes every row of the owner (one statement, values bound).
+    // Deletes every row of the owner (one statement, values bound); an empty
+    // owner key is refused (error 5) rather than emptying the table.
     static void DeleteRows(dao::Database& db, const QString& table, const OwnerKey& owner);
     // A snapshot of the owner's rows ordered by the given columns (e.g. {"F_ROW"}).
     static dao::Recordset OpenLines(dao::Database& db, const QString& table, const OwnerKey& owner,
