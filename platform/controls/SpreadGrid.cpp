@@ -249,9 +249,10 @@ void SpreadGrid::syncCurrent()
     }
     const QModelIndex i = model_->index(activeRow() - 1, activeCol() - 1);
     if (currentIndex() != i) {
+        // Moving the active cell ends the block selection, as a click does.
         const bool rowMode = operationMode_ != OperationNormal && operationMode_ != OperationReadOnly;
         selectionModel()->setCurrentIndex(i, rowMode ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                                     : QItemSelectionModel::NoUpdate);
+                                                     : QItemSelectionModel::ClearAndSelect);
     }
 }
 

@@ -1,11 +1,19 @@
 #include "common/CboMstSpdSet.h"
 #include "common/ClaSpread.h"
+#include "common/ClsFocus.h"
+#include "common/EditCommands.h"
 #include "common/EraDates.h"
+#include "common/FormInit.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -428,4 +436,67 @@ TEST(CboMstSpdSet, AppendsTheEraNamesToTheCellsList)
     EXPECT_EQ(spd.CellCboData(2, 1).split(QLatin1Char('\t')).first(), QStringLiteral("明治"));
     Cbo_Mst_SpdSet(spd, 5, 1);  // a column the grid refuses: stops silently
     EXPECT_EQ(spd.CellCboData(1, 1), QString());
+}
+
+TEST(GridWithSharedHelpers, EnterOrderEditCommandsAndFormInitialisation)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new SpreadGrid(&window);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    ctl::setTabIndex(grid, 0);
+    ctl::setTabIndex(after, 1);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+
+    ClaSpread spd;
+    spd.StartObject(grid);
+    spd.setMaxCols(3);
+    spd.setMaxRows(2);
+    spd.setCellHidden(2, -4, true);
+    spd.SetupCellTypeLabel(1, 2, QStringLiteral("見出し"), false, 0, 2);
+    spd.setCellText(3, 1, vb::Variant(QStringLiteral("c1")));
+    spd.setCellText(3, 2, vb::Variant(QStringLiteral("c2")));
+
+    // The Enter order walks the visible cells, then leaves for the next field.
+    clsFocus focus;
+    focus.SetControls(&window);
+    grid->setActiveCell(1, 1);
+    grid->setFocus();
+    focus.NextControls(grid, true);
+    EXPECT_EQ(grid->activeCol(), 3);
+    focus.NextControls(grid, true);
+    EXPECT_EQ(grid->activeCol(), 1);
+    EXPECT_EQ(grid->activeRow(), 2);
+    focus.NextControls(grid, true);
+    focus.NextControls(grid, true);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+
+    // Edit commands on the grid's block and active cell.
+    QWidget* control = grid;
+    grid->setActiveCell(3, 1);
+    CopyActiveControl(control);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("c1\r\n"));
+    grid->setActiveCell(3, 2);
+    control = grid;
+    PasteActiveControl(control);
+    EXPECT_EQ(spd.CellText(3, 2), QStringLiteral("c1"));
+    spd.setCellLock(3, 2, true);
+    DeleteActiveControl(grid);
+    EXPECT_EQ(spd.CellText(3, 2), QStringLiteral("c1"));
+    spd.setCellLock(3, 2, false);
+    DeleteActiveControl(grid);
+    EXPECT_EQ(spd.CellText(3, 2), QString());
+
+    // Mode 2 keeps labels; mode 1 empties every cell.
+    InitFormControls(&window, 2);
+    EXPECT_EQ(spd.CellText(1, 2), QStringLiteral("見出し"));
+    EXPECT_EQ(spd.CellText(3, 1), QString());
+    EXPECT_FALSE(grid->retainSelBlock());
+    InitFormControls(&window, 1);
+    EXPECT_EQ(spd.CellText(1, 2), QString());
 }
