@@ -1,6 +1,6 @@
 #include "platform/controls/CheckBox.h"
 
-#include "platform/controls/KeyCodes.h"
+#include "platform/controls/KeyPreview.h"
 #include "platform/vb/VbError.h"
 
 #include <QFocusEvent>
@@ -13,6 +13,7 @@ CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    KeyPreview::routesOwnKeys(this);
     connect(this, &QCheckBox::stateChanged, this, [this](int) { emit changed(); });
 }
 
@@ -43,13 +44,11 @@ void CheckBox::nextCheckState()
 
 void CheckBox::keyPressEvent(QKeyEvent* e)
 {
-    int ascii = vbKeyAscii(*e);
-    if (ascii != 0) {
-        emit keyPress(ascii);
-        if (ascii == 0) {
-            e->accept();
-            return;
-        }
+    const KeyPreview::Result r =
+        KeyPreview::route(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); });
+    if (r.swallowed) {
+        e->accept();
+        return;
     }
     QCheckBox::keyPressEvent(e);
 }

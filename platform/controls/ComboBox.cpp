@@ -1,6 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
 #include "platform/controls/KeyCodes.h"
+#include "platform/controls/KeyPreview.h"
 #include "platform/vb/VbError.h"
 
 #include <QFocusEvent>
@@ -14,6 +15,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(QComboBox::NoInsert);
+    KeyPreview::routesOwnKeys(this);
     setComboStyle(style);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) { emit click(); });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
@@ -111,29 +113,19 @@ void ComboBox::setSelText(const QString& text)
 
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
-    const int shift = vbShift(*e);
-    const int originalCode = vbKeyCode(*e);
-    int code = originalCode;
-    if (code != 0)
-        emit keyDown(code, shift);
-    const int originalAscii = vbKeyAscii(*e);
-    int ascii = originalAscii;
-    if (originalCode != 0 && code == 0 && originalAscii == 0) {
+    const KeyPreview::Result r = KeyPreview::route(
+        this, *e, [this](int& code, int shift) { emit keyDown(code, shift); },
+        [this](int& ascii) { emit keyPress(ascii); });
+    if (r.swallowed) {
         e->accept();
         return;
     }
-    if (ascii != 0) {
-        emit keyPress(ascii);
-        if (ascii == 0) {
-            e->accept();
-            return;
-        }
-    }
+    const int ascii = r.ascii;
     if (ascii == 13 || ascii == 10) {
         e->ignore();  // the window's Enter
         return;
     }
-    if (ascii != originalAscii) {
+    if (ascii != r.originalAscii) {
         if (QLineEdit* le = lineEdit())
             le->insert(QString(QChar(static_cast<char16_t>(ascii))));
         e->accept();

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/KeyCodes.h"
+#include "platform/controls/KeyPreview.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -21,6 +22,7 @@ ImEdit::ImEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
+    KeyPreview::routesOwnKeys(this);
     applyLineMode();
     connect(this, &QPlainTextEdit::textChanged, this, &ImEdit::onTextChanged);
 }
@@ -270,24 +272,15 @@ void ImEdit::onTextChanged()
 
 void ImEdit::keyPressEvent(QKeyEvent* e)
 {
-    const int shift = vbShift(*e);
-    const int originalCode = vbKeyCode(*e);
-    int code = originalCode;
-    if (code != 0)
-        emit keyDown(code, shift);
-    const int originalAscii = vbKeyAscii(*e);
-    int ascii = originalAscii;
-    if (originalCode != 0 && code == 0 && originalAscii == 0) {
+    const KeyPreview::Result r = KeyPreview::route(
+        this, *e, [this](int& code, int shift) { emit keyDown(code, shift); },
+        [this](int& ascii) { emit keyPress(ascii); });
+    if (r.swallowed) {
         e->accept();
         return;
     }
-    if (ascii != 0) {
-        emit keyPress(ascii);
-        if (ascii == 0) {
-            e->accept();
-            return;
-        }
-    }
+    const int ascii = r.ascii;
+    const int originalAscii = r.originalAscii;
     if (ascii == 13) {
         // Enter never types a line break; the window moves the focus.
         e->ignore();
@@ -305,7 +298,7 @@ void ImEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if (code != 0 && handleOwnKey(code, shift)) {
+    if (r.code != 0 && handleOwnKey(r.code, vbShift(*e))) {
         e->accept();
         return;
     }

@@ -9,6 +9,13 @@
 
 namespace ctl {
 
+namespace {
+
+// Marks the controls that raise their key events themselves through route().
+constexpr const char* kRoutesKeys = "ctlRoutesKeys";
+
+}  // namespace
+
 KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
 {
     qApp->installEventFilter(this);
@@ -20,6 +27,44 @@ KeyPreview::~KeyPreview()
         qApp->removeEventFilter(this);
 }
 
+KeyPreview* KeyPreview::of(const QWidget* w)
+{
+    const QWidget* window = w ? w->window() : nullptr;
+    return window ? window->findChild<KeyPreview*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void KeyPreview::routesOwnKeys(QWidget* control)
+{
+    control->setProperty(kRoutesKeys, true);
+}
+
+KeyPreview::Result KeyPreview::route(QWidget* control, const QKeyEvent& e,
+                                     const std::function<void(int&, int)>& ownKeyDown,
+                                     const std::function<void(int&)>& ownKeyPress)
+{
+    KeyPreview* preview = of(control);
+    Result r;
+    const int shift = vbShift(e);
+    r.originalCode = r.code = vbKeyCode(e);
+    if (r.code != 0) {
+        if (preview)
+            emit preview->keyDown(control, r.code, shift);
+        if (r.code != 0 && ownKeyDown)
+            ownKeyDown(r.code, shift);
+    }
+    r.originalAscii = r.ascii = vbKeyAscii(e);
+    if (r.ascii != 0) {
+        if (preview)
+            emit preview->keyPress(control, r.ascii);
+        if (r.ascii != 0 && ownKeyPress)
+            ownKeyPress(r.ascii);
+        r.swallowed = r.ascii == 0;
+    } else {
+        r.swallowed = r.originalCode != 0 && r.code == 0;
+    }
+    return r;
+}
+
 bool KeyPreview::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress || resending_ || !window_)
@@ -29,33 +74,23 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* e)
     // up to the parents.
     if (!w || w->window() != window_ || w != QApplication::focusWidget())
         return false;
-    auto* ke = static_cast<QKeyEvent*>(e);
     QWidget* control = controlOf(w);
-
-    const int originalCode = vbKeyCode(*ke);
-    int code = originalCode;
-    if (code != 0)
-        emit keyDown(control, code, vbShift(*ke));
-    const int originalAscii = vbKeyAscii(*ke);
-    int ascii = originalAscii;
-    if (ascii != 0)
-        emit keyPress(control, ascii);
-
-    if (originalAscii != 0) {
-        if (ascii == 0)
-            return true;
-        if (ascii != originalAscii) {
-            // The handler typed another character: the control gets that one.
-            QKeyEvent other(QEvent::KeyPress, 0, Qt::NoModifier,
-                            QString(QChar(static_cast<char16_t>(ascii))));
-            resending_ = true;
-            QApplication::sendEvent(w, &other);
-            resending_ = false;
-            return true;
-        }
+    if (control->property(kRoutesKeys).toBool() || w->property(kRoutesKeys).toBool())
         return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const Result r = route(control, *ke, nullptr, nullptr);
+    if (r.swallowed)
+        return true;
+    if (r.originalAscii != 0 && r.ascii != r.originalAscii) {
+        // The handler typed another character: the control gets that one.
+        QKeyEvent other(QEvent::KeyPress, 0, Qt::NoModifier,
+                        QString(QChar(static_cast<char16_t>(r.ascii))));
+        resending_ = true;
+        QApplication::sendEvent(w, &other);
+        resending_ = false;
+        return true;
     }
-    return originalCode != 0 && code == 0;
+    return false;
 }
 
 }  // namespace ctl

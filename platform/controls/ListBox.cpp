@@ -1,6 +1,6 @@
 #include "platform/controls/ListBox.h"
 
-#include "platform/controls/KeyCodes.h"
+#include "platform/controls/KeyPreview.h"
 #include "platform/vb/VbError.h"
 
 #include <QFocusEvent>
@@ -11,6 +11,7 @@ namespace ctl {
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    KeyPreview::routesOwnKeys(this);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit click(); });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit dblClick(); });
 }
@@ -49,13 +50,11 @@ void ListBox::setListItemData(int i, int data)
 
 void ListBox::keyPressEvent(QKeyEvent* e)
 {
-    int ascii = vbKeyAscii(*e);
-    if (ascii != 0) {
-        emit keyPress(ascii);
-        if (ascii == 0) {
-            e->accept();
-            return;
-        }
+    const KeyPreview::Result r =
+        KeyPreview::route(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); });
+    if (r.swallowed) {
+        e->accept();
+        return;
     }
     QListWidget::keyPressEvent(e);
 }

@@ -1,6 +1,6 @@
 #include "platform/controls/OptionButton.h"
 
-#include "platform/controls/KeyCodes.h"
+#include "platform/controls/KeyPreview.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,6 +12,7 @@ OptionButton::OptionButton(QWidget* parent) : OptionButton(QString(), parent) {}
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    KeyPreview::routesOwnKeys(this);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             emit changed();
@@ -20,13 +21,11 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
 
 void OptionButton::keyPressEvent(QKeyEvent* e)
 {
-    int ascii = vbKeyAscii(*e);
-    if (ascii != 0) {
-        emit keyPress(ascii);
-        if (ascii == 0) {
-            e->accept();
-            return;
-        }
+    const KeyPreview::Result r =
+        KeyPreview::route(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); });
+    if (r.swallowed) {
+        e->accept();
+        return;
     }
     QRadioButton::keyPressEvent(e);
 }
