@@ -99,6 +99,13 @@ int main(int argc, char** argv)
     const double scrollMs = msSince(t0);
 
     t0 = Clock::now();
+    for (int r = 1; r <= kRows; ++r) {
+        const double need = grid.maxTextRowHeight(r);
+        spd.setRowHeight(r, static_cast<std::int32_t>(need > 0 ? need : 300));
+    }
+    const double heightsMs = msSince(t0);
+
+    t0 = Clock::now();
     spd.InsertRow(1, 1);
     spd.DeleteRow(1, 1);
     const double insertDeleteMs = msSince(t0);
@@ -111,6 +118,7 @@ int main(int argc, char** argv)
     std::printf("  first paint                    %8.1f ms\n", paintMs);
     std::printf("  scroll, %4d pages painted      %8.1f ms (%.2f ms per page)\n", pages, scrollMs,
                 pages ? scrollMs / pages : 0.0);
+    std::printf("  every row to its text's height %8.1f ms\n", heightsMs);
     std::printf("  insert and delete a row        %8.1f ms\n", insertDeleteMs);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -139,7 +140,7 @@ private:
     void copyRowCells(int dest, int source);
     void copyColCells(int dest, int source);
 
-    SpreadGrid* spd_ = nullptr;
+    QPointer<SpreadGrid> spd_;  // a grid destroyed while attached reads as none
     bool hiddenActive_ = false;
     Table tags_;
     Table tips_;

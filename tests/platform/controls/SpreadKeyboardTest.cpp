@@ -406,3 +406,23 @@ TEST_F(GridWindow, MouseTipAndFocusEvents)
     keys::enter();
     EXPECT_EQ(focus, 1);
 }
+
+TEST_F(GridWindow, AChangeInTheLastRowMayAddARow)
+{
+    // The screens grow their grids from the change event of the last row.
+    QObject::connect(grid, &SpreadGrid::change, [this](int, int row) {
+        if (row == grid->maxRows())
+            grid->setMaxRows(grid->maxRows() + 1);
+    });
+    grid->setEditEnterAction(EnterDown);
+    activate(1, 4);
+    keys::type(QStringLiteral("last"));
+    keys::enter();
+    EXPECT_EQ(grid->maxRows(), 5);
+    EXPECT_EQ(data(1, 4), QStringLiteral("last"));
+    EXPECT_EQ(grid->activeRow(), 5);
+    keys::type(QStringLiteral("next"));
+    keys::enter();
+    EXPECT_EQ(grid->maxRows(), 6);
+    EXPECT_EQ(data(1, 5), QStringLiteral("next"));
+}
