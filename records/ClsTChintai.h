@@ -12,9 +12,10 @@ public:
     ClsTChintai();
     static const schema::TableDef& tableDef();
 
-    // Replaces the rows of the node (report, node) by `lines` in grid order, in one
-    // transaction: each is written with the next free F_CODE, the keys and F_ROW
-    // 1, 2, ... On failure the old rows stay and the error reaches the caller.
+    // Replaces the rows of the node (report, node) by `lines` in grid
+    // order, in one transaction: each is written with the next free F_CODE, the
+    // keys and F_ROW 1, 2, ... On failure the old rows stay and the error reaches
+    // the caller.
     static void SaveLines(dao::Database& db, std::int32_t report, std::int32_t node,
                           std::vector<ClsTChintai> lines);
     // A snapshot of the rows of the node (report, node) ordered by F_ROW.

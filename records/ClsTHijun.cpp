@@ -1,7 +1,7 @@
 #include "records/ClsTHijun.h"
 
-#include "db/TableSchema.h"
 #include "common/Rounding.h"
+#include "db/TableSchema.h"
 #include "platform/vb/Variant.h"
 
 #include <iterator>

@@ -57,7 +57,8 @@ void ClsTRate::SaveLines(dao::Database& db, std::int32_t report, std::int32_t no
     ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
 }
 
-dao::Recordset ClsTRate::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind)
+dao::Recordset ClsTRate::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node,
+                                     std::int16_t kind)
 {
     TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
                                 {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};

@@ -57,7 +57,8 @@ void ClsTSonotaKojo::SaveLines(dao::Database& db, std::int32_t report, std::int3
     ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
 }
 
-dao::Recordset ClsTSonotaKojo::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind)
+dao::Recordset ClsTSonotaKojo::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node,
+                                           std::int16_t kind)
 {
     TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
                                 {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};

@@ -13,11 +13,13 @@ public:
     ClsTSonotaKojo();
     static const schema::TableDef& tableDef();
 
-    // Replaces the rows of the grid (report, node, kind) by `lines` in grid order, in one
-    // transaction: each is written with the next free F_CODE, the keys and F_ROW
-    // 1, 2, ... On failure the old rows stay and the error reaches the caller.
+    // Replaces the rows of the grid (report, node, kind) by `lines` in grid
+    // order, in one transaction: each is written with the next free F_CODE, the
+    // keys and F_ROW 1, 2, ... On failure the old rows stay and the error reaches
+    // the caller.
     static void SaveLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
                           std::vector<ClsTSonotaKojo> lines);
     // A snapshot of the rows of the grid (report, node, kind) ordered by F_ROW.
-    static dao::Recordset SelectLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind);
+    static dao::Recordset SelectLines(dao::Database& db, std::int32_t report, std::int32_t node,
+                                      std::int16_t kind);
 };
