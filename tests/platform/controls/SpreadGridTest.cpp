@@ -376,3 +376,27 @@ TEST(SpreadGrid, SortsRowsByAColumn)
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(g.getTextAt(2, r), QString::fromLatin1(order[r - 1])) << r;
 }
+
+TEST(SpreadGrid, HeaderTextsAreTheCellsOfRowAndColumnZero)
+{
+    SpreadGrid g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("A"));
+    EXPECT_EQ(g.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+    at(g, 0, 1);
+    g.setText(QStringLiteral("登記"));
+    at(g, 0, 2);
+    g.setText(QStringLiteral("現況"));
+    at(g, 2, 0);
+    g.setText(QStringLiteral("物件番号"));
+    EXPECT_EQ(g.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("登記"));
+    EXPECT_EQ(g.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("現況"));
+    EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("物件番号"));
+    EXPECT_EQ(g.getTextAt(0, 2), QStringLiteral("現況"));
+    // Header texts move with their rows.
+    at(g, 1, 1);
+    g.setAction(ActionInsertRow);
+    EXPECT_EQ(g.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("登記"));
+    EXPECT_EQ(g.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+}
