@@ -3,11 +3,11 @@
 #include "platform/controls/CellControl.h"
 #include "platform/controls/SpreadTarget.h"
 
-#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QTableView>
 
+class QPixmap;
 class SpreadModel;
 class SpreadDelegate;
 struct SpreadCellFormat;
