@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 using namespace spread;
 
@@ -35,6 +36,17 @@ QStringList comboItems(const SpreadGrid& g)
     return list.isEmpty() ? QStringList() : list.split(QLatin1Char('\t'));
 }
 
+// The selected item of a combo cell; none when nothing (or a place past the
+// list) is selected.
+std::optional<QString> selectedItem(const SpreadGrid& g)
+{
+    const int sel = g.typeComboBoxCurSel();
+    const QStringList items = comboItems(g);
+    if (sel < 0 || sel >= items.size())
+        return std::nullopt;
+    return items[sel];
+}
+
 QString variantText(const vb::Variant& v)
 {
     if (v.isNull() || v.isEmpty())
@@ -58,6 +70,25 @@ SpreadGrid& ClaSpread::grid() const
     if (!spd_)
         vb::raise(kErrObjectNotSet);
     return *spd_;
+}
+
+SpreadGrid& ClaSpread::at(int col, int row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(resolveCol(col));
+    g.setRow(resolveRow(row));
+    return g;
+}
+
+// The set-up members take -1 as the whole sheet's columns (rows), which keeps
+// the setting for rows added later, and -3 as the last; -2 reaches the grid
+// unresolved, which refuses it.
+SpreadGrid& ClaSpread::setupAt(int col, int row) const
+{
+    SpreadGrid& g = grid();
+    g.setCol(col == -3 ? g.maxCols() : col);
+    g.setRow(row == -3 ? g.maxRows() : row);
+    return g;
 }
 
 int ClaSpread::resolveCol(int col) const
@@ -345,10 +376,7 @@ void ClaSpread::InsertRow(std::int32_t row, std::int16_t mode)
 
 void ClaSpread::MoveActiveCell(std::int32_t col, std::int32_t row)
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setAction(ActionActiveCell);
+    at(col, row).setAction(ActionActiveCell);
 }
 
 void ClaSpread::MoveActiveCol(std::int32_t col)
@@ -451,73 +479,51 @@ void ClaSpread::ChangeRowData(std::int32_t dest, std::int32_t source)
 
 bool ClaSpread::CellLock(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    return g.lock();
+    return at(col, row).lock();
 }
 
 void ClaSpread::setCellLock(std::int32_t col, std::int32_t row, bool locked)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setLock(locked);
+    const SingleCell single(grid());
+    at(col, row).setLock(locked);
 }
 
 std::int32_t ClaSpread::CellForeColor(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    return g.foreColor();
+    return at(col, row).foreColor();
 }
 
 void ClaSpread::setCellForeColor(std::int32_t col, std::int32_t row, std::int32_t color)
 {
     // A button draws its caption in the cell's text colour too.
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setForeColor(color);
+    const SingleCell single(grid());
+    at(col, row).setForeColor(color);
 }
 
 std::int32_t ClaSpread::CellBackColor(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    return g.backColor();
+    return at(col, row).backColor();
 }
 
 void ClaSpread::setCellBackColor(std::int32_t col, std::int32_t row, std::int32_t color)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setBackColor(color);
+    const SingleCell single(grid());
+    at(col, row).setBackColor(color);
 }
 
 // ---------------------------------------------------------------- text and value
 
 QString ClaSpread::CellText(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    SpreadGrid& g = at(col, row);
     return g.cellType() == TypeButton ? g.typeButtonText() : g.text();
 }
 
 void ClaSpread::setCellText(std::int32_t col, std::int32_t row, const vb::Variant& text)
 {
-    SpreadGrid& g = grid();
+    const SingleCell single(grid());
     const QString t = text.toString();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    SpreadGrid& g = at(col, row);
     if (g.cellType() == TypeButton)
         g.setTypeButtonText(t);
     else
@@ -526,35 +532,27 @@ void ClaSpread::setCellText(std::int32_t col, std::int32_t row, const vb::Varian
 
 double ClaSpread::CellValue(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    const int c = resolveCol(col), r = resolveRow(row);
-    g.setCol(c);
-    g.setRow(r);
-    const QString text = g.cellType() == TypeCheckBox ? g.value() : g.getTextAt(c, r);
+    const SpreadGrid& g = at(col, row);
+    const QString text = g.cellType() == TypeCheckBox ? g.value() : g.getTextAt(g.col(), g.row());
     return vb::Val(text);
 }
 
 void ClaSpread::setCellValue(std::int32_t col, std::int32_t row, const vb::Variant& value)
 {
-    SpreadGrid& g = grid();
-    const int c = resolveCol(col), r = resolveRow(row);
-    const SingleCell single(g);
-    g.setCol(c);
-    g.setRow(r);
+    const SingleCell single(grid());
+    SpreadGrid& g = at(col, row);
     if (g.cellType() == TypeCheckBox)
         g.setValue(variantText(value));
     else
-        g.setTextAt(c, r, variantText(value));
+        g.setTextAt(g.col(), g.row(), variantText(value));
 }
 
 // ---------------------------------------------------------------- combo cells
 
 void ClaSpread::setCellCboSelText(std::int32_t col, std::int32_t row, const QString& text)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    const SingleCell single(grid());
+    SpreadGrid& g = at(col, row);
     const int i = static_cast<int>(comboItems(g).indexOf(text));
     if (i >= 0)
         g.setTypeComboBoxCurSel(i);
@@ -562,28 +560,21 @@ void ClaSpread::setCellCboSelText(std::int32_t col, std::int32_t row, const QStr
 
 QString ClaSpread::CellCboData(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    return g.typeComboBoxList();
+    return at(col, row).typeComboBoxList();
 }
 
 void ClaSpread::setCellCboData(std::int32_t col, std::int32_t row, const QString& tabSeparated)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setTypeComboBoxList(tabSeparated);
+    const SingleCell single(grid());
+    at(col, row).setTypeComboBoxList(tabSeparated);
 }
 
 QString ClaSpread::CellCboSelValue(std::int32_t col, std::int32_t row, std::int32_t& index) const
 {
-    SpreadGrid& g = grid();
+    (void)grid();  // 91 before the index is looked at
     if (index == -1)
         return QString();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    SpreadGrid& g = at(col, row);
     if (index == -2)
         index = g.typeComboBoxIndex();
     else
@@ -593,14 +584,10 @@ QString ClaSpread::CellCboSelValue(std::int32_t col, std::int32_t row, std::int3
 
 std::int32_t ClaSpread::CellCboSelCode(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    const int sel = g.typeComboBoxCurSel();
-    const QStringList items = comboItems(g);
-    if (sel < 0 || sel >= items.size())
+    const std::optional<QString> selected = selectedItem(at(col, row));
+    if (!selected)
         return 0;
-    const QString& item = items[sel];
+    const QString& item = *selected;
     const int dash = static_cast<int>(item.indexOf(QLatin1Char('-')));
     if (dash < 0)
         return -1;
@@ -609,10 +596,8 @@ std::int32_t ClaSpread::CellCboSelCode(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellCboSelCode(std::int32_t col, std::int32_t row, std::int32_t code)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    const SingleCell single(grid());
+    SpreadGrid& g = at(col, row);
     const QStringList items = comboItems(g);
     for (int i = 0; i < items.size(); ++i) {
         const QString& item = items[i];
@@ -630,50 +615,34 @@ void ClaSpread::setCellCboSelCode(std::int32_t col, std::int32_t row, std::int32
 
 QString ClaSpread::CellCboSelCodeText(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    const int sel = g.typeComboBoxCurSel();
-    const QStringList items = comboItems(g);
-    if (sel < 0 || sel >= items.size())
+    const std::optional<QString> selected = selectedItem(at(col, row));
+    if (!selected)
         return QString();
-    const QString& item = items[sel];
+    const QString& item = *selected;
     const int dash = static_cast<int>(item.indexOf(QLatin1Char('-')));
     return dash < 0 ? item : item.mid(dash + 1);
 }
 
 std::int16_t ClaSpread::CellCboSelIndex(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    return static_cast<std::int16_t>(g.typeComboBoxCurSel());
+    return static_cast<std::int16_t>(at(col, row).typeComboBoxCurSel());
 }
 
 void ClaSpread::setCellCboSelIndex(std::int32_t col, std::int32_t row, std::int16_t index)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setTypeComboBoxCurSel(index);
+    const SingleCell single(grid());
+    at(col, row).setTypeComboBoxCurSel(index);
 }
 
 std::int16_t ClaSpread::CellAlign(std::int32_t col, std::int32_t row) const
 {
-    SpreadGrid& g = grid();
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    return static_cast<std::int16_t>(g.typeHAlign());
+    return static_cast<std::int16_t>(at(col, row).typeHAlign());
 }
 
 void ClaSpread::setCellAlign(std::int32_t col, std::int32_t row, std::int16_t align)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
-    g.setTypeHAlign(align);
+    const SingleCell single(grid());
+    at(col, row).setTypeHAlign(align);
 }
 
 // ---------------------------------------------------------------- hiding
@@ -745,46 +714,35 @@ void ClaSpread::setCellHidden(std::int32_t col, std::int32_t row, bool hidden)
 
 void ClaSpread::setCellBorderColor(std::int32_t col, std::int32_t row, std::int32_t value)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    const SingleCell single(grid());
+    SpreadGrid& g = at(col, row);
     g.setCellBorderColor(value);
     g.setAction(ActionSetBorder);
 }
 
 void ClaSpread::setCellBorderType(std::int32_t col, std::int32_t row, std::int32_t value)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    const SingleCell single(grid());
+    SpreadGrid& g = at(col, row);
     g.setCellBorderType(value);
     g.setAction(ActionSetBorder);
 }
 
 void ClaSpread::setCellBorderStyle(std::int32_t col, std::int32_t row, std::int32_t value)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(resolveCol(col));
-    g.setRow(resolveRow(row));
+    const SingleCell single(grid());
+    SpreadGrid& g = at(col, row);
     g.setCellBorderStyle(value);
     g.setAction(ActionSetBorder);
 }
 
 // ---------------------------------------------------------------- cell types
 
-// The set-up members take -1 as the whole sheet's columns (rows), which keeps
-// the setting for rows added later, and -3 as the last; -2 reaches the grid
-// unresolved, which refuses it.
 void ClaSpread::SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16_t align, std::int32_t maxLength,
                                   std::int16_t charSet, std::int16_t charCase)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(col == -3 ? g.maxCols() : col);
-    g.setRow(row == -3 ? g.maxRows() : row);
+    const SingleCell single(grid());
+    SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeEdit);
     g.setTypeEditMultiLine(false);
     g.setTypeEditCharCase(charCase);
@@ -796,10 +754,8 @@ void ClaSpread::SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16
 void ClaSpread::SetupCellTypeLabel(std::int32_t col, std::int32_t row, const QString& text, bool wordWrap,
                                    std::int16_t hAlign, std::int16_t vAlign)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(col == -3 ? g.maxCols() : col);
-    g.setRow(row == -3 ? g.maxRows() : row);
+    const SingleCell single(grid());
+    SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeStaticText);
     g.setText(text);
     g.setTypeTextWordWrap(wordWrap);
@@ -810,12 +766,11 @@ void ClaSpread::SetupCellTypeLabel(std::int32_t col, std::int32_t row, const QSt
 void ClaSpread::SetupCellTypeFloat(std::int32_t col, std::int32_t row, std::int16_t align, const QString& maxValue,
                                    const QString& minValue, std::int16_t decimals, bool money, bool separator)
 {
-    SpreadGrid& g = grid();
+    (void)grid();  // 91 before a bad number raises 13
     const double maxV = vb::CDbl(maxValue);
     const double minV = vb::CDbl(minValue);
-    const SingleCell single(g);
-    g.setCol(col == -3 ? g.maxCols() : col);
-    g.setRow(row == -3 ? g.maxRows() : row);
+    const SingleCell single(grid());
+    SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeFloat);
     g.setTypeFloatSepChar(QStringLiteral(","));
     g.setTypeFloatCurrencyChar(QStringLiteral("\\"));
@@ -830,10 +785,8 @@ void ClaSpread::SetupCellTypeFloat(std::int32_t col, std::int32_t row, std::int1
 
 void ClaSpread::SetupCellTypeCheck(std::int32_t col, std::int32_t row, bool center)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(col == -3 ? g.maxCols() : col);
-    g.setRow(row == -3 ? g.maxRows() : row);
+    const SingleCell single(grid());
+    SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeCheckBox);
     g.setTypeCheckCenter(center);
 }
@@ -841,10 +794,8 @@ void ClaSpread::SetupCellTypeCheck(std::int32_t col, std::int32_t row, bool cent
 void ClaSpread::SetupCellTypeDate(std::int32_t col, std::int32_t row, std::int16_t align, bool century,
                                   std::int16_t format, const QString& separator)
 {
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    g.setCol(col == -3 ? g.maxCols() : col);
-    g.setRow(row == -3 ? g.maxRows() : row);
+    const SingleCell single(grid());
+    SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeDate);
     g.setTypeDateCentury(century);
     g.setTypeDateFormat(format);

@@ -132,6 +132,11 @@ private:
     };
 
     SpreadGrid& grid() const;
+    // The grid addressed at one cell: -2 and -3 resolved, -1 left for the
+    // grid (every column or row).
+    SpreadGrid& at(int col, int row) const;
+    // Likewise for the set-up members, which resolve only -3.
+    SpreadGrid& setupAt(int col, int row) const;
     int resolveCol(int col) const;
     int resolveRow(int row) const;
     void putText(Table& table, int col, int row, const QString& text);
