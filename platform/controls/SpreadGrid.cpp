@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 using namespace spread;
 
@@ -45,6 +46,21 @@ struct Counter {
     ~Counter() { --n_; }
     int& n_;
 };
+
+// A setting outside low..high raises 380.
+int checked(int value, int low, int high)
+{
+    if (value < low || value > high)
+        vb::raise(vb::ErrInvalidProperty);
+    return value;
+}
+
+// The change that sets one field of the addressed cells' formats.
+template <class T>
+auto assign(T SpreadCellFormat::*field, std::type_identity_t<T> value)
+{
+    return [field, value = std::move(value)](SpreadCellFormat& f) { f.*field = value; };
+}
 
 }  // namespace
 
@@ -139,30 +155,22 @@ void SpreadGrid::setMaxCols(int cols)
 
 void SpreadGrid::setCol(int col)
 {
-    if (col < -1 || col > maxCols())
-        vb::raise(vb::ErrInvalidProperty);
-    col_ = col;
+    col_ = checked(col, -1, maxCols());
 }
 
 void SpreadGrid::setRow(int row)
 {
-    if (row < -1 || row > maxRows())
-        vb::raise(vb::ErrInvalidProperty);
-    row_ = row;
+    row_ = checked(row, -1, maxRows());
 }
 
 void SpreadGrid::setCol2(int col)
 {
-    if (col < -1 || col > maxCols())
-        vb::raise(vb::ErrInvalidProperty);
-    col2_ = col;
+    col2_ = checked(col, -1, maxCols());
 }
 
 void SpreadGrid::setRow2(int row)
 {
-    if (row < -1 || row > maxRows())
-        vb::raise(vb::ErrInvalidProperty);
-    row2_ = row;
+    row2_ = checked(row, -1, maxRows());
 }
 
 namespace {
@@ -599,9 +607,7 @@ int SpreadGrid::cellType() const
 
 void SpreadGrid::setCellType(int type)
 {
-    if (type < TypeDate || type > TypeOwnerDrawn)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([type](SpreadCellFormat& f) { f.cellType = type; });
+    modify(assign(&SpreadCellFormat::cellType, checked(type, TypeDate, TypeOwnerDrawn)));
 }
 
 bool SpreadGrid::lock() const
@@ -611,7 +617,7 @@ bool SpreadGrid::lock() const
 
 void SpreadGrid::setLock(bool locked)
 {
-    modify([locked](SpreadCellFormat& f) { f.lock = locked; });
+    modify(assign(&SpreadCellFormat::lock, locked));
 }
 
 bool SpreadGrid::protect() const
@@ -659,9 +665,7 @@ int SpreadGrid::typeHAlign() const
 
 void SpreadGrid::setTypeHAlign(int align)
 {
-    if (align < HAlignLeft || align > HAlignCenter)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([align](SpreadCellFormat& f) { f.hAlign = align; });
+    modify(assign(&SpreadCellFormat::hAlign, checked(align, HAlignLeft, HAlignCenter)));
 }
 
 int SpreadGrid::typeVAlign() const
@@ -671,9 +675,7 @@ int SpreadGrid::typeVAlign() const
 
 void SpreadGrid::setTypeVAlign(int align)
 {
-    if (align < VAlignTop || align > VAlignCenter)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([align](SpreadCellFormat& f) { f.vAlign = align; });
+    modify(assign(&SpreadCellFormat::vAlign, checked(align, VAlignTop, VAlignCenter)));
 }
 
 int SpreadGrid::typeMaxEditLen() const
@@ -683,9 +685,7 @@ int SpreadGrid::typeMaxEditLen() const
 
 void SpreadGrid::setTypeMaxEditLen(int chars)
 {
-    if (chars < 0)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([chars](SpreadCellFormat& f) { f.maxEditLen = chars; });
+    modify(assign(&SpreadCellFormat::maxEditLen, checked(chars, 0, INT_MAX)));
 }
 
 int SpreadGrid::typeEditCharSet() const
@@ -695,9 +695,7 @@ int SpreadGrid::typeEditCharSet() const
 
 void SpreadGrid::setTypeEditCharSet(int charSet)
 {
-    if (charSet < CharSetAscii || charSet > CharSetNumeric)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([charSet](SpreadCellFormat& f) { f.editCharSet = charSet; });
+    modify(assign(&SpreadCellFormat::editCharSet, checked(charSet, CharSetAscii, CharSetNumeric)));
 }
 
 int SpreadGrid::typeEditCharCase() const
@@ -707,9 +705,7 @@ int SpreadGrid::typeEditCharCase() const
 
 void SpreadGrid::setTypeEditCharCase(int charCase)
 {
-    if (charCase < CaseLower || charCase > CaseUpper)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([charCase](SpreadCellFormat& f) { f.editCharCase = charCase; });
+    modify(assign(&SpreadCellFormat::editCharCase, checked(charCase, CaseLower, CaseUpper)));
 }
 
 bool SpreadGrid::typeEditMultiLine() const
@@ -719,7 +715,7 @@ bool SpreadGrid::typeEditMultiLine() const
 
 void SpreadGrid::setTypeEditMultiLine(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.editMultiLine = on; });
+    modify(assign(&SpreadCellFormat::editMultiLine, on));
 }
 
 bool SpreadGrid::typeTextWordWrap() const
@@ -729,7 +725,7 @@ bool SpreadGrid::typeTextWordWrap() const
 
 void SpreadGrid::setTypeTextWordWrap(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.textWordWrap = on; });
+    modify(assign(&SpreadCellFormat::textWordWrap, on));
 }
 
 int SpreadGrid::typeFloatDecimalPlaces() const
@@ -739,9 +735,7 @@ int SpreadGrid::typeFloatDecimalPlaces() const
 
 void SpreadGrid::setTypeFloatDecimalPlaces(int places)
 {
-    if (places < 0 || places > 10)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([places](SpreadCellFormat& f) { f.floatDecimalPlaces = places; });
+    modify(assign(&SpreadCellFormat::floatDecimalPlaces, checked(places, 0, 10)));
 }
 
 double SpreadGrid::typeFloatMin() const
@@ -751,7 +745,7 @@ double SpreadGrid::typeFloatMin() const
 
 void SpreadGrid::setTypeFloatMin(double v)
 {
-    modify([v](SpreadCellFormat& f) { f.floatMin = v; });
+    modify(assign(&SpreadCellFormat::floatMin, v));
 }
 
 double SpreadGrid::typeFloatMax() const
@@ -761,7 +755,7 @@ double SpreadGrid::typeFloatMax() const
 
 void SpreadGrid::setTypeFloatMax(double v)
 {
-    modify([v](SpreadCellFormat& f) { f.floatMax = v; });
+    modify(assign(&SpreadCellFormat::floatMax, v));
 }
 
 bool SpreadGrid::typeFloatMoney() const
@@ -771,7 +765,7 @@ bool SpreadGrid::typeFloatMoney() const
 
 void SpreadGrid::setTypeFloatMoney(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.floatMoney = on; });
+    modify(assign(&SpreadCellFormat::floatMoney, on));
 }
 
 bool SpreadGrid::typeFloatSeparator() const
@@ -781,7 +775,7 @@ bool SpreadGrid::typeFloatSeparator() const
 
 void SpreadGrid::setTypeFloatSeparator(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.floatSeparator = on; });
+    modify(assign(&SpreadCellFormat::floatSeparator, on));
 }
 
 QString SpreadGrid::typeFloatSepChar() const
@@ -792,7 +786,7 @@ QString SpreadGrid::typeFloatSepChar() const
 void SpreadGrid::setTypeFloatSepChar(const QString& c)
 {
     const QChar ch = c.isEmpty() ? QLatin1Char(',') : c.front();
-    modify([ch](SpreadCellFormat& f) { f.floatSepChar = ch; });
+    modify(assign(&SpreadCellFormat::floatSepChar, ch));
 }
 
 QString SpreadGrid::typeFloatDecimalChar() const
@@ -803,7 +797,7 @@ QString SpreadGrid::typeFloatDecimalChar() const
 void SpreadGrid::setTypeFloatDecimalChar(const QString& c)
 {
     const QChar ch = c.isEmpty() ? QLatin1Char('.') : c.front();
-    modify([ch](SpreadCellFormat& f) { f.floatDecimalChar = ch; });
+    modify(assign(&SpreadCellFormat::floatDecimalChar, ch));
 }
 
 QString SpreadGrid::typeFloatCurrencyChar() const
@@ -815,7 +809,7 @@ void SpreadGrid::setTypeFloatCurrencyChar(const QString& c)
 {
     // The backslash of the code page is its yen sign.
     const QString sign = c == QLatin1String("\\") ? QStringLiteral("\u00A5") : c.left(1);
-    modify([sign](SpreadCellFormat& f) { f.floatCurrencyChar = sign; });
+    modify(assign(&SpreadCellFormat::floatCurrencyChar, sign));
 }
 
 int SpreadGrid::typeIntegerMin() const
@@ -825,7 +819,7 @@ int SpreadGrid::typeIntegerMin() const
 
 void SpreadGrid::setTypeIntegerMin(int v)
 {
-    modify([v](SpreadCellFormat& f) { f.integerMin = v; });
+    modify(assign(&SpreadCellFormat::integerMin, v));
 }
 
 int SpreadGrid::typeIntegerMax() const
@@ -835,7 +829,7 @@ int SpreadGrid::typeIntegerMax() const
 
 void SpreadGrid::setTypeIntegerMax(int v)
 {
-    modify([v](SpreadCellFormat& f) { f.integerMax = v; });
+    modify(assign(&SpreadCellFormat::integerMax, v));
 }
 
 bool SpreadGrid::typeDateCentury() const
@@ -845,7 +839,7 @@ bool SpreadGrid::typeDateCentury() const
 
 void SpreadGrid::setTypeDateCentury(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.dateCentury = on; });
+    modify(assign(&SpreadCellFormat::dateCentury, on));
 }
 
 int SpreadGrid::typeDateFormat() const
@@ -855,9 +849,7 @@ int SpreadGrid::typeDateFormat() const
 
 void SpreadGrid::setTypeDateFormat(int format)
 {
-    if (format < DateDDMONYY || format > DateYYMMDD)
-        vb::raise(vb::ErrInvalidProperty);
-    modify([format](SpreadCellFormat& f) { f.dateFormat = format; });
+    modify(assign(&SpreadCellFormat::dateFormat, checked(format, DateDDMONYY, DateYYMMDD)));
 }
 
 QString SpreadGrid::typeDateSeparator() const
@@ -869,7 +861,7 @@ QString SpreadGrid::typeDateSeparator() const
 void SpreadGrid::setTypeDateSeparator(const QString& sep)
 {
     const QChar c = sep.isEmpty() ? QChar() : sep.front();
-    modify([c](SpreadCellFormat& f) { f.dateSeparator = c; });
+    modify(assign(&SpreadCellFormat::dateSeparator, c));
 }
 
 QString SpreadGrid::typeDateMin() const
@@ -879,7 +871,7 @@ QString SpreadGrid::typeDateMin() const
 
 void SpreadGrid::setTypeDateMin(const QString& yyyymmdd)
 {
-    modify([yyyymmdd](SpreadCellFormat& f) { f.dateMin = yyyymmdd; });
+    modify(assign(&SpreadCellFormat::dateMin, yyyymmdd));
 }
 
 QString SpreadGrid::typeDateMax() const
@@ -889,7 +881,7 @@ QString SpreadGrid::typeDateMax() const
 
 void SpreadGrid::setTypeDateMax(const QString& yyyymmdd)
 {
-    modify([yyyymmdd](SpreadCellFormat& f) { f.dateMax = yyyymmdd; });
+    modify(assign(&SpreadCellFormat::dateMax, yyyymmdd));
 }
 
 QString SpreadGrid::typeComboBoxList() const
@@ -900,7 +892,7 @@ QString SpreadGrid::typeComboBoxList() const
 void SpreadGrid::setTypeComboBoxList(const QString& tabSeparated)
 {
     const QStringList items = tabSeparated.isEmpty() ? QStringList() : tabSeparated.split(QLatin1Char('\t'));
-    modify([items](SpreadCellFormat& f) { f.comboItems = items; });
+    modify(assign(&SpreadCellFormat::comboItems, items));
 }
 
 bool SpreadGrid::typeComboBoxEditable() const
@@ -910,7 +902,7 @@ bool SpreadGrid::typeComboBoxEditable() const
 
 void SpreadGrid::setTypeComboBoxEditable(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.comboEditable = on; });
+    modify(assign(&SpreadCellFormat::comboEditable, on));
 }
 
 int SpreadGrid::typeComboBoxCurSel() const
@@ -961,7 +953,7 @@ int SpreadGrid::typeComboBoxMaxDrop() const
 
 void SpreadGrid::setTypeComboBoxMaxDrop(int items)
 {
-    modify([items](SpreadCellFormat& f) { f.comboMaxDrop = items; });
+    modify(assign(&SpreadCellFormat::comboMaxDrop, items));
 }
 
 QString SpreadGrid::typeButtonText() const
@@ -971,7 +963,7 @@ QString SpreadGrid::typeButtonText() const
 
 void SpreadGrid::setTypeButtonText(const QString& caption)
 {
-    modify([caption](SpreadCellFormat& f) { f.buttonText = caption; });
+    modify(assign(&SpreadCellFormat::buttonText, caption));
 }
 
 QPixmap SpreadGrid::typeButtonPicture() const
@@ -981,7 +973,7 @@ QPixmap SpreadGrid::typeButtonPicture() const
 
 void SpreadGrid::setTypeButtonPicture(const QPixmap& picture)
 {
-    modify([picture](SpreadCellFormat& f) { f.buttonPicture = picture; });
+    modify(assign(&SpreadCellFormat::buttonPicture, picture));
 }
 
 bool SpreadGrid::typeCheckCenter() const
@@ -991,7 +983,7 @@ bool SpreadGrid::typeCheckCenter() const
 
 void SpreadGrid::setTypeCheckCenter(bool on)
 {
-    modify([on](SpreadCellFormat& f) { f.checkCenter = on; });
+    modify(assign(&SpreadCellFormat::checkCenter, on));
 }
 
 // ---------------------------------------------------------------- rows and columns
@@ -1168,9 +1160,7 @@ int SpreadGrid::dataColCnt() const
 
 void SpreadGrid::setOperationMode(int mode)
 {
-    if (mode < OperationNormal || mode > OperationExtendedSelect)
-        vb::raise(vb::ErrInvalidProperty);
-    operationMode_ = mode;
+    operationMode_ = checked(mode, OperationNormal, OperationExtendedSelect);
     switch (mode) {
     case OperationRowMode:
     case OperationSingleSelect:
