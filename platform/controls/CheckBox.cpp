@@ -1,5 +1,6 @@
 #include "platform/controls/CheckBox.h"
 
+#include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
 #include "platform/vb/VbError.h"
 
@@ -44,26 +45,21 @@ void CheckBox::nextCheckState()
 
 void CheckBox::keyPressEvent(QKeyEvent* e)
 {
-    const KeyPreview::Result r =
-        KeyPreview::route(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); });
-    if (r.swallowed) {
-        e->accept();
-        return;
-    }
-    QCheckBox::keyPressEvent(e);
+    if (!KeyPreview::routeKey(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); }).swallowed)
+        QCheckBox::keyPressEvent(e);
 }
 
 void CheckBox::focusInEvent(QFocusEvent* e)
 {
     QCheckBox::focusInEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit gotFocus();
 }
 
 void CheckBox::focusOutEvent(QFocusEvent* e)
 {
     QCheckBox::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit lostFocus();
 }
 

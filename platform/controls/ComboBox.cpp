@@ -113,13 +113,11 @@ void ComboBox::setSelText(const QString& text)
 
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
-    const KeyPreview::Result r = KeyPreview::route(
+    const KeyPreview::Result r = KeyPreview::routeKey(
         this, *e, [this](int& code, int shift) { emit keyDown(code, shift); },
         [this](int& ascii) { emit keyPress(ascii); });
-    if (r.swallowed) {
-        e->accept();
+    if (r.swallowed)
         return;
-    }
     const int ascii = r.ascii;
     if (ascii == 13 || ascii == 10) {
         e->ignore();  // the window's Enter
@@ -137,14 +135,14 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 void ComboBox::focusInEvent(QFocusEvent* e)
 {
     QComboBox::focusInEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit gotFocus();
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit lostFocus();
 }
 

@@ -272,13 +272,11 @@ void ImEdit::onTextChanged()
 
 void ImEdit::keyPressEvent(QKeyEvent* e)
 {
-    const KeyPreview::Result r = KeyPreview::route(
+    const KeyPreview::Result r = KeyPreview::routeKey(
         this, *e, [this](int& code, int shift) { emit keyDown(code, shift); },
         [this](int& ascii) { emit keyPress(ascii); });
-    if (r.swallowed) {
-        e->accept();
+    if (r.swallowed)
         return;
-    }
     const int ascii = r.ascii;
     const int originalAscii = r.originalAscii;
     if (ascii == 13) {
@@ -308,10 +306,9 @@ void ImEdit::keyPressEvent(QKeyEvent* e)
 void ImEdit::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
-    const Qt::FocusReason r = e->reason();
-    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+    if (!isControlFocusChange(*e))
         return;
-    if (highlightText_ && r != Qt::MouseFocusReason)
+    if (highlightText_ && e->reason() != Qt::MouseFocusReason)
         selectAll();
     emit gotFocus();
 }
@@ -319,10 +316,8 @@ void ImEdit::focusInEvent(QFocusEvent* e)
 void ImEdit::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    const Qt::FocusReason r = e->reason();
-    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-        return;
-    emit lostFocus();
+    if (isControlFocusChange(*e))
+        emit lostFocus();
 }
 
 void ImEdit::mousePressEvent(QMouseEvent* e)

@@ -262,8 +262,7 @@ void ImNumber::focusInEvent(QFocusEvent* e)
 
 void ImNumber::focusOutEvent(QFocusEvent* e)
 {
-    const Qt::FocusReason r = e->reason();
-    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+    if (isControlFocusChange(*e)) {
         editing_ = false;
         if (!empty_ && value_ < min_)
             setState(false, min_);

@@ -1,7 +1,9 @@
 #include "platform/controls/KeyCodes.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace ctl {
 
@@ -95,6 +97,16 @@ int vbButton(const QMouseEvent& e)
     case Qt::MiddleButton: return MiddleButton;
     default: return 0;
     }
+}
+
+bool isClick(const QWidget& w, const QMouseEvent& e)
+{
+    return e.button() == Qt::LeftButton && w.rect().contains(e.position().toPoint());
+}
+
+bool isControlFocusChange(const QFocusEvent& e)
+{
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace ctl

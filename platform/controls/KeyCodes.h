@@ -1,11 +1,13 @@
 #pragma once
 
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWidget;
 
 // Keys and buttons as the screens' key and mouse handlers see them: the
 // virtual key codes of KeyDown, the character codes of KeyPress and the
-// shift and button masks.
+// shift and button masks; likewise clicks and focus changes.
 namespace ctl {
 
 enum ShiftMask : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
@@ -46,5 +48,11 @@ int vbShift(const QKeyEvent& e);
 int vbShift(const QMouseEvent& e);
 // LeftButton, RightButton or MiddleButton of the button that changed.
 int vbButton(const QMouseEvent& e);
+// Whether a mouse release is a click of the widget: the left button released
+// over it.
+bool isClick(const QWidget& w, const QMouseEvent& e);
+// Whether a focus change is one the screens' GotFocus and LostFocus see: not
+// the window being activated or left, nor a popup opening or closing.
+bool isControlFocusChange(const QFocusEvent& e);
 
 }  // namespace ctl

@@ -65,6 +65,16 @@ KeyPreview::Result KeyPreview::route(QWidget* control, const QKeyEvent& e,
     return r;
 }
 
+KeyPreview::Result KeyPreview::routeKey(QWidget* control, QKeyEvent& e,
+                                        const std::function<void(int&, int)>& ownKeyDown,
+                                        const std::function<void(int&)>& ownKeyPress)
+{
+    const Result r = route(control, e, ownKeyDown, ownKeyPress);
+    if (r.swallowed)
+        e.accept();
+    return r;
+}
+
 bool KeyPreview::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress || resending_ || !window_)

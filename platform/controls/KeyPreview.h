@@ -42,6 +42,11 @@ public:
     static Result route(QWidget* control, const QKeyEvent& e,
                         const std::function<void(int&, int)>& ownKeyDown,
                         const std::function<void(int&)>& ownKeyPress);
+    // route() from a control's key press handler: a swallowed key is accepted
+    // here, so the control only has to return.
+    static Result routeKey(QWidget* control, QKeyEvent& e,
+                           const std::function<void(int&, int)>& ownKeyDown,
+                           const std::function<void(int&)>& ownKeyPress);
 
 signals:
     void keyDown(QWidget* control, int& keyCode, int shift);

@@ -1,5 +1,7 @@
 #include "platform/controls/Label.h"
 
+#include "platform/controls/KeyCodes.h"
+
 #include <QMouseEvent>
 
 namespace ctl {
@@ -14,7 +16,7 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (isClick(*this, *e))
         emit click();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/controls/ListBox.h"
 
+#include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
 #include "platform/vb/VbError.h"
 
@@ -50,26 +51,21 @@ void ListBox::setListItemData(int i, int data)
 
 void ListBox::keyPressEvent(QKeyEvent* e)
 {
-    const KeyPreview::Result r =
-        KeyPreview::route(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); });
-    if (r.swallowed) {
-        e->accept();
-        return;
-    }
-    QListWidget::keyPressEvent(e);
+    if (!KeyPreview::routeKey(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); }).swallowed)
+        QListWidget::keyPressEvent(e);
 }
 
 void ListBox::focusInEvent(QFocusEvent* e)
 {
     QListWidget::focusInEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit gotFocus();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* e)
 {
     QListWidget::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit lostFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/controls/OptionButton.h"
 
+#include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
 
 #include <QFocusEvent>
@@ -21,26 +22,21 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
 
 void OptionButton::keyPressEvent(QKeyEvent* e)
 {
-    const KeyPreview::Result r =
-        KeyPreview::route(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); });
-    if (r.swallowed) {
-        e->accept();
-        return;
-    }
-    QRadioButton::keyPressEvent(e);
+    if (!KeyPreview::routeKey(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); }).swallowed)
+        QRadioButton::keyPressEvent(e);
 }
 
 void OptionButton::focusInEvent(QFocusEvent* e)
 {
     QRadioButton::focusInEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit gotFocus();
 }
 
 void OptionButton::focusOutEvent(QFocusEvent* e)
 {
     QRadioButton::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (isControlFocusChange(*e))
         emit lostFocus();
 }
 

@@ -49,7 +49,7 @@ void PictureBox::mousePressEvent(QMouseEvent* e)
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
     QFrame::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (isClick(*this, *e))
         emit click();
 }
 

@@ -75,7 +75,7 @@ void SSPanel::mousePressEvent(QMouseEvent* e)
 void SSPanel::mouseReleaseEvent(QMouseEvent* e)
 {
     QFrame::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (isClick(*this, *e))
         emit click();
 }
 
