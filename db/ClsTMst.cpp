@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -23,15 +22,7 @@ const schema::ColumnDef kColumns[] = {
     {13, "F_COL10", "列10", "Memo", 20, 0},
 };
 
-const schema::TableDef kTable{
-    "",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("", kColumns, {});
 
 }  // namespace
 

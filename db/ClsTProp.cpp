@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -16,16 +15,7 @@ const schema::ColumnDef kColumns[] = {
     {6, "F_DELETE", "削除日時", "String", 20, 255},
 };
 
-const schema::TableDef kTable{
-    "T_PROPATY",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_KEY", {"F_KEY"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_PROPATY", kColumns, {{"F_KEY", {"F_KEY"}}});
 
 }  // namespace
 

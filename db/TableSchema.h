@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // The declarative column list of one table record, which is also the table's
@@ -46,5 +48,15 @@ struct TableDef {
     std::vector<IndexDef> indexes;
     bool hasDefaults = true;   // false for the records without a default field
 };
+
+// The usual table of a record: keyed by F_CODE (the unique index "PrimaryKey"),
+// then the further indexes in the order given.
+template <std::size_t N>
+TableDef makeTable(const char* tableName, const ColumnDef (&columns)[N], std::vector<IndexDef> indexes,
+                   bool hasDefaults = true)
+{
+    indexes.insert(indexes.begin(), IndexDef{"PrimaryKey", {"F_CODE"}, true, true});
+    return {tableName, columns, static_cast<int>(N), std::move(indexes), hasDefaults};
+}
 
 }  // namespace schema

@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -59,16 +58,9 @@ const schema::ColumnDef kColumns[] = {
     {47, "F_KEN_KIN_3", "自用権利金", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_CHINRYO",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_CHINRYO", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
+});
 
 }  // namespace
 

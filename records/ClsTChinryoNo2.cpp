@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -28,16 +27,9 @@ const schema::ColumnDef kColumns[] = {
     {16, "F_SAIYOU_CHIN", "採用賃料", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_CHINRYONO2",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_CHINRYONO2", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
+});
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
 
-#include <iterator>
 
 namespace {
 
@@ -27,16 +26,9 @@ const schema::ColumnDef kColumns[] = {
     {7, "F_DATA", "値", "String", 255, 255},
 };
 
-const schema::TableDef kTable{
-    "T_DLIST",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_SS_INDEX", "F_COL", "F_ROW"}},
-    },
-    false,
-};
+const schema::TableDef kTable = schema::makeTable("T_DLIST", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_SS_INDEX", "F_COL", "F_ROW"}},
+}, /*hasDefaults=*/false);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -53,16 +52,9 @@ const schema::ColumnDef kColumns[] = {
     {41, "F_CHOSEI_WARI", "調整後割引率", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_RATE",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    false,
-};
+const schema::TableDef kTable = schema::makeTable("T_RATE", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+}, /*hasDefaults=*/false);
 
 }  // namespace
 

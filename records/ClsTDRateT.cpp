@@ -5,7 +5,6 @@
 #include "platform/vb/Variant.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -32,16 +31,9 @@ const schema::ColumnDef kColumns[] = {
     {19, "F_TRATE", "ターミナルレート", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_RATET",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    false,
-};
+const schema::TableDef kTable = schema::makeTable("T_RATET", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+}, /*hasDefaults=*/false);
 
 }  // namespace
 

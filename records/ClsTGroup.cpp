@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -221,16 +220,9 @@ const schema::ColumnDef kColumns[] = {
     {211, "F_KYOYO_UTI_GOKEI_CHK", "供用内訳価格合計チェック", "Integer", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_GROUP",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_GROUP", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

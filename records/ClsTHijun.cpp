@@ -4,7 +4,6 @@
 #include "db/TableSchema.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -21,16 +20,9 @@ const schema::ColumnDef kColumns[] = {
     {9, "F_HYOJUN_HIJUN", "標準階の比準価格", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_HIJUN",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_HIJUN", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

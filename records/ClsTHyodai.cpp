@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -134,16 +133,9 @@ const schema::ColumnDef kColumns[] = {
     {124, "F_TOTEN_CHK", "文章中の読点", "Integer", 0, 0, schema::DefaultKind::Integer, 1},
 };
 
-const schema::TableDef kTable{
-    "T_HYODAI",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_HYODAI", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -22,17 +21,10 @@ const schema::ColumnDef kColumns[] = {
     {9, "F_JITEN_RITU", "時点修正率", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_JITEN",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_COL"}},
-        {"F_DATE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_DATE_START", "F_DATE_END"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_JITEN", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_COL"}},
+    {"F_DATE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_DATE_START", "F_DATE_END"}},
+});
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -22,16 +21,9 @@ const schema::ColumnDef kColumns[] = {
     {12, "F_DEL_FLG", "削除フラグ", "Integer", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_KAKUTI",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUTI_NO"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_KAKUTI", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUTI_NO"}},
+});
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -23,16 +22,9 @@ const schema::ColumnDef kColumns[] = {
     {11, "F_KAKUSA", "格差", "String", 10, 20},
 };
 
-const schema::TableDef kTable{
-    "T_KOBETU",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUSA_KBN", "F_COL", "F_ROW"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_KOBETU", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUSA_KBN", "F_COL", "F_ROW"}},
+});
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -98,16 +97,9 @@ const schema::ColumnDef kColumns[] = {
     {88, "F_HAIGU_RITU", "配偶者居住権修正", "Double", 0, 0, schema::DefaultKind::Integer, 1},
 };
 
-const schema::TableDef kTable{
-    "T_MAN",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_MAN", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <iterator>
 
 namespace {
 
@@ -21,16 +20,9 @@ const schema::ColumnDef kColumns[] = {
     {6, "F_PAGE", "ページ番号", "Long", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_MOKUROKU",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_MOKUROKU", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
+});
 
 }  // namespace
 

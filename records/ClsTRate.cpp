@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-#include <iterator>
 
 namespace {
 
@@ -19,16 +18,9 @@ const schema::ColumnDef kColumns[] = {
     {7, "F_RATE", "利回り", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_RATE_ROW",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_RATE_ROW", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN"}},
+});
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -41,16 +40,9 @@ const schema::ColumnDef kColumns[] = {
     {31, "F_HON_TANKA", "本単価", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_RYUBOKU",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_INDEX", "F_ROW"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_RYUBOKU", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_INDEX", "F_ROW"}},
+});
 
 }  // namespace
 

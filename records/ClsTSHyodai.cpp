@@ -4,7 +4,6 @@
 #include "platform/vb/Variant.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -134,16 +133,9 @@ const schema::ColumnDef kColumns[] = {
     {122, "F_DCF_BUN", "DCF文章", "Memo", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_SHYODAI",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    false,
-};
+const schema::TableDef kTable = schema::makeTable("T_SHYODAI", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+}, /*hasDefaults=*/false);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -20,16 +19,9 @@ const schema::ColumnDef kColumns[] = {
     {10, "F_KENTIKU_KIJUN", "建築基準法", "String", 50, 255},
 };
 
-const schema::TableDef kTable{
-    "T_SETUMEN",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_SETUMEN", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
+});
 
 }  // namespace
 

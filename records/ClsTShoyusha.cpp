@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -18,16 +17,9 @@ const schema::ColumnDef kColumns[] = {
     {8, "F_KYOYU_BUNBO", "共有持分割合分母", "Double", 0, 0, schema::DefaultKind::Integer, 1},
 };
 
-const schema::TableDef kTable{
-    "T_SHOYUSHA",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_SHOYUSHA", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN"}},
+});
 
 }  // namespace
 

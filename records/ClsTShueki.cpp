@@ -4,7 +4,6 @@
 #include "db/TableSchema.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -39,16 +38,9 @@ const schema::ColumnDef kColumns[] = {
     {27, "F_JUN_SHUEKI_CHK", "純収益印字チェック", "Integer", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_SHUEKI",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_SHUEKI", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "db/TableSchema.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -65,16 +64,9 @@ const schema::ColumnDef kColumns[] = {
     {53, "F_SHUEKI_KAKAKU3", "収益価格3", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_SHUEKIUTI",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_SHUEKIUTI", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

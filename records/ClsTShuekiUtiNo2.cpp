@@ -3,7 +3,6 @@
 #include "common/Rounding.h"
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -64,16 +63,9 @@ const schema::ColumnDef kColumns[] = {
     {53, "F_SHUEKI_KAKAKU2", "収益価格2", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_SHUEKIUTINO2",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_SHUEKIUTINO2", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

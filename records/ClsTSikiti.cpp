@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -30,16 +29,9 @@ const schema::ColumnDef kColumns[] = {
     {20, "F_SIKITI_KAKAKU", "敷地利用権価格", "Double", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_SIKITI",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_SIKITI", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+});
 
 }  // namespace
 

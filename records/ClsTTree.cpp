@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -29,16 +28,9 @@ const schema::ColumnDef kColumns[] = {
     {19, "F_SHOYUSHA_LABEL", "所有者ラベル", "String", 20, 255, schema::DefaultKind::Text, 0, "所有者"},
 };
 
-const schema::TableDef kTable{
-    "T_TREE",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_TITLE", "F_TITLE_EDA"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_TREE", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_TITLE", "F_TITLE_EDA"}},
+});
 
 }  // namespace
 

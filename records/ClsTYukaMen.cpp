@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-#include <iterator>
 
 namespace {
 
@@ -20,16 +19,9 @@ const schema::ColumnDef kColumns[] = {
     {10, "F_YAKU_CHK", "床面積約チェック", "Integer", 0, 0},
 };
 
-const schema::TableDef kTable{
-    "T_YUKAMEN",
-    kColumns,
-    static_cast<int>(std::size(kColumns)),
-    {
-        {"PrimaryKey", {"F_CODE"}, true, true},
-        {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_MEN_KBN"}},
-    },
-    true,
-};
+const schema::TableDef kTable = schema::makeTable("T_YUKAMEN", kColumns, {
+    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_MEN_KBN"}},
+});
 
 }  // namespace
 
