@@ -110,6 +110,30 @@ void Database::requireOpen() const
         vb::raise(91);  // object variable not set
 }
 
+void Database::requireWritable() const
+{
+    requireOpen();
+    if (readOnly_)
+        raiseJet(ErrReadOnly);
+}
+
+std::shared_ptr<const TableInfo> Database::tableOf(const QString& tableName) const
+{
+    auto info = conn_->tableInfo(tableName);
+    if (!info)
+        raiseJet(ErrItemNotFound, tableName);
+    return info;
+}
+
+void Database::changeSchema(const QString& sql)
+{
+    {
+        Statement s = conn_->prepare(sql);
+        s.run();
+    }
+    conn_->schemaChanged();
+}
+
 int Database::execute(const QString& sql, const Params& params)
 {
     requireOpen();
@@ -172,17 +196,12 @@ bool Database::tableExists(const QString& tableName) const
 TableDef Database::tableDef(const QString& tableName) const
 {
     requireOpen();
-    auto info = conn_->tableInfo(tableName);
-    if (!info)
-        raiseJet(ErrItemNotFound, tableName);
-    return info->toDef();
+    return tableOf(tableName)->toDef();
 }
 
 void Database::createTable(const TableDef& def)
 {
-    requireOpen();
-    if (readOnly_)
-        raiseJet(ErrReadOnly);
+    requireWritable();
     if (conn_->tableInfo(def.name))
         raiseJet(ErrTableExists, def.name);
     const QStringList statements = SchemaSql::createTable(def);
@@ -197,76 +216,43 @@ void Database::createTable(const TableDef& def)
 
 void Database::addField(const QString& tableName, const FieldDef& field)
 {
-    requireOpen();
-    if (readOnly_)
-        raiseJet(ErrReadOnly);
-    auto info = conn_->tableInfo(tableName);
-    if (!info)
-        raiseJet(ErrItemNotFound, tableName);
+    requireWritable();
+    const auto info = tableOf(tableName);
     if (info->fieldIndex(field.name) >= 0)
         raiseJet(ErrFieldExists, field.name);
-    {
-        Statement s = conn_->prepare(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                         .arg(SchemaSql::quote(info->name), SchemaSql::columnDefinition(field, false)));
-        s.run();
-    }
-    conn_->schemaChanged();
+    changeSchema(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                     .arg(SchemaSql::quote(info->name), SchemaSql::columnDefinition(field, false)));
 }
 
 void Database::createIndex(const QString& tableName, const IndexDef& index)
 {
-    requireOpen();
-    if (readOnly_)
-        raiseJet(ErrReadOnly);
-    auto info = conn_->tableInfo(tableName);
-    if (!info)
-        raiseJet(ErrItemNotFound, tableName);
+    requireWritable();
+    const auto info = tableOf(tableName);
     if (info->index(index.name))
         raiseJet(ErrIndexExists, index.name);
     for (const QString& f : index.fields) {
         if (info->fieldIndex(f) < 0)
             raiseJet(ErrItemNotFound, f);
     }
-    {
-        Statement s = conn_->prepare(SchemaSql::createIndex(info->name, index));
-        s.run();
-    }
-    conn_->schemaChanged();
+    changeSchema(SchemaSql::createIndex(info->name, index));
 }
 
 void Database::dropIndex(const QString& tableName, const QString& indexName)
 {
-    requireOpen();
-    if (readOnly_)
-        raiseJet(ErrReadOnly);
-    auto info = conn_->tableInfo(tableName);
-    if (!info)
-        raiseJet(ErrItemNotFound, tableName);
+    requireWritable();
+    const auto info = tableOf(tableName);
     const TableInfo::Index* ix = info->index(indexName);
     if (!ix)
         raiseJet(ErrItemNotFound, indexName);
     if (ix->rowid)
         raiseJet(ErrNotSupported);  // the key of the rows themselves
-    {
-        Statement s = conn_->prepare(QStringLiteral("DROP INDEX %1").arg(SchemaSql::quote(ix->physical)));
-        s.run();
-    }
-    conn_->schemaChanged();
+    changeSchema(QStringLiteral("DROP INDEX %1").arg(SchemaSql::quote(ix->physical)));
 }
 
 void Database::dropTable(const QString& tableName)
 {
-    requireOpen();
-    if (readOnly_)
-        raiseJet(ErrReadOnly);
-    auto info = conn_->tableInfo(tableName);
-    if (!info)
-        raiseJet(ErrItemNotFound, tableName);
-    {
-        Statement s = conn_->prepare(QStringLiteral("DROP TABLE %1").arg(SchemaSql::quote(info->name)));
-        s.run();
-    }
-    conn_->schemaChanged();
+    requireWritable();
+    changeSchema(QStringLiteral("DROP TABLE %1").arg(SchemaSql::quote(tableOf(tableName)->name)));
 }
 
 void Database::beginTrans()

@@ -16,6 +16,7 @@ class Recordset;
 struct TableDef;
 struct FieldDef;
 struct IndexDef;
+struct TableInfo;
 
 using Params = std::vector<vb::Variant>;
 
@@ -84,6 +85,10 @@ public:
 private:
     Database(std::shared_ptr<Connection> conn, bool readOnly);
     void requireOpen() const;
+    void requireWritable() const;  // 3027 for a read-only handle
+    std::shared_ptr<const TableInfo> tableOf(const QString& tableName) const;  // 3265 when none
+    // One statement that changes the schema; the cached table layouts are dropped.
+    void changeSchema(const QString& sql);
 
     std::shared_ptr<Connection> conn_;
     bool readOnly_ = false;
