@@ -21,17 +21,9 @@ namespace {
 
 int numberOf(int rc)
 {
-    switch (rc & 0xff) {
-    case SQLITE_NOTADB: return ErrNotDatabase;
-    case SQLITE_CORRUPT: return ErrCorrupt;
-    case SQLITE_FULL: return ErrDiskFull;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return ErrFileInUse;
-    case SQLITE_CANTOPEN: return ErrBadPath;
-    case SQLITE_READONLY:
-    case SQLITE_PERM: return ErrReadOnly;
-    default: return ErrDiskIo;
-    }
+    if (const int number = fileFailureNumber(rc))
+        return number;
+    return (rc & 0xff) == SQLITE_CANTOPEN ? ErrBadPath : ErrDiskIo;
 }
 
 // A private connection, outside the shared ones: nobody else may use the file meanwhile.

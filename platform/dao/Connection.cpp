@@ -35,17 +35,8 @@ QHash<QString, std::weak_ptr<Connection>>& pool()
 // The engine's number for a failure to open or create a file.
 int openFailureNumber(int rc, const QString& path, Connection::Mode mode)
 {
-    switch (rc & 0xff) {
-    case SQLITE_NOTADB: return ErrNotDatabase;
-    case SQLITE_CORRUPT: return ErrCorrupt;
-    case SQLITE_FULL: return ErrDiskFull;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return ErrFileInUse;
-    case SQLITE_PERM:
-    case SQLITE_READONLY: return ErrReadOnly;
-    case SQLITE_IOERR: return ErrDiskIo;
-    default: break;
-    }
+    if (const int number = fileFailureNumber(rc))
+        return number;
     const QFileInfo fi(path);
     if (mode == Connection::Mode::Open && !fi.exists() && fi.absoluteDir().exists())
         return ErrFileNotFound;

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QString>
+#include <sqlite3.h>
 
 namespace dao {
 
@@ -55,6 +56,21 @@ void raiseJet(int number, const QString& item)
 void raiseJet(int number)
 {
     raiseJet(number, QString());
+}
+
+int fileFailureNumber(int sqliteResult)
+{
+    switch (sqliteResult & 0xff) {
+    case SQLITE_NOTADB: return ErrNotDatabase;
+    case SQLITE_CORRUPT: return ErrCorrupt;
+    case SQLITE_FULL: return ErrDiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrFileInUse;
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return ErrReadOnly;
+    case SQLITE_IOERR: return ErrDiskIo;
+    default: return 0;
+    }
 }
 
 }  // namespace dao

@@ -43,5 +43,9 @@ QString jetDescription(int number);
 // Throws vb::VbError with the number and its description, the item put in.
 [[noreturn]] void raiseJet(int number, const QString& item);
 [[noreturn]] void raiseJet(int number);
+// The number for a SQLite result code that concerns a database file as a
+// whole when it is opened or copied (not a database, corrupt, disk full, in
+// use, read-only, I/O error); 0 for any other code.
+int fileFailureNumber(int sqliteResult);
 
 }  // namespace dao
