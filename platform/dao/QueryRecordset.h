@@ -19,8 +19,6 @@ public:
 
     RecordsetType type() const override { return type_; }
     bool isUpdatable() const override { return table_ != nullptr; }
-    bool bof() const override { return bof_; }
-    bool eof() const override { return eof_; }
     void moveFirst() override;
     void moveLast() override;
     void moveNext() override;
@@ -50,8 +48,6 @@ private:
     int keyColumn_ = -1;                      // the column holding the table's rowid key
     std::vector<Row> rows_;
     int cur_ = -1;
-    bool bof_ = true;
-    bool eof_ = true;
 };
 
 }  // namespace dao

@@ -13,8 +13,9 @@ namespace dao {
 
 class Connection;
 
-// What the three kinds of record set share: the field list, the edit buffer
-// and the AddNew/Edit/Update protocol. Positioning and writing are the kinds' own.
+// What the three kinds of record set share: the field list, the edit buffer,
+// the BOF/EOF flags and the AddNew/Edit/Update protocol. Positioning and
+// writing are the kinds' own.
 class RecordsetImpl {
 public:
     struct Field {
@@ -29,8 +30,8 @@ public:
 
     virtual RecordsetType type() const = 0;
     virtual bool isUpdatable() const = 0;
-    virtual bool bof() const = 0;
-    virtual bool eof() const = 0;
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
     bool noMatch() const { return noMatch_; }
     virtual void moveFirst() = 0;
     virtual void moveLast() = 0;
@@ -73,6 +74,8 @@ protected:
     std::shared_ptr<Connection> conn_;
     bool readOnly_ = false;
     bool noMatch_ = false;
+    bool bof_ = true;  // set by the kinds' moves
+    bool eof_ = true;
 
 private:
     std::vector<Field> fields_;

@@ -19,8 +19,6 @@ public:
 
     RecordsetType type() const override;
     bool isUpdatable() const override { return true; }
-    bool bof() const override { return bof_; }
-    bool eof() const override { return eof_; }
     void moveFirst() override;
     void moveLast() override;
     void moveNext() override;
@@ -70,8 +68,6 @@ private:
     QString insertSql_;
 
     State state_ = State::None;
-    bool bof_ = true;
-    bool eof_ = true;
     std::int64_t rowid_ = 0;
     std::vector<vb::Variant> row_;
     std::vector<Raw> key_;  // the current row's values of parts_
