@@ -16,11 +16,22 @@ namespace {
 
 }  // namespace
 
+DialogAnswer CommonDialog::run(DialogRequest& request) const
+{
+    request.title = dialogTitle;
+    request.parent = owner;
+    const DialogAnswer a = runDialog(request);
+    if (a.error != 0)
+        raiseFailure(a.error);
+    if (!a.accepted && cancelError)
+        raiseFailure(ErrCancel);
+    return a;
+}
+
 void CommonDialog::showFile(DialogKind kind)
 {
     DialogRequest r;
     r.kind = kind;
-    r.title = dialogTitle;
     r.filter = filter;
     r.filterIndex = filterIndex;
     r.initialDir = initDir;
@@ -28,17 +39,8 @@ void CommonDialog::showFile(DialogKind kind)
     r.fileMustExist = flags & OFNFileMustExist;
     r.pathMustExist = flags & (OFNPathMustExist | OFNFileMustExist);
     r.overwritePrompt = r.kind == DialogKind::Save && (flags & OFNOverwritePrompt);
-    r.parent = owner;
-    const DialogAnswer a = runDialog(r);
-    if (a.error != 0)
-        raiseFailure(a.error);
-    if (!a.accepted) {
-        if (cancelError)
-            raiseFailure(ErrCancel);
-        fileName.clear();
-        return;
-    }
-    fileName = a.path;
+    const DialogAnswer a = run(r);
+    fileName = a.accepted ? a.path : QString();
 }
 
 void CommonDialog::showOpen() { showFile(DialogKind::Open); }
@@ -49,37 +51,21 @@ void CommonDialog::showColor()
 {
     DialogRequest r;
     r.kind = DialogKind::Color;
-    r.title = dialogTitle;
     r.color = color;
     r.fullColorDialog = flags & CCFullOpen;
-    r.parent = owner;
-    const DialogAnswer a = runDialog(r);
-    if (a.error != 0)
-        raiseFailure(a.error);
-    if (!a.accepted) {
-        if (cancelError)
-            raiseFailure(ErrCancel);
-        return;
-    }
-    color = a.color;
+    const DialogAnswer a = run(r);
+    if (a.accepted)
+        color = a.color;
 }
 
 void CommonDialog::showFont()
 {
     DialogRequest r;
     r.kind = DialogKind::Font;
-    r.title = dialogTitle;
     r.font = font;
-    r.parent = owner;
-    const DialogAnswer a = runDialog(r);
-    if (a.error != 0)
-        raiseFailure(a.error);
-    if (!a.accepted) {
-        if (cancelError)
-            raiseFailure(ErrCancel);
-        return;
-    }
-    font = a.font;
+    const DialogAnswer a = run(r);
+    if (a.accepted)
+        font = a.font;
 }
 
 }  // namespace ui

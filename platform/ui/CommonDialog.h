@@ -9,6 +9,8 @@ class QWidget;
 namespace ui {
 
 enum class DialogKind;
+struct DialogAnswer;
+struct DialogRequest;
 
 // The common-dialog control a window owns: it keeps the settings and results
 // of its open, save, colour and font dialogs between uses.
@@ -49,6 +51,9 @@ public:
 
 private:
     void showFile(DialogKind kind);
+    // Shows the dialog with this control's title and owner; raises for a
+    // dialog that fails, and for a cancel when cancelError asks for it.
+    DialogAnswer run(DialogRequest& request) const;
 };
 
 }  // namespace ui
