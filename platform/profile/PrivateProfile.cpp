@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace profile {
 
 namespace {
@@ -186,6 +188,27 @@ void insertLine(Lines& lines, qsizetype at, const QByteArray& raw)
 
 void appendLine(Lines& lines, const QByteArray& raw) { insertLine(lines, lines.raw.size(), raw); }
 
+// Removes from the file the lines [first, end) that range(lines, header) gives
+// for the section; true without a change when the section is missing or
+// first is -1.
+template <class Range>
+bool removeInSection(const QString& file, const QString& section, Range range)
+{
+    Lines lines;
+    if (!load(file, lines))
+        return false;
+    const Lines before = lines;
+    const qsizetype header = findSection(lines, section);
+    if (header < 0)
+        return true;
+    const auto [first, end] = range(lines, header);
+    if (first < 0)
+        return true;
+    lines.raw.remove(first, end - first);
+    lines.info.remove(first, end - first);
+    return save(file, before, lines);
+}
+
 QByteArray headerLine(const QString& section)
 {
     return cp932::encode(QLatin1Char('[') + oneLine(section) + QLatin1Char(']'));
@@ -280,34 +303,17 @@ bool writeString(const QString& file, const QString& section, const QString& key
 
 bool deleteKey(const QString& file, const QString& section, const QString& key)
 {
-    Lines lines;
-    if (!load(file, lines))
-        return false;
-    const Lines before = lines;
-    const qsizetype header = findSection(lines, section);
-    if (header < 0)
-        return true;
-    const qsizetype at = findKey(lines, header, key);
-    if (at < 0)
-        return true;
-    lines.raw.removeAt(at);
-    lines.info.removeAt(at);
-    return save(file, before, lines);
+    return removeInSection(file, section, [&key](const Lines& lines, qsizetype header) {
+        const qsizetype at = findKey(lines, header, key);
+        return std::pair{at, at + 1};
+    });
 }
 
 bool deleteSection(const QString& file, const QString& section)
 {
-    Lines lines;
-    if (!load(file, lines))
-        return false;
-    const Lines before = lines;
-    const qsizetype header = findSection(lines, section);
-    if (header < 0)
-        return true;
-    const qsizetype end = sectionEnd(lines, header);
-    lines.raw.remove(header, end - header);
-    lines.info.remove(header, end - header);
-    return save(file, before, lines);
+    return removeInSection(file, section, [](const Lines& lines, qsizetype header) {
+        return std::pair{header, sectionEnd(lines, header)};
+    });
 }
 
 QStringList readSection(const QString& file, const QString& section, int bufferBytes, bool* found)
