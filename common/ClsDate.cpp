@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/EraDates.h"
 #include "platform/vb/VbRuntime.h"
 
 namespace {
@@ -119,17 +120,8 @@ QString ClsDate::BuildDateText(const QString& date, bool fullWidth, bool shortFo
                                bool zeroSuppress, bool blankPad, const QString& format)
 {
     QString y, m, d;
-    if (date.size() == 6) {
-        y = date.mid(0, 2);
-        m = date.mid(2, 2);
-        d = date.mid(4, 2);
-    } else if (date.size() == 8) {
-        y = date.mid(0, 4);
-        m = date.mid(4, 2);
-        d = date.mid(6, 2);
-    } else {
+    if (!SplitYMD(date, y, m, d))
         return QString();
-    }
     auto part = [&](const QString& p) {
         QString s = vb::Format(vb::Val(p), zeroSuppress ? QStringLiteral("#0") : QStringLiteral("00"));
         if (blankPad)

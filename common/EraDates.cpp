@@ -347,20 +347,22 @@ QString EnglishDate(const QString& yyyymmdd)
            QLatin1Char(',') + QString::number(d.year());
 }
 
+bool SplitYMD(const QString& date, QString& y, QString& m, QString& d)
+{
+    const qsizetype yearDigits = date.size() - 4;
+    if (yearDigits != 2 && yearDigits != 4)
+        return false;
+    y = date.left(yearDigits);
+    m = date.mid(yearDigits, 2);
+    d = date.mid(yearDigits + 2, 2);
+    return true;
+}
+
 QString FormatYMDKanji(const QString& date, bool zeroSuppress)
 {
     QString y, m, d;
-    if (date.size() == 6) {
-        y = date.mid(0, 2);
-        m = date.mid(2, 2);
-        d = date.mid(4, 2);
-    } else if (date.size() == 8) {
-        y = date.mid(0, 4);
-        m = date.mid(4, 2);
-        d = date.mid(6, 2);
-    } else {
+    if (!SplitYMD(date, y, m, d))
         return QString();
-    }
     if (zeroSuppress) {
         auto wide = [](const QString& p) {
             return vb::StrConvWide(vb::Format(vb::Val(p), QStringLiteral("#0")));

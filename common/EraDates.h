@@ -49,6 +49,9 @@ std::int32_t TodayNumber();  // yyyymmdd
 QString SlashDate(const QString& yyyymmdd);      // yyyy/mm/dd; "" for ""
 QString WeekdayKanji(const QString& yyyymmdd);   // 日 月 火 水 木 金 土; "" for no date
 QString EnglishDate(const QString& yyyymmdd);    // NOV.,06,2024; "" for no date
+// The year, month and day digits of a yymmdd or yyyymmdd date; false (parts
+// untouched) for any other length.
+bool SplitYMD(const QString& date, QString& y, QString& m, QString& d);
 // yymmdd or yyyymmdd as year年month月day日; zero suppression drops leading zeros
 // and widens the digits.
 QString FormatYMDKanji(const QString& date, bool zeroSuppress);
