@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-
 namespace {
 
 // Columns in record order; the list is also the table's schema.
@@ -43,9 +42,4 @@ QString ClsTMst::TableName() const
 void ClsTMst::TableName(const QString& name)
 {
     tableName_ = name;
-}
-
-bool ClsTMst::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
 }

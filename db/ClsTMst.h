@@ -16,7 +16,7 @@ public:
     // ",", e.g. "F_ROW,F_KBN,F_COL1") equal the record's own values; false,
     // columns unchanged, when there is none, the table name is not set or valid,
     // or the list names a column the record lacks.
-    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+    using TableRecord::ReadOtherKey;
 
 private:
     QString tableName_;

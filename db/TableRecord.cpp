@@ -390,64 +390,79 @@ vb::Variant TableRecord::keyValue(int no) const
     return v;
 }
 
-bool TableRecord::readPrimarySeek(dao::Database& db)
+namespace {
+
+// The keyed reads give false on any failure rather than raising it.
+template <class Read>
+bool falseOnError(Read read)
 {
     try {
-        const int no = ColIndex(QStringLiteral("F_CODE"));
-        if (!inRange(no))
-            return false;
-        dao::Recordset rs = db.openTable(TableName(), true);
-        rs.setIndex(QStringLiteral("PrimaryKey"));
-        rs.seek(QStringLiteral("="), {keyValue(no)});
-        if (rs.noMatch())
-            return false;
-        RsToObj(rs);
-        return true;
+        return read();
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TableRecord::readPrimaryStatement(dao::Database& db)
+// Seeks "=" on the index of a read-only table-type set and loads the row found.
+bool seekAndLoad(TableRecord& record, dao::Database& db, const QString& index,
+                 const std::vector<vb::Variant>& keys)
 {
-    try {
-        const int no = ColIndex(QStringLiteral("F_CODE"));
-        const QString table = TableName();
-        if (!inRange(no) || !isPlainName(table))
-            return false;
-        dao::Recordset rs = db.openDynaset(
-            QStringLiteral("SELECT * FROM %1 WHERE ((F_CODE = ?))").arg(table), {keyValue(no)});
-        if (rs.eof())
-            return false;
-        RsToObj(rs);
-        return true;
-    } catch (const std::exception&) {
+    dao::Recordset rs = db.openTable(record.TableName(), true);
+    rs.setIndex(index);
+    rs.seek(QStringLiteral("="), keys);
+    if (rs.noMatch())
         return false;
-    }
+    record.RsToObj(rs);
+    return true;
+}
+
+// Loads the first row of the record's table where every condition ("(F = ?)",
+// values bound) holds.
+bool loadFirstWhere(TableRecord& record, dao::Database& db, const QStringList& conds,
+                    const dao::Params& params)
+{
+    const QString table = record.TableName();
+    if (!isPlainName(table) || conds.isEmpty())
+        return false;
+    dao::Recordset rs = db.openDynaset(
+        QStringLiteral("SELECT * FROM %1 WHERE (%2)").arg(table, conds.join(QStringLiteral(" AND "))),
+        params);
+    if (rs.eof())
+        return false;
+    record.RsToObj(rs);
+    return true;
+}
+
+}  // namespace
+
+bool TableRecord::readPrimarySeek(dao::Database& db)
+{
+    return falseOnError([&] {
+        const int no = ColIndex(QStringLiteral("F_CODE"));
+        return inRange(no) && seekAndLoad(*this, db, QStringLiteral("PrimaryKey"), {keyValue(no)});
+    });
+}
+
+bool TableRecord::ReadPrimary(dao::Database& db)
+{
+    return falseOnError([&] {
+        const int no = ColIndex(QStringLiteral("F_CODE"));
+        return inRange(no) && loadFirstWhere(*this, db, {QStringLiteral("(F_CODE = ?)")}, {keyValue(no)});
+    });
 }
 
 bool TableRecord::readSecondSeek(dao::Database& db)
 {
-    try {
+    return falseOnError([&] {
         const int link = ColIndex(QStringLiteral("F_LINK_CODE"));
         const int node = ColIndex(QStringLiteral("F_BUKKEN_CODE"));
-        if (!inRange(link) || !inRange(node))
-            return false;
-        dao::Recordset rs = db.openTable(TableName(), true);
-        rs.setIndex(QStringLiteral("F_LINK_CODE"));
-        rs.seek(QStringLiteral("="), {keyValue(link), keyValue(node)});
-        if (rs.noMatch())
-            return false;
-        RsToObj(rs);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+        return inRange(link) && inRange(node) && ReadLinkRow(db, {keyValue(link), keyValue(node)});
+    });
 }
 
 bool TableRecord::updatePrimarySeek(dao::Database& db)
 {
-    try {
+    return falseOnError([&] {
         const int no = ColIndex(QStringLiteral("F_CODE"));
         if (!inRange(no))
             return false;
@@ -455,31 +470,17 @@ bool TableRecord::updatePrimarySeek(dao::Database& db)
         dao::Recordset rs = db.openTable(table);
         rs.setIndex(QStringLiteral("PrimaryKey"));
         rs.seek(QStringLiteral("="), {keyValue(no)});
-        if (rs.noMatch()) {
+        const bool add = rs.noMatch();
+        if (add)
             setRawValue(no, vb::Variant(GetNewCode(db, table)));
-            rs.addNew();
-        } else {
-            rs.edit();
-        }
-        try {
-            ObjToRs(rs);
-            rs.update();
-        } catch (...) {
-            rs.cancelUpdate();
-            throw;
-        }
+        writeRow(rs, add);
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
-bool TableRecord::readOtherKey(dao::Database& db, const QString& columnList)
+bool TableRecord::ReadOtherKey(dao::Database& db, const QString& columnList)
 {
-    try {
-        const QString table = TableName();
-        if (!isPlainName(table))
-            return false;
+    return falseOnError([&] {
         const QStringList entries = columnList.split(QLatin1Char(','));
         QStringList conds;
         dao::Params params;
@@ -502,31 +503,37 @@ bool TableRecord::readOtherKey(dao::Database& db, const QString& columnList)
             conds << QStringLiteral("(%1 = ?)").arg(entry);
             params.push_back(keyValue(no));
         }
-        if (conds.isEmpty())
-            return false;
-        dao::Recordset rs = db.openDynaset(
-            QStringLiteral("SELECT * FROM %1 WHERE (%2)").arg(table, conds.join(QStringLiteral(" AND "))),
-            params);
-        if (rs.eof())
-            return false;
-        RsToObj(rs);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        return loadFirstWhere(*this, db, conds, params);
+    });
+}
+
+void TableRecord::writeRow(dao::Recordset& rs, bool add)
+{
+    try {
+        if (add)
+            rs.addNew();
+        else
+            rs.edit();
+        ObjToRs(rs);
+        rs.update();
+    } catch (...) {
+        if (rs.editMode() != dao::EditMode::None)
+            rs.cancelUpdate();
+        throw;
     }
+}
+
+void TableRecord::addWithNextCode(dao::Recordset& rs)
+{
+    setRawValue(ColIndex(QStringLiteral("F_CODE")), vb::Variant(GetNextCode(rs)));
+    writeRow(rs, true);
 }
 
 // --- conventions of one-row and line tables ----------------------------------
 
 bool TableRecord::ReadLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys)
 {
-    dao::Recordset rs = db.openTable(TableName(), true);
-    rs.setIndex(QStringLiteral("F_LINK_CODE"));
-    rs.seek(QStringLiteral("="), keys);
-    if (rs.noMatch())
-        return false;
-    RsToObj(rs);
-    return true;
+    return seekAndLoad(*this, db, QStringLiteral("F_LINK_CODE"), keys);
 }
 
 void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys)
@@ -549,18 +556,21 @@ void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>
     setRawValue(codeNo, code);
     for (std::size_t k = 0; k < keys.size(); ++k)
         COLDATA(QString::fromUtf8(index->fields[k]), keys[k]);
-    try {
-        if (found)
-            rs.edit();
-        else
-            rs.addNew();
-        ObjToRs(rs);
-        rs.update();
-    } catch (...) {
-        if (rs.editMode() != dao::EditMode::None)
-            rs.cancelUpdate();
-        throw;
-    }
+    writeRow(rs, !found);
+}
+
+TableRecord::OwnerKey TableRecord::ownerKey(std::int32_t report, std::int32_t node)
+{
+    return {{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
+            {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+}
+
+TableRecord::OwnerKey TableRecord::ownerKey(std::int32_t report, std::int32_t node, const char* kindColumn,
+                                            std::int16_t kind)
+{
+    OwnerKey owner = ownerKey(report, node);
+    owner.emplace_back(QString::fromUtf8(kindColumn), vb::Variant(kind));
+    return owner;
 }
 
 void TableRecord::DeleteRows(dao::Database& db, const QString& table, const OwnerKey& owner)
@@ -573,14 +583,17 @@ void TableRecord::DeleteRows(dao::Database& db, const QString& table, const Owne
     db.execute(QStringLiteral("DELETE FROM %1%2").arg(table, where), params);
 }
 
-void TableRecord::ReplaceLines(dao::Database& db, const QString& table, const OwnerKey& owner,
-                               const std::vector<const TableRecord*>& lines)
+std::vector<std::int32_t> TableRecord::ReplaceLines(dao::Database& db, const QString& table,
+                                                    const OwnerKey& owner,
+                                                    const std::vector<const TableRecord*>& lines)
 {
     requirePlainName(table);
     for (const TableRecord* line : lines) {
         if (!line || line->TableName() != table)
             vb::raise(vb::ErrInvalidCall);
     }
+    std::vector<std::int32_t> codes;
+    codes.reserve(lines.size());
     dao::Transaction tx(db);
     DeleteRows(db, table, owner);
     if (!lines.empty()) {
@@ -592,20 +605,29 @@ void TableRecord::ReplaceLines(dao::Database& db, const QString& table, const Ow
         const int codeNo = row.ColIndex(QStringLiteral("F_CODE"));
         for (const TableRecord* line : lines) {
             row.values_ = line->values_;
-            row.setRawValue(codeNo, vb::Variant(GetNextCode(rs)));
             for (const auto& [column, value] : owner)
                 row.COLDATA(column, value);
-            rs.addNew();
-            try {
-                row.ObjToRs(rs);
-                rs.update();
-            } catch (...) {
-                rs.cancelUpdate();
-                throw;
-            }
+            row.addWithNextCode(rs);
+            codes.push_back(row.rawValue(codeNo).toLong());
         }
     }
     tx.commit();
+    return codes;
+}
+
+std::vector<std::int32_t> TableRecord::ReplaceLines(dao::Database& db, const schema::TableDef& table,
+                                                    const OwnerKey& owner,
+                                                    const std::vector<const TableRecord*>& lines)
+{
+    return ReplaceLines(db, QString::fromUtf8(table.tableName), owner, lines);
+}
+
+void TableRecord::replaceOwnerRow(dao::Database& db, const OwnerKey& owner)
+{
+    const std::vector<std::int32_t> codes = ReplaceLines(db, TableName(), owner, {this});
+    COLDATA(QStringLiteral("F_CODE"), vb::Variant(codes.front()));
+    for (const auto& [column, value] : owner)
+        COLDATA(column, value);
 }
 
 dao::Recordset TableRecord::OpenLines(dao::Database& db, const QString& table, const OwnerKey& owner,
@@ -619,4 +641,10 @@ dao::Recordset TableRecord::OpenLines(dao::Database& db, const QString& table, c
     if (!orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy.join(QStringLiteral(", "));
     return db.openSnapshot(sql, params);
+}
+
+dao::Recordset TableRecord::OpenLines(dao::Database& db, const schema::TableDef& table, const OwnerKey& owner,
+                                      const QStringList& orderBy)
+{
+    return OpenLines(db, QString::fromUtf8(table.tableName), owner, orderBy);
 }

@@ -118,34 +118,71 @@ public:
     // Column name and value pairs that pick an owner's rows, e.g.
     // {{"F_LINK_CODE", report}, {"F_BUKKEN_CODE", node}, {"F_MEN_KBN", 1}}.
     using OwnerKey = std::vector<std::pair<QString, vb::Variant>>;
+    // The rows of a node: F_LINK_CODE = report, F_BUKKEN_CODE = node.
+    static OwnerKey ownerKey(std::int32_t report, std::int32_t node);
+    // The rows of one kind of a node's lines: also kindColumn (e.g. "F_KBN") = kind.
+    static OwnerKey ownerKey(std::int32_t report, std::int32_t node, const char* kindColumn,
+                             std::int16_t kind);
     // Replaces the owner's rows by `lines` in one transaction: deletes every row
-    // of the owner, then adds each line with the next free F_CODE and the owner
-    // columns set (the lines carry their own F_ROW / F_COL). On any failure the
-    // transaction is rolled back, the old rows stay and the error reaches the
-    // caller. All lines must be records of this table.
-    static void ReplaceLines(dao::Database& db, const QString& table, const OwnerKey& owner,
-                             const std::vector<const TableRecord*>& lines);
+    // of the owner, then adds each line with the next free F_CODE (GetNextCode)
+    // and the owner columns set (the lines carry their own F_ROW / F_COL). Gives
+    // the codes written, in line order. On any failure the transaction is rolled
+    // back, the old rows stay and the error reaches the caller. All lines must be
+    // records of this table.
+    static std::vector<std::int32_t> ReplaceLines(dao::Database& db, const QString& table,
+                                                  const OwnerKey& owner,
+                                                  const std::vector<const TableRecord*>& lines);
     // Deletes every row of the owner (one statement, values bound); an empty
     // owner key is refused (error 5) rather than emptying the table.
     static void DeleteRows(dao::Database& db, const QString& table, const OwnerKey& owner);
     // A snapshot of the owner's rows ordered by the given columns (e.g. {"F_ROW"}).
     static dao::Recordset OpenLines(dao::Database& db, const QString& table, const OwnerKey& owner,
                                     const QStringList& orderBy);
+    // ReplaceLines and OpenLines on the table of a column list.
+    static std::vector<std::int32_t> ReplaceLines(dao::Database& db, const schema::TableDef& table,
+                                                  const OwnerKey& owner,
+                                                  const std::vector<const TableRecord*>& lines);
+    static dao::Recordset OpenLines(dao::Database& db, const schema::TableDef& table, const OwnerKey& owner,
+                                    const QStringList& orderBy);
 
 protected:
     TableRecord(const schema::TableDef& def, GetKind kind);
 
-    // Bodies of the extra members that some records publish (ReadPrimary,
-    // ReadSecond, UpdatePrimary, ReadOtherKey). Each closes what it opens and
-    // gives false on any failure.
+    // Bodies of the extra members that some records publish. Each closes what it
+    // opens and gives false on any failure.
+    // The row whose F_CODE is the record's (SELECT * ... WHERE F_CODE = ?);
+    // records publish it with `using TableRecord::ReadPrimary;`.
+    bool ReadPrimary(dao::Database& db);
+    // The first row whose listed columns (names separated by ",") equal the
+    // record's own values (bound as parameters). An empty list, a leading empty
+    // entry, or a name that is not a column gives false. Records publish it with
+    // `using TableRecord::ReadOtherKey;`.
+    bool ReadOtherKey(dao::Database& db, const QString& columnList);
     bool readPrimarySeek(dao::Database& db);       // table-type set, index "PrimaryKey"
-    bool readPrimaryStatement(dao::Database& db);  // SELECT * ... WHERE F_CODE = ?
     bool readSecondSeek(dao::Database& db);        // index "F_LINK_CODE", (F_LINK_CODE, F_BUKKEN_CODE)
     bool updatePrimarySeek(dao::Database& db);     // edit the row of F_CODE or add it under GetNewCode
-    // The list names columns separated by ","; each listed column must equal the
-    // record's own value (bound as a parameter). An empty list, a leading empty
-    // entry, or a name that is not a column gives false.
-    bool readOtherKey(dao::Database& db, const QString& columnList);
+
+    // Sets `column` of the lines to first, first + 1, ... in their order and
+    // gives them as the lines of a ReplaceLines call.
+    template <class Line>
+    static std::vector<const TableRecord*> numberLines(std::vector<Line>& lines, const char* column,
+                                                       std::int32_t first = 1)
+    {
+        std::vector<const TableRecord*> rows;
+        rows.reserve(lines.size());
+        for (Line& line : lines) {
+            line.COLDATA(column, vb::Variant(first++));
+            rows.push_back(&line);
+        }
+        return rows;
+    }
+    // Replaces the owner's rows by this record alone (ReplaceLines); then the
+    // record holds the owner's columns and the F_CODE it was written with.
+    void replaceOwnerRow(dao::Database& db, const OwnerKey& owner);
+    // Adds the record to an open table-type set as a new row under the next free
+    // F_CODE (GetNextCode), which the record takes. A failed write is cancelled
+    // and reaches the caller.
+    void addWithNextCode(dao::Recordset& rs);
 
     // Raw stored value of column no (1..N); no check.
     const vb::Variant& rawValue(int no) const { return values_[static_cast<std::size_t>(no - 1)]; }
@@ -159,6 +196,9 @@ private:
     // looked up once per record set.
     const std::vector<int>& ordinalsFor(dao::Recordset& rs);
     vb::Variant keyValue(int no) const;  // a column's value as a lookup key
+    // Writes the record into the set as a new row (add) or over the current
+    // row; a failed write is cancelled and reaches the caller.
+    void writeRow(dao::Recordset& rs, bool add);
 
     struct OrdinalCache;
 

@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-
 namespace {
 
 // Columns of T_HYOJUN in record order; the list is also the table's schema.
@@ -89,14 +88,4 @@ ClsTHyojun::ClsTHyojun() : TableRecord(kTable, GetKind::Converting)
 const schema::TableDef& ClsTHyojun::tableDef()
 {
     return kTable;
-}
-
-bool ClsTHyojun::ReadPrimary(dao::Database& db)
-{
-    return readPrimaryStatement(db);
-}
-
-bool ClsTHyojun::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
 }

@@ -11,8 +11,8 @@ public:
     static const schema::TableDef& tableDef();
 
     // The row whose F_CODE is the record's; false, columns unchanged, when none.
-    bool ReadPrimary(dao::Database& db);
+    using TableRecord::ReadPrimary;
     // Loads the first row whose listed columns (names separated by ",") equal the
     // record's own values; false, columns unchanged, when there is none.
-    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+    using TableRecord::ReadOtherKey;
 };

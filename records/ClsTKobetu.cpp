@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_KOBETU in record order; the list is also the table's schema.
@@ -37,22 +36,9 @@ const schema::TableDef& ClsTKobetu::tableDef()
     return kTable;
 }
 
-bool ClsTKobetu::ReadPrimary(dao::Database& db)
-{
-    return readPrimaryStatement(db);
-}
-
-bool ClsTKobetu::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
-}
-
 void ClsTKobetu::SaveGrid(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
                           const std::vector<std::vector<ClsTKobetu>>& cases)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    owner.emplace_back(QStringLiteral("F_KAKUSA_KBN"), vb::Variant(kind));
     std::size_t count = 0;
     for (const auto& column : cases)
         count += column.size();
@@ -60,26 +46,22 @@ void ClsTKobetu::SaveGrid(dao::Database& db, std::int32_t report, std::int32_t n
     cells.reserve(count);
     for (std::size_t k = 0; k < cases.size(); ++k) {
         for (std::size_t r = 0; r < cases[k].size(); ++r) {
-            ClsTKobetu cell(cases[k][r]);
+            ClsTKobetu& cell = cells.emplace_back(cases[k][r]);
             cell.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(2 * k + 3)));
             cell.COLDATA("F_ROW", vb::Variant(static_cast<std::int32_t>(r + 1)));
-            cells.push_back(std::move(cell));
         }
     }
     std::vector<const TableRecord*> rows;
     rows.reserve(cells.size());
     for (const ClsTKobetu& cell : cells)
         rows.push_back(&cell);
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+    ReplaceLines(db, kTable, ownerKey(report, node, "F_KAKUSA_KBN", kind), rows);
 }
 
 dao::Recordset ClsTKobetu::SelectGrid(dao::Database& db, std::int32_t report, std::int32_t node,
                                       std::int16_t kind)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    owner.emplace_back(QStringLiteral("F_KAKUSA_KBN"), vb::Variant(kind));
-    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner,
+    return OpenLines(db, kTable, ownerKey(report, node, "F_KAKUSA_KBN", kind),
                      {QStringLiteral("F_COL"), QStringLiteral("F_ROW")});
 }
 

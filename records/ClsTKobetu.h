@@ -15,10 +15,10 @@ public:
     static const schema::TableDef& tableDef();
 
     // The row whose F_CODE is the record's; false, columns unchanged, when none.
-    bool ReadPrimary(dao::Database& db);
+    using TableRecord::ReadPrimary;
     // Loads the first row whose listed columns (names separated by ",") equal the
     // record's own values; false, columns unchanged, when there is none.
-    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+    using TableRecord::ReadOtherKey;
 
     // Replaces the grid (report, node, kind) in one transaction: cases[k][r] is
     // written with F_COL 2k + 3 and F_ROW r + 1, each with the next free F_CODE;

@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-
 namespace {
 
 // Columns in record order; the list is also the table's schema.
@@ -110,14 +109,4 @@ ClsTMan::ClsTMan() : TableRecord(kTable, GetKind::Converting)
 const schema::TableDef& ClsTMan::tableDef()
 {
     return kTable;
-}
-
-bool ClsTMan::ReadPrimary(dao::Database& db)
-{
-    return readPrimaryStatement(db);
-}
-
-bool ClsTMan::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
 }

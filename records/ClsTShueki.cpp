@@ -53,16 +53,6 @@ const schema::TableDef& ClsTShueki::tableDef()
     return kTable;
 }
 
-bool ClsTShueki::ReadPrimary(dao::Database& db)
-{
-    return readPrimaryStatement(db);
-}
-
-bool ClsTShueki::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
-}
-
 QString ClsTShueki::MethodCaption(int hyokaKbn)
 {
     switch (hyokaKbn) {

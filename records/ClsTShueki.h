@@ -12,10 +12,10 @@ public:
     static const schema::TableDef& tableDef();
 
     // The row whose F_CODE is the record's; false, columns unchanged, when none.
-    bool ReadPrimary(dao::Database& db);
+    using TableRecord::ReadPrimary;
     // Loads the first row whose listed columns (names separated by ",") equal the
     // record's own values; false, columns unchanged, when there is none.
-    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+    using TableRecord::ReadOtherKey;
 
     // Caption of the income method F_HYOKA_KBN 0 to 3, as the method buttons
     // show it; the empty text for any other code.

@@ -79,16 +79,6 @@ const schema::TableDef& ClsTShuekiUti::tableDef()
     return kTable;
 }
 
-bool ClsTShuekiUti::ReadPrimary(dao::Database& db)
-{
-    return readPrimaryStatement(db);
-}
-
-bool ClsTShuekiUti::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
-}
-
 double ClsTShuekiUti::KenriRitu(double yieldPercent, double years)
 {
     const double r = yieldPercent / 100.0;

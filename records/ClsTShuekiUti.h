@@ -10,10 +10,10 @@ public:
     static const schema::TableDef& tableDef();
 
     // The row whose F_CODE is the record's; false, columns unchanged, when none.
-    bool ReadPrimary(dao::Database& db);
+    using TableRecord::ReadPrimary;
     // Loads the first row whose listed columns (names separated by ",") equal the
     // record's own values; false, columns unchanged, when there is none.
-    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+    using TableRecord::ReadOtherKey;
 
     // Formula columns. Rates are in percent; a zero divisor gives 0.
     // F_KENRI_RITU: r + r / ((1 + r)^n - 1), r the yield as a fraction, four decimals.

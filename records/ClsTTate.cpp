@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-
 namespace {
 
 // Columns in record order; the list is also the table's schema.
@@ -103,9 +102,4 @@ ClsTTate::ClsTTate() : TableRecord(kTable, GetKind::Converting)
 const schema::TableDef& ClsTTate::tableDef()
 {
     return kTable;
-}
-
-bool ClsTTate::ReadOtherKey(dao::Database& db, const QString& columnList)
-{
-    return readOtherKey(db, columnList);
 }

@@ -10,5 +10,5 @@ public:
 
     // Loads the first row whose listed columns (names separated by ",") equal the
     // record's own values; false, columns unchanged, when there is none.
-    bool ReadOtherKey(dao::Database& db, const QString& columnList);
+    using TableRecord::ReadOtherKey;
 };

@@ -64,10 +64,10 @@ public:
         : TableRecord(def, kind)
     {
     }
-    bool ReadPrimaryStatement(dao::Database& db) { return readPrimaryStatement(db); }
+    bool ReadPrimaryStatement(dao::Database& db) { return ReadPrimary(db); }
     bool ReadPrimarySeek(dao::Database& db) { return readPrimarySeek(db); }
     bool UpdatePrimary(dao::Database& db) { return updatePrimarySeek(db); }
-    bool ReadOtherKey(dao::Database& db, const QString& list) { return readOtherKey(db, list); }
+    using TableRecord::ReadOtherKey;
 };
 
 int errorNumber(const std::function<void()>& f)
