@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_CHINRYONO2 in record order; the list is also the table's schema.
@@ -45,23 +44,13 @@ const schema::TableDef& ClsTChinryoNo2::tableDef()
 void ClsTChinryoNo2::SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node,
                                   std::vector<ClsTChinryoNo2> dataRows, ClsTChinryoNo2 totals)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    std::vector<const TableRecord*> rows;
-    rows.reserve(dataRows.size() + 1);
-    std::int32_t row = 0;
-    for (ClsTChinryoNo2& line : dataRows) {
-        line.COLDATA("F_ROW", vb::Variant(++row));
-        rows.push_back(&line);
-    }
+    std::vector<const TableRecord*> rows = numberLines(dataRows, "F_ROW");
     totals.COLDATA("F_ROW", vb::Variant(static_cast<std::int32_t>(0)));
     rows.push_back(&totals);
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+    ReplaceLines(db, kTable, ownerKey(report, node), rows);
 }
 
 dao::Recordset ClsTChinryoNo2::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_ROW")});
+    return OpenLines(db, kTable, ownerKey(report, node), {QStringLiteral("F_ROW")});
 }

@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_CHINTAI in record order; the list is also the table's schema.
@@ -64,21 +63,10 @@ const schema::TableDef& ClsTChintai::tableDef()
 void ClsTChintai::SaveLines(dao::Database& db, std::int32_t report, std::int32_t node,
                             std::vector<ClsTChintai> lines)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    std::vector<const TableRecord*> rows;
-    rows.reserve(lines.size());
-    std::int32_t row = 0;
-    for (ClsTChintai& line : lines) {
-        line.COLDATA("F_ROW", vb::Variant(++row));
-        rows.push_back(&line);
-    }
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+    ReplaceLines(db, kTable, ownerKey(report, node), numberLines(lines, "F_ROW"));
 }
 
 dao::Recordset ClsTChintai::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_ROW")});
+    return OpenLines(db, kTable, ownerKey(report, node), {QStringLiteral("F_ROW")});
 }

@@ -2,7 +2,6 @@
 
 #include "common/ClaSpread.h"
 #include "common/Rounding.h"
-#include "db/MduDBCom.h"
 #include "db/TableSchema.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
@@ -11,7 +10,6 @@
 #include "platform/dao/Transaction.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
-
 
 namespace {
 
@@ -58,12 +56,6 @@ bool isTextCell(int type)
     return type == spread::TypeEdit || type == spread::TypeComboBox;
 }
 
-TableRecord::OwnerKey nodeKey(std::int32_t report, std::int32_t node)
-{
-    return {{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-            {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-}
-
 }  // namespace
 
 int ClsTDList::SaveGrids(dao::Database& db, std::int32_t report, std::int32_t node, const Grids& grids)
@@ -71,7 +63,7 @@ int ClsTDList::SaveGrids(dao::Database& db, std::int32_t report, std::int32_t no
     const QString table = QString::fromUtf8(kTable.tableName);
     int written = 0;
     dao::Transaction tx(db);
-    DeleteRows(db, table, nodeKey(report, node));
+    DeleteRows(db, table, ownerKey(report, node));
     dao::Recordset rs = db.openTable(table);
     rs.setIndex(QStringLiteral("F_LINK_CODE"));
     // One record writes every cell, so the set's field ordinals are looked up once.
@@ -95,17 +87,9 @@ int ClsTDList::SaveGrids(dao::Database& db, std::int32_t report, std::int32_t no
                     continue;
                 const QString data = isTextCell(type) ? grid->CellText(col, row)
                                                       : NumberText(grid->CellValue(col, row));
-                cell.COLDATA("F_CODE", vb::Variant(GetNextCode(rs)));
                 cell.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(col)));
                 cell.COLDATA("F_DATA", vb::Variant(data));
-                rs.addNew();
-                try {
-                    cell.ObjToRs(rs);
-                    rs.update();
-                } catch (...) {
-                    rs.cancelUpdate();
-                    throw;
-                }
+                cell.addWithNextCode(rs);
                 ++written;
             }
         }
@@ -117,7 +101,7 @@ int ClsTDList::SaveGrids(dao::Database& db, std::int32_t report, std::int32_t no
 
 int ClsTDList::LoadGrids(dao::Database& db, std::int32_t report, std::int32_t node, const Grids& grids)
 {
-    dao::Recordset rs = OpenLines(db, QString::fromUtf8(kTable.tableName), nodeKey(report, node),
+    dao::Recordset rs = OpenLines(db, kTable, ownerKey(report, node),
                                   {QStringLiteral("F_SS_INDEX"), QStringLiteral("F_ROW"), QStringLiteral("F_COL")});
     const int indexField = rs.fieldIndex(QStringLiteral("F_SS_INDEX"));
     const int colField = rs.fieldIndex(QStringLiteral("F_COL"));

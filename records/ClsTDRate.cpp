@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_RATE in record order; the list is also the table's schema.
@@ -74,15 +73,7 @@ bool ClsTDRate::Load(dao::Database& db, std::int32_t report, std::int32_t node)
 
 void ClsTDRate::Save(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, {this});
-    // The code the row took: the only row of the node.
-    dao::Recordset rs = OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {});
-    if (!rs.eof())
-        COLDATA("F_CODE", rs.value(QStringLiteral("F_CODE")));
-    COLDATA("F_LINK_CODE", vb::Variant(report));
-    COLDATA("F_BUKKEN_CODE", vb::Variant(node));
+    replaceOwnerRow(db, ownerKey(report, node));
 }
 
 double ClsTDRate::NenShokyaku(double structureLife)

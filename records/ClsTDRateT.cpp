@@ -53,15 +53,7 @@ bool ClsTDRateT::Load(dao::Database& db, std::int32_t report, std::int32_t node)
 
 void ClsTDRateT::Save(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, {this});
-    // The code the row took: the only row of the node.
-    dao::Recordset rs = OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {});
-    if (!rs.eof())
-        COLDATA("F_CODE", rs.value(QStringLiteral("F_CODE")));
-    COLDATA("F_LINK_CODE", vb::Variant(report));
-    COLDATA("F_BUKKEN_CODE", vb::Variant(node));
+    replaceOwnerRow(db, ownerKey(report, node));
 }
 
 double ClsTDRateT::TenWari(double depreciationPercent, double years, double buildingSharePercent,

@@ -4,7 +4,6 @@
 #include "db/TableSchema.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_HIJUN in record order; the list is also the table's schema.

@@ -5,7 +5,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_JITEN in record order; the list is also the table's schema.
@@ -40,25 +39,14 @@ const schema::TableDef& ClsTJiten::tableDef()
 void ClsTJiten::SaveTable(dao::Database& db, std::int32_t report, std::int32_t node,
                           ClsTJiten settings, std::vector<ClsTJiten> periods)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    std::vector<const TableRecord*> rows;
-    rows.reserve(periods.size() + 1);
-    settings.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(0)));
-    rows.push_back(&settings);
-    std::int32_t col = 0;
-    for (ClsTJiten& period : periods) {
-        period.COLDATA("F_COL", vb::Variant(++col));
-        rows.push_back(&period);
-    }
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+    // The settings row goes first, as F_COL 0.
+    periods.insert(periods.begin(), std::move(settings));
+    ReplaceLines(db, kTable, ownerKey(report, node), numberLines(periods, "F_COL", 0));
 }
 
 dao::Recordset ClsTJiten::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_COL")});
+    return OpenLines(db, kTable, ownerKey(report, node), {QStringLiteral("F_COL")});
 }
 
 int ClsTJiten::IntervalCode(const vb::Variant& dateStart)

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-
 namespace {
 
 // Columns in record order; the list is also the table's schema.

@@ -4,7 +4,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
-
 namespace {
 
 // Columns of T_RATE_ROW in record order; the list is also the table's schema.
@@ -36,24 +35,11 @@ const schema::TableDef& ClsTRate::tableDef()
 void ClsTRate::SaveLines(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
                          std::vector<ClsTRate> lines)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    owner.emplace_back(QStringLiteral("F_KBN"), vb::Variant(kind));
-    std::vector<const TableRecord*> rows;
-    rows.reserve(lines.size());
-    std::int32_t row = 0;
-    for (ClsTRate& line : lines) {
-        line.COLDATA("F_ROW", vb::Variant(++row));
-        rows.push_back(&line);
-    }
-    ReplaceLines(db, QString::fromUtf8(kTable.tableName), owner, rows);
+    ReplaceLines(db, kTable, ownerKey(report, node, "F_KBN", kind), numberLines(lines, "F_ROW"));
 }
 
 dao::Recordset ClsTRate::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node,
                                      std::int16_t kind)
 {
-    TableRecord::OwnerKey owner{{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-                                {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
-    owner.emplace_back(QStringLiteral("F_KBN"), vb::Variant(kind));
-    return OpenLines(db, QString::fromUtf8(kTable.tableName), owner, {QStringLiteral("F_ROW")});
+    return OpenLines(db, kTable, ownerKey(report, node, "F_KBN", kind), {QStringLiteral("F_ROW")});
 }

@@ -3,7 +3,6 @@
 #include "common/Rounding.h"
 #include "db/TableSchema.h"
 
-
 namespace {
 
 // Columns of T_SHUEKIUTINO2 in record order; the list is also the table's schema.

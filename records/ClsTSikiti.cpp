@@ -2,7 +2,6 @@
 
 #include "db/TableSchema.h"
 
-
 namespace {
 
 // Columns in record order; the list is also the table's schema.
