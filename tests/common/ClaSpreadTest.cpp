@@ -9,27 +9,17 @@
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace spread;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class Wrapper : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include "platform/dao/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -14,31 +16,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <functional>
-
 using dao::Database;
 using vb::Variant;
 
 namespace {
 
 constexpr std::int32_t kMax = 2147483647;
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 // A report-like table: F_CODE with "PrimaryKey", the "F_LINK_CODE" index, F_SEQUENCE.
 dao::TableDef lineTable(const QString& name)
@@ -125,7 +108,7 @@ TEST_F(MduDBCom, CreateDBMakesTheVersionTable)
 TEST_F(MduDBCom, CreateDBFailuresShowTheirMessage)
 {
     { Database first = Database::create(path); }
-    const QByteArray before = contents(path);
+    const QByteArray before = fileContents(path);
     struct Case {
         QString path;
         const char* message;
@@ -139,7 +122,7 @@ TEST_F(MduDBCom, CreateDBFailuresShowTheirMessage)
         EXPECT_FALSE(CreateDB(db, c.path));
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
     }
-    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(fileContents(path), before);
 }
 
 TEST_F(MduDBCom, CodesAsTheModuleDrawsThem)
@@ -265,12 +248,12 @@ TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         messages.clear();
-        const QByteArray before = contents(c.path);
+        const QByteArray before = fileContents(c.path);
         Database d;
         EXPECT_EQ(errorOf([&] { OpenDB(d, c.path, false); }), c.number);
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_FALSE(d.isOpen());
-        EXPECT_EQ(contents(c.path), before);
+        EXPECT_EQ(fileContents(c.path), before);
         EXPECT_FALSE(QFileInfo::exists(c.work));
     }
 }
@@ -291,7 +274,7 @@ TEST_F(MduDBCom, CompactThroughTheNextFreeWorkFile)
     }
     EXPECT_EQ(CompactWorkFile(path), tmp.file(QStringLiteral("QsHyoka.001")));
     EXPECT_FALSE(CompactDB(path));
-    EXPECT_EQ(contents(taken), QByteArray("keep"));
+    EXPECT_EQ(fileContents(taken), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QsHyoka.001"))));
     Database db;
     ASSERT_TRUE(OpenDB(db, path, true));

@@ -1,5 +1,3 @@
-#include "KeySend.h"
-
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
@@ -7,6 +5,8 @@
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
+#include "support/KeySend.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -14,16 +14,6 @@
 using namespace ctl;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 const QStringList kItems = {QStringLiteral("0-四捨五入"), QStringLiteral("1-切り捨て"),
                             QStringLiteral("2-切り上げ")};

@@ -3,26 +3,16 @@
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace spread;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A grid of cols x rows whose cell (c, r) holds "c,r".
 void fill(SpreadGrid& g, int cols, int rows)

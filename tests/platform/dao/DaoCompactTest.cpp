@@ -5,6 +5,8 @@
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
@@ -12,29 +14,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using dao::Database;
 using vb::Variant;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
 {
@@ -85,9 +68,9 @@ TEST(DaoCompact, CompactsThroughACheckedCopyAndKeepsTheData)
     EXPECT_EQ(rs.value(3), Variant("名前3"));
     EXPECT_EQ(rs.recordCount(), 10);
     // A handle holds the file: refused, nothing touched.
-    const QByteArray held = contents(path);
+    const QByteArray held = fileContents(path);
     EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(path, work); }), dao::ErrFileInUse);
-    EXPECT_EQ(contents(path), held);
+    EXPECT_EQ(fileContents(path), held);
     EXPECT_FALSE(QFileInfo::exists(work));
 }
 
@@ -112,9 +95,9 @@ TEST(DaoCompact, NeverTouchesAForeignOrDamagedFile)
     } cases[] = {{jet, dao::ErrNotDatabase}, {damaged, dao::ErrCorrupt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const QByteArray before = contents(c.path);
+        const QByteArray before = fileContents(c.path);
         EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(c.path, work); }), c.number);
-        EXPECT_EQ(contents(c.path), before);
+        EXPECT_EQ(fileContents(c.path), before);
         EXPECT_FALSE(QFileInfo::exists(work));
     }
 }

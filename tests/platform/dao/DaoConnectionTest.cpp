@@ -6,14 +6,14 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <functional>
 
 using dao::Database;
 using dao::Recordset;
@@ -23,21 +23,9 @@ namespace {
 
 Variant L(int v) { return Variant(std::int32_t(v)); }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QByteArray digest(const QString& path)
 {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(fileContents(path), QCryptographicHash::Sha256);
 }
 
 int count(Database& db)

@@ -4,6 +4,7 @@
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ using vb::Variant;
 namespace {
 
 Variant L(int v) { return Variant(std::int32_t(v)); }
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 int codeOf(const Recordset& rs)
 {

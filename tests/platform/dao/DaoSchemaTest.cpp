@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -15,16 +16,6 @@ using dao::FieldType;
 using vb::Variant;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 

@@ -1,26 +1,13 @@
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
 using namespace vb;
-
-namespace {
-
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(VbVariant, KeepsTheStoredType)
 {

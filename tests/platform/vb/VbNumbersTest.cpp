@@ -1,5 +1,6 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 using namespace vb;
 
 namespace {
-
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct ValCase {
     const char* text;
