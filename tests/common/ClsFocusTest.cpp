@@ -7,22 +7,13 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/SSCommand.h"
+#include "support/KeySend.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
-
-bool showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    for (int i = 0; i < 50 && QApplication::activeWindow() != window; ++i)
-        QCoreApplication::processEvents();
-    return QApplication::activeWindow() == window;
-}
 
 template <class T>
 T* at(T* w, int tabIndex)
@@ -40,7 +31,7 @@ protected:
         f2 = at(new ctl::ImNumber(&window), 2);
         button = at(new ctl::SSCommand(QStringLiteral("参照"), &window), 3);
         f5 = at(new ctl::ImText(&window), 5);
-        ASSERT_TRUE(showActive(&window));
+        ASSERT_TRUE(keys::showActive(&window));
         focus.SetControls(&window);
     }
 
@@ -131,7 +122,7 @@ TEST(ClsFocus, WalksGridCellsWhereAskedThenMovesOn)
     auto* after = at(new ctl::ImText(&window), 1);
     grid->hiddenCols = {3};
     grid->hiddenRows = {2};
-    ASSERT_TRUE(showActive(&window));
+    ASSERT_TRUE(keys::showActive(&window));
     clsFocus focus;
     focus.SetControls(&window);
     focus.FirstControls();
@@ -183,7 +174,7 @@ TEST(ClsFocus, WindowWithoutTabIndexesFollowsQtsTabOrder)
     auto* a = new ctl::ImText(&window);
     new ctl::SSCommand(&window);
     auto* b = new ctl::ImNumber(&window);
-    ASSERT_TRUE(showActive(&window));
+    ASSERT_TRUE(keys::showActive(&window));
     clsFocus focus;
     focus.SetControls(&window);
     a->setFocus();
@@ -200,7 +191,7 @@ TEST(ClsFocus, FieldsOnAHiddenPageArePassedBy)
     at(new ctl::ImText(page), 1);
     auto* c = at(new ctl::ImText(&window), 2);
     page->hide();
-    ASSERT_TRUE(showActive(&window));
+    ASSERT_TRUE(keys::showActive(&window));
     clsFocus focus;
     focus.SetControls(&window);
     a->setFocus();

@@ -1,30 +1,17 @@
 #include "common/ClsIME.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "support/KeySend.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
-
-namespace {
-
-bool showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    for (int i = 0; i < 50 && QApplication::activeWindow() != window; ++i)
-        QCoreApplication::processEvents();
-    return QApplication::activeWindow() == window;
-}
-
-}  // namespace
 
 TEST(ClsIME, OpensAndClosesForTheFocusedFieldUntilReleased)
 {
     QWidget window;
     auto* text = new ctl::ImText(&window);
     auto* number = new ctl::ImNumber(&window);
-    ASSERT_TRUE(showActive(&window));
+    ASSERT_TRUE(keys::showActive(&window));
     ClsIME ime;
     EXPECT_FALSE(ime.SetContext(nullptr));
     ASSERT_TRUE(ime.SetContext(&window));

@@ -1,8 +1,8 @@
 #include "DemoWindow.h"
-#include "KeySend.h"
 
 #include "common/FormInit.h"
 #include "platform/ui/MsgRecorder.h"
+#include "support/KeySend.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,6 @@
-#include "KeySend.h"
-
 #include "platform/controls/ImNumber.h"
 #include "platform/vb/VbError.h"
+#include "support/KeySend.h"
 
 #include <gtest/gtest.h>
 

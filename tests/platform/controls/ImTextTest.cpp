@@ -1,7 +1,6 @@
-#include "KeySend.h"
-
 #include "platform/controls/ImText.h"
 #include "platform/controls/KeyCodes.h"
+#include "support/KeySend.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

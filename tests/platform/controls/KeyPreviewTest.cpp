@@ -1,10 +1,9 @@
-#include "KeySend.h"
-
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
+#include "support/KeySend.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#include "KeySend.h"
-
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "support/KeySend.h"
 
 #include <QApplication>
 #include <QClipboard>
