@@ -144,15 +144,26 @@ int TableRecord::resolve(const ColRef& col) const
     return ColIndex(col.name());
 }
 
-vb::Variant TableRecord::COLDATA(const ColRef& col) const
+int TableRecord::requireColumn(const ColRef& col) const
 {
     const int no = resolve(col);
     if (!inRange(no))
         vb::raise(vb::ErrSubscript);
+    return no;
+}
+
+bool TableRecord::isNumericColumn(int no) const
+{
+    return isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName));
+}
+
+vb::Variant TableRecord::COLDATA(const ColRef& col) const
+{
+    const int no = requireColumn(col);
     const vb::Variant& v = values_[static_cast<std::size_t>(no - 1)];
     if (kind_ == GetKind::Raw)
         return v;
-    return convertValue(v, isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName)));
+    return convertValue(v, isNumericColumn(no));
 }
 
 void TableRecord::COLDATA(const ColRef& col, const vb::Variant& value)
@@ -223,18 +234,12 @@ QString TableRecord::ColTitle(const ColRef& col) const
 
 int TableRecord::FieldLength(const ColRef& col) const
 {
-    const int no = resolve(col);
-    if (!inRange(no))
-        vb::raise(vb::ErrSubscript);
-    return def_->columns[no - 1].length;
+    return def_->columns[requireColumn(col) - 1].length;
 }
 
 int TableRecord::FieldDBLength(const ColRef& col) const
 {
-    const int no = resolve(col);
-    if (!inRange(no))
-        vb::raise(vb::ErrSubscript);
-    return def_->columns[no - 1].dbSize;
+    return def_->columns[requireColumn(col) - 1].dbSize;
 }
 
 bool TableRecord::CheckIndex(const ColRef& col) const
@@ -246,11 +251,8 @@ vb::Variant TableRecord::DefaultValue(const ColRef& col) const
 {
     if (defaults_.empty())
         vb::raise(438);
-    const int no = resolve(col);
-    if (!inRange(no))
-        vb::raise(vb::ErrSubscript);
-    return convertValue(defaults_[static_cast<std::size_t>(no - 1)],
-                        isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName)));
+    const int no = requireColumn(col);
+    return convertValue(defaults_[static_cast<std::size_t>(no - 1)], isNumericColumn(no));
 }
 
 void TableRecord::DefaultValue(const ColRef& col, const vb::Variant& value)
@@ -383,7 +385,7 @@ bool TableRecord::ObjToRs(dao::Recordset& rs)
 vb::Variant TableRecord::keyValue(int no) const
 {
     const vb::Variant& v = values_[static_cast<std::size_t>(no - 1)];
-    if (isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName)))
+    if (isNumericColumn(no))
         return convertValue(v, true);
     if (v.isNull() || v.isEmpty())
         return vb::Variant(QString());
@@ -497,7 +499,7 @@ bool TableRecord::ReadOtherKey(dao::Database& db, const QString& columnList)
             const vb::Variant& stored = values_[static_cast<std::size_t>(no - 1)];
             // A numeric column compares as a number; a text that is no number
             // cannot match it.
-            if (isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName)) && stored.isText()
+            if (isNumericColumn(no) && stored.isText()
                 && !stored.stringValue().isEmpty() && !stored.isNumeric())
                 return false;
             conds << QStringLiteral("(%1 = ?)").arg(entry);

@@ -190,6 +190,8 @@ protected:
 
 private:
     int resolve(const ColRef& col) const;  // 1..N, or any other number when unresolved
+    int requireColumn(const ColRef& col) const;  // 1..N; error 9 when unresolved
+    bool isNumericColumn(int no) const;          // column no (1..N) is of a numeric type
     bool inRange(int no) const { return no >= 1 && no <= count_; }
     void clearColumns();
     // Field ordinal of every column in the record set (-1 where it has none),
