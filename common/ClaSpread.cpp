@@ -7,6 +7,7 @@
 #include "platform/vb/VbRuntime.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,6 +46,21 @@ std::optional<QString> selectedItem(const SpreadGrid& g)
     if (sel < 0 || sel >= items.size())
         return std::nullopt;
     return items[sel];
+}
+
+// Where the active cell goes when lines from `from` on are hidden: the first
+// shown line from there to `last`, else the nearest shown one before; -1 when
+// every line is hidden.
+template <class IsHidden>
+int nearestShown(int from, int last, IsHidden isHidden)
+{
+    for (int i = from; i <= last; ++i)
+        if (!isHidden(i))
+            return i;
+    for (int i = std::min(from - 1, last); i >= 0; --i)
+        if (!isHidden(i))
+            return i;
+    return -1;
 }
 
 QString variantText(const vb::Variant& v)
@@ -659,51 +675,21 @@ void ClaSpread::setCellHidden(std::int32_t col, std::int32_t row, bool hidden)
 {
     SpreadGrid& g = grid();
     if (col != -4) {
-        int from;
-        if (col == -1) {
-            from = 1;
-            g.setColHidden(-1, hidden);
-        } else {
-            from = resolveCol(col);
-            g.setColHidden(from, hidden);
-        }
+        const int c = resolveCol(col);  // -1 stays: every column
+        g.setColHidden(c, hidden);
         g.setBlockMode(false);
         if (hidden && hiddenActive_ && g.maxCols() > 0) {
-            int target = -1;
-            for (int c = from; c <= g.maxCols(); ++c) {
-                if (!g.isColHidden(c)) {
-                    target = c;
-                    break;
-                }
-            }
-            for (int c = std::min(from - 1, g.maxCols()); target < 0 && c >= 0; --c)
-                if (!g.isColHidden(c))
-                    target = c;
+            const int target = nearestShown(c == -1 ? 1 : c, g.maxCols(), [&g](int i) { return g.isColHidden(i); });
             if (target >= 0)
                 g.setActiveCell(target, g.activeRow());
         }
     }
     if (row != -4) {
-        int from;
-        if (row == -1) {
-            from = 1;
-            g.setRowHidden(-1, hidden);
-        } else {
-            from = resolveRow(row);
-            g.setRowHidden(from, hidden);
-        }
+        const int r = resolveRow(row);
+        g.setRowHidden(r, hidden);
         g.setBlockMode(false);
         if (hidden && hiddenActive_ && g.maxRows() > 0) {
-            int target = -1;
-            for (int r = from; r <= g.maxRows(); ++r) {
-                if (!g.isRowHidden(r)) {
-                    target = r;
-                    break;
-                }
-            }
-            for (int r = std::min(from - 1, g.maxRows()); target < 0 && r >= 0; --r)
-                if (!g.isRowHidden(r))
-                    target = r;
+            const int target = nearestShown(r == -1 ? 1 : r, g.maxRows(), [&g](int i) { return g.isRowHidden(i); });
             if (target >= 0)
                 g.setActiveCell(g.activeCol(), target);
         }
