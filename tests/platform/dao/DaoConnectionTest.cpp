@@ -21,8 +21,6 @@ using vb::Variant;
 
 namespace {
 
-Variant L(int v) { return Variant(std::int32_t(v)); }
-
 QByteArray digest(const QString& path)
 {
     return QCryptographicHash::hash(fileContents(path), QCryptographicHash::Sha256);

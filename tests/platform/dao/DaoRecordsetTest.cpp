@@ -17,8 +17,6 @@ using vb::Variant;
 
 namespace {
 
-Variant L(int v) { return Variant(std::int32_t(v)); }
-
 int codeOf(const Recordset& rs)
 {
     return static_cast<int>(rs.value(0).intValue());

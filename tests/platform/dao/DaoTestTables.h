@@ -18,6 +18,9 @@ inline void PrintTo(const Variant& v, std::ostream* os)
 }
 }  // namespace vb
 
+// A Long value.
+inline vb::Variant L(int v) { return vb::Variant(std::int32_t(v)); }
+
 // Report-like tables for the layer's tests: a primary key on F_CODE and a
 // non-unique "F_LINK_CODE" index, one field of every type.
 inline dao::TableDef sampleTable(const QString& name)
