@@ -519,7 +519,13 @@ TEST_F(DbFixture, LineTablesAreReplacedWholeInOneTransaction)
         lines[i].COLDATA("F_NAME", Variant(QStringLiteral("new%1").arg(i + 1)));
         ptrs.push_back(&lines[i]);
     }
-    TableRecord::ReplaceLines(db, "T_SAMPLE", owner, ptrs);
+    EXPECT_EQ(TableRecord::ownerKey(1, 2), owner);
+    TableRecord::OwnerKey kindKey = owner;
+    kindKey.emplace_back("F_KBN", Variant(std::int16_t{4}));
+    EXPECT_EQ(TableRecord::ownerKey(1, 2, "F_KBN", 4), kindKey);
+
+    EXPECT_EQ(TableRecord::ReplaceLines(db, "T_SAMPLE", owner, ptrs), (std::vector<std::int32_t>{7, 8, 9}))
+        << "the codes written, in line order";
     EXPECT_EQ(rowsOf(1, 2), (QList<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(rowsOf(1, 3), (QList<std::int32_t>{1}));
     {
