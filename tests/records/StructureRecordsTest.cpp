@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QFile>
 #include <functional>
 #include <memory>
@@ -520,7 +522,8 @@ TEST(StructureRecords, QuickInputDialogsMapToTheirColumns)
     const ClsTKani::Dialog* d = ClsTKani::dialog("frmDlgKobetu2");
     ASSERT_TRUE(d);
     EXPECT_STREQ(d->title, "個別格差");
-    EXPECT_EQ(d->columns, (std::vector<const char*>{"F_KAISO_RITU", "F_ITI_RITU", "F_HINTO_RITU"}));
+    const std::vector<std::string> columns(d->columns.begin(), d->columns.end());
+    EXPECT_EQ(columns, (std::vector<std::string>{"F_KAISO_RITU", "F_ITI_RITU", "F_HINTO_RITU"}));
     EXPECT_STREQ(ClsTKani::dialog("frmDlgDoro")->title, "道路条件及び交通接近条件等");
     EXPECT_EQ(ClsTKani::dialog("frmNone"), nullptr);
 }
