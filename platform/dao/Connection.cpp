@@ -63,7 +63,7 @@ bool Connection::isHeld(const QString& path)
 std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, bool exclusive, bool readOnly)
 {
     std::lock_guard<std::recursive_mutex> lock(poolMutex());
-    const QString key = normalisePath(path);
+    QString key = normalisePath(path);
     if (const auto it = pool().constFind(key); it != pool().constEnd()) {
         if (auto existing = it->lock()) {
             if (mode == Mode::Create)
@@ -90,6 +90,8 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
             raiseJet(f.error() == QFileDevice::ResourceError ? ErrDiskFull : ErrBadPath, path);
         }
         f.close();
+        // Now that the file exists its key is its canonical path, the one every later open finds.
+        key = normalisePath(path);
     } else {
         if (!fi.exists())
             raiseJet(fi.absoluteDir().exists() ? ErrFileNotFound : ErrBadPath, path);

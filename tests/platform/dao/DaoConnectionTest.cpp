@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -85,6 +86,21 @@ TEST_F(DaoConnection, HandlesShareOneConnectionAndHoldNoLockBetweenCalls)
     held.close();
     EXPECT_FALSE(dao::Connection::isHeld(path));
     EXPECT_FALSE(a.isOpen());
+}
+
+// A file created through a folder reached by a link is the same file to every
+// later open, by either name: one connection, and it counts as held.
+TEST(DaoConnectionPaths, ACreatedFileIsSharedUnderItsCanonicalName)
+{
+    TempDir tmp;
+    ASSERT_TRUE(QDir().mkpath(tmp.file(QStringLiteral("real"))));
+    ASSERT_TRUE(QFile::link(tmp.file(QStringLiteral("real")), tmp.file(QStringLiteral("link"))));
+    const QString viaLink = tmp.file(QStringLiteral("link/x.mdb"));
+    Database created = Database::create(viaLink);
+    EXPECT_TRUE(dao::Connection::isHeld(viaLink));
+    EXPECT_TRUE(dao::Connection::isHeld(tmp.file(QStringLiteral("real/x.mdb"))));
+    EXPECT_EQ(Database::open(viaLink).connection(), created.connection());
+    EXPECT_EQ(Database::open(tmp.file(QStringLiteral("real/x.mdb"))).connection(), created.connection());
 }
 
 TEST_F(DaoConnection, AFailingTransactionLeavesTheFileUnchanged)
