@@ -58,7 +58,11 @@ std::int32_t clsIniFile::GetIniLong(const QString& section, const QString& key) 
 
 double clsIniFile::GetIniDouble(const QString& section, const QString& key) const
 {
-    return vb::Val(GetIniString(section, key));
+    try {
+        return vb::Val(GetIniString(section, key));
+    } catch (const vb::VbError&) {
+        return 0;  // beyond a double: a hand-edited file must not stop the window
+    }
 }
 
 void clsIniFile::SetIniString(const QString& section, const QString& key, const vb::Variant& value)

@@ -20,7 +20,7 @@ public:
     // The value, "$CrLf$" turned into CR LF; the default when missing.
     QString GetIniString(const QString& section, const QString& key, const QString& def = QString()) const;
     // The value read as a leading number, rounded half to even; 0 when missing,
-    // not a number or out of range.
+    // not a number or out of range (the double reader likewise, unrounded).
     std::int16_t GetIniInteger(const QString& section, const QString& key) const;
     std::int32_t GetIniLong(const QString& section, const QString& key) const;
     double GetIniDouble(const QString& section, const QString& key) const;

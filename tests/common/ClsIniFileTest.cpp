@@ -43,7 +43,7 @@ TEST_F(IniFile, MultiLineValuesAreOneLineOnDisk)
 
 TEST_F(IniFile, NumbersReadAsLeadingNumbersRoundedHalfToEven)
 {
-    put("[N]\r\na=2.5\r\nb=3.5\r\nc=12円\r\nd=abc\r\ne=99999\r\nf=-7.5\r\ng=3000000000\r\n");
+    put("[N]\r\na=2.5\r\nb=3.5\r\nc=12円\r\nd=abc\r\ne=99999\r\nf=-7.5\r\ng=3000000000\r\nh=1e400\r\n");
     struct Case {
         const char* key;
         int integer;
@@ -54,6 +54,7 @@ TEST_F(IniFile, NumbersReadAsLeadingNumbersRoundedHalfToEven)
         {"a", 2, 2, 2.5},       {"b", 4, 4, 3.5},          {"c", 12, 12, 12},
         {"d", 0, 0, 0},         {"e", 0, 99999, 99999},    {"f", -8, -8, -7.5},
         {"g", 0, 0, 3e9},       {"missing", 0, 0, 0},
+        {"h", 0, 0, 0},  // beyond every number type: read as 0, never raised
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ini.GetIniInteger("N", c.key), c.integer) << c.key;
