@@ -184,9 +184,10 @@ void ClsDate::GetWareki()
     eraMark_.clear();
     if (seirekiDate_.isEmpty())
         return;
-    QString s = seirekiDate_;
-    if (s.size() == 6)
-        s += QStringLiteral("01");
+    // A year and month alone mean day 1; the Western text keeps the added day.
+    if (seirekiDate_.size() == 6)
+        seirekiDate_ += QStringLiteral("01");
+    const QString& s = seirekiDate_;
     const double d = vb::Val(s);
     int era = rows_.size() - 1;  // no later start: the newest era
     for (int i = 0; i < rows_.size(); ++i) {
@@ -208,9 +209,9 @@ void ClsDate::GetWareki()
 void ClsDate::GetSeireki()
 {
     seirekiDate_.clear();
-    QString w = warekiDate_;
-    if (w.size() == 4)
-        w += QStringLiteral("01");
+    if (warekiDate_.size() == 4)
+        warekiDate_ += QStringLiteral("01");
+    const QString& w = warekiDate_;
     const int i = findRow(era_);
     if (i < 0)
         return;

@@ -67,8 +67,10 @@ public:
     std::int32_t WarekiDD() const;
     void setWarekiDD(std::int32_t v);
 
-    void GetWareki();   // Era, EraMark, WarekiDate from SeirekiDate
-    void GetSeireki();  // SeirekiDate from Era and WarekiDate
+    // Era, EraMark, WarekiDate from SeirekiDate (a yyyymm SeirekiDate gets day 01).
+    void GetWareki();
+    // SeirekiDate from Era and WarekiDate (a yymm WarekiDate gets day 01).
+    void GetSeireki();
 
     QString GetEraMark(const QString& eraName) const;
     // True when the text holds any era name or mark (case counts).

@@ -74,10 +74,11 @@ TEST(ClsDate, WesternToEraAndBack)
 TEST(ClsDate, ShortTextsAndUnknownEras)
 {
     ClsDate cd;
-    cd.setSeirekiDate("202405");  // day 1 implied
+    cd.setSeirekiDate("202405");  // day 1 implied, and written into the Western text
     cd.GetWareki();
     EXPECT_EQ(cd.WarekiDate(), "060501");
-    EXPECT_EQ(cd.SeirekiDate(), "202405");
+    EXPECT_EQ(cd.SeirekiDate(), "20240501");
+    EXPECT_EQ(cd.SeirekiDD(), 1);
 
     cd.setSeirekiDate("");
     cd.GetWareki();
@@ -88,10 +89,14 @@ TEST(ClsDate, ShortTextsAndUnknownEras)
     cd.setWarekiDate("0601");
     cd.GetSeireki();
     EXPECT_EQ(cd.SeirekiDate(), "20240101");
+    EXPECT_EQ(cd.WarekiDate(), "060101");
+    EXPECT_EQ(cd.WarekiDD(), 1);
 
     cd.setEra("光文");
+    cd.setWarekiDate("0602");  // completed even when the era is unknown
     cd.GetSeireki();
     EXPECT_EQ(cd.SeirekiDate(), "");
+    EXPECT_EQ(cd.WarekiDate(), "060201");
 }
 
 TEST(ClsDate, DateParts)
