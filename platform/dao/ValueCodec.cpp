@@ -28,7 +28,10 @@ bool parseDateText(const QString& text, double& serial)
     const auto m = re.match(text);
     if (!m.hasMatch())
         return false;
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    int year = m.captured(1).toInt();
+    if (m.capturedLength(1) <= 2)
+        year += year < 30 ? 2000 : 1900;  // the run time's window for two-digit years
+    const QDate d(year, m.captured(2).toInt(), m.captured(3).toInt());
     if (!d.isValid())
         return false;
     QTime t(0, 0);
@@ -60,6 +63,16 @@ double numberOf(const vb::Variant& v)
             raiseJet(ErrTypeConversion);
         throw;
     }
+}
+
+// A date field holds the run time's dates only: 100-01-01 to 9999-12-31.
+vb::Variant dateOf(double serial)
+{
+    constexpr double kBeforeFirstDay = -657435.0;  // before 100-01-01 the whole part counts back
+    constexpr double kAfterLastDay = 2958466.0;
+    if (!(serial > kBeforeFirstDay && serial < kAfterLastDay))
+        vb::raise(vb::ErrOverflow);
+    return vb::Variant(vb::DateValue{serial});
 }
 
 vb::Variant fromInteger(sqlite3_int64 n, FieldType type)
@@ -198,9 +211,9 @@ vb::Variant ValueCodec::coerce(const vb::Variant& v, FieldType type)
         if (v.isText()) {
             double serial = 0.0;
             if (parseDateText(v.stringValue(), serial))
-                return vb::Variant(vb::DateValue{serial});
+                return dateOf(serial);
         }
-        return vb::Variant(vb::DateValue{numberOf(v)});
+        return dateOf(numberOf(v));
     }
     }
     return v;

@@ -44,6 +44,13 @@ TEST(DaoCoercion, WritesFollowTheRunTimeRules)
         {"F_FLAG", Variant("x"), Variant(), dao::ErrTypeConversion},
         {"F_DATE", Variant("2024/01/02"), Variant(vb::DateValue{45293.0}), 0},
         {"F_DATE", Variant(45293.5), Variant(vb::DateValue{45293.5}), 0},
+        {"F_DATE", Variant("24/01/02"), Variant(vb::DateValue{45293.0}), 0},  // two-digit years by the run time's window
+        {"F_DATE", Variant("99/12/31"), Variant(vb::DateValue{36525.0}), 0},
+        {"F_DATE", Variant(2958465.5), Variant(vb::DateValue{2958465.5}), 0},  // 9999-12-31 12:00
+        {"F_DATE", Variant(-657434.5), Variant(vb::DateValue{-657434.5}), 0},  // 100-01-01 12:00
+        {"F_DATE", Variant(2958466.0), Variant(), vb::ErrOverflow},            // past the last date
+        {"F_DATE", Variant(-657435.0), Variant(), vb::ErrOverflow},
+        {"F_DATE", Variant(1e10), Variant(), vb::ErrOverflow},
         {"F_NAME", Variant(std::int32_t(42)), Variant("42"), 0},
         {"F_NAME", Variant(1.5), Variant("1.5"), 0},
         // Longer than the declared 20: stored whole, the size is only the schema's.
