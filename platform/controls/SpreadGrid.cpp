@@ -380,7 +380,8 @@ void SpreadGrid::setAction(int action)
         break;
     case ActionDeleteCol:
     case ActionInsertCol: {
-        const SpreadTarget t = target();
+        // Only the columns count: a Row left beyond a shrunken sheet is no error here.
+        const SpreadTarget t = resolveTarget(col_, 0, blockMode_ ? col2_ : col_, 0, maxCols(), maxRows());
         if (t.isEmpty())
             break;
         const int first = std::max(t.col1, 1);
@@ -397,7 +398,7 @@ void SpreadGrid::setAction(int action)
     }
     case ActionDeleteRow:
     case ActionInsertRow: {
-        const SpreadTarget t = target();
+        const SpreadTarget t = resolveTarget(0, row_, 0, blockMode_ ? row2_ : row_, maxCols(), maxRows());
         if (t.isEmpty())
             break;
         const int first = std::max(t.row1, 1);

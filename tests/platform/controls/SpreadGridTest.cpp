@@ -149,6 +149,30 @@ TEST(SpreadGrid, InsertAndDeleteKeepTheCountsAndMoveCellsWithTheirSettings)
     EXPECT_EQ(g.getTextAt(2, 4), QStringLiteral("1,2"));
 }
 
+// Column actions act on Col (..Col2) whatever Row holds, row actions on Row
+// (..Row2) whatever Col holds, also when that address fell outside the sheet.
+TEST(SpreadGrid, LineActionsIgnoreTheOtherAddress)
+{
+    SpreadGrid g;
+    fill(g, 3, 4);
+    at(g, 2, 4);
+    g.setMaxRows(2);  // Row 4 is now outside
+    g.setAction(ActionDeleteCol);
+    EXPECT_EQ(g.getTextAt(2, 1), QStringLiteral("3,1"));
+    g.setAction(ActionInsertCol);
+    EXPECT_EQ(g.getTextAt(2, 1), QString());
+    EXPECT_EQ(g.getTextAt(3, 1), QStringLiteral("3,1"));
+
+    at(g, 3, 1);
+    g.setMaxCols(1);  // Col 3 is now outside
+    g.setAction(ActionDeleteRow);
+    EXPECT_EQ(g.getTextAt(1, 1), QStringLiteral("1,2"));
+    g.setAction(ActionInsertRow);
+    EXPECT_EQ(g.getTextAt(1, 1), QString());
+    EXPECT_EQ(g.getTextAt(1, 2), QStringLiteral("1,2"));
+    EXPECT_EQ(errorOf([&] { g.setLock(true); }), 380);  // cell settings still refuse it
+}
+
 TEST(SpreadGrid, ActiveCellMovesWithoutEventsWhenSetByTheProgram)
 {
     SpreadGrid g;
