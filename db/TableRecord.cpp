@@ -389,6 +389,10 @@ vb::Variant TableRecord::keyValue(int no) const
         return convertValue(v, true);
     if (v.isNull() || v.isEmpty())
         return vb::Variant(QString());
+    // A text column compares as text: a number held in it (a grid cell's value)
+    // is looked up by its text form, 1989 and not 1989.0.
+    if (!v.isText() && isTextType(def_->columns[no - 1].typeName))
+        return vb::Variant(v.toString());
     return v;
 }
 

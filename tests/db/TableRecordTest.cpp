@@ -479,6 +479,34 @@ TEST_F(DbFixture, ReadOtherKeyBindsKeysSoQuotesAreFound)
     EXPECT_TRUE(db.tableExists("T_WAREKI"));
 }
 
+TEST_F(DbFixture, ReadOtherKeyComparesATextColumnByTheValuesText)
+{
+    // A master row's texts compare as texts, also when the record holds a number
+    // taken from a grid cell (the value's text form, as a statement would write it).
+    db.createTable(tableOf(ClsTMst::tableDef(), "T_WAREKI"));
+    db.execute("INSERT INTO T_WAREKI (F_CODE, F_KBN, F_ROW, F_COL1, F_COL2) VALUES (1, 2, 3, '1989', '1.5')");
+    const struct {
+        Variant col1;
+        Variant col2;
+        bool found;
+    } cases[] = {
+        {Variant("1989"), Variant("1.5"), true},
+        {Variant(1989.0), Variant(1.5), true},
+        {Variant(std::int32_t{1989}), Variant(float{1.5f}), true},
+        {Variant(1989.5), Variant("1.5"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col1.toString().toStdString());
+        ClsTMst m;
+        m.TableName("T_WAREKI");
+        m.COLDATA("F_KBN", Variant(std::int32_t{2}));
+        m.COLDATA("F_ROW", Variant(std::int32_t{3}));
+        m.COLDATA("F_COL1", c.col1);
+        m.COLDATA("F_COL2", c.col2);
+        EXPECT_EQ(m.ReadOtherKey(db, "F_ROW,F_KBN,F_COL1,F_COL2"), c.found);
+    }
+}
+
 TEST_F(DbFixture, LinkRowsAreAddedWithTheNextCodeAndEditedInPlace)
 {
     db.createTable(tableOf(kSample, "T_SAMPLE"));
