@@ -371,22 +371,20 @@ void ClaSpread::DeleteRow(std::int32_t row, std::int16_t mode)
 void ClaSpread::InsertCol(std::int32_t col, std::int16_t mode)
 {
     SpreadGrid& g = grid();
-    const int c = resolveCol(col);
     if (mode == 1)
         g.setMaxCols(g.maxCols() + 1);
     const SingleCell single(g);
-    g.setCol(c);
+    g.setCol(resolveCol(col));  // after the count grew: -3 is the new last column
     g.setAction(ActionInsertCol);
 }
 
 void ClaSpread::InsertRow(std::int32_t row, std::int16_t mode)
 {
     SpreadGrid& g = grid();
-    const int r = resolveRow(row);
     if (mode == 1)
         g.setMaxRows(g.maxRows() + 1);
     const SingleCell single(g);
-    g.setRow(r);
+    g.setRow(resolveRow(row));  // after the count grew: -3 is the new last row
     g.setAction(ActionInsertRow);
 }
 

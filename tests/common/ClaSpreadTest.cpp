@@ -125,6 +125,50 @@ TEST_F(Wrapper, InsertedAndDeletedRowsLeaveTagsAtTheirNumbers)
     EXPECT_EQ(spd.MaxRows(), 1);
 }
 
+// Mode 1 raises the count before the line is looked up, so -3 is the new last
+// line: the insertion appends an empty line and the old last one stays put.
+TEST_F(Wrapper, InsertingAtTheActiveOrLastLine)
+{
+    struct Case {
+        bool cols;
+        int at;
+        std::int16_t mode;
+        int count;
+        const char* lines;  // the first cells of rows 8 (columns 3) to the last, "." empty
+    };
+    const Case cases[] = {
+        {false, -3, 1, 11, "8 9 10 ."},
+        {false, -3, 0, 10, "8 9 ."},
+        {false, -2, 1, 11, ". 8 9 10"},
+        {true, -3, 1, 5, "3 4 ."},
+        {true, -2, 1, 5, ". 3 4"},
+    };
+    for (const Case& c : cases) {
+        grid.setMaxRows(10);
+        grid.setMaxCols(4);
+        for (int i = 1; i <= 10; ++i) {
+            grid.setTextAt(1, i, QString::number(i));
+            if (i <= 4)
+                grid.setTextAt(i, 1, QString::number(i));
+        }
+        if (c.cols) {
+            grid.setActiveCell(3, 1);
+            spd.InsertCol(c.at, c.mode);
+        } else {
+            grid.setActiveCell(1, 8);
+            spd.InsertRow(c.at, c.mode);
+        }
+        const int count = c.cols ? spd.MaxCols() : spd.MaxRows();
+        EXPECT_EQ(count, c.count) << c.cols << c.at << c.mode;
+        QStringList seen;
+        for (int i = c.cols ? 3 : 8; i <= count; ++i) {
+            const QString t = c.cols ? spd.CellText(i, 1) : spd.CellText(1, i);
+            seen << (t.isEmpty() ? QStringLiteral(".") : t);
+        }
+        EXPECT_EQ(seen.join(QLatin1Char(' ')), QString::fromLatin1(c.lines)) << c.cols << c.at << c.mode;
+    }
+}
+
 TEST_F(Wrapper, CellValueReadsNumbersAsValDoes)
 {
     grid.setCol(3);
