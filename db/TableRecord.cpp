@@ -501,9 +501,10 @@ bool TableRecord::ReadOtherKey(dao::Database& db, const QString& columnList)
             if (!inRange(no))
                 return false;
             const vb::Variant& stored = values_[static_cast<std::size_t>(no - 1)];
-            // A numeric column compares as a number; a text that is no number
-            // cannot match it.
-            if (isNumericColumn(no) && stored.isText()
+            // A numeric column compares as the number the record's get gives:
+            // converted in a converting record ("12abc" is 12); in a raw record
+            // a text that is no number cannot stand as one.
+            if (kind_ == GetKind::Raw && isNumericColumn(no) && stored.isText()
                 && !stored.stringValue().isEmpty() && !stored.isNumeric())
                 return false;
             conds << QStringLiteral("(%1 = ?)").arg(entry);

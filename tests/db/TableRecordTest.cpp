@@ -507,6 +507,38 @@ TEST_F(DbFixture, ReadOtherKeyComparesATextColumnByTheValuesText)
     }
 }
 
+TEST_F(DbFixture, ReadOtherKeyTakesANumericKeyAsTheGetGivesIt)
+{
+    // A converting record looks a numeric column up by its converted value; a raw
+    // record's text that is no number cannot stand as a number.
+    db.createTable(tableOf(kSample, "T_SAMPLE"));
+    addSample(1, 1, 2, 12, "twelve");
+    addSample(2, 1, 2, 1234, "grouped");
+    addSample(3, 1, 2, 0, "none");
+    const struct {
+        TableRecord::GetKind kind;
+        Variant row;
+        const char* found;  // F_NAME of the row found, nullptr for none
+    } cases[] = {
+        {TableRecord::GetKind::Converting, Variant("12abc"), "twelve"},
+        {TableRecord::GetKind::Converting, Variant("1,234"), "grouped"},
+        {TableRecord::GetKind::Converting, Variant("abc"), "none"},
+        {TableRecord::GetKind::Converting, Variant(12.0), "twelve"},
+        {TableRecord::GetKind::Raw, Variant(std::int32_t{12}), "twelve"},
+        {TableRecord::GetKind::Raw, Variant("12abc"), nullptr},
+        {TableRecord::GetKind::Raw, Variant("abc"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.toString().toStdString());
+        Sample r(c.kind);
+        r.COLDATA("F_LINK_CODE", Variant(std::int32_t{1}));
+        r.COLDATA("F_ROW", c.row);
+        r.COLDATA("F_NAME", Variant("kept"));
+        EXPECT_EQ(r.ReadOtherKey(db, "F_LINK_CODE,F_ROW"), c.found != nullptr);
+        EXPECT_EQ(r.COLDATA("F_NAME"), Variant(c.found ? c.found : "kept"));
+    }
+}
+
 TEST_F(DbFixture, LinkRowsAreAddedWithTheNextCodeAndEditedInPlace)
 {
     db.createTable(tableOf(kSample, "T_SAMPLE"));
