@@ -245,6 +245,11 @@ void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std
             ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
         s.bindInt(static_cast<int>(which.size()) + 1, row.rowid);
         s.run();
+        if (sqlite3_changes(conn_->db()) == 0) {
+            // Deleted through another handle since Edit: the edit is not lost silently.
+            row.deleted = true;
+            raiseJet(ErrRecordDeleted);
+        }
         if (dirty[keyColumn_])
             row.rowid = values[keyColumn_].intValue();
     }

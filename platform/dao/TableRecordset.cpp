@@ -404,6 +404,11 @@ void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std
             ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);
         s.run();
+        if (sqlite3_changes(conn_->db()) == 0) {
+            // Deleted through another handle since Edit: the edit is not lost silently.
+            clearPosition(false, false);
+            raiseJet(ErrRecordDeleted);
+        }
         if (alias >= 0 && dirty[alias])
             rowid = values[alias].intValue();
     }

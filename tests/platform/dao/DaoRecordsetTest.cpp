@@ -203,6 +203,27 @@ TEST_F(DaoRecordset, NewRowsAreSeenByTheNextSeekFromAnyHandle)
     EXPECT_EQ(codeOf(rs), 9);
 }
 
+// A row deleted through another handle between Edit and Update: the write
+// fails with 3167 instead of vanishing, for both kinds that write.
+TEST_F(DaoRecordset, UpdateOfARowDeletedMeanwhileFails)
+{
+    Database other = Database::open(db.path());
+    Recordset table = db.openTable(QStringLiteral("T_TOTI"));
+    Recordset dyn = db.openDynaset(QStringLiteral("SELECT * FROM T_TOTI WHERE F_CODE = ?"), {L(2)});
+    table.setIndex(QStringLiteral("PrimaryKey"));
+    table.seek(QStringLiteral("="), {L(1)});
+    for (Recordset* rs : {&table, &dyn}) {
+        rs->edit();
+        rs->setValue(QStringLiteral("F_NAME"), Variant("lost?"));
+        other.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = ?"), {rs->value(0)});
+        EXPECT_EQ(errorOf([&] { rs->update(); }), dao::ErrRecordDeleted);
+        EXPECT_EQ(rs->editMode(), dao::EditMode::Edit);  // the caller may still cancel
+        rs->cancelUpdate();
+        EXPECT_EQ(errorOf([&] { rs->value(0); }), dao::ErrNoCurrentRecord);
+    }
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0), L(3));
+}
+
 TEST_F(DaoRecordset, DynasetWritesThroughAndSnapshotIsACopy)
 {
     Recordset dyn = db.openDynaset(QStringLiteral("SELECT * FROM T_TOTI WHERE F_LINK_CODE = ? ORDER BY F_CODE"), {L(10)});
