@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -424,4 +425,51 @@ TEST_F(GridWindow, AChangeInTheLastRowMayAddARow)
     keys::enter();
     EXPECT_EQ(grid->maxRows(), 6);
     EXPECT_EQ(data(1, 5), QStringLiteral("next"));
+}
+
+
+// Japanese text arrives from the input method, not as keys: a composition
+// committed on a cell outside edit mode is typed into it as keys would be.
+TEST_F(GridWindow, InputMethodTextIsTypedIntoTheCell)
+{
+    type(2, 1, TypeFloat);
+    type(3, 1, TypeComboBox);
+    grid->setTypeComboBoxList(QStringLiteral("和\t積"));
+    grid->setTypeComboBoxEditable(true);
+    type(4, 1, TypeFloat);
+    type(1, 2, TypeEdit);
+    grid->setTypeMaxEditLen(3);
+    grid->setTextAt(2, 2, QStringLiteral("kept"));
+    grid->setCol(2);
+    grid->setRow(2);
+    grid->setLock(true);
+    type(3, 2, TypeCheckBox);
+
+    struct Case {
+        int col, row;
+        const char* composed;
+        const char* data;
+    };
+    const Case cases[] = {
+        {1, 1, "借地権", "借地権"},
+        {2, 1, "１２３．５", "123.5"},
+        {3, 1, "合計", "合計"},
+        {4, 1, "あ", ""},                   // no number: refused
+        {1, 2, "東京都港区", "東京都"},     // the maximum length holds
+        {2, 2, "借", "kept"},               // locked
+        {3, 2, "借", "0"},                  // a check box takes no text
+    };
+    grid->setTextAt(3, 2, QStringLiteral("0"));
+    for (const Case& c : cases) {
+        activate(c.col, c.row);
+        const QString text = QString::fromUtf8(c.composed);
+        QInputMethodEvent preedit(text, {});
+        QApplication::sendEvent(QApplication::focusWidget(), &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        keys::enter();
+        EXPECT_FALSE(grid->editMode()) << c.composed;
+        EXPECT_EQ(data(c.col, c.row), QString::fromUtf8(c.data)) << c.composed;
+    }
 }
