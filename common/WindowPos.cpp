@@ -3,6 +3,7 @@
 #include "common/AppFolder.h"
 #include "common/FormRegistry.h"
 #include "platform/profile/PrivateProfile.h"
+#include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,7 +65,24 @@ bool isSizable(const QWidget* w)
 
 QString twipsText(double twips) { return vb::CStrSingle(static_cast<float>(twips)); }
 
-int toPixels(double twips, double twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
+// Kept within what a window can take, so that a wild value in a hand-edited
+// file cannot overflow the conversion.
+int toPixels(double twips, double twipsPerPixel)
+{
+    const double limit = QWIDGETSIZE_MAX;
+    return static_cast<int>(std::lround(std::clamp(twips / twipsPerPixel, -limit, limit)));
+}
+
+// A value too large for a number reads as 0, as a missing one does: one bad
+// key must not stop the window from opening.
+double numberOf(const QString& text)
+{
+    try {
+        return vb::Val(text);
+    } catch (const vb::VbError&) {
+        return 0;
+    }
+}
 
 // The window's place and size in pixels while it is in its normal state.
 QRect normalRect(const QWidget* w)
@@ -85,7 +104,8 @@ void restore(QWidget* window, bool loadSize, bool movePosition)
     const QString section = sectionOf(window);
     const auto read = [&](const char* key) { return WndReadIni(section, QLatin1String(key), file, QString()); };
 
-    const int state = static_cast<int>(vb::Val(read("FormState")));
+    const double stateValue = numberOf(read("FormState"));
+    const int state = std::fabs(stateValue) < 100 ? static_cast<int>(stateValue) : -1;
     const QString savedTop = read("FormTop");
     const bool hasPlace = !savedTop.isEmpty();
 
@@ -97,14 +117,14 @@ void restore(QWidget* window, bool loadSize, bool movePosition)
 
     double w = currentW, h = currentH;
     if ((loadSize || isSizable(window)) && hasPlace) {
-        w = vb::Val(read("FormWidth"));
-        h = vb::Val(read("FormHeight"));
+        w = numberOf(read("FormWidth"));
+        h = numberOf(read("FormHeight"));
     }
 
     if (state == 0) {
         if (movePosition) {
-            const double top = h < H ? (hasPlace ? vb::Val(savedTop) : (H - currentH) / 2) : 0;
-            const double left = w < W ? (hasPlace ? vb::Val(read("FormLeft")) : (W - w) / 2) : 0;
+            const double top = h < H ? (hasPlace ? numberOf(savedTop) : (H - currentH) / 2) : 0;
+            const double left = w < W ? (hasPlace ? numberOf(read("FormLeft")) : (W - w) / 2) : 0;
             window->move(toPixels(left, m.twipsPerPixelX), toPixels(top, m.twipsPerPixelY));
         }
         window->resize(toPixels(w < W ? w : W, m.twipsPerPixelX), toPixels(h < H ? h : H, m.twipsPerPixelY));
