@@ -1,12 +1,14 @@
 #include "platform/dao/Transaction.h"
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 
 namespace dao {
 
-Transaction::Transaction(Database& db) : db_(db)
+Transaction::Transaction(Database& db)
 {
-    db_.beginTrans();
+    db.beginTrans();
+    conn_ = db.connection();
     active_ = true;
 }
 
@@ -15,7 +17,7 @@ Transaction::~Transaction()
     if (!active_)
         return;
     try {
-        db_.rollback();
+        conn_->rollback();
     } catch (...) {
         // Nothing can be reported from here; the connection rolls back when it closes.
     }
@@ -25,7 +27,7 @@ void Transaction::commit()
 {
     if (!active_)
         return;
-    db_.commitTrans();
+    conn_->commit();
     active_ = false;
 }
 
@@ -34,7 +36,7 @@ void Transaction::rollback()
     if (!active_)
         return;
     active_ = false;
-    db_.rollback();
+    conn_->rollback();
 }
 
 }  // namespace dao

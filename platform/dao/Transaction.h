@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 namespace dao {
 
+class Connection;
 class Database;
 
 // Begins a transaction (or a nested level) on construction; rolls it back on
-// destruction unless commit() was called.
+// destruction unless commit() was called. The level belongs to the file's
+// connection, so it ends with the guard even when the handle was closed first.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -18,7 +22,7 @@ public:
     bool isActive() const { return active_; }
 
 private:
-    Database& db_;
+    std::shared_ptr<Connection> conn_;
     bool active_ = false;
 };
 

@@ -136,6 +136,21 @@ TEST_F(DaoConnection, AFailingTransactionLeavesTheFileUnchanged)
     EXPECT_EQ(errorOf([&] { d2.rollback(); }), dao::ErrNoTransaction);
 }
 
+// The guard's level ends with the guard even when its handle was closed
+// meanwhile: other handles of the file are not left inside it.
+TEST_F(DaoConnection, AGuardOutlivingItsHandleStillRollsBack)
+{
+    Database other = Database::open(path);
+    {
+        Database db = Database::open(path);
+        dao::Transaction tx(db);
+        addRow(db, QStringLiteral("T_TOTI"), 2, 10, 2);
+        db.close();
+    }
+    EXPECT_EQ(other.transactionDepth(), 0);
+    EXPECT_EQ(count(other), 1);
+}
+
 TEST_F(DaoConnection, ExclusiveAndReadOnlyHandles)
 {
     {
