@@ -151,6 +151,25 @@ TEST_F(DaoConnection, AGuardOutlivingItsHandleStillRollsBack)
     EXPECT_EQ(count(other), 1);
 }
 
+// Another process holding the file's lock: reads, writes and a begin fail with
+// 3260 (no transaction level is counted), and all work again once it lets go.
+TEST_F(DaoConnection, ALockHeldElsewhereFailsWithLocked)
+{
+    Database db = Database::open(path);
+    sqlite3_busy_timeout(db.connection()->db(), 0);  // no waiting in the test
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(errorOf([&] { count(db); }), dao::ErrLocked);
+    EXPECT_EQ(errorOf([&] { addRow(db, QStringLiteral("T_TOTI"), 2, 10, 2); }), dao::ErrLocked);
+    EXPECT_EQ(errorOf([&] { db.beginTrans(); }), dao::ErrLocked);
+    EXPECT_EQ(db.transactionDepth(), 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    addRow(db, QStringLiteral("T_TOTI"), 2, 10, 2);
+    EXPECT_EQ(count(db), 2);
+}
+
 TEST_F(DaoConnection, ExclusiveAndReadOnlyHandles)
 {
     {
