@@ -309,11 +309,13 @@ void Connection::endImplicit(const void* owner)
 {
     if (!implicit_ || owner != implicitOwner_ || depth_ != 1)
         return;
+    // Counted until the commit succeeds: a failed one (a reader elsewhere) stays open
+    // and is committed by the next try, not left behind uncounted.
+    if (!sqlite3_get_autocommit(db_))
+        exec("COMMIT");
     implicit_ = false;
     implicitOwner_ = nullptr;
     depth_ = 0;
-    if (!sqlite3_get_autocommit(db_))
-        exec("COMMIT");
 }
 
 void Connection::commitImplicitIfAlone()

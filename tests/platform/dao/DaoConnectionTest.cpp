@@ -170,6 +170,35 @@ TEST_F(DaoConnection, ALockHeldElsewhereFailsWithLocked)
     EXPECT_EQ(count(db), 2);
 }
 
+// A key drawn for a new row begins a transaction that the row's Update commits.
+// When that commit fails (a reader elsewhere), the transaction stays counted:
+// a later begin nests in it and closing the set commits it, so the row is kept.
+TEST_F(DaoConnection, AnInsertTransactionWhoseCommitFailedIsStillCommittedLater)
+{
+    {
+        Database db = Database::open(path);
+        sqlite3_busy_timeout(db.connection()->db(), 0);
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM T_TOTI", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+        rs.beginInsertTransaction();
+        rs.addNew();
+        rs.setValue(0, L(2));
+        EXPECT_EQ(errorOf([&] { rs.update(); }), dao::ErrLocked);
+
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(reader);
+        db.beginTrans();  // nests inside the pending one
+        addRow(db, QStringLiteral("T_TOTI"), 3, 10, 3);
+        db.commitTrans();
+        rs.close();
+    }
+    Database again = Database::open(path);
+    EXPECT_EQ(count(again), 3);
+}
+
 TEST_F(DaoConnection, ExclusiveAndReadOnlyHandles)
 {
     {
