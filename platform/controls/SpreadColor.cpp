@@ -1,5 +1,7 @@
 #include "platform/controls/SpreadColor.h"
 
+#include "platform/controls/ControlProps.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -9,7 +11,7 @@ QColor spreadColor(int colorNumber)
 {
     const auto u = static_cast<unsigned>(colorNumber);
     if ((u & 0x80000000u) == 0)
-        return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
+        return ctl::fromVbColor(u);
     const QPalette pal = QGuiApplication::palette();
     switch (u & 0xFF) {
     case 0x05:  // window
