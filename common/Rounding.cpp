@@ -105,24 +105,6 @@ double significant(double& value, int d)
     return negative ? -r : r;
 }
 
-// Run-time "=" between two variants, as used for searching arrays.
-bool variantEquals(const vb::Variant& a, const vb::Variant& b)
-{
-    if (a.isNull() || b.isNull())
-        return false;
-    const bool aText = a.isText();
-    const bool bText = b.isText();
-    if (aText && bText)
-        return a.stringValue() == b.stringValue();
-    if (aText || bText) {
-        const vb::Variant& other = aText ? b : a;
-        const QString& s = aText ? a.stringValue() : b.stringValue();
-        // An unset value compares as "" with a text; a number never equals a text.
-        return other.isEmpty() && s.isEmpty();
-    }
-    return a.toDouble() == b.toDouble();
-}
-
 }  // namespace
 
 double HasuShori(double& value, std::int32_t method, std::int16_t& position)
@@ -208,7 +190,7 @@ double GetMaxNumber(std::int16_t digits, std::int16_t decimals)
 std::int32_t IndexOfArray(const std::vector<vb::Variant>& array, const vb::Variant& value)
 {
     for (std::size_t i = 0; i < array.size(); ++i) {
-        if (variantEquals(array[i], value))
+        if (vb::compare(array[i], value) == vb::CompareResult::Equal)
             return static_cast<std::int32_t>(i);
     }
     return -1;
