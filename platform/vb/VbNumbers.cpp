@@ -128,24 +128,49 @@ double decimalText(const std::string& text)
     return 0.0;
 }
 
-// Appends exponent digits, clamping absurd exponents so they still over- or underflow.
-void appendExponent(std::string& out, bool negative, long long exp)
+// Reads "d*[.d*][E[+-]d+]" ("D" for "E" too) at s[i] into num as ASCII for decimalText,
+// skipping "," after an integer digit when commas is set; an "E" without digits after it
+// is left unread. False when there is no digit.
+bool readDecimal(const std::u16string& s, std::size_t& i, bool commas, std::string& num)
 {
-    out += 'e';
-    if (negative)
-        out += '-';
-    out += std::to_string(exp);
-}
-
-double bankersRound(double v)
-{
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5)
-        return f + 1.0;
-    if (diff < 0.5)
-        return f;
-    return (std::fmod(f, 2.0) == 0.0) ? f : f + 1.0;
+    bool anyDigit = false;
+    for (; i < s.size(); ++i) {
+        if (isDigit(s[i])) {
+            num += static_cast<char>(s[i]);
+            anyDigit = true;
+        } else if (!(commas && s[i] == u',' && anyDigit)) {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == u'.') {
+        num += '.';
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            num += static_cast<char>(s[i]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        std::size_t j = i + 1;
+        bool expNeg = false;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
+            expNeg = s[j] == u'-';
+            ++j;
+        }
+        if (j < s.size() && isDigit(s[j])) {
+            // Absurd exponents are clamped: they still over- or underflow.
+            long long exp = 0;
+            for (; j < s.size() && isDigit(s[j]); ++j)
+                exp = std::min<long long>(exp * 10 + (s[j] - u'0'), 1000000);
+            num += 'e';
+            if (expNeg)
+                num += '-';
+            num += std::to_string(exp);
+            i = j;
+        }
+    }
+    return true;
 }
 
 // Full-width ASCII forms and the ideographic space read as their half-width forms
@@ -198,41 +223,7 @@ bool parseWhole(const QString& text, double& out)
     std::string num;
     if (negative)
         num += '-';
-    bool anyDigit = false;
-    for (; i < t.size(); ++i) {
-        if (isDigit(t[i])) {
-            num += static_cast<char>(t[i]);
-            anyDigit = true;
-        } else if (t[i] == u',' && anyDigit) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    if (i < t.size() && t[i] == u'.') {
-        num += '.';
-        for (++i; i < t.size() && isDigit(t[i]); ++i) {
-            num += static_cast<char>(t[i]);
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < t.size() && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
-        ++i;
-        bool expNeg = false;
-        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-            expNeg = t[i] == u'-';
-            ++i;
-        }
-        if (i >= t.size() || !isDigit(t[i]))
-            return false;
-        long long exp = 0;
-        for (; i < t.size() && isDigit(t[i]); ++i)
-            exp = std::min<long long>(exp * 10 + (t[i] - u'0'), 1000000);
-        appendExponent(num, expNeg, exp);
-    }
-    if (i != t.size())
+    if (!readDecimal(t, i, true, num) || i != t.size())
         return false;
     out = decimalText(num);
     return true;
@@ -259,34 +250,8 @@ double Val(const QString& text)
             num += '-';
         ++i;
     }
-    bool anyDigit = false;
-    for (; i < s.size() && isDigit(s[i]); ++i) {
-        num += static_cast<char>(s[i]);
-        anyDigit = true;
-    }
-    if (i < s.size() && s[i] == u'.') {
-        num += '.';
-        for (++i; i < s.size() && isDigit(s[i]); ++i) {
-            num += static_cast<char>(s[i]);
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
+    if (!readDecimal(s, i, false, num))
         return 0.0;
-    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
-        std::size_t j = i + 1;
-        bool expNeg = false;
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
-            expNeg = s[j] == u'-';
-            ++j;
-        }
-        if (j < s.size() && isDigit(s[j])) {
-            long long exp = 0;
-            for (; j < s.size() && isDigit(s[j]); ++j)
-                exp = std::min<long long>(exp * 10 + (s[j] - u'0'), 1000000);
-            appendExponent(num, expNeg, exp);
-        }
-    }
     const double v = decimalText(num);
     return v == 0.0 ? 0.0 : v;  // no negative zero
 }
@@ -313,17 +278,12 @@ namespace {
 
 // printf's "%.*G" in the C locale: fixed form while the decimal exponent lies in
 // [-5, precision), else "d.dddE+xx" with at least two exponent digits.
-QString generalForm(char* buf, std::size_t size, std::to_chars_result r)
+QString generalForm(const char* buf, std::to_chars_result r)
 {
     if (r.ec != std::errc())
         return QString();
-    std::string s(buf, r.ptr);
-    for (char& c : s) {
-        if (c == 'e')
-            c = 'E';
-    }
-    (void)size;
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    QString s = QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
+    return s.replace(u'e', u'E');
 }
 
 }  // namespace
@@ -333,7 +293,7 @@ QString CStr(double v)
     if (v == 0.0)
         return QStringLiteral("0");
     char buf[64];
-    return generalForm(buf, sizeof buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15));
+    return generalForm(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15));
 }
 
 QString CStrSingle(float v)
@@ -341,12 +301,14 @@ QString CStrSingle(float v)
     if (v == 0.0f)
         return QStringLiteral("0");
     char buf[64];
-    return generalForm(buf, sizeof buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7));
+    return generalForm(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7));
 }
 
+// The rounding conversions use std::nearbyint: the program keeps the default
+// round-to-nearest mode, which rounds ties to even as the run time does.
 std::int16_t CInt(double v)
 {
-    const double r = bankersRound(v);
+    const double r = std::nearbyint(v);
     if (!(r >= -32768.0 && r <= 32767.0))
         raise(ErrOverflow);
     return static_cast<std::int16_t>(r);
@@ -354,7 +316,7 @@ std::int16_t CInt(double v)
 
 std::int32_t CLng(double v)
 {
-    const double r = bankersRound(v);
+    const double r = std::nearbyint(v);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
         raise(ErrOverflow);
     return static_cast<std::int32_t>(r);
@@ -362,7 +324,7 @@ std::int32_t CLng(double v)
 
 std::uint8_t CByte(double v)
 {
-    const double r = bankersRound(v);
+    const double r = std::nearbyint(v);
     if (!(r >= 0.0 && r <= 255.0))
         raise(ErrOverflow);
     return static_cast<std::uint8_t>(r);
