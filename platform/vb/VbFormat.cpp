@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,11 +279,13 @@ QString applySection(Decimal value, const std::vector<Token>& toks, bool& rounde
     return out;
 }
 
-QString formatDecimal(bool negative, bool isZero, const Decimal& value, const QString& picture,
-                      const QString& general)
+// Nothing when the picture has no section for the value: the caller shows its general
+// form then (built only in that case, as most calls carry a picture).
+std::optional<QString> formatDecimal(bool negative, bool isZero, const Decimal& value,
+                                     const QString& picture)
 {
     if (picture.isEmpty())
-        return general;
+        return std::nullopt;
     const QStringList secs = sections(picture);
     QString section = secs.at(0);
     bool ownSign = false;  // the section shows the sign itself
@@ -294,7 +297,7 @@ QString formatDecimal(bool negative, bool isZero, const Decimal& value, const QS
         ownSign = true;
     }
     if (section.isEmpty())
-        return general;
+        return std::nullopt;
     bool roundedToZero = false;
     const QString body = applySection(value, tokenize(section), roundedToZero);
     // A value that rounds to nothing is shown without a minus sign ("0", not "-0").
@@ -328,7 +331,8 @@ bool hasDateTokens(const QString& picture)
 
 QString Format(double v, const QString& picture)
 {
-    return formatDecimal(v < 0, v == 0.0, decimalOf(v, 15), picture, CStr(v));
+    const auto s = formatDecimal(v < 0, v == 0.0, decimalOf(v, 15), picture);
+    return s ? *s : CStr(v);
 }
 
 QString Format(const Variant& v, const QString& picture)
@@ -343,11 +347,13 @@ QString Format(const Variant& v, const QString& picture)
         return Format(CDbl(v.stringValue()), picture);
     case VarType::Single: {
         const double d = v.doubleValue();
-        return formatDecimal(d < 0, d == 0.0, decimalOf(d, 7), picture, v.toString());
+        const auto s = formatDecimal(d < 0, d == 0.0, decimalOf(d, 7), picture);
+        return s ? *s : v.toString();
     }
     case VarType::Currency: {
-        const std::int64_t s = v.currencyValue().scaled;
-        return formatDecimal(s < 0, s == 0, decimalOfCurrency(s), picture, v.toString());
+        const std::int64_t c = v.currencyValue().scaled;
+        const auto s = formatDecimal(c < 0, c == 0, decimalOfCurrency(c), picture);
+        return s ? *s : v.toString();
     }
     case VarType::Date:
         if (picture.isEmpty())
