@@ -1,6 +1,5 @@
 #include "common/TextHelpers.h"
 
-#include <QVector>
 #include <algorithm>
 
 #include "common/ClsDate.h"
@@ -17,34 +16,20 @@ const QString kRowSigns = QStringLiteral(
 const QString kKinsokuWide = QStringLiteral("、。，．・？！゛゜ヽヾゝゞ々ー）｝」』");
 const QString kKinsokuNarrow = QStringLiteral("!),.:;?}｡｣､･ｰﾞﾟ");
 
-struct Char {
-    QString text;
-    int width;
-};
-
-// The text as characters (a surrogate pair is one) with their byte widths.
-QVector<Char> characters(const QString& s)
+// UTF-16 units of the character at s[i]: 2 for a surrogate pair, else 1.
+qsizetype charUnits(const QString& s, qsizetype i)
 {
-    QVector<Char> out;
-    out.reserve(s.size());
-    for (int i = 0; i < s.size(); ++i) {
-        char32_t u = s[i].unicode();
-        int n = 1;
-        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            u = QChar::surrogateToUcs4(s[i], s[i + 1]);
-            n = 2;
-        }
-        out.append(Char{s.mid(i, n), cp932::charWidth(u)});
-        i += n - 1;
-    }
-    return out;
+    return s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+bool isKinsoku(QChar c)
+{
+    return kKinsokuWide.contains(c) || kKinsokuNarrow.contains(c);
 }
 
 QString firstChar(const QString& s)
 {
-    if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
-        return s.left(2);
-    return s.left(1);
+    return s.isEmpty() ? s : s.left(charUnits(s, 0));
 }
 
 // Position of the code-separating "-": a leading "-" is a minus sign.
@@ -186,34 +171,15 @@ std::int32_t LenAnsi(const QString& text)
 
 QString MidAnsi(const QString& text, std::int32_t start, std::int32_t count)
 {
-    const QVector<Char> cs = characters(text);
-    int i = 0;
+    qsizetype from = 0;
     if (start != 1) {
         // Skip to byte start; a character reaching past start - 1 is dropped too.
-        qint64 taken = 0;
-        bool reached = false;
-        while (i < cs.size()) {
-            taken += cs[i].width;
-            ++i;
-            if (taken >= start - 1) {
-                reached = true;
-                break;
-            }
-        }
-        if (!reached)
+        from = cp932::leftBytes(text, start < 2 ? 0 : start - 2).size();
+        if (from >= text.size())
             return QString();
+        from += charUnits(text, from);
     }
-    QString out;
-    qint64 used = 0;
-    for (; i < cs.size(); ++i) {
-        if (used + cs[i].width > count)
-            break;
-        out += cs[i].text;
-        used += cs[i].width;
-        if (used == count)
-            break;
-    }
-    return out;
+    return cp932::leftBytes(text.mid(from), count);
 }
 
 QString RightAnsi(const QString& text, std::int32_t count)
@@ -236,9 +202,7 @@ QString PadRightAnsi(const QString& text, std::int32_t width)
 
 bool IsKinsokuChar(const QString& ch)
 {
-    if (ch.size() != 1)
-        return false;
-    return kKinsokuWide.contains(ch[0]) || kKinsokuNarrow.contains(ch[0]);
+    return ch.size() == 1 && isKinsoku(ch[0]);
 }
 
 std::int32_t SplitByWidth(const QString& text, std::int32_t width)
@@ -252,12 +216,15 @@ std::int32_t SplitByWidth(const QString& text, std::int32_t width)
         if (LenAnsi(paragraph) <= width)
             continue;
         qint64 used = 0;
-        for (const Char& c : characters(paragraph)) {
-            if (used + c.width > width && !IsKinsokuChar(c.text)) {
+        for (qsizetype i = 0; i < paragraph.size();) {
+            const qsizetype units = charUnits(paragraph, i);
+            const int w = units == 2 ? 2 : cp932::charWidth(paragraph[i].unicode());
+            if (used + w > width && !(units == 1 && isKinsoku(paragraph[i]))) {
                 ++lines;
                 used = 0;
             }
-            used += c.width;
+            used += w;
+            i += units;
         }
     }
     return lines;
@@ -415,13 +382,14 @@ QString FmtPrint(const vb::Variant& value, const QString& format, const vb::Vari
     }
 
     QString f = format;
+    const bool zero = isZero(value);
     const int slash = f.indexOf(QLatin1Char('/'));
     if (slash >= 0) {
-        if (value.isText() || isZero(value))
+        if (value.isText() || zero)
             return QStringLiteral("／  ");
         f.replace(slash, 1, QLatin1Char('0'));
     }
-    if (isZero(value) && f.contains(QStringLiteral("#.0")))
+    if (zero && f.contains(QStringLiteral("#.0")))
         return QString();
     f.replace(QStringLiteral("#.0"), QStringLiteral("0.0"));
     QString s = vb::Format(value, f);
