@@ -17,6 +17,16 @@ QStringList itemsOf(const ctl::ComboBox& combo)
     return items;
 }
 
+template <class Box>
+std::int32_t listCode(const Box& box)
+{
+    const int i = box.listIndex();
+    if (i < 0)
+        return 0;
+    const int data = box.listItemData(i);
+    return data != 0 ? data : GetCodeFromText(box.text());
+}
+
 }  // namespace
 
 std::int32_t GetCboCode(const ctl::ComboBox& combo)
@@ -26,20 +36,12 @@ std::int32_t GetCboCode(const ctl::ComboBox& combo)
 
 std::int32_t GetListCode(const ctl::ComboBox& combo)
 {
-    const int i = combo.listIndex();
-    if (i < 0)
-        return 0;
-    const int data = combo.listItemData(i);
-    return data != 0 ? data : GetCodeFromText(combo.text());
+    return listCode(combo);
 }
 
 std::int32_t GetListCode(const ctl::ListBox& list)
 {
-    const int i = list.listIndex();
-    if (i < 0)
-        return 0;
-    const int data = list.listItemData(i);
-    return data != 0 ? data : GetCodeFromText(list.text());
+    return listCode(list);
 }
 
 void SetCboByCode(ctl::ComboBox& combo, std::int32_t code)
@@ -75,12 +77,9 @@ void SelectComboByItemData(ctl::ComboBox& combo, std::int32_t data)
 void SelectComboByText(ctl::ComboBox& combo, const QString& text)
 {
     combo.setListIndex(-1);
-    for (int i = 0; i < combo.listCount(); ++i) {
-        if (combo.list(i) == text) {
-            combo.setListIndex(i);
-            return;
-        }
-    }
+    const int i = combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        combo.setListIndex(i);
 }
 
 std::int16_t FindListInsertPos(const ctl::ListBox& list, const QString& number)
