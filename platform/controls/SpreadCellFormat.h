@@ -78,4 +78,17 @@ struct SpreadCellFormat {
         return (cellType == spread::TypeFloat || cellType == spread::TypeInteger) ? spread::HAlignRight
                                                                                   : spread::HAlignLeft;
     }
+
+    // The Qt alignment of the cell's text (effective horizontal and vertical).
+    Qt::Alignment alignment() const
+    {
+        const int h = effectiveHAlign();
+        const Qt::Alignment horizontal = h == spread::HAlignRight    ? Qt::AlignRight
+                                         : h == spread::HAlignCenter ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft;
+        const Qt::Alignment vertical = vAlign == spread::VAlignTop      ? Qt::AlignTop
+                                       : vAlign == spread::VAlignBottom ? Qt::AlignBottom
+                                                                        : Qt::AlignVCenter;
+        return horizontal | vertical;
+    }
 };

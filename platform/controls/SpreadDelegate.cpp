@@ -27,30 +27,6 @@ const char* const kFromList = "spreadFromList";
 
 enum EditorKind { KindLine = 1, KindMultiLine = 2, KindCombo = 3 };
 
-Qt::Alignment horizontal(const SpreadCellFormat& f)
-{
-    switch (f.effectiveHAlign()) {
-    case HAlignRight:
-        return Qt::AlignRight;
-    case HAlignCenter:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
-Qt::Alignment vertical(const SpreadCellFormat& f)
-{
-    switch (f.vAlign) {
-    case VAlignTop:
-        return Qt::AlignTop;
-    case VAlignBottom:
-        return Qt::AlignBottom;
-    default:
-        return Qt::AlignVCenter;
-    }
-}
-
 Qt::PenStyle penStyle(int style)
 {
     switch (style) {
@@ -137,7 +113,7 @@ SpreadDelegate::SpreadDelegate(SpreadGrid* grid, const SpreadModel* model)
 
 int SpreadDelegate::textFlags(const SpreadCellFormat& f)
 {
-    int flags = horizontal(f) | vertical(f);
+    int flags = f.alignment();
     const bool wrap = (f.cellType == TypeEdit && f.editMultiLine) || (f.cellType != TypeEdit && f.textWordWrap);
     flags |= wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
     return flags;
@@ -285,7 +261,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     case TypeDate: {
         auto* e = new QLineEdit(parent);
         e->setFrame(false);
-        e->setAlignment(horizontal(f) | Qt::AlignVCenter);
+        e->setAlignment((f.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
         e->setProperty(kEditorKind, KindLine);
         if (f.cellType == TypeEdit && f.maxEditLen > 0)
             e->setMaxLength(f.maxEditLen);

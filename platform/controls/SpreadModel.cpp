@@ -578,13 +578,8 @@ QVariant SpreadModel::data(const QModelIndex& idx, int role) const
         if (f.cellType == TypeCheckBox)
             return c.data == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
         return QVariant();
-    case Qt::TextAlignmentRole: {
-        Qt::Alignment a = f.effectiveHAlign() == HAlignRight    ? Qt::AlignRight
-                          : f.effectiveHAlign() == HAlignCenter ? Qt::AlignHCenter
-                                                                : Qt::AlignLeft;
-        a |= f.vAlign == VAlignTop ? Qt::AlignTop : f.vAlign == VAlignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
-        return QVariant::fromValue(a);
-    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(f.alignment());
     case Qt::ForegroundRole:
         return f.hasForeColor ? QVariant(QBrush(spreadColor(f.foreColor))) : QVariant();
     case Qt::BackgroundRole:
