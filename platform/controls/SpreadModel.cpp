@@ -442,24 +442,33 @@ void SpreadModel::sortRows(int keyCol, bool ascending, int row1, int row2)
     if (keyCol < 1 || keyCol > maxCols_ || row1 >= row2)
         return;
     const int stride = maxCols_ + 1;
+    // Each key is read as a number once, not at every comparison.
+    struct Key {
+        const QString* text;
+        double number = 0;
+        bool isNumber = false;
+    };
+    std::vector<Key> keys;
     std::vector<int> order;
-    for (int r = row1; r <= row2; ++r)
+    keys.reserve(static_cast<size_t>(row2 - row1 + 1));
+    for (int r = row1; r <= row2; ++r) {
+        Key k{&cells_[static_cast<size_t>(r) * stride + keyCol].data};
+        k.isNumber = parseNumber(*k.text, &k.number);
+        keys.push_back(k);
         order.push_back(r);
-    auto key = [&](int r) -> const QString& { return cells_[static_cast<size_t>(r) * stride + keyCol].data; };
+    }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const QString& ka = key(a);
-        const QString& kb = key(b);
-        if (ka.isEmpty() || kb.isEmpty())
-            return !ka.isEmpty() && kb.isEmpty();  // empty keys last either way
-        double va = 0, vb = 0;
-        const bool na = parseNumber(ka, &va), nb = parseNumber(kb, &vb);
+        const Key& ka = keys[static_cast<size_t>(a - row1)];
+        const Key& kb = keys[static_cast<size_t>(b - row1)];
+        if (ka.text->isEmpty() || kb.text->isEmpty())
+            return !ka.text->isEmpty() && kb.text->isEmpty();  // empty keys last either way
         int cmp;
-        if (na && nb)
-            cmp = va < vb ? -1 : (va > vb ? 1 : 0);
-        else if (na != nb)
-            cmp = na ? -1 : 1;
+        if (ka.isNumber && kb.isNumber)
+            cmp = ka.number < kb.number ? -1 : (ka.number > kb.number ? 1 : 0);
+        else if (ka.isNumber != kb.isNumber)
+            cmp = ka.isNumber ? -1 : 1;
         else
-            cmp = ka.compare(kb);
+            cmp = ka.text->compare(*kb.text);
         return ascending ? cmp < 0 : cmp > 0;
     });
     std::vector<Cell> moved(static_cast<size_t>(row2 - row1 + 1) * maxCols_);
