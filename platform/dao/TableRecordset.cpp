@@ -116,29 +116,31 @@ RecordsetType TableRecordset::type() const
 
 void TableRecordset::setKeyParts()
 {
-    parts_.clear();
-    if (index_ && !index_->rowid) {
-        parts_ = index_->fields;
-    }
+    if (orders_.empty())
+        orders_.resize(info_->indexes.size() + 1);
+    KeyOrder& o = orders_[index_ ? static_cast<std::size_t>(index_ - info_->indexes.data()) + 1 : 0];
+    order_ = &o;
+    if (!o.parts.empty())
+        return;
+    if (index_ && !index_->rowid)
+        o.parts = index_->fields;
     // Rows with equal keys keep the order of their rowids.
-    parts_.push_back(-1);
-}
-
-QString TableRecordset::partExpr(int part) const
-{
-    const int o = parts_[part];
-    return o < 0 ? QStringLiteral("rowid") : SchemaSql::quote(info_->fields[o].name);
+    o.parts.push_back(-1);
+    QStringList desc;
+    for (const int f : o.parts) {
+        o.exprs << (f < 0 ? QStringLiteral("rowid") : SchemaSql::quote(info_->fields[f].name));
+        desc << o.exprs.back() + QLatin1String(" DESC");
+    }
+    o.asc = QLatin1String(" ORDER BY ") + o.exprs.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
+    o.desc = QLatin1String(" ORDER BY ") + desc.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
 }
 
 bool TableRecordset::fetch(const QString& where, const std::vector<Raw>& binds, bool descending)
 {
-    QStringList order;
-    for (int p = 0; p < static_cast<int>(parts_.size()); ++p)
-        order << (descending ? partExpr(p) + QLatin1String(" DESC") : partExpr(p));
     QString sql = QLatin1String("SELECT ") + columns_ + QLatin1String(" FROM ") + table_;
     if (!where.isEmpty())
         sql += QLatin1String(" WHERE ") + where;
-    sql += QLatin1String(" ORDER BY ") + order.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
+    sql += descending ? order_->desc : order_->asc;
     Statement s = conn_->prepare(sql);
     for (int i = 0; i < static_cast<int>(binds.size()); ++i)
         bindRaw(s.raw(), i + 1, binds[i]);
@@ -156,9 +158,9 @@ void TableRecordset::load(Statement& s)
     row_.resize(n);
     for (int i = 0; i < n; ++i)
         row_[i] = ValueCodec::read(stmt, i + 1, info_->fields[i].type);
-    key_.resize(parts_.size());
-    for (int p = 0; p < static_cast<int>(parts_.size()); ++p)
-        key_[p] = rawOfColumn(stmt, parts_[p] < 0 ? 0 : parts_[p] + 1);
+    key_.resize(parts().size());
+    for (int p = 0; p < static_cast<int>(parts().size()); ++p)
+        key_[p] = rawOfColumn(stmt, parts()[p] < 0 ? 0 : parts()[p] + 1);
     state_ = State::OnRow;
     bof_ = eof_ = false;
 }
@@ -232,7 +234,7 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
         withKey.push_back(key[level]);
         if (fetch(conds.join(QLatin1String(" AND ")), withKey, true))
             return true;
-        if (parts_[level] >= 0) {
+        if (parts()[level] >= 0) {
             QStringList nullConds = prefix;
             nullConds << partExpr(level) + QLatin1String(" IS NULL");
             if (fetch(nullConds.join(QLatin1String(" AND ")), binds, true))
@@ -309,14 +311,14 @@ void TableRecordset::setIndex(const QString& indexName)
     setKeyParts();
     if (state_ == State::OnRow) {
         // The current row stays current; its key in the new order comes from its values.
-        key_.resize(parts_.size());
-        for (int p = 0; p < static_cast<int>(parts_.size()); ++p) {
-            if (parts_[p] < 0) {
+        key_.resize(parts().size());
+        for (int p = 0; p < static_cast<int>(parts().size()); ++p) {
+            if (parts()[p] < 0) {
                 key_[p].kind = 1;
                 key_[p].i = rowid_;
                 key_[p].text.clear();
             } else {
-                key_[p] = rawOfValue(row_[parts_[p]]);
+                key_[p] = rawOfValue(row_[parts()[p]]);
             }
         }
     } else if (state_ == State::Between) {

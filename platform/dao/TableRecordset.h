@@ -4,6 +4,7 @@
 #include "platform/dao/TableInfo.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <cstdint>
 
 namespace dao {
@@ -50,7 +51,8 @@ private:
     enum class State { None, OnRow, Between };
 
     void setKeyParts();
-    QString partExpr(int part) const;
+    const std::vector<int>& parts() const { return order_->parts; }
+    const QString& partExpr(int part) const { return order_->exprs[part]; }
     // The first (ascending) or last (descending) row matching the condition.
     bool fetch(const QString& where, const std::vector<Raw>& binds, bool descending);
     bool fetchByRowid(std::int64_t rowid);
@@ -62,7 +64,16 @@ private:
 
     std::shared_ptr<const TableInfo> info_;
     const TableInfo::Index* index_ = nullptr;
-    std::vector<int> parts_;  // field ordinals of the order, -1 for the rowid
+    // The row order of an index (or of none), spelled out once per index:
+    // every move and seek queries in it, and GetNextCode switches indexes per row.
+    struct KeyOrder {
+        std::vector<int> parts;  // field ordinals, -1 for the rowid; empty: not built yet
+        QStringList exprs;       // quoted column names, "rowid" for -1
+        QString asc;             // " ORDER BY ... LIMIT 1"
+        QString desc;            // the same, descending
+    };
+    std::vector<KeyOrder> orders_;  // by the index's position + 1; 0 for no index
+    const KeyOrder* order_ = nullptr;
     QString table_;           // quoted
     QString columns_;         // "rowid", then every field, quoted
     QString insertSql_;
