@@ -47,6 +47,30 @@ bool isTextType(const char* typeName)
     return qstrcmp(typeName, "String") == 0 || qstrcmp(typeName, "Memo") == 0;
 }
 
+// The database type code of a type name; the column tables hold their names as
+// ASCII C strings, which compare here without being made into QStrings.
+template <class Text>
+std::int16_t typeCode(const Text& t)
+{
+    if (t == QLatin1String("Boolean")) return 1;
+    if (t == QLatin1String("Byte")) return 2;
+    if (t == QLatin1String("Integer")) return 3;
+    if (t == QLatin1String("Long")) return 4;
+    if (t == QLatin1String("Currency")) return 5;
+    if (t == QLatin1String("Single")) return 6;
+    if (t == QLatin1String("Double")) return 7;
+    if (t == QLatin1String("Date")) return 8;
+    if (t == QLatin1String("String")) return 10;
+    if (t == QLatin1String("Memo")) return 12;
+    return 0;
+}
+
+// Byte, Integer, Long, Currency, Single and Double.
+bool isNumericCode(std::int16_t code)
+{
+    return code >= 2 && code <= 7;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -154,7 +178,7 @@ int TableRecord::requireColumn(const ColRef& col) const
 
 bool TableRecord::isNumericColumn(int no) const
 {
-    return isNumericType(QString::fromUtf8(def_->columns[no - 1].typeName));
+    return isNumericCode(typeCode(QLatin1String(def_->columns[no - 1].typeName)));
 }
 
 vb::Variant TableRecord::COLDATA(const ColRef& col) const
@@ -181,7 +205,7 @@ void TableRecord::clearColumns()
             continue;
         }
         const char* t = def_->columns[i].typeName;
-        if (isNumericType(QString::fromUtf8(t)) || qstrcmp(t, "Date") == 0)
+        if (isNumericCode(typeCode(QLatin1String(t))) || qstrcmp(t, "Date") == 0)
             values_[i] = vb::Variant(static_cast<std::int16_t>(0));
         else if (qstrcmp(t, "Boolean") == 0)
             values_[i] = vb::Variant(false);
@@ -266,24 +290,18 @@ void TableRecord::DefaultValue(const ColRef& col, const vb::Variant& value)
 
 std::int16_t TableRecord::typeCodeOf(const QString& t)
 {
-    if (t == QLatin1String("Boolean")) return 1;
-    if (t == QLatin1String("Byte")) return 2;
-    if (t == QLatin1String("Integer")) return 3;
-    if (t == QLatin1String("Long")) return 4;
-    if (t == QLatin1String("Currency")) return 5;
-    if (t == QLatin1String("Single")) return 6;
-    if (t == QLatin1String("Double")) return 7;
-    if (t == QLatin1String("Date")) return 8;
-    if (t == QLatin1String("String")) return 10;
-    if (t == QLatin1String("Memo")) return 12;
-    return 0;
+    return typeCode(t);
 }
 
 bool TableRecord::isNumericType(const QString& t)
 {
-    return t == QLatin1String("Byte") || t == QLatin1String("Integer") || t == QLatin1String("Long")
-        || t == QLatin1String("Single") || t == QLatin1String("Double")
-        || t == QLatin1String("Currency");
+    return isNumericCode(typeCode(t));
+}
+
+bool TableRecord::isPlainName(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
 }
 
 // --- record sets ------------------------------------------------------------
@@ -291,15 +309,9 @@ bool TableRecord::isNumericType(const QString& t)
 namespace {
 
 // Table and column names go into statements as text, so only plain names pass.
-bool isPlainName(const QString& name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(name).hasMatch();
-}
-
 void requirePlainName(const QString& name)
 {
-    if (!isPlainName(name))
+    if (!TableRecord::isPlainName(name))
         vb::raise(vb::ErrInvalidCall);
 }
 
@@ -428,7 +440,7 @@ bool loadFirstWhere(TableRecord& record, dao::Database& db, const QStringList& c
                     const dao::Params& params)
 {
     const QString table = record.TableName();
-    if (!isPlainName(table) || conds.isEmpty())
+    if (!TableRecord::isPlainName(table) || conds.isEmpty())
         return false;
     dao::Recordset rs = db.openDynaset(
         QStringLiteral("SELECT * FROM %1 WHERE (%2)").arg(table, conds.join(QStringLiteral(" AND "))),

@@ -98,6 +98,9 @@ public:
     // Currency 5, Single 6, Double 7, Date 8, String 10, Memo 12, others 0.
     static std::int16_t typeCodeOf(const QString& typeName);
     static bool isNumericType(const QString& typeName);  // Byte, Integer, Long, Single, Double, Currency
+    // A table or column name that may go into a statement as text: a letter or
+    // "_", then letters, digits and "_".
+    static bool isPlainName(const QString& name);
 
     const schema::TableDef& tableDef() const { return *def_; }
     GetKind getKind() const { return kind_; }
