@@ -2,6 +2,7 @@
 
 #include "db/ClsTMst.h"
 #include "db/ClsTProp.h"
+#include "db/TableRecord.h"
 #include "platform/dao/TableDef.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTHyodai.h"
@@ -22,7 +23,6 @@
 #include "records/ValuationTables.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -89,26 +89,10 @@ std::vector<const TableDef*> reportTables()
     return out;
 }
 
-bool isPlainName(const QString& name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(name).hasMatch();
-}
-
+// A column's field type: the type code of its type name is the type's number.
 dao::FieldType fieldTypeOf(const char* typeName)
 {
-    const QString t = QString::fromUtf8(typeName);
-    if (t == QLatin1String("Boolean")) return dao::FieldType::Boolean;
-    if (t == QLatin1String("Byte")) return dao::FieldType::Byte;
-    if (t == QLatin1String("Integer")) return dao::FieldType::Integer;
-    if (t == QLatin1String("Long")) return dao::FieldType::Long;
-    if (t == QLatin1String("Currency")) return dao::FieldType::Currency;
-    if (t == QLatin1String("Single")) return dao::FieldType::Single;
-    if (t == QLatin1String("Double")) return dao::FieldType::Double;
-    if (t == QLatin1String("Date")) return dao::FieldType::Date;
-    if (t == QLatin1String("String")) return dao::FieldType::Text;
-    if (t == QLatin1String("Memo")) return dao::FieldType::Memo;
-    return dao::FieldType::Unknown;
+    return static_cast<dao::FieldType>(TableRecord::typeCodeOf(QString::fromUtf8(typeName)));
 }
 
 }  // namespace
@@ -138,7 +122,7 @@ const TableDef* findTable(DbKind kind, const QString& name)
         if (name == QLatin1String(d->tableName))
             return d;
     }
-    if (kind == DbKind::Master && isPlainName(name))
+    if (kind == DbKind::Master && TableRecord::isPlainName(name))
         return &masterTable(name);
     return nullptr;
 }
@@ -175,8 +159,8 @@ dao::TableDef toDaoTableDef(const TableDef& def)
     out.fields.reserve(static_cast<std::size_t>(def.columnCount));
     for (int i = 0; i < def.columnCount; ++i) {
         const ColumnDef& c = def.columns[i];
-        dao::FieldDef f(QString::fromUtf8(c.name), fieldTypeOf(c.typeName),
-                        fieldTypeOf(c.typeName) == dao::FieldType::Text ? c.dbSize : 0);
+        const dao::FieldType type = fieldTypeOf(c.typeName);
+        dao::FieldDef f(QString::fromUtf8(c.name), type, type == dao::FieldType::Text ? c.dbSize : 0);
         f.autoIncrement = c.autoIncrement;
         switch (f.type) {
         case dao::FieldType::Integer:
