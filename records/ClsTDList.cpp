@@ -24,6 +24,12 @@ const schema::ColumnDef kColumns[] = {
     {7, "F_DATA", "値", "String", 255, 255},
 };
 
+// Column numbers of the cells' own columns, set per cell by SaveGrids.
+constexpr int kColIndex = 4;
+constexpr int kColRow = 5;
+constexpr int kColCol = 6;
+constexpr int kColData = 7;
+
 const schema::TableDef kTable = schema::makeTable("T_DLIST", kColumns, {
     {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_SS_INDEX", "F_COL", "F_ROW"}},
 }, /*hasDefaults=*/false);
@@ -74,21 +80,21 @@ int ClsTDList::SaveGrids(dao::Database& db, std::int32_t report, std::int32_t no
     for (const auto& [index, grid] : grids) {
         if (index < kFirstGrid || index > kLastGrid || !grid || !grid->Spd)
             continue;
-        cell.COLDATA("F_SS_INDEX", vb::Variant(static_cast<std::int16_t>(index)));
+        cell.COLDATA(kColIndex, vb::Variant(static_cast<std::int16_t>(index)));
         const int rows = grid->MaxRows();
         const int cols = grid->MaxCols();
         for (int row = 1; row <= rows; ++row) {
             if (!grid->IsDataRow(row))
                 continue;
-            cell.COLDATA("F_ROW", vb::Variant(static_cast<std::int32_t>(row)));
+            cell.COLDATA(kColRow, vb::Variant(static_cast<std::int32_t>(row)));
             for (int col = 1; col <= cols; ++col) {
                 const int type = cellTypeAt(*grid, col, row);
                 if (type == spread::TypeStaticText)
                     continue;
                 const QString data = isTextCell(type) ? grid->CellText(col, row)
                                                       : NumberText(grid->CellValue(col, row));
-                cell.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(col)));
-                cell.COLDATA("F_DATA", vb::Variant(data));
+                cell.COLDATA(kColCol, vb::Variant(static_cast<std::int32_t>(col)));
+                cell.COLDATA(kColData, vb::Variant(data));
                 cell.addWithNextCode(rs);
                 ++written;
             }
