@@ -55,6 +55,14 @@ int checked(int value, int low, int high)
     return value;
 }
 
+// The line editor of a cell editor: the editor itself or a combo box's own.
+QLineEdit* lineEditOf(QWidget* editor)
+{
+    if (auto* cb = qobject_cast<QComboBox*>(editor))
+        return cb->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
 // The change that sets one field of the addressed cells' formats.
 template <class T>
 auto assign(T SpreadCellFormat::*field, std::type_identity_t<T> value)
@@ -1245,10 +1253,7 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     // The view selects a line editor's whole text; F2 and the mouse put the
     // caret at the end unless the grid replaces on entry.
     if (ok && trigger != AnyKeyPressed && !editModeReplace_) {
-        QLineEdit* le = qobject_cast<QLineEdit*>(editor_.data());
-        if (auto* cb = qobject_cast<QComboBox*>(editor_.data()))
-            le = cb->lineEdit();
-        if (le)
+        if (QLineEdit* le = lineEditOf(editor_))
             le->setCursorPosition(static_cast<int>(le->text().size()));
     }
     return ok;
@@ -1314,15 +1319,13 @@ QString SpreadGrid::selText() const
 {
     if (!editMode())
         return QString();
-    if (auto* e = qobject_cast<QLineEdit*>(editor_.data()))
-        return e->selectedText();
+    if (QLineEdit* le = lineEditOf(editor_))
+        return le->selectedText();
     if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data())) {
         QString t = e->textCursor().selectedText();
         t.replace(QChar(0x2029), QLatin1String("\r\n"));
         return t;
     }
-    if (auto* e = qobject_cast<QComboBox*>(editor_.data()))
-        return e->lineEdit() ? e->lineEdit()->selectedText() : QString();
     return QString();
 }
 
@@ -1330,15 +1333,12 @@ void SpreadGrid::setSelText(const QString& text)
 {
     if (!editMode())
         return;
-    QString t = text;
-    if (auto* e = qobject_cast<QLineEdit*>(editor_.data())) {
-        e->insert(t);
+    if (QLineEdit* le = lineEditOf(editor_)) {
+        le->insert(text);
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data())) {
+        QString t = text;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         e->insertPlainText(t);
-    } else if (auto* e = qobject_cast<QComboBox*>(editor_.data())) {
-        if (e->lineEdit())
-            e->lineEdit()->insert(t);
     }
 }
 
@@ -1346,10 +1346,7 @@ int SpreadGrid::selStart() const
 {
     if (!editMode())
         return 0;
-    QLineEdit* le = qobject_cast<QLineEdit*>(editor_.data());
-    if (auto* cb = qobject_cast<QComboBox*>(editor_.data()))
-        le = cb->lineEdit();
-    if (le)
+    if (QLineEdit* le = lineEditOf(editor_))
         return le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
     if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data()))
         return e->textCursor().selectionStart();
@@ -1360,10 +1357,7 @@ void SpreadGrid::setSelStart(int pos)
 {
     if (!editMode())
         return;
-    QLineEdit* le = qobject_cast<QLineEdit*>(editor_.data());
-    if (auto* cb = qobject_cast<QComboBox*>(editor_.data()))
-        le = cb->lineEdit();
-    if (le) {
+    if (QLineEdit* le = lineEditOf(editor_)) {
         le->setCursorPosition(pos);
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data())) {
         QTextCursor c = e->textCursor();
@@ -1376,10 +1370,7 @@ int SpreadGrid::selLength() const
 {
     if (!editMode())
         return 0;
-    QLineEdit* le = qobject_cast<QLineEdit*>(editor_.data());
-    if (auto* cb = qobject_cast<QComboBox*>(editor_.data()))
-        le = cb->lineEdit();
-    if (le)
+    if (QLineEdit* le = lineEditOf(editor_))
         return static_cast<int>(le->selectedText().size());
     if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data()))
         return e->textCursor().selectionEnd() - e->textCursor().selectionStart();
@@ -1391,10 +1382,7 @@ void SpreadGrid::setSelLength(int length)
     if (!editMode())
         return;
     const int start = selStart();
-    QLineEdit* le = qobject_cast<QLineEdit*>(editor_.data());
-    if (auto* cb = qobject_cast<QComboBox*>(editor_.data()))
-        le = cb->lineEdit();
-    if (le) {
+    if (QLineEdit* le = lineEditOf(editor_)) {
         le->setSelection(start, length);
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data())) {
         QTextCursor c = e->textCursor();
