@@ -1111,15 +1111,16 @@ void SpreadGrid::syncLines(Qt::Orientation o, int first, int last)
     syncing_ = wasSyncing;
 }
 
-double SpreadGrid::maxTextCellWidth(int col, int row) const
+namespace {
+
+// The width in twips the text of a cell needs in the font's metrics.
+double textWidth(const SpreadModel& model, int col, int row, const QFontMetrics& fm)
 {
-    checkCell(col, row);
-    const SpreadCellFormat& f = model_->format(col, row);
-    QString t = f.cellType == TypeButton ? f.buttonText : model_->text(col, row);
+    const SpreadCellFormat& f = model.format(col, row);
+    QString t = f.cellType == TypeButton ? f.buttonText : model.text(col, row);
     if (t.isEmpty())
         return 0;
     t = SpreadDelegate::drawnText(f, t);
-    const QFontMetrics fm(font());
     int w = 0;
     for (const QString& line : t.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
@@ -1129,12 +1130,21 @@ double SpreadGrid::maxTextCellWidth(int col, int row) const
     return w * kTwipsPerPixel;
 }
 
+}  // namespace
+
+double SpreadGrid::maxTextCellWidth(int col, int row) const
+{
+    checkCell(col, row);
+    return textWidth(*model_, col, row, QFontMetrics(font()));
+}
+
 double SpreadGrid::maxTextColWidth(int col) const
 {
     checkCell(col, 0);
+    const QFontMetrics fm(font());
     double w = 0;
     for (int r = 0; r <= maxRows(); ++r)
-        w = std::max(w, maxTextCellWidth(col, r));
+        w = std::max(w, textWidth(*model_, col, r, fm));
     return w;
 }
 
