@@ -506,29 +506,29 @@ void SpreadGrid::block(int* c1, int* r1, int* c2, int* r2) const
 int SpreadGrid::selBlockCol() const
 {
     int c1, r1, c2, r2;
-    block(&c1, &r1, &c2, &r2);
-    return (maxCols() > 0 && c1 == 1 && c2 == maxCols()) ? -1 : c1;
+    selectedBlock(c1, r1, c2, r2);
+    return c1;
 }
 
 int SpreadGrid::selBlockCol2() const
 {
     int c1, r1, c2, r2;
-    block(&c1, &r1, &c2, &r2);
-    return (maxCols() > 0 && c1 == 1 && c2 == maxCols()) ? -1 : c2;
+    selectedBlock(c1, r1, c2, r2);
+    return c2;
 }
 
 int SpreadGrid::selBlockRow() const
 {
     int c1, r1, c2, r2;
-    block(&c1, &r1, &c2, &r2);
-    return (maxRows() > 0 && r1 == 1 && r2 == maxRows()) ? -1 : r1;
+    selectedBlock(c1, r1, c2, r2);
+    return r1;
 }
 
 int SpreadGrid::selBlockRow2() const
 {
     int c1, r1, c2, r2;
-    block(&c1, &r1, &c2, &r2);
-    return (maxRows() > 0 && r1 == 1 && r2 == maxRows()) ? -1 : r2;
+    selectedBlock(c1, r1, c2, r2);
+    return r2;
 }
 
 void SpreadGrid::copySelection(bool cut)
@@ -1673,10 +1673,12 @@ void SpreadGrid::clearCellText(int col, int row)
 
 void SpreadGrid::selectedBlock(int& col, int& row, int& col2, int& row2) const
 {
-    col = selBlockCol();
-    row = selBlockRow();
-    col2 = selBlockCol2();
-    row2 = selBlockRow2();
+    block(&col, &row, &col2, &row2);
+    // Whole rows (columns) selected: -1 for both bounds.
+    if (maxCols() > 0 && col == 1 && col2 == maxCols())
+        col = col2 = -1;
+    if (maxRows() > 0 && row == 1 && row2 == maxRows())
+        row = row2 = -1;
 }
 
 void SpreadGrid::selectBlock(int col, int row, int col2, int row2)
