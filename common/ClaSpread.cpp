@@ -192,23 +192,10 @@ void ClaSpread::setMaxCols(std::int32_t count)
 void ClaSpread::putText(Table& table, int col, int row, const QString& text)
 {
     const SpreadGrid& g = grid();
-    int c1 = col, c2 = col, r1 = row, r2 = row;
-    if (col == -1) {
-        c1 = 1;
-        c2 = g.maxCols();
-    } else if (col == -2) {
-        c1 = c2 = g.activeCol();
-    } else if (col == -3) {
-        c1 = c2 = g.maxCols();
-    }
-    if (row == -1) {
-        r1 = 1;
-        r2 = g.maxRows();
-    } else if (row == -2) {
-        r1 = r2 = g.activeRow();
-    } else if (row == -3) {
-        r1 = r2 = g.maxRows();
-    }
+    const int c1 = col == -1 ? 1 : resolveCol(col);
+    const int c2 = col == -1 ? g.maxCols() : c1;
+    const int r1 = row == -1 ? 1 : resolveRow(row);
+    const int r2 = row == -1 ? g.maxRows() : r1;
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
             if (table.has(c, r))
