@@ -397,34 +397,23 @@ void ClaSpread::MoveActiveRow(std::int32_t row)
     g.setAction(ActionActiveCell);
 }
 
-void ClaSpread::copyRowCells(int dest, int source)
+void ClaSpread::copyCells(Qt::Orientation line, int dest, int source)
 {
     SpreadGrid& g = grid();
     const SingleCell single(g);
-    for (int c = 1; c <= g.maxCols(); ++c) {
-        g.setCol(c);
-        g.setRow(source);
+    const bool rows = line == Qt::Vertical;
+    // (i, l): cell i of line l, a row's column or a column's row.
+    auto address = [&](int i, int l) {
+        g.setCol(rows ? i : l);
+        g.setRow(rows ? l : i);
+    };
+    const int count = rows ? g.maxCols() : g.maxRows();
+    for (int i = 1; i <= count; ++i) {
+        address(i, source);
         const QString value = g.value();
         const int fore = g.foreColor();
         const int back = g.backColor();
-        g.setRow(dest);
-        g.setValue(value);
-        g.setForeColor(fore);
-        g.setBackColor(back);
-    }
-}
-
-void ClaSpread::copyColCells(int dest, int source)
-{
-    SpreadGrid& g = grid();
-    const SingleCell single(g);
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        g.setRow(r);
-        g.setCol(source);
-        const QString value = g.value();
-        const int fore = g.foreColor();
-        const int back = g.backColor();
-        g.setCol(dest);
+        address(i, dest);
         g.setValue(value);
         g.setForeColor(fore);
         g.setBackColor(back);
@@ -441,7 +430,7 @@ void ClaSpread::MoveRowData(std::int32_t dest, std::int32_t source, std::int16_t
     InsertRow(d, 1);
     if (s >= d)
         ++s;  // the insertion pushed the source down
-    copyRowCells(d, s);
+    copyCells(Qt::Vertical, d, s);
     if (mode != 1)
         DeleteRow(s, 1);
 }
@@ -456,7 +445,7 @@ void ClaSpread::MoveColData(std::int32_t dest, std::int32_t source, std::int16_t
     InsertCol(d, 1);
     if (s >= d)
         ++s;
-    copyColCells(d, s);
+    copyCells(Qt::Horizontal, d, s);
     if (mode != 1)
         DeleteCol(s, 1);
 }
@@ -471,8 +460,8 @@ void ClaSpread::ChangeRowData(std::int32_t dest, std::int32_t source)
     InsertRow(d, 1);
     if (s >= d)
         ++s;
-    copyRowCells(d, s);      // the source into the new row
-    copyRowCells(s, d + 1);  // the old destination into the source
+    copyCells(Qt::Vertical, d, s);      // the source into the new row
+    copyCells(Qt::Vertical, s, d + 1);  // the old destination into the source
     DeleteRow(d + 1, 1);
 }
 

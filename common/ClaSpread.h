@@ -142,8 +142,9 @@ private:
     void putText(Table& table, int col, int row, const QString& text);
     QString getText(const Table& table, int col, int row) const;
     static void resize(Table& table, int rows, int cols);
-    void copyRowCells(int dest, int source);
-    void copyColCells(int dest, int source);
+    // Copies value and colours of every cell of line source to line dest:
+    // rows for Qt::Vertical, columns for Qt::Horizontal (as the headers run).
+    void copyCells(Qt::Orientation line, int dest, int source);
 
     QPointer<SpreadGrid> spd_;  // a grid destroyed while attached reads as none
     bool hiddenActive_ = false;
