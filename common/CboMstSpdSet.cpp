@@ -7,14 +7,14 @@
 
 void Cbo_Mst_SpdSet(ClaSpread& spread, std::int32_t col, std::int32_t row)
 {
+    SpreadGrid* grid = spread.Spd;
+    if (!grid)
+        return;
     try {
+        grid->setCol(col);
+        grid->setRow(row);
         for (const QString& era : EraNameList()) {
-            SpreadGrid* grid = spread.Spd;
-            if (!grid)
-                return;
             grid->setTypeComboBoxIndex(-1);
-            grid->setCol(col);
-            grid->setRow(row);
             grid->setTypeComboBoxString(era);
         }
     } catch (const vb::VbError&) {
