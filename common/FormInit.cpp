@@ -88,23 +88,6 @@ void setReadOnly(QWidget* w, bool on)
         c->lineEdit()->setReadOnly(on);
 }
 
-// Adds up the edges up to the scroll container's canvas; `inScroll` tells
-// whether one was reached.
-void positionOf(const QWidget* control, int& left, int& top, bool& inScroll)
-{
-    left = 0;
-    top = 0;
-    inScroll = false;
-    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
-        left += w->x();
-        top += w->y();
-        if (ctl::SSScroll::ofCanvas(w->parentWidget())) {
-            inScroll = true;
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 void InitFormControls(QWidget* window, std::int32_t gridMode)
@@ -138,13 +121,15 @@ void InitFormControls(QWidget* window, std::int32_t gridMode)
 
 bool GetCtlPosition(const QWidget* control, std::int32_t& left, std::int32_t& top)
 {
-    bool inScroll = false;
-    int l = 0;
-    int t = 0;
-    positionOf(control, l, t, inScroll);
-    left = l;
-    top = t;
-    return inScroll;
+    left = 0;
+    top = 0;
+    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        left += w->x();
+        top += w->y();
+        if (ctl::SSScroll::ofCanvas(w->parentWidget()))
+            return true;
+    }
+    return false;
 }
 
 std::int32_t GetCtlLeft(const QWidget* control)
