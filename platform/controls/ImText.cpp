@@ -24,10 +24,11 @@ ImText::ImText(QWidget* parent) : ImEdit(parent)
 int ImText::measure(const QString& text) const
 {
     const QString s = normaliseBreaks(text);
-    int n = 0;
-    for (char32_t cp : s.toUcs4())
-        n += unitWidth(cp, lengthAsByte_);
-    return n;
+    // A line break is CR LF: one more than its "\n" counts below.
+    const int breaks = static_cast<int>(s.count(QChar(u'\n')));
+    if (lengthAsByte_)
+        return cp932::byteWidth(s) + breaks;
+    return static_cast<int>(s.toUcs4().size()) + breaks;
 }
 
 QString ImText::filterInsertion(const QString& before, int start, int removed,
