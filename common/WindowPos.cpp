@@ -1,7 +1,9 @@
 #include "common/WindowPos.h"
 
 #include "common/AppFolder.h"
+#include "common/FileOps.h"
 #include "common/FormRegistry.h"
+#include "common/IniFiles.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int kValueBuffer = 255;
 constexpr int kSectionBuffer = 32765;
 
 ScreenMetricsProvider& provider()
@@ -181,21 +182,18 @@ void LoadWindowSize(QWidget* window, bool loadSize) { restore(window, loadSize, 
 
 QString WndAppendBackSlash(const QString& path)
 {
-    QString trimmed = path;
-    while (trimmed.endsWith(QLatin1Char(' ')))
-        trimmed.chop(1);
-    return trimmed.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    return path.isEmpty() ? QStringLiteral("/") : AddBackSlash(path);
 }
 
 QString WndReadIni(const QString& section, const QString& key, const QString& filePath, const QString& def)
 {
-    return profile::readString(filePath, section, key, def, kValueBuffer);
+    return ReadIni(section, key, filePath, def);
 }
 
 std::int32_t WndWriteIni(const QString& section, const QString& key, const QString& filePath,
                          const QString& value)
 {
-    return profile::writeString(filePath, section, key, value) ? 1 : 0;
+    return WriteIni(section, key, filePath, value);
 }
 
 QStringList ReadSectionValues(const QString& section, const QString& filePath, bool withKeys)
