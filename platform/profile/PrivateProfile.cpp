@@ -126,10 +126,10 @@ QByteArray compose(const Lines& lines)
     return out;
 }
 
-bool save(const QString& file, const Lines& before, const Lines& after)
+bool save(const QString& file, const Lines& lines)
 {
-    const QByteArray bytes = compose(after);
-    if (before.existed) {
+    const QByteArray bytes = compose(lines);
+    if (lines.existed) {
         QFile old(file);
         if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
             return true;  // nothing changes
@@ -197,7 +197,6 @@ bool removeInSection(const QString& file, const QString& section, Range range)
     Lines lines;
     if (!load(file, lines))
         return false;
-    const Lines before = lines;
     const qsizetype header = findSection(lines, section);
     if (header < 0)
         return true;
@@ -206,7 +205,7 @@ bool removeInSection(const QString& file, const QString& section, Range range)
         return true;
     lines.raw.remove(first, end - first);
     lines.info.remove(first, end - first);
-    return save(file, before, lines);
+    return save(file, lines);
 }
 
 QByteArray headerLine(const QString& section)
@@ -278,13 +277,12 @@ bool writeString(const QString& file, const QString& section, const QString& key
     Lines lines;
     if (!load(file, lines))
         return false;
-    const Lines before = lines;
     const QByteArray valueBytes = cp932::encode(oneLine(value));
     const qsizetype header = findSection(lines, section);
     if (header < 0) {
         appendLine(lines, headerLine(section));
         appendLine(lines, cp932::encode(oneLine(key) + QLatin1Char('=')) + valueBytes);
-        return save(file, before, lines);
+        return save(file, lines);
     }
     const qsizetype at = findKey(lines, header, key);
     if (at >= 0) {
@@ -298,7 +296,7 @@ bool writeString(const QString& file, const QString& section, const QString& key
     } else {
         insertLine(lines, lastContent(lines, header), cp932::encode(oneLine(key) + QLatin1Char('=')) + valueBytes);
     }
-    return save(file, before, lines);
+    return save(file, lines);
 }
 
 bool deleteKey(const QString& file, const QString& section, const QString& key)
@@ -344,7 +342,6 @@ bool writeSection(const QString& file, const QString& section, const QStringList
     Lines lines;
     if (!load(file, lines))
         return false;
-    const Lines before = lines;
     qsizetype header = findSection(lines, section);
     if (header < 0) {
         appendLine(lines, headerLine(section));
@@ -360,7 +357,7 @@ bool writeSection(const QString& file, const QString& section, const QStringList
             continue;
         insertLine(lines, at++, cp932::encode(text));
     }
-    return save(file, before, lines);
+    return save(file, lines);
 }
 
 QStringList sectionNames(const QString& file, int bufferBytes)
@@ -372,10 +369,7 @@ QStringList sectionNames(const QString& file, int bufferBytes)
     for (const LineInfo& info : lines.info) {
         if (info.kind != Kind::Section)
             continue;
-        bool seen = false;
-        for (const QString& n : names)
-            seen = seen || sameName(n, info.name);
-        if (!seen)
+        if (!names.contains(info.name, Qt::CaseInsensitive))
             names.append(info.name);
     }
     return fitToBuffer(names, bufferBytes);
