@@ -1,6 +1,7 @@
 #include "common/ClsIniFile.h"
 
 #include "platform/vb/Variant.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -18,11 +19,7 @@ struct IniFile : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray bytes() const
-    {
-        QFile f(ini.FilePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray bytes() const { return fileContents(ini.FilePath()); }
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/ui/MsgRecorder.h"
 #include "platform/vb/VbError.h"
+#include "support/FileContents.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <QByteArray>
@@ -19,31 +21,10 @@ void writeFile(const QString& path, const QByteArray& bytes = "x")
     f.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Moves to the trash go to a trash folder inside the test's own folder.
-struct TrashHome {
-    QByteArray saved = qgetenv("XDG_DATA_HOME");
-    explicit TrashHome(const QString& dir) { qputenv("XDG_DATA_HOME", dir.toLocal8Bit()); }
-    ~TrashHome()
-    {
-        if (saved.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", saved);
-    }
-};
 
 }  // namespace
 
@@ -173,13 +154,13 @@ TEST(Files, RenameFileSucceedsOnlyWhenSourceGoneAndTargetThere)
     writeFile(tmp.file("taken.txt"), "taken");
 
     EXPECT_FALSE(RenameFile(tmp.file("old.txt"), tmp.file("taken.txt")));  // would overwrite
-    EXPECT_EQ(readFile(tmp.file("taken.txt")), "taken");
-    EXPECT_EQ(readFile(tmp.file("old.txt")), "old");
+    EXPECT_EQ(fileContents(tmp.file("taken.txt")), "taken");
+    EXPECT_EQ(fileContents(tmp.file("old.txt")), "old");
     EXPECT_FALSE(RenameFile(tmp.file("missing.txt"), tmp.file("new.txt")));
     EXPECT_FALSE(RenameFile(tmp.file("old.txt"), tmp.file("nofolder/new.txt")));
     EXPECT_FALSE(RenameFile(tmp.file("old.txt"), tmp.file("old.txt")));
     EXPECT_TRUE(RenameFile(tmp.file("old.txt"), tmp.file("new.txt")));
-    EXPECT_EQ(readFile(tmp.file("new.txt")), "old");
+    EXPECT_EQ(fileContents(tmp.file("new.txt")), "old");
     EXPECT_FALSE(FileExists(tmp.file("old.txt")));
 }
 
@@ -193,7 +174,7 @@ TEST(Files, CopyFolderFilesCopiesFilesNotFolders)
     writeFile(tmp.file("dst/a.mdb"), "old");
     EXPECT_EQ(CopyFolderFiles(tmp.file("src"), tmp.file("dst/")), 0);
     EXPECT_EQ(entries(tmp.file("dst")), (QStringList{".b", "a.mdb"}));
-    EXPECT_EQ(readFile(tmp.file("dst/a.mdb")), "new");
+    EXPECT_EQ(fileContents(tmp.file("dst/a.mdb")), "new");
     EXPECT_EQ(CopyFolderFiles(tmp.file("none"), tmp.file("dst")), 0);
 }
 
@@ -210,13 +191,13 @@ TEST(ShellOps, CopyCases)
     EXPECT_EQ(ShellCopy(tmp.file("one.mdb"), tmp.file("copy.mdb"), FOF_NOCONFIRMATION), 0);
     writeFile(tmp.file("one.mdb"), "TWO");
     EXPECT_EQ(ShellCopy(tmp.file("one.mdb"), tmp.file("copy.mdb"), FOF_NOCONFIRMATION), 0);
-    EXPECT_EQ(readFile(tmp.file("copy.mdb")), "TWO");
+    EXPECT_EQ(fileContents(tmp.file("copy.mdb")), "TWO");
     // Into an existing folder.
     EXPECT_EQ(ShellCopy(tmp.file("one.mdb"), tmp.file("src/"), FOF_NOCONFIRMATION), 0);
-    EXPECT_EQ(readFile(tmp.file("src/one.mdb")), "TWO");
+    EXPECT_EQ(fileContents(tmp.file("src/one.mdb")), "TWO");
     // A folder to a new path (several destinations, folders made without asking).
     EXPECT_EQ(ShellCopy(tmp.file("src"), tmp.file("backup/2024/src2"), 529), 0);
-    EXPECT_EQ(readFile(tmp.file("backup/2024/src2/sub/b.csv")), "B");
+    EXPECT_EQ(fileContents(tmp.file("backup/2024/src2/sub/b.csv")), "B");
     // A pattern, files only: the sub-folder stays behind; the target folder is created.
     EXPECT_EQ(ShellCopy(tmp.file("src/*.*"), tmp.file("flat"), 144), 0);
     EXPECT_EQ(entries(tmp.file("flat")), (QStringList{"a.csv", "one.mdb"}));
@@ -226,12 +207,12 @@ TEST(ShellOps, CopyCases)
     writeFile(tmp.file("one.mdb"), "THREE");
     rec.answer(ui::MsgResult::No);
     EXPECT_EQ(ShellCopy(tmp.file("one.mdb"), tmp.file("copy.mdb"), 0), ShellErrCancelled);
-    EXPECT_EQ(readFile(tmp.file("copy.mdb")), "TWO");
+    EXPECT_EQ(fileContents(tmp.file("copy.mdb")), "TWO");
     ASSERT_EQ(rec.count(), 1);
     EXPECT_EQ(rec.last().buttons, ui::MsgButtons::YesNo);
     rec.answer(ui::MsgResult::Yes);
     EXPECT_EQ(ShellCopy(tmp.file("one.mdb"), tmp.file("copy.mdb"), 0), 0);
-    EXPECT_EQ(readFile(tmp.file("copy.mdb")), "THREE");
+    EXPECT_EQ(fileContents(tmp.file("copy.mdb")), "THREE");
     rec.clear();
 
     // Failures give non-zero codes and the shell's own error box.
@@ -258,10 +239,10 @@ TEST(ShellOps, MoveAndRename)
     MakeFolders(tmp.file("b"));
 
     EXPECT_EQ(ShellMove(tmp.file("a"), tmp.file("b"), FOF_NOCONFIRMATION), 0);  // into b
-    EXPECT_EQ(readFile(tmp.file("b/a/inner/f.txt")), "F");
+    EXPECT_EQ(fileContents(tmp.file("b/a/inner/f.txt")), "F");
     EXPECT_FALSE(FileExists(tmp.file("a")));
     EXPECT_EQ(ShellMove(tmp.file("g.txt"), tmp.file("b/h.txt"), FOF_NOCONFIRMATION), 0);
-    EXPECT_EQ(readFile(tmp.file("b/h.txt")), "G");
+    EXPECT_EQ(fileContents(tmp.file("b/h.txt")), "G");
     EXPECT_EQ(ShellMove(tmp.file("g.txt"), tmp.file("b/h.txt"), FOF_NOCONFIRMATION), ShellErrFileNotFound);
 
     EXPECT_EQ(ShellRename(tmp.file("b/a"), tmp.file("b/renamed"), FOF_NOCONFIRMATION), 0);
@@ -278,7 +259,8 @@ TEST(ShellOps, DeleteForGoodAndToTrash)
 {
     TempDir tmp;
     MakeFolders(tmp.file("share"));
-    TrashHome trash(tmp.file("share"));
+    // Moves to the trash go to a trash folder inside the test's own folder.
+    const ScopedEnv trash("XDG_DATA_HOME", tmp.file("share").toLocal8Bit());
     ui::MsgRecorder rec;
     MakeFolders(tmp.file("work/sub"));
     writeFile(tmp.file("work/a.lzh"));

@@ -2,18 +2,14 @@
 
 #include "common/AppFolder.h"
 #include "platform/text/Cp932.h"
+#include "support/FileContents.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -45,7 +41,7 @@ TEST(IniFiles, ReadIniWriteIniAndSections)
 
     EXPECT_EQ(WriteIni("Other", "x", ini, "2"), 1);
     EXPECT_EQ(WriteIni("Path", "SubDir", ini, "1"), 1);
-    EXPECT_TRUE(readBytes(ini).endsWith("plain line\r\nSubDir=1\r\n[Other]\r\nx=2\r\n"));
+    EXPECT_TRUE(fileContents(ini).endsWith("plain line\r\nSubDir=1\r\n[Other]\r\nx=2\r\n"));
     EXPECT_EQ(WriteIni("Path", "k", tmp.file("no/such/folder.ini"), "v"), 0);
 }
 
@@ -58,14 +54,13 @@ TEST(IniFiles, DefStyleItemsInTheProgramFolder)
     WriteDefStyleItem("frmH30", 12, "x");
     ClearDefStyleItem("frmH30", 3);
     SetAppFolder(saved);
-    EXPECT_EQ(readBytes(tmp.file("DefStyle.ini")), "[frmH30]\r\n3=\r\n12=x\r\n");
+    EXPECT_EQ(fileContents(tmp.file("DefStyle.ini")), "[frmH30]\r\n3=\r\n12=x\r\n");
 }
 
 TEST(IniFiles, PerUserSettingsUnderTheGivenOrOwnApplication)
 {
     TempDir tmp;
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", tmp.path().toLocal8Bit());
+    const ScopedEnv configHome("XDG_CONFIG_HOME", tmp.path().toLocal8Bit());
 
     EXPECT_EQ(GetAppSetting("FrmVerCheck", "ExeOpen", "0"), "0");
     SaveAppSetting("FrmVerCheck", "ExeOpen", "1");
@@ -75,9 +70,4 @@ TEST(IniFiles, PerUserSettingsUnderTheGivenOrOwnApplication)
     EXPECT_EQ(GetAppSetting("Brinmor", "Quelbo", "AppPath", "/opt/"), "/home/u/Quelbo/");
     EXPECT_EQ(GetAppSetting("Brinmor", "QsHyoka", "AppPath", "/opt/"), "/opt/");
     EXPECT_TRUE(QFile::exists(tmp.file("Brinmor/settings.ini")));
-
-    if (saved.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", saved);
 }

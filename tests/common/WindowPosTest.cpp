@@ -2,6 +2,7 @@
 
 #include "common/AppFolder.h"
 #include "common/FormRegistry.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -33,11 +34,7 @@ struct WindowPosFixture : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray bytes() const
-    {
-        QFile f(tmp.file("WindowPos.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray bytes() const { return fileContents(tmp.file("WindowPos.ini")); }
     // A window of the class at its designed size 400 x 300.
     static void design(QWidget& w, const char* name)
     {

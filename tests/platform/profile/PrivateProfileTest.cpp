@@ -1,6 +1,7 @@
 #include "platform/profile/PrivateProfile.h"
 
 #include "platform/text/Cp932.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -58,11 +59,7 @@ struct IniFixture : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray bytes() const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray bytes() const { return fileContents(file); }
     // The fixture as this engine rewrites it: the same lines, each ending in CR LF.
     static QByteArray normalised() { return fixture().replace("\r\n", "\n").replace("\n", "\r\n") + "\r\n"; }
 };
@@ -179,9 +176,7 @@ TEST_F(IniFixture, CreatesTheFileButNotItsFolder)
 {
     const QString fresh = tmp.file("new.ini");
     ASSERT_TRUE(writeString(fresh, u("設定"), "Key", u("値")));
-    QFile f(fresh);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "[" + sj("設定") + "]\r\nKey=" + sj("値") + "\r\n");
+    EXPECT_EQ(fileContents(fresh), "[" + sj("設定") + "]\r\nKey=" + sj("値") + "\r\n");
     EXPECT_FALSE(writeString(tmp.file("no/folder.ini"), "S", "k", "v"));
     EXPECT_FALSE(QFile::exists(tmp.file("no")));
     EXPECT_FALSE(writeString(fresh, "S", "", "v"));

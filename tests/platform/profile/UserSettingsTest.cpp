@@ -1,8 +1,9 @@
 #include "platform/profile/UserSettings.h"
 
+#include "support/FileContents.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace profile;
@@ -12,15 +13,7 @@ namespace {
 // The store under a temporary configuration folder.
 struct ConfigHome {
     TempDir tmp;
-    QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    ConfigHome() { qputenv("XDG_CONFIG_HOME", tmp.path().toLocal8Bit()); }
-    ~ConfigHome()
-    {
-        if (saved.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", saved);
-    }
+    ScopedEnv env{"XDG_CONFIG_HOME", tmp.path().toLocal8Bit()};
 };
 
 }  // namespace
@@ -46,19 +39,16 @@ TEST(UserSettings, StoresPerApplicationSectionAndKey)
     EXPECT_EQ(getUserSetting("QsHyoka", "Misc", "Quoted", ""), "\"q\"");
     EXPECT_EQ(getUserSetting("Other", "FrmVerCheck", "ExeOpen", "none "), "none ");
 
-    QFile f(userSettingsFile());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = fileContents(userSettingsFile());
     EXPECT_TRUE(bytes.startsWith("[Brinmor\\QsHyoka]\r\nAppPath=/opt/qs/\r\n[Brinmor\\Quelbo]\r\n"));
     EXPECT_TRUE(bytes.contains("[QsHyoka\\FrmVerCheck]\r\nExeOpen=0\r\n"));
 }
 
 TEST(UserSettings, FallsBackToDotConfigAndNamesTheExecutable)
 {
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_TRUE(userSettingsFile().endsWith("/.config/Brinmor/settings.ini"));
-    if (!saved.isNull())
-        qputenv("XDG_CONFIG_HOME", saved);
+    {
+        const ScopedEnv unset("XDG_CONFIG_HOME", QByteArray());
+        EXPECT_TRUE(userSettingsFile().endsWith("/.config/Brinmor/settings.ini"));
+    }
     EXPECT_EQ(executableName(), "test_platform_profile");
 }
