@@ -58,12 +58,8 @@ QString selTextOf(QWidget* w)
 {
     if (auto* e = qobject_cast<ctl::ImEdit*>(w))
         return e->selText();
-    if (auto* c = qobject_cast<ctl::ComboBox*>(w)) {
-        if (c->isEditable())
-            return c->selText();
-    } else if (auto* le = lineEditOf(w)) {
+    if (auto* le = lineEditOf(w))
         return le->selectedText();
-    }
     if (auto* e = qobject_cast<QPlainTextEdit*>(w))
         return e->textCursor().selection().toPlainText();
     if (auto* e = qobject_cast<QTextEdit*>(w))
@@ -79,12 +75,7 @@ void replaceSelText(QWidget* w, const QString& text)
         e->setSelText(text);
         return;
     }
-    if (auto* c = qobject_cast<ctl::ComboBox*>(w)) {
-        if (c->isEditable()) {
-            c->setSelText(text);
-            return;
-        }
-    } else if (auto* le = lineEditOf(w)) {
+    if (auto* le = lineEditOf(w)) {
         le->insert(text);
         return;
     }
