@@ -73,6 +73,12 @@ Raw rawOfValue(const vb::Variant& v)
     return r;
 }
 
+// Two conditions joined by AND; the first may be empty.
+QString andAlso(const QString& first, const QString& second)
+{
+    return first.isEmpty() ? second : first + QLatin1String(" AND ") + second;
+}
+
 void bindRaw(sqlite3_stmt* stmt, int index1, const Raw& r)
 {
     switch (r.kind) {
@@ -101,7 +107,7 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr
     }
     setFields(std::move(fields));
     table_ = SchemaSql::quote(info_->name);
-    columns_ = cols.join(QLatin1String(", "));
+    select_ = QLatin1String("SELECT ") + cols.join(QLatin1String(", ")) + QLatin1String(" FROM ") + table_;
     cols.removeFirst();
     insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(table_, cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
@@ -127,9 +133,11 @@ void TableRecordset::setKeyParts()
     // Rows with equal keys keep the order of their rowids.
     o.parts.push_back(-1);
     QStringList desc;
+    o.equal << QString();
     for (const int f : o.parts) {
         o.exprs << (f < 0 ? QStringLiteral("rowid") : SchemaSql::quote(info_->fields[f].name));
         desc << o.exprs.back() + QLatin1String(" DESC");
+        o.equal << andAlso(o.equal.back(), QStringLiteral("%1 IS ?%2").arg(o.exprs.back()).arg(o.exprs.size()));
     }
     o.asc = QLatin1String(" ORDER BY ") + o.exprs.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
     o.desc = QLatin1String(" ORDER BY ") + desc.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
@@ -137,7 +145,7 @@ void TableRecordset::setKeyParts()
 
 bool TableRecordset::fetch(const QString& where, const std::vector<Raw>& binds, bool descending)
 {
-    QString sql = QLatin1String("SELECT ") + columns_ + QLatin1String(" FROM ") + table_;
+    QString sql = select_;
     if (!where.isEmpty())
         sql += QLatin1String(" WHERE ") + where;
     sql += descending ? order_->desc : order_->asc;
@@ -182,10 +190,7 @@ void TableRecordset::clearPosition(bool bof, bool eof)
 
 bool TableRecordset::findEqual(const std::vector<Raw>& key, bool descending)
 {
-    QStringList conds;
-    for (int j = 0; j < static_cast<int>(key.size()); ++j)
-        conds << QStringLiteral("%1 IS ?%2").arg(partExpr(j)).arg(j + 1);
-    return fetch(conds.join(QLatin1String(" AND ")), key, descending);
+    return fetch(order_->equal[static_cast<int>(key.size())], key, descending);
 }
 
 // The first row whose key is above (or, inclusive, at) the given key prefix, in
@@ -196,19 +201,15 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
     if (inclusive && findEqual(key, false))
         return true;
     for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
-        QStringList conds;
-        std::vector<Raw> binds;
-        for (int j = 0; j < level; ++j) {
-            conds << QStringLiteral("%1 IS ?%2").arg(partExpr(j)).arg(j + 1);
-            binds.push_back(key[j]);
-        }
+        std::vector<Raw> binds(key.begin(), key.begin() + level);
+        QString cond;
         if (key[level].kind == 0) {
-            conds << partExpr(level) + QLatin1String(" IS NOT NULL");
+            cond = partExpr(level) + QLatin1String(" IS NOT NULL");
         } else {
-            conds << QStringLiteral("%1 > ?%2").arg(partExpr(level)).arg(level + 1);
+            cond = QStringLiteral("%1 > ?%2").arg(partExpr(level)).arg(level + 1);
             binds.push_back(key[level]);
         }
-        if (fetch(conds.join(QLatin1String(" AND ")), binds, false))
+        if (fetch(andAlso(order_->equal[level], cond), binds, false))
             return true;
     }
     return false;
@@ -222,22 +223,13 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
     for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
         if (key[level].kind == 0)
             continue;  // nothing sorts below Null
-        QStringList prefix;
-        std::vector<Raw> binds;
-        for (int j = 0; j < level; ++j) {
-            prefix << QStringLiteral("%1 IS ?%2").arg(partExpr(j)).arg(j + 1);
-            binds.push_back(key[j]);
-        }
-        QStringList conds = prefix;
-        conds << QStringLiteral("%1 < ?%2").arg(partExpr(level)).arg(level + 1);
-        std::vector<Raw> withKey = binds;
-        withKey.push_back(key[level]);
-        if (fetch(conds.join(QLatin1String(" AND ")), withKey, true))
+        const QString& prefix = order_->equal[level];
+        std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
+        if (fetch(andAlso(prefix, QStringLiteral("%1 < ?%2").arg(partExpr(level)).arg(level + 1)), binds, true))
             return true;
         if (parts()[level] >= 0) {
-            QStringList nullConds = prefix;
-            nullConds << partExpr(level) + QLatin1String(" IS NULL");
-            if (fetch(nullConds.join(QLatin1String(" AND ")), binds, true))
+            binds.pop_back();
+            if (fetch(andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")), binds, true))
                 return true;
         }
     }

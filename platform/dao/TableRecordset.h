@@ -69,13 +69,14 @@ private:
     struct KeyOrder {
         std::vector<int> parts;  // field ordinals, -1 for the rowid; empty: not built yet
         QStringList exprs;       // quoted column names, "rowid" for -1
+        QStringList equal;       // [k]: "part IS ?n" for the first k parts, joined by AND
         QString asc;             // " ORDER BY ... LIMIT 1"
         QString desc;            // the same, descending
     };
     std::vector<KeyOrder> orders_;  // by the index's position + 1; 0 for no index
     const KeyOrder* order_ = nullptr;
     QString table_;           // quoted
-    QString columns_;         // "rowid", then every field, quoted
+    QString select_;          // "SELECT rowid, <every field> FROM <table>", quoted
     QString insertSql_;
 
     State state_ = State::None;
