@@ -1,7 +1,7 @@
 #include "common/FileOps.h"
 
 #include "platform/ui/MsgRecorder.h"
-#include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -115,12 +115,7 @@ TEST(Folders, MakeFoldersCountAndDelete)
     EXPECT_EQ(CountFiles(QString()), 0);
     EXPECT_EQ(CountFiles(tmp.file("missing")), 0);
     EXPECT_EQ(CountSubFolders(tmp.file("a")), 1);
-    try {
-        CountSubFolders(tmp.file("missing"));
-        FAIL() << "a missing folder must raise";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), 76);
-    }
+    EXPECT_EQ(errorOf([&] { CountSubFolders(tmp.file("missing")); }), 76);
 
     // Files go, the folder stays while it still holds a sub-folder.
     DeleteFolder(tmp.file("a"));

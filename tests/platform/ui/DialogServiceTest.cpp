@@ -1,7 +1,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/DialogRecorder.h"
 #include "platform/ui/DialogService.h"
-#include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -35,12 +35,7 @@ TEST(DialogService, CommonDialogCancelAndResults)
     EXPECT_TRUE(rec.last().pathMustExist);
 
     dlg.cancelError = true;
-    try {
-        dlg.showSave();
-        FAIL() << "cancel must raise";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), CommonDialog::ErrCancel);
-    }
+    EXPECT_EQ(errorOf([&] { dlg.showSave(); }), CommonDialog::ErrCancel);
     rec.acceptPath("/x/y.a");
     dlg.showSave();
     EXPECT_EQ(dlg.fileName, "/x/y.a");
