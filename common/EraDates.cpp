@@ -65,9 +65,7 @@ QDate dateFromDigits(const QString& s)
 int expandYear(const QString& digits)
 {
     const int y = digits.toInt();
-    if (digits.size() <= 2)
-        return y < 30 ? 2000 + y : 1900 + y;
-    return y;
+    return digits.size() <= 2 ? vb::WindowYear(y) : y;
 }
 
 QString fieldOfTwo(const QString& s)
@@ -91,14 +89,12 @@ QDate DateFromText(const QString& text)
     const QString s = text.trimmed();
     if (s.isEmpty())
         return QDate();
-    static const QRegularExpression western(QStringLiteral(
-        "^(\\d{1,4})\\s*([/-])\\s*(\\d{1,2})\\s*\\2\\s*(\\d{1,2})(?:\\s+\\d{1,2}:\\d{1,2}(?::\\d{1,2})?)?$"));
     static const QRegularExpression kanji(
         QStringLiteral("^(\\d{1,4})\\s*年\\s*(\\d{1,2})\\s*月\\s*(\\d{1,2})\\s*日$"));
-    QRegularExpressionMatch m = western.match(s);
-    if (m.hasMatch())
-        return QDate(expandYear(m.captured(1)), m.captured(3).toInt(), m.captured(4).toInt());
-    m = kanji.match(s);
+    QDateTime western;
+    if (vb::DateFromText(s, western))
+        return western.date();
+    const QRegularExpressionMatch m = kanji.match(s);
     if (m.hasMatch())
         return QDate(expandYear(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt());
     if (ClsDate().IsWareki(s)) {

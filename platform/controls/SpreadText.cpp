@@ -1,6 +1,7 @@
 #include "platform/controls/SpreadText.h"
 
 #include "platform/controls/SpreadCellFormat.h"
+#include "platform/vb/VbDate.h"
 
 #include <QDate>
 #include <QLocale>
@@ -85,11 +86,6 @@ QString groupDigits(const QString& digits, QChar sep)
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-int yearFromTwoDigits(int yy)
-{
-    return yy < 30 ? 2000 + yy : 1900 + yy;
-}
-
 // "yyyymmdd" of a typed date, "" when it is not a date.
 QString parseDate(const SpreadCellFormat& f, const QString& input)
 {
@@ -164,7 +160,7 @@ QString parseDate(const SpreadCellFormat& f, const QString& input)
         if (!okY || !okM || !okD)
             return QString();
         if (ys.size() <= 2)
-            y = yearFromTwoDigits(y);
+            y = vb::WindowYear(y);
     }
     const QDate date(y, m, d);
     if (!date.isValid())

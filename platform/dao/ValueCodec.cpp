@@ -8,8 +8,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QTime>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -19,30 +17,6 @@
 namespace dao {
 
 namespace {
-
-// A date text "yyyy/mm/dd" or "yyyy-mm-dd" with an optional "hh:mm[:ss]" as a serial.
-bool parseDateText(const QString& text, double& serial)
-{
-    static const QRegularExpression re(QStringLiteral(
-        R"(^\s*(\d{1,4})[/\-](\d{1,2})[/\-](\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return false;
-    int year = m.captured(1).toInt();
-    if (m.capturedLength(1) <= 2)
-        year += year < 30 ? 2000 : 1900;  // the run time's window for two-digit years
-    const QDate d(year, m.captured(2).toInt(), m.captured(3).toInt());
-    if (!d.isValid())
-        return false;
-    QTime t(0, 0);
-    if (m.capturedLength(4) > 0) {
-        t = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.capturedLength(6) > 0 ? m.captured(6).toInt() : 0);
-        if (!t.isValid())
-            return false;
-    }
-    serial = vb::dateFromQDateTime(QDateTime(d, t)).serial;
-    return true;
-}
 
 // The number a value stands for when written into a numeric field.
 double numberOf(const vb::Variant& v)
@@ -209,9 +183,9 @@ vb::Variant ValueCodec::coerce(const vb::Variant& v, FieldType type)
         if (v.type() == vb::VarType::Date)
             return v;
         if (v.isText()) {
-            double serial = 0.0;
-            if (parseDateText(v.stringValue(), serial))
-                return dateOf(serial);
+            QDateTime dt;
+            if (vb::DateFromText(v.stringValue(), dt))
+                return dateOf(vb::dateFromQDateTime(dt).serial);
         }
         return dateOf(numberOf(v));
     }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -86,12 +87,42 @@ QString dateText(DateValue v)
     return text;
 }
 
-DateValue DateSerial(int year, int month, int day)
+int WindowYear(int year)
 {
     if (year >= 0 && year <= 29)
-        year += 2000;
-    else if (year >= 30 && year <= 99)
-        year += 1900;
+        return year + 2000;
+    if (year >= 30 && year <= 99)
+        return year + 1900;
+    return year;
+}
+
+bool DateFromText(const QString& text, QDateTime& out)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*(\d{1,4})\s*([/-])\s*(\d{1,2})\s*\2\s*(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    int year = m.captured(1).toInt();
+    if (m.capturedLength(1) <= 2)
+        year = WindowYear(year);
+    const QDate d(year, m.captured(3).toInt(), m.captured(4).toInt());
+    if (!d.isValid())
+        return false;
+    QTime t(0, 0);
+    if (m.capturedLength(5) > 0) {
+        t = QTime(m.captured(5).toInt(), m.captured(6).toInt(),
+                  m.capturedLength(7) > 0 ? m.captured(7).toInt() : 0);
+        if (!t.isValid())
+            return false;
+    }
+    out = QDateTime(d, t);
+    return true;
+}
+
+DateValue DateSerial(int year, int month, int day)
+{
+    year = WindowYear(year);
     // Roll the month into the year first, then count the days from the 1st.
     qint64 m0 = static_cast<qint64>(month) - 1;
     qint64 y = year + (m0 >= 0 ? m0 / 12 : -((-m0 + 11) / 12));

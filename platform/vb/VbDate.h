@@ -26,6 +26,16 @@ QString dateText(DateValue v);
 // "\"-escaped text as they stand.
 QString FormatDate(DateValue v, const QString& picture);
 
+// The run time's window for a year written with one or two digits: 0-29 are
+// 2000-2029 and 30-99 are 1930-1999; any other year is returned as it is.
+int WindowYear(int year);
+
+// The run time's reading of a date text: "y/m/d" or "y-m-d" (one kind of
+// separator, blanks around it allowed) with an optional " h:nn" or " h:nn:ss";
+// a year of one or two digits goes through WindowYear. False when the text is
+// no such date or names no real day or time.
+bool DateFromText(const QString& text, QDateTime& out);
+
 // DateSerial: months and days outside their range roll over (month 13 is January of
 // the next year, day 0 the last day of the previous month); years 0-29 are 2000-2029
 // and 30-99 are 1930-1999. A result outside 100-01-01..9999-12-31 raises 5.
