@@ -183,3 +183,32 @@ TEST(VbVariant, CompareFollowsTheRunTimesVariantRules)
         EXPECT_EQ(compare(c.a, c.b), c.expected) << show(c.a) << " vs " << show(c.b);
     }
 }
+
+TEST(VbDate, DateTextsAndTheYearWindow)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        QDateTime expected;
+    };
+    const Case cases[] = {
+        {"2024/01/02", true, QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
+        {" 24-1-2 13:05 ", true, QDateTime(QDate(2024, 1, 2), QTime(13, 5))},
+        {"99 / 12 / 31 1:02:03", true, QDateTime(QDate(1999, 12, 31), QTime(1, 2, 3))},
+        {"0024/01/02", true, QDateTime(QDate(24, 1, 2), QTime(0, 0))},  // four digits: no window
+        {"2024/01-02", false, {}},                                         // one kind of separator
+        {"2023/02/29", false, {}},
+        {"2024/01/02 25:00", false, {}},
+        {"令和6年1月2日", false, {}},
+    };
+    for (const Case& c : cases) {
+        QDateTime got;
+        EXPECT_EQ(DateFromText(QString::fromUtf8(c.text), got), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(got, c.expected) << c.text;
+        }
+    }
+    EXPECT_EQ(WindowYear(29), 2029);
+    EXPECT_EQ(WindowYear(30), 1930);
+    EXPECT_EQ(WindowYear(100), 100);
+}
