@@ -4,6 +4,7 @@
 #include "common/ErrorBoxes.h"
 #include "platform/controls/CellControl.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImEdit.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ListViewControl.h"
@@ -22,8 +23,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include <optional>
-
 namespace {
 
 constexpr int kNoSelText = 438;  // the control has no selected text
@@ -40,17 +39,6 @@ QLineEdit* lineEditOf(QWidget* w)
     if (auto* cb = qobject_cast<QComboBox*>(w))
         return cb->lineEdit();
     return nullptr;
-}
-
-bool isReadOnly(QWidget* w)
-{
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
-        return e->isReadOnly();
-    if (auto* e = qobject_cast<QTextEdit*>(w))
-        return e->isReadOnly();
-    if (auto* le = lineEditOf(w))
-        return le->isReadOnly();
-    return false;
 }
 
 // The selected text; raises 438 for a control that has none.
@@ -240,7 +228,7 @@ void PasteActiveControl(QWidget*& control)
         }
         if (dynamic_cast<ctl::TreeViewControl*>(w) || dynamic_cast<ctl::ListViewControl*>(w))
             return;
-        if (isReadOnly(w))
+        if (ctl::isReadOnly(w))
             return;
         replaceSelText(w, text);
     } catch (const vb::VbError& e) {
@@ -261,7 +249,7 @@ void DeleteActiveControl(QWidget* control)
                 grid->clearCellText(col, row);
             return;
         }
-        if (isReadOnly(control))
+        if (ctl::isReadOnly(control))
             return;
         if (auto* number = qobject_cast<ctl::ImNumber*>(control)) {
             number->setValue(0);

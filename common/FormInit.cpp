@@ -76,18 +76,6 @@ void initGrid(ctl::CellControl* g, std::int32_t gridMode)
     g->setRetainSelBlock(false);
 }
 
-void setReadOnly(QWidget* w, bool on)
-{
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
-        e->setReadOnly(on);
-    else if (auto* e = qobject_cast<QTextEdit*>(w))
-        e->setReadOnly(on);
-    else if (auto* le = qobject_cast<QLineEdit*>(w))
-        le->setReadOnly(on);
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->setReadOnly(on);
-}
-
 }  // namespace
 
 void InitFormControls(QWidget* window, std::int32_t gridMode)
@@ -159,7 +147,7 @@ void SetControlEditable(QWidget* control, bool editable, std::int32_t col, std::
         return;
     }
     control->setEnabled(editable);
-    setReadOnly(control, !editable);
+    ctl::setReadOnly(control, !editable);
     ctl::setForeColor(control, colour);
 }
 

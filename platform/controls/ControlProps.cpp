@@ -105,6 +105,31 @@ void setArrayIndex(QObject* o, int index)
         o->setProperty(kIndex, index);
 }
 
+bool isReadOnly(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->isReadOnly();
+    if (auto* le = qobject_cast<const QLineEdit*>(w))
+        return le->isReadOnly();
+    if (auto* c = qobject_cast<const QComboBox*>(w); c && c->lineEdit())
+        return c->lineEdit()->isReadOnly();
+    return false;
+}
+
+void setReadOnly(QWidget* w, bool on)
+{
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        e->setReadOnly(on);
+    else if (auto* e = qobject_cast<QTextEdit*>(w))
+        e->setReadOnly(on);
+    else if (auto* le = qobject_cast<QLineEdit*>(w))
+        le->setReadOnly(on);
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->setReadOnly(on);
+}
+
 QColor foreColor(const QWidget* w)
 {
     if (!w)

@@ -27,6 +27,12 @@ void setTag(QObject* o, const QString& text);
 int arrayIndex(const QObject* o);
 void setArrayIndex(QObject* o, int index);
 
+// Whether the user may not change the control's text: a text editor, a line
+// edit or the typing part of a combo box; false for any other control, and
+// setting it changes nothing there.
+bool isReadOnly(const QWidget* w);
+void setReadOnly(QWidget* w, bool on);
+
 // Text and background colours of any control (a number box keeps its
 // negative colour apart).
 QColor foreColor(const QWidget* w);
