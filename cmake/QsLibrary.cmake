@@ -1,13 +1,14 @@
 # qs_library(name folder deps...): a static library of every source directly in
-# <folder>. Sources are globbed so that adding a class needs no edit here.
+# <folder>. Sources are globbed so that adding a class needs no edit here; a
+# folder with headers only becomes an interface library.
 function(qs_library name folder)
-  file(GLOB _srcs CONFIGURE_DEPENDS
+  file(GLOB _files CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
        ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(_srcs ${_files})
   list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
   if(_srcs)
-    file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    add_library(${name} STATIC ${_all})
+    add_library(${name} STATIC ${_files})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
@@ -30,12 +31,4 @@ function(qs_test name folder)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Asia/Tokyo"
     TIMEOUT 900)
-endfunction()
-
-# qs_benchmark(name source deps...): a timed program run by the test script
-# after ctest; it prints figures and asserts nothing.
-function(qs_benchmark name src)
-  add_executable(${name} ${CMAKE_SOURCE_DIR}/bench/${src})
-  target_link_libraries(${name} PRIVATE ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY QS_BENCHMARKS ${name})
 endfunction()
