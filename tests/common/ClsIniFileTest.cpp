@@ -4,7 +4,6 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,12 +12,7 @@ struct IniFile : ::testing::Test {
     TempDir tmp;
     clsIniFile ini;
     void SetUp() override { ini.Initialize(tmp.file("DefStyle.ini")); }
-    void put(const QByteArray& bytes)
-    {
-        QFile f(ini.FilePath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void put(const QByteArray& bytes) { ASSERT_TRUE(writeFileContents(ini.FilePath(), bytes)); }
     QByteArray bytes() const { return fileContents(ini.FilePath()); }
 };
 

@@ -16,9 +16,7 @@ namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes = "x")
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
+    ASSERT_TRUE(writeFileContents(path, bytes)) << path.toStdString();
 }
 
 QStringList entries(const QString& folder)

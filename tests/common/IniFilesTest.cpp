@@ -9,17 +9,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-}  // namespace
-
 TEST(IniFiles, ReadIniWriteIniAndSections)
 {
     TempDir tmp;
@@ -27,7 +16,8 @@ TEST(IniFiles, ReadIniWriteIniAndSections)
     QByteArray long300;
     for (int i = 0; i < 150; ++i)
         long300 += cp932::encode(QString::fromUtf8("評"));
-    writeBytes(ini, "[Path]\r\nBackupMoto = C:/old \r\nLong=" + long300 + "\r\nplain line\r\n[Other]\r\nx=1");
+    ASSERT_TRUE(writeFileContents(ini, "[Path]\r\nBackupMoto = C:/old \r\nLong=" + long300 +
+                                           "\r\nplain line\r\n[Other]\r\nx=1"));
 
     EXPECT_EQ(ReadIni("path", "backupmoto", ini, "d"), "C:/old");
     EXPECT_EQ(cp932::byteWidth(ReadIni("Path", "Long", ini, "")), 254);

@@ -5,7 +5,6 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -28,12 +27,7 @@ struct WindowPosFixture : ::testing::Test {
         SetScreenMetricsProvider(savedProvider);
         SetAppFolder(savedFolder);
     }
-    void put(const QByteArray& bytes)
-    {
-        QFile f(tmp.file("WindowPos.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void put(const QByteArray& bytes) { ASSERT_TRUE(writeFileContents(tmp.file("WindowPos.ini"), bytes)); }
     QByteArray bytes() const { return fileContents(tmp.file("WindowPos.ini")); }
     // A window of the class at its designed size 400 x 300.
     static void design(QWidget& w, const char* name)

@@ -53,12 +53,7 @@ struct IniFixture : ::testing::Test {
     QString file = tmp.file("DefStyle.ini");
 
     void SetUp() override { put(fixture()); }
-    void put(const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void put(const QByteArray& bytes) { ASSERT_TRUE(writeFileContents(file, bytes)); }
     QByteArray bytes() const { return fileContents(file); }
     // The fixture as this engine rewrites it: the same lines, each ending in CR LF.
     static QByteArray normalised() { return fixture().replace("\r\n", "\n").replace("\n", "\r\n") + "\r\n"; }
