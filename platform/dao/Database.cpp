@@ -166,16 +166,6 @@ Recordset Database::openSnapshot(const QString& sql, const Params& params)
     return Recordset(std::make_unique<QueryRecordset>(conn_, sql, params, RecordsetType::Snapshot, true));
 }
 
-Recordset Database::openRecordset(const QString& source, RecordsetType type, const Params& params)
-{
-    switch (type) {
-    case RecordsetType::Table: return openTable(source);
-    case RecordsetType::Dynaset: return openDynaset(source, params);
-    case RecordsetType::Snapshot: break;
-    }
-    return openSnapshot(source, params);
-}
-
 QStringList Database::tableNames() const
 {
     requireOpen();

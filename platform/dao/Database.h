@@ -59,8 +59,6 @@ public:
     Recordset openTable(const QString& tableName, bool readOnly = false);
     Recordset openDynaset(const QString& sql, const Params& params = {});
     Recordset openSnapshot(const QString& sql, const Params& params = {});
-    // Source is a table name for Table, a SELECT for the others.
-    Recordset openRecordset(const QString& source, RecordsetType type, const Params& params = {});
 
     // Table definitions.
     QStringList tableNames() const;                  // user tables, in name order

@@ -48,11 +48,6 @@ void Statement::bindInt(int index1, std::int64_t v)
     sqlite3_bind_int64(stmt_, index1, v);
 }
 
-void Statement::bindNull(int index1)
-{
-    sqlite3_bind_null(stmt_, index1);
-}
-
 void Statement::bindAll(const std::vector<vb::Variant>& values)
 {
     const int n = parameterCount();
@@ -89,11 +84,6 @@ int Statement::columnCount() const
 std::int64_t Statement::columnInt(int col) const
 {
     return sqlite3_column_int64(stmt_, col);
-}
-
-bool Statement::columnIsNull(int col) const
-{
-    return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
 }
 
 QString Statement::columnText(int col) const

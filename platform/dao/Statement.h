@@ -31,7 +31,6 @@ public:
     int parameterCount() const;
     void bind(int index1, const vb::Variant& v);
     void bindInt(int index1, std::int64_t v);
-    void bindNull(int index1);
     // Binds the values to ?1..?n; fewer values than parameters raise 3061.
     void bindAll(const std::vector<vb::Variant>& values);
 
@@ -39,7 +38,6 @@ public:
     void run();   // steps to the end
     int columnCount() const;
     std::int64_t columnInt(int col) const;
-    bool columnIsNull(int col) const;
     QString columnText(int col) const;
     sqlite3_stmt* raw() const { return stmt_; }
     Connection& connection() const { return *conn_; }
