@@ -21,17 +21,8 @@ namespace {
 // The number a value stands for when written into a numeric field.
 double numberOf(const vb::Variant& v)
 {
-    if (v.isText()) {
-        try {
-            return vb::CDbl(v.stringValue());
-        } catch (const vb::VbError& e) {
-            if (e.number() == vb::ErrTypeMismatch)
-                raiseJet(ErrTypeConversion);
-            throw;
-        }
-    }
     try {
-        return v.toDouble();
+        return v.isText() ? vb::CDbl(v.stringValue()) : v.toDouble();
     } catch (const vb::VbError& e) {
         if (e.number() == vb::ErrTypeMismatch)
             raiseJet(ErrTypeConversion);
