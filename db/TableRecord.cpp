@@ -622,10 +622,13 @@ std::vector<std::int32_t> TableRecord::ReplaceLines(dao::Database& db, const QSt
         // looked up once.
         TableRecord row(*lines.front());
         const int codeNo = row.ColIndex(QStringLiteral("F_CODE"));
+        std::vector<std::pair<int, vb::Variant>> ownerColumns;  // by number, resolved once
+        for (const auto& [column, value] : owner)
+            ownerColumns.emplace_back(row.resolve(column), value);
         for (const TableRecord* line : lines) {
             row.values_ = line->values_;
-            for (const auto& [column, value] : owner)
-                row.COLDATA(column, value);
+            for (const auto& [no, value] : ownerColumns)
+                row.COLDATA(no, value);
             row.addWithNextCode(rs);
             codes.push_back(row.rawValue(codeNo).toLong());
         }
