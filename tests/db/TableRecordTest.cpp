@@ -10,12 +10,12 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -69,16 +69,6 @@ public:
     bool UpdatePrimary(dao::Database& db) { return updatePrimarySeek(db); }
     using TableRecord::ReadOtherKey;
 };
-
-int errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 dao::FieldType fieldType(const char* t)
 {
@@ -176,9 +166,9 @@ TEST(TableRecord, UnknownColumnsAreIgnoredOnLetAndRaiseOnGet)
                               ColRef(Variant::null())}) {
         SCOPED_TRACE(col.isNumber() ? QString::number(col.number()).toStdString() : col.name().toStdString());
         r.COLDATA(col, Variant("x"));  // ignored
-        EXPECT_EQ(errorNumber([&] { r.COLDATA(col); }), vb::ErrSubscript);
-        EXPECT_EQ(errorNumber([&] { r.FieldLength(col); }), vb::ErrSubscript);
-        EXPECT_EQ(errorNumber([&] { r.FieldDBLength(col); }), vb::ErrSubscript);
+        EXPECT_EQ(errorOf([&] { r.COLDATA(col); }), vb::ErrSubscript);
+        EXPECT_EQ(errorOf([&] { r.FieldLength(col); }), vb::ErrSubscript);
+        EXPECT_EQ(errorOf([&] { r.FieldDBLength(col); }), vb::ErrSubscript);
         EXPECT_EQ(r.ColTypeDB(col), 0);
         EXPECT_EQ(r.ColType(col), "");
         EXPECT_EQ(r.ColTitle(col), "");
@@ -265,7 +255,7 @@ TEST(TableRecord, ClearGivesDefaultsThenTypeZeros)
     EXPECT_EQ(r.DefaultValue("F_CODE"), Variant(0.0));
     r.DefaultValue("F_ROW", Variant(std::int16_t{9}));
     r.DefaultValue("F_NONE", Variant(std::int16_t{9}));  // ignored
-    EXPECT_EQ(errorNumber([&] { r.DefaultValue("F_NONE"); }), vb::ErrSubscript);
+    EXPECT_EQ(errorOf([&] { r.DefaultValue("F_NONE"); }), vb::ErrSubscript);
     r.Clear();
     EXPECT_EQ(r.COLDATA("F_ROW"), Variant(std::int16_t{9}));
 }
@@ -287,7 +277,7 @@ TEST(TableRecord, RecordWithoutDefaultsStaysUnsetUntilCleared)
     Sample r(TableRecord::GetKind::Converting, kSampleNoDefaults);
     EXPECT_EQ(r.COLDATA("F_ROW"), Variant(0.0));
     EXPECT_TRUE(r.COLDATA("F_NAME").isEmpty()) << "unset, which reads as the empty text";
-    EXPECT_EQ(errorNumber([&] { r.DefaultValue("F_ROW"); }), 438);
+    EXPECT_EQ(errorOf([&] { r.DefaultValue("F_ROW"); }), 438);
     r.Clear();
     EXPECT_EQ(r.COLDATA("F_NAME"), Variant(QString())) << "no default field: the type's empty value";
 }
@@ -400,7 +390,7 @@ TEST_F(DbFixture, ObjToRsSkipsMissingColumnsButReportsValuesAFieldCannotTake)
     EXPECT_EQ(rs.value("F_NAME"), Variant("名前"));
     rs.edit();
     r.COLDATA("F_ROW", Variant("not a number"));
-    EXPECT_NE(errorNumber([&] { r.ObjToRs(rs); }), 0);
+    EXPECT_NE(errorOf([&] { r.ObjToRs(rs); }), 0);
     rs.cancelUpdate();
 }
 
@@ -598,7 +588,7 @@ TEST_F(DbFixture, LineTablesAreReplacedWholeInOneTransaction)
 
     // A line that the table cannot take: the old lines stay.
     lines[1].COLDATA("F_ROW", Variant("bad"));
-    EXPECT_NE(errorNumber([&] { TableRecord::ReplaceLines(db, "T_SAMPLE", owner, {ptrs[0], ptrs[1]}); }), 0);
+    EXPECT_NE(errorOf([&] { TableRecord::ReplaceLines(db, "T_SAMPLE", owner, {ptrs[0], ptrs[1]}); }), 0);
     EXPECT_EQ(rowsOf(1, 2), (QList<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(db.transactionDepth(), 0);
 
