@@ -1,5 +1,6 @@
 #include "common/AppFolder.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/ui/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString title = QStringLiteral("クエルボ");
     ui::setProgramTitle(title);
+    ui::installMessageBoxes();
     SetAppFolder(QCoreApplication::applicationDirPath());
 
     QMainWindow mainWindow;

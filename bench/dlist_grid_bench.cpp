@@ -2,7 +2,7 @@
 // rows by 20 columns (40,000 cells) written into a real database file in one
 // transaction and read back into laid-out grids. Prints the figures; asserts
 // nothing.
-#include "common/ClaSpread.h"
+#include "common/widgets/ClaSpread.h"
 #include "db/TableSchema.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"

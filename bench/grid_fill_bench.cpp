@@ -2,7 +2,7 @@
 // screens fill theirs (cell types set per column, then every cell written),
 // then painted and scrolled from top to bottom a page at a time. Prints the
 // figures; asserts nothing.
-#include "common/ClaSpread.h"
+#include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"

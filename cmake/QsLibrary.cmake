@@ -1,19 +1,36 @@
 # qs_library(name folder deps...): a static library of every source directly in
 # <folder>. Sources are globbed so that adding a class needs no edit here; a
 # folder with headers only becomes an interface library.
+#
+# A library sees only its own headers and those of the libraries it links: its
+# headers are linked into an include tree of its own under the build folder,
+# so a layer that includes a header of a layer it does not depend on fails to
+# build.
 function(qs_library name folder)
   file(GLOB _files CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
        ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(_inc ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${_inc})
+  file(MAKE_DIRECTORY ${_inc}/${folder})
   set(_srcs ${_files})
   list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
+  set(_hdrs ${_files})
+  list(FILTER _hdrs INCLUDE REGEX "\\.h$")
+  foreach(_h ${_hdrs})
+    get_filename_component(_n ${_h} NAME)
+    file(CREATE_LINK ${_h} ${_inc}/${folder}/${_n} SYMBOLIC)
+  endforeach()
   if(_srcs)
     add_library(${name} STATIC ${_files})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${_inc})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    if(QS_PCH_${name})
+      target_precompile_headers(${name} REUSE_FROM ${QS_PCH_${name}})
+    endif()
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} INTERFACE ${_inc})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
@@ -26,7 +43,7 @@ function(qs_test name folder)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE qs_test_support ${ARGN})
+  target_link_libraries(${name} PRIVATE ${ARGN})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Asia/Tokyo"

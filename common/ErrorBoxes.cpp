@@ -1,6 +1,6 @@
 #include "common/ErrorBoxes.h"
 
-#include "platform/ui/MessageBox.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
 #include <QString>

@@ -1,16 +1,13 @@
 #include "common/FileOps.h"
 
-#include "platform/ui/MessageBox.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
 #include <QByteArray>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStorageInfo>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
@@ -621,27 +618,4 @@ bool FormatFloppy(const QString& path, int& option)
     ui::msgBox(QStringLiteral("フロッピー以外はフォーマットできません。\nドライブを確認して下さい。"),
                ui::MsgIcon::Critical, ui::MsgButtons::Ok);
     return false;
-}
-
-// ---- Handing over to the desktop ------------------------------------------------
-
-bool OpenWithShell(QWidget* window, const QString& file, const QString& parameters)
-{
-    if (file.isEmpty())
-        return false;
-    if (file.contains(QLatin1String("://")) || file.startsWith(QLatin1String("mailto:")))
-        return QDesktopServices::openUrl(QUrl(file));
-    const QFileInfo fi(file);
-    if (!fi.exists())
-        return false;
-    if (fi.isFile() && fi.isExecutable())
-        return QProcess::startDetached(fi.absoluteFilePath(), QProcess::splitCommand(parameters));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
-}
-
-std::int32_t ExploreFolder(QWidget* window, const QString& folder)
-{
-    if (!FolderExists(folder))
-        return 2;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath())) ? 33 : 31;
 }

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/ui/MessageBox.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/vb/VbError.h"
 
-#include <QComboBox>
 
 const QStringList& ShosikiNames()
 {
@@ -38,18 +37,6 @@ QString GetShosikiName(std::int32_t code)
     if (code < 0 || code >= names.size())
         return QString();
     return names.at(code);
-}
-
-void SetShosikiCombo(QComboBox* combo, std::int32_t index)
-{
-    if (!combo)
-        return;
-    combo->clear();
-    combo->addItems(ShosikiNames());
-    // Adding items selects the first one; -1 leaves nothing selected.
-    if (index < -1 || index >= combo->count())
-        vb::raise(vb::ErrInvalidProperty);
-    combo->setCurrentIndex(index);
 }
 
 bool IsShosikiTypeA(std::int32_t code)

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <cstdint>
 
-class QComboBox;
-
 // The 21 report formats of a valuation group (F_SHOSIKI_TYPE 0 to 20).
 
 // The names in code order; the number at the start of a name is part of the
@@ -13,9 +11,5 @@ class QComboBox;
 const QStringList& ShosikiNames();
 // The name of the code; "" for any other code.
 QString GetShosikiName(std::int32_t code);
-// Empties the combo box, adds the 21 names in code order (list index = code)
-// and selects the index unless it is -1; another index outside the list
-// raises vb::VbError 380.
-void SetShosikiCombo(QComboBox* combo, std::int32_t index);
 // The formats without a separate co-ownership share: 1, 2, 4, 6, 8, 13, 16, 20.
 bool IsShosikiTypeA(std::int32_t code);

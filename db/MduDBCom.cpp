@@ -10,7 +10,7 @@
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 

@@ -1,6 +1,6 @@
 #include "records/ClsTDList.h"
 
-#include "common/ClaSpread.h"
+#include "common/widgets/ClaSpread.h"
 #include "common/Rounding.h"
 #include "db/TableSchema.h"
 #include "platform/controls/SpreadGrid.h"

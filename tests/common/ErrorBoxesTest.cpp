@@ -1,6 +1,6 @@
 #include "common/ErrorBoxes.h"
 
-#include "platform/ui/MsgRecorder.h"
+#include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbError.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/FileOps.h"
 
-#include "platform/ui/MsgRecorder.h"
+#include "platform/notice/MsgRecorder.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/ScopedEnv.h"
@@ -326,12 +326,4 @@ TEST(Drives, FormatFloppyIsRefused)
     EXPECT_EQ(rec.last().text,
               QStringLiteral("フロッピー以外はフォーマットできません。\nドライブを確認して下さい。"));
     EXPECT_EQ(rec.last().icon, ui::MsgIcon::Critical);
-}
-
-TEST(Desktop, MissingTargetsAreNotHandedOver)
-{
-    TempDir tmp;
-    EXPECT_FALSE(OpenWithShell(nullptr, tmp.file("missing.pdf"), QString()));
-    EXPECT_FALSE(OpenWithShell(nullptr, QString(), QString()));
-    EXPECT_EQ(ExploreFolder(nullptr, tmp.file("missing")), 2);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/Rounding.h"
-#include "platform/ui/MsgRecorder.h"
+#include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 

@@ -5,7 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"

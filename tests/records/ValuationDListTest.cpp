@@ -1,6 +1,6 @@
 // The DCF sheet's grids stored cell by cell in T_DLIST: which cells are
 // written and how, the load back into laid-out grids, and the numeric texts.
-#include "common/ClaSpread.h"
+#include "common/widgets/ClaSpread.h"
 #include "db/TableSchema.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"

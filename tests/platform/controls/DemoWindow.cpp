@@ -1,8 +1,9 @@
 #include "DemoWindow.h"
 
-#include "common/EditCommands.h"
-#include "common/FormInit.h"
+#include "common/widgets/EditCommands.h"
+#include "common/widgets/FormInit.h"
 #include "common/ShosikiNames.h"
+#include "common/widgets/ShosikiCombo.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/FocusCellWalker.h"
 #include "platform/controls/KeyPreview.h"

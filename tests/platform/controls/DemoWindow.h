@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ClsFocus.h"
-#include "common/ClsIME.h"
+#include "common/widgets/ClsFocus.h"
+#include "common/widgets/ClsIME.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlArray.h"

@@ -1,7 +1,7 @@
 #include "DemoWindow.h"
 
-#include "common/FormInit.h"
-#include "platform/ui/MsgRecorder.h"
+#include "common/widgets/FormInit.h"
+#include "platform/notice/MsgRecorder.h"
 #include "support/KeySend.h"
 
 #include <QClipboard>

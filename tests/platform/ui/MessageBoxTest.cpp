@@ -1,5 +1,5 @@
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/MsgRecorder.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/notice/MsgRecorder.h"
 
 #include <QApplication>
 #include <QMessageBox>

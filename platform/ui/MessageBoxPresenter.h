@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ui {
+
+// Shows the program's message boxes as modal QMessageBox windows. The program
+// installs it at start-up; without it a box is only logged.
+void installMessageBoxes();
+
+}  // namespace ui
