@@ -1,6 +1,5 @@
 #include "records/ClsTDRateT.h"
 
-#include "db/TableSchema.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
@@ -8,36 +7,13 @@
 
 namespace {
 
-// Columns of T_RATET in record order; the list is also the table's schema.
-const schema::ColumnDef kColumns[] = {
-    {1, "F_CODE", "連番", "Long", 0, 0},
-    {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
-    {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
-    {4, "F_A1", "α1", "Double", 0, 0},
-    {5, "F_A1_NAIYO", "α1内容", "String", 60, 255},
-    {6, "F_SN", "Ｓn", "Double", 0, 0},
-    {7, "F_TEN_WARI", "転売構成割合", "Double", 0, 0},
-    {8, "F_TEN_NEN", "転売経済耐用年数", "Double", 0, 0},
-    {9, "F_TEN_RITU", "転売年間償却率", "Double", 0, 0},
-    {10, "F_SHOKYAKU_RITU", "償還基金率", "Double", 0, 0},
-    {11, "F_GERAKU_RITU", "下落率", "Double", 0, 0},
-    {12, "F_A2R", "α2ｒ", "Double", 0, 0},
-    {13, "F_A2", "α2", "Double", 0, 0},
-    {14, "F_YOSO1", "予想価格1", "Double", 0, 0},
-    {15, "F_YOSO2", "予想価格2", "Double", 0, 0},
-    {16, "F_V1_HIJU", "Ｖ1比重", "Double", 0, 0},
-    {17, "F_V2_HIJU", "Ｖ2比重", "Double", 0, 0},
-    {18, "F_CHOSEI_KAKAKU", "調整価格", "Double", 0, 0},
-    {19, "F_TRATE", "ターミナルレート", "Double", 0, 0},
-};
-
-const schema::TableDef kTable = schema::makeTable("T_RATET", kColumns, {
-    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE"}},
+const schema::TableDef kTable = schema::makeTable("T_RATET", ClsTDRateT::kColumns, {
+    {schema::kLinkIndex, ClsTDRateT::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 }, /*hasDefaults=*/false);
 
 }  // namespace
 
-ClsTDRateT::ClsTDRateT() : TableRecord(kTable, GetKind::Converting)
+ClsTDRateT::ClsTDRateT() : TableRecordOf(kTable, GetKind::Converting)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/TableRecord.h"
+#include "db/TableRecordOf.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,8 +9,21 @@
 // (report, node): the settings row F_COL 0 and one row per period F_COL 1, 2, ...
 // The settings row keeps two codes as texts: the interval of the periods in
 // F_DATE_START and the basis of the change rates in F_DATE_END.
-class ClsTJiten : public TableRecord {
+class ClsTJiten : public TableRecordOf<ClsTJiten> {
 public:
+    // Columns of T_JITEN in record order; the list is also the table's schema.
+    static constexpr schema::ColumnDef kColumns[] = {
+        {1, "F_CODE", "連番", "Long", 0, 0},
+        {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
+        {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
+        {4, "F_COL", "列番号", "Long", 0, 0},
+        {5, "F_DATE_START", "開始日", "String", 20, 100},
+        {6, "F_DATE_END", "終了日", "String", 20, 100},
+        {7, "F_MONTH", "月数", "Double", 0, 0},
+        {8, "F_HENDO_RITU", "変動率", "Double", 0, 0},
+        {9, "F_JITEN_RITU", "時点修正率", "Double", 0, 0},
+    };
+
     ClsTJiten();
     static const schema::TableDef& tableDef();
 

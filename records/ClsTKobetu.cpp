@@ -1,33 +1,17 @@
 #include "records/ClsTKobetu.h"
 
-#include "db/TableSchema.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
 namespace {
 
-// Columns of T_KOBETU in record order; the list is also the table's schema.
-const schema::ColumnDef kColumns[] = {
-    {1, "F_CODE", "連番", "Long", 0, 0},
-    {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
-    {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
-    {4, "F_KAKUSA_KBN", "格差区分", "Integer", 0, 0},
-    {5, "F_COL", "列番号", "Long", 0, 0},
-    {6, "F_ROW", "行番号", "Long", 0, 0},
-    {7, "F_YOIN_JOKEN_CODE", "条件コード", "Long", 0, 0},
-    {8, "F_YOIN_JOKEN", "条件名", "String", 10, 255},
-    {9, "F_WASEKI_KBN", "和積区分", "Integer", 0, 0},
-    {10, "F_JIREI_DATA", "事例データ", "String", 100, 255},
-    {11, "F_KAKUSA", "格差", "String", 10, 20},
-};
-
-const schema::TableDef kTable = schema::makeTable("T_KOBETU", kColumns, {
-    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUSA_KBN", "F_COL", "F_ROW"}},
+const schema::TableDef kTable = schema::makeTable("T_KOBETU", ClsTKobetu::kColumns, {
+    {schema::kLinkIndex, ClsTKobetu::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUSA_KBN", "F_COL", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTKobetu::ClsTKobetu() : TableRecord(kTable, GetKind::Raw)
+ClsTKobetu::ClsTKobetu() : TableRecordOf(kTable, GetKind::Raw)
 {
 }
 
@@ -47,22 +31,22 @@ void ClsTKobetu::SaveGrid(dao::Database& db, std::int32_t report, std::int32_t n
     for (std::size_t k = 0; k < cases.size(); ++k) {
         for (std::size_t r = 0; r < cases[k].size(); ++r) {
             ClsTKobetu& cell = cells.emplace_back(cases[k][r]);
-            cell.COLDATA("F_COL", vb::Variant(static_cast<std::int32_t>(2 * k + 3)));
-            cell.COLDATA("F_ROW", vb::Variant(static_cast<std::int32_t>(r + 1)));
+            cell.COLDATA(col("F_COL"), vb::Variant(static_cast<std::int32_t>(2 * k + 3)));
+            cell.COLDATA(col("F_ROW"), vb::Variant(static_cast<std::int32_t>(r + 1)));
         }
     }
     std::vector<const TableRecord*> rows;
     rows.reserve(cells.size());
     for (const ClsTKobetu& cell : cells)
         rows.push_back(&cell);
-    ReplaceLines(db, kTable, ownerKey(report, node, "F_KAKUSA_KBN", kind), rows);
+    ReplaceLines(db, kTable, ownerKey(report, node, name("F_KAKUSA_KBN"), kind), rows);
 }
 
 dao::Recordset ClsTKobetu::SelectGrid(dao::Database& db, std::int32_t report, std::int32_t node,
                                       std::int16_t kind)
 {
-    return OpenLines(db, kTable, ownerKey(report, node, "F_KAKUSA_KBN", kind),
-                     {QStringLiteral("F_COL"), QStringLiteral("F_ROW")});
+    return OpenLines(db, kTable, ownerKey(report, node, name("F_KAKUSA_KBN"), kind),
+                     {name("F_COL"), name("F_ROW")});
 }
 
 QString ClsTKobetu::KakusaCaption(int kakusaKbn)

@@ -1,6 +1,5 @@
 #include "records/ClsTMokuroku.h"
 
-#include "db/TableSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
@@ -9,23 +8,13 @@
 
 namespace {
 
-// Columns in record order; the list is also the table's schema.
-const schema::ColumnDef kColumns[] = {
-    {1, "F_CODE", "連番", "Long", 0, 0},
-    {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
-    {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
-    {4, "F_ROW", "行番号", "Long", 0, 0},
-    {5, "F_FILE_NAME", "ファイル名", "String", 100, 255},
-    {6, "F_PAGE", "ページ番号", "Long", 0, 0},
-};
-
-const schema::TableDef kTable = schema::makeTable("T_MOKUROKU", kColumns, {
-    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW"}},
+const schema::TableDef kTable = schema::makeTable("T_MOKUROKU", ClsTMokuroku::kColumns, {
+    {schema::kLinkIndex, ClsTMokuroku::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTMokuroku::ClsTMokuroku() : TableRecord(kTable, GetKind::Raw)
+ClsTMokuroku::ClsTMokuroku() : TableRecordOf(kTable, GetKind::Raw)
 {
 }
 
@@ -54,13 +43,15 @@ QString ClsTMokuroku::PicturePath(const QString& folder, const QString& fileName
 
 QString ClsTMokuroku::PicturePath(const QString& folder) const
 {
-    return PicturePath(folder, COLDATA("F_FILE_NAME").toString());
+    return PicturePath(folder, COLDATA(col("F_FILE_NAME")).toString());
 }
 
 bool ClsTMokuroku::IsNamedElsewhere(dao::Database& db, const QString& fileName, std::int32_t linkCode)
 {
     dao::Recordset rs = db.openSnapshot(
-        QStringLiteral("SELECT F_CODE FROM T_MOKUROKU WHERE F_FILE_NAME = ? AND F_LINK_CODE <> ?"),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 <> ?")
+            .arg(QLatin1String(name("F_CODE")), QLatin1String(kTable.tableName), QLatin1String(name("F_FILE_NAME")),
+                 QLatin1String(name("F_LINK_CODE"))),
         {vb::Variant(fileName), vb::Variant(linkCode)});
     return !rs.eof();
 }

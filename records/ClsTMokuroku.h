@@ -1,12 +1,22 @@
 #pragma once
 
-#include "db/TableRecord.h"
+#include "db/TableRecordOf.h"
 
 #include <cstdint>
 
 // One row of T_MOKUROKU: one picture of the report's property catalogue.
-class ClsTMokuroku : public TableRecord {
+class ClsTMokuroku : public TableRecordOf<ClsTMokuroku> {
 public:
+    // Columns in record order; the list is also the table's schema.
+    static constexpr schema::ColumnDef kColumns[] = {
+        {1, "F_CODE", "連番", "Long", 0, 0},
+        {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
+        {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
+        {4, "F_ROW", "行番号", "Long", 0, 0},
+        {5, "F_FILE_NAME", "ファイル名", "String", 100, 255},
+        {6, "F_PAGE", "ページ番号", "Long", 0, 0},
+    };
+
     ClsTMokuroku();
     static const schema::TableDef& tableDef();
 

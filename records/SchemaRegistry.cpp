@@ -31,7 +31,7 @@ namespace schema {
 
 namespace {
 
-const ColumnDef kVersionColumns[] = {
+constexpr ColumnDef kVersionColumns[] = {
     {1, "F_ID", "", "Long", 0, 0, DefaultKind::None, 0, nullptr, true},
     {2, "F_APPNAME", "", "String", 0, 255},
     {3, "F_MAJOR", "", "String", 0, 20},
@@ -43,7 +43,7 @@ const TableDef kVersionTable{
     "T_VERSION",
     kVersionColumns,
     static_cast<int>(std::size(kVersionColumns)),
-    {{"PrimaryKey", {"F_ID"}, true, true}},
+    {{kPrimaryIndex, columnNames(kVersionColumns, "F_ID"), true, true}},
     false,
 };
 
@@ -185,8 +185,8 @@ dao::TableDef toDaoTableDef(const TableDef& def)
         hasPrimary = hasPrimary || ix.primary;
     }
     if (!hasPrimary)
-        out.indexes.insert(out.indexes.begin(),
-                           dao::IndexDef(QStringLiteral("PrimaryKey"), {QStringLiteral("F_CODE")}, true, true));
+        out.indexes.insert(out.indexes.begin(), dao::IndexDef(QString::fromUtf8(kPrimaryIndex),
+                                                              {QString::fromUtf8(kCodeColumn)}, true, true));
     return out;
 }
 
