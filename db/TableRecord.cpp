@@ -410,17 +410,6 @@ vb::Variant TableRecord::keyValue(int no) const
 
 namespace {
 
-// The keyed reads give false on any failure rather than raising it.
-template <class Read>
-bool falseOnError(Read read)
-{
-    try {
-        return read();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Seeks "=" on the index of a read-only table-type set and loads the row found.
 bool seekAndLoad(TableRecord& record, dao::Database& db, const QString& index,
                  const std::vector<vb::Variant>& keys)
@@ -453,77 +442,72 @@ bool loadFirstWhere(TableRecord& record, dao::Database& db, const QStringList& c
 
 }  // namespace
 
+// The keyed reads give false only when no row matches or the record lacks a
+// key column. A failure of the database (locked, damaged, a table missing)
+// reaches the caller: taken for "no row", it would let a screen show an empty
+// record and then save it over the stored one.
+
 bool TableRecord::readPrimarySeek(dao::Database& db)
 {
-    return falseOnError([&] {
-        const int no = ColIndex(QStringLiteral("F_CODE"));
-        return inRange(no) && seekAndLoad(*this, db, QStringLiteral("PrimaryKey"), {keyValue(no)});
-    });
+    const int no = ColIndex(QStringLiteral("F_CODE"));
+    return inRange(no) && seekAndLoad(*this, db, QStringLiteral("PrimaryKey"), {keyValue(no)});
 }
 
 bool TableRecord::ReadPrimary(dao::Database& db)
 {
-    return falseOnError([&] {
-        const int no = ColIndex(QStringLiteral("F_CODE"));
-        return inRange(no) && loadFirstWhere(*this, db, {QStringLiteral("(F_CODE = ?)")}, {keyValue(no)});
-    });
+    const int no = ColIndex(QStringLiteral("F_CODE"));
+    return inRange(no) && loadFirstWhere(*this, db, {QStringLiteral("(F_CODE = ?)")}, {keyValue(no)});
 }
 
 bool TableRecord::readSecondSeek(dao::Database& db)
 {
-    return falseOnError([&] {
-        const int link = ColIndex(QStringLiteral("F_LINK_CODE"));
-        const int node = ColIndex(QStringLiteral("F_BUKKEN_CODE"));
-        return inRange(link) && inRange(node) && ReadLinkRow(db, {keyValue(link), keyValue(node)});
-    });
+    const int link = ColIndex(QStringLiteral("F_LINK_CODE"));
+    const int node = ColIndex(QStringLiteral("F_BUKKEN_CODE"));
+    return inRange(link) && inRange(node) && ReadLinkRow(db, {keyValue(link), keyValue(node)});
 }
 
 bool TableRecord::updatePrimarySeek(dao::Database& db)
 {
-    return falseOnError([&] {
-        const int no = ColIndex(QStringLiteral("F_CODE"));
-        if (!inRange(no))
-            return false;
-        const QString table = TableName();
-        dao::Recordset rs = db.openTable(table);
-        rs.setIndex(QStringLiteral("PrimaryKey"));
-        rs.seek(QStringLiteral("="), {keyValue(no)});
-        const bool add = rs.noMatch();
-        if (add)
-            setRawValue(no, vb::Variant(GetNewCode(db, table)));
-        writeRow(rs, add);
-        return true;
-    });
+    const int no = ColIndex(QStringLiteral("F_CODE"));
+    if (!inRange(no))
+        return false;
+    const QString table = TableName();
+    dao::Recordset rs = db.openTable(table);
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.seek(QStringLiteral("="), {keyValue(no)});
+    const bool add = rs.noMatch();
+    if (add)
+        setRawValue(no, vb::Variant(GetNewCode(db, table)));
+    writeRow(rs, add);
+    return true;
 }
 
 bool TableRecord::ReadOtherKey(dao::Database& db, const QString& columnList)
 {
-    return falseOnError([&] {
-        const QStringList entries = columnList.split(QLatin1Char(','));
-        QStringList conds;
-        dao::Params params;
-        for (int i = 0; i < entries.size(); ++i) {
-            const QString& entry = entries[i];
-            if (entry.isEmpty()) {
-                if (i == 0)
-                    return false;  // a list that begins with "," is malformed
-                continue;
-            }
-            const int no = ColIndex(entry);
-            if (!inRange(no))
-                return false;
-            const vb::Variant& stored = values_[static_cast<std::size_t>(no - 1)];
-            // A numeric column compares as the number the record's get gives:
-            // converted in a converting record ("12abc" is 12); in a raw record
-            // a text that is no number cannot stand as one.
-            if (kind_ == GetKind::Raw && isNumericColumn(no) && stored.isText()
-                && !stored.stringValue().isEmpty() && !stored.isNumeric())
-                return false;
-            conds << QStringLiteral("(%1 = ?)").arg(entry);
-            params.push_back(keyValue(no));
+    const QStringList entries = columnList.split(QLatin1Char(','));
+    QStringList conds;
+    dao::Params params;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries[i];
+        if (entry.isEmpty()) {
+            if (i == 0)
+                return false;  // a list that begins with "," is malformed
+            continue;
         }
-        return loadFirstWhere(*this, db, conds, params);
-    });
+        const int no = ColIndex(entry);
+        if (!inRange(no))
+            return false;
+        const vb::Variant& stored = values_[static_cast<std::size_t>(no - 1)];
+        // A numeric column compares as the number the record's get gives:
+        // converted in a converting record ("12abc" is 12); in a raw record
+        // a text that is no number cannot stand as one, so no row matches.
+        if (kind_ == GetKind::Raw && isNumericColumn(no) && stored.isText()
+            && !stored.stringValue().isEmpty() && !stored.isNumeric())
+            return false;
+        conds << QStringLiteral("(%1 = ?)").arg(entry);
+        params.push_back(keyValue(no));
+    }
+    return loadFirstWhere(*this, db, conds, params);
 }
 
 void TableRecord::writeRow(dao::Recordset& rs, bool add)

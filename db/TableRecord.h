@@ -152,7 +152,10 @@ protected:
     TableRecord(const schema::TableDef& def, GetKind kind);
 
     // Bodies of the extra members that some records publish. Each closes what it
-    // opens and gives false on any failure.
+    // opens. The reads give false, with the columns unchanged, only when no row
+    // matches or the record lacks a key column (or has no plain table name); a
+    // failure of the database (locked 3260, damaged 3049 / 3343, a missing table
+    // 3078, a read error) raises vb::VbError, so it is never taken for "no row".
     // The row whose F_CODE is the record's (SELECT * ... WHERE F_CODE = ?);
     // records publish it with `using TableRecord::ReadPrimary;`.
     bool ReadPrimary(dao::Database& db);
@@ -163,7 +166,9 @@ protected:
     bool ReadOtherKey(dao::Database& db, const QString& columnList);
     bool readPrimarySeek(dao::Database& db);       // table-type set, index "PrimaryKey"
     bool readSecondSeek(dao::Database& db);        // index "F_LINK_CODE", (F_LINK_CODE, F_BUKKEN_CODE)
-    bool updatePrimarySeek(dao::Database& db);     // edit the row of F_CODE or add it under GetNewCode
+    // Edits the row of F_CODE or adds it under GetNewCode. False only when the
+    // record has no F_CODE; any failure raises, with nothing written.
+    bool updatePrimarySeek(dao::Database& db);
 
     // Sets `column` of the lines to first, first + 1, ... in their order and
     // gives them as the lines of a ReplaceLines call.

@@ -6,17 +6,23 @@
 #include "db/ClsTProp.h"
 #include "db/TableRecord.h"
 #include "db/TableSchema.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <functional>
 #include <iterator>
+#include <sqlite3.h>
 
 namespace {
 
@@ -67,6 +73,7 @@ public:
     bool ReadPrimaryStatement(dao::Database& db) { return ReadPrimary(db); }
     bool ReadPrimarySeek(dao::Database& db) { return readPrimarySeek(db); }
     bool UpdatePrimary(dao::Database& db) { return updatePrimarySeek(db); }
+    bool ReadSecond(dao::Database& db) { return readSecondSeek(db); }
     using TableRecord::ReadOtherKey;
 };
 
@@ -422,9 +429,9 @@ TEST_F(DbFixture, PrimaryReadsAndUpdate)
     dao::Recordset count = db.openSnapshot("SELECT COUNT(*) FROM T_SAMPLE");
     EXPECT_EQ(count.value(0).toLong(), 2);
 
-    // A value the field cannot take: false, nothing written.
+    // A value the field cannot take: the error reaches the caller, nothing written.
     n.COLDATA("F_ROW", Variant("x"));
-    EXPECT_FALSE(n.UpdatePrimary(db));
+    EXPECT_EQ(errorOf([&] { n.UpdatePrimary(db); }), dao::ErrTypeConversion);
     check.COLDATA("F_CODE", Variant(std::int32_t{8}));
     EXPECT_TRUE(check.ReadPrimarySeek(db));
     EXPECT_EQ(check.COLDATA("F_ROW"), Variant(0.0));
@@ -551,6 +558,127 @@ TEST_F(DbFixture, LinkRowsAreAddedWithTheNextCodeAndEditedInPlace)
     EXPECT_EQ(read.COLDATA("F_NAME"), Variant("second"));
     dao::Recordset count = db.openSnapshot("SELECT COUNT(*) FROM T_SAMPLE");
     EXPECT_EQ(count.value(0).toLong(), 2);
+}
+
+// --- keyed reads when the database fails -------------------------------------
+
+// Every keyed read of a record whose key columns (F_CODE, F_LINK_CODE,
+// F_BUKKEN_CODE) are set.
+const struct KeyedRead {
+    const char* name;
+    bool (*read)(Sample&, dao::Database&);
+} kKeyedReads[] = {
+    {"ReadPrimary", [](Sample& r, dao::Database& db) { return r.ReadPrimaryStatement(db); }},
+    {"readPrimarySeek", [](Sample& r, dao::Database& db) { return r.ReadPrimarySeek(db); }},
+    {"readSecondSeek", [](Sample& r, dao::Database& db) { return r.ReadSecond(db); }},
+    {"ReadOtherKey", [](Sample& r, dao::Database& db) { return r.ReadOtherKey(db, "F_LINK_CODE,F_BUKKEN_CODE"); }},
+    {"ReadLinkRow",
+     [](Sample& r, dao::Database& db) {
+         return r.ReadLinkRow(db, {r.COLDATA("F_LINK_CODE"), r.COLDATA("F_BUKKEN_CODE")});
+     }},
+};
+
+Sample keyed(std::int32_t code, std::int32_t link, std::int32_t node)
+{
+    Sample r;
+    r.COLDATA("F_CODE", Variant(code));
+    r.COLDATA("F_LINK_CODE", Variant(link));
+    r.COLDATA("F_BUKKEN_CODE", Variant(node));
+    r.COLDATA("F_NAME", Variant("kept"));
+    return r;
+}
+
+// A second connection to the file, as another process holds it.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& path) { sqlite3_open(QFile::encodeName(path).constData(), &db_); }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(DbFixture, KeyedReadsGiveFalseOnlyWhenNoRowMatches)
+{
+    db.createTable(tableOf(kSample, "T_SAMPLE"));
+    addSample(7, 1, 2, 3, "seven");
+    for (const KeyedRead& k : kKeyedReads) {
+        SCOPED_TRACE(k.name);
+        Sample found = keyed(7, 1, 2);
+        EXPECT_TRUE(k.read(found, db));
+        EXPECT_EQ(found.COLDATA("F_NAME"), Variant("seven"));
+        Sample missing = keyed(8, 1, 9);
+        bool result = true;
+        EXPECT_EQ(errorOf([&] { result = k.read(missing, db); }), 0);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(missing.COLDATA("F_NAME"), Variant("kept"));
+    }
+}
+
+// A read that fails is never taken for "no row" (a screen would show an empty
+// record and save it over the stored one): the database's error reaches the
+// caller, the record keeps its columns, and the primary update writes nothing.
+TEST_F(DbFixture, KeyedReadsAndThePrimaryUpdateRaiseWhenTheDatabaseFails)
+{
+    enum class Failure { Locked, PagesOverwritten, TableDropped };
+    const struct {
+        Failure failure;
+        const char* what;
+        int error;
+    } cases[] = {
+        {Failure::Locked, "locked by another connection", dao::ErrLocked},
+        {Failure::PagesOverwritten, "pages past the header overwritten", dao::ErrCorrupt},
+        {Failure::TableDropped, "the table dropped by another connection", dao::ErrNoSuchTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.file(QStringLiteral("failing%1.mdb").arg(static_cast<int>(c.failure)));
+        {
+            dao::Database made = dao::Database::create(path);
+            made.createTable(tableOf(kSample, "T_SAMPLE"));
+            made.execute("INSERT INTO T_SAMPLE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_NAME) VALUES (7, 1, 2, ?)",
+                         {Variant("seven")});
+        }
+        if (c.failure == Failure::PagesOverwritten) {
+            // Page 1 (the schema) stays readable, so the file opens; the rows do not.
+            QByteArray bytes = fileContents(path);
+            const int pageSize = (static_cast<uchar>(bytes[16]) << 8) | static_cast<uchar>(bytes[17]);
+            ASSERT_GT(bytes.size(), pageSize);
+            bytes.replace(pageSize, bytes.size() - pageSize, QByteArray(bytes.size() - pageSize, '\xff'));
+            ASSERT_TRUE(writeFileContents(path, bytes));
+        }
+        dao::Database file = dao::Database::open(path);
+        sqlite3_busy_timeout(file.connection()->db(), 0);  // no waiting in the test
+        OtherConnection other(path);
+        if (c.failure != Failure::PagesOverwritten) {
+            Sample before = keyed(7, 1, 2);
+            ASSERT_TRUE(before.ReadPrimarySeek(file));  // the table's layout is known beforehand
+        }
+        if (c.failure == Failure::Locked)
+            ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        if (c.failure == Failure::TableDropped)
+            ASSERT_EQ(other.exec("DROP TABLE T_SAMPLE"), SQLITE_OK);
+
+        for (const KeyedRead& k : kKeyedReads) {
+            Sample r = keyed(7, 1, 2);
+            EXPECT_EQ(errorOf([&] { k.read(r, file); }), c.error) << k.name;
+            EXPECT_EQ(r.COLDATA("F_NAME"), Variant("kept")) << k.name;
+        }
+        Sample changed = keyed(7, 1, 2);
+        changed.COLDATA("F_NAME", Variant("changed"));
+        EXPECT_EQ(errorOf([&] { changed.UpdatePrimary(file); }), c.error) << "updatePrimarySeek";
+
+        if (c.failure == Failure::Locked) {
+            // Once the lock goes the row is read again, as it was.
+            ASSERT_EQ(other.exec("ROLLBACK"), SQLITE_OK);
+            Sample after = keyed(7, 1, 2);
+            EXPECT_TRUE(after.ReadPrimarySeek(file));
+            EXPECT_EQ(after.COLDATA("F_NAME"), Variant("seven"));
+        }
+    }
 }
 
 TEST_F(DbFixture, LineTablesAreReplacedWholeInOneTransaction)

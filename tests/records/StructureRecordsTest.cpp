@@ -7,6 +7,7 @@
 #include "db/ClsTProp.h"
 #include "db/TableSchema.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vb/VbError.h"
@@ -27,6 +28,7 @@
 #include "records/ClsTTree.h"
 #include "records/ClsTYukaMen.h"
 #include "records/SchemaRegistry.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -288,20 +290,22 @@ TEST(StructureRecords, LandReadsByPrimaryAndSecondKeyAndUpdates)
     EXPECT_FALSE(r.ReadPrimary(db));
     EXPECT_EQ(r.COLDATA("F_SHOZAI"), Variant("keep"));
 
-    // A value the field cannot take: false and nothing written.
+    // A value the field cannot take: the error reaches the caller and nothing is written.
     ClsTToti bad;
     bad.COLDATA("F_CODE", Variant(std::int32_t{1}));
     bad.COLDATA("F_RUIKEI", Variant("not a number"));
-    EXPECT_FALSE(bad.UpdatePrimary(db));
+    EXPECT_EQ(errorOf([&] { bad.UpdatePrimary(db); }), dao::ErrTypeConversion);
     r.COLDATA("F_CODE", Variant(std::int32_t{1}));
     ASSERT_TRUE(r.ReadPrimary(db));
     EXPECT_EQ(r.COLDATA("F_SHOZAI"), Variant("大阪府"));
 
+    // No table is a failure of the file, never "no row".
     TempDir empty;
     dao::Database none = dao::Database::create(empty.file("x.mdb"));
-    EXPECT_FALSE(r.ReadPrimary(none)) << "no table: false";
-    EXPECT_FALSE(r.ReadSecond(none));
-    EXPECT_FALSE(r.UpdatePrimary(none));
+    EXPECT_EQ(errorOf([&] { r.ReadPrimary(none); }), dao::ErrNoSuchTable);
+    EXPECT_EQ(errorOf([&] { r.ReadSecond(none); }), dao::ErrNoSuchTable);
+    EXPECT_EQ(errorOf([&] { r.UpdatePrimary(none); }), dao::ErrNoSuchTable);
+    EXPECT_EQ(r.COLDATA("F_SHOZAI"), Variant("大阪府"));
 }
 
 TEST(StructureRecords, BuildingAndUnitLookupsBindTheirKeys)
