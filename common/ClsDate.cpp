@@ -1,15 +1,22 @@
 #include "common/ClsDate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/EraDates.h"
 #include "platform/vb/VbRuntime.h"
 
 namespace {
 
+// A part's number; 0 (as for an unreadable part) when it is no 32-bit number ("9E99").
 std::int32_t readPart(const QString& text, int start, int length)
 {
-    return static_cast<std::int32_t>(vb::Val(vb::Mid(text, start, length)));
+    const double v = vb::Val(vb::Mid(text, start, length));
+    if (!std::isfinite(v) || v <= std::numeric_limits<std::int32_t>::min() - 1.0 ||
+        v >= std::numeric_limits<std::int32_t>::max() + 1.0)
+        return 0;
+    return static_cast<std::int32_t>(v);
 }
 
 // Writes value zero-padded into characters start..start+width-1 of text; a text
@@ -189,6 +196,9 @@ void ClsDate::GetWareki()
         seirekiDate_ += QStringLiteral("01");
     const QString& s = seirekiDate_;
     const double d = vb::Val(s);
+    // More than eight digits ("9E99" read as a number) is no yyyymmdd date.
+    if (!(d < 1e8))
+        return;
     int era = rows_.size() - 1;  // no later start: the newest era
     for (int i = 0; i < rows_.size(); ++i) {
         if (rows_[i].start > d) {

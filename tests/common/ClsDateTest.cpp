@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ClsDate.h"
+#include "common/EraDates.h"
 
 namespace {
 
@@ -120,6 +121,35 @@ TEST(ClsDate, DateParts)
     EXPECT_EQ(cd.WarekiYY(), 6);
     EXPECT_EQ(cd.WarekiMM(), 12);
     EXPECT_EQ(cd.WarekiDD(), 3);
+}
+
+// A part that reads as a number beyond 32 bits ("9E99") reads 0, and a Western
+// date beyond eight digits has no era: such texts are unreadable dates.
+TEST(ClsDate, OutOfRangePartsMakeTheDateUnreadable)
+{
+    const struct {
+        const char* seireki;
+        std::int32_t yyyy;
+        const char* era;
+        const char* formatted;  // "yyyy ggg e"
+    } cases[] = {
+        {"abcd", 0, "", "  "},
+        {"9E99", 0, "", "  "},
+        {"-9E9", 0, "", "  "},
+        {"1E10", 0, "", "  "},
+        {"20249E99", 2024, "", "2024  "},
+        {"123456789", 1234, "", "1234  "},
+        {"20240105", 2024, "令和", "2024 令和 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seireki);
+        ClsDate cd;
+        cd.setSeirekiDate(c.seireki);
+        EXPECT_EQ(cd.SeirekiYYYY(), c.yyyy);
+        cd.GetWareki();
+        EXPECT_EQ(cd.Era(), QString::fromUtf8(c.era));
+        EXPECT_EQ(FormatWareki(c.seireki, "yyyy ggg e"), QString::fromUtf8(c.formatted));
+    }
 }
 
 TEST(ClsDate, EraTexts)
