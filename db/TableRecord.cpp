@@ -33,6 +33,15 @@ const QHash<QString, int>& nameIndex(const schema::TableDef& def)
     return cache.emplace(&def, std::move(h)).first->second;
 }
 
+// The key column and index names shared by every table (TableSchema.h) as
+// texts, made once.
+template <const char* const& Name>
+const QString& keyName()
+{
+    static const QString text = QString::fromUtf8(Name);
+    return text;
+}
+
 // The converting rule: numbers as CnvNumVal reads them (through their text
 // form), texts with Null as "" (NullToStr).
 vb::Variant convertValue(const vb::Variant& v, bool numeric)
@@ -449,31 +458,32 @@ bool loadFirstWhere(TableRecord& record, dao::Database& db, const QStringList& c
 
 bool TableRecord::readPrimarySeek(dao::Database& db)
 {
-    const int no = ColIndex(QStringLiteral("F_CODE"));
-    return inRange(no) && seekAndLoad(*this, db, QStringLiteral("PrimaryKey"), {keyValue(no)});
+    const int no = ColIndex(keyName<schema::kCodeColumn>());
+    return inRange(no) && seekAndLoad(*this, db, keyName<schema::kPrimaryIndex>(), {keyValue(no)});
 }
 
 bool TableRecord::ReadPrimary(dao::Database& db)
 {
-    const int no = ColIndex(QStringLiteral("F_CODE"));
-    return inRange(no) && loadFirstWhere(*this, db, {QStringLiteral("(F_CODE = ?)")}, {keyValue(no)});
+    const int no = ColIndex(keyName<schema::kCodeColumn>());
+    return inRange(no)
+        && loadFirstWhere(*this, db, {QStringLiteral("(%1 = ?)").arg(keyName<schema::kCodeColumn>())}, {keyValue(no)});
 }
 
 bool TableRecord::readSecondSeek(dao::Database& db)
 {
-    const int link = ColIndex(QStringLiteral("F_LINK_CODE"));
-    const int node = ColIndex(QStringLiteral("F_BUKKEN_CODE"));
+    const int link = ColIndex(keyName<schema::kLinkColumn>());
+    const int node = ColIndex(keyName<schema::kNodeColumn>());
     return inRange(link) && inRange(node) && ReadLinkRow(db, {keyValue(link), keyValue(node)});
 }
 
 bool TableRecord::updatePrimarySeek(dao::Database& db)
 {
-    const int no = ColIndex(QStringLiteral("F_CODE"));
+    const int no = ColIndex(keyName<schema::kCodeColumn>());
     if (!inRange(no))
         return false;
     const QString table = TableName();
     dao::Recordset rs = db.openTable(table);
-    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.setIndex(keyName<schema::kPrimaryIndex>());
     rs.seek(QStringLiteral("="), {keyValue(no)});
     const bool add = rs.noMatch();
     if (add)
@@ -528,7 +538,7 @@ void TableRecord::writeRow(dao::Recordset& rs, bool add)
 
 void TableRecord::addWithNextCode(dao::Recordset& rs)
 {
-    setRawValue(ColIndex(QStringLiteral("F_CODE")), vb::Variant(GetNextCode(rs)));
+    setRawValue(ColIndex(keyName<schema::kCodeColumn>()), vb::Variant(GetNextCode(rs)));
     writeRow(rs, true);
 }
 
@@ -536,26 +546,26 @@ void TableRecord::addWithNextCode(dao::Recordset& rs)
 
 bool TableRecord::ReadLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys)
 {
-    return seekAndLoad(*this, db, QStringLiteral("F_LINK_CODE"), keys);
+    return seekAndLoad(*this, db, keyName<schema::kLinkIndex>(), keys);
 }
 
 void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>& keys)
 {
     const schema::IndexDef* index = nullptr;
     for (const schema::IndexDef& ix : def_->indexes) {
-        if (qstrcmp(ix.name, "F_LINK_CODE") == 0)
+        if (qstrcmp(ix.name, schema::kLinkIndex) == 0)
             index = &ix;
     }
     if (!index || keys.size() > index->fields.size())
         vb::raise(vb::ErrInvalidCall);
-    const int codeNo = ColIndex(QStringLiteral("F_CODE"));
+    const int codeNo = ColIndex(keyName<schema::kCodeColumn>());
 
     dao::Recordset rs = db.openTable(TableName());
-    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    rs.setIndex(keyName<schema::kLinkIndex>());
     rs.seek(QStringLiteral("="), keys);
     const bool found = !rs.noMatch();
     // The row keeps its own code when edited; a new row takes the next one.
-    const vb::Variant code = found ? rs.value(QStringLiteral("F_CODE")) : vb::Variant(GetNextCode(rs));
+    const vb::Variant code = found ? rs.value(keyName<schema::kCodeColumn>()) : vb::Variant(GetNextCode(rs));
     setRawValue(codeNo, code);
     for (std::size_t k = 0; k < keys.size(); ++k)
         COLDATA(QString::fromUtf8(index->fields[k]), keys[k]);
@@ -564,8 +574,8 @@ void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>
 
 TableRecord::OwnerKey TableRecord::ownerKey(std::int32_t report, std::int32_t node)
 {
-    return {{QStringLiteral("F_LINK_CODE"), vb::Variant(report)},
-            {QStringLiteral("F_BUKKEN_CODE"), vb::Variant(node)}};
+    return {{keyName<schema::kLinkColumn>(), vb::Variant(report)},
+            {keyName<schema::kNodeColumn>(), vb::Variant(node)}};
 }
 
 TableRecord::OwnerKey TableRecord::ownerKey(std::int32_t report, std::int32_t node, const char* kindColumn,
@@ -601,11 +611,11 @@ std::vector<std::int32_t> TableRecord::ReplaceLines(dao::Database& db, const QSt
     DeleteRows(db, table, owner);
     if (!lines.empty()) {
         dao::Recordset rs = db.openTable(table);
-        rs.setIndex(QStringLiteral("PrimaryKey"));
+        rs.setIndex(keyName<schema::kPrimaryIndex>());
         // One scratch record writes every line, so the field ordinals are
         // looked up once.
         TableRecord row(*lines.front());
-        const int codeNo = row.ColIndex(QStringLiteral("F_CODE"));
+        const int codeNo = row.ColIndex(keyName<schema::kCodeColumn>());
         std::vector<std::pair<int, vb::Variant>> ownerColumns;  // by number, resolved once
         for (const auto& [column, value] : owner)
             ownerColumns.emplace_back(row.resolve(column), value);
@@ -631,7 +641,7 @@ std::vector<std::int32_t> TableRecord::ReplaceLines(dao::Database& db, const sch
 void TableRecord::replaceOwnerRow(dao::Database& db, const OwnerKey& owner)
 {
     const std::vector<std::int32_t> codes = ReplaceLines(db, TableName(), owner, {this});
-    COLDATA(QStringLiteral("F_CODE"), vb::Variant(codes.front()));
+    COLDATA(keyName<schema::kCodeColumn>(), vb::Variant(codes.front()));
     for (const auto& [column, value] : owner)
         COLDATA(column, value);
 }
