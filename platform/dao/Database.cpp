@@ -210,8 +210,8 @@ void Database::addField(const QString& tableName, const FieldDef& field)
     const auto info = tableOf(tableName);
     if (info->fieldIndex(field.name) >= 0)
         raiseJet(ErrFieldExists, field.name);
-    changeSchema(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                     .arg(SchemaSql::quote(info->name), SchemaSql::columnDefinition(field, false)));
+    changeSchema(QLatin1String("ALTER TABLE ") + SchemaSql::quote(info->name) + QLatin1String(" ADD COLUMN ") +
+                 SchemaSql::columnDefinition(field, false));
 }
 
 void Database::createIndex(const QString& tableName, const IndexDef& index)
@@ -236,13 +236,13 @@ void Database::dropIndex(const QString& tableName, const QString& indexName)
         raiseJet(ErrItemNotFound, indexName);
     if (ix->rowid)
         raiseJet(ErrNotSupported);  // the key of the rows themselves
-    changeSchema(QStringLiteral("DROP INDEX %1").arg(SchemaSql::quote(ix->physical)));
+    changeSchema(QLatin1String("DROP INDEX ") + SchemaSql::quote(ix->physical));
 }
 
 void Database::dropTable(const QString& tableName)
 {
     requireWritable();
-    changeSchema(QStringLiteral("DROP TABLE %1").arg(SchemaSql::quote(tableOf(tableName)->name)));
+    changeSchema(QLatin1String("DROP TABLE ") + SchemaSql::quote(tableOf(tableName)->name));
 }
 
 void Database::beginTrans()

@@ -168,8 +168,8 @@ bool QueryRecordset::reread(Row& row)
             which.push_back(c);
         }
     }
-    Statement s = conn_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                     .arg(cols.join(QLatin1String(", ")), SchemaSql::quote(table_->name)));
+    Statement s = conn_->prepare(QLatin1String("SELECT ") + cols.join(QLatin1String(", ")) + QLatin1String(" FROM ") +
+                                 SchemaSql::quote(table_->name) + QLatin1String(" WHERE rowid = ?1"));
     s.bindInt(1, row.rowid);
     if (!s.step())
         return false;
@@ -202,13 +202,13 @@ void QueryRecordset::insertRow(const std::vector<vb::Variant>& values)
             keyGiven = true;
         which.push_back(c);
         cols << SchemaSql::quote(table_->fields[o].name);
-        marks << QStringLiteral("?%1").arg(which.size());
+        marks << SchemaSql::placeholder(static_cast<int>(which.size()));
     }
     if (!keyGiven && !table_->fields[alias].autoIncrement)
         raiseJet(ErrNullKey);
-    Statement s = conn_->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(SchemaSql::quote(table_->name), cols.join(QLatin1String(", ")),
-                                          marks.join(QLatin1String(", "))));
+    Statement s = conn_->prepare(QLatin1String("INSERT INTO ") + SchemaSql::quote(table_->name) + QLatin1String(" (") +
+                                 cols.join(QLatin1String(", ")) + QLatin1String(") VALUES (") +
+                                 marks.join(QLatin1String(", ")) + QLatin1Char(')'));
     for (int k = 0; k < static_cast<int>(which.size()); ++k)
         ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
     s.run();
@@ -232,15 +232,14 @@ void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std
         if (field(c).tableOrdinal == table_->rowidField && values[c].isNull())
             raiseJet(ErrNullKey);
         which.push_back(c);
-        sets << QStringLiteral("%1 = ?%2")
-                    .arg(SchemaSql::quote(table_->fields[field(c).tableOrdinal].name))
-                    .arg(which.size());
+        sets << SchemaSql::quote(table_->fields[field(c).tableOrdinal].name) + QLatin1String(" = ") +
+                    SchemaSql::placeholder(static_cast<int>(which.size()));
     }
     Row& row = rows_[cur_];
     if (!which.empty()) {
-        Statement s = conn_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                         .arg(SchemaSql::quote(table_->name), sets.join(QLatin1String(", ")))
-                                         .arg(which.size() + 1));
+        Statement s = conn_->prepare(QLatin1String("UPDATE ") + SchemaSql::quote(table_->name) + QLatin1String(" SET ") +
+                                     sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
+                                     SchemaSql::placeholder(static_cast<int>(which.size()) + 1));
         for (int k = 0; k < static_cast<int>(which.size()); ++k)
             ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
         s.bindInt(static_cast<int>(which.size()) + 1, row.rowid);
@@ -259,7 +258,8 @@ void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std
 
 void QueryRecordset::deleteRow()
 {
-    Statement s = conn_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(SchemaSql::quote(table_->name)));
+    Statement s = conn_->prepare(QLatin1String("DELETE FROM ") + SchemaSql::quote(table_->name) +
+                                 QLatin1String(" WHERE rowid = ?1"));
     s.bindInt(1, rows_[cur_].rowid);
     s.run();
     rows_[cur_].deleted = true;

@@ -42,6 +42,11 @@ QString SchemaSql::quote(const QString& identifier)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+QString SchemaSql::placeholder(int index1)
+{
+    return QLatin1Char('?') + QString::number(index1);
+}
+
 QString SchemaSql::physicalIndexName(const QString& table, const QString& index)
 {
     return table + QLatin1Char('.') + index;
@@ -94,7 +99,8 @@ QStringList SchemaSql::createTable(const TableDef& def)
     for (int i = 0; i < static_cast<int>(def.fields.size()); ++i)
         cols << columnDefinition(def.fields[i], i == rowidKey);
     QStringList out;
-    out << QStringLiteral("CREATE TABLE %1 (%2)").arg(quote(def.name), cols.join(QLatin1String(", ")));
+    out << QLatin1String("CREATE TABLE ") + quote(def.name) + QLatin1String(" (") + cols.join(QLatin1String(", ")) +
+               QLatin1Char(')');
     for (const IndexDef& ix : def.indexes) {
         if (ix.primary && rowidKey >= 0)
             continue;
@@ -108,9 +114,9 @@ QString SchemaSql::createIndex(const QString& table, const IndexDef& index)
     QStringList cols;
     for (const QString& f : index.fields)
         cols << quote(f);
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
-             quote(physicalIndexName(table, index.name)), quote(table), cols.join(QLatin1String(", ")));
+    return QLatin1String(index.unique || index.primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+           quote(physicalIndexName(table, index.name)) + QLatin1String(" ON ") + quote(table) + QLatin1String(" (") +
+           cols.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
 }  // namespace dao

@@ -10,10 +10,13 @@ struct IndexDef;
 struct TableDef;
 
 // Statements that define tables. Names are identifiers, quoted; DEFAULT
-// literals are schema constants, never user data.
+// literals are schema constants, never user data. Statement texts are joined
+// from their pieces, never through QString::arg: a "%1" in a name stays itself.
 class SchemaSql {
 public:
     static QString quote(const QString& identifier);
+    // The numbered parameter "?n".
+    static QString placeholder(int index1);
     // The SQLite name of a table's index: names are global in SQLite, per table
     // for callers, so "F_LINK_CODE" of T_TOTI is stored as "T_TOTI.F_LINK_CODE".
     static QString physicalIndexName(const QString& table, const QString& index);

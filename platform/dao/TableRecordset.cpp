@@ -103,14 +103,14 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr
         const TableInfo::Field& f = info_->fields[i];
         fields.push_back(Field{f.name, f.type, f.size, i});
         cols << SchemaSql::quote(f.name);
-        marks << QStringLiteral("?%1").arg(i + 1);
+        marks << SchemaSql::placeholder(i + 1);
     }
     setFields(std::move(fields));
     table_ = SchemaSql::quote(info_->name);
     select_ = QLatin1String("SELECT ") + cols.join(QLatin1String(", ")) + QLatin1String(" FROM ") + table_;
     cols.removeFirst();
-    insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table_, cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    insertSql_ = QLatin1String("INSERT INTO ") + table_ + QLatin1String(" (") + cols.join(QLatin1String(", ")) +
+                 QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1Char(')');
     setKeyParts();
     moveFirst();
 }
@@ -137,7 +137,8 @@ void TableRecordset::setKeyParts()
     for (const int f : o.parts) {
         o.exprs << (f < 0 ? QStringLiteral("rowid") : SchemaSql::quote(info_->fields[f].name));
         desc << o.exprs.back() + QLatin1String(" DESC");
-        o.equal << andAlso(o.equal.back(), QStringLiteral("%1 IS ?%2").arg(o.exprs.back()).arg(o.exprs.size()));
+        o.equal << andAlso(o.equal.back(),
+                           o.exprs.back() + QLatin1String(" IS ") + SchemaSql::placeholder(static_cast<int>(o.exprs.size())));
     }
     o.asc = QLatin1String(" ORDER BY ") + o.exprs.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
     o.desc = QLatin1String(" ORDER BY ") + desc.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
@@ -206,7 +207,7 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
         if (key[level].kind == 0) {
             cond = partExpr(level) + QLatin1String(" IS NOT NULL");
         } else {
-            cond = QStringLiteral("%1 > ?%2").arg(partExpr(level)).arg(level + 1);
+            cond = partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1);
             binds.push_back(key[level]);
         }
         if (fetch(andAlso(order_->equal[level], cond), binds, false))
@@ -225,7 +226,8 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
             continue;  // nothing sorts below Null
         const QString& prefix = order_->equal[level];
         std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
-        if (fetch(andAlso(prefix, QStringLiteral("%1 < ?%2").arg(partExpr(level)).arg(level + 1)), binds, true))
+        if (fetch(andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)), binds,
+                  true))
             return true;
         if (parts()[level] >= 0) {
             binds.pop_back();
@@ -387,13 +389,14 @@ void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std
         if (i == alias && values[i].isNull())
             raiseJet(ErrNullKey);
         cols.push_back(i);
-        sets << QStringLiteral("%1 = ?%2").arg(SchemaSql::quote(info_->fields[i].name)).arg(cols.size());
+        sets << SchemaSql::quote(info_->fields[i].name) + QLatin1String(" = ") +
+                    SchemaSql::placeholder(static_cast<int>(cols.size()));
     }
     std::int64_t rowid = rowid_;
     if (!cols.empty()) {
-        Statement s = conn_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                         .arg(table_, sets.join(QLatin1String(", ")))
-                                         .arg(cols.size() + 1));
+        Statement s = conn_->prepare(QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") +
+                                     sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
+                                     SchemaSql::placeholder(static_cast<int>(cols.size()) + 1));
         for (int k = 0; k < static_cast<int>(cols.size()); ++k)
             ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);

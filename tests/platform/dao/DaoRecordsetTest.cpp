@@ -299,3 +299,73 @@ TEST_F(DaoRecordset, StatementsAcceptJetFormsAndTextRules)
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM T_NONE")); }), dao::ErrNoSuchTable);
     EXPECT_TRUE(db.tableExists(QStringLiteral("T_TOTI")));
 }
+
+// Names are joined into statements as they are: "%1" and the like in a field,
+// index or table name are not taken for the parameters of a text template.
+TEST(DaoRecordsetNames, PercentSignsInNamesReachTheRightColumns)
+{
+    TempDir tmp;
+    Database db = Database::create(tmp.file(QStringLiteral("p.mdb")));
+    dao::TableDef def;
+    def.name = QStringLiteral("T_%1%2");
+    def.fields = {dao::FieldDef(QStringLiteral("F_%1"), dao::FieldType::Long),
+                  dao::FieldDef(QStringLiteral("F_%3"), dao::FieldType::Text, 20),
+                  dao::FieldDef(QStringLiteral("%2"), dao::FieldType::Long),
+                  dao::FieldDef(QStringLiteral("F_%2%1"), dao::FieldType::Text, 20)};
+    def.indexes.emplace_back(QStringLiteral("PrimaryKey"), QStringList{QStringLiteral("F_%1")}, true);
+    def.indexes.emplace_back(QStringLiteral("IX_%1"), QStringList{QStringLiteral("%2"), QStringLiteral("F_%3")});
+    db.createTable(def);
+    {
+        Recordset rs = db.openTable(def.name);
+        for (int i = 1; i <= 3; ++i) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("F_%1"), L(i));
+            rs.setValue(QStringLiteral("F_%3"), Variant(QStringLiteral("t%1").arg(i)));
+            rs.setValue(QStringLiteral("%2"), L(10 * (4 - i)));
+            rs.update();
+        }
+        rs.setIndex(QStringLiteral("IX_%1"));
+        rs.seek(QStringLiteral("="), {L(20), Variant("t2")});
+        ASSERT_FALSE(rs.noMatch());
+        rs.edit();
+        rs.setValue(QStringLiteral("F_%3"), Variant("edited"));
+        rs.setValue(QStringLiteral("F_%2%1"), Variant("x"));
+        rs.update();
+        std::vector<int> forward, backward;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            forward.push_back(codeOf(rs));
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+            backward.push_back(codeOf(rs));
+        EXPECT_EQ(forward, (std::vector<int>{3, 2, 1}));
+        EXPECT_EQ(backward, (std::vector<int>{1, 2, 3}));
+    }
+    Recordset dyn = db.openDynaset(QStringLiteral("SELECT * FROM \"T_%1%2\" ORDER BY \"F_%1\""));
+    dyn.edit();
+    dyn.setValue(QStringLiteral("%2"), L(99));
+    dyn.setValue(QStringLiteral("F_%3"), Variant("dyn"));
+    dyn.update();
+    dyn.addNew();
+    dyn.setValue(QStringLiteral("F_%1"), L(4));
+    dyn.setValue(QStringLiteral("F_%2%1"), Variant("new"));
+    dyn.update();
+    dyn.moveLast();
+    dyn.deleteRecord();
+
+    Recordset check = db.openSnapshot(
+        QStringLiteral("SELECT \"F_%1\", \"F_%3\", \"%2\", \"F_%2%1\" FROM \"T_%1%2\" ORDER BY \"F_%1\""));
+    const struct {
+        int code;
+        const char* text;
+        int number;
+        const char* other;
+    } rows[] = {{1, "dyn", 99, nullptr}, {2, "edited", 20, "x"}, {3, "t3", 10, nullptr}};
+    for (const auto& r : rows) {
+        ASSERT_FALSE(check.eof());
+        EXPECT_EQ(check.value(0), L(r.code));
+        EXPECT_EQ(check.value(1), Variant(r.text));
+        EXPECT_EQ(check.value(2), L(r.number));
+        EXPECT_EQ(check.value(3), r.other ? Variant(r.other) : Variant::null());
+        check.moveNext();
+    }
+    EXPECT_TRUE(check.eof());
+}
