@@ -3,6 +3,7 @@
 // transaction and read back into laid-out grids. Prints the figures; asserts
 // nothing.
 #include "common/widgets/ClaSpread.h"
+#include "common/widgets/GridCells.h"
 #include "db/TableSchema.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,8 +33,10 @@ struct Grid {
     ClaSpread wrap;
 };
 
+using Grids = std::map<int, ClaSpread*>;
+
 // Grids 2 to 21: column 1 an edit cell with the row's label, the rest number cells.
-std::vector<std::unique_ptr<Grid>> layOut(ClsTDList::Grids& grids)
+std::vector<std::unique_ptr<Grid>> layOut(Grids& grids)
 {
     std::vector<std::unique_ptr<Grid>> out;
     for (int g = 0; g < kGrids; ++g) {
@@ -52,6 +56,28 @@ std::vector<std::unique_ptr<Grid>> layOut(ClsTDList::Grids& grids)
     return out;
 }
 
+ClsTDList::Cells cellsOf(const Grids& grids)
+{
+    ClsTDList::Cells cells;
+    for (const auto& [index, grid] : grids)
+        ReadGridCells(*grid, ClsTDList::NumberText,
+                      [&](int col, int row, const QString& data) { cells.push_back({index, col, row, data}); });
+    return cells;
+}
+
+int putCells(const Grids& grids, const ClsTDList::Cells& cells)
+{
+    int put = 0;
+    for (const ClsTDList::Cell& cell : cells) {
+        const auto it = grids.find(cell.grid);
+        if (it == grids.end() || ClsTDList::IsScreenLabel(cell))
+            continue;
+        if (PutGridCell(*it->second, cell.col, cell.row, cell.data))
+            ++put;
+    }
+    return put;
+}
+
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -69,7 +95,7 @@ int main(int argc, char** argv)
         dao::Database db = dao::Database::create(dir.filePath(QStringLiteral("QsHyoka.mdb")));
         db.createTable(schema::toDaoTableDef(ClsTDList::tableDef()));
 
-        ClsTDList::Grids grids;
+        Grids grids;
         auto sheet = layOut(grids);
         for (int g = 0; g < kGrids; ++g) {
             ClaSpread& w = sheet[static_cast<std::size_t>(g)]->wrap;
@@ -81,17 +107,23 @@ int main(int argc, char** argv)
         }
 
         auto start = std::chrono::steady_clock::now();
-        int written = ClsTDList::SaveGrids(db, 1, 1, grids);
+        const ClsTDList::Cells cells = cellsOf(grids);
+        const double collect = msSince(start);
+        start = std::chrono::steady_clock::now();
+        int written = ClsTDList::SaveCells(db, 1, 1, cells);
         const double firstSave = msSince(start);
         start = std::chrono::steady_clock::now();
-        written = ClsTDList::SaveGrids(db, 1, 1, grids);  // replaces the cells just written
+        written = ClsTDList::SaveCells(db, 1, 1, cellsOf(grids));  // replaces the cells just written
         const double secondSave = msSince(start);
 
-        ClsTDList::Grids target;
+        Grids target;
         auto empty = layOut(target);
         start = std::chrono::steady_clock::now();
-        const int read = ClsTDList::LoadGrids(db, 1, 1, target);
-        const double load = msSince(start);
+        const ClsTDList::Cells stored = ClsTDList::LoadCells(db, 1, 1);
+        const double loadCells = msSince(start);
+        start = std::chrono::steady_clock::now();
+        const int read = putCells(target, stored);
+        const double load = loadCells + msSince(start);
 
         int mismatches = 0;
         for (int g = 0; g < kGrids; ++g) {
@@ -104,8 +136,10 @@ int main(int argc, char** argv)
             }
         }
         std::printf("dlist_grid_bench: %d grids of %d rows x %d columns\n", kGrids, kRows, kCols);
+        std::printf("  read the grids:        %8.1f ms for %d cells\n", collect, static_cast<int>(cells.size()));
         std::printf("  save (empty table):    %8.1f ms for %d cells\n", firstSave, written);
-        std::printf("  save (replacing):      %8.1f ms\n", secondSave);
+        std::printf("  read and save (again): %8.1f ms\n", secondSave);
+        std::printf("  load the cells:        %8.1f ms\n", loadCells);
         std::printf("  load into the grids:   %8.1f ms for %d cells, %d values differ\n", load, read, mismatches);
     } catch (const vb::VbError& e) {
         std::printf("dlist_grid_bench: error %d %s\n", e.number(), e.description().toUtf8().constData());

@@ -4,9 +4,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
-
-class ClaSpread;
+#include <vector>
 
 // One row of T_DLIST: one cell of one grid (F_SS_INDEX) of the DCF sheet of an
 // income node (report, node), placed by F_ROW and F_COL, its content as text in
@@ -20,22 +18,29 @@ public:
     // The stored grids of the sheet are 2 to 21.
     static constexpr int kFirstGrid = 2;
     static constexpr int kLastGrid = 21;
-    // The sheet's grid wrappers by grid number; numbers outside 2 to 21 and
-    // null wrappers are passed over.
-    using Grids = std::map<int, ClaSpread*>;
+    // The cash-flow grid, whose column 1 holds the screen's own labels.
+    static constexpr int kCashFlowGrid = 17;
 
-    // Replaces the node's cells by the grids' contents in one transaction:
-    // every column of every data row (IsDataRow) of each grid, edit and combo
-    // cells as their text, static-text cells not at all, any other cell as its
-    // value written as a number (NumberText). Codes are drawn on the open table.
-    // On failure the old cells stay and the error reaches the caller. Gives the
-    // number of cells written.
-    static int SaveGrids(dao::Database& db, std::int32_t report, std::int32_t node, const Grids& grids);
-    // Puts the node's stored cells into the laid-out grids: edit and combo cells
-    // take the text, static-text cells nothing, other cells the value; column 1
-    // of grid 17 keeps the screen's labels, and a cell outside a grid's current
-    // rows and columns is passed over. Gives the number of cells put.
-    static int LoadGrids(dao::Database& db, std::int32_t report, std::int32_t node, const Grids& grids);
+    // One stored cell: the grid's number, the cell's place and its text (an
+    // edit or combo cell's text, any other cell's value as NumberText writes it).
+    struct Cell {
+        int grid = 0;
+        int col = 0;
+        int row = 0;
+        QString data;
+        bool operator==(const Cell&) const = default;
+    };
+    using Cells = std::vector<Cell>;
+
+    // Replaces the node's cells by `cells` in one transaction, in their order;
+    // cells of grids outside 2 to 21 are passed over. Codes are drawn on the
+    // open table. On failure the old cells stay and the error reaches the
+    // caller. Gives the number of cells written.
+    static int SaveCells(dao::Database& db, std::int32_t report, std::int32_t node, const Cells& cells);
+    // The node's stored cells by grid, row and column.
+    static Cells LoadCells(dao::Database& db, std::int32_t report, std::int32_t node);
+    // Cells a load leaves as the screen laid them out: the cash-flow grid's labels.
+    static bool IsScreenLabel(const Cell& cell) { return cell.grid == kCashFlowGrid && cell.col == 1; }
 
     // A numeric cell's value as F_DATA holds it: plain digits with "." and no
     // grouping, which the run time's Val reads back as the same double.

@@ -7,7 +7,7 @@
 
 void Cbo_Mst_SpdSet(ClaSpread& spread, std::int32_t col, std::int32_t row)
 {
-    SpreadGrid* grid = spread.Spd;
+    SpreadGrid* grid = spread.grid();
     if (!grid)
         return;
     try {

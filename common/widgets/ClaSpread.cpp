@@ -1,6 +1,7 @@
 #include "common/widgets/ClaSpread.h"
 
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
@@ -81,7 +82,7 @@ void ClaSpread::Table::reset(int r, int c)
     texts.assign(static_cast<size_t>(r + 1) * (c + 1), QString());
 }
 
-SpreadGrid& ClaSpread::grid() const
+SpreadGrid& ClaSpread::attached() const
 {
     if (!spd_)
         vb::raise(kErrObjectNotSet);
@@ -90,7 +91,7 @@ SpreadGrid& ClaSpread::grid() const
 
 SpreadGrid& ClaSpread::at(int col, int row) const
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     g.setCol(resolveCol(col));
     g.setRow(resolveRow(row));
     return g;
@@ -101,7 +102,7 @@ SpreadGrid& ClaSpread::at(int col, int row) const
 // unresolved, which refuses it.
 SpreadGrid& ClaSpread::setupAt(int col, int row) const
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     g.setCol(col == -3 ? g.maxCols() : col);
     g.setRow(row == -3 ? g.maxRows() : row);
     return g;
@@ -110,18 +111,18 @@ SpreadGrid& ClaSpread::setupAt(int col, int row) const
 int ClaSpread::resolveCol(int col) const
 {
     if (col == -2)
-        return grid().activeCol();
+        return attached().activeCol();
     if (col == -3)
-        return grid().maxCols();
+        return attached().maxCols();
     return col;
 }
 
 int ClaSpread::resolveRow(int row) const
 {
     if (row == -2)
-        return grid().activeRow();
+        return attached().activeRow();
     if (row == -3)
-        return grid().maxRows();
+        return attached().maxRows();
     return row;
 }
 
@@ -129,7 +130,6 @@ int ClaSpread::resolveRow(int row) const
 
 void ClaSpread::StartObject(SpreadGrid* g)
 {
-    Spd = g;
     spd_ = g;
     hiddenActive_ = false;
     const int rows = g ? g->maxRows() : 0;
@@ -140,7 +140,6 @@ void ClaSpread::StartObject(SpreadGrid* g)
 
 void ClaSpread::EndObject()
 {
-    Spd = nullptr;
     spd_ = nullptr;
     hiddenActive_ = false;
 }
@@ -149,12 +148,12 @@ void ClaSpread::EndObject()
 
 std::int32_t ClaSpread::MaxCols() const
 {
-    return grid().maxCols();
+    return attached().maxCols();
 }
 
 std::int32_t ClaSpread::MaxRows() const
 {
-    return grid().maxRows();
+    return attached().maxRows();
 }
 
 void ClaSpread::resize(Table& table, int rows, int cols)
@@ -169,7 +168,7 @@ void ClaSpread::resize(Table& table, int rows, int cols)
 
 void ClaSpread::setMaxRows(std::int32_t count)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (count < 0)
         vb::raise(vb::ErrInvalidProperty);
     resize(tags_, count, g.maxCols());
@@ -179,7 +178,7 @@ void ClaSpread::setMaxRows(std::int32_t count)
 
 void ClaSpread::setMaxCols(std::int32_t count)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (count < 0)
         vb::raise(vb::ErrInvalidProperty);
     resize(tags_, g.maxRows(), count);
@@ -191,7 +190,7 @@ void ClaSpread::setMaxCols(std::int32_t count)
 
 void ClaSpread::putText(Table& table, int col, int row, const QString& text)
 {
-    const SpreadGrid& g = grid();
+    const SpreadGrid& g = attached();
     const int c1 = col == -1 ? 1 : resolveCol(col);
     const int c2 = col == -1 ? g.maxCols() : c1;
     const int r1 = row == -1 ? 1 : resolveRow(row);
@@ -204,7 +203,7 @@ void ClaSpread::putText(Table& table, int col, int row, const QString& text)
 
 QString ClaSpread::getText(const Table& table, int col, int row) const
 {
-    const SpreadGrid& g = grid();
+    const SpreadGrid& g = attached();
     if (col == -1)
         col = 1;
     else
@@ -242,7 +241,7 @@ void ClaSpread::setCellTag(std::int32_t col, std::int32_t row, const QString& te
 
 std::int32_t ClaSpread::MaxWidth() const
 {
-    const SpreadGrid& g = grid();
+    const SpreadGrid& g = attached();
     double sum = 0;
     for (int c = 0; c <= g.maxCols(); ++c)
         sum += g.colWidth(c);
@@ -251,7 +250,7 @@ std::int32_t ClaSpread::MaxWidth() const
 
 std::int32_t ClaSpread::MaxHeight() const
 {
-    const SpreadGrid& g = grid();
+    const SpreadGrid& g = attached();
     double sum = 0;
     for (int r = 0; r <= g.maxRows(); ++r)
         sum += g.rowHeight(r);
@@ -260,7 +259,7 @@ std::int32_t ClaSpread::MaxHeight() const
 
 void ClaSpread::SetMaxTextColWidth(std::int32_t col)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     const double widest = g.maxTextColWidth(col);
     if (g.colWidth(col) < widest)
         g.setColWidth(col, widest);
@@ -268,27 +267,27 @@ void ClaSpread::SetMaxTextColWidth(std::int32_t col)
 
 std::int32_t ClaSpread::ColWidth(std::int32_t col) const
 {
-    return vb::CLng(grid().colWidth(resolveCol(col)));
+    return vb::CLng(attached().colWidth(resolveCol(col)));
 }
 
 void ClaSpread::setColWidth(std::int32_t col, std::int32_t width)
 {
-    grid().setColWidth(resolveCol(col), width);
+    attached().setColWidth(resolveCol(col), width);
 }
 
 std::int32_t ClaSpread::RowHeight(std::int32_t row) const
 {
-    return vb::CLng(grid().rowHeight(resolveRow(row)));
+    return vb::CLng(attached().rowHeight(resolveRow(row)));
 }
 
 void ClaSpread::setRowHeight(std::int32_t row, std::int32_t height)
 {
-    grid().setRowHeight(resolveRow(row), height);
+    attached().setRowHeight(resolveRow(row), height);
 }
 
 void ClaSpread::SetupCellMaxWidth(std::int32_t col, std::int32_t row, double width)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     const int c = resolveCol(col);
     g.setCol(c);
     g.setRow(row);
@@ -304,14 +303,15 @@ void ClaSpread::SetupCellMaxWidth(std::int32_t col, std::int32_t row, double wid
 
 bool ClaSpread::IsDataRow(std::int32_t row) const
 {
-    SpreadGrid& g = grid();
+    const SpreadGrid& g = attached();
     const int r = resolveRow(row);
+    // Every row (-1) is no one row's data; a row outside the sheet raises 380.
+    if (g.maxCols() == 0 || r == -1)
+        return false;
     for (int c = 1; c <= g.maxCols(); ++c) {
-        g.setCol(c);
-        g.setRow(r);
-        switch (g.cellType()) {
+        switch (g.cellType(c, r)) {
         case TypeEdit:
-            if (!g.text().isEmpty())
+            if (!g.sheet()->text(c, r).isEmpty())
                 return true;
             break;
         case TypePic:
@@ -321,7 +321,7 @@ bool ClaSpread::IsDataRow(std::int32_t row) const
         case TypeOwnerDrawn:
             break;
         default:
-            if (vb::Val(g.value()) != 0)
+            if (vb::Val(g.getTextAt(c, r)) != 0)
                 return true;
             break;
         }
@@ -333,7 +333,7 @@ bool ClaSpread::IsDataRow(std::int32_t row) const
 
 void ClaSpread::DeleteCol(std::int32_t col, std::int16_t mode)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (g.maxCols() == 0)
         return;
     const SingleCell single(g);
@@ -345,7 +345,7 @@ void ClaSpread::DeleteCol(std::int32_t col, std::int16_t mode)
 
 void ClaSpread::DeleteRow(std::int32_t row, std::int16_t mode)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (g.maxRows() == 0)
         return;
     const SingleCell single(g);
@@ -357,7 +357,7 @@ void ClaSpread::DeleteRow(std::int32_t row, std::int16_t mode)
 
 void ClaSpread::InsertCol(std::int32_t col, std::int16_t mode)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (mode == 1)
         g.setMaxCols(g.maxCols() + 1);
     const SingleCell single(g);
@@ -367,7 +367,7 @@ void ClaSpread::InsertCol(std::int32_t col, std::int16_t mode)
 
 void ClaSpread::InsertRow(std::int32_t row, std::int16_t mode)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (mode == 1)
         g.setMaxRows(g.maxRows() + 1);
     const SingleCell single(g);
@@ -382,7 +382,7 @@ void ClaSpread::MoveActiveCell(std::int32_t col, std::int32_t row)
 
 void ClaSpread::MoveActiveCol(std::int32_t col)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     g.setCol(resolveCol(col));
     g.setRow(g.activeRow());
     g.setAction(ActionActiveCell);
@@ -390,7 +390,7 @@ void ClaSpread::MoveActiveCol(std::int32_t col)
 
 void ClaSpread::MoveActiveRow(std::int32_t row)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     g.setRow(resolveRow(row));
     if (g.operationMode() == OperationNormal)
         g.setCol(g.activeCol());
@@ -399,7 +399,7 @@ void ClaSpread::MoveActiveRow(std::int32_t row)
 
 void ClaSpread::copyCells(Qt::Orientation line, int dest, int source)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     const SingleCell single(g);
     const bool rows = line == Qt::Vertical;
     // (i, l): cell i of line l, a row's column or a column's row.
@@ -422,7 +422,7 @@ void ClaSpread::copyCells(Qt::Orientation line, int dest, int source)
 
 void ClaSpread::MoveRowData(std::int32_t dest, std::int32_t source, std::int16_t mode)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (g.maxRows() == 0)
         return;
     const int d = resolveRow(dest);
@@ -437,7 +437,7 @@ void ClaSpread::MoveRowData(std::int32_t dest, std::int32_t source, std::int16_t
 
 void ClaSpread::MoveColData(std::int32_t dest, std::int32_t source, std::int16_t mode)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (g.maxCols() == 0)
         return;
     const int d = resolveCol(dest);
@@ -452,7 +452,7 @@ void ClaSpread::MoveColData(std::int32_t dest, std::int32_t source, std::int16_t
 
 void ClaSpread::ChangeRowData(std::int32_t dest, std::int32_t source)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (g.maxRows() == 0)
         return;
     const int d = resolveRow(dest);
@@ -474,7 +474,7 @@ bool ClaSpread::CellLock(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellLock(std::int32_t col, std::int32_t row, bool locked)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     at(col, row).setLock(locked);
 }
 
@@ -486,7 +486,7 @@ std::int32_t ClaSpread::CellForeColor(std::int32_t col, std::int32_t row) const
 void ClaSpread::setCellForeColor(std::int32_t col, std::int32_t row, std::int32_t color)
 {
     // A button draws its caption in the cell's text colour too.
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     at(col, row).setForeColor(color);
 }
 
@@ -497,7 +497,7 @@ std::int32_t ClaSpread::CellBackColor(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellBackColor(std::int32_t col, std::int32_t row, std::int32_t color)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     at(col, row).setBackColor(color);
 }
 
@@ -511,7 +511,7 @@ QString ClaSpread::CellText(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellText(std::int32_t col, std::int32_t row, const vb::Variant& text)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     const QString t = text.toString();
     SpreadGrid& g = at(col, row);
     if (g.cellType() == TypeButton)
@@ -529,7 +529,7 @@ double ClaSpread::CellValue(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellValue(std::int32_t col, std::int32_t row, const vb::Variant& value)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
     if (g.cellType() == TypeCheckBox)
         g.setValue(variantText(value));
@@ -541,7 +541,7 @@ void ClaSpread::setCellValue(std::int32_t col, std::int32_t row, const vb::Varia
 
 void ClaSpread::setCellCboSelText(std::int32_t col, std::int32_t row, const QString& text)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
     const int i = static_cast<int>(comboItems(g).indexOf(text));
     if (i >= 0)
@@ -555,13 +555,13 @@ QString ClaSpread::CellCboData(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellCboData(std::int32_t col, std::int32_t row, const QString& tabSeparated)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     at(col, row).setTypeComboBoxList(tabSeparated);
 }
 
 QString ClaSpread::CellCboSelValue(std::int32_t col, std::int32_t row, std::int32_t& index) const
 {
-    (void)grid();  // 91 before the index is looked at
+    (void)attached();  // 91 before the index is looked at
     if (index == -1)
         return QString();
     SpreadGrid& g = at(col, row);
@@ -586,7 +586,7 @@ std::int32_t ClaSpread::CellCboSelCode(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellCboSelCode(std::int32_t col, std::int32_t row, std::int32_t code)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
     const QStringList items = comboItems(g);
     for (int i = 0; i < items.size(); ++i) {
@@ -620,7 +620,7 @@ std::int16_t ClaSpread::CellCboSelIndex(std::int32_t col, std::int32_t row) cons
 
 void ClaSpread::setCellCboSelIndex(std::int32_t col, std::int32_t row, std::int16_t index)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     at(col, row).setTypeComboBoxCurSel(index);
 }
 
@@ -631,7 +631,7 @@ std::int16_t ClaSpread::CellAlign(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellAlign(std::int32_t col, std::int32_t row, std::int16_t align)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     at(col, row).setTypeHAlign(align);
 }
 
@@ -639,7 +639,7 @@ void ClaSpread::setCellAlign(std::int32_t col, std::int32_t row, std::int16_t al
 
 bool ClaSpread::CellHidden(std::int32_t col, std::int32_t row) const
 {
-    const SpreadGrid& g = grid();
+    const SpreadGrid& g = attached();
     if (row != -4)
         return g.isRowHidden(resolveRow(row));
     return g.isColHidden(resolveCol(col));
@@ -647,7 +647,7 @@ bool ClaSpread::CellHidden(std::int32_t col, std::int32_t row) const
 
 void ClaSpread::setCellHidden(std::int32_t col, std::int32_t row, bool hidden)
 {
-    SpreadGrid& g = grid();
+    SpreadGrid& g = attached();
     if (col != -4) {
         const int c = resolveCol(col);  // -1 stays: every column
         g.setColHidden(c, hidden);
@@ -674,7 +674,7 @@ void ClaSpread::setCellHidden(std::int32_t col, std::int32_t row, bool hidden)
 
 void ClaSpread::setCellBorderColor(std::int32_t col, std::int32_t row, std::int32_t value)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
     g.setCellBorderColor(value);
     g.setAction(ActionSetBorder);
@@ -682,7 +682,7 @@ void ClaSpread::setCellBorderColor(std::int32_t col, std::int32_t row, std::int3
 
 void ClaSpread::setCellBorderType(std::int32_t col, std::int32_t row, std::int32_t value)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
     g.setCellBorderType(value);
     g.setAction(ActionSetBorder);
@@ -690,7 +690,7 @@ void ClaSpread::setCellBorderType(std::int32_t col, std::int32_t row, std::int32
 
 void ClaSpread::setCellBorderStyle(std::int32_t col, std::int32_t row, std::int32_t value)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
     g.setCellBorderStyle(value);
     g.setAction(ActionSetBorder);
@@ -701,7 +701,7 @@ void ClaSpread::setCellBorderStyle(std::int32_t col, std::int32_t row, std::int3
 void ClaSpread::SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16_t align, std::int32_t maxLength,
                                   std::int16_t charSet, std::int16_t charCase)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeEdit);
     g.setTypeEditMultiLine(false);
@@ -714,7 +714,7 @@ void ClaSpread::SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16
 void ClaSpread::SetupCellTypeLabel(std::int32_t col, std::int32_t row, const QString& text, bool wordWrap,
                                    std::int16_t hAlign, std::int16_t vAlign)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeStaticText);
     g.setText(text);
@@ -726,10 +726,10 @@ void ClaSpread::SetupCellTypeLabel(std::int32_t col, std::int32_t row, const QSt
 void ClaSpread::SetupCellTypeFloat(std::int32_t col, std::int32_t row, std::int16_t align, const QString& maxValue,
                                    const QString& minValue, std::int16_t decimals, bool money, bool separator)
 {
-    (void)grid();  // 91 before a bad number raises 13
+    (void)attached();  // 91 before a bad number raises 13
     const double maxV = vb::CDbl(maxValue);
     const double minV = vb::CDbl(minValue);
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeFloat);
     g.setTypeFloatSepChar(QStringLiteral(","));
@@ -745,7 +745,7 @@ void ClaSpread::SetupCellTypeFloat(std::int32_t col, std::int32_t row, std::int1
 
 void ClaSpread::SetupCellTypeCheck(std::int32_t col, std::int32_t row, bool center)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeCheckBox);
     g.setTypeCheckCenter(center);
@@ -754,7 +754,7 @@ void ClaSpread::SetupCellTypeCheck(std::int32_t col, std::int32_t row, bool cent
 void ClaSpread::SetupCellTypeDate(std::int32_t col, std::int32_t row, std::int16_t align, bool century,
                                   std::int16_t format, const QString& separator)
 {
-    const SingleCell single(grid());
+    const SingleCell single(attached());
     SpreadGrid& g = setupAt(col, row);
     g.setCellType(TypeDate);
     g.setTypeDateCentury(century);

@@ -14,7 +14,7 @@ class Variant;
 // with the special coordinates -1 (all), -2 (the active one), -3 (the last)
 // and, for hiding only, -4 (leave that dimension alone); a tag text and a
 // tool-tip text per cell kept here beside the grid; combo cells whose items
-// are code texts ("3-借地権"). Anything else goes to the grid itself (Spd).
+// are code texts ("3-借地権"). Anything else goes to the grid itself (grid()).
 //
 // Members raise vb::VbError: 91 when no grid is attached, 380 for a negative
 // count or an address the grid refuses, 5 from CellCboSelCode let for an
@@ -25,8 +25,8 @@ public:
     ClaSpread(const ClaSpread&) = delete;
     ClaSpread& operator=(const ClaSpread&) = delete;
 
-    // The attached grid (also kept privately for the members).
-    SpreadGrid* Spd = nullptr;
+    // The attached grid; null when none is attached or it was destroyed.
+    SpreadGrid* grid() const { return spd_.data(); }
 
     void StartObject(SpreadGrid* grid);
     void EndObject();
@@ -46,7 +46,7 @@ public:
     std::int32_t MaxHeight() const;
     // Whether some cell of the row holds data: an edit cell with text, or a
     // cell other than picture, static text, button and owner-drawn whose
-    // value is not 0.
+    // value is not 0. Reads without moving the grid's Col and Row.
     bool IsDataRow(std::int32_t row) const;
 
     void SetMaxTextColWidth(std::int32_t col);
@@ -131,7 +131,8 @@ private:
         const QString& at(int col, int row) const { return texts[static_cast<size_t>(row) * (cols + 1) + col]; }
     };
 
-    SpreadGrid& grid() const;
+    // The attached grid; raises 91 when there is none.
+    SpreadGrid& attached() const;
     // The grid addressed at one cell: -2 and -3 resolved, -1 left for the
     // grid (every column or row).
     SpreadGrid& at(int col, int row) const;

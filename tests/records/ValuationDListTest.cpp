@@ -1,11 +1,13 @@
 // The DCF sheet's grids stored cell by cell in T_DLIST: which cells are
 // written and how, the load back into laid-out grids, and the numeric texts.
 #include "common/widgets/ClaSpread.h"
+#include "common/widgets/GridCells.h"
 #include "db/TableSchema.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
+#include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTDList.h"
 #include "records/SchemaRegistry.h"
@@ -15,7 +17,15 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <ostream>
+
+// Cells in a failure message as grid/row/col=data.
+void PrintTo(const ClsTDList::Cell& cell, std::ostream* os)
+{
+    *os << cell.grid << "/" << cell.row << "/" << cell.col << "=" << cell.data.toStdString();
+}
 
 namespace {
 
@@ -47,6 +57,37 @@ struct Grid {
     SpreadGrid spd;
     ClaSpread wrap;
 };
+
+// The sheet's grids by number, as the DCF screen keeps them.
+using Grids = std::map<int, ClaSpread*>;
+
+// The screen's side of a save: the cells of every grid it has.
+int saveGrids(dao::Database& db, std::int32_t report, std::int32_t node, const Grids& grids)
+{
+    ClsTDList::Cells cells;
+    for (const auto& [index, grid] : grids) {
+        if (!grid)
+            continue;
+        ReadGridCells(*grid, ClsTDList::NumberText,
+                      [&](int col, int row, const QString& data) { cells.push_back({index, col, row, data}); });
+    }
+    return ClsTDList::SaveCells(db, report, node, cells);
+}
+
+// The screen's side of a load: the stored cells into the grids it has, its
+// own labels left alone.
+int loadGrids(dao::Database& db, std::int32_t report, std::int32_t node, const Grids& grids)
+{
+    int put = 0;
+    for (const ClsTDList::Cell& cell : ClsTDList::LoadCells(db, report, node)) {
+        const auto it = grids.find(cell.grid);
+        if (it == grids.end() || !it->second || ClsTDList::IsScreenLabel(cell))
+            continue;
+        if (PutGridCell(*it->second, cell.col, cell.row, cell.data))
+            ++put;
+    }
+    return put;
+}
 
 class ValuationDList : public ::testing::Test {
 protected:
@@ -88,7 +129,7 @@ TEST_F(ValuationDList, DataRowsAreStoredCellByCellWithoutStaticTexts)
     Grid rentRoll(1, 2);  // grid 1 lives in the rent-roll rows
     rentRoll.wrap.setCellValue(2, 1, Variant(9.0));
 
-    const int n = ClsTDList::SaveGrids(db, 1, 60, {{1, &rentRoll.wrap}, {2, &rents.wrap}, {17, &cashFlow.wrap}});
+    const int n = saveGrids(db, 1, 60, {{1, &rentRoll.wrap}, {2, &rents.wrap}, {17, &cashFlow.wrap}});
     EXPECT_EQ(n, 12);
     EXPECT_EQ(cells(QStringLiteral("F_BUKKEN_CODE = 60")),
               QStringLiteral("2/1/2=2.5 2/1/3=0 2/1/4=据置 2/3/2=0 2/3/3=1234567.25 2/3/4= "
@@ -99,7 +140,7 @@ TEST_F(ValuationDList, DataRowsAreStoredCellByCellWithoutStaticTexts)
     dao::Recordset first = db.openSnapshot(QStringLiteral("SELECT MAX(F_CODE) FROM T_DLIST"));
     EXPECT_EQ(first.value(0).toLong(), 12);
     first.close();
-    ClsTDList::SaveGrids(db, 1, 60, {{2, &rents.wrap}, {17, &cashFlow.wrap}});
+    saveGrids(db, 1, 60, {{2, &rents.wrap}, {17, &cashFlow.wrap}});
     dao::Recordset codes = db.openSnapshot(QStringLiteral("SELECT MIN(F_CODE), COUNT(*) FROM T_DLIST"));
     EXPECT_EQ(codes.value(0).toLong(), 1);  // the table was emptied before the new cells
     EXPECT_EQ(codes.value(1).toLong(), 12);
@@ -115,13 +156,13 @@ TEST_F(ValuationDList, CellsComeBackIntoTheLaidOutGrids)
     Grid cashFlow(10, 3, true);
     cashFlow.wrap.setCellText(1, 10, Variant("有効総収益"));
     cashFlow.wrap.setCellValue(2, 10, Variant(24000000.0));
-    ClsTDList::SaveGrids(db, 1, 60, {{2, &rents.wrap}, {17, &cashFlow.wrap}});
-    ClsTDList::SaveGrids(db, 1, 61, {{2, &rents.wrap}});  // another node
+    saveGrids(db, 1, 60, {{2, &rents.wrap}, {17, &cashFlow.wrap}});
+    saveGrids(db, 1, 61, {{2, &rents.wrap}});  // another node
 
     Grid rents2(3, 4, false, 4);
     Grid cashFlow2(10, 3, true);
     cashFlow2.wrap.setCellText(1, 10, Variant("G 有効総収益"));  // the screen's own label
-    const int put = ClsTDList::LoadGrids(db, 1, 60, {{2, &rents2.wrap}, {17, &cashFlow2.wrap}});
+    const int put = loadGrids(db, 1, 60, {{2, &rents2.wrap}, {17, &cashFlow2.wrap}});
     EXPECT_EQ(put, 6 + 2);
     EXPECT_EQ(rents2.wrap.CellValue(2, 1), 2.5);
     EXPECT_EQ(rents2.wrap.CellValue(3, 1), 98765432.1);
@@ -150,11 +191,33 @@ TEST_F(ValuationDList, ASmallerLayoutTakesWhatFits)
     Grid rents(5, 4);
     rents.wrap.setCellValue(2, 1, Variant(1.0));
     rents.wrap.setCellValue(4, 5, Variant(5.0));
-    ClsTDList::SaveGrids(db, 1, 60, {{2, &rents.wrap}});
+    saveGrids(db, 1, 60, {{2, &rents.wrap}});
     Grid shorter(3, 3);
-    EXPECT_EQ(ClsTDList::LoadGrids(db, 1, 60, {{2, &shorter.wrap}, {3, nullptr}}), 2);
+    EXPECT_EQ(loadGrids(db, 1, 60, {{2, &shorter.wrap}, {3, nullptr}}), 2);
     EXPECT_EQ(shorter.wrap.CellValue(2, 1), 1.0);
-    EXPECT_EQ(ClsTDList::LoadGrids(db, 1, 99, {{2, &shorter.wrap}}), 0);
+    EXPECT_EQ(loadGrids(db, 1, 99, {{2, &shorter.wrap}}), 0);
+}
+
+TEST_F(ValuationDList, OnlyTheSheetsGridsAreStoredAndAFailedSaveKeepsTheOldCells)
+{
+    using Cell = ClsTDList::Cell;
+    const ClsTDList::Cells cells = {
+        {21, 2, 1, QStringLiteral("b")}, {1, 1, 1, QStringLiteral("x")},  {2, 3, 1, QStringLiteral("a")},
+        {22, 1, 1, QStringLiteral("y")}, {2, 1, 2, QStringLiteral("c")},
+    };
+    EXPECT_EQ(ClsTDList::SaveCells(db, 1, 60, cells), 3);
+    const ClsTDList::Cells stored = {
+        Cell{2, 3, 1, QStringLiteral("a")}, Cell{2, 1, 2, QStringLiteral("c")}, Cell{21, 2, 1, QStringLiteral("b")}};
+    EXPECT_EQ(ClsTDList::LoadCells(db, 1, 60), stored);  // by grid, row and column
+    EXPECT_TRUE(ClsTDList::LoadCells(db, 1, 61).empty());
+
+    // The file refuses the second cell of a new save: the first is taken back too.
+    db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON T_DLIST WHEN NEW.F_DATA = 'bad' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const ClsTDList::Cells refused = {{2, 1, 1, QStringLiteral("new")}, {3, 1, 1, QStringLiteral("bad")}};
+    EXPECT_THROW(ClsTDList::SaveCells(db, 1, 60, refused), vb::VbError);
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_EQ(ClsTDList::LoadCells(db, 1, 60), stored);
 }
 
 TEST(ValuationDListText, NumericTextsReadBackAsTheSameValue)

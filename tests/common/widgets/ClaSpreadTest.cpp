@@ -443,11 +443,11 @@ TEST(ClaSpread, NeedsAnAttachedGrid)
     grid.setMaxRows(3);
     grid.setMaxCols(2);
     spd.StartObject(&grid);
-    EXPECT_EQ(spd.Spd, &grid);
+    EXPECT_EQ(spd.grid(), &grid);
     spd.setHiddenActive(true);
     spd.setCellTag(1, 1, QStringLiteral("t"));
     spd.EndObject();
-    EXPECT_EQ(spd.Spd, nullptr);
+    EXPECT_EQ(spd.grid(), nullptr);
     EXPECT_FALSE(spd.HiddenActive());
     EXPECT_EQ(errorOf([&] { spd.CellTag(1, 1); }), 91);
     spd.StartObject(&grid);  // attaching again starts empty tables

@@ -1,0 +1,208 @@
+#include "platform/controls/SpreadGrid.h"
+
+#include "platform/controls/KeyCodes.h"
+#include "platform/controls/SpreadCellFormat.h"
+#include "platform/controls/SpreadDelegate.h"
+#include "platform/controls/SpreadModel.h"
+#include "platform/controls/SpreadTypes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+using namespace spread;
+
+// ---------------------------------------------------------------- input events
+
+int SpreadGrid::colAtPos(const QPoint& p) const
+{
+    const int c = columnAt(p.x());
+    return c < 0 ? 0 : c + 1;
+}
+
+int SpreadGrid::rowAtPos(const QPoint& p) const
+{
+    const int r = rowAt(p.y());
+    return r < 0 ? 0 : r + 1;
+}
+
+void SpreadGrid::toggleCheck(int col, int row)
+{
+    const SpreadCellFormat& f = model_->format(col, row);
+    if (f.cellType != TypeCheckBox || (f.lock && model_->protect()) || operationMode_ == OperationReadOnly)
+        return;
+    const bool on = model_->value(col, row) != QLatin1String("1");
+    model_->setValue(col, row, on ? QStringLiteral("1") : QStringLiteral("0"));
+    emit buttonClicked(col, row, on ? 1 : 0);
+}
+
+void SpreadGrid::pressButton(int col, int row)
+{
+    const SpreadCellFormat& f = model_->format(col, row);
+    if (f.cellType != TypeButton || (f.lock && model_->protect()))
+        return;
+    emit buttonClicked(col, row, 0);
+}
+
+void SpreadGrid::keyPressEvent(QKeyEvent* event)
+{
+    int code = ctl::vbKeyCode(*event);
+    const int original = code;
+    if (code != 0)
+        emit keyDown(code, ctl::vbShift(*event));
+    if (original != 0 && code == 0) {
+        event->accept();
+        return;
+    }
+    const int c = activeCol(), r = activeRow();
+    const int type = (c > 0 && r > 0) ? model_->format(c, r).cellType : -1;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        moveByEnterAction(enterAction_);
+        event->accept();
+        return;
+    case Qt::Key_Space:
+        if (type == TypeCheckBox) {
+            toggleCheck(c, r);
+            event->accept();
+            return;
+        }
+        if (type == TypeButton) {
+            pressButton(c, r);
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (type >= 0 && model_->isEditable(c, r)) {
+            if (model_->setValue(c, r, QString()))
+                emit change(c, r);
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_F4:
+    case Qt::Key_Down:
+        if (type == TypeComboBox && (event->key() == Qt::Key_F4 || (mods & Qt::AltModifier))) {
+            popupOnOpen_ = true;
+            edit(currentIndex(), EditKeyPressed, nullptr);
+            popupOnOpen_ = false;
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection(false);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        copySelection(true);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteText(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SpreadGrid::keyboardSearch(const QString&)
+{
+    // Typing never jumps to a matching cell: it starts editing or does nothing.
+}
+
+void SpreadGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int c = colAtPos(pos), r = rowAtPos(pos);
+    if (event->button() == Qt::RightButton) {
+        if (c > 0 && r > 0)
+            emit rightClick(c, r);
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && c > 0 && r > 0) {
+        const SpreadCellFormat& f = model_->format(c, r);
+        if (f.cellType == TypeButton && !(f.lock && model_->protect())) {
+            pressedButtonCol_ = c;
+            pressedButtonRow_ = r;
+        }
+    }
+    QTableView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || c <= 0 || r <= 0)
+        return;
+    const QModelIndex idx = model_->index(r - 1, c - 1);
+    if (pressedButtonCol_)
+        viewport()->update(visualRect(idx));
+    // A press on a combo cell's arrow drops its list down.
+    if (model_->format(c, r).cellType == TypeComboBox && currentIndex() == idx
+        && pos.x() >= visualRect(idx).right() - SpreadDelegate::comboArrowWidth() && state() != EditingState) {
+        popupOnOpen_ = true;
+        edit(idx, EditKeyPressed, nullptr);
+        popupOnOpen_ = false;
+    }
+}
+
+void SpreadGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int c = colAtPos(pos), r = rowAtPos(pos);
+    const int bc = pressedButtonCol_, br = pressedButtonRow_;
+    pressedButtonCol_ = pressedButtonRow_ = 0;
+    QTableView::mouseReleaseEvent(event);
+    if (bc)
+        viewport()->update(visualRect(model_->index(br - 1, bc - 1)));
+    if (event->button() != Qt::LeftButton || c <= 0 || r <= 0)
+        return;
+    if (bc == c && br == r && currentIndex() == model_->index(r - 1, c - 1))
+        pressButton(c, r);
+    else if (model_->format(c, r).cellType == TypeCheckBox && currentIndex() == model_->index(r - 1, c - 1))
+        toggleCheck(c, r);
+}
+
+void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void SpreadGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (retainSelBlock_)
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (!now || (now != this && !isAncestorOf(now)))
+        clearSelection();
+}
+
+bool SpreadGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(event);
+        const int c = colAtPos(he->pos()), r = rowAtPos(he->pos());
+        QString tip;
+        if (c > 0 && r > 0)
+            emit textTipFetch(c, r, tip);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), tip, viewport(), visualRect(model_->index(r - 1, c - 1)));
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
