@@ -294,11 +294,6 @@ QString TodayShortText()
     return Clock::today().toString(QStringLiteral("yy/MM/dd"));
 }
 
-QString GetTodayShortText()
-{
-    return TodayShortText();
-}
-
 QString TodayShortStamp()
 {
     return Clock::now().toString(QStringLiteral("yy/MM/dd HH:mm"));

@@ -41,7 +41,6 @@ QString FormatNenGappi(const QString& prefix, std::int16_t year, std::int16_t mo
 QString NowStamp();          // yyyy-mm-dd hh:nn
 QString NowStampSlash();     // yyyy/mm/dd hh:nn
 QString TodayShortText();    // yy/mm/dd
-QString GetTodayShortText(); // yy/mm/dd
 QString TodayShortStamp();   // yy/mm/dd hh:nn
 QString NowText();           // date text, blank, time text
 std::int32_t TodayNumber();  // yyyymmdd

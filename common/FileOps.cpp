@@ -311,14 +311,7 @@ bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exis
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-bool IsFileExist(const QString& path) { return TryFileExists(path); }
-bool TryFileExists(const QString& path) { return FileExists(path); }
-bool IsFolderExist(const QString& path) { return TryFolderExists(path); }
-bool TryFolderExists(const QString& path) { return FolderExists(path); }
-
-QString AddBackSlash(const QString& path) { return AppendBackSlash(path); }
-
-QString AppendBackSlash(const QString& path)
+QString AddBackSlash(const QString& path)
 {
     if (path.isEmpty() || rtrimBlanks(path).endsWith(kSep))
         return path;
@@ -367,20 +360,16 @@ QString GetDriveRoot(const QString& path)
     const QStorageInfo info = storageOf(path);
     if (!info.isValid())
         return QString();
-    return AppendBackSlash(info.rootPath());
+    return AddBackSlash(info.rootPath());
 }
 
 QString GetCurrentDriveRoot() { return GetDriveRoot(QDir::currentPath()); }
 
 QString GetShortPath(const QString& path) { return FileExists(path) ? path : QString(); }
 
-QString ShortPathOf(const QString& path) { return GetShortPath(path); }
-
 // ---- Files and folders --------------------------------------------------------
 
-void RemoveFile(const QString& pattern) { KillFiles(pattern); }
-
-void KillFiles(const QString& pattern)
+void RemoveFile(const QString& pattern)
 {
     if (pattern.isEmpty())
         return;
@@ -418,7 +407,7 @@ bool MakeFolders(const QString& folder)
     for (qsizetype i = missing.size() - 1; i >= 0; --i) {
         if (missing[i].isEmpty())
             continue;
-        current = AppendBackSlash(current) + missing[i];
+        current = AddBackSlash(current) + missing[i];
         if (!QDir().mkdir(current) && !FolderExists(current))
             return false;
     }
@@ -443,7 +432,7 @@ std::int32_t CountSubFolders(const QString& folder)
 
 void DeleteFolder(const QString& folder)
 {
-    KillFiles(AddBackSlash(folder) + QStringLiteral("*.*"));
+    RemoveFile(AddBackSlash(folder) + QStringLiteral("*.*"));
     QDir().rmdir(folder);
 }
 

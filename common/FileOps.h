@@ -10,16 +10,12 @@ class QByteArray;
 
 // ---- Existence and path parts -------------------------------------------------
 
+// False for "" and on any failure.
 bool FileExists(const QString& path);    // a file or a folder
 bool FolderExists(const QString& path);  // a folder
-bool IsFileExist(const QString& path);
-bool TryFileExists(const QString& path);
-bool IsFolderExist(const QString& path);
-bool TryFolderExists(const QString& path);
 
 // Appends "/" unless the path is empty or, without trailing blanks, already ends in "/".
 QString AddBackSlash(const QString& path);
-QString AppendBackSlash(const QString& path);
 QString GetFolderPart(const QString& path);     // up to and including the last "/"
 QString GetFileNamePart(const QString& path);   // after the last "/"; "" without one
 QString RemoveExtension(const QString& path);   // before the last "." anywhere
@@ -31,14 +27,12 @@ QString GetDriveRoot(const QString& path);
 QString GetCurrentDriveRoot();
 // There are no short names here: an existing path is its own short form; "" when missing.
 QString GetShortPath(const QString& path);
-QString ShortPathOf(const QString& path);
 
 // ---- Files and folders --------------------------------------------------------
 
 // Deletes the files (not folders) matching the path; "*" and "?" in the last
 // component, "*.*" meaning every file. Failures are ignored.
 void RemoveFile(const QString& pattern);
-void KillFiles(const QString& pattern);
 // Creates every missing folder along the path; true when it exists afterwards.
 bool MakeFolders(const QString& folder);
 // Files directly in the folder (hidden ones included); 0 for "" or a missing folder.

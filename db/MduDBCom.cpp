@@ -130,7 +130,7 @@ QString CompactWorkFile(const QString& path)
     const QString base = RemoveExtension(path);
     for (int n = 0;; ++n) {
         const QString candidate = base + QLatin1Char('.') + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-        if (!IsFileExist(candidate))
+        if (!FileExists(candidate))
             return candidate;
     }
 }
@@ -142,7 +142,7 @@ bool RepairCompactDB(const QString& path)
     const QString work = CompactWorkFile(path);
     dao::Compactor::compactInPlace(path, work);
     // The checked copy has become the file; a work file is left only by a failure above.
-    if (IsFileExist(work))
+    if (FileExists(work))
         QFile::remove(work);
     return false;
 }

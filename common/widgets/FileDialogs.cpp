@@ -35,7 +35,7 @@ QString ShowOpenDlg(CommonDialog& dialog, const QString& filter)
         const QString path = dialog.fileName;
         if (path.isEmpty())
             return QString();
-        if (IsFileExist(path)) {
+        if (FileExists(path)) {
             dialog.initDir = path;
             return path;
         }

@@ -122,8 +122,6 @@ void SendCloseMessage(QWidget* window)
         window->close();
 }
 
-void CloseWindow(QWidget* window) { SendCloseMessage(window); }
-
 void ForceQuit(QWidget* window)
 {
     ui::msgBox(QStringLiteral("このプログラムを強制終了します。"), ui::MsgIcon::Exclamation, ui::MsgButtons::Ok,

@@ -45,7 +45,6 @@ void SetFocusPair(QWidget* window, QWidget* control);
 // The window's normal closing path, as the system's close message runs it
 // (a loaded window is unloaded).
 void SendCloseMessage(QWidget* window);
-void CloseWindow(QWidget* window);
 // "このプログラムを強制終了します。" captioned "ｴﾗｰ", then the close message.
 void ForceQuit(QWidget* window);
 

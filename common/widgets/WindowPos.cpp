@@ -103,7 +103,7 @@ void restore(QWidget* window, bool loadSize, bool movePosition)
         return;
     const QString file = WindowPosFile();
     const QString section = sectionOf(window);
-    const auto read = [&](const char* key) { return WndReadIni(section, QLatin1String(key), file, QString()); };
+    const auto read = [&](const char* key) { return ReadIni(section, QLatin1String(key), file, QString()); };
 
     const double stateValue = numberOf(read("FormState"));
     const int state = std::fabs(stateValue) < 100 ? static_cast<int>(stateValue) : -1;
@@ -152,8 +152,6 @@ ScreenMetrics GetScreenMetrics(const QWidget* window)
 
 std::int32_t FullScreenWidth() { return GetScreenMetrics().width; }
 std::int32_t FullScreenHeight() { return GetScreenMetrics().height; }
-std::int32_t ScreenClientWidth() { return FullScreenWidth(); }
-std::int32_t ScreenClientHeight() { return FullScreenHeight(); }
 
 QString WindowPosFile() { return WndAppendBackSlash(AppFolder()) + QStringLiteral("WindowPos.ini"); }
 
@@ -165,15 +163,15 @@ void SaveWindowPos(QWidget* window, bool saveSize)
     const QString section = sectionOf(window);
     const ScreenMetrics m = GetScreenMetrics(window);
     const QRect r = normalRect(window);
-    WndWriteIni(section, QStringLiteral("FormTop"), file, twipsText(r.y() * m.twipsPerPixelY));
-    WndWriteIni(section, QStringLiteral("FormLeft"), file, twipsText(r.x() * m.twipsPerPixelX));
+    WriteIni(section, QStringLiteral("FormTop"), file, twipsText(r.y() * m.twipsPerPixelY));
+    WriteIni(section, QStringLiteral("FormLeft"), file, twipsText(r.x() * m.twipsPerPixelX));
     if (saveSize || isSizable(window)) {
-        WndWriteIni(section, QStringLiteral("FormWidth"), file, twipsText(r.width() * m.twipsPerPixelX));
-        WndWriteIni(section, QStringLiteral("FormHeight"), file, twipsText(r.height() * m.twipsPerPixelY));
+        WriteIni(section, QStringLiteral("FormWidth"), file, twipsText(r.width() * m.twipsPerPixelX));
+        WriteIni(section, QStringLiteral("FormHeight"), file, twipsText(r.height() * m.twipsPerPixelY));
     }
     const Qt::WindowStates s = window->windowState();
     const int state = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
-    WndWriteIni(section, QStringLiteral("FormState"), file, QString::number(state));
+    WriteIni(section, QStringLiteral("FormState"), file, QString::number(state));
 }
 
 void LoadWindowPos(QWidget* window, bool loadSize) { restore(window, loadSize, true); }
@@ -185,17 +183,6 @@ QString WndAppendBackSlash(const QString& path)
     return path.isEmpty() ? QStringLiteral("/") : AddBackSlash(path);
 }
 
-QString WndReadIni(const QString& section, const QString& key, const QString& filePath, const QString& def)
-{
-    return ReadIni(section, key, filePath, def);
-}
-
-std::int32_t WndWriteIni(const QString& section, const QString& key, const QString& filePath,
-                         const QString& value)
-{
-    return WriteIni(section, key, filePath, value);
-}
-
 QStringList ReadSectionValues(const QString& section, const QString& filePath, bool withKeys)
 {
     QStringList out;
@@ -204,7 +191,7 @@ QStringList ReadSectionValues(const QString& section, const QString& filePath, b
         const QString key = eq < 0 ? line : line.left(eq);
         if (key.isEmpty())
             continue;
-        const QString value = WndReadIni(section, key, filePath, QString());
+        const QString value = ReadIni(section, key, filePath, QString());
         out.append(withKeys ? key + QLatin1Char(',') + value : value);
     }
     return out;
@@ -221,5 +208,5 @@ void AddRecentValue(const QString& filePath, const QString& section, const QStri
     if (highestIndex == 0)
         highestIndex = static_cast<std::int32_t>(list.size()) - 1;
     for (std::int32_t i = 0; i <= highestIndex && i < list.size(); ++i)
-        WndWriteIni(section, keyPrefix + QString::number(i + 1), filePath, list[i]);
+        WriteIni(section, keyPrefix + QString::number(i + 1), filePath, list[i]);
 }

@@ -28,8 +28,6 @@ ScreenMetrics GetScreenMetrics(const QWidget* window = nullptr);
 
 std::int32_t FullScreenWidth();
 std::int32_t FullScreenHeight();
-std::int32_t ScreenClientWidth();
-std::int32_t ScreenClientHeight();
 
 // The program folder's WindowPos.ini.
 QString WindowPosFile();
@@ -45,9 +43,6 @@ void LoadWindowSize(QWidget* window, bool loadSize);
 
 // "/" appended unless the right-trimmed path ends in one (an empty path gives "/").
 QString WndAppendBackSlash(const QString& path);
-QString WndReadIni(const QString& section, const QString& key, const QString& filePath, const QString& def);
-std::int32_t WndWriteIni(const QString& section, const QString& key, const QString& filePath,
-                         const QString& value);
 // The values of the section's keys in file order, as "key,value" when withKeys.
 QStringList ReadSectionValues(const QString& section, const QString& filePath, bool withKeys);
 // A most-recently-used list under prefix1, prefix2, ...: the new value first, a

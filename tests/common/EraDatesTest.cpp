@@ -100,7 +100,6 @@ TEST_F(EraDates, TodayFollowsTheClock)
     EXPECT_EQ(NowStamp(), "2024-01-05 09:07");
     EXPECT_EQ(NowStampSlash(), "2024/01/05 09:07");
     EXPECT_EQ(TodayShortText(), "24/01/05");
-    EXPECT_EQ(GetTodayShortText(), "24/01/05");
     EXPECT_EQ(TodayShortStamp(), "24/01/05 09:07");
     EXPECT_EQ(NowText(), "2024/01/05 9:07:03");
     EXPECT_EQ(TodayNumber(), 20240105);

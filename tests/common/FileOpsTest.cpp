@@ -55,7 +55,6 @@ TEST(PathParts, TableOfCases)
         const QString p = QString::fromUtf8(c.path);
         SCOPED_TRACE(c.path);
         EXPECT_EQ(AddBackSlash(p), QString::fromUtf8(c.addBackSlash));
-        EXPECT_EQ(AppendBackSlash(p), QString::fromUtf8(c.addBackSlash));
         EXPECT_EQ(GetFolderPart(p), QString::fromUtf8(c.folderPart));
         EXPECT_EQ(GetFileNamePart(p), QString::fromUtf8(c.fileNamePart));
         EXPECT_EQ(RemoveExtension(p), QString::fromUtf8(c.removeExtension));
@@ -73,10 +72,10 @@ TEST(PathParts, ExistenceDriveRootAndShortPath)
     EXPECT_TRUE(FileExists(tmp.path()));  // a folder counts as existing
     EXPECT_FALSE(FolderExists(tmp.file("a.txt")));
     EXPECT_TRUE(FolderExists(tmp.path()));
-    EXPECT_TRUE(IsFolderExist(tmp.path() + "/"));
-    EXPECT_FALSE(IsFileExist(tmp.file("missing")));
-    EXPECT_FALSE(TryFileExists(QString()));
-    EXPECT_FALSE(TryFolderExists(QString()));
+    EXPECT_TRUE(FolderExists(tmp.path() + "/"));
+    EXPECT_FALSE(FileExists(tmp.file("missing")));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_FALSE(FolderExists(QString()));
 
     const QString root = GetDriveRoot(tmp.file("not/yet/there.txt"));
     EXPECT_TRUE(root.startsWith("/") && root.endsWith("/")) << root.toStdString();
@@ -85,7 +84,7 @@ TEST(PathParts, ExistenceDriveRootAndShortPath)
     EXPECT_FALSE(GetCurrentDriveRoot().isEmpty());
 
     EXPECT_EQ(GetShortPath(tmp.file("a.txt")), tmp.file("a.txt"));
-    EXPECT_EQ(ShortPathOf(tmp.file("b.txt")), QString());
+    EXPECT_EQ(GetShortPath(tmp.file("b.txt")), QString());
 
     EXPECT_GT(GetDriveTotalBytes(tmp.path()), 0.0);
     EXPECT_GT(GetDriveFreeBytes(tmp.file("new/file")), 0.0);
@@ -122,21 +121,21 @@ TEST(Folders, MakeFoldersCountAndDelete)
     EXPECT_FALSE(FileExists(tmp.file("a/b/c")));
 }
 
-TEST(Files, KillFilesMatchesFilesOnly)
+TEST(Files, RemoveFileMatchesFilesOnly)
 {
     TempDir tmp;
     for (const char* n : {"x.mdb", "Y.MDB", "z.ldb", "noext", ".hid"})
         writeFile(tmp.file(n));
     QDir().mkdir(tmp.file("dir.mdb"));
 
-    KillFiles(tmp.file("*.mdb"));
+    RemoveFile(tmp.file("*.mdb"));
     EXPECT_EQ(entries(tmp.path()), (QStringList{".hid", "dir.mdb", "noext", "z.ldb"}));
     RemoveFile(tmp.file("z.ldb"));
     RemoveFile(tmp.file("missing.ldb"));  // ignored
     EXPECT_EQ(entries(tmp.path()), (QStringList{".hid", "dir.mdb", "noext"}));
-    KillFiles(tmp.file("*.*"));           // every file, with or without a dot
+    RemoveFile(tmp.file("*.*"));          // every file, with or without a dot
     EXPECT_EQ(entries(tmp.path()), QStringList{"dir.mdb"});
-    KillFiles(tmp.file("dir.mdb"));       // a folder is never deleted
+    RemoveFile(tmp.file("dir.mdb"));      // a folder is never deleted
     EXPECT_TRUE(FolderExists(tmp.file("dir.mdb")));
 }
 

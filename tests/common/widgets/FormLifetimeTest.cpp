@@ -147,7 +147,7 @@ TEST(FormLifetime, ForceQuitShowsItsBoxThenCloses)
 
     QWidget plain;  // not a loaded window: just closed
     plain.show();
-    CloseWindow(&plain);
+    SendCloseMessage(&plain);
     EXPECT_FALSE(plain.isVisible());
 }
 

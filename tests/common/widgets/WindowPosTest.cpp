@@ -1,6 +1,7 @@
 #include "common/widgets/WindowPos.h"
 
 #include "common/AppFolder.h"
+#include "common/IniFiles.h"
 #include "common/widgets/FormRegistry.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
@@ -59,7 +60,7 @@ TEST_F(WindowPosFixture, SaveWritesTwipsAndRestoreBringsThemBack)
     // At 120 DPI a pixel is 12 twips.
     metrics.twipsPerPixelX = metrics.twipsPerPixelY = 12.0;
     SaveWindowPos(&w, true);
-    EXPECT_EQ(WndReadIni("frmMain", "FormWidth", WindowPosFile(), ""), "7680");
+    EXPECT_EQ(ReadIni("frmMain", "FormWidth", WindowPosFile(), ""), "7680");
 }
 
 TEST_F(WindowPosFixture, RestoreCases)
@@ -134,7 +135,7 @@ TEST_F(WindowPosFixture, AFixedBorderSavesNoSizeAndKeepsItsDesign)
     SaveWindowPos(&dlg, false);
     EXPECT_EQ(bytes(), "[frmWizExport]\r\nFormTop=600\r\nFormLeft=450\r\nFormState=0\r\n");
 
-    WndWriteIni("frmWizExport", "FormWidth", WindowPosFile(), "12000");
+    WriteIni("frmWizExport", "FormWidth", WindowPosFile(), "12000");
     QWidget again;
     SetFormClassName(&again, "frmWizExport");
     again.setFixedSize(300, 200);
@@ -151,14 +152,14 @@ TEST_F(WindowPosFixture, SavingAMaximisedWindowKeepsItsNormalPlace)
     w.show();
     w.showMaximized();
     SaveWindowPos(&w, true);
-    EXPECT_EQ(WndReadIni("frmMain", "FormState", WindowPosFile(), ""), "2");
-    EXPECT_EQ(WndReadIni("frmMain", "FormWidth", WindowPosFile(), ""), "6000");
+    EXPECT_EQ(ReadIni("frmMain", "FormState", WindowPosFile(), ""), "2");
+    EXPECT_EQ(ReadIni("frmMain", "FormWidth", WindowPosFile(), ""), "6000");
 }
 
 TEST_F(WindowPosFixture, MetricsHelpersAndRecentValues)
 {
     EXPECT_EQ(FullScreenWidth(), 1000);
-    EXPECT_EQ(ScreenClientHeight(), 700);
+    EXPECT_EQ(FullScreenHeight(), 700);
     EXPECT_EQ(WindowPosFile(), tmp.file("WindowPos.ini"));
     EXPECT_EQ(WndAppendBackSlash(""), "/");
     EXPECT_EQ(WndAppendBackSlash("/a/ "), "/a/ ");
