@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/vb/Variant.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-namespace vb {
-class Variant;
-}
 
 namespace dao {
 
@@ -18,6 +16,7 @@ struct FieldDef;
 struct IndexDef;
 struct TableInfo;
 
+// Complete here: the "= {}" defaults below build one.
 using Params = std::vector<vb::Variant>;
 
 enum class RecordsetType {
@@ -43,7 +42,7 @@ public:
     static Database create(const QString& path);
     // Opens an existing file. Exclusive: no other handle may hold the file
     // (3045 either way round). Read-only: writes through this handle fail with 3027.
-    // A missing file fails with 3024, not a database 3343, corrupt 3049.
+    // A missing file fails with 3024, not a database (an empty file too) 3343, corrupt 3049.
     static Database open(const QString& path, bool exclusive = false, bool readOnly = false);
 
     bool isOpen() const;
