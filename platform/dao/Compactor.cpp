@@ -55,8 +55,6 @@ bool looksLikeSqlite(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    if (f.size() == 0)
-        return true;  // an empty file is an empty database
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 

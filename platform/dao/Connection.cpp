@@ -97,6 +97,9 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
             raiseJet(fi.absoluteDir().exists() ? ErrFileNotFound : ErrBadPath, path);
         if (fi.isDir())
             raiseJet(ErrBadPath, path);
+        // SQLite would take an empty file for an empty database; only a creation makes one.
+        if (fi.size() == 0)
+            raiseJet(ErrNotDatabase, path);
     }
 
     int flags = SQLITE_OPEN_READWRITE;

@@ -223,8 +223,8 @@ TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー番号：3024 "))) << messages[0].toStdString();
 
-    // A foreign file and a file with a damaged schema go to the repair, which
-    // reports them and leaves them as they are.
+    // A foreign file, a file with a damaged schema and an empty file go to the
+    // repair, which reports them and leaves them as they are.
     const QString jet = tmp.file(QStringLiteral("Jet.mdb"));
     {
         QFile f(jet);
@@ -239,12 +239,15 @@ TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
         f.seek(100);  // the schema page's header
         f.write(QByteArray(8, '\xee'));
     }
+    const QString empty = tmp.file(QStringLiteral("Empty.mdb"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
     const struct {
         QString path;
         QString work;
         int number;
     } cases[] = {{jet, tmp.file(QStringLiteral("Jet.000")), dao::ErrNotDatabase},
-                 {damaged, tmp.file(QStringLiteral("Damaged.000")), dao::ErrCorrupt}};
+                 {damaged, tmp.file(QStringLiteral("Damaged.000")), dao::ErrCorrupt},
+                 {empty, tmp.file(QStringLiteral("Empty.000")), dao::ErrNotDatabase}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         messages.clear();

@@ -1,5 +1,6 @@
 #include "DaoTestTables.h"
 
+#include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
@@ -9,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using dao::Database;
@@ -141,6 +143,8 @@ TEST(DaoSchema, CreateAndOpenFailuresCarryEngineNumbers)
     ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
     jet.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20).append(QByteArray(4000, 'x')));
     jet.close();
+    const QString empty = tmp.file(QStringLiteral("empty.mdb"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
 
     struct Case {
         const char* what;
@@ -152,6 +156,11 @@ TEST(DaoSchema, CreateAndOpenFailuresCarryEngineNumbers)
         {"open a missing file", [&] { Database::open(tmp.file(QStringLiteral("none.mdb"))); }, dao::ErrFileNotFound},
         {"open in a missing folder", [&] { Database::open(tmp.file(QStringLiteral("no/x.mdb"))); }, dao::ErrBadPath},
         {"open a file that is no database", [&] { Database::open(tmp.file(QStringLiteral("jet.mdb"))); }, dao::ErrNotDatabase},
+        {"open an empty file", [&] { Database::open(empty); }, dao::ErrNotDatabase},
+        {"open an empty file alone", [&] { Database::open(empty, true); }, dao::ErrNotDatabase},
+        {"open an empty file to read", [&] { Database::open(empty, false, true); }, dao::ErrNotDatabase},
+        {"compact an empty file", [&] { dao::Compactor::compactInPlace(empty, tmp.file(QStringLiteral("empty.000"))); },
+         dao::ErrNotDatabase},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.run), c.number) << c.what;
@@ -159,4 +168,7 @@ TEST(DaoSchema, CreateAndOpenFailuresCarryEngineNumbers)
     QFile again(tmp.file(QStringLiteral("jet.mdb")));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.size(), 4020);
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(empty + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("empty.000"))));
 }
