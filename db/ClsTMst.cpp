@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("", ClsTMst::kColumns, {});
+const schema::TableDef kMstTable = schema::makeTable("", ClsTMst::kColumns, {});
 
 }  // namespace
 
-ClsTMst::ClsTMst() : TableRecordOf(kTable, GetKind::Converting)
+ClsTMst::ClsTMst() : TableRecordOf(kMstTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTMst::tableDef()
 {
-    return kTable;
+    return kMstTable;
 }
 
 QString ClsTMst::TableName() const

@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_PROPATY", ClsTProp::kColumns, {
+const schema::TableDef kPropTable = schema::makeTable("T_PROPATY", ClsTProp::kColumns, {
     {"F_KEY", ClsTProp::names("F_KEY")},
 });
 
 }  // namespace
 
-ClsTProp::ClsTProp() : TableRecordOf(kTable, GetKind::Converting)
+ClsTProp::ClsTProp() : TableRecordOf(kPropTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTProp::tableDef()
 {
-    return kTable;
+    return kPropTable;
 }

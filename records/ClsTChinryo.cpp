@@ -2,19 +2,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_CHINRYO", ClsTChinryo::kColumns, {
+const schema::TableDef kChinryoTable = schema::makeTable("T_CHINRYO", ClsTChinryo::kColumns, {
     {schema::kLinkIndex, ClsTChinryo::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTChinryo::ClsTChinryo() : LineTable(kTable, GetKind::Raw)
+ClsTChinryo::ClsTChinryo() : LineTable(kChinryoTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTChinryo::tableDef()
 {
-    return kTable;
+    return kChinryoTable;
 }
 
 void ClsTChinryo::SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node,

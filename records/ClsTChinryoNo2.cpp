@@ -2,19 +2,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_CHINRYONO2", ClsTChinryoNo2::kColumns, {
+const schema::TableDef kChinryoNo2Table = schema::makeTable("T_CHINRYONO2", ClsTChinryoNo2::kColumns, {
     {schema::kLinkIndex, ClsTChinryoNo2::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTChinryoNo2::ClsTChinryoNo2() : LineTable(kTable, GetKind::Raw)
+ClsTChinryoNo2::ClsTChinryoNo2() : LineTable(kChinryoNo2Table, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTChinryoNo2::tableDef()
 {
-    return kTable;
+    return kChinryoNo2Table;
 }
 
 void ClsTChinryoNo2::SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node,

@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_CHINTAI", ClsTChintai::kColumns, {
+const schema::TableDef kChintaiTable = schema::makeTable("T_CHINTAI", ClsTChintai::kColumns, {
     {schema::kLinkIndex, ClsTChintai::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTChintai::ClsTChintai() : LineTable(kTable, GetKind::Converting)
+ClsTChintai::ClsTChintai() : LineTable(kChintaiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTChintai::tableDef()
 {
-    return kTable;
+    return kChintaiTable;
 }

@@ -5,19 +5,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_RATE", ClsTDRate::kColumns, {
+const schema::TableDef kDRateTable = schema::makeTable("T_RATE", ClsTDRate::kColumns, {
     {schema::kLinkIndex, ClsTDRate::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 }, /*hasDefaults=*/false);
 
 }  // namespace
 
-ClsTDRate::ClsTDRate() : TableRecordOf(kTable, GetKind::Converting)
+ClsTDRate::ClsTDRate() : TableRecordOf(kDRateTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTDRate::tableDef()
 {
-    return kTable;
+    return kDRateTable;
 }
 
 bool ClsTDRate::Load(dao::Database& db, std::int32_t report, std::int32_t node)

@@ -7,19 +7,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_RATET", ClsTDRateT::kColumns, {
+const schema::TableDef kDRateTTable = schema::makeTable("T_RATET", ClsTDRateT::kColumns, {
     {schema::kLinkIndex, ClsTDRateT::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 }, /*hasDefaults=*/false);
 
 }  // namespace
 
-ClsTDRateT::ClsTDRateT() : TableRecordOf(kTable, GetKind::Converting)
+ClsTDRateT::ClsTDRateT() : TableRecordOf(kDRateTTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTDRateT::tableDef()
 {
-    return kTable;
+    return kDRateTTable;
 }
 
 bool ClsTDRateT::Load(dao::Database& db, std::int32_t report, std::int32_t node)

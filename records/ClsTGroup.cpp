@@ -2,13 +2,13 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_GROUP", ClsTGroup::kColumns, {
+const schema::TableDef kGroupTable = schema::makeTable("T_GROUP", ClsTGroup::kColumns, {
     {schema::kLinkIndex, ClsTGroup::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTGroup::ClsTGroup() : TableRecordOf(kTable, GetKind::Converting)
+ClsTGroup::ClsTGroup() : TableRecordOf(kGroupTable, GetKind::Converting)
 {
     Clear();
 }
@@ -22,5 +22,5 @@ void ClsTGroup::Clear()
 
 const schema::TableDef& ClsTGroup::tableDef()
 {
-    return kTable;
+    return kGroupTable;
 }

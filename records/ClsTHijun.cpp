@@ -5,20 +5,20 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_HIJUN", ClsTHijun::kColumns, {
+const schema::TableDef kHijunTable = schema::makeTable("T_HIJUN", ClsTHijun::kColumns, {
     {schema::kLinkIndex, ClsTHijun::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTHijun::ClsTHijun() : TableRecordOf(kTable, GetKind::Converting)
+ClsTHijun::ClsTHijun() : TableRecordOf(kHijunTable, GetKind::Converting)
 {
     Clear();
 }
 
 const schema::TableDef& ClsTHijun::tableDef()
 {
-    return kTable;
+    return kHijunTable;
 }
 
 void ClsTHijun::Clear()

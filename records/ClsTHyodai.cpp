@@ -2,13 +2,13 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_HYODAI", ClsTHyodai::kColumns, {
+const schema::TableDef kHyodaiTable = schema::makeTable("T_HYODAI", ClsTHyodai::kColumns, {
     {schema::kLinkIndex, ClsTHyodai::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTHyodai::ClsTHyodai() : TableRecordOf(kTable, GetKind::Converting)
+ClsTHyodai::ClsTHyodai() : TableRecordOf(kHyodaiTable, GetKind::Converting)
 {
     Clear();
 }
@@ -26,5 +26,5 @@ void ClsTHyodai::Clear()
 
 const schema::TableDef& ClsTHyodai::tableDef()
 {
-    return kTable;
+    return kHyodaiTable;
 }

@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_HYOJUN", ClsTHyojun::kColumns, {
+const schema::TableDef kHyojunTable = schema::makeTable("T_HYOJUN", ClsTHyojun::kColumns, {
     {schema::kLinkIndex, ClsTHyojun::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTHyojun::ClsTHyojun() : TableRecordOf(kTable, GetKind::Converting)
+ClsTHyojun::ClsTHyojun() : TableRecordOf(kHyojunTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTHyojun::tableDef()
 {
-    return kTable;
+    return kHyojunTable;
 }

@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_JIREI", ClsTJirei::kColumns, {
+const schema::TableDef kJireiTable = schema::makeTable("T_JIREI", ClsTJirei::kColumns, {
     {schema::kLinkIndex, ClsTJirei::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTJirei::ClsTJirei() : LineTable(kTable, GetKind::Converting)
+ClsTJirei::ClsTJirei() : LineTable(kJireiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTJirei::tableDef()
 {
-    return kTable;
+    return kJireiTable;
 }

@@ -6,20 +6,20 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_JITEN", ClsTJiten::kColumns, {
+const schema::TableDef kJitenTable = schema::makeTable("T_JITEN", ClsTJiten::kColumns, {
     {schema::kLinkIndex, ClsTJiten::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_COL")},
     {"F_DATE", ClsTJiten::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_DATE_START", "F_DATE_END")},
 });
 
 }  // namespace
 
-ClsTJiten::ClsTJiten() : TableRecordOf(kTable, GetKind::Raw)
+ClsTJiten::ClsTJiten() : TableRecordOf(kJitenTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTJiten::tableDef()
 {
-    return kTable;
+    return kJitenTable;
 }
 
 void ClsTJiten::SaveTable(dao::Database& db, std::int32_t report, std::int32_t node,
@@ -27,12 +27,12 @@ void ClsTJiten::SaveTable(dao::Database& db, std::int32_t report, std::int32_t n
 {
     // The settings row goes first, as F_COL 0.
     periods.insert(periods.begin(), std::move(settings));
-    ReplaceLines(db, kTable, ownerKey(report, node), numberLines(periods, name("F_COL"), 0));
+    ReplaceLines(db, kJitenTable, ownerKey(report, node), numberLines(periods, name("F_COL"), 0));
 }
 
 dao::Recordset ClsTJiten::SelectLines(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    return OpenLines(db, kTable, ownerKey(report, node), {name("F_COL")});
+    return OpenLines(db, kJitenTable, ownerKey(report, node), {name("F_COL")});
 }
 
 int ClsTJiten::IntervalCode(const vb::Variant& dateStart)

@@ -2,19 +2,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_KANI", ClsTKani::kColumns, {
+const schema::TableDef kKaniTable = schema::makeTable("T_KANI", ClsTKani::kColumns, {
     {schema::kLinkIndex, ClsTKani::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTKani::ClsTKani() : TableRecordOf(kTable, GetKind::Converting)
+ClsTKani::ClsTKani() : TableRecordOf(kKaniTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTKani::tableDef()
 {
-    return kTable;
+    return kKaniTable;
 }
 
 const std::vector<ClsTKani::Dialog>& ClsTKani::dialogs()

@@ -5,19 +5,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_KOBETU", ClsTKobetu::kColumns, {
+const schema::TableDef kKobetuTable = schema::makeTable("T_KOBETU", ClsTKobetu::kColumns, {
     {schema::kLinkIndex, ClsTKobetu::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_KAKUSA_KBN", "F_COL", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTKobetu::ClsTKobetu() : TableRecordOf(kTable, GetKind::Raw)
+ClsTKobetu::ClsTKobetu() : TableRecordOf(kKobetuTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTKobetu::tableDef()
 {
-    return kTable;
+    return kKobetuTable;
 }
 
 void ClsTKobetu::SaveGrid(dao::Database& db, std::int32_t report, std::int32_t node, std::int16_t kind,
@@ -39,13 +39,13 @@ void ClsTKobetu::SaveGrid(dao::Database& db, std::int32_t report, std::int32_t n
     rows.reserve(cells.size());
     for (const ClsTKobetu& cell : cells)
         rows.push_back(&cell);
-    ReplaceLines(db, kTable, ownerKey(report, node, name("F_KAKUSA_KBN"), kind), rows);
+    ReplaceLines(db, kKobetuTable, ownerKey(report, node, name("F_KAKUSA_KBN"), kind), rows);
 }
 
 dao::Recordset ClsTKobetu::SelectGrid(dao::Database& db, std::int32_t report, std::int32_t node,
                                       std::int16_t kind)
 {
-    return OpenLines(db, kTable, ownerKey(report, node, name("F_KAKUSA_KBN"), kind),
+    return OpenLines(db, kKobetuTable, ownerKey(report, node, name("F_KAKUSA_KBN"), kind),
                      {name("F_COL"), name("F_ROW")});
 }
 

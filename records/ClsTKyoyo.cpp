@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_KYOYO", ClsTKyoyo::kColumns, {
+const schema::TableDef kKyoyoTable = schema::makeTable("T_KYOYO", ClsTKyoyo::kColumns, {
     {schema::kLinkIndex, ClsTKyoyo::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTKyoyo::ClsTKyoyo() : TableRecordOf(kTable, GetKind::Converting)
+ClsTKyoyo::ClsTKyoyo() : TableRecordOf(kKyoyoTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTKyoyo::tableDef()
 {
-    return kTable;
+    return kKyoyoTable;
 }

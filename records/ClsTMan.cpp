@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_MAN", ClsTMan::kColumns, {
+const schema::TableDef kManTable = schema::makeTable("T_MAN", ClsTMan::kColumns, {
     {schema::kLinkIndex, ClsTMan::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTMan::ClsTMan() : TableRecordOf(kTable, GetKind::Converting)
+ClsTMan::ClsTMan() : TableRecordOf(kManTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTMan::tableDef()
 {
-    return kTable;
+    return kManTable;
 }

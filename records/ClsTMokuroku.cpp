@@ -8,19 +8,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_MOKUROKU", ClsTMokuroku::kColumns, {
+const schema::TableDef kMokurokuTable = schema::makeTable("T_MOKUROKU", ClsTMokuroku::kColumns, {
     {schema::kLinkIndex, ClsTMokuroku::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTMokuroku::ClsTMokuroku() : TableRecordOf(kTable, GetKind::Raw)
+ClsTMokuroku::ClsTMokuroku() : TableRecordOf(kMokurokuTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTMokuroku::tableDef()
 {
-    return kTable;
+    return kMokurokuTable;
 }
 
 bool ClsTMokuroku::IsBareFileName(const QString& name)
@@ -50,7 +50,7 @@ bool ClsTMokuroku::IsNamedElsewhere(dao::Database& db, const QString& fileName, 
 {
     dao::Recordset rs = db.openSnapshot(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 <> ?")
-            .arg(QLatin1String(name("F_CODE")), QLatin1String(kTable.tableName), QLatin1String(name("F_FILE_NAME")),
+            .arg(QLatin1String(name("F_CODE")), QLatin1String(kMokurokuTable.tableName), QLatin1String(name("F_FILE_NAME")),
                  QLatin1String(name("F_LINK_CODE"))),
         {vb::Variant(fileName), vb::Variant(linkCode)});
     return !rs.eof();

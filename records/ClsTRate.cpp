@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_RATE_ROW", ClsTRate::kColumns, {
+const schema::TableDef kRateTable = schema::makeTable("T_RATE_ROW", ClsTRate::kColumns, {
     {schema::kLinkIndex, ClsTRate::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN")},
 });
 
 }  // namespace
 
-ClsTRate::ClsTRate() : LineTable(kTable, GetKind::Raw)
+ClsTRate::ClsTRate() : LineTable(kRateTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTRate::tableDef()
 {
-    return kTable;
+    return kRateTable;
 }

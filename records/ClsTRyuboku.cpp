@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_RYUBOKU", ClsTRyuboku::kColumns, {
+const schema::TableDef kRyubokuTable = schema::makeTable("T_RYUBOKU", ClsTRyuboku::kColumns, {
     {schema::kLinkIndex, ClsTRyuboku::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_INDEX", "F_ROW")},
 });
 
 }  // namespace
 
-ClsTRyuboku::ClsTRyuboku() : TableRecordOf(kTable, GetKind::Converting)
+ClsTRyuboku::ClsTRyuboku() : TableRecordOf(kRyubokuTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTRyuboku::tableDef()
 {
-    return kTable;
+    return kRyubokuTable;
 }

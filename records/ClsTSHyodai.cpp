@@ -6,19 +6,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SHYODAI", ClsTSHyodai::kColumns, {
+const schema::TableDef kSHyodaiTable = schema::makeTable("T_SHYODAI", ClsTSHyodai::kColumns, {
     {schema::kLinkIndex, ClsTSHyodai::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 }, /*hasDefaults=*/false);
 
 }  // namespace
 
-ClsTSHyodai::ClsTSHyodai() : TableRecordOf(kTable, GetKind::Converting)
+ClsTSHyodai::ClsTSHyodai() : TableRecordOf(kSHyodaiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTSHyodai::tableDef()
 {
-    return kTable;
+    return kSHyodaiTable;
 }
 
 std::vector<ClsTSHyodai::PrintCell> ClsTSHyodai::DocumentPrintCells() const

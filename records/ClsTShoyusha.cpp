@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SHOYUSHA", ClsTShoyusha::kColumns, {
+const schema::TableDef kShoyushaTable = schema::makeTable("T_SHOYUSHA", ClsTShoyusha::kColumns, {
     {schema::kLinkIndex, ClsTShoyusha::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN")},
 });
 
 }  // namespace
 
-ClsTShoyusha::ClsTShoyusha() : TableRecordOf(kTable, GetKind::Raw)
+ClsTShoyusha::ClsTShoyusha() : TableRecordOf(kShoyushaTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTShoyusha::tableDef()
 {
-    return kTable;
+    return kShoyushaTable;
 }

@@ -6,19 +6,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SHUEKI", ClsTShueki::kColumns, {
+const schema::TableDef kShuekiTable = schema::makeTable("T_SHUEKI", ClsTShueki::kColumns, {
     {schema::kLinkIndex, ClsTShueki::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTShueki::ClsTShueki() : TableRecordOf(kTable, GetKind::Converting)
+ClsTShueki::ClsTShueki() : TableRecordOf(kShuekiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTShueki::tableDef()
 {
-    return kTable;
+    return kShuekiTable;
 }
 
 QString ClsTShueki::MethodCaption(int hyokaKbn)

@@ -6,19 +6,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SHUEKIUTI", ClsTShuekiUti::kColumns, {
+const schema::TableDef kShuekiUtiTable = schema::makeTable("T_SHUEKIUTI", ClsTShuekiUti::kColumns, {
     {schema::kLinkIndex, ClsTShuekiUti::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTShuekiUti::ClsTShuekiUti() : TableRecordOf(kTable, GetKind::Converting)
+ClsTShuekiUti::ClsTShuekiUti() : TableRecordOf(kShuekiUtiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTShuekiUti::tableDef()
 {
-    return kTable;
+    return kShuekiUtiTable;
 }
 
 double ClsTShuekiUti::KenriRitu(double yieldPercent, double years)

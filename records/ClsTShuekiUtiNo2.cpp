@@ -4,19 +4,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SHUEKIUTINO2", ClsTShuekiUtiNo2::kColumns, {
+const schema::TableDef kShuekiUtiNo2Table = schema::makeTable("T_SHUEKIUTINO2", ClsTShuekiUtiNo2::kColumns, {
     {schema::kLinkIndex, ClsTShuekiUtiNo2::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTShuekiUtiNo2::ClsTShuekiUtiNo2() : TableRecordOf(kTable, GetKind::Converting)
+ClsTShuekiUtiNo2::ClsTShuekiUtiNo2() : TableRecordOf(kShuekiUtiNo2Table, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTShuekiUtiNo2::tableDef()
 {
-    return kTable;
+    return kShuekiUtiNo2Table;
 }
 
 namespace {

@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SIKITI", ClsTSikiti::kColumns, {
+const schema::TableDef kSikitiTable = schema::makeTable("T_SIKITI", ClsTSikiti::kColumns, {
     {schema::kLinkIndex, ClsTSikiti::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTSikiti::ClsTSikiti() : TableRecordOf(kTable, GetKind::Converting)
+ClsTSikiti::ClsTSikiti() : TableRecordOf(kSikitiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTSikiti::tableDef()
 {
-    return kTable;
+    return kSikitiTable;
 }

@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_SONOTA_KOJO", ClsTSonotaKojo::kColumns, {
+const schema::TableDef kSonotaKojoTable = schema::makeTable("T_SONOTA_KOJO", ClsTSonotaKojo::kColumns, {
     {schema::kLinkIndex, ClsTSonotaKojo::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_KBN")},
 });
 
 }  // namespace
 
-ClsTSonotaKojo::ClsTSonotaKojo() : LineTable(kTable, GetKind::Raw)
+ClsTSonotaKojo::ClsTSonotaKojo() : LineTable(kSonotaKojoTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTSonotaKojo::tableDef()
 {
-    return kTable;
+    return kSonotaKojoTable;
 }

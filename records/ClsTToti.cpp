@@ -2,19 +2,19 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_TOTI", ClsTToti::kColumns, {
+const schema::TableDef kTotiTable = schema::makeTable("T_TOTI", ClsTToti::kColumns, {
     {schema::kLinkIndex, ClsTToti::names("F_LINK_CODE", "F_BUKKEN_CODE")},
 });
 
 }  // namespace
 
-ClsTToti::ClsTToti() : TableRecordOf(kTable, GetKind::Converting)
+ClsTToti::ClsTToti() : TableRecordOf(kTotiTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTToti::tableDef()
 {
-    return kTable;
+    return kTotiTable;
 }
 
 bool ClsTToti::ReadPrimary(dao::Database& db)

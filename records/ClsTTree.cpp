@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_TREE", ClsTTree::kColumns, {
+const schema::TableDef kTreeTable = schema::makeTable("T_TREE", ClsTTree::kColumns, {
     {schema::kLinkIndex, ClsTTree::names("F_LINK_CODE", "F_TITLE", "F_TITLE_EDA")},
 });
 
 }  // namespace
 
-ClsTTree::ClsTTree() : TableRecordOf(kTable, GetKind::Converting)
+ClsTTree::ClsTTree() : TableRecordOf(kTreeTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTTree::tableDef()
 {
-    return kTable;
+    return kTreeTable;
 }

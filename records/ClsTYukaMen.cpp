@@ -2,17 +2,17 @@
 
 namespace {
 
-const schema::TableDef kTable = schema::makeTable("T_YUKAMEN", ClsTYukaMen::kColumns, {
+const schema::TableDef kYukaMenTable = schema::makeTable("T_YUKAMEN", ClsTYukaMen::kColumns, {
     {schema::kLinkIndex, ClsTYukaMen::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_ROW", "F_MEN_KBN")},
 });
 
 }  // namespace
 
-ClsTYukaMen::ClsTYukaMen() : TableRecordOf(kTable, GetKind::Raw)
+ClsTYukaMen::ClsTYukaMen() : TableRecordOf(kYukaMenTable, GetKind::Raw)
 {
 }
 
 const schema::TableDef& ClsTYukaMen::tableDef()
 {
-    return kTable;
+    return kYukaMenTable;
 }

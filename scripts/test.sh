@@ -4,10 +4,31 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
+# CI builds without debug information: it is most of the compile time.
+if [ "${CI:-}" = "true" ]; then
+    export BUILD_TYPE="${BUILD_TYPE:-Release}"
+fi
 start=$(date +%s)
 "$root/scripts/deps.sh"
+cpu_before=$(times | tail -n 1)
 "$root/scripts/build.sh"
+cpu_after=$(times | tail -n 1)
 built=$(date +%s)
+
+# CPU seconds (user + system) of the build's processes, per 1,000 lines built.
+cpu_seconds() {
+    local u s
+    read -r u s <<<"$1"
+    awk -v u="$u" -v s="$s" 'function sec(t,  m){ m = t; sub(/m.*/, "", m); sub(/^[0-9]+m/, "", t); sub(/s$/, "", t); return m * 60 + t }
+        BEGIN { printf "%.1f", sec(u) + sec(s) }'
+}
+build_cpu=$(awk -v a="$(cpu_seconds "$cpu_after")" -v b="$(cpu_seconds "$cpu_before")" 'BEGIN { printf "%.1f", a - b }')
+if [ -d "$root/.git" ]; then
+    lines=$(cd "$root" && git ls-files -z -- '*.cpp' '*.h' | xargs -0 cat | wc -l)
+else
+    lines=$(find "$root" -path "$build" -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l)
+fi
+
 if [ -f "$build/benchmarks.txt" ]; then
     while read -r b; do
         [ -n "$b" ] || continue
@@ -19,4 +40,5 @@ benched=$(date +%s)
 status=0
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=$?
 echo "build: $((built - start)) s, benchmarks: $((benched - built)) s, tests: $(( $(date +%s) - benched )) s"
+awk -v c="$build_cpu" -v l="$lines" 'BEGIN { printf "build CPU: %.1f s for %d lines, %.1f s per 1,000 lines\n", c, l, (l > 0 ? c * 1000 / l : 0) }'
 exit $status

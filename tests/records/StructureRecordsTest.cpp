@@ -31,6 +31,8 @@
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
+#include "RecordTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,19 +45,6 @@
 namespace {
 
 using vb::Variant;
-
-template <class T>
-std::unique_ptr<TableRecord> make()
-{
-    return std::make_unique<T>();
-}
-
-std::unique_ptr<TableRecord> makeMst()
-{
-    auto m = std::make_unique<ClsTMst>();
-    m->TableName("T_WAREKI");
-    return m;
-}
 
 struct RecordKind {
     const char* table;
@@ -85,12 +74,6 @@ dao::Database newDatabase(const TempDir& dir, const QStringList& tables,
     for (const QString& t : tables)
         db.createTable(schema::toDaoTableDef(*schema::findTable(kind, t)));
     return db;
-}
-
-int rowCount(dao::Database& db, const QString& table)
-{
-    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
-    return rs.value(0).toLong();
 }
 
 // --- Clear ------------------------------------------------------------------
@@ -376,7 +359,7 @@ TEST(SchemaRegistry, TablesPerDatabaseKind)
         report << d->tableName;
     const QStringList expected = {
         "T_PROPATY", "T_HYODAI",  "T_MOKUROKU",     "T_TREE",     "T_GROUP",   "T_HYOJUN",   "T_TOTI",
-        "T_TATE",    "T_MAN",     "T_SIKITI",       "T_KANI",     "T_KOBETU",  "T_SHUEKI",   "T_SHUEKIUTI",
+        "T_TATE",    "T_MAN",     "T_SIKITI",       "T_KANI",     "T_KOBETU",  "T_OPTION",   "T_SHUEKI",   "T_SHUEKIUTI",
         "T_SHUEKIUTINO2", "T_SHYODAI", "T_DLIST",   "T_RATE",     "T_RATET",   "T_HIJUN",    "T_JIREI",
         "T_SETUMEN", "T_KENTIKU", "T_JITEN",        "T_YUKAMEN",  "T_RATE_ROW", "T_CHINRYO", "T_CHINRYONO2",
         "T_CHINTAI", "T_RYUBOKU", "T_SHOYUSHA",     "T_KAKUTI",   "T_KYOYO",   "T_SONOTA_KOJO"};

@@ -21,6 +21,8 @@
 #include "records/ClsTTree.h"
 #include "records/ClsTYukaMen.h"
 
+#include "RecordTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -994,19 +996,6 @@ struct Expected {
     QStringList indexes;  // "name:field,field" in order; "!" marks the primary index
     TableRecord::GetKind kind;
 };
-
-template <class T>
-std::unique_ptr<TableRecord> make()
-{
-    return std::make_unique<T>();
-}
-
-std::unique_ptr<TableRecord> makeMst()
-{
-    auto m = std::make_unique<ClsTMst>();
-    m->TableName("T_WAREKI");
-    return m;
-}
 
 const QString kPk = QStringLiteral("PrimaryKey!:F_CODE");
 const QString kLink2 = QStringLiteral("F_LINK_CODE:F_LINK_CODE,F_BUKKEN_CODE");

@@ -28,6 +28,8 @@
 #include "records/ValuationTables.h"
 #include "support/TempDir.h"
 
+#include "RecordTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -37,12 +39,6 @@
 namespace {
 
 using vb::Variant;
-
-template <class T>
-std::unique_ptr<TableRecord> make()
-{
-    return std::make_unique<T>();
-}
 
 struct RecordCase {
     const char* table;
@@ -116,12 +112,6 @@ dao::Database newDatabase(const TempDir& dir, schema::DbKind kind = schema::DbKi
     for (const schema::TableDef* def : valuationTableDefs(kind))
         db.createTable(schema::toDaoTableDef(*def));
     return db;
-}
-
-int rowCount(dao::Database& db, const QString& table)
-{
-    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
-    return rs.value(0).toLong();
 }
 
 // A distinct value for column no of a type.

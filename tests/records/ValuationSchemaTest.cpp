@@ -684,7 +684,7 @@ QString columnLine(const schema::ColumnDef& c)
         .arg(dflt);
 }
 
-QString indexText(const schema::IndexDef& ix)
+QString plainIndexText(const schema::IndexDef& ix)
 {
     QStringList fields;
     for (const char* f : ix.fields)
@@ -734,7 +734,7 @@ TEST(ValuationSchema, IndexesInFieldOrder)
         const schema::TableDef& def = *tables.at(QString::fromUtf8(c.table));
         QStringList got;
         for (const schema::IndexDef& ix : def.indexes)
-            got << indexText(ix);
+            got << plainIndexText(ix);
         EXPECT_EQ(got.join(QLatin1Char(';')),
                   QStringLiteral("PrimaryKey:F_CODE;") + QString::fromUtf8(c.indexes));
         ASSERT_FALSE(def.indexes.empty());
