@@ -43,6 +43,23 @@ int openFailureNumber(int rc, const QString& path, Connection::Mode mode)
     return ErrBadPath;
 }
 
+// SQLite's quick check of every page: damage shows when the file is opened,
+// not as a read that ends early. SQLITE_OK when sound; a file's reports are
+// small, so reading it whole costs a few milliseconds.
+int checkPages(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            rc = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0 ? SQLITE_OK
+                                                                                                 : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
 }  // namespace
 
 QString Connection::normalisePath(const QString& path)
@@ -122,8 +139,11 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     SqlFunctions::registerOn(db);
 
     std::shared_ptr<Connection> conn(new Connection(key, db, connReadOnly, exclusive));
-    // A file that is no database (or a damaged one) shows here, on the first read.
+    // A file that is no database shows here, on the first read; a damaged one
+    // in the check, before anything is written to it.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = checkPages(db);
     if (rc != SQLITE_OK)
         raiseJet(openFailureNumber(rc, path, mode), path);
     conn->exec("PRAGMA foreign_keys = OFF");
