@@ -11,6 +11,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#endif
 
 namespace {
 
@@ -295,12 +302,119 @@ QString existingAncestor(const QString& path)
     return p;
 }
 
-QStorageInfo storageOf(const QString& path)
+std::optional<MountEntry> systemMountEntry(const QString& existingPath)
 {
+    const QStorageInfo info(existingPath);
+    if (!info.isValid())
+        return std::nullopt;
+    return MountEntry{info.rootPath(), info.fileSystemType(), info.device()};
+}
+
+MountLookup& mountLookup()
+{
+    static MountLookup lookup;
+    return lookup;
+}
+
+// The outermost folder above an existing path that is on the path's device:
+// its mount point found without the mount table; "/" at most.
+QString mountPointOf(const QString& existingPath)
+{
+    QString p = QFileInfo(existingPath).canonicalFilePath();
+    struct stat st {};
+    if (p.isEmpty() || ::stat(QFile::encodeName(p).constData(), &st) != 0)
+        return QStringLiteral("/");
+    while (p != QLatin1String("/")) {
+        const QString up = QFileInfo(p).absolutePath();
+        struct stat upSt {};
+        if (::stat(QFile::encodeName(up).constData(), &upSt) != 0 || upSt.st_dev != st.st_dev)
+            break;
+        p = up;
+    }
+    return p;
+}
+
+// The file-system type of an existing path by the number the file system
+// reports, named as the mount table names it; "" when unknown.
+QByteArray fileSystemTypeOf(const QString& existingPath)
+{
+#ifdef __linux__
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(existingPath).constData(), &fs) != 0)
+        return QByteArray();
+    static const struct {
+        unsigned long magic;
+        const char* name;
+    } known[] = {
+        {EXT4_SUPER_MAGIC, "ext4"}, {BTRFS_SUPER_MAGIC, "btrfs"}, {XFS_SUPER_MAGIC, "xfs"},
+        {F2FS_SUPER_MAGIC, "f2fs"}, {REISERFS_SUPER_MAGIC, "reiserfs"}, {OVERLAYFS_SUPER_MAGIC, "overlay"},
+        {MSDOS_SUPER_MAGIC, "vfat"}, {EXFAT_SUPER_MAGIC, "exfat"}, {0x5346544eUL, "ntfs"},
+        {0x482bUL, "hfsplus"}, {0x3153464aUL, "jfs"}, {0x2fc12fc1UL, "zfs"},
+        {TMPFS_MAGIC, "tmpfs"}, {RAMFS_MAGIC, "ramfs"}, {ISOFS_SUPER_MAGIC, "iso9660"},
+        {UDF_SUPER_MAGIC, "udf"}, {NFS_SUPER_MAGIC, "nfs"}, {SMB_SUPER_MAGIC, "smbfs"},
+        {CIFS_SUPER_MAGIC, "cifs"}, {SMB2_SUPER_MAGIC, "smb3"}, {NCP_SUPER_MAGIC, "ncpfs"},
+        {AFS_SUPER_MAGIC, "afs"}, {AFS_FS_MAGIC, "afs"}, {V9FS_MAGIC, "9p"},
+    };
+    const unsigned long magic = static_cast<unsigned long>(fs.f_type) & 0xffffffffUL;
+    for (const auto& k : known) {
+        if (k.magic == magic)
+            return k.name;
+    }
+#endif
+    return QByteArray();
+}
+
+// The block device ("/dev/sda2") of an existing path, through /sys/dev/block;
+// "" for a volume without one (tmpfs, overlay, a network share).
+QByteArray blockDeviceOf(const QString& existingPath)
+{
+#ifdef __linux__
+    struct stat st {};
+    if (::stat(QFile::encodeName(existingPath).constData(), &st) != 0 || major(st.st_dev) == 0)
+        return QByteArray();
+    const QString node = QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+                             .canonicalFilePath();
+    if (!node.isEmpty())
+        return "/dev/" + QFile::encodeName(QFileInfo(node).fileName());
+#endif
+    return QByteArray();
+}
+
+// What the drive queries report of the volume holding a path.
+struct Volume {
+    bool valid = false;
+    QString root;  // with "/"
+    QByteArray fileSystemType;
+    QByteArray device;
+    double totalBytes = 0;
+    double freeBytes = 0;
+};
+
+Volume volumeOf(const QString& path)
+{
+    Volume v;
     const QString at = existingAncestor(path);
     if (at.isEmpty())
-        return QStorageInfo();
-    return QStorageInfo(at);
+        return v;
+    v.valid = true;
+    struct statvfs sv {};
+    if (::statvfs(QFile::encodeName(at).constData(), &sv) == 0) {
+        v.totalBytes = static_cast<double>(sv.f_blocks) * static_cast<double>(sv.f_frsize);
+        v.freeBytes = static_cast<double>(sv.f_bavail) * static_cast<double>(sv.f_frsize);
+    }
+    // What the mount table does not say is asked of the path itself; without
+    // /proc the table may give a root but no type (Qt then takes "/").
+    const MountLookup& lookup = mountLookup();
+    const MountEntry entry = (lookup ? lookup(at) : systemMountEntry(at)).value_or(MountEntry());
+    v.root = AddBackSlash(entry.root.isEmpty() ? mountPointOf(at) : entry.root);
+    if (!entry.fileSystemType.isEmpty()) {
+        v.fileSystemType = entry.fileSystemType;
+        v.device = entry.device;
+    } else {
+        v.fileSystemType = fileSystemTypeOf(at);
+        v.device = blockDeviceOf(at);
+    }
+    return v;
 }
 
 }  // namespace
@@ -357,10 +471,7 @@ QString GetPathTail(const QString& path)
 
 QString GetDriveRoot(const QString& path)
 {
-    const QStorageInfo info = storageOf(path);
-    if (!info.isValid())
-        return QString();
-    return AddBackSlash(info.rootPath());
+    return volumeOf(path).root;
 }
 
 QString GetCurrentDriveRoot() { return GetDriveRoot(QDir::currentPath()); }
@@ -584,22 +695,27 @@ std::int16_t DriveKindOf(const QByteArray& fileSystemType, const QByteArray& dev
 
 std::int16_t GetDriveKind(const QString& path)
 {
-    const QStorageInfo info = storageOf(path);
-    if (!info.isValid())
+    const Volume v = volumeOf(path);
+    if (!v.valid)
         return DriveUnknown;
-    return DriveKindOf(info.fileSystemType(), info.device(), QStringLiteral("/sys/block"));
+    return DriveKindOf(v.fileSystemType, v.device, QStringLiteral("/sys/block"));
 }
 
 double GetDriveTotalBytes(const QString& path)
 {
-    const QStorageInfo info = storageOf(path);
-    return info.isValid() ? static_cast<double>(info.bytesTotal()) : 0.0;
+    return volumeOf(path).totalBytes;
 }
 
 double GetDriveFreeBytes(const QString& path)
 {
-    const QStorageInfo info = storageOf(path);
-    return info.isValid() ? static_cast<double>(info.bytesAvailable()) : 0.0;
+    return volumeOf(path).freeBytes;
+}
+
+MountLookup SetMountLookup(MountLookup lookup)
+{
+    MountLookup previous = std::move(mountLookup());
+    mountLookup() = std::move(lookup);
+    return previous;
 }
 
 bool FormatFloppy(const QString& path, int& option)

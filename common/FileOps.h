@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
-
-class QByteArray;
+#include <functional>
+#include <optional>
 
 // Files and folders. Paths use "/"; a folder path the program composes ends in
 // "/" (AddBackSlash) and file names are appended to it directly.
@@ -22,7 +23,8 @@ QString RemoveExtension(const QString& path);   // before the last "." anywhere
 QString GetExtension(const QString& path);      // of the last component, without the dot
 QString GetPathHead(const QString& path);       // before the last "/"; "" without one
 QString GetPathTail(const QString& path);       // after the last "/"; all without one
-// The mount point (with "/") of the volume holding an absolute path; "" otherwise.
+// The mount point (with "/") of the volume holding an absolute path (see Drives);
+// "" for a relative one.
 QString GetDriveRoot(const QString& path);
 QString GetCurrentDriveRoot();
 // There are no short names here: an existing path is its own short form; "" when missing.
@@ -89,9 +91,29 @@ enum DriveKind : std::int16_t {
     DriveRamDisk = 6,
 };
 
+// The drive queries answer for the volume holding an absolute path (or the
+// nearest existing folder above it). The mount table names the volume's root,
+// file-system type and device; what it leaves out (a chroot's or a container's
+// table may name no volume, or a root without a type) is asked of the path
+// itself: the root is its mount point (the outermost folder above it on the
+// same device, "/" at most), the type the one its file system reports. Sizes
+// always come from the path itself. A relative path gives DriveUnknown and 0.
 std::int16_t GetDriveKind(const QString& path);
 double GetDriveTotalBytes(const QString& path);
 double GetDriveFreeBytes(const QString& path);  // the bytes this user may still write
+
+// The mount table's entry for the volume holding an existing path.
+struct MountEntry {
+    QString root;               // the mount point
+    QByteArray fileSystemType;  // "ext4"
+    QByteArray device;          // "/dev/sda2"
+};
+// Looks an existing path up in the mount table; no value when the table does not name it.
+using MountLookup = std::function<std::optional<MountEntry>(const QString& existingPath)>;
+// Replaces the lookup (tests hand one that names nothing, as a chroot's table
+// does); an empty one restores the system's. Returns the previous one.
+MountLookup SetMountLookup(MountLookup lookup);
+
 // The kind from a file-system type and device ("ext4", "/dev/sdb1"), reading
 // the removable flag under sysBlockDir (normally "/sys/block").
 std::int16_t DriveKindOf(const QByteArray& fileSystemType, const QByteArray& device,

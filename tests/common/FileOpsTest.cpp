@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +24,28 @@ void writeFile(const QString& path, const QByteArray& bytes = "x")
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The drive queries see this mount table while the object lives; without an
+// entry the table names nothing, as a minimal chroot's does.
+class ScopedMountTable {
+public:
+    explicit ScopedMountTable(std::optional<MountEntry> entry = std::nullopt)
+        : previous_(SetMountLookup([entry](const QString&) { return entry; }))
+    {
+    }
+    ~ScopedMountTable() { SetMountLookup(previous_); }
+    ScopedMountTable(const ScopedMountTable&) = delete;
+    ScopedMountTable& operator=(const ScopedMountTable&) = delete;
+
+private:
+    MountLookup previous_;
+};
+
+dev_t deviceOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
 }
 
 }  // namespace
@@ -77,20 +101,64 @@ TEST(PathParts, ExistenceDriveRootAndShortPath)
     EXPECT_FALSE(FileExists(QString()));
     EXPECT_FALSE(FolderExists(QString()));
 
-    const QString root = GetDriveRoot(tmp.file("not/yet/there.txt"));
-    EXPECT_TRUE(root.startsWith("/") && root.endsWith("/")) << root.toStdString();
-    EXPECT_TRUE(tmp.path().startsWith(root.left(root.size() - 1)));
-    EXPECT_EQ(GetDriveRoot("relative/path"), QString());
-    EXPECT_FALSE(GetCurrentDriveRoot().isEmpty());
-
     EXPECT_EQ(GetShortPath(tmp.file("a.txt")), tmp.file("a.txt"));
     EXPECT_EQ(GetShortPath(tmp.file("b.txt")), QString());
 
-    EXPECT_GT(GetDriveTotalBytes(tmp.path()), 0.0);
-    EXPECT_GT(GetDriveFreeBytes(tmp.file("new/file")), 0.0);
-    EXPECT_EQ(GetDriveTotalBytes("relative"), 0.0);
-    EXPECT_EQ(GetDriveKind("relative"), DriveUnknown);
-    EXPECT_NE(GetDriveKind(tmp.path()), DriveUnknown);
+    // The drive queries answer wherever the path exists, whatever the mount
+    // table says of it.
+    const struct {
+        const char* table;
+        bool replaced;
+        std::optional<MountEntry> entry;
+    } tables[] = {
+        {"the system's mount table", false, std::nullopt},
+        {"a table that names nothing (a chroot)", true, std::nullopt},
+        {"a root without type or device (Qt without /proc)", true, MountEntry{"/", "", ""}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        std::optional<ScopedMountTable> replaced;
+        if (t.replaced)
+            replaced.emplace(t.entry);
+        const QString root = GetDriveRoot(tmp.file("not/yet/there.txt"));
+        EXPECT_TRUE(root.startsWith("/") && root.endsWith("/")) << root.toStdString();
+        EXPECT_TRUE(tmp.path().startsWith(root.left(root.size() - 1)));
+        EXPECT_EQ(GetDriveRoot("relative/path"), QString());
+        EXPECT_FALSE(GetCurrentDriveRoot().isEmpty());
+
+        EXPECT_GT(GetDriveTotalBytes(tmp.path()), 0.0);
+        EXPECT_GT(GetDriveFreeBytes(tmp.file("new/file")), 0.0);
+        EXPECT_EQ(GetDriveTotalBytes("relative"), 0.0);
+        EXPECT_EQ(GetDriveKind("relative"), DriveUnknown);
+        EXPECT_NE(GetDriveKind(tmp.path()), DriveUnknown);
+    }
+}
+
+TEST(Drives, WithoutTheMountTableTheRootIsThePathsMountPoint)
+{
+    TempDir tmp;
+    ScopedMountTable noTable;
+    EXPECT_EQ(GetDriveRoot("/"), "/");
+    const QString root = GetDriveRoot(tmp.file("new/file"));
+    ASSERT_TRUE(root.endsWith("/")) << root.toStdString();
+    const QString mountPoint = root.size() > 1 ? root.chopped(1) : root;
+    EXPECT_TRUE(FolderExists(mountPoint));
+    EXPECT_EQ(deviceOf(mountPoint), deviceOf(tmp.path())) << "on the path's volume";
+    if (mountPoint != "/") {
+        EXPECT_NE(deviceOf(QFileInfo(mountPoint).absolutePath()), deviceOf(mountPoint))
+            << "and its outermost folder there";
+    }
+}
+
+TEST(Drives, AnEntryOfTheMountTableGivesRootAndKindButNotTheSizes)
+{
+    TempDir tmp;
+    const double total = GetDriveTotalBytes(tmp.path());
+    ScopedMountTable share(MountEntry{"/net/share", "nfs4", "server:/export"});
+    EXPECT_EQ(GetDriveRoot(tmp.file("x")), "/net/share/");
+    EXPECT_EQ(GetDriveKind(tmp.path()), DriveRemote);
+    EXPECT_EQ(GetDriveTotalBytes(tmp.path()), total) << "the sizes are the path's own";
+    EXPECT_EQ(GetDriveRoot("relative"), QString()) << "a relative path is never looked up";
 }
 
 TEST(Folders, MakeFoldersCountAndDelete)
