@@ -642,15 +642,18 @@ TEST_F(DbFixture, KeyedReadsAndThePrimaryUpdateRaiseWhenTheDatabaseFails)
             made.execute("INSERT INTO T_SAMPLE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_NAME) VALUES (7, 1, 2, ?)",
                          {Variant("seven")});
         }
+        dao::Database file = dao::Database::open(path);
         if (c.failure == Failure::PagesOverwritten) {
-            // Page 1 (the schema) stays readable, so the file opens; the rows do not.
+            // Overwritten after the open (which checks every page); page 1 (the
+            // schema) stays readable, the rows do not. The change counter moves,
+            // as another writer's would, so the open handle reads the file again.
             QByteArray bytes = fileContents(path);
             const int pageSize = (static_cast<uchar>(bytes[16]) << 8) | static_cast<uchar>(bytes[17]);
             ASSERT_GT(bytes.size(), pageSize);
             bytes.replace(pageSize, bytes.size() - pageSize, QByteArray(bytes.size() - pageSize, '\xff'));
+            bytes[27] = static_cast<char>(bytes[27] + 1);
             ASSERT_TRUE(writeFileContents(path, bytes));
         }
-        dao::Database file = dao::Database::open(path);
         sqlite3_busy_timeout(file.connection()->db(), 0);  // no waiting in the test
         OtherConnection other(path);
         if (c.failure != Failure::PagesOverwritten) {
