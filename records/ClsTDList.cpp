@@ -1,7 +1,6 @@
 #include "records/ClsTDList.h"
 
 #include "common/Rounding.h"
-#include "db/TableSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -10,58 +9,41 @@
 
 namespace {
 
-// Columns of T_DLIST in record order; the list is also the table's schema.
-const schema::ColumnDef kColumns[] = {
-    {1, "F_CODE", "連番", "Long", 0, 0},
-    {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
-    {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
-    {4, "F_SS_INDEX", "表番号", "Integer", 0, 0},
-    {5, "F_ROW", "行番号", "Long", 0, 0},
-    {6, "F_COL", "列番号", "Long", 0, 0},
-    {7, "F_DATA", "値", "String", 255, 255},
-};
-
-// Column numbers of the cells' own columns.
-constexpr int kColIndex = 4;
-constexpr int kColRow = 5;
-constexpr int kColCol = 6;
-constexpr int kColData = 7;
-
-const schema::TableDef kTable = schema::makeTable("T_DLIST", kColumns, {
-    {"F_LINK_CODE", {"F_LINK_CODE", "F_BUKKEN_CODE", "F_SS_INDEX", "F_COL", "F_ROW"}},
+const schema::TableDef kDListTable = schema::makeTable("T_DLIST", ClsTDList::kColumns, {
+    {schema::kLinkIndex, ClsTDList::names("F_LINK_CODE", "F_BUKKEN_CODE", "F_SS_INDEX", "F_COL", "F_ROW")},
 }, /*hasDefaults=*/false);
 
 }  // namespace
 
-ClsTDList::ClsTDList() : TableRecord(kTable, GetKind::Converting)
+ClsTDList::ClsTDList() : TableRecordOf(kDListTable, GetKind::Converting)
 {
 }
 
 const schema::TableDef& ClsTDList::tableDef()
 {
-    return kTable;
+    return kDListTable;
 }
 
 int ClsTDList::SaveCells(dao::Database& db, std::int32_t report, std::int32_t node, const Cells& cells)
 {
-    const QString table = QString::fromUtf8(kTable.tableName);
+    const QString table = QString::fromUtf8(kDListTable.tableName);
     int written = 0;
     dao::Transaction tx(db);
     DeleteRows(db, table, ownerKey(report, node));
     dao::Recordset rs = db.openTable(table);
-    rs.setIndex(QStringLiteral("F_LINK_CODE"));
+    rs.setIndex(QString::fromUtf8(schema::kLinkIndex));
     // One record writes every cell, so the set's field ordinals are looked up once.
     ClsTDList row;
     row.Clear();
-    row.COLDATA("F_LINK_CODE", vb::Variant(report));
-    row.COLDATA("F_BUKKEN_CODE", vb::Variant(node));
+    row.COLDATA(col("F_LINK_CODE"), vb::Variant(report));
+    row.COLDATA(col("F_BUKKEN_CODE"), vb::Variant(node));
     for (const Cell& cell : cells) {
         if (cell.grid < kFirstGrid || cell.grid > kLastGrid)
             continue;
-        row.COLDATA(kColIndex, vb::Variant(static_cast<std::int16_t>(cell.grid)));
-        row.COLDATA(kColRow, vb::Variant(static_cast<std::int32_t>(cell.row)));
-        row.COLDATA(kColCol, vb::Variant(static_cast<std::int32_t>(cell.col)));
-        row.COLDATA(kColData, vb::Variant(cell.data));
+        row.COLDATA(col("F_SS_INDEX"), vb::Variant(static_cast<std::int16_t>(cell.grid)));
+        row.COLDATA(col("F_ROW"), vb::Variant(static_cast<std::int32_t>(cell.row)));
+        row.COLDATA(col("F_COL"), vb::Variant(static_cast<std::int32_t>(cell.col)));
+        row.COLDATA(col("F_DATA"), vb::Variant(cell.data));
         row.addWithNextCode(rs);
         ++written;
     }
@@ -72,18 +54,18 @@ int ClsTDList::SaveCells(dao::Database& db, std::int32_t report, std::int32_t no
 
 ClsTDList::Cells ClsTDList::LoadCells(dao::Database& db, std::int32_t report, std::int32_t node)
 {
-    dao::Recordset rs = OpenLines(db, kTable, ownerKey(report, node),
-                                  {QStringLiteral("F_SS_INDEX"), QStringLiteral("F_ROW"), QStringLiteral("F_COL")});
-    const int indexField = rs.fieldIndex(QStringLiteral("F_SS_INDEX"));
-    const int colField = rs.fieldIndex(QStringLiteral("F_COL"));
-    const int rowField = rs.fieldIndex(QStringLiteral("F_ROW"));
+    dao::Recordset rs =
+        OpenLines(db, kDListTable, ownerKey(report, node), {name("F_SS_INDEX"), name("F_ROW"), name("F_COL")});
+    const int indexField = rs.fieldIndex(QString::fromUtf8(name("F_SS_INDEX")));
+    const int colField = rs.fieldIndex(QString::fromUtf8(name("F_COL")));
+    const int rowField = rs.fieldIndex(QString::fromUtf8(name("F_ROW")));
     ClsTDList row;
     Cells cells;
     for (; !rs.eof(); rs.moveNext()) {
         row.RsToObj(rs);
         cells.push_back({static_cast<int>(CnvNumVal(rs.value(indexField))),
                          static_cast<int>(CnvNumVal(rs.value(colField))),
-                         static_cast<int>(CnvNumVal(rs.value(rowField))), row.COLDATA(kColData).toString()});
+                         static_cast<int>(CnvNumVal(rs.value(rowField))), row.COLDATA(col("F_DATA")).toString()});
     }
     return cells;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/TableRecord.h"
+#include "db/TableRecordOf.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,8 +10,19 @@
 // income node (report, node), placed by F_ROW and F_COL, its content as text in
 // F_DATA. The record has no defaults and is not cleared when it is created: its
 // values stay unset (read as 0 or "") until set.
-class ClsTDList : public TableRecord {
+class ClsTDList : public TableRecordOf<ClsTDList> {
 public:
+    // Columns of T_DLIST in record order; the list is also the table's schema.
+    static constexpr schema::ColumnDef kColumns[] = {
+        {1, "F_CODE", "連番", "Long", 0, 0},
+        {2, "F_LINK_CODE", "ﾘﾝｸｺｰﾄﾞ", "Long", 0, 0},
+        {3, "F_BUKKEN_CODE", "物件番号", "Long", 0, 0},
+        {4, "F_SS_INDEX", "表番号", "Integer", 0, 0},
+        {5, "F_ROW", "行番号", "Long", 0, 0},
+        {6, "F_COL", "列番号", "Long", 0, 0},
+        {7, "F_DATA", "値", "String", 255, 255},
+    };
+
     ClsTDList();
     static const schema::TableDef& tableDef();
 
