@@ -12,6 +12,7 @@
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTMan.h"
 #include "records/ClsTMokuroku.h"
+#include "records/ClsTOption.h"
 #include "records/ClsTRyuboku.h"
 #include "records/ClsTSetumen.h"
 #include "records/ClsTShoyusha.h"
@@ -52,7 +53,7 @@ const TableDef kVersionTable{
 const char* const kReportOrder[] = {
     "T_PROPATY", "T_HYODAI",    "T_MOKUROKU",  "T_TREE",         "T_GROUP",    "T_HYOJUN",
     "T_TOTI",    "T_TATE",      "T_MAN",       "T_SIKITI",       "T_KANI",     "T_KOBETU",
-    "T_SHUEKI",  "T_SHUEKIUTI", "T_SHUEKIUTINO2", "T_SHYODAI",   "T_DLIST",    "T_RATE",
+    "T_OPTION",  "T_SHUEKI",  "T_SHUEKIUTI", "T_SHUEKIUTINO2", "T_SHYODAI",   "T_DLIST",    "T_RATE",
     "T_RATET",   "T_HIJUN",     "T_JIREI",     "T_SETUMEN",      "T_KENTIKU",  "T_JITEN",
     "T_YUKAMEN", "T_RATE_ROW",  "T_CHINRYO",   "T_CHINRYONO2",   "T_CHINTAI",  "T_RYUBOKU",
     "T_SHOYUSHA", "T_KAKUTI",   "T_KYOYO",     "T_SONOTA_KOJO",
@@ -66,7 +67,7 @@ std::vector<const TableDef*> structureTables()
         &ClsTMan::tableDef(),    &ClsTSikiti::tableDef(),   &ClsTKani::tableDef(),
         &ClsTSetumen::tableDef(), &ClsTKentiku::tableDef(), &ClsTYukaMen::tableDef(),
         &ClsTRyuboku::tableDef(), &ClsTShoyusha::tableDef(), &ClsTKakuti::tableDef(),
-        &ClsTKyoyo::tableDef(),
+        &ClsTKyoyo::tableDef(),  &ClsTOption::tableDef(),
     };
 }
 
