@@ -1,0 +1,22 @@
+#include "common/widgets/ReportScreens.h"
+
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+
+#include <QString>
+#include <QWidget>
+
+bool IsReportScreenName(const QString& name)
+{
+    // Character codes, not letter case or locale.
+    return QString::compare(name, QLatin1String("frmH00"), Qt::CaseSensitive) >= 0
+           && QString::compare(name, QLatin1String("frmH99"), Qt::CaseSensitive) <= 0;
+}
+
+void UnloadReportScreens()
+{
+    for (QWidget* w : LoadedForms()) {
+        if (IsReportScreenName(FormClassName(w)))
+            UnloadForm(w);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QString;
+
+// Report screens are the windows whose name lies, as text, between "frmH00"
+// and "frmH99" (the navigation, cover, property and value screens such as
+// frmH291), never frmHome.
+bool IsReportScreenName(const QString& name);
+
+// Unloads every loaded report screen; each saves its data as it unloads.
+void UnloadReportScreens();
