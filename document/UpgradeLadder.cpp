@@ -1,0 +1,85 @@
+#include "document/UpgradeLadder.h"
+
+#include "common/ErrorBoxes.h"
+#include "db/MduDBCom.h"
+#include "document/DbVersion.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/Transaction.h"
+#include "platform/vb/VbError.h"
+
+#include <optional>
+
+namespace {
+
+std::vector<LadderStep> hyokaSteps(bool /*totenDefault*/)
+{
+    return {};
+}
+
+std::vector<LadderStep> mstH01Steps()
+{
+    return {};
+}
+
+std::vector<LadderStep> mstSteps()
+{
+    return {};
+}
+
+}  // namespace
+
+bool RunUpgradeLadder(dao::Database& db, const std::vector<LadderStep>& steps)
+{
+    if (!db.isOpen())
+        return false;
+    try {
+        const std::optional<QString> stamp = ReadVersionKey(db);
+        if (!stamp)
+            return true;
+        std::vector<const LadderStep*> due;
+        for (const LadderStep& step : steps) {
+            if (*stamp < MakeVersionKey(step.major, step.minor, step.revision))
+                due.push_back(&step);
+        }
+        if (due.empty())
+            return true;
+        // Steps and stamp are one unit: a rerun after a failure starts from the
+        // old stamp on an unchanged file, so no data move runs twice.
+        dao::Transaction run(db);
+        for (const LadderStep* step : due) {
+            for (const auto& statement : step->statements) {
+                dao::Transaction one(db);
+                try {
+                    statement(db);
+                    one.commit();
+                } catch (const vb::VbError& e) {
+                    if (e.number() != dao::ErrFieldExists && e.number() != dao::ErrTableExists)
+                        throw;
+                    one.rollback();
+                }
+            }
+        }
+        WriteVersion(db);
+        run.commit();
+        return true;
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return false;
+    }
+}
+
+bool ConvertHyokaDB(dao::Database& db, bool totenDefault)
+{
+    return RunUpgradeLadder(db, hyokaSteps(totenDefault));
+}
+
+bool ConvertMstH01DB(dao::Database& db)
+{
+    return RunUpgradeLadder(db, mstH01Steps());
+}
+
+bool ConvertMstDB(dao::Database& db)
+{
+    return RunUpgradeLadder(db, mstSteps());
+}
