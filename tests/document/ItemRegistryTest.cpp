@@ -1,0 +1,194 @@
+// The item registry: new reports and standard lots, proposed and checked
+// names, update stamps and lookups.
+#include "document/ItemRegistry.h"
+
+#include "db/MduDBCom.h"
+#include "document/FolderFixture.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "support/ErrorOf.h"
+
+namespace {
+
+class ItemRegistry : public FolderTest {
+protected:
+    void SetUp() override
+    {
+        FolderTest::SetUp();
+        ASSERT_TRUE(OpenProjectDB(db, dir.path(), "H", true));
+    }
+    int rows(const char* table)
+    {
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+        return rs.value(0).toLong();
+    }
+    void addRegistryRow(std::int32_t code, const QString& name)
+    {
+        db.execute("INSERT INTO T_PROPATY (F_CODE, F_KEY) VALUES (?, ?)", {vb::Variant(code), vb::Variant(name)});
+    }
+    QString column(const char* sql, std::int32_t code)
+    {
+        dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(code)});
+        return rs.eof() ? QStringLiteral("<none>") : rs.value(0).toString();
+    }
+
+    dao::Database db;
+};
+
+}  // namespace
+
+TEST_F(ItemRegistry, NewReportHasRegistryRowRootNodeAndHeading)
+{
+    addRegistryRow(41, "既存");
+    const std::int32_t code = CreateNewHyoka(db, "H", "競売一号");
+    EXPECT_EQ(code, 42);
+    dao::Recordset p = db.openSnapshot("SELECT F_KEY, F_FOLDER, F_CREATE, F_UPDATE, F_DELETE FROM T_PROPATY "
+                                       "WHERE F_CODE = ?",
+                                       {vb::Variant(code)});
+    EXPECT_EQ(p.value(0).toString(), "競売一号");
+    EXPECT_EQ(p.value(1).toString(), "");
+    EXPECT_EQ(p.value(2).toString(), "2024/11/06 09:05:07");
+    EXPECT_EQ(p.value(3).toString(), "2024/11/06 09:05:07");
+    EXPECT_EQ(p.value(4).toString(), "");
+
+    dao::Recordset t = db.openSnapshot("SELECT F_CODE, F_LINK_CODE, F_BUKKEN_TYPE, F_TITLE, F_ROW, F_PARENT_NO, "
+                                       "F_HYOKA_CHK, F_KAKUTI_NO FROM T_TREE");
+    ASSERT_EQ(t.recordCount(), 1);
+    const std::int32_t root = t.value(0).toLong();
+    EXPECT_EQ(root, 1);
+    EXPECT_EQ(t.value(1).toLong(), code);
+    EXPECT_EQ(t.value(2).toLong(), 0);
+    EXPECT_EQ(t.value(3).toString(), "評価書");
+    EXPECT_EQ(t.value(4).toLong(), 1);
+    EXPECT_EQ(t.value(5).toLong(), -1);
+    EXPECT_EQ(t.value(6).toLong(), 1);
+    EXPECT_EQ(t.value(7).toString(), "a");  // the other columns keep their defaults
+
+    dao::Recordset h = db.openSnapshot("SELECT F_LINK_CODE, F_BUKKEN_CODE, F_FONT_NAME, F_PAGE_NO_CHK, "
+                                       "F_PAGE_NO_FORMAT, F_PAGE_ALGIN, F_PAGE_START, F_PRINT_SCALE, F_TOTEN_CHK "
+                                       "FROM T_HYODAI");
+    ASSERT_EQ(h.recordCount(), 1);
+    EXPECT_EQ(h.value(0).toLong(), code);
+    EXPECT_EQ(h.value(1).toLong(), root);
+    EXPECT_EQ(h.value(2).toString(), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(h.value(3).toLong(), 1);
+    EXPECT_EQ(h.value(4).toString(), "-#-");
+    EXPECT_EQ(h.value(5).toLong(), 0);
+    EXPECT_EQ(h.value(6).toLong(), 0);
+    EXPECT_EQ(h.value(7).toDouble(), 100.0);
+    EXPECT_EQ(h.value(8).toLong(), 1);
+
+    // The next report gets the next codes everywhere.
+    EXPECT_EQ(CreateNewHyoka(db, "H", "二号"), 43);
+    EXPECT_EQ(column("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ?", 43), "2");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ItemRegistry, NewStandardLotIsARegistryRowAloneAndAnEmptyNameMakesNothing)
+{
+    EXPECT_EQ(CreateNewHyoka(db, "H", ""), 0);
+    dao::Database unset;
+    EXPECT_EQ(CreateNewHyoka(unset, "H", "x"), 0);
+    EXPECT_EQ(rows("T_PROPATY"), 0);
+
+    EXPECT_EQ(CreateNewHyoka(db, "K", "標準地"), 1);
+    EXPECT_EQ(rows("T_PROPATY"), 1);
+    EXPECT_EQ(rows("T_TREE"), 0);
+    EXPECT_EQ(rows("T_HYODAI"), 0);
+}
+
+TEST_F(ItemRegistry, AFailedNewReportLeavesNothingBehind)
+{
+    db.dropTable("T_HYODAI");
+    EXPECT_EQ(CreateNewHyoka(db, "H", "壊れ"), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("エラー番号："));
+    EXPECT_EQ(rows("T_PROPATY"), 0);
+    EXPECT_EQ(rows("T_TREE"), 0);
+}
+
+TEST_F(ItemRegistry, ProposedNamesAreFree)
+{
+    struct Case {
+        QStringList taken;
+        const char* kind;
+        const char* wish;
+        const char* proposal;
+    };
+    const Case cases[] = {
+        {{}, "H", "", "新しい評価書"},
+        {{"新しい評価書", "新しい評価書2"}, "H", "", "新しい評価書1"},
+        {{"新しい評価書", "新しい評価書1"}, "H", "", "新しい評価書2"},
+        {{"新しい評価書"}, "K", "", "新しい標準画地"},
+        {{"新しい標準画地"}, "K", "", "新しい標準画地1"},
+        {{"新しい評価書"}, "H", "東京", "東京"},
+        {{"東京", "東京1"}, "H", "東京", "東京2"},
+        {{}, "M", "", ""},
+    };
+    for (const Case& c : cases) {
+        db.execute("DELETE FROM T_PROPATY");
+        std::int32_t code = 1;
+        for (const QString& name : c.taken)
+            addRegistryRow(code++, name);
+        EXPECT_EQ(MakeNewPropName(db, c.kind, c.wish), QString::fromUtf8(c.proposal))
+            << c.kind << " " << c.wish << " " << c.taken.join(',').toStdString();
+    }
+}
+
+TEST_F(ItemRegistry, CheckItemNameRefusesEmptyCommaAndDollar)
+{
+    struct Case {
+        const char* name;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"", "名前は省略できません。"},
+        {"a,b$c", "「，（半角カンマ）」は使用できない文字です。"},
+        {"a$b", "「$（半角ドルマーク）」は使用できない文字です。"},
+        {"全角，と＄", nullptr},
+        {"評価書1", nullptr},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        EXPECT_EQ(CheckItemName(QString::fromUtf8(c.name)), c.message == nullptr) << c.name;
+        if (c.message) {
+            ASSERT_EQ(boxes.count(), 1) << c.name;
+            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Exclamation);
+            EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::Ok);
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << c.name;
+        }
+    }
+}
+
+TEST_F(ItemRegistry, TouchAndLookups)
+{
+    const std::int32_t code = CreateNewHyoka(db, "H", "同名");
+    Clock::setFixed(QDateTime(QDate(2025, 1, 2), QTime(23, 4, 5)));
+    TouchPropUpdate(db, code);
+    EXPECT_EQ(column("SELECT F_UPDATE FROM T_PROPATY WHERE F_CODE = ?", code), "2025/01/02 23:04:05");
+    EXPECT_EQ(column("SELECT F_CREATE FROM T_PROPATY WHERE F_CODE = ?", code), "2024/11/06 09:05:07");
+    EXPECT_EQ(errorOf([&] { TouchPropUpdate(db, 999); }), 0);
+    EXPECT_EQ(rows("T_PROPATY"), 1);
+
+    addRegistryRow(7, "同名");
+    EXPECT_EQ(GetPropKey(db, code), "同名");
+    EXPECT_EQ(GetPropKey(db, 999), "");
+    EXPECT_EQ(GetPropCode(db, "同名"), code);  // the first of two in the name index
+    EXPECT_EQ(GetPropCode(db, "無い"), 0);
+    dao::Database unset;
+    EXPECT_EQ(GetPropKey(unset, code), "");
+    EXPECT_EQ(GetPropCode(unset, "同名"), 0);
+}
+
+TEST(ItemKinds, NamesOfReportKinds)
+{
+    const char* const names[] = {"通常評価", "評価書（再）", "評価書（再々）", "補充書", "補充評価書",
+                                 "再評価書", "再々評価書",   "補正書",         "その他"};
+    for (std::int16_t k = 0; k <= 8; ++k)
+        EXPECT_EQ(GetHyokaKindName(k), QString::fromUtf8(names[k]));
+    EXPECT_EQ(GetHyokaKindName(9), "通常評価");
+    EXPECT_EQ(GetHyokaKindName(-1), "通常評価");
+}
