@@ -125,6 +125,10 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
     syncFile(workFile);
     if (Connection::isHeld(path))
         failAndClean(ErrFileInUse, path, workFile);
+    // A write-ahead log still beside the file (another program has it open)
+    // would be read into the new file as if it were its own.
+    if (QFileInfo::exists(fi.absoluteFilePath() + QStringLiteral("-wal")))
+        failAndClean(ErrFileInUse, path, workFile);
     const QByteArray from = QFile::encodeName(QFileInfo(workFile).absoluteFilePath());
     const QByteArray to = QFile::encodeName(fi.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0) {

@@ -60,6 +60,17 @@ int checkPages(sqlite3* db)
     return rc;
 }
 
+// True when the file's header says write-ahead log: another program's file,
+// since this layer makes files with a rollback journal.
+bool isWalFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = f.read(20);
+    return header.size() == 20 && (header[18] == 2 || header[19] == 2);
+}
+
 }  // namespace
 
 QString Connection::normalisePath(const QString& path)
@@ -119,6 +130,13 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
             raiseJet(ErrNotDatabase, path);
     }
 
+    // Another program's write-ahead-log file stays as it is while it is only read:
+    // no switch to a rollback journal (that rewrites the header), and log pages
+    // it left are not copied into the file when it is closed. Both happen once
+    // this program writes to it.
+    const bool wal = mode == Mode::Open && isWalFile(path);
+    const bool foreignLog = wal && QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+
     int flags = SQLITE_OPEN_READWRITE;
     bool connReadOnly = false;
     if (readOnly && mode == Mode::Open && !fi.isWritable()) {
@@ -137,8 +155,11 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     SqlFunctions::registerOn(db);
+    if (foreignLog)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     std::shared_ptr<Connection> conn(new Connection(key, db, connReadOnly, exclusive));
+    conn->keepLog_ = foreignLog;
     // A file that is no database shows here, on the first read; a damaged one
     // in the check, before anything is written to it.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -147,7 +168,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     if (rc != SQLITE_OK)
         raiseJet(openFailureNumber(rc, path, mode), path);
     conn->exec("PRAGMA foreign_keys = OFF");
-    if (!connReadOnly)
+    if (!connReadOnly && !wal)
         conn->exec("PRAGMA journal_mode = DELETE");
     if (exclusive)
         conn->exec("PRAGMA locking_mode = EXCLUSIVE");
@@ -199,6 +220,11 @@ Statement Connection::prepare(const QString& sql)
             sqlite3_finalize(stmt);
             raiseJet(ErrSyntax, sql);
         }
+    }
+    if (keepLog_ && !sqlite3_stmt_readonly(stmt)) {
+        // This program writes to the file now: closing copies the log into it.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        keepLog_ = false;
     }
     if (stmts_.count(sql))  // the cached one is busy: this one is the caller's own
         return Statement(*this, stmt, nullptr);

@@ -15,8 +15,9 @@ struct TableInfo;
 
 // One SQLite connection to one database file, shared by every handle to that
 // file in this process (looked up by the file's absolute path). Rollback
-// journal, busy time-out, foreign keys off, the text collation and the FIRST
-// aggregate registered. Prepared statements are cached and always reset after use.
+// journal (another program's write-ahead-log file keeps its log), busy
+// time-out, foreign keys off, the text collation and the FIRST aggregate
+// registered. Prepared statements are cached and always reset after use.
 class Connection {
 public:
     enum class Mode { Open, Create };
@@ -66,6 +67,7 @@ private:
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool exclusive_ = false;
+    bool keepLog_ = false;  // a foreign log is left in its file until this connection writes
     void commitImplicitIfAlone();
 
     int depth_ = 0;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using dao::Database;
 using vb::Variant;
@@ -100,4 +101,30 @@ TEST(DaoCompact, NeverTouchesAForeignOrDamagedFile)
         EXPECT_EQ(fileContents(c.path), before);
         EXPECT_FALSE(QFileInfo::exists(work));
     }
+}
+
+// A write-ahead-log file compacts with the rows its log holds; while another
+// program still has it open (its log beside it) it is refused and kept.
+TEST(DaoCompact, ALogFileCompactsOnlyWhenNobodyElseHasIt)
+{
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("wal.db"));
+    const QString work = tmp.file(QStringLiteral("wal.000"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE T_OTHER (F_CODE INTEGER PRIMARY KEY, F_NAME TEXT);"
+                           "INSERT INTO T_OTHER VALUES (1, 'one'); INSERT INTO T_OTHER VALUES (2, 'two');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QByteArray before = fileContents(path);
+    EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(path, work); }), dao::ErrFileInUse);
+    EXPECT_EQ(fileContents(path), before);
+    EXPECT_FALSE(QFileInfo::exists(work));
+    sqlite3_close(other);
+
+    dao::Compactor::compactInPlace(path, work);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    Database db = Database::open(path);
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_OTHER")).value(0), Variant(std::int32_t(2)));
 }

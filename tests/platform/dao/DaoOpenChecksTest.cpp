@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
 
 using dao::Database;
 using dao::Recordset;
@@ -79,4 +82,78 @@ TEST(DaoOpenChecks, ADamagedPageFailsTheOpen)
         EXPECT_EQ(fileContents(damaged), before);
         EXPECT_FALSE(QFileInfo::exists(damaged + QStringLiteral("-journal")));
     }
+}
+
+namespace {
+
+// Another program's file in write-ahead-log mode, made and closed by it; with
+// logPages, its last rows are left in the log, as a program that does not copy
+// its log back on close leaves them.
+void makeForeignWalFile(const QString& path, bool logPages)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE T_OTHER (F_CODE INTEGER PRIMARY KEY, F_NAME TEXT);"
+                           "INSERT INTO T_OTHER VALUES (1, 'one'); PRAGMA wal_checkpoint(TRUNCATE);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    if (logPages) {
+        sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(other, "INSERT INTO T_OTHER VALUES (2, 'two')", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(other);
+}
+
+}  // namespace
+
+// A file the program only reads, or opens and gives up, keeps every byte and
+// its log; once the program writes to it, the rows are there for every reader.
+TEST(DaoOpenChecks, AnotherProgramsLogFileIsLeftAsItIsUnlessWritten)
+{
+    TempDir tmp;
+    const struct {
+        const char* what;
+        bool logPages;
+        std::function<void(const QString&)> use;
+    } cases[] = {
+        {"opened and closed", false, [](const QString& p) { Database::open(p); }},
+        {"read through a read-only handle", false,
+         [](const QString& p) {
+             Database db = Database::open(p, false, true);
+             EXPECT_EQ(db.openTable(QStringLiteral("T_OTHER")).recordCount(), 1);
+         }},
+        {"read alone", true,
+         [](const QString& p) {
+             Database db = Database::open(p, true);
+             EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_OTHER")).value(0), L(2));
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = tmp.file(QStringLiteral("wal%1.db").arg(++n));
+        makeForeignWalFile(path, c.logPages);
+        const QByteArray before = fileContents(path);
+        const QByteArray logBefore = fileContents(path + QStringLiteral("-wal"));
+        c.use(path);
+        EXPECT_EQ(fileContents(path), before);
+        EXPECT_EQ(fileContents(path + QStringLiteral("-wal")), logBefore);
+    }
+
+    const QString written = tmp.file(QStringLiteral("written.db"));
+    makeForeignWalFile(written, true);
+    {
+        Database db = Database::open(written);
+        db.execute(QStringLiteral("INSERT INTO T_OTHER VALUES (3, ?)"), {Variant("three")});
+    }
+    EXPECT_FALSE(QFileInfo::exists(written + QStringLiteral("-wal")));  // the log is in the file
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(written).constData(), &other), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT group_concat(F_NAME) FROM T_OTHER", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "one,two,three");
+    sqlite3_finalize(stmt);
+    sqlite3_close(other);
 }
