@@ -4,10 +4,10 @@
 #include "common/Rounding.h"
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"
+#include "document/SqlName.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/SchemaSql.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/ValueCodec.h"
@@ -22,13 +22,6 @@ const QString kVersionTable = QStringLiteral("T_VERSION");
 QString versionPart(std::int32_t n)
 {
     return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
-}
-
-QString quotedPlain(const QString& name)
-{
-    if (!TableRecord::isPlainName(name))
-        vb::raise(vb::ErrInvalidCall);
-    return dao::SchemaSql::quote(name);
 }
 
 // Runs f as one unit (a savepoint); a failure is undone and passed over.
@@ -130,12 +123,12 @@ bool ChangeFieldType(dao::Database& db, const dao::TableDef& def, const TableRec
         return false;
     const QString table = def.name;
     const QString name = rec.ColName(col);
-    const QString qTable = quotedPlain(table);
-    const QString qName = quotedPlain(name);
+    const QString qTable = quotedPlainName(table);
+    const QString qName = quotedPlainName(name);
     dao::FieldDef field = schema::toDaoTableDef(rec.tableDef()).fields[static_cast<std::size_t>(col - 1)];
     dao::FieldDef work = field;
     work.name = QStringLiteral("BAK_") + name;
-    const QString qWork = quotedPlain(work.name);
+    const QString qWork = quotedPlainName(work.name);
 
     std::vector<dao::IndexDef> indexes;
     for (const dao::IndexDef& ix : db.tableDef(table).indexes) {
@@ -171,14 +164,14 @@ bool CopyTableWithKey(dao::Database& db, const QString& source, const QString& t
                                  {QString::fromLatin1(schema::kCodeColumn)}, true, true)};
     QStringList columns;
     for (dao::FieldDef& f : def.fields) {
-        columns << quotedPlain(f.name);
+        columns << quotedPlainName(f.name);
         f.autoIncrement = false;
     }
     const QString list = columns.join(QLatin1String(", "));
     dao::Transaction tx(db);
     db.createTable(def);
     db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                   .arg(quotedPlain(target), list, quotedPlain(source)));
+                   .arg(quotedPlainName(target), list, quotedPlainName(source)));
     tx.commit();
     return true;
 }
@@ -189,9 +182,9 @@ void ReplaceInColumn(dao::Database& db, const TableRecord& rec, const QString& c
     if (column.isEmpty() || !db.isOpen())
         return;
     // Every occurrence, compared exactly: SQLite's instr and replace ignore collations.
-    const QString qColumn = quotedPlain(column);
+    const QString qColumn = quotedPlainName(column);
     db.execute(QStringLiteral("UPDATE %1 SET %2 = replace(%2, ?, ?) WHERE instr(%2, ?) > 0")
-                   .arg(quotedPlain(rec.TableName()), qColumn),
+                   .arg(quotedPlainName(rec.TableName()), qColumn),
                {vb::Variant(find), vb::Variant(replacement), vb::Variant(find)});
 }
 
@@ -206,8 +199,8 @@ bool TableExists(dao::Database& db, const QString& name)
 
 void DropField(dao::Database& db, const QString& table, const QString& field)
 {
-    const QString qTable = quotedPlain(table);
-    const QString qField = quotedPlain(field);
+    const QString qTable = quotedPlainName(table);
+    const QString qField = quotedPlainName(field);
     if (db.tableDef(table).field(field) == nullptr)
         dao::raiseJet(dao::ErrItemNotFound, field);
     db.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(qTable, qField));

@@ -6,9 +6,9 @@
 #include "db/ClsTProp.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
+#include "document/SqlName.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/SchemaSql.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MessageBox.h"
@@ -41,23 +41,16 @@ struct Rows {
     int at(const char* column) const { return static_cast<int>(columns.indexOf(QLatin1String(column))); }
 };
 
-QString quoted(const QString& name)
-{
-    if (!TableRecord::isPlainName(name))
-        vb::raise(vb::ErrInvalidCall);
-    return dao::SchemaSql::quote(name);
-}
-
 // Rows of the table whose `keyColumn` equals `key`, ordered by `orderBy`.
 Rows readRows(dao::Database& src, dao::Database& dst, const schema::TableDef& def, const char* keyColumn,
               std::int32_t key, const char* orderBy)
 {
     Rows out;
     out.table = QString::fromLatin1(def.tableName);
-    dao::Recordset rs = src.openSnapshot(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
-                                             .arg(quoted(out.table), quoted(QString::fromLatin1(keyColumn)),
-                                                  quoted(QString::fromLatin1(orderBy))),
-                                         {vb::Variant(key)});
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                            .arg(quotedPlainName(out.table), quotedPlainName(QString::fromLatin1(keyColumn)),
+                                 quotedPlainName(QString::fromLatin1(orderBy)));
+    dao::Recordset rs = src.openSnapshot(sql, {vb::Variant(key)});
     const dao::TableDef target = dst.tableDef(out.table);
     std::vector<int> ordinals;
     for (int i = 0; i < def.columnCount; ++i) {
@@ -84,9 +77,9 @@ void insertRows(dao::Database& dst, const Rows& rows)
         return;
     QStringList names;
     for (const QString& c : rows.columns)
-        names << quoted(c);
+        names << quotedPlainName(c);
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(rows.table), names.join(QLatin1String(", ")),
+                            .arg(quotedPlainName(rows.table), names.join(QLatin1String(", ")),
                                  QStringList(rows.columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
     for (const Row& row : rows.rows)
         dst.execute(sql, row);

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
-
 class FolderSettings : public ::testing::Test {
 protected:
     void SetUp() override
@@ -25,8 +23,6 @@ protected:
     TempDir dir;
     QString savedApp;
 };
-
-}  // namespace
 
 TEST_F(FolderSettings, UnsetFoldersUnderTheProgramFolderAndSetOnesEndInASlash)
 {

@@ -13,8 +13,6 @@
 #include "records/ClsTOption.h"
 #include "support/ErrorOf.h"
 
-namespace {
-
 class DbVersion : public FolderTest {
 protected:
     void SetUp() override
@@ -45,6 +43,8 @@ protected:
 
     dao::Database db;
 };
+
+namespace {
 
 QString programKey()
 {

@@ -9,8 +9,6 @@
 #include "platform/dao/Recordset.h"
 #include "support/ErrorOf.h"
 
-namespace {
-
 class ItemRegistry : public FolderTest {
 protected:
     void SetUp() override
@@ -35,8 +33,6 @@ protected:
 
     dao::Database db;
 };
-
-}  // namespace
 
 TEST_F(ItemRegistry, NewReportHasRegistryRowRootNodeAndHeading)
 {

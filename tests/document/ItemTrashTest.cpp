@@ -13,8 +13,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
 class ItemTrash : public FolderTest {
 protected:
     // The folder's items (registry rows), each with its dump.
@@ -47,8 +45,6 @@ protected:
         return rs.value(0).toLong();
     }
 };
-
-}  // namespace
 
 TEST_F(ItemTrash, MoveAndRestoreRoundTripWithEveryRowAndPicture)
 {
