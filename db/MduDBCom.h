@@ -40,8 +40,8 @@ bool OpenDB(dao::Database& db, const QString& path, bool exclusive);
 
 // Compacts the file in place through the work file <path without extension>.000
 // (.001, ... .999, .1000 when taken): the original is replaced only by a
-// checked copy. Failures (the file held open, not a database, damaged, disk
-// full) reach the caller as an error. Always false.
+// checked copy. Failures (the file held open here or by another process, not
+// a database, damaged, disk full) reach the caller as an error. Always false.
 bool RepairCompactDB(const QString& path);
 // The main window's entry to RepairCompactDB. Always false.
 bool CompactDB(const QString& path);

@@ -1,6 +1,7 @@
 #include "platform/dao/Compactor.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/FileLock.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/SqlFunctions.h"
 
@@ -83,6 +84,14 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         raiseJet(fi.absoluteDir().exists() ? ErrFileNotFound : ErrBadPath, path);
     if (Connection::isHeld(path))
         raiseJet(ErrFileInUse, path);
+    // Alone on the file from here until the new file is in place: no other
+    // process has it open, and none opens it meanwhile.
+    FileLock lock;
+    switch (lock.lockDatabase(fi.canonicalFilePath(), true, 200)) {
+    case FileLock::Result::Locked: break;
+    case FileLock::Result::Busy: raiseJet(ErrFileInUse, path);
+    case FileLock::Result::Unavailable: raiseJet(ErrReadOnly);  // no lock file beside it: no work file either
+    }
     if (QFileInfo::exists(workFile))
         raiseJet(ErrDbExists);
     if (!looksLikeSqlite(path))

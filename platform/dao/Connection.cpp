@@ -1,5 +1,6 @@
 #include "platform/dao/Connection.h"
 
+#include "platform/dao/FileLock.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/SqlFunctions.h"
 #include "platform/dao/Statement.h"
@@ -18,6 +19,7 @@ namespace dao {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+constexpr int kFileLockWaitMs = 200;  // for a holder that is just letting go
 constexpr std::size_t kStatementCacheLimit = 300;
 
 std::recursive_mutex& poolMutex()
@@ -130,6 +132,16 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
             raiseJet(ErrNotDatabase, path);
     }
 
+    // Other processes see this lock: an exclusive open is alone on the file, and
+    // nobody compacts a file that someone has open. Where no lock file can be
+    // made (a read-only folder) only the rules within this process hold.
+    auto fileLock = std::make_unique<FileLock>();
+    if (fileLock->lockDatabase(key, exclusive, kFileLockWaitMs) == FileLock::Result::Busy) {
+        if (mode == Mode::Create)
+            QFile::remove(path);  // the empty file made above
+        raiseJet(ErrFileInUse, path);
+    }
+
     // Another program's write-ahead-log file stays as it is while it is only read:
     // no switch to a rollback journal (that rewrites the header), and log pages
     // it left are not copied into the file when it is closed. Both happen once
@@ -159,6 +171,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     std::shared_ptr<Connection> conn(new Connection(key, db, connReadOnly, exclusive));
+    conn->fileLock_ = std::move(fileLock);
     conn->keepLog_ = foreignLog;
     // A file that is no database shows here, on the first read; a damaged one
     // in the check, before anything is written to it.

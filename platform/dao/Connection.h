@@ -10,11 +10,14 @@ struct sqlite3_stmt;
 
 namespace dao {
 
+class FileLock;
 class Statement;
 struct TableInfo;
 
 // One SQLite connection to one database file, shared by every handle to that
-// file in this process (looked up by the file's absolute path). Rollback
+// file in this process (looked up by the file's absolute path), holding the
+// file's lock (FileLock) that other processes see: shared, or alone for an
+// exclusive open. Rollback
 // journal (another program's write-ahead-log file keeps its log), busy
 // time-out, foreign keys off, the text collation and the FIRST aggregate
 // registered. Prepared statements are cached and always reset after use.
@@ -67,7 +70,8 @@ private:
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool exclusive_ = false;
-    bool keepLog_ = false;  // a foreign log is left in its file until this connection writes
+    bool keepLog_ = false;
+    std::unique_ptr<FileLock> fileLock_;  // let go after the connection closes  // a foreign log is left in its file until this connection writes
     void commitImplicitIfAlone();
 
     int depth_ = 0;

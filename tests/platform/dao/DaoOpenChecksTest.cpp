@@ -1,5 +1,6 @@
 #include "DaoTestTables.h"
 
+#include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
@@ -8,14 +9,19 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 using dao::Database;
 using dao::Recordset;
@@ -156,4 +162,119 @@ TEST(DaoOpenChecks, AnotherProgramsLogFileIsLeftAsItIsUnlessWritten)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "one,two,three");
     sqlite3_finalize(stmt);
     sqlite3_close(other);
+}
+
+namespace {
+
+// Another copy of the program: this test program run again for the one test
+// below, which does what the variable tells it and prints the error number.
+constexpr char kChildVariable[] = "QS_DAO_OTHER_PROCESS";
+
+QProcess* startOtherProcess(const QString& what, const QString& path)
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), what + QLatin1Char('\n') + path);
+    p->setProcessEnvironment(env);
+    p->setProgram(QCoreApplication::applicationFilePath());
+    p->setArguments({QStringLiteral("--gtest_filter=DaoOtherProcess.Run")});
+    p->start();
+    return p;
+}
+
+int rowsOf(Database& db)
+{
+    return static_cast<int>(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0).intValue());
+}
+
+void addNextRow(Database& db)
+{
+    const int last = static_cast<int>(
+        db.openSnapshot(QStringLiteral("SELECT coalesce(max(F_CODE), 0) FROM T_TOTI")).value(0).toDouble());
+    addRow(db, QStringLiteral("T_TOTI"), last + 1, 1, 1);
+}
+
+// The error number the other process met doing what; -1 when it gave none.
+int inOtherProcess(const QString& what, const QString& path)
+{
+    std::unique_ptr<QProcess> p(startOtherProcess(what, path));
+    if (!p->waitForFinished(60000))
+        return -1;
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("other-process-result=(\\d+)")).match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
+TEST(DaoOtherProcess, Run)
+{
+    const QStringList spec = QString::fromLocal8Bit(qgetenv(kChildVariable)).split(QLatin1Char('\n'));
+    if (spec.size() != 2)
+        GTEST_SKIP() << "run by the tests of other processes";
+    const QString& what = spec[0];
+    const QString& path = spec[1];
+    const int number = errorOf([&] {
+        if (what == QLatin1String("compact")) {
+            dao::Compactor::compactInPlace(path, path + QStringLiteral(".000"));
+            return;
+        }
+        Database db = Database::open(path, what == QLatin1String("alone") || what == QLatin1String("hold"));
+        addNextRow(db);
+        if (what == QLatin1String("hold")) {
+            std::printf("other-process-holds\n");
+            std::fflush(stdout);
+            char line[8];
+            while (std::fgets(line, sizeof line, stdin)) {
+            }
+        }
+    });
+    std::printf("other-process-result=%d\n", number);
+}
+
+// Exclusive holds across processes: while this process has the file alone,
+// another cannot open or compact it; while this process has it open, another
+// can share it but not have it alone or compact it (the rename would leave this
+// process writing to the old file). A killed holder's lock goes with it.
+TEST(DaoOpenChecks, ExclusiveHoldsAgainstOtherProcesses)
+{
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("shared.mdb"));
+    {
+        Database db = Database::create(path);
+        db.createTable(sampleTable(QStringLiteral("T_TOTI")));
+    }
+    const struct {
+        bool alone;
+        const char* what;
+        int number;
+    } cases[] = {
+        {true, "open", dao::ErrFileInUse}, {true, "alone", dao::ErrFileInUse}, {true, "compact", dao::ErrFileInUse},
+        {false, "open", 0},                {false, "alone", dao::ErrFileInUse}, {false, "compact", dao::ErrFileInUse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.alone ? "held alone, " : "held, ") + c.what);
+        Database held = Database::open(path, c.alone);
+        const int rows = rowsOf(held);
+        EXPECT_EQ(inOtherProcess(QString::fromLatin1(c.what), path), c.number);
+        EXPECT_EQ(rowsOf(held), rows + (c.number == 0 ? 1 : 0));
+        addNextRow(held);  // still this process's file
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));  // nobody holds it now
+    EXPECT_EQ(inOtherProcess(QStringLiteral("alone"), path), 0);
+    EXPECT_EQ(inOtherProcess(QStringLiteral("compact"), path), 0);
+
+    // The other process holds it alone; killed, it lets go.
+    std::unique_ptr<QProcess> holder(startOtherProcess(QStringLiteral("hold"), path));
+    QByteArray out;
+    while (!out.contains("other-process-holds") && holder->waitForReadyRead(60000))
+        out += holder->readAllStandardOutput();
+    ASSERT_TRUE(out.contains("other-process-holds")) << out.toStdString();
+    EXPECT_EQ(errorOf([&] { Database::open(path); }), dao::ErrFileInUse);
+    EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(path, tmp.file(QStringLiteral("shared.000"))); }),
+              dao::ErrFileInUse);
+    holder->kill();
+    ASSERT_TRUE(holder->waitForFinished(60000));
+    Database alone = Database::open(path, true);
+    EXPECT_EQ(rowsOf(alone), 9);
 }
