@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dao {
@@ -69,13 +70,93 @@ void syncFile(const QString& path)
     }
 }
 
-[[noreturn]] void failAndClean(int number, const QString& item, const QString& workFile)
+// Removes a file only when it is a plain file (never what a link points to).
+void removePlainFile(const QString& path)
 {
-    QFile::remove(workFile);
-    raiseJet(number, item);
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(native.constData());
 }
 
+// The work file while a compaction writes it: removed with its journal on any
+// failure, and named in the file's lock meanwhile, so that a crash's leftover
+// is removed by the next open or compaction.
+class WorkFile {
+public:
+    WorkFile(const QString& path, FileLock& dbLock) : path_(QFileInfo(path).absoluteFilePath()), dbLock_(dbLock) {}
+    ~WorkFile()
+    {
+        if (made_ && !done_) {
+            removePlainFile(path_ + QStringLiteral("-journal"));
+            removePlainFile(path_);
+        }
+        dbLock_.setNote(QByteArray());
+    }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+
+    // Made new and locked (a cleaner then leaves it alone); noted first, so no
+    // crash leaves it unnamed. Beside the database only: that is where a
+    // cleaner looks.
+    void make(const QString& databasePath)
+    {
+        const QFileInfo fi(path_);
+        if (fi.absolutePath() == QFileInfo(databasePath).absolutePath())
+            dbLock_.setNote(QFile::encodeName(fi.fileName()));
+        const QByteArray native = QFile::encodeName(path_);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            const int err = errno;
+            raiseJet(err == EEXIST           ? ErrDbExists
+                     : err == ENOSPC         ? ErrDiskFull
+                     : err == EACCES || err == EROFS ? ErrReadOnly
+                                             : ErrBadPath,
+                     path_);
+        }
+        ::close(fd);
+        made_ = true;
+        lock_.lockFile(path_, true);
+    }
+    const QString& path() const { return path_; }
+    // The work file has become the database: nothing of it to remove, and the lock goes.
+    void unlockForRename() { lock_.release(); }
+    void done() { done_ = true; }
+
+private:
+    QString path_;
+    FileLock& dbLock_;
+    FileLock lock_;
+    bool made_ = false;
+    bool done_ = false;
+};
+
 }  // namespace
+
+void Compactor::removeLeftWork(const QString& path, FileLock& lock)
+{
+    const QByteArray note = lock.note();
+    if (note.isEmpty())
+        return;
+    // The note is a plain name beside the file, never the file itself or its lock.
+    const QFileInfo db(path);
+    const QString name = QFile::decodeName(note);
+    if (!name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..") &&
+        name != db.fileName() && QFileInfo(path + QStringLiteral(".lock")).fileName() != name) {
+        const QString work = db.absolutePath() + QLatin1Char('/') + name;
+        FileLock held;
+        if (held.lockFile(work, true) == FileLock::Result::Busy)
+            return;  // a compaction that runs now (of a file of the same stem) uses the name
+        struct stat st {};
+        const bool gone = ::lstat(QFile::encodeName(work).constData(), &st) != 0;
+        // Held by nobody, or gone with its journal left; anything else by that name is not this layer's.
+        if (held.isLocked() || gone)
+            removePlainFile(work + QStringLiteral("-journal"));
+        if (held.isLocked())
+            removePlainFile(work);
+    }
+    lock.setNote(QByteArray());
+}
 
 void Compactor::compactInPlace(const QString& path, const QString& workFile)
 {
@@ -86,17 +167,21 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         raiseJet(ErrFileInUse, path);
     // Alone on the file from here until the new file is in place: no other
     // process has it open, and none opens it meanwhile.
+    const QString canonical = fi.canonicalFilePath();
     FileLock lock;
-    switch (lock.lockDatabase(fi.canonicalFilePath(), true, 200)) {
+    switch (lock.lockDatabase(canonical, true, 200)) {
     case FileLock::Result::Locked: break;
     case FileLock::Result::Busy: raiseJet(ErrFileInUse, path);
     case FileLock::Result::Unavailable: raiseJet(ErrReadOnly);  // no lock file beside it: no work file either
     }
+    removeLeftWork(canonical, lock);
     if (QFileInfo::exists(workFile))
         raiseJet(ErrDbExists);
     if (!looksLikeSqlite(path))
         raiseJet(ErrNotDatabase, fi.fileName());
 
+    WorkFile work(workFile, lock);
+    work.make(canonical);
     {
         // Read-write so that a journal left by a crash is rolled back first.
         PrivateDb src(path, SQLITE_OPEN_READWRITE);
@@ -105,7 +190,7 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) {
-            const QByteArray target = QFile::encodeName(QFileInfo(workFile).absoluteFilePath());
+            const QByteArray target = QFile::encodeName(work.path());
             sqlite3_bind_text(stmt, 1, target.constData(), target.size(), SQLITE_TRANSIENT);
             rc = sqlite3_step(stmt);
             if (rc == SQLITE_DONE)
@@ -113,38 +198,39 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_OK)
-            failAndClean(numberOf(rc), fi.fileName(), workFile);
+            raiseJet(numberOf(rc), fi.fileName());
     }
 
     {
-        PrivateDb work(workFile, SQLITE_OPEN_READONLY);
-        bool ok = work.rc() == SQLITE_OK;
+        PrivateDb check(work.path(), SQLITE_OPEN_READONLY);
+        bool ok = check.rc() == SQLITE_OK;
         if (ok) {
             sqlite3_stmt* stmt = nullptr;
-            ok = sqlite3_prepare_v2(work.db(), "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            ok = sqlite3_prepare_v2(check.db(), "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
                  sqlite3_step(stmt) == SQLITE_ROW &&
                  qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
             sqlite3_finalize(stmt);
         }
         if (!ok)
-            failAndClean(ErrCorrupt, fi.fileName(), workFile);
+            raiseJet(ErrCorrupt, fi.fileName());
     }
 
     // The original stays until the checked copy takes its place in one step.
-    syncFile(workFile);
+    syncFile(work.path());
     if (Connection::isHeld(path))
-        failAndClean(ErrFileInUse, path, workFile);
+        raiseJet(ErrFileInUse, path);
     // A write-ahead log still beside the file (another program has it open)
     // would be read into the new file as if it were its own.
     if (QFileInfo::exists(fi.absoluteFilePath() + QStringLiteral("-wal")))
-        failAndClean(ErrFileInUse, path, workFile);
-    const QByteArray from = QFile::encodeName(QFileInfo(workFile).absoluteFilePath());
+        raiseJet(ErrFileInUse, path);
+    work.unlockForRename();
+    const QByteArray from = QFile::encodeName(work.path());
     const QByteArray to = QFile::encodeName(fi.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0) {
         const int err = errno;
-        failAndClean(err == ENOSPC ? ErrDiskFull : err == EACCES || err == EPERM ? ErrReadOnly : ErrDiskIo,
-                     path, workFile);
+        raiseJet(err == ENOSPC ? ErrDiskFull : err == EACCES || err == EPERM ? ErrReadOnly : ErrDiskIo, path);
     }
+    work.done();
     syncFile(fi.absolutePath());
 }
 

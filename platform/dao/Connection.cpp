@@ -1,5 +1,6 @@
 #include "platform/dao/Connection.h"
 
+#include "platform/dao/Compactor.h"
 #include "platform/dao/FileLock.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/SqlFunctions.h"
@@ -185,6 +186,8 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
         conn->exec("PRAGMA journal_mode = DELETE");
     if (exclusive)
         conn->exec("PRAGMA locking_mode = EXCLUSIVE");
+    if (conn->fileLock_->isLocked())
+        Compactor::removeLeftWork(key, *conn->fileLock_);  // no compaction runs while the lock is held
     pool().insert(key, conn);
     return conn;
 }

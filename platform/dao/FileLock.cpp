@@ -60,7 +60,8 @@ FileLock::Result FileLock::lock(const QString& path, bool exclusive, bool create
         if (fd < 0)
             return Result::Unavailable;
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestNote) {
+        // A lock file is empty or holds a name: anything larger is not one (another database, say).
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (create && st.st_size > kLargestNote)) {
             ::close(fd);
             return Result::Unavailable;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/FileLock.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -219,6 +221,10 @@ TEST(DaoOtherProcess, Run)
             dao::Compactor::compactInPlace(path, path + QStringLiteral(".000"));
             return;
         }
+        if (what == QLatin1String("compact-until-killed")) {
+            for (;;)
+                dao::Compactor::compactInPlace(path, path + QStringLiteral(".000"));
+        }
         Database db = Database::open(path, what == QLatin1String("alone") || what == QLatin1String("hold"));
         addNextRow(db);
         if (what == QLatin1String("hold")) {
@@ -277,4 +283,53 @@ TEST(DaoOpenChecks, ExclusiveHoldsAgainstOtherProcesses)
     ASSERT_TRUE(holder->waitForFinished(60000));
     Database alone = Database::open(path, true);
     EXPECT_EQ(rowsOf(alone), 9);
+}
+
+// A compaction killed midway leaves its work file (and journal); the next open
+// or compaction removes them, unless a process holds the work file.
+TEST(DaoOpenChecks, AKilledCompactionsWorkFileGoesWithTheNextOpenOrCompaction)
+{
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("killed.mdb"));
+    const QString work = path + QStringLiteral(".000");
+    makeReportFile(path);
+    auto killMidway = [&] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            std::unique_ptr<QProcess> p(startOtherProcess(QStringLiteral("compact-until-killed"), path));
+            QElapsedTimer timer;
+            timer.start();
+            // Killed while the copy is being written.
+            while (QFileInfo(work).size() == 0 && timer.elapsed() < 30000 && p->state() != QProcess::NotRunning)
+                QThread::usleep(100);
+            p->kill();
+            p->waitForFinished(60000);
+            if (QFileInfo::exists(work))
+                return true;
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(killMidway());
+    {
+        dao::FileLock writing;  // as a compaction that runs now holds it
+        ASSERT_EQ(writing.lockFile(work, true), dao::FileLock::Result::Locked);
+        Database::open(path);
+        EXPECT_TRUE(QFileInfo::exists(work));
+    }
+    {
+        Database db = Database::open(path);
+        EXPECT_EQ(rowsOf(db), 3010);
+    }
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));
+
+    ASSERT_TRUE(killMidway());
+    dao::Compactor::compactInPlace(path, path + QStringLiteral(".001"));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".001")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));
+    Database db = Database::open(path);
+    EXPECT_EQ(rowsOf(db), 3010);
 }
