@@ -1,0 +1,219 @@
+#include "document/TreeSums.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Rounding.h"
+#include "db/TableRecord.h"
+#include "document/BukkenRecord.h"
+#include "document/RecordSql.h"
+#include "document/TreeQueries.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTKakuti.h"
+#include "records/ClsTKyoyo.h"
+#include "records/ClsTMan.h"
+#include "records/ClsTRyuboku.h"
+#include "records/ClsTSikiti.h"
+#include "records/ClsTTate.h"
+#include "records/ClsTToti.h"
+#include "records/ClsTTree.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A caller's column name, checked before it goes into a statement's text.
+QString sumColumn(const QString& column)
+{
+    if (!TableRecord::isPlainName(column))
+        vb::raise(vb::ErrInvalidCall);
+    return column;
+}
+
+double sumOf(dao::Database& db, const QString& sql, const dao::Params& params)
+{
+    dao::Recordset rs = db.openSnapshot(sql, params);
+    return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
+}
+
+std::int32_t sumLong(const vb::Variant& v)
+{
+    return vb::CLng(CnvNumVal(v));
+}
+
+// Code and kind of the rows of a T_TREE statement whose first two fields are them.
+std::vector<std::pair<std::int32_t, std::int32_t>> sumTreeRows(dao::Database& db, const QString& sql,
+                                                               const dao::Params& params)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> rows;
+    dao::Recordset rs = db.openSnapshot(sql, params);
+    for (; !rs.eof(); rs.moveNext())
+        rows.emplace_back(sumLong(rs.value(0)), sumLong(rs.value(1)));
+    return rows;
+}
+
+}  // namespace
+
+double SumGroupField(dao::Database& db, std::int32_t report, const QString& column)
+{
+    if (column.isEmpty())
+        return 0.0;
+    static constexpr RecordSql<ClsTTree, ClsTGroup> sql(
+        "SELECT SUM(T_GROUP.%1) AS AF_TOTAL FROM T_TREE LEFT JOIN T_GROUP "
+        "ON T_TREE.F_LINK_CODE = T_GROUP.F_LINK_CODE AND T_TREE.F_CODE = T_GROUP.F_BUKKEN_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_BUKKEN_TYPE = 1");
+    return sumOf(db, sql.str().arg(sumColumn(column)), {vb::Variant(report)});
+}
+
+double SumRyubokuField(dao::Database& db, std::int32_t report, std::int32_t group, const QString& lotNo,
+                       const QString& column)
+{
+    if (column.isEmpty())
+        return 0.0;
+    static constexpr RecordSql<ClsTTree, ClsTRyuboku> sql(
+        "SELECT SUM(T_RYUBOKU.%1) AS AF_TOTAL FROM T_TREE LEFT JOIN T_RYUBOKU "
+        "ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_HYOKA_CHK <> 0 "
+        "AND T_TREE.F_KAKUTI_NO = ? AND T_RYUBOKU.F_ROW = 0");
+    return sumOf(db, sql.str().arg(sumColumn(column)),
+                 {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
+}
+
+double SumTisekiCalc(dao::Database& db, std::int32_t report, std::int32_t group, const QString& lotNo)
+{
+    QString sql = RecordSql<ClsTTree, ClsTToti>(
+        "SELECT SUM(T_TOTI.F_TISEKI_CALC) AS AF_SUM FROM T_TREE LEFT JOIN T_TOTI "
+        "ON T_TREE.F_LINK_CODE = T_TOTI.F_LINK_CODE AND T_TREE.F_CODE = T_TOTI.F_BUKKEN_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ?");
+    dao::Params params{vb::Variant(report), vb::Variant(group)};
+    if (!lotNo.isEmpty()) {
+        sql += RecordSql<ClsTTree>(" AND T_TREE.F_KAKUTI_NO = ?").str();
+        params.emplace_back(lotNo);
+    }
+    sql += RecordSql<ClsTTree>(" AND (T_TREE.F_BUKKEN_TYPE = 2 OR T_TREE.F_BUKKEN_TYPE = 10 "
+                               "OR T_TREE.F_BUKKEN_TYPE = 15 OR T_TREE.F_BUKKEN_TYPE = 12) "
+                               "AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1")
+               .str();
+    return sumOf(db, sql, params);
+}
+
+double SumChildHyokagaku(dao::Database& db, std::int32_t report, std::int32_t node, std::int32_t catalogueFlag)
+{
+    double sum = 0.0;
+    try {
+        static constexpr RecordSql<ClsTTree> sql("SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK FROM T_TREE "
+                                                 "WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? ORDER BY F_ROW");
+        struct Child {
+            std::int32_t code, kind, hyokaChk;
+        };
+        std::vector<Child> children;
+        {
+            dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(node)});
+            for (; !rs.eof(); rs.moveNext())
+                children.push_back({sumLong(rs.value(0)), sumLong(rs.value(1)), sumLong(rs.value(2))});
+        }
+        for (const Child& c : children) {
+            if (c.kind == 2 || c.kind == 4) {
+                sum += SumChildHyokagaku(db, report, c.code, catalogueFlag);
+            } else if (c.kind == 14 && c.hyokaChk != 0) {
+                std::unique_ptr<TableRecord> item;
+                ReadBukkenRec(db, c.kind, report, c.code, item);
+                if (item && CnvNumVal(item->COLDATA(ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"))) == catalogueFlag)
+                    sum += CnvNumVal(item->COLDATA(ClsTKyoyo::col("F_HYOKAGAKU")));
+            }
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    return sum;
+}
+
+void SumParentHyokagaku(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    if (!db.isOpen())
+        return;
+    static constexpr RecordSql<ClsTTree> lotsSql(
+        "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? AND F_TOTI_TYPE = 1 "
+        "AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree, ClsTToti> memberSql(
+        "SELECT SUM(T_TOTI.F_HYOKAGAKU) AS AF_SUM FROM T_TREE LEFT JOIN T_TOTI "
+        "ON T_TREE.F_LINK_CODE = T_TOTI.F_LINK_CODE AND T_TREE.F_CODE = T_TOTI.F_BUKKEN_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_PARENT_NO = ? AND T_TREE.F_HYOKA_CHK = 1");
+    std::vector<std::int32_t> lots;
+    {
+        dao::Recordset rs = db.openSnapshot(lotsSql, {vb::Variant(report), vb::Variant(node)});
+        for (; !rs.eof(); rs.moveNext())
+            lots.push_back(sumLong(rs.value(0)));
+    }
+    dao::Transaction tx(db);
+    for (std::int32_t lot : lots) {
+        const double sum = sumOf(db, memberSql, {vb::Variant(report), vb::Variant(lot)});
+        ClsTToti row;
+        row.Clear();
+        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(lot)};
+        row.ReadLinkRow(db, keys);
+        row.COLDATA(ClsTToti::col("F_HYOKAGAKU"), vb::Variant(sum));
+        row.WriteLinkRow(db, keys);
+    }
+    tx.commit();
+}
+
+double SumGroupHyokagaku(dao::Database& db, std::int32_t report, std::int32_t group, const QString& lotNo,
+                         const QString& column, bool properties)
+{
+    if (column.isEmpty())
+        return 0.0;
+    constexpr int kForestFormat = 11;
+    if (GetShosikiType(db, group) == kForestFormat && !properties) {
+        QString lotColumn = column;
+        if (lotColumn == QLatin1String(ClsTToti::name("F_HYOKAGAKU")))
+            lotColumn = QString::fromLatin1(ClsTKakuti::name("F_IKKATU_KAKAKU"));
+        static constexpr RecordSql<ClsTKakuti> lotSql(
+            "SELECT SUM(%1) AS AF_TOTAL FROM T_KAKUTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? "
+            "AND F_KAKUTI_NO = ?");
+        return sumOf(db, lotSql.str().arg(sumColumn(lotColumn)),
+                     {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
+    }
+    // Standing trees always add F_HYOKAGAKU, whatever column was asked.
+    static constexpr RecordSql<ClsTTree, ClsTToti, ClsTTate, ClsTMan, ClsTRyuboku> sql(
+        "SELECT SUM(T_TOTI.%1) AS AF_TOTI, SUM(T_TATE.%1) AS AF_TATE, SUM(T_MAN.%1) AS AF_MAN, "
+        "SUM(T_RYUBOKU.F_HYOKAGAKU) AS AF_RYU FROM (((T_TREE "
+        "LEFT JOIN T_TOTI ON T_TREE.F_LINK_CODE = T_TOTI.F_LINK_CODE AND T_TREE.F_CODE = T_TOTI.F_BUKKEN_CODE) "
+        "LEFT JOIN T_TATE ON T_TREE.F_LINK_CODE = T_TATE.F_LINK_CODE AND T_TREE.F_CODE = T_TATE.F_BUKKEN_CODE) "
+        "LEFT JOIN T_MAN ON T_TREE.F_LINK_CODE = T_MAN.F_LINK_CODE AND T_TREE.F_CODE = T_MAN.F_BUKKEN_CODE) "
+        "LEFT JOIN T_RYUBOKU ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE "
+        "AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
+        "WHERE T_TREE.F_GROUP_NO = ? AND (T_TREE.F_TOTI_TYPE = 0 OR T_TREE.F_TOTI_TYPE = 2) "
+        "AND T_TREE.F_HYOKA_CHK = 1 AND T_TREE.F_KAKUTI_NO = ?");
+    dao::Recordset rs = db.openSnapshot(sql.str().arg(sumColumn(column)), {vb::Variant(group), vb::Variant(lotNo)});
+    if (rs.eof())
+        return 0.0;
+    return CnvNumVal(rs.value(0)) + CnvNumVal(rs.value(1)) + CnvNumVal(rs.value(2)) + CnvNumVal(rs.value(3));
+}
+
+void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, double siteValue)
+{
+    static constexpr RecordSql<ClsTSikiti> pushSql(
+        "UPDATE T_SIKITI SET F_TOTI_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_SANSHO_BUKKEN_CODE = ?");
+    static constexpr RecordSql<ClsTTree> buildingsSql(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? "
+        "AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTSikiti> sumSql(
+        "SELECT SUM(F_SIKITI_KAKAKU) AS AF_SUM FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
+    static constexpr RecordSql<ClsTTate> tateSql(
+        "UPDATE T_TATE SET F_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
+    static constexpr RecordSql<ClsTMan> manSql(
+        "UPDATE T_MAN SET F_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
+
+    dao::Transaction tx(db);
+    db.execute(pushSql, {vb::Variant(siteValue), vb::Variant(report), vb::Variant(land)});
+    for (const auto& [node, kind] : sumTreeRows(db, buildingsSql, {vb::Variant(report)})) {
+        const double sum = sumOf(db, sumSql, {vb::Variant(report), vb::Variant(node)});
+        db.execute(kind == 3 ? tateSql.str() : manSql.str(), {vb::Variant(sum), vb::Variant(report), vb::Variant(node)});
+    }
+    tx.commit();
+}
