@@ -3,10 +3,19 @@
 #include "platform/text/Cp932.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace profile {
@@ -126,6 +135,120 @@ QByteArray compose(const Lines& lines)
     return out;
 }
 
+// A write goes through a temporary "<name>~XXXXXX.tmp" beside the file, locked
+// (flock) while it is written and renamed over the file when whole. A
+// temporary that nobody holds was left by a write that never ended.
+const char kTempSuffix[] = ".tmp";
+
+QString tempPattern(const QString& fileName)
+{
+    return QLatin1Char('^') + QRegularExpression::escape(fileName) + QStringLiteral("~[A-Za-z0-9]{6}") +
+           QRegularExpression::escape(QLatin1String(kTempSuffix)) + QLatin1Char('$');
+}
+
+// True when path still names the file open as fd (a remover may have been quicker).
+bool namesOpenFile(const QByteArray& path, int fd)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+void removeLeftTemporaries(const QString& dir, const QString& fileName)
+{
+    const QRegularExpression pattern(tempPattern(fileName));
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            namesOpenFile(path, fd))
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// A new temporary beside the file, locked; -1 when none can be made.
+int makeTemporary(const QString& dir, const QString& fileName, QByteArray& path)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString tag;
+        for (int i = 0; i < 6; ++i)
+            tag += QLatin1Char(digits[QRandomGenerator::global()->bounded(62)]);
+        path = QFile::encodeName(dir + QLatin1Char('/') + fileName + QLatin1Char('~') + tag +
+                                 QLatin1String(kTempSuffix));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // Another write's clean-up may take it between the open and the lock: then try another name.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesOpenFile(path, fd))
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Replaces the file by the bytes in one step; the old file stays whole on any failure.
+bool replaceFile(const QString& file, const QByteArray& bytes)
+{
+    // A link is followed: the file it names is the one rewritten.
+    QFileInfo target(file);
+    for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        return false;  // a read-only file stays read-only
+    const QString dir = target.absolutePath();
+    const QString fileName = target.fileName();
+    removeLeftTemporaries(dir, fileName);
+
+    QByteArray temp;
+    const int fd = makeTemporary(dir, fileName, temp);
+    if (fd < 0)
+        return false;
+    // The file keeps its permissions (as far as this user may set them).
+    struct stat old {};
+    const QByteArray finalPath = QFile::encodeName(target.absoluteFilePath());
+    if (::stat(finalPath.constData(), &old) == 0)
+        (void)::fchmod(fd, old.st_mode & 07777);
+    const bool ok =
+        writeAll(fd, bytes) && ::fsync(fd) == 0 && std::rename(temp.constData(), finalPath.constData()) == 0;
+    if (!ok)
+        ::unlink(temp.constData());
+    ::close(fd);
+    if (ok) {
+        const int dirFd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    return ok;
+}
+
 bool save(const QString& file, const Lines& lines)
 {
     const QByteArray bytes = compose(lines);
@@ -134,14 +257,7 @@ bool save(const QString& file, const Lines& lines)
         if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
             return true;  // nothing changes
     }
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return replaceFile(file, bytes);
 }
 
 // Index of the section's header, or -1.

@@ -14,7 +14,9 @@
 // Reads are cut to a buffer of bufferBytes bytes (the result at most
 // bufferBytes - 1 bytes in code page 932) without splitting a character.
 // Writes rewrite the file through a temporary file and a rename, so a failed
-// write leaves the old file whole; untouched lines keep their bytes.
+// write leaves the old file whole; untouched lines keep their bytes. A
+// temporary that a crashed write left beside the file (and that no process
+// holds) is removed by the next write.
 namespace profile {
 
 // The value of the key; def when the file, section or key is missing. A line

@@ -4,9 +4,17 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace profile;
 
@@ -199,4 +207,65 @@ TEST_F(IniFixture, WriteSectionReplacesLinesAndKeepsTheSeparator)
     ASSERT_TRUE(writeSection(file, "Extra", {"a=b"}));
     EXPECT_TRUE(bytes().endsWith("b=2\r\n[Extra]\r\na=b\r\n"));
     EXPECT_EQ(readSection(file, "extra", kLarge), QStringList{"a=b"});
+}
+
+namespace {
+
+// Set for the one test below, run by the test after it in a process of its own.
+constexpr char kWriterVariable[] = "QS_PROFILE_WRITE_UNTIL_KILLED";
+
+}  // namespace
+
+TEST(ProfileOtherProcess, WriteUntilKilled)
+{
+    const QString file = QString::fromLocal8Bit(qgetenv(kWriterVariable));
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by the test of a killed write";
+    for (int i = 0;; ++i)
+        writeString(file, "S", "k", QString::number(i));
+}
+
+// A write killed midway leaves the file whole and its temporary behind; the
+// next write removes the temporary, unless a process holds it (a write under way).
+TEST(ProfileKilledWrite, ATemporaryNobodyHoldsGoesWithTheNextWrite)
+{
+    TempDir tmp;
+    const QString file = tmp.file("Killed.ini");
+    ASSERT_TRUE(writeString(file, "S", "k", "start"));
+    auto others = [&] {
+        QStringList names = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll("Killed.ini");
+        return names;
+    };
+    QStringList left;
+    for (int attempt = 0; attempt < 20 && left.isEmpty(); ++attempt) {
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kWriterVariable), file);
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=ProfileOtherProcess.WriteUntilKilled")});
+        ASSERT_TRUE(writer.waitForStarted());
+        QElapsedTimer timer;
+        timer.start();
+        while (others().isEmpty() && timer.elapsed() < 2000)
+            QThread::usleep(50);
+        writer.kill();
+        writer.waitForFinished();
+        left = others();
+    }
+    ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+    EXPECT_FALSE(readString(file, "S", "k", "", kSmall).isEmpty());
+
+    const QByteArray stray = QFile::encodeName(tmp.file(left.front()));
+    const int held = ::open(stray.constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(writeString(file, "S", "k", "again"));
+    EXPECT_EQ(others(), left);
+    ::close(held);
+
+    ASSERT_TRUE(writeString(file, "S", "k", "last"));
+    EXPECT_EQ(others(), QStringList());
+    EXPECT_EQ(readString(file, "S", "k", "", kSmall), "last");
 }
