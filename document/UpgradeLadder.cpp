@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "db/MduDBCom.h"
 #include "document/DbVersion.h"
+#include "document/MstLadder.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Transaction.h"
@@ -19,12 +20,12 @@ std::vector<LadderStep> hyokaSteps(bool /*totenDefault*/)
 
 std::vector<LadderStep> mstH01Steps()
 {
-    return {};
+    return MstH01LadderSteps();
 }
 
 std::vector<LadderStep> mstSteps()
 {
-    return {};
+    return MstLadderSteps();
 }
 
 }  // namespace
@@ -35,32 +36,46 @@ bool RunUpgradeLadder(dao::Database& db, const std::vector<LadderStep>& steps)
         return false;
     try {
         const std::optional<QString> stamp = ReadVersionKey(db);
-        if (!stamp)
-            return true;
         std::vector<const LadderStep*> due;
+        bool versioned = false;
         for (const LadderStep& step : steps) {
-            if (*stamp < MakeVersionKey(step.major, step.minor, step.revision))
+            if (step.everyOpen) {
                 due.push_back(&step);
+            } else if (stamp && *stamp < MakeVersionKey(step.major, step.minor, step.revision)) {
+                due.push_back(&step);
+                versioned = true;
+            }
         }
         if (due.empty())
             return true;
         // Steps and stamp are one unit: a rerun after a failure starts from the
         // old stamp on an unchanged file, so no data move runs twice.
         dao::Transaction run(db);
-        for (const LadderStep* step : due) {
-            for (const auto& statement : step->statements) {
-                dao::Transaction one(db);
-                try {
-                    statement(db);
-                    one.commit();
-                } catch (const vb::VbError& e) {
-                    if (e.number() != dao::ErrFieldExists && e.number() != dao::ErrTableExists)
-                        throw;
-                    one.rollback();
-                }
+        bool ran = versioned;
+        auto passOver = [&db](const auto& statement) {
+            dao::Transaction one(db);
+            try {
+                statement();
+                one.commit();
+            } catch (const vb::VbError& e) {
+                if (e.number() != dao::ErrFieldExists && e.number() != dao::ErrTableExists)
+                    throw;
+                one.rollback();
             }
+        };
+        for (const LadderStep* step : due) {
+            if (step->everyOpen) {
+                passOver([&] {
+                    if (step->everyOpen(db))
+                        ran = true;
+                });
+                continue;
+            }
+            for (const auto& statement : step->statements)
+                passOver([&] { statement(db); });
         }
-        WriteVersion(db);
+        if (ran && (stamp || db.tableExists(QStringLiteral("T_VERSION"))))
+            WriteVersion(db);
         run.commit();
         return true;
     } catch (const vb::VbError& e) {

@@ -15,12 +15,17 @@ struct LadderStep {
     std::int32_t minor = 0;
     std::int32_t revision = 0;
     std::vector<std::function<void(dao::Database&)>> statements;
+    // Set instead of a version and statements: a check that runs on every
+    // open, whatever the stamp (the master's catalogue completion); true when
+    // it changed something, which then counts as a step that ran.
+    std::function<bool(dao::Database&)> everyOpen;
 };
 
 // Runs the steps that the database's stamp does not cover, in the order given
 // (a step listed after a newer one still runs when the stamp is older than it),
 // then stamps the program's version when anything ran. T_VERSION is read once;
-// a database without a stamp runs no step.
+// a database without a stamp runs no versioned step (every-open checks still
+// run, and stamp it only when T_VERSION exists).
 //
 // The run is one transaction: a statement that fails with 3191 (the field
 // exists) or 3010 (the table exists) is undone alone and the next statement

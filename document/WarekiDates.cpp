@@ -1,0 +1,112 @@
+#include "document/WarekiDates.h"
+
+#include "common/EraDates.h"
+#include "common/Rounding.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
+
+#include <QDate>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::int32_t warekiNumber(const QString& text)
+{
+    return static_cast<std::int32_t>(CnvNumVal(vb::Variant(text)));
+}
+
+QString warekiText(const vb::Variant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QDate warekiDateOf(const QString& text)
+{
+    const QDate d = DateFromText(text);
+    if (!d.isValid())
+        vb::raise(vb::ErrTypeMismatch);
+    return d;
+}
+
+}  // namespace
+
+QString WarekiToDate(dao::Database& db, const QString& era, std::int32_t year, std::int32_t month,
+                     std::int32_t day)
+{
+    if (!db.isOpen() || era.isEmpty() || year == 0 || month == 0 || day == 0)
+        return QString();
+    dao::Recordset rs =
+        db.openSnapshot(QStringLiteral("SELECT F_COL2 FROM T_WAREKI WHERE F_COL1 = ?"), {vb::Variant(era)});
+    if (rs.eof())
+        return QString();
+    const std::int32_t start = warekiNumber(warekiText(rs.value(0)).left(4));
+    return QStringLiteral("%1/%2/%3")
+        .arg(start + year - 1, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+QString DateToWareki(dao::Database& db, const QString& date, QString& era, std::int32_t& eraYear,
+                     std::int32_t& month, std::int32_t& day)
+{
+    era.clear();
+    eraYear = 0;
+    month = 0;
+    day = 0;
+    if (!db.isOpen() || date.isEmpty())
+        return date;
+    const QString digits = QString(date).remove(QLatin1Char('/'));
+    const std::int32_t year = warekiNumber(digits.mid(0, 4));
+    month = warekiNumber(digits.mid(4, 2));
+    day = warekiNumber(digits.mid(6, 2));
+    const std::int64_t ymd = std::int64_t{year} * 10000 + month * 100 + day;
+
+    // The latest era whose boundary lies strictly before the day.
+    struct Row {
+        QString name;
+        QString start;
+        std::int64_t value;
+    };
+    std::vector<Row> rows;
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1, F_COL2 FROM T_WAREKI"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString start = warekiText(rs.value(1));
+        rows.push_back({warekiText(rs.value(0)), start, static_cast<std::int64_t>(CnvNumVal(vb::Variant(start)))});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
+    eraYear = year;
+    for (const Row& r : rows) {
+        if (r.value < ymd) {
+            era = r.name;
+            eraYear = year - warekiNumber(r.start.left(4)) + 1;
+            break;
+        }
+    }
+    return era + QString::number(eraYear) + QStringLiteral("年") + QString::number(month) + QStringLiteral("月") +
+           QString::number(day) + QStringLiteral("日");
+}
+
+std::int32_t DiffMonths(const QString& first, const QString& second)
+{
+    const QDate a = warekiDateOf(first);
+    const QDate b = warekiDateOf(second);
+    const std::int32_t m = 12 * (b.year() - a.year()) + (b.month() - a.month());
+    const QDate c = a.addMonths(m);  // the day is cut to a shorter month's last
+    const double d = static_cast<double>(c.daysTo(b));
+    return m + static_cast<std::int32_t>(std::floor(d / b.daysInMonth()));
+}
+
+QString RoundDateToMonth(const QString& date, std::int32_t mode)
+{
+    if (date.isEmpty())
+        return date;
+    const QDate d = warekiDateOf(date);
+    const bool ownMonth = mode != 1 && d.day() <= (d.month() == 2 ? 14 : 15);
+    QDate first(d.year(), d.month(), 1);
+    if (!ownMonth)
+        first = first.addMonths(1);
+    return first.toString(QStringLiteral("yyyy/MM/dd"));
+}
