@@ -2,6 +2,7 @@
 
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"
+#include "document/SqlName.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
@@ -105,9 +106,7 @@ bool ReadBukkenRec(dao::Database& db, std::int32_t kind, std::int32_t report, st
     if (extra.isEmpty())
         return rec->ReadLinkRow(db, keys);
 
-    const QString table = rec->TableName();
-    if (!TableRecord::isPlainName(table))
-        vb::raise(vb::ErrInvalidCall);
+    const QString table = quotedPlainName(rec->TableName());
     dao::Params params = keys;
     params.insert(params.end(), extraParams.begin(), extraParams.end());
     dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? AND (%4)")

@@ -6,12 +6,12 @@
 
 namespace {
 
-bool isForestUse(double use)
+bool isForestPointUse(double use)
 {
     return use == 13 || use == 20;
 }
 
-bool endsWithAnyMark(const QString& place, const QStringList& marks)
+bool pointEndsWithMark(const QString& place, const QStringList& marks)
 {
     for (const QString& mark : marks) {
         if (place.endsWith(mark))
@@ -23,15 +23,15 @@ bool endsWithAnyMark(const QString& place, const QStringList& marks)
 QString forestPointPlace(const QString& place)
 {
     static const QStringList forest{QStringLiteral("(林)"), QStringLiteral("（林）")};
-    return endsWithAnyMark(place, forest) ? place : place + QStringLiteral("(林)");
+    return pointEndsWithMark(place, forest) ? place : place + QStringLiteral("(林)");
 }
 
-QString useNumberText(double use)
+QString pointUseText(double use)
 {
     return use == 0 ? QString() : QString::number(vb::CLng(use));
 }
 
-QString serialText(double serial)
+QString pointSerialText(double serial)
 {
     return serial == 0 ? QString() : QLatin1Char('-') + vb::CStr(serial);
 }
@@ -52,23 +52,23 @@ QString MakeKojiPointNo(const QString& place, double use, double serial, double 
 {
     if (place.isEmpty() && use == 0 && serial == 0)
         return QString();
-    const QString head = isForestUse(use) ? forestPointPlace(place) : place + useNumberText(use);
-    return head + serialText(serial);
+    const QString head = isForestPointUse(use) ? forestPointPlace(place) : place + pointUseText(use);
+    return head + pointSerialText(serial);
 }
 
 QString MakeChosaPointNo(const QString& place, double use, double serial, double prefecture)
 {
     if (place.isEmpty() && use == 0 && serial == 0)
         return QString();
-    if (isForestUse(use))
-        return forestPointPlace(place) + serialText(serial);
+    if (isForestPointUse(use))
+        return forestPointPlace(place) + pointSerialText(serial);
     static const QStringList marks{
         QStringLiteral("(道)"), QStringLiteral("（道）"), QStringLiteral("(府)"), QStringLiteral("（府）"),
         QStringLiteral("(都)"), QStringLiteral("（都）"), QStringLiteral("(県)"), QStringLiteral("（県）"),
         QStringLiteral("(林)"), QStringLiteral("（林）"),
     };
     QString head = place;
-    if (!endsWithAnyMark(place, marks)) {
+    if (!pointEndsWithMark(place, marks)) {
         if (prefecture == 1)
             head += QStringLiteral("(道)");
         else if (prefecture == 13)
@@ -78,5 +78,5 @@ QString MakeChosaPointNo(const QString& place, double use, double serial, double
         else
             head += QStringLiteral("(県)");
     }
-    return head + useNumberText(use) + serialText(serial);
+    return head + pointUseText(use) + pointSerialText(serial);
 }

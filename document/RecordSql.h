@@ -8,7 +8,7 @@
 // while compiling against the column tables of the records named, so a
 // misspelt column stops the build as the records' own lookups do. Values are
 // never part of the text: they are bound ("?"). A name chosen at run time goes
-// in through "%1" after TableRecord::isPlainName has passed it.
+// in through "%1" as quotedPlainName (document/SqlName.h) gives it.
 template <class... Records>
 struct RecordSql {
     const char* text;

@@ -101,7 +101,7 @@ std::vector<std::int32_t> treeCodesOf(dao::Recordset& rs)
     return codes;
 }
 
-std::int32_t countOf(dao::Recordset& rs)
+std::int32_t treeCountOf(dao::Recordset& rs)
 {
     return rs.eof() ? 0 : treeQueryLong(rs.value(0));
 }
@@ -180,12 +180,12 @@ std::int32_t GetChildCount(dao::Database& db, std::int32_t report, std::int32_t 
         static constexpr RecordSql<ClsTTree> root(
             "SELECT COUNT(*) AS AF_COUNT FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 0");
         dao::Recordset rs = db.openSnapshot(root, {vb::Variant(report)});
-        return countOf(rs);
+        return treeCountOf(rs);
     }
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT COUNT(*) AS AF_COUNT FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? AND F_BUKKEN_TYPE = ?");
     dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(parent), vb::Variant(kind)});
-    return countOf(rs);
+    return treeCountOf(rs);
 }
 
 // --- texts -----------------------------------------------------------------------
@@ -297,7 +297,7 @@ QString GetGroupTitle(dao::Database& db, std::int32_t report, std::int32_t node)
         static constexpr RecordSql<ClsTTree> sql(
             "SELECT COUNT(*) AS AF_COUNT FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 AND F_HYOKA_CHK = 1");
         dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report)});
-        if (countOf(rs) > 1)
+        if (treeCountOf(rs) > 1)
             text = readTreeNode(db, node).title;
     } catch (const vb::VbError&) {
     }
@@ -343,7 +343,7 @@ std::int32_t CountBukken(dao::Database& db, std::int32_t group, std::int32_t kin
         params.emplace_back(lotNo);
     }
     dao::Recordset rs = db.openSnapshot(sql, params);
-    return countOf(rs);
+    return treeCountOf(rs);
 }
 
 std::int32_t CountTotiTateMan(dao::Database& db, std::int32_t report)

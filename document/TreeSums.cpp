@@ -5,6 +5,7 @@
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
 #include "document/RecordSql.h"
+#include "document/SqlName.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -26,15 +27,7 @@
 
 namespace {
 
-// A caller's column name, checked before it goes into a statement's text.
-QString sumColumn(const QString& column)
-{
-    if (!TableRecord::isPlainName(column))
-        vb::raise(vb::ErrInvalidCall);
-    return column;
-}
-
-double sumOf(dao::Database& db, const QString& sql, const dao::Params& params)
+double treeSumOf(dao::Database& db, const QString& sql, const dao::Params& params)
 {
     dao::Recordset rs = db.openSnapshot(sql, params);
     return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
@@ -66,7 +59,7 @@ double SumGroupField(dao::Database& db, std::int32_t report, const QString& colu
         "SELECT SUM(T_GROUP.%1) AS AF_TOTAL FROM T_TREE LEFT JOIN T_GROUP "
         "ON T_TREE.F_LINK_CODE = T_GROUP.F_LINK_CODE AND T_TREE.F_CODE = T_GROUP.F_BUKKEN_CODE "
         "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_BUKKEN_TYPE = 1");
-    return sumOf(db, sql.str().arg(sumColumn(column)), {vb::Variant(report)});
+    return treeSumOf(db, sql.str().arg(quotedPlainName(column)), {vb::Variant(report)});
 }
 
 double SumRyubokuField(dao::Database& db, std::int32_t report, std::int32_t group, const QString& lotNo,
@@ -79,7 +72,7 @@ double SumRyubokuField(dao::Database& db, std::int32_t report, std::int32_t grou
         "ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
         "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_HYOKA_CHK <> 0 "
         "AND T_TREE.F_KAKUTI_NO = ? AND T_RYUBOKU.F_ROW = 0");
-    return sumOf(db, sql.str().arg(sumColumn(column)),
+    return treeSumOf(db, sql.str().arg(quotedPlainName(column)),
                  {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
 }
 
@@ -98,7 +91,7 @@ double SumTisekiCalc(dao::Database& db, std::int32_t report, std::int32_t group,
                                "OR T_TREE.F_BUKKEN_TYPE = 15 OR T_TREE.F_BUKKEN_TYPE = 12) "
                                "AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1")
                .str();
-    return sumOf(db, sql, params);
+    return treeSumOf(db, sql, params);
 }
 
 double SumChildHyokagaku(dao::Database& db, std::int32_t report, std::int32_t node, std::int32_t catalogueFlag)
@@ -151,7 +144,7 @@ void SumParentHyokagaku(dao::Database& db, std::int32_t report, std::int32_t nod
     }
     dao::Transaction tx(db);
     for (std::int32_t lot : lots) {
-        const double sum = sumOf(db, memberSql, {vb::Variant(report), vb::Variant(lot)});
+        const double sum = treeSumOf(db, memberSql, {vb::Variant(report), vb::Variant(lot)});
         ClsTToti row;
         row.Clear();
         const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(lot)};
@@ -175,7 +168,7 @@ double SumGroupHyokagaku(dao::Database& db, std::int32_t report, std::int32_t gr
         static constexpr RecordSql<ClsTKakuti> lotSql(
             "SELECT SUM(%1) AS AF_TOTAL FROM T_KAKUTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? "
             "AND F_KAKUTI_NO = ?");
-        return sumOf(db, lotSql.str().arg(sumColumn(lotColumn)),
+        return treeSumOf(db, lotSql.str().arg(quotedPlainName(lotColumn)),
                      {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
     }
     // Standing trees always add F_HYOKAGAKU, whatever column was asked.
@@ -189,7 +182,7 @@ double SumGroupHyokagaku(dao::Database& db, std::int32_t report, std::int32_t gr
         "AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
         "WHERE T_TREE.F_GROUP_NO = ? AND (T_TREE.F_TOTI_TYPE = 0 OR T_TREE.F_TOTI_TYPE = 2) "
         "AND T_TREE.F_HYOKA_CHK = 1 AND T_TREE.F_KAKUTI_NO = ?");
-    dao::Recordset rs = db.openSnapshot(sql.str().arg(sumColumn(column)), {vb::Variant(group), vb::Variant(lotNo)});
+    dao::Recordset rs = db.openSnapshot(sql.str().arg(quotedPlainName(column)), {vb::Variant(group), vb::Variant(lotNo)});
     if (rs.eof())
         return 0.0;
     return CnvNumVal(rs.value(0)) + CnvNumVal(rs.value(1)) + CnvNumVal(rs.value(2)) + CnvNumVal(rs.value(3));
@@ -212,7 +205,7 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
     dao::Transaction tx(db);
     db.execute(pushSql, {vb::Variant(siteValue), vb::Variant(report), vb::Variant(land)});
     for (const auto& [node, kind] : sumTreeRows(db, buildingsSql, {vb::Variant(report)})) {
-        const double sum = sumOf(db, sumSql, {vb::Variant(report), vb::Variant(node)});
+        const double sum = treeSumOf(db, sumSql, {vb::Variant(report), vb::Variant(node)});
         db.execute(kind == 3 ? tateSql.str() : manSql.str(), {vb::Variant(sum), vb::Variant(report), vb::Variant(node)});
     }
     tx.commit();
