@@ -55,11 +55,19 @@ void WriteDefaultMstIni()
 
 void ReplaceIniSection(clsIniFile& ini, const QString& section, const QString& body)
 {
+    const QStringList lines = body.split(kDefaultMstCrLf);
     QStringList old;
-    if (ini.GetIniSectionList(section, old) >= 0)
+    if (ini.GetIniSectionList(section, old) >= 0) {
+        // Every start rewrites the file: a section that already holds the body stays untouched.
+        QStringList stored;
+        for (const QString& line : lines)
+            stored << QString(line).replace(QStringLiteral("$CrLf$"), kDefaultMstCrLf);
+        if (old == stored)
+            return;
         ini.DeleteIniSection(section);
+    }
     // The section writer takes its lines separated by NUL.
-    ini.SetIniSection(section, vb::Variant(body.split(kDefaultMstCrLf).join(QChar(0))));
+    ini.SetIniSection(section, vb::Variant(lines.join(QChar(0))));
 }
 
 void LoadDefaultMst(dao::Database& db, std::int32_t kind)

@@ -22,7 +22,14 @@ protected:
         FolderTest::SetUp();
         savedApp_ = AppFolder();
         SetAppFolder(dir.path());
-        WriteDefaultMstIni();
+        // Written once per process (every write syncs the file), copied for each test.
+        static QByteArray ini;
+        if (ini.isEmpty()) {
+            WriteDefaultMstIni();
+            ini = fileContents(DefaultMstIniPath());
+        } else {
+            ASSERT_TRUE(writeFileContents(DefaultMstIniPath(), ini));
+        }
     }
     void TearDown() override
     {
