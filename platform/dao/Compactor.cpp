@@ -108,11 +108,13 @@ public:
         const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) {
             const int err = errno;
-            raiseJet(err == EEXIST           ? ErrDbExists
-                     : err == ENOSPC         ? ErrDiskFull
-                     : err == EACCES || err == EROFS ? ErrReadOnly
-                                             : ErrBadPath,
-                     path_);
+            if (err == EEXIST)
+                raiseJet(ErrDbExists);
+            if (err == ENOSPC)
+                raiseJet(ErrDiskFull);
+            if (err == EACCES || err == EROFS)
+                raiseJet(ErrReadOnly);
+            raiseJet(ErrBadPath, path_);
         }
         ::close(fd);
         made_ = true;
