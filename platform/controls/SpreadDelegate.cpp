@@ -135,7 +135,7 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
 {
     const int col = index.column() + 1, row = index.row() + 1;
     const SpreadModel::Cell& cell = model_->cell(col, row);
-    const SpreadCellFormat& f = *cell.format;
+    const SpreadCellFormat& f = model_->format(col, row);
     const QRect r = option.rect;
     const QWidget* w = option.widget;
     QStyle* style = w ? w->style() : QApplication::style();
@@ -154,7 +154,7 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     switch (f.cellType) {
     case TypeCheckBox: {
         QStyleOptionButton opt;
-        opt.state = QStyle::State_Enabled | (cell.data == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
+        opt.state = QStyle::State_Enabled | (cell.text == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
         const int iw = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
         const int ih = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w);
         const int x = f.checkCenter ? r.x() + (r.width() - iw) / 2 : r.x() + 3;
@@ -190,7 +190,8 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
             style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &ao, p, w);
             tr.setRight(arrow.left() - 1);
         }
-        const QString t = drawnText(f, spread::displayText(f, cell.data));
+        // A number cell's text is made here, when it is shown.
+        const QString t = drawnText(f, model_->text(col, row));
         if (!t.isEmpty()) {
             p->setPen(fg);
             p->setClipRect(r);
@@ -313,9 +314,9 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 {
     const int col = index.column() + 1, row = index.row() + 1;
     const SpreadModel::Cell& cell = model_->cell(col, row);
-    const SpreadCellFormat& f = *cell.format;
+    const SpreadCellFormat& f = model_->format(col, row);
     const bool replace = grid_->replaceOnOpen_;
-    const QString text = replace ? QString() : spread::editText(f, cell.data);
+    const QString text = replace ? QString() : spread::editText(f, model_->value(col, row));
     switch (editor->property(kEditorKind).toInt()) {
     case KindMultiLine: {
         auto* e = static_cast<QPlainTextEdit*>(editor);

@@ -77,13 +77,12 @@ void SpreadGrid::setMaxRows(int rows)
 {
     if (rows < 0)
         vb::raise(vb::ErrInvalidProperty);
-    const int old = model_->maxRows();
     {
         Counter c(programmatic_);
         model_->setMaxRows(rows);
     }
-    if (rows > old)
-        syncLines(Qt::Vertical, old + 1, rows);
+    // New rows have the default height and show, as the header's new
+    // sections do: nothing to bring over, however many rows come.
     syncCurrent();
 }
 

@@ -75,6 +75,9 @@ public:
     // The SetText/GetText calls: the data of one cell (-1: every column/row).
     void setTextAt(int col, int row, const QString& value);
     QString getTextAt(int col, int row) const;
+    // Stores a number in one cell as its text (vb::CStr) would be stored; a
+    // number cell keeps it as a number, without the text.
+    void setNumberAt(int col, int row, double value);
 
     // Cell settings of the addressed cell(s).
     int cellType() const;
@@ -271,6 +274,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:

@@ -66,6 +66,12 @@ void SpreadGrid::setTextAt(int col, int row, const QString& value)
     model_->setValue(resolveTarget(col, row, col, row, maxCols(), maxRows()), value);
 }
 
+void SpreadGrid::setNumberAt(int col, int row, double value)
+{
+    checkCell(col, row);
+    model_->setNumber(col, row, value);
+}
+
 QString SpreadGrid::getTextAt(int col, int row) const
 {
     if (col == -1 || row == -1) {

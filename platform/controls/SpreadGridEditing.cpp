@@ -77,7 +77,11 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     const bool popup = popupOnOpen_ || (combo && (trigger == SelectedClicked || trigger == DoubleClicked));
     const bool oldPopup = popupOnOpen_;
     popupOnOpen_ = popup;
+    // While the editor is open it hears of every change at once, and no
+    // block notice sent later can reset what is being typed.
+    model_->setImmediateNotices(true);
     const bool ok = QTableView::edit(index, trigger, event);
+    model_->setImmediateNotices(state() == EditingState);
     popupOnOpen_ = oldPopup;
     replaceOnOpen_ = false;
     // The view selects a line editor's whole text; F2 and the mouse put the
@@ -87,6 +91,12 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             le->setCursorPosition(static_cast<int>(le->text().size()));
     }
     return ok;
+}
+
+void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    model_->setImmediateNotices(state() == EditingState);
 }
 
 void SpreadGrid::commitInput(int col, int row, const QString& input, int comboItem, bool fromList)

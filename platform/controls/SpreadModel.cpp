@@ -4,6 +4,8 @@
 #include "platform/controls/SpreadColor.h"
 #include "platform/controls/SpreadText.h"
 
+#include "platform/vb/VbRuntime.h"
+
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
@@ -29,6 +31,11 @@ QString columnLetters(int col)
         col = (col - 1) / 26;
     }
     return s;
+}
+
+bool holdsNumbers(int t)
+{
+    return t == TypeFloat || t == TypeInteger;
 }
 
 bool isTextType(int t)
@@ -61,6 +68,86 @@ private:
     SpreadModel::FormatPtr lastDst_;
 };
 
+const SpreadModel::Cell& blankCell()
+{
+    static const SpreadModel::Cell blank;
+    return blank;
+}
+
+// A cell's datum as text (a number as its plain text).
+QString datumText(const SpreadModel::Cell& c, const SpreadCellFormat& f)
+{
+    return c.isNumber ? numberData(f, c.number) : c.text;
+}
+
+bool holdNumber(SpreadModel::Cell& c, double v)
+{
+    const bool changed = !c.isNumber || c.number != v || !c.text.isEmpty();
+    c.isNumber = true;
+    c.number = v;
+    c.text.clear();
+    return changed;
+}
+
+bool holdText(SpreadModel::Cell& c, QString text)
+{
+    const bool changed = c.isNumber || text != c.text;
+    c.isNumber = false;
+    c.number = 0;
+    c.text = std::move(text);
+    return changed;
+}
+
+// Stores an input as the datum the format keeps (normalizeData's), a number
+// cell's as a number. Returns whether the datum changed.
+bool holdInput(SpreadModel::Cell& c, const SpreadCellFormat& f, const QString& input)
+{
+    if (!holdsNumbers(f.cellType))
+        return holdText(c, normalizeData(f, input));
+    double v = 0, rounded = 0;
+    if (!parseNumber(input, &v))
+        return holdText(c, QString());
+    if (roundNumber(f, v, &rounded))
+        return holdNumber(c, rounded);
+    return holdText(c, numberData(f, rounded));
+}
+
+void resolveCombo(SpreadModel::Cell& c, const SpreadCellFormat& f)
+{
+    c.comboIndex = c.isNumber || c.text.isEmpty() ? -1 : static_cast<int>(f.comboItems.indexOf(c.text));
+}
+
+// Whether a change of format from before to after changes how cells hold
+// their data (convertDatum has work to do).
+bool changesDatum(const SpreadCellFormat& before, const SpreadCellFormat& after)
+{
+    if (before.cellType != after.cellType)
+        return true;
+    if (after.cellType == TypeComboBox)
+        return before.comboItems != after.comboItems;
+    return after.cellType == TypeFloat && before.floatDecimalPlaces != after.floatDecimalPlaces;
+}
+
+// The data follows a change of cell type or combo list: it is read again by
+// the new type, and what that cannot hold is dropped.
+void convertDatum(SpreadModel::Cell& c, const SpreadCellFormat& before, const SpreadCellFormat& f)
+{
+    if (before.cellType != f.cellType) {
+        if (f.cellType == TypeButton)
+            holdText(c, QString());
+        else if (!isTextType(f.cellType) || !isTextType(before.cellType))
+            holdInput(c, f, datumText(c, before));
+        if (f.cellType == TypeComboBox)
+            resolveCombo(c, f);
+        else
+            c.comboIndex = -1;
+    } else if (f.cellType == TypeComboBox && before.comboItems != f.comboItems) {
+        resolveCombo(c, f);
+    } else if (f.cellType == TypeFloat && before.floatDecimalPlaces != f.floatDecimalPlaces) {
+        holdInput(c, f, datumText(c, before));
+    }
+}
+
 }  // namespace
 
 SpreadModel::SpreadModel(QObject* parent) : QAbstractTableModel(parent)
@@ -71,33 +158,66 @@ SpreadModel::SpreadModel(QObject* parent) : QAbstractTableModel(parent)
     rows_[0].format = headerFormat();
     cols_[0].format = rows_[0].format;
     cells_.resize(1);
-    cells_[0].format = rows_[0].format;
+    cells_[0].resize(1);
+    cells_[0][0].own = rows_[0].format;
 }
 
 SpreadModel::~SpreadModel() = default;
+
+const SpreadModel::Cell& SpreadModel::cell(int col, int row) const
+{
+    const std::vector<Cell>& cells = cells_[row];
+    return cells.empty() ? blankCell() : cells[col];
+}
+
+const SpreadCellFormat& SpreadModel::format(int col, int row) const
+{
+    return formatOf(cell(col, row), col);
+}
+
+SpreadModel::Cell& SpreadModel::writable(int col, int row)
+{
+    std::vector<Cell>& cells = cells_[row];
+    if (cells.empty())
+        cells.resize(maxCols_ + 1);
+    if (row > 0)
+        cols_[col].used = true;
+    return cells[col];
+}
+
+void SpreadModel::insertRowCells(int row, int at, int count)
+{
+    std::vector<Cell>& cells = cells_[row];
+    const FormatPtr& own = rows_[row].format;
+    if (cells.empty() && !own)
+        return;  // blank cells with their columns' formats
+    if (cells.empty())
+        cells.resize(maxCols_ + 1 - count);
+    // New cells take the row's format; a row never set as a whole has the
+    // sheet's, which is also the new columns'.
+    Cell fresh;
+    fresh.own = own;
+    cells.insert(cells.begin() + at, count, fresh);
+    if (own && row > 0)
+        for (int c = at; c < at + count; ++c)
+            cols_[c].used = true;
+}
 
 void SpreadModel::setMaxRows(int rows)
 {
     if (rows < 0 || rows == maxRows_)
         return;
-    const int stride = maxCols_ + 1;
+    flushNotices();
     if (rows > maxRows_) {
         beginInsertRows(QModelIndex(), maxRows_, rows - 1);
-        const int old = maxRows_;
         rows_.resize(rows + 1);
-        cells_.resize(static_cast<size_t>(rows + 1) * stride);
-        for (int r = old + 1; r <= rows; ++r) {
-            rows_[r] = Line{};
-            rows_[r].format = sheet_;
-            for (int c = 0; c <= maxCols_; ++c)
-                cells_[static_cast<size_t>(r) * stride + c] = Cell{QString(), cols_[c].format, -1};
-        }
+        cells_.resize(rows + 1);
         maxRows_ = rows;
         endInsertRows();
     } else {
         beginRemoveRows(QModelIndex(), rows, maxRows_ - 1);
         rows_.resize(rows + 1);
-        cells_.resize(static_cast<size_t>(rows + 1) * stride);
+        cells_.resize(rows + 1);
         maxRows_ = rows;
         endRemoveRows();
     }
@@ -107,35 +227,22 @@ void SpreadModel::setMaxCols(int cols)
 {
     if (cols < 0 || cols == maxCols_)
         return;
-    const int oldStride = maxCols_ + 1;
-    const int newStride = cols + 1;
-    auto rebuild = [&](int oldCols) {
-        std::vector<Cell> next(static_cast<size_t>(maxRows_ + 1) * newStride);
-        for (int r = 0; r <= maxRows_; ++r) {
-            for (int c = 0; c <= cols; ++c) {
-                Cell& dst = next[static_cast<size_t>(r) * newStride + c];
-                if (c <= oldCols)
-                    dst = std::move(cells_[static_cast<size_t>(r) * oldStride + c]);
-                else
-                    dst = Cell{QString(), rows_[r].format, -1};
-            }
-        }
-        cells_.swap(next);
-    };
+    flushNotices();
     if (cols > maxCols_) {
         beginInsertColumns(QModelIndex(), maxCols_, cols - 1);
         const int old = maxCols_;
         cols_.resize(cols + 1);
-        for (int c = old + 1; c <= cols; ++c) {
-            cols_[c] = Line{};
+        for (int c = old + 1; c <= cols; ++c)
             cols_[c].format = sheet_;
-        }
-        rebuild(old);
         maxCols_ = cols;
+        for (int r = 0; r <= maxRows_; ++r)
+            insertRowCells(r, old + 1, cols - old);
         endInsertColumns();
     } else {
         beginRemoveColumns(QModelIndex(), cols, maxCols_ - 1);
-        rebuild(cols);
+        for (std::vector<Cell>& cells : cells_)
+            if (!cells.empty())
+                cells.resize(cols + 1);
         cols_.resize(cols + 1);
         maxCols_ = cols;
         endRemoveColumns();
@@ -149,7 +256,7 @@ const SpreadCellFormat& SpreadModel::readFormat(int col, int row) const
     if (row < 0)
         return (col <= maxCols_) ? *cols_[col].format : *sheet_;
     if (col < 0)
-        return (row <= maxRows_) ? *rows_[row].format : *sheet_;
+        return (row <= maxRows_ && rows_[row].format) ? *rows_[row].format : *sheet_;
     return format(col, row);
 }
 
@@ -184,15 +291,25 @@ void SpreadModel::setColHidden(int col, bool hidden)
 QString SpreadModel::value(int col, int row) const
 {
     const Cell& c = cell(col, row);
-    if (c.format->cellType == TypeButton)
+    const SpreadCellFormat& f = formatOf(c, col);
+    if (f.cellType == TypeButton)
         return QString();
-    return c.data;
+    return datumText(c, f);
 }
 
 QString SpreadModel::text(int col, int row) const
 {
     const Cell& c = cell(col, row);
-    return displayText(*c.format, c.data);
+    const SpreadCellFormat& f = formatOf(c, col);
+    return c.isNumber ? displayNumber(f, c.number) : displayText(f, c.text);
+}
+
+bool SpreadModel::number(int col, int row, double* value) const
+{
+    const Cell& c = cell(col, row);
+    if (c.isNumber)
+        *value = c.number;
+    return c.isNumber;
 }
 
 bool SpreadModel::isEditable(int col, int row) const
@@ -214,23 +331,16 @@ bool SpreadModel::isEditable(int col, int row) const
     }
 }
 
-void SpreadModel::resolveCombo(Cell& c) const
-{
-    c.comboIndex = c.data.isEmpty() ? -1 : static_cast<int>(c.format->comboItems.indexOf(c.data));
-}
-
 bool SpreadModel::setValue(int col, int row, const QString& input)
 {
-    Cell& c = cells_[slot(col, row)];
-    const SpreadCellFormat& f = *c.format;
+    const SpreadCellFormat& f = format(col, row);
     if (f.cellType == TypeButton)
         return false;
-    QString data = normalizeData(f, input);
+    Cell& c = writable(col, row);
     const int oldIndex = c.comboIndex;
-    const bool changed = data != c.data;
-    c.data = std::move(data);
+    const bool changed = holdInput(c, f, input);
     if (f.cellType == TypeComboBox)
-        resolveCombo(c);
+        resolveCombo(c, f);
     if (!changed && c.comboIndex == oldIndex)
         return false;
     notifyCells(col, row, col, row);
@@ -241,30 +351,56 @@ void SpreadModel::setValue(const Target& t, const QString& input)
 {
     if (t.isEmpty())
         return;
-    for (int r = t.row1; r <= t.row2; ++r) {
-        for (int c = t.col1; c <= t.col2; ++c) {
-            Cell& cl = cells_[slot(c, r)];
-            if (cl.format->cellType == TypeButton)
+    for (int c = t.col1; c <= t.col2; ++c) {
+        // The blank cells of rows that keep no cells stay so when the input
+        // leaves such a cell (with its column's format) blank.
+        const SpreadCellFormat& columnFormat = *cols_[c].format;
+        Cell probe;
+        if (columnFormat.cellType != TypeButton) {
+            holdInput(probe, columnFormat, input);
+            if (columnFormat.cellType == TypeComboBox)
+                resolveCombo(probe, columnFormat);
+        }
+        const bool staysBlank = probe.isEmpty() && probe.comboIndex < 0;
+        for (int r = t.row1; r <= t.row2; ++r) {
+            if (staysBlank && cells_[r].empty())
                 continue;
-            cl.data = normalizeData(*cl.format, input);
-            if (cl.format->cellType == TypeComboBox)
-                resolveCombo(cl);
+            const SpreadCellFormat& f = format(c, r);
+            if (f.cellType == TypeButton)
+                continue;
+            Cell& cl = writable(c, r);
+            holdInput(cl, f, input);
+            if (f.cellType == TypeComboBox)
+                resolveCombo(cl, f);
         }
     }
     notifyCells(t.col1, t.row1, t.col2, t.row2);
 }
 
+bool SpreadModel::setNumber(int col, int row, double value)
+{
+    const SpreadCellFormat& f = format(col, row);
+    double rounded = 0;
+    if (!holdsNumbers(f.cellType) || !roundsAsItsText(f, value) || !roundNumber(f, value, &rounded))
+        return setValue(col, row, vb::CStr(value));
+    if (!holdNumber(writable(col, row), rounded))
+        return false;
+    notifyCells(col, row, col, row);
+    return true;
+}
+
 bool SpreadModel::setComboIndex(int col, int row, int item)
 {
-    Cell& c = cells_[slot(col, row)];
-    const QStringList& items = c.format->comboItems;
+    const QStringList& items = format(col, row).comboItems;
     if (item < -1 || item >= items.size())
         return false;
     const QString data = item < 0 ? QString() : items[item];
-    if (c.comboIndex == item && c.data == data)
+    const Cell& now = cell(col, row);
+    if (now.comboIndex == item && !now.isNumber && now.text == data)
         return false;
+    Cell& c = writable(col, row);
     c.comboIndex = item;
-    c.data = data;
+    holdText(c, data);
     notifyCells(col, row, col, row);
     return true;
 }
@@ -274,10 +410,12 @@ void SpreadModel::clearText(const Target& t)
     if (t.isEmpty())
         return;
     for (int r = t.row1; r <= t.row2; ++r) {
+        std::vector<Cell>& cells = cells_[r];
+        if (cells.empty())
+            continue;  // blank already
         for (int c = t.col1; c <= t.col2; ++c) {
-            Cell& cl = cells_[slot(c, r)];
-            cl.data.clear();
-            cl.comboIndex = -1;
+            holdText(cells[c], QString());
+            cells[c].comboIndex = -1;
         }
     }
     notifyCells(t.col1, t.row1, t.col2, t.row2);
@@ -288,36 +426,52 @@ void SpreadModel::modifyFormat(const Target& t, const std::function<void(SpreadC
     FormatChanger changer(change);
     if (t.allRows && t.allCols)
         changer.apply(sheet_);
+    // Whole columns change their templates, which the cells without a format
+    // of their own follow; the old templates tell how their data was held.
+    const int firstCol = std::max(0, t.col1);
+    std::vector<FormatPtr> oldTemplates;
     if (t.allRows) {
-        for (int c = std::max(0, t.col1); c <= std::min(t.col2, maxCols_); ++c)
+        for (int c = firstCol; c <= std::min(t.col2, maxCols_); ++c) {
+            oldTemplates.push_back(cols_[c].format);
             changer.apply(cols_[c].format);
+        }
     }
     if (t.allCols) {
-        for (int r = std::max(0, t.row1); r <= std::min(t.row2, maxRows_); ++r)
-            changer.apply(rows_[r].format);
+        for (int r = std::max(0, t.row1); r <= std::min(t.row2, maxRows_); ++r) {
+            if (rows_[r].format) {
+                changer.apply(rows_[r].format);
+            } else if (!t.allRows) {
+                // The row is set as a whole for the first time: its template
+                // leaves the sheet's (which follows a whole-sheet change by itself).
+                FormatPtr own = sheet_;
+                changer.apply(own);
+                rows_[r].format = own;
+            }
+        }
     }
     if (t.isEmpty())
         return;
-    for (int r = t.row1; r <= t.row2; ++r) {
-        for (int c = t.col1; c <= t.col2; ++c) {
-            Cell& cl = cells_[slot(c, r)];
-            const FormatPtr before = cl.format;
-            changer.apply(cl.format);
-            const SpreadCellFormat& f = *cl.format;
-            if (before->cellType != f.cellType) {
-                // The data is read again by the new type; what it cannot hold is dropped.
-                if (f.cellType == TypeButton)
-                    cl.data.clear();
-                else if (!isTextType(f.cellType) || !isTextType(before->cellType))
-                    cl.data = normalizeData(f, cl.data);
-                if (f.cellType == TypeComboBox)
-                    resolveCombo(cl);
-                else
-                    cl.comboIndex = -1;
-            } else if (f.cellType == TypeComboBox && before->comboItems != f.comboItems) {
-                resolveCombo(cl);
-            } else if ((f.cellType == TypeFloat && before->floatDecimalPlaces != f.floatDecimalPlaces)) {
-                cl.data = normalizeData(f, cl.data);
+    for (int c = t.col1; c <= t.col2; ++c) {
+        const bool follows = t.allRows;
+        const FormatPtr& before = follows ? oldTemplates[c - firstCol] : cols_[c].format;
+        const bool convert = follows && changesDatum(*before, *cols_[c].format);
+        if (follows && !cols_[c].used)
+            continue;  // every cell below the header is blank and follows the template
+        for (int r = t.row1; r <= t.row2; ++r) {
+            if (follows && cells_[r].empty())
+                continue;
+            Cell& cl = writable(c, r);
+            if (cl.own) {
+                const FormatPtr old = cl.own;
+                changer.apply(cl.own);
+                convertDatum(cl, *old, *cl.own);
+            } else if (follows) {
+                if (convert)
+                    convertDatum(cl, *before, *cols_[c].format);
+            } else {
+                cl.own = cols_[c].format;
+                changer.apply(cl.own);
+                convertDatum(cl, *cols_[c].format, *cl.own);
             }
         }
     }
@@ -326,7 +480,6 @@ void SpreadModel::modifyFormat(const Target& t, const std::function<void(SpreadC
 
 void SpreadModel::notifyCells(int col1, int row1, int col2, int row2)
 {
-    // Headers are drawn by the header views.
     if (row1 == 0 || col1 == 0) {
         if (row1 == 0 && col2 >= 1)
             emit headerDataChanged(Qt::Horizontal, std::max(col1, 1) - 1, col2 - 1);
@@ -336,7 +489,49 @@ void SpreadModel::notifyCells(int col1, int row1, int col2, int row2)
     const int r1 = std::max(row1, 1), c1 = std::max(col1, 1);
     if (r1 > row2 || c1 > col2)
         return;
-    emit dataChanged(createIndex(r1 - 1, c1 - 1), createIndex(row2 - 1, col2 - 1));
+    if (immediate_) {
+        flushNotices();
+        emit dataChanged(createIndex(r1 - 1, c1 - 1), createIndex(row2 - 1, col2 - 1));
+        return;
+    }
+    // One notice for the block the program fills, sent when it is done.
+    if (pending_.isEmpty()) {
+        pending_ = SpreadTarget{c1, r1, col2, row2};
+    } else {
+        pending_.col1 = std::min(pending_.col1, c1);
+        pending_.row1 = std::min(pending_.row1, r1);
+        pending_.col2 = std::max(pending_.col2, col2);
+        pending_.row2 = std::max(pending_.row2, row2);
+    }
+    if (!queued_) {
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                queued_ = false;
+                flushNotices();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void SpreadModel::flushNotices()
+{
+    if (pending_.isEmpty())
+        return;
+    const SpreadTarget p = pending_;
+    pending_ = SpreadTarget{};
+    const int row2 = std::min(p.row2, maxRows_), col2 = std::min(p.col2, maxCols_);
+    if (p.row1 > row2 || p.col1 > col2)
+        return;
+    emit dataChanged(createIndex(p.row1 - 1, p.col1 - 1), createIndex(row2 - 1, col2 - 1));
+}
+
+void SpreadModel::setImmediateNotices(bool on)
+{
+    immediate_ = on;
+    if (on)
+        flushNotices();
 }
 
 void SpreadModel::insertRowsAt(int row, int count)
@@ -344,24 +539,17 @@ void SpreadModel::insertRowsAt(int row, int count)
     if (count <= 0 || row < 1 || row > maxRows_)
         return;
     count = std::min(count, maxRows_ - row + 1);
-    const int stride = maxCols_ + 1;
+    flushNotices();
     // The last rows fall off the end.
     beginRemoveRows(QModelIndex(), maxRows_ - count, maxRows_ - 1);
-    cells_.resize(static_cast<size_t>(maxRows_ - count + 1) * stride);
+    cells_.resize(maxRows_ - count + 1);
     rows_.resize(maxRows_ - count + 1);
     maxRows_ -= count;
     endRemoveRows();
 
     beginInsertRows(QModelIndex(), row - 1, row + count - 2);
-    std::vector<Cell> fresh(static_cast<size_t>(count) * stride);
-    for (int i = 0; i < count; ++i)
-        for (int c = 0; c <= maxCols_; ++c)
-            fresh[static_cast<size_t>(i) * stride + c] = Cell{QString(), cols_[c].format, -1};
-    cells_.insert(cells_.begin() + static_cast<size_t>(row) * stride, std::make_move_iterator(fresh.begin()),
-                  std::make_move_iterator(fresh.end()));
-    Line line;
-    line.format = sheet_;
-    rows_.insert(rows_.begin() + row, count, line);
+    cells_.insert(cells_.begin() + row, count, std::vector<Cell>());
+    rows_.insert(rows_.begin() + row, count, Line());
     maxRows_ += count;
     endInsertRows();
 }
@@ -371,10 +559,9 @@ void SpreadModel::deleteRowsAt(int row, int count)
     if (count <= 0 || row < 1 || row > maxRows_)
         return;
     count = std::min(count, maxRows_ - row + 1);
-    const int stride = maxCols_ + 1;
+    flushNotices();
     beginRemoveRows(QModelIndex(), row - 1, row + count - 2);
-    cells_.erase(cells_.begin() + static_cast<size_t>(row) * stride,
-                 cells_.begin() + static_cast<size_t>(row + count) * stride);
+    cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
     rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
     maxRows_ -= count;
     endRemoveRows();
@@ -389,26 +576,13 @@ void SpreadModel::insertColsAt(int col, int count)
     count = std::min(count, maxCols_ - col + 1);
     const int total = maxCols_;
     setMaxCols(total - count);
-    const int oldStride = maxCols_ + 1;
-    const int newStride = total + 1;
     beginInsertColumns(QModelIndex(), col - 1, col + count - 2);
-    std::vector<Cell> next(static_cast<size_t>(maxRows_ + 1) * newStride);
-    for (int r = 0; r <= maxRows_; ++r) {
-        for (int c = 0; c <= total; ++c) {
-            Cell& dst = next[static_cast<size_t>(r) * newStride + c];
-            if (c < col)
-                dst = std::move(cells_[static_cast<size_t>(r) * oldStride + c]);
-            else if (c < col + count)
-                dst = Cell{QString(), rows_[r].format, -1};
-            else
-                dst = std::move(cells_[static_cast<size_t>(r) * oldStride + c - count]);
-        }
-    }
-    cells_.swap(next);
     Line line;
     line.format = sheet_;
     cols_.insert(cols_.begin() + col, count, line);
     maxCols_ = total;
+    for (int r = 0; r <= maxRows_; ++r)
+        insertRowCells(r, col, count);
     endInsertColumns();
 }
 
@@ -418,17 +592,11 @@ void SpreadModel::deleteColsAt(int col, int count)
         return;
     count = std::min(count, maxCols_ - col + 1);
     const int total = maxCols_;
-    const int oldStride = total + 1;
-    const int newStride = total - count + 1;
+    flushNotices();
     beginRemoveColumns(QModelIndex(), col - 1, col + count - 2);
-    std::vector<Cell> next(static_cast<size_t>(maxRows_ + 1) * newStride);
-    for (int r = 0; r <= maxRows_; ++r) {
-        for (int c = 0; c < newStride; ++c) {
-            const int src = c < col ? c : c + count;
-            next[static_cast<size_t>(r) * newStride + c] = std::move(cells_[static_cast<size_t>(r) * oldStride + src]);
-        }
-    }
-    cells_.swap(next);
+    for (std::vector<Cell>& cells : cells_)
+        if (!cells.empty())
+            cells.erase(cells.begin() + col, cells.begin() + col + count);
     cols_.erase(cols_.begin() + col, cols_.begin() + col + count);
     maxCols_ = total - count;
     endRemoveColumns();
@@ -441,27 +609,34 @@ void SpreadModel::sortRows(int keyCol, bool ascending, int row1, int row2)
     row2 = std::min(row2, maxRows_);
     if (keyCol < 1 || keyCol > maxCols_ || row1 >= row2)
         return;
-    const int stride = maxCols_ + 1;
+    for (int r = row1; r <= row2; ++r)
+        if (cells_[r].empty())
+            cells_[r].resize(maxCols_ + 1);
     // Each key is read as a number once, not at every comparison.
     struct Key {
         const QString* text;
         double number = 0;
         bool isNumber = false;
+        bool empty = true;
     };
     std::vector<Key> keys;
     std::vector<int> order;
     keys.reserve(static_cast<size_t>(row2 - row1 + 1));
     for (int r = row1; r <= row2; ++r) {
-        Key k{&cells_[static_cast<size_t>(r) * stride + keyCol].data};
-        k.isNumber = parseNumber(*k.text, &k.number);
+        const Cell& cl = cells_[r][keyCol];
+        Key k{&cl.text};
+        k.empty = cl.isEmpty();
+        k.isNumber = cl.isNumber ? true : parseNumber(cl.text, &k.number);
+        if (cl.isNumber)
+            k.number = cl.number;
         keys.push_back(k);
         order.push_back(r);
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const Key& ka = keys[static_cast<size_t>(a - row1)];
         const Key& kb = keys[static_cast<size_t>(b - row1)];
-        if (ka.text->isEmpty() || kb.text->isEmpty())
-            return !ka.text->isEmpty() && kb.text->isEmpty();  // empty keys last either way
+        if (ka.empty || kb.empty)
+            return !ka.empty && kb.empty;  // empty keys last either way
         int cmp;
         if (ka.isNumber && kb.isNumber)
             cmp = ka.number < kb.number ? -1 : (ka.number > kb.number ? 1 : 0);
@@ -474,10 +649,10 @@ void SpreadModel::sortRows(int keyCol, bool ascending, int row1, int row2)
     std::vector<Cell> moved(static_cast<size_t>(row2 - row1 + 1) * maxCols_);
     for (size_t i = 0; i < order.size(); ++i)
         for (int c = 1; c <= maxCols_; ++c)
-            moved[i * maxCols_ + (c - 1)] = std::move(cells_[static_cast<size_t>(order[i]) * stride + c]);
+            moved[i * maxCols_ + (c - 1)] = std::move(cells_[order[i]][c]);
     for (size_t i = 0; i < order.size(); ++i)
         for (int c = 1; c <= maxCols_; ++c)
-            cells_[static_cast<size_t>(row1 + i) * stride + c] = std::move(moved[i * maxCols_ + (c - 1)]);
+            cells_[row1 + i][c] = std::move(moved[i * maxCols_ + (c - 1)]);
     notifyCells(1, row1, maxCols_, row2);
 }
 
@@ -527,13 +702,13 @@ std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text
 bool SpreadModel::cellHasData(int col, int row) const
 {
     const Cell& c = cell(col, row);
-    if (c.data.isEmpty())
+    if (c.isEmpty())
         return false;
-    switch (c.format->cellType) {
+    switch (formatOf(c, col).cellType) {
     case TypeButton:
         return false;
     case TypeCheckBox:
-        return c.data != QLatin1String("0");
+        return c.text != QLatin1String("0");
     default:
         return true;
     }
@@ -541,19 +716,25 @@ bool SpreadModel::cellHasData(int col, int row) const
 
 int SpreadModel::dataRowCnt() const
 {
-    for (int r = maxRows_; r >= 1; --r)
+    for (int r = maxRows_; r >= 1; --r) {
+        if (cells_[r].empty())
+            continue;
         for (int c = 1; c <= maxCols_; ++c)
             if (cellHasData(c, r))
                 return r;
+    }
     return 0;
 }
 
 int SpreadModel::dataColCnt() const
 {
-    for (int c = maxCols_; c >= 1; --c)
+    for (int c = maxCols_; c >= 1; --c) {
+        if (!cols_[c].used)
+            continue;
         for (int r = 1; r <= maxRows_; ++r)
             if (cellHasData(c, r))
                 return c;
+    }
     return 0;
 }
 
@@ -573,19 +754,19 @@ QVariant SpreadModel::data(const QModelIndex& idx, int role) const
         return QVariant();
     const int col = idx.column() + 1, row = idx.row() + 1;
     const Cell& c = cell(col, row);
-    const SpreadCellFormat& f = *c.format;
+    const SpreadCellFormat& f = formatOf(c, col);
     switch (role) {
     case Qt::DisplayRole:
         if (f.cellType == TypeCheckBox)
             return QVariant();
         if (f.cellType == TypeButton)
             return f.buttonText;
-        return displayText(f, c.data);
+        return c.isNumber ? displayNumber(f, c.number) : displayText(f, c.text);
     case Qt::EditRole:
-        return editText(f, c.data);
+        return editText(f, datumText(c, f));
     case Qt::CheckStateRole:
         if (f.cellType == TypeCheckBox)
-            return c.data == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+            return c.text == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(f.alignment());
@@ -608,13 +789,13 @@ QVariant SpreadModel::headerData(int section, Qt::Orientation orientation, int r
         const int col = section + 1;
         if (col > maxCols_)
             return QVariant();
-        const QString& t = cell(col, 0).data;
+        const QString t = datumText(cell(col, 0), format(col, 0));
         return t.isEmpty() ? columnLetters(col) : t;
     }
     const int row = section + 1;
     if (row > maxRows_)
         return QVariant();
-    const QString& t = cell(0, row).data;
+    const QString t = datumText(cell(0, row), format(0, row));
     return t.isEmpty() ? QString::number(row) : t;
 }
 

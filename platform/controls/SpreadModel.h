@@ -12,25 +12,36 @@
 struct SpreadCellFormat;
 
 // The sheet behind SpreadGrid: cells addressed by column and row, where row 0
-// holds the column headers and column 0 the row headers. Cells live in one
-// flat row-major array; cells with equal settings share one format.
-// Qt indexes are shifted by one: cell (col, row) is index(row - 1, col - 1).
+// holds the column headers and column 0 the row headers. Qt indexes are
+// shifted by one: cell (col, row) is index(row - 1, col - 1).
+//
+// Sizing the sheet builds no cells: a row keeps its cells once one of them is
+// written or given a format of its own, and a cell without a format of its
+// own has its column's (the template whole-column settings change). Cells
+// with equal settings share one format. Number cells keep numbers; their
+// texts are made when asked for. Views learn of changed data as one block per
+// turn of the event loop, or at once while an editor is open.
 class SpreadModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using FormatPtr = std::shared_ptr<const SpreadCellFormat>;
 
     struct Cell {
-        QString data;         // the value (unformatted)
-        FormatPtr format;
+        QString text;         // the datum of every cell that does not keep a number
+        double number = 0;    // a number cell's datum (rounded to its decimals)
+        bool isNumber = false;
         int comboIndex = -1;  // combo cells: the selected item, -1 none
+        FormatPtr own;        // null: the column's format
+        bool isEmpty() const { return !isNumber && text.isEmpty(); }
     };
 
     // A row or a column: its size in twips (negative: the default), whether it
-    // is hidden, and the format that new cells in it take.
+    // is hidden, and the format that new cells in it take (a row's null: the
+    // sheet's, as long as the row was never set as a whole).
     struct Line {
         double size = -1;
         bool hidden = false;
+        bool used = false;  // columns: some cell below the header may hold data or a format of its own
         FormatPtr format;
     };
 
@@ -49,8 +60,8 @@ public:
     void setProtect(bool on) { protect_ = on; }
 
     bool isCell(int col, int row) const { return col >= 0 && row >= 0 && col <= maxCols_ && row <= maxRows_; }
-    const Cell& cell(int col, int row) const { return cells_[slot(col, row)]; }
-    const SpreadCellFormat& format(int col, int row) const { return *cells_[slot(col, row)].format; }
+    const Cell& cell(int col, int row) const;
+    const SpreadCellFormat& format(int col, int row) const;
     // The format that a read of (col, row) sees where either may be -1: the
     // column's or row's template, or the sheet's.
     const SpreadCellFormat& readFormat(int col, int row) const;
@@ -66,6 +77,8 @@ public:
     QString value(int col, int row) const;
     // The text the cell shows (numbers formatted, a button's caption is not text).
     QString text(int col, int row) const;
+    // Whether the cell keeps a number, and which (*value).
+    bool number(int col, int row, double* value) const;
     bool isEditable(int col, int row) const;
 
     // Stores an input as the cell's data, normalised for its type; a combo cell
@@ -73,6 +86,9 @@ public:
     // Returns whether the data changed. Invalid number/date input empties the cell.
     bool setValue(int col, int row, const QString& input);
     void setValue(const Target& t, const QString& input);
+    // Stores a number as its text (vb::CStr) would be stored; a number cell
+    // takes it without making the text.
+    bool setNumber(int col, int row, double value);
     // Combo cells: selects item (-1 none) and takes its text.
     bool setComboIndex(int col, int row, int item);
     void clearText(const Target& t);
@@ -105,6 +121,12 @@ public:
     int dataColCnt() const;
     bool cellHasData(int col, int row) const;
 
+    // While on, each change of data reaches the views at once (an open editor
+    // takes it); turning it on sends what waits.
+    void setImmediateNotices(bool on);
+    // Sends the changes that wait for the event loop now.
+    void flushNotices();
+
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -117,15 +139,21 @@ signals:
     void linesChanged(Qt::Orientation orientation, int first, int last);
 
 private:
-    int slot(int col, int row) const { return row * (maxCols_ + 1) + col; }
+    const SpreadCellFormat& formatOf(const Cell& c, int col) const { return c.own ? *c.own : *cols_[col].format; }
+    // The cell to write, its row's cells made if the row kept none.
+    Cell& writable(int col, int row);
+    // Cells for the columns at..at+count-1 just added to a row.
+    void insertRowCells(int row, int at, int count);
     void notifyCells(int col1, int row1, int col2, int row2);
-    void resolveCombo(Cell& c) const;
 
     int maxRows_ = 0;
     int maxCols_ = 0;
     bool protect_ = true;
-    std::vector<Cell> cells_;
+    std::vector<std::vector<Cell>> cells_;  // by row; empty: every cell blank with its column's format
     std::vector<Line> rows_;
     std::vector<Line> cols_;
     FormatPtr sheet_;
+    SpreadTarget pending_;  // changed cells the views have not heard of
+    bool queued_ = false;
+    bool immediate_ = false;
 };

@@ -219,7 +219,7 @@ QString normalizeData(const SpreadCellFormat& f, const QString& input, bool* ok)
                 *ok = false;
             return QString();
         }
-        const int decimals = f.cellType == TypeInteger ? 0 : f.floatDecimalPlaces;
+        const int decimals = numberDecimals(f);
         return plainNumber(roundHalfAway(v, decimals), decimals);
     }
     case TypeDate: {
@@ -234,6 +234,8 @@ QString normalizeData(const SpreadCellFormat& f, const QString& input, bool* ok)
         const QString t = input.trimmed();
         if (t.isEmpty())
             return QString();
+        if (t == QLatin1String("1") || t == QLatin1String("0"))
+            return t;
         if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return QStringLiteral("1");
         double v = 0;
@@ -270,30 +272,7 @@ QString displayText(const SpreadCellFormat& f, const QString& data)
         double v = 0;
         if (!parseNumber(data, &v))
             return data;
-        const int decimals = qBound(0, f.floatDecimalPlaces, 10);
-        const double r = roundHalfAway(v, decimals);
-        QString s = QString::number(std::fabs(r), 'f', decimals);
-        QString intPart = s, frac;
-        const int dot = s.indexOf(QLatin1Char('.'));
-        if (dot >= 0) {
-            intPart = s.left(dot);
-            frac = s.mid(dot + 1);
-        }
-        if (f.floatSeparator)
-            intPart = groupDigits(intPart, f.floatSepChar);
-        QString out;
-        bool allZero = true;
-        for (QChar c : s)
-            allZero = allZero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
-        const bool negative = r < 0 && !allZero;
-        if (negative)
-            out += QLatin1Char('-');
-        if (f.floatMoney)
-            out += f.floatCurrencyChar;
-        out += intPart;
-        if (decimals > 0)
-            out += f.floatDecimalChar + frac;
-        return out;
+        return displayNumber(f, v);
     }
     case TypeDate: {
         if (data.size() != 8)
@@ -327,6 +306,78 @@ QString editText(const SpreadCellFormat& f, const QString& data)
     if (f.cellType == TypeDate)
         return displayText(f, data);
     return data;
+}
+
+int numberDecimals(const SpreadCellFormat& f)
+{
+    return f.cellType == TypeInteger ? 0 : f.floatDecimalPlaces;
+}
+
+namespace {
+
+// Below 2^52 a number rounded to d decimals (d up to 10) is the double
+// nearest to its d-decimal text, so that text reads back as the same number.
+constexpr double kExactDecimals = 4503599627370496.0;
+
+}  // namespace
+
+bool roundNumber(const SpreadCellFormat& f, double v, double* rounded)
+{
+    const int decimals = numberDecimals(f);
+    double r = roundHalfAway(v, decimals);
+    if (r == 0)
+        r = 0;  // no negative zero
+    *rounded = r;
+    return decimals >= 0 && decimals <= 10 && std::isfinite(r)
+        && std::fabs(r * std::pow(10.0, decimals)) < kExactDecimals;
+}
+
+bool roundsAsItsText(const SpreadCellFormat& f, double v)
+{
+    const int decimals = numberDecimals(f);
+    if (decimals < 0 || decimals > 10 || !std::isfinite(v))
+        return false;
+    const double scaled = std::fabs(v * std::pow(10.0, decimals));
+    if (scaled >= kExactDecimals)
+        return false;
+    // The 15-digit text lies within a few parts in 10^15 of v: only a tie
+    // that close can round the two apart.
+    return std::fabs(scaled - std::floor(scaled) - 0.5) > (scaled + 1) * 1e-13;
+}
+
+QString numberData(const SpreadCellFormat& f, double rounded)
+{
+    return plainNumber(rounded, numberDecimals(f));
+}
+
+QString displayNumber(const SpreadCellFormat& f, double v)
+{
+    if (f.cellType != TypeFloat)
+        return numberData(f, v);
+    const int decimals = qBound(0, f.floatDecimalPlaces, 10);
+    const double r = roundHalfAway(v, decimals);
+    QString s = QString::number(std::fabs(r), 'f', decimals);
+    QString intPart = s, frac;
+    const int dot = s.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        intPart = s.left(dot);
+        frac = s.mid(dot + 1);
+    }
+    if (f.floatSeparator)
+        intPart = groupDigits(intPart, f.floatSepChar);
+    QString out;
+    bool allZero = true;
+    for (QChar c : s)
+        allZero = allZero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
+    const bool negative = r < 0 && !allZero;
+    if (negative)
+        out += QLatin1Char('-');
+    if (f.floatMoney)
+        out += f.floatCurrencyChar;
+    out += intPart;
+    if (decimals > 0)
+        out += f.floatDecimalChar + frac;
+    return out;
 }
 
 }  // namespace spread

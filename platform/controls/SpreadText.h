@@ -33,4 +33,23 @@ QString displayText(const SpreadCellFormat& format, const QString& data);
 // currency sign); other types their data.
 QString editText(const SpreadCellFormat& format, const QString& data);
 
+// Number (float and integer) cells keep their datum as a number: the input
+// rounded as normalizeData rounds it, its plain text and shown text made from
+// it when asked for. A rounded number too large for its plain text to read
+// back as the same number is kept as that text instead.
+
+// The decimals a number cell rounds to (0 for integer cells).
+int numberDecimals(const SpreadCellFormat& format);
+// Rounds v to the cell's decimals (half away from zero, no negative zero);
+// false when the result is to be kept as its text (numberData) instead.
+bool roundNumber(const SpreadCellFormat& format, double v, double* rounded);
+// Whether rounding v gives what rounding its text as CStr writes it (15
+// significant digits) gives: false only near a rounding tie and for numbers
+// beyond the decimals' precision.
+bool roundsAsItsText(const SpreadCellFormat& format, double v);
+// The plain text of a rounded number, as normalizeData writes it.
+QString numberData(const SpreadCellFormat& format, double rounded);
+// The text a number cell shows for its rounded number.
+QString displayNumber(const SpreadCellFormat& format, double rounded);
+
 }  // namespace spread

@@ -78,6 +78,88 @@ TEST(SpreadGrid, WholeColumnSettingsReachRowsAddedLater)
     EXPECT_EQ(g.getTextAt(2, 5), QStringLiteral("2.3"));
 }
 
+// Rows set as a whole give their format to the columns added later; the
+// rows never set so give the sheet's, and columns set as a whole keep theirs.
+TEST(SpreadGrid, NewColumnsTakeTheFormatOfRowsSetAsAWhole)
+{
+    SpreadGrid g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    at(g, -1, 2);
+    g.setBackColor(255);
+    at(g, 1, -1);
+    g.setCellType(TypeFloat);
+    g.setMaxCols(4);
+    g.setTextAt(1, 3, QStringLiteral("x"));
+    at(g, 2, 1);
+    g.setAction(ActionInsertCol);
+    struct Case {
+        int col, row, type, back;
+    };
+    const Case cases[] = {
+        {1, 2, TypeFloat, 255}, {1, 3, TypeFloat, ColorWindow}, {2, 2, TypeEdit, 255},  // inserted
+        {2, 3, TypeEdit, ColorWindow}, {4, 2, TypeEdit, 255}, {4, 1, TypeEdit, ColorWindow},
+    };
+    for (const Case& c : cases) {
+        at(g, c.col, c.row);
+        EXPECT_EQ(g.cellType(), c.type) << c.col << "," << c.row;
+        EXPECT_EQ(g.backColor(), c.back) << c.col << "," << c.row;
+    }
+
+    // A row set as a whole before the sheet had columns.
+    SpreadGrid h;
+    h.setMaxRows(2);
+    at(h, -1, 1);
+    h.setForeColor(255);
+    h.setMaxCols(2);
+    at(h, 2, 1);
+    EXPECT_EQ(h.foreColor(), 255);
+    at(h, 2, 2);
+    EXPECT_EQ(h.foreColor(), ColorWindowText);
+}
+
+// A whole column's new type reads again the data its rows already hold,
+// cells with settings of their own and cells with the column's alike; the
+// rows without data stay empty.
+TEST(SpreadGrid, WholeColumnTypesConvertTheDataAlreadyThere)
+{
+    SpreadGrid g;
+    g.setMaxCols(2);
+    g.setMaxRows(5);
+    g.setTextAt(1, 1, QStringLiteral("1234.567"));
+    g.setTextAt(1, 2, QStringLiteral("-0.25"));
+    g.setTextAt(1, 4, QStringLiteral("abc"));
+    at(g, 1, 2);
+    g.setLock(true);  // a format of its own
+    struct Step {
+        int type;
+        int decimals;  // float cells; -1 unchanged
+        const char* rows;  // the data of rows 1 to 5, "." empty
+    };
+    const Step steps[] = {
+        {TypeFloat, -1, "1234.57 -0.25 . . ."},
+        {TypeFloat, 1, "1234.6 -0.3 . . ."},  // half away from zero
+        {TypeEdit, -1, "1234.6 -0.3 . . ."},
+        {TypeInteger, -1, "1235 0 . . ."},
+        {TypeButton, -1, ". . . . ."},
+    };
+    at(g, 1, -1);
+    for (const Step& s : steps) {
+        g.setCellType(s.type);
+        if (s.decimals >= 0)
+            g.setTypeFloatDecimalPlaces(s.decimals);
+        QStringList seen;
+        for (int r = 1; r <= 5; ++r) {
+            const QString v = g.getTextAt(1, r);
+            seen << (v.isEmpty() ? QStringLiteral(".") : v);
+        }
+        EXPECT_EQ(seen.join(QLatin1Char(' ')), QString::fromLatin1(s.rows)) << s.type << " " << s.decimals;
+    }
+    at(g, 1, 2);
+    EXPECT_TRUE(g.lock());
+    EXPECT_EQ(g.cellType(), TypeButton);
+}
+
 TEST(SpreadGrid, BlockModeActsOnTheBlockOnly)
 {
     SpreadGrid g;
@@ -389,6 +471,26 @@ TEST(SpreadGrid, SortsRowsByAColumn)
     const char* order[] = {"3", "1", "5", "2", "4"};  // numbers, texts, then empty
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(g.getTextAt(2, r), QString::fromLatin1(order[r - 1])) << r;
+}
+
+TEST(SpreadGrid, SortsNumberCellsByValue)
+{
+    SpreadGrid g;
+    g.setMaxCols(2);
+    g.setMaxRows(5);
+    at(g, 1, -1);
+    g.setCellType(TypeFloat);
+    const char* keys[] = {"10", "-1.5", "", "2.25", "0"};
+    for (int r = 1; r <= 5; ++r) {
+        g.setTextAt(1, r, QString::fromLatin1(keys[r - 1]));
+        g.setTextAt(2, r, QString::number(r));
+    }
+    g.sortRows(1, false);
+    const char* order[] = {"1", "4", "5", "2", "3"};  // descending, the empty cell last
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(g.getTextAt(2, r), QString::fromLatin1(order[r - 1])) << r;
+        EXPECT_EQ(g.getTextAt(1, r), QString::fromLatin1(keys[order[r - 1][0] - '1'])) << r;
+    }
 }
 
 TEST(SpreadGrid, HeaderTextsAreTheCellsOfRowAndColumnZero)

@@ -473,3 +473,45 @@ TEST_F(GridWindow, InputMethodTextIsTypedIntoTheCell)
         EXPECT_EQ(data(c.col, c.row), QString::fromUtf8(c.data)) << c.composed;
     }
 }
+
+// What the program changes reaches the view as one notice per turn of the
+// event loop; while an editor is open each change goes at once, and a block
+// of changes around the edited cell leaves what is being typed alone.
+TEST_F(GridWindow, ChangesReachTheViewInBlocksAndLeaveTheEditorAlone)
+{
+    std::vector<QRect> notices;  // grid numbering
+    QObject::connect(grid->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b) {
+                         notices.emplace_back(QPoint(a.column() + 1, a.row() + 1), QPoint(b.column() + 1, b.row() + 1));
+                     });
+    grid->setTextAt(1, 1, QStringLiteral("a"));
+    grid->setTextAt(3, 2, QStringLiteral("b"));
+    grid->setTextAt(2, 4, QStringLiteral("c"));
+    EXPECT_TRUE(notices.empty());
+    QApplication::processEvents();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], QRect(QPoint(1, 1), QPoint(3, 4)));
+
+    activate(2, 2);
+    keys::type(QStringLiteral("xyz"));
+    ASSERT_TRUE(grid->editMode());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    notices.clear();
+    grid->setTextAt(1, 1, QStringLiteral("d"));
+    grid->setTextAt(3, 3, QStringLiteral("e"));
+    EXPECT_EQ(notices.size(), 2u);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->text(), QStringLiteral("xyz"));
+    grid->setTextAt(2, 2, QStringLiteral("set"));  // the edited cell's own change shows
+    EXPECT_EQ(editor->text(), QStringLiteral("set"));
+    keys::enter();
+    EXPECT_FALSE(grid->editMode());
+    EXPECT_EQ(data(2, 2), QStringLiteral("set"));
+
+    notices.clear();
+    grid->setTextAt(4, 1, QStringLiteral("f"));
+    EXPECT_TRUE(notices.empty());  // blocks again once the editor is gone
+    QApplication::processEvents();
+    EXPECT_EQ(notices.size(), 1u);
+}
