@@ -1,5 +1,6 @@
 #include "common/widgets/ClaSpread.h"
 
+#include "platform/controls/SpreadCellFormat.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
@@ -32,10 +33,14 @@ private:
     bool saved_;
 };
 
+// The items of the addressed combo cell as its tab-separated list reads (a
+// lone empty item is no item). The address has been checked.
 QStringList comboItems(const SpreadGrid& g)
 {
-    const QString list = g.typeComboBoxList();
-    return list.isEmpty() ? QStringList() : list.split(QLatin1Char('\t'));
+    const QStringList& items = g.sheet()->readFormat(g.col(), g.row()).comboItems;
+    if (items.size() == 1 && items.front().isEmpty())
+        return QStringList();
+    return items;
 }
 
 // The selected item of a combo cell; none when nothing (or a place past the
@@ -64,6 +69,25 @@ int nearestShown(int from, int last, IsHidden isHidden)
     return -1;
 }
 
+// Numbers the grid takes as numbers, whose text is what CStr writes.
+bool isPlainNumber(const vb::Variant& v)
+{
+    switch (v.type()) {
+    case vb::VarType::Double:
+    case vb::VarType::Long:
+    case vb::VarType::Integer:
+    case vb::VarType::Byte:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double variantNumber(const vb::Variant& v)
+{
+    return v.type() == vb::VarType::Double ? v.doubleValue() : static_cast<double>(v.intValue());
+}
+
 QString variantText(const vb::Variant& v)
 {
     if (v.isNull() || v.isEmpty())
@@ -79,7 +103,42 @@ void ClaSpread::Table::reset(int r, int c)
 {
     rows = r;
     cols = c;
-    texts.assign(static_cast<size_t>(r + 1) * (c + 1), QString());
+    lines.clear();
+}
+
+void ClaSpread::Table::limit(int r, int c)
+{
+    rows = r;
+    cols = c;
+    if (lines.size() > static_cast<size_t>(std::max(r, 0)) + 1)
+        lines.resize(static_cast<size_t>(std::max(r, 0)) + 1);
+    for (std::vector<QString>& line : lines)
+        if (line.size() > static_cast<size_t>(std::max(c, 0)) + 1)
+            line.resize(static_cast<size_t>(std::max(c, 0)) + 1);
+}
+
+const QString& ClaSpread::Table::text(int col, int row) const
+{
+    static const QString none;
+    if (static_cast<size_t>(row) >= lines.size() || static_cast<size_t>(col) >= lines[row].size())
+        return none;
+    return lines[row][col];
+}
+
+void ClaSpread::Table::put(int col, int row, const QString& text)
+{
+    if (static_cast<size_t>(row) >= lines.size()) {
+        if (text.isEmpty())
+            return;
+        lines.resize(static_cast<size_t>(row) + 1);
+    }
+    std::vector<QString>& line = lines[row];
+    if (static_cast<size_t>(col) >= line.size()) {
+        if (text.isEmpty())
+            return;
+        line.resize(static_cast<size_t>(col) + 1);
+    }
+    line[col] = text;
 }
 
 SpreadGrid& ClaSpread::attached() const
@@ -156,23 +215,13 @@ std::int32_t ClaSpread::MaxRows() const
     return attached().maxRows();
 }
 
-void ClaSpread::resize(Table& table, int rows, int cols)
-{
-    Table next;
-    next.reset(rows, cols);
-    for (int r = 1; r <= std::min(rows, table.rows); ++r)
-        for (int c = 1; c <= std::min(cols, table.cols); ++c)
-            next.at(c, r) = table.at(c, r);
-    table = std::move(next);
-}
-
 void ClaSpread::setMaxRows(std::int32_t count)
 {
     SpreadGrid& g = attached();
     if (count < 0)
         vb::raise(vb::ErrInvalidProperty);
-    resize(tags_, count, g.maxCols());
-    resize(tips_, count, g.maxCols());
+    tags_.limit(count, g.maxCols());
+    tips_.limit(count, g.maxCols());
     g.setMaxRows(count);
 }
 
@@ -181,8 +230,8 @@ void ClaSpread::setMaxCols(std::int32_t count)
     SpreadGrid& g = attached();
     if (count < 0)
         vb::raise(vb::ErrInvalidProperty);
-    resize(tags_, g.maxRows(), count);
-    resize(tips_, g.maxRows(), count);
+    tags_.limit(g.maxRows(), count);
+    tips_.limit(g.maxRows(), count);
     g.setMaxCols(count);
 }
 
@@ -198,7 +247,7 @@ void ClaSpread::putText(Table& table, int col, int row, const QString& text)
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
             if (table.has(c, r))
-                table.at(c, r) = text;
+                table.put(c, r, text);
 }
 
 QString ClaSpread::getText(const Table& table, int col, int row) const
@@ -214,7 +263,7 @@ QString ClaSpread::getText(const Table& table, int col, int row) const
         row = resolveRow(row);
     if (col < 1 || col > g.maxCols() || row < 1 || row > g.maxRows() || !table.has(col, row))
         return QString();
-    return table.at(col, row);
+    return table.text(col, row);
 }
 
 QString ClaSpread::CellToolTipText(std::int32_t col, std::int32_t row) const
@@ -523,6 +572,9 @@ void ClaSpread::setCellText(std::int32_t col, std::int32_t row, const vb::Varian
 double ClaSpread::CellValue(std::int32_t col, std::int32_t row) const
 {
     const SpreadGrid& g = at(col, row);
+    double number = 0;
+    if (g.col() >= 0 && g.row() >= 0 && g.sheet()->number(g.col(), g.row(), &number))
+        return number;  // what Val reads from the number's plain text
     const QString text = g.cellType() == TypeCheckBox ? g.value() : g.getTextAt(g.col(), g.row());
     return vb::Val(text);
 }
@@ -531,6 +583,11 @@ void ClaSpread::setCellValue(std::int32_t col, std::int32_t row, const vb::Varia
 {
     const SingleCell single(attached());
     SpreadGrid& g = at(col, row);
+    if (g.col() >= 0 && g.row() >= 0 && isPlainNumber(value)) {
+        // The number goes in as a number; only a cell that keeps text makes one.
+        g.setNumberAt(g.col(), g.row(), variantNumber(value));
+        return;
+    }
     if (g.cellType() == TypeCheckBox)
         g.setValue(variantText(value));
     else

@@ -120,15 +120,18 @@ public:
     void SetupCellMaxWidth(std::int32_t col, std::int32_t row, double width);
 
 private:
-    // Tag or tool-tip texts of rows 0..rows and columns 0..cols.
+    // Tag or tool-tip texts of rows 1..rows and columns 1..cols; storage
+    // grows only with the texts given (header cells read empty and keep none).
     struct Table {
         int rows = -1;
         int cols = -1;
-        std::vector<QString> texts;
+        std::vector<std::vector<QString>> lines;  // by row, each as long as its last text needs
         void reset(int r, int c);
-        bool has(int col, int row) const { return col >= 0 && row >= 0 && col <= cols && row <= rows; }
-        QString& at(int col, int row) { return texts[static_cast<size_t>(row) * (cols + 1) + col]; }
-        const QString& at(int col, int row) const { return texts[static_cast<size_t>(row) * (cols + 1) + col]; }
+        // New bounds; the texts beyond them are dropped.
+        void limit(int r, int c);
+        bool has(int col, int row) const { return col >= 1 && row >= 1 && col <= cols && row <= rows; }
+        const QString& text(int col, int row) const;
+        void put(int col, int row, const QString& text);
     };
 
     // The attached grid; raises 91 when there is none.
@@ -142,7 +145,6 @@ private:
     int resolveRow(int row) const;
     void putText(Table& table, int col, int row, const QString& text);
     QString getText(const Table& table, int col, int row) const;
-    static void resize(Table& table, int rows, int cols);
     // Copies value and colours of every cell of line source to line dest:
     // rows for Qt::Vertical, columns for Qt::Horizontal (as the headers run).
     void copyCells(Qt::Orientation line, int dest, int source);

@@ -9,6 +9,7 @@
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
 #include "support/ErrorOf.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace spread;
 
@@ -203,6 +206,39 @@ TEST_F(Wrapper, CellValueReadsNumbersAsValDoes)
     EXPECT_EQ(spd.CellValue(2, 10), 7);
     spd.setCellText(2, -1, vb::Variant(QStringLiteral("all")));
     EXPECT_EQ(spd.CellText(2, 1), QStringLiteral("all"));
+}
+
+// A number goes into the grid as a number but ends as its text (CStr, 15
+// digits) would: rounded as that text rounds, kept as the text beyond the
+// decimals' precision, and read back as Val reads that text.
+TEST_F(Wrapper, NumbersAreKeptAsTheirTextWouldBe)
+{
+    spd.SetupCellTypeFloat(2, -1, 1, QStringLiteral("1E+300"), QStringLiteral("-1E+300"), 2, false, true);
+    spd.SetupCellTypeFloat(3, -1, 1, QStringLiteral("1E+300"), QStringLiteral("-1E+300"), 0, false, false);
+    grid.setCol(4);
+    grid.setRow(-1);
+    grid.setCellType(TypeInteger);
+    const vb::Variant numbers[] = {
+        vb::Variant(1234.25), vb::Variant(1.005), vb::Variant(2.675), vb::Variant(-0.125), vb::Variant(-0.001),
+        vb::Variant(0.1 + 0.2), vb::Variant(1e-7), vb::Variant(-2.5), vb::Variant(123456789012345.67),
+        vb::Variant(1e20), vb::Variant(std::int32_t(-7)), vb::Variant(std::int16_t(12)),
+        vb::Variant(std::nextafter(1.005, 2.0)),
+    };
+    for (int col = 1; col <= 4; ++col) {
+        for (const vb::Variant& v : numbers) {
+            spd.setCellValue(col, 1, v);
+            grid.setTextAt(col, 2, vb::CStr(v.toDouble()));  // the text path
+            const QString label = QStringLiteral("col %1: %2").arg(col).arg(v.toString());
+            EXPECT_EQ(grid.getTextAt(col, 1), grid.getTextAt(col, 2)) << label.toStdString();
+            EXPECT_EQ(spd.CellText(col, 1), spd.CellText(col, 2)) << label.toStdString();
+            EXPECT_EQ(spd.CellValue(col, 1), vb::Val(grid.getTextAt(col, 2))) << label.toStdString();
+        }
+    }
+    // Just above the double of 1.005, whose text is "1.005" again: that rounds down.
+    spd.setCellValue(2, 3, vb::Variant(std::nextafter(1.005, 2.0)));
+    EXPECT_EQ(spd.CellText(2, 3), QStringLiteral("1.00"));
+    spd.setCellValue(4, 3, vb::Variant(-2.5));
+    EXPECT_EQ(spd.CellValue(4, 3), -3);
 }
 
 TEST_F(Wrapper, ButtonCellsTakeTheirCaptionAsText)
