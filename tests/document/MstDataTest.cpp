@@ -257,3 +257,50 @@ TEST(MstDates, MonthsBetweenAndFirstDaysOfMonths)
     EXPECT_THROW(DiffMonths("x", "2020/01/01"), vb::VbError);
     EXPECT_THROW(RoundDateToMonth("2020/13/45", 0), vb::VbError);
 }
+
+TEST_F(MstData, CopyingAKindReplacesItInTheOtherMaster)
+{
+    openMaster();
+    ASSERT_TRUE(CreateMstDB(dir.file("other")));
+    dao::Database other;
+    ASSERT_TRUE(OpenDB(other, dir.file("other/QsMST.mdb"), false));
+    db.execute("INSERT INTO T_TANTO (F_CODE, F_KBN, F_ROW, F_COL1) VALUES (40, 0, 1, ?), (12, 0, 2, ?)",
+               {vb::Variant(QString("鈴木")), vb::Variant(QString("佐藤"))});
+    other.execute("INSERT INTO T_TANTO (F_CODE, F_KBN, F_ROW, F_COL1) VALUES (1, 0, 1, 'x')");
+
+    EXPECT_EQ(CopyMstKind(db, other, 4, "元の場所", "2024/11/06 09:05:07"), 4);
+    dao::Recordset rs = other.openSnapshot("SELECT F_CODE || ':' || F_COL1 FROM T_TANTO ORDER BY F_ROW");
+    EXPECT_EQ(rs.value(0).toString(), "40:鈴木");
+    rs.moveNext();
+    EXPECT_EQ(rs.value(0).toString(), "12:佐藤");
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    rs = other.openSnapshot("SELECT F_KEY, F_FOLDER, F_DELETE FROM T_PROPATY WHERE F_CODE = 4");
+    EXPECT_EQ(rs.value(0).toString(), "担当者");
+    EXPECT_EQ(rs.value(1).toString(), "元の場所");
+    EXPECT_EQ(rs.value(2).toString(), "2024/11/06 09:05:07");
+    rs.close();
+
+    // No registry row in the source: nothing changes.
+    db.execute("DELETE FROM T_PROPATY WHERE F_CODE = 3");
+    EXPECT_EQ(CopyMstKind(db, other, 3, "", ""), 0);
+    rs = other.openSnapshot("SELECT COUNT(*) FROM T_SIKAKU");
+    EXPECT_EQ(rs.value(0).toLong(), 2);
+    rs.close();
+    CloseDB(other);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MstData, CopyingAKindOntoItsOwnMasterChangesNothing)
+{
+    openMaster();
+    CloseDB(db);
+    // The opener names the master folder's database for both folders.
+    EXPECT_EQ(CopyMstTable(dir.file("data1"), dir.file("data2"), 7, "", ""), 0);  // no such source folder
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(CopyMstTable(MstFolder(), dir.file("data2"), 7, "", ""), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "コピー元とコピー先が同じマスタのため、コピーしませんでした。");
+    ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", false));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM T_TIMOKU"), 6);
+}
