@@ -4,6 +4,7 @@
 #include "db/MduDBCom.h"
 #include "document/DbVersion.h"
 #include "document/MstLadder.h"
+#include "document/ReportLadder.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Transaction.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-std::vector<LadderStep> hyokaSteps(bool /*totenDefault*/)
+std::vector<LadderStep> hyokaSteps(bool totenDefault)
 {
-    return {};
+    return ReportLadderSteps(totenDefault);
 }
 
 std::vector<LadderStep> mstH01Steps()
