@@ -1,5 +1,5 @@
 // Master lists in combo and list controls, and the fixed digit and rounding choices.
-#include "common/widgets/MstListControls.h"
+#include "masters/MstListControls.h"
 
 #include "db/MduDBCom.h"
 #include "platform/controls/ComboBox.h"

@@ -1,4 +1,4 @@
-#include "common/widgets/MstListControls.h"
+#include "masters/MstListControls.h"
 
 #include "document/MstLookup.h"
 #include "platform/controls/ComboBox.h"
