@@ -23,7 +23,7 @@ cpu_seconds() {
         BEGIN { printf "%.1f", sec(u) + sec(s) }'
 }
 build_cpu=$(awk -v a="$(cpu_seconds "$cpu_after")" -v b="$(cpu_seconds "$cpu_before")" 'BEGIN { printf "%.1f", a - b }')
-if [ -d "$root/.git" ]; then
+if [ -d "$root/.git" ] && command -v git >/dev/null; then
     lines=$(cd "$root" && git ls-files -z -- '*.cpp' '*.h' | xargs -0 cat | wc -l)
 else
     lines=$(find "$root" -path "$build" -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l)
