@@ -76,7 +76,8 @@ Database Database::create(const QString& path)
 Database Database::open(const QString& path, bool exclusive, bool readOnly)
 {
     auto conn = Connection::acquire(path, Connection::Mode::Open, exclusive, readOnly);
-    return Database(std::move(conn), readOnly || conn->isReadOnly());
+    const bool handleReadOnly = readOnly || conn->isReadOnly();  // read before the move below
+    return Database(std::move(conn), handleReadOnly);
 }
 
 bool Database::isOpen() const
