@@ -162,9 +162,9 @@ TEST_F(DbVersion, AFailingStepLeavesTheFileAsItWasAndARerunMovesDataOnce)
 
 TEST_F(DbVersion, EmptyLaddersOfTheThreeKindsRunNothing)
 {
-    // The standard-lot and master ladders have their steps (MstLadderTest).
+    // The ladders of the three kinds have their steps (MstLadderTest, ReportLadderTest).
     stamp("1", "0", "0");
-    EXPECT_TRUE(ConvertHyokaDB(db, false));
+    EXPECT_TRUE(RunUpgradeLadder(db, {}));
     EXPECT_EQ(stored(), MakeVersionKey(1, 0, 0));
     SetDBVersion(db);
     EXPECT_EQ(stored(), programKey());
