@@ -1,0 +1,365 @@
+// Times the record layer against SQLite's C API doing the same work on the
+// same table (T_JIREI, made by the same CREATE statements): insert, read all,
+// seek by key, the keyed reader, update of every row and a delete-and-re-add
+// save of 200 lines. Runs alternate in one process; the median is printed
+// with the ratio bare / ours, at 10,000 rows and at 4x and 16x.
+#include "db/TableSchema.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/SqlFunctions.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/Transaction.h"
+#include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
+#include "records/ClsTJirei.h"
+#include "records/SchemaRegistry.h"
+
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+constexpr int kCols = 25;
+constexpr int kLines = 200;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// The values of row i, the same for both sides.
+vb::Variant valueOf(int col, int i)
+{
+    switch (col) {
+    case 0: return vb::Variant(std::int32_t(i));                 // F_CODE
+    case 1: return vb::Variant(std::int32_t(1));                 // F_LINK_CODE
+    case 2: return vb::Variant(std::int32_t(i));                 // F_BUKKEN_CODE
+    case 3: return vb::Variant(std::int32_t(1));                 // F_ROW
+    case 4: case 6: return vb::Variant(QStringLiteral("管理%1").arg(i));
+    case 9: return vb::Variant(QStringLiteral("A"));
+    case 12: return vb::Variant(QStringLiteral("令和"));
+    case 14: case 15: case 17: return vb::Variant(std::int16_t(i % 12));
+    case 10: case 16: case 19: case 20: case 21: case 22: case 23: case 24:
+        return vb::Variant(i * 1.5);
+    default: return vb::Variant(std::int32_t(i % 1000));
+    }
+}
+
+vb::Variant bareRead(sqlite3_stmt* s, int c)
+{
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER: return vb::Variant(static_cast<std::int32_t>(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT: return vb::Variant(sqlite3_column_double(s, c));
+    case SQLITE_TEXT:
+        return vb::Variant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                             sqlite3_column_bytes(s, c)));
+    default: return vb::Variant::null();
+    }
+}
+
+void bareBind(sqlite3_stmt* s, int index1, const vb::Variant& v)
+{
+    switch (v.type()) {
+    case vb::VarType::Integer:
+    case vb::VarType::Long: sqlite3_bind_int64(s, index1, v.intValue()); break;
+    case vb::VarType::Double: sqlite3_bind_double(s, index1, v.doubleValue()); break;
+    case vb::VarType::String: {
+        const QByteArray u = v.stringValue().toUtf8();
+        sqlite3_bind_text(s, index1, u.constData(), u.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    default: sqlite3_bind_null(s, index1); break;
+    }
+}
+
+struct Bare {
+    sqlite3* db = nullptr;
+    explicit Bare(const QString& path, const QStringList& creates)
+    {
+        sqlite3_open(path.toUtf8().constData(), &db);
+        // The text columns are declared with the layer's collation: the same CREATE needs it.
+        dao::SqlFunctions::registerOn(db);
+        exec("PRAGMA journal_mode = DELETE");
+        for (const QString& sql : creates)
+            exec(sql.toUtf8().constData());
+    }
+    ~Bare() { sqlite3_close(db); }
+    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    sqlite3_stmt* prepare(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        return s;
+    }
+    void readRow(sqlite3_stmt* s, std::vector<vb::Variant>& row)
+    {
+        row.resize(kCols);
+        for (int c = 0; c < kCols; ++c)
+            row[c] = bareRead(s, c);
+    }
+
+    void insert(int n)
+    {
+        exec("BEGIN");
+        sqlite3_stmt* s = prepare("INSERT INTO T_JIREI VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,"
+                                  "?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,?25)");
+        for (int i = 1; i <= n; ++i) {
+            for (int c = 0; c < kCols; ++c)
+                bareBind(s, c + 1, valueOf(c, i));
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        exec("COMMIT");
+    }
+    std::size_t readAll()
+    {
+        const std::size_t before = heapInUse();
+        std::vector<std::vector<vb::Variant>> rows;
+        sqlite3_stmt* s = prepare("SELECT * FROM T_JIREI");
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            rows.emplace_back();
+            readRow(s, rows.back());
+        }
+        const std::size_t used = heapInUse() - before;
+        sqlite3_finalize(s);
+        return used;
+    }
+    void seek(int n)
+    {
+        exec("BEGIN");
+        sqlite3_stmt* s = prepare("SELECT * FROM T_JIREI WHERE F_CODE = ?1");
+        std::vector<vb::Variant> row;
+        for (int i = 1; i <= n; ++i) {
+            sqlite3_bind_int(s, 1, i);
+            if (sqlite3_step(s) == SQLITE_ROW)
+                readRow(s, row);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        exec("COMMIT");
+    }
+    void linkRow(int n)
+    {
+        sqlite3_stmt* s = prepare("SELECT * FROM T_JIREI WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2 "
+                                  "ORDER BY F_LINK_CODE, F_BUKKEN_CODE, F_ROW LIMIT 1");
+        std::vector<vb::Variant> row;
+        for (int i = 1; i <= n; ++i) {
+            sqlite3_bind_int(s, 1, 1);
+            sqlite3_bind_int(s, 2, i);
+            if (sqlite3_step(s) == SQLITE_ROW)
+                readRow(s, row);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    }
+    void update(int n)
+    {
+        exec("BEGIN");
+        sqlite3_stmt* s = prepare("UPDATE T_JIREI SET F_JIREI_KAKAKU = ?1 WHERE F_CODE = ?2");
+        for (int i = 1; i <= n; ++i) {
+            sqlite3_bind_double(s, 1, i * 2.0);
+            sqlite3_bind_int(s, 2, i);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        exec("COMMIT");
+    }
+    void lines(int n)
+    {
+        sqlite3_stmt* del = prepare("DELETE FROM T_JIREI WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2");
+        sqlite3_stmt* max = prepare("SELECT max(F_CODE) FROM T_JIREI");
+        sqlite3_stmt* ins = prepare("INSERT INTO T_JIREI VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,"
+                                    "?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,?25)");
+        for (int owner = 1; owner <= n / kLines; ++owner) {
+            exec("BEGIN");
+            sqlite3_bind_int(del, 1, 2);
+            sqlite3_bind_int(del, 2, owner);
+            sqlite3_step(del);
+            sqlite3_reset(del);
+            for (int line = 1; line <= kLines; ++line) {
+                sqlite3_step(max);
+                const int code = sqlite3_column_int(max, 0) + 1;
+                sqlite3_reset(max);
+                for (int c = 0; c < kCols; ++c)
+                    bareBind(ins, c + 1, valueOf(c, line));
+                sqlite3_bind_int(ins, 1, code);
+                sqlite3_bind_int(ins, 2, 2);
+                sqlite3_bind_int(ins, 3, owner);
+                sqlite3_bind_int(ins, 4, line);
+                sqlite3_step(ins);
+                sqlite3_reset(ins);
+            }
+            exec("COMMIT");
+        }
+        sqlite3_finalize(del);
+        sqlite3_finalize(max);
+        sqlite3_finalize(ins);
+    }
+};
+
+struct Ours {
+    dao::Database db;
+
+    void insert(int n)
+    {
+        dao::Transaction tx(db);
+        dao::Recordset rs = db.openTable(QStringLiteral("T_JIREI"));
+        for (int i = 1; i <= n; ++i) {
+            rs.addNew();
+            for (int c = 0; c < kCols; ++c)
+                rs.setValue(c, valueOf(c, i));
+            rs.update();
+        }
+        rs.close();
+        tx.commit();
+    }
+    std::size_t readAll()
+    {
+        const std::size_t before = heapInUse();
+        std::vector<ClsTJirei> rows;
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT * FROM T_JIREI"));
+        while (!rs.eof()) {
+            rows.emplace_back();
+            rows.back().RsToObj(rs);
+            rs.moveNext();
+        }
+        return heapInUse() - before;
+    }
+    void seek(int n)
+    {
+        dao::Transaction tx(db);
+        dao::Recordset rs = db.openTable(QStringLiteral("T_JIREI"), true);
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        ClsTJirei row;
+        for (int i = 1; i <= n; ++i) {
+            rs.seek(QStringLiteral("="), {vb::Variant(std::int32_t(i))});
+            if (!rs.noMatch())
+                row.RsToObj(rs);
+        }
+        rs.close();
+        tx.commit();
+    }
+    void linkRow(int n)
+    {
+        ClsTJirei row;
+        for (int i = 1; i <= n; ++i)
+            row.ReadLinkRow(db, {vb::Variant(std::int32_t(1)), vb::Variant(std::int32_t(i))});
+    }
+    void update(int n)
+    {
+        dao::Transaction tx(db);
+        dao::Recordset rs = db.openTable(QStringLiteral("T_JIREI"));
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        const int price = rs.fieldIndex(QStringLiteral("F_JIREI_KAKAKU"));
+        for (int i = 1; i <= n && !rs.eof(); ++i) {
+            rs.edit();
+            rs.setValue(price, vb::Variant(i * 2.0));
+            rs.update();
+            rs.moveNext();
+        }
+        rs.close();
+        tx.commit();
+    }
+    void lines(int n)
+    {
+        for (int owner = 1; owner <= n / kLines; ++owner) {
+            std::vector<ClsTJirei> lines(kLines);
+            for (int line = 0; line < kLines; ++line) {
+                for (int c = 4; c < kCols; ++c)
+                    lines[line].COLDATA(c + 1, valueOf(c, line + 1));
+            }
+            ClsTJirei::SaveLines(db, 2, owner, std::move(lines));
+        }
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void runSize(const QTemporaryDir& dir, int n, int reps)
+{
+    const char* names[] = {"insert in one transaction", "read all rows (RsToObj)", "Seek by key in a transaction",
+                           "ReadLinkRow", "update every row", "delete-and-re-add 200 lines"};
+    std::array<std::vector<double>, 6> ours;
+    std::array<std::vector<double>, 6> bare;
+    std::size_t oursMem = 0;
+    std::size_t bareMem = 0;
+    for (int rep = 0; rep < reps; ++rep) {
+        const QString tag = QStringLiteral("%1_%2").arg(n).arg(rep);
+        Ours o{dao::Database::create(dir.filePath(QStringLiteral("ours_%1.mdb").arg(tag)))};
+        o.db.createTable(schema::toDaoTableDef(ClsTJirei::tableDef()));
+        QStringList creates;
+        {
+            dao::Recordset rs = o.db.openSnapshot(
+                QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid"));
+            for (; !rs.eof(); rs.moveNext())
+                creates << rs.value(0).stringValue();
+        }
+        Bare b(dir.filePath(QStringLiteral("bare_%1.db").arg(tag)), creates);
+        const std::array<std::function<void()>, 6> oursWork = {
+            [&] { o.insert(n); }, [&] { oursMem = o.readAll(); }, [&] { o.seek(n); },
+            [&] { o.linkRow(n); }, [&] { o.update(n); }, [&] { o.lines(n); }};
+        const std::array<std::function<void()>, 6> bareWork = {
+            [&] { b.insert(n); }, [&] { bareMem = b.readAll(); }, [&] { b.seek(n); },
+            [&] { b.linkRow(n); }, [&] { b.update(n); }, [&] { b.lines(n); }};
+        for (int w = 0; w < 6; ++w) {
+            // Alternate which side goes first, so neither always finds the caches warm.
+            for (int side = 0; side < 2; ++side) {
+                const bool oursNow = (side == 0) == (rep % 2 == 0);
+                const auto start = Clock::now();
+                (oursNow ? oursWork : bareWork)[w]();
+                (oursNow ? ours : bare)[w].push_back(msSince(start));
+            }
+        }
+    }
+    std::printf("%d rows of T_JIREI (25 columns), median of %d\n", n, reps);
+    std::printf("  %-30s %10s %10s %7s\n", "work", "ours ms", "bare ms", "ratio");
+    for (int w = 0; w < 6; ++w) {
+        const double mo = median(ours[w]);
+        const double mb = median(bare[w]);
+        std::printf("  %-30s %10.1f %10.1f %7.2f\n", names[w], mo, mb, mb / mo);
+    }
+    std::printf("  memory of the read: ours %.0f B/row, bare %.0f B/row\n", double(oursMem) / n,
+                double(bareMem) / n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::printf("dao_speed_bench: no temporary folder\n");
+        return 1;
+    }
+    const int base = argc > 1 ? std::atoi(argv[1]) : 10000;
+    try {
+        runSize(dir, base, 5);
+        runSize(dir, base * 4, 3);
+        runSize(dir, base * 16, 1);
+    } catch (const vb::VbError& e) {
+        std::printf("dao_speed_bench: error %d %s\n", e.number(), e.description().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
