@@ -1,5 +1,7 @@
 #include "document/MstLadder.h"
 
+#include "document/ReportLadder.h"
+
 #include "common/ErrorBoxes.h"
 #include "common/FileOps.h"
 #include "common/Folders.h"
@@ -67,34 +69,6 @@ void mstLadderAddField(dao::Database& db, const QString& table, const char* name
     if (type != dao::FieldType::Text && type != dao::FieldType::Memo)
         f.defaultValue = vb::Variant(QStringLiteral("0"));
     db.addField(table, f);
-}
-
-// Step 1.2.30: the price date of every standard lot as a Western date, through
-// the master's era table.
-void mstLadderFillJitenDate(dao::Database& db)
-{
-    dao::Database mst;
-    OpenProjectDB(mst, MstFolder(), QStringLiteral("M"), true);
-    struct Row {
-        vb::Variant code;
-        QString date;
-    };
-    std::vector<Row> rows;
-    {
-        dao::Recordset rs = db.openSnapshot(QStringLiteral(
-            "SELECT F_CODE, F_JITEN_NENGO, F_JITEN_NEN, F_JITEN_TUKI, F_JITEN_HI FROM T_HYOJUN"));
-        for (; !rs.eof(); rs.moveNext()) {
-            const vb::Variant& era = rs.value(1);
-            auto number = [&rs](int i) { return static_cast<std::int32_t>(CnvNumVal(rs.value(i))); };
-            rows.push_back({rs.value(0), WarekiToDate(mst, era.isNull() ? QString() : era.toString(), number(2),
-                                                      number(3), number(4))});
-        }
-    }
-    CloseDB(mst);
-    for (const Row& r : rows) {
-        db.execute(QStringLiteral("UPDATE T_HYOJUN SET F_JITEN_YYYYMMDD = ? WHERE F_CODE = ?"),
-                   {vb::Variant(r.date), r.code});
-    }
 }
 
 }  // namespace
@@ -250,7 +224,7 @@ std::vector<LadderStep> MstH01LadderSteps()
     steps.push_back({1, 2, 30, {[](dao::Database& db) {
                                     mstLadderAddField(db, kMstLadderHyojun, "F_JITEN_YYYYMMDD", FieldType::Text, 255);
                                 },
-                                [](dao::Database& db) { mstLadderFillJitenDate(db); }},
+                                [](dao::Database& db) { FillHyojunJitenDate(db); }},
                      {}});
     steps.push_back({1, 3, 6, {[](dao::Database& db) { AddFieldFromCls(db, ClsTHyojun()); }}, {}});
     steps.push_back({1, 4, 14, {[](dao::Database& db) { AddFieldFromCls(db, ClsTHyojun()); }}, {}});
