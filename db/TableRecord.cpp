@@ -350,17 +350,30 @@ const std::vector<int>& TableRecord::ordinalsFor(dao::Recordset& rs)
         const QString& known = c.fieldNames[static_cast<std::size_t>(i)];
         same = name.constData() == known.constData() || name == known;
     }
-    if (!same) {
-        c.rs = &rs;
-        c.fieldNames.clear();
-        c.fieldNames.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            c.fieldNames.push_back(rs.fieldName(i));
-        c.ordinals.assign(static_cast<std::size_t>(count_), -1);
-        for (int i = 0; i < count_; ++i)
-            c.ordinals[static_cast<std::size_t>(i)] =
-                rs.fieldIndex(QString::fromUtf8(def_->columns[i].name));
+    if (same)
+        return c.ordinals;
+    c.rs = &rs;
+    c.fieldNames.clear();
+    c.fieldNames.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        c.fieldNames.push_back(rs.fieldName(i));
+    // A loop that reads every row into a new record meets the same fields each
+    // time: the ordinals of the last set seen for this column table are reused
+    // when its field names match, so they are not looked up again per row.
+    thread_local std::unordered_map<const schema::TableDef*, OrdinalCache> lastSeen;
+    OrdinalCache& last = lastSeen[def_];
+    bool known = last.fieldNames.size() == c.fieldNames.size();
+    for (std::size_t i = 0; known && i < c.fieldNames.size(); ++i)
+        known = c.fieldNames[i].constData() == last.fieldNames[i].constData() || c.fieldNames[i] == last.fieldNames[i];
+    if (known) {
+        c.ordinals = last.ordinals;
+        return c.ordinals;
     }
+    c.ordinals.assign(static_cast<std::size_t>(count_), -1);
+    for (int i = 0; i < count_; ++i)
+        c.ordinals[static_cast<std::size_t>(i)] = rs.fieldIndex(QString::fromUtf8(def_->columns[i].name));
+    last.fieldNames = c.fieldNames;
+    last.ordinals = c.ordinals;
     return c.ordinals;
 }
 

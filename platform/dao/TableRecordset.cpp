@@ -111,6 +111,7 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr
     cols.removeFirst();
     insertSql_ = QLatin1String("INSERT INTO ") + table_ + QLatin1String(" (") + cols.join(QLatin1String(", ")) +
                  QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+    byRowidSql_ = select_ + QLatin1String(" WHERE rowid = ?1 LIMIT 1");
     setKeyParts();
     moveFirst();
 }
@@ -142,6 +143,15 @@ void TableRecordset::setKeyParts()
     }
     o.asc = QLatin1String(" ORDER BY ") + o.exprs.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
     o.desc = QLatin1String(" ORDER BY ") + desc.join(QLatin1String(", ")) + QLatin1String(" LIMIT 1");
+    // Moves and seeks "=" are most of the calls: their text is not rebuilt per call.
+    for (int d = 0; d < 2; ++d) {
+        for (int k = 0; k < static_cast<int>(o.equal.size()); ++k) {
+            QString sql = select_;
+            if (k > 0)
+                sql += QLatin1String(" WHERE ") + o.equal[k];
+            o.eqSql[d] << sql + (d ? o.desc : o.asc);
+        }
+    }
 }
 
 bool TableRecordset::fetch(const QString& where, const std::vector<Raw>& binds, bool descending)
@@ -150,6 +160,11 @@ bool TableRecordset::fetch(const QString& where, const std::vector<Raw>& binds, 
     if (!where.isEmpty())
         sql += QLatin1String(" WHERE ") + where;
     sql += descending ? order_->desc : order_->asc;
+    return fetchSql(sql, binds);
+}
+
+bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds)
+{
     Statement s = conn_->prepare(sql);
     for (int i = 0; i < static_cast<int>(binds.size()); ++i)
         bindRaw(s.raw(), i + 1, binds[i]);
@@ -179,7 +194,7 @@ bool TableRecordset::fetchByRowid(std::int64_t rowid)
     Raw r;
     r.kind = 1;
     r.i = rowid;
-    return fetch(QStringLiteral("rowid = ?1"), {r}, false);
+    return fetchSql(byRowidSql_, {r});
 }
 
 void TableRecordset::clearPosition(bool bof, bool eof)
@@ -191,7 +206,7 @@ void TableRecordset::clearPosition(bool bof, bool eof)
 
 bool TableRecordset::findEqual(const std::vector<Raw>& key, bool descending)
 {
-    return fetch(order_->equal[static_cast<int>(key.size())], key, descending);
+    return fetchSql(order_->eqSql[descending ? 1 : 0][static_cast<int>(key.size())], key);
 }
 
 // The first row whose key is above (or, inclusive, at) the given key prefix, in
@@ -241,14 +256,14 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
 void TableRecordset::moveFirst()
 {
     dropEdit();
-    if (!fetch(QString(), {}, false))
+    if (!fetchSql(order_->eqSql[0][0], {}))
         clearPosition(true, true);
 }
 
 void TableRecordset::moveLast()
 {
     dropEdit();
-    if (!fetch(QString(), {}, true))
+    if (!fetchSql(order_->eqSql[1][0], {}))
         clearPosition(true, true);
 }
 
@@ -381,7 +396,7 @@ void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
 void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
 {
     const int alias = info_->rowidField;
-    QStringList sets;
+    QByteArray mask(static_cast<int>(values.size()), '0');
     std::vector<int> cols;
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         if (!dirty[i])
@@ -389,28 +404,51 @@ void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std
         if (i == alias && values[i].isNull())
             raiseJet(ErrNullKey);
         cols.push_back(i);
-        sets << SchemaSql::quote(info_->fields[i].name) + QLatin1String(" = ") +
-                    SchemaSql::placeholder(static_cast<int>(cols.size()));
+        mask[i] = '1';
     }
     std::int64_t rowid = rowid_;
-    if (!cols.empty()) {
-        Statement s = conn_->prepare(QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") +
-                                     sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
-                                     SchemaSql::placeholder(static_cast<int>(cols.size()) + 1));
+    if (cols.empty())
+        return;
+    // A loop that edits the same fields of every row prepares its UPDATE once.
+    auto it = updateSql_.find(mask);
+    if (it == updateSql_.end()) {
+        QStringList sets;
+        for (int k = 0; k < static_cast<int>(cols.size()); ++k)
+            sets << SchemaSql::quote(info_->fields[cols[k]].name) + QLatin1String(" = ") + SchemaSql::placeholder(k + 1);
+        it = updateSql_.insert(mask, QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") +
+                                         sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
+                                         SchemaSql::placeholder(static_cast<int>(cols.size()) + 1));
+    }
+    {
+        Statement s = conn_->prepare(it.value());
         for (int k = 0; k < static_cast<int>(cols.size()); ++k)
             ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);
         s.run();
-        if (sqlite3_changes(conn_->db()) == 0) {
-            // Deleted through another handle since Edit: the edit is not lost silently.
-            clearPosition(false, false);
-            raiseJet(ErrRecordDeleted);
-        }
-        if (alias >= 0 && dirty[alias])
-            rowid = values[alias].intValue();
     }
-    if (!fetchByRowid(rowid))
+    if (sqlite3_changes(conn_->db()) == 0) {
+        // Deleted through another handle since Edit: the edit is not lost silently.
         clearPosition(false, false);
+        raiseJet(ErrRecordDeleted);
+    }
+    if (alias >= 0 && dirty[alias])
+        rowid = values[alias].intValue();
+    // The buffer holds what was written (coerced as the field takes it): the
+    // row need not be read back, only its key remade in the current order.
+    rowid_ = rowid;
+    row_ = values;
+    key_.resize(parts().size());
+    for (int p = 0; p < static_cast<int>(parts().size()); ++p) {
+        if (parts()[p] < 0) {
+            key_[p] = Raw{};
+            key_[p].kind = 1;
+            key_[p].i = rowid_;
+        } else {
+            key_[p] = rawOfValue(row_[parts()[p]]);
+        }
+    }
+    state_ = State::OnRow;
+    bof_ = eof_ = false;
 }
 
 void TableRecordset::deleteRow()

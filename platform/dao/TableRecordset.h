@@ -55,6 +55,7 @@ private:
     const QString& partExpr(int part) const { return order_->exprs[part]; }
     // The first (ascending) or last (descending) row matching the condition.
     bool fetch(const QString& where, const std::vector<Raw>& binds, bool descending);
+    bool fetchSql(const QString& sql, const std::vector<Raw>& binds);
     bool fetchByRowid(std::int64_t rowid);
     bool findEqual(const std::vector<Raw>& key, bool descending);
     bool findAfter(const std::vector<Raw>& key, bool inclusive);
@@ -72,12 +73,15 @@ private:
         QStringList equal;       // [k]: "part IS ?n" for the first k parts, joined by AND
         QString asc;             // " ORDER BY ... LIMIT 1"
         QString desc;            // the same, descending
+        QStringList eqSql[2];    // [descending][k]: the whole query of equal[k], made once
     };
     std::vector<KeyOrder> orders_;  // by the index's position + 1; 0 for no index
     const KeyOrder* order_ = nullptr;
     QString table_;           // quoted
     QString select_;          // "SELECT rowid, <every field> FROM <table>", quoted
     QString insertSql_;
+    QString byRowidSql_;
+    QHash<QByteArray, QString> updateSql_;  // by the dirty fields, one byte each
 
     State state_ = State::None;
     std::int64_t rowid_ = 0;
