@@ -140,10 +140,12 @@ QByteArray compose(const Lines& lines)
 // temporary that nobody holds was left by a write that never ended.
 const char kTempSuffix[] = ".tmp";
 
+// Anchored to the whole name ("$" would also match before a final line feed).
 QString tempPattern(const QString& fileName)
 {
-    return QLatin1Char('^') + QRegularExpression::escape(fileName) + QStringLiteral("~[A-Za-z0-9]{6}") +
-           QRegularExpression::escape(QLatin1String(kTempSuffix)) + QLatin1Char('$');
+    return QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName) +
+                                               QStringLiteral("~[A-Za-z0-9]{6}") +
+                                               QRegularExpression::escape(QLatin1String(kTempSuffix)));
 }
 
 // True when path still names the file open as fd (a remover may have been quicker).

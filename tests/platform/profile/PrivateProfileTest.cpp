@@ -265,7 +265,10 @@ TEST(ProfileKilledWrite, ATemporaryNobodyHoldsGoesWithTheNextWrite)
     EXPECT_EQ(others(), left);
     ::close(held);
 
+    // Only that exact name: one with a line feed after it is somebody else's.
+    const QString lookalike = left.front() + QLatin1Char('\n');
+    ASSERT_TRUE(writeFileContents(tmp.file(lookalike), "keep"));
     ASSERT_TRUE(writeString(file, "S", "k", "last"));
-    EXPECT_EQ(others(), QStringList());
+    EXPECT_EQ(others(), QStringList{lookalike});
     EXPECT_EQ(readString(file, "S", "k", "", kSmall), "last");
 }
