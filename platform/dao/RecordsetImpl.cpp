@@ -47,6 +47,12 @@ void RecordsetImpl::setFields(std::vector<Field> fields)
     }
 }
 
+void RecordsetImpl::setFields(std::vector<Field> fields, const QHash<QString, int>& ordinals)
+{
+    fields_ = std::move(fields);
+    ordinals_ = ordinals;
+}
+
 int RecordsetImpl::fieldIndex(const QString& name) const
 {
     const auto it = ordinals_.constFind(name.toUpper());

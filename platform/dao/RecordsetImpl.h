@@ -69,6 +69,8 @@ protected:
 
     void requireWritable() const;
     void setFields(std::vector<Field> fields);
+    // The same with the upper-case name lookup already made (shared, not copied).
+    void setFields(std::vector<Field> fields, const QHash<QString, int>& ordinals);
     void dropEdit() { mode_ = EditMode::None; }
 
     std::shared_ptr<Connection> conn_;

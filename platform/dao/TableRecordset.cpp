@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <unordered_map>
+
 namespace dao {
 
 namespace {
@@ -91,27 +93,49 @@ void bindRaw(sqlite3_stmt* stmt, int index1, const Raw& r)
 
 }  // namespace
 
-TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info,
-                               bool readOnly)
-    : RecordsetImpl(std::move(conn), readOnly), info_(std::move(info))
+std::shared_ptr<TableRecordset::Plan> TableRecordset::planFor(const std::shared_ptr<const TableInfo>& info)
 {
-    std::vector<Field> fields;
+    // By the definition's address; the weak reference tells a reused address apart.
+    thread_local std::unordered_map<const TableInfo*, std::pair<std::weak_ptr<const TableInfo>, std::shared_ptr<Plan>>>
+        plans;
+    auto it = plans.find(info.get());
+    if (it != plans.end() && it->second.first.lock() == info)
+        return it->second.second;
+    if (plans.size() > 256) {
+        for (auto p = plans.begin(); p != plans.end();)
+            p = p->second.first.expired() ? plans.erase(p) : std::next(p);
+    }
+    auto plan = std::make_shared<Plan>();
     QStringList cols;
     QStringList marks;
     cols << QStringLiteral("rowid");
-    for (int i = 0; i < static_cast<int>(info_->fields.size()); ++i) {
-        const TableInfo::Field& f = info_->fields[i];
-        fields.push_back(Field{f.name, f.type, f.size, i});
+    for (int i = 0; i < static_cast<int>(info->fields.size()); ++i) {
+        const TableInfo::Field& f = info->fields[i];
+        plan->fields.push_back(Field{f.name, f.type, f.size, i});
         cols << SchemaSql::quote(f.name);
         marks << SchemaSql::placeholder(i + 1);
+        const QString key = f.name.toUpper();
+        if (!plan->ordinals.contains(key))
+            plan->ordinals.insert(key, i);
     }
-    setFields(std::move(fields));
-    table_ = SchemaSql::quote(info_->name);
-    select_ = QLatin1String("SELECT ") + cols.join(QLatin1String(", ")) + QLatin1String(" FROM ") + table_;
+    plan->table = SchemaSql::quote(info->name);
+    plan->select = QLatin1String("SELECT ") + cols.join(QLatin1String(", ")) + QLatin1String(" FROM ") + plan->table;
     cols.removeFirst();
-    insertSql_ = QLatin1String("INSERT INTO ") + table_ + QLatin1String(" (") + cols.join(QLatin1String(", ")) +
-                 QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1Char(')');
-    byRowidSql_ = select_ + QLatin1String(" WHERE rowid = ?1 LIMIT 1");
+    plan->insertSql = QLatin1String("INSERT INTO ") + plan->table + QLatin1String(" (") +
+                      cols.join(QLatin1String(", ")) + QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) +
+                      QLatin1Char(')');
+    plan->byRowidSql = plan->select + QLatin1String(" WHERE rowid = ?1 LIMIT 1");
+    plan->orders.resize(info->indexes.size() + 1);
+    plans[info.get()] = {info, plan};
+    return plan;
+}
+
+TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info,
+                               bool readOnly)
+    : RecordsetImpl(std::move(conn), readOnly), info_(std::move(info)), plan_(planFor(info_)),
+      table_(plan_->table), select_(plan_->select), insertSql_(plan_->insertSql), byRowidSql_(plan_->byRowidSql)
+{
+    setFields(plan_->fields, plan_->ordinals);
     setKeyParts();
     moveFirst();
 }
@@ -123,9 +147,7 @@ RecordsetType TableRecordset::type() const
 
 void TableRecordset::setKeyParts()
 {
-    if (orders_.empty())
-        orders_.resize(info_->indexes.size() + 1);
-    KeyOrder& o = orders_[index_ ? static_cast<std::size_t>(index_ - info_->indexes.data()) + 1 : 0];
+    KeyOrder& o = plan_->orders[index_ ? static_cast<std::size_t>(index_ - info_->indexes.data()) + 1 : 0];
     order_ = &o;
     if (!o.parts.empty())
         return;

@@ -75,12 +75,24 @@ private:
         QString desc;            // the same, descending
         QStringList eqSql[2];    // [descending][k]: the whole query of equal[k], made once
     };
-    std::vector<KeyOrder> orders_;  // by the index's position + 1; 0 for no index
+    // What every set of one table shares, made once per table definition: the
+    // keyed readers open a set per call.
+    struct Plan {
+        std::vector<Field> fields;
+        QHash<QString, int> ordinals;
+        std::vector<KeyOrder> orders;  // by the index's position + 1; 0 for no index
+        QString table;                 // quoted
+        QString select;                // "SELECT rowid, <every field> FROM <table>", quoted
+        QString insertSql;
+        QString byRowidSql;
+    };
+    static std::shared_ptr<Plan> planFor(const std::shared_ptr<const TableInfo>& info);
+    std::shared_ptr<Plan> plan_;
     const KeyOrder* order_ = nullptr;
-    QString table_;           // quoted
-    QString select_;          // "SELECT rowid, <every field> FROM <table>", quoted
-    QString insertSql_;
-    QString byRowidSql_;
+    const QString& table_;
+    const QString& select_;
+    const QString& insertSql_;
+    const QString& byRowidSql_;
     QHash<QByteArray, QString> updateSql_;  // by the dirty fields, one byte each
 
     State state_ = State::None;
