@@ -49,11 +49,6 @@ std::int32_t maxOf(dao::Database& db, const QString& table, const char* column)
 
 }  // namespace
 
-ProgramVersion GetProgramVersion()
-{
-    return ProgramVersion{2024, 11, 6};
-}
-
 bool CreateDB(dao::Database& db, const QString& path)
 {
     bool created = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramVersion.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -15,13 +17,6 @@ class Recordset;
 // functions do not handle themselves reach the caller as vb::VbError with the
 // engine's numbers.
 
-// The program's version, stamped into T_VERSION of every new database.
-struct ProgramVersion {
-    std::int16_t major;
-    std::int16_t minor;
-    std::int16_t revision;
-};
-ProgramVersion GetProgramVersion();
 
 // Creates a new database file with its version table and hands it to db. On a
 // failure shows the message for the error number (OK, the program's title) and

@@ -1,0 +1,93 @@
+#include "document/DocumentSession.h"
+
+#include "common/Folders.h"
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
+
+DocumentSession& DocumentSession::instance()
+{
+    static DocumentSession session;
+    return session;
+}
+
+DocumentSession::DocumentSession() = default;
+DocumentSession::~DocumentSession() = default;
+
+QString DocumentSession::dataFolder() const
+{
+    return DatFolder();
+}
+
+void DocumentSession::setDataFolder(const QString& folder)
+{
+    const QString before = DatFolder();
+    SetDatFolder(folder);
+    if (DatFolder() != before) {
+        closeDatabases();
+        emit dataFolderChanged(DatFolder());
+    }
+}
+
+std::int32_t DocumentSession::currentItemCode() const
+{
+    return CurrentItemCode();
+}
+
+void DocumentSession::openItem(const QString& folder, std::int32_t itemCode)
+{
+    closeDatabases();
+    setDataFolder(folder);
+    SetCurrentItemCode(itemCode);
+    setCurrentNode(0, QString());
+    setModified(false);
+    emit itemChanged(itemCode);
+}
+
+void DocumentSession::closeItem()
+{
+    closeDatabases();
+    setCurrentNode(0, QString());
+    setModified(false);
+    if (CurrentItemCode() != 0) {
+        SetCurrentItemCode(0);
+        emit itemChanged(0);
+    }
+}
+
+dao::Database* DocumentSession::reportDatabase()
+{
+    if (reportDb_ && reportDb_->isOpen())
+        return reportDb_.get();
+    if (DatFolder().isEmpty())
+        return nullptr;
+    auto db = std::make_unique<dao::Database>();
+    if (!OpenProjectDB(*db, DatFolder(), QStringLiteral("H"), false))
+        return nullptr;
+    reportDb_ = std::move(db);
+    return reportDb_.get();
+}
+
+void DocumentSession::setCurrentNode(std::int32_t nodeCode, const QString& nodeKey)
+{
+    if (nodeCode == nodeCode_ && nodeKey == nodeKey_)
+        return;
+    nodeCode_ = nodeCode;
+    nodeKey_ = nodeKey;
+    emit nodeChanged(nodeCode, nodeKey);
+}
+
+void DocumentSession::setModified(bool modified)
+{
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void DocumentSession::closeDatabases()
+{
+    if (reportDb_)
+        CloseDB(*reportDb_);
+    reportDb_.reset();
+}

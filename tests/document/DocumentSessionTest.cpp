@@ -1,0 +1,66 @@
+#include "document/DocumentSession.h"
+#include "document/ProjectDB.h"
+#include "FolderFixture.h"
+#include "platform/dao/Database.h"
+
+
+class DocumentSessionTest : public FolderTest {
+protected:
+    void TearDown() override
+    {
+        DocumentSession::instance().closeItem();
+        DocumentSession::instance().setDataFolder(QString());
+        FolderTest::TearDown();
+    }
+};
+
+// Code that still reads the process-wide settings sees what the session holds.
+TEST_F(DocumentSessionTest, OpenItemSetsTheSharedSettingsAndSignalsEachChangeOnce)
+{
+    DocumentSession& s = DocumentSession::instance();
+    int folders = 0, items = 0, nodes = 0, mods = 0;
+    QObject guard;
+    QObject::connect(&s, &DocumentSession::dataFolderChanged, &guard, [&] { ++folders; });
+    QObject::connect(&s, &DocumentSession::itemChanged, &guard, [&] { ++items; });
+    QObject::connect(&s, &DocumentSession::nodeChanged, &guard, [&] { ++nodes; });
+    QObject::connect(&s, &DocumentSession::modifiedChanged, &guard, [&] { ++mods; });
+
+    s.openItem(folder("Dat"), 7);
+    EXPECT_EQ(DatFolder(), folder("Dat"));
+    EXPECT_EQ(CurrentItemCode(), 7);
+    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(items, 1);
+
+    s.setCurrentNode(12, QStringLiteral("$12"));
+    s.setCurrentNode(12, QStringLiteral("$12"));
+    EXPECT_EQ(nodes, 1);
+    s.setModified(true);
+    s.setModified(true);
+    EXPECT_EQ(mods, 1);
+
+    // Closing forgets node and unsaved state but keeps the folder.
+    s.closeItem();
+    EXPECT_EQ(CurrentItemCode(), 0);
+    EXPECT_FALSE(s.isModified());
+    EXPECT_EQ(s.currentNodeCode(), 0);
+    EXPECT_EQ(DatFolder(), folder("Dat"));
+}
+
+TEST_F(DocumentSessionTest, ReportDatabaseOpensOnceAndNeverCreatesOne)
+{
+    DocumentSession& s = DocumentSession::instance();
+    s.openItem(folder("Empty"), 1);
+    EXPECT_EQ(s.reportDatabase(), nullptr);
+
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder("Dat"), QStringLiteral("H"), true));
+    }
+    s.openItem(folder("Dat"), 1);
+    dao::Database* db = s.reportDatabase();
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->isOpen());
+    EXPECT_EQ(s.reportDatabase(), db);
+    s.closeItem();
+    EXPECT_NE(s.reportDatabase(), nullptr);  // reopened for the folder on demand
+}
