@@ -1,22 +1,17 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "shell/StartUp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString title = QStringLiteral("クエルボ");
-    ui::setProgramTitle(title);
+    ui::setProgramTitle(QStringLiteral("クエルボ"));
     ui::installMessageBoxes();
     SetAppFolder(QCoreApplication::applicationDirPath());
-
-    QMainWindow mainWindow;
-    mainWindow.setObjectName(QStringLiteral("frmMain"));
-    mainWindow.setWindowTitle(title);
-    mainWindow.resize(1024, 768);
-    mainWindow.show();
+    if (!Main())
+        return 0;
     return app.exec();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The version window: title, version, program folder, the system-information
+// button and the update check on demand.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+    Q_INVOKABLE void ShowForm() { exec(); }
+    // The system-information tool does not exist on this platform.
+    void cmdSysInfo_Click();
+};

@@ -1,0 +1,840 @@
+#include "shell/frmMain.h"
+
+#include "common/AppFolder.h"
+#include "common/ClsIniFile.h"
+#include "common/ErrorBoxes.h"
+#include "common/FileOps.h"
+#include "common/Folders.h"
+#include "common/IniFiles.h"
+#include "common/widgets/DesktopOpen.h"
+#include "common/widgets/EditCommands.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreens.h"
+#include "common/widgets/WindowPos.h"
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "document/TreeQueries.h"
+#include "platform/controls/ListViewControl.h"
+#include "platform/controls/TreeViewControl.h"
+#include "platform/dao/Database.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/ui/DialogService.h"
+#include "platform/vb/VbError.h"
+#include "shell/InstanceLock.h"
+#include "shell/MainTools.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace {
+
+frmMain* g_mainWindow = nullptr;
+
+const QString kMainSection = QStringLiteral("frmMain");
+const QString kDockSection = QStringLiteral("frmMain.Docks");
+// WindowPos.ini values are read through a 255-byte buffer: the dock layout is
+// kept in pieces well below that.
+constexpr int kDockPiece = 200;
+
+QString DefStyleFile() { return AppFolder() + QStringLiteral("DefStyle.ini"); }
+
+bool SameFolderText(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
+
+// "#,###": digit groups, and nothing at all for 0.
+QString GroupedBytes(qint64 n)
+{
+    return n == 0 ? QString() : QLocale(QLocale::English).toString(n);
+}
+
+bool IsTreeView(QWidget* w)
+{
+    return dynamic_cast<ctl::TreeViewControl*>(w) != nullptr;
+}
+bool IsListView(QWidget* w)
+{
+    return dynamic_cast<ctl::ListViewControl*>(w) != nullptr;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(kMainSection);
+    SetFormClassName(this, kMainSection);
+    setWindowTitle(ui::programTitle());
+    g_mainWindow = this;
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // Each window sets the toolbar mode when it becomes active.
+        QWidget* w = sub ? sub->widget() : nullptr;
+        if (!w)
+            return;
+        const QString name = FormClassName(w);
+        if (name == QStringLiteral("frmHome"))
+            DispToolbar(0);
+        else if (name.compare(QStringLiteral("frmMstH01"), Qt::CaseInsensitive) == 0)
+            DispToolbar(2);
+        else if (IsReportScreenName(name))
+            DispToolbar(1);
+    });
+
+    status_ = new QStatusBar(this);
+    auto* statusLabel = new QLabel(status_);
+    statusLabel->setObjectName(QStringLiteral("Status"));
+    panels_.insert(QStringLiteral("Status"), statusLabel);
+    status_->addWidget(statusLabel, 1);
+    progress_ = new QProgressBar(status_);
+    progress_->setObjectName(QStringLiteral("ProgressBar"));
+    progress_->setMaximumWidth(240);
+    progress_->setTextVisible(false);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    status_->addPermanentWidget(progress_);
+    setStatusBar(status_);
+
+    buildTools();
+    buildDocks();
+    DispToolbar(0);
+}
+
+frmMain::~frmMain()
+{
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+frmMain* frmMain::instance()
+{
+    return g_mainWindow;
+}
+
+void frmMain::buildTools()
+{
+    for (const ToolDef& t : MainToolTable()) {
+        const QString id = QString::fromUtf8(t.id);
+        QAction* a = nullptr;
+        if (t.kind == ToolKind::Edit) {
+            auto* wa = new QWidgetAction(this);
+            address_ = new QLineEdit;
+            address_->setObjectName(id);
+            address_->setMinimumWidth(360);
+            address_->setReadOnly(true);
+            wa->setDefaultWidget(address_);
+            a = wa;
+        } else if (t.kind == ToolKind::Label) {
+            auto* wa = new QWidgetAction(this);
+            auto* label = new QLabel(QString::fromUtf8(t.caption));
+            label->setObjectName(id);
+            wa->setDefaultWidget(label);
+            a = wa;
+        } else {
+            a = new QAction(QString::fromUtf8(t.caption), this);
+        }
+        a->setObjectName(id);
+        if (t.kind == ToolKind::State)
+            a->setCheckable(true);
+        if (t.kind == ToolKind::Menu) {
+            auto* menu = new QMenu(QString::fromUtf8(t.caption), this);
+            menu->setObjectName(id);
+            a->setMenu(menu);
+            menus_.insert(id, menu);
+        }
+        if (t.kind == ToolKind::Button || t.kind == ToolKind::State)
+            connect(a, &QAction::triggered, this, [this, id] { Dispatch(id); });
+        tools_.insert(id, a);
+    }
+    for (const ToolLayout& l : MainToolLayouts()) {
+        const QString container = QString::fromUtf8(l.container);
+        QWidget* target = nullptr;
+        QToolBar* bar = nullptr;
+        if (l.toolbar) {
+            bar = new QToolBar(container, this);
+            bar->setObjectName(container);
+            bar->setMovable(false);
+            bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            addToolBar(Qt::TopToolBarArea, bar);
+            if (bars_.isEmpty())
+                addToolBarBreak();
+            bars_.insert(container, bar);
+            target = bar;
+        } else {
+            target = menus_.value(container);
+        }
+        for (const QString& id : QString::fromUtf8(l.tools).split(QLatin1Char(','))) {
+            if (id == QStringLiteral("|")) {
+                if (bar)
+                    bar->addSeparator();
+                else
+                    static_cast<QMenu*>(target)->addSeparator();
+                continue;
+            }
+            QAction* a = tools_.value(id);
+            Q_ASSERT(a);
+            if (bar) {
+                bar->addAction(a);
+                if (a->menu())
+                    if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                        b->setPopupMode(QToolButton::InstantPopup);
+            } else {
+                target->addAction(a);
+            }
+        }
+    }
+}
+
+void frmMain::buildDocks()
+{
+    // The tree window and the property window dock here; they come with the
+    // report explorer and fill these hosts.
+    const struct {
+        const char* name;
+        const char* title;
+        Qt::DockWidgetArea area;
+    } docks[] = {{"frmMenu", "物件エクスプローラ", Qt::LeftDockWidgetArea},
+                 {"frmProperty", "プロパティ", Qt::LeftDockWidgetArea}};
+    for (const auto& d : docks) {
+        auto* dock = new QDockWidget(QString::fromUtf8(d.title), this);
+        dock->setObjectName(QString::fromUtf8(d.name));
+        addDockWidget(d.area, dock);
+        dock->hide();
+        docks_.insert(QString::fromUtf8(d.name), dock);
+    }
+}
+
+bool frmMain::Form_Load()
+{
+    const QString check = ReadIni(kMainSection, QStringLiteral("STARTCHECK"), DefStyleFile(), QString());
+    const bool checkOn = check != QStringLiteral("0");
+    // The lock is taken in any case, so a later start with the test on sees this one.
+    const bool first = AcquireInstanceLock(AppFolder());
+    if (checkOn && !first) {
+        ui::msgBox(ui::programTitle() + QStringLiteral("は既に起動されています。"), ui::MsgIcon::Exclamation);
+        return false;
+    }
+    tools_.value(QStringLiteral("ID_重複起動チェックを行う"))->setChecked(checkOn);
+    try {
+        restoreDockLayout();
+    } catch (...) {
+    }
+    return true;
+}
+
+void frmMain::ShowForm()
+{
+    try {
+        setWindowTitle(ui::programTitle());
+        if (QFileInfo::exists(WindowPosFile()))
+            LoadWindowPos(this, true);
+        else
+            setWindowState(windowState() | Qt::WindowMaximized);
+        show();
+        if (!home_) {
+            if (!IsFormClassRegistered(QStringLiteral("frmHome")))
+                return;
+            home_ = NewFormByName(QStringLiteral("frmHome"));
+            if (!home_)
+                return;
+            AddChild(home_);
+            if (!CallFormMethod(home_, "ShowForm"))
+                home_->showMaximized();
+        }
+        DispToolbar(0);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmMain::AddChild(QWidget* window)
+{
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, sub, [sub] { sub->close(); });
+}
+
+QWidget* frmMain::ActiveChild() const
+{
+    QMdiSubWindow* sub = mdi_->activeSubWindow();
+    if (!sub)
+        sub = mdi_->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget* frmMain::activeControl() const
+{
+    QWidget* active = ActiveChild();
+    QWidget* focus = QApplication::focusWidget();
+    if (!active || !focus || !active->isAncestorOf(focus))
+        return active ? active->focusWidget() : nullptr;
+    return focus;
+}
+
+bool frmMain::callHome(const char* method, const QVariantList& args)
+{
+    return CallFormMethod(home_, method, args);
+}
+
+bool frmMain::callActive(const char* method, const QVariantList& args)
+{
+    return CallFormMethod(ActiveChild(), method, args);
+}
+
+bool frmMain::runRegisteredDialog(const QString& className, const char* method, const QVariantList& args)
+{
+    // The wizards and tools come with their own libraries; until one is
+    // registered its command runs only the steps around it.
+    if (!IsFormClassRegistered(className))
+        return false;
+    QWidget* w = NewFormByName(className);
+    if (!w)
+        return false;
+    QVariant result;
+    CallFormMethod(w, method, args, &result);
+    UnloadQuietly(w);
+    return result.toBool();
+}
+
+void frmMain::showUnknown(const QString& id)
+{
+    ui::msgBox(QStringLiteral("[ ") + id + QStringLiteral(" ] が存在しません！"), ui::MsgIcon::Critical);
+}
+
+void frmMain::Dispatch(const QString& id)
+{
+    auto is = [&id](const char* s) { return id == QString::fromUtf8(s); };
+    QAction* tool = tools_.value(id);
+    if (is("ID_重複起動チェックを行う")) {
+        WriteIni(kMainSection, QStringLiteral("STARTCHECK"), DefStyleFile(),
+                 tool && tool->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    } else if (is("ID_FILE_NEW_FOLDER")) {
+        callHome("FolderCreate");
+    } else if (is("ID_FILE_NEW_HYOKA")) {
+        CloseFormAll();
+        callHome("CreateData", {DatFolder(), QStringLiteral("H")});
+    } else if (is("ID_FILE_NEW_MSTH01")) {
+        callHome("CreateData", {MstH01Folder(), QStringLiteral("K")});
+    } else if (is("ID_FILE_OPEN")) {
+        if (IsListView(activeControl()))
+            callActive("OpenData");
+    } else if (is("ID_FOLDER_OPEN")) {
+    } else if (is("ID_FOLDER_CLOSE")) {
+        CloseFormAll();
+    } else if (is("ID_FOLDER_CLOSEALL") || is("ID_FILE_CLOSE")) {
+        backCommand();
+    } else if (is("ID_FILE_SAVE") || is("ID_FILE_DOC_PRN") || is("ID_FILE_PRNSTYLE")) {
+        try {
+            callActive("Save_Data");
+        } catch (...) {
+        }
+    } else if (is("ID_FILE_PREVIEW") || is("ID_FILE_PRINT")) {
+        // Print and preview come with the report printer.
+        try {
+            callActive("Save_Data");
+        } catch (...) {
+        }
+    } else if (is("ID_FOLDER_DATA")) {
+        CloseFormAll();
+    } else if (is("ID_FILE_EXPORT") || is("ID_FILE_IMPORT")) {
+        CloseFormAll();
+        const bool lots = SameFolderText(DatFolder(), MstH01Folder());
+        runRegisteredDialog(is("ID_FILE_EXPORT") ? QStringLiteral("FrmWizExport") : QStringLiteral("FrmWizImport"),
+                            "Disp", {DatFolder(), lots});
+        if (is("ID_FILE_IMPORT"))
+            callHome("RefreshList");
+    } else if (is("ID_FILE_IMPORTKOUKI")) {
+        CloseFormAll();
+        runRegisteredDialog(QStringLiteral("FrmWizHikakuImport"), "Disp", {DatFolder(), 1});
+        callHome("RefreshList");
+    } else if (is("ID_FILE_STYLE")) {
+        // The printer set-up dialog comes with the report printer.
+    } else if (is("ID_FILE_COMPACT")) {
+        mnuFileCompactDB_Click();
+    } else if (is("ID_FILE_EXIT")) {
+        close();
+    } else if (is("ID_評価書移行") || is("ID_マスタ移行") || is("ID_標準画地マスタ移行") || is("ID_評価書設定移行")) {
+        migrateCommand(is("ID_評価書移行") ? 0 : is("ID_マスタ移行") ? 1 : is("ID_標準画地マスタ移行") ? 2 : 3);
+    } else if (is("ID_EDIT_COPY")) {
+        QWidget* c = activeControl();
+        if (c)
+            CopyActiveControl(c);
+    } else if (is("ID_EDIT_PASTE")) {
+        pasteCommand();
+    } else if (is("ID_EDIT_CUT")) {
+        deleteCommand();
+    } else if (is("ID_EDIT_RENAME")) {
+        renameCommand();
+    } else if (is("ID_EDIT_SELECT")) {
+        selectAllCommand();
+    } else if (is("ID_EDIT_SELECTAS")) {
+        selectInvertCommand();
+    } else if (is("ID_EDIT_SELECTCLA")) {
+        selectClearCommand();
+    } else if (is("ID_DATA_SORTACE") || is("ID_DATA_SORTDEC")) {
+    } else if (is("ID_CLA_FOLDER")) {
+        if (IsTreeView(activeControl()))
+            callActive("FolderClear");
+    } else if (is("ID_VIEW_MENUWINDOW") || is("ID_VIEW_PROPWINDOW")) {
+        QWidget* active = ActiveChild();
+        if (active && IsReportScreenName(FormClassName(active)))
+            ShowDockForm(is("ID_VIEW_MENUWINDOW") ? QStringLiteral("frmMenu") : QStringLiteral("frmProperty"));
+        else
+            ui::msgBox(QStringLiteral("ここでは操作できません。"), ui::MsgIcon::Exclamation);
+    } else if (is("ID_VIEW_TOOLBAR")) {
+    } else if (is("ID_VIEW_STATUSBAR")) {
+        status_->setVisible(!status_->isVisible());
+    } else if (is("ID_TOOL_BACKUP") || is("ID_TOOL_RESTOR")) {
+        backupCommand(is("ID_TOOL_BACKUP") ? 1 : 2);
+    } else if (is("ID_TOOL_OPTION")) {
+        frmOptions dlg(this);
+        dlg.exec();
+    } else if (is("ID_TOOL_MST")) {
+        runRegisteredDialog(QStringLiteral("frmMst"), "ShowForm", {MstFolder(), 0, false, 0});
+    } else if (is("ID_CONVERT_H") || is("ID_CONVERT_M") || is("ID_CONVERT_K")) {
+        convertCommand(is("ID_CONVERT_H") ? 0 : is("ID_CONVERT_M") ? 1 : 2);
+    } else if (is("ID_OUTPUT_EXCEL") || is("ID_OUTPUT_PDF") || is("ID_OUTPUT_RTF")) {
+        // The report export comes with the report printer.
+    } else if (is("ID_Web用CSV作成")) {
+        CloseFormAll();
+        runRegisteredDialog(QStringLiteral("frmWizExportWeb"), "Disp", {DatFolder()});
+    } else if (is("ID_Web事例起動")) {
+        openWebCases();
+    } else if (is("ID_WINDOW_C")) {
+        mdi_->cascadeSubWindows();
+    } else if (is("ID_WINDOW_H") || is("ID_WINDOW_V") || is("ID_WINDOW_I")) {
+        mdi_->tileSubWindows();
+    } else if (is("ID_HELP_CONTENTS") || is("ID_HELP_FIND") || is("ID_HELP_SPT")) {
+    } else if (is("ID_HELP_VERSION")) {
+        frmAbout about(this);
+        about.exec();
+    } else if (is("ID_TRASN_CLA")) {
+        callActive("ClearTrash");
+    } else if (is("ID_TRASH_UNDO")) {
+        callActive("UndoTrash");
+    } else if (is("ID_TRASH_DEL")) {
+        callActive("DeleteTrash");
+    } else if (is("ID_所有者一括入力") || is("ID_土地格差一括入力") || is("ID_グループ新規作成") ||
+               is("ID_供用一括査定")) {
+        QWidget* tree = docks_.value(QStringLiteral("frmMenu"))->widget();
+        const char* method = is("ID_所有者一括入力")     ? "ShoyushaWiz"
+                             : is("ID_土地格差一括入力") ? "TotiKakusaWiz"
+                             : is("ID_グループ新規作成") ? "GroupWiz"
+                                                         : "KyoyoWiz";
+        CallFormMethod(tree, method);
+    } else if (is("ID_再計算")) {
+        if (ui::msgBox(QStringLiteral("すべて再計算します。\r\nよろしいですか？"), ui::MsgIcon::Question,
+                       ui::MsgButtons::OkCancel) == ui::MsgResult::Ok)
+            CallFormMethod(docks_.value(QStringLiteral("frmMenu"))->widget(), "ReCalc");
+    } else {
+        if (tool && tools_.contains(id)) {
+            for (const ToolDef& t : MainToolTable())
+                if (id == QString::fromUtf8(t.id) && t.kind != ToolKind::Button && t.kind != ToolKind::State)
+                    return;
+        }
+        showUnknown(id);
+    }
+}
+
+void frmMain::DispToolbar(int nTlb)
+{
+    QToolBar* home = bars_.value(QStringLiteral("ホームツールバー"));
+    QToolBar* report = bars_.value(QStringLiteral("評価ツールバー"));
+    QToolBar* lot = bars_.value(QStringLiteral("標準画地ツールバー"));
+    QAction* exitTool = tools_.value(QStringLiteral("ID_FILE_EXIT"));
+    QAction* backTool = tools_.value(QStringLiteral("ID_FOLDER_CLOSEALL"));
+    switch (nTlb) {
+    case 0:
+        home->show();
+        report->hide();
+        lot->hide();
+        backTool->setVisible(false);
+        exitTool->setVisible(true);
+        break;
+    case 1: {
+        QAction* kyoyo = tools_.value(QStringLiteral("ID_供用一括査定"));
+        kyoyo->setVisible(false);
+        try {
+            dao::Database db;
+            if (!DatFolder().isEmpty() && OpenProjectDB(db, DatFolder(), QStringLiteral("H"), false)) {
+                if (CountBukken(db, 0, 14, QString(), CurrentItemCode()) > 0)
+                    kyoyo->setVisible(true);
+                CloseDB(db);
+            }
+        } catch (const vb::VbError&) {
+        }
+        report->show();
+        home->hide();
+        lot->hide();
+        exitTool->setVisible(false);
+        backTool->setVisible(true);
+        break;
+    }
+    case 2:
+        lot->show();
+        home->hide();
+        report->hide();
+        exitTool->setVisible(false);
+        backTool->setVisible(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::Put_StatusBar(const QString& key, const QString& text)
+{
+    if (QLabel* panel = panels_.value(key))
+        panel->setText(text);
+}
+
+QString frmMain::StatusText(const QString& key) const
+{
+    QLabel* panel = panels_.value(key);
+    return panel ? panel->text() : QString();
+}
+
+void frmMain::Initialize_ProgressBar(std::int32_t lngMin, std::int32_t lngMax, std::int32_t lngValue)
+{
+    const int minimum = lngMin >= 0 ? lngMin : 0;
+    const int maximum = lngMax > minimum ? lngMax : minimum + 1;
+    const int before = progress_->value();
+    progress_->setRange(minimum, maximum);
+    if (lngValue <= maximum && lngValue >= minimum)
+        progress_->setValue(lngValue);
+    else if (before >= minimum && before <= maximum)
+        progress_->setValue(before);
+}
+
+void frmMain::Update_ProgressBar()
+{
+    if (progress_->value() < progress_->maximum())
+        progress_->setValue(progress_->value() + 1);
+}
+
+void frmMain::SetAddressBar(const QString& text)
+{
+    address_->setText(text);
+}
+
+void frmMain::ShowPopup(const QString& menuId)
+{
+    if (QMenu* menu = menus_.value(menuId))
+        menu->popup(QCursor::pos());
+}
+
+void frmMain::ShowDockForm(const QString& name)
+{
+    if (QDockWidget* dock = docks_.value(name))
+        dock->show();
+}
+
+void frmMain::CloseFormAll()
+{
+    QWidget* active = ActiveChild();
+    if (active) {
+        const QString name = FormClassName(active);
+        if (name != QStringLiteral("frmMain") && name != QStringLiteral("frmHome"))
+            UnloadForm(active);
+    }
+    for (QDockWidget* dock : docks_)
+        dock->hide();
+    for (QWidget* w : LoadedForms()) {
+        const QString name = FormClassName(w);
+        if (name == QStringLiteral("frmMain"))
+            continue;
+        if (name == QStringLiteral("frmHome")) {
+            w->show();
+            continue;
+        }
+        UnloadForm(w);
+    }
+}
+
+void frmMain::backCommand()
+{
+    QWidget* active = ActiveChild();
+    bool onlyPickLists = true;
+    for (QWidget* w : LoadedForms()) {
+        const QString name = FormClassName(w);
+        if (w == this || w == active || name == QStringLiteral("frmMenu") || name == QStringLiteral("frmProperty") ||
+            name == QStringLiteral("frmHome"))
+            continue;
+        if (name != QStringLiteral("frmListBox")) {
+            onlyPickLists = false;
+            break;
+        }
+    }
+    if (onlyPickLists)
+        CloseFormAll();
+    else if (active)
+        UnloadForm(active);
+}
+
+void frmMain::pasteCommand()
+{
+    QWidget* active = ActiveChild();
+    if (!active)
+        return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) {
+        ui::msgBox(QStringLiteral("データの型が一致しません！"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    QWidget* c = activeControl();
+    if (IsListView(c))
+        callActive("CopyData");
+    else if (IsTreeView(c))
+        callActive("FolderPaste");
+    else if (c)
+        PasteActiveControl(c);
+}
+
+void frmMain::deleteCommand()
+{
+    QWidget* c = activeControl();
+    if (!ActiveChild() || !c)
+        return;
+    if (IsTreeView(c))
+        callActive("FolderDelete");
+    else if (IsListView(c))
+        callActive("Delete_Data");
+    else
+        DeleteActiveControl(c);
+}
+
+void frmMain::renameCommand()
+{
+    QWidget* c = activeControl();
+    if (!IsTreeView(c) && !IsListView(c))
+        return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(c))
+        if (view->currentIndex().isValid())
+            view->edit(view->currentIndex());
+}
+
+void frmMain::selectAllCommand()
+{
+    try {
+        QWidget* active = ActiveChild();
+        if (!active)
+            return;
+        if (FormClassName(active) == QStringLiteral("frmHome"))
+            CallFormMethod(active, "FocusList");
+        QWidget* c = activeControl();
+        if (!c)
+            return;
+        if (auto* view = qobject_cast<QAbstractItemView*>(c))
+            view->selectAll();
+        else
+            SelectAllText(c);
+    } catch (...) {
+    }
+}
+
+void frmMain::selectInvertCommand()
+{
+    QWidget* active = ActiveChild();
+    if (active && FormClassName(active) == QStringLiteral("frmHome"))
+        CallFormMethod(active, "FocusList");
+    QWidget* c = activeControl();
+    if (!IsListView(c))
+        return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(c)) {
+        QItemSelectionModel* sel = view->selectionModel();
+        QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            sel->select(model->index(r, 0), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    }
+}
+
+void frmMain::selectClearCommand()
+{
+    QWidget* c = activeControl();
+    if (!c)
+        return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(c)) {
+        if (IsListView(c))
+            view->clearSelection();
+    } else {
+        CaretToTop(c);
+    }
+}
+
+void frmMain::backupCommand(int mode)
+{
+    QString kind = QStringLiteral("QsQuelboHyoka");
+    if (SameFolderText(DatFolder(), MstFolder()))
+        kind = QStringLiteral("QsQuelboMST");
+    else if (SameFolderText(DatFolder(), MstH01Folder()))
+        kind = QStringLiteral("QsQuelboKOUKI");
+    try {
+        const bool restored =
+            runRegisteredDialog(QStringLiteral("FrmBackupRestore"), "ShowForm", {DatFolder(), mode, kind});
+        if (mode == 2 && restored)
+            callHome("RefreshList");
+    } catch (const vb::VbError& e) {
+        QApplication::restoreOverrideCursor();
+        ShowErrMsg(e);
+    }
+}
+
+void frmMain::migrateCommand(int mode)
+{
+    CloseFormAll();
+    const QString folder = mode == 0 ? DatFolder() : mode == 1 ? MstFolder() : mode == 2 ? MstH01Folder() : OptionFolder();
+    if (mode == 0 && !folder.isEmpty() &&
+        !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty()) {
+        ui::msgBox(QStringLiteral("選択したフォルダには既にファイルが存在します。\r\n別のフォルダを選択してください。"),
+                   ui::MsgIcon::Exclamation);
+        return;
+    }
+    callHome("CloseDB_MST");
+    runRegisteredDialog(QStringLiteral("FrmWizCnvQuelbo"), "Disp", {folder, mode});
+    callHome("OpenDB_MST");
+    callHome("RefreshTree");
+}
+
+void frmMain::convertCommand(int mode)
+{
+    CloseFormAll();
+    const QString folder = mode == 0 ? RootFolder() : mode == 1 ? MstFolder() : MstH01Folder();
+    runRegisteredDialog(QStringLiteral("FrmWizConvert"), "Disp", {folder, mode});
+    callHome("RefreshList");
+}
+
+void frmMain::openWebCases()
+{
+    // The service's host is a setting of the installation; none, no page.
+    const QString host = ReadIni(QStringLiteral("FrmVerCheck"), QStringLiteral("Host"), DefStyleFile(), QString()).trimmed();
+    if (host.isEmpty())
+        return;
+    OpenWithShell(this, QStringLiteral("https://") + host + QStringLiteral("/~jirei/quelboweb/login.php"), QString());
+}
+
+void frmMain::mnuFileCompactDB_Click()
+{
+    QString folder = DatFolder();
+    if (folder.isEmpty()) {
+        ui::DialogRequest req;
+        req.kind = ui::DialogKind::Folder;
+        req.title = QStringLiteral("修復と最適化するフォルダを選択してください。");
+        req.initialDir = RootFolder();
+        req.parent = this;
+        const ui::DialogAnswer answer = ui::runDialog(req);
+        if (!answer.accepted || answer.path.isEmpty())
+            return;
+        folder = AddBackSlash(answer.path);
+    }
+    ui::MsgRequest ask;
+    ask.text = QStringLiteral("指定したﾌｫﾙﾀﾞ\r\n") + folder +
+               QStringLiteral("\r\nにあるﾃﾞｰﾀに対して修復と最適化を実行します。\r\nよろしいですか？");
+    ask.icon = ui::MsgIcon::Question;
+    ask.buttons = ui::MsgButtons::YesNo;
+    ask.defaultButton = 1;
+    if (ui::msgBox(ask) != ui::MsgResult::Yes)
+        return;
+    QString lines;
+    const QStringList entries =
+        QDir(folder).entryList({QStringLiteral("*.MDB"), QStringLiteral("*.mdb")},
+                               QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
+    QStringList seen;
+    for (const QString& name : entries) {
+        if (!name.right(4).toUpper().endsWith(QStringLiteral(".MDB")) || seen.contains(name))
+            continue;
+        seen << name;
+        try {
+            const QString path = folder + name;
+            const qint64 before = QFileInfo(path).size();
+            CompactDB(path);
+            const qint64 after = QFileInfo(path).size();
+            lines += QStringLiteral("\r\n[") + name + QStringLiteral("] ") + GroupedBytes(before) +
+                     QStringLiteral("Byte-->") + GroupedBytes(after) + QStringLiteral("Byte");
+        } catch (...) {
+        }
+    }
+    ui::msgBox(folder + QStringLiteral("*.MDB\r\n修復と最適を実行しました。") + lines, ui::MsgIcon::Information);
+}
+
+void frmMain::saveDockLayout()
+{
+    clsIniFile ini;
+    ini.Initialize(WindowPosFile());
+    const QString state = QString::fromLatin1(saveState().toBase64());
+    const int pieces = int((state.size() + kDockPiece - 1) / kDockPiece);
+    ini.SetIniString(kDockSection, QStringLiteral("Count"), vb::Variant(QString::number(pieces)));
+    for (int i = 0; i < pieces; ++i)
+        ini.SetIniString(kDockSection, QStringLiteral("State%1").arg(i + 1),
+                         vb::Variant(state.mid(i * kDockPiece, kDockPiece)));
+}
+
+void frmMain::restoreDockLayout()
+{
+    clsIniFile ini;
+    ini.Initialize(WindowPosFile());
+    const int pieces = ini.GetIniLong(kDockSection, QStringLiteral("Count"));
+    if (pieces <= 0)
+        return;
+    QString state;
+    for (int i = 0; i < pieces; ++i)
+        state += ini.GetIniString(kDockSection, QStringLiteral("State%1").arg(i + 1));
+    restoreState(QByteArray::fromBase64(state.toLatin1()));
+    // Both stay hidden until a report opens.
+    for (QDockWidget* dock : docks_)
+        dock->hide();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (confirmClose &&
+        ui::msgBox(ui::programTitle() + QStringLiteral("を終了します。よろしいですか？"), ui::MsgIcon::Question,
+                   ui::MsgButtons::OkCancel) != ui::MsgResult::Ok) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    CloseFormAll();
+    if (home_) {
+        UnloadQuietly(home_);
+        home_ = nullptr;
+    }
+    const QString ini = DefStyleFile();
+    WriteIni(kMainSection, QStringLiteral("RootFolder"), ini, RootFolder());
+    WriteIni(kMainSection, QStringLiteral("DatFolder"), ini, DatFolder());
+    WriteIni(kMainSection, QStringLiteral("MstFolder"), ini, MstFolder());
+    // Dock states are saved for a window state that is not maximised first.
+    try {
+        saveDockLayout();
+    } catch (...) {
+    }
+    SaveWindowPos(this, true);
+    MarkFormUnloaded(this);
+    ReleaseInstanceLock();
+    event->accept();
+}

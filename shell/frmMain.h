@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QToolBar;
+
+// The main window: the child windows' area, the tools built from one table,
+// command dispatch by identifier, toolbar modes, status, progress and address
+// services, and the two docked windows of an open report.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    static frmMain* instance();  // the loaded main window, or nullptr
+
+    // The second-instance test and the docking set-up. False when another
+    // instance runs and the test is on: the warning has been shown and the
+    // program must end.
+    bool Form_Load();
+    // Caption, saved place (else maximised), shown, over the home screen.
+    void ShowForm();
+
+    void Dispatch(const QString& id);
+    void DispToolbar(int nTlb);
+    void Put_StatusBar(const QString& key, const QString& text);
+    QString StatusText(const QString& key) const;
+    void Initialize_ProgressBar(std::int32_t lngMin, std::int32_t lngMax, std::int32_t lngValue);
+    void Update_ProgressBar();
+    void SetAddressBar(const QString& text);
+    void Put_AddressBar(const QString& text) { SetAddressBar(text); }
+    void ShowPopup(const QString& menuId);
+    void ShowDockForm(const QString& name);
+    void CloseFormAll();
+    void mnuFileCompactDB_Click();
+
+    // Adds a window as a child of the window area and shows it there.
+    void AddChild(QWidget* window);
+    QWidget* ActiveChild() const;
+    QWidget* HomeForm() const { return home_; }
+
+    QAction* Tool(const QString& id) const { return tools_.value(id); }
+    QMenu* ToolMenu(const QString& id) const { return menus_.value(id); }
+    QToolBar* Bar(const QString& caption) const { return bars_.value(caption); }
+    QProgressBar* ProgressBar() const { return progress_; }
+    QDockWidget* Dock(const QString& name) const { return docks_.value(name); }
+    QMdiArea* MdiArea() const { return mdi_; }
+
+    // Whether closing asks first; tests that close without a box switch it off.
+    bool confirmClose = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildTools();
+    void buildDocks();
+    void saveDockLayout();
+    void restoreDockLayout();
+    void backCommand();
+    void pasteCommand();
+    void deleteCommand();
+    void selectAllCommand();
+    void selectInvertCommand();
+    void selectClearCommand();
+    void renameCommand();
+    void backupCommand(int mode);
+    void migrateCommand(int mode);
+    void convertCommand(int mode);
+    void openWebCases();
+    bool runRegisteredDialog(const QString& className, const char* method, const QVariantList& args);
+    bool callHome(const char* method, const QVariantList& args = {});
+    bool callActive(const char* method, const QVariantList& args = {});
+    QWidget* activeControl() const;
+    void showUnknown(const QString& id);
+
+    QMdiArea* mdi_ = nullptr;
+    QWidget* home_ = nullptr;
+    QHash<QString, QAction*> tools_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QToolBar*> bars_;
+    QHash<QString, QLabel*> panels_;
+    QHash<QString, QDockWidget*> docks_;
+    QLineEdit* address_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    bool closing_ = false;
+};

@@ -1,0 +1,186 @@
+#include "ProgramFolderFixture.h"
+#include "db/MduDBCom.h"
+#include "platform/dao/Database.h"
+#include "common/widgets/FormLifetime.h"
+#include "platform/ui/DialogRecorder.h"
+
+#include <QClipboard>
+#include <QDockWidget>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QToolBar>
+
+class MainWindowTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        w = new frmMain;
+        w->confirmClose = false;
+        w->resize(1100, 700);
+        w->show();
+    }
+    frmMain* w = nullptr;
+};
+
+TEST_F(MainWindowTest, EveryToolIsAnActionNamedByItsIdentifierAndUnknownOnesSayNotFound)
+{
+    for (const char* id : {"ID_FILE_EXIT", "ID_Web事例起動", "ID_TRASN_CLA", "ID_重複起動チェックを行う", "ID_HOSEI"})
+        ASSERT_NE(w->Tool(QString::fromUtf8(id)), nullptr) << id;
+    EXPECT_EQ(w->Tool(QStringLiteral("ID_Web事例起動"))->text(), QStringLiteral("Web事例サービス起動"));
+
+    // Commands without a handler, including a near miss of a real one.
+    for (const char* id : {"ID_EDIT_NUMBER", "ID_TOOL_CODE", "ID_EDIT_ROWINSERT", "ID_TRASH_CLA", "ID_NOTHING"}) {
+        boxes.clear();
+        w->Dispatch(QString::fromUtf8(id));
+        ASSERT_EQ(boxes.count(), 1) << id;
+        EXPECT_EQ(boxes.last().text, QStringLiteral("[ ") + QString::fromUtf8(id) + QStringLiteral(" ] が存在しません！"));
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
+    }
+    // A menu tool sends no command.
+    boxes.clear();
+    w->Dispatch(QStringLiteral("ID_EDIT_MENU"));
+    EXPECT_EQ(boxes.count(), 0);
+    // Clicking a tool dispatches it.
+    w->Tool(QStringLiteral("ID_EDIT_ROWDELETE"))->trigger();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("[ ID_EDIT_ROWDELETE ] が存在しません！"));
+}
+
+TEST_F(MainWindowTest, ExitAndBackAreNeverShownTogetherAndEachModeShowsOneToolbar)
+{
+    const struct {
+        int mode;
+        const char* bar;
+    } cases[] = {{1, "評価ツールバー"}, {2, "標準画地ツールバー"}, {0, "ホームツールバー"}, {7, "ホームツールバー"}};
+    for (const auto& c : cases) {
+        w->DispToolbar(c.mode);
+        const bool exitShown = w->Tool(QStringLiteral("ID_FILE_EXIT"))->isVisible();
+        const bool backShown = w->Tool(QStringLiteral("ID_FOLDER_CLOSEALL"))->isVisible();
+        EXPECT_NE(exitShown, backShown) << c.mode;
+        EXPECT_EQ(exitShown, c.mode == 0 || c.mode == 7);
+        for (const char* bar : {"ホームツールバー", "評価ツールバー", "標準画地ツールバー"})
+            EXPECT_EQ(w->Bar(QString::fromUtf8(bar))->isVisible(), QString::fromUtf8(bar) == QString::fromUtf8(c.bar))
+                << c.mode << bar;
+    }
+    // Without a readable data folder the shared-use tool stays hidden.
+    w->DispToolbar(1);
+    EXPECT_FALSE(w->Tool(QStringLiteral("ID_供用一括査定"))->isVisible());
+}
+
+TEST_F(MainWindowTest, ProgressStatusAndAddress)
+{
+    QProgressBar* bar = w->ProgressBar();
+    w->Initialize_ProgressBar(0, 10, 4);
+    w->Initialize_ProgressBar(-5, 0, 9);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 1);
+    w->Initialize_ProgressBar(2, 5, 5);
+    w->Update_ProgressBar();
+    EXPECT_EQ(bar->value(), 5);
+    w->Initialize_ProgressBar(2, 5, 3);
+    w->Update_ProgressBar();
+    EXPECT_EQ(bar->value(), 4);
+
+    w->Put_StatusBar(QStringLiteral("Status"), QStringLiteral("読み込んでいます..."));
+    EXPECT_EQ(w->StatusText(QStringLiteral("Status")), QStringLiteral("読み込んでいます..."));
+    w->SetAddressBar(QStringLiteral("ホーム > 評価書"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("ID_ADDRESS_BOX"))->text(), QStringLiteral("ホーム > 評価書"));
+}
+
+TEST_F(MainWindowTest, DocksStayHiddenUntilAReportScreenAsksAndPasteNeedsText)
+{
+    EXPECT_FALSE(w->Dock(QStringLiteral("frmMenu"))->isVisible());
+    EXPECT_FALSE(w->Dock(QStringLiteral("frmProperty"))->isVisible());
+    w->Dispatch(QStringLiteral("ID_VIEW_MENUWINDOW"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("ここでは操作できません。"));
+    EXPECT_FALSE(w->Dock(QStringLiteral("frmMenu"))->isVisible());
+
+    auto* screen = new QWidget;
+    SetFormClassName(screen, QStringLiteral("frmH10"));
+    auto* edit = new QLineEdit(screen);
+    w->AddChild(screen);
+    screen->show();
+    w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().first());
+    edit->setFocus();
+    w->Dispatch(QStringLiteral("ID_VIEW_PROPWINDOW"));
+    EXPECT_TRUE(w->Dock(QStringLiteral("frmProperty"))->isVisible());
+
+    boxes.clear();
+    auto* image = new QMimeData;
+    image->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(image);
+    w->Dispatch(QStringLiteral("ID_EDIT_PASTE"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データの型が一致しません！"));
+
+    // Back with one screen and nothing else returns to the home screen.
+    w->CloseFormAll();
+    EXPECT_FALSE(w->Dock(QStringLiteral("frmProperty"))->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH10")));
+}
+
+TEST_F(MainWindowTest, RepairListsEachDatabaseWithItsSizes)
+{
+    const QString data = dir.file("data") + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(data));
+    for (const char* name : {"QsHyoka.mdb", "QsMSTH01.mdb"}) {
+        dao::Database db;
+        ASSERT_TRUE(CreateDB(db, data + QString::fromUtf8(name)));
+        CloseDB(db);
+    }
+    QFile other(data + QStringLiteral("note.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    SetDatFolder(data);
+
+    boxes.answer(ui::MsgResult::No);
+    w->Dispatch(QStringLiteral("ID_FILE_COMPACT"));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().defaultButton, 1);
+
+    boxes.clear();
+    boxes.answer(ui::MsgResult::Yes);
+    w->mnuFileCompactDB_Click();
+    ASSERT_EQ(boxes.count(), 2);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith(data + QStringLiteral("*.MDB\r\n修復と最適を実行しました。\r\n[QsHyoka.mdb] ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n[QsMSTH01.mdb] ")));
+    EXPECT_EQ(text.count(QStringLiteral("Byte-->")), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("note.txt")));
+
+    // No data folder: the folder is asked for, and no answer ends the command.
+    SetDatFolder(QString());
+    ui::DialogRecorder dialogs;
+    dialogs.cancel();
+    boxes.clear();
+    w->mnuFileCompactDB_Click();
+    EXPECT_EQ(dialogs.last().title, QStringLiteral("修復と最適化するフォルダを選択してください。"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MainWindowTest, StartCheckToolWritesTheSettingAndWebCasesNeedAHost)
+{
+    QAction* check = w->Tool(QStringLiteral("ID_重複起動チェックを行う"));
+    check->setChecked(true);
+    w->Dispatch(check->objectName());
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("STARTCHECK")), QStringLiteral("1"));
+    check->trigger();  // unchecks
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("STARTCHECK")), QStringLiteral("0"));
+    // No host set: nothing opens and nothing is said.
+    w->Dispatch(QStringLiteral("ID_Web事例起動"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MainWindowTest, Screenshot)
+{
+    QApplication::processEvents();
+    const QString out = qEnvironmentVariable("QS_SHELL_SCREENSHOT");
+    QImage shot = w->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (!out.isEmpty())
+        shot.save(out);
+}

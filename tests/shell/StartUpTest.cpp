@@ -1,0 +1,102 @@
+#include "ProgramFolderFixture.h"
+#include "shell/InstanceLock.h"
+#include "shell/StartUp.h"
+
+#include <QLockFile>
+#include <QDialog>
+#include <QTimer>
+
+TEST_F(ProgramFolderTest, WithoutTheTemplateMasterTheStartEndsWithTheThreeLineBox)
+{
+    EXPECT_EQ(Main(), nullptr);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("『") + app + QStringLiteral("Kihon/』が存在しません。\r\n"
+                                                                    "Ver1.3.25以降のシステムがインストールされていません。\r\n"
+                                                                    "これ以上動作できませんので処理を終了します。"));
+    EXPECT_EQ(frmMain::instance(), nullptr);
+    // DefaultMst.ini is written before the check; no folder setting is.
+    EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("DefaultMst.ini")));
+    EXPECT_FALSE(QFileInfo::exists(defStyle()));
+    EXPECT_FALSE(QFileInfo::exists(app + QStringLiteral("Mst")));
+}
+
+TEST_F(ProgramFolderTest, WithoutDefStyleTheFixedFoldersAndCopiesAreMadeAndQuitWritesThem)
+{
+    stageKihon();
+    frmMain* w = Main();
+    ASSERT_NE(w, nullptr) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("クエルボ"));
+    for (const char* f : {"Dat", "Mst", "MstH01", "TmpFolder", "Trash", "Tmp", "Option"})
+        EXPECT_TRUE(QFileInfo(app + QString::fromUtf8(f)).isDir()) << f;
+    EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("Mst/QsMST.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("Option/00/QsHyoka.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("Option/20/QsHyoka.mdb")));
+    EXPECT_EQ(DatFolder(), QString());
+    EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat/"));
+    EXPECT_TRUE(w->Tool(QStringLiteral("ID_重複起動チェックを行う"))->isChecked());
+    EXPECT_EQ(GetAppSetting(QStringLiteral("Brinmor"), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                            QStringLiteral("AppPath"), QString()),
+              app.chopped(1));
+
+    // Quit: the question, then the folder keys and the window's place.
+    boxes.answer(ui::MsgResult::Cancel);
+    w->close();
+    EXPECT_NE(frmMain::instance(), nullptr);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("クエルボを終了します。よろしいですか？"));
+    EXPECT_FALSE(QFileInfo::exists(app + QStringLiteral("WindowPos.ini")));
+    boxes.answer(ui::MsgResult::Ok);
+    w->close();
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("RootFolder")), app + QStringLiteral("Dat/"));
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("DatFolder")), QString());
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("MstFolder")), app + QStringLiteral("Mst/"));
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("MstH01Folder")), QStringLiteral("<none>"));
+    const QString pos = app + QStringLiteral("WindowPos.ini");
+    EXPECT_NE(ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormState"), pos, QString()), QString());
+    EXPECT_NE(ReadIni(QStringLiteral("frmMain.Docks"), QStringLiteral("Count"), pos, QString()), QString());
+}
+
+TEST_F(ProgramFolderTest, ASecondStartIsRefusedWhileTheCheckIsOnAndAllowedWithZero)
+{
+    stageKihon();
+    // Another instance of this program folder holds the lock.
+    QLockFile other(InstanceLockPath(app));
+    ASSERT_TRUE(other.tryLock(0));
+
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("クエルボは既に起動されています。"));
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Exclamation);
+
+    WriteIni(QStringLiteral("frmMain"), QStringLiteral("STARTCHECK"), defStyle(), QStringLiteral("0"));
+    boxes.clear();
+    frmMain* w = Main();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(w->Tool(QStringLiteral("ID_重複起動チェックを行う"))->isChecked());
+}
+
+TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeOpensTheOptionsBeforeTheMainWindow)
+{
+    stageKihon();
+    QFile blocker(app + QStringLiteral("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    WriteIni(QStringLiteral("frmMain"), QStringLiteral("RootFolder"), defStyle(), app + QStringLiteral("blocker/Dat"));
+    bool optionsShown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmOptions") && top->isVisible()) {
+                optionsShown = true;
+                // ｷｬﾝｾﾙ: settings as they were.
+                qobject_cast<QDialog*>(top)->reject();
+            }
+    });
+    poll.start();
+    frmMain* w = Main();
+    EXPECT_TRUE(optionsShown);
+    EXPECT_NE(w, nullptr);
+}
