@@ -1,0 +1,88 @@
+#include "ProgramFolderFixture.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMsgTrash.h"
+#include "shell/frmMsgUpdate.h"
+#include "shell/frmOptions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+// Runs `act` on the dialog once its modal loop runs.
+void WhenShown(QDialog* dlg, std::function<void()> act)
+{
+    QTimer::singleShot(0, dlg, [dlg, act] {
+        if (dlg->isVisible())
+            act();
+    });
+}
+
+}  // namespace
+
+TEST_F(ProgramFolderTest, ConfirmationWindowsGiveTheButtonNumberAndZeroWhenClosed)
+{
+    for (int n = 0; n < 5; ++n) {
+        frmMsgUpdate update;
+        WhenShown(&update, [&update, n] { update.findChild<QPushButton*>(QStringLiteral("cmdButton_%1").arg(n))->click(); });
+        EXPECT_EQ(update.Disp(QStringLiteral("一行目\r\n二行目")), n);
+        EXPECT_EQ(update.messageLabel()->text(), QStringLiteral("一行目\r\n二行目"));
+    }
+    frmMsgUpdate update;
+    WhenShown(&update, [&update] { update.close(); });
+    EXPECT_EQ(update.Disp(QStringLiteral("x")), 0);
+
+    frmMsgTrash trash;
+    WhenShown(&trash, [&trash] { trash.press(1); });
+    EXPECT_EQ(trash.Disp(), 1);
+    WhenShown(&trash, [&trash] { trash.close(); });
+    EXPECT_EQ(trash.Disp(), 0);
+}
+
+TEST_F(ProgramFolderTest, AboutShowsVersionAndFolderAndHasNoSystemInformation)
+{
+    frmAbout about;
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2024.11.6"));
+    about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+    // No update host: the version button answers that no check was possible.
+    about.findChild<QPushButton*>(QStringLiteral("cmdVerCheck"))->click();
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("確認がとれませんでした。")));
+}
+
+TEST_F(ProgramFolderTest, OptionsStoreValidFoldersAndRefuseInvalidOnes)
+{
+    const QString invalid = QStringLiteral("フォルダが指定されていないか、無効なフォルダが指定されています。");
+    QFile blocker(app + QStringLiteral("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetRootFolder(app + QStringLiteral("Root"));
+    frmOptions dlg;
+    // A root that cannot be made, and a folder code page 932 cannot hold.
+    for (const QString& root : {app + QStringLiteral("blocker/Dat"), app + QStringLiteral("Dat\u00e9\u0101")}) {
+        boxes.clear();
+        dlg.folderField(1)->setText(root);
+        EXPECT_FALSE(dlg.Commit());
+        EXPECT_EQ(boxes.last().text, invalid);
+        EXPECT_EQ(RootFolder(), app + QStringLiteral("Root/"));
+        EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("RootFolder")), QStringLiteral("<none>"));
+    }
+    // Defaults, then OK: stored without and held with a trailing "/", each made.
+    boxes.clear();
+    dlg.RestoreDefaults();
+    dlg.folderField(0)->clear();  // an empty master folder is accepted
+    dlg.scaleField()->setValue(80);
+    EXPECT_TRUE(dlg.Commit());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("RootFolder")), app + QStringLiteral("Dat"));
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("TemplateFolder")), app + QStringLiteral("Template"));
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("MstFolder")), QString());
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("PicZoom")), QStringLiteral("80"));
+    EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat/"));
+    EXPECT_EQ(MstH01Folder(), app + QStringLiteral("MstH01/"));
+    for (const char* f : {"Dat", "Template", "MstH01"})
+        EXPECT_TRUE(QFileInfo(app + QString::fromUtf8(f)).isDir()) << f;
+}
