@@ -16,7 +16,9 @@
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "document/TreeQueries.h"
+#include "platform/controls/ListView.h"
 #include "platform/controls/ListViewControl.h"
+#include "platform/controls/TreeView.h"
 #include "platform/controls/TreeViewControl.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
@@ -628,11 +630,14 @@ void frmMain::deleteCommand()
 void frmMain::renameCommand()
 {
     QWidget* c = activeControl();
-    if (!IsTreeView(c) && !IsListView(c))
-        return;
-    if (auto* view = qobject_cast<QAbstractItemView*>(c))
-        if (view->currentIndex().isValid())
-            view->edit(view->currentIndex());
+    if (auto* tree = qobject_cast<ctl::TreeView*>(c))
+        tree->startLabelEdit();
+    else if (auto* list = qobject_cast<ctl::ListView*>(c))
+        list->startLabelEdit();
+    else if (IsTreeView(c) || IsListView(c))
+        if (auto* view = qobject_cast<QAbstractItemView*>(c))
+            if (view->currentIndex().isValid())
+                view->edit(view->currentIndex());
 }
 
 void frmMain::selectAllCommand()

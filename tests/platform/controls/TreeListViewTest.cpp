@@ -1,0 +1,181 @@
+#include "common/widgets/EditCommands.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/TreeView.h"
+#include "platform/vb/VbError.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using ctl::ListView;
+using ctl::TreeView;
+
+namespace {
+
+// Types the text into the open label editor and presses Enter.
+void CommitLabel(QAbstractItemView& view, const QString& text)
+{
+    // Editors closed before are deleted later: take the open one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : view.findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+}
+
+int RaisedNumber(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(TreeView, NodesByKeyWithRelationsPathsAndNavigation)
+{
+    TreeView tree;
+    tree.addNode({}, TreeView::Relation::Last, "$1", "評価書", "ID_HYOKA");
+    tree.addNode("$1", TreeView::Relation::Child, "$2", "土地：1", "ID_TOTI");
+    tree.addNode("$1", TreeView::Relation::Child, "$4", "建物：2", "ID_TATE");
+    tree.addNode("$4", TreeView::Relation::Previous, "$3", "附属：1", "ID_FUZOKU");
+    tree.addNode("$1", TreeView::Relation::First, "$NAVI", "ナビゲーション", "ID_NAVI");
+    tree.addNode("$2", TreeView::Relation::Child, "$5", "土地：1-1", "ID_TOTI");
+
+    EXPECT_EQ(RaisedNumber([&] { tree.addNode({}, TreeView::Relation::Last, "$2", "x"); }), 35602);
+    EXPECT_EQ(RaisedNumber([&] { tree.addNode("$9", TreeView::Relation::Child, "$10", "x"); }), 35601);
+
+    TreeView::Node* land = tree.node("$2");
+    EXPECT_EQ(TreeView::key(TreeView::parentNode(land)), "$1");
+    EXPECT_EQ(TreeView::key(tree.nextSibling(land)), "$3");
+    EXPECT_EQ(TreeView::key(tree.previousSibling(tree.node("$4"))), "$3");
+    EXPECT_EQ(tree.nextSibling(tree.node("$4")), nullptr);
+    EXPECT_EQ(TreeView::key(tree.previousSibling(tree.node("$1"))), "$NAVI");
+    EXPECT_EQ(TreeView::key(tree.rootOf(tree.node("$5"))), "$1");
+    EXPECT_EQ(TreeView::imageKey(tree.node("$3")), "ID_FUZOKU");
+    EXPECT_EQ(tree.fullPath(tree.node("$5")), "評価書\\土地：1\\土地：1-1");
+
+    tree.setCheckBoxes(true);
+    TreeView::setChecked(land, true);
+    TreeView::setBold(land, true);
+    EXPECT_TRUE(TreeView::isChecked(land));
+    EXPECT_FALSE(TreeView::isChecked(tree.node("$3")));
+    EXPECT_TRUE(TreeView::isBold(land));
+
+    // The copy command takes the selected node's key.
+    tree.selectNode(land);
+    QWidget* c = &tree;
+    CopyActiveControl(c);
+    EXPECT_EQ(QApplication::clipboard()->text(), "$2");
+
+    // Removing a node forgets its descendants' keys, so they can be used again.
+    tree.removeNode("$2");
+    EXPECT_EQ(tree.node("$5"), nullptr);
+    EXPECT_NO_THROW(tree.addNode("$1", TreeView::Relation::Child, "$5", "土地：5"));
+}
+
+TEST(TreeView, LabelEditCanBeRefusedOrUndoneByTheOwner)
+{
+    TreeView tree;
+    tree.show();
+    TreeView::Node* n = tree.addNode({}, TreeView::Relation::Last, "$1", "旧名");
+    tree.selectNode(n);
+    bool refuse = true;
+    bool undo = false;
+    QObject::connect(&tree, &TreeView::beforeLabelEdit, [&](QTreeWidgetItem*, bool& cancel) { cancel = refuse; });
+    QObject::connect(&tree, &TreeView::afterLabelEdit, [&](QTreeWidgetItem*, QString& text, bool& cancel) {
+        cancel = undo;
+        text = text.trimmed();
+    });
+    tree.startLabelEdit();
+    EXPECT_EQ(tree.findChild<QLineEdit*>(), nullptr);  // refused: no editor
+
+    refuse = false;
+    tree.startLabelEdit();
+    CommitLabel(tree, " 新名 ");
+    EXPECT_EQ(n->text(0), "新名");
+
+    undo = true;
+    tree.startLabelEdit();
+    CommitLabel(tree, "別名");
+    EXPECT_EQ(n->text(0), "新名");
+}
+
+TEST(ListView, ColumnsItemsSortingSelectionAndGhosts)
+{
+    ListView list;
+    list.addColumn("NAME", "名前", 3000);
+    list.addColumn("DATE", "更新日", 1500);
+    EXPECT_EQ(list.columnWidth(0), 200);
+    EXPECT_DOUBLE_EQ(list.columnWidthTwips(1), 1500);
+    EXPECT_EQ(list.columnIndex("DATE"), 1);
+    EXPECT_EQ(list.columnIndex("NONE"), -1);
+
+    const struct {
+        const char* key;
+        const char* text;
+        const char* date;
+    } rows[] = {{"$3", "うえ", "2024/01/03"}, {"$1", "あい", "2024/01/01"}, {"$2", "いろ", "2024/01/02"}};
+    for (const auto& r : rows) {
+        ListView::Item* i = list.addItem(r.key, r.text, "ID_HYOKA");
+        ListView::setSubItem(i, 1, r.date);
+        ListView::setTag(i, QString::fromUtf8(r.key).mid(1));
+    }
+    EXPECT_EQ(RaisedNumber([&] { list.addItem("$1", "dup"); }), 35602);
+
+    list.setSorted(true, 1, Qt::DescendingOrder);
+    EXPECT_EQ(ListView::key(list.itemAt(1)), "$3");
+    EXPECT_EQ(ListView::key(list.itemAt(3)), "$1");
+    list.setSorted(true, 0);
+    EXPECT_EQ(ListView::key(list.itemAt(1)), "$1");
+
+    list.setMultiSelect(true);
+    list.item("$1")->setSelected(true);
+    list.item("$3")->setSelected(true);
+    const auto sel = list.selectedItems();
+    ASSERT_EQ(sel.size(), 2);
+    EXPECT_EQ(sel[0].text, "あい");
+    EXPECT_EQ(sel[0].tag, "1");
+    EXPECT_EQ(sel[0].icon, "ID_HYOKA");
+    EXPECT_EQ(sel[1].subItems, QStringList{"2024/01/03"});
+
+    list.setGhosted(list.item("$2"), true);
+    EXPECT_TRUE(ListView::isGhosted(list.item("$2")));
+    EXPECT_FALSE(ListView::isGhosted(list.item("$1")));
+
+    list.setCheckBoxes(true);
+    ListView::setChecked(list.item("$2"), true);
+    EXPECT_TRUE(ListView::isChecked(list.item("$2")));
+    EXPECT_FALSE(ListView::isChecked(list.item("$1")));
+
+    list.removeItem("$2");
+    EXPECT_EQ(list.itemCount(), 2);
+    EXPECT_EQ(list.item("$2"), nullptr);
+}
+
+TEST(ListView, LabelEditUndoneByTheOwner)
+{
+    ListView list;
+    list.addColumn("NAME", "名前", 3000);
+    list.show();
+    ListView::Item* i = list.addItem("$1", "旧名");
+    list.setCurrentItem(i);
+    QObject::connect(&list, &ListView::afterLabelEdit,
+                     [](QTreeWidgetItem*, QString& text, bool& cancel) { cancel = text.contains(','); });
+    list.startLabelEdit();
+    CommitLabel(list, "a,b");
+    EXPECT_EQ(i->text(0), "旧名");
+    list.startLabelEdit();
+    CommitLabel(list, "新名");
+    EXPECT_EQ(i->text(0), "新名");
+}
