@@ -11,6 +11,7 @@
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreen.h"
 #include "common/widgets/ReportScreens.h"
 #include "common/widgets/WindowPos.h"
 #include "db/MduDBCom.h"
@@ -45,6 +46,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -252,8 +254,12 @@ void frmMain::ShowForm()
         setWindowTitle(ui::programTitle());
         if (QFileInfo::exists(WindowPosFile()))
             LoadWindowPos(this, true);
-        else
+        else {
+            // Also sized to the screen, for a display without a window manager.
+            if (QScreen* s = screen())
+                setGeometry(s->availableGeometry());
             setWindowState(windowState() | Qt::WindowMaximized);
+        }
         show();
         if (!home_) {
             if (!IsFormClassRegistered(QStringLiteral("frmHome")))
@@ -293,6 +299,18 @@ QWidget* frmMain::activeControl() const
     if (!active || !focus || !active->isAncestorOf(focus))
         return active ? active->focusWidget() : nullptr;
     return focus;
+}
+
+void frmMain::saveActive()
+{
+    // Errors of the save are ignored here; the screen has shown them.
+    try {
+        if (ReportScreen* screen = AsReportScreen(ActiveChild()))
+            screen->Save_Data();
+        else
+            callActive("Save_Data");
+    } catch (...) {
+    }
 }
 
 bool frmMain::callHome(const char* method, const QVariantList& args)
@@ -348,16 +366,10 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_FOLDER_CLOSEALL") || is("ID_FILE_CLOSE")) {
         backCommand();
     } else if (is("ID_FILE_SAVE") || is("ID_FILE_DOC_PRN") || is("ID_FILE_PRNSTYLE")) {
-        try {
-            callActive("Save_Data");
-        } catch (...) {
-        }
+        saveActive();
     } else if (is("ID_FILE_PREVIEW") || is("ID_FILE_PRINT")) {
         // Print and preview come with the report printer.
-        try {
-            callActive("Save_Data");
-        } catch (...) {
-        }
+        saveActive();
     } else if (is("ID_FOLDER_DATA")) {
         CloseFormAll();
     } else if (is("ID_FILE_EXPORT") || is("ID_FILE_IMPORT")) {

@@ -81,6 +81,7 @@ private:
     void convertCommand(int mode);
     void openWebCases();
     bool runRegisteredDialog(const QString& className, const char* method, const QVariantList& args);
+    void saveActive();
     bool callHome(const char* method, const QVariantList& args = {});
     bool callActive(const char* method, const QVariantList& args = {});
     QWidget* activeControl() const;

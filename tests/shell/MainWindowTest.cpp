@@ -2,6 +2,7 @@
 #include "db/MduDBCom.h"
 #include "platform/dao/Database.h"
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/ReportScreen.h"
 #include "platform/ui/DialogRecorder.h"
 
 #include <QClipboard>
@@ -183,4 +184,31 @@ TEST_F(MainWindowTest, Screenshot)
     EXPECT_FALSE(shot.isNull());
     if (!out.isEmpty())
         shot.save(out);
+}
+
+namespace {
+
+// A report screen that counts its saves.
+class CountingScreen : public QWidget, public ReportScreen {
+public:
+    void ShowForm(const QString&, std::int32_t, std::int32_t, bool) override {}
+    void Load_Data() override {}
+    void Save_Data() override { ++saves; }
+    int saves = 0;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, SaveReachesTheActiveReportScreenAndBackClosesIt)
+{
+    auto* screen = new CountingScreen;
+    SetFormClassName(screen, QStringLiteral("frmH20"));
+    w->AddChild(screen);
+    screen->show();
+    w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().first());
+    w->Dispatch(QStringLiteral("ID_FILE_SAVE"));
+    w->Dispatch(QStringLiteral("ID_FILE_DOC_PRN"));
+    EXPECT_EQ(screen->saves, 2);
+    w->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH20")));
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include <QWidget>
+
+// What every report screen (a window named "frmH00" to "frmH99", or longer of
+// that form such as frmH291) offers the tree window and the main window. The
+// screen works through the document session for folder, report and node.
+class ReportScreen {
+public:
+    virtual ~ReportScreen() = default;
+    // Opens the screen's own connections, loads and computes its data, and
+    // shows the screen when `show` is true. The navigation screen has no node
+    // (nodeCode 0).
+    virtual void ShowForm(const QString& folder, std::int32_t reportCode, std::int32_t nodeCode,
+                          bool show = true) = 0;
+    virtual void Load_Data() = 0;
+    // Writes the screen's records; the screen calls it from its own unload.
+    virtual void Save_Data() = 0;
+    // Screens that compose explanatory texts rebuild them from the current data.
+    virtual bool HasCreateBun() const { return false; }
+    virtual void CreateBun() {}
+};
+
+// The window's report-screen side, or nullptr for any other window.
+inline ReportScreen* AsReportScreen(QWidget* window)
+{
+    return dynamic_cast<ReportScreen*>(window);
+}
