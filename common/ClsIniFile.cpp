@@ -109,6 +109,15 @@ std::int32_t clsIniFile::GetIniSectionList(const QString& section, QStringList& 
     return static_cast<std::int32_t>(list.size()) - 1;
 }
 
+QHash<QString, QStringList> clsIniFile::GetAllSectionLists() const
+{
+    QHash<QString, QStringList> all = profile::readAllSections(file_, kBuffer);
+    for (QStringList& lines : all)
+        for (QString& l : lines)
+            l = fromStored(l);
+    return all;
+}
+
 std::int32_t clsIniFile::GetIniSectionNameList(QStringList& list) const
 {
     const QStringList names = profile::sectionNames(file_, kBuffer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
     // Fills list with the section's lines from index 0 and returns the highest
     // index; -1 (list untouched) when the section is missing or empty.
     std::int32_t GetIniSectionList(const QString& section, QStringList& list) const;
+    // Every section's lines as GetIniSectionList gives them, from one read of
+    // the file; keyed by the section name in lower case.
+    QHash<QString, QStringList> GetAllSectionLists() const;
     // The names of all sections in file order; -1 when there are none.
     std::int32_t GetIniSectionNameList(QStringList& list) const;
 

@@ -46,8 +46,21 @@ void WriteDefaultMstIni()
     clsIniFile ini;
     ini.Initialize(DefaultMstIniPath());
     try {
-        for (const DefaultMstSection& s : DefaultMstSections())
-            ReplaceIniSection(ini, s.table, s.lines.join(kDefaultMstCrLf));
+        // One read of the file finds the sections that already hold their
+        // factory lines; only the others are rewritten.
+        const QHash<QString, QStringList> held = ini.GetAllSectionLists();
+        for (const DefaultMstSection& s : DefaultMstSections()) {
+            const QString body = s.lines.join(kDefaultMstCrLf);
+            const auto it = held.constFind(QString(s.table).toLower());
+            if (it != held.cend() && !it->isEmpty()) {
+                QStringList stored;
+                for (const QString& line : body.split(kDefaultMstCrLf))
+                    stored << QString(line).replace(QStringLiteral("$CrLf$"), kDefaultMstCrLf);
+                if (*it == stored)
+                    continue;
+            }
+            ReplaceIniSection(ini, s.table, body);
+        }
     } catch (const vb::VbError&) {
         // A read-only program folder: the file keeps what it held and the start goes on.
     }

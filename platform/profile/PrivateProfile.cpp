@@ -455,6 +455,30 @@ QStringList readSection(const QString& file, const QString& section, int bufferB
     return fitToBuffer(out, bufferBytes);
 }
 
+QHash<QString, QStringList> readAllSections(const QString& file, int bufferBytes)
+{
+    QHash<QString, QStringList> out;
+    Lines lines;
+    if (!load(file, lines))
+        return out;
+    for (qsizetype header = 0; header < lines.info.size(); ++header) {
+        if (lines.info[header].kind != Kind::Section)
+            continue;
+        const QString name = lines.info[header].name.toLower();
+        if (out.contains(name))
+            continue;
+        QStringList section;
+        const qsizetype end = sectionEnd(lines, header);
+        for (qsizetype i = header + 1; i < end; ++i) {
+            const LineInfo& info = lines.info[i];
+            if (info.kind == Kind::Entry)
+                section.append(info.hasEquals ? info.name + QLatin1Char('=') + info.value : info.name);
+        }
+        out.insert(name, fitToBuffer(section, bufferBytes));
+    }
+    return out;
+}
+
 bool writeSection(const QString& file, const QString& section, const QStringList& newLines)
 {
     Lines lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,10 @@ QStringList readSection(const QString& file, const QString& section, int bufferB
 // Replaces the section's lines by the given ones (keeping blank lines that
 // separate it from the next section), creating the section when missing.
 bool writeSection(const QString& file, const QString& section, const QStringList& lines);
+
+// Every section's lines as readSection gives them, read in one pass; keyed by
+// the section name in lower case (the first section of a repeated name).
+QHash<QString, QStringList> readAllSections(const QString& file, int bufferBytes);
 
 // The names of all sections in file order (a repeated name once), cut to the
 // buffer as readSection is.

@@ -119,6 +119,13 @@ TEST_F(IniFixture, SectionsAndSectionNames)
     EXPECT_EQ(sectionNames(file, kLarge), (QStringList{"General", u("評価"), "Last"}));
     EXPECT_EQ(sectionNames(file, 12), (QStringList{"General", u("評")}));
     EXPECT_TRUE(sectionNames(tmp.file("none.ini"), kLarge).isEmpty());
+
+    // All sections in one read give what each read alone gives.
+    const QHash<QString, QStringList> all = readAllSections(file, kLarge);
+    EXPECT_EQ(all.size(), 3);
+    for (const QString& name : sectionNames(file, kLarge))
+        EXPECT_EQ(all.value(name.toLower()), readSection(file, name, kLarge)) << name.toStdString();
+    EXPECT_TRUE(readAllSections(tmp.file("none.ini"), kLarge).isEmpty());
 }
 
 TEST_F(IniFixture, WritesReplaceInsertAndAppendWithExactBytes)
@@ -173,6 +180,7 @@ TEST_F(IniFixture, FirstMatchWins)
     ASSERT_TRUE(writeString(file, "a", "K", "9"));
     EXPECT_EQ(bytes(), "[A]\r\nk=9\r\nK=2\r\n[a]\r\nk=3\r\n");
     EXPECT_EQ(sectionNames(file, kLarge), QStringList{"A"});
+    EXPECT_EQ(readAllSections(file, kLarge).value("a"), (QStringList{"k=9", "K=2"}));
 }
 
 TEST_F(IniFixture, CreatesTheFileButNotItsFolder)
