@@ -1,6 +1,7 @@
 // Times the start to the visible main window on a staged program folder (the
 // built templates copied beside it) against a bare Qt main window, each the
-// median of several runs. The goal is at most twice the bare window's time.
+// median of several runs: whole processes from launch to the first paint
+// (the goal is at most twice the bare window's time), and within one process.
 // Prints the figures; asserts nothing.
 #include "common/AppFolder.h"
 #include "common/Folders.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,9 +54,46 @@ bool StageProgramFolder(const QString& from, const QString& to)
 
 }  // namespace
 
+// One start in a fresh process, as the user sees it: the program (or a bare
+// main window) up to its first paint, then the process ends.
+int StartBenchChild(QApplication& app, bool bare, const QString& prog)
+{
+    if (bare) {
+        QMainWindow w;
+        w.setWindowTitle(QStringLiteral("クエルボ"));
+        w.resize(1024, 768);
+        w.show();
+        w.repaint();
+        return 0;
+    }
+    ui::MsgRecorder boxes;
+    SetAppFolder(prog);
+    frmMain* w = Main();
+    if (!w)
+        return 1;
+    w->repaint();
+    w->confirmClose = false;
+    w->close();
+    delete w;
+    return 0;
+}
+
+double StartBenchProcessMillis(const QStringList& args)
+{
+    QProcess p;
+    const auto start = std::chrono::steady_clock::now();
+    p.start(QCoreApplication::applicationFilePath(), args);
+    p.waitForFinished(60000);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "--bare")
+        return StartBenchChild(app, true, QString());
+    if (argc >= 3 && QByteArray(argv[1]) == "--shell")
+        return StartBenchChild(app, false, QString::fromLocal8Bit(argv[2]));
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
@@ -94,9 +133,18 @@ int main(int argc, char** argv)
     }
     std::printf("of which DefaultMst.ini: %.1f ms, option folders: %.1f ms\n", StartBenchMedian(ini),
                 StartBenchMedian(options));
+    // Whole processes: start to the first paint of the main window.
+    std::vector<double> bareProc, shellProc;
+    for (int i = 0; i < 5; ++i) {
+        bareProc.push_back(StartBenchProcessMillis({QStringLiteral("--bare")}));
+        shellProc.push_back(StartBenchProcessMillis({QStringLiteral("--shell"), prog}));
+    }
+    const double bp = StartBenchMedian(bareProc), sp = StartBenchMedian(shellProc);
+    std::printf("process start to painted window: bare %.1f ms, program %.1f ms, ratio %.2f (goal at most 2)\n", bp,
+                sp, sp / bp);
     const double b = StartBenchMedian(bare), s = StartBenchMedian(shell);
-    std::printf("bare main window: %.1f ms, start to visible main window: %.1f ms (first %.1f ms), ratio %.2f "
-                "(goal at most 2)\n",
+    std::printf("in one process: bare main window %.1f ms, Main to visible main window %.1f ms (first %.1f ms), "
+                "ratio %.2f\n",
                 b, s, shell.front(), s / b);
     return 0;
 }
