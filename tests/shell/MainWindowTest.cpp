@@ -1,5 +1,9 @@
 #include "ProgramFolderFixture.h"
 #include "db/MduDBCom.h"
+#include "document/ItemRegistry.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Recordset.h"
+#include "records/ClsTTree.h"
 #include "platform/dao/Database.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/ReportScreen.h"
@@ -210,5 +214,58 @@ TEST_F(MainWindowTest, SaveReachesTheActiveReportScreenAndBackClosesIt)
     w->Dispatch(QStringLiteral("ID_FILE_DOC_PRN"));
     EXPECT_EQ(screen->saves, 2);
     w->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH20")));
+}
+
+TEST_F(MainWindowTest, SharedUseToolShowsOnlyForAReportWithASharedUseNode)
+{
+    const QString data = dir.file("data") + QLatin1Char('/');
+    std::int32_t plain = 0, withKyoyo = 0;
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, data, QStringLiteral("H"), true));
+        plain = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("一般"));
+        withKyoyo = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("供用あり"));
+        ClsTTree n;
+        n.Clear();
+        n.COLDATA(ClsTTree::col("F_CODE"), vb::Variant(GetNewCode(db, QStringLiteral("T_TREE"))));
+        n.COLDATA(ClsTTree::col("F_LINK_CODE"), vb::Variant(withKyoyo));
+        n.COLDATA(ClsTTree::col("F_BUKKEN_TYPE"), vb::Variant(std::int16_t(14)));
+        n.COLDATA(ClsTTree::col("F_TITLE"), vb::Variant(QStringLiteral("1")));
+        dao::Recordset rs = db.openTable(QStringLiteral("T_TREE"));
+        rs.addNew();
+        n.ObjToRs(rs);
+        rs.update();
+        rs.close();
+        CloseDB(db);
+    }
+    SetDatFolder(data);
+    const struct {
+        std::int32_t report;
+        bool shown;
+    } cases[] = {{withKyoyo, true}, {plain, false}};
+    for (const auto& c : cases) {
+        SetCurrentItemCode(c.report);
+        w->DispToolbar(1);
+        EXPECT_EQ(w->Tool(QStringLiteral("ID_供用一括査定"))->isVisible(), c.shown) << c.report;
+    }
+    SetCurrentItemCode(0);
+}
+
+TEST_F(MainWindowTest, BackClosesOnlyTheActiveWindowWhileAnotherIsOpen)
+{
+    auto* screen = new QWidget;
+    SetFormClassName(screen, QStringLiteral("frmH20"));
+    auto* sub = new QWidget;
+    SetFormClassName(sub, QStringLiteral("frmH30"));
+    w->AddChild(screen);
+    screen->show();
+    w->AddChild(sub);
+    sub->show();
+    w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().last());
+    w->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH30")));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmH20")));
+    w->CloseFormAll();
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH20")));
 }
