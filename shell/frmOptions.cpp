@@ -90,10 +90,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
         if (Commit())
             accept();
     });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        cancelled_ = true;
-        reject();
-    });
+    connect(cancel, &QPushButton::clicked, this, &frmOptions::reject);
     connect(defaults, &QPushButton::clicked, this, &frmOptions::RestoreDefaults);
     fill();
 }
@@ -173,10 +170,22 @@ bool frmOptions::Commit()
 
 void frmOptions::closeEvent(QCloseEvent* event)
 {
-    // The close box counts as OK.
-    if (!cancelled_ && result() != QDialog::Accepted && !Commit()) {
+    // The close box counts as OK: it validates and stores.
+    if (cancelled_ || result() == QDialog::Accepted || !isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    if (!Commit()) {
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    accept();
+    event->accept();
+}
+
+void frmOptions::reject()
+{
+    // ｷｬﾝｾﾙ and Escape: nothing validated, nothing stored.
+    cancelled_ = true;
+    QDialog::reject();
 }

@@ -22,6 +22,7 @@ public:
     void RestoreDefaults();
     // Validates and stores; false (after the box) when a folder is invalid.
     bool Commit();
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

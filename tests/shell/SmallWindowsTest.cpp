@@ -86,3 +86,32 @@ TEST_F(ProgramFolderTest, OptionsStoreValidFoldersAndRefuseInvalidOnes)
     for (const char* f : {"Dat", "Template", "MstH01"})
         EXPECT_TRUE(QFileInfo(app + QString::fromUtf8(f)).isDir()) << f;
 }
+
+TEST_F(ProgramFolderTest, OptionsCloseBoxValidatesLikeOkAndCancelStoresNothing)
+{
+    stageKihon();
+    SetRootFolder(app + QStringLiteral("Root"));
+    QFile blocker(app + QStringLiteral("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        frmOptions dlg;
+        QTimer::singleShot(0, &dlg, [&dlg, this] {
+            dlg.folderField(1)->setText(app + QStringLiteral("blocker/Dat"));
+            dlg.close();  // refused: stays open with the box
+            EXPECT_TRUE(dlg.isVisible());
+            dlg.folderField(1)->setText(app + QStringLiteral("Dat2"));
+            dlg.close();
+        });
+        EXPECT_TRUE(dlg.ShowForm());
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat2/"));
+    }
+    frmOptions dlg;
+    QTimer::singleShot(0, &dlg, [&dlg, this] {
+        dlg.folderField(1)->setText(app + QStringLiteral("Other"));
+        dlg.reject();
+    });
+    EXPECT_FALSE(dlg.ShowForm());
+    EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat2/"));
+}
