@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace dao {
@@ -216,6 +217,8 @@ Statement Connection::prepare(const QString& sql)
 {
     if (auto it = stmts_.find(sql); it != stmts_.end()) {
         if (!it->second.inUse) {
+            if (!readers_.empty() && !sqlite3_stmt_readonly(it->second.stmt))
+                finishReaders();
             it->second.inUse = true;
             return Statement(*this, it->second.stmt, &it->second.inUse);
         }
@@ -237,6 +240,8 @@ Statement Connection::prepare(const QString& sql)
             raiseJet(ErrSyntax, sql);
         }
     }
+    if (!readers_.empty() && !sqlite3_stmt_readonly(stmt))
+        finishReaders();
     if (keepLog_ && !sqlite3_stmt_readonly(stmt)) {
         // This program writes to the file now: closing copies the log into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -262,6 +267,8 @@ Statement Connection::prepare(const QString& sql)
 
 void Connection::exec(const char* sql)
 {
+    // Transaction control included: a rollback would cut an open read short.
+    finishReaders();
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         fail(rc, QString::fromUtf8(sql));
@@ -409,6 +416,26 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString& table)
     if (info)
         tables_.insert(key, info);
     return info;
+}
+
+void Connection::addReader(OpenReader* reader)
+{
+    readers_.push_back(reader);
+}
+
+void Connection::removeReader(OpenReader* reader)
+{
+    readers_.erase(std::remove(readers_.begin(), readers_.end(), reader), readers_.end());
+}
+
+void Connection::finishReaders()
+{
+    // Each reader removes itself while finishing.
+    while (!readers_.empty()) {
+        OpenReader* r = readers_.back();
+        r->finishReading();
+        removeReader(r);
+    }
 }
 
 void Connection::schemaChanged()

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,6 +59,21 @@ public:
     void beginImplicit(const void* owner);
     void endImplicit(const void* owner);
 
+    // A record set still stepping through its statement. Before this connection
+    // writes or ends a transaction, finishReading() copies the rows it has not
+    // reached yet and lets the statement go, so the set keeps seeing the rows
+    // as they were when it opened.
+    class OpenReader {
+    public:
+        virtual void finishReading() = 0;
+
+    protected:
+        ~OpenReader() = default;
+    };
+    void addReader(OpenReader* reader);
+    void removeReader(OpenReader* reader);
+    void finishReaders();
+
     // The table's fields and indexes (nullptr when no such table); cached until the schema changes.
     std::shared_ptr<const TableInfo> tableInfo(const QString& table);
     void schemaChanged();
@@ -83,6 +99,7 @@ private:
     };
     std::unordered_map<QString, CachedStmt> stmts_;  // node-based: flags stay put
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
+    std::vector<OpenReader*> readers_;
     int schemaVersion_ = -1;
 };
 

@@ -22,7 +22,7 @@ using Params = std::vector<vb::Variant>;
 enum class RecordsetType {
     Table,     // a whole table through a chosen index, live, with Seek
     Dynaset,   // rows of a SELECT; updatable when it reads one table and its key
-    Snapshot,  // rows of a SELECT copied at open; read-only
+    Snapshot,  // rows of a SELECT as they were at open; read-only
 };
 
 // A handle to a database file. All handles to one file in this process share

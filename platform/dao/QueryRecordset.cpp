@@ -15,9 +15,11 @@ namespace dao {
 
 QueryRecordset::QueryRecordset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
                                RecordsetType type, bool readOnly)
-    : RecordsetImpl(std::move(conn), readOnly || type == RecordsetType::Snapshot), type_(type)
+    : RecordsetImpl(std::move(conn), readOnly || type == RecordsetType::Snapshot), type_(type), sql_(sql),
+      params_(params)
 {
-    Statement s = conn_->prepare(sql);
+    stmt_.emplace(conn_->prepare(sql));
+    Statement& s = *stmt_;
     if (!sqlite3_stmt_readonly(s.raw()))
         raiseJet(ErrSyntax, sql);  // a record set reads; writes go through execute
     s.bindAll(params);
@@ -67,32 +69,117 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Connection> conn, const QString& 
         for (Field& f : fields)
             f.tableOrdinal = -1;
     }
-    std::vector<FieldType> types;
     for (const Field& f : fields)
-        types.push_back(f.type);
+        types_.push_back(f.type);
     setFields(std::move(fields));
 
-    while (s.step()) {
-        Row row;
-        row.values.reserve(n);
+    conn_->addReader(this);
+    cur_ = 0;
+    if (!reach(0)) {
+        cur_ = -1;
+        bof_ = eof_ = true;
+    } else {
+        bof_ = eof_ = false;
+    }
+}
+
+QueryRecordset::~QueryRecordset()
+{
+    if (stmt_)
+        conn_->removeReader(this);
+}
+
+bool QueryRecordset::fetch()
+{
+    if (!stmt_)
+        return false;
+    if (!stmt_->step()) {
+        stmt_.reset();
+        conn_->removeReader(this);
+        return false;
+    }
+    sqlite3_stmt* stmt = stmt_->raw();
+    const int n = static_cast<int>(types_.size());
+    Row& row = rows_.emplace_back();
+    row.values.reserve(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c)
+        row.values.push_back(ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]));
+    if (keyColumn_ >= 0)
+        row.rowid = sqlite3_column_int64(stmt, keyColumn_);
+    return true;
+}
+
+bool QueryRecordset::reach(int i)
+{
+    while (i >= end())
+        if (!fetch())
+            return false;
+    return true;
+}
+
+void QueryRecordset::fetchAll()
+{
+    while (fetch()) {
+    }
+}
+
+void QueryRecordset::finishReading()
+{
+    // Called by the connection, which forgets this reader itself.
+    if (!stmt_)
+        return;
+    if (dropped_ > 0)
+        readFromStart();  // the rows let go of are still the same until the statement ends
+    while (stmt_ && fetch()) {
+    }
+}
+
+void QueryRecordset::readFromStart()
+{
+    forwardOnly_ = false;
+    if (dropped_ == 0)
+        return;
+    // A second statement over the same read: nothing has changed since the first began.
+    Statement again = conn_->prepare(sql_);
+    again.bindAll(params_);
+    std::deque<Row> before;
+    sqlite3_stmt* stmt = again.raw();
+    const int n = static_cast<int>(types_.size());
+    for (int k = 0; k < dropped_ && again.step(); ++k) {
+        Row& row = before.emplace_back();
+        row.values.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c)
-            row.values.push_back(ValueCodec::read(stmt, c, types[c]));
+            row.values.push_back(ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]));
         if (keyColumn_ >= 0)
             row.rowid = sqlite3_column_int64(stmt, keyColumn_);
-        rows_.push_back(std::move(row));
     }
-    moveFirst();
+    for (auto it = before.rbegin(); it != before.rend(); ++it)
+        rows_.push_front(std::move(*it));
+    dropped_ = 0;
+}
+
+void QueryRecordset::dropBefore(int i)
+{
+    // Only a read-only set that has not moved back, while its read is still open.
+    if (!forwardOnly_ || !stmt_ || !readOnly_)
+        return;
+    while (dropped_ < i && !rows_.empty()) {
+        rows_.pop_front();
+        ++dropped_;
+    }
 }
 
 bool QueryRecordset::hasCurrent() const
 {
-    return cur_ >= 0 && cur_ < static_cast<int>(rows_.size()) && !rows_[cur_].deleted && !bof_ && !eof_;
+    return cur_ >= dropped_ && cur_ < end() && !at(cur_).deleted && !bof_ && !eof_;
 }
 
-int QueryRecordset::nextLive(int from, int step) const
+int QueryRecordset::nextLive(int from, int step)
 {
+    if (from < dropped_ && from >= 0)
+        readFromStart();
     int i = from;
-    while (i >= 0 && i < static_cast<int>(rows_.size()) && rows_[i].deleted)
+    while (i >= 0 && reach(i) && at(i).deleted)
         i += step;
     return i;
 }
@@ -101,7 +188,7 @@ void QueryRecordset::moveFirst()
 {
     dropEdit();
     cur_ = nextLive(0, 1);
-    bof_ = eof_ = cur_ >= static_cast<int>(rows_.size());
+    bof_ = eof_ = cur_ >= end();
     if (eof_)
         cur_ = -1;
 }
@@ -109,7 +196,9 @@ void QueryRecordset::moveFirst()
 void QueryRecordset::moveLast()
 {
     dropEdit();
-    cur_ = nextLive(static_cast<int>(rows_.size()) - 1, -1);
+    forwardOnly_ = false;
+    fetchAll();
+    cur_ = nextLive(end() - 1, -1);
     bof_ = eof_ = cur_ < 0;
 }
 
@@ -119,11 +208,12 @@ void QueryRecordset::moveNext()
     if (eof_)
         raiseJet(ErrNoCurrentRecord);
     cur_ = nextLive(cur_ + 1, 1);
-    if (cur_ >= static_cast<int>(rows_.size())) {
-        cur_ = static_cast<int>(rows_.size());
+    if (cur_ >= end()) {
+        cur_ = end();
         eof_ = true;
     }
     bof_ = false;
+    dropBefore(cur_);
 }
 
 void QueryRecordset::movePrevious()
@@ -141,6 +231,8 @@ void QueryRecordset::movePrevious()
 
 int QueryRecordset::recordCount()
 {
+    readFromStart();
+    fetchAll();
     int n = 0;
     for (const Row& r : rows_)
         n += r.deleted ? 0 : 1;
@@ -181,8 +273,8 @@ bool QueryRecordset::reread(Row& row)
 
 void QueryRecordset::refreshForEdit()
 {
-    if (!reread(rows_[cur_])) {
-        rows_[cur_].deleted = true;
+    if (!reread(at(cur_))) {
+        at(cur_).deleted = true;
         raiseJet(ErrRecordDeleted);
     }
 }
@@ -219,7 +311,7 @@ void QueryRecordset::insertRow(const std::vector<vb::Variant>& values)
     rows_.push_back(std::move(row));
     // The position stays; one after the end stays after the end.
     if (eof_ && !bof_)
-        cur_ = static_cast<int>(rows_.size());
+        cur_ = end();
 }
 
 void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
@@ -235,7 +327,7 @@ void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std
         sets << SchemaSql::quote(table_->fields[field(c).tableOrdinal].name) + QLatin1String(" = ") +
                     SchemaSql::placeholder(static_cast<int>(which.size()));
     }
-    Row& row = rows_[cur_];
+    Row& row = at(cur_);
     if (!which.empty()) {
         Statement s = conn_->prepare(QLatin1String("UPDATE ") + SchemaSql::quote(table_->name) + QLatin1String(" SET ") +
                                      sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
@@ -260,9 +352,9 @@ void QueryRecordset::deleteRow()
 {
     Statement s = conn_->prepare(QLatin1String("DELETE FROM ") + SchemaSql::quote(table_->name) +
                                  QLatin1String(" WHERE rowid = ?1"));
-    s.bindInt(1, rows_[cur_].rowid);
+    s.bindInt(1, at(cur_).rowid);
     s.run();
-    rows_[cur_].deleted = true;
+    at(cur_).deleted = true;
 }
 
 }  // namespace dao

@@ -2,20 +2,29 @@
 
 #include "platform/dao/RecordsetImpl.h"
 
+#include "platform/dao/Connection.h"
+#include "platform/dao/Statement.h"
+
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 namespace dao {
 
 struct TableInfo;
 
-// A dynaset or snapshot over a SELECT: the rows are read at open, so no
-// statement stays open and the caller may write through the same connection
-// while iterating. A dynaset that reads one table together with its key
-// field writes through to that table (AddNew rows join the end of the set).
-class QueryRecordset : public RecordsetImpl {
+// A dynaset or snapshot over a SELECT. Rows are read as the set moves; the
+// open statement keeps the read consistent, and before the connection writes
+// or ends a transaction the rest is copied, so the set never sees a later
+// change and the caller may write while iterating. A read-only set that has
+// only moved forward lets go of the rows behind it (a move back reads them
+// again, still inside the same read). A dynaset that reads one table together
+// with its key field writes through to that table (AddNew rows join the end).
+class QueryRecordset : public RecordsetImpl, private Connection::OpenReader {
 public:
     QueryRecordset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
                    RecordsetType type, bool readOnly);
+    ~QueryRecordset() override;
 
     RecordsetType type() const override { return type_; }
     bool isUpdatable() const override { return table_ != nullptr; }
@@ -27,7 +36,7 @@ public:
 
 protected:
     bool hasCurrent() const override;
-    const std::vector<vb::Variant>& currentValues() const override { return rows_[cur_].values; }
+    const std::vector<vb::Variant>& currentValues() const override { return at(cur_).values; }
     std::vector<vb::Variant> newRowValues() const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
@@ -41,12 +50,27 @@ private:
         bool deleted = false;
     };
     bool reread(Row& row);  // the written columns of the row from the table
-    int nextLive(int from, int step) const;
+    int nextLive(int from, int step);
+    Row& at(int i) { return rows_[static_cast<std::size_t>(i - dropped_)]; }
+    const Row& at(int i) const { return rows_[static_cast<std::size_t>(i - dropped_)]; }
+    int end() const { return dropped_ + static_cast<int>(rows_.size()); }
+    bool fetch();          // one more row from the statement; false at the end
+    bool reach(int i);     // fetches up to row i; false when there is none
+    void fetchAll();
+    void readFromStart();  // the rows let go of, again
+    void dropBefore(int i);
+    void finishReading() override;
 
     RecordsetType type_;
     std::shared_ptr<const TableInfo> table_;  // set when the set is updatable
     int keyColumn_ = -1;                      // the column holding the table's rowid key
-    std::vector<Row> rows_;
+    QString sql_;
+    Params params_;
+    std::optional<Statement> stmt_;  // while rows are still to be read
+    std::vector<FieldType> types_;
+    std::deque<Row> rows_;
+    int dropped_ = 0;         // rows let go of before rows_[0]
+    bool forwardOnly_ = true;  // moved only forward so far
     int cur_ = -1;
 };
 
