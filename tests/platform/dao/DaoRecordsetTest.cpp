@@ -267,6 +267,24 @@ TEST_F(DaoRecordset, DynasetWritesThroughAndSnapshotIsACopy)
     EXPECT_EQ(seen, 3);
     EXPECT_EQ(errorOf([&] { snap.edit(); }), dao::ErrReadOnly);
 
+    // Walked forward, it lets go of the rows behind it; going back reads them
+    // again as they were at open, even after a later write.
+    Recordset walk = db.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TOTI WHERE F_LINK_CODE = ? ORDER BY F_CODE"), {L(10)});
+    const int first = codeOf(walk);
+    walk.moveNext();
+    walk.moveNext();
+    const int third = codeOf(walk);
+    walk.movePrevious();
+    walk.movePrevious();
+    EXPECT_EQ(codeOf(walk), first);
+    walk.moveNext();
+    walk.moveNext();
+    db.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_LINK_CODE = 10"));
+    EXPECT_EQ(codeOf(walk), third);
+    walk.moveFirst();
+    EXPECT_EQ(codeOf(walk), first);
+    EXPECT_EQ(walk.recordCount(), 6);
+
     Recordset empty = db.openSnapshot(QStringLiteral("SELECT * FROM T_TOTI WHERE F_CODE < 0"));
     EXPECT_TRUE(empty.bof() && empty.eof());
     EXPECT_EQ(errorOf([&] { empty.moveNext(); }), dao::ErrNoCurrentRecord);
