@@ -10,9 +10,15 @@ if [ "${CI:-}" = "true" ]; then
 fi
 start=$(date +%s)
 "$root/scripts/deps.sh"
-cpu_before=$(times | tail -n 1)
+# `times` reports the finished children of this shell; run in $(...) it
+# would report those of the subshell, which has none.
+times_file="$(mktemp)"
+times >"$times_file"
+cpu_before=$(tail -n 1 "$times_file")
 "$root/scripts/build.sh"
-cpu_after=$(times | tail -n 1)
+times >"$times_file"
+cpu_after=$(tail -n 1 "$times_file")
+rm -f "$times_file"
 built=$(date +%s)
 
 # CPU seconds (user + system) of the build's processes, per 1,000 lines built.
