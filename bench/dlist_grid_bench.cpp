@@ -59,9 +59,11 @@ std::vector<std::unique_ptr<Grid>> layOut(Grids& grids)
 ClsTDList::Cells cellsOf(const Grids& grids)
 {
     ClsTDList::Cells cells;
-    for (const auto& [index, grid] : grids)
+    for (const auto& [index, grid] : grids) {
+        const int gridNo = index;  // clang 14 cannot capture a structured binding
         ReadGridCells(*grid, ClsTDList::NumberText,
-                      [&](int col, int row, const QString& data) { cells.push_back({index, col, row, data}); });
+                      [&](int col, int row, const QString& data) { cells.push_back({gridNo, col, row, data}); });
+    }
     return cells;
 }
 

@@ -56,7 +56,7 @@ QString removeToken(const QString& s, const QString& token)
 // A yyyymmdd text as a date; invalid unless it is eight digits of a real date.
 QDate dateFromDigits(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d{8}$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("\\d{8}")));
     if (!re.match(s).hasMatch())
         return QDate();
     return QDate(s.left(4).toInt(), s.mid(4, 2).toInt(), s.mid(6, 2).toInt());

@@ -309,7 +309,8 @@ bool TableRecord::isNumericType(const QString& t)
 
 bool TableRecord::isPlainName(const QString& name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    // Anchored to the whole text: "$" alone also matches before a final line feed.
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
     return re.match(name).hasMatch();
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/UpgradeLadder.h"
 
+#include <QString>
 #include <vector>
 
 namespace dao {

@@ -171,6 +171,7 @@ TEST_F(EraDates, SmallDateTexts)
     EXPECT_EQ(SlashDate(""), "");
     EXPECT_EQ(WeekdayKanji("20240105"), "金");
     EXPECT_EQ(WeekdayKanji("20240107"), "日");
+    EXPECT_EQ(WeekdayKanji("20240107\n"), "");  // eight digits and nothing after them
     EXPECT_EQ(WeekdayKanji("20240108"), "月");
     EXPECT_EQ(WeekdayKanji(""), "");
     EXPECT_EQ(EnglishDate("20241106"), "NOV.,06,2024");

@@ -729,3 +729,15 @@ TEST_F(DbFixture, LineTablesAreReplacedWholeInOneTransaction)
 }
 
 }  // namespace
+
+TEST(TableRecord, PlainNamesAreWholeTexts)
+{
+    struct Case {
+        const char* name;
+        bool plain;
+    };
+    const Case cases[] = {{"T_WAREKI", true}, {"_x1", true}, {"T_WAREKI\n", false}, {"\nT_WAREKI", false},
+                          {"1T", false},      {"T-1", false}, {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TableRecord::isPlainName(QString::fromUtf8(c.name)), c.plain) << c.name;
+}

@@ -68,8 +68,9 @@ int saveGrids(dao::Database& db, std::int32_t report, std::int32_t node, const G
     for (const auto& [index, grid] : grids) {
         if (!grid)
             continue;
+        const int gridNo = index;  // clang 14 cannot capture a structured binding
         ReadGridCells(*grid, ClsTDList::NumberText,
-                      [&](int col, int row, const QString& data) { cells.push_back({index, col, row, data}); });
+                      [&](int col, int row, const QString& data) { cells.push_back({gridNo, col, row, data}); });
     }
     return ClsTDList::SaveCells(db, report, node, cells);
 }
