@@ -75,7 +75,16 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Connection> conn, const QString& 
 
     conn_->addReader(this);
     cur_ = 0;
-    if (!reach(0)) {
+    bool any = false;
+    try {
+        any = reach(0);
+    } catch (...) {
+        // No destructor runs for a set whose construction fails: the
+        // connection must not keep it as a reader.
+        conn_->removeReader(this);
+        throw;
+    }
+    if (!any) {
         cur_ = -1;
         bof_ = eof_ = true;
     } else {
