@@ -161,6 +161,16 @@ vb::Variant NullToStr(const vb::Variant& value)
     return value;
 }
 
+std::int32_t CnvLngVal(const vb::Variant& value)
+{
+    return vb::CLng(CnvNumVal(value));
+}
+
+QString CnvStrVal(const vb::Variant& value)
+{
+    return value.isNull() || value.isEmpty() ? QString() : value.toString();
+}
+
 QString GetNumFormat(std::int16_t decimals)
 {
     QString f = QStringLiteral("#,##0");

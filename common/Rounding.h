@@ -30,6 +30,11 @@ double CnvNumVal(const vb::Variant& value);
 // Null becomes ""; anything else is returned as it is.
 vb::Variant NullToStr(const vb::Variant& value);
 
+// A stored value as a Long (CnvNumVal, then the run time's CLng) and as a
+// text (null and unset give ""): the forms the report core reads columns in.
+std::int32_t CnvLngVal(const vb::Variant& value);
+QString CnvStrVal(const vb::Variant& value);
+
 // "#,##0" with `decimals` zeros after a ".".
 QString GetNumFormat(std::int16_t decimals);
 

@@ -70,7 +70,7 @@ std::optional<QString> ReadVersionKey(dao::Database& db)
     dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_MAJOR, F_MINOR, F_REVISION FROM T_VERSION"));
     if (rs.eof())
         return std::nullopt;
-    auto part = [&](int i) { return vb::CLng(CnvNumVal(rs.value(i))); };
+    auto part = [&](int i) { return CnvLngVal(rs.value(i)); };
     return MakeVersionKey(part(0), part(1), part(2));
 }
 

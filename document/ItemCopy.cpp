@@ -93,11 +93,6 @@ std::int32_t nextCode(dao::Database& dst, const QString& table)
     return GetNextCode(rs);
 }
 
-std::int32_t codeOf(const vb::Variant& v)
-{
-    return vb::CLng(CnvNumVal(v));
-}
-
 // Old node codes to new ones; 0 stays 0 and a code of no node of the report
 // (the root's parent -1) stays as it is.
 class CodeMap {
@@ -110,7 +105,7 @@ public:
     {
         vb::Variant& v = row[static_cast<std::size_t>(column)];
         if (!v.isNull() && !v.isEmpty())
-            v = vb::Variant((*this)(codeOf(v)));
+            v = vb::Variant((*this)(CnvLngVal(v)));
     }
 
 private:
@@ -218,7 +213,7 @@ std::int32_t CopyHyoka(const QString& sourceFolder, const QString& destFolder, s
         std::int32_t next = nextCode(dst, tree.table);
         const int treeCode = tree.at(schema::kCodeColumn);
         for (const Row& row : tree.rows) {
-            const std::int32_t old = codeOf(row[static_cast<std::size_t>(treeCode)]);
+            const std::int32_t old = CnvLngVal(row[static_cast<std::size_t>(treeCode)]);
             treeOrder.insert(old, treeOrder.size());
             map.add(old, next++);
         }
@@ -237,9 +232,9 @@ std::int32_t CopyHyoka(const QString& sourceFolder, const QString& destFolder, s
             if (node < 0)
                 continue;
             // Rows of no node of the tree are left behind; the others go node by node.
-            std::erase_if(rows.rows, [&](const Row& r) { return !map.isNode(codeOf(r[node])); });
+            std::erase_if(rows.rows, [&](const Row& r) { return !map.isNode(CnvLngVal(r[node])); });
             std::stable_sort(rows.rows.begin(), rows.rows.end(), [&](const Row& a, const Row& b) {
-                return treeOrder.value(codeOf(a[node])) < treeOrder.value(codeOf(b[node]));
+                return treeOrder.value(CnvLngVal(a[node])) < treeOrder.value(CnvLngVal(b[node]));
             });
             if (rows.rows.empty())
                 continue;

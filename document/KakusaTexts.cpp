@@ -35,11 +35,6 @@ struct KakusaRow {
     double diff = 0;  // the difference in percent points; 0 is no difference
 };
 
-QString kakusaText(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
 // The kind's rows in case-column and row order, the last one left out; with
 // `filledOnly` only rows whose difference text is not empty are taken.
 std::vector<KakusaRow> readKakusaRows(dao::Database& db, std::int32_t report, std::int32_t property,
@@ -52,11 +47,11 @@ std::vector<KakusaRow> readKakusaRows(dao::Database& db, std::int32_t report, st
     std::vector<KakusaRow> rows;
     for (; !rs.eof(); rs.moveNext()) {
         KakusaRow r;
-        r.code = vb::CLng(CnvNumVal(rs.value(0)));
-        r.joken = kakusaText(rs.value(1));
+        r.code = CnvLngVal(rs.value(0));
+        r.joken = CnvStrVal(rs.value(1));
         r.waseki = vb::CInt(CnvNumVal(rs.value(2)));
-        r.jirei = kakusaText(rs.value(3));
-        r.kakusa = kakusaText(rs.value(4));
+        r.jirei = CnvStrVal(rs.value(3));
+        r.kakusa = CnvStrVal(rs.value(4));
         r.diff = CnvNumVal(rs.value(4));
         if (filledOnly && r.kakusa.isEmpty())
             continue;

@@ -27,11 +27,6 @@ struct OptionRowValues {
     std::int32_t settei2 = 0;
 };
 
-std::int32_t optionRowsLong(const vb::Variant& v)
-{
-    return vb::CLng(CnvNumVal(v));
-}
-
 // The node's rows in F_ROW order, read once.
 std::vector<OptionRowValues> readOptionRows(dao::Database& db, std::int32_t report, std::int32_t node)
 {
@@ -45,14 +40,14 @@ std::vector<OptionRowValues> readOptionRows(dao::Database& db, std::int32_t repo
     std::vector<OptionRowValues> rows;
     for (; !rs.eof(); rs.moveNext()) {
         OptionRowValues r;
-        r.row = optionRowsLong(rs.value(row));
-        r.saiyo = optionRowsLong(rs.value(saiyo));
+        r.row = CnvLngVal(rs.value(row));
+        r.saiyo = CnvLngVal(rs.value(saiyo));
         r.ketaKbn = vb::CInt(CnvNumVal(rs.value(ketaKbn)));
-        r.keta = optionRowsLong(rs.value(keta));
-        r.round = optionRowsLong(rs.value(round));
+        r.keta = CnvLngVal(rs.value(keta));
+        r.round = CnvLngVal(rs.value(round));
         r.waseki = vb::CInt(CnvNumVal(rs.value(waseki)));
-        r.settei = optionRowsLong(rs.value(settei));
-        r.settei2 = optionRowsLong(rs.value(settei2));
+        r.settei = CnvLngVal(rs.value(settei));
+        r.settei2 = CnvLngVal(rs.value(settei2));
         rows.push_back(r);
     }
     return rows;

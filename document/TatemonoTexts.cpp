@@ -49,11 +49,6 @@ struct KentikuRow {
     bool zanzonYaku = false;
 };
 
-QString tatemonoText(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
 std::int16_t tatemonoShort(const vb::Variant& v)
 {
     return vb::CInt(CnvNumVal(v));
@@ -70,14 +65,14 @@ std::vector<KentikuRow> readKentikuRows(dao::Database& db, std::int32_t report, 
     std::vector<KentikuRow> rows;
     for (; !rs.eof(); rs.moveNext()) {
         KentikuRow r;
-        r.row = vb::CLng(CnvNumVal(rs.value(0)));
-        r.dateType = tatemonoText(rs.value(1));
-        r.nengo = tatemonoText(rs.value(2));
+        r.row = CnvLngVal(rs.value(0));
+        r.dateType = CnvStrVal(rs.value(1));
+        r.nengo = CnvStrVal(rs.value(2));
         r.nen = tatemonoShort(rs.value(3));
         r.tuki = tatemonoShort(rs.value(4));
         r.hi = tatemonoShort(rs.value(5));
-        r.fumei = vb::CLng(CnvNumVal(rs.value(6)));
-        r.tuikiBun = tatemonoText(rs.value(7));
+        r.fumei = CnvLngVal(rs.value(6));
+        r.tuikiBun = CnvStrVal(rs.value(7));
         r.honWari = CnvNumVal(rs.value(8));
         r.honZenNen = CnvNumVal(rs.value(9));
         r.honZanzonNen = CnvNumVal(rs.value(10));
@@ -261,7 +256,7 @@ QString MakeYukaMenText(dao::Database& db, std::int32_t report, std::int32_t pro
                                    ? QStringLiteral("#,##0.##")
                                    : QStringLiteral("#,##0.00");
     const double total = CnvNumVal(field(ClsTTate::name("F_YUKA_MEN"), ClsTTate::name("F_YUKA_MEN_GEN")));
-    const QString areaText = tatemonoText(field(ClsTTate::name("F_MEN_TEXT"), ClsTTate::name("F_MEN_TEXT_GEN")));
+    const QString areaText = CnvStrVal(field(ClsTTate::name("F_MEN_TEXT"), ClsTTate::name("F_MEN_TEXT_GEN")));
     auto area = [&](double value) {
         return (yaku ? QStringLiteral("約") : QString()) + FmtPrint(vb::Variant(value), areaFormat) +
                QStringLiteral("㎡");
@@ -279,8 +274,8 @@ QString MakeYukaMenText(dao::Database& db, std::int32_t report, std::int32_t pro
     {
         dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(property), vb::Variant(areaKind)});
         for (; !rs.eof(); rs.moveNext())
-            floors.push_back({tatemonoText(rs.value(0)), vb::CLng(CnvNumVal(rs.value(1))),
-                              vb::CLng(CnvNumVal(rs.value(2))), CnvNumVal(rs.value(3))});
+            floors.push_back({CnvStrVal(rs.value(0)), CnvLngVal(rs.value(1)),
+                              CnvLngVal(rs.value(2)), CnvNumVal(rs.value(3))});
     }
     int labelled = 0;
     for (const Floor& f : floors)

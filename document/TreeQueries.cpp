@@ -36,30 +36,20 @@ struct TreeNodeRow {
     std::int32_t children = 0;
 };
 
-std::int32_t treeQueryLong(const vb::Variant& v)
-{
-    return vb::CLng(CnvNumVal(v));
-}
-
-QString treeQueryText(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
 TreeNodeRow treeNodeFrom(dao::Recordset& rs)
 {
     TreeNodeRow n;
     if (rs.eof())
         return n;
     n.found = true;
-    n.code = treeQueryLong(rs.value(0));
-    n.title = treeQueryText(rs.value(1));
-    n.kind = treeQueryLong(rs.value(2));
-    n.parent = treeQueryLong(rs.value(3));
-    n.group = treeQueryLong(rs.value(4));
-    n.shosiki = treeQueryLong(rs.value(5));
-    n.totiType = treeQueryLong(rs.value(6));
-    n.children = treeQueryLong(rs.value(7));
+    n.code = CnvLngVal(rs.value(0));
+    n.title = CnvStrVal(rs.value(1));
+    n.kind = CnvLngVal(rs.value(2));
+    n.parent = CnvLngVal(rs.value(3));
+    n.group = CnvLngVal(rs.value(4));
+    n.shosiki = CnvLngVal(rs.value(5));
+    n.totiType = CnvLngVal(rs.value(6));
+    n.children = CnvLngVal(rs.value(7));
     return n;
 }
 
@@ -97,13 +87,13 @@ std::vector<std::int32_t> treeCodesOf(dao::Recordset& rs)
     std::vector<std::int32_t> codes;
     const int at = rs.fieldIndex(QString::fromLatin1(ClsTTree::name("F_CODE")));
     for (; !rs.eof(); rs.moveNext())
-        codes.push_back(treeQueryLong(rs.value(at)));
+        codes.push_back(CnvLngVal(rs.value(at)));
     return codes;
 }
 
 std::int32_t treeCountOf(dao::Recordset& rs)
 {
-    return rs.eof() ? 0 : treeQueryLong(rs.value(0));
+    return rs.eof() ? 0 : CnvLngVal(rs.value(0));
 }
 
 }  // namespace
@@ -116,7 +106,7 @@ std::int32_t GetBukkenType(dao::Database& db, std::int32_t report, std::int32_t 
         return -1;
     static constexpr RecordSql<ClsTTree> sql("SELECT F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_CODE = ?");
     dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(node)});
-    return rs.eof() ? -1 : treeQueryLong(rs.value(0));
+    return rs.eof() ? -1 : CnvLngVal(rs.value(0));
 }
 
 std::int32_t GetShosikiType(dao::Database& db, std::int32_t node)
@@ -167,7 +157,7 @@ std::int32_t GetFirstBukkenCode(dao::Database& db, std::int32_t report)
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 ORDER BY F_ROW LIMIT 1");
     dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report)});
-    return rs.eof() ? 0 : treeQueryLong(rs.value(0));
+    return rs.eof() ? 0 : CnvLngVal(rs.value(0));
 }
 
 std::int32_t GetChildCount(dao::Database& db, std::int32_t report, std::int32_t parent, std::int32_t kind)
@@ -312,7 +302,7 @@ QString GetMansionTitle(dao::Database& db, std::int32_t report, std::int32_t nod
         const std::int32_t group = GetGroupNo(db, report, node);
         ClsTGroup row;
         if (row.ReadLinkRow(db, {vb::Variant(report), vb::Variant(group)}))
-            return treeQueryText(row.COLDATA(ClsTGroup::col("F_MANSION_TITLE")));
+            return CnvStrVal(row.COLDATA(ClsTGroup::col("F_MANSION_TITLE")));
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
@@ -387,7 +377,7 @@ std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::in
         {
             dao::Recordset rs = db.openSnapshot(sql, params);
             for (; !rs.eof(); rs.moveNext())
-                children.emplace_back(treeQueryLong(rs.value(0)), treeQueryLong(rs.value(1)));
+                children.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
         }
         for (const auto& [code, kind] : children) {
             if (kind == 14) {
@@ -423,7 +413,7 @@ QString ListGroupBukkenNo(dao::Database& db, std::int32_t report, std::int32_t g
     {
         dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(group)});
         for (; !rs.eof(); rs.moveNext())
-            nodes.push_back(treeQueryLong(rs.value(0)));
+            nodes.push_back(CnvLngVal(rs.value(0)));
     }
     return joinBukkenNos(db, nodes);
 }
@@ -461,7 +451,7 @@ QString ListSanshoBukken(dao::Database& db, std::int32_t report, std::int32_t pr
             "SELECT F_SANSHO_BUKKEN_CODE FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? ORDER BY F_ROW");
         dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(property)});
         for (; !rs.eof(); rs.moveNext())
-            codes << QString::number(treeQueryLong(rs.value(0)));
+            codes << QString::number(CnvLngVal(rs.value(0)));
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
@@ -498,7 +488,7 @@ QString ListHyojunTiti(dao::Database& db, std::int32_t report, std::int32_t grou
     {
         dao::Recordset rs = db.openSnapshot(sql, params);
         for (; !rs.eof(); rs.moveNext())
-            rows.emplace_back(treeQueryLong(rs.value(0)), treeQueryLong(rs.value(1)));
+            rows.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
     }
     const QString hyojunColumn = QString::fromLatin1(ClsTToti::name("F_HYOJUN_CODE"));
     const QString ruikeiColumn = QString::fromLatin1(ClsTToti::name("F_RUIKEI"));
@@ -510,9 +500,9 @@ QString ListHyojunTiti(dao::Database& db, std::int32_t report, std::int32_t grou
             ReadBukkenRec(db, rowKind, report, code, rec);
             if (!rec || !rec->CheckIndex(hyojunColumn) || !rec->CheckIndex(ruikeiColumn))
                 continue;
-            if (treeQueryLong(rec->COLDATA(hyojunColumn)) != hyojunCode)
+            if (CnvLngVal(rec->COLDATA(hyojunColumn)) != hyojunCode)
                 continue;
-            const std::int32_t ruikei = treeQueryLong(rec->COLDATA(ruikeiColumn));
+            const std::int32_t ruikei = CnvLngVal(rec->COLDATA(ruikeiColumn));
             const bool fits = (landClass == 0 || landClass == 2) ? ruikei != 1 : landClass == 1 ? ruikei == 1 : true;
             if (!fits)
                 continue;

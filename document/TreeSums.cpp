@@ -33,11 +33,6 @@ double treeSumOf(dao::Database& db, const QString& sql, const dao::Params& param
     return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
 }
 
-std::int32_t sumLong(const vb::Variant& v)
-{
-    return vb::CLng(CnvNumVal(v));
-}
-
 // Code and kind of the rows of a T_TREE statement whose first two fields are them.
 std::vector<std::pair<std::int32_t, std::int32_t>> sumTreeRows(dao::Database& db, const QString& sql,
                                                                const dao::Params& params)
@@ -45,7 +40,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> sumTreeRows(dao::Database& db
     std::vector<std::pair<std::int32_t, std::int32_t>> rows;
     dao::Recordset rs = db.openSnapshot(sql, params);
     for (; !rs.eof(); rs.moveNext())
-        rows.emplace_back(sumLong(rs.value(0)), sumLong(rs.value(1)));
+        rows.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
     return rows;
 }
 
@@ -107,7 +102,7 @@ double SumChildHyokagaku(dao::Database& db, std::int32_t report, std::int32_t no
         {
             dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(node)});
             for (; !rs.eof(); rs.moveNext())
-                children.push_back({sumLong(rs.value(0)), sumLong(rs.value(1)), sumLong(rs.value(2))});
+                children.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), CnvLngVal(rs.value(2))});
         }
         for (const Child& c : children) {
             if (c.kind == 2 || c.kind == 4) {
@@ -140,7 +135,7 @@ void SumParentHyokagaku(dao::Database& db, std::int32_t report, std::int32_t nod
     {
         dao::Recordset rs = db.openSnapshot(lotsSql, {vb::Variant(report), vb::Variant(node)});
         for (; !rs.eof(); rs.moveNext())
-            lots.push_back(sumLong(rs.value(0)));
+            lots.push_back(CnvLngVal(rs.value(0)));
     }
     dao::Transaction tx(db);
     for (std::int32_t lot : lots) {
