@@ -8,6 +8,7 @@
 #include "document/DefaultMst.h"
 #include "document/ProjectDB.h"
 #include "document/Touten.h"
+#include "masters/MasterForms.h"
 #include "platform/notice/MessageBox.h"
 #include "shell/FrmVerCheck.h"
 #include "shell/VersionCheck.h"
@@ -41,6 +42,7 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmMsgUpdate"), [] { return new frmMsgUpdate; });
     RegisterForm(QStringLiteral("frmMsgTrash"), [] { return new frmMsgTrash; });
     RegisterForm(QStringLiteral("FrmVerCheck"), [] { return new FrmVerCheck; });
+    RegisterMasterForms();
 }
 
 frmMain* Main()

@@ -1,0 +1,7 @@
+#include "masters/MasterForms.h"
+
+#include "common/widgets/FormRegistry.h"
+
+void RegisterMasterForms()
+{
+}
