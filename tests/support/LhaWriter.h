@@ -1,0 +1,147 @@
+#pragma once
+
+// Writes stored (-lh0-) LHA archives for tests and benchmarks: members with
+// level 0, 1 or 2 headers, header checksum and CRC-16 as the format wants
+// them, names taken as bytes (so a test can give any name, "..", a drive or
+// an absolute one).
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace lha_writer {
+
+struct Member {
+    QByteArray name;       // level 0 and 1: the whole stored name ("a\\b.txt" allowed); level 2: the file name
+    QByteArray data;
+    int level = 0;
+    QByteArray directory;  // level 1 and 2: the folder extension header, "/" between parts
+};
+
+inline std::uint16_t crc16(const QByteArray& bytes, std::uint16_t crc = 0)
+{
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001u) : static_cast<std::uint16_t>(crc >> 1);
+    }
+    return crc;
+}
+
+inline void put16(QByteArray& out, unsigned v)
+{
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+}
+inline void put32(QByteArray& out, quint32 v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+inline void set16(QByteArray& out, int at, unsigned v)
+{
+    out[at] = char(v & 0xFF);
+    out[at + 1] = char((v >> 8) & 0xFF);
+}
+
+// 2020-04-01 12:00 as an MS-DOS time stamp (time word, then date word).
+inline void putDosTime(QByteArray& out)
+{
+    put16(out, 12u << 11);
+    put16(out, ((2020u - 1980u) << 9) | (4u << 5) | 1u);
+}
+
+// The folder extension header's bytes: parts separated by 0xFF.
+inline QByteArray directoryField(QByteArray dir)
+{
+    if (!dir.endsWith('/'))
+        dir += '/';
+    dir.replace('/', '\xFF');
+    return dir;
+}
+
+inline QByteArray member(const Member& m)
+{
+    const std::uint16_t dataCrc = crc16(m.data);
+    QByteArray h;
+    if (m.level == 0 || m.level == 1) {
+        QByteArray ext;  // level 1: the folder header, then the end of the chain
+        if (m.level == 1 && !m.directory.isEmpty()) {
+            ext += '\x02';
+            ext += directoryField(m.directory);
+            put16(ext, 0);
+        }
+        h += '\0';  // header size
+        h += '\0';  // checksum
+        h += "-lh0-";
+        put32(h, quint32(m.data.size() + ext.size()));
+        put32(h, quint32(m.data.size()));
+        putDosTime(h);
+        h += '\x20';  // attribute: archive
+        h += char(m.level);
+        h += char(m.name.size());
+        h += m.name;
+        put16(h, dataCrc);
+        if (m.level == 1) {
+            h += 'M';
+            put16(h, ext.isEmpty() ? 0u : unsigned(ext.size()));
+        }
+        h[0] = char(h.size() - 2);
+        unsigned sum = 0;
+        for (int i = 2; i < h.size(); ++i)
+            sum += static_cast<unsigned char>(h[i]);
+        h[1] = char(sum & 0xFF);
+        return h + ext + m.data;
+    }
+    // Level 2: the whole header's size first, extension headers for the
+    // header CRC, the name and the folder.
+    h += QByteArray(2, '\0');
+    h += "-lh0-";
+    put32(h, quint32(m.data.size()));
+    put32(h, quint32(m.data.size()));
+    put32(h, 1585742400u);  // 2020-04-01 12:00 UTC
+    h += '\x20';
+    h += '\x02';
+    put16(h, dataCrc);
+    h += 'U';
+    // Each extension header is preceded by its size (size field, type and body).
+    std::vector<QByteArray> parts;
+    parts.push_back(QByteArray(1, '\x00') + QByteArray(2, '\0'));
+    parts.push_back(QByteArray(1, '\x01') + m.name);
+    if (!m.directory.isEmpty())
+        parts.push_back(QByteArray(1, '\x02') + directoryField(m.directory));
+    int crcAt = -1;
+    for (const QByteArray& p : parts) {
+        put16(h, unsigned(p.size() + 2));
+        if (p.at(0) == '\x00')
+            crcAt = int(h.size()) + 1;
+        h += p;
+    }
+    put16(h, 0);
+    // A header whose size ends in a zero byte would read as the end mark.
+    if ((h.size() & 0xFF) == 0)
+        h += '\0';
+    set16(h, 0, unsigned(h.size()));
+    set16(h, crcAt, crc16(h));
+    return h + m.data;
+}
+
+// The archive's bytes: each member, then the end mark.
+inline QByteArray storedArchive(const std::vector<Member>& members)
+{
+    QByteArray out;
+    for (const Member& m : members)
+        out += member(m);
+    out += '\0';
+    return out;
+}
+
+inline bool writeStoredArchive(const QString& path, const std::vector<Member>& members)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(storedArchive(members)) >= 0 && f.flush();
+}
+
+}  // namespace lha_writer
