@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class SpreadGrid;
+
+// Printing a whole grid: every row and every shown column (headers, check and
+// button columns included) on A4 portrait in black and white, margins 20 mm
+// top and left and 10 mm bottom and right, the columns scaled to the page
+// width, the column headers repeated on each page, under two heading lines.
+struct GridPrintHeading {
+    QString left;    // first line, left, 10 pt; the page number "<n> ページ" goes right in 8 pt
+    QString second;  // second line, 10 pt
+};
+
+// Where grid printouts go. The program prints to the default printer; tests
+// give a printer that writes a PDF file. The target sets up nothing of the
+// page: PrintGrid does.
+using GridPrintTarget = std::function<std::unique_ptr<QPrinter>()>;
+// Replaces the target; an empty one restores the default printer. Returns the previous one.
+GridPrintTarget SetGridPrintTarget(GridPrintTarget target);
+
+// Prints the grid; the number of pages. A printer that cannot start raises
+// vb::VbError 482.
+int PrintGrid(const SpreadGrid& grid, const GridPrintHeading& heading);
