@@ -20,6 +20,7 @@ public:
     explicit ListView(QWidget* parent = nullptr);
 
     void setImage(const QString& iconKey, const QIcon& icon) { images_.insert(iconKey, icon); }
+    QIcon image(const QString& iconKey) const { return images_.value(iconKey); }
 
     // Columns.
     void addColumn(const QString& key, const QString& title, double widthTwips, const QString& iconKey = QString());
