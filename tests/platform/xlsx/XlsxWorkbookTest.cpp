@@ -1,0 +1,67 @@
+#include "platform/xlsx/XlsxWorkbook.h"
+#include "support/ErrorOf.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One member of the workbook's zip, through unzip; empty when unzip fails.
+QByteArray zipMember(const QString& zip, const QString& member)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+bool haveUnzip()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
+}
+
+}  // namespace
+
+TEST(XlsxWorkbook, WritesTextsAndNumbersOfTheNamedSheet)
+{
+    TempDir dir;
+    const QString path = dir.file("book.xlsx");
+    xlsx::Sheet sheet{QStringLiteral("sheet1"),
+                      {{QStringLiteral("内容"), QStringLiteral("桁数")},
+                       {QStringLiteral("標準価格"), -6},
+                       {QStringLiteral("評価額"), 2.5, QVariant()}}};
+    xlsx::WriteWorkbook(path, {sheet});
+    ASSERT_TRUE(fileContents(path).startsWith("PK"));
+    // Nothing of the temporary file stays beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+    if (!haveUnzip())
+        GTEST_SKIP() << "unzip is not installed";
+    const QString workbook = QString::fromUtf8(zipMember(path, QStringLiteral("xl/workbook.xml")));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"sheet1\""))) << workbook.toStdString();
+    const QString strings = QString::fromUtf8(zipMember(path, QStringLiteral("xl/sharedStrings.xml")));
+    for (const char* text : {"内容", "桁数", "標準価格", "評価額"})
+        EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
+    const QString cells = QString::fromUtf8(zipMember(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<v>-6</v>"))) << cells.toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("<v>2.5</v>")));
+    EXPECT_FALSE(cells.contains(QStringLiteral("r=\"C3\"")));  // the empty cell is not written
+}
+
+TEST(XlsxWorkbook, AFailedWriteRaisesAndKeepsTheEarlierFile)
+{
+    TempDir dir;
+    const QString path = dir.file("book.xlsx");
+    ASSERT_TRUE(writeFileContents(path, "earlier"));
+    // Two sheets of one name: the workbook refuses the second.
+    const xlsx::Sheet sheet{QStringLiteral("sheet1"), {{1}}};
+    EXPECT_EQ(errorOf([&] { xlsx::WriteWorkbook(path, {sheet, sheet}); }), 75);
+    EXPECT_EQ(fileContents(path), QByteArray("earlier"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+    // A folder that does not exist.
+    EXPECT_EQ(errorOf([&] { xlsx::WriteWorkbook(dir.file("none/book.xlsx"), {sheet}); }), 75);
+}
