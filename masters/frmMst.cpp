@@ -21,6 +21,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,7 +41,6 @@ namespace {
 const QString kMstSection = QStringLiteral("frmMst");
 const QString kMstPaneKey = QStringLiteral("LeftPainWidth");
 constexpr int kMstDefaultPane = 3495;   // twips
-constexpr double kMstMinRowHeight = 11 * 15.0;  // twips, when the grid measures no height
 
 QString mstDefStyle() { return AppFolder() + QStringLiteral("DefStyle.ini"); }
 
@@ -355,14 +355,16 @@ void frmMst::setGridColumns()
         spread_.setCellText(c, 0, vb::Variant(QString()));
     spread_.SetupCellTypeCheck(1, -1, true);
     spread_.setColWidth(1, 400);
-    spread_.setCellText(1, 0, vb::Variant(QString()));
-    // Character widths into twips through the grid's own font.
-    const double charTwips = spd_->fontMetrics().averageCharWidth() * GetScreenMetrics(this).twipsPerPixelX;
+    spread_.setCellText(1, 0, vb::Variant(QStringLiteral(" ")));  // no column letter over the marks
+    // The catalogue's widths are in character widths of the grid's font.
+    const double tpp = GetScreenMetrics(this).twipsPerPixelX;
+    const double charTwips = spd_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * tpp;
+    const double padTwips = 8 * tpp;
     for (int i = 0; i < n; ++i) {
         const MstEditColumn& c = cols[static_cast<std::size_t>(i)];
         spread_.SetupCellTypeEdit(i + 2, -1, 0, c.maxLength, 0, 1);
         spread_.setCellText(i + 2, 0, vb::Variant(c.title));
-        spread_.setColWidth(i + 2, static_cast<std::int32_t>(std::lround(c.widthChars * charTwips * 2)));
+        spread_.setColWidth(i + 2, static_cast<std::int32_t>(std::lround(c.widthChars * charTwips + padTwips)));
     }
     if (phrase) {
         spd_->setCol(2);
@@ -372,7 +374,7 @@ void frmMst::setGridColumns()
         spd_->setRow(-1);
         spd_->setCellType(spread::TypeButton);
         spd_->setTypeButtonPicture(mstPenPicture());
-        spread_.setColWidth(n + 2, static_cast<std::int32_t>(std::lround(4 * charTwips * 2)));
+        spread_.setColWidth(n + 2, static_cast<std::int32_t>(std::lround(4 * charTwips + padTwips)));
     }
     spd_->setColHidden(originCol, true);
 }
@@ -413,10 +415,16 @@ void frmMst::pullRows()
 
 void frmMst::fitRowHeights()
 {
-    for (int r = 1; r <= spread_.MaxRows(); ++r) {
-        const double h = spd_->maxTextRowHeight(r);
-        spd_->setRowHeight(r, h > 0 ? h : kMstMinRowHeight);
-    }
+    for (int r = 1; r <= spread_.MaxRows(); ++r)
+        fitRowHeight(r);
+}
+
+void frmMst::fitRowHeight(int row)
+{
+    // A row is at least one line high, also when the grid measures no height.
+    const double line = (spd_->fontMetrics().height() + 6) * GetScreenMetrics(this).twipsPerPixelY;
+    const double h = spd_->maxTextRowHeight(row);
+    spd_->setRowHeight(row, std::max(h, line));
 }
 
 void frmMst::gridChanged(int col, int row)
@@ -553,9 +561,7 @@ void frmMst::EditPhrase(int row)
         return;
     spd_->setTextAt(2, row, text.toString());
     gridChanged(2, row);
-    const double h = spd_->maxTextRowHeight(row);
-    if (h > 0)
-        spd_->setRowHeight(row, h);
+    fitRowHeight(row);
 }
 
 void frmMst::ImportArchive()
@@ -568,10 +574,6 @@ void frmMst::ImportArchive()
     const QString importer = QStringLiteral("frmMst00");
     if (!IsFormClassRegistered(importer))
         return;
-    // What the import reads it stores itself (through zpfSave_Data2 or
-    // its own save); the grid then shows what is stored.
-    if (!saveCurrent())
-        return;
     QWidget* w = NewFormByName(importer);
     if (!w)
         return;
@@ -579,11 +581,13 @@ void frmMst::ImportArchive()
                    {QVariant::fromValue<QObject*>(this), QVariant::fromValue<QObject*>(spd_), model_.importNumber(),
                     model_.currentCategory()});
     UnloadQuietly(w);
-    try {
-        loadGrid(model_.currentKind(), model_.currentCategory());
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-    }
+    // The import writes its rows into the grid (a single prefecture is stored
+    // by the next save); the rows are taken from there, not read again.
+    if (!model_.showsRows())
+        return;
+    pullRows();
+    model_.ensureTrailingEmptyRow();
+    pushRows();
 }
 
 void frmMst::Pick()
@@ -629,6 +633,12 @@ void frmMst::closing()
     ime_.ReleaseContext();
     spread_.EndObject();
     CloseDB(db_);
+}
+
+void frmMst::closeEvent(QCloseEvent* event)
+{
+    closing();
+    QDialog::closeEvent(event);
 }
 
 void frmMst::done(int r)

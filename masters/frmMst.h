@@ -72,6 +72,7 @@ public:
     void done(int r) override;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -81,6 +82,7 @@ private:
     void pushRows();      // model -> grid
     void pullRows();      // grid -> model
     void fitRowHeights();
+    void fitRowHeight(int row);
     bool saveCurrent();   // false after the error box
     void sortRows(bool ascending);
     void insertRows();
