@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace dao {
+class Database;
+}
+
+// Where the pick list goes, all in twips: the field's client area on the
+// screen, for a grid the cell inside it, and the usable screen.
+struct PickListAnchor {
+    std::int32_t x = 0;  // field's top-left on the screen
+    std::int32_t y = 0;
+    std::int32_t width = 0;  // field's size
+    std::int32_t height = 0;
+    bool grid = false;
+    std::int32_t cellX = 0;  // cell inside the grid
+    std::int32_t cellY = 0;
+    std::int32_t cellWidth = 0;
+    std::int32_t cellHeight = 0;
+    bool right = false;  // beside the field instead of below it
+    std::int32_t screenWidth = 0;
+    std::int32_t screenHeight = 0;
+};
+
+struct PickListRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// The pick list without its window: the rows of one category of one master
+// kind, the selection the field's text gives, adding a typed word, and where
+// the window goes beside the field.
+class PickListModel {
+public:
+    static constexpr std::int32_t kHeight = 3240;
+    static constexpr std::int32_t kMinWidth = 1900;
+    static constexpr std::int32_t kMinHeight = 2500;
+    // Room kept below a field before the list goes above it instead.
+    static constexpr std::int32_t kBottomMargin = 3000;
+
+    // Refills the items: every row of the category in F_ROW order; the last
+    // row whose F_COL1 equals the text exactly is selected. Column 0 shows
+    // F_COL1 and "-" F_COL2 (F_COL1 alone for an empty F_COL2 and for
+    // T_WAREKI); column n > 0 shows F_COLn alone. An empty table name changes
+    // nothing; without a database the list stays empty. The table, kind and
+    // title are taken before the rows are read, so a failing read (a table the
+    // database lacks) raises with them set and the items empty.
+    void LoadList(dao::Database* db, const QString& table, std::int32_t category, const QString& text,
+                  std::int32_t column);
+    // Appends the word as the category's last row (unless empty or already
+    // there) and reloads with the word selected. Raises as LoadList.
+    void AddItem(dao::Database* db, const QString& word);
+
+    const QString& Table() const { return table_; }
+    std::int32_t Category() const { return category_; }
+    // The kind's position in the master catalogue; 0 for a table outside it.
+    std::int32_t KindIndex() const { return kindIndex_; }
+    // The kind's title; "" outside the catalogue.
+    const QString& Title() const { return title_; }
+    const QStringList& Items() const { return items_; }
+    // -1 when no row matched.
+    int Selected() const { return selected_; }
+
+    // The item OK and Enter choose: the selected one, else the first; -1
+    // for an empty list.
+    static int ChosenIndex(int selected, int count);
+    // The window's place and size beside the field.
+    static PickListRect Place(const PickListAnchor& a);
+
+private:
+    QString table_;
+    std::int32_t category_ = 0;
+    std::int32_t kindIndex_ = 0;
+    QString title_;
+    QStringList items_;
+    int selected_ = -1;
+};

@@ -1,0 +1,214 @@
+#include "masters/PickListOwner.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Folders.h"
+#include "common/TextHelpers.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImEdit.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "platform/vb/VbError.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Every owner shows its pick lists in this colour.
+constexpr std::int32_t kPickListColor = 12741904;
+
+bool pickNumberCell(SpreadGrid* grid)
+{
+    grid->setCol(grid->activeCol());
+    grid->setRow(grid->activeRow());
+    const int type = grid->cellType();
+    return type == spread::TypeFloat || type == spread::TypeInteger;
+}
+
+QString pickFieldText(QWidget* field)
+{
+    if (auto* e = qobject_cast<ctl::ImEdit*>(field))
+        return e->text();
+    if (auto* g = qobject_cast<SpreadGrid*>(field))
+        return g->activeRow() > 0 ? g->getTextAt(g->activeCol(), g->activeRow()) : QString();
+    if (auto* c = qobject_cast<QComboBox*>(field))
+        return c->currentText();
+    if (auto* l = qobject_cast<QLineEdit*>(field))
+        return l->text();
+    return QString();
+}
+
+// A text box the user types words into (not a number box).
+bool pickIsTextField(QWidget* field)
+{
+    return (qobject_cast<ctl::ImEdit*>(field) && !qobject_cast<ctl::ImNumber*>(field))
+        || qobject_cast<QLineEdit*>(field);
+}
+
+}  // namespace
+
+PickListOwner::PickListOwner(QWidget* owner, FieldKinds kinds, clsFocus* focus)
+    : QObject(owner), owner_(owner), kinds_(std::move(kinds)), focus_(focus)
+{
+    count_ = GetMstCatalogue(catalogue_);
+    connect(qApp, &QApplication::focusChanged, this, &PickListOwner::onFocusChanged);
+}
+
+PickListOwner::~PickListOwner()
+{
+    if (list_)
+        delete list_.data();
+}
+
+frmListBox* PickListOwner::List()
+{
+    if (!list_) {
+        list_ = new frmListBox(owner_);
+        connect(list_, &frmListBox::ListEnter, this, &PickListOwner::onListEnter);
+        connect(list_, &frmListBox::AddItemClick, this, &PickListOwner::onAddItemClick);
+    }
+    return list_;
+}
+
+void PickListOwner::FieldFocused(QWidget* field)
+{
+    if (!field || field == current_)
+        return;
+    retarget(field);
+}
+
+void PickListOwner::Close()
+{
+    current_ = nullptr;
+    hideList();
+}
+
+void PickListOwner::onFocusChanged(QWidget* /*old*/, QWidget* now)
+{
+    if (!now || !owner_ || (list_ && (now == list_ || list_->isAncestorOf(now))))
+        return;
+    if (!owner_->isAncestorOf(now))
+        return;
+    QWidget* field = ctl::controlOf(now);
+    now->installEventFilter(this);
+    followGrid(field);
+    FieldFocused(field);
+}
+
+void PickListOwner::followGrid(QWidget* field)
+{
+    auto* grid = qobject_cast<SpreadGrid*>(field);
+    if (!grid)
+        return;
+    for (const QPointer<QWidget>& g : grids_)
+        if (g == grid)
+            return;
+    grids_.emplace_back(grid);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
+        if (grid == current_ || grid->hasFocus())
+            retarget(grid);
+    });
+}
+
+void PickListOwner::retarget(QWidget* field)
+{
+    const PickField pick = kinds_ ? kinds_(field) : PickField{};
+    const std::int32_t kind = FindMstIndex(catalogue_, count_, pick.table);
+    if (kind == 0) {
+        Close();
+        return;
+    }
+    current_ = field;
+    const MstKind& k = catalogue_[static_cast<size_t>(kind)];
+    if (k.KindFlag == -1) {
+        hideList();
+        return;
+    }
+    frmListBox* list = List();
+    std::int32_t col = 0;
+    std::int32_t row = 0;
+    list->SetPos(field, pick.right, col, row);
+    list->SetColor(kPickListColor);
+    list->ShowForm(db_, MstFolder(), k.Table, pick.category, pickFieldText(field), 0);
+}
+
+void PickListOwner::hideList()
+{
+    if (list_)
+        list_->CloseList();
+}
+
+bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && list_ && list_->isVisible() && current_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() == Qt::NoModifier && w
+            && ctl::controlOf(w) == current_ && !qobject_cast<SpreadGrid*>(current_.data())) {
+            list_->EnterList();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PickListOwner::onListEnter(const QString& text)
+{
+    QWidget* field = current_;
+    if (!field || !owner_)
+        return;
+    bool number = false;
+    try {
+        if (auto* n = qobject_cast<ctl::ImNumber*>(field)) {
+            n->setText(QString::number(GetCodeFromText(text)));
+            number = true;
+        } else if (auto* e = qobject_cast<ctl::ImEdit*>(field)) {
+            e->setText(text);
+        } else if (auto* grid = qobject_cast<SpreadGrid*>(field)) {
+            if (grid->activeRow() <= 0)
+                return;
+            number = pickNumberCell(grid);
+            if (number)
+                grid->setNumberAt(grid->activeCol(), grid->activeRow(), GetCodeFromText(text));
+            else
+                grid->setTextAt(grid->activeCol(), grid->activeRow(), text);
+        } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+            line->setText(text);
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return;
+    }
+    if (number)
+        emit ChoiceWritten(field);
+    if (!current_)
+        return;
+    // Back from the list to the owner, then on to the next field.
+    owner_->window()->activateWindow();
+    clsFocus* order = focus_;
+    if (!order) {
+        if (!ownFocusSet_) {
+            ownFocus_.SetControls(owner_);
+            ownFocusSet_ = true;
+        }
+        order = &ownFocus_;
+    }
+    order->NextControls(field, true);
+}
+
+void PickListOwner::onAddItemClick()
+{
+    QWidget* field = current_;
+    if (!field || !list_ || !pickIsTextField(field))
+        return;
+    try {
+        list_->AddItem(pickFieldText(field));
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}

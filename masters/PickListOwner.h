@@ -1,0 +1,85 @@
+#pragma once
+
+#include "common/widgets/ClsFocus.h"
+#include "document/MstCatalogue.h"
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class frmListBox;
+class QWidget;
+namespace dao {
+class Database;
+}
+
+// What one field of an owner offers in its pick list.
+struct PickField {
+    QString table;               // the master kind's table (or title); "" for none
+    std::int32_t category = 0;   // the F_KBN listed: 0, or the parent code of a categorised kind
+    bool right = false;          // beside the field instead of below it
+};
+
+// The owner's side of the pick list, for every window that offers master rows
+// beside its fields: when a field of the owner gets the focus it asks the
+// owner which kind the field lists and places, colours and shows the list (or
+// hides it for a field without a kind or with a phrase kind); Up and Down in a
+// text or number field move into the visible list; a choice goes into the
+// field that last had the focus (a number field or number cell takes the code
+// before "-", any other the whole text) and the focus moves on in the Enter
+// order; "逆登録" adds a text field's word. Created with the owner and gone
+// with it, list included.
+class PickListOwner : public QObject {
+    Q_OBJECT
+public:
+    using FieldKinds = std::function<PickField(QWidget* field)>;
+
+    // `kinds` is asked for each field (for a grid, at its active cell);
+    // `focus` is the owner's Enter order (built from the owner when null).
+    PickListOwner(QWidget* owner, FieldKinds kinds, clsFocus* focus = nullptr);
+    ~PickListOwner() override;
+
+    // The owner's open master connection, borrowed; null shows empty lists.
+    void SetDatabase(dao::Database* db) { db_ = db; }
+
+    // The pick list, made on first use.
+    frmListBox* List();
+    // The field the list serves; nullptr when none.
+    QWidget* CurrentField() const { return current_; }
+
+    // Re-targets the list at the field as its focus would (a field already
+    // current is left alone); grids are followed from cell to cell.
+    void FieldFocused(QWidget* field);
+    // Hides the list and forgets the field.
+    void Close();
+
+signals:
+    // A choice went into a number field or number cell: the owner runs the
+    // field's Enter handling here (look-ups, recalculation) before the focus moves on.
+    void ChoiceWritten(QWidget* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void retarget(QWidget* field);
+    void hideList();
+    void onListEnter(const QString& text);
+    void onAddItemClick();
+    void followGrid(QWidget* field);
+
+    QPointer<QWidget> owner_;
+    FieldKinds kinds_;
+    clsFocus* focus_ = nullptr;
+    clsFocus ownFocus_;
+    bool ownFocusSet_ = false;
+    dao::Database* db_ = nullptr;
+    QPointer<frmListBox> list_;
+    QPointer<QWidget> current_;
+    std::vector<MstKind> catalogue_;
+    std::int32_t count_ = 0;
+    std::vector<QPointer<QWidget>> grids_;
+};

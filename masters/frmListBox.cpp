@@ -1,0 +1,213 @@
+#include "masters/frmListBox.h"
+
+#include "common/Folders.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/WindowPos.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/SpreadGrid.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+std::int32_t toTwips(int pixels, double twipsPerPixel)
+{
+    return static_cast<std::int32_t>(std::lround(pixels * twipsPerPixel));
+}
+
+int toPixels(std::int32_t twips, double twipsPerPixel)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+}  // namespace
+
+frmListBox::frmListBox(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus)
+{
+    SetFormClassName(this, QStringLiteral("frmListBox"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+
+    list_ = new ctl::ListBox(this);
+    list_->setObjectName(QStringLiteral("lstList"));
+    cmdMst_ = new QPushButton(QStringLiteral("マスタ表示"), this);
+    cmdMst_->setObjectName(QStringLiteral("cmdMst"));
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdAdd_ = new QPushButton(QStringLiteral("逆登録"), this);
+    cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));
+    // The buttons act on the owner's field: they never take the focus from it.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    for (QPushButton* b : {cmdMst_, cmdOK_, cmdAdd_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setFont(small);
+        b->setStyleSheet(QStringLiteral("padding: 1px 2px;"));
+        b->setMinimumWidth(0);
+    }
+
+    auto* strip = new QHBoxLayout;
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(1);
+    strip->addWidget(cmdMst_);
+    strip->addWidget(cmdAdd_);
+    strip->addStretch(1);
+    strip->addWidget(cmdOK_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
+    layout->addWidget(list_, 1);
+    layout->addLayout(strip);
+
+    connect(list_, &ctl::ListBox::dblClick, this, &frmListBox::Choose);
+    connect(list_, &ctl::ListBox::keyPress, this, [this](int& ascii) {
+        if (ascii == 13) {
+            ascii = 0;
+            Choose();
+        }
+    });
+    connect(cmdOK_, &QPushButton::clicked, this, &frmListBox::Choose);
+    connect(cmdAdd_, &QPushButton::clicked, this, &frmListBox::AddItemClick);
+    connect(cmdMst_, &QPushButton::clicked, this, &frmListBox::openMasterEditor);
+}
+
+void frmListBox::ShowForm(dao::Database* db, const QString& /*folder*/, const QString& table, std::int32_t category,
+                          const QString& text, std::int32_t column)
+{
+    db_ = db;
+    setTakesFocus(false);
+    show();
+    raise();
+    try {
+        LoadList(table, category, text, column);
+    } catch (const std::exception&) {
+        // The list shows what was read; the owner's field goes on as before.
+    }
+}
+
+void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::int32_t& row)
+{
+    if (!control)
+        return;
+    const ScreenMetrics m = GetScreenMetrics(this);
+    const QPoint origin = control->mapToGlobal(QPoint(0, 0));
+    PickListAnchor a;
+    a.x = toTwips(origin.x(), m.twipsPerPixelX);
+    a.y = toTwips(origin.y(), m.twipsPerPixelY);
+    a.width = toTwips(control->width(), m.twipsPerPixelX);
+    a.height = toTwips(control->height(), m.twipsPerPixelY);
+    a.right = right;
+    a.screenWidth = toTwips(m.width, m.twipsPerPixelX);
+    a.screenHeight = toTwips(m.height, m.twipsPerPixelY);
+    if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
+        if (col <= 0)
+            col = grid->activeCol();
+        if (row <= 0)
+            row = grid->activeRow();
+        const QRect cell = grid->cellRect(col, row);
+        a.grid = true;
+        a.cellX = toTwips(cell.x(), m.twipsPerPixelX);
+        a.cellY = toTwips(cell.y(), m.twipsPerPixelY);
+        a.cellWidth = toTwips(cell.width(), m.twipsPerPixelX);
+        a.cellHeight = toTwips(cell.height(), m.twipsPerPixelY);
+    }
+    const PickListRect r = PickListModel::Place(a);
+    resize(toPixels(r.width, m.twipsPerPixelX), toPixels(r.height, m.twipsPerPixelY));
+    move(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY));
+}
+
+void frmListBox::LoadList(const QString& table, std::int32_t category, const QString& text, std::int32_t column)
+{
+    if (table.isEmpty())
+        return;
+    struct Shown {
+        frmListBox* self;
+        ~Shown() { self->showItems(); }
+    } shown{this};
+    model_.LoadList(db_, table, category, text, column);
+}
+
+void frmListBox::AddItem(const QString& word)
+{
+    struct Shown {
+        frmListBox* self;
+        ~Shown() { self->showItems(); }
+    } shown{this};
+    model_.AddItem(db_, word);
+}
+
+void frmListBox::SetColor(std::int32_t color)
+{
+    ctl::setBackColor(list_, ctl::fromVbColor(static_cast<quint32>(color)));
+}
+
+void frmListBox::EnterList()
+{
+    if (!isVisible())
+        return;
+    setTakesFocus(true);
+    raise();
+    activateWindow();
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmListBox::CloseList()
+{
+    setTakesFocus(false);
+    hide();
+}
+
+void frmListBox::Choose()
+{
+    const int i = PickListModel::ChosenIndex(list_->listIndex(), list_->listCount());
+    if (i >= 0 && list_->listIndex() != i)
+        list_->setListIndex(i);
+    emit ListEnter(i >= 0 ? list_->list(i) : QString());
+}
+
+void frmListBox::showItems()
+{
+    setWindowTitle(model_.Title());
+    list_->clear();
+    list_->addItems(model_.Items());
+    list_->setListIndex(model_.Selected() < list_->listCount() ? model_.Selected() : -1);
+    if (model_.Selected() >= 0)
+        list_->scrollToItem(list_->currentItem());
+}
+
+void frmListBox::openMasterEditor()
+{
+    // The master editor comes with its own window; without it the list stays as it is.
+    if (!IsFormClassRegistered(QStringLiteral("frmMst")))
+        return;
+    QWidget* editor = NewFormByName(QStringLiteral("frmMst"));
+    if (!editor)
+        return;
+    CallFormMethod(editor, "ShowForm", {MstFolder(), model_.KindIndex(), false, model_.Category()});
+    ReleaseForm(editor);
+    try {
+        LoadList(model_.Table(), model_.Category(), QString(), 0);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmListBox::setTakesFocus(bool on)
+{
+    // Changed on the shown window in place: setting the widget's flags would hide it.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !on);
+    overrideWindowFlags(flags);
+    if (QWindow* w = windowHandle())
+        w->setFlag(Qt::WindowDoesNotAcceptFocus, !on);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "masters/PickListModel.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QPushButton;
+namespace ctl {
+class ListBox;
+}
+namespace dao {
+class Database;
+}
+
+// The floating pick list: the rows of one master category beside the field
+// that has the focus, while the focus stays in that field. Each owner keeps
+// one (PickListOwner does the owner's side). A tool window that is shown
+// without being activated and takes the focus only when the owner moves it
+// in (EnterList).
+class frmListBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmListBox(QWidget* owner = nullptr);
+
+    // Shows the list without activating it, then loads it. The database is
+    // the owner's open master connection, borrowed; the folder is not used.
+    // A failing load leaves the list as far as it got, without a message.
+    void ShowForm(dao::Database* db, const QString& folder, const QString& table, std::int32_t category,
+                  const QString& text, std::int32_t column);
+    // Places and sizes the window beside the control (below it, or to its
+    // right), for a grid beside the cell; a column or row of 0 or less stands
+    // for the active one and is handed back.
+    void SetPos(QWidget* control, bool right, std::int32_t& col, std::int32_t& row);
+    // Refills the list; raises when the read fails.
+    void LoadList(const QString& table, std::int32_t category, const QString& text, std::int32_t column);
+    // Adds the word to the master and shows it selected; raises when the
+    // write or the read fails (the list shows what was read).
+    void AddItem(const QString& word);
+    // The list's background, as a Windows colour value (0xBBGGRR).
+    void SetColor(std::int32_t color);
+
+    // Gives the list the keyboard focus (the owner's Up and Down keys).
+    void EnterList();
+    // Hides the window; it keeps its table, kind and category.
+    void CloseList();
+    // Chooses as OK does: the selected item, else the first.
+    void Choose();
+
+    const PickListModel& model() const { return model_; }
+    ctl::ListBox* list() const { return list_; }
+
+signals:
+    // The chosen item's text as shown; "" for an empty list.
+    void ListEnter(const QString& text);
+    // The user asks for the owner's typed word to be added.
+    void AddItemClick();
+
+private:
+    void showItems();
+    void openMasterEditor();
+    void setTakesFocus(bool on);
+
+    PickListModel model_;
+    dao::Database* db_ = nullptr;
+    ctl::ListBox* list_ = nullptr;
+    QPushButton* cmdMst_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdAdd_ = nullptr;
+};

@@ -1,0 +1,381 @@
+// The floating pick list: rows, selection, adding a word, placement, and the
+// owner's side (focus, Up into the list, choosing, "逆登録", "マスタ表示").
+#include "common/Folders.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/WindowPos.h"
+#include "document/MstFixture.h"
+#include "masters/MasterForms.h"
+#include "masters/PickListModel.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
+#include "support/KeySend.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QVariantList>
+
+namespace {
+
+// A screen of 1024 x 768 pixels at 15 twips per pixel.
+constexpr int kScreenW = 1024;
+constexpr int kScreenH = 768;
+
+class PickListTest : public MstTest {
+protected:
+    void SetUp() override
+    {
+        MstTest::SetUp();
+        previous_ = SetScreenMetricsProvider([](const QWidget*) { return ScreenMetrics{kScreenW, kScreenH, 15.0, 15.0}; });
+        openMaster();
+    }
+    void TearDown() override
+    {
+        SetScreenMetricsProvider(previous_);
+        MstTest::TearDown();
+    }
+    // Rows of a category of its own in T_KUIKI_KBN: code, name.
+    void addRows(std::int32_t category, const QList<QPair<QString, QString>>& rows)
+    {
+        int n = 0;
+        for (const auto& r : rows) {
+            db.execute("INSERT INTO T_KUIKI_KBN (F_CODE, F_KBN, F_ROW, F_COL1, F_COL2) VALUES (?, ?, ?, ?, ?)",
+                       {vb::Variant(900000 + category * 100 + n), vb::Variant(category), vb::Variant(n + 1),
+                        vb::Variant(r.first), vb::Variant(r.second)});
+            ++n;
+        }
+    }
+
+    ScreenMetricsProvider previous_;
+};
+
+void waitFocus(QWidget* w)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != w; ++i)
+        QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(PickListPlace, BesideTheFieldInsideTheScreen)
+{
+    const std::int32_t sw = kScreenW * 15, sh = kScreenH * 15;
+    struct Case {
+        const char* what;
+        PickListAnchor a;
+        PickListRect want;
+    };
+    auto field = [&](int x, int y, int w, int h, bool right) {
+        PickListAnchor a;
+        a.x = x, a.y = y, a.width = w, a.height = h, a.right = right, a.screenWidth = sw, a.screenHeight = sh;
+        return a;
+    };
+    auto cell = [&](int x, int y, int cx, int cy, int cw, int ch, bool right) {
+        PickListAnchor a = field(x, y, 6000, 4000, right);
+        a.grid = true, a.cellX = cx, a.cellY = cy, a.cellWidth = cw, a.cellHeight = ch;
+        return a;
+    };
+    const Case cases[] = {
+        {"narrow field: below it, 1900 wide", field(1500, 1500, 1200, 300, false), {1500, 1800, 1900, 3240}},
+        {"wide field: its own width", field(1500, 1500, 2400, 300, false), {1500, 1800, 2400, 3240}},
+        {"to the right", field(1500, 1500, 1200, 300, true), {2700, 1500, 1900, 3240}},
+        // Field bottom plus its height beyond the screen less 3000: directly above the field.
+        {"low field: above it", field(1500, 8500, 1200, 300, false), {1500, 8500 - 3240, 1900, 3240}},
+        {"just high enough: below", field(1500, 7900, 1200, 300, false), {1500, 8200, 1900, 3240}},
+        {"right edge: shifted left", field(sw - 1000, 1500, 1200, 300, false), {sw - 1900, 1800, 1900, 3240}},
+        {"grid cell: below the cell, cell width", cell(1000, 1000, 600, 300, 2400, 255, false),
+         {1600, 1555, 2400, 3240}},
+        {"narrow cell: 1900", cell(1000, 1000, 600, 300, 900, 255, false), {1600, 1555, 1900, 3240}},
+        {"grid cell at the bottom: above the cell", cell(1000, sh - 700, 600, 300, 2400, 255, false),
+         {1600, sh - 400 - 3240, 2400, 3240}},
+    };
+    for (const Case& c : cases) {
+        const PickListRect r = PickListModel::Place(c.a);
+        EXPECT_EQ(r.left, c.want.left) << c.what;
+        EXPECT_EQ(r.top, c.want.top) << c.what;
+        EXPECT_EQ(r.width, c.want.width) << c.what;
+        EXPECT_EQ(r.height, c.want.height) << c.what;
+    }
+}
+
+TEST_F(PickListTest, ListsTheCategoryAndSelectsTheLastExactMatch)
+{
+    addRows(7, {{"東京", "都"}, {"東京都", ""}, {"大阪", "府"}, {"東京都", "二つ目"}});
+    PickListModel m;
+    m.LoadList(&db, "T_KUIKI_KBN", 7, "東京都", 0);
+    EXPECT_EQ(m.Items(), (QStringList{"東京-都", "東京都", "大阪-府", "東京都-二つ目"}));
+    EXPECT_EQ(m.Selected(), 3);  // the later of two equal F_COL1
+    EXPECT_EQ(m.Title(), "区域区分");
+    EXPECT_GT(m.KindIndex(), 0);
+    m.LoadList(&db, "T_KUIKI_KBN", 7, "東京", 0);
+    EXPECT_EQ(m.Selected(), 0);  // exact only, no prefix match
+    m.LoadList(&db, "T_KUIKI_KBN", 7, "京都", 0);
+    EXPECT_EQ(m.Selected(), -1);
+    EXPECT_EQ(PickListModel::ChosenIndex(m.Selected(), 4), 0);  // OK with nothing selected: the first
+    EXPECT_EQ(PickListModel::ChosenIndex(-1, 0), -1);
+    m.LoadList(&db, "T_KUIKI_KBN", 7, "", 2);
+    EXPECT_EQ(m.Items(), (QStringList{"都", "", "府", "二つ目"}));
+
+    // The era table shows the era name alone.
+    m.LoadList(&db, "T_WAREKI", 0, "平成", 0);
+    EXPECT_EQ(m.Items(), (QStringList{"令和", "平成", "昭和"}));
+    EXPECT_EQ(m.Selected(), 1);
+
+    // An empty table name changes nothing; no database: empty with the title.
+    m.LoadList(&db, "", 0, "", 0);
+    EXPECT_EQ(m.Table(), "T_WAREKI");
+    m.LoadList(nullptr, "T_KUIKI_KBN", 7, "", 0);
+    EXPECT_TRUE(m.Items().isEmpty());
+    EXPECT_EQ(m.Title(), "区域区分");
+
+    // A table outside the catalogue: no title, its rows all the same.
+    db.execute("CREATE TABLE T_EXTRA (F_CODE INTEGER PRIMARY KEY, F_KBN INTEGER, F_ROW INTEGER, F_COL1 TEXT, F_COL2 TEXT)");
+    db.execute("INSERT INTO T_EXTRA VALUES (1, 0, 1, 'a', NULL)");
+    m.LoadList(&db, "T_EXTRA", 0, "a", 0);
+    EXPECT_EQ(m.Title(), "");
+    EXPECT_EQ(m.KindIndex(), 0);
+    EXPECT_EQ(m.Items(), QStringList{"a"});
+    // A table the database lacks raises, the list empty.
+    EXPECT_THROW(m.LoadList(&db, "T_MISSING", 0, "", 0), vb::VbError);
+    EXPECT_TRUE(m.Items().isEmpty());
+}
+
+TEST_F(PickListTest, AddedWordsBecomeTheLastRowSelected)
+{
+    addRows(8, {{"宅地", ""}, {"田", ""}});
+    PickListModel m;
+    m.LoadList(&db, "T_KUIKI_KBN", 8, "", 0);
+    m.AddItem(&db, "O'Brien の土地");
+    EXPECT_EQ(m.Items(), (QStringList{"宅地", "田", "O'Brien の土地"}));
+    EXPECT_EQ(m.Selected(), 2);
+    EXPECT_EQ(column("SELECT F_ROW FROM T_KUIKI_KBN WHERE F_KBN = 8 ORDER BY F_ROW"), (QStringList{"1", "2", "3"}));
+    // Empty and existing words are not added; the list is reloaded.
+    m.AddItem(&db, "");
+    m.AddItem(&db, "田");
+    EXPECT_EQ(m.Items().size(), 3);
+    EXPECT_EQ(m.Selected(), 1);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM T_KUIKI_KBN WHERE F_KBN = 8"), 3);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM T_KUIKI_KBN WHERE F_KBN = 7"), 0);
+}
+
+namespace {
+
+// An owner with a text field listing eras, a number field listing codes of
+// category 9, a word field, a phrase field and a field without a list.
+struct Owner {
+    QWidget window;
+    ctl::ImText* era = new ctl::ImText(&window);
+    ctl::ImNumber* code = new ctl::ImNumber(&window);
+    ctl::ImText* word = new ctl::ImText(&window);
+    ctl::ImText* phrase = new ctl::ImText(&window);
+    ctl::ImText* plain = new ctl::ImText(&window);
+    PickListOwner* pick = nullptr;
+    QList<QWidget*> written;
+
+    explicit Owner(dao::Database* db)
+    {
+        window.setGeometry(100, 100, 400, 300);
+        QWidget* fields[] = {era, code, word, phrase, plain};
+        for (int i = 0; i < 5; ++i) {
+            fields[i]->setGeometry(20, 20 + i * 40, 100, 24);
+            ctl::setTabIndex(fields[i], i);
+        }
+        code->setFormat("0");
+        code->setMinMax(-1, 99);
+        pick = new PickListOwner(&window, [this](QWidget* f) {
+            if (f == era)
+                return PickField{"T_WAREKI", 0, false};
+            if (f == code)
+                return PickField{"T_KUIKI_KBN", 9, false};
+            if (f == word)
+                return PickField{"T_KUIKI_KBN", 8, true};
+            if (f == phrase)
+                return PickField{"T_SAIBANSHO", 0, false};
+            return PickField{};
+        });
+        pick->SetDatabase(db);
+        QObject::connect(pick, &PickListOwner::ChoiceWritten, [this](QWidget* f) { written << f; });
+    }
+};
+
+}  // namespace
+
+TEST_F(PickListTest, OwnerShowsTheListBesideTheFocusedFieldWhichKeepsTheFocus)
+{
+    addRows(9, {{"1", "市街化区域"}, {"3", "市街化調整区域"}});
+    Owner o(&db);
+    o.era->setText("平成");
+    ASSERT_TRUE(keys::showActive(&o.window));
+    o.era->setFocus();
+    waitFocus(o.era);
+    frmListBox* list = o.pick->List();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), o.era);
+    EXPECT_EQ(QApplication::activeWindow(), &o.window);
+    EXPECT_EQ(list->windowTitle(), "和暦");
+    EXPECT_EQ(list->list()->listCount(), 3);
+    EXPECT_EQ(list->list()->text(), "平成");
+    EXPECT_EQ(ctl::toVbColor(ctl::backColor(list->list())), 12741904u);
+    const QPoint below = o.era->mapToGlobal(QPoint(0, o.era->height()));
+    EXPECT_EQ(list->pos(), below);
+    EXPECT_EQ(list->size(), QSize(127, 216));  // 1900 x 3240 twips
+
+    // Up moves into the list; Down and Enter choose the next row; the text
+    // goes into the field and the focus moves on to the number field.
+    keys::press(Qt::Key_Up);
+    waitFocus(list->list());
+    ASSERT_EQ(QApplication::focusWidget(), list->list());
+    keys::press(Qt::Key_Down);
+    QString entered;
+    QObject::connect(list, &frmListBox::ListEnter, [&](const QString& t) { entered = t; });
+    keys::enter();
+    EXPECT_EQ(entered, "昭和");
+    EXPECT_EQ(o.era->text(), "昭和");
+    waitFocus(o.code);
+    EXPECT_EQ(QApplication::focusWidget(), o.code);
+
+    // The number field lists its category and takes the code of the choice.
+    EXPECT_EQ(o.pick->CurrentField(), o.code);
+    EXPECT_EQ(list->list()->listCount(), 2);
+    list->list()->setListIndex(1);
+    list->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(o.code->value(), 3);
+    EXPECT_EQ(o.written, QList<QWidget*>{o.code});
+    waitFocus(o.word);
+    EXPECT_EQ(QApplication::focusWidget(), o.word);
+    // Placed to the right of the word field.
+    EXPECT_EQ(list->pos(), o.word->mapToGlobal(QPoint(o.word->width(), 0)));
+
+    // A phrase kind and a field without a kind close the list.
+    o.phrase->setFocus();
+    waitFocus(o.phrase);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(o.pick->CurrentField(), o.phrase);
+    o.plain->setFocus();
+    waitFocus(o.plain);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(o.pick->CurrentField(), nullptr);
+    keys::press(Qt::Key_Up);  // nothing to move into
+    EXPECT_EQ(QApplication::focusWidget(), o.plain);
+}
+
+TEST_F(PickListTest, ReverseRegistrationAddsTheTypedWordAsTheLastRowSelected)
+{
+    addRows(8, {{"宅地", ""}, {"田", ""}});
+    Owner o(&db);
+    ASSERT_TRUE(keys::showActive(&o.window));
+    o.word->setFocus();
+    waitFocus(o.word);
+    o.word->setText("O'Brien");
+    frmListBox* list = o.pick->List();
+    list->findChild<QPushButton*>("cmdAdd")->click();
+    ASSERT_EQ(list->list()->listCount(), 3);
+    EXPECT_EQ(list->list()->list(2), "O'Brien");
+    EXPECT_EQ(list->list()->listIndex(), 2);
+    EXPECT_EQ(column("SELECT F_COL1 FROM T_KUIKI_KBN WHERE F_KBN = 8 ORDER BY F_ROW").last(), "O'Brien");
+    EXPECT_EQ(QApplication::focusWidget(), o.word);
+
+    // A number field adds nothing.
+    o.code->setFocus();
+    waitFocus(o.code);
+    o.code->setText("5");
+    list->findChild<QPushButton*>("cmdAdd")->click();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM T_KUIKI_KBN WHERE F_KBN = 9"), 0);
+}
+
+namespace {
+
+// Stands for the master editor: records the call.
+class MstEditorStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QVariantList calls;
+    Q_INVOKABLE QString ShowForm(const QString& folder, const QString& kind, bool pick, int category)
+    {
+        calls = {folder, kind, pick, category};
+        return QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(PickListTest, MasterButtonOpensTheEditorByNameWhenThereIsOne)
+{
+    addRows(9, {{"1", "市街化区域"}});
+    frmListBox list;
+    list.ShowForm(&db, MstFolder(), "T_KUIKI_KBN", 9, "", 0);
+    QPushButton* mst = list.findChild<QPushButton*>("cmdMst");
+    // Not registered: nothing happens.
+    if (!IsFormClassRegistered("frmMst")) {
+        mst->click();
+        EXPECT_EQ(list.list()->listCount(), 1);
+    }
+    RegisterForm("frmMst", [] { return new MstEditorStub; });
+    MstEditorStub::calls.clear();
+    db.execute("INSERT INTO T_KUIKI_KBN (F_CODE, F_KBN, F_ROW, F_COL1, F_COL2) VALUES (99999, 9, 2, '2', 'x')");
+    mst->click();
+    ASSERT_EQ(MstEditorStub::calls.size(), 4);
+    EXPECT_EQ(MstEditorStub::calls[0].toString(), MstFolder());
+    EXPECT_EQ(MstEditorStub::calls[1].toInt(), list.model().KindIndex());
+    EXPECT_FALSE(MstEditorStub::calls[2].toBool());
+    EXPECT_EQ(MstEditorStub::calls[3].toInt(), 9);
+    EXPECT_EQ(list.list()->listCount(), 2);  // reloaded after the editor closed
+    RegisterMasterForms();  // the real editor again for the other tests
+}
+
+TEST_F(PickListTest, GridCellPlacementAndEmptyListChoice)
+{
+    QWidget owner;
+    owner.setGeometry(50, 60, 500, 400);
+    auto* grid = new SpreadGrid(&owner);
+    grid->setGeometry(10, 10, 400, 300);
+    grid->setMaxCols(3);
+    grid->setMaxRows(5);
+    owner.show();
+    grid->setActiveCell(2, 3);
+    frmListBox list(&owner);
+    std::int32_t col = 0, row = 0;
+    list.SetPos(grid, false, col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 3);
+    const QRect cell = grid->cellRect(2, 3);
+    EXPECT_EQ(list.pos(), grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)));
+    EXPECT_EQ(list.width(), std::max(cell.width(), 127));
+
+    // Near the bottom of the screen the list goes above the cell.
+    owner.move(50, kScreenH - 200);
+    list.SetPos(grid, false, col, row);
+    EXPECT_EQ(list.pos().y() + list.height(), grid->mapToGlobal(cell.topLeft()).y());
+    // Near the right edge its right side meets the edge.
+    owner.move(kScreenW - 150, 60);
+    list.SetPos(grid, false, col, row);
+    EXPECT_EQ(list.pos().x() + list.width(), kScreenW);
+
+    // A table the database lacks: shown empty without a message; OK gives "".
+    list.ShowForm(&db, MstFolder(), "T_MISSING", 0, "", 0);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.list()->listCount(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+    QStringList entered;
+    QObject::connect(&list, &frmListBox::ListEnter, [&](const QString& t) { entered << t; });
+    list.Choose();
+    EXPECT_EQ(entered, QStringList{""});
+}
+
+TEST_F(PickListTest, RegisteredByName)
+{
+    RegisterMasterForms();
+    for (const char* name : {"frmListBox", "frmBunEdit", "frmDlgRepText"})
+        EXPECT_TRUE(IsFormClassRegistered(name)) << name;
+    QWidget* w = CreateFormInstance("frmListBox");
+    EXPECT_NE(qobject_cast<frmListBox*>(w), nullptr);
+    delete w;
+}
+
+#include "PickListTest.moc"
