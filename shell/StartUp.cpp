@@ -13,11 +13,14 @@
 #include "shell/FrmVerCheck.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmH00.h"
 #include "shell/frmMain.h"
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
+#include "shell/frmProperty.h"
 #include "shell/frmSplash.h"
+#include "shell/frmStep.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -42,6 +45,9 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmMsgUpdate"), [] { return new frmMsgUpdate; });
     RegisterForm(QStringLiteral("frmMsgTrash"), [] { return new frmMsgTrash; });
     RegisterForm(QStringLiteral("FrmVerCheck"), [] { return new FrmVerCheck; });
+    RegisterForm(QStringLiteral("frmH00"), [] { return new frmH00; });
+    RegisterForm(QStringLiteral("frmStep"), [] { return new frmStep; });
+    RegisterForm(QStringLiteral("frmProperty"), [] { return new frmProperty; });
     RegisterMasterForms();
 }
 

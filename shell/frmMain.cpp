@@ -561,8 +561,16 @@ void frmMain::ShowPopup(const QString& menuId)
 
 void frmMain::ShowDockForm(const QString& name)
 {
-    if (QDockWidget* dock = docks_.value(name))
-        dock->show();
+    QDockWidget* dock = docks_.value(name);
+    if (!dock)
+        return;
+    // The property window is made when first shown and again after CloseFormAll unloaded it.
+    // An unloaded one may wait for its deletion still.
+    const bool empty = !dock->widget() || !LoadedForms().contains(dock->widget());
+    if (name == QLatin1String("frmProperty") && empty && IsFormClassRegistered(name))
+        if (QWidget* form = NewFormByName(name))
+            dock->setWidget(form);
+    dock->show();
 }
 
 void frmMain::CloseFormAll()

@@ -81,10 +81,15 @@ void UnloadQuietly(QWidget* form) { SafeUnload(form); }
 
 bool IsFormLoaded(const QString& className)
 {
+    return FindLoadedForm(className) != nullptr;
+}
+
+QWidget* FindLoadedForm(const QString& className)
+{
     for (QWidget* w : LoadedForms())
         if (FormClassName(w).compare(className, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+            return w;
+    return nullptr;
 }
 
 void UnloadFormByName(const QString& className)

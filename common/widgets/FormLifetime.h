@@ -34,6 +34,8 @@ void SafeUnload(QWidget* form);
 void UnloadQuietly(QWidget* form);
 // Letter case ignored.
 bool IsFormLoaded(const QString& className);
+// The first loaded window of the class (letter case ignored), or nullptr.
+QWidget* FindLoadedForm(const QString& className);
 // The first loaded window whose class name is exactly the text (letter case counts).
 void UnloadFormByName(const QString& className);
 

@@ -1,0 +1,96 @@
+#include "shell/frmStep.h"
+
+#include "common/widgets/FormRegistry.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSCommand.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+struct StepWindowDef {
+    const char* title;
+    std::vector<const char*> items;
+};
+
+const std::vector<StepWindowDef>& stepWindowDefs()
+{
+    static const std::vector<StepWindowDef> defs = {
+        {"Step1", {"総括"}},
+        {"Step2", {"目的物件"}},
+        {"Step3", {"土地概況", "一棟建物概況"}},
+        {"Step4", {"標準画地", "比準", "収益"}},
+        {"Step5", {"土地", "件外敷地", "ﾏﾝｼｮﾝ 敷地"}},
+        {"Step6", {"建物", "附属建物", "ﾏﾝｼｮﾝ"}},
+        {"Step7", {"評価額算出"}},
+        {"Step8", {"附属資料"}},
+    };
+    return defs;
+}
+
+const QColor kStepUnmarked(226, 232, 240);
+
+}  // namespace
+
+frmStep::frmStep(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    SetFormClassName(this, QStringLiteral("frmStep"));
+    setWindowTitle(QStringLiteral("ステップ確認"));
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(10);
+    const auto& defs = stepWindowDefs();
+    for (int i = 0; i < int(defs.size()); ++i) {
+        auto* pic = new ctl::PictureBox(this);
+        pic->setObjectName(QStringLiteral("picStep%1").arg(i + 1));
+        pic->setBorderStyle(0);
+        ctl::setBackColor(pic, kStepUnmarked);
+        pic->setMinimumSize(150, 120);
+        auto* v = new QVBoxLayout(pic);
+        auto* title = new ctl::Label(QString::fromUtf8(defs[i].title), pic);
+        QFont f = title->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        title->setFont(f);
+        v->addWidget(title);
+        for (const char* item : defs[i].items) {
+            auto* box = new ctl::Label(QString::fromUtf8(item), pic);
+            box->setAlignment(Qt::AlignCenter);
+            box->setFrameShape(QFrame::Box);
+            ctl::setBackColor(box, QColor(255, 255, 255));
+            v->addWidget(box);
+        }
+        v->addStretch();
+        grid->addWidget(pic, i / 4, i % 4);
+        steps_.push_back(pic);
+    }
+    outer->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = new ctl::SSCommand(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(close);
+    outer->addLayout(buttons);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+ctl::PictureBox* frmStep::stepPicture(int step) const
+{
+    return step >= 1 && step <= int(steps_.size()) ? steps_[step - 1] : nullptr;
+}
+
+void frmStep::ShowForm(int intStep)
+{
+    marked_ = stepPicture(intStep) ? intStep : 0;
+    for (int i = 0; i < int(steps_.size()); ++i) {
+        const bool on = i + 1 == marked_;
+        steps_[i]->setBorderStyle(on ? 1 : 0);
+        ctl::setBackColor(steps_[i], on ? QColor(255, 255, 255) : kStepUnmarked);
+    }
+    show();
+    raise();
+}
