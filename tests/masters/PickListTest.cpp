@@ -13,11 +13,13 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 #include "support/KeySend.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariantList>
 
@@ -366,6 +368,51 @@ TEST_F(PickListTest, GridCellPlacementAndEmptyListChoice)
     QObject::connect(&list, &frmListBox::ListEnter, [&](const QString& t) { entered << t; });
     list.Choose();
     EXPECT_EQ(entered, QStringList{""});
+}
+
+TEST_F(PickListTest, GridOwnerFollowsTheActiveCellAndWritesCodesIntoNumberCells)
+{
+    addRows(9, {{"1", "市街化区域"}, {"3", "市街化調整区域"}});
+    auto* owner = new QWidget;
+    owner->setGeometry(100, 100, 500, 300);
+    auto* grid = new SpreadGrid(owner);
+    grid->setGeometry(10, 10, 450, 250);
+    grid->setMaxCols(3);
+    grid->setMaxRows(3);
+    grid->setCol(1);
+    grid->setRow(-1);
+    grid->setCellType(spread::TypeInteger);
+    grid->setCol(2);
+    grid->setCellType(spread::TypeEdit);
+    ctl::setTabIndex(grid, 0);
+    auto* pick = new PickListOwner(owner, [grid](QWidget*) {
+        return grid->activeCol() == 3 ? PickField{} : PickField{"T_KUIKI_KBN", 9, false};
+    });
+    pick->SetDatabase(&db);
+    QPointer<frmListBox> list = pick->List();
+    ASSERT_TRUE(keys::showActive(owner));
+    grid->setFocus();
+    waitFocus(grid);
+    ASSERT_TRUE(list->isVisible());
+    const QPoint below = grid->mapToGlobal(grid->cellRect(1, 1).bottomLeft() + QPoint(0, 1));
+    EXPECT_EQ(list->pos(), below);
+
+    // A number cell takes the code; the focus moves on to the next cell.
+    list->list()->setListIndex(1);
+    list->Choose();
+    EXPECT_EQ(grid->getTextAt(1, 1), "3");
+    EXPECT_EQ(grid->activeCol(), 2);
+    EXPECT_EQ(list->pos().x(), grid->mapToGlobal(grid->cellRect(2, 1).topLeft()).x());
+    // A text cell the whole text; the next cell has no list.
+    list->list()->setListIndex(0);
+    list->Choose();
+    EXPECT_EQ(grid->getTextAt(2, 1), "1-市街化区域");
+    EXPECT_EQ(grid->activeCol(), 3);
+    EXPECT_FALSE(list->isVisible());
+
+    // The list goes with its owner.
+    delete owner;
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST_F(PickListTest, RegisteredByName)
