@@ -564,10 +564,11 @@ void frmMain::ShowDockForm(const QString& name)
     QDockWidget* dock = docks_.value(name);
     if (!dock)
         return;
-    // The property window is made when first shown and again after CloseFormAll unloaded it.
+    // The docked windows are made when first shown and again after CloseFormAll unloaded them.
     // An unloaded one may wait for its deletion still.
     const bool empty = !dock->widget() || !LoadedForms().contains(dock->widget());
-    if (name == QLatin1String("frmProperty") && empty && IsFormClassRegistered(name))
+    if ((name == QLatin1String("frmProperty") || name == QLatin1String("frmMenu")) && empty
+        && IsFormClassRegistered(name))
         if (QWidget* form = NewFormByName(name))
             dock->setWidget(form);
     dock->show();

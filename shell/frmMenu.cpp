@@ -1,0 +1,652 @@
+#include "shell/frmMenu.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreen.h"
+#include "common/widgets/ReportScreens.h"
+#include "common/widgets/TreeHelpers.h"
+#include "document/DocumentSession.h"
+#include "platform/controls/TreeView.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/vb/VbError.h"
+#include "shell/PropertyIcons.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+frmMenu::RecalcAllHook& recalcAllHook()
+{
+    static frmMenu::RecalcAllHook hook;
+    return hook;
+}
+
+frmMenu::RecalcNodeHook& recalcNodeHook()
+{
+    static frmMenu::RecalcNodeHook hook;
+    return hook;
+}
+
+// The hourglass while the tree loads or is written; the pointer and the
+// status text come back in every case.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer()
+    {
+        QApplication::restoreOverrideCursor();
+        if (frmMain* w = frmMain::instance())
+            w->Put_StatusBar(QStringLiteral("Status"), QString());
+    }
+};
+
+}  // namespace
+
+void frmMenu::setRecalcHooks(RecalcAllHook all, RecalcNodeHook node)
+{
+    recalcAllHook() = std::move(all);
+    recalcNodeHook() = std::move(node);
+}
+
+frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    SetFormClassName(this, QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("ﾒﾆｭｰｳｲﾝﾄﾞｳ"));
+
+    // Task pane.
+    auto* pane = new QFrame;
+    pane->setObjectName(QStringLiteral("sspMenu"));
+    pane->setFrameShape(QFrame::StyledPanel);
+    auto* paneLayout = new QVBoxLayout(pane);
+    paneLayout->setContentsMargins(4, 4, 4, 4);
+    paneLayout->setSpacing(1);
+    const char* panels[] = {"所有者一括入力", "Excel形式でエクスポート", "グループ作成ウィザード",
+                            "土地格差一括入力", "PDF形式でエクスポート", "RTF形式でエクスポート"};
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* b = addButton(QStringLiteral("sspMenu_%1").arg(i), QString::fromUtf8(panels[i]));
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
+        connect(b, &QPushButton::clicked, this, [this, i] { taskPanel_Click(i); });
+        paneLayout->addWidget(b);
+    }
+    QPushButton* rpt = addButton(QStringLiteral("cmdRptMenu"), QStringLiteral("ActiveReport..."));
+    connect(rpt, &QPushButton::clicked, this, &frmMenu::cmdRptMenu_Click);
+    paneLayout->addWidget(rpt, 0, Qt::AlignLeft);
+
+    tvwMenu_ = new ctl::TreeView;
+    tvwMenu_->setObjectName(QStringLiteral("tvwMenu"));
+    tvwMenu_->setCheckBoxes(true);
+    tvwMenu_->setLabelEdit(false);
+    for (const QString& key : PropertyIconKeys())
+        tvwMenu_->setImage(key, PropertyIcon(key));
+    tvwMenu_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvwMenu_, &ctl::TreeView::nodeClick, this,
+            [this](QTreeWidgetItem* n) { clickNode(ctl::TreeView::key(n)); });
+    connect(tvwMenu_, &ctl::TreeView::nodeCheck, this, &frmMenu::onNodeCheck);
+    connect(tvwMenu_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (tvwMenu_->selectedNode())
+            mnuBukken_->popup(tvwMenu_->viewport()->mapToGlobal(at));
+    });
+
+    // Buttons.
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    const struct {
+        const char* name;
+        const char* caption;
+        int row, column;
+    } defs[] = {{"cmdAdd", "追加...", 0, 0},     {"cmdEdit", "名前編集...", 0, 1}, {"cmdForm", "開く", 0, 2},
+                {"cmdDel", "削除", 0, 3},        {"cmdMove_0", "▲ 上へ", 1, 0},  {"cmdMove_1", "▼ 下へ", 1, 1},
+                {"cmdDlgOption", "設定...", 1, 2}, {"cmdReCalc", "再計算", 1, 3}};
+    for (const auto& d : defs)
+        grid->addWidget(addButton(QString::fromLatin1(d.name), QString::fromUtf8(d.caption)), d.row, d.column);
+    connect(button("cmdAdd"), &QPushButton::clicked, this, &frmMenu::cmdAdd_Click);
+    connect(button("cmdEdit"), &QPushButton::clicked, this, &frmMenu::cmdEdit_Click);
+    connect(button("cmdForm"), &QPushButton::clicked, this, &frmMenu::cmdForm_Click);
+    connect(button("cmdDel"), &QPushButton::clicked, this, &frmMenu::cmdDel_Click);
+    connect(button("cmdMove_0"), &QPushButton::clicked, this, [this] { cmdMove_Click(0); });
+    connect(button("cmdMove_1"), &QPushButton::clicked, this, [this] { cmdMove_Click(1); });
+    connect(button("cmdDlgOption"), &QPushButton::clicked, this, &frmMenu::cmdDlgOption_Click);
+    connect(button("cmdReCalc"), &QPushButton::clicked, this, &frmMenu::cmdReCalc_Click);
+
+    auto* note1 = new QLabel(QStringLiteral("チェックをはずすと評価不能となります。"));
+    auto* note2 = new QLabel(QStringLiteral("強調表示は設定が有効なグループ／物件です"));
+    for (QLabel* l : {note1, note2}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: #555;"));
+    }
+
+    // The pop-up menu: each entry runs the button of the same action.
+    mnuBukken_ = new QMenu(QStringLiteral("物件(&B)"), this);
+    const struct {
+        const char* id;
+        const char* caption;
+    } entries[] = {{"add", "物件追加(&N)..."}, {"copy", "コピー(&C)"},   {"paste", "貼り付け(&V)"},
+                   {"del", "削除(&D)"},        {"rename", "名前の変更(&E)..."}, {"up", "上へ移動(&U)"},
+                   {"down", "下へ移動(&D)"},   {"open", "開く(&O)"},     {"option", "設定(&O)..."}};
+    for (const auto& e : entries) {
+        QAction* a = mnuBukken_->addAction(QString::fromUtf8(e.caption));
+        actions_.insert(QString::fromLatin1(e.id), a);
+    }
+    connect(actions_.value("add"), &QAction::triggered, this, &frmMenu::cmdAdd_Click);
+    connect(actions_.value("del"), &QAction::triggered, this, &frmMenu::cmdDel_Click);
+    connect(actions_.value("rename"), &QAction::triggered, this, &frmMenu::cmdEdit_Click);
+    connect(actions_.value("up"), &QAction::triggered, this, [this] { cmdMove_Click(0); });
+    connect(actions_.value("down"), &QAction::triggered, this, [this] { cmdMove_Click(1); });
+    connect(actions_.value("open"), &QAction::triggered, this, &frmMenu::cmdForm_Click);
+    connect(actions_.value("option"), &QAction::triggered, this, &frmMenu::cmdDlgOption_Click);
+
+    mnuEdit_ = new QMenu(QStringLiteral("編集(&E)"), this);
+    connect(mnuEdit_->addAction(QStringLiteral("ｸﾞﾙｰﾌﾟ作成ｳｨｻﾞｰﾄﾞ")), &QAction::triggered, this, &frmMenu::GroupWiz);
+    connect(mnuEdit_->addAction(QStringLiteral("物件追加(&A)")), &QAction::triggered, this, &frmMenu::addBukken);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(pane);
+    layout->addWidget(tvwMenu_, 1);
+    layout->addLayout(grid);
+    layout->addWidget(note1);
+    layout->addWidget(note2);
+
+    DocumentSession& session = DocumentSession::instance();
+    connect(&session, &DocumentSession::nextStepRequested, this, &frmMenu::NextStep);
+    connect(&session, &DocumentSession::prevStepRequested, this, &frmMenu::PrevStep);
+    updateMenuState(nullptr);
+}
+
+frmMenu::~frmMenu() = default;
+
+QPushButton* frmMenu::addButton(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    buttons_.insert(name, b);
+    return b;
+}
+
+void frmMenu::status(const QString& text)
+{
+    if (frmMain* w = frmMain::instance())
+        w->Put_StatusBar(QStringLiteral("Status"), text);
+}
+
+void frmMenu::refuse(const QString& text)
+{
+    ui::msgBox(text, ui::MsgIcon::Exclamation);
+}
+
+// --- the tree ------------------------------------------------------------------
+
+void frmMenu::rebuildView()
+{
+    const QString selected = selectedKey();
+    rebuilding_ = true;
+    {
+        const QSignalBlocker block(tvwMenu_);
+        tvwMenu_->clearNodes();
+        const std::function<void(const PropertyNode*)> add = [&](const PropertyNode* n) {
+            QTreeWidgetItem* item = tvwMenu_->addNode(n->parent ? n->parent->key : QString(),
+                                                      n->parent ? ctl::TreeView::Relation::Child
+                                                                : ctl::TreeView::Relation::Last,
+                                                      n->key, n->text, n->image);
+            ctl::TreeView::setChecked(item, n->checked);
+            ctl::TreeView::setBold(item, n->bold);
+            for (const auto& c : n->children)
+                add(c.get());
+            item->setExpanded(n->expanded);
+        };
+        for (const auto& n : model_.topNodes())
+            add(n.get());
+    }
+    rebuilding_ = false;
+    if (!selected.isEmpty())
+        selectNode(selected);
+}
+
+PropertyNode* frmMenu::selectedNode() const
+{
+    return model_.find(selectedKey());
+}
+
+QString frmMenu::selectedKey() const
+{
+    return tvwMenu_->selectedNodeKey();
+}
+
+void frmMenu::selectNode(const QString& key)
+{
+    if (QTreeWidgetItem* n = tvwMenu_->node(key))
+        tvwMenu_->selectNode(n);
+}
+
+void frmMenu::clickNode(const QString& key)
+{
+    selectNode(key);
+    PropertyNode* n = model_.find(key);
+    updateMenuState(n);
+    openNode(n);
+}
+
+void frmMenu::updateMenuState(PropertyNode* node)
+{
+    button("cmdReCalc")->setEnabled(true);
+    PropertyMenuState s;
+    if (!node) {
+        for (QPushButton* b : buttons_)
+            if (b->objectName().startsWith(QLatin1String("cmd")) && b->objectName() != QLatin1String("cmdReCalc")
+                && b->objectName() != QLatin1String("cmdRptMenu"))
+                b->setEnabled(false);
+        for (QAction* a : actions_)
+            a->setEnabled(false);
+        return;
+    }
+    if (!PropertyTreeModel::menuState(node, s)) {
+        refuse(QStringLiteral("削除できません。"));
+        return;
+    }
+    const struct {
+        const char* buttonName;
+        const char* action;
+        bool on;
+    } rows[] = {{"cmdAdd", "add", s.add},          {"cmdDel", "del", s.del},       {"cmdEdit", "rename", s.rename},
+                {"cmdDlgOption", "option", s.option}, {"cmdForm", "open", s.open}, {nullptr, "copy", s.copy},
+                {nullptr, "paste", s.paste},       {"cmdReCalc", nullptr, s.recalc}, {"cmdMove_0", "up", s.up},
+                {"cmdMove_1", "down", s.down}};
+    for (const auto& r : rows) {
+        if (r.buttonName)
+            button(QString::fromLatin1(r.buttonName))->setEnabled(r.on);
+        if (r.action)
+            actions_.value(QString::fromLatin1(r.action))->setEnabled(r.on);
+    }
+}
+
+void frmMenu::openNode(PropertyNode* node)
+{
+    if (!node)
+        return;
+    try {
+        const std::int32_t code = PropertyTreeModel::GetNodeBukkenCode(node);
+        const QString name = model_.GetNodeFormName(node);
+        if (name.isEmpty())
+            return;
+        UnloadReportScreens();
+        if (!IsFormClassRegistered(name)) {
+            status(QStringLiteral("画面 %1 はまだ用意されていません。").arg(name));
+            return;
+        }
+        QWidget* screen = NewFormByName(name);
+        if (!screen)
+            return;
+        const bool navigation = node->key == QLatin1String("$NAVI");
+        DocumentSession::instance().setCurrentNode(navigation ? 0 : code, node->key);
+        if (ReportScreen* s = AsReportScreen(screen)) {
+            s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : code, true);
+        } else {
+            QVariantList args{model_.folder(), model_.report()};
+            if (!navigation)
+                args << code;
+            CallFormMethod(screen, "ShowForm", args);
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+// --- loading and writing back ---------------------------------------------------
+
+void frmMenu::Load_Data(const QString& folder, int reportCode)
+{
+    if (folder.isEmpty() || reportCode == 0)
+        return;
+    {
+        BusyPointer busy;
+        try {
+            if (!model_.open(folder, reportCode)) {
+                rebuildView();
+                return;
+            }
+            model_.load();
+            rebuildView();
+            if (model_.nodeCount() > 5) {
+                model_.saveTree();
+                return;
+            }
+        } catch (const vb::VbError& e) {
+            ShowErrMsg(e);
+            return;
+        }
+    }
+    // A report without a group: the group wizard first, then the cover.
+    GroupWiz();
+    if (QTreeWidgetItem* cover = FindNodeByText(*tvwMenu_, QStringLiteral("表紙")))
+        clickNode(ctl::TreeView::key(cover));
+}
+
+void frmMenu::SaveTree()
+{
+    BusyPointer busy;
+    try {
+        model_.saveTree();
+        rebuildView();
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmMenu::NextStep(const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    if (PropertyNode* n = model_.nextStepNode(key))
+        clickNode(n->key);
+}
+
+void frmMenu::PrevStep(const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    if (PropertyNode* n = model_.prevStepNode(key))
+        clickNode(n->key);
+}
+
+// --- buttons --------------------------------------------------------------------
+
+QVariant frmMenu::runByName(const QString& className, const char* method, const QVariantList& args)
+{
+    if (!IsFormClassRegistered(className)) {
+        status(QStringLiteral("%1 はまだ用意されていません。").arg(className));
+        return QVariant();
+    }
+    QWidget* w = NewFormByName(className);
+    if (!w)
+        return QVariant();
+    QVariant result;
+    CallFormMethod(w, method, args, &result);
+    UnloadForm(w);
+    return result;
+}
+
+QString frmMenu::askBukken(std::int32_t kind, const QString& name, bool createMode, std::int32_t format,
+                           std::int32_t landFlag)
+{
+    return runByName(QStringLiteral("frmDlgBukken"), "ShowForm",
+                     {model_.folder(), model_.report(), kind, name, createMode, format, landFlag})
+        .toString();
+}
+
+void frmMenu::cmdAdd_Click()
+{
+    try {
+        const PropertyAddPlan plan = model_.planAdd(selectedNode());
+        if (!plan.refusal.isEmpty()) {
+            refuse(plan.refusal);
+            return;
+        }
+        if (plan.onReport) {
+            QPushButton* b = button("cmdAdd");
+            mnuEdit_->popup(b->mapToGlobal(QPoint(0, b->height())));
+            return;
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return;
+    }
+    addBukken();
+}
+
+void frmMenu::addBukken()
+{
+    BusyPointer busy;
+    try {
+        PropertyNode* selected = selectedNode();
+        const PropertyAddPlan plan = model_.planAdd(selected);
+        if (!plan.refusal.isEmpty()) {
+            refuse(plan.refusal);
+            return;
+        }
+        const QString answer = askBukken(plan.dialogKind, QString(), true, plan.format, plan.landFlag);
+        if (answer.isEmpty())
+            return;
+        PropertyNode* added = model_.addNode(selected, answer);
+        if (!added)
+            return;
+        const QString key = added->key;
+        rebuildView();
+        clickNode(key);
+    } catch (const vb::VbError& e) {
+        rebuildView();
+        ShowErrMsg(e);
+    }
+}
+
+void frmMenu::cmdEdit_Click()
+{
+    try {
+        PropertyNode* node = selectedNode();
+        const PropertyRenamePlan plan = model_.planRename(node);
+        if (!plan.refusal.isEmpty()) {
+            refuse(plan.refusal);
+            return;
+        }
+        const QString answer = askBukken(plan.kind, plan.title, false, -1, plan.landFlag);
+        if (answer.isEmpty())
+            return;
+        model_.rename(node, answer.section(QLatin1Char(','), 1));
+        rebuildView();
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmMenu::cmdForm_Click()
+{
+    openNode(selectedNode());
+}
+
+void frmMenu::cmdDel_Click()
+{
+    PropertyNode* node = selectedNode();
+    const QString refusal = PropertyTreeModel::deleteRefusal(node);
+    if (!refusal.isEmpty()) {
+        refuse(refusal);
+        return;
+    }
+    const QString neighbour = ctl::TreeView::key(GetNeighbourNode(*tvwMenu_, tvwMenu_->node(node->key)));
+    UnloadReportScreens();
+    const QString question = QStringLiteral("'") + node->text + QStringLiteral("'を削除します。\r\n")
+                             + QStringLiteral("指定したグループ又は物件の下位レベルが存在する場合は\r\n")
+                             + QStringLiteral("同時に削除されます｡ \r\n\r\n") + QStringLiteral("よろしいですか？");
+    if (ui::msgBox(question, ui::MsgIcon::Question, ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+        return;
+    try {
+        BusyPointer busy;
+        model_.deleteSubtree(node);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    rebuildView();
+    if (!neighbour.isEmpty())
+        clickNode(neighbour);
+}
+
+void frmMenu::cmdMove_Click(int index)
+{
+    PropertyNode* node = selectedNode();
+    try {
+        if (!model_.move(node, index == 0))
+            return;
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    rebuildView();
+    if (node)
+        selectNode(node->key);
+    updateMenuState(node);
+}
+
+void frmMenu::checkNode(const QString& key, bool checked)
+{
+    if (QTreeWidgetItem* item = tvwMenu_->node(key))
+        ctl::TreeView::setChecked(item, checked);  // the tree's signal does the rest
+}
+
+void frmMenu::onNodeCheck(QTreeWidgetItem* item)
+{
+    if (rebuilding_)
+        return;
+    PropertyNode* node = model_.find(ctl::TreeView::key(item));
+    if (!node)
+        return;
+    const bool checked = ctl::TreeView::isChecked(item);
+    if (checked == node->checked)
+        return;
+    try {
+        if (!model_.setChecked(node, checked))
+            refuse(QStringLiteral("総括は変更できません。"));
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, key = node->key] {
+            rebuildView();
+            PropertyNode* n = model_.find(key);
+            if (!n || n->image == QLatin1String("ID_HYOKA") || n->image == QLatin1String("ID_NAVI"))
+                return;
+            if (PropertyNode* selected = selectedNode())
+                openNode(selected);
+        },
+        Qt::QueuedConnection);
+}
+
+void frmMenu::cmdDlgOption_Click()
+{
+    PropertyNode* node = selectedNode();
+    if (!node) {
+        refuse(QStringLiteral("設定を表示したい総括／グループ／物件を選択してください。"));
+        return;
+    }
+    const QString key = node->key;
+    const std::int32_t code = PropertyTreeModel::GetNodeBukkenCode(node);
+    const QVariant ok = runByName(QStringLiteral("frmDlgHOption"), "ShowForm",
+                                  {model_.folder(), model_.report(), code,
+                                   PropertyTreeModel::ImageToKind(node->image), true});
+    if (!ok.toBool())
+        return;
+    try {
+        node->bold = model_.hasOwnSettings(node);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    RecalcNode(key);
+    Load_Data(model_.folder(), model_.report());
+    if (model_.find(key))
+        clickNode(key);
+}
+
+void frmMenu::cmdReCalc_Click()
+{
+    if (ui::msgBox(QStringLiteral("すべて再計算します。\r\nよろしいですか？"), ui::MsgIcon::Question,
+                   ui::MsgButtons::OkCancel) == ui::MsgResult::Ok)
+        ReCalc();
+}
+
+void frmMenu::ReCalc()
+{
+    if (recalcAllHook())
+        recalcAllHook()(*this);
+}
+
+void frmMenu::RecalcNode(const QString& key)
+{
+    if (recalcNodeHook())
+        recalcNodeHook()(*this, key);
+}
+
+// --- wizards, task pane -----------------------------------------------------------
+
+void frmMenu::runWizard(const QString& className)
+{
+    if (model_.report() == 0)
+        return;
+    runByName(className, "Show_Form", {model_.folder(), model_.report()});
+}
+
+void frmMenu::ShoyushaWiz()
+{
+    runWizard(QStringLiteral("frmWizShoyusha"));
+}
+
+void frmMenu::KyoyoWiz()
+{
+    runWizard(QStringLiteral("frmWizKyoyo"));
+}
+
+void frmMenu::TotiKakusaWiz()
+{
+    PropertyNode* node = selectedNode();
+    static const QStringList lands = {QStringLiteral("ID_TOTI"), QStringLiteral("ID_SIKITI"),
+                                      QStringLiteral("ID_MOUSITATE"), QStringLiteral("ID_MAN_SIKITI")};
+    const bool land = node && lands.contains(node->image);
+    if (land)
+        UnloadReportScreens();
+    runWizard(QStringLiteral("frmWizKobetu"));
+    if (land)
+        openNode(selectedNode());
+}
+
+void frmMenu::GroupWiz()
+{
+    if (model_.report() == 0)
+        return;
+    const std::int32_t code =
+        runByName(QStringLiteral("frmWizGroup"), "Show_Form", {model_.folder(), model_.report()}).toInt();
+    if (code == 0)
+        return;
+    Load_Data(model_.folder(), model_.report());
+    SaveTree();
+    const QString key = QStringLiteral("$%1").arg(code);
+    if (model_.find(key))
+        clickNode(key);
+}
+
+void frmMenu::taskPanel_Click(int index)
+{
+    switch (index) {
+    case 0:
+        ShoyushaWiz();
+        break;
+    case 2:
+        GroupWiz();
+        break;
+    case 3:
+        TotiKakusaWiz();
+        break;
+    default: {
+        // The export is the main window's, which acts on the open report.
+        const char* ids[] = {"", "ID_OUTPUT_EXCEL", "", "", "ID_OUTPUT_PDF", "ID_OUTPUT_RTF"};
+        if (index >= 0 && index < 6)
+            if (frmMain* w = frmMain::instance())
+                w->Dispatch(QString::fromLatin1(ids[index]));
+        break;
+    }
+    }
+}
+
+void frmMenu::cmdRptMenu_Click()
+{
+    if (model_.report() != 0)
+        runByName(QStringLiteral("frmArpTest"), "ShowForm", {model_.folder(), model_.report()});
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "shell/PropertyTreeModel.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTreeWidgetItem;
+namespace ctl {
+class TreeView;
+}
+
+// "物件エクスプローラ": the docked tree of the open report. A click opens the
+// node's report screen by name; the buttons add, rename, move, delete and
+// check nodes, open the option dialog and run the in-report wizards. Other
+// windows reach it by name: `Load_Data` (the home screen), `NextStep` and
+// `PrevStep` (every report screen, also through the document session), and
+// the wizard commands of the main window.
+//
+// Windows it opens by name, each when registered (else it says so in the
+// status bar): the report screens (`ShowForm`), "frmDlgBukken"
+// (`ShowForm`(folder, report, kind, name, create mode, format, land flag) ->
+// "kind,name" or ""), "frmDlgHOption" (`ShowForm`(folder, report, node, kind,
+// true) -> true after OK), "frmArpTest" (`ShowForm`(folder, report)) and the
+// wizards "frmWizGroup", "frmWizShoyusha", "frmWizKobetu" and "frmWizKyoyo"
+// (`Show_Form`(folder, report); the group wizard gives the new group's code
+// or 0). Wizards open their own connection to the folder's report database.
+class frmMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMenu(QWidget* parent = nullptr);
+    ~frmMenu() override;
+
+    // The recalculation, filled in by the recalculation: the whole report, and
+    // one node's subtree children first. Unset, they do nothing.
+    using RecalcAllHook = std::function<void(frmMenu&)>;
+    using RecalcNodeHook = std::function<void(frmMenu&, const QString& nodeKey)>;
+    static void setRecalcHooks(RecalcAllHook all, RecalcNodeHook node);
+
+    Q_INVOKABLE void Load_Data(const QString& folder, int reportCode);
+    Q_INVOKABLE void NextStep(const QString& key);
+    Q_INVOKABLE void PrevStep(const QString& key);
+    Q_INVOKABLE void SaveTree();
+    Q_INVOKABLE void ReCalc();
+    Q_INVOKABLE void RecalcNode(const QString& key);
+    Q_INVOKABLE void ShoyushaWiz();
+    Q_INVOKABLE void KyoyoWiz();
+    Q_INVOKABLE void TotiKakusaWiz();
+    Q_INVOKABLE void GroupWiz();
+
+    // The buttons and menu entries.
+    void cmdAdd_Click();
+    void addBukken();  // 物件追加(&A) of the "編集(&E)" menu, and every add below the report
+    void cmdEdit_Click();
+    void cmdForm_Click();
+    void cmdDel_Click();
+    void cmdMove_Click(int index);  // 0 up, 1 down
+    void cmdDlgOption_Click();
+    void cmdReCalc_Click();
+    void taskPanel_Click(int index);
+    void cmdRptMenu_Click();
+
+    // A click on the node: the buttons follow it and its screen opens.
+    void clickNode(const QString& key);
+    void selectNode(const QString& key);
+    QString selectedKey() const;
+    // The check box of the node, as the user ticks or clears it.
+    void checkNode(const QString& key, bool checked);
+
+    ctl::TreeView* tree() const { return tvwMenu_; }
+    PropertyTreeModel& model() { return model_; }
+    QPushButton* button(const QString& name) const { return buttons_.value(name); }
+    QMenu* popupMenu() const { return mnuBukken_; }
+    QMenu* editMenu() const { return mnuEdit_; }
+
+private:
+    void rebuildView();
+    void openNode(PropertyNode* node);
+    void updateMenuState(PropertyNode* node);
+    void onNodeCheck(QTreeWidgetItem* item);
+    PropertyNode* selectedNode() const;
+    QString askBukken(std::int32_t kind, const QString& name, bool createMode, std::int32_t format,
+                      std::int32_t landFlag);
+    QVariant runByName(const QString& className, const char* method, const QVariantList& args);
+    void runWizard(const QString& className);
+    void status(const QString& text);
+    void refuse(const QString& text);
+    QPushButton* addButton(const QString& name, const QString& caption);
+
+    PropertyTreeModel model_;
+    ctl::TreeView* tvwMenu_ = nullptr;
+    QHash<QString, QPushButton*> buttons_;
+    QHash<QString, QAction*> actions_;
+    QMenu* mnuBukken_ = nullptr;
+    QMenu* mnuEdit_ = nullptr;
+    bool rebuilding_ = false;
+};

@@ -1,0 +1,86 @@
+#include "MenuStubs.h"
+
+#include "common/widgets/FormRegistry.h"
+
+QStringList& MenuStubLog::screens()
+{
+    static QStringList v;
+    return v;
+}
+QList<QVariantList>& MenuStubLog::bukkenCalls()
+{
+    static QList<QVariantList> v;
+    return v;
+}
+QStringList& MenuStubLog::bukkenAnswers()
+{
+    static QStringList v;
+    return v;
+}
+QList<QVariantList>& MenuStubLog::optionCalls()
+{
+    static QList<QVariantList> v;
+    return v;
+}
+bool& MenuStubLog::optionAnswer()
+{
+    static bool v = false;
+    return v;
+}
+QStringList& MenuStubLog::wizardCalls()
+{
+    static QStringList v;
+    return v;
+}
+std::function<int()>& MenuStubLog::groupWizard = *new std::function<int()>;
+
+void MenuStubLog::clear()
+{
+    screens().clear();
+    bukkenCalls().clear();
+    bukkenAnswers().clear();
+    optionCalls().clear();
+    optionAnswer() = false;
+    wizardCalls().clear();
+    groupWizard = nullptr;
+}
+
+void StubScreen::ShowForm(const QString&, std::int32_t, std::int32_t nodeCode, bool)
+{
+    MenuStubLog::screens() << FormClassName(this) + QStringLiteral(":%1").arg(nodeCode);
+}
+
+QString StubBukkenDialog::ShowForm(const QString&, int report, int kind, const QString& name, bool createMode,
+                                   int format, int landFlag)
+{
+    MenuStubLog::bukkenCalls() << QVariantList{report, kind, name, createMode, format, landFlag};
+    return MenuStubLog::bukkenAnswers().isEmpty() ? QString() : MenuStubLog::bukkenAnswers().takeFirst();
+}
+
+bool StubOptionDialog::ShowForm(const QString&, int report, int node, int kind, bool show)
+{
+    MenuStubLog::optionCalls() << QVariantList{report, node, kind, show};
+    return MenuStubLog::optionAnswer();
+}
+
+int StubWizard::Show_Form(const QString& folder, int report)
+{
+    MenuStubLog::wizardCalls() << FormClassName(this) + QStringLiteral(":%1").arg(report);
+    return FormClassName(this) == QLatin1String("frmWizGroup") && MenuStubLog::groupWizard
+               ? MenuStubLog::groupWizard()
+               : 0;
+}
+
+void RegisterMenuStubs()
+{
+    const char* screens[] = {"frmH00",  "frmH01",  "frmH10",  "frmH11",  "frmH12",  "frmH13",  "frmH14",
+                             "frmH15",  "frmH20",  "frmH201", "frmH21",  "frmH211", "frmH22",  "frmH221",
+                             "frmH23",  "frmH293", "frmH30",  "frmH32",  "frmH33",  "frmH40",  "frmH42",
+                             "frmH50",  "frmH60",  "frmH80"};
+    for (const char* s : screens)
+        RegisterForm(QString::fromLatin1(s), [] { return new StubScreen; });
+    RegisterForm(QStringLiteral("frmDlgBukken"), [] { return new StubBukkenDialog; });
+    RegisterForm(QStringLiteral("frmDlgHOption"), [] { return new StubOptionDialog; });
+    for (const char* w : {"frmWizGroup", "frmWizShoyusha", "frmWizKobetu", "frmWizKyoyo"})
+        RegisterForm(QString::fromLatin1(w), [] { return new StubWizard; });
+}
