@@ -13,6 +13,10 @@
 #include "shell/FrmVerCheck.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDlgNew.h"
+#include "shell/frmDlgOpen.h"
+#include "shell/frmDlgSQLMstH01.h"
+#include "shell/frmHome.h"
 #include "shell/frmH00.h"
 #include "shell/frmMain.h"
 #include "shell/frmMsgTrash.h"
@@ -45,6 +49,10 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmMsgUpdate"), [] { return new frmMsgUpdate; });
     RegisterForm(QStringLiteral("frmMsgTrash"), [] { return new frmMsgTrash; });
     RegisterForm(QStringLiteral("FrmVerCheck"), [] { return new FrmVerCheck; });
+    RegisterForm(QStringLiteral("frmHome"), [] { return new frmHome; });
+    RegisterForm(QStringLiteral("frmDlgNew"), [] { return new frmDlgNew; });
+    RegisterForm(QStringLiteral("frmDlgOpen"), [] { return new frmDlgOpen; });
+    RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new frmDlgSQLMstH01; });
     RegisterForm(QStringLiteral("frmH00"), [] { return new frmH00; });
     RegisterForm(QStringLiteral("frmStep"), [] { return new frmStep; });
     RegisterForm(QStringLiteral("frmProperty"), [] { return new frmProperty; });

@@ -1,6 +1,7 @@
 #include "common/widgets/EditCommands.h"
 
 #include "common/widgets/ClsIME.h"
+#include "common/CsvFields.h"
 #include "common/ErrorBoxes.h"
 #include "platform/controls/CellControl.h"
 #include "platform/controls/ComboBox.h"
@@ -134,14 +135,16 @@ QString listViewLines(const ctl::ListViewControl& list)
     const bool headers = list.hasColumnHeaders();
     const int columns = list.columnCount();
     for (const ctl::ListViewControl::Item& item : list.selectedItems()) {
-        QString line = item.icon + QChar(u',') + item.tag;
+        // Fields that hold a comma (a folder path may) are quoted, so a paste
+        // reads the row back whole.
+        QString line = CsvField(item.icon) + QChar(u',') + CsvField(item.tag);
         if (headers) {
             for (int col = 1; col <= columns; ++col) {
                 line += QChar(u',');
                 if (col == 1)
-                    line += item.text;
+                    line += CsvField(item.text);
                 else if (col - 2 < item.subItems.size())
-                    line += item.subItems.at(col - 2);
+                    line += CsvField(item.subItems.at(col - 2));
             }
         } else {
             line += item.text;

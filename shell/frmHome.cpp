@@ -1,0 +1,1263 @@
+#include "shell/frmHome.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/FileOps.h"
+#include "common/Folders.h"
+#include "common/IniFiles.h"
+#include "common/AppFolder.h"
+#include "common/Rounding.h"
+#include "common/widgets/FileDialogs.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreen.h"
+#include "db/MduDBCom.h"
+#include "document/DocumentSession.h"
+#include "document/ItemRegistry.h"
+#include "document/MstLookup.h"
+#include "document/ProjectDB.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/TreeView.h"
+#include "platform/dao/Database.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/vb/VbError.h"
+#include "shell/HomeOps.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kHomeSection = QStringLiteral("frmHome");
+constexpr double kHomeTwipsPerPixel = 15.0;
+constexpr double kHomeDefaultWidth = 1440.0;
+
+QString homeIni() { return AppFolder() + QStringLiteral("DefStyle.ini"); }
+
+// The kinds of the kind search, in the order their conditions are joined.
+const struct {
+    const char* caption;
+    int kind;
+} kHomeKinds[] = {{"土地", 2},  {"建物", 3},    {"附属", 4},   {"供用物件", 14},      {"マンション", 5},
+                  {"収益", 6},  {"件外敷地", 10}, {"申立外", 15}, {"マンション敷地", 12}};
+
+QLabel* homeLabel(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+std::int32_t homeNumber(const QLineEdit* e)
+{
+    QString t = e->text();
+    t.remove(QLatin1Char(','));
+    return std::int32_t(t.trimmed().toLongLong());
+}
+
+}  // namespace
+
+frmHome::frmHome(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kHomeSection);
+    SetFormClassName(this, kHomeSection);
+    setWindowTitle(QStringLiteral("ホーム"));
+    buildUi();
+    model_.pump = [] { QApplication::processEvents(); };
+}
+
+frmHome::~frmHome() = default;
+
+void frmHome::buildUi()
+{
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    splitter_ = new QSplitter(this);
+    top->addWidget(splitter_);
+
+    leftPane_ = new QWidget(splitter_);
+    leftPane_->setObjectName(QStringLiteral("LeftPane"));
+    auto* left = new QVBoxLayout(leftPane_);
+    left->setContentsMargins(2, 2, 2, 2);
+    auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(0);
+    const char* tabCaptions[] = {"フォルダ", "履歴", "検索", "ﾏｽﾀ検索"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(tabCaptions[i]), leftPane_);
+        b->setObjectName(QStringLiteral("cmdTab%1").arg(i));
+        b->setAutoFillBackground(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { SelectPane(i); });
+        tabs->addWidget(b);
+        cmdTab_ << b;
+    }
+    left->addLayout(tabs);
+    panes_ = new QStackedWidget(leftPane_);
+    left->addWidget(panes_);
+
+    // Folder pane.
+    tvwFolder_ = new ctl::TreeView(panes_);
+    tvwFolder_->setObjectName(QStringLiteral("tvwFolder"));
+    tvwFolder_->setHeaderHidden(true);
+    tvwFolder_->setContextMenuPolicy(Qt::CustomContextMenu);
+    panes_->addWidget(tvwFolder_);
+    connect(tvwFolder_, &ctl::TreeView::nodeClick, this,
+            [this](QTreeWidgetItem* n) { FolderClick(ctl::TreeView::key(n)); });
+    connect(tvwFolder_, &ctl::TreeView::afterLabelEdit, this,
+            [this](QTreeWidgetItem* n, QString& text, bool& cancel) { cancel = !RenameFolder(n, text); });
+    connect(tvwFolder_, &QWidget::customContextMenuRequested, this, [this] { treePopup(); });
+
+    // History pane.
+    auto* history = new QWidget(panes_);
+    auto* hl = new QGridLayout(history);
+    hl->addWidget(homeLabel("場所：", history), 0, 0);
+    txtHistoryPlace_ = new QLineEdit(history);
+    txtHistoryPlace_->setObjectName(QStringLiteral("txtHistoryPlace"));
+    hl->addWidget(txtHistoryPlace_, 0, 1);
+    auto* browse0 = new QPushButton(QStringLiteral("..."), history);
+    browse0->setFixedWidth(28);
+    hl->addWidget(browse0, 0, 2);
+    chkHistorySub_ = new QCheckBox(QStringLiteral("サブフォルダも表示する"), history);
+    hl->addWidget(chkHistorySub_, 1, 0, 1, 3);
+    tvwHistory_ = new ctl::TreeView(history);
+    tvwHistory_->setObjectName(QStringLiteral("tvwHistory"));
+    tvwHistory_->setHeaderHidden(true);
+    tvwHistory_->setLabelEdit(false);
+    hl->addWidget(tvwHistory_, 2, 0, 1, 3);
+    panes_->addWidget(history);
+    connect(tvwHistory_, &ctl::TreeView::nodeClick, this,
+            [this](QTreeWidgetItem* n) { HistoryClick(ctl::TreeView::key(n)); });
+
+    // Report search pane.
+    auto* search = new QWidget(panes_);
+    auto* sl = new QGridLayout(search);
+    sl->setVerticalSpacing(3);
+    int r = 0;
+    auto field = [&](const char* name, QWidget* owner, int width = 0) {
+        auto* e = new QLineEdit(owner);
+        e->setObjectName(QString::fromLatin1(name));
+        if (width)
+            e->setMaximumWidth(width);
+        fields_.insert(QString::fromLatin1(name), e);
+        return e;
+    };
+    sl->addWidget(homeLabel("探す場所：", search), r, 0);
+    txtSearchPlace_ = field("location", search);
+    auto* browse1 = new QPushButton(QStringLiteral("..."), search);
+    browse1->setFixedWidth(28);
+    auto* placeRow = new QHBoxLayout;
+    placeRow->addWidget(txtSearchPlace_);
+    placeRow->addWidget(browse1);
+    sl->addLayout(placeRow, r++, 1);
+    optContent_ = new QRadioButton(QStringLiteral("内容検索"), search);
+    optKind_ = new QRadioButton(QStringLiteral("種別検索"), search);
+    optContent_->setChecked(true);
+    auto* opts = new QHBoxLayout;
+    opts->addWidget(optContent_);
+    opts->addWidget(optKind_);
+    opts->addStretch();
+    sl->addLayout(opts, r++, 0, 1, 2);
+
+    auto* caseRow = new QHBoxLayout;
+    caseRow->addWidget(field("caseEraCode", search, 36));
+    caseRow->addWidget(field("caseEra", search, 48));
+    caseRow->addWidget(field("caseYear", search, 36));
+    caseRow->addWidget(homeLabel("年", search));
+    caseRow->addWidget(field("caseSymbol", search, 48));
+    caseRow->addWidget(homeLabel("第", search));
+    caseRow->addWidget(field("caseNo", search, 64));
+    caseRow->addWidget(homeLabel("号", search));
+    caseRow->addStretch();
+    sl->addWidget(homeLabel("事件番号：", search), r, 0);
+    sl->addLayout(caseRow, r++, 1);
+    auto* evalRow = new QHBoxLayout;
+    evalRow->addWidget(field("evalEraCode", search, 36));
+    evalRow->addWidget(field("evalEra", search, 48));
+    evalRow->addWidget(field("evalYear", search, 36));
+    evalRow->addWidget(homeLabel("年", search));
+    evalRow->addWidget(field("evalMonth", search, 36));
+    evalRow->addWidget(homeLabel("月", search));
+    evalRow->addWidget(field("evalDay", search, 36));
+    evalRow->addWidget(homeLabel("日", search));
+    evalRow->addStretch();
+    sl->addWidget(homeLabel("評価日：", search), r, 0);
+    sl->addLayout(evalRow, r++, 1);
+    sl->addWidget(homeLabel("【土地】", search), r++, 0);
+    sl->addWidget(homeLabel("所在：", search), r, 0);
+    sl->addWidget(field("landPlace", search), r++, 1);
+    sl->addWidget(homeLabel("敷地利用権の種類：", search), r, 0);
+    sl->addWidget(field("siteRight", search), r++, 1);
+    sl->addWidget(homeLabel("地目：", search), r, 0);
+    sl->addWidget(field("landCategory", search), r++, 1);
+    sl->addWidget(homeLabel("【建物】", search), r++, 0);
+    sl->addWidget(homeLabel("所在：", search), r, 0);
+    sl->addWidget(field("buildingPlace", search), r++, 1);
+    sl->addWidget(homeLabel("用途：", search), r, 0);
+    sl->addWidget(field("use", search), r++, 1);
+    sl->addWidget(homeLabel("所有者：", search), r, 0);
+    sl->addWidget(field("owner", search), r++, 1);
+    auto* kinds = new QGroupBox(QStringLiteral("印ONの物件を含む評価書を検出"), search);
+    auto* kl = new QGridLayout(kinds);
+    int k = 0;
+    for (const auto& kind : kHomeKinds) {
+        auto* box = new QCheckBox(QString::fromUtf8(kind.caption), kinds);
+        kindBoxes_.insert(kind.kind, box);
+        kl->addWidget(box, k / 3, k % 3);
+        ++k;
+    }
+    sl->addWidget(kinds, r++, 0, 1, 2);
+    chkSearchSub_ = new QCheckBox(QStringLiteral("サブフォルダも検索する"), search);
+    sl->addWidget(chkSearchSub_, r++, 0, 1, 2);
+    auto* sb = new QHBoxLayout;
+    cmdSearchStart_[0] = new QPushButton(QStringLiteral("検索開始(&F)"), search);
+    cmdSearchStop_[0] = new QPushButton(QStringLiteral("検索終了"), search);
+    sb->addStretch();
+    sb->addWidget(cmdSearchStart_[0]);
+    sb->addWidget(cmdSearchStop_[0]);
+    sl->addLayout(sb, r++, 0, 1, 2);
+    sl->setRowStretch(r, 1);
+    panes_->addWidget(search);
+
+    // Master search pane.
+    auto* msearch = new QWidget(panes_);
+    auto* ml = new QGridLayout(msearch);
+    ml->addWidget(homeLabel("タイトル：", msearch), 0, 0);
+    ml->addWidget(field("masterTitle", msearch), 0, 1, 1, 2);
+    ml->addWidget(homeLabel("含まれる文字：", msearch), 1, 0);
+    ml->addWidget(field("masterText", msearch), 1, 1, 1, 2);
+    ml->addWidget(homeLabel("フォルダ名：", msearch), 2, 0);
+    ml->addWidget(field("masterFolderName", msearch), 2, 1, 1, 2);
+    ml->addWidget(homeLabel("探す場所：", msearch), 3, 0);
+    txtMasterPlace_ = field("masterLocation", msearch);
+    ml->addWidget(txtMasterPlace_, 3, 1);
+    auto* browse2 = new QPushButton(QStringLiteral("..."), msearch);
+    browse2->setFixedWidth(28);
+    ml->addWidget(browse2, 3, 2);
+    chkMasterSub_ = new QCheckBox(QStringLiteral("サブフォルダも検索する"), msearch);
+    ml->addWidget(chkMasterSub_, 4, 0, 1, 3);
+    auto* mb = new QHBoxLayout;
+    cmdSearchStart_[1] = new QPushButton(QStringLiteral("検索開始(&F)"), msearch);
+    cmdSearchStop_[1] = new QPushButton(QStringLiteral("検索終了"), msearch);
+    mb->addStretch();
+    mb->addWidget(cmdSearchStart_[1]);
+    mb->addWidget(cmdSearchStop_[1]);
+    ml->addLayout(mb, 5, 0, 1, 3);
+    ml->setRowStretch(6, 1);
+    panes_->addWidget(msearch);
+    for (int i = 0; i < 2; ++i) {
+        cmdSearchStop_[i]->setEnabled(false);
+        connect(cmdSearchStop_[i], &QPushButton::clicked, this, [this] { StopSearch(); });
+    }
+    connect(cmdSearchStart_[0], &QPushButton::clicked, this, [this] { StartReportSearch(); });
+    connect(cmdSearchStart_[1], &QPushButton::clicked, this, [this] { StartMasterSearch(); });
+    QLineEdit* places[] = {txtHistoryPlace_, txtSearchPlace_, txtMasterPlace_};
+    QPushButton* browsers[] = {browse0, browse1, browse2};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* place = places[i];
+        connect(browsers[i], &QPushButton::clicked, this, [this, place] {
+            try {
+                QString title;
+                const QString chosen = BrowseFolder(this, place->text(), title);
+                if (!chosen.isEmpty())
+                    place->setText(chosen);
+            } catch (const vb::VbError& e) {
+                if (e.number() != 32755)
+                    ShowErrMsg(e);
+            }
+        });
+    }
+    connect(fields_.value(QStringLiteral("caseEraCode")), &QLineEdit::returnPressed, this,
+            [this] { eraEnter(fields_.value(QStringLiteral("caseEraCode")), fields_.value(QStringLiteral("caseEra"))); });
+    connect(fields_.value(QStringLiteral("evalEraCode")), &QLineEdit::returnPressed, this,
+            [this] { eraEnter(fields_.value(QStringLiteral("evalEraCode")), fields_.value(QStringLiteral("evalEra"))); });
+
+    // Right pane: name filter, choice, refresh and the list.
+    auto* right = new QWidget(splitter_);
+    auto* rl = new QVBoxLayout(right);
+    rl->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(homeLabel("名前：", right));
+    txtName_ = new QLineEdit(right);
+    txtName_->setObjectName(QStringLiteral("txtName"));
+    bar->addWidget(txtName_, 1);
+    cmdNameSearch_ = new QPushButton(QStringLiteral("検索"), right);
+    bar->addWidget(cmdNameSearch_);
+    cmdDetail_ = new QPushButton(QStringLiteral("詳細検索..."), right);
+    bar->addWidget(cmdDetail_);
+    bar->addWidget(homeLabel("表示絞込み", right));
+    cboFilter_ = new QComboBox(right);
+    cboFilter_->setObjectName(QStringLiteral("cboFilter"));
+    bar->addWidget(cboFilter_);
+    cmdRefresh_ = new QPushButton(QStringLiteral("リスト再表示"), right);
+    bar->addWidget(cmdRefresh_);
+    rl->addLayout(bar);
+    lvwList_ = new ctl::ListView(right);
+    lvwList_->setObjectName(QStringLiteral("lvwList"));
+    lvwList_->setMultiSelect(true);
+    lvwList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    lvwList_->setRootIsDecorated(false);
+    rl->addWidget(lvwList_);
+    connect(cmdNameSearch_, &QPushButton::clicked, this, [this] { NameSearch(); });
+    connect(cmdDetail_, &QPushButton::clicked, this, [this] { DetailSearch(); });
+    connect(cboFilter_, &QComboBox::activated, this, [this](int i) { model_.filter = i; });
+    connect(cmdRefresh_, &QPushButton::clicked, this, [this] {
+        model_.filter = cboFilter_->currentIndex();
+        RefreshList();
+    });
+    connect(lvwList_, &QTreeWidget::itemDoubleClicked, this, [this] { OpenData(); });
+    connect(lvwList_, &QWidget::customContextMenuRequested, this, [this] { listPopup(); });
+    connect(lvwList_, &ctl::ListView::afterLabelEdit, this,
+            [this](QTreeWidgetItem* i, QString& text, bool& cancel) { cancel = !RenameRow(i, text); });
+    connect(lvwList_, &ctl::ListView::columnClick, this, [this](int column) {
+        // A new column sorts ascending, the same column again reverses.
+        QHeaderView* h = lvwList_->header();
+        const bool same = lvwList_->isSortingEnabled() && h->sortIndicatorSection() == column;
+        const Qt::SortOrder order =
+            same && h->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        lvwList_->setSorted(true, column, order);
+    });
+
+    const QStyle* st = style();
+    const QIcon folder = st->standardIcon(QStyle::SP_DirIcon);
+    const QIcon file = st->standardIcon(QStyle::SP_FileIcon);
+    for (ctl::TreeView* t : {tvwFolder_, tvwHistory_}) {
+        t->setImage(QStringLiteral("ID_FOLDER"), folder);
+        t->setImage(QStringLiteral("ID_ROOT"), st->standardIcon(QStyle::SP_DriveHDIcon));
+        t->setImage(QStringLiteral("ID_MST"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+        t->setImage(QStringLiteral("ID_MSTH01"), st->standardIcon(QStyle::SP_FileDialogListView));
+        t->setImage(QStringLiteral("ID_TRASH"), st->standardIcon(QStyle::SP_TrashIcon));
+        t->setImage(QStringLiteral("ID_HISTORY"), st->standardIcon(QStyle::SP_FileDialogContentsView));
+    }
+    lvwList_->setImage(QStringLiteral("ID_HYOKA"), file);
+    lvwList_->setImage(QStringLiteral("ID_MSTH01"), st->standardIcon(QStyle::SP_FileDialogListView));
+    lvwList_->setImage(QStringLiteral("ID_MST"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    lvwList_->setImage(QStringLiteral("ID_MST_BUN"), st->standardIcon(QStyle::SP_FileDialogInfoView));
+    lvwList_->setImage(QStringLiteral("ID_FOLDER"), folder);
+    splitter_->setStretchFactor(1, 1);
+    SelectPane(0);
+}
+
+void frmHome::setVisible(bool visible)
+{
+    // Hiding the home screen hides its frame in the window area too.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setVisible(visible);
+    QWidget::setVisible(visible);
+}
+
+void frmHome::SelectPane(int index)
+{
+    for (int i = 0; i < cmdTab_.size(); ++i) {
+        QPalette p = cmdTab_[i]->palette();
+        const bool on = i == index;
+        p.setColor(QPalette::Button, on ? QColor(0x80, 0x80, 0x80) : QColor(0xE0, 0xE0, 0xE0));
+        p.setColor(QPalette::ButtonText, on ? QColor(0xFF, 0xFF, 0xFF) : QColor(0, 0, 0));
+        cmdTab_[i]->setPalette(p);
+    }
+    panes_->setCurrentIndex(index);
+}
+
+void frmHome::ShowForm()
+{
+    try {
+        firstActivated_ = false;
+        lotCondition_ = SqlCondition();
+        OpenDB_MST();
+        const double left = ReadIni(kHomeSection, QStringLiteral("LeftPainWidth"), homeIni(), QStringLiteral("4335"))
+                                .toDouble();
+        splitter_->setSizes({int(left / kHomeTwipsPerPixel), 800});
+        cboFilter_->clear();
+        cboFilter_->addItems({QStringLiteral("全て表示"), QStringLiteral("評価書のみ表示"), QStringLiteral("マスタのみ表示")});
+        cboFilter_->setCurrentIndex(1);
+        tvwHistory_->clearNodes();
+        const QDate today = QDate::currentDate();
+        const struct {
+            const char* text;
+            QDate date;
+        } history[] = {{"今日中", today},
+                       {"昨日中", today.addDays(-1)},
+                       {"一週間以内", today.addDays(-7)},
+                       {"二週間以内", today.addDays(-14)},
+                       {"三週間以内", today.addDays(-21)},
+                       {"１ヶ月以内", today.addMonths(-1)}};
+        for (const auto& h : history)
+            tvwHistory_->addNode({}, ctl::TreeView::Relation::Last,
+                                 h.date.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" 00:00:00"),
+                                 QString::fromUtf8(h.text), QStringLiteral("ID_HISTORY"));
+        tvwHistory_->addNode({}, ctl::TreeView::Relation::Last, QString(), QStringLiteral("１ヶ月以上"),
+                             QStringLiteral("ID_HISTORY"));
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea())
+                connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
+                    if (w == sub)
+                        Activate();
+                });
+            sub->showMaximized();
+        }
+        show();
+        BuildFolderTree();
+        ListFolder(DatFolder());
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmHome::Activate()
+{
+    if (frmMain* m = frmMain::instance()) {
+        m->SetAddressBar(QStringLiteral("ホーム"));
+        m->DispToolbar(0);
+    }
+    if (!firstActivated_) {
+        firstActivated_ = true;
+        return;
+    }
+    RefreshList();
+}
+
+void frmHome::OpenDB_MST()
+{
+    CloseDB_MST();
+    mst_ = std::make_unique<dao::Database>();
+    try {
+        if (!OpenProjectDB(*mst_, MstFolder(), QStringLiteral("M"), false))
+            mst_.reset();
+    } catch (const vb::VbError&) {
+        mst_.reset();
+        throw;
+    }
+}
+
+void frmHome::CloseDB_MST()
+{
+    if (mst_)
+        CloseDB(*mst_);
+    mst_.reset();
+}
+
+void frmHome::FocusList() { lvwList_->setFocus(); }
+
+void frmHome::RefreshList() { ListFolder(DatFolder()); }
+
+void frmHome::RefreshTree()
+{
+    BuildFolderTree();
+    RefreshList();
+}
+
+void frmHome::BuildFolderTree()
+{
+    try {
+        using R = ctl::TreeView::Relation;
+        tvwFolder_->clearNodes();
+        tvwFolder_->addNode({}, R::Last, MstFolder(), QStringLiteral("マスタ保管"), QStringLiteral("ID_MST"));
+        tvwFolder_->addNode({}, R::Last, MstH01Folder(), QStringLiteral("標準画地マスタ"), QStringLiteral("ID_MSTH01"));
+        tvwFolder_->addNode({}, R::Last, RootFolder(), RootFolder(), QStringLiteral("ID_ROOT"));
+        txtHistoryPlace_->setText(RootFolder());
+        txtSearchPlace_->setText(RootFolder());
+        txtMasterPlace_->setText(MstFolder());
+        std::function<void(const QString&, const QString&)> addSubs = [&](const QString& parentKey,
+                                                                           const QString& path) {
+            const QDir dir(path);
+            for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+                const QString child = AddBackSlash(path) + name;
+                if (tvwFolder_->node(child))
+                    continue;
+                ctl::TreeView::Node* n =
+                    tvwFolder_->addNode(parentKey, R::Child, child, name, QStringLiteral("ID_FOLDER"));
+                n->setExpanded(true);
+                addSubs(child, child);
+            }
+        };
+        if (!RootFolder().isEmpty())
+            addSubs(RootFolder(), RootFolder());
+        if (auto* root = tvwFolder_->node(RootFolder()))
+            root->setExpanded(true);
+        if (!tvwFolder_->node(TrashFolder()))
+            tvwFolder_->addNode({}, R::Last, TrashFolder(), QStringLiteral("ごみ箱"), QStringLiteral("ID_TRASH"));
+        const QString wanted = AddBackSlash(DatFolder().isEmpty() ? RootFolder() : DatFolder());
+        QTreeWidgetItemIterator it(tvwFolder_);
+        for (; *it; ++it) {
+            if (AddBackSlash(ctl::TreeView::key(*it)).compare(wanted, Qt::CaseInsensitive) == 0) {
+                tvwFolder_->selectNode(*it);
+                SetDatFolder(wanted);
+                return;
+            }
+        }
+        if (auto* root = tvwFolder_->node(RootFolder())) {
+            tvwFolder_->selectNode(root);
+            tvwFolder_->scrollToItem(root);
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmHome::setListColumns()
+{
+    lvwList_->clearColumns();
+    QList<double> widths;
+    for (const HomeColumn& c : HomeListModel::Layout(model_.layout())) {
+        widths << (c.width < 0 ? kHomeDefaultWidth : c.width);
+        lvwList_->addColumn(QString::fromLatin1(c.key), QString::fromUtf8(c.title), widths.last());
+    }
+    loadColumnWidths(widths);
+    // A width of 0 hides the column (the header keeps a minimum size otherwise).
+    for (int i = 0; i < widths.size(); ++i) {
+        lvwList_->setColumnHidden(i, widths[i] <= 0);
+        if (widths[i] > 0)
+            lvwList_->setColumnWidthTwips(i, widths[i]);
+    }
+}
+
+void frmHome::loadColumnWidths(QList<double>& widths)
+{
+    const QString text = ReadIni(kHomeSection, HomeListModel::WidthKey(model_.layout()), homeIni(), QString());
+    if (text.isEmpty())
+        return;
+    const QStringList values = text.split(QLatin1Char(','));
+    for (int i = 0; i < values.size() && i < widths.size(); ++i) {
+        // Leading digits only; none gives 0, which hides the column.
+        QString digits;
+        for (const QChar c : values[i].trimmed()) {
+            if (!c.isDigit())
+                break;
+            digits += c;
+        }
+        widths[i] = digits.toDouble();
+    }
+}
+
+void frmHome::saveColumnWidths()
+{
+    if (lvwList_->columnCount() == 0)
+        return;
+    QStringList widths;
+    for (int i = 0; i < lvwList_->columnCount(); ++i)
+        widths << QString::number(lvwList_->isColumnHidden(i) ? 0 : qRound(lvwList_->columnWidthTwips(i)));
+    WriteIni(kHomeSection, HomeListModel::WidthKey(FolderKindOf(DatFolder())), homeIni(), widths.join(QLatin1Char(',')));
+}
+
+void frmHome::showRows()
+{
+    lvwList_->setSorted(false);
+    lvwList_->clearItems();
+    setListColumns();
+    lvwList_->show();
+    int n = 0;
+    for (const HomeRow& row : model_.rows()) {
+        // Keys only need to be unique: results of several folders share codes.
+        ctl::ListView::Item* item = lvwList_->addItem(QStringLiteral("$%1").arg(++n), row.name, row.icon);
+        ctl::ListView::setTag(item, QString::number(row.code));
+        for (int i = 0; i < row.sub.size(); ++i)
+            ctl::ListView::setSubItem(item, i + 1, row.sub[i]);
+    }
+}
+
+void frmHome::ListFolder(const QString& folder, const SqlCondition& cond)
+{
+    model_.filter = cboFilter_->currentIndex() < 0 ? 1 : cboFilter_->currentIndex();
+    const QString path = AddBackSlash(folder);
+    txtHistoryPlace_->setText(path);
+    txtSearchPlace_->setText(path);
+    txtMasterPlace_->setText(MstFolder());
+    model_.clear();
+    lvwList_->clearItems();
+    cboFilter_->setEnabled(true);
+    cmdRefresh_->setEnabled(true);
+    cmdDetail_->hide();
+    const HomeFolderKind kind = FolderKindOf(path);
+    model_.setLayout(kind);
+    try {
+        switch (kind) {
+        case HomeFolderKind::Root:
+            lvwList_->hide();
+            return;
+        case HomeFolderKind::Master:
+            model_.ListMasterFolder(path, cond);
+            break;
+        case HomeFolderKind::StandardLot:
+            cmdDetail_->show();
+            if (lotCondition_.isEmpty()) {
+                showRows();
+                DetailSearch();
+                return;
+            }
+            model_.ListStandardLots(path, lotCondition_);
+            break;
+        case HomeFolderKind::Trash:
+            model_.ListTrash(cond);
+            break;
+        case HomeFolderKind::Data:
+            model_.ListDataFolder(path, cond);
+            break;
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    showRows();
+    selectLastItem();
+}
+
+void frmHome::selectLastItem()
+{
+    const QString last = ReadIni(kHomeSection, QStringLiteral("LastID"), homeIni(), QStringLiteral("0"));
+    lvwList_->clearSelection();
+    for (int i = 1; i <= lvwList_->itemCount(); ++i) {
+        ctl::ListView::Item* item = lvwList_->itemAt(i);
+        if (ctl::ListView::tag(item) == last) {
+            lvwList_->setCurrentItem(item);
+            item->setSelected(true);
+            lvwList_->scrollToItem(item);
+            return;
+        }
+    }
+}
+
+void frmHome::FolderClick(const QString& key)
+{
+    if (key.toUpper() == DatFolder().toUpper())
+        return;
+    saveColumnWidths();
+    SetDatFolder(AddBackSlash(key));
+    ListFolder(DatFolder());
+}
+
+void frmHome::HistoryClick(const QString& startKey)
+{
+    const QString place = txtHistoryPlace_->text();
+    if (place.isEmpty() || !FolderExists(place)) {
+        ui::msgBox(QStringLiteral("場所が指定されていないか存在しません。"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    historyStart_ = startKey;
+    model_.clear();
+    model_.setLayout(FolderKindOf(DatFolder()));
+    try {
+        model_.ListHistory(place, historyStart_, chkHistorySub_->isChecked());
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    showRows();
+}
+
+HomeRow frmHome::rowOf(QTreeWidgetItem* item) const
+{
+    HomeRow row;
+    row.icon = ctl::ListView::iconKey(item);
+    row.code = ctl::ListView::tag(item).toInt();
+    row.name = item->text(0);
+    for (int i = 1; i < lvwList_->columnCount(); ++i)
+        row.sub << item->text(i);
+    return row;
+}
+
+void frmHome::showPlainError(const vb::VbError& e)
+{
+    ui::msgBox(QStringLiteral("エラー番号：") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+               ui::MsgIcon::None, ui::MsgButtons::Ok);
+}
+
+void frmHome::OpenData()
+{
+    try {
+        if (FolderKindOf(DatFolder()) == HomeFolderKind::Trash)
+            return;
+        QTreeWidgetItem* item = lvwList_->currentItem();
+        if (!item || !item->isSelected())
+            return;
+        const HomeRow row = rowOf(item);
+        SetCurrentItemCode(row.code);
+        OpenItem(row.subItem(2), HomeListModel::KindOfIcon(row.icon), row.code);
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+void frmHome::OpenItem(const QString& folder, const QString& kind, std::int32_t code)
+{
+    try {
+        SetDatFolder(AddBackSlash(folder));
+        if (code != 0) {
+            SetCurrentItemCode(code);
+            WriteIni(kHomeSection, QStringLiteral("LastID"), homeIni(), QString::number(code));
+        }
+        frmMain* main = frmMain::instance();
+        QString screen;
+        if (kind == QLatin1String("H")) {
+            DocumentSession::instance().openItem(DatFolder(), code);
+            hide();
+            if (main) {
+                // The tree and property windows live in the docks; a dock
+                // still empty gets its window by name.
+                for (const QString& name : {QStringLiteral("frmMenu"), QStringLiteral("frmProperty")}) {
+                    QDockWidget* dock = main->Dock(name);
+                    if (dock && !dock->widget() && IsFormClassRegistered(name))
+                        if (QWidget* w = NewFormByName(name))
+                            dock->setWidget(w);
+                    main->ShowDockForm(name);
+                }
+            }
+            screen = QStringLiteral("frmH00");
+        } else if (kind == QLatin1String("M")) {
+            screen = QStringLiteral("frmMst");
+        } else if (kind == QLatin1String("K")) {
+            hide();
+            screen = QStringLiteral("frmMstH01");
+        } else {
+            return;
+        }
+        if (IsFormClassRegistered(screen)) {
+            if (QWidget* w = NewFormByName(screen)) {
+                if (main && kind != QLatin1String("M"))
+                    main->AddChild(w);
+                if (ReportScreen* rs = AsReportScreen(w))
+                    rs->ShowForm(folder, code, 0);
+                else
+                    CallFormMethod(w, "ShowForm", {folder, code});
+            }
+        } else if (main) {
+            main->Put_StatusBar(QStringLiteral("Status"), QStringLiteral("[ ") + screen + QStringLiteral(" ] が存在しません！"));
+        }
+        if (kind == QLatin1String("H")) {
+            QWidget* tree = nullptr;
+            if (main && main->Dock(QStringLiteral("frmMenu")))
+                tree = main->Dock(QStringLiteral("frmMenu"))->widget();
+            if (!tree)
+                tree = FindLoadedForm(QStringLiteral("frmMenu"));
+            CallFormMethod(tree, "Load_Data", {DatFolder(), code});
+        } else {
+            Activate();
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+void frmHome::closeEvent(QCloseEvent* event)
+{
+    CloseDB_MST();
+    const QList<int> sizes = splitter_->sizes();
+    if (!sizes.isEmpty())
+        WriteIni(kHomeSection, QStringLiteral("LeftPainWidth"), homeIni(),
+                 QString::number(qRound(sizes.first() * kHomeTwipsPerPixel)));
+    saveColumnWidths();
+    event->accept();
+}
+
+void frmHome::listPopup()
+{
+    if (frmMain* m = frmMain::instance())
+        m->ShowPopup(FolderKindOf(DatFolder()) == HomeFolderKind::Trash ? QStringLiteral("ID_TRASH")
+                                                                          : QStringLiteral("ID_LIST"));
+}
+
+void frmHome::treePopup()
+{
+    ctl::TreeView::Node* n = tvwFolder_->selectedNode();
+    if (!n)
+        return;
+    const QString key = ctl::TreeView::key(n);
+    if (key == TrashFolder() || key == MstFolder())
+        return;
+    if (frmMain* m = frmMain::instance())
+        m->ShowPopup(QStringLiteral("ID_EDIT"));
+}
+
+// ---- Searches -------------------------------------------------------------------
+
+QLineEdit* frmHome::searchField(const QString& name) const { return fields_.value(name); }
+
+QCheckBox* frmHome::kindBox(int kind) const { return kindBoxes_.value(kind); }
+
+ReportSearchFields frmHome::searchFields() const
+{
+    ReportSearchFields f;
+    auto text = [this](const char* n) { return fields_.value(QString::fromLatin1(n))->text(); };
+    auto number = [this](const char* n) { return homeNumber(fields_.value(QString::fromLatin1(n))); };
+    f.byContent = optContent_->isChecked();
+    f.caseEra = text("caseEra");
+    f.caseYear = number("caseYear");
+    f.caseSymbol = text("caseSymbol");
+    f.caseNo = text("caseNo");
+    f.evalEra = text("evalEra");
+    f.evalYear = number("evalYear");
+    f.evalMonth = number("evalMonth");
+    f.evalDay = number("evalDay");
+    f.landPlace = text("landPlace");
+    f.siteRight = text("siteRight");
+    f.landCategory = text("landCategory");
+    f.buildingPlace = text("buildingPlace");
+    f.use = text("use");
+    for (const auto& k : kHomeKinds)
+        if (kindBoxes_.value(k.kind)->isChecked())
+            f.kinds << k.kind;
+    return f;
+}
+
+void frmHome::setSearching(int pane, bool running)
+{
+    cmdSearchStart_[pane]->setEnabled(!running);
+    cmdSearchStop_[pane]->setEnabled(running);
+}
+
+void frmHome::StartReportSearch()
+{
+    const QString place = txtSearchPlace_->text();
+    if (place.isEmpty() || !FolderExists(place)) {
+        ui::msgBox(QStringLiteral("場所が指定されていないか存在しません。"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    setSearching(0, true);
+    model_.stop = false;
+    QApplication::processEvents();
+    model_.clear();
+    model_.setLayout(FolderKindOf(DatFolder()));
+    model_.filter = cboFilter_->currentIndex();
+    try {
+        model_.SearchReports(place, searchFields(), txtName_->text(), chkSearchSub_->isChecked());
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    showRows();
+    setSearching(0, false);
+}
+
+void frmHome::StartMasterSearch()
+{
+    setSearching(1, true);
+    model_.stop = false;
+    QApplication::processEvents();
+    cboFilter_->setCurrentIndex(2);
+    model_.setLayout(FolderKindOf(DatFolder()));
+    try {
+        model_.SearchMasters(MstFolder(), fields_.value(QStringLiteral("masterTitle"))->text(),
+                             fields_.value(QStringLiteral("masterText"))->text());
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    showRows();
+    setSearching(1, false);
+}
+
+void frmHome::StopSearch()
+{
+    model_.stop = true;
+    setSearching(0, false);
+    setSearching(1, false);
+}
+
+void frmHome::NameSearch()
+{
+    SqlCondition cond;
+    if (!txtName_->text().isEmpty())
+        cond.addContains(QStringLiteral("F_KEY"), txtName_->text());
+    ListFolder(DatFolder(), cond);
+}
+
+void frmHome::DetailSearch()
+{
+    if (!IsFormClassRegistered(QStringLiteral("frmDlgSQLMstH01")))
+        return;
+    QWidget* dlg = NewFormByName(QStringLiteral("frmDlgSQLMstH01"));
+    if (!dlg)
+        return;
+    QVariant result;
+    CallFormMethod(dlg, "ShowForm", {}, &result);
+    ReleaseForm(dlg);
+    const SqlCondition cond = SqlCondition::fromVariant(result);
+    if (cond.isEmpty())
+        return;
+    lotCondition_ = cond;
+    ListFolder(DatFolder());
+}
+
+void frmHome::eraEnter(QLineEdit* codeField, QLineEdit* eraField)
+{
+    try {
+        if (mst_)
+            eraField->setText(GetMstName(*mst_, QStringLiteral("T_WAREKI"), homeNumber(codeField), 0,
+                                         QStringLiteral("F_COL2")));
+    } catch (const vb::VbError& e) {
+        ui::msgBox(QStringLiteral("エラー番号：") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                   ui::MsgIcon::Critical);
+    }
+}
+
+// ---- Folder operations ------------------------------------------------------------
+
+void frmHome::FolderCreate()
+{
+    try {
+        ctl::TreeView::Node* n = tvwFolder_->selectedNode();
+        if (!n) {
+            ui::msgBox(QStringLiteral("フォルダを選択して下さい。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        const QString parent = AddBackSlash(ctl::TreeView::key(n));
+        const HomeFolderKind kind = FolderKindOf(parent);
+        if (kind == HomeFolderKind::Trash || kind == HomeFolderKind::Master || kind == HomeFolderKind::StandardLot) {
+            ui::msgBox(QStringLiteral("マスタ保管／ごみ箱フォルダの下位にはフォルダは作成できません。"),
+                       ui::MsgIcon::Exclamation);
+            return;
+        }
+        const QString name = FreeFolderName(parent, QStringLiteral("新しいフォルダ"));
+        const QString path = parent + name;
+        if (!QDir().mkdir(path))
+            vb::raise(75);
+        ctl::TreeView::Node* child = tvwFolder_->addNode(ctl::TreeView::key(n), ctl::TreeView::Relation::Child, path,
+                                                         name, QStringLiteral("ID_FOLDER"));
+        tvwFolder_->selectNode(child);
+        tvwFolder_->setLabelEdit(false);
+        tvwFolder_->startLabelEdit(child);
+        tvwFolder_->setLabelEdit(true);
+        SetDatFolder(path);
+        ListFolder(path);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+bool frmHome::RenameFolder(QTreeWidgetItem* node, const QString& newText)
+{
+    try {
+        const QString refusal = FolderNameRefusal(newText);
+        if (!refusal.isEmpty()) {
+            ui::msgBox(refusal, ui::MsgIcon::Exclamation);
+            return false;
+        }
+        const QString oldPath = ctl::TreeView::key(node);
+        // The fixed folders are named by the program's settings.
+        if (!node->parent() || IsFixedFolder(oldPath))
+            return false;
+        const QString newPath = AddBackSlash(ctl::TreeView::key(node->parent())) + newText;
+        if (QFileInfo::exists(newPath)) {
+            ui::msgBox(newText + QStringLiteral("は既に存在するので指定できません。"), ui::MsgIcon::Exclamation);
+            return false;
+        }
+        if (ShellRename(oldPath, newPath, FOF_NOCONFIRMATION) != ShellOk || !FolderExists(newPath))
+            return false;
+        // The tree is rebuilt once the edit has ended: every key below changes.
+        SetDatFolder(AddBackSlash(newPath));
+        QMetaObject::invokeMethod(this, [this] { RefreshTree(); }, Qt::QueuedConnection);
+        return true;
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return false;
+    }
+}
+
+void frmHome::FolderDelete()
+{
+    try {
+        ctl::TreeView::Node* n = tvwFolder_->selectedNode();
+        if (!n) {
+            ui::msgBox(QStringLiteral("フォルダを選択して下さい。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        const QString key = ctl::TreeView::key(n);
+        if (IsFixedFolder(key)) {
+            ui::msgBox(QStringLiteral("このフォルダは削除できません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        ShellDelete(key, FOF_ALLOWUNDO);
+        if (FolderExists(key))
+            return;
+        ctl::TreeView::Node* next = tvwFolder_->nextSibling(n);
+        if (!next)
+            next = tvwFolder_->previousSibling(n);
+        if (!next)
+            next = n->parent();
+        const QString nextKey = next ? ctl::TreeView::key(next) : QString();
+        tvwFolder_->removeNode(key);
+        if (!nextKey.isEmpty()) {
+            tvwFolder_->selectNode(tvwFolder_->node(nextKey));
+            SetDatFolder(nextKey);
+            ListFolder(nextKey);
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmHome::FolderClear()
+{
+    try {
+        ctl::TreeView::Node* n = tvwFolder_->selectedNode();
+        if (!n) {
+            ui::msgBox(QStringLiteral("フォルダを選択して下さい。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        const QString key = ctl::TreeView::key(n);
+        if (IsFixedFolder(key)) {
+            ui::msgBox(QStringLiteral("このフォルダは削除できません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        int flags = FOF_ALLOWUNDO | FOF_FILESONLY;
+        if (CountSubFolders(key) > 0) {
+            const ui::MsgResult a =
+                ui::msgBox(QStringLiteral("このフォルダ内にはサブフォルダが存在します。\r\nサブフォルダを削除してもよろしいですか？"),
+                           ui::MsgIcon::Question, ui::MsgButtons::YesNoCancel, QString(), 1);
+            if (a == ui::MsgResult::Cancel)
+                return;
+            if (a == ui::MsgResult::Yes)
+                flags = FOF_ALLOWUNDO;
+        }
+        ShellDelete(AddBackSlash(key) + QStringLiteral("*.*"), flags);
+        RefreshTree();
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmHome::FolderPaste()
+{
+    try {
+        const QString source = QApplication::clipboard()->text();
+        if (source.isEmpty() || !FolderExists(source))
+            return;
+        ctl::TreeView::Node* n = tvwFolder_->selectedNode();
+        if (!n) {
+            ui::msgBox(QStringLiteral("コピー先のフォルダを選択してください。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        const QString key = ctl::TreeView::key(n);
+        const HomeFolderKind kind = FolderKindOf(key);
+        if (kind == HomeFolderKind::Trash || kind == HomeFolderKind::Master || kind == HomeFolderKind::StandardLot) {
+            ui::msgBox(QStringLiteral("このフォルダには貼り付けはできません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        QString from = source;
+        while (from.size() > 1 && from.endsWith(QLatin1Char('/')))
+            from.chop(1);
+        const QString name = FreeCopyName(key, GetPathTail(from));
+        const QString path = AddBackSlash(key) + name;
+        if (ShellCopy(from, path, FOF_MULTIDESTFILES | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR) != ShellOk ||
+            !FolderExists(path))
+            return;
+        ctl::TreeView::Node* child =
+            tvwFolder_->addNode(key, ctl::TreeView::Relation::Child, path, name, QStringLiteral("ID_FOLDER"));
+        tvwFolder_->selectNode(child);
+        SetDatFolder(path);
+        ListFolder(path);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+// ---- Item operations --------------------------------------------------------------
+
+void frmHome::CreateData(const QString& folder, const QString& kind)
+{
+    const QString path = AddBackSlash(folder);
+    try {
+        const HomeFolderKind where = FolderKindOf(path);
+        if (where == HomeFolderKind::Root || where == HomeFolderKind::Trash) {
+            ui::msgBox(QStringLiteral("このフォルダは、データフォルダではないので、新規作成できません。"),
+                       ui::MsgIcon::Exclamation);
+            return;
+        }
+        if (where == HomeFolderKind::Master && kind != QLatin1String("K")) {
+            ui::msgBox(QStringLiteral("マスタ保管フォルダには、データは作成できません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        std::int32_t code = 0;
+        {
+            dao::Database db;
+            if (!OpenProjectDB(db, path, kind, true)) {
+                Activate();
+                return;
+            }
+            const QString proposal = MakeNewPropName(db, kind, QString());
+            QString name;
+            if (IsFormClassRegistered(QStringLiteral("frmDlgNew"))) {
+                QWidget* dlg = NewFormByName(QStringLiteral("frmDlgNew"));
+                QVariant result;
+                CallFormMethod(dlg, "ShowForm", {path, kind, proposal, 1}, &result);
+                ReleaseForm(dlg);
+                name = result.toString();
+            }
+            if (!name.isEmpty())
+                code = CreateNewHyoka(db, kind, name);
+        }
+        if (code != 0) {
+            OpenItem(path, kind, code);
+            if (kind == QLatin1String("H"))
+                return;
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    Activate();
+}
+
+QList<int> frmHome::selectedRowIndexes() const
+{
+    QList<int> out;
+    for (int i = 0; i < lvwList_->itemCount(); ++i)
+        if (lvwList_->topLevelItem(i)->isSelected())
+            out << i;
+    return out;
+}
+
+void frmHome::Delete_Data()
+{
+    // While the trash is listed, a row's folder is where it came from: 削除
+    // deletes from the trash instead of moving anything there.
+    if (FolderKindOf(DatFolder()) == HomeFolderKind::Trash) {
+        DeleteTrash();
+        return;
+    }
+    try {
+        const QList<int> rows = selectedRowIndexes();
+        if (rows.isEmpty()) {
+            ui::msgBox(QStringLiteral("削除したいデータが選択されていないか存在しません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        if (ui::msgBox(QStringLiteral("選択中のデータをごみ箱へ移動します。よろしいですか？"), ui::MsgIcon::Question,
+                       ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+            return;
+        for (int k = int(rows.size()) - 1; k >= 0; --k) {
+            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
+            const HomeRow row = rowOf(item);
+            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
+                continue;
+            if (HomeOps::MoveToTrash(row))
+                lvwList_->removeItem(ctl::ListView::key(item));
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+void frmHome::UndoTrash()
+{
+    try {
+        const QList<int> rows = selectedRowIndexes();
+        if (rows.isEmpty()) {
+            ui::msgBox(QStringLiteral("対象データが選択されていないか存在しません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        if (ui::msgBox(QStringLiteral("選択中のデータを元の場所へ戻します。よろしいですか？"), ui::MsgIcon::Question,
+                       ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+            return;
+        for (int k = int(rows.size()) - 1; k >= 0; --k) {
+            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
+            const HomeRow row = rowOf(item);
+            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
+                continue;
+            bool made = false;
+            const bool restored = HomeOps::Restore(row, &made);
+            if (made)
+                BuildFolderTree();
+            if (restored)
+                lvwList_->removeItem(ctl::ListView::key(item));
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+void frmHome::DeleteTrash()
+{
+    try {
+        const QList<int> rows = selectedRowIndexes();
+        if (rows.isEmpty()) {
+            ui::msgBox(QStringLiteral("削除したいデータが選択されていないか存在しません。"), ui::MsgIcon::Exclamation);
+            return;
+        }
+        if (ui::msgBox(QStringLiteral("選択中のデータを完全に削除します。よろしいですか？\r\nこの操作を実行したデータは元へ戻せなくなります。"),
+                       ui::MsgIcon::Question, ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+            return;
+        for (int k = int(rows.size()) - 1; k >= 0; --k) {
+            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
+            const HomeRow row = rowOf(item);
+            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
+                continue;
+            if (HomeOps::DeleteForGood(row))
+                lvwList_->removeItem(ctl::ListView::key(item));
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+void frmHome::ClearTrash()
+{
+    try {
+        if (ui::msgBox(QStringLiteral("ごみ箱を空にします。よろしいですか？\r\nデータは元へ戻せなくなります。"),
+                       ui::MsgIcon::Question, ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+            return;
+        for (int i = lvwList_->itemCount(); i >= 1; --i) {
+            QTreeWidgetItem* item = lvwList_->itemAt(i);
+            const HomeRow row = rowOf(item);
+            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
+                continue;
+            if (HomeOps::DeleteForGood(row))
+                lvwList_->removeItem(ctl::ListView::key(item));
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+void frmHome::CopyData()
+{
+    try {
+        const QString text = QApplication::clipboard()->text();
+        if (text.isEmpty())
+            return;
+        const QList<HomeRow> rows = HomeOps::PasteRows(text, DatFolder());
+        int n = lvwList_->itemCount();
+        for (const HomeRow& row : rows) {
+            QString key;
+            do
+                key = QStringLiteral("$%1").arg(++n);
+            while (lvwList_->item(key));
+            ctl::ListView::Item* item = lvwList_->addItem(key, row.name, row.icon);
+            ctl::ListView::setTag(item, QString::number(row.code));
+            for (int i = 0; i < row.sub.size() && i + 1 < lvwList_->columnCount(); ++i)
+                ctl::ListView::setSubItem(item, i + 1, row.sub[i]);
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
+bool frmHome::RenameRow(QTreeWidgetItem* item, const QString& newText)
+{
+    try {
+        if (!CheckItemName(newText))
+            return false;
+        const HomeRow row = rowOf(item);
+        // A row of a search or history result lives in its own folder.
+        const QString folder = row.subItem(2).isEmpty() ? DatFolder() : row.subItem(2);
+        const QString where = FolderKindOf(DatFolder()) == HomeFolderKind::Trash ? TrashFolder() : folder;
+        if (HomeOps::RenameItem(where, HomeListModel::KindOfIcon(row.icon), row.code, newText) ==
+            HomeOps::RenameResult::NoDatabase) {
+            ui::msgBox(QStringLiteral("データベースが存在しません。"), ui::MsgIcon::Exclamation);
+            return false;
+        }
+        return true;
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+        return false;
+    }
+}
