@@ -34,6 +34,9 @@ frmProperty::frmProperty(QWidget* parent) : QWidget(parent), spd_(std::make_uniq
     grid->setOperationMode(spread::OperationReadOnly);
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Highlight, Qt::transparent);  // the active cell is no selection here
+    grid->setPalette(pal);
     spd_->StartObject(grid);
     spd_->setMaxCols(2);
     spd_->setMaxRows(kPropRows);
