@@ -13,12 +13,14 @@
 #include "shell/FrmVerCheck.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDlgBukken.h"
 #include "shell/frmDlgNew.h"
 #include "shell/frmDlgOpen.h"
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
 #include "shell/frmH00.h"
 #include "shell/frmMain.h"
+#include "shell/frmMenu.h"
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
@@ -49,6 +51,8 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmMsgUpdate"), [] { return new frmMsgUpdate; });
     RegisterForm(QStringLiteral("frmMsgTrash"), [] { return new frmMsgTrash; });
     RegisterForm(QStringLiteral("FrmVerCheck"), [] { return new FrmVerCheck; });
+    RegisterForm(QStringLiteral("frmMenu"), [] { return new frmMenu; });
+    RegisterForm(QStringLiteral("frmDlgBukken"), [] { return new frmDlgBukken; });
     RegisterForm(QStringLiteral("frmHome"), [] { return new frmHome; });
     RegisterForm(QStringLiteral("frmDlgNew"), [] { return new frmDlgNew; });
     RegisterForm(QStringLiteral("frmDlgOpen"), [] { return new frmDlgOpen; });
