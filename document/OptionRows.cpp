@@ -53,6 +53,20 @@ std::vector<OptionRowValues> readOptionRows(dao::Database& db, std::int32_t repo
     return rows;
 }
 
+void copyOptionRows(clsOption& option, const std::vector<OptionRowValues>& rows)
+{
+    for (const OptionRowValues& r : rows) {
+        if (r.row < 1 || r.row > clsOption::kItemCount)
+            continue;
+        option.Settei(r.row, r.settei);
+        option.KetaKbn(r.row, r.ketaKbn);
+        option.Keta(r.row, r.keta);
+        option.Round(r.row, 0.0, r.round);
+        option.Waseki(r.row, r.waseki);
+        option.Settei2(r.row, r.settei2);
+    }
+}
+
 bool optionRowsAdopted(const std::vector<OptionRowValues>& rows)
 {
     return rows.empty() || rows.front().row != 1 || rows.front().saiyo != 0;
@@ -71,16 +85,7 @@ void ReadOptionList(clsOption& option, dao::Database& db, std::int32_t report, s
         visited.insert(current);
         const std::vector<OptionRowValues> rows = readOptionRows(db, report, current);
         if (!rows.empty() && optionRowsAdopted(rows)) {
-            for (const OptionRowValues& r : rows) {
-                if (r.row < 1 || r.row > clsOption::kItemCount)
-                    continue;
-                option.Settei(r.row, r.settei);
-                option.KetaKbn(r.row, r.ketaKbn);
-                option.Keta(r.row, r.keta);
-                option.Round(r.row, 0.0, r.round);
-                option.Waseki(r.row, r.waseki);
-                option.Settei2(r.row, r.settei2);
-            }
+            copyOptionRows(option, rows);
             break;
         }
         const std::int32_t parent = GetParentNo(db, report, current);
@@ -90,6 +95,18 @@ void ReadOptionList(clsOption& option, dao::Database& db, std::int32_t report, s
         current = next;
     }
     ReadKakakuRound(option, db, report);
+}
+
+bool ReadNodeOptionRows(clsOption& option, dao::Database& db, std::int32_t report, std::int32_t node,
+                        bool& adopted)
+{
+    const std::vector<OptionRowValues> rows = readOptionRows(db, report, node);
+    if (rows.empty())
+        return false;
+    if (rows.front().row == 1)
+        adopted = rows.front().saiyo != 0;
+    copyOptionRows(option, rows);
+    return true;
 }
 
 std::int32_t GetEffectiveOptionNode(dao::Database& db, std::int32_t report, std::int32_t node)

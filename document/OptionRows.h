@@ -22,6 +22,12 @@ std::int32_t GetEffectiveOptionNode(dao::Database& db, std::int32_t report, std:
 // Copies the heading's F_ROUND_CHK, F_ROUND_KBN and F_ROUND1..7 into the set
 // (a missing heading reads as zeros).
 void ReadKakakuRound(clsOption& option, dao::Database& db, std::int32_t report);
+// Copies the node's own rows, as stored, into the items of their F_ROW (no
+// inheritance; other items keep what the set holds; rows outside 1 to 57 are
+// skipped). False when the node has no rows; `adopted` receives F_SAIYO_CHK
+// of the item-1 row when there is one, else it is left alone.
+bool ReadNodeOptionRows(clsOption& option, dao::Database& db, std::int32_t report, std::int32_t node,
+                        bool& adopted);
 // Replaces the node's rows by the 57 items of `option`, each with the adopt
 // flag, in one transaction.
 void WriteOptionList(const clsOption& option, dao::Database& db, std::int32_t report, std::int32_t node,

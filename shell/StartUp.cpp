@@ -13,6 +13,8 @@
 #include "shell/FrmVerCheck.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDlgHOption.h"
+#include "shell/frmDlgShosiki.h"
 #include "shell/frmDlgBukken.h"
 #include "shell/frmDlgNew.h"
 #include "shell/frmDlgOpen.h"
@@ -51,6 +53,8 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmMsgUpdate"), [] { return new frmMsgUpdate; });
     RegisterForm(QStringLiteral("frmMsgTrash"), [] { return new frmMsgTrash; });
     RegisterForm(QStringLiteral("FrmVerCheck"), [] { return new FrmVerCheck; });
+    RegisterForm(QStringLiteral("frmDlgHOption"), [] { return new frmDlgHOption; });
+    RegisterForm(QStringLiteral("frmDlgShosiki"), [] { return new frmDlgShosiki; });
     RegisterForm(QStringLiteral("frmMenu"), [] { return new frmMenu; });
     RegisterForm(QStringLiteral("frmDlgBukken"), [] { return new frmDlgBukken; });
     RegisterForm(QStringLiteral("frmHome"), [] { return new frmHome; });
