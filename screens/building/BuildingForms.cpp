@@ -1,0 +1,23 @@
+#include "screens/building/BuildingForms.h"
+
+#include "common/widgets/FormRegistry.h"
+#include "screens/building/frmDlgGenYoto.h"
+#include "screens/building/frmDlgHinto.h"
+#include "screens/building/frmDlgHoshu.h"
+#include "screens/building/frmDlgKanri.h"
+#include "screens/building/frmDlgKanrihi.h"
+#include "screens/building/frmDlgSetubi.h"
+#include "screens/building/frmDlgSiyo.h"
+#include "screens/building/frmDlgTateHinto.h"
+
+void RegisterBuildingForms()
+{
+    RegisterForm(QStringLiteral("frmDlgGenYoto"), [] { return new frmDlgGenYoto; });
+    RegisterForm(QStringLiteral("frmDlgSiyo"), [] { return new frmDlgSiyo; });
+    RegisterForm(QStringLiteral("frmDlgHinto"), [] { return new frmDlgHinto; });
+    RegisterForm(QStringLiteral("frmDlgHoshu"), [] { return new frmDlgHoshu; });
+    RegisterForm(QStringLiteral("frmDlgTateHinto"), [] { return new frmDlgTateHinto; });
+    RegisterForm(QStringLiteral("frmDlgSetubi"), [] { return new frmDlgSetubi; });
+    RegisterForm(QStringLiteral("frmDlgKanri"), [] { return new frmDlgKanri; });
+    RegisterForm(QStringLiteral("frmDlgKanrihi"), [] { return new frmDlgKanrihi; });
+}

@@ -1,0 +1,518 @@
+#include "screens/general/QuickInputDialog.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Folders.h"
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "common/widgets/EditCommands.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormInit.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "db/MduDBCom.h"
+#include "document/MstLookup.h"
+#include "document/ProjectDB.h"
+#include "masters/PickListOwner.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/KeyPreview.h"
+#include "platform/dao/Database.h"
+#include "platform/vb/VbError.h"
+#include "records/ClsTKani.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// The run time's right mouse button.
+constexpr int kRightButton = 2;
+// The sentence box comes after every field in the Enter order.
+constexpr int kSentenceTab = 900;
+
+void showFailure(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
+        ShowErrMsg(*e);
+    else
+        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
+}
+
+// The hourglass for the length of a load or save.
+struct QuickWaitCursor {
+    QuickWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~QuickWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title, QWidget* parent)
+    : QDialog(parent), formName_(formName), kani_(QStringList())
+{
+    setObjectName(formName);
+    SetFormClassName(this, formName);
+    setWindowTitle(QStringLiteral("簡易入力"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* band = new QFrame(this);
+    band->setObjectName(QStringLiteral("picHeader"));
+    band->setFrameShape(QFrame::StyledPanel);
+    band->setAutoFillBackground(true);
+    QPalette pal = band->palette();
+    pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFB));
+    band->setPalette(pal);
+    heading_ = new QLabel(title, band);
+    heading_->setObjectName(QStringLiteral("Label1_263"));
+    QFont big = heading_->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    heading_->setFont(big);
+    auto* prompt = new QLabel(QStringLiteral("各項目を入力して下さい。"), band);
+    prompt->setObjectName(QStringLiteral("Label2_1"));
+    auto* bandLayout = new QVBoxLayout(band);
+    bandLayout->setContentsMargins(10, 6, 10, 6);
+    bandLayout->setSpacing(2);
+    bandLayout->addWidget(heading_);
+    bandLayout->addWidget(prompt);
+
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("picFields"));
+
+    auto* bunLabel = new QLabel(QStringLiteral("文章："), this);
+    bunLabel->setObjectName(QStringLiteral("Label2_2"));
+    auto* note = new QLabel(QStringLiteral("※上記項目を入力すると自動生成されます"), this);
+    note->setObjectName(QStringLiteral("Label2_0"));
+    bun_ = new ctl::ImText(this);
+    bun_->setObjectName(QStringLiteral("ImTBun_1"));
+    bun_->setMultiLine(true);
+    bun_->setMinimumHeight(96);
+    ctl::setTabIndex(bun_, kSentenceTab);
+    connect(bun_, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
+        if (button == kRightButton)
+            ShowEditMenu(QCursor::pos());
+    });
+
+    ok_ = new QPushButton(QStringLiteral("評価書へ代入"), this);
+    ok_->setObjectName(QStringLiteral("cmdOK"));
+    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {ok_, cancel_}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(96);
+    }
+    connect(ok_, &QPushButton::clicked, this, &QuickInputDialog::pressOk);
+    connect(cancel_, &QPushButton::clicked, this, &QuickInputDialog::pressCancel);
+
+    auto* bunHead = new QHBoxLayout;
+    bunHead->addWidget(bunLabel);
+    bunHead->addStretch(1);
+    bunHead->addWidget(note);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(band);
+    layout->addWidget(area_);
+    layout->addLayout(bunHead);
+    layout->addWidget(bun_, 1);
+    layout->addLayout(buttons);
+
+    menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
+    menu_->setObjectName(QStringLiteral("mnuEdit"));
+    auto onTarget = [this](auto act) {
+        return [this, act] {
+            QWidget* target = ctl::controlOf(QApplication::focusWidget());
+            if (target && isAncestorOf(target))
+                act(target);
+        };
+    };
+    QAction* a = menu_->addAction(QStringLiteral("コピー(&C)"), this, onTarget([](QWidget* w) { CopyActiveControl(w); }));
+    a->setShortcut(QKeySequence::Copy);
+    a = menu_->addAction(QStringLiteral("貼り付け(&V)"), this, onTarget([](QWidget* w) { PasteActiveControl(w); }));
+    a->setShortcut(QKeySequence::Paste);
+    menu_->addAction(QStringLiteral("削除(&D)"), this, onTarget([](QWidget* w) { DeleteActiveControl(w); }));
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("全て選択(&S)"), this, onTarget([](QWidget* w) { SelectAllText(w); }));
+    menu_->addAction(QStringLiteral("選択の解除(&E)"), this, onTarget([](QWidget* w) { CaretToTop(w); }));
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("マスタ表示(&M)"), this, &QuickInputDialog::ShowMasterPick);
+    menu_->addAction(QStringLiteral("マスタへ逆登録"), this, &QuickInputDialog::AddToMaster);
+
+    pick_ = new PickListOwner(
+        this,
+        [this](QWidget* field) -> PickField {
+            const Field* f = fieldOf(field);
+            if (!lists_ || !f || f->table.isEmpty())
+                return PickField{};
+            return PickField{f->table, 0, true};
+        },
+        &focus_);
+    connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
+        if (const Field* f = fieldOf(field))
+            codeEntered(*f);
+    });
+
+    // Enter moves along the Enter order; in a number field it hides the list
+    // first, in a code field it also looks the name up.
+    auto* preview = new ctl::KeyPreview(this);
+    connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
+        if (ascii != 13 || !ctl::isFieldKind(control))
+            return;
+        ascii = 0;
+        if (const Field* f = fieldOf(control); f && f->number) {
+            if (f->nameIndex >= 0)
+                codeEntered(*f);
+            else
+                pick_->Close();
+        }
+        focus_.NextControls(control, false);
+    });
+    resize(480, 400);
+}
+
+QuickInputDialog::~QuickInputDialog()
+{
+    closeDatabases();
+}
+
+ctl::ImText* QuickInputDialog::AddText(int index, const QString& column, const QString& table, int maxBytes)
+{
+    auto* t = new ctl::ImText(area_);
+    t->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+    ctl::setArrayIndex(t, index);
+    if (maxBytes < 0) {
+        static const ClsTKani rec;
+        maxBytes = column.isEmpty() || !rec.CheckIndex(column) ? 0 : rec.FieldLength(column);
+    }
+    t->setMaxLength(maxBytes);
+    t->setLengthAsByte(true);
+    t->setShowContextMenu(false);
+    ctl::setTabIndex(t, nextTab_++);
+    connect(t, &ctl::ImEdit::changed, this, &QuickInputDialog::fieldChanged);
+    connect(t, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
+        if (button == kRightButton)
+            ShowEditMenu(QCursor::pos());
+    });
+    fields_.push_back(Field{index, t, column, table, false, -1});
+    if (!column.isEmpty() && !kani_.Columns().contains(column))
+        kani_ = QuickInputKani(kani_.Columns() + QStringList{column});
+    return t;
+}
+
+ctl::ImNumber* QuickInputDialog::AddNumber(int index, const QString& column, const QString& format, double min,
+                                           double max)
+{
+    auto* n = new ctl::ImNumber(area_);
+    n->setObjectName(QStringLiteral("ImNumber1_%1").arg(index));
+    ctl::setArrayIndex(n, index);
+    n->setFormat(format);
+    n->setMinMax(min, max);
+    n->setShowContextMenu(false);
+    ctl::setTabIndex(n, nextTab_++);
+    connect(n, &ctl::ImEdit::changed, this, &QuickInputDialog::fieldChanged);
+    fields_.push_back(Field{index, n, column, QString(), true, -1});
+    if (!column.isEmpty() && !kani_.Columns().contains(column))
+        kani_ = QuickInputKani(kani_.Columns() + QStringList{column});
+    return n;
+}
+
+void QuickInputDialog::SetCodeField(int index, const QString& table, int nameIndex)
+{
+    for (Field& f : fields_) {
+        if (f.number && f.index == index) {
+            f.table = table;
+            f.nameIndex = nameIndex;
+        }
+    }
+}
+
+ctl::ImText* QuickInputDialog::Text(int index) const
+{
+    for (const Field& f : fields_)
+        if (!f.number && f.index == index)
+            return static_cast<ctl::ImText*>(f.control.data());
+    return nullptr;
+}
+
+ctl::ImNumber* QuickInputDialog::Number(int index) const
+{
+    for (const Field& f : fields_)
+        if (f.number && f.index == index)
+            return static_cast<ctl::ImNumber*>(f.control.data());
+    return nullptr;
+}
+
+const QuickInputDialog::Field* QuickInputDialog::fieldOf(const QWidget* control) const
+{
+    if (!control)
+        return nullptr;
+    for (const Field& f : fields_)
+        if (f.control == control)
+            return &f;
+    return nullptr;
+}
+
+std::int32_t QuickInputDialog::ListKind() const
+{
+    const Field* f = fieldOf(pick_->CurrentField());
+    return f ? FindMstIndex(catalogue_, count_, f->table) : 0;
+}
+
+QAction* QuickInputDialog::MenuAction(const QString& text) const
+{
+    for (QAction* a : menu_->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QString QuickInputDialog::ShowForm(const QString& folder, int report, int node, const QString& bun)
+{
+    try {
+        Open(folder, report, node, bun);
+        exec();
+    } catch (const std::exception& e) {
+        showFailure(e);
+        result_.clear();
+    }
+    return result_;
+}
+
+void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int32_t node, const QString& bun)
+{
+    pick_->Close();
+    result_.clear();
+    folder_ = folder;
+    report_ = report;
+    node_ = node;
+    cancelled_ = false;
+    saved_ = false;
+    ime_.SetContext(this);
+    focus_.SetControls(this);
+    closeDatabases();
+    hdb_ = std::make_unique<dao::Database>();
+    mdb_ = std::make_unique<dao::Database>();
+    OpenProjectDB(*hdb_, folder, QStringLiteral("H"), true);
+    OpenProjectDB(*mdb_, MstFolder(), QStringLiteral("M"), true);
+    pick_->SetDatabase(mdb_->isOpen() ? mdb_.get() : nullptr);
+    count_ = GetMstCatalogue(catalogue_);
+    BeforeLoad();
+    Load_Data(report);
+    if (bun.isEmpty())
+        MakeBun();
+    else
+        bun_->setText(ShownBun(bun));
+}
+
+void QuickInputDialog::Load_Data(std::int32_t report)
+{
+    QuickWaitCursor wait;
+    status(QStringLiteral("読み込んでいます..."));
+    try {
+        InitFormControls(this, 1);
+        if (report != 0 && hdb_)
+            LoadAnswers(*hdb_, report, node_);
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+    status(QString());
+}
+
+void QuickInputDialog::Save_Data()
+{
+    if (report_ == 0 || node_ == 0 || !hdb_)
+        return;
+    QuickWaitCursor wait;
+    status(QStringLiteral("保存しています..."));
+    try {
+        SaveAnswers(*hdb_, report_, node_);
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+    status(QString());
+}
+
+void QuickInputDialog::LoadAnswers(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    kani_.Load(db, report, node);
+    for (const Field& f : fields_) {
+        if (f.column.isEmpty() || !f.control)
+            continue;
+        if (f.number)
+            static_cast<ctl::ImNumber*>(f.control.data())->setValue(kani_.Number(f.column));
+        else
+            f.control->setText(kani_.Text(f.column));
+    }
+}
+
+void QuickInputDialog::SaveAnswers(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    for (const Field& f : fields_) {
+        if (f.column.isEmpty() || !f.control)
+            continue;
+        if (f.number)
+            kani_.SetNumber(f.column, static_cast<ctl::ImNumber*>(f.control.data())->value());
+        else
+            kani_.SetText(f.column, f.control->text());
+    }
+    kani_.Save(db, report, node);
+}
+
+void QuickInputDialog::MakeBun()
+{
+    bun_->setText(ComposeBun());
+}
+
+void QuickInputDialog::fieldChanged()
+{
+    MakeBun();
+}
+
+void QuickInputDialog::codeEntered(const Field& field)
+{
+    auto* n = static_cast<ctl::ImNumber*>(field.control.data());
+    pick_->Close();
+    if (!n || field.nameIndex < 0)
+        return;
+    try {
+        const auto code = static_cast<std::int32_t>(std::nearbyint(CnvNumVal(vb::Variant(n->text()))));
+        QString name;
+        if (mdb_ && mdb_->isOpen())
+            name = GetMstName(*mdb_, field.table, code, 0, QStringLiteral("F_COL2"));
+        if (ctl::ImText* t = Text(field.nameIndex))
+            t->setText(name);
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+}
+
+void QuickInputDialog::ShowEditMenu(const QPoint& globalPos)
+{
+    if (!lists_)
+        return;
+    const std::int32_t kind = ListKind();
+    QWidget* active = ctl::controlOf(QApplication::focusWidget());
+    MenuAction(QStringLiteral("マスタ表示(&M)"))->setEnabled(kind > 0);
+    MenuAction(QStringLiteral("マスタへ逆登録"))->setEnabled(kind > 0 && !qobject_cast<ctl::ImNumber*>(active));
+    MenuAction(QStringLiteral("貼り付け(&V)"))->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    menu_->popup(globalPos);
+}
+
+void QuickInputDialog::ShowMasterPick()
+{
+    const std::int32_t kind = ListKind();
+    const Field* f = fieldOf(pick_->CurrentField());
+    if (kind <= 0 || !f || !f->control)
+        return;
+    QPointer<ctl::ImEdit> field = f->control;
+    const bool number = f->number;
+    QString chosen;
+    if (IsFormClassRegistered(QStringLiteral("frmMst"))) {
+        QWidget* editor = NewFormByName(QStringLiteral("frmMst"));
+        QVariant result;
+        if (editor)
+            CallFormMethod(editor, "ShowForm", {MstFolder(), catalogue_[static_cast<size_t>(kind)].Title, true, 0},
+                           &result);
+        ReleaseForm(editor);
+        chosen = result.toString();
+    }
+    if (!field)
+        return;
+    if (chosen.isEmpty()) {
+        SafeSetFocus(field);
+        return;
+    }
+    if (number) {
+        field->setText(QString::number(GetCodeFromText(chosen)));
+        if (const Field* again = fieldOf(field))
+            codeEntered(*again);
+        return;
+    }
+    if (catalogue_[static_cast<size_t>(kind)].KindFlag == -1)
+        field->setSelText(chosen);
+    else
+        field->setText(chosen);
+    focus_.NextControls(field, false);
+}
+
+void QuickInputDialog::AddToMaster()
+{
+    const std::int32_t kind = ListKind();
+    const Field* f = fieldOf(pick_->CurrentField());
+    if (kind <= 0 || !f || f->number || !f->control)
+        return;
+    QWidget* field = f->control;
+    try {
+        if (mdb_ && mdb_->isOpen())
+            AddMstItem(*mdb_, f->table, 0, f->control->text());
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+    pick_->Close();
+    pick_->FieldFocused(field);
+}
+
+void QuickInputDialog::pressOk()
+{
+    result_ = bun_->text();
+    accept();
+}
+
+void QuickInputDialog::pressCancel()
+{
+    result_.clear();
+    cancelled_ = true;
+    QDialog::reject();
+}
+
+void QuickInputDialog::reject()
+{
+    // The close box (and Escape): the answers are kept, nothing goes back.
+    result_.clear();
+    QDialog::reject();
+}
+
+void QuickInputDialog::done(int r)
+{
+    if (!saved_) {
+        saved_ = true;
+        pick_->Close();
+        if (!cancelled_)
+            Save_Data();
+        ime_.ReleaseContext();
+        focus_.ClearControl();
+        closeDatabases();
+    }
+    QDialog::done(r);
+}
+
+void QuickInputDialog::closeDatabases()
+{
+    if (pick_)
+        pick_->SetDatabase(nullptr);
+    if (hdb_)
+        CloseDB(*hdb_);
+    if (mdb_)
+        CloseDB(*mdb_);
+}
+
+void QuickInputDialog::status(const QString& text)
+{
+    // The main window shows it when it is loaded and offers the operation.
+    if (QWidget* main = FindLoadedForm(QStringLiteral("frmMain")))
+        CallFormMethod(main, "Put_StatusBar", {QStringLiteral("Status"), text});
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "common/widgets/ClsFocus.h"
+#include "common/widgets/ClsIME.h"
+#include "document/MstCatalogue.h"
+#include "screens/general/QuickInputKani.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class PickListOwner;
+class QAction;
+class QGridLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+namespace ctl {
+class ImEdit;
+class ImNumber;
+class ImText;
+}  // namespace ctl
+namespace dao {
+class Database;
+}
+
+// The frame of every quick-input dialog ("簡易入力"): a heading, the fields a
+// dialog declares, the sentence composed from them, the pick list of the field
+// with the focus, the edit menu, and "評価書へ代入" / "ｷｬﾝｾﾙ". A dialog
+// declares its fields (index, T_KANI column, master table, for a code field its
+// paired name field) and composes its sentence; the frame opens the report and
+// master databases, loads the answers, saves them when the window closes
+// (unless cancelled) and returns the sentence. Dialogs that keep their answers
+// elsewhere override LoadAnswers and SaveAnswers and can do without the list
+// and the menu.
+class QuickInputDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~QuickInputDialog() override;
+
+    // Opens modally for the property (report, node) of the report in the
+    // folder, with `bun` the caller's current text; the sentence taken with
+    // "評価書へ代入", else "".
+    Q_INVOKABLE QString ShowForm(const QString& folder, int report, int node, const QString& bun);
+
+    // The opening without the modal loop (ShowForm's steps before exec), for
+    // callers that show the window themselves.
+    void Open(const QString& folder, std::int32_t report, std::int32_t node, const QString& bun);
+    // Reads the answers into the fields (report 0 reads nothing).
+    void Load_Data(std::int32_t report);
+    // Writes the answers (nothing when a code is 0) and stamps the report.
+    void Save_Data();
+    // Composes the sentence box from the fields.
+    void MakeBun();
+
+    QString Result() const { return result_; }
+    ctl::ImText* SentenceBox() const { return bun_; }
+    ctl::ImText* Text(int index) const;
+    ctl::ImNumber* Number(int index) const;
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QMenu* EditMenu() const { return menu_; }
+    PickListOwner* PickList() const { return pick_; }
+    // The master catalogue index of the current field's list; 0 for none.
+    std::int32_t ListKind() const;
+    // The edit menu's actions by their place ("マスタ表示(&M)" ...), for the
+    // menu's states.
+    QAction* MenuAction(const QString& text) const;
+    // Sets the menu's states for the focused field and pops it up at the point.
+    void ShowEditMenu(const QPoint& globalPos);
+    // "マスタ表示(&M)": the master editor picking on the current field's kind.
+    void ShowMasterPick();
+    // "マスタへ逆登録": the current text field's word into its master, list shown again.
+    void AddToMaster();
+
+protected:
+    // `formName` names the window and its T_KANI columns; `title` is the heading.
+    QuickInputDialog(const QString& formName, const QString& title, QWidget* parent = nullptr);
+
+    // The dialog's fields go here, laid out by the dialog.
+    QWidget* FieldArea() const { return area_; }
+    // A text field ImText1(index): its T_KANI column, master table ("" none),
+    // limit in bytes (0 none, -1 the column's length). Fields are in Enter
+    // order as declared.
+    ctl::ImText* AddText(int index, const QString& column, const QString& table, int maxBytes = -1);
+    // A number field ImNumber1(index) with its column, display format and range.
+    ctl::ImNumber* AddNumber(int index, const QString& column, const QString& format, double min, double max);
+    // Makes a number field a code field of the coded master, its name shown in
+    // the text field nameIndex.
+    void SetCodeField(int index, const QString& table, int nameIndex);
+    // Without pick list and edit menu (dialogs keeping their own rows).
+    void SetWithoutLists() { lists_ = false; }
+
+    // The sentence the fields give, punctuation already applied.
+    virtual QString ComposeBun() = 0;
+    // Before loading (the panels of a dialog).
+    virtual void BeforeLoad() {}
+    // Reading and writing the answers; by default the declared fields' T_KANI
+    // columns. Failures raise.
+    virtual void LoadAnswers(dao::Database& db, std::int32_t report, std::int32_t node);
+    virtual void SaveAnswers(dao::Database& db, std::int32_t report, std::int32_t node);
+    // What ShowForm puts into the sentence box for a non-empty caller text.
+    virtual QString ShownBun(const QString& bun) { return bun; }
+
+    void done(int r) override;
+    void reject() override;
+
+    dao::Database* ReportDb() const { return hdb_.get(); }
+    dao::Database* MasterDb() const { return mdb_.get(); }
+    std::int32_t Report() const { return report_; }
+    std::int32_t Node() const { return node_; }
+
+private:
+    struct Field {
+        int index = 0;
+        QPointer<ctl::ImEdit> control;
+        QString column;
+        QString table;
+        bool number = false;
+        int nameIndex = -1;  // a code field's name field
+    };
+    const Field* fieldOf(const QWidget* control) const;
+    void fieldChanged();
+    void codeEntered(const Field& field);
+    void pressOk();
+    void pressCancel();
+    void closeDatabases();
+    void status(const QString& text);
+
+    QString formName_;
+    QuickInputKani kani_;
+    std::vector<Field> fields_;
+    QWidget* area_ = nullptr;
+    QLabel* heading_ = nullptr;
+    ctl::ImText* bun_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QMenu* menu_ = nullptr;
+    PickListOwner* pick_ = nullptr;
+    clsFocus focus_;
+    ClsIME ime_;
+    std::unique_ptr<dao::Database> hdb_;
+    std::unique_ptr<dao::Database> mdb_;
+    std::vector<MstKind> catalogue_;
+    std::int32_t count_ = 0;
+    QString folder_;
+    std::int32_t report_ = 0;
+    std::int32_t node_ = 0;
+    QString result_;
+    bool cancelled_ = false;
+    bool lists_ = true;
+    bool saved_ = false;
+    int nextTab_ = 0;
+};
