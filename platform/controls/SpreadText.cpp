@@ -1,6 +1,7 @@
 #include "platform/controls/SpreadText.h"
 
 #include "platform/controls/SpreadCellFormat.h"
+#include "platform/vb/SpreadNumber.h"
 #include "platform/vb/VbDate.h"
 
 #include <QDate>
@@ -39,48 +40,6 @@ bool isIgnoredInNumber(QChar c)
     const ushort u = c.unicode();
     return u == ' ' || u == '\t' || u == 0x3000 || u == ',' || u == '\\' || u == 0x00A5 || u == 0xFFE5
         || u == '$';
-}
-
-double roundHalfAway(double v, int decimals)
-{
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 10)
-        decimals = 10;
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = v * scale;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.0e15)
-        return v;  // beyond the precision a double can round at
-    return std::round(scaled) / scale;
-}
-
-QString plainNumber(double v, int decimals)
-{
-    if (decimals < 0)
-        decimals = 0;
-    QString s = QString::number(v, 'f', decimals);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
-QString groupDigits(const QString& digits, QChar sep)
-{
-    QString out;
-    const int n = digits.size();
-    out.reserve(n + n / 3);
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += sep;
-        out += digits[i];
-    }
-    return out;
 }
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -354,30 +313,8 @@ QString displayNumber(const SpreadCellFormat& f, double v)
 {
     if (f.cellType != TypeFloat)
         return numberData(f, v);
-    const int decimals = qBound(0, f.floatDecimalPlaces, 10);
-    const double r = roundHalfAway(v, decimals);
-    QString s = QString::number(std::fabs(r), 'f', decimals);
-    QString intPart = s, frac;
-    const int dot = s.indexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        intPart = s.left(dot);
-        frac = s.mid(dot + 1);
-    }
-    if (f.floatSeparator)
-        intPart = groupDigits(intPart, f.floatSepChar);
-    QString out;
-    bool allZero = true;
-    for (QChar c : s)
-        allZero = allZero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
-    const bool negative = r < 0 && !allZero;
-    if (negative)
-        out += QLatin1Char('-');
-    if (f.floatMoney)
-        out += f.floatCurrencyChar;
-    out += intPart;
-    if (decimals > 0)
-        out += f.floatDecimalChar + frac;
-    return out;
+    return shownNumber(v, f.floatDecimalPlaces, f.floatSeparator ? f.floatSepChar : QChar(),
+                       f.floatDecimalChar, f.floatMoney ? f.floatCurrencyChar : QString());
 }
 
 }  // namespace spread

@@ -1,0 +1,657 @@
+#include "screens/building/core/BuildingEngine.h"
+
+#include "common/Rounding.h"
+#include "document/KyoyuFactor.h"
+#include "document/WarekiDates.h"
+#include "document/clsOption.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A step that cannot run: skipped like a run-time error.
+struct GenkaStepFailed {};
+
+template <class F>
+void genkaStep(F&& f)
+{
+    try {
+        f();
+    } catch (const GenkaStepFailed&) {
+    } catch (const vb::VbError&) {
+    }
+}
+
+double finiteOrFail(double v)
+{
+    if (!std::isfinite(v))
+        throw GenkaStepFailed{};
+    return v;
+}
+
+// HasuShori of a copy (it writes its arguments back).
+double genkaRound(double v, std::int32_t method, std::int16_t position)
+{
+    finiteOrFail(v);
+    return finiteOrFail(HasuShori(v, method, position));
+}
+
+double roundByItem(const clsOption& o, const QString& item, double v)
+{
+    return genkaRound(v, o.Round(item, v), o.RoundKeta(item, v));
+}
+
+double roundAtItemPosition(const clsOption& o, const QString& item, double v)
+{
+    return genkaRound(v, 0, o.RoundKeta(item, v));
+}
+
+const QString kItemKeika = QStringLiteral("経過年数");
+const QString kItemTaiyo = QStringLiteral("耐用年数");
+const QString kItemKeinen = QStringLiteral("経年減価");
+const QString kItemTeiritu = QStringLiteral("定率現価");
+const QString kItemGenka = QStringLiteral("建物現価率");
+const QString kItemKyoyoGenka = QStringLiteral("供用現価率");
+const QString kItemKyoyoKakaku = QStringLiteral("供用物件の価格");
+const QString kItemKyoyoSijo = QStringLiteral("供用市場性修正率");
+const QString kItemKakaku = QStringLiteral("建物の価格");
+const QString kItemShare = QStringLiteral("共有持分割合");
+const QString kItemSijo = QStringLiteral("市場性修正率");
+
+}  // namespace
+
+RatioStep TeigakuRatio(const clsOption& option, const QString& item, double zankaPercent, double keinenTotal,
+                       double kanGenkaPercent)
+{
+    RatioStep s;
+    const double r = zankaPercent / 100;
+    const double k = 1 - kanGenkaPercent / 100;
+    s.ratio = finiteOrFail((r + (1 - r) * keinenTotal) * k);
+    s.text = QStringLiteral("(") + vb::CStr(r) + QStringLiteral(" + (1 - ") + vb::CStr(r) + QStringLiteral(") * ") +
+             vb::CStr(keinenTotal) + QStringLiteral(") * ") + vb::CStr(k);
+    s.rounded = roundByItem(option, item, s.ratio);
+    s.sign = s.rounded == s.ratio ? QStringLiteral("＝") : QStringLiteral("≒");
+    return s;
+}
+
+RatioStep TeirituRatio(const clsOption& option, const QString& item, double teirituTotal, double hoseiPercent)
+{
+    RatioStep s;
+    const double h = 1 - hoseiPercent / 100;
+    if (h == 0) {
+        s.ratio = teirituTotal;
+        s.text = vb::CStr(teirituTotal);
+    } else {
+        s.ratio = finiteOrFail(teirituTotal * h);
+        s.text = vb::CStr(teirituTotal) + QStringLiteral(" * ") + vb::CStr(h);
+    }
+    s.rounded = roundByItem(option, item, s.ratio);
+    s.sign = s.rounded == s.ratio ? QStringLiteral("＝") : QStringLiteral("≒");
+    return s;
+}
+
+BuildingEngine::BuildingEngine(Kind kind, const clsOption& option)
+    : kind_(kind), option_(&option), grid_(kind == Kind::Kyoyo)
+{
+    warekiToDate = [](const QString&, std::int32_t, std::int32_t, std::int32_t) { return QString(); };
+    reset();
+}
+
+void BuildingEngine::reset()
+{
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        fields_[i].clear();
+    fields_[30].setValue(0);  // 附属建物加算額: nothing else writes it
+    fields_.resetSlots();
+    grid_.reset();
+}
+
+QString BuildingEngine::rowLabel(int row, int n) const
+{
+    if (row == 1)
+        return n < 2 ? QString() : QStringLiteral("新築時部分");
+    return QStringLiteral("増築部分") + QString::number(row - 1);
+}
+
+QStringList BuildingEngine::SetKentikuRowTitles() const
+{
+    QStringList titles;
+    for (int r = 1; r <= grid_.rowCount(); ++r) {
+        if (kind_ == Kind::Kyoyo)
+            titles << (r == 1 ? QStringLiteral("製造") : r == 2 ? QStringLiteral("設置") : QString());
+        else
+            titles << (r == 1 ? QStringLiteral("新築") : QStringLiteral("増築") + QString::number(r - 1));
+    }
+    return titles;
+}
+
+void BuildingEngine::onKentikuCellChanged(int column, int row)
+{
+    if (kind_ != Kind::Kyoyo && row == grid_.rowCount()) {
+        grid_.setRowCount(grid_.rowCount() + 1);
+        // The row titles follow the row count (SetKentikuRowTitles).
+    }
+    if (column != KentikuGrid::Sentaku)
+        CalcGenkaRow(row);
+    SetKentikuSpreadLayout();
+}
+
+void BuildingEngine::recalcAllRows()
+{
+    const int n = grid_.filledRows();
+    for (int r = 1; r <= n; ++r)
+        CalcGenkaRow(r);
+    if (n == 0)
+        CalcTateKakaku();
+}
+
+void BuildingEngine::calcRowDates(int r)
+{
+    using G = KentikuGrid;
+    const std::int16_t mode = option_->Waseki(kItemKeika);
+    if (mode == 1)
+        return;
+    QString v = warekiToDate(valuationEra, vb::CLng(fields_[2].number()), vb::CLng(fields_[3].number()),
+                             vb::CLng(fields_[17].number()));
+    const std::int32_t day = vb::CLng(grid_.numberOrZero(G::Hi, r));
+    QString b = warekiToDate(grid_.data(G::Nengo, r), vb::CLng(grid_.numberOrZero(G::Nen, r)),
+                             vb::CLng(grid_.numberOrZero(G::Tuki, r)), day == 0 ? 1 : day);
+    if (v.isEmpty() || b.isEmpty())
+        return;
+    if (mode == 2) {
+        v = RoundDateToMonth(v, 0);
+        b = RoundDateToMonth(b, 0);
+    }
+    const std::int32_t m = DiffMonths(b, v);
+    double y = 0;
+    if (mode == 3) {
+        y = m / 12 + (m % 12 >= 7 ? 1 : 0);
+    } else if (mode == 4) {
+        const QDate from = QDate::fromString(b, QStringLiteral("yyyy/MM/dd")).addMonths(m);
+        const QDate to = QDate::fromString(v, QStringLiteral("yyyy/MM/dd"));
+        const double days = static_cast<double>(from.daysTo(to));
+        y = m / 12 + ((m % 12) + days / 100 > 6 ? 1 : 0);
+    } else {
+        y = m / 12.0;
+    }
+    if (!grid_.setNumber(G::Keika, r, roundByItem(*option_, kItemKeika, y)))
+        throw GenkaStepFailed{};
+}
+
+void BuildingEngine::CalcGenkaRow(int r)
+{
+    using G = KentikuGrid;
+    if (r < 1 || r > grid_.rowCount())
+        return;
+    const bool building = kind_ != Kind::Kyoyo;
+    auto cell = [&](int c) {
+        double v = 0;
+        if (!grid_.number(c, r, &v))
+            throw GenkaStepFailed{};
+        return v;
+    };
+    auto put = [&](int c, int row, double v) {
+        if (!grid_.setNumber(c, row, v))
+            throw GenkaStepFailed{};
+    };
+    const int n = grid_.filledRows();
+    if (building) {
+        genkaStep([&] {
+            double share = 100;
+            if (n >= 2) {
+                for (int i = 2; i <= n; ++i) {
+                    double v = 0;
+                    if (!grid_.number(G::TateWari, i, &v))
+                        throw GenkaStepFailed{};
+                    share -= v;
+                }
+            }
+            put(G::TateWari, 1, share);
+        });
+        if (r != 1)
+            CalcGenkaRow(1);
+    }
+    genkaStep([&] { calcRowDates(r); });
+    genkaStep([&] {
+        if (cell(G::HonWari) == 0 && cell(G::SetuWari) == 0)
+            put(G::HonWari, r, 100);
+    });
+    genkaStep([&] { put(G::SetuWari, r, 100 - cell(G::HonWari)); });
+    if (option_->Settei(kItemTaiyo) == 1) {
+        genkaStep([&] { put(G::HonZen, r, std::max(cell(G::Keika) + cell(G::HonZanzon), 0.0)); });
+        genkaStep([&] { put(G::SetuZen, r, std::max(cell(G::Keika) + cell(G::SetuZanzon), 0.0)); });
+    } else {
+        genkaStep([&] { put(G::HonZanzon, r, std::max(cell(G::HonZen) - cell(G::Keika), 0.0)); });
+        genkaStep([&] { put(G::SetuZanzon, r, std::max(cell(G::SetuZen) - cell(G::Keika), 0.0)); });
+    }
+    // Each statement runs on its own; a part that fails keeps 0.
+    double d = 0, e = 0, f = 0, g = 0;
+    genkaStep([&] {
+        d = cell(G::HonZen) == 0 ? 0 : finiteOrFail(cell(G::HonWari) * (cell(G::HonZanzon) / cell(G::HonZen)) / 100);
+    });
+    genkaStep([&] {
+        e = cell(G::SetuZen) == 0 ? 0
+                                   : finiteOrFail(cell(G::SetuWari) * (cell(G::SetuZanzon) / cell(G::SetuZen)) / 100);
+    });
+    genkaStep([&] {
+        const double part = building ? (d + e) * cell(G::TateWari) / 100 : d + e;
+        put(G::KeikaRitu, r, roundAtItemPosition(*option_, kItemKeinen, part));
+    });
+    const double zanka = fields_[20].number() / 100;
+    auto floorPower = [&](double years, double life) {
+        // A negative 残価率 to a fractional power gives no number: the step fails.
+        return std::max(finiteOrFail(std::pow(zanka, years / life)), zanka);
+    };
+    genkaStep([&] {
+        f = cell(G::HonZen) == 0 ? 0 : finiteOrFail(cell(G::HonWari) * floorPower(cell(G::Keika), cell(G::HonZen)) / 100);
+    });
+    genkaStep([&] {
+        g = cell(G::SetuZen) == 0 ? 0
+                                   : finiteOrFail(cell(G::SetuWari) * floorPower(cell(G::Keika), cell(G::SetuZen)) / 100);
+    });
+    if (building) {
+        genkaStep([&] {
+            if (cell(G::TateWari) == 0 && n == 1)
+                put(G::TateWari, 1, 100);
+        });
+    }
+    genkaStep([&] {
+        const double part = building ? (f + g) * cell(G::TateWari) / 100 : f + g;
+        put(G::Teiritu, r, roundAtItemPosition(*option_, kItemTeiritu, part));
+    });
+    CalcTateKakaku();
+}
+
+double BuildingEngine::sumColumn(int column, QString* text) const
+{
+    double sum = 0;
+    text->clear();
+    const int n = grid_.filledRows();
+    for (int r = 1; r <= n; ++r) {
+        double v = 0;
+        if (!grid_.number(column, r, &v))
+            continue;
+        sum += v;
+        *text += QStringLiteral(" + ") + vb::CStr(v);
+    }
+    return sum;
+}
+
+void BuildingEngine::setStates()
+{
+    const bool teigaku = method == Teigaku, teiritu = method == Teiritu, sonota = method == Sonota;
+    bunButtonEnabled = kind_ == Kind::Kyoyo || !sonota;
+    for (int i : {22, 21, 19})
+        fields_[i].enabled = teigaku;
+    for (int i : {23, 13, 24, 5})
+        fields_[i].enabled = teiritu;
+    hoseiNaiyoEnabled = teiritu;
+    fields_[33].enabled = sonota;
+    fields_[33].border = sonota ? 1 : 0;
+    if (kind_ == Kind::Kyoyo) {
+        const bool direct = method == Direct;
+        fields_[28].enabled = !direct;
+        fields_[14].enabled = !direct;
+        if (direct) {
+            fields_[7].showTyped();
+        } else {
+            fields_[7].showComputed();
+        }
+        const std::int32_t sijo = option_->Settei(kItemKyoyoSijo);
+        fields_[6].enabled = !direct && (sijo == 1 || sijo == 2);
+        kobetuButtonEnabled = fields_[6].enabled;
+    }
+}
+
+void BuildingEngine::CalcTateKakaku()
+{
+    genkaStep([&] { setStates(); });
+    switch (kind_) {
+    case Kind::Building:
+        calcTateBuilding();
+        break;
+    case Kind::Annex:
+        calcTateAnnex();
+        break;
+    case Kind::Kyoyo:
+        calcTateKyoyo();
+        break;
+    }
+}
+
+namespace {
+
+void putField(BuildingField& field, double v, const QString& tag)
+{
+    if (!field.setValue(v))
+        throw GenkaStepFailed{};
+    field.tag = tag;
+}
+
+}  // namespace
+
+void BuildingEngine::calcTateBuilding()
+{
+    BuildingFields& F = fields_;
+    const QString item = kItemGenka;
+    genkaStep([&] {
+        QString t;
+        const double s = sumColumn(KentikuGrid::KeikaRitu, &t);
+        putField(F[19], s, t);
+    });
+    genkaStep([&] {
+        QString t;
+        const double s = sumColumn(KentikuGrid::Teiritu, &t);
+        putField(F[24], s, t);
+    });
+    genkaStep([&] {
+        const RatioStep s = TeigakuRatio(*option_, item, F[20].number(), F[19].number(), F[21].number());
+        F.slot(22) = s.sign;
+        putField(F[22], s.rounded, s.text);
+    });
+    genkaStep([&] { putField(F[5], F[24].number(), F[5].tag); });
+    genkaStep([&] {
+        const RatioStep s = TeirituRatio(*option_, item, F[24].number(), F[13].number());
+        F.slot(23) = s.sign;
+        putField(F[23], s.rounded, s.text);
+    });
+    genkaStep([&] {
+        const int from = method == Teiritu ? 23 : method == Teigaku ? 22 : 33;
+        putField(F[14], F[from].number(), F[from].tag);
+    });
+    genkaStep([&] {
+        if (fuzokuRows.empty()) {
+            F[8].showTyped();
+            return;
+        }
+        F[8].showSummed();
+        double sum = 0;
+        QString t;
+        for (const FuzokuRow& a : fuzokuRows) {
+            sum += a.kakaku;
+            t += QStringLiteral(" + ") + vb::CStr(a.kakaku);
+        }
+        putField(F[8], sum, t);
+    });
+    genkaStep([&] {
+        double p = F[28].number();
+        QString t = F[28].text();
+        const double a = F[4].number();
+        if (a != 0) {
+            p *= a;
+            t += QStringLiteral(" * ") + vb::CStr(a) + QStringLiteral(" ");
+        }
+        if (option_->Settei(kItemShare) == 1 && F[31].number() != 0) {
+            const double s = F[27].number() / F[31].number();
+            if (s != 0) {
+                p *= s;
+                t += KyoyuFactorText(F[27].number(), F[31].number());
+            }
+        }
+        const double ratio = F[14].number();
+        p *= ratio;
+        t += QStringLiteral(" * ") + vb::CStr(ratio) + QStringLiteral(" ");
+        if (F[6].enabled && F[6].number() != 0) {
+            p *= F[6].number();
+            t += QStringLiteral(" * ") + vb::CStr(F[6].number());
+        }
+        if (option_->Settei(kItemKakaku) == 0) {
+            F[7].showTyped();
+            return;
+        }
+        F[7].showComputed();
+        putField(F[7], roundByItem(*option_, kItemKakaku, finiteOrFail(p)), t);
+    });
+    genkaStep([&] {
+        F[15].empty = F[7].empty;
+        F[15].value = F[7].value;
+        F[15].tag = F[7].tag;
+    });
+    genkaStep([&] {
+        putField(F[9], F[7].number() + F[8].number() + F[30].number(),
+                 F[7].text() + QStringLiteral(" + ") + F[8].text() + QStringLiteral(" + ") + F[30].text());
+    });
+    genkaStep([&] {
+        double sum = 0;
+        QString t;
+        for (double v : sikitiPrices) {
+            sum += v;
+            t += QStringLiteral(" + ") + vb::CStr(v);
+        }
+        putField(F[10], sum, t);
+    });
+    genkaStep([&] { putField(F[12], F[10].number(), F[12].tag); });
+    genkaStep([&] { putField(F[11], F[9].number(), F[11].tag); });
+    genkaStep([&] { putField(F[16], genkaRound(F[11].number() + F[12].number(), 0, 0), F[16].tag); });
+}
+
+void BuildingEngine::calcTateAnnex()
+{
+    BuildingFields& F = fields_;
+    const QString item = kItemGenka;
+    genkaStep([&] {
+        QString t;
+        putField(F[19], sumColumn(KentikuGrid::KeikaRitu, &t), t);
+    });
+    genkaStep([&] {
+        QString t;
+        putField(F[24], sumColumn(KentikuGrid::Teiritu, &t), t);
+    });
+    genkaStep([&] {
+        const RatioStep s = TeigakuRatio(*option_, item, F[20].number(), F[19].number(), F[21].number());
+        F.slot(22) = s.sign;
+        putField(F[22], s.rounded, s.text);
+    });
+    genkaStep([&] {
+        putField(F[5], F[24].number(), vb::CStr(F[20].number() / 100) + QStringLiteral(" ^ ") + F[24].text());
+    });
+    genkaStep([&] {
+        const RatioStep s = TeirituRatio(*option_, item, F[24].number(), F[13].number());
+        F.slot(23) = s.sign;
+        putField(F[23], s.rounded, s.text);
+    });
+    genkaStep([&] {
+        const int from = method == Teiritu ? 23 : method == Teigaku ? 22 : 33;
+        putField(F[14], F[from].number(), F[from].tag);
+    });
+    genkaStep([&] {
+        double p = F[28].number();
+        QString t = F[28].text();
+        const double a = F[4].number();
+        if (a != 0) {
+            p *= a;
+            t += QStringLiteral(" * ") + vb::CStr(a) + QStringLiteral(" ");
+        }
+        if (F[27].enabled && F[31].number() != 0) {
+            const double s = F[27].number() / F[31].number();
+            if (s != 0) {
+                p *= s;
+                t += KyoyuFactorText(F[27].number(), F[31].number());
+            }
+        }
+        const double ratio = F[14].number();
+        p *= ratio;
+        t += QStringLiteral(" * ") + vb::CStr(ratio) + QStringLiteral(" ");
+        if (F[6].enabled && F[6].number() != 0) {
+            p *= F[6].number();
+            t += QStringLiteral(" * ") + vb::CStr(F[6].number());
+        }
+        if (option_->Settei(kItemKakaku) == 0) {
+            F[7].showTyped();
+            return;
+        }
+        F[7].showComputed();
+        putField(F[7], roundByItem(*option_, kItemKakaku, finiteOrFail(p)), t);
+    });
+}
+
+void BuildingEngine::calcTateKyoyo()
+{
+    BuildingFields& F = fields_;
+    const int row = kyoyoRow();
+    auto cellField = [&](int column, BuildingField& field) {
+        double v = 0;
+        if (!grid_.number(column, row, &v)) {
+            field.tag.clear();
+            throw GenkaStepFailed{};
+        }
+        putField(field, v, QStringLiteral(" + ") + vb::CStr(v));
+    };
+    genkaStep([&] { cellField(KentikuGrid::KeikaRitu, F[19]); });
+    genkaStep([&] { cellField(KentikuGrid::Teiritu, F[24]); });
+    genkaStep([&] {
+        const RatioStep s = TeigakuRatio(*option_, kItemKyoyoGenka, F[20].number(), F[19].number(), F[21].number());
+        F.slot(22) = s.sign;
+        putField(F[22], s.rounded, s.text);
+    });
+    genkaStep([&] {
+        putField(F[5], F[24].number(), vb::CStr(F[20].number() / 100) + QStringLiteral(" ^ ") + F[24].text());
+    });
+    genkaStep([&] {
+        const RatioStep s = TeirituRatio(*option_, kItemKyoyoGenka, F[24].number(), F[13].number());
+        F.slot(23) = s.sign;
+        putField(F[23], s.rounded, s.text);
+    });
+    genkaStep([&] {
+        if (method == Direct) {
+            putField(F[14], 0, QString());
+            return;
+        }
+        const int from = method == Teiritu ? 23 : method == Teigaku ? 22 : 33;
+        putField(F[14], F[from].number(), F[from].tag);
+    });
+    genkaStep([&] {
+        const double ratio = F[14].number();
+        double p = F[28].number() * ratio;
+        QString t = F[28].text() + QStringLiteral(" * ") + vb::CStr(ratio) + QStringLiteral(" ");
+        if (F[6].enabled && F[6].number() != 0) {
+            p *= F[6].number();
+            t += QStringLiteral(" * ") + vb::CStr(F[6].number());
+        }
+        p = roundByItem(*option_, kItemKyoyoKakaku, finiteOrFail(p));
+        if (method != Direct)
+            putField(F[7], p, t);
+    });
+}
+
+BuildingEngine::Layout BuildingEngine::SetKentikuSpreadLayout()
+{
+    using G = KentikuGrid;
+    Layout l;
+    const int n = grid_.filledRows();
+    int textOnly = 0;
+    bool setubi = false;
+    for (int r = 1; r <= n; ++r) {
+        if (grid_.data(G::Fumei, r) == QLatin1String("4"))
+            ++textOnly;
+        if (grid_.numberOrZero(G::SetuWari, r) != 0)
+            setubi = true;
+    }
+    const bool kyoyo = kind_ == Kind::Kyoyo;
+    const int lastHidden = G::SetuZen;  // the shared-use grid's 3..13
+    if (textOnly == n) {
+        l.textOnly = true;
+        for (int c = G::DateType; c <= lastHidden; ++c)
+            grid_.setHidden(c, true);
+        l.rowHeight = 19.09;
+        l.tuikiWidth = 44.13;
+        method = Sonota;
+        l.teigakuAllowed = l.teirituAllowed = l.directAllowed = false;
+    } else {
+        for (int c = G::DateType; c <= lastHidden; ++c)
+            grid_.setHidden(c, false);
+        if (kyoyo) {
+            grid_.setHidden(G::Hi, true);
+            grid_.setHidden(G::HonWari, true);
+            grid_.setHidden(G::TateWari, true);
+            genkaStep([&] { grid_.setNumber(G::TateWari, 1, 0); });
+            grid_.setHidden(G::SetuWari, !setubi);
+            grid_.setHidden(G::SetuZen, !setubi);
+            grid_.setHidden(G::SetuZanzon, !setubi);
+        } else {
+            if (n == 1) {
+                genkaStep([&] { grid_.setNumber(G::TateWari, 1, 0); });
+                grid_.setHidden(G::TateWari, true);
+            } else {
+                grid_.setHidden(G::TateWari, false);
+            }
+            grid_.setHidden(G::SetuWari, !setubi);
+            grid_.setHidden(G::SetuZen, !setubi);
+            grid_.setHidden(G::SetuZanzon, !setubi);
+        }
+    }
+    if (!kyoyo)
+        l.directAllowed = false;
+    for (int c = 1; c <= G::kColumns; ++c) {
+        if (!grid_.hidden(c))
+            continue;
+        const int own = kyoyo ? G::sharedColumn(c) : c;
+        if (own > 0)
+            l.hiddenColumns.push_back(own);
+    }
+    return l;
+}
+
+void BuildingEngine::SetOptionFormats()
+{
+    const clsOption& o = *option_;
+    BuildingFields& F = fields_;
+    const bool kyoyo = kind_ == Kind::Kyoyo;
+    auto fieldFormat = [&](int index, const QString& item) {
+        F[index].format = o.FormatString(item);
+        F[index].minValue = o.MinValue(item);
+        F[index].maxValue = o.MaxValue(item);
+    };
+    auto columnFormat = [&](int column, const QString& item) {
+        KentikuGrid::ColumnFormat& f = grid_.format(column);
+        f.decimals = o.Keta(item);
+        f.minValue = o.MinValue(item);
+        f.maxValue = o.MaxValue(item);
+    };
+    if (kind_ == Kind::Building)
+        priceCaption = shutaruWord + QStringLiteral("の価格");
+
+    const QString sijoItem = kyoyo ? kItemKyoyoSijo : kItemSijo;
+    fieldFormat(6, sijoItem);
+    const std::int32_t sijo = o.Settei(sijoItem);
+    F[6].enabled = sijo == 1 || sijo == 2;
+    kobetuButtonEnabled = F[6].enabled;
+
+    if (!kyoyo) {
+        const bool off = kind_ == Kind::Annex ? IsAnnexShareOff(shosikiType) : IsBuildingShareOff(shosikiType);
+        const bool share = !off && o.Settei(kItemShare) == 1;
+        F[27].enabled = share;
+        F[31].enabled = share;
+        if (kind_ == Kind::Building) {
+            fuzokuShareShown = share;
+            fuzokuRatioFormat = {static_cast<int>(o.Keta(kItemGenka)), o.MinValue(kItemGenka), o.MaxValue(kItemGenka)};
+            fuzokuSijoFormat = {static_cast<int>(o.Keta(kItemSijo)), o.MinValue(kItemSijo), o.MaxValue(kItemSijo)};
+        }
+    }
+    for (int i : {22, 23, 33, 14})
+        fieldFormat(i, kyoyo ? kItemKyoyoGenka : kItemGenka);
+    fieldFormat(19, kItemKeinen);
+    fieldFormat(24, kItemTeiritu);
+    fieldFormat(21, QStringLiteral("観察現価"));
+    fieldFormat(20, QStringLiteral("残価率"));
+
+    using G = KentikuGrid;
+    columnFormat(G::Keika, kItemKeika);
+    for (int c : {G::HonZanzon, G::SetuZanzon, G::HonZen, G::SetuZen})
+        columnFormat(c, kItemTaiyo);
+    columnFormat(G::KeikaRitu, kItemKeinen);
+    columnFormat(G::Teiritu, kItemTeiritu);
+    const bool remainingTyped = o.Settei(kItemTaiyo) == 1;
+    for (int c : {G::HonZanzon, G::SetuZanzon}) {
+        grid_.format(c).locked = !remainingTyped;
+        grid_.format(c).foreColor = remainingTyped ? BuildingField::kBlack : BuildingField::kRed;
+    }
+    for (int c : {G::HonZen, G::SetuZen}) {
+        grid_.format(c).locked = remainingTyped;
+        grid_.format(c).foreColor = remainingTyped ? BuildingField::kRed : BuildingField::kBlack;
+    }
+}
