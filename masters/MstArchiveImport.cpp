@@ -11,7 +11,7 @@
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
-#include "platform/lha/LhaArchive.h"
+#include "platform/lha/LhaReader.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/VbError.h"
@@ -144,7 +144,7 @@ MstArchiveImport::Status MstArchiveImport::readWith(dao::Database& db, const QSt
     const QString copy = work + kArchiveName;
     if (!MakeFolders(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
         !QFile::copy(archive, copy) ||
-        lha::LhaArchive(copy).extractAll(work) != lha::ExtractStatus::Ok) {
+        !lha::extractAll(copy, work, lha::PathRule::BareNames).done()) {
         ui::msgBox(kExtractFailed, ui::MsgIcon::Critical);
         return Status::ExtractFailed;
     }

@@ -16,7 +16,7 @@
 #include "platform/notice/MsgRecorder.h"
 #include "platform/text/Cp932.h"
 #include "support/FileContents.h"
-#include "support/LhaWriter.h"
+#include "support/LhaCraft.h"
 #include "masters/MstImportFixture.h"
 #include "support/TempDir.h"
 
@@ -116,7 +116,7 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
     const QString escaped = app.file("ESCAPED.TXT");
     struct Case {
         const char* why;
-        std::vector<lha_writer::Member> members;  // empty: no archive at all
+        std::vector<lha_craft::Member> members;  // empty: no archive at all
         QString message;
         MstArchiveImport::Status status;
     };
@@ -146,7 +146,7 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
         const QString folder = disk.file("data13");
         QDir().mkpath(folder);
         if (!c.members.empty())
-            ASSERT_TRUE(lha_writer::writeStoredArchive(folder + "/SIKUCHOU.LZH", c.members));
+            ASSERT_TRUE(lha_craft::writeStoredArchive(folder + "/SIKUCHOU.LZH", c.members));
         boxes.clear();
         boxes.answer(ui::MsgResult::Ok);
         Rows kept{{"kept"}};
@@ -177,13 +177,13 @@ TEST_F(MstImportTest, BulkRunStoresEachPrefectureAndSkipsAMissingCategory)
     // Prefecture 1 stored at level 0, 13 the compressed fixture in an upper-case
     // folder, 14 present on the medium but missing from the categories.
     QDir().mkpath(medium.file("data01"));
-    ASSERT_TRUE(lha_writer::writeStoredArchive(
+    ASSERT_TRUE(lha_craft::writeStoredArchive(
         medium.file("data01/SIKUCHOU.LZH"),
         {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("1,1101,x,y,札幌市,中央区,札幌B,札幌A\r\n")), 0, {}}}));
     QDir().mkpath(medium.file("Data13"));
     ASSERT_TRUE(QFile::copy(fixtureArchive(), medium.file("Data13/SIKUCHOU.LZH")));
     QDir().mkpath(medium.file("data14"));
-    ASSERT_TRUE(lha_writer::writeStoredArchive(
+    ASSERT_TRUE(lha_craft::writeStoredArchive(
         medium.file("data14/SIKUCHOU.LZH"),
         {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("14,14101,x,y,横浜市,,横浜B,横浜A\r\n")), 2, {}}}));
     db.execute("DELETE FROM T_KEN WHERE F_COL1 = '14'");
@@ -222,7 +222,7 @@ TEST_F(MstImportTest, BulkRunCancelledBetweenPrefecturesKeepsWhatWasStored)
     for (int p : {1, 2}) {
         const QString folder = medium.file(QString("data%1").arg(p, 2, 10, QChar('0')));
         QDir().mkpath(folder);
-        ASSERT_TRUE(lha_writer::writeStoredArchive(
+        ASSERT_TRUE(lha_craft::writeStoredArchive(
             folder + "/SIKUCHOU.LZH",
             {{"SIKUCHOU.TXT", cp932::encode(QString::number(p) + "," + QString::number(p * 1000 + 1) + ",x,y,a,,b,c\r\n"), 0, {}}}));
     }

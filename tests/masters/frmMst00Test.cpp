@@ -12,7 +12,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Variant.h"
-#include "support/LhaWriter.h"
+#include "support/LhaCraft.h"
 
 #include <QFile>
 #include <QLabel>
@@ -76,7 +76,7 @@ TEST_F(frmMst00Test, SingleImportFillsTheGridAndAFailureLeavesIt)
 
     // A stored archive whose member names a drive: refused, grid as it was.
     QDir().mkpath(medium.file("data13"));
-    ASSERT_TRUE(lha_writer::writeStoredArchive(medium.file("data13/SIKUCHOU.LZH"),
+    ASSERT_TRUE(lha_craft::writeStoredArchive(medium.file("data13/SIKUCHOU.LZH"),
                                                {{"C:SIKUCHOU.TXT", "13,13101,x,y,a,,b,c\r\n", 0, {}}}));
     w.folderEdit()->setText(medium.file("data13"));
     boxes.clear();
@@ -106,7 +106,7 @@ TEST_F(frmMst00Test, BulkRunLeavesTheOwnerOnTheLastPrefectureWithItsStoredRows)
     for (int p : {13, 47}) {
         const QString folder = medium.file(QString("data%1").arg(p));
         QDir().mkpath(folder);
-        ASSERT_TRUE(lha_writer::writeStoredArchive(
+        ASSERT_TRUE(lha_craft::writeStoredArchive(
             folder + "/SIKUCHOU.LZH",
             {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("%1,%2,x,y,町%1,,B%1,A%1\r\n").arg(p).arg(p * 1000 + 201)), 1, {}}}));
     }

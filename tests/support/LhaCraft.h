@@ -1,6 +1,6 @@
 #pragma once
 
-// Writes stored (-lh0-) LHA archives for tests and benchmarks: members with
+// Crafts stored (-lh0-) LHA archives byte by byte for tests and benchmarks: members with
 // level 0, 1 or 2 headers, header checksum and CRC-16 as the format wants
 // them, names taken as bytes (so a test can give any name, "..", a drive or
 // an absolute one).
@@ -11,13 +11,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace lha_writer {
+namespace lha_craft {
 
 struct Member {
     QByteArray name;       // level 0 and 1: the whole stored name ("a\\b.txt" allowed); level 2: the file name
     QByteArray data;
     int level = 0;
     QByteArray directory;  // level 1 and 2: the folder extension header, "/" between parts
+    QByteArray method = "-lh0-";  // the data is stored whatever it says ("-lhd-" for a folder or link)
+    unsigned unixMode = 0;        // level 2: a Unix mode extension header when not 0
 };
 
 inline std::uint16_t crc16(const QByteArray& bytes, std::uint16_t crc = 0)
@@ -75,7 +77,7 @@ inline QByteArray member(const Member& m)
         }
         h += '\0';  // header size
         h += '\0';  // checksum
-        h += "-lh0-";
+        h += m.method;
         put32(h, quint32(m.data.size() + ext.size()));
         put32(h, quint32(m.data.size()));
         putDosTime(h);
@@ -98,7 +100,7 @@ inline QByteArray member(const Member& m)
     // Level 2: the whole header's size first, extension headers for the
     // header CRC, the name and the folder.
     h += QByteArray(2, '\0');
-    h += "-lh0-";
+    h += m.method;
     put32(h, quint32(m.data.size()));
     put32(h, quint32(m.data.size()));
     put32(h, 1585742400u);  // 2020-04-01 12:00 UTC
@@ -112,6 +114,11 @@ inline QByteArray member(const Member& m)
     parts.push_back(QByteArray(1, '\x01') + m.name);
     if (!m.directory.isEmpty())
         parts.push_back(QByteArray(1, '\x02') + directoryField(m.directory));
+    if (m.unixMode != 0) {
+        QByteArray mode(1, '\x50');
+        put16(mode, m.unixMode);
+        parts.push_back(mode);
+    }
     int crcAt = -1;
     for (const QByteArray& p : parts) {
         put16(h, unsigned(p.size() + 2));
@@ -144,4 +151,4 @@ inline bool writeStoredArchive(const QString& path, const std::vector<Member>& m
     return f.open(QIODevice::WriteOnly) && f.write(storedArchive(members)) >= 0 && f.flush();
 }
 
-}  // namespace lha_writer
+}  // namespace lha_craft

@@ -1,0 +1,222 @@
+#include "platform/lha/LhaReader.h"
+
+#include "platform/lha/Crc16.h"
+#include "platform/lha/EntryName.h"
+#include "platform/lha/LhaHeader.h"
+#include "platform/vb/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <lha_decoder.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+namespace lha {
+
+namespace {
+
+// The archive's bytes, mapped while it is read.
+class MappedArchive {
+public:
+    explicit MappedArchive(const QString& path) : file_(path)
+    {
+        if (!file_.open(QIODevice::ReadOnly))
+            return;
+        open_ = true;
+        size_ = file_.size();
+        if (size_ > 0)
+            data_ = reinterpret_cast<const char*>(file_.map(0, size_));
+    }
+    bool isOpen() const { return open_ && (size_ == 0 || data_); }
+    const char* data() const { return data_; }
+    qint64 size() const { return size_; }
+
+private:
+    QFile file_;
+    bool open_ = false;
+    const char* data_ = nullptr;
+    qint64 size_ = 0;
+};
+
+struct PackedInput {
+    const char* data;
+    qint64 left;
+};
+
+size_t readPacked(void* buf, size_t len, void* user)
+{
+    auto* in = static_cast<PackedInput*>(user);
+    const size_t n = size_t(std::min<qint64>(qint64(len), in->left));
+    std::memcpy(buf, in->data, n);
+    in->data += n;
+    in->left -= qint64(n);
+    return n;
+}
+
+Status readerFailure(StatusCode code, const QString& entry, const QString& reason)
+{
+    return Status{code, entry, reason};
+}
+
+// Where a member goes below the target, or why it may not.
+QString placeOf(const ArchiveEntry& e, PathRule rule, QString* why)
+{
+    *why = EntryName::refusal(e.name);
+    if (!why->isEmpty())
+        return {};
+    return rule == PathRule::BareNames ? EntryName::bareName(e.name) : EntryName::relativePath(e.name);
+}
+
+}  // namespace
+
+LhaReader::LhaReader(const QString& path) : path_(path) {}
+
+std::vector<ArchiveEntry> LhaReader::entries() const
+{
+    MappedArchive a(path_);
+    if (!a.isOpen())
+        throw vb::VbError(53, vb::errorDescription(53) + QStringLiteral(" ") + path_);
+    std::vector<LhaHeader> headers;
+    QString entry;
+    QString reason;
+    LhaHeader::scan(a.data(), a.size(), headers, &entry, &reason);
+    std::vector<ArchiveEntry> out;
+    out.reserve(headers.size());
+    for (const LhaHeader& h : headers)
+        out.push_back(h.entry);
+    return out;
+}
+
+Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* written, const Options& options) const
+{
+    if (written)
+        written->clear();
+    MappedArchive a(path_);
+    if (!a.isOpen())
+        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("cannot open ") + path_);
+    std::vector<LhaHeader> headers;
+    QString entry;
+    QString reason;
+    if (!LhaHeader::scan(a.data(), a.size(), headers, &entry, &reason))
+        return readerFailure(StatusCode::Damaged, entry, reason);
+
+    // Every name is checked before anything is written.
+    std::vector<QString> places(headers.size());
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    qint64 total = 0;
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const ArchiveEntry& e = headers[i].entry;
+        if (e.kind == ArchiveEntry::Kind::Symlink || e.kind == ArchiveEntry::Kind::Device)
+            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("link or device entry"));
+        if (e.kind == ArchiveEntry::Kind::Directory)
+            continue;
+        QString why;
+        places[i] = placeOf(e, rule, &why);
+        if (!why.isEmpty())
+            return readerFailure(StatusCode::Refused, e.name, why);
+        const QString landed = QDir::cleanPath(root + QLatin1Char('/') + places[i]);
+        if (!landed.startsWith(root + QLatin1Char('/')))
+            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("lands outside the target"));
+        total += e.length;
+    }
+    if (!QFileInfo(folder).isDir())
+        return readerFailure(StatusCode::WriteFailed, QString(), QStringLiteral("no folder ") + folder);
+
+    // Staged beside the target, so the moves into it are renames on one disk.
+    const QFileInfo targetInfo(root);
+    QTemporaryDir staging(targetInfo.dir().filePath(QStringLiteral(".") + targetInfo.fileName() +
+                                                    QStringLiteral("-lha-XXXXXX")));
+    if (!staging.isValid())
+        return readerFailure(StatusCode::WriteFailed, QString(), staging.errorString());
+
+    qint64 done = 0;
+    if (options.progress)
+        options.progress(0, total);
+    std::vector<QString> order;  // places in the order first seen; a later member replaces the file
+    std::map<QString, bool> seen;
+    std::array<uint8_t, 64 * 1024> buffer{};
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const LhaHeader& h = headers[i];
+        if (!h.entry.isFile())
+            continue;
+        if (options.cancelled())
+            return readerFailure(StatusCode::Cancelled, h.entry.name, QString());
+        const QString staged = staging.filePath(places[i]);
+        if (!QDir().mkpath(QFileInfo(staged).path()))
+            return readerFailure(StatusCode::WriteFailed, h.entry.name, QStringLiteral("cannot make its folder"));
+        QFile out(staged);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
+
+        QByteArray method = h.entry.method.toLatin1();
+        LHADecoderType* type = lha_decoder_for_name(method.data());
+        PackedInput in{a.data() + h.dataOffset, h.dataSize};
+        LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
+        if (!decoder)
+            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("cannot decode ") + h.entry.method);
+        std::uint16_t crc = 0;
+        qint64 length = 0;
+        bool writeOk = true;
+        for (;;) {
+            const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
+            if (n == 0)
+                break;
+            crc = crc16(buffer.data(), qint64(n), crc);
+            length += qint64(n);
+            if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(n)) != qint64(n)) {
+                writeOk = false;
+                break;
+            }
+            if (options.progress)
+                options.progress(done + length, total);
+        }
+        lha_decoder_free(decoder);
+        if (!writeOk || !out.flush())
+            return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
+        out.close();
+        if (length != h.entry.length)
+            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("decodes to the wrong size"));
+        if (crc != h.entry.crc)
+            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("CRC mismatch"));
+        done += length;
+        if (!seen[places[i]]) {
+            seen[places[i]] = true;
+            order.push_back(places[i]);
+        }
+    }
+    if (options.cancelled())
+        return readerFailure(StatusCode::Cancelled, QString(), QString());
+
+    // Every member is whole: move them in.
+    for (const QString& place : order) {
+        const QString to = QDir(root).filePath(place);
+        if (QFileInfo(to).isDir())
+            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("a folder of that name is in the way"));
+    }
+    for (const QString& place : order) {
+        const QString to = QDir(root).filePath(place);
+        if (!QDir().mkpath(QFileInfo(to).path()))
+            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("cannot make its folder"));
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(staging.filePath(place)).toStdString(),
+                                QFile::encodeName(to).toStdString(), ec);
+        if (ec)
+            return readerFailure(StatusCode::WriteFailed, place, QString::fromStdString(ec.message()));
+        if (written)
+            written->push_back(place);
+    }
+    return {};
+}
+
+Status extractAll(const QString& archivePath, const QString& target, PathRule rule, const Options& options)
+{
+    return LhaReader(archivePath).extractAll(target, rule, nullptr, options);
+}
+
+}  // namespace lha

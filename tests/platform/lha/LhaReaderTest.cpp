@@ -1,0 +1,290 @@
+// Listing and extracting LHA archives: the header levels, fixtures made with
+// the lha tool (jlha) for -lh5-, -lh6- and -lh7- at every header level,
+// refused names, damaged archives, and the header parser on mangled bytes.
+#include "platform/lha/LhaHeader.h"
+#include "platform/lha/LhaReader.h"
+#include "platform/lha/EntryName.h"
+#include "platform/vb/VbError.h"
+
+#include "support/LhaCraft.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lhaReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void lhaWriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+}
+
+QStringList lhaFolderFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Everything below the folder (files and folders), relative, sorted.
+QStringList lhaTree(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+QString lhaData(const char* name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromUtf8(name));
+}
+
+lha::StatusCode extractCode(const QString& archive, const QString& folder, QStringList* written = nullptr,
+                            lha::PathRule rule = lha::PathRule::BareNames)
+{
+    return lha::LhaReader(archive).extractAll(folder, rule, written).code;
+}
+
+}  // namespace
+
+TEST(LhaReader, ListsAndExtractsStoredMembersOfEveryHeaderLevelByBareName)
+{
+    TempDir dir;
+    const QString path = dir.file("a.lzh");
+    ASSERT_TRUE(lha_craft::writeStoredArchive(
+        path, {{"ONE.TXT", "first\r\n", 0, {}},
+               {"sub\\TWO.TXT", "second", 0, {}},
+               {"THREE.TXT", QByteArray(300, 'x'), 1, "deep/er"},
+               {"FOUR.TXT", "", 2, "x/y"},
+               {"\x8e\x73.TXT", "\x93\x8c\x8b\x9e", 2, {}}}));  // 市.TXT, 東京
+
+    const std::vector<lha::ArchiveEntry> list = lha::LhaReader(path).entries();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0].name, "ONE.TXT");
+    EXPECT_EQ(list[0].method, "-lh0-");
+    EXPECT_EQ(list[0].length, 7);
+    EXPECT_EQ(list[0].time, QDateTime(QDate(2020, 4, 1), QTime(12, 0)));
+    EXPECT_EQ(list[3].time, QDateTime(QDate(2020, 4, 1), QTime(12, 0), Qt::UTC));
+    EXPECT_EQ(list[2].level, 1);
+    EXPECT_EQ(lha::EntryName::bareName(list[1].name), "TWO.TXT");
+    EXPECT_EQ(list[2].name, "deep/er/THREE.TXT");
+    EXPECT_EQ(list[3].name, "x/y/FOUR.TXT");
+    EXPECT_EQ(list[4].name, QString::fromUtf8("市.TXT"));
+
+    TempDir out;
+    QStringList written;
+    ASSERT_EQ(extractCode(path, out.path(), &written), lha::StatusCode::Done);
+    EXPECT_EQ(written, (QStringList{"ONE.TXT", "TWO.TXT", "THREE.TXT", "FOUR.TXT", QString::fromUtf8("市.TXT")}));
+    EXPECT_EQ(lhaFolderFiles(out.path()).size(), 5);  // no folders made, no temporary files left
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0);
+    EXPECT_EQ(lhaReadAll(out.file("ONE.TXT")), "first\r\n");
+    EXPECT_EQ(lhaReadAll(out.file("TWO.TXT")), "second");
+    EXPECT_EQ(lhaReadAll(out.file("THREE.TXT")), QByteArray(300, 'x'));
+    EXPECT_TRUE(QFileInfo::exists(out.file("FOUR.TXT")));
+    EXPECT_EQ(lhaReadAll(out.file(QString::fromUtf8("市.TXT"))), "\x93\x8c\x8b\x9e");
+    EXPECT_EQ(lhaTree(QFileInfo(out.path()).path()).filter("-lha-").size(), 0);  // staging folder gone
+}
+
+TEST(LhaReader, RelativePathsKeepFoldersBelowTheTargetAndALaterMemberWins)
+{
+    TempDir dir;
+    const QString path = dir.file("set.lzh");
+    ASSERT_TRUE(lha_craft::writeStoredArchive(
+        path, {{"TOP.MDB", "top", 2, {}},
+               {"sub\\A.TXT", "level0", 0, {}},
+               {"B.TXT", "level1", 1, "sub/deeper"},
+               {"C", "", 2, "emptydir", "-lhd-"},
+               {"A.TXT", "again", 2, "sub"}}));
+    TempDir out;
+    QStringList written;
+    ASSERT_EQ(extractCode(path, out.path(), &written, lha::PathRule::RelativePaths), lha::StatusCode::Done);
+    EXPECT_EQ(written, (QStringList{"TOP.MDB", "sub/A.TXT", "sub/deeper/B.TXT"}));
+    EXPECT_EQ(lhaTree(out.path()), (QStringList{"TOP.MDB", "sub", "sub/A.TXT", "sub/deeper", "sub/deeper/B.TXT"}));
+    EXPECT_EQ(lhaReadAll(out.file("sub/A.TXT")), "again");
+
+    TempDir flat;
+    ASSERT_EQ(extractCode(path, flat.path(), &written), lha::StatusCode::Done);
+    EXPECT_EQ(lhaTree(flat.path()), (QStringList{"A.TXT", "B.TXT", "TOP.MDB"}));
+    EXPECT_EQ(lhaReadAll(flat.file("A.TXT")), "again");
+}
+
+TEST(LhaReader, ExtractsTheCompressedFixture)
+{
+    const QString fixture = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../masters/data/sikuchou13.lzh");
+    const std::vector<lha::ArchiveEntry> list = lha::LhaReader(fixture).entries();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].name, "SIKUCHOU.TXT");
+    EXPECT_EQ(list[0].method, "-lh5-");
+    TempDir out;
+    ASSERT_EQ(extractCode(fixture, out.path()), lha::StatusCode::Done);
+    const QByteArray text = lhaReadAll(out.file("SIKUCHOU.TXT"));
+    EXPECT_EQ(text.size(), list[0].length);
+    EXPECT_TRUE(text.startsWith("\"13\",\"13101\""));
+}
+
+TEST(LhaReader, JlhaArchivesOfEveryMethodAndLevelExtractIdentically)
+{
+    const QByteArray report = lhaReadAll(lhaData("REPORT.TXT"));
+    ASSERT_GT(report.size(), 4000);
+    for (int method : {5, 6, 7}) {
+        for (int level : {0, 1, 2}) {
+            const QString name = QString("fix_lh%1_h%2.lzh").arg(method).arg(level);
+            SCOPED_TRACE(name.toStdString());
+            const std::vector<lha::ArchiveEntry> list = lha::LhaReader(lhaData(name.toUtf8().constData())).entries();
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_EQ(list[0].name, "REPORT.TXT");
+            EXPECT_EQ(list[0].method, QString("-lh%1-").arg(method));
+            EXPECT_EQ(list[0].level, level);
+            EXPECT_EQ(list[0].length, report.size());
+            EXPECT_LT(list[0].packed, report.size() / 2);
+            TempDir out;
+            ASSERT_EQ(extractCode(lhaData(name.toUtf8().constData()), out.path()), lha::StatusCode::Done);
+            EXPECT_EQ(lhaReadAll(out.file("REPORT.TXT")), report);
+        }
+    }
+    const QString jp = lhaData("fix_jp_h1.lzh");
+    const std::vector<lha::ArchiveEntry> list = lha::LhaReader(jp).entries();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].name, QString::fromUtf8("数値.TXT"));
+    TempDir out;
+    ASSERT_EQ(extractCode(jp, out.path()), lha::StatusCode::Done);
+    EXPECT_EQ(lhaReadAll(out.file(QString::fromUtf8("数値.TXT"))), lhaReadAll(lhaData("jp_name.txt")));
+}
+
+TEST(LhaReader, RefusesUnsafeNamesBeforeWritingAnything)
+{
+    struct Case {
+        lha_craft::Member bad;
+        const char* why;
+        lha::PathRule rule = lha::PathRule::BareNames;
+    };
+    const Case cases[] = {
+        {{"/tmp/EVIL.TXT", "x", 0, {}}, "absolute"},
+        {{"\\EVIL.TXT", "x", 0, {}}, "absolute, backslash"},
+        {{"C:EVIL.TXT", "x", 0, {}}, "drive letter"},
+        {{"C:\\EVIL.TXT", "x", 2, {}}, "drive letter, level 2"},
+        {{"c:\\w\\EVIL.TXT", "x", 1, {}}, "drive letter and folder"},
+        {{"..\\EVIL.TXT", "x", 0, {}}, "climbs, backslash"},
+        {{"../x", "x", 2, {}}, "climbs, slash"},
+        {{"a/../../EVIL.TXT", "x", 1, {}}, "climbs inside"},
+        {{"a/../../EVIL.TXT", "x", 1, {}}, "climbs inside, relative rule", lha::PathRule::RelativePaths},
+        {{"EVIL.TXT", "x", 2, "../up"}, "climbs in the folder header"},
+        {{"..", "x", 0, {}}, "the name itself"},
+        {{".", "x", 0, {}}, "a dot"},
+        {{"", "x", 2, {}}, "empty"},
+        {{"EVIL\x01.TXT", "x", 0, {}}, "control character"},
+        {{"link", "", 2, {}, "-lh0-", 0120777}, "symlink by its mode"},
+        {{"link|/etc/passwd", "", 0, {}, "-lhd-"}, "symlink as a folder entry"},
+        {{"dev", "", 2, {}, "-lh0-", 0020666}, "device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        const QString path = dir.file("bad.lzh");
+        ASSERT_TRUE(lha_craft::writeStoredArchive(path, {{"GOOD.TXT", "new", 0, {}}, c.bad}));
+        TempDir out;
+        lhaWriteFile(out.file("GOOD.TXT"), "old");
+        const lha::Status s = lha::LhaReader(path).extractAll(out.path(), c.rule);
+        EXPECT_EQ(s.code, lha::StatusCode::Refused);
+        EXPECT_FALSE(s.reason.isEmpty());
+        EXPECT_EQ(lhaTree(out.path()), QStringList{"GOOD.TXT"});
+        EXPECT_EQ(lhaReadAll(out.file("GOOD.TXT")), "old");
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/EVIL.TXT"));
+    }
+    EXPECT_TRUE(lha::EntryName::refusal("a/b/SIKUCHOU.TXT").isEmpty());
+    EXPECT_TRUE(lha::EntryName::refusal("..x/a..b").isEmpty());  // dots inside a part are fine
+}
+
+TEST(LhaReader, DamagedOrMissingArchivesFailNamingTheMemberAndLeaveTheTargetAlone)
+{
+    TempDir dir;
+    const QByteArray good = lha_craft::storedArchive({{"OK.TXT", "fine", 0, {}}, {"BAD.TXT", "payload", 0, {}}});
+    QByteArray flipped = good;
+    flipped[flipped.size() - 3] = 'X';  // inside the second member's data: its CRC no longer matches
+    QByteArray crcField = good;
+    const int secondHeader = int(good.indexOf("-lh0-", 10)) - 2;
+    crcField[secondHeader + 22 + 7] ^= 0x01;  // the second member's stored CRC (level 0, name of 7 bytes)
+    unsigned sum = 0;                          // header checksum kept right
+    for (int i = 2; i < 2 + static_cast<unsigned char>(crcField[secondHeader]); ++i)
+        sum += static_cast<unsigned char>(crcField[secondHeader + i]);
+    crcField[secondHeader + 1] = char(sum & 0xFF);
+    struct Case {
+        const char* why;
+        QByteArray bytes;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"data changed", flipped, "BAD.TXT"},
+        {"stored CRC flipped", crcField, "BAD.TXT"},
+        {"truncated in the data", good.left(good.size() - 4), "BAD.TXT"},
+        {"truncated in a header", good.left(secondHeader + 12), ""},
+        {"header checksum wrong", [&] { QByteArray b = good; b[1] = char(b[1] + 1); return b; }(), ""},
+        {"not an archive", "13,13101,no archive\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        lhaWriteFile(dir.file("bad.lzh"), c.bytes);
+        TempDir out;
+        lhaWriteFile(out.file("OK.TXT"), "old");
+        const lha::Status s = lha::LhaReader(dir.file("bad.lzh")).extractAll(out.path(), lha::PathRule::BareNames);
+        EXPECT_EQ(s.code, lha::StatusCode::Damaged);
+        EXPECT_EQ(s.entry, QString::fromLatin1(c.entry));
+        EXPECT_FALSE(s.reason.isEmpty());
+        EXPECT_EQ(lhaTree(out.path()), QStringList{"OK.TXT"});  // all or nothing
+        EXPECT_EQ(lhaReadAll(out.file("OK.TXT")), "old");
+    }
+
+    TempDir out;
+    EXPECT_THROW(lha::LhaReader(dir.file("none.lzh")).entries(), vb::VbError);
+    EXPECT_EQ(extractCode(dir.file("none.lzh"), out.path()), lha::StatusCode::Damaged);
+    lhaWriteFile(dir.file("good.lzh"), good);
+    EXPECT_EQ(extractCode(dir.file("good.lzh"), dir.file("no/such/folder")), lha::StatusCode::WriteFailed);
+    lhaWriteFile(dir.file("empty.lzh"), QByteArray(1, '\0'));
+    EXPECT_EQ(extractCode(dir.file("empty.lzh"), out.path()), lha::StatusCode::Done);
+    EXPECT_TRUE(lhaTree(out.path()).isEmpty());
+}
+
+TEST(LhaReader, HeaderParserSurvivesMangledBytes)
+{
+    // Real headers of every level, then random bytes changed and the end cut
+    // anywhere: the parser must answer without reading outside the bytes.
+    QByteArray seed = lha_craft::storedArchive({{"A.TXT", "abc", 0, {}},
+                                                {"B.TXT", "defg", 1, "dir/sub"},
+                                                {"\x8e\x73.TXT", "h", 2, "x"}});
+    seed += lhaReadAll(lhaData("fix_lh7_h1.lzh"));
+    QRandomGenerator rng(47);
+    int members = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes = seed;
+        const int changes = 1 + int(rng.bounded(4));
+        for (int k = 0; k < changes; ++k)
+            bytes[int(rng.bounded(bytes.size()))] = char(rng.bounded(256));
+        bytes.truncate(int(rng.bounded(bytes.size() + 1)));
+        // A copy of exactly that size, so a read past the end is a read outside the buffer.
+        std::vector<char> exact(bytes.begin(), bytes.end());
+        std::vector<lha::LhaHeader> headers;
+        QString entry;
+        QString reason;
+        if (lha::LhaHeader::scan(exact.data(), qint64(exact.size()), headers, &entry, &reason)) {
+            for (const lha::LhaHeader& h : headers)
+                ASSERT_LE(h.dataOffset + h.dataSize, qint64(exact.size()));
+        } else {
+            ASSERT_FALSE(reason.isEmpty());
+        }
+        members += int(headers.size());
+    }
+    EXPECT_GT(members, 0);
+}

@@ -1,0 +1,239 @@
+// Writing LHA archives: round trips through our reader, what other readers
+// (lhasa, bsdtar) say of our archives, refused names, cancel and progress.
+#include "platform/lha/LhaReader.h"
+#include "platform/lha/LhaWriter.h"
+
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray writerReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writerWriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+}
+
+QByteArray randomBytes(qint64 size, quint32 seed)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    QRandomGenerator rng(seed);
+    for (qint64 i = 0; i < size; ++i)
+        b[i] = char(rng.bounded(256));
+    return b;
+}
+
+// Text-like bytes: words of a small vocabulary, so matches of every length and distance occur.
+QByteArray textBytes(qint64 size, quint32 seed)
+{
+    static const char* words[] = {"土地", "建物", "評価額", "0.85", "1,234,000", "\r\n", "QsQuelbo", "T_TOTI", "  "};
+    QRandomGenerator rng(seed);
+    QByteArray b;
+    while (b.size() < size)
+        b += QByteArray(words[rng.bounded(9)]) + char('a' + rng.bounded(26));
+    b.truncate(size);
+    return b;
+}
+
+struct WriterCase {
+    const char* name;  // UTF-8, "/" between folders
+    QByteArray data;
+    const char* method;
+};
+
+}  // namespace
+
+TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
+{
+    const WriterCase cases[] = {
+        {"EMPTY.TXT", {}, "-lh0-"},
+        {"ONE.TXT", "x", "-lh0-"},
+        {"評価書.MDB", textBytes(20000, 1), "-lh5-"},
+        {"sub/フォルダ/NAME.TXT", textBytes(3000, 2), "-lh5-"},
+        {"W8191", textBytes(8191, 3), "-lh5-"},
+        {"W8192", textBytes(8192, 4), "-lh5-"},
+        {"W8193", textBytes(8193, 5), "-lh5-"},
+        {"ZEROS", QByteArray(300000, '\0'), "-lh5-"},  // long matches, one-symbol tables
+        {"BLOCKS", textBytes(700000, 6), "-lh5-"},     // several Huffman blocks
+        {"RUN256", QByteArray(256, 'a') + QByteArray(257, 'b') + QByteArray(8192 * 3 + 1, 'c'), "-lh5-"},
+        {"RANDOM.JPG", randomBytes(3 * 1024 * 1024 + 17, 7), "-lh0-"},
+    };
+    TempDir src;
+    std::vector<lha::ArchiveFile> files;
+    for (const WriterCase& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        writerWriteFile(src.file("in/" + name), c.data);
+        files.push_back({src.file("in/" + name), name});
+    }
+    const QString archive = src.file("out.lzh");
+    qint64 lastDone = -1;
+    qint64 lastTotal = 0;
+    bool monotonic = true;
+    lha::Options options;
+    options.progress = [&](qint64 done, qint64 total) {
+        monotonic = monotonic && done >= lastDone && done <= total;
+        lastDone = done;
+        lastTotal = total;
+    };
+    const lha::Status s = lha::archiveFiles(files, archive, options);
+    ASSERT_TRUE(s.done()) << s.reason.toStdString();
+    qint64 total = 0;
+    for (const WriterCase& c : cases)
+        total += c.data.size();
+    EXPECT_TRUE(monotonic);
+    EXPECT_EQ(lastDone, total);
+    EXPECT_EQ(lastTotal, total);
+
+    const std::vector<lha::ArchiveEntry> list = lha::LhaReader(archive).entries();
+    ASSERT_EQ(list.size(), std::size(cases));
+    for (size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(list[i].name, QString::fromUtf8(cases[i].name));
+        EXPECT_EQ(list[i].method, cases[i].method);
+        EXPECT_EQ(list[i].level, 2);
+        EXPECT_EQ(list[i].time.toSecsSinceEpoch(), QFileInfo(files[i].source).lastModified().toSecsSinceEpoch());
+    }
+    EXPECT_LT(list[2].packed, list[2].length / 2);
+
+    TempDir out;
+    ASSERT_TRUE(lha::extractAll(archive, out.path(), lha::PathRule::RelativePaths).done());
+    for (const WriterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(writerReadAll(out.file(name)), c.data);
+        EXPECT_EQ(writerReadAll(src.file("in/" + name)), c.data);  // sources untouched
+    }
+}
+
+TEST(LhaWriter, OtherReadersAcceptOurArchives)
+{
+    TempDir src;
+    writerWriteFile(src.file("REPORT.MDB"), textBytes(150000, 11));
+    writerWriteFile(src.file("PIC.JPG"), randomBytes(50000, 12));
+    writerWriteFile(src.file("EMPTY"), {});
+    writerWriteFile(src.file("名前.TXT"), textBytes(5000, 13));
+    const QString archive = src.file("peer.lzh");
+    ASSERT_TRUE(lha::archiveFiles({{src.file("REPORT.MDB"), "REPORT.MDB"},
+                                   {src.file("PIC.JPG"), "sub/PIC.JPG"},
+                                   {src.file("EMPTY"), "EMPTY"},
+                                   {src.file("名前.TXT"), QString::fromUtf8("名前.TXT")}},
+                                  archive)
+                    .done());
+    struct Peer {
+        const char* program;
+        QStringList args;
+    };
+    // bsdtar takes names in the locale's code page unless told (jlha's archives too).
+    const Peer peers[] = {{"lhasa", {"-t", archive}},
+                          {"bsdtar", {"--options", "hdrcharset=CP932", "-tf", archive}},
+                          {"bsdtar", {"--options", "hdrcharset=CP932", "-xOf", archive}}};
+    int ran = 0;
+    for (const Peer& p : peers) {
+        SCOPED_TRACE(p.program);
+        const QString exe = QStandardPaths::findExecutable(p.program);
+        if (exe.isEmpty()) {
+            std::printf("%s is not installed: not checked\n", p.program);
+            continue;
+        }
+        QProcess proc;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");
+        proc.setProcessEnvironment(env);
+        proc.start(exe, p.args);
+        ASSERT_TRUE(proc.waitForFinished(60000));
+        EXPECT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+        if (p.args.contains("-xOf"))
+            EXPECT_EQ(proc.readAllStandardOutput().size(), 150000 + 50000 + 5000);
+        ++ran;
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "neither lhasa nor bsdtar is installed";
+}
+
+TEST(LhaWriter, RefusedNamesAndFailuresLeaveNoArchive)
+{
+    TempDir dir;
+    writerWriteFile(dir.file("a.txt"), "a");
+    struct Case {
+        const char* name;
+        const char* source;
+        lha::StatusCode code;
+    };
+    const Case cases[] = {
+        {"../x", "a.txt", lha::StatusCode::Refused},
+        {"/abs", "a.txt", lha::StatusCode::Refused},
+        {"C:\\x", "a.txt", lha::StatusCode::Refused},
+        {"a/../../x", "a.txt", lha::StatusCode::Refused},
+        {"", "a.txt", lha::StatusCode::Refused},
+        {"tab\there", "a.txt", lha::StatusCode::Refused},
+        {"emoji😀.txt", "a.txt", lha::StatusCode::Refused},  // not in code page 932: never stored as "?"
+        {"MISSING.TXT", "missing.txt", lha::StatusCode::ReadFailed},
+    };
+    writerWriteFile(dir.file("old.lzh"), "previous archive");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const lha::Status s = lha::archiveFiles(
+            {{dir.file("a.txt"), "GOOD.TXT"}, {dir.file(c.source), QString::fromUtf8(c.name)}}, dir.file("new.lzh"));
+        EXPECT_EQ(s.code, c.code);
+        EXPECT_EQ(s.entry, QString::fromUtf8(c.name));
+        EXPECT_FALSE(QFileInfo::exists(dir.file("new.lzh")));
+        EXPECT_EQ(lha::archiveFiles({{dir.file(c.source), QString::fromUtf8(c.name)}}, dir.file("old.lzh")).code,
+                  c.code);
+        EXPECT_EQ(writerReadAll(dir.file("old.lzh")), "previous archive");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary files left
+}
+
+TEST(LhaWriter, ASecondEntryOfTheSameNameReplacesTheFirst)
+{
+    TempDir dir;
+    writerWriteFile(dir.file("one"), "first");
+    writerWriteFile(dir.file("two"), "second");
+    writerWriteFile(dir.file("three"), "third");
+    const QString archive = dir.file("dup.lzh");
+    ASSERT_TRUE(lha::archiveFiles({{dir.file("one"), "A.TXT"}, {dir.file("three"), "B.TXT"}, {dir.file("two"), "A.TXT"}},
+                                  archive)
+                    .done());
+    const std::vector<lha::ArchiveEntry> list = lha::LhaReader(archive).entries();
+    ASSERT_EQ(list.size(), 2u);
+    TempDir out;
+    ASSERT_TRUE(lha::extractAll(archive, out.path(), lha::PathRule::BareNames).done());
+    EXPECT_EQ(writerReadAll(out.file("A.TXT")), "second");
+    EXPECT_EQ(writerReadAll(out.file("B.TXT")), "third");
+}
+
+TEST(LhaWriter, ACancelledWriteLeavesNoFile)
+{
+    TempDir dir;
+    writerWriteFile(dir.file("big1"), textBytes(3 * 1024 * 1024, 21));
+    writerWriteFile(dir.file("big2"), textBytes(3 * 1024 * 1024, 22));
+    for (qint64 stopAt : {qint64(0), qint64(1), qint64(4) * 1024 * 1024}) {
+        SCOPED_TRACE(stopAt);
+        std::atomic<bool> stop{false};
+        lha::Options options;
+        options.cancel = &stop;
+        options.progress = [&](qint64 done, qint64) {
+            if (done >= stopAt)
+                stop = true;
+        };
+        const lha::Status s =
+            lha::archiveFiles({{dir.file("big1"), "big1"}, {dir.file("big2"), "big2"}}, dir.file("c.lzh"), options);
+        EXPECT_EQ(s.code, lha::StatusCode::Cancelled);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"big1", "big2"}));
+    }
+}
