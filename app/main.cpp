@@ -1,6 +1,7 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "screens/building/BuildingForms.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     ui::setProgramTitle(QStringLiteral("クエルボ"));
     ui::installMessageBoxes();
     SetAppFolder(QCoreApplication::applicationDirPath());
+    RegisterBuildingForms();
     if (!Main())
         return 0;
     return app.exec();

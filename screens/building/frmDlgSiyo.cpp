@@ -20,13 +20,15 @@ frmDlgSiyo::frmDlgSiyo(QWidget* parent) : QuickInputDialog(QStringLiteral("frmDl
         const char* column;
         const char* table;
     };
-    auto panel = [&](const QString& name, const QString& title, std::initializer_list<Row> rows) {
-        auto* box = new QGroupBox(title, area);
+    auto panel = [&](const QString& name, std::initializer_list<Row> rows) {
+        auto* box = new QGroupBox(area);
         box->setObjectName(name);
         auto* grid = new QGridLayout(box);
         int r = 0;
         for (const Row& row : rows) {
-            grid->addWidget(new QLabel(QString::fromUtf8(row.label), box), r, 0);
+            auto* label = new QLabel(QString::fromUtf8(row.label), box);
+            label->setMinimumWidth(64);  // both panels line up
+            grid->addWidget(label, r, 0);
             ctl::ImText* t = AddText(row.index, QString::fromLatin1(row.column), QString::fromLatin1(row.table));
             t->setParent(box);
             grid->addWidget(t, r++, 1);
@@ -35,11 +37,11 @@ frmDlgSiyo::frmDlgSiyo(QWidget* parent) : QuickInputDialog(QStringLiteral("frmDl
         column->addWidget(box);
         return box;
     };
-    exterior_ = panel(QStringLiteral("picCont_0"), QStringLiteral("外部仕上"),
+    exterior_ = panel(QStringLiteral("picCont_0"),
                       {{0, "構造：", "F_SIYO_KOZO", "T_KOZO"},
                        {1, "屋根：", "F_YANE", "T_YANE"},
                        {2, "外壁：", "F_GAIHEKI", "T_GAIHEKI"}});
-    interior_ = panel(QStringLiteral("picCont_1"), QStringLiteral("内部仕上"),
+    interior_ = panel(QStringLiteral("picCont_1"),
                       {{3, "内壁：", "F_NAIHEKI", "T_NAIHEKI"},
                        {4, "天井：", "F_TENJO", "T_TENJO"},
                        {5, "床：", "F_YUKA", "T_YUKA"},
