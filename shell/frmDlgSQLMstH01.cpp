@@ -8,18 +8,19 @@
 #include "document/MstCatalogue.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
+#include "masters/PickListOwner.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/KeyPreview.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -45,7 +46,12 @@ const struct {
     {"day", "【日】　日を数値入力", true},
 };
 
-std::int32_t landNumber(const QLineEdit* e) { return e ? std::int32_t(e->text().remove(u',').trimmed().toLongLong()) : 0; }
+std::int32_t landNumber(const ctl::ImEdit* e)
+{
+    if (const auto* n = qobject_cast<const ctl::ImNumber*>(e))
+        return std::int32_t(n->value());
+    return e ? std::int32_t(e->text().remove(u',').trimmed().toLongLong()) : 0;
+}
 
 void landErrorBox(const vb::VbError& e)
 {
@@ -65,28 +71,33 @@ frmDlgSQLMstH01::frmDlgSQLMstH01(QWidget* parent) : QDialog(parent)
     QFont f = heading->font();
     f.setBold(true);
     heading->setFont(f);
-    g->addWidget(heading, 0, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("検索したい項目を入力して下さい。"), this), 1, 0, 1, 3);
+    g->addWidget(heading, 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("検索したい項目を入力して下さい。"), this), 1, 0, 1, 2);
+    cboKind_ = new QComboBox(this);
+    cboKind_->setToolTip(QStringLiteral("【事例種類】　リストから選択"));
+    ctl::setTabIndex(cboKind_, 0);
+    int tab = 1;
     for (const auto& d : kLandFields) {
-        auto* e = new QLineEdit(this);
+        ctl::ImEdit* e = d.number ? static_cast<ctl::ImEdit*>(new ctl::ImNumber(this)) : new ctl::ImText(this);
+        if (auto* n = qobject_cast<ctl::ImNumber*>(e))
+            n->setFormat(QStringLiteral("0"));
         e->setObjectName(QString::fromLatin1(d.name));
         e->setToolTip(QString::fromUtf8(d.hint));
-        e->installEventFilter(this);
+        ctl::setTabIndex(e, tab++);
         fields_.insert(QString::fromLatin1(d.name), e);
-        order_ << QString::fromLatin1(d.name);
-        connect(e, &QLineEdit::returnPressed, this, [this, n = QString::fromLatin1(d.name)] { enterField(n); });
     }
     auto fld = [this](const char* n, int width = 0) {
-        QLineEdit* e = fields_.value(QString::fromLatin1(n));
+        ctl::ImEdit* e = fields_.value(QString::fromLatin1(n));
         if (width)
             e->setFixedWidth(width);
         return e;
     };
     int r = 2;
-    cboKind_ = new QComboBox(this);
-    cboKind_->setToolTip(QStringLiteral("【事例種類】　リストから選択"));
     g->addWidget(new QLabel(QStringLiteral("事例種類："), this), r, 0);
-    g->addWidget(cboKind_, r++, 1);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(cboKind_);
+    kind->addStretch();
+    g->addLayout(kind, r++, 1);
     auto* no = new QHBoxLayout;
     no->addWidget(fld("pointLabel", 90));
     no->addWidget(new QLabel(QStringLiteral("－"), this));
@@ -98,12 +109,14 @@ frmDlgSQLMstH01::frmDlgSQLMstH01(QWidget* parent) : QDialog(parent)
     g->addLayout(no, r++, 1);
     auto* ken = new QHBoxLayout;
     ken->addWidget(fld("kenCode", 40));
-    ken->addWidget(fld("kenName"));
+    ken->addWidget(fld("kenName", 160));
+    ken->addStretch();
     g->addWidget(new QLabel(QStringLiteral("県コード："), this), r, 0);
     g->addLayout(ken, r++, 1);
     auto* siku = new QHBoxLayout;
     siku->addWidget(fld("sikuCode", 56));
-    siku->addWidget(fld("sikuName"));
+    siku->addWidget(fld("sikuName", 160));
+    siku->addStretch();
     g->addWidget(new QLabel(QStringLiteral("市区町村コード："), this), r, 0);
     g->addLayout(siku, r++, 1);
     g->addWidget(new QLabel(QStringLiteral("所　　在：(*)"), this), r, 0);
@@ -121,20 +134,34 @@ frmDlgSQLMstH01::frmDlgSQLMstH01(QWidget* parent) : QDialog(parent)
     date->addStretch();
     g->addWidget(new QLabel(QStringLiteral("価格時点："), this), r, 0);
     g->addLayout(date, r++, 1);
-    list_ = new QListWidget(this);
-    list_->setMinimumWidth(1900 / 15);
-    list_->hide();
-    g->addWidget(list_, 2, 2, r - 2, 1);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { pickItem(list_->row(i)); });
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(r++, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* go = new QPushButton(QStringLiteral("検索開始(&G)"), this);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    go->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     buttons->addWidget(go);
     buttons->addWidget(cancel);
-    g->addLayout(buttons, r, 0, 1, 3);
+    g->addLayout(buttons, r, 0, 1, 2);
     connect(go, &QPushButton::clicked, this, [this] { pressSearch(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    pick_ = new PickListOwner(this, [this](QWidget* field) { return pickFieldOf(field); }, &focus_);
+    connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) { lookUpName(nameOf(field)); });
+    // Enter in a field moves along the Enter order; buttons keep their own.
+    auto* preview = new ctl::KeyPreview(this);
+    connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
+        if (ascii != 13 || !ctl::isFieldKind(control))
+            return;
+        ascii = 0;
+        const QString name = nameOf(control);
+        if (name.isEmpty())
+            focus_.NextControls(control, false);
+        else
+            enterField(name);
+    });
 }
 
 frmDlgSQLMstH01::~frmDlgSQLMstH01()
@@ -146,18 +173,20 @@ frmDlgSQLMstH01::~frmDlgSQLMstH01()
 void frmDlgSQLMstH01::prepare()
 {
     result_ = QVariant();
+    focus_.SetControls(this);
+    pick_->Close();
+    pick_->SetDatabase(nullptr);
+    if (db_)
+        CloseDB(*db_);
     db_ = std::make_unique<dao::Database>();
     if (!OpenProjectDB(*db_, MstFolder(), QStringLiteral("M"), true))
         db_.reset();
-    catalogue_.clear();
-    GetMstCatalogue(catalogue_);
+    pick_->SetDatabase(db_.get());
     cboKind_->clear();
     cboKind_->addItems({QStringLiteral("0-地価公示"), QStringLiteral("1-地価調査"), QStringLiteral("2-その他")});
     cboKind_->setCurrentIndex(-1);
-    for (QLineEdit* e : fields_)
-        e->clear();
-    list_->hide();
-    listField_.clear();
+    for (ctl::ImEdit* e : fields_)
+        e->setText(QString());
 }
 
 QVariant frmDlgSQLMstH01::ShowForm()
@@ -168,6 +197,7 @@ QVariant frmDlgSQLMstH01::ShowForm()
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
+    pick_->Close();
     return result_;
 }
 
@@ -195,72 +225,37 @@ void frmDlgSQLMstH01::pressSearch()
     accept();
 }
 
-QString frmDlgSQLMstH01::tableOf(const QString& name) const
+QString frmDlgSQLMstH01::nameOf(const QWidget* field) const
 {
-    if (name == QLatin1String("pointLabel"))
-        return cboKind_->currentIndex() == 0   ? QStringLiteral("T_HYOJUN_NO")
-               : cboKind_->currentIndex() == 1 ? QStringLiteral("T_KIJUN_NO")
-                                               : QString();
-    if (name == QLatin1String("kenCode"))
-        return QStringLiteral("T_KEN");
-    if (name == QLatin1String("sikuCode"))
-        return QStringLiteral("T_SHIKU");
-    if (name == QLatin1String("address"))
-        return QStringLiteral("T_ADDRESS");
-    if (name == QLatin1String("timoku"))
-        return QStringLiteral("T_TIMOKU");
-    if (name == QLatin1String("era"))
-        return QStringLiteral("T_WAREKI");
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
+        if (it.value() == field)
+            return it.key();
     return QString();
 }
 
-void frmDlgSQLMstH01::focusField(const QString& name)
+PickField frmDlgSQLMstH01::pickFieldOf(const QWidget* field) const
 {
-    if (name == listField_)
-        return;
-    try {
-        listField_ = name;
-        list_->hide();
-        const std::int32_t index = FindMstIndex(catalogue_, std::int32_t(catalogue_.size()) - 1, tableOf(name));
-        if (index == 0) {
-            listField_.clear();
-            return;
-        }
-        if (catalogue_[std::size_t(index)].KindFlag < 0 || !db_)
-            return;
-        const std::int32_t category =
-            name == QLatin1String("sikuCode") || name == QLatin1String("pointLabel")
-                ? landNumber(fields_.value(QStringLiteral("kenCode")))
-                : 0;
-        list_->clear();
-        list_->addItems(MstComboItems(*db_, catalogue_[std::size_t(index)].Table, category, 0));
-        list_->show();
-    } catch (const vb::VbError& e) {
-        landErrorBox(e);
+    const QString name = nameOf(field);
+    const std::int32_t ken = landNumber(fields_.value(QStringLiteral("kenCode")));
+    if (name == QLatin1String("pointLabel")) {
+        const int kind = cboKind_->currentIndex();
+        return PickField{kind == 0 ? QStringLiteral("T_HYOJUN_NO") : kind == 1 ? QStringLiteral("T_KIJUN_NO") : QString(),
+                         ken, false};
     }
+    if (name == QLatin1String("kenCode"))
+        return PickField{QStringLiteral("T_KEN"), 0, false};
+    if (name == QLatin1String("sikuCode"))
+        return PickField{QStringLiteral("T_SHIKU"), ken, false};
+    if (name == QLatin1String("address"))
+        return PickField{QStringLiteral("T_ADDRESS"), 0, false};
+    if (name == QLatin1String("timoku"))
+        return PickField{QStringLiteral("T_TIMOKU"), 0, false};
+    if (name == QLatin1String("era"))
+        return PickField{QStringLiteral("T_WAREKI"), 0, false};
+    return PickField{};
 }
 
-void frmDlgSQLMstH01::pickItem(int row)
-{
-    QLineEdit* e = fields_.value(listField_);
-    QListWidgetItem* item = list_->item(row);
-    if (!e || !item || item->text().isEmpty())
-        return;
-    const bool number = listField_ == QLatin1String("kenCode") || listField_ == QLatin1String("sikuCode") ||
-                        listField_ == QLatin1String("useCode");
-    if (number) {
-        e->setText(QString::number(GetCodeFromText(item->text())));
-        enterField(listField_);
-    } else {
-        e->setText(item->text());
-    }
-    list_->hide();
-    const int next = int(order_.indexOf(listField_)) + 1;
-    if (next < order_.size())
-        fields_.value(order_[next])->setFocus();
-}
-
-void frmDlgSQLMstH01::enterField(const QString& name)
+void frmDlgSQLMstH01::lookUpName(const QString& name)
 {
     try {
         if (db_ && name == QLatin1String("kenCode"))
@@ -271,26 +266,19 @@ void frmDlgSQLMstH01::enterField(const QString& name)
             fields_.value(QStringLiteral("sikuName"))
                 ->setText(GetMstName(*db_, QStringLiteral("T_SHIKU"), landNumber(fields_.value(name)),
                                      landNumber(fields_.value(QStringLiteral("kenCode"))), QStringLiteral("F_COL2")));
-        list_->hide();
-        const int next = int(order_.indexOf(name)) + 1;
-        if (next < order_.size())
-            fields_.value(order_[next])->setFocus();
     } catch (const vb::VbError& e) {
         landErrorBox(e);
     }
 }
 
-bool frmDlgSQLMstH01::eventFilter(QObject* watched, QEvent* event)
+void frmDlgSQLMstH01::enterField(const QString& name)
 {
-    auto* e = qobject_cast<QLineEdit*>(watched);
-    if (e && event->type() == QEvent::FocusIn)
-        focusField(e->objectName());
-    if (e && event->type() == QEvent::KeyPress && list_->isVisible()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            list_->setFocus();
-            return true;
-        }
+    ctl::ImEdit* field = fields_.value(name);
+    if (!field)
+        return;
+    if (qobject_cast<ctl::ImNumber*>(field)) {
+        lookUpName(name);
+        pick_->Close();
     }
-    return QDialog::eventFilter(watched, event);
+    focus_.NextControls(field, false);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "common/widgets/ClsFocus.h"
 #include "shell/LandPriceSearch.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QVariant>
 #include <memory>
-#include <vector>
 
+class PickListOwner;
 class QComboBox;
-class QLineEdit;
-class QListWidget;
-struct MstKind;
+struct PickField;
+namespace ctl {
+class ImEdit;
+}
 namespace dao {
 class Database;
 }
@@ -33,27 +35,23 @@ public:
     void pressSearch();
     QVariant result() const { return result_; }
     QComboBox* kindChoice() const { return cboKind_; }
-    QLineEdit* field(const QString& name) const { return fields_.value(name); }
-    // Enter in a field: the code fields look their names up.
+    ctl::ImEdit* field(const QString& name) const { return fields_.value(name); }
+    // Enter in a field: the code fields look their names up, the list
+    // hides and the focus moves on.
     void enterField(const QString& name);
-    // The focus reaches a field: its master list is shown (or hidden).
-    void focusField(const QString& name);
-    QListWidget* pickList() const { return list_; }
-    void pickItem(int row);
+    // The master kind and category a field's pick list offers.
+    PickField pickFieldOf(const QWidget* field) const;
+    PickListOwner* PickList() const { return pick_; }
     LandPriceFields fieldsNow() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QString tableOf(const QString& name) const;
+    QString nameOf(const QWidget* field) const;
+    void lookUpName(const QString& name);
 
     QVariant result_;
     QComboBox* cboKind_ = nullptr;
-    QHash<QString, QLineEdit*> fields_;
-    QStringList order_;
-    QListWidget* list_ = nullptr;
-    QString listField_;
+    QHash<QString, ctl::ImEdit*> fields_;
     std::unique_ptr<dao::Database> db_;
-    std::vector<MstKind> catalogue_;
+    clsFocus focus_;
+    PickListOwner* pick_ = nullptr;
 };

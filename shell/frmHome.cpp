@@ -5,17 +5,24 @@
 #include "common/Folders.h"
 #include "common/IniFiles.h"
 #include "common/AppFolder.h"
+#include "common/Clock.h"
 #include "common/Rounding.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreen.h"
+#include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
 #include "document/DocumentSession.h"
 #include "document/ItemRegistry.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
 #include "platform/dao/Database.h"
@@ -37,6 +44,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -66,12 +74,23 @@ const struct {
 
 QLabel* homeLabel(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
-std::int32_t homeNumber(const QLineEdit* e)
+std::int32_t homeNumber(const ctl::ImEdit* e)
 {
+    if (const auto* n = qobject_cast<const ctl::ImNumber*>(e))
+        return std::int32_t(n->value());
     QString t = e->text();
     t.remove(QLatin1Char(','));
     return std::int32_t(t.trimmed().toLongLong());
 }
+
+// The search fields that offer master rows, by the field's name.
+const struct {
+    const char* field;
+    const char* table;
+} kHomePickTables[] = {{"evalEra", "T_WAREKI"},      {"caseEra", "T_WAREKI"},    {"caseSymbol", "T_JIKEN_KIGO"},
+                       {"landCategory", "T_TIMOKU"}, {"landPlace", "T_ADDRESS"}, {"buildingPlace", "T_ADDRESS"},
+                       {"siteRight", "T_SIKITI_SHURUI"}, {"use", "T_YOTO"},     {"caseEraCode", "T_WAREKI"},
+                       {"evalEraCode", "T_WAREKI"}};
 
 }  // namespace
 
@@ -82,6 +101,23 @@ frmHome::frmHome(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("ホーム"));
     buildUi();
     model_.pump = [] { QApplication::processEvents(); };
+    // The Enter order runs through the fields in the order they were made;
+    // the window takes Enter from each of them.
+    int tab = 0;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!ctl::isFieldKind(w) || ctl::isPartOfControl(w))
+            continue;
+        ctl::setTabIndex(w, tab++);
+        w->installEventFilter(this);
+    }
+    pick_ = new PickListOwner(
+        this, [this](QWidget* field) { return PickField{PickListTableOf(field), 0, false}; }, &focus_);
+    connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
+        if (field == fields_.value(QStringLiteral("caseEraCode")))
+            eraEnter(fields_.value(QStringLiteral("caseEraCode")), fields_.value(QStringLiteral("caseEra")));
+        else if (field == fields_.value(QStringLiteral("evalEraCode")))
+            eraEnter(fields_.value(QStringLiteral("evalEraCode")), fields_.value(QStringLiteral("evalEra")));
+    });
 }
 
 frmHome::~frmHome() = default;
@@ -150,16 +186,24 @@ void frmHome::buildUi()
     auto* sl = new QGridLayout(search);
     sl->setVerticalSpacing(3);
     int r = 0;
-    auto field = [&](const char* name, QWidget* owner, int width = 0) {
-        auto* e = new QLineEdit(owner);
+    auto makeField = [&](ctl::ImEdit* e, const char* name, int width) {
         e->setObjectName(QString::fromLatin1(name));
         if (width)
             e->setMaximumWidth(width);
         fields_.insert(QString::fromLatin1(name), e);
         return e;
     };
+    auto field = [&](const char* name, QWidget* owner, int width = 0) {
+        return makeField(new ctl::ImText(owner), name, width);
+    };
+    auto number = [&](const char* name, QWidget* owner, int width) {
+        auto* n = new ctl::ImNumber(owner);
+        n->setFormat(QStringLiteral("0"));
+        return makeField(n, name, width);
+    };
     sl->addWidget(homeLabel("探す場所：", search), r, 0);
-    txtSearchPlace_ = field("location", search);
+    txtSearchPlace_ = new QLineEdit(search);
+    txtSearchPlace_->setObjectName(QStringLiteral("location"));
     auto* browse1 = new QPushButton(QStringLiteral("..."), search);
     browse1->setFixedWidth(28);
     auto* placeRow = new QHBoxLayout;
@@ -176,9 +220,9 @@ void frmHome::buildUi()
     sl->addLayout(opts, r++, 0, 1, 2);
 
     auto* caseRow = new QHBoxLayout;
-    caseRow->addWidget(field("caseEraCode", search, 36));
+    caseRow->addWidget(number("caseEraCode", search, 36));
     caseRow->addWidget(field("caseEra", search, 48));
-    caseRow->addWidget(field("caseYear", search, 36));
+    caseRow->addWidget(number("caseYear", search, 36));
     caseRow->addWidget(homeLabel("年", search));
     caseRow->addWidget(field("caseSymbol", search, 48));
     caseRow->addWidget(homeLabel("第", search));
@@ -188,13 +232,13 @@ void frmHome::buildUi()
     sl->addWidget(homeLabel("事件番号：", search), r, 0);
     sl->addLayout(caseRow, r++, 1);
     auto* evalRow = new QHBoxLayout;
-    evalRow->addWidget(field("evalEraCode", search, 36));
+    evalRow->addWidget(number("evalEraCode", search, 36));
     evalRow->addWidget(field("evalEra", search, 48));
-    evalRow->addWidget(field("evalYear", search, 36));
+    evalRow->addWidget(number("evalYear", search, 36));
     evalRow->addWidget(homeLabel("年", search));
-    evalRow->addWidget(field("evalMonth", search, 36));
+    evalRow->addWidget(number("evalMonth", search, 36));
     evalRow->addWidget(homeLabel("月", search));
-    evalRow->addWidget(field("evalDay", search, 36));
+    evalRow->addWidget(number("evalDay", search, 36));
     evalRow->addWidget(homeLabel("日", search));
     evalRow->addStretch();
     sl->addWidget(homeLabel("評価日：", search), r, 0);
@@ -245,7 +289,8 @@ void frmHome::buildUi()
     ml->addWidget(homeLabel("フォルダ名：", msearch), 2, 0);
     ml->addWidget(field("masterFolderName", msearch), 2, 1, 1, 2);
     ml->addWidget(homeLabel("探す場所：", msearch), 3, 0);
-    txtMasterPlace_ = field("masterLocation", msearch);
+    txtMasterPlace_ = new QLineEdit(msearch);
+    txtMasterPlace_->setObjectName(QStringLiteral("masterLocation"));
     ml->addWidget(txtMasterPlace_, 3, 1);
     auto* browse2 = new QPushButton(QStringLiteral("..."), msearch);
     browse2->setFixedWidth(28);
@@ -283,10 +328,6 @@ void frmHome::buildUi()
             }
         });
     }
-    connect(fields_.value(QStringLiteral("caseEraCode")), &QLineEdit::returnPressed, this,
-            [this] { eraEnter(fields_.value(QStringLiteral("caseEraCode")), fields_.value(QStringLiteral("caseEra"))); });
-    connect(fields_.value(QStringLiteral("evalEraCode")), &QLineEdit::returnPressed, this,
-            [this] { eraEnter(fields_.value(QStringLiteral("evalEraCode")), fields_.value(QStringLiteral("evalEra"))); });
 
     // Right pane: name filter, choice, refresh and the list.
     auto* right = new QWidget(splitter_);
@@ -325,14 +366,8 @@ void frmHome::buildUi()
     connect(lvwList_, &QWidget::customContextMenuRequested, this, [this] { listPopup(); });
     connect(lvwList_, &ctl::ListView::afterLabelEdit, this,
             [this](QTreeWidgetItem* i, QString& text, bool& cancel) { cancel = !RenameRow(i, text); });
-    connect(lvwList_, &ctl::ListView::columnClick, this, [this](int column) {
-        // A new column sorts ascending, the same column again reverses.
-        QHeaderView* h = lvwList_->header();
-        const bool same = lvwList_->isSortingEnabled() && h->sortIndicatorSection() == column;
-        const Qt::SortOrder order =
-            same && h->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-        lvwList_->setSorted(true, column, order);
-    });
+    connect(lvwList_, &ctl::ListView::columnClick, this,
+            [this](int column) { SortListViewByColumn(*lvwList_, column); });
 
     const QStyle* st = style();
     const QIcon folder = st->standardIcon(QStyle::SP_DirIcon);
@@ -350,6 +385,8 @@ void frmHome::buildUi()
     lvwList_->setImage(QStringLiteral("ID_MST"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
     lvwList_->setImage(QStringLiteral("ID_MST_BUN"), st->standardIcon(QStyle::SP_FileDialogInfoView));
     lvwList_->setImage(QStringLiteral("ID_FOLDER"), folder);
+    lvwList_->setImage(QStringLiteral("ID_ACE"), st->standardIcon(QStyle::SP_ArrowUp));
+    lvwList_->setImage(QStringLiteral("ID_DEC"), st->standardIcon(QStyle::SP_ArrowDown));
     splitter_->setStretchFactor(1, 1);
     SelectPane(0);
 }
@@ -379,6 +416,7 @@ void frmHome::ShowForm()
     try {
         firstActivated_ = false;
         lotCondition_ = SqlCondition();
+        focus_.SetControls(this);
         OpenDB_MST();
         const double left = ReadIni(kHomeSection, QStringLiteral("LeftPainWidth"), homeIni(), QStringLiteral("4335"))
                                 .toDouble();
@@ -387,7 +425,7 @@ void frmHome::ShowForm()
         cboFilter_->addItems({QStringLiteral("全て表示"), QStringLiteral("評価書のみ表示"), QStringLiteral("マスタのみ表示")});
         cboFilter_->setCurrentIndex(1);
         tvwHistory_->clearNodes();
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         const struct {
             const char* text;
             QDate date;
@@ -443,10 +481,13 @@ void frmHome::OpenDB_MST()
         mst_.reset();
         throw;
     }
+    pick_->SetDatabase(mst_.get());
 }
 
 void frmHome::CloseDB_MST()
 {
+    pick_->Close();
+    pick_->SetDatabase(nullptr);
     if (mst_)
         CloseDB(*mst_);
     mst_.reset();
@@ -569,6 +610,13 @@ void frmHome::showRows()
         for (int i = 0; i < row.sub.size(); ++i)
             ctl::ListView::setSubItem(item, i + 1, row.sub[i]);
     }
+    // The rebuilt columns keep the list's sort and show it in their header.
+    const int column = SortColumnOf(*lvwList_);
+    if (column >= 0 && column < lvwList_->columnCount()) {
+        const bool down = SortOrderOf(*lvwList_) == 1;
+        lvwList_->setSorted(true, column, down ? Qt::DescendingOrder : Qt::AscendingOrder);
+        lvwList_->headerItem()->setIcon(column, lvwList_->image(down ? QStringLiteral("ID_DEC") : QStringLiteral("ID_ACE")));
+    }
 }
 
 void frmHome::ListFolder(const QString& folder, const SqlCondition& cond)
@@ -619,16 +667,8 @@ void frmHome::ListFolder(const QString& folder, const SqlCondition& cond)
 void frmHome::selectLastItem()
 {
     const QString last = ReadIni(kHomeSection, QStringLiteral("LastID"), homeIni(), QStringLiteral("0"));
-    lvwList_->clearSelection();
-    for (int i = 1; i <= lvwList_->itemCount(); ++i) {
-        ctl::ListView::Item* item = lvwList_->itemAt(i);
-        if (ctl::ListView::tag(item) == last) {
-            lvwList_->setCurrentItem(item);
-            item->setSelected(true);
-            lvwList_->scrollToItem(item);
-            return;
-        }
-    }
+    if (SelectListItem(*lvwList_, last, 3) && lvwList_->currentItem())
+        lvwList_->scrollToItem(lvwList_->currentItem());
 }
 
 void frmHome::FolderClick(const QString& key)
@@ -783,7 +823,40 @@ void frmHome::treePopup()
 
 // ---- Searches -------------------------------------------------------------------
 
-QLineEdit* frmHome::searchField(const QString& name) const { return fields_.value(name); }
+ctl::ImEdit* frmHome::searchField(const QString& name) const { return fields_.value(name); }
+
+QString frmHome::PickListTableOf(const QWidget* field) const
+{
+    for (const auto& p : kHomePickTables)
+        if (field && field == fields_.value(QString::fromLatin1(p.field)))
+            return QString::fromLatin1(p.table);
+    return QString();
+}
+
+void frmHome::enterField(QWidget* field)
+{
+    if (qobject_cast<ctl::ImNumber*>(field)) {
+        pick_->Close();
+        if (field == fields_.value(QStringLiteral("caseEraCode")))
+            eraEnter(fields_.value(QStringLiteral("caseEraCode")), fields_.value(QStringLiteral("caseEra")));
+        else if (field == fields_.value(QStringLiteral("evalEraCode")))
+            eraEnter(fields_.value(QStringLiteral("evalEraCode")), fields_.value(QStringLiteral("evalEra")));
+    }
+    focus_.NextControls(field, false);
+}
+
+bool frmHome::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window sees Enter before its fields and moves along the Enter order.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            enterField(qobject_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QCheckBox* frmHome::kindBox(int kind) const { return kindBoxes_.value(kind); }
 
@@ -889,7 +962,7 @@ void frmHome::DetailSearch()
     ListFolder(DatFolder());
 }
 
-void frmHome::eraEnter(QLineEdit* codeField, QLineEdit* eraField)
+void frmHome::eraEnter(ctl::ImEdit* codeField, ctl::ImEdit* eraField)
 {
     try {
         if (mst_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/ClsFocus.h"
 #include "shell/HomeListModel.h"
 #include "shell/SqlCondition.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class PickListOwner;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -25,6 +27,7 @@ namespace vb {
 class VbError;
 }
 namespace ctl {
+class ImEdit;
 class ListView;
 class TreeView;
 }
@@ -83,7 +86,10 @@ public:
     const SqlCondition& StandardLotCondition() const { return lotCondition_; }
 
     // The search panes' fields, by their meaning.
-    QLineEdit* searchField(const QString& name) const;
+    ctl::ImEdit* searchField(const QString& name) const;
+    // The master kind whose rows a search field's pick list offers ("" none).
+    QString PickListTableOf(const QWidget* field) const;
+    PickListOwner* PickList() const { return pick_; }
     QCheckBox* kindBox(int kind) const;
     QRadioButton* contentOption() const { return optContent_; }
     QRadioButton* kindOption() const { return optKind_; }
@@ -99,6 +105,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -114,7 +121,9 @@ private:
     void showPlainError(const vb::VbError& e);
     ReportSearchFields searchFields() const;
     void setSearching(int pane, bool running);
-    void eraEnter(QLineEdit* codeField, QLineEdit* eraField);
+    void eraEnter(ctl::ImEdit* codeField, ctl::ImEdit* eraField);
+    // Enter in a field: an era code fills its era; the focus moves on.
+    void enterField(QWidget* field);
 
     HomeListModel model_;
     SqlCondition lotCondition_;
@@ -140,9 +149,11 @@ private:
     QCheckBox* chkMasterSub_ = nullptr;
     QRadioButton* optContent_ = nullptr;
     QRadioButton* optKind_ = nullptr;
-    QHash<QString, QLineEdit*> fields_;
+    QHash<QString, ctl::ImEdit*> fields_;
     QHash<int, QCheckBox*> kindBoxes_;
     QPushButton* cmdSearchStart_[2] = {nullptr, nullptr};
     QPushButton* cmdSearchStop_[2] = {nullptr, nullptr};
     std::unique_ptr<dao::Database> mst_;  // the pick lists read from it
+    clsFocus focus_;
+    PickListOwner* pick_ = nullptr;
 };

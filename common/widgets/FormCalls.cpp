@@ -53,7 +53,8 @@ bool CallFormMethod(QObject* window, const char* method, const QVariantList& arg
     }
     const bool ok = m.invoke(window, Qt::DirectConnection, r, a[0], a[1], a[2], a[3], a[4], a[5], a[6],
                              a[7], a[8], a[9]);
+    // A method that returns a QVariant hands back that variant, not one wrapping it.
     if (ok && result)
-        *result = ret;
+        *result = m.returnMetaType().id() == QMetaType::QVariant ? ret.value<QVariant>() : ret;
     return ok;
 }

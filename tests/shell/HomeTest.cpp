@@ -1,10 +1,18 @@
 #include "ProgramFolderFixture.h"
+#include "common/Clock.h"
 #include "common/CsvFields.h"
+#include "common/FileOps.h"
+#include "common/Folders.h"
+#include "common/IniFiles.h"
 #include "common/widgets/FormCalls.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
 #include "platform/dao/Database.h"
@@ -12,8 +20,10 @@
 #include "shell/HomeListModel.h"
 #include "shell/HomeOps.h"
 #include "shell/StartUp.h"
+#include "shell/frmDlgOpen.h"
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
+#include "support/KeySend.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +31,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 // Stand-ins for the windows a home screen opens by name.
 class HomeStubTree : public QWidget {
@@ -32,6 +43,19 @@ public:
     {
         loadedFolder = folder;
         loadedCode = code;
+    }
+};
+
+// The land-price search: answers with the condition set before.
+class HomeStubLandSearch : public QWidget {
+    Q_OBJECT
+public:
+    static inline SqlCondition answer;
+    static inline int calls = 0;
+    Q_INVOKABLE QVariant ShowForm()
+    {
+        ++calls;
+        return answer.toVariant();
     }
 };
 
@@ -48,6 +72,12 @@ public:
 };
 
 namespace {
+
+void homeWaitFocus(QWidget* w)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != w; ++i)
+        QCoreApplication::processEvents();
+}
 
 struct Report {
     const char* folder;
@@ -90,6 +120,27 @@ protected:
         // One item in the trash.
         const std::int32_t gone = addReport(root + QStringLiteral("C"), {"C", "捨てた物", "", 0, "", "", 2, "x"});
         MoveHyokaToTrashForTest(root + QStringLiteral("C/"), gone);
+    }
+
+    void TearDown() override
+    {
+        Clock::reset();
+        ProgramFolderTest::TearDown();
+    }
+
+    // A standard lot in the standard-lot master: its kind, prefecture and address.
+    std::int32_t addLot(const char* name, int kbn, const char* ken, const char* address)
+    {
+        dao::Database db;
+        EXPECT_TRUE(OpenProjectDB(db, MstH01Folder(), QStringLiteral("K"), true));
+        const std::int32_t code = CreateNewHyoka(db, QStringLiteral("K"), QString::fromUtf8(name));
+        db.execute(QStringLiteral("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_JIREI_KBN, F_KEN, "
+                                  "F_ADDRESS) VALUES (?, ?, 1, ?, ?, ?)"),
+                   {vb::Variant(GetNewCode(db, QStringLiteral("T_HYOJUN"))), vb::Variant(code),
+                    vb::Variant(std::int16_t(kbn)), vb::Variant(QString::fromUtf8(ken)),
+                    vb::Variant(QString::fromUtf8(address))});
+        CloseDB(db);
+        return code;
     }
 
     static void MoveHyokaToTrashForTest(const QString& folder, std::int32_t code)
@@ -425,6 +476,325 @@ TEST_F(HomeTest, LandPriceSearchGivesItsTermsInOrder)
     EXPECT_EQ(c.terms()[2].op, QStringLiteral("LIKE"));
     EXPECT_EQ(c.whereText(), QStringLiteral("T_HYOJUN.F_JIREI_KBN = ? AND T_HYOJUN.F_KEN = ? AND T_HYOJUN.F_ADDRESS LIKE ? ESCAPE '!'"));
     EXPECT_EQ(c.params()[2].toString(), QStringLiteral("%千代田%"));
+}
+
+TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
+{
+    {
+        dao::Database mst;
+        ASSERT_TRUE(OpenProjectDB(mst, MstFolder(), QStringLiteral("M"), false));
+        AddMstItem(mst, QStringLiteral("T_WAREKI"), 0, QStringLiteral("7"), QStringLiteral("令和"));
+        CloseDB(mst);
+    }
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    home->SelectPane(2);
+    PickListOwner* pick = home->PickList();
+    // By field: the master it lists, "" for none.
+    const struct {
+        const char* field;
+        const char* table;
+    } cases[] = {{"caseEra", "T_WAREKI"},       {"caseEraCode", "T_WAREKI"},  {"caseYear", ""},
+                 {"caseSymbol", "T_JIKEN_KIGO"}, {"caseNo", ""},              {"evalEra", "T_WAREKI"},
+                 {"evalEraCode", "T_WAREKI"},    {"evalMonth", ""},           {"landPlace", "T_ADDRESS"},
+                 {"siteRight", "T_SIKITI_SHURUI"}, {"landCategory", "T_TIMOKU"}, {"buildingPlace", "T_ADDRESS"},
+                 {"use", "T_YOTO"},              {"owner", ""}};
+    for (const auto& c : cases) {
+        QWidget* f = home->searchField(QString::fromLatin1(c.field));
+        f->setFocus();
+        homeWaitFocus(f);
+        const bool listed = *c.table != 0;
+        EXPECT_EQ(pick->CurrentField(), listed ? f : nullptr) << c.field;
+        EXPECT_EQ(pick->List()->isVisible(), listed) << c.field;
+        if (listed)
+            EXPECT_EQ(pick->List()->model().Table(), QString::fromLatin1(c.table)) << c.field;
+    }
+
+    // Enter in an era code fills the era from the master and moves on to it.
+    auto* code = home->searchField(QStringLiteral("evalEraCode"));
+    code->setFocus();
+    homeWaitFocus(code);
+    code->setText(QStringLiteral("7"));
+    keys::enter();
+    EXPECT_EQ(home->searchField(QStringLiteral("evalEra"))->text(), QStringLiteral("令和"));
+    EXPECT_EQ(QApplication::focusWidget(), home->searchField(QStringLiteral("evalEra")));
+    // Up moves into the list; a choice goes into the field and the focus moves on.
+    keys::press(Qt::Key_Up);
+    homeWaitFocus(pick->List()->list());
+    pick->List()->list()->setListIndex(0);
+    pick->List()->Choose();
+    EXPECT_EQ(home->searchField(QStringLiteral("evalEra"))->text(), pick->List()->model().Items().value(0));
+    homeWaitFocus(home->searchField(QStringLiteral("evalYear")));
+    EXPECT_EQ(QApplication::focusWidget(), home->searchField(QStringLiteral("evalYear")));
+    EXPECT_FALSE(pick->List()->isVisible());
+}
+
+TEST_F(HomeTest, LandPriceDialogListsFollowTheKindAndThePrefecture)
+{
+    {
+        dao::Database mst;
+        ASSERT_TRUE(OpenProjectDB(mst, MstFolder(), QStringLiteral("M"), false));
+        AddMstItem(mst, QStringLiteral("T_SHIKU"), 13, QStringLiteral("101"), QStringLiteral("千代田区"));
+        AddMstItem(mst, QStringLiteral("T_HYOJUN_NO"), 13, QStringLiteral("千代田"), QString());
+        CloseDB(mst);
+    }
+    frmDlgSQLMstH01 dlg;
+    dlg.prepare();
+    ASSERT_TRUE(keys::showActive(&dlg));
+    PickListOwner* pick = dlg.PickList();
+    auto focusOn = [&](const char* name) {
+        QWidget* f = dlg.field(QString::fromLatin1(name));
+        dlg.kindChoice()->setFocus();  // the owner only follows a field it does not serve yet
+        homeWaitFocus(dlg.kindChoice());
+        f->setFocus();
+        homeWaitFocus(f);
+    };
+    const struct {
+        int kind;
+        const char* ken;
+        const char* field;
+        const char* table;  // "" for no list
+        int rows;
+    } cases[] = {{-1, "13", "pointLabel", "", 0},         {0, "13", "pointLabel", "T_HYOJUN_NO", 1},
+                 {2, "13", "pointLabel", "", 0},          {0, "", "sikuCode", "T_SHIKU", 0},
+                 {0, "13", "sikuCode", "T_SHIKU", 1},     {0, "13", "year", "", 0}};
+    for (const auto& c : cases) {
+        dlg.kindChoice()->setCurrentIndex(c.kind);
+        dlg.field(QStringLiteral("kenCode"))->setText(QString::fromLatin1(c.ken));
+        focusOn(c.field);
+        const bool listed = *c.table != 0;
+        EXPECT_EQ(pick->List()->isVisible(), listed) << c.field << c.kind;
+        if (listed) {
+            EXPECT_EQ(pick->List()->model().Table(), QString::fromLatin1(c.table)) << c.field;
+            EXPECT_EQ(pick->List()->model().Items().size(), c.rows) << c.field << c.ken;
+        }
+    }
+    // A choice in a code field writes the code, fills the name and moves on.
+    pick->List()->list()->setListIndex(0);
+    focusOn("sikuCode");
+    pick->List()->Choose();
+    EXPECT_EQ(dlg.field(QStringLiteral("sikuCode"))->text(), QStringLiteral("101"));
+    EXPECT_EQ(dlg.field(QStringLiteral("sikuName"))->text(), QStringLiteral("千代田区"));
+    homeWaitFocus(dlg.field(QStringLiteral("sikuName")));
+    EXPECT_EQ(QApplication::focusWidget(), dlg.field(QStringLiteral("sikuName")));
+    // Enter walks the fields in order and keeps the dialog open.
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), dlg.field(QStringLiteral("address")));
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
+{
+    const std::int32_t lot = addLot("公示地", 0, "東京都", "千代田区");
+    addLot("調査地", 1, "大阪府", "北区");
+    RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
+    // A cancelled first search opens with an empty list; 開く then asks for a row.
+    HomeStubLandSearch::answer = SqlCondition();
+    frmDlgOpen cancelled;
+    QTimer::singleShot(0, &cancelled, [&] {
+        EXPECT_EQ(cancelled.list()->itemCount(), 0);
+        cancelled.pressOk();
+        EXPECT_EQ(boxes.last().text, QStringLiteral("データが選択されていません。"));
+        EXPECT_TRUE(cancelled.isVisible());
+        cancelled.pressCancel();
+    });
+    EXPECT_EQ(cancelled.ShowForm(MstH01Folder(), QStringLiteral("K")), 0);
+
+    HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
+    frmDlgOpen dlg;
+    QTimer::singleShot(0, &dlg, [&] {
+        EXPECT_EQ(dlg.list()->itemCount(), 1);
+        QTreeWidgetItem* row = dlg.list()->itemAt(1);
+        if (!row)
+            return dlg.pressCancel();
+        EXPECT_EQ(row->text(0), QStringLiteral("公示地"));
+        EXPECT_EQ(row->text(2), QStringLiteral("公示"));
+        EXPECT_EQ(row->text(5), AddBackSlash(MstH01Folder()));
+        dlg.grab().save(QStringLiteral("/tmp/frmDlgOpen.png"));
+        dlg.list()->setCurrentItem(row);
+        row->setSelected(true);
+        dlg.pressOk();
+    });
+    EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("H")), lot);
+}
+
+TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    // A search over every folder: the row of B shares its code with a report of A.
+    home->searchPlace()->setText(root);
+    home->searchSubFolders()->setChecked(true);
+    home->StartReportSearch();
+    QTreeWidgetItem* rowB = nullptr;
+    for (int i = 1; i <= home->List()->itemCount(); ++i)
+        if (home->List()->itemAt(i)->text(0) == QStringLiteral("丙川"))
+            rowB = home->List()->itemAt(i);
+    ASSERT_NE(rowB, nullptr);
+    ASSERT_EQ(codes[2], codes[0]);
+    // Names CheckItemName refuses cancel the edit and change nothing.
+    for (const char* bad : {"", "a,b", "a$b"}) {
+        boxes.clear();
+        EXPECT_FALSE(home->RenameRow(rowB, QString::fromUtf8(bad))) << bad;
+        EXPECT_EQ(boxes.count(), 1) << bad;
+    }
+    EXPECT_TRUE(home->RenameRow(rowB, QStringLiteral("丙川改")));
+    HomeListModel m;
+    m.ListDataFolder(root + QStringLiteral("B"));
+    EXPECT_EQ(m.rows().value(0).name, QStringLiteral("丙川改"));
+    m.clear();
+    m.ListDataFolder(root + QStringLiteral("A"));
+    EXPECT_EQ(m.rows().value(0).name, QStringLiteral("甲野邸"));
+}
+
+TEST_F(HomeTest, PasteOfCopiedRowsByFolderKind)
+{
+    const std::int32_t lot = addLot("公示地", 0, "東京都", "千代田区");
+    auto line = [](const char* icon, std::int32_t code, const char* name, const QString& folder) {
+        return JoinCsvFields({QString::fromLatin1(icon), QString::number(code), QString::fromUtf8(name),
+                              QStringLiteral("評価書"), folder, QStringLiteral("2024/01/01 00:00:00")});
+    };
+    const QString text = QStringList({line("ID_HYOKA", codes[0], "甲野邸", root + QStringLiteral("A/")),
+                                     QStringLiteral("\"broken,line"),
+                                     QStringLiteral("ID_HYOKA,1,short"),
+                                     line("ID_MSTH01", lot, "公示地", AddBackSlash(MstH01Folder())),
+                                     QStringLiteral("ID_HYOKA,x,a,b,c")})
+                             .join(QStringLiteral("\r\n"));
+    const struct {
+        QString folder;
+        const char* kind;  // what the folder's database of that kind gains
+        QStringList names;
+    } cases[] = {
+        {root + QStringLiteral("B"), "H", {QStringLiteral("甲野邸")}},
+        {MstH01Folder(), "K", {QStringLiteral("公示地1")}},
+        {RootFolder(), "H", {}},
+        {TrashFolder(), "H", {}},
+        {MstFolder(), "K", {}},
+    };
+    for (const auto& c : cases) {
+        const QList<HomeRow> rows = HomeOps::PasteRows(text, c.folder);
+        QStringList names;
+        for (const HomeRow& r : rows) {
+            names << r.name;
+            EXPECT_EQ(r.subItem(2), AddBackSlash(c.folder));
+            EXPECT_TRUE(HomeOps::ItemExists(c.folder, QString::fromLatin1(c.kind), r.code)) << r.name.toStdString();
+        }
+        EXPECT_EQ(names, c.names) << c.folder.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(AddBackSlash(RootFolder()) + QStringLiteral("QsHyoka.mdb")));
+
+    // Through the window: the pasted row joins the list of the folder.
+    SetDatFolder(root + QStringLiteral("C"));
+    frmHome* home = showHome();
+    QApplication::clipboard()->setText(text);
+    home->FocusList();
+    main->Dispatch(QStringLiteral("ID_EDIT_PASTE"));
+    EXPECT_EQ(names(home), (QStringList{QStringLiteral("空の評価書"), QStringLiteral("甲野邸")}));
+}
+
+TEST_F(HomeTest, FolderClearAsksAboutSubFolders)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    const struct {
+        ui::MsgResult answer;
+        bool filesGone;
+        bool subGone;
+    } cases[] = {{ui::MsgResult::Cancel, false, false},
+                 {ui::MsgResult::No, true, false},
+                 {ui::MsgResult::Yes, true, true}};
+    const QString folder = root + QStringLiteral("E");
+    for (const auto& c : cases) {
+        QDir().mkpath(folder + QStringLiteral("/sub"));
+        QFile f(folder + QStringLiteral("/file.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        home->RefreshTree();
+        home->FolderTree()->selectNode(home->FolderTree()->node(folder));
+        boxes.clear();
+        // The question, then the confirmations of the deletion.
+        boxes.answer({c.answer, ui::MsgResult::Yes, ui::MsgResult::Yes, ui::MsgResult::Yes});
+        home->FolderClear();
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.requests().first().text,
+                  QStringLiteral("このフォルダ内にはサブフォルダが存在します。\r\nサブフォルダを削除してもよろしいですか？"));
+        EXPECT_EQ(!QFileInfo::exists(folder + QStringLiteral("/file.txt")), c.filesGone) << int(c.answer);
+        EXPECT_EQ(!QDir(folder + QStringLiteral("/sub")).exists(), c.subGone) << int(c.answer);
+        EXPECT_TRUE(QDir(folder).exists());
+    }
+}
+
+TEST_F(HomeTest, HistoryListsFromEachNodesStartDate)
+{
+    Clock::setFixed(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    // Update times of the reports of A and B.
+    const struct {
+        const char* folder;
+        std::int32_t code;
+        const char* update;
+    } stamps[] = {{"A", codes[0], "2024/05/20 09:00:00"},
+                  {"A", codes[1], "2024/05/19 23:59:59"},
+                  {"B", codes[2], "2024/04/01 00:00:00"},
+                  {"C", codes[3], "2023/12/31 00:00:00"}};
+    for (const auto& st : stamps) {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, root + QString::fromLatin1(st.folder), QStringLiteral("H"), false));
+        db.execute(QStringLiteral("UPDATE T_PROPATY SET F_UPDATE = ? WHERE F_CODE = ?"),
+                   {vb::Variant(QString::fromLatin1(st.update)), vb::Variant(st.code)});
+        CloseDB(db);
+    }
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    home->historyPlace()->setText(root);
+    home->historySubFolders()->setChecked(true);
+    const struct {
+        const char* node;
+        int rows;
+    } cases[] = {{"今日中", 1}, {"昨日中", 2}, {"一週間以内", 2}, {"１ヶ月以内", 2}, {"１ヶ月以上", 4}};
+    ctl::TreeView* tree = home->HistoryTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 7);
+    for (const auto& c : cases) {
+        QTreeWidgetItem* node = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->text(0) == QString::fromUtf8(c.node))
+                node = tree->topLevelItem(i);
+        ASSERT_NE(node, nullptr) << c.node;
+        home->HistoryClick(ctl::TreeView::key(node));
+        EXPECT_EQ(home->List()->itemCount(), c.rows) << c.node;
+    }
+    EXPECT_EQ(ctl::TreeView::key(tree->topLevelItem(1)), QStringLiteral("2024/05/19 00:00:00"));
+    EXPECT_EQ(ctl::TreeView::key(tree->topLevelItem(5)), QStringLiteral("2024/04/20 00:00:00"));
+}
+
+TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
+{
+    addLot("公示地", 0, "東京都", "千代田区");
+    addLot("調査地", 1, "大阪府", "北区");
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
+    // Cancelled: the standard-lot folder shows no rows, 詳細検索... is offered.
+    HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::calls = 0;
+    home->FolderClick(MstH01Folder());
+    EXPECT_EQ(HomeStubLandSearch::calls, 1);
+    EXPECT_EQ(home->List()->itemCount(), 0);
+    EXPECT_FALSE(home->detailButton()->isHidden());
+    // A condition lists the matching lots and is kept for the next listing.
+    HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 1);
+    home->DetailSearch();
+    EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
+    EXPECT_EQ(home->List()->itemAt(1)->text(4), QStringLiteral("調査"));
+    home->RefreshList();
+    EXPECT_EQ(HomeStubLandSearch::calls, 2);
+    EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
+    // A later cancel leaves the list as it was.
+    HomeStubLandSearch::answer = SqlCondition();
+    home->DetailSearch();
+    EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
+    home->FolderClick(root + QStringLiteral("A"));
+    EXPECT_TRUE(home->detailButton()->isHidden());
 }
 
 TEST(CsvFields, QuotedFieldsSurviveAndBrokenLinesDoNotParse)
