@@ -154,29 +154,37 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
 
-        QByteArray method = h.entry.method.toLatin1();
-        LHADecoderType* type = lha_decoder_for_name(method.data());
-        PackedInput in{a.data() + h.dataOffset, h.dataSize};
-        LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
-        if (!decoder)
-            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("cannot decode ") + h.entry.method);
         std::uint16_t crc = 0;
         qint64 length = 0;
         bool writeOk = true;
-        for (;;) {
-            const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
-            if (n == 0)
-                break;
-            crc = crc16(buffer.data(), qint64(n), crc);
-            length += qint64(n);
-            if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(n)) != qint64(n)) {
-                writeOk = false;
-                break;
+        if (h.entry.method == QLatin1String("-lh0-")) {
+            // Stored: the bytes straight from the archive.
+            length = std::min(h.dataSize, h.entry.length);
+            crc = crc16(a.data() + h.dataOffset, length);
+            writeOk = out.write(a.data() + h.dataOffset, length) == length;
+        } else {
+            QByteArray method = h.entry.method.toLatin1();
+            LHADecoderType* type = lha_decoder_for_name(method.data());
+            PackedInput in{a.data() + h.dataOffset, h.dataSize};
+            LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
+            if (!decoder)
+                return readerFailure(StatusCode::Damaged, h.entry.name,
+                                     QStringLiteral("cannot decode ") + h.entry.method);
+            for (;;) {
+                const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
+                if (n == 0)
+                    break;
+                length += qint64(n);
+                if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(n)) != qint64(n)) {
+                    writeOk = false;
+                    break;
+                }
+                if (options.progress)
+                    options.progress(done + length, total);
             }
-            if (options.progress)
-                options.progress(done + length, total);
+            crc = lha_decoder_get_crc(decoder);
+            lha_decoder_free(decoder);
         }
-        lha_decoder_free(decoder);
         if (!writeOk || !out.flush())
             return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
         out.close();
