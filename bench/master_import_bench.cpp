@@ -9,7 +9,7 @@
 #include "masters/MstArchiveImport.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/text/Cp932.h"
-#include "support/LhaCraft.h"
+#include "support/LhaPack.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,8 +44,8 @@ int main(int argc, char** argv)
         }
         const QString folder = medium + QStringLiteral("/data%1").arg(p, 2, 10, QLatin1Char('0'));
         QDir().mkpath(folder);
-        lha_craft::writeStoredArchive(folder + QStringLiteral("/SIKUCHOU.LZH"),
-                                       {{"SIKUCHOU.TXT", cp932::encode(text), 2, {}}});
+        lha_pack::writeArchive(folder + QStringLiteral("/SIKUCHOU.LZH"),
+                               {{QStringLiteral("SIKUCHOU.TXT"), cp932::encode(text)}});
     }
     const auto start = std::chrono::steady_clock::now();
     const MstArchiveImport::BulkOutcome out =

@@ -17,6 +17,7 @@
 #include "platform/text/Cp932.h"
 #include "support/FileContents.h"
 #include "support/LhaCraft.h"
+#include "support/LhaPack.h"
 #include "masters/MstImportFixture.h"
 #include "support/TempDir.h"
 
@@ -174,18 +175,18 @@ TEST_F(MstImportTest, SavingReplacesOneCategoryAndStampsTheKind)
 
 TEST_F(MstImportTest, BulkRunStoresEachPrefectureAndSkipsAMissingCategory)
 {
-    // Prefecture 1 stored at level 0, 13 the compressed fixture in an upper-case
+    // Prefecture 1 written by our writer, 13 the compressed fixture in an upper-case
     // folder, 14 present on the medium but missing from the categories.
     QDir().mkpath(medium.file("data01"));
-    ASSERT_TRUE(lha_craft::writeStoredArchive(
+    ASSERT_TRUE(lha_pack::writeArchive(
         medium.file("data01/SIKUCHOU.LZH"),
-        {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("1,1101,x,y,札幌市,中央区,札幌B,札幌A\r\n")), 0, {}}}));
+        {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("1,1101,x,y,札幌市,中央区,札幌B,札幌A\r\n"))}}));
     QDir().mkpath(medium.file("Data13"));
     ASSERT_TRUE(QFile::copy(fixtureArchive(), medium.file("Data13/SIKUCHOU.LZH")));
     QDir().mkpath(medium.file("data14"));
-    ASSERT_TRUE(lha_craft::writeStoredArchive(
+    ASSERT_TRUE(lha_pack::writeArchive(
         medium.file("data14/SIKUCHOU.LZH"),
-        {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("14,14101,x,y,横浜市,,横浜B,横浜A\r\n")), 2, {}}}));
+        {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("14,14101,x,y,横浜市,,横浜B,横浜A\r\n"))}}));
     db.execute("DELETE FROM T_KEN WHERE F_COL1 = '14'");
     db.execute("INSERT INTO T_SHIKU (F_CODE, F_KBN, F_ROW, F_COL1) VALUES (90001, 13, 1, 'old'), (90002, 47, 1, 'kept')");
     const QStringList before14 = stored("T_SHIKU", 14);
@@ -222,9 +223,9 @@ TEST_F(MstImportTest, BulkRunCancelledBetweenPrefecturesKeepsWhatWasStored)
     for (int p : {1, 2}) {
         const QString folder = medium.file(QString("data%1").arg(p, 2, 10, QChar('0')));
         QDir().mkpath(folder);
-        ASSERT_TRUE(lha_craft::writeStoredArchive(
+        ASSERT_TRUE(lha_pack::writeArchive(
             folder + "/SIKUCHOU.LZH",
-            {{"SIKUCHOU.TXT", cp932::encode(QString::number(p) + "," + QString::number(p * 1000 + 1) + ",x,y,a,,b,c\r\n"), 0, {}}}));
+            {{"SIKUCHOU.TXT", cp932::encode(QString::number(p) + "," + QString::number(p * 1000 + 1) + ",x,y,a,,b,c\r\n")}}));
     }
     db.execute("INSERT INTO T_HYOJUN_NO (F_CODE, F_KBN, F_ROW, F_COL1) VALUES (90001, 2, 1, 'old')");
     const MstArchiveImport::BulkOutcome out =

@@ -13,6 +13,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/vb/Variant.h"
 #include "support/LhaCraft.h"
+#include "support/LhaPack.h"
 
 #include <QFile>
 #include <QLabel>
@@ -106,9 +107,9 @@ TEST_F(frmMst00Test, BulkRunLeavesTheOwnerOnTheLastPrefectureWithItsStoredRows)
     for (int p : {13, 47}) {
         const QString folder = medium.file(QString("data%1").arg(p));
         QDir().mkpath(folder);
-        ASSERT_TRUE(lha_craft::writeStoredArchive(
+        ASSERT_TRUE(lha_pack::writeArchive(
             folder + "/SIKUCHOU.LZH",
-            {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("%1,%2,x,y,町%1,,B%1,A%1\r\n").arg(p).arg(p * 1000 + 201)), 1, {}}}));
+            {{"SIKUCHOU.TXT", cp932::encode(QString::fromUtf8("%1,%2,x,y,町%1,,B%1,A%1\r\n").arg(p).arg(p * 1000 + 201))}}));
     }
     ImportOwner owner;
     owner.combo->setListIndex(0);
