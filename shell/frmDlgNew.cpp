@@ -23,7 +23,6 @@ frmDlgNew::frmDlgNew(QWidget* parent) : QDialog(parent)
     lvwNew_ = new ctl::ListView(this);
     lvwNew_->setHeaderHidden(true);
     lvwNew_->setRootIsDecorated(false);
-    lvwNew_->setFixedHeight(56);
     lvwNew_->setImage(QStringLiteral("ID_HYOKA"), style()->standardIcon(QStyle::SP_FileIcon));
     lvwNew_->setImage(QStringLiteral("ID_MSTH01"), style()->standardIcon(QStyle::SP_FileDialogListView));
     g->addWidget(lvwNew_, 0, 1);
@@ -67,6 +66,9 @@ void frmDlgNew::prepare(const QString& folder, const QString& kind, const QStrin
             lvwNew_->addItem(QString::fromLatin1(key), QString::fromUtf8(text), QString::fromLatin1(icon));
         lvwNew_->setGhosted(i, true);
     }
+    // Both kinds stay in view, whichever is selected.
+    lvwNew_->setFixedHeight(2 * lvwNew_->sizeHintForRow(0) + 2 * lvwNew_->frameWidth() + 4);
+    lvwNew_->scrollToTop();
     lvwNew_->clearSelection();
     lblType_->clear();
     if (ctl::ListView::Item* i = lvwNew_->item(kind)) {

@@ -36,7 +36,8 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     lvwList_ = new ctl::ListView(this);
     lvwList_->setRootIsDecorated(false);
     lvwList_->setImage(QStringLiteral("ID_MSTH01"), style()->standardIcon(QStyle::SP_FileDialogListView));
-    lvwList_->setMinimumSize(640, 260);
+    // Room for the six columns without a scroll bar (10,000 twips).
+    lvwList_->setMinimumSize(10000 / 15 + 2 * lvwList_->frameWidth() + 20, 260);
     g->addWidget(lvwList_, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     auto* find = new QPushButton(QStringLiteral("公基検索..."), this);

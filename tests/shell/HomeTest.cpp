@@ -20,6 +20,7 @@
 #include "shell/HomeListModel.h"
 #include "shell/HomeOps.h"
 #include "shell/StartUp.h"
+#include "shell/frmDlgNew.h"
 #include "shell/frmDlgOpen.h"
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
@@ -29,7 +30,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -795,6 +798,45 @@ TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     home->FolderClick(root + QStringLiteral("A"));
     EXPECT_TRUE(home->detailButton()->isHidden());
+}
+
+TEST_F(HomeTest, NewDialogByModeKindAndName)
+{
+    const struct {
+        int mode;
+        const char* kind;
+        const char* typed;  // typed before 保存/新規作成; nullptr cancels
+        const char* title;
+        const char* ok;
+        const char* type;
+        const char* answer;
+        int boxes;
+    } cases[] = {{2, "K", "地点1", "保存", "保存(&S)", "標準画地ﾏｽﾀ", "地点1", 0},
+                 {0, "H", "a,b", "新規作成", "新規作成(&N)", "評価書", "", 1},
+                 {3, "H", "", "新規作成", "新規作成(&N)", "評価書", "", 1},
+                 {1, "H", nullptr, "新規作成", "新規作成(&N)", "評価書", "", 0}};
+    for (const auto& c : cases) {
+        frmDlgNew dlg;
+        boxes.clear();
+        QTimer::singleShot(0, &dlg, [&] {
+            EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.title));
+            EXPECT_EQ(dlg.okButton()->text(), QString::fromUtf8(c.ok));
+            dlg.clickKind(QStringLiteral("H"));  // a dimmed kind changes nothing
+            EXPECT_EQ(dlg.typeLabel()->text(), QString::fromUtf8(c.type));
+            if (c.mode == 2)
+                dlg.grab().save(QStringLiteral("/tmp/frmDlgNew.png"));
+            if (c.typed) {
+                dlg.nameField()->setText(QString::fromUtf8(c.typed));
+                dlg.pressOk();
+            }
+            if (dlg.isVisible())
+                dlg.pressCancel();  // a refused name keeps the dialog open
+        });
+        EXPECT_EQ(dlg.ShowForm(root, QString::fromLatin1(c.kind), QStringLiteral("提案"), c.mode),
+                  QString::fromUtf8(c.answer))
+            << c.mode;
+        EXPECT_EQ(boxes.count(), c.boxes) << c.mode;
+    }
 }
 
 TEST(CsvFields, QuotedFieldsSurviveAndBrokenLinesDoNotParse)
