@@ -95,7 +95,10 @@ TEST(LhaReader, ListsAndExtractsStoredMembersOfEveryHeaderLevelByBareName)
     EXPECT_EQ(lhaReadAll(out.file("THREE.TXT")), QByteArray(300, 'x'));
     EXPECT_TRUE(QFileInfo::exists(out.file("FOUR.TXT")));
     EXPECT_EQ(lhaReadAll(out.file(QString::fromUtf8("市.TXT"))), "\x93\x8c\x8b\x9e");
-    EXPECT_EQ(lhaTree(QFileInfo(out.path()).path()).filter("-lha-").size(), 0);  // staging folder gone
+    const QString parent = QFileInfo(out.path()).path();
+    EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden).filter(QFileInfo(out.path()).fileName() + "-lha-")
+                  .size(),
+              0);  // staging folder gone
 }
 
 TEST(LhaReader, RelativePathsKeepFoldersBelowTheTargetAndALaterMemberWins)
@@ -285,6 +288,18 @@ TEST(LhaReader, HeaderParserSurvivesMangledBytes)
             ASSERT_FALSE(reason.isEmpty());
         }
         members += int(headers.size());
+        // Now and then through the whole extraction: done, or the target as it was.
+        if (round % 40 == 0) {
+            TempDir dir;
+            lhaWriteFile(dir.file("m.lzh"), bytes);
+            lhaWriteFile(dir.file("t/KEEP"), "keep");
+            const lha::Status s =
+                lha::LhaReader(dir.file("m.lzh")).extractAll(dir.file("t"), lha::PathRule::RelativePaths);
+            if (!s.done()) {
+                ASSERT_EQ(lhaTree(dir.file("t")), QStringList{"KEEP"});
+                ASSERT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+            }
+        }
     }
     EXPECT_GT(members, 0);
 }

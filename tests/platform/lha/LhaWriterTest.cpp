@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QByteArray writerReadAll(const QString& path)
@@ -50,10 +52,20 @@ QByteArray textBytes(qint64 size, quint32 seed)
     return b;
 }
 
+// A 16-bit counter, high byte first: no three bytes repeat within the window,
+// so every byte is one literal code and the size sets the number of codes.
+QByteArray counterBytes(qint64 size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        b[i] = char((i & 1) ? (i / 2) & 0xFF : ((i / 2) >> 8) & 0xFF);
+    return b;
+}
+
 struct WriterCase {
     const char* name;  // UTF-8, "/" between folders
     QByteArray data;
-    const char* method;
+    const char* method;  // nullptr: either
 };
 
 }  // namespace
@@ -72,6 +84,12 @@ TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
         {"BLOCKS", textBytes(700000, 6), "-lh5-"},     // several Huffman blocks
         {"RUN256", QByteArray(256, 'a') + QByteArray(257, 'b') + QByteArray(8192 * 3 + 1, 'c'), "-lh5-"},
         {"RANDOM.JPG", randomBytes(3 * 1024 * 1024 + 17, 7), "-lh0-"},
+        {"B32767", counterBytes(32767), "-lh5-"},  // one Huffman block holds 32768 codes
+        {"B32768", counterBytes(32768), "-lh5-"},
+        {"B32769", counterBytes(32769), "-lh5-"},
+        {"B65536", counterBytes(65536), "-lh5-"},
+        {"FAR8191", randomBytes(8191, 8) + randomBytes(8191, 8).left(600), nullptr},  // a match 8191 back
+        {"FAR8192", randomBytes(8192, 9) + randomBytes(8192, 9).left(600), nullptr},  // one byte beyond the window
     };
     TempDir src;
     std::vector<lha::ArchiveFile> files;
@@ -104,7 +122,8 @@ TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(list[i].name, QString::fromUtf8(cases[i].name));
-        EXPECT_EQ(list[i].method, cases[i].method);
+        if (cases[i].method)
+            EXPECT_EQ(list[i].method, cases[i].method);
         EXPECT_EQ(list[i].level, 2);
         EXPECT_EQ(list[i].time.toSecsSinceEpoch(), QFileInfo(files[i].source).lastModified().toSecsSinceEpoch());
     }
@@ -123,10 +142,13 @@ TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
 TEST(LhaWriter, OtherReadersAcceptOurArchives)
 {
     TempDir src;
-    writerWriteFile(src.file("REPORT.MDB"), textBytes(150000, 11));
-    writerWriteFile(src.file("PIC.JPG"), randomBytes(50000, 12));
+    const QByteArray report = textBytes(150000, 11);
+    const QByteArray picture = randomBytes(50000, 12);
+    const QByteArray named = textBytes(5000, 13);
+    writerWriteFile(src.file("REPORT.MDB"), report);
+    writerWriteFile(src.file("PIC.JPG"), picture);
     writerWriteFile(src.file("EMPTY"), {});
-    writerWriteFile(src.file("名前.TXT"), textBytes(5000, 13));
+    writerWriteFile(src.file("名前.TXT"), named);
     const QString archive = src.file("peer.lzh");
     ASSERT_TRUE(lha::archiveFiles({{src.file("REPORT.MDB"), "REPORT.MDB"},
                                    {src.file("PIC.JPG"), "sub/PIC.JPG"},
@@ -137,11 +159,18 @@ TEST(LhaWriter, OtherReadersAcceptOurArchives)
     struct Peer {
         const char* program;
         QStringList args;
+        std::function<bool(const QByteArray&)> output;  // what it prints, when that is checked
     };
-    // bsdtar takes names in the locale's code page unless told (jlha's archives too).
-    const Peer peers[] = {{"lhasa", {"-t", archive}},
-                          {"bsdtar", {"--options", "hdrcharset=CP932", "-tf", archive}},
-                          {"bsdtar", {"--options", "hdrcharset=CP932", "-xOf", archive}}};
+    // bsdtar takes names in the locale's code page unless told (jlha's archives too);
+    // jlha's own test command passes damaged members, so its printed contents are compared.
+    const Peer peers[] = {
+        {"lhasa", {"-t", archive}, {}},
+        {"bsdtar", {"--options", "hdrcharset=CP932", "-tf", archive}, {}},
+        {"bsdtar", {"--options", "hdrcharset=CP932", "-xOf", archive},
+         [&](const QByteArray& out) { return out == report + picture + named; }},
+        {"lha", {"p", archive},
+         [&](const QByteArray& out) { return out.contains(report) && out.contains(picture) && out.contains(named); }},
+    };
     int ran = 0;
     for (const Peer& p : peers) {
         SCOPED_TRACE(p.program);
@@ -157,12 +186,12 @@ TEST(LhaWriter, OtherReadersAcceptOurArchives)
         proc.start(exe, p.args);
         ASSERT_TRUE(proc.waitForFinished(60000));
         EXPECT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
-        if (p.args.contains("-xOf"))
-            EXPECT_EQ(proc.readAllStandardOutput().size(), 150000 + 50000 + 5000);
+        if (p.output)
+            EXPECT_TRUE(p.output(proc.readAllStandardOutput()));
         ++ran;
     }
     if (ran == 0)
-        GTEST_SKIP() << "neither lhasa nor bsdtar is installed";
+        GTEST_SKIP() << "neither lhasa, bsdtar nor lha is installed";
 }
 
 TEST(LhaWriter, RefusedNamesAndFailuresLeaveNoArchive)
