@@ -189,7 +189,7 @@ void frmHome::buildUi()
     auto makeField = [&](ctl::ImEdit* e, const char* name, int width) {
         e->setObjectName(QString::fromLatin1(name));
         if (width)
-            e->setMaximumWidth(width);
+            e->setFixedWidth(width);
         fields_.insert(QString::fromLatin1(name), e);
         return e;
     };

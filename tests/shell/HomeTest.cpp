@@ -492,6 +492,7 @@ TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
     frmHome* home = showHome();
     ASSERT_TRUE(keys::showActive(main));
     home->SelectPane(2);
+    home->grab().save(QStringLiteral("/tmp/frmHomeSearch.png"));
     PickListOwner* pick = home->PickList();
     // By field: the master it lists, "" for none.
     const struct {
