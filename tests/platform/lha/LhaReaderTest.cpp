@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 
 #include "support/LhaCraft.h"
+#include "support/LhaPack.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -258,6 +261,32 @@ TEST(LhaReader, DamagedOrMissingArchivesFailNamingTheMemberAndLeaveTheTargetAlon
     lhaWriteFile(dir.file("empty.lzh"), QByteArray(1, '\0'));
     EXPECT_EQ(extractCode(dir.file("empty.lzh"), out.path()), lha::StatusCode::Done);
     EXPECT_TRUE(lhaTree(out.path()).isEmpty());
+}
+
+TEST(LhaReader, ACancelledExtractionLeavesTheTargetAsItWas)
+{
+    TempDir dir;
+    QByteArray text;
+    for (int i = 0; text.size() < 2 * 1024 * 1024; ++i)
+        text += QByteArray::number(i * 7919 % 100003) + ",";
+    ASSERT_TRUE(lha_pack::writeArchive(dir.file("two.lzh"), {{"ONE.TXT", text}, {"TWO.TXT", text.toUpper()}}));
+    TempDir out;
+    lhaWriteFile(out.file("ONE.TXT"), "old");
+    std::atomic<bool> stop{false};
+    lha::Options options;
+    options.cancel = &stop;
+    qint64 seenTotal = 0;
+    options.progress = [&](qint64 done, qint64 total) {
+        seenTotal = total;
+        if (done > text.size())
+            stop = true;  // in the second member
+    };
+    const lha::Status s =
+        lha::LhaReader(dir.file("two.lzh")).extractAll(out.path(), lha::PathRule::BareNames, nullptr, options);
+    EXPECT_EQ(s.code, lha::StatusCode::Cancelled);
+    EXPECT_EQ(seenTotal, 2 * text.size());
+    EXPECT_EQ(lhaTree(out.path()), QStringList{"ONE.TXT"});
+    EXPECT_EQ(lhaReadAll(out.file("ONE.TXT")), "old");
 }
 
 TEST(LhaReader, HeaderParserSurvivesMangledBytes)
