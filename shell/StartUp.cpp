@@ -13,6 +13,8 @@
 #include "shell/FrmVerCheck.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDlgBknSort.h"
+#include "shell/frmDlgListBkn.h"
 #include "shell/frmDlgHOption.h"
 #include "shell/frmDlgShosiki.h"
 #include "shell/frmDlgBukken.h"
@@ -64,6 +66,8 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmH00"), [] { return new frmH00; });
     RegisterForm(QStringLiteral("frmStep"), [] { return new frmStep; });
     RegisterForm(QStringLiteral("frmProperty"), [] { return new frmProperty; });
+    RegisterForm(QStringLiteral("frmDlgBknSort"), [] { return new frmDlgBknSort; });
+    RegisterForm(QStringLiteral("frmDlgListBkn"), [] { return new frmDlgListBkn; });
     RegisterMasterForms();
 }
 

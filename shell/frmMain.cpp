@@ -27,6 +27,8 @@
 #include "platform/vb/VbError.h"
 #include "shell/InstanceLock.h"
 #include "shell/MainTools.h"
+#include "shell/PageDocument.h"
+#include "shell/PrintHyoka.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
 
@@ -368,8 +370,7 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_FILE_SAVE") || is("ID_FILE_DOC_PRN") || is("ID_FILE_PRNSTYLE")) {
         saveActive();
     } else if (is("ID_FILE_PREVIEW") || is("ID_FILE_PRINT")) {
-        // Print and preview come with the report printer.
-        saveActive();
+        printCommand(is("ID_FILE_PREVIEW") ? 1 : 0);
     } else if (is("ID_FOLDER_DATA")) {
         CloseFormAll();
     } else if (is("ID_FILE_EXPORT") || is("ID_FILE_IMPORT")) {
@@ -758,6 +759,44 @@ void frmMain::openWebCases()
     if (host.isEmpty())
         return;
     OpenWithShell(this, QStringLiteral("https://") + host + QStringLiteral("/~jirei/quelboweb/login.php"), QString());
+}
+
+void frmMain::printCommand(int mode)
+{
+    const QString busy = mode == 1 ? QStringLiteral("プレビューしています...") : QStringLiteral("印刷しています...");
+    if (mode == 1)
+        Put_StatusBar(QStringLiteral("Status"), busy);
+    const QStringList ids = {QStringLiteral("ID_FILE_PREVIEW"), QStringLiteral("ID_FILE_PRINT")};
+    auto enableTools = [this, &ids](bool on) {
+        for (const QString& id : ids)
+            if (QAction* a = tools_.value(id))
+                a->setEnabled(on);
+        for (QToolBar* bar : std::as_const(bars_))
+            bar->repaint();
+    };
+    enableTools(false);
+    saveActive();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Put_StatusBar(QStringLiteral("Status"), busy);
+    // Only a report screen prints; from any other window nothing is said.
+    QWidget* active = ActiveChild();
+    if (active && IsReportScreenName(FormClassName(active))) {
+        ui::MsgRequest ask;
+        ask.text = QStringLiteral("再計算しますか？");
+        ask.icon = ui::MsgIcon::Question;
+        ask.buttons = ui::MsgButtons::YesNoCancel;
+        const ui::MsgResult answer = ui::msgBox(ask);
+        // Until the report printer installs its document there is nothing to
+        // print, and nothing to recalculate for.
+        if (answer != ui::MsgResult::Cancel && HasPageDocumentMaker()) {
+            if (answer == ui::MsgResult::Yes)
+                CallFormMethod(FindLoadedForm(QStringLiteral("frmMenu")), "ReCalc");
+            PrintHyoka(mode, DatFolder(), CurrentItemCode());
+        }
+    }
+    enableTools(true);
+    QApplication::restoreOverrideCursor();
+    Put_StatusBar(QStringLiteral("Status"), QString());
 }
 
 void frmMain::mnuFileCompactDB_Click()

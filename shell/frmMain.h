@@ -80,6 +80,7 @@ private:
     void migrateCommand(int mode);
     void convertCommand(int mode);
     void openWebCases();
+    void printCommand(int mode);
     bool runRegisteredDialog(const QString& className, const char* method, const QVariantList& args);
     void saveActive();
     bool callHome(const char* method, const QVariantList& args = {});

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/PrintTarget.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+// The system printer: the Qt print dialog, then one painter over the job.
+// Copies and collation are left to the caller, which prints each copy itself.
+class PrinterTarget : public PrintTarget {
+public:
+    PrinterTarget();
+
+    void setPortrait() override;
+    bool askChoice(QWidget* parent, int pageCount, PrintChoice& choice) override;
+    bool startJob(const QString& jobName) override;
+    void startPage() override;
+    bool cancelled() const override;
+    void drawPage(PageDocument& document, int page, const QRect& target) override;
+    void endPage() override {}
+    void endJob() override;
+
+private:
+    QPrinter printer_;
+    QPainter painter_;
+    bool firstPage_ = true;
+};

@@ -1,0 +1,380 @@
+#include "ProgramFolderFixture.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/ReportScreen.h"
+#include "db/MduDBCom.h"
+#include "document/ItemRegistry.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
+#include "shell/PageDocument.h"
+#include "shell/PrintHyoka.h"
+#include "shell/PrintTarget.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QRect>
+#include <QTimer>
+
+// What was asked of the documents made.
+struct DocumentLog {
+    int made = 0;
+    int runs = 0;
+    int previews = 0;
+};
+
+// A report of a few A4 pages.
+class FakeDocument : public PageDocument {
+public:
+    FakeDocument(int pages, DocumentLog& log) : pages_(pages), log_(log) {}
+    void run() override { ++log_.runs; }
+    int pageCount() const override { return pages_; }
+    QSizeF pageSize(int) const override { return {11906, 16838}; }
+    void renderPage(int, QPainter&, const QRectF&) override {}
+    void showPreview(QWidget*) override { ++log_.previews; }
+
+private:
+    int pages_;
+    DocumentLog& log_;
+};
+
+// What a print job did, and how the job's dialog and its spooler answer.
+struct PrintLog {
+    bool dialogAccepts = true;
+    PrintChoice choice;
+    int cancelAtPage = 0;  // the job reads as cancelled once this page (from 1) started
+
+    int dialogs = 0;
+    bool portrait = false;
+    QStringList jobs;
+    std::vector<int> pages;
+    std::vector<QRect> rects;
+    std::vector<bool> yieldedBefore;  // whether a call queued by the previous page had run
+    bool ended = false;
+    // The main window as the job saw it.
+    bool printToolEnabled = true;
+    bool previewToolEnabled = true;
+    QString status;
+};
+
+class RecordingTarget : public PrintTarget {
+public:
+    explicit RecordingTarget(PrintLog& log) : log_(log) {}
+    void setPortrait() override { log_.portrait = true; }
+    bool askChoice(QWidget*, int, PrintChoice& choice) override
+    {
+        ++log_.dialogs;
+        if (log_.dialogAccepts)
+            choice = log_.choice;
+        return log_.dialogAccepts;
+    }
+    bool startJob(const QString& name) override
+    {
+        log_.jobs << name;
+        if (frmMain* w = frmMain::instance()) {
+            log_.printToolEnabled = w->Tool(QStringLiteral("ID_FILE_PRINT"))->isEnabled();
+            log_.previewToolEnabled = w->Tool(QStringLiteral("ID_FILE_PREVIEW"))->isEnabled();
+            log_.status = w->StatusText(QStringLiteral("Status"));
+        }
+        return true;
+    }
+    void startPage() override
+    {
+        ++started_;
+        log_.yieldedBefore.push_back(queuedRan_);
+    }
+    bool cancelled() const override { return log_.cancelAtPage != 0 && started_ >= log_.cancelAtPage; }
+    void drawPage(PageDocument&, int page, const QRect& rect) override
+    {
+        log_.pages.push_back(page);
+        log_.rects.push_back(rect);
+        queuedRan_ = false;
+        QTimer::singleShot(0, &context_, [this] { queuedRan_ = true; });
+    }
+    void endPage() override {}
+    void endJob() override { log_.ended = true; }
+
+private:
+    PrintLog& log_;
+    QObject context_;  // a call still queued when the job is gone is dropped
+    int started_ = 0;
+    bool queuedRan_ = true;
+};
+
+// A report screen that counts its saves.
+class PrintStubScreen : public QWidget, public ReportScreen {
+    Q_OBJECT
+public:
+    void ShowForm(const QString&, std::int32_t, std::int32_t, bool) override {}
+    void Load_Data() override {}
+    void Save_Data() override { ++saves; }
+    int saves = 0;
+};
+
+// The tree window as the print command reaches it.
+class PrintStubMenu : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void ReCalc() { ++recalcs; }
+    int recalcs = 0;
+};
+
+class PrintHyokaTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        folder = dir.file("data") + QLatin1Char('/');
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), true));
+        report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("競売第3号"));
+        ASSERT_NE(report, 0);
+        CloseDB(db);
+        previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingTarget>(log); });
+        previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t code) {
+            madeFor.push_back(code);
+            ++docs.made;
+            return std::make_unique<FakeDocument>(pages, docs);
+        });
+    }
+    void TearDown() override
+    {
+        SetPrintTargetMaker(std::move(previousTarget_));
+        SetPageDocumentMaker(std::move(previousMaker_));
+        ProgramFolderTest::TearDown();
+    }
+    void setPrintScale(double scale)
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), false));
+        db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PRINT_SCALE = ? WHERE F_LINK_CODE = ?"),
+                   {vb::Variant(scale), vb::Variant(report)});
+        CloseDB(db);
+    }
+
+    QString folder;
+    std::int32_t report = 0;
+    int pages = 4;
+    PrintLog log;
+    std::vector<std::int32_t> madeFor;
+    DocumentLog docs;
+
+private:
+    PrintTargetMaker previousTarget_;
+    PageDocumentMaker previousMaker_;
+};
+
+TEST_F(PrintHyokaTest, CopiesOfAPageRangeComeInDialogOrderUncollatedOrCollated)
+{
+    const struct {
+        PrintChoice choice;
+        std::vector<int> pages;  // document pages, from 0
+    } cases[] = {
+        {{2, 3, 2, false}, {1, 1, 2, 2}},
+        {{2, 3, 2, true}, {1, 2, 1, 2}},
+        {{1, 4, 1, false}, {0, 1, 2, 3}},
+        {{3, 9, 1, true}, {2, 3}},  // a range past the end stops at the last page
+    };
+    for (const auto& c : cases) {
+        log = PrintLog{};
+        log.choice = c.choice;
+        PrintHyoka(0, folder, report);
+        EXPECT_EQ(log.pages, c.pages) << c.choice.fromPage << "-" << c.choice.toPage << " x" << c.choice.copies;
+        EXPECT_EQ(log.jobs, QStringList{QStringLiteral("競売評価書")});
+        EXPECT_TRUE(log.portrait);
+        EXPECT_TRUE(log.ended);
+    }
+    EXPECT_EQ(docs.runs, docs.made);
+    EXPECT_EQ(docs.made, 4);
+    EXPECT_EQ(madeFor.back(), report);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+TEST_F(PrintHyokaTest, PagesAreDrawnAtThePrintScaleAndZeroMeansFullSize)
+{
+    const struct {
+        double scale;
+        QRect rect;
+    } cases[] = {
+        {0, QRect(0, 0, 11906, 16838)},
+        {100, QRect(0, 0, 11906, 16838)},
+        {90, QRect(0, 0, 10715, 15154)},  // 10715.4 and 15154.2
+    };
+    for (const auto& c : cases) {
+        setPrintScale(c.scale);
+        log = PrintLog{};
+        log.choice = {1, 2, 1, false};
+        PrintHyoka(0, folder, report);
+        ASSERT_EQ(log.rects.size(), 2u) << c.scale;
+        for (const QRect& r : log.rects)
+            EXPECT_EQ(r, c.rect) << c.scale;
+    }
+    EXPECT_DOUBLE_EQ(PrintScaleRatio(0), 1.0);
+    EXPECT_DOUBLE_EQ(PrintScaleRatio(90), 0.9);
+}
+
+TEST_F(PrintHyokaTest, TheEventLoopTurnsBeforeEveryPageAndACancelledJobStopsAtOnce)
+{
+    log.choice = {1, 4, 1, false};
+    PrintHyoka(0, folder, report);
+    EXPECT_EQ(log.yieldedBefore, (std::vector<bool>{true, true, true, true}));
+
+    // Cancelled while the third page starts: two pages, and the job is not ended.
+    log = PrintLog{};
+    log.choice = {1, 4, 1, false};
+    log.cancelAtPage = 3;
+    PrintHyoka(0, folder, report);
+    EXPECT_EQ(log.pages, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(log.ended);
+
+    // A cancelled print dialog starts no job.
+    log = PrintLog{};
+    log.dialogAccepts = false;
+    PrintHyoka(0, folder, report);
+    EXPECT_EQ(log.dialogs, 1);
+    EXPECT_TRUE(log.jobs.isEmpty());
+    EXPECT_TRUE(log.pages.empty());
+}
+
+TEST_F(PrintHyokaTest, PreviewShowsTheViewerAndOtherModesAndUnopenedFoldersPrintNothing)
+{
+    PrintHyoka(1, folder, report);
+    EXPECT_EQ(docs.previews, 1);
+    EXPECT_EQ(log.dialogs, 0);
+
+    PrintHyoka(2, folder, report);
+    EXPECT_EQ(docs.made, 2);
+    EXPECT_EQ(docs.previews, 1);
+    EXPECT_EQ(log.dialogs, 0);
+
+    madeFor.clear();
+    PrintHyoka(0, dir.file("nowhere") + QLatin1Char('/'), report);
+    EXPECT_TRUE(madeFor.empty());
+    EXPECT_EQ(log.dialogs, 0);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+class PrintCommandTest : public PrintHyokaTest {
+protected:
+    void SetUp() override
+    {
+        PrintHyokaTest::SetUp();
+        SetDatFolder(folder);
+        SetCurrentItemCode(report);
+        w = new frmMain;
+        w->confirmClose = false;
+        w->resize(900, 600);
+        w->show();
+        menu = new PrintStubMenu;
+        SetFormClassName(menu, QStringLiteral("frmMenu"));
+        screen = new PrintStubScreen;
+        SetFormClassName(screen, QStringLiteral("frmH10"));
+        w->AddChild(screen);
+        screen->show();
+        w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().last());
+        log.choice = {1, 1, 1, false};
+    }
+    void TearDown() override
+    {
+        UnloadQuietly(menu);
+        SetCurrentItemCode(0);
+        PrintHyokaTest::TearDown();
+    }
+    QStringList questions() const
+    {
+        QStringList texts;
+        for (const ui::MsgRequest& r : boxes.requests())
+            texts << r.text;
+        return texts;
+    }
+
+    frmMain* w = nullptr;
+    PrintStubMenu* menu = nullptr;
+    PrintStubScreen* screen = nullptr;
+};
+
+TEST_F(PrintCommandTest, TheAnswerToTheRecalculationQuestionDecidesWhatHappens)
+{
+    const struct {
+        ui::MsgResult answer;
+        int recalcs;
+        int jobs;
+    } cases[] = {
+        {ui::MsgResult::No, 0, 1},
+        {ui::MsgResult::Yes, 1, 1},
+        {ui::MsgResult::Cancel, 0, 0},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        log = PrintLog{};
+        log.choice = {1, 1, 1, false};
+        menu->recalcs = 0;
+        boxes.answer(c.answer);
+        w->Dispatch(QStringLiteral("ID_FILE_PRINT"));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("再計算しますか？"));
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
+        EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::YesNoCancel);
+        EXPECT_EQ(menu->recalcs, c.recalcs) << int(c.answer);
+        EXPECT_EQ(log.jobs.size(), c.jobs) << int(c.answer);
+        EXPECT_TRUE(w->Tool(QStringLiteral("ID_FILE_PRINT"))->isEnabled());
+        EXPECT_TRUE(w->Tool(QStringLiteral("ID_FILE_PREVIEW"))->isEnabled());
+        EXPECT_EQ(w->StatusText(QStringLiteral("Status")), QString());
+    }
+    // The active screen was saved before each question.
+    EXPECT_EQ(screen->saves, 3);
+    // While printing both tools were off and the status said so.
+    boxes.answer(ui::MsgResult::No);
+    w->Dispatch(QStringLiteral("ID_FILE_PRINT"));
+    EXPECT_FALSE(log.printToolEnabled);
+    EXPECT_FALSE(log.previewToolEnabled);
+    EXPECT_EQ(log.status, QStringLiteral("印刷しています..."));
+}
+
+TEST_F(PrintCommandTest, PreviewAsksTheSameAndShowsTheViewer)
+{
+    boxes.answer(ui::MsgResult::No);
+    w->Dispatch(QStringLiteral("ID_FILE_PREVIEW"));
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("再計算しますか？")});
+    EXPECT_EQ(docs.previews, 1);
+    EXPECT_TRUE(log.jobs.isEmpty());
+    EXPECT_TRUE(w->Tool(QStringLiteral("ID_FILE_PREVIEW"))->isEnabled());
+}
+
+TEST_F(PrintCommandTest, FromAnyOtherWindowNothingIsAskedOrPrinted)
+{
+    auto* home = new QWidget;
+    SetFormClassName(home, QStringLiteral("frmHome"));
+    w->AddChild(home);
+    home->show();
+    w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().last());
+    for (const char* id : {"ID_FILE_PRINT", "ID_FILE_PREVIEW"}) {
+        w->Dispatch(QString::fromUtf8(id));
+        EXPECT_TRUE(boxes.requests().isEmpty()) << id;
+        EXPECT_TRUE(madeFor.empty()) << id;
+        EXPECT_EQ(menu->recalcs, 0);
+        EXPECT_TRUE(w->Tool(QString::fromUtf8(id))->isEnabled());
+        EXPECT_EQ(w->StatusText(QStringLiteral("Status")), QString());
+    }
+}
+
+TEST_F(PrintCommandTest, WithoutAReportPrinterTheCommandStopsAfterTheQuestion)
+{
+    SetPageDocumentMaker({});
+    boxes.answer(ui::MsgResult::Yes);
+    w->Dispatch(QStringLiteral("ID_FILE_PRINT"));
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("再計算しますか？")});
+    EXPECT_EQ(menu->recalcs, 0);
+    EXPECT_EQ(log.dialogs, 0);
+    EXPECT_TRUE(w->Tool(QStringLiteral("ID_FILE_PRINT"))->isEnabled());
+}
+
+TEST_F(PrintCommandTest, WithoutTheTreeWindowYesStillPrints)
+{
+    UnloadQuietly(menu);
+    menu = nullptr;
+    QApplication::processEvents();
+    boxes.answer(ui::MsgResult::Yes);
+    w->Dispatch(QStringLiteral("ID_FILE_PRINT"));
+    EXPECT_EQ(log.jobs.size(), 1);
+}
+
+#include "PrintHyokaTest.moc"
