@@ -439,20 +439,31 @@ PropertyNode* PropertyTreeModel::addNode(PropertyNode* selected, const QString& 
     if (image == kReportImage) {
         // Before the report's value step, which stays its last child.
         const PropertyNode* step8 = find(stepKey(8, selected));
-        n = addChild(selected, step8 ? step8->indexInParent() : -1, QString(),
-                     QStringLiteral("グループ") + kColon + name, kGroupImage);
+        n = insertNode(selected, step8 ? step8->indexInParent() : -1, kGroupImage,
+                       QStringLiteral("グループ") + kColon + name);
     } else if (image == kGroupImage) {
         const PropertyNode* step6 = find(stepKey(6, selected));
-        const int at = step6 ? step6->indexInParent() : -1;
-        n = addChild(selected, at, QString(), GetBukkenKindLabel(db_, report_, kind) + kColon + name, imageOfKind(kind));
+        n = insertNode(selected, step6 ? step6->indexInParent() : -1, imageOfKind(kind),
+                       GetBukkenKindLabel(db_, report_, kind) + kColon + name);
     } else if (image == kLandImage || image == kBuildingImage || image == kUnitImage) {
         const QString childImage = kind == 14 ? kSharedImage : image == kLandImage ? kLandImage : kAnnexImage;
-        n = addChild(selected, -1, QString(), GetBukkenKindLabel(db_, report_, kind) + kColon + name, childImage);
+        n = insertNode(selected, -1, childImage, GetBukkenKindLabel(db_, report_, kind) + kColon + name);
     } else if (image == kAnnexImage) {
-        n = addChild(selected, -1, QString(), QStringLiteral("供用") + kColon + name, kSharedImage);
+        n = insertNode(selected, -1, kSharedImage, QStringLiteral("供用") + kColon + name);
     } else {
         return nullptr;
     }
+    // The steps of a new group carry its key, which the write-back gave it.
+    if (n->image == kGroupImage)
+        addGroupSteps(n, GetShosikiType(db_, GetNodeBukkenCode(n)), true, true);
+    return n;
+}
+
+PropertyNode* PropertyTreeModel::insertNode(PropertyNode* parent, int at, const QString& image, const QString& text)
+{
+    if (!parent)
+        return nullptr;
+    PropertyNode* n = addChild(parent, at, QString(), text, image);
     n->checked = true;
     n->expanded = true;
     try {
@@ -461,9 +472,6 @@ PropertyNode* PropertyTreeModel::addNode(PropertyNode* selected, const QString& 
         removeNode(n);
         throw;
     }
-    // The steps of a new group carry its key, which the write-back gave it.
-    if (n->image == kGroupImage)
-        addGroupSteps(n, GetShosikiType(db_, GetNodeBukkenCode(n)), true, true);
     return n;
 }
 

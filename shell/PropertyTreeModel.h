@@ -106,6 +106,11 @@ public:
     // writes the tree back and gives the new node (nullptr for an empty answer).
     PropertyNode* addNode(PropertyNode* selected, const QString& answer);
 
+    // Inserts a checked, expanded node with the image and text as child `at` of
+    // the parent (-1: last) and writes the tree back, which gives it its key;
+    // after a failed write the node is not kept.
+    PropertyNode* insertNode(PropertyNode* parent, int at, const QString& image, const QString& text);
+
     PropertyRenamePlan planRename(const PropertyNode* node) const;
     // The text keeps its part up to the first "："; the tree is written back.
     void rename(PropertyNode* node, const QString& name);

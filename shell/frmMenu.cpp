@@ -11,32 +11,24 @@
 #include "platform/controls/TreeView.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "shell/PropertyClipboard.h"
 #include "shell/PropertyIcons.h"
+#include "shell/Recalculation.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
 
 namespace {
-
-frmMenu::RecalcAllHook& recalcAllHook()
-{
-    static frmMenu::RecalcAllHook hook;
-    return hook;
-}
-
-frmMenu::RecalcNodeHook& recalcNodeHook()
-{
-    static frmMenu::RecalcNodeHook hook;
-    return hook;
-}
 
 // The hourglass while the tree loads or is written; the pointer and the
 // status text come back in every case.
@@ -52,12 +44,6 @@ public:
 };
 
 }  // namespace
-
-void frmMenu::setRecalcHooks(RecalcAllHook all, RecalcNodeHook node)
-{
-    recalcAllHook() = std::move(all);
-    recalcNodeHook() = std::move(node);
-}
 
 frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
 {
@@ -141,6 +127,8 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
         actions_.insert(QString::fromLatin1(e.id), a);
     }
     connect(actions_.value("add"), &QAction::triggered, this, &frmMenu::cmdAdd_Click);
+    connect(actions_.value("copy"), &QAction::triggered, this, &frmMenu::mnuBknCopy_Click);
+    connect(actions_.value("paste"), &QAction::triggered, this, &frmMenu::PasteProperties);
     connect(actions_.value("del"), &QAction::triggered, this, &frmMenu::cmdDel_Click);
     connect(actions_.value("rename"), &QAction::triggered, this, &frmMenu::cmdEdit_Click);
     connect(actions_.value("up"), &QAction::triggered, this, [this] { cmdMove_Click(0); });
@@ -565,14 +553,105 @@ void frmMenu::cmdReCalc_Click()
 
 void frmMenu::ReCalc()
 {
-    if (recalcAllHook())
-        recalcAllHook()(*this);
+    const QString before = selectedKey();
+    QTreeWidgetItem* cover = FindNodeByText(*tvwMenu_, QStringLiteral("表紙"));
+    if (!cover || !cover->parent())
+        return;
+    const QString reportKey = ctl::TreeView::key(cover->parent());
+    clickNode(reportKey);
+    RecalcNode(reportKey);
+    clickNode(before.isEmpty() ? QStringLiteral("$NAVI") : before);
 }
 
 void frmMenu::RecalcNode(const QString& key)
 {
-    if (recalcNodeHook())
-        recalcNodeHook()(*this, key);
+    if (PropertyNode* node = model_.find(key))
+        runRecalc(node);
+}
+
+namespace {
+
+// The recalculation's side of the report screens: created by name, loaded
+// hidden, their texts rebuilt; unloading them saves them.
+class MenuRecalcScreens : public RecalcScreens {
+public:
+    explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model) {}
+
+    void unloadAll() override { UnloadReportScreens(); }
+
+    void recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode) override
+    {
+        if (!IsFormClassRegistered(name))
+            return;
+        QWidget* screen = NewFormByName(name);
+        if (!screen)
+            return;
+        const bool navigation = nodeKey == QLatin1String("$NAVI");
+        DocumentSession::instance().setCurrentNode(navigation ? 0 : nodeCode, nodeKey);
+        ReportScreen* s = AsReportScreen(screen);
+        if (s) {
+            s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : nodeCode, false);
+        } else {
+            QVariantList args{model_.folder(), model_.report()};
+            if (!navigation)
+                args << nodeCode;
+            CallFormMethod(screen, "ShowForm", args << false);
+        }
+        try {
+            if (s && s->HasCreateBun())
+                s->CreateBun();
+            else
+                CallFormMethod(screen, "CreateBun");
+        } catch (...) {
+            // A screen whose texts cannot be rebuilt is still saved with its values.
+        }
+    }
+
+private:
+    const PropertyTreeModel& model_;
+};
+
+}  // namespace
+
+bool frmMenu::runRecalc(PropertyNode* node)
+{
+    QProgressDialog progress(QStringLiteral("再計算しています..."), QStringLiteral("キャンセル"), 0, 0, this);
+    progress.setWindowTitle(QStringLiteral("再計算"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    MenuRecalcScreens screens(model_);
+    Recalculation walk(model_, screens, [&](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    return walk.run(node);
+}
+
+// --- copy and paste -------------------------------------------------------------
+
+void frmMenu::mnuBknCopy_Click()
+{
+    if (PropertyNode* node = selectedNode())
+        QGuiApplication::clipboard()->setText(PropertyClipboard::copyText(model_.folder(), model_.report(), node));
+}
+
+void frmMenu::PasteProperties()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    QString last;
+    try {
+        last = PropertyClipboard::paste(model_, selectedNode(), text);
+    } catch (const vb::VbError& e) {
+        rebuildView();
+        ShowErrMsg(e);
+        return;
+    }
+    rebuildView();
+    if (!last.isEmpty())
+        clickNode(last);
 }
 
 // --- wizards, task pane -----------------------------------------------------------

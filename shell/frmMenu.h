@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QMenu;
@@ -35,17 +34,15 @@ public:
     explicit frmMenu(QWidget* parent = nullptr);
     ~frmMenu() override;
 
-    // The recalculation, filled in by the recalculation: the whole report, and
-    // one node's subtree children first. Unset, they do nothing.
-    using RecalcAllHook = std::function<void(frmMenu&)>;
-    using RecalcNodeHook = std::function<void(frmMenu&, const QString& nodeKey)>;
-    static void setRecalcHooks(RecalcAllHook all, RecalcNodeHook node);
-
     Q_INVOKABLE void Load_Data(const QString& folder, int reportCode);
     Q_INVOKABLE void NextStep(const QString& key);
     Q_INVOKABLE void PrevStep(const QString& key);
     Q_INVOKABLE void SaveTree();
+    // The whole report: its report node's screen first, then every node's
+    // screen hidden, children first; at the end the node selected before (else
+    // the navigation node) opens again. The print commands call it by name.
     Q_INVOKABLE void ReCalc();
+    // One node's subtree, children first.
     Q_INVOKABLE void RecalcNode(const QString& key);
     Q_INVOKABLE void ShoyushaWiz();
     Q_INVOKABLE void KyoyoWiz();
@@ -61,6 +58,9 @@ public:
     void cmdMove_Click(int index);  // 0 up, 1 down
     void cmdDlgOption_Click();
     void cmdReCalc_Click();
+    // コピー and 貼り付け of the pop-up menu, through the clipboard.
+    void mnuBknCopy_Click();
+    void PasteProperties();
     void taskPanel_Click(int index);
     void cmdRptMenu_Click();
 
@@ -87,6 +87,7 @@ private:
                       std::int32_t landFlag);
     QVariant runByName(const QString& className, const char* method, const QVariantList& args);
     void runWizard(const QString& className);
+    bool runRecalc(PropertyNode* node);
     void status(const QString& text);
     void refuse(const QString& text);
     QPushButton* addButton(const QString& name, const QString& caption);

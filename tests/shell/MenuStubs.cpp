@@ -1,6 +1,9 @@
 #include "MenuStubs.h"
 
 #include "common/widgets/FormRegistry.h"
+#include "platform/vb/VbError.h"
+
+#include <QCloseEvent>
 
 QStringList& MenuStubLog::screens()
 {
@@ -33,6 +36,31 @@ QStringList& MenuStubLog::wizardCalls()
     return v;
 }
 std::function<int()>& MenuStubLog::groupWizard = *new std::function<int()>;
+QStringList& MenuStubLog::hidden()
+{
+    static QStringList v;
+    return v;
+}
+QStringList& MenuStubLog::texts()
+{
+    static QStringList v;
+    return v;
+}
+QStringList& MenuStubLog::saves()
+{
+    static QStringList v;
+    return v;
+}
+QStringList& MenuStubLog::failingTexts()
+{
+    static QStringList v;
+    return v;
+}
+QStringList& MenuStubLog::failingLoads()
+{
+    static QStringList v;
+    return v;
+}
 
 void MenuStubLog::clear()
 {
@@ -43,11 +71,44 @@ void MenuStubLog::clear()
     optionAnswer() = false;
     wizardCalls().clear();
     groupWizard = nullptr;
+    hidden().clear();
+    texts().clear();
+    saves().clear();
+    failingTexts().clear();
+    failingLoads().clear();
 }
 
-void StubScreen::ShowForm(const QString&, std::int32_t, std::int32_t nodeCode, bool)
+QString StubScreen::name() const
 {
-    MenuStubLog::screens() << FormClassName(this) + QStringLiteral(":%1").arg(nodeCode);
+    return FormClassName(this) + QStringLiteral(":%1").arg(node_);
+}
+
+void StubScreen::ShowForm(const QString&, std::int32_t, std::int32_t nodeCode, bool show)
+{
+    node_ = nodeCode;
+    MenuStubLog::screens() << name();
+    if (!show)
+        MenuStubLog::hidden() << name();
+    if (MenuStubLog::failingLoads().contains(FormClassName(this)))
+        throw vb::VbError(3021, QStringLiteral("no current record"));
+}
+
+void StubScreen::Save_Data()
+{
+    MenuStubLog::saves() << name();
+}
+
+void StubScreen::CreateBun()
+{
+    MenuStubLog::texts() << name();
+    if (MenuStubLog::failingTexts().contains(FormClassName(this)))
+        throw vb::VbError(5, QStringLiteral("invalid procedure call"));
+}
+
+void StubScreen::closeEvent(QCloseEvent* event)
+{
+    Save_Data();
+    QWidget::closeEvent(event);
 }
 
 QString StubBukkenDialog::ShowForm(const QString&, int report, int kind, const QString& name, bool createMode,

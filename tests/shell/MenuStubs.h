@@ -19,6 +19,11 @@ struct MenuStubLog {
     static bool& optionAnswer();
     static QStringList& wizardCalls();     // "frmWizGroup:folder:report"
     static std::function<int()>& groupWizard;  // the group wizard's answer
+    static QStringList& hidden();          // screens loaded without showing: "frmH10:node"
+    static QStringList& texts();           // CreateBun calls: "frmH10:node"
+    static QStringList& saves();           // Save_Data on unload: "frmH10:node"
+    static QStringList& failingTexts();    // screens whose CreateBun raises
+    static QStringList& failingLoads();    // screens whose ShowForm raises
     static void clear();
 };
 
@@ -27,7 +32,16 @@ class StubScreen : public QWidget, public ReportScreen {
 public:
     void ShowForm(const QString& folder, std::int32_t reportCode, std::int32_t nodeCode, bool show = true) override;
     void Load_Data() override {}
-    void Save_Data() override {}
+    void Save_Data() override;
+    bool HasCreateBun() const override { return true; }
+    void CreateBun() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString name() const;
+    std::int32_t node_ = 0;
 };
 
 class StubBukkenDialog : public QWidget {
