@@ -34,7 +34,8 @@ TEST_F(ProgramFolderTest, WithoutDefStyleTheFixedFoldersAndCopiesAreMadeAndQuitW
     EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("Mst/QsMST.mdb")));
     EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("Option/00/QsHyoka.mdb")));
     EXPECT_TRUE(QFileInfo::exists(app + QStringLiteral("Option/20/QsHyoka.mdb")));
-    EXPECT_EQ(DatFolder(), QString());
+    // The home screen takes the data root when no data folder was stored.
+    EXPECT_EQ(DatFolder(), app + QStringLiteral("Dat/"));
     EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat/"));
     EXPECT_TRUE(w->Tool(QStringLiteral("ID_重複起動チェックを行う"))->isChecked());
     EXPECT_EQ(GetAppSetting(QStringLiteral("Brinmor"), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
@@ -50,7 +51,7 @@ TEST_F(ProgramFolderTest, WithoutDefStyleTheFixedFoldersAndCopiesAreMadeAndQuitW
     boxes.answer(ui::MsgResult::Ok);
     w->close();
     EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("RootFolder")), app + QStringLiteral("Dat/"));
-    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("DatFolder")), QString());
+    EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("DatFolder")), app + QStringLiteral("Dat/"));
     EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("MstFolder")), app + QStringLiteral("Mst/"));
     EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("MstH01Folder")), QStringLiteral("<none>"));
     const QString pos = app + QStringLiteral("WindowPos.ini");
