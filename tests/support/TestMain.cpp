@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #endif
 
+#include <QTemporaryDir>
+
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -22,6 +24,11 @@ int main(int argc, char** argv)
 #else
     QCoreApplication app(argc, argv);
 #endif
+    // Deletions to the desktop trash land in a folder of this run, never in
+    // the user's trash (nor, where the data folder is missing, the working folder).
+    QTemporaryDir dataHome;
+    if (dataHome.isValid())
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     // Number formatting must not follow the machine's locale.
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();
