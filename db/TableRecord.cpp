@@ -1,5 +1,6 @@
 #include "db/TableRecord.h"
 
+#include "common/Clock.h"
 #include "common/EraDates.h"
 #include "common/Rounding.h"
 #include "db/MduDBCom.h"
@@ -111,62 +112,105 @@ ColRef::ColRef(const vb::Variant& v) : kind_(Kind::Invalid)
 
 // ---------------------------------------------------------------------------
 
-struct TableRecord::OrdinalCache {
-    const dao::Recordset* rs = nullptr;
-    std::vector<QString> fieldNames;  // the set's fields when the ordinals were looked up
-    std::vector<int> ordinals;        // field ordinal per column, -1 when absent
+struct TableRecord::Shared {
+    const schema::ColumnDef* columns = nullptr;  // what it was made from: a reused address is told apart
+    int count = 0;
+    bool hasDefaults = false;
+    bool todayDefault = false;  // a default is today's era name
+    QDate day;                  // the day that era name was taken on
+    std::shared_ptr<const std::vector<vb::Variant>> defaults;  // null without defaults
+    std::vector<vb::Variant> cleared;                          // the values Clear gives
+    std::vector<char> text;                                    // column is String or Memo
 };
 
-TableRecord::TableRecord(const schema::TableDef& def, GetKind kind)
-    : def_(&def), kind_(kind), count_(def.columnCount),
-      values_(static_cast<std::size_t>(def.columnCount)),
-      ordinals_(std::make_unique<OrdinalCache>())
+struct TableRecord::Ordinals {
+    std::shared_ptr<const void> fields;  // the record set's field list
+    std::vector<int> ordinals;           // field ordinal per column, -1 when absent
+};
+
+namespace {
+
+// The values Clear gives with the given defaults.
+void clearedValues(const schema::TableDef& def, const std::vector<vb::Variant>* defaults,
+                   std::vector<vb::Variant>& values)
 {
-    if (def.hasDefaults) {
-        defaults_.resize(static_cast<std::size_t>(count_));
-        QString era;
-        for (int i = 0; i < count_; ++i) {
-            const schema::ColumnDef& c = def.columns[i];
-            switch (c.defaultKind) {
-            case schema::DefaultKind::None:
-                break;
-            case schema::DefaultKind::Integer:
-                defaults_[i] = vb::Variant(static_cast<std::int16_t>(c.defaultInt));
-                break;
-            case schema::DefaultKind::Text:
-                defaults_[i] = vb::Variant(QString::fromUtf8(c.defaultText ? c.defaultText : ""));
-                break;
-            case schema::DefaultKind::TodayGengo:
-                if (era.isEmpty())
-                    era = GetTodayGengo();
-                defaults_[i] = vb::Variant(era);
-                break;
-            }
+    for (int i = 0; i < def.columnCount; ++i) {
+        if (defaults && !(*defaults)[i].isEmpty()) {
+            values[i] = (*defaults)[i];
+            continue;
         }
-        clearColumns();
+        const char* t = def.columns[i].typeName;
+        if (isNumericCode(typeCode(QLatin1String(t))) || qstrcmp(t, "Date") == 0)
+            values[i] = vb::Variant(static_cast<std::int16_t>(0));
+        else if (qstrcmp(t, "Boolean") == 0)
+            values[i] = vb::Variant(false);
+        else if (isTextType(t))
+            values[i] = vb::Variant(QString());
     }
+}
+
+}  // namespace
+
+TableRecord::TableRecord(const schema::TableDef& def, GetKind kind)
+    : def_(&def), kind_(kind), count_(def.columnCount)
+{
+    // Made once per column table, and again on a new day where a default is
+    // today's era name.
+    thread_local std::unordered_map<const schema::TableDef*, std::shared_ptr<const Shared>> cache;
+    std::shared_ptr<const Shared>& entry = cache[&def];
+    std::shared_ptr<const Shared> shared = entry;
+    if (!shared || shared->columns != def.columns || shared->count != def.columnCount
+        || shared->hasDefaults != def.hasDefaults || (shared->todayDefault && shared->day != Clock::today())) {
+        auto made = std::make_shared<Shared>();
+        made->columns = def.columns;
+        made->count = count_;
+        made->hasDefaults = def.hasDefaults;
+        made->text.resize(static_cast<std::size_t>(count_));
+        for (int i = 0; i < count_; ++i)
+            made->text[i] = isTextType(def.columns[i].typeName) ? 1 : 0;
+        if (def.hasDefaults) {
+            std::vector<vb::Variant> defaults(static_cast<std::size_t>(count_));
+            QString era;
+            for (int i = 0; i < count_; ++i) {
+                const schema::ColumnDef& c = def.columns[i];
+                switch (c.defaultKind) {
+                case schema::DefaultKind::None:
+                    break;
+                case schema::DefaultKind::Integer:
+                    defaults[i] = vb::Variant(static_cast<std::int16_t>(c.defaultInt));
+                    break;
+                case schema::DefaultKind::Text:
+                    defaults[i] = vb::Variant(QString::fromUtf8(c.defaultText ? c.defaultText : ""));
+                    break;
+                case schema::DefaultKind::TodayGengo:
+                    if (era.isEmpty()) {
+                        made->todayDefault = true;
+                        made->day = Clock::today();
+                        era = GetTodayGengo();
+                    }
+                    defaults[i] = vb::Variant(era);
+                    break;
+                }
+            }
+            made->defaults = std::make_shared<const std::vector<vb::Variant>>(std::move(defaults));
+        }
+        made->cleared.resize(static_cast<std::size_t>(count_));
+        if (def.hasDefaults)
+            clearedValues(def, made->defaults.get(), made->cleared);
+        entry = made;
+        shared = std::move(made);
+    }
+    shared_ = shared;
+    defaults_ = shared->defaults;
+    values_ = shared->cleared;
 }
 
 TableRecord::~TableRecord() = default;
 
-TableRecord::TableRecord(const TableRecord& other)
-    : def_(other.def_), kind_(other.kind_), count_(other.count_), values_(other.values_),
-      defaults_(other.defaults_), ordinals_(std::make_unique<OrdinalCache>())
-{
-}
-
-TableRecord& TableRecord::operator=(const TableRecord& other)
-{
-    if (this != &other) {
-        def_ = other.def_;
-        kind_ = other.kind_;
-        count_ = other.count_;
-        values_ = other.values_;
-        defaults_ = other.defaults_;
-        *ordinals_ = OrdinalCache();
-    }
-    return *this;
-}
+TableRecord::TableRecord(const TableRecord& other) = default;
+TableRecord& TableRecord::operator=(const TableRecord& other) = default;
+TableRecord::TableRecord(TableRecord&& other) noexcept = default;
+TableRecord& TableRecord::operator=(TableRecord&& other) noexcept = default;
 
 int TableRecord::resolve(const ColRef& col) const
 {
@@ -208,19 +252,11 @@ void TableRecord::COLDATA(const ColRef& col, const vb::Variant& value)
 
 void TableRecord::clearColumns()
 {
-    for (int i = 0; i < count_; ++i) {
-        if (!defaults_.empty() && !defaults_[i].isEmpty()) {
-            values_[i] = defaults_[i];
-            continue;
-        }
-        const char* t = def_->columns[i].typeName;
-        if (isNumericCode(typeCode(QLatin1String(t))) || qstrcmp(t, "Date") == 0)
-            values_[i] = vb::Variant(static_cast<std::int16_t>(0));
-        else if (qstrcmp(t, "Boolean") == 0)
-            values_[i] = vb::Variant(false);
-        else if (isTextType(t))
-            values_[i] = vb::Variant(QString());
+    if (defaults_ == shared_->defaults && def_->hasDefaults) {
+        values_ = shared_->cleared;
+        return;
     }
+    clearedValues(*def_, defaults_.get(), values_);
 }
 
 void TableRecord::Clear()
@@ -282,19 +318,23 @@ bool TableRecord::CheckIndex(const ColRef& col) const
 
 vb::Variant TableRecord::DefaultValue(const ColRef& col) const
 {
-    if (defaults_.empty())
+    if (!defaults_)
         vb::raise(438);
     const int no = requireColumn(col);
-    return convertValue(defaults_[static_cast<std::size_t>(no - 1)], isNumericColumn(no));
+    return convertValue((*defaults_)[static_cast<std::size_t>(no - 1)], isNumericColumn(no));
 }
 
 void TableRecord::DefaultValue(const ColRef& col, const vb::Variant& value)
 {
-    if (defaults_.empty())
+    if (!defaults_)
         vb::raise(438);
     const int no = resolve(col);
-    if (inRange(no))
-        defaults_[static_cast<std::size_t>(no - 1)] = value;
+    if (!inRange(no))
+        return;
+    // The table's defaults are shared: this record takes a copy of its own.
+    auto own = std::make_shared<std::vector<vb::Variant>>(*defaults_);
+    (*own)[static_cast<std::size_t>(no - 1)] = value;
+    defaults_ = std::move(own);
 }
 
 std::int16_t TableRecord::typeCodeOf(const QString& t)
@@ -340,67 +380,51 @@ QString ownerWhere(const TableRecord::OwnerKey& owner, dao::Params& params)
 
 const std::vector<int>& TableRecord::ordinalsFor(dao::Recordset& rs)
 {
-    OrdinalCache& c = *ordinals_;
-    const int n = rs.fieldCount();
-    bool same = c.rs == &rs && static_cast<int>(c.fieldNames.size()) == n;
-    // The address alone does not identify a set (a variable may be reassigned),
-    // so the field names are compared; the stored copies share their data with
-    // the set's names, which makes the usual case a pointer comparison.
-    for (int i = 0; same && i < n; ++i) {
-        const QString name = rs.fieldName(i);
-        const QString& known = c.fieldNames[static_cast<std::size_t>(i)];
-        same = name.constData() == known.constData() || name == known;
+    std::shared_ptr<const void> fields = rs.fieldList();
+    if (ordinals_ && ordinals_->fields == fields)
+        return ordinals_->ordinals;
+    // A loop that reads every row into a new record meets the same field list
+    // each time: the ordinals of the last list seen for this column table are
+    // shared, not looked up again per row.
+    thread_local std::unordered_map<const schema::TableDef*, std::shared_ptr<const Ordinals>> lastSeen;
+    std::shared_ptr<const Ordinals>& last = lastSeen[def_];
+    if (!last || last->fields != fields) {
+        auto made = std::make_shared<Ordinals>();
+        made->ordinals.assign(static_cast<std::size_t>(count_), -1);
+        for (int i = 0; i < count_; ++i)
+            made->ordinals[static_cast<std::size_t>(i)] = rs.fieldIndex(QString::fromUtf8(def_->columns[i].name));
+        made->fields = std::move(fields);
+        last = std::move(made);
     }
-    if (same)
-        return c.ordinals;
-    c.rs = &rs;
-    c.fieldNames.clear();
-    c.fieldNames.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        c.fieldNames.push_back(rs.fieldName(i));
-    // A loop that reads every row into a new record meets the same fields each
-    // time: the ordinals of the last set seen for this column table are reused
-    // when its field names match, so they are not looked up again per row.
-    thread_local std::unordered_map<const schema::TableDef*, OrdinalCache> lastSeen;
-    OrdinalCache& last = lastSeen[def_];
-    bool known = last.fieldNames.size() == c.fieldNames.size();
-    for (std::size_t i = 0; known && i < c.fieldNames.size(); ++i)
-        known = c.fieldNames[i].constData() == last.fieldNames[i].constData() || c.fieldNames[i] == last.fieldNames[i];
-    if (known) {
-        c.ordinals = last.ordinals;
-        return c.ordinals;
-    }
-    c.ordinals.assign(static_cast<std::size_t>(count_), -1);
-    for (int i = 0; i < count_; ++i)
-        c.ordinals[static_cast<std::size_t>(i)] = rs.fieldIndex(QString::fromUtf8(def_->columns[i].name));
-    last.fieldNames = c.fieldNames;
-    last.ordinals = c.ordinals;
-    return c.ordinals;
+    ordinals_ = last;
+    return ordinals_->ordinals;
 }
 
 bool TableRecord::RsToObj(dao::Recordset& rs)
 {
     const std::vector<int>* ords = nullptr;
+    const vb::Variant* row = nullptr;
     try {
         ords = &ordinalsFor(rs);
+        row = rs.rowValues();
     } catch (const vb::VbError&) {
         return true;  // a closed set: nothing is read
     }
+    if (!row)
+        return true;  // no current row: every column keeps its value
+    const std::vector<char>& text = shared_->text;
     for (int i = 0; i < count_; ++i) {
         const int ord = (*ords)[static_cast<std::size_t>(i)];
         if (ord < 0)
             continue;  // an older file without this column: keep the value
-        try {
-            const vb::Variant& v = rs.value(ord);
-            if (isTextType(def_->columns[i].typeName)) {
-                values_[static_cast<std::size_t>(i)] = v.isNull() ? vb::Variant(QString()) : v;
-            } else if (v.isNull() || (v.isText() && v.stringValue().isEmpty())) {
-                values_[static_cast<std::size_t>(i)] = vb::Variant(static_cast<std::int16_t>(0));
-            } else {
-                values_[static_cast<std::size_t>(i)] = v;
-            }
-        } catch (const vb::VbError&) {
-            // no current row: the column keeps its value
+        const vb::Variant& v = row[ord];
+        vb::Variant& to = values_[static_cast<std::size_t>(i)];
+        if (text[static_cast<std::size_t>(i)]) {
+            to = v.isNull() ? vb::Variant(QString()) : v;
+        } else if (v.isNull() || (v.isText() && v.stringValue().isEmpty())) {
+            to = vb::Variant(static_cast<std::int16_t>(0));
+        } else {
+            to = v;
         }
     }
     return true;

@@ -55,6 +55,9 @@ public:
     virtual ~TableRecord();
     TableRecord(const TableRecord& other);
     TableRecord& operator=(const TableRecord& other);
+    // Moves keep a vector of records from copying every row when it grows.
+    TableRecord(TableRecord&& other) noexcept;
+    TableRecord& operator=(TableRecord&& other) noexcept;
 
     // --- column values -------------------------------------------------------
     // Get: converting or raw by the class; an unknown column raises error 9.
@@ -203,19 +206,25 @@ private:
     bool inRange(int no) const { return no >= 1 && no <= count_; }
     void clearColumns();
     // Field ordinal of every column in the record set (-1 where it has none),
-    // looked up once per record set.
+    // looked up once per field list and shared by the records of the table.
     const std::vector<int>& ordinalsFor(dao::Recordset& rs);
     vb::Variant keyValue(int no) const;  // a column's value as a lookup key
     // Writes the record into the set as a new row (add) or over the current
     // row; a failed write is cancelled and reaches the caller.
     void writeRow(dao::Recordset& rs, bool add);
 
-    struct OrdinalCache;
+    struct Shared;
+    struct Ordinals;
 
     const schema::TableDef* def_;
     GetKind kind_;
     int count_;
     std::vector<vb::Variant> values_;
-    std::vector<vb::Variant> defaults_;  // empty for records without defaults
-    std::unique_ptr<OrdinalCache> ordinals_;
+    // What every record of the table has alike: the defaults, the cleared
+    // values, the column classes. Made once per table.
+    std::shared_ptr<const Shared> shared_;
+    // The table's defaults until DefaultValue sets one; then a copy of this record's own.
+    // Null for records without defaults.
+    std::shared_ptr<const std::vector<vb::Variant>> defaults_;
+    std::shared_ptr<const Ordinals> ordinals_;  // of the last record set read or written
 };

@@ -110,9 +110,11 @@ bool QueryRecordset::fetch()
     sqlite3_stmt* stmt = stmt_->raw();
     const int n = static_cast<int>(types_.size());
     Row& row = rows_.emplace_back();
-    row.values.reserve(static_cast<std::size_t>(n));
+    // A row let go of lends its storage: a forward walk allocates no row per step.
+    row.values.swap(spare_);
+    row.values.resize(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c)
-        row.values.push_back(ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]));
+        row.values[static_cast<std::size_t>(c)] = ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]);
     if (keyColumn_ >= 0)
         row.rowid = sqlite3_column_int64(stmt, keyColumn_);
     return true;
@@ -173,6 +175,7 @@ void QueryRecordset::dropBefore(int i)
     if (!forwardOnly_ || !stmt_ || !readOnly_)
         return;
     while (dropped_ < i && !rows_.empty()) {
+        spare_.swap(rows_.front().values);
         rows_.pop_front();
         ++dropped_;
     }

@@ -69,6 +69,7 @@ private:
     std::optional<Statement> stmt_;  // while rows are still to be read
     std::vector<FieldType> types_;
     std::deque<Row> rows_;
+    std::vector<vb::Variant> spare_;  // the values of the last row let go of
     int dropped_ = 0;         // rows let go of before rows_[0]
     bool forwardOnly_ = true;  // moved only forward so far
     int cur_ = -1;

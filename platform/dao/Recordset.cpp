@@ -45,6 +45,8 @@ FieldType Recordset::fieldType(int ordinal) const { return d().field(ordinal).ty
 int Recordset::fieldSize(int ordinal) const { return d().field(ordinal).size; }
 
 const vb::Variant& Recordset::value(int ordinal) const { return d().value(ordinal); }
+const vb::Variant* Recordset::rowValues() const { return d().rowValues(); }
+std::shared_ptr<const void> Recordset::fieldList() const { return d().fieldList(); }
 const vb::Variant& Recordset::value(const QString& name) const
 {
     RecordsetImpl& r = d();

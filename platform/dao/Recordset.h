@@ -71,6 +71,13 @@ public:
     // stays valid until the next move, seek or update.
     const vb::Variant& value(int ordinal) const;
     const vb::Variant& value(const QString& name) const;
+    // The current row's values in field order (the edit buffer while editing),
+    // nullptr without a current row; valid as value() is. For readers that copy
+    // every field of each row.
+    const vb::Variant* rowValues() const;
+    // Stands for the field list: sets whose lists are the same object (kept
+    // alive by the pointer) have the same fields in the same order.
+    std::shared_ptr<const void> fieldList() const;
     // Writes into the edit buffer, coerced to the field's type as the engine does.
     void setValue(int ordinal, const vb::Variant& v);
     void setValue(const QString& name, const vb::Variant& v);

@@ -38,16 +38,16 @@ void RecordsetImpl::seek(const QString&, const std::vector<vb::Variant>&)
 
 void RecordsetImpl::setFields(std::vector<Field> fields)
 {
-    fields_ = std::move(fields);
+    fields_ = std::make_shared<const std::vector<Field>>(std::move(fields));
     ordinals_.clear();
-    for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
-        const QString key = fields_[i].name.toUpper();
+    for (int i = 0; i < static_cast<int>(fields_->size()); ++i) {
+        const QString key = (*fields_)[i].name.toUpper();
         if (!ordinals_.contains(key))
             ordinals_.insert(key, i);
     }
 }
 
-void RecordsetImpl::setFields(std::vector<Field> fields, const QHash<QString, int>& ordinals)
+void RecordsetImpl::setFields(std::shared_ptr<const std::vector<Field>> fields, const QHash<QString, int>& ordinals)
 {
     fields_ = std::move(fields);
     ordinals_ = ordinals;
@@ -69,9 +69,16 @@ int RecordsetImpl::requireField(const QString& name) const
 
 const RecordsetImpl::Field& RecordsetImpl::field(int ordinal) const
 {
-    if (ordinal < 0 || ordinal >= static_cast<int>(fields_.size()))
+    if (ordinal < 0 || ordinal >= static_cast<int>(fields_->size()))
         raiseJet(ErrItemNotFound, QString::number(ordinal));
-    return fields_[ordinal];
+    return (*fields_)[ordinal];
+}
+
+const vb::Variant* RecordsetImpl::rowValues() const
+{
+    if (mode_ != EditMode::None)
+        return buffer_.data();
+    return hasCurrent() ? currentValues().data() : nullptr;
 }
 
 const vb::Variant& RecordsetImpl::value(int ordinal) const
@@ -105,7 +112,7 @@ void RecordsetImpl::addNew()
 {
     requireWritable();
     buffer_ = newRowValues();
-    dirty_.assign(fields_.size(), false);
+    dirty_.assign(fields_->size(), false);
     mode_ = EditMode::AddNew;
 }
 
@@ -117,7 +124,7 @@ void RecordsetImpl::edit()
     // Another handle may have changed the row since it was read: edit what is stored now.
     refreshForEdit();
     buffer_ = currentValues();
-    dirty_.assign(fields_.size(), false);
+    dirty_.assign(fields_->size(), false);
     mode_ = EditMode::Edit;
 }
 

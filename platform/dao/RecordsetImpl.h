@@ -43,7 +43,13 @@ public:
     virtual void setIndex(const QString& indexName);
     virtual void seek(const QString& op, const std::vector<vb::Variant>& keys);
 
-    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    int fieldCount() const { return static_cast<int>(fields_->size()); }
+    // The field list, shared by every set made from one plan: the same object
+    // means the same fields in the same order.
+    std::shared_ptr<const void> fieldList() const { return fields_; }
+    // The current row's values (the edit buffer while editing), nullptr
+    // without a current row.
+    const vb::Variant* rowValues() const;
     int fieldIndex(const QString& name) const;
     int requireField(const QString& name) const;  // 3265 when absent
     const Field& field(int ordinal) const;         // 3265 when out of range
@@ -69,8 +75,8 @@ protected:
 
     void requireWritable() const;
     void setFields(std::vector<Field> fields);
-    // The same with the upper-case name lookup already made (shared, not copied).
-    void setFields(std::vector<Field> fields, const QHash<QString, int>& ordinals);
+    // The same with the list and its upper-case name lookup already made (shared, not copied).
+    void setFields(std::shared_ptr<const std::vector<Field>> fields, const QHash<QString, int>& ordinals);
     void dropEdit() { mode_ = EditMode::None; }
 
     std::shared_ptr<Connection> conn_;
@@ -80,7 +86,7 @@ protected:
     bool eof_ = true;
 
 private:
-    std::vector<Field> fields_;
+    std::shared_ptr<const std::vector<Field>> fields_;
     QHash<QString, int> ordinals_;
     std::vector<vb::Variant> buffer_;
     std::vector<bool> dirty_;

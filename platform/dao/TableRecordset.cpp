@@ -109,15 +109,17 @@ std::shared_ptr<TableRecordset::Plan> TableRecordset::planFor(const std::shared_
     QStringList cols;
     QStringList marks;
     cols << QStringLiteral("rowid");
+    std::vector<Field> fields;
     for (int i = 0; i < static_cast<int>(info->fields.size()); ++i) {
         const TableInfo::Field& f = info->fields[i];
-        plan->fields.push_back(Field{f.name, f.type, f.size, i});
+        fields.push_back(Field{f.name, f.type, f.size, i});
         cols << SchemaSql::quote(f.name);
         marks << SchemaSql::placeholder(i + 1);
         const QString key = f.name.toUpper();
         if (!plan->ordinals.contains(key))
             plan->ordinals.insert(key, i);
     }
+    plan->fields = std::make_shared<const std::vector<Field>>(std::move(fields));
     plan->table = SchemaSql::quote(info->name);
     plan->select = QLatin1String("SELECT ") + cols.join(QLatin1String(", ")) + QLatin1String(" FROM ") + plan->table;
     cols.removeFirst();

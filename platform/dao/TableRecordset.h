@@ -78,7 +78,7 @@ private:
     // What every set of one table shares, made once per table definition: the
     // keyed readers open a set per call.
     struct Plan {
-        std::vector<Field> fields;
+        std::shared_ptr<const std::vector<Field>> fields;
         QHash<QString, int> ordinals;
         std::vector<KeyOrder> orders;  // by the index's position + 1; 0 for no index
         QString table;                 // quoted
