@@ -457,16 +457,14 @@ vb::Variant TableRecord::keyValue(int no) const
 
 namespace {
 
-// Seeks "=" on the index of a read-only table-type set and loads the row found.
+// Seeks "=" on the index of the table's keyed reader and loads the row found.
 bool seekAndLoad(TableRecord& record, dao::Database& db, const QString& index,
                  const std::vector<vb::Variant>& keys)
 {
-    dao::Recordset rs = db.openTable(record.TableName(), true);
-    rs.setIndex(index);
-    rs.seek(QStringLiteral("="), keys);
-    if (rs.noMatch())
+    dao::Recordset* rs = db.seekKeyed(record.TableName(), index, keys);
+    if (!rs)
         return false;
-    record.RsToObj(rs);
+    record.RsToObj(*rs);
     return true;
 }
 

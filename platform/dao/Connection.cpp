@@ -3,9 +3,11 @@
 #include "platform/dao/Compactor.h"
 #include "platform/dao/FileLock.h"
 #include "platform/dao/JetError.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/SqlFunctions.h"
 #include "platform/dao/Statement.h"
 #include "platform/dao/TableInfo.h"
+#include "platform/dao/TableRecordset.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
@@ -200,6 +202,7 @@ Connection::Connection(QString key, sqlite3* db, bool readOnly, bool exclusive)
 
 Connection::~Connection()
 {
+    keyed_.clear();  // their sets end while the connection still works
     if (implicit_ && depth_ == 1)
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     for (auto& [sql, cached] : stmts_)
@@ -217,8 +220,11 @@ Statement Connection::prepare(const QString& sql)
 {
     if (auto it = stmts_.find(sql); it != stmts_.end()) {
         if (!it->second.inUse) {
-            if (!readers_.empty() && !sqlite3_stmt_readonly(it->second.stmt))
-                finishReaders();
+            if (!sqlite3_stmt_readonly(it->second.stmt)) {
+                checkedIn_ = 0;  // a write of ours may change the schema
+                if (!readers_.empty())
+                    finishReaders();
+            }
             it->second.inUse = true;
             return Statement(*this, it->second.stmt, &it->second.inUse);
         }
@@ -240,8 +246,11 @@ Statement Connection::prepare(const QString& sql)
             raiseJet(ErrSyntax, sql);
         }
     }
-    if (!readers_.empty() && !sqlite3_stmt_readonly(stmt))
-        finishReaders();
+    if (!sqlite3_stmt_readonly(stmt)) {
+        checkedIn_ = 0;
+        if (!readers_.empty())
+            finishReaders();
+    }
     if (keepLog_ && !sqlite3_stmt_readonly(stmt)) {
         // This program writes to the file now: closing copies the log into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -321,6 +330,7 @@ void Connection::begin()
         // IMMEDIATE takes the write lock now, so a code read inside the
         // transaction cannot be drawn by another connection before our insert.
         exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        ++transactions_;
     } else {
         exec(QStringLiteral("SAVEPOINT dao_%1").arg(depth_).toUtf8().constData());
     }
@@ -350,6 +360,7 @@ void Connection::rollback()
 {
     if (depth() == 0)
         raiseJet(ErrNoTransaction);
+    checkedIn_ = 0;  // a rolled-back level may take a schema change with it
     if (depth_ == 1) {
         --depth_;
         if (!sqlite3_get_autocommit(db_))
@@ -372,6 +383,7 @@ void Connection::beginImplicit(const void* owner)
     if (depth_ > 0 || readOnly_)
         return;
     exec("BEGIN IMMEDIATE");
+    ++transactions_;
     depth_ = 1;
     implicit_ = true;
     implicitOwner_ = owner;
@@ -398,12 +410,55 @@ void Connection::commitImplicitIfAlone()
 
 void Connection::checkSchemaVersion()
 {
+    // Another connection changes the schema only between our transactions.
+    const bool inTransaction = depth_ > 0 && !sqlite3_get_autocommit(db_);
+    if (inTransaction ? checkedIn_ == transactions_ : scopeChecked_)
+        return;
     Statement s = prepare(QStringLiteral("PRAGMA schema_version"));
     const int v = s.step() ? static_cast<int>(s.columnInt(0)) : 0;
     if (v != schemaVersion_) {
         tables_.clear();
         schemaVersion_ = v;
     }
+    if (inTransaction)
+        checkedIn_ = transactions_;
+}
+
+Connection::ReadScope::ReadScope(Connection& conn) : conn_(conn)
+{
+    if (conn.depth_ > 0 || !sqlite3_get_autocommit(conn.db_) || conn.scopeChecked_)
+        return;
+    // The version's statement is left on its row: its read stays open for the
+    // statements that follow, and nobody changes the schema before it ends.
+    held_ = std::make_unique<Statement>(conn.prepare(QStringLiteral("PRAGMA schema_version")));
+    const int v = held_->step() ? static_cast<int>(held_->columnInt(0)) : 0;
+    if (v != conn.schemaVersion_) {
+        conn.tables_.clear();
+        conn.schemaVersion_ = v;
+    }
+    conn.scopeChecked_ = true;
+}
+
+Connection::ReadScope::~ReadScope()
+{
+    if (held_)
+        conn_.scopeChecked_ = false;
+}
+
+Recordset* Connection::keyedReader(const QString& table)
+{
+    auto info = tableInfo(table);
+    if (!info)
+        return nullptr;
+    Keyed& k = keyed_[table.toUpper()];
+    if (k.info != info || !k.rs) {
+        // The set must not keep its own connection alive: the pointer does not own it.
+        std::shared_ptr<Connection> self(std::shared_ptr<Connection>(), this);
+        k.rs.reset();
+        k.rs = std::make_unique<Recordset>(std::make_unique<TableRecordset>(self, info, true, false));
+        k.info = std::move(info);
+    }
+    return k.rs.get();
 }
 
 std::shared_ptr<const TableInfo> Connection::tableInfo(const QString& table)
@@ -441,6 +496,7 @@ void Connection::finishReaders()
 void Connection::schemaChanged()
 {
     tables_.clear();
+    keyed_.clear();
     schemaVersion_ = -1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <cstdint>
 #include <unordered_map>
 #include <QString>
 #include <memory>
@@ -12,6 +13,7 @@ struct sqlite3_stmt;
 namespace dao {
 
 class FileLock;
+class Recordset;
 class Statement;
 struct TableInfo;
 
@@ -74,9 +76,33 @@ public:
     void removeReader(OpenReader* reader);
     void finishReaders();
 
-    // The table's fields and indexes (nullptr when no such table); cached until the schema changes.
+    // The table's fields and indexes (nullptr when no such table); cached until
+    // the schema changes. The file's schema version is read once per transaction
+    // (once per ReadScope outside one).
     std::shared_ptr<const TableInfo> tableInfo(const QString& table);
     void schemaChanged();
+
+    // Outside a transaction, holds one read of the file open (the schema
+    // version read first) until it goes, so that the statements in it share one
+    // read lock and one schema check instead of each taking its own. Inside a
+    // transaction it does nothing.
+    class ReadScope {
+    public:
+        explicit ReadScope(Connection& conn);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        Connection& conn_;
+        std::unique_ptr<Statement> held_;
+    };
+
+    // A read-only table-type set of the table, kept by the connection for
+    // keyed reads and reused by each (nullptr when no such table). It is made
+    // again when the table's layout changes; a caller uses it only until its
+    // next call here.
+    Recordset* keyedReader(const QString& table);
 
 private:
     Connection(QString key, sqlite3* db, bool readOnly, bool exclusive);
@@ -101,6 +127,14 @@ private:
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     std::vector<OpenReader*> readers_;
     int schemaVersion_ = -1;
+    std::uint64_t transactions_ = 0;    // outermost transactions begun, counting this one
+    std::uint64_t checkedIn_ = 0;       // the transaction whose schema version was read
+    bool scopeChecked_ = false;         // a ReadScope is open and has read the version
+    struct Keyed {
+        std::shared_ptr<const TableInfo> info;
+        std::unique_ptr<Recordset> rs;
+    };
+    std::unordered_map<QString, Keyed> keyed_;  // by upper-case table name
 };
 
 }  // namespace dao

@@ -155,6 +155,19 @@ Recordset Database::openTable(const QString& tableName, bool readOnly)
     return Recordset(std::make_unique<TableRecordset>(conn_, std::move(info), readOnly || readOnly_));
 }
 
+Recordset* Database::seekKeyed(const QString& tableName, const QString& indexName,
+                               const std::vector<vb::Variant>& keys)
+{
+    requireOpen();
+    Connection::ReadScope read(*conn_);
+    Recordset* rs = conn_->keyedReader(tableName.trimmed());
+    if (!rs)
+        raiseJet(ErrNoSuchTable, tableName);
+    rs->setIndex(indexName);
+    rs->seek(QStringLiteral("="), keys);
+    return rs->noMatch() ? nullptr : rs;
+}
+
 Recordset Database::openDynaset(const QString& sql, const Params& params)
 {
     requireOpen();

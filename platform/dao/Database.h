@@ -59,6 +59,12 @@ public:
     Recordset openTable(const QString& tableName, bool readOnly = false);
     Recordset openDynaset(const QString& sql, const Params& params = {});
     Recordset openSnapshot(const QString& sql, const Params& params = {});
+    // A keyed read: Seek "=" on the index of a read-only table-type set that the
+    // connection keeps per table and reuses, all in one read of the file. The
+    // set on the row found, nullptr when none matches; the caller uses it only
+    // until the next keyed read of the file. Errors as openTable, setIndex and
+    // seek raise them (no such table 3078, no such index 3015).
+    Recordset* seekKeyed(const QString& tableName, const QString& indexName, const std::vector<vb::Variant>& keys);
 
     // Table definitions.
     QStringList tableNames() const;                  // user tables, in name order

@@ -133,13 +133,14 @@ std::shared_ptr<TableRecordset::Plan> TableRecordset::planFor(const std::shared_
 }
 
 TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info,
-                               bool readOnly)
+                               bool readOnly, bool atFirst)
     : RecordsetImpl(std::move(conn), readOnly), info_(std::move(info)), plan_(planFor(info_)),
       table_(plan_->table), select_(plan_->select), insertSql_(plan_->insertSql), byRowidSql_(plan_->byRowidSql)
 {
     setFields(plan_->fields, plan_->ordinals);
     setKeyParts();
-    moveFirst();
+    if (atFirst)
+        moveFirst();
 }
 
 RecordsetType TableRecordset::type() const

@@ -16,7 +16,10 @@ class Statement;
 // move and seek is one indexed query that steps and resets before it returns.
 class TableRecordset : public RecordsetImpl {
 public:
-    TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info, bool readOnly);
+    // atFirst: on the first row, as a set opened by the caller starts; a set
+    // that seeks next starts on no row.
+    TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info, bool readOnly,
+                   bool atFirst = true);
 
     RecordsetType type() const override;
     bool isUpdatable() const override { return true; }

@@ -265,6 +265,13 @@ TEST(TableRecord, ClearGivesDefaultsThenTypeZeros)
     EXPECT_EQ(errorOf([&] { r.DefaultValue("F_NONE"); }), vb::ErrSubscript);
     r.Clear();
     EXPECT_EQ(r.COLDATA("F_ROW"), Variant(std::int16_t{9}));
+    // The table's defaults are shared by its records: a let changes one record's only.
+    Sample copy(r);
+    Sample other(TableRecord::GetKind::Raw);
+    EXPECT_EQ(copy.DefaultValue("F_ROW"), Variant(9.0));
+    EXPECT_EQ(other.DefaultValue("F_ROW"), Variant(0.0));
+    other.Clear();
+    EXPECT_EQ(other.COLDATA("F_ROW"), Variant(std::int16_t{0}));
 }
 
 TEST(TableRecord, EraDefaultIsTakenWhenTheRecordIsMade)

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -220,4 +221,60 @@ TEST_F(DaoConnection, ExclusiveAndReadOnlyHandles)
     // A writable handle to the same file still writes.
     Database rw = Database::open(path);
     EXPECT_EQ(rw.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = ?"), {L(2)}), 1);
+}
+
+// Keyed reads share one set per table and file: it holds no lock between
+// calls, follows a layout changed by another connection or inside our own
+// transaction, and does not keep the file open after its last handle.
+TEST_F(DaoConnection, KeyedReadsReuseOneSetAndFollowSchemaChanges)
+{
+    Database db = Database::open(path);
+    addRow(db, QStringLiteral("T_TOTI"), 2, 10, 2, QStringLiteral("two"));
+    const QString table = QStringLiteral("T_TOTI");
+    const QString index = QStringLiteral("F_LINK_CODE");
+    Recordset* first = db.seekKeyed(table, index, {L(10), L(2)});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->value(0), L(2));
+    EXPECT_EQ(first->value(QStringLiteral("F_NAME")), Variant("two"));
+    EXPECT_EQ(db.seekKeyed(table, index, {L(10), L(3)}), nullptr);
+    Recordset* again = db.seekKeyed(table, QStringLiteral("PrimaryKey"), {L(1)});
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->value(0), L(1));
+
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        int number;
+    } errors[] = {
+        {"no such table", [&] { db.seekKeyed(QStringLiteral("T_NONE"), index, {L(1)}); }, dao::ErrNoSuchTable},
+        {"no such index", [&] { db.seekKeyed(table, QStringLiteral("F_NONE"), {L(1)}); }, dao::ErrNotAnIndex},
+        {"too many keys", [&] { db.seekKeyed(table, index, {L(1), L(1), L(1)}); }, dao::ErrInvalidArgument},
+    };
+    for (const auto& e : errors)
+        EXPECT_EQ(errorOf(e.run), e.number) << e.what;
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    EXPECT_EQ(sqlite3_exec(other, "ALTER TABLE T_TOTI ADD COLUMN F_EXTRA INTEGER; UPDATE T_TOTI SET F_EXTRA = 7",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    Recordset* rs = db.seekKeyed(table, index, {L(10), L(2)});
+    ASSERT_NE(rs, nullptr);
+    ASSERT_GE(rs->fieldIndex(QStringLiteral("F_EXTRA")), 0);
+    EXPECT_EQ(rs->value(QStringLiteral("F_EXTRA")).toLong(), 7);
+
+    db.beginTrans();
+    db.seekKeyed(table, index, {L(10), L(2)});
+    db.execute(QStringLiteral("ALTER TABLE T_TOTI ADD COLUMN F_MORE INTEGER DEFAULT 5"));
+    rs = db.seekKeyed(table, index, {L(10), L(2)});
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->value(QStringLiteral("F_MORE")).toLong(), 5);
+    db.rollback();
+    EXPECT_LT(db.seekKeyed(table, index, {L(10), L(2)})->fieldIndex(QStringLiteral("F_MORE")), 0);
+
+    db.close();
+    EXPECT_FALSE(dao::Connection::isHeld(path));
 }
