@@ -378,6 +378,14 @@ void Connection::rollback()
     commitImplicitIfAlone();
 }
 
+Connection::WriteStamp Connection::writeStamp() const
+{
+    // A read-only connection's transaction does not keep writers out.
+    if (depth_ == 0 || readOnly_ || sqlite3_get_autocommit(db_))
+        return {};
+    return {transactions_, sqlite3_total_changes64(db_)};
+}
+
 void Connection::beginImplicit(const void* owner)
 {
     if (depth_ > 0 || readOnly_)

@@ -53,6 +53,19 @@ public:
     void commit();
     void rollback();
     int depth() const { return depth_ - (implicit_ ? 1 : 0); }
+    // Tells whether the file may have changed between two reads: equal stamps
+    // are taken in one transaction of ours (which no other connection can
+    // write in) with no row changed by this connection in between. Zero
+    // outside a transaction: never equal to anything.
+    struct WriteStamp {
+        std::uint64_t transaction = 0;
+        std::int64_t changes = 0;
+        bool operator==(const WriteStamp& o) const
+        {
+            return transaction != 0 && transaction == o.transaction && changes == o.changes;
+        }
+    };
+    WriteStamp writeStamp() const;
 
     // A transaction begun for a record set that draws a key for the row it adds
     // next (only when none is open): the draw and the insert are one unit, so

@@ -177,15 +177,18 @@ void TableRecordset::setKeyParts()
             o.eqSql[d] << sql + (d ? o.desc : o.asc);
         }
     }
+    for (QStringList* l : {&o.after, &o.afterNull, &o.before, &o.beforeNull}) {
+        for (int k = 0; k < static_cast<int>(o.parts.size()); ++k)
+            *l << QString();
+    }
 }
 
-bool TableRecordset::fetch(const QString& where, const std::vector<Raw>& binds, bool descending)
+// A move's query, kept in `slot` once made: moves query the same few texts over and over.
+const QString& TableRecordset::cachedQuery(QString& slot, const QString& where, bool descending) const
 {
-    QString sql = select_;
-    if (!where.isEmpty())
-        sql += QLatin1String(" WHERE ") + where;
-    sql += descending ? order_->desc : order_->asc;
-    return fetchSql(sql, binds);
+    if (slot.isEmpty())
+        slot = select_ + QLatin1String(" WHERE ") + where + (descending ? order_->desc : order_->asc);
+    return slot;
 }
 
 bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds)
@@ -212,6 +215,7 @@ void TableRecordset::load(Statement& s)
         key_[p] = rawOfColumn(stmt, parts()[p] < 0 ? 0 : parts()[p] + 1);
     state_ = State::OnRow;
     bof_ = eof_ = false;
+    stamp_ = conn_->writeStamp();
 }
 
 bool TableRecordset::fetchByRowid(std::int64_t rowid)
@@ -243,15 +247,20 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
         return true;
     for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
         std::vector<Raw> binds(key.begin(), key.begin() + level);
-        QString cond;
+        KeyOrder& o = *order_;
         if (key[level].kind == 0) {
-            cond = partExpr(level) + QLatin1String(" IS NOT NULL");
+            const QString& sql = cachedQuery(o.afterNull[level],
+                                             andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")), false);
+            if (fetchSql(sql, binds))
+                return true;
         } else {
-            cond = partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1);
             binds.push_back(key[level]);
+            const QString& sql = cachedQuery(
+                o.after[level],
+                andAlso(o.equal[level], partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1)), false);
+            if (fetchSql(sql, binds))
+                return true;
         }
-        if (fetch(andAlso(order_->equal[level], cond), binds, false))
-            return true;
     }
     return false;
 }
@@ -264,14 +273,18 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
     for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
         if (key[level].kind == 0)
             continue;  // nothing sorts below Null
-        const QString& prefix = order_->equal[level];
+        KeyOrder& o = *order_;
+        const QString& prefix = o.equal[level];
         std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
-        if (fetch(andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)), binds,
-                  true))
+        if (fetchSql(cachedQuery(o.before[level],
+                                 andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)),
+                                 true),
+                     binds))
             return true;
         if (parts()[level] >= 0) {
             binds.pop_back();
-            if (fetch(andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")), binds, true))
+            if (fetchSql(cachedQuery(o.beforeNull[level], andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")), true),
+                         binds))
                 return true;
         }
     }
@@ -401,6 +414,9 @@ std::vector<vb::Variant> TableRecordset::newRowValues() const
 
 void TableRecordset::refreshForEdit()
 {
+    // Read in this transaction with nothing written since: the row is as read.
+    if (stamp_ == conn_->writeStamp())
+        return;
     if (!fetchByRowid(rowid_)) {
         clearPosition(false, false);
         raiseJet(ErrRecordDeleted);
@@ -474,6 +490,7 @@ void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std
     }
     state_ = State::OnRow;
     bof_ = eof_ = false;
+    stamp_ = conn_->writeStamp();
 }
 
 void TableRecordset::deleteRow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/RecordsetImpl.h"
 #include "platform/dao/TableInfo.h"
 
@@ -56,8 +57,9 @@ private:
     void setKeyParts();
     const std::vector<int>& parts() const { return order_->parts; }
     const QString& partExpr(int part) const { return order_->exprs[part]; }
-    // The first (ascending) or last (descending) row matching the condition.
-    bool fetch(const QString& where, const std::vector<Raw>& binds, bool descending);
+    // The query of the first (ascending) or last (descending) row matching the
+    // condition, kept in slot once made.
+    const QString& cachedQuery(QString& slot, const QString& where, bool descending) const;
     bool fetchSql(const QString& sql, const std::vector<Raw>& binds);
     bool fetchByRowid(std::int64_t rowid);
     bool findEqual(const std::vector<Raw>& key, bool descending);
@@ -77,6 +79,8 @@ private:
         QString asc;             // " ORDER BY ... LIMIT 1"
         QString desc;            // the same, descending
         QStringList eqSql[2];    // [descending][k]: the whole query of equal[k], made once
+        // [level]: the queries of findAfter and findBefore, made when first used.
+        QStringList after, afterNull, before, beforeNull;
     };
     // What every set of one table shares, made once per table definition: the
     // keyed readers open a set per call.
@@ -91,7 +95,7 @@ private:
     };
     static std::shared_ptr<Plan> planFor(const std::shared_ptr<const TableInfo>& info);
     std::shared_ptr<Plan> plan_;
-    const KeyOrder* order_ = nullptr;
+    KeyOrder* order_ = nullptr;
     const QString& table_;
     const QString& select_;
     const QString& insertSql_;
@@ -102,6 +106,7 @@ private:
     std::int64_t rowid_ = 0;
     std::vector<vb::Variant> row_;
     std::vector<Raw> key_;  // the current row's values of parts_
+    Connection::WriteStamp stamp_;  // when row_ was read or written
 };
 
 }  // namespace dao

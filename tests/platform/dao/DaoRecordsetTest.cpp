@@ -224,6 +224,47 @@ TEST_F(DaoRecordset, UpdateOfARowDeletedMeanwhileFails)
     EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0), L(3));
 }
 
+// Edit starts from the row as stored now: a change through another handle
+// since the set read it is seen, inside a transaction or outside one; rows
+// read and edited in one transaction with nothing written between are not
+// read again, and the fields not set keep what another handle wrote.
+TEST_F(DaoRecordset, EditSeesChangesMadeSinceTheRowWasRead)
+{
+    Database other = Database::open(db.path());
+    struct Case {
+        const char* what;
+        bool inTransaction;
+        bool beganAfterRead;
+    } cases[] = {{"outside a transaction", false, false},
+                 {"inside one", true, false},
+                 {"read before it began", true, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("other %1").arg(++n);
+        if (c.inTransaction && !c.beganAfterRead)
+            db.beginTrans();
+        Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        rs.seek(QStringLiteral("="), {L(2)});
+        if (c.beganAfterRead)
+            db.beginTrans();
+        other.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = ? WHERE F_CODE = 2"), {Variant(name)});
+        rs.edit();
+        EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant(name)) << c.what;
+        rs.setValue(QStringLiteral("F_KBN"), L(n));
+        rs.update();
+        EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant(name)) << c.what;
+        rs.edit();  // nothing written since the update: the buffer is the row as written
+        EXPECT_EQ(rs.value(QStringLiteral("F_KBN")).toLong(), n) << c.what;
+        rs.cancelUpdate();
+        if (c.inTransaction)
+            db.commitTrans();
+        Recordset check = db.openSnapshot(QStringLiteral("SELECT F_NAME, F_KBN FROM T_TOTI WHERE F_CODE = 2"));
+        EXPECT_EQ(check.value(0), Variant(name)) << c.what;
+        EXPECT_EQ(check.value(1).toLong(), n) << c.what;
+    }
+}
+
 TEST_F(DaoRecordset, DynasetWritesThroughAndSnapshotIsACopy)
 {
     Recordset dyn = db.openDynaset(QStringLiteral("SELECT * FROM T_TOTI WHERE F_LINK_CODE = ? ORDER BY F_CODE"), {L(10)});
