@@ -180,15 +180,10 @@ std::int32_t GetNewCode(dao::Database& db, const QString& table)
 
 std::int32_t GetNextCode(dao::Recordset& rs)
 {
-    const QString saved = rs.index();
     rs.beginInsertTransaction();
-    rs.setIndex(QStringLiteral("PrimaryKey"));
-    rs.seek(QStringLiteral("<"), {vb::Variant(kMaxCode)});
-    std::int32_t code = 1;
-    if (!rs.noMatch())
-        code = vb::CLng(CnvNumVal(rs.value(QStringLiteral("F_CODE")))) + 1;
-    rs.setIndex(saved);
-    return code;
+    // One read of the key's index, not a seek that loads the whole top row.
+    const vb::Variant top = rs.maxBelow(QStringLiteral("F_CODE"), vb::Variant(kMaxCode));
+    return top.isNull() ? 1 : vb::CLng(CnvNumVal(top)) + 1;
 }
 
 std::int32_t GetIndexFields(dao::Database& db, const QString& table, const QString& index, QStringList& names)

@@ -47,8 +47,8 @@ QString CompactWorkFile(const QString& path);
 // 2147483647 it wraps to 1. Nothing is reserved.
 std::int32_t GetNewCode(dao::Database& db, const QString& table);
 // The table's largest F_CODE below 2147483647 plus 1 (1 for an empty table),
-// read through the open table-type record set's "PrimaryKey" index; the set's
-// index is restored and its current row has moved. When no transaction is open
+// read in one query through the open table-type record set, whose index and
+// position stay as they were. When no transaction is open
 // one begins that the set's next Update commits, so the code and the row the
 // caller adds next are one unit.
 std::int32_t GetNextCode(dao::Recordset& rs);

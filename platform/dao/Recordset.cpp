@@ -37,6 +37,10 @@ int Recordset::recordCount() const { return d().recordCount(); }
 QString Recordset::index() const { return d().index(); }
 void Recordset::setIndex(const QString& indexName) { d().setIndex(indexName); }
 void Recordset::seek(const QString& op, const std::vector<vb::Variant>& keys) { d().seek(op, keys); }
+vb::Variant Recordset::maxBelow(const QString& fieldName, const vb::Variant& limit)
+{
+    return d().maxBelow(fieldName, limit);
+}
 
 int Recordset::fieldCount() const { return d().fieldCount(); }
 int Recordset::fieldIndex(const QString& name) const { return d().fieldIndex(name); }

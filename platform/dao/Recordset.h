@@ -60,6 +60,10 @@ public:
     QString index() const;
     void setIndex(const QString& indexName);
     void seek(const QString& op, const std::vector<vb::Variant>& keys);
+    // Table-type only: the highest value of the field below limit in the whole
+    // table (Null when there is none), read from the file in one query on its
+    // index; the position stays.
+    vb::Variant maxBelow(const QString& fieldName, const vb::Variant& limit);
 
     // Fields.
     int fieldCount() const;

@@ -36,6 +36,11 @@ void RecordsetImpl::seek(const QString&, const std::vector<vb::Variant>&)
     raiseJet(ErrNotSupported);
 }
 
+vb::Variant RecordsetImpl::maxBelow(const QString&, const vb::Variant&)
+{
+    raiseJet(ErrNotSupported);
+}
+
 void RecordsetImpl::setFields(std::vector<Field> fields)
 {
     fields_ = std::make_shared<const std::vector<Field>>(std::move(fields));

@@ -42,6 +42,7 @@ public:
     virtual QString index() const;
     virtual void setIndex(const QString& indexName);
     virtual void seek(const QString& op, const std::vector<vb::Variant>& keys);
+    virtual vb::Variant maxBelow(const QString& fieldName, const vb::Variant& limit);
 
     int fieldCount() const { return static_cast<int>(fields_->size()); }
     // The field list, shared by every set made from one plan: the same object

@@ -127,6 +127,8 @@ std::shared_ptr<TableRecordset::Plan> TableRecordset::planFor(const std::shared_
                       cols.join(QLatin1String(", ")) + QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) +
                       QLatin1Char(')');
     plan->byRowidSql = plan->select + QLatin1String(" WHERE rowid = ?1 LIMIT 1");
+    for (int i = 0; i < static_cast<int>(info->fields.size()); ++i)
+        plan->maxSql << QString();
     plan->orders.resize(info->indexes.size() + 1);
     plans[info.get()] = {info, plan};
     return plan;
@@ -184,10 +186,11 @@ void TableRecordset::setKeyParts()
 }
 
 // A move's query, kept in `slot` once made: moves query the same few texts over and over.
-const QString& TableRecordset::cachedQuery(QString& slot, const QString& where, bool descending) const
+template <class Where>
+const QString& TableRecordset::cachedQuery(QString& slot, Where&& where, bool descending) const
 {
     if (slot.isEmpty())
-        slot = select_ + QLatin1String(" WHERE ") + where + (descending ? order_->desc : order_->asc);
+        slot = select_ + QLatin1String(" WHERE ") + where() + (descending ? order_->desc : order_->asc);
     return slot;
 }
 
@@ -249,15 +252,17 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
         std::vector<Raw> binds(key.begin(), key.begin() + level);
         KeyOrder& o = *order_;
         if (key[level].kind == 0) {
-            const QString& sql = cachedQuery(o.afterNull[level],
-                                             andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")), false);
+            const QString& sql = cachedQuery(
+                o.afterNull[level],
+                [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")); }, false);
             if (fetchSql(sql, binds))
                 return true;
         } else {
             binds.push_back(key[level]);
             const QString& sql = cachedQuery(
                 o.after[level],
-                andAlso(o.equal[level], partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1)), false);
+                [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1)); },
+                false);
             if (fetchSql(sql, binds))
                 return true;
         }
@@ -276,14 +281,17 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
         KeyOrder& o = *order_;
         const QString& prefix = o.equal[level];
         std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
-        if (fetchSql(cachedQuery(o.before[level],
-                                 andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)),
-                                 true),
+        if (fetchSql(cachedQuery(
+                         o.before[level],
+                         [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)); },
+                         true),
                      binds))
             return true;
         if (parts()[level] >= 0) {
             binds.pop_back();
-            if (fetchSql(cachedQuery(o.beforeNull[level], andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")), true),
+            if (fetchSql(cachedQuery(
+                             o.beforeNull[level], [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")); },
+                             true),
                          binds))
                 return true;
         }
@@ -401,6 +409,21 @@ void TableRecordset::seek(const QString& op, const std::vector<vb::Variant>& key
     noMatch_ = !found;
     if (!found)
         clearPosition(false, false);
+}
+
+vb::Variant TableRecordset::maxBelow(const QString& fieldName, const vb::Variant& limit)
+{
+    const int f = requireField(fieldName);
+    const FieldType type = info_->fields[f].type;
+    QString& sql = plan_->maxSql[f];
+    if (sql.isEmpty()) {
+        const QString q = SchemaSql::quote(info_->fields[f].name);
+        sql = QLatin1String("SELECT max(") + q + QLatin1String(") FROM ") + table_ + QLatin1String(" WHERE ") + q +
+              QLatin1String(" < ?1");
+    }
+    Statement s = conn_->prepare(sql);
+    bindRaw(s.raw(), 1, rawOfValue(ValueCodec::coerce(limit, type)));
+    return s.step() ? ValueCodec::read(s.raw(), 0, type) : vb::Variant::null();
 }
 
 std::vector<vb::Variant> TableRecordset::newRowValues() const

@@ -33,6 +33,7 @@ public:
     QString index() const override;
     void setIndex(const QString& indexName) override;
     void seek(const QString& op, const std::vector<vb::Variant>& keys) override;
+    vb::Variant maxBelow(const QString& fieldName, const vb::Variant& limit) override;
 
     // A bound value as SQLite holds it, so a key read back compares exactly.
     struct Raw {
@@ -59,7 +60,8 @@ private:
     const QString& partExpr(int part) const { return order_->exprs[part]; }
     // The query of the first (ascending) or last (descending) row matching the
     // condition, kept in slot once made.
-    const QString& cachedQuery(QString& slot, const QString& where, bool descending) const;
+    template <class Where>
+    const QString& cachedQuery(QString& slot, Where&& where, bool descending) const;
     bool fetchSql(const QString& sql, const std::vector<Raw>& binds);
     bool fetchByRowid(std::int64_t rowid);
     bool findEqual(const std::vector<Raw>& key, bool descending);
@@ -92,6 +94,7 @@ private:
         QString select;                // "SELECT rowid, <every field> FROM <table>", quoted
         QString insertSql;
         QString byRowidSql;
+        QStringList maxSql;  // by field: "SELECT max(field) ... WHERE field < ?1", made when first used
     };
     static std::shared_ptr<Plan> planFor(const std::shared_ptr<const TableInfo>& info);
     std::shared_ptr<Plan> plan_;

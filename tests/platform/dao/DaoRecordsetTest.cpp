@@ -265,6 +265,20 @@ TEST_F(DaoRecordset, EditSeesChangesMadeSinceTheRowWasRead)
     }
 }
 
+TEST_F(DaoRecordset, MaxBelowReadsTheTopKeyWithoutMoving)
+{
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.seek(QStringLiteral("="), {L(2)});
+    EXPECT_EQ(rs.maxBelow(QStringLiteral("F_CODE"), L(2147483647)), L(7));
+    EXPECT_EQ(rs.maxBelow(QStringLiteral("f_code"), L(7)), L(4));
+    EXPECT_TRUE(rs.maxBelow(QStringLiteral("F_CODE"), L(1)).isNull());
+    EXPECT_EQ(codeOf(rs), 2);
+    EXPECT_EQ(errorOf([&] { rs.maxBelow(QStringLiteral("F_NONE"), L(1)); }), dao::ErrItemNotFound);
+    Recordset snap = db.openSnapshot(QStringLiteral("SELECT * FROM T_TOTI"));
+    EXPECT_EQ(errorOf([&] { snap.maxBelow(QStringLiteral("F_CODE"), L(1)); }), dao::ErrNotSupported);
+}
+
 TEST_F(DaoRecordset, DynasetWritesThroughAndSnapshotIsACopy)
 {
     Recordset dyn = db.openDynaset(QStringLiteral("SELECT * FROM T_TOTI WHERE F_LINK_CODE = ? ORDER BY F_CODE"), {L(10)});
