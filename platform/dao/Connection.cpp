@@ -10,9 +10,11 @@
 #include "platform/dao/TableRecordset.h"
 #include "platform/vb/VbError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -484,6 +486,23 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString& table)
 void Connection::addReader(OpenReader* reader)
 {
     readers_.push_back(reader);
+    if (finishPosted_ || !QCoreApplication::instance())
+        return;
+    finishPosted_ = true;
+    QTimer::singleShot(0, [weak = weak_from_this()] {
+        const auto conn = weak.lock();
+        if (!conn)
+            return;
+        conn->finishPosted_ = false;
+        if (conn->depth_ > 0)
+            return;  // the transaction's end finishes them
+        try {
+            conn->finishReaders();
+        } catch (...) {
+            // The reader stays registered: the next write or transaction end
+            // finishes it again, and its caller sees the error.
+        }
+    });
 }
 
 void Connection::removeReader(OpenReader* reader)

@@ -24,7 +24,7 @@ struct TableInfo;
 // journal (another program's write-ahead-log file keeps its log), busy
 // time-out, foreign keys off, the text collation and the FIRST aggregate
 // registered. Prepared statements are cached and always reset after use.
-class Connection {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
     enum class Mode { Open, Create };
     // The connection of the file, opened when no handle holds it yet.
@@ -85,6 +85,11 @@ public:
     protected:
         ~OpenReader() = default;
     };
+    // Outside a transaction an open read holds the file's shared lock, which
+    // keeps other processes from writing: when control returns to the event
+    // loop the readers are finished, so a set left part-way (a window showing
+    // its first row) does not lock the file out. Within one computation the
+    // read stays open.
     void addReader(OpenReader* reader);
     void removeReader(OpenReader* reader);
     void finishReaders();
@@ -140,6 +145,7 @@ private:
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     std::vector<OpenReader*> readers_;
     int schemaVersion_ = -1;
+    bool finishPosted_ = false;  // readers are finished on the event loop's next turn
     std::uint64_t transactions_ = 0;    // outermost transactions begun, counting this one
     std::uint64_t checkedIn_ = 0;       // the transaction whose schema version was read
     bool scopeChecked_ = false;         // a ReadScope is open and has read the version

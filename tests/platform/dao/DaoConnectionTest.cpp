@@ -10,6 +10,7 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <functional>
 #include <QDir>
@@ -277,4 +278,40 @@ TEST_F(DaoConnection, KeyedReadsReuseOneSetAndFollowSchemaChanges)
 
     db.close();
     EXPECT_FALSE(dao::Connection::isHeld(path));
+}
+
+// A query set read part-way outside a transaction holds the file's read lock
+// only until control returns to the event loop: then another process may
+// write, and the set still gives the rows as they were when it opened.
+TEST_F(DaoConnection, AQuerySetLeftPartWayLetsOtherProcessesWrite)
+{
+    Database db = Database::open(path);
+    db.beginTrans();
+    for (int i = 0; i < 300; ++i)
+        addRow(db, QStringLiteral("T_TOTI"), 100 + i, 10, 2 + i);
+    db.commitTrans();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    for (const bool snapshot : {true, false}) {
+        SCOPED_TRACE(snapshot ? "snapshot" : "dynaset");
+        const QString sql = QStringLiteral("SELECT * FROM T_TOTI ORDER BY F_CODE");
+        Recordset rs = snapshot ? db.openSnapshot(sql) : db.openDynaset(sql);
+        rs.moveNext();
+        rs.moveNext();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sqlite3_exec(other, "UPDATE T_TOTI SET F_NAME = 'other' WHERE F_CODE >= 100", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(other);
+        int rows = 3;
+        for (rs.moveNext(); !rs.eof(); rs.moveNext()) {
+            EXPECT_NE(rs.value(QStringLiteral("F_NAME")), Variant("other"));
+            ++rows;
+        }
+        EXPECT_EQ(rows, 301);
+        rs.moveFirst();
+        EXPECT_EQ(rs.value(0), L(1));
+        sqlite3_exec(other, "UPDATE T_TOTI SET F_NAME = NULL", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(other);
 }
