@@ -251,15 +251,14 @@ int QueryRecordset::recordCount()
     return n;
 }
 
-std::vector<vb::Variant> QueryRecordset::newRowValues() const
+void QueryRecordset::newRowValues(std::vector<vb::Variant>& into) const
 {
-    std::vector<vb::Variant> values;
+    into.clear();
     for (int c = 0; c < fieldCount(); ++c) {
         const int o = field(c).tableOrdinal;
         const vb::Variant& d = o >= 0 ? table_->fields[o].defaultValue : vb::Variant();
-        values.push_back(d.isEmpty() ? vb::Variant::null() : d);
+        into.push_back(d.isEmpty() ? vb::Variant::null() : d);
     }
-    return values;
 }
 
 bool QueryRecordset::reread(Row& row)

@@ -37,7 +37,7 @@ public:
 protected:
     bool hasCurrent() const override;
     const std::vector<vb::Variant>& currentValues() const override { return at(cur_).values; }
-    std::vector<vb::Variant> newRowValues() const override;
+    void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
     void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;

@@ -116,7 +116,7 @@ void RecordsetImpl::requireWritable() const
 void RecordsetImpl::addNew()
 {
     requireWritable();
-    buffer_ = newRowValues();
+    newRowValues(buffer_);
     dirty_.assign(fields_->size(), false);
     mode_ = EditMode::AddNew;
 }

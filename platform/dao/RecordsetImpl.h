@@ -68,7 +68,8 @@ public:
 protected:
     virtual bool hasCurrent() const = 0;
     virtual const std::vector<vb::Variant>& currentValues() const = 0;
-    virtual std::vector<vb::Variant> newRowValues() const = 0;
+    // The values a new row starts with, into the buffer given (its storage reused).
+    virtual void newRowValues(std::vector<vb::Variant>& into) const = 0;
     virtual void refreshForEdit() = 0;  // re-reads the current row; 3167 when it is gone
     virtual void insertRow(const std::vector<vb::Variant>& values) = 0;
     virtual void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;

@@ -129,6 +129,8 @@ std::shared_ptr<TableRecordset::Plan> TableRecordset::planFor(const std::shared_
     plan->byRowidSql = plan->select + QLatin1String(" WHERE rowid = ?1 LIMIT 1");
     for (int i = 0; i < static_cast<int>(info->fields.size()); ++i)
         plan->maxSql << QString();
+    for (const TableInfo::Field& f : info->fields)
+        plan->newRow.push_back(f.defaultValue.isEmpty() ? vb::Variant::null() : f.defaultValue);
     plan->orders.resize(info->indexes.size() + 1);
     plans[info.get()] = {info, plan};
     return plan;
@@ -426,13 +428,9 @@ vb::Variant TableRecordset::maxBelow(const QString& fieldName, const vb::Variant
     return s.step() ? ValueCodec::read(s.raw(), 0, type) : vb::Variant::null();
 }
 
-std::vector<vb::Variant> TableRecordset::newRowValues() const
+void TableRecordset::newRowValues(std::vector<vb::Variant>& into) const
 {
-    std::vector<vb::Variant> values;
-    values.reserve(info_->fields.size());
-    for (const TableInfo::Field& f : info_->fields)
-        values.push_back(f.defaultValue.isEmpty() ? vb::Variant::null() : f.defaultValue);
-    return values;
+    into = plan_->newRow;
 }
 
 void TableRecordset::refreshForEdit()

@@ -46,7 +46,7 @@ public:
 protected:
     bool hasCurrent() const override { return state_ == State::OnRow; }
     const std::vector<vb::Variant>& currentValues() const override { return row_; }
-    std::vector<vb::Variant> newRowValues() const override;
+    void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
     void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;
@@ -94,7 +94,8 @@ private:
         QString select;                // "SELECT rowid, <every field> FROM <table>", quoted
         QString insertSql;
         QString byRowidSql;
-        QStringList maxSql;  // by field: "SELECT max(field) ... WHERE field < ?1", made when first used
+        QStringList maxSql;
+        std::vector<vb::Variant> newRow;  // the declared defaults, Null elsewhere  // by field: "SELECT max(field) ... WHERE field < ?1", made when first used
     };
     static std::shared_ptr<Plan> planFor(const std::shared_ptr<const TableInfo>& info);
     std::shared_ptr<Plan> plan_;

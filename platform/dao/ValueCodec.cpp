@@ -91,6 +91,25 @@ vb::Variant fromReal(double d, FieldType type)
     return vb::Variant(d);
 }
 
+// The variant type a field holds its values in; Empty where there is no one type.
+vb::VarType sameType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Boolean: return vb::VarType::Boolean;
+    case FieldType::Byte: return vb::VarType::Byte;
+    case FieldType::Integer: return vb::VarType::Integer;
+    case FieldType::Long: return vb::VarType::Long;
+    case FieldType::Currency: return vb::VarType::Currency;
+    case FieldType::Single: return vb::VarType::Single;
+    case FieldType::Double: return vb::VarType::Double;
+    case FieldType::Date: return vb::VarType::Date;
+    case FieldType::Text:
+    case FieldType::Memo: return vb::VarType::String;
+    case FieldType::Unknown: break;
+    }
+    return vb::VarType::Empty;
+}
+
 }  // namespace
 
 void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v)
@@ -133,6 +152,8 @@ vb::Variant ValueCodec::coerce(const vb::Variant& v, FieldType type)
 {
     if (v.isEmpty() || v.isNull())
         return vb::Variant::null();
+    if (v.type() == sameType(type))
+        return v;  // already what the field holds: nothing to convert
     switch (type) {
     case FieldType::Unknown: return v;
     case FieldType::Text:
