@@ -218,6 +218,17 @@ Connection::~Connection()
         pool().erase(it);
 }
 
+std::size_t Connection::SqlHash::operator()(const QString& sql) const noexcept
+{
+    const QStringView v(sql);
+    const qsizetype n = v.size();
+    constexpr qsizetype kHead = 48;
+    constexpr qsizetype kTail = 160;
+    if (n <= kHead + kTail)
+        return qHash(v);
+    return qHash(v.first(kHead), static_cast<std::size_t>(n)) ^ (qHash(v.last(kTail)) * 31u);
+}
+
 Statement Connection::prepare(const QString& sql)
 {
     if (auto it = stmts_.find(sql); it != stmts_.end()) {

@@ -141,7 +141,12 @@ private:
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
     };
-    std::unordered_map<QString, CachedStmt> stmts_;  // node-based: flags stay put
+    // Statement texts are long and alike in their middle (the column list):
+    // hashing their length, head and tail is enough, equality decides.
+    struct SqlHash {
+        std::size_t operator()(const QString& sql) const noexcept;
+    };
+    std::unordered_map<QString, CachedStmt, SqlHash> stmts_;  // node-based: flags stay put
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     std::vector<OpenReader*> readers_;
     int schemaVersion_ = -1;

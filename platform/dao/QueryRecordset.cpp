@@ -325,7 +325,7 @@ void QueryRecordset::insertRow(const std::vector<vb::Variant>& values)
         cur_ = end();
 }
 
-void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
+void QueryRecordset::updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
 {
     QStringList sets;
     std::vector<int> which;
@@ -355,7 +355,7 @@ void QueryRecordset::updateRow(const std::vector<vb::Variant>& values, const std
         if (dirty[keyColumn_])
             row.rowid = values[keyColumn_].intValue();
     }
-    row.values = values;
+    row.values.swap(values);
     reread(row);
 }
 

@@ -40,7 +40,7 @@ protected:
     void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
-    void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;
+    void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;
     void deleteRow() override;
 
 private:

@@ -72,7 +72,9 @@ protected:
     virtual void newRowValues(std::vector<vb::Variant>& into) const = 0;
     virtual void refreshForEdit() = 0;  // re-reads the current row; 3167 when it is gone
     virtual void insertRow(const std::vector<vb::Variant>& values) = 0;
-    virtual void updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
+    // Writes the dirty values over the current row. Once written, the kind may
+    // take the values for its row (the buffer is cleared afterwards).
+    virtual void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
     virtual void deleteRow() = 0;
 
     void requireWritable() const;

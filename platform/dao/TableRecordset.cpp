@@ -455,7 +455,7 @@ void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
     s.run();
 }
 
-void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
+void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
 {
     const int alias = info_->rowidField;
     QByteArray mask(static_cast<int>(values.size()), '0');
@@ -498,7 +498,7 @@ void TableRecordset::updateRow(const std::vector<vb::Variant>& values, const std
     // The buffer holds what was written (coerced as the field takes it): the
     // row need not be read back, only its key remade in the current order.
     rowid_ = rowid;
-    row_ = values;
+    row_.swap(values);
     key_.resize(parts().size());
     for (int p = 0; p < static_cast<int>(parts().size()); ++p) {
         if (parts()[p] < 0) {
