@@ -374,6 +374,7 @@ void Connection::rollback()
     if (depth() == 0)
         raiseJet(ErrNoTransaction);
     checkedIn_ = 0;  // a rolled-back level may take a schema change with it
+    ++rollbacks_;    // and rows read since it began
     if (depth_ == 1) {
         --depth_;
         if (!sqlite3_get_autocommit(db_))
@@ -396,7 +397,7 @@ Connection::WriteStamp Connection::writeStamp() const
     // A read-only connection's transaction does not keep writers out.
     if (depth_ == 0 || readOnly_ || sqlite3_get_autocommit(db_))
         return {};
-    return {transactions_, sqlite3_total_changes64(db_)};
+    return {transactions_, sqlite3_total_changes64(db_), rollbacks_};
 }
 
 void Connection::beginImplicit(const void* owner)

@@ -55,14 +55,16 @@ public:
     int depth() const { return depth_ - (implicit_ ? 1 : 0); }
     // Tells whether the file may have changed between two reads: equal stamps
     // are taken in one transaction of ours (which no other connection can
-    // write in) with no row changed by this connection in between. Zero
-    // outside a transaction: never equal to anything.
+    // write in) with no row changed by this connection and no level rolled
+    // back in between. Zero outside a transaction: never equal to anything.
     struct WriteStamp {
         std::uint64_t transaction = 0;
         std::int64_t changes = 0;
+        std::uint64_t rollbacks = 0;
         bool operator==(const WriteStamp& o) const
         {
-            return transaction != 0 && transaction == o.transaction && changes == o.changes;
+            return transaction != 0 && transaction == o.transaction && changes == o.changes &&
+                   rollbacks == o.rollbacks;
         }
     };
     WriteStamp writeStamp() const;
@@ -153,6 +155,7 @@ private:
     bool finishPosted_ = false;  // readers are finished on the event loop's next turn
     std::uint64_t transactions_ = 0;    // outermost transactions begun, counting this one
     std::uint64_t checkedIn_ = 0;       // the transaction whose schema version was read
+    std::uint64_t rollbacks_ = 0;       // levels rolled back, for WriteStamp
     bool scopeChecked_ = false;         // a ReadScope is open and has read the version
     struct Keyed {
         std::shared_ptr<const TableInfo> info;

@@ -263,6 +263,20 @@ TEST_F(DaoRecordset, EditSeesChangesMadeSinceTheRowWasRead)
         EXPECT_EQ(check.value(0), Variant(name)) << c.what;
         EXPECT_EQ(check.value(1).toLong(), n) << c.what;
     }
+
+    // A row read inside a level that is then rolled back is read again.
+    db.beginTrans();
+    db.beginTrans();
+    other.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = 'undone' WHERE F_CODE = 2"));
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.seek(QStringLiteral("="), {L(2)});
+    EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant("undone"));
+    db.rollback();
+    rs.edit();
+    EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant(QStringLiteral("other %1").arg(n)));
+    rs.cancelUpdate();
+    db.commitTrans();
 }
 
 TEST_F(DaoRecordset, MaxBelowReadsTheTopKeyWithoutMoving)
