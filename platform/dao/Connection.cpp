@@ -155,10 +155,12 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     const bool wal = mode == Mode::Open && isWalFile(path);
     const bool foreignLog = wal && QFileInfo(path + QStringLiteral("-wal")).size() > 0;
 
-    int flags = SQLITE_OPEN_READWRITE;
+    // One thread uses a connection (this class is not made for more), so
+    // SQLite need not lock its mutex on every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     bool connReadOnly = false;
     if (readOnly && mode == Mode::Open && !fi.isWritable()) {
-        flags = SQLITE_OPEN_READONLY;
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
         connReadOnly = true;
     }
     sqlite3* db = nullptr;
