@@ -444,8 +444,15 @@ bool TableRecord::ObjToRs(dao::Recordset& rs)
 vb::Variant TableRecord::keyValue(int no) const
 {
     const vb::Variant& v = values_[static_cast<std::size_t>(no - 1)];
-    if (isNumericColumn(no))
-        return convertValue(v, true);
+    if (isNumericColumn(no)) {
+        // A whole number reads back from its text unchanged: no detour through it.
+        switch (v.type()) {
+        case vb::VarType::Byte:
+        case vb::VarType::Integer:
+        case vb::VarType::Long: return vb::Variant(static_cast<double>(v.intValue()));
+        default: return convertValue(v, true);
+        }
+    }
     if (v.isNull() || v.isEmpty())
         return vb::Variant(QString());
     // A text column compares as text: a number held in it (a grid cell's value)
