@@ -164,6 +164,8 @@ frmMst::frmMst(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     buttons->addWidget(cmdPick_);
     rightLayout->addLayout(buttons);
+    // Keeps the headings at the top while the grid is hidden.
+    rightLayout->addStretch(0);
     splitter_->addWidget(right);
     splitter_->setStretchFactor(1, 1);
 

@@ -354,7 +354,9 @@ void frmHome::buildUi()
     lvwList_->setMultiSelect(true);
     lvwList_->setContextMenuPolicy(Qt::CustomContextMenu);
     lvwList_->setRootIsDecorated(false);
-    rl->addWidget(lvwList_);
+    rl->addWidget(lvwList_, 1);
+    // Keeps the name bar at the top while the list is hidden.
+    rl->addStretch(0);
     connect(cmdNameSearch_, &QPushButton::clicked, this, [this] { NameSearch(); });
     connect(cmdDetail_, &QPushButton::clicked, this, [this] { DetailSearch(); });
     connect(cboFilter_, &QComboBox::activated, this, [this](int i) { model_.filter = i; });
