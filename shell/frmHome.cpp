@@ -1192,6 +1192,32 @@ QList<int> frmHome::selectedRowIndexes() const
     return out;
 }
 
+// The selected rows, last first and master rows left out, after the question;
+// a row leaves the list only when the operation really did its work.
+void frmHome::actOnSelectedRows(const QString& noneText, const QString& question,
+                                const std::function<bool(const HomeRow&)>& op)
+{
+    try {
+        const QList<int> rows = selectedRowIndexes();
+        if (rows.isEmpty()) {
+            ui::msgBox(noneText, ui::MsgIcon::Exclamation);
+            return;
+        }
+        if (ui::msgBox(question, ui::MsgIcon::Question, ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+            return;
+        for (int k = int(rows.size()) - 1; k >= 0; --k) {
+            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
+            const HomeRow row = rowOf(item);
+            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
+                continue;
+            if (op(row))
+                lvwList_->removeItem(ctl::ListView::key(item));
+        }
+    } catch (const vb::VbError& e) {
+        showPlainError(e);
+    }
+}
+
 void frmHome::Delete_Data()
 {
     // While the trash is listed, a row's folder is where it came from: 削除
@@ -1200,78 +1226,30 @@ void frmHome::Delete_Data()
         DeleteTrash();
         return;
     }
-    try {
-        const QList<int> rows = selectedRowIndexes();
-        if (rows.isEmpty()) {
-            ui::msgBox(QStringLiteral("削除したいデータが選択されていないか存在しません。"), ui::MsgIcon::Exclamation);
-            return;
-        }
-        if (ui::msgBox(QStringLiteral("選択中のデータをごみ箱へ移動します。よろしいですか？"), ui::MsgIcon::Question,
-                       ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
-            return;
-        for (int k = int(rows.size()) - 1; k >= 0; --k) {
-            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
-            const HomeRow row = rowOf(item);
-            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
-                continue;
-            if (HomeOps::MoveToTrash(row))
-                lvwList_->removeItem(ctl::ListView::key(item));
-        }
-    } catch (const vb::VbError& e) {
-        showPlainError(e);
-    }
+    actOnSelectedRows(QStringLiteral("削除したいデータが選択されていないか存在しません。"),
+                      QStringLiteral("選択中のデータをごみ箱へ移動します。よろしいですか？"),
+                      [](const HomeRow& row) { return HomeOps::MoveToTrash(row); });
 }
 
 void frmHome::UndoTrash()
 {
-    try {
-        const QList<int> rows = selectedRowIndexes();
-        if (rows.isEmpty()) {
-            ui::msgBox(QStringLiteral("対象データが選択されていないか存在しません。"), ui::MsgIcon::Exclamation);
-            return;
-        }
-        if (ui::msgBox(QStringLiteral("選択中のデータを元の場所へ戻します。よろしいですか？"), ui::MsgIcon::Question,
-                       ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
-            return;
-        for (int k = int(rows.size()) - 1; k >= 0; --k) {
-            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
-            const HomeRow row = rowOf(item);
-            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
-                continue;
-            bool made = false;
-            const bool restored = HomeOps::Restore(row, &made);
-            if (made)
-                BuildFolderTree();
-            if (restored)
-                lvwList_->removeItem(ctl::ListView::key(item));
-        }
-    } catch (const vb::VbError& e) {
-        showPlainError(e);
-    }
+    actOnSelectedRows(QStringLiteral("対象データが選択されていないか存在しません。"),
+                      QStringLiteral("選択中のデータを元の場所へ戻します。よろしいですか？"),
+                      [this](const HomeRow& row) {
+                          bool made = false;
+                          const bool restored = HomeOps::Restore(row, &made);
+                          if (made)
+                              BuildFolderTree();
+                          return restored;
+                      });
 }
 
 void frmHome::DeleteTrash()
 {
-    try {
-        const QList<int> rows = selectedRowIndexes();
-        if (rows.isEmpty()) {
-            ui::msgBox(QStringLiteral("削除したいデータが選択されていないか存在しません。"), ui::MsgIcon::Exclamation);
-            return;
-        }
-        if (ui::msgBox(QStringLiteral("選択中のデータを完全に削除します。よろしいですか？\r\nこの操作を実行したデータは元へ戻せなくなります。"),
-                       ui::MsgIcon::Question, ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
-            return;
-        for (int k = int(rows.size()) - 1; k >= 0; --k) {
-            QTreeWidgetItem* item = lvwList_->topLevelItem(rows[k]);
-            const HomeRow row = rowOf(item);
-            if (HomeListModel::KindOfIcon(row.icon) == QLatin1String("M"))
-                continue;
-            if (HomeOps::DeleteForGood(row))
-                lvwList_->removeItem(ctl::ListView::key(item));
-        }
-    } catch (const vb::VbError& e) {
-        showPlainError(e);
-    }
+    actOnSelectedRows(
+        QStringLiteral("削除したいデータが選択されていないか存在しません。"),
+        QStringLiteral("選択中のデータを完全に削除します。よろしいですか？\r\nこの操作を実行したデータは元へ戻せなくなります。"),
+        [](const HomeRow& row) { return HomeOps::DeleteForGood(row); });
 }
 
 void frmHome::ClearTrash()

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class PickListOwner;
@@ -117,6 +118,8 @@ private:
     void listPopup();
     void treePopup();
     QList<int> selectedRowIndexes() const;
+    void actOnSelectedRows(const QString& noneText, const QString& question,
+                           const std::function<bool(const HomeRow&)>& op);
     HomeRow rowOf(QTreeWidgetItem* item) const;
     void showPlainError(const vb::VbError& e);
     ReportSearchFields searchFields() const;
