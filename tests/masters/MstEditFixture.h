@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MstProgramFolder.h"
+
 #include "common/AppFolder.h"
 #include "common/Clock.h"
 #include "common/Folders.h"
@@ -21,32 +23,12 @@
 
 // A program folder with the master database as the build makes its template
 // (made once per process), opened; the clock fixed, every box recorded.
-class MstEditTest : public ::testing::Test {
+class MstEditTest : public MstProgramFolder {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        savedApp_ = AppFolder();
-        ResetFolderSettings();
-        SetAppFolder(dir.path());
-        SetMstFolder(dir.file("Mst"));
-        Clock::setFixed(QDateTime(QDate(2024, 11, 6), QTime(9, 5, 7)));
-        static QByteArray bytes;
-        if (bytes.isEmpty()) {
-            WriteDefaultMstIni();
-            ASSERT_TRUE(CreateMstDB(dir.file("made")));
-            bytes = fileContents(dir.file("made") + "/QsMST.mdb");
-        }
-        ASSERT_TRUE(QDir().mkpath(KihonFolder()));
-        ASSERT_TRUE(writeFileContents(KihonFolder() + "QsMST.mdb", bytes));
-        ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", true));
-    }
-    void TearDown() override
-    {
-        CloseDB(db);
-        Clock::reset();
-        ResetFolderSettings();
-        SetAppFolder(savedApp_);
+        openMaster(dir.path(), dir.file("Mst"));
     }
 
     // Rows of the category as "F_ROW:F_COL1" in F_ROW order.
@@ -91,7 +73,5 @@ protected:
     }
 
     TempDir dir;
-    dao::Database db;
     ui::MsgRecorder boxes;
-    QString savedApp_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MstProgramFolder.h"
+
 // A program folder with a master database for the archive import tests, a
 // medium folder, every box recorded and the clock fixed; the rows the
 // committed compressed archive (prefecture 13) gives.
@@ -24,32 +26,12 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-class MstImportTest : public ::testing::Test {
+class MstImportTest : public MstProgramFolder {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.isValid() && medium.isValid());
-        savedApp_ = AppFolder();
-        ResetFolderSettings();
-        SetAppFolder(app.path());
-        SetMstFolder(app.file("Master"));
-        Clock::setFixed(QDateTime(QDate(2024, 11, 6), QTime(9, 5, 7)));
-        static QByteArray bytes;  // the template, made once per process
-        if (bytes.isEmpty()) {
-            WriteDefaultMstIni();
-            ASSERT_TRUE(CreateMstDB(app.file("made")));
-            bytes = fileContents(app.file("made") + "/QsMST.mdb");
-        }
-        ASSERT_TRUE(QDir().mkpath(KihonFolder()));
-        ASSERT_TRUE(writeFileContents(KihonFolder() + "QsMST.mdb", bytes));
-        ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", true));
-    }
-    void TearDown() override
-    {
-        CloseDB(db);
-        Clock::reset();
-        ResetFolderSettings();
-        SetAppFolder(savedApp_);
+        openMaster(app.path(), app.file("Master"));
     }
 
     // The category's rows as "F_ROW|F_COL1|...|F_COL5" in F_ROW order.
@@ -97,9 +79,7 @@ protected:
 
     TempDir app;
     TempDir medium;
-    dao::Database db;
     ui::MsgRecorder boxes;
 
 private:
-    QString savedApp_;
 };
