@@ -35,10 +35,12 @@ public:
 
     void Dispatch(const QString& id);
     void DispToolbar(int nTlb);
-    void Put_StatusBar(const QString& key, const QString& text);
+    // Callable by name too (common/widgets/MainWindowCalls.h), for the
+    // windows of libraries that cannot see this class.
+    Q_INVOKABLE void Put_StatusBar(const QString& key, const QString& text);
     QString StatusText(const QString& key) const;
-    void Initialize_ProgressBar(std::int32_t lngMin, std::int32_t lngMax, std::int32_t lngValue);
-    void Update_ProgressBar();
+    Q_INVOKABLE void Initialize_ProgressBar(std::int32_t lngMin, std::int32_t lngMax, std::int32_t lngValue);
+    Q_INVOKABLE void Update_ProgressBar();
     void SetAddressBar(const QString& text);
     void Put_AddressBar(const QString& text) { SetAddressBar(text); }
     void ShowPopup(const QString& menuId);

@@ -9,6 +9,7 @@
 #include "common/widgets/FormInit.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/MainWindowCalls.h"
 #include "db/MduDBCom.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
@@ -161,9 +162,11 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
             return PickField{f->table, 0, true};
         },
         &focus_);
+    // A code taken from the list: its name now; the list itself follows the
+    // focus, which the owner moves on afterwards.
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
         if (const Field* f = fieldOf(field))
-            codeEntered(*f);
+            lookUpName(*f);
     });
 
     // Enter moves along the Enter order; in a number field it hides the list
@@ -321,15 +324,18 @@ void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int
 void QuickInputDialog::Load_Data(std::int32_t report)
 {
     QuickWaitCursor wait;
-    status(QStringLiteral("読み込んでいます..."));
+    PutStatusBar(QStringLiteral("読み込んでいます..."));
     try {
         InitFormControls(this, 1);
-        if (report != 0 && hdb_)
+        if (report != 0 && hdb_) {
+            InitializeProgressBar(0, 3, 0);
             LoadAnswers(*hdb_, report, node_);
+        }
     } catch (const std::exception& e) {
         showFailure(e);
     }
-    status(QString());
+    PutStatusBar(QString());
+    InitializeProgressBar(0, 3, 0);
 }
 
 void QuickInputDialog::Save_Data()
@@ -337,18 +343,21 @@ void QuickInputDialog::Save_Data()
     if (report_ == 0 || node_ == 0 || !hdb_)
         return;
     QuickWaitCursor wait;
-    status(QStringLiteral("保存しています..."));
+    PutStatusBar(QStringLiteral("保存しています..."));
+    InitializeProgressBar(0, 3, 0);
     try {
         SaveAnswers(*hdb_, report_, node_);
     } catch (const std::exception& e) {
         showFailure(e);
     }
-    status(QString());
+    PutStatusBar(QString());
+    InitializeProgressBar(0, 3, 0);
 }
 
 void QuickInputDialog::LoadAnswers(dao::Database& db, std::int32_t report, std::int32_t node)
 {
     kani_.Load(db, report, node);
+    UpdateProgressBar();
     for (const Field& f : fields_) {
         if (f.column.isEmpty() || !f.control)
             continue;
@@ -370,6 +379,7 @@ void QuickInputDialog::SaveAnswers(dao::Database& db, std::int32_t report, std::
             kani_.SetText(f.column, f.control->text());
     }
     kani_.Save(db, report, node);
+    UpdateProgressBar();
 }
 
 void QuickInputDialog::MakeBun()
@@ -384,8 +394,13 @@ void QuickInputDialog::fieldChanged()
 
 void QuickInputDialog::codeEntered(const Field& field)
 {
-    auto* n = static_cast<ctl::ImNumber*>(field.control.data());
     pick_->Close();
+    lookUpName(field);
+}
+
+void QuickInputDialog::lookUpName(const Field& field)
+{
+    auto* n = static_cast<ctl::ImNumber*>(field.control.data());
     if (!n || field.nameIndex < 0)
         return;
     try {
@@ -508,11 +523,4 @@ void QuickInputDialog::closeDatabases()
         CloseDB(*hdb_);
     if (mdb_)
         CloseDB(*mdb_);
-}
-
-void QuickInputDialog::status(const QString& text)
-{
-    // The main window shows it when it is loaded and offers the operation.
-    if (QWidget* main = FindLoadedForm(QStringLiteral("frmMain")))
-        CallFormMethod(main, "Put_StatusBar", {QStringLiteral("Status"), text});
 }

@@ -124,11 +124,12 @@ private:
     };
     const Field* fieldOf(const QWidget* control) const;
     void fieldChanged();
+    // A code field's Enter: the list hidden, the name looked up.
     void codeEntered(const Field& field);
+    void lookUpName(const Field& field);
     void pressOk();
     void pressCancel();
     void closeDatabases();
-    void status(const QString& text);
 
     QString formName_;
     QuickInputKani kani_;

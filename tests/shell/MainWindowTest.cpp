@@ -6,6 +6,7 @@
 #include "records/ClsTTree.h"
 #include "platform/dao/Database.h"
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/ReportScreen.h"
 #include "platform/ui/DialogRecorder.h"
 
@@ -93,6 +94,19 @@ TEST_F(MainWindowTest, ProgressStatusAndAddress)
     EXPECT_EQ(w->StatusText(QStringLiteral("Status")), QStringLiteral("読み込んでいます..."));
     w->SetAddressBar(QStringLiteral("ホーム > 評価書"));
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("ID_ADDRESS_BOX"))->text(), QStringLiteral("ホーム > 評価書"));
+}
+
+TEST_F(MainWindowTest, StatusAndProgressAreReachedByNameFromBelowTheShell)
+{
+    QProgressBar* bar = w->ProgressBar();
+    EXPECT_TRUE(PutStatusBar(QStringLiteral("保存しています...")));
+    EXPECT_EQ(w->StatusText(QStringLiteral("Status")), QStringLiteral("保存しています..."));
+    EXPECT_TRUE(InitializeProgressBar(0, 3, 0));
+    EXPECT_TRUE(UpdateProgressBar());
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_TRUE(PutStatusBar(QString()));
+    EXPECT_EQ(w->StatusText(QStringLiteral("Status")), QString());
 }
 
 TEST_F(MainWindowTest, DocksStayHiddenUntilAReportScreenAsksAndPasteNeedsText)
