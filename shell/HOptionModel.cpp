@@ -347,15 +347,20 @@ std::int32_t HOptionModel::chooseFormat(std::int32_t format)
     return askFormat(ProposedFormat());
 }
 
+// The format given, or chosen by the user for -1, and its defaults database;
+// false when the choice was cancelled or the database does not open.
+bool HOptionModel::openDefaults(bool system, std::int32_t& format, dao::Database& defaults)
+{
+    format = chooseFormat(format);
+    return format >= 0 && OpenProjectDB(defaults, DefaultsFolder(system, format), QStringLiteral("H"), true, true);
+}
+
 bool HOptionModel::LoadDefault(bool system, std::int32_t format, bool shown)
 {
     const std::int32_t ownFormat = shosiki();
     try {
-        format = chooseFormat(format);
-        if (format < 0)
-            return false;
         dao::Database defaults;
-        if (!OpenProjectDB(defaults, DefaultsFolder(system, format), QStringLiteral("H"), true, true))
+        if (!openDefaults(system, format, defaults))
             return false;
         status(QStringLiteral("規定値を読み込んでいます..."));
         LoadBuiltInDefaults();
@@ -381,11 +386,8 @@ bool HOptionModel::SaveDefault(bool system, std::int32_t format, bool shown)
             ui::msgBox(QStringLiteral("端数処理設定は採用されていませんので保存されません。\r\nよろしいですか？"),
                        ui::MsgIcon::Question, ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
             return false;
-        format = chooseFormat(format);
-        if (format < 0)
-            return false;
         dao::Database defaults;
-        if (!OpenProjectDB(defaults, DefaultsFolder(system, format), QStringLiteral("H"), true, true))
+        if (!openDefaults(system, format, defaults))
             return false;
         status(QStringLiteral("規定保存しています..."));
         std::int32_t node = 1;

@@ -104,6 +104,7 @@ private:
     void storeTo(dao::Database& db, std::int32_t report, std::int32_t& node, bool withRows);
     void keepFormatOfSharedUse(dao::Database& db, std::int32_t report, std::int32_t node);
     std::int32_t chooseFormat(std::int32_t format);
+    bool openDefaults(bool system, std::int32_t& format, dao::Database& defaults);
 
     dao::Database db_;
     QString folder_;
