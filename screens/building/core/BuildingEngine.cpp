@@ -13,9 +13,7 @@
 
 namespace {
 
-// A step that cannot run: skipped like a run-time error.
-struct GenkaStepFailed {};
-
+// A failing step is skipped like a run-time error.
 template <class F>
 void genkaStep(F&& f)
 {
@@ -94,6 +92,32 @@ RatioStep TeirituRatio(const clsOption& option, const QString& item, double teir
     return s;
 }
 
+PriceStep TatePrice(const clsOption& option, const QString& item, const PriceInputs& in)
+{
+    double p = in.cost;
+    PriceStep s;
+    s.text = in.costText;
+    if (in.area != 0) {
+        p *= in.area;
+        s.text += QStringLiteral(" * ") + vb::CStr(in.area) + QStringLiteral(" ");
+    }
+    if (in.shareApplies && in.bunbo != 0) {
+        const double share = in.bunsi / in.bunbo;
+        if (share != 0) {
+            p *= share;
+            s.text += KyoyuFactorText(in.bunsi, in.bunbo);
+        }
+    }
+    p *= in.ratio;
+    s.text += QStringLiteral(" * ") + vb::CStr(in.ratio) + QStringLiteral(" ");
+    if (in.sijoApplies && in.sijo != 0) {
+        p *= in.sijo;
+        s.text += QStringLiteral(" * ") + vb::CStr(in.sijo);
+    }
+    s.price = roundByItem(option, item, finiteOrFail(p));
+    return s;
+}
+
 BuildingEngine::BuildingEngine(Kind kind, const clsOption& option)
     : kind_(kind), option_(&option), grid_(kind == Kind::Kyoyo)
 {
@@ -147,6 +171,32 @@ void BuildingEngine::recalcAllRows()
         CalcGenkaRow(r);
     if (n == 0)
         CalcTateKakaku();
+}
+
+void BuildingEngine::onZankaRituChanged()
+{
+    const int n = grid_.filledRows();
+    for (int r = 1; r <= n; ++r)
+        CalcGenkaRow(r);
+}
+
+bool BuildingEngine::insertKentikuRow(int activeRow)
+{
+    if (kind_ == Kind::Kyoyo || activeRow < 1 || activeRow >= grid_.rowCount())
+        return false;
+    grid_.insertRow(activeRow);
+    return true;
+}
+
+std::optional<BuildingEngine::Layout> BuildingEngine::deleteKentikuRow(int activeRow)
+{
+    if (kind_ == Kind::Kyoyo || activeRow < 1 || activeRow > grid_.rowCount())
+        return std::nullopt;
+    grid_.deleteRow(activeRow);
+    if (grid_.rowCount() == 0)
+        grid_.setRowCount(1);
+    CalcTateKakaku();
+    return SetKentikuSpreadLayout();
 }
 
 void BuildingEngine::calcRowDates(int r)
@@ -315,10 +365,14 @@ void BuildingEngine::CalcTateKakaku()
         calcTateBuilding();
         break;
     case Kind::Annex:
-        calcTateAnnex();
+        calcTotals();
+        calcRatios(kItemGenka);
+        calcPrice(kItemKakaku, fields_[27].enabled);
         break;
     case Kind::Kyoyo:
-        calcTateKyoyo();
+        calcTotals();
+        calcRatios(kItemKyoyoGenka);
+        calcPrice(kItemKyoyoKakaku, false);
         break;
     }
 }
@@ -334,10 +388,24 @@ void putField(BuildingField& field, double v, const QString& tag)
 
 }  // namespace
 
-void BuildingEngine::calcTateBuilding()
+void BuildingEngine::calcTotals()
 {
     BuildingFields& F = fields_;
-    const QString item = kItemGenka;
+    if (kind_ == Kind::Kyoyo) {
+        // The selected row alone gives the two totals.
+        const int row = kyoyoRow();
+        auto cellField = [&](int column, BuildingField& field) {
+            double v = 0;
+            if (!grid_.number(column, row, &v)) {
+                field.tag.clear();
+                throw GenkaStepFailed{};
+            }
+            putField(field, v, QStringLiteral(" + ") + vb::CStr(v));
+        };
+        genkaStep([&] { cellField(KentikuGrid::KeikaRitu, F[19]); });
+        genkaStep([&] { cellField(KentikuGrid::Teiritu, F[24]); });
+        return;
+    }
     genkaStep([&] {
         QString t;
         const double s = sumColumn(KentikuGrid::KeikaRitu, &t);
@@ -348,21 +416,74 @@ void BuildingEngine::calcTateBuilding()
         const double s = sumColumn(KentikuGrid::Teiritu, &t);
         putField(F[24], s, t);
     });
+}
+
+void BuildingEngine::calcRatios(const QString& item)
+{
+    BuildingFields& F = fields_;
     genkaStep([&] {
         const RatioStep s = TeigakuRatio(*option_, item, F[20].number(), F[19].number(), F[21].number());
         F.slot(22) = s.sign;
         putField(F[22], s.rounded, s.text);
     });
-    genkaStep([&] { putField(F[5], F[24].number(), F[5].tag); });
+    genkaStep([&] {
+        // The building keeps no formula for its hidden copy.
+        const QString t = kind_ == Kind::Building
+                              ? F[5].tag
+                              : vb::CStr(F[20].number() / 100) + QStringLiteral(" ^ ") + F[24].text();
+        putField(F[5], F[24].number(), t);
+    });
     genkaStep([&] {
         const RatioStep s = TeirituRatio(*option_, item, F[24].number(), F[13].number());
         F.slot(23) = s.sign;
         putField(F[23], s.rounded, s.text);
     });
     genkaStep([&] {
+        if (kind_ == Kind::Kyoyo && method == Direct) {
+            putField(F[14], 0, QString());
+            return;
+        }
         const int from = method == Teiritu ? 23 : method == Teigaku ? 22 : 33;
         putField(F[14], F[from].number(), F[from].tag);
     });
+}
+
+void BuildingEngine::calcPrice(const QString& item, bool shareApplies)
+{
+    BuildingFields& F = fields_;
+    genkaStep([&] {
+        const bool kyoyo = kind_ == Kind::Kyoyo;
+        if (!kyoyo && option_->Settei(kItemKakaku) == 0) {
+            F[7].showTyped();
+            return;
+        }
+        PriceInputs in;
+        in.cost = F[28].number();
+        in.costText = F[28].text();
+        in.area = kyoyo ? 0 : F[4].number();
+        in.shareApplies = shareApplies;
+        in.bunsi = F[27].number();
+        in.bunbo = F[31].number();
+        in.ratio = F[14].number();
+        in.sijoApplies = F[6].enabled;
+        in.sijo = F[6].number();
+        const PriceStep s = TatePrice(*option_, item, in);
+        if (kyoyo) {
+            // Under 直接査定価格 the typed price stays.
+            if (method != Direct)
+                putField(F[7], s.price, s.text);
+            return;
+        }
+        F[7].showComputed();
+        putField(F[7], s.price, s.text);
+    });
+}
+
+void BuildingEngine::calcTateBuilding()
+{
+    BuildingFields& F = fields_;
+    calcTotals();
+    calcRatios(kItemGenka);
     genkaStep([&] {
         if (fuzokuRows.empty()) {
             F[8].showTyped();
@@ -377,35 +498,9 @@ void BuildingEngine::calcTateBuilding()
         }
         putField(F[8], sum, t);
     });
-    genkaStep([&] {
-        double p = F[28].number();
-        QString t = F[28].text();
-        const double a = F[4].number();
-        if (a != 0) {
-            p *= a;
-            t += QStringLiteral(" * ") + vb::CStr(a) + QStringLiteral(" ");
-        }
-        if (option_->Settei(kItemShare) == 1 && F[31].number() != 0) {
-            const double s = F[27].number() / F[31].number();
-            if (s != 0) {
-                p *= s;
-                t += KyoyuFactorText(F[27].number(), F[31].number());
-            }
-        }
-        const double ratio = F[14].number();
-        p *= ratio;
-        t += QStringLiteral(" * ") + vb::CStr(ratio) + QStringLiteral(" ");
-        if (F[6].enabled && F[6].number() != 0) {
-            p *= F[6].number();
-            t += QStringLiteral(" * ") + vb::CStr(F[6].number());
-        }
-        if (option_->Settei(kItemKakaku) == 0) {
-            F[7].showTyped();
-            return;
-        }
-        F[7].showComputed();
-        putField(F[7], roundByItem(*option_, kItemKakaku, finiteOrFail(p)), t);
-    });
+    // The building takes the share whenever the option asks for it, also
+    // under report formats that disable the two share fields.
+    calcPrice(kItemKakaku, option_->Settei(kItemShare) == 1);
     genkaStep([&] {
         F[15].empty = F[7].empty;
         F[15].value = F[7].value;
@@ -427,115 +522,6 @@ void BuildingEngine::calcTateBuilding()
     genkaStep([&] { putField(F[12], F[10].number(), F[12].tag); });
     genkaStep([&] { putField(F[11], F[9].number(), F[11].tag); });
     genkaStep([&] { putField(F[16], genkaRound(F[11].number() + F[12].number(), 0, 0), F[16].tag); });
-}
-
-void BuildingEngine::calcTateAnnex()
-{
-    BuildingFields& F = fields_;
-    const QString item = kItemGenka;
-    genkaStep([&] {
-        QString t;
-        putField(F[19], sumColumn(KentikuGrid::KeikaRitu, &t), t);
-    });
-    genkaStep([&] {
-        QString t;
-        putField(F[24], sumColumn(KentikuGrid::Teiritu, &t), t);
-    });
-    genkaStep([&] {
-        const RatioStep s = TeigakuRatio(*option_, item, F[20].number(), F[19].number(), F[21].number());
-        F.slot(22) = s.sign;
-        putField(F[22], s.rounded, s.text);
-    });
-    genkaStep([&] {
-        putField(F[5], F[24].number(), vb::CStr(F[20].number() / 100) + QStringLiteral(" ^ ") + F[24].text());
-    });
-    genkaStep([&] {
-        const RatioStep s = TeirituRatio(*option_, item, F[24].number(), F[13].number());
-        F.slot(23) = s.sign;
-        putField(F[23], s.rounded, s.text);
-    });
-    genkaStep([&] {
-        const int from = method == Teiritu ? 23 : method == Teigaku ? 22 : 33;
-        putField(F[14], F[from].number(), F[from].tag);
-    });
-    genkaStep([&] {
-        double p = F[28].number();
-        QString t = F[28].text();
-        const double a = F[4].number();
-        if (a != 0) {
-            p *= a;
-            t += QStringLiteral(" * ") + vb::CStr(a) + QStringLiteral(" ");
-        }
-        if (F[27].enabled && F[31].number() != 0) {
-            const double s = F[27].number() / F[31].number();
-            if (s != 0) {
-                p *= s;
-                t += KyoyuFactorText(F[27].number(), F[31].number());
-            }
-        }
-        const double ratio = F[14].number();
-        p *= ratio;
-        t += QStringLiteral(" * ") + vb::CStr(ratio) + QStringLiteral(" ");
-        if (F[6].enabled && F[6].number() != 0) {
-            p *= F[6].number();
-            t += QStringLiteral(" * ") + vb::CStr(F[6].number());
-        }
-        if (option_->Settei(kItemKakaku) == 0) {
-            F[7].showTyped();
-            return;
-        }
-        F[7].showComputed();
-        putField(F[7], roundByItem(*option_, kItemKakaku, finiteOrFail(p)), t);
-    });
-}
-
-void BuildingEngine::calcTateKyoyo()
-{
-    BuildingFields& F = fields_;
-    const int row = kyoyoRow();
-    auto cellField = [&](int column, BuildingField& field) {
-        double v = 0;
-        if (!grid_.number(column, row, &v)) {
-            field.tag.clear();
-            throw GenkaStepFailed{};
-        }
-        putField(field, v, QStringLiteral(" + ") + vb::CStr(v));
-    };
-    genkaStep([&] { cellField(KentikuGrid::KeikaRitu, F[19]); });
-    genkaStep([&] { cellField(KentikuGrid::Teiritu, F[24]); });
-    genkaStep([&] {
-        const RatioStep s = TeigakuRatio(*option_, kItemKyoyoGenka, F[20].number(), F[19].number(), F[21].number());
-        F.slot(22) = s.sign;
-        putField(F[22], s.rounded, s.text);
-    });
-    genkaStep([&] {
-        putField(F[5], F[24].number(), vb::CStr(F[20].number() / 100) + QStringLiteral(" ^ ") + F[24].text());
-    });
-    genkaStep([&] {
-        const RatioStep s = TeirituRatio(*option_, kItemKyoyoGenka, F[24].number(), F[13].number());
-        F.slot(23) = s.sign;
-        putField(F[23], s.rounded, s.text);
-    });
-    genkaStep([&] {
-        if (method == Direct) {
-            putField(F[14], 0, QString());
-            return;
-        }
-        const int from = method == Teiritu ? 23 : method == Teigaku ? 22 : 33;
-        putField(F[14], F[from].number(), F[from].tag);
-    });
-    genkaStep([&] {
-        const double ratio = F[14].number();
-        double p = F[28].number() * ratio;
-        QString t = F[28].text() + QStringLiteral(" * ") + vb::CStr(ratio) + QStringLiteral(" ");
-        if (F[6].enabled && F[6].number() != 0) {
-            p *= F[6].number();
-            t += QStringLiteral(" * ") + vb::CStr(F[6].number());
-        }
-        p = roundByItem(*option_, kItemKyoyoKakaku, finiteOrFail(p));
-        if (method != Direct)
-            putField(F[7], p, t);
-    });
 }
 
 BuildingEngine::Layout BuildingEngine::SetKentikuSpreadLayout()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class clsOption;
@@ -33,6 +34,10 @@ struct FuzokuRow {
     double kakaku = 0;      // 建物の価格
 };
 
+// A step that cannot run (its number is not finite): the recalculation skips
+// the step and goes on with the values it has.
+struct GenkaStepFailed {};
+
 // A ratio step: the ratio, its rounded value, formula text and equal sign.
 struct RatioStep {
     double ratio = 0;
@@ -48,6 +53,28 @@ RatioStep TeigakuRatio(const clsOption& option, const QString& item, double zank
 // The declining-balance ratio from the total of 定率現価: the total times
 // 1 - その他の補正 / 100 (a factor 0 is not applied), rounded by `item`.
 RatioStep TeirituRatio(const clsOption& option, const QString& item, double teirituTotal, double hoseiPercent);
+
+// What the price of a page is made of. The share and the market rate enter
+// only when the screen applies them (each screen decides by its own rule);
+// a factor of 0 (area, share, market rate) is left out, the ratio never.
+struct PriceInputs {
+    double cost = 0;     // 再調達原価
+    QString costText;    // its display text, which starts the formula text
+    double area = 0;     // 現況延床面積 (0 on screens without one)
+    bool shareApplies = false;
+    double bunsi = 0, bunbo = 0;
+    double ratio = 0;    // 採用現価率
+    bool sijoApplies = false;
+    double sijo = 0;     // 市場性修正率
+};
+struct PriceStep {
+    double price = 0;  // rounded by the item
+    QString text;
+};
+// The price step of every present-value page: cost × area × share × ratio ×
+// market rate, rounded by `item` (its method and the position it gives for
+// the price). Raises GenkaStepFailed when the price is not finite.
+PriceStep TatePrice(const clsOption& option, const QString& item, const PriceInputs& in);
 
 // The present-value engine of the building screens: the construction rows,
 // the price page's number fields and the option set, recomputed step by step.
@@ -117,9 +144,18 @@ public:
     void SetOptionFormats();
     // A construction cell was changed by the user.
     void onKentikuCellChanged(int column, int row);
-    // Every filled row in order, then the page: what a load and a change of
-    // 残価率 run.
+    // Every filled row in order, then the page: what a load runs.
     void recalcAllRows();
+    // 残価率 changed: every filled row in order (each ends with the page).
+    void onZankaRituChanged();
+    // 行挿入: an empty row before `activeRow` when it lies above the last row;
+    // nothing is recomputed. False when nothing was inserted (also on the
+    // shared-use grid, which keeps its two rows).
+    bool insertKentikuRow(int activeRow);
+    // 行削除: the active row goes (a grid left without rows gets one empty
+    // row), then the page and the layout; the other rows keep their values
+    // until the next row change. Nothing on the shared-use grid.
+    std::optional<Layout> deleteKentikuRow(int activeRow);
 
     // Row labels of the sentences (L_i) and the body word (B_i).
     QString rowLabel(int row, int n) const;
@@ -127,8 +163,9 @@ public:
 private:
     void calcRowDates(int row);
     void calcTateBuilding();
-    void calcTateAnnex();
-    void calcTateKyoyo();
+    void calcTotals();
+    void calcRatios(const QString& item);
+    void calcPrice(const QString& item, bool shareApplies);
     void setStates();
     double sumColumn(int column, QString* text) const;
     int kyoyoRow() const { return kyoyoSetti ? 2 : 1; }

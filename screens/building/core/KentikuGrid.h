@@ -27,6 +27,7 @@ public:
         bool locked = false;
         int foreColor = 0;
         bool separator = false;
+        QStringList comboItems;  // 日付種類 and 和暦: the master's texts
     };
 
     // The items of the 不詳区分 column: five on the building grids, seven on

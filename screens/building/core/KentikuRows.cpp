@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
+#include "document/MstLookup.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
@@ -120,4 +121,14 @@ bool SaveKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, 
         ShowErrMsg(e);
         return false;
     }
+}
+
+void SetKentikuCombos(dao::Database& mst, KentikuGrid& grid)
+{
+    auto items = [&](const QString& table) {
+        const QString list = GetMstList(mst, table, 0, false, 1);
+        return list.isEmpty() ? QStringList() : list.split(QLatin1Char('\t'));
+    };
+    grid.format(G::DateType).comboItems = items(QStringLiteral("T_DATE_TYPE"));
+    grid.format(G::Nengo).comboItems = items(QStringLiteral("T_WAREKI"));
 }

@@ -280,6 +280,192 @@ TEST_F(EngineTest, LayoutFollowsTheRowsUnknownKinds)
     EXPECT_EQ(engine.SetKentikuRowTitles(), QStringList({"新築", "増築1", "増築2"}));
 }
 
+TEST_F(EngineTest, BuildingShareFollowsTheOptionAlsoWhereTheFormatDisablesItsFields)
+{
+    option.Settei("共有持分割合", 1);
+    engine.shosikiType = 2;  // a format without shares: the fields are disabled
+    engine.SetOptionFormats();
+    EXPECT_FALSE(F()[27].enabled);
+    EXPECT_FALSE(engine.fuzokuShareShown);
+    engine.method = BuildingEngine::Sonota;
+    F()[33].setValue(0.5);
+    F()[28].setValue(1000000);
+    F()[27].setValue(1);
+    F()[31].setValue(2);
+    engine.CalcTateKakaku();
+    EXPECT_EQ(F()[7].tag, "1,000,000 * 1 / 2 * 0.5 ");
+    EXPECT_DOUBLE_EQ(F()[7].value, 250000);
+    // The sentence goes by the field state: no share line and no sign for it.
+    engine.method = BuildingEngine::Teiritu;
+    ASSERT_TRUE(MakeGenkaBun(engine));
+    EXPECT_FALSE(engine.genkaBun.contains("共有持分割合"));
+    EXPECT_TRUE(engine.genkaBun.contains("ウ　現　価　率　\r\n"));
+}
+
+TEST_F(EngineTest, RowButtonsInsertWithoutRecalculationAndDeleteWithIt)
+{
+    grid().setRowCount(3);
+    for (int r : {1, 2})
+        grid().setData(G::Fumei, r, "0");
+    grid().setData(G::KeikaRitu, 1, "0.56");
+    grid().setData(G::KeikaRitu, 2, "0.24");
+    engine.CalcTateKakaku();
+    ASSERT_EQ(F()[19].tag, " + 0.56 + 0.24");
+
+    EXPECT_FALSE(engine.insertKentikuRow(3)) << "the last row";
+    EXPECT_TRUE(engine.insertKentikuRow(2));
+    EXPECT_EQ(grid().rowCount(), 4);
+    EXPECT_EQ(grid().data(G::KeikaRitu, 2), "");
+    EXPECT_EQ(grid().data(G::KeikaRitu, 3), "0.24");
+    EXPECT_EQ(F()[19].tag, " + 0.56 + 0.24") << "nothing recomputed";
+    EXPECT_EQ(engine.SetKentikuRowTitles(), QStringList({"新築", "増築1", "増築2", "増築3"}));
+
+    std::optional<BuildingEngine::Layout> l = engine.deleteKentikuRow(1);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(F()[19].tag, " + 0.24") << "the page follows the remaining rows";
+    EXPECT_FALSE(l->textOnly);
+    EXPECT_FALSE(grid().hidden(G::TateWari)) << "two rows count as filled";
+
+    for (int i = 0; i < 3; ++i)
+        l = engine.deleteKentikuRow(1);
+    EXPECT_EQ(grid().rowCount(), 1) << "a grid never goes without a row";
+    EXPECT_EQ(grid().filledRows(), 0);
+    EXPECT_TRUE(l->textOnly);
+    EXPECT_EQ(engine.method, BuildingEngine::Sonota);
+    EXPECT_EQ(F()[19].tag, "");
+    EXPECT_FALSE(engine.deleteKentikuRow(2).has_value());
+}
+
+TEST_F(EngineTest, ZankaRituChangeRecomputesEveryRowAndOnlyRows)
+{
+    option.Waseki("経過年数", 1);
+    F()[20].setValue(10);
+    engine.CalcTateKakaku();
+    const double before = F()[22].value;
+    F()[20].setValue(20);
+    engine.onZankaRituChanged();
+    EXPECT_EQ(F()[22].value, before) << "no filled row: nothing runs";
+
+    grid().setRowCount(3);
+    for (int r : {1, 2}) {
+        grid().setData(G::Fumei, r, "0");
+        grid().setData(G::Keika, r, "20");
+        grid().setData(G::HonZen, r, "50");
+        grid().setData(G::HonWari, r, "100");
+    }
+    grid().setData(G::TateWari, 2, "50");
+    engine.onZankaRituChanged();
+    // 50 ％ of max(0.2 ^ 0.4, 0.2) = 0.2627 on each row.
+    EXPECT_EQ(grid().data(G::Teiritu, 1), "0.263");
+    EXPECT_EQ(grid().data(G::Teiritu, 2), "0.263");
+    EXPECT_EQ(F()[24].tag, " + 0.263 + 0.263");
+}
+
+TEST(TatePrice, MultipliesTheFactorsGivenAndLeavesZeroFactorsOut)
+{
+    clsOption option;
+    struct Case {
+        const char* what;
+        double area;
+        bool share;
+        double bunsi, bunbo, ratio;
+        bool sijo;
+        double m;
+        const char* text;
+        double price;
+    } cases[] = {
+        {"every factor", 10, true, 1, 4, 0.5, true, 0.8, "1,000,000 * 10  * 1 / 4 * 0.5  * 0.8", 1000000},
+        {"no area, share off", 0, false, 1, 4, 0.5, true, 0.8, "1,000,000 * 0.5  * 0.8", 400000},
+        {"denominator 0", 10, true, 1, 0, 0.5, false, 0.8, "1,000,000 * 10  * 0.5 ", 5000000},
+        {"numerator 0", 10, true, 0, 4, 0.5, true, 0, "1,000,000 * 10  * 0.5 ", 5000000},
+        {"ratio 0 still multiplies", 10, true, 1, 4, 0, true, 0.8, "1,000,000 * 10  * 1 / 4 * 0  * 0.8", 0},
+    };
+    for (const Case& c : cases) {
+        PriceInputs in;
+        in.cost = 1000000;
+        in.costText = "1,000,000";
+        in.area = c.area;
+        in.shareApplies = c.share;
+        in.bunsi = c.bunsi;
+        in.bunbo = c.bunbo;
+        in.ratio = c.ratio;
+        in.sijoApplies = c.sijo;
+        in.sijo = c.m;
+        const PriceStep s = TatePrice(option, "建物の価格", in);
+        EXPECT_EQ(s.text, c.text) << c.what;
+        EXPECT_DOUBLE_EQ(s.price, c.price) << c.what;
+    }
+    PriceInputs huge;
+    huge.cost = 1e300;
+    huge.area = 1e300;
+    huge.ratio = 1;
+    EXPECT_THROW(TatePrice(option, "建物の価格", huge), GenkaStepFailed);
+}
+
+// ---- annex ----------------------------------------------------------------------
+
+TEST(AnnexPrice, SharesByTheFieldStateAndTheRatesByTheMethod)
+{
+    SetTotenConvOn(false);
+    struct Case {
+        const char* what;
+        std::int32_t format;
+        int method;
+        double hosei, bunsi, bunbo;
+        int kakakuSettei;
+        bool shareEnabled;
+        double ratio;
+        const char* priceTag;
+        double price;
+    } cases[] = {
+        {"定額法 with share", 0, 0, 0, 1, 2, 1, true, 0.64, "200,000 * 100  * 1 / 2 * 0.64  * 0.9", 5760000},
+        {"format 9 disables the share", 9, 0, 0, 1, 2, 1, false, 0.64, "200,000 * 100  * 0.64  * 0.9", 11520000},
+        {"format 2 disables the share", 2, 0, 0, 1, 2, 1, false, 0.64, "200,000 * 100  * 0.64  * 0.9", 11520000},
+        {"share denominator 0", 0, 0, 0, 1, 0, 1, true, 0.64, "200,000 * 100  * 0.64  * 0.9", 11520000},
+        {"定率法", 0, 1, 10, 1, 1, 1, true, 0.45, "200,000 * 100  * 1 / 1 * 0.45  * 0.9", 8100000},
+        {"その他の補正 100", 0, 1, 100, 1, 2, 1, true, 0.5, "200,000 * 100  * 1 / 2 * 0.5  * 0.9", 4500000},
+        {"price typed", 0, 0, 0, 1, 2, 0, true, 0.64, "typed", 1234},
+    };
+    for (const Case& c : cases) {
+        clsOption option;
+        option.Settei("共有持分割合", 1);
+        option.Settei("建物の価格", c.kakakuSettei);
+        BuildingEngine engine(BuildingEngine::Kind::Annex, option);
+        engine.shosikiType = c.format;
+        engine.SetOptionFormats();
+        BuildingFields& F = engine.fields();
+        engine.method = c.method;
+        F[20].setValue(10);
+        F[21].setValue(0);
+        F[13].setValue(c.hosei);
+        F[28].setValue(200000);
+        F[4].setValue(100);
+        F[27].setValue(c.bunsi);
+        F[31].setValue(c.bunbo);
+        F[6].setValue(0.9);
+        F[7].setValue(1234);
+        F[7].tag = "typed";
+        engine.grid().setData(G::Fumei, 1, "0");
+        engine.grid().setData(G::KeikaRitu, 1, "0.6");
+        engine.grid().setData(G::Teiritu, 1, "0.5");
+        engine.CalcTateKakaku();
+        EXPECT_EQ(F[27].enabled, c.shareEnabled) << c.what;
+        EXPECT_EQ(F[31].enabled, c.shareEnabled) << c.what;
+        EXPECT_DOUBLE_EQ(F[14].value, c.ratio) << c.what;
+        EXPECT_EQ(F[7].tag, c.priceTag) << c.what;
+        EXPECT_DOUBLE_EQ(F[7].value, c.price) << c.what;
+        EXPECT_EQ(F[7].locked, c.kakakuSettei != 0) << c.what;
+        EXPECT_EQ(F[19].tag, " + 0.6") << c.what;
+        EXPECT_EQ(F[22].tag, "(0.1 + (1 - 0.1) * 0.6) * 1") << c.what;
+        EXPECT_EQ(F[5].tag, "0.1 ^ 0.500") << c.what;
+        EXPECT_DOUBLE_EQ(F[5].value, 0.5) << c.what;
+        EXPECT_EQ(F[23].tag, c.hosei == 100 ? "0.5" : c.hosei == 10 ? "0.5 * 0.9" : "0.5 * 1") << c.what;
+        EXPECT_DOUBLE_EQ(F[8].value, 0) << c.what << ": no annex sum on the annex";
+    }
+    SetTotenConvOn(true);
+}
+
 // ---- sentences ---------------------------------------------------------------
 
 class GenkaBunTest : public EngineTest {
@@ -410,6 +596,48 @@ TEST_F(KyoyoTest, TheChosenRowGivesTheRatio)
     EXPECT_DOUBLE_EQ(F()[7].value, 624000);
     EXPECT_EQ(F()[5].tag, "0.1 ^ " + F()[24].text());
     EXPECT_EQ(engine.SetKentikuRowTitles(), QStringList({"製造", "設置"}));
+}
+
+TEST_F(KyoyoTest, PricePageByMethodAndMarketSetting)
+{
+    struct Case {
+        const char* what;
+        int method;
+        int sijoSettei;
+        double ratio;
+        const char* priceTag;
+        double price;
+        bool sijoEnabled, priceLocked;
+    } cases[] = {
+        {"定額法", BuildingEngine::Teigaku, 1, 0.55, "1,000,000 * 0.55  * 0.8", 440000, true, true},
+        {"定率法", BuildingEngine::Teiritu, 2, 0.32, "1,000,000 * 0.32  * 0.8", 256000, true, true},
+        {"その他", BuildingEngine::Sonota, 1, 0.7, "1,000,000 * 0.7  * 0.8", 560000, true, true},
+        {"market rate off", BuildingEngine::Teigaku, 0, 0.55, "1,000,000 * 0.55 ", 550000, false, true},
+        {"直接査定価格", BuildingEngine::Direct, 1, 0, "typed", 777, false, false},
+    };
+    for (const Case& c : cases) {
+        option.Settei("供用市場性修正率", c.sijoSettei);
+        engine.SetOptionFormats();
+        engine.method = c.method;
+        F()[33].setValue(0.7);
+        F()[13].setValue(0);
+        F()[4].setValue(100);  // no floor area on this page
+        F()[27].setValue(1);   // nor a share
+        F()[31].setValue(2);
+        F()[7].setValue(777);
+        F()[7].tag = "typed";
+        engine.recalcAllRows();
+        EXPECT_DOUBLE_EQ(F()[14].value, c.ratio) << c.what;
+        EXPECT_EQ(F()[7].tag, c.priceTag) << c.what;
+        EXPECT_DOUBLE_EQ(F()[7].value, c.price) << c.what;
+        EXPECT_EQ(F()[6].enabled, c.sijoEnabled) << c.what;
+        EXPECT_EQ(F()[7].locked, c.priceLocked) << c.what;
+        EXPECT_EQ(F()[5].tag, "0.1 ^ " + F()[24].text()) << c.what;
+        EXPECT_TRUE(engine.bunButtonEnabled) << c.what;
+    }
+    EXPECT_FALSE(engine.insertKentikuRow(1));
+    EXPECT_FALSE(engine.deleteKentikuRow(1).has_value());
+    EXPECT_EQ(engine.grid().rowCount(), 2);
 }
 
 TEST_F(KyoyoTest, DirectPriceKeepsTheTypedPriceAndOnlyLineA)

@@ -2,6 +2,7 @@
 
 #include "document/OptionRows.h"
 #include "document/clsOption.h"
+#include "platform/vb/VbError.h"
 #include "records/ClsTKentiku.h"
 #include "screens/building/core/BuildingEngine.h"
 #include "screens/building/core/FuzokuRows.h"
@@ -73,6 +74,26 @@ TEST_F(KentikuRowsTest, SharedUseGridKeepsTwoRowsAndNoYakuColumns)
     ASSERT_TRUE(LoadKentikuRows(db, report, KB, loaded));
     EXPECT_EQ(loaded.rowCount(), 2);
     EXPECT_EQ(loaded.data(G::Keika, 2), "5");
+}
+
+TEST_F(KentikuRowsTest, CombosTakeTheMasterTextsAndAFailedReadRaises)
+{
+    dao::Database mst = dao::Database::create(dir.file("QsMST.mdb"));
+    for (const char* table : {"T_WAREKI", "T_DATE_TYPE"})
+        mst.execute(QStringLiteral("CREATE TABLE %1 (F_CODE INTEGER, F_KBN INTEGER, F_ROW INTEGER, F_COL1 TEXT, "
+                                   "F_COL2 TEXT)").arg(QLatin1String(table)));
+    mst.execute("INSERT INTO T_WAREKI VALUES (1, 0, 1, '令和', '20190430'), (2, 0, 2, '平成', '19890107'), "
+                "(3, 1, 1, 'other category', '')");
+    mst.execute("INSERT INTO T_DATE_TYPE VALUES (1, 0, 1, '登記記載', ''), (2, 0, 2, '現地調査', '')");
+    KentikuGrid grid;
+    SetKentikuCombos(mst, grid);
+    EXPECT_EQ(grid.format(G::Nengo).comboItems, QStringList({"令和", "平成"}));
+    EXPECT_EQ(grid.format(G::DateType).comboItems, QStringList({"登記記載", "現地調査"}));
+    mst.execute("DELETE FROM T_DATE_TYPE");
+    SetKentikuCombos(mst, grid);
+    EXPECT_TRUE(grid.format(G::DateType).comboItems.isEmpty());
+    mst.execute("DROP TABLE T_WAREKI");
+    EXPECT_THROW(SetKentikuCombos(mst, grid), vb::VbError);
 }
 
 TEST_F(KentikuRowsTest, AnnexListShowsZerosForAnAnnexWithoutItsRow)
