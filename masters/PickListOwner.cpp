@@ -71,8 +71,16 @@ frmListBox* PickListOwner::List()
         list_ = new frmListBox(owner_);
         connect(list_, &frmListBox::ListEnter, this, &PickListOwner::onListEnter);
         connect(list_, &frmListBox::AddItemClick, this, &PickListOwner::onAddItemClick);
+        list_->SetCaption(caption_);
     }
     return list_;
+}
+
+void PickListOwner::SetListCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (list_)
+        list_->SetCaption(caption_);
 }
 
 void PickListOwner::FieldFocused(QWidget* field)

@@ -46,6 +46,8 @@ public:
 
     // The pick list, made on first use.
     frmListBox* List();
+    // The list's caption in place of the kind's title ("" for the title).
+    void SetListCaption(const QString& caption);
     // The field the list serves; nullptr when none.
     QWidget* CurrentField() const { return current_; }
 
@@ -78,6 +80,7 @@ private:
     bool ownFocusSet_ = false;
     dao::Database* db_ = nullptr;
     QPointer<frmListBox> list_;
+    QString caption_;
     QPointer<QWidget> current_;
     std::vector<MstKind> catalogue_;
     std::int32_t count_ = 0;

@@ -152,6 +152,12 @@ void frmListBox::SetColor(std::int32_t color)
     ctl::setBackColor(list_, ctl::fromVbColor(static_cast<quint32>(color)));
 }
 
+void frmListBox::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    setWindowTitle(caption_.isEmpty() ? model_.Title() : caption_);
+}
+
 void frmListBox::EnterList()
 {
     if (!isVisible())
@@ -178,7 +184,7 @@ void frmListBox::Choose()
 
 void frmListBox::showItems()
 {
-    setWindowTitle(model_.Title());
+    setWindowTitle(caption_.isEmpty() ? model_.Title() : caption_);
     list_->clear();
     list_->addItems(model_.Items());
     list_->setListIndex(model_.Selected() < list_->listCount() ? model_.Selected() : -1);

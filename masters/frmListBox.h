@@ -39,6 +39,9 @@ public:
     void AddItem(const QString& word);
     // The list's background, as a Windows colour value (0xBBGGRR).
     void SetColor(std::int32_t color);
+    // A caption kept in place of the kind's title (an owner whose list is its
+    // own panel names it so); "" gives the title back.
+    void SetCaption(const QString& caption);
 
     // Gives the list the keyboard focus (the owner's Up and Down keys).
     void EnterList();
@@ -62,6 +65,7 @@ private:
     void setTakesFocus(bool on);
 
     PickListModel model_;
+    QString caption_;
     dao::Database* db_ = nullptr;
     ctl::ListBox* list_ = nullptr;
     QPushButton* cmdMst_ = nullptr;

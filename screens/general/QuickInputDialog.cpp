@@ -162,6 +162,8 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
             return PickField{f->table, 0, true};
         },
         &focus_);
+    // The list is this dialog's master panel, not one kind's window.
+    pick_->SetListCaption(QStringLiteral("マスタ"));
     // A code taken from the list: its name now; the list itself follows the
     // focus, which the owner moves on afterwards.
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
@@ -325,13 +327,16 @@ void QuickInputDialog::Load_Data(std::int32_t report)
 {
     QuickWaitCursor wait;
     PutStatusBar(QStringLiteral("読み込んでいます..."));
+    readFailed_ = false;
     try {
         InitFormControls(this, 1);
+        AfterReset();
         if (report != 0 && hdb_) {
             InitializeProgressBar(0, 3, 0);
             LoadAnswers(*hdb_, report, node_);
         }
     } catch (const std::exception& e) {
+        readFailed_ = true;
         showFailure(e);
     }
     PutStatusBar(QString());
@@ -340,7 +345,7 @@ void QuickInputDialog::Load_Data(std::int32_t report)
 
 void QuickInputDialog::Save_Data()
 {
-    if (report_ == 0 || node_ == 0 || !hdb_)
+    if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_)
         return;
     QuickWaitCursor wait;
     PutStatusBar(QStringLiteral("保存しています..."));
@@ -483,7 +488,7 @@ void QuickInputDialog::AddToMaster()
 
 void QuickInputDialog::pressOk()
 {
-    result_ = bun_->text();
+    result_ = TakenBun(bun_->text());
     accept();
 }
 

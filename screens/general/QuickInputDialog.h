@@ -51,7 +51,8 @@ public:
     void Open(const QString& folder, std::int32_t report, std::int32_t node, const QString& bun);
     // Reads the answers into the fields (report 0 reads nothing).
     void Load_Data(std::int32_t report);
-    // Writes the answers (nothing when a code is 0) and stamps the report.
+    // Writes the answers and stamps the report; nothing when a code is 0 or
+    // when the stored answers could not be read (they would be lost).
     void Save_Data();
     // Composes the sentence box from the fields.
     void MakeBun();
@@ -98,6 +99,11 @@ protected:
     virtual QString ComposeBun() = 0;
     // Before loading (the panels of a dialog).
     virtual void BeforeLoad() {}
+    // After every control was reset, before the answers are read: a dialog's
+    // own defaults.
+    virtual void AfterReset() {}
+    // What "評価書へ代入" hands back for the sentence box's text.
+    virtual QString TakenBun(const QString& bun) { return bun; }
     // Reading and writing the answers; by default the declared fields' T_KANI
     // columns. Failures raise.
     virtual void LoadAnswers(dao::Database& db, std::int32_t report, std::int32_t node);
@@ -154,5 +160,6 @@ private:
     bool cancelled_ = false;
     bool lists_ = true;
     bool saved_ = false;
+    bool readFailed_ = false;  // the stored answers were not read: nothing is saved over them
     int nextTab_ = 0;
 };

@@ -291,6 +291,22 @@ TEST_F(PickListTest, ReverseRegistrationAddsTheTypedWordAsTheLastRowSelected)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM T_KUIKI_KBN WHERE F_KBN = 9"), 0);
 }
 
+TEST_F(PickListTest, AnOwnersCaptionStaysOverEveryKindUntilCleared)
+{
+    Owner o(&db);
+    o.pick->SetListCaption("マスタ");
+    ASSERT_TRUE(keys::showActive(&o.window));
+    o.era->setFocus();
+    waitFocus(o.era);
+    frmListBox* list = o.pick->List();
+    EXPECT_EQ(list->windowTitle(), "マスタ");
+    o.word->setFocus();
+    waitFocus(o.word);
+    EXPECT_EQ(list->windowTitle(), "マスタ");
+    o.pick->SetListCaption("");
+    EXPECT_EQ(list->windowTitle(), "区域区分");
+}
+
 namespace {
 
 // Stands for the master editor: records the call.
