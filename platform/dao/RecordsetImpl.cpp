@@ -81,8 +81,17 @@ const RecordsetImpl::Field& RecordsetImpl::field(int ordinal) const
 
 const vb::Variant* RecordsetImpl::rowValues() const
 {
-    if (mode_ != EditMode::None)
+    if (mode_ != EditMode::None) {
+        if (!merged_) {
+            const std::vector<vb::Variant>& row = currentValues();
+            for (std::size_t i = 0; i < buffer_.size(); ++i) {
+                if (!dirty_[i])
+                    buffer_[i] = row[i];
+            }
+            merged_ = true;
+        }
         return buffer_.data();
+    }
     return hasCurrent() ? currentValues().data() : nullptr;
 }
 
@@ -90,7 +99,7 @@ const vb::Variant& RecordsetImpl::value(int ordinal) const
 {
     field(ordinal);
     if (mode_ != EditMode::None)
-        return buffer_[ordinal];
+        return merged_ || dirty_[ordinal] ? buffer_[ordinal] : currentValues()[ordinal];
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
     return currentValues()[ordinal];
@@ -118,6 +127,7 @@ void RecordsetImpl::addNew()
     requireWritable();
     newRowValues(buffer_);
     dirty_.assign(fields_->size(), false);
+    merged_ = true;
     mode_ = EditMode::AddNew;
 }
 
@@ -128,7 +138,11 @@ void RecordsetImpl::edit()
         raiseJet(ErrNoCurrentRecord);
     // Another handle may have changed the row since it was read: edit what is stored now.
     refreshForEdit();
-    buffer_ = currentValues();
+    merged_ = !sparseEdit();
+    if (merged_)
+        buffer_ = currentValues();
+    else
+        buffer_.assign(fields_->size(), vb::Variant());
     dirty_.assign(fields_->size(), false);
     mode_ = EditMode::Edit;
 }

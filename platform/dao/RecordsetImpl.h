@@ -76,6 +76,9 @@ protected:
     // take the values for its row (the buffer is cleared afterwards).
     virtual void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
     virtual void deleteRow() = 0;
+    // True when updateRow takes a buffer holding only the dirty fields: Edit
+    // then copies nothing, and an unchanged field reads from the row.
+    virtual bool sparseEdit() const { return false; }
 
     void requireWritable() const;
     void setFields(std::vector<Field> fields);
@@ -92,8 +95,9 @@ protected:
 private:
     std::shared_ptr<const std::vector<Field>> fields_;
     QHash<QString, int> ordinals_;
-    std::vector<vb::Variant> buffer_;
+    mutable std::vector<vb::Variant> buffer_;
     std::vector<bool> dirty_;
+    mutable bool merged_ = true;  // while editing: buffer_ holds the unchanged fields too
     EditMode mode_ = EditMode::None;
 };
 

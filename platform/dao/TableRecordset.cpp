@@ -147,6 +147,11 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr
         moveFirst();
 }
 
+TableRecordset::~TableRecordset()
+{
+    setPending(false);
+}
+
 RecordsetType TableRecordset::type() const
 {
     return RecordsetType::Table;
@@ -163,10 +168,13 @@ void TableRecordset::setKeyParts()
     // Rows with equal keys keep the order of their rowids.
     o.parts.push_back(-1);
     QStringList desc;
+    QStringList keyCols;
     o.equal << QString();
     for (const int f : o.parts) {
         o.exprs << (f < 0 ? QStringLiteral("rowid") : SchemaSql::quote(info_->fields[f].name));
         desc << o.exprs.back() + QLatin1String(" DESC");
+        if (f >= 0)
+            keyCols << o.exprs.back();
         o.equal << andAlso(o.equal.back(),
                            o.exprs.back() + QLatin1String(" IS ") + SchemaSql::placeholder(static_cast<int>(o.exprs.size())));
     }
@@ -181,7 +189,10 @@ void TableRecordset::setKeyParts()
             o.eqSql[d] << sql + (d ? o.desc : o.asc);
         }
     }
-    for (QStringList* l : {&o.after, &o.afterNull, &o.before, &o.beforeNull}) {
+    keyCols.prepend(QStringLiteral("rowid"));
+    o.keySelect = QLatin1String("SELECT ") + keyCols.join(QLatin1String(", ")) + QLatin1String(" FROM ") + table_;
+    for (QStringList* l : {&o.after, &o.afterNull, &o.before, &o.beforeNull, &o.afterKeys, &o.afterNullKeys,
+                           &o.beforeKeys, &o.beforeNullKeys}) {
         for (int k = 0; k < static_cast<int>(o.parts.size()); ++k)
             *l << QString();
     }
@@ -189,26 +200,88 @@ void TableRecordset::setKeyParts()
 
 // A move's query, kept in `slot` once made: moves query the same few texts over and over.
 template <class Where>
-const QString& TableRecordset::cachedQuery(QString& slot, Where&& where, bool descending) const
+const QString& TableRecordset::cachedQuery(QString& slot, Where&& where, bool descending, bool keysOnly) const
 {
     if (slot.isEmpty())
-        slot = select_ + QLatin1String(" WHERE ") + where() + (descending ? order_->desc : order_->asc);
+        slot = (keysOnly ? order_->keySelect : select_) + QLatin1String(" WHERE ") + where() + (descending ? order_->desc : order_->asc);
     return slot;
 }
 
-bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds)
+bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly)
 {
     Statement s = conn_->prepare(sql);
     for (int i = 0; i < static_cast<int>(binds.size()); ++i)
         bindRaw(s.raw(), i + 1, binds[i]);
     if (!s.step())
         return false;
-    load(s);
+    if (keysOnly)
+        loadKeys(s);
+    else
+        load(s);
     return true;
+}
+
+void TableRecordset::setPending(bool pending)
+{
+    if (pending == pending_)
+        return;
+    pending_ = pending;
+    if (pending)
+        conn_->addReader(this);
+    else
+        conn_->removeReader(this);
+}
+
+bool TableRecordset::moveKeysOnly() const
+{
+    return !used_ && state_ == State::OnRow && conn_->writeStamp().transaction != 0;
+}
+
+// The key columns are the rowid, then the key parts but the rowid in order.
+void TableRecordset::loadKeys(Statement& s)
+{
+    sqlite3_stmt* stmt = s.raw();
+    rowid_ = sqlite3_column_int64(stmt, 0);
+    key_.resize(parts().size());
+    for (int p = 0; p < static_cast<int>(parts().size()); ++p)
+        key_[p] = rawOfColumn(stmt, parts()[p] < 0 ? 0 : p + 1);
+    state_ = State::OnRow;
+    bof_ = eof_ = false;
+    stamp_ = conn_->writeStamp();
+    setPending(true);
+}
+
+void TableRecordset::loadValues()
+{
+    setPending(false);
+    Statement s = conn_->prepare(byRowidSql_);
+    s.bindInt(1, rowid_);
+    // Read in the transaction the move was made in, before any write: the row is there.
+    if (!s.step())
+        raiseJet(ErrRecordDeleted);
+    const int n = fieldCount();
+    row_.resize(n);
+    for (int i = 0; i < n; ++i)
+        row_[i] = ValueCodec::read(s.raw(), i + 1, info_->fields[i].type);
+}
+
+void TableRecordset::finishReading()
+{
+    loadValues();
+}
+
+const std::vector<vb::Variant>& TableRecordset::currentValues() const
+{
+    if (pending_)
+        const_cast<TableRecordset*>(this)->loadValues();
+    used_ = true;
+    return row_;
 }
 
 void TableRecordset::load(Statement& s)
 {
+    setPending(false);
+    used_ = false;
     sqlite3_stmt* stmt = s.raw();
     rowid_ = sqlite3_column_int64(stmt, 0);
     const int n = fieldCount();
@@ -233,6 +306,7 @@ bool TableRecordset::fetchByRowid(std::int64_t rowid)
 
 void TableRecordset::clearPosition(bool bof, bool eof)
 {
+    setPending(false);
     state_ = State::None;
     bof_ = bof;
     eof_ = eof;
@@ -246,7 +320,7 @@ bool TableRecordset::findEqual(const std::vector<Raw>& key, bool descending)
 // The first row whose key is above (or, inclusive, at) the given key prefix, in
 // index order with Nulls lowest. Level by level from the last key part, so each
 // query is an equality prefix plus one range on the index.
-bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
+bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive, bool keysOnly)
 {
     if (inclusive && findEqual(key, false))
         return true;
@@ -255,17 +329,18 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
         KeyOrder& o = *order_;
         if (key[level].kind == 0) {
             const QString& sql = cachedQuery(
-                o.afterNull[level],
-                [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")); }, false);
-            if (fetchSql(sql, binds))
+                (keysOnly ? o.afterNullKeys : o.afterNull)[level],
+                [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")); }, false,
+                keysOnly);
+            if (fetchSql(sql, binds, keysOnly))
                 return true;
         } else {
             binds.push_back(key[level]);
             const QString& sql = cachedQuery(
-                o.after[level],
+                (keysOnly ? o.afterKeys : o.after)[level],
                 [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1)); },
-                false);
-            if (fetchSql(sql, binds))
+                false, keysOnly);
+            if (fetchSql(sql, binds, keysOnly))
                 return true;
         }
     }
@@ -273,7 +348,7 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive)
 }
 
 // The last row whose key is below (or, inclusive, at) the given key prefix.
-bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
+bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive, bool keysOnly)
 {
     if (inclusive && findEqual(key, true))
         return true;
@@ -284,17 +359,17 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive)
         const QString& prefix = o.equal[level];
         std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
         if (fetchSql(cachedQuery(
-                         o.before[level],
+                         (keysOnly ? o.beforeKeys : o.before)[level],
                          [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)); },
-                         true),
-                     binds))
+                         true, keysOnly),
+                     binds, keysOnly))
             return true;
         if (parts()[level] >= 0) {
             binds.pop_back();
             if (fetchSql(cachedQuery(
-                             o.beforeNull[level], [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")); },
-                             true),
-                         binds))
+                             (keysOnly ? o.beforeNullKeys : o.beforeNull)[level],
+                             [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")); }, true, keysOnly),
+                         binds, keysOnly))
                 return true;
         }
     }
@@ -326,7 +401,7 @@ void TableRecordset::moveNext()
         moveFirst();
         return;
     }
-    if (!findAfter(key_, false))
+    if (!findAfter(key_, false, moveKeysOnly()))
         clearPosition(false, true);
 }
 
@@ -341,7 +416,7 @@ void TableRecordset::movePrevious()
         moveLast();
         return;
     }
-    if (!findBefore(key_, false))
+    if (!findBefore(key_, false, moveKeysOnly()))
         clearPosition(true, false);
 }
 
@@ -375,7 +450,7 @@ void TableRecordset::setIndex(const QString& indexName)
                 key_[p].i = rowid_;
                 key_[p].text.clear();
             } else {
-                key_[p] = rawOfValue(row_[parts()[p]]);
+                key_[p] = rawOfValue(currentValues()[parts()[p]]);
             }
         }
     } else if (state_ == State::Between) {
@@ -481,13 +556,21 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
                                          sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
                                          SchemaSql::placeholder(static_cast<int>(cols.size()) + 1));
     }
-    {
+    // Our own write does not make a row not read yet be read first; a row
+    // that is gone raises below.
+    const bool pending = pending_;
+    setPending(false);
+    try {
         Statement s = conn_->prepare(it.value());
         for (int k = 0; k < static_cast<int>(cols.size()); ++k)
             ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);
         s.run();
+    } catch (...) {
+        setPending(pending);
+        throw;
     }
+    setPending(pending);
     if (sqlite3_changes(conn_->db()) == 0) {
         // Deleted through another handle since Edit: the edit is not lost silently.
         clearPosition(false, false);
@@ -497,16 +580,19 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
         rowid = values[alias].intValue();
     // The buffer holds what was written (coerced as the field takes it): the
     // row need not be read back, only its key remade in the current order.
+    // A row not read yet stays so: read later, it is the row as written.
     rowid_ = rowid;
-    row_.swap(values);
-    key_.resize(parts().size());
+    for (const int c : cols) {
+        if (!pending_)
+            row_[c] = values[c];
+    }
     for (int p = 0; p < static_cast<int>(parts().size()); ++p) {
         if (parts()[p] < 0) {
             key_[p] = Raw{};
             key_[p].kind = 1;
             key_[p].i = rowid_;
-        } else {
-            key_[p] = rawOfValue(row_[parts()[p]]);
+        } else if (dirty[parts()[p]]) {
+            key_[p] = rawOfValue(values[parts()[p]]);
         }
     }
     state_ = State::OnRow;
@@ -519,6 +605,7 @@ void TableRecordset::deleteRow()
     Statement s = conn_->prepare(QLatin1String("DELETE FROM ") + table_ + QLatin1String(" WHERE rowid = ?1"));
     s.bindInt(1, rowid_);
     s.run();
+    setPending(false);
     state_ = State::Between;
 }
 

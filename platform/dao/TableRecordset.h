@@ -15,12 +15,13 @@ class Statement;
 // A table-type record set: a live, ordered view of one table. The position is
 // the key of the current row in the current index (plus the rowid), so every
 // move and seek is one indexed query that steps and resets before it returns.
-class TableRecordset : public RecordsetImpl {
+class TableRecordset : public RecordsetImpl, private Connection::OpenReader {
 public:
     // atFirst: on the first row, as a set opened by the caller starts; a set
     // that seeks next starts on no row.
     TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<const TableInfo> info, bool readOnly,
                    bool atFirst = true);
+    ~TableRecordset() override;
 
     RecordsetType type() const override;
     bool isUpdatable() const override { return true; }
@@ -45,7 +46,8 @@ public:
 
 protected:
     bool hasCurrent() const override { return state_ == State::OnRow; }
-    const std::vector<vb::Variant>& currentValues() const override { return row_; }
+    const std::vector<vb::Variant>& currentValues() const override;
+    bool sparseEdit() const override { return true; }
     void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
@@ -61,13 +63,22 @@ private:
     // The query of the first (ascending) or last (descending) row matching the
     // condition, kept in slot once made.
     template <class Where>
-    const QString& cachedQuery(QString& slot, Where&& where, bool descending) const;
-    bool fetchSql(const QString& sql, const std::vector<Raw>& binds);
+    const QString& cachedQuery(QString& slot, Where&& where, bool descending, bool keysOnly = false) const;
+    // keysOnly: the query selects the rowid and the key parts only (keySelect).
+    bool fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly = false);
     bool fetchByRowid(std::int64_t rowid);
     bool findEqual(const std::vector<Raw>& key, bool descending);
-    bool findAfter(const std::vector<Raw>& key, bool inclusive);
-    bool findBefore(const std::vector<Raw>& key, bool inclusive);
+    bool findAfter(const std::vector<Raw>& key, bool inclusive, bool keysOnly = false);
+    bool findBefore(const std::vector<Raw>& key, bool inclusive, bool keysOnly = false);
     void load(Statement& s);
+    void loadKeys(Statement& s);
+    // A move whose row's values the caller may not need: true when the last
+    // row's values went unread and the file cannot change under us before they
+    // are read (a transaction of ours, the values read before any write).
+    bool moveKeysOnly() const;
+    void loadValues();  // the current row's values, after a keys-only move
+    void finishReading() override;
+    void setPending(bool pending);
     void clearPosition(bool bof, bool eof);
 
     std::shared_ptr<const TableInfo> info_;
@@ -83,6 +94,9 @@ private:
         QStringList eqSql[2];    // [descending][k]: the whole query of equal[k], made once
         // [level]: the queries of findAfter and findBefore, made when first used.
         QStringList after, afterNull, before, beforeNull;
+        // The same for keys-only moves: "SELECT rowid, <key parts> FROM <table>".
+        QString keySelect;
+        QStringList afterKeys, afterNullKeys, beforeKeys, beforeNullKeys;
     };
     // What every set of one table shares, made once per table definition: the
     // keyed readers open a set per call.
@@ -108,7 +122,11 @@ private:
 
     State state_ = State::None;
     std::int64_t rowid_ = 0;
-    std::vector<vb::Variant> row_;
+    std::vector<vb::Variant> row_;  // stale while pending_
+    // A keys-only move left row_ unread: read on first use, or before this
+    // connection writes or ends the transaction (registered as its reader).
+    bool pending_ = false;
+    mutable bool used_ = true;  // the current row's values were asked for
     std::vector<Raw> key_;  // the current row's values of parts_
     Connection::WriteStamp stamp_;  // when row_ was read or written
 };

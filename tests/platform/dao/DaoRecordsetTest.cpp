@@ -279,6 +279,54 @@ TEST_F(DaoRecordset, EditSeesChangesMadeSinceTheRowWasRead)
     db.commitTrans();
 }
 
+// A loop that edits rows without reading them moves on keys alone; a row so
+// reached still reads as it was when reached, whatever the connection does next.
+TEST_F(DaoRecordset, RowsReachedWithoutReadingReadAsTheyWereWhenReached)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Database&)> after;  // done once the set stands on row 3, unread
+    } cases[] = {
+        {"written through the connection", [](Database& d) {
+             d.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = 'later' WHERE F_CODE = 3"));
+         }},
+        {"deleted through the connection", [](Database& d) {
+             d.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = 3"));
+         }},
+        {"transaction rolled back", [](Database& d) { d.rollback(); }},
+    };
+    for (const Case& c : cases) {
+        db.beginTrans();
+        db.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = 'inside' WHERE F_CODE = 3"));
+        {
+            Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+            rs.setIndex(QStringLiteral("F_LINK_CODE"));  // 1, 2, 3, 4, 7
+            rs.edit();
+            rs.setValue(QStringLiteral("F_KBN"), L(9));
+            rs.update();
+            rs.moveNext();
+            rs.edit();
+            rs.setValue(QStringLiteral("F_LINK_CODE"), L(30));  // a key field: now last in the index
+            rs.update();
+            EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant("Def")) << c.what;
+            rs.moveFirst();
+            rs.moveNext();
+            EXPECT_EQ(codeOf(rs), 3) << c.what;
+            rs.moveFirst();
+            rs.edit();
+            rs.cancelUpdate();
+            rs.moveNext();  // row 3, not read
+            c.after(db);
+            EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant("inside")) << c.what;
+            EXPECT_EQ(rs.value(QStringLiteral("F_BUKKEN_CODE")).toLong(), 2) << c.what;
+            rs.moveNext();
+            EXPECT_EQ(rs.eof() ? -1 : codeOf(rs), 4) << c.what;
+        }
+        if (std::string(c.what) != "transaction rolled back")
+            db.rollback();
+    }
+}
+
 TEST_F(DaoRecordset, MaxBelowReadsTheTopKeyWithoutMoving)
 {
     Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
