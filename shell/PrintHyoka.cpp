@@ -9,7 +9,8 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTHyodai.h"
-#include "shell/PageDocument.h"
+#include "shell/PageDocumentMaker.h"
+#include "shell/PagePreview.h"
 #include "shell/PrintTarget.h"
 #include "shell/frmMain.h"
 
@@ -90,7 +91,7 @@ void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode
         std::unique_ptr<PageDocument> document = MakePageDocument(db, lngCode);
         if (document) {
             if (intPrintMode == 1)
-                document->showPreview(frmMain::instance());
+                ShowPagePreview(*document, frmMain::instance());
             else if (intPrintMode == 0)
                 printDocument(*document, scale);
         }

@@ -1,6 +1,6 @@
 #include "shell/PrinterTarget.h"
 
-#include "shell/PageDocument.h"
+#include "shell/PageDocumentMaker.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>

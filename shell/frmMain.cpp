@@ -27,7 +27,7 @@
 #include "platform/vb/VbError.h"
 #include "shell/InstanceLock.h"
 #include "shell/MainTools.h"
-#include "shell/PageDocument.h"
+#include "shell/PageDocumentMaker.h"
 #include "shell/PrintHyoka.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"

@@ -5,7 +5,8 @@
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
-#include "shell/PageDocument.h"
+#include "shell/PageDocumentMaker.h"
+#include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
 
@@ -29,7 +30,6 @@ public:
     int pageCount() const override { return pages_; }
     QSizeF pageSize(int) const override { return {11906, 16838}; }
     void renderPage(int, QPainter&, const QRectF&) override {}
-    void showPreview(QWidget*) override { ++log_.previews; }
 
 private:
     int pages_;
@@ -134,11 +134,13 @@ protected:
             ++docs.made;
             return std::make_unique<FakeDocument>(pages, docs);
         });
+        previousPreviewer_ = SetPagePreviewer([this](PageDocument&, QWidget*) { ++docs.previews; });
     }
     void TearDown() override
     {
         SetPrintTargetMaker(std::move(previousTarget_));
         SetPageDocumentMaker(std::move(previousMaker_));
+        SetPagePreviewer(std::move(previousPreviewer_));
         ProgramFolderTest::TearDown();
     }
     void setPrintScale(double scale)
@@ -160,6 +162,7 @@ protected:
 private:
     PrintTargetMaker previousTarget_;
     PageDocumentMaker previousMaker_;
+    PagePreviewer previousPreviewer_;
 };
 
 TEST_F(PrintHyokaTest, CopiesOfAPageRangeComeInDialogOrderUncollatedOrCollated)

@@ -1,4 +1,4 @@
-#include "shell/PageDocument.h"
+#include "shell/PageDocumentMaker.h"
 
 namespace {
 
