@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -64,8 +65,7 @@ int main(int argc, char** argv)
     std::vector<QLineF> rules;
 
     // Through the engine: the print run's primitives, then the PDF writer.
-    const auto engineStart = std::chrono::steady_clock::now();
-    {
+    const auto throughEngine = [&] {
         ReportDocument doc;
         clsPrintRpt run(doc);
         for (int p = 0; p < kPages; ++p) {
@@ -83,12 +83,10 @@ int main(int argc, char** argv)
             run.SetFont(12);
         }
         doc.writePdf(dir.filePath(QStringLiteral("engine.pdf")));
-    }
-    const double engine = engineSeconds(engineStart);
+    };
 
     // Straight: the same items with QPainter on QPdfWriter.
-    const auto directStart = std::chrono::steady_clock::now();
-    {
+    const auto straight = [&] {
         QPdfWriter writer(dir.filePath(QStringLiteral("direct.pdf")));
         writer.setResolution(1440);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -131,8 +129,18 @@ int main(int argc, char** argv)
                 }
             }
         }
+    };
+    // The best of three runs each, alternating, so that neither pays alone for
+    // loading the font.
+    double engine = 1e9, direct = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        throughEngine();
+        engine = std::min(engine, engineSeconds(start));
+        start = std::chrono::steady_clock::now();
+        straight();
+        direct = std::min(direct, engineSeconds(start));
     }
-    const double direct = engineSeconds(directStart);
     std::printf("print_engine: %d pages: engine %.3f s, QPainter direct %.3f s, ratio %.2f (goal <= 1.5)\n",
                 kPages, engine, direct, engine / direct);
     return 0;

@@ -158,9 +158,10 @@ void clsPrintRpt::DrawTextAt(double x, double y, double width, double height, co
     if (text.isEmpty())
         return;
     const QString shown = CnvToten(text);
-    const QSizeF measured = MeasureText(shown);
     const double left = MmToTwipsX(x);
     if (spread == 0) {
+        // Only what the box needs is measured: most callers give its width.
+        const QSizeF measured = width == 0 || height == 0 ? MeasureText(shown) : QSizeF();
         const double w = width == 0 ? measured.width() : MmToTwipsX(width);
         const double h = height == 0 ? measured.height() + MmToTwipsY(1) : MmToTwipsY(height);
         PageCanvas->drawText(shown, left, MmToTwipsY(y), w, h);

@@ -106,6 +106,8 @@ QSizeF ReportPage::measure(const QString& text) const
     if (text.isEmpty())
         return {0, 0};
     const_cast<ReportPage*>(this)->resolve();
+    if (!text.contains(QLatin1Char('\r')))
+        return {resolved_->metrics.horizontalAdvance(text), resolved_->lineHeight};
     const QStringList lines = text.split(kCrLf);
     double widest = 0;
     for (const QString& line : lines)
@@ -133,8 +135,10 @@ void ReportPage::paint(QPainter& painter) const
                 current = item.resolved.get();
                 painter.setFont(current->font);
             }
-            painter.setPen(Qt::black);
-            const QStringList lines = item.text.split(kCrLf);
+            if (painter.pen() != QPen(Qt::black))
+                painter.setPen(Qt::black);
+            const QStringList lines = item.text.contains(QLatin1Char('\r')) ? item.text.split(kCrLf)
+                                                                             : QStringList{item.text};
             const double lineHeight = current->lineHeight;
             double top = item.y;
             if (item.textSetting == 1)
