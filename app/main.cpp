@@ -2,6 +2,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "screens/building/BuildingForms.h"
+#include "screens/land/LandForms.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     ui::installMessageBoxes();
     SetAppFolder(QCoreApplication::applicationDirPath());
     RegisterBuildingForms();
+    RegisterLandForms();
     if (!Main())
         return 0;
     return app.exec();

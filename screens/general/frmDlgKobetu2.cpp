@@ -1,0 +1,102 @@
+#include "screens/general/frmDlgKobetu2.h"
+
+#include "common/ErrorBoxes.h"
+#include "document/OptionRows.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/vb/VbError.h"
+#include "screens/general/Kobetu2Ritu.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+// The fields by their index: the three factors, the product, the result.
+constexpr int kKaiso = 6, kIti = 2, kHinto = 3, kProduct = 4, kResult = 5;
+
+}  // namespace
+
+frmDlgKobetu2::frmDlgKobetu2(QWidget* parent)
+    : QuickInputDialog(QStringLiteral("frmDlgKobetu2"), QStringLiteral("個別格差"), parent)
+{
+    // A number, not a sentence: no sentence box.
+    SentenceBox()->hide();
+    if (auto* label = findChild<QLabel*>(QStringLiteral("Label2_2")))
+        label->hide();
+    if (auto* note = findChild<QLabel*>(QStringLiteral("Label2_0")))
+        note->setText(QStringLiteral("※上記項目を入力すると自動計算されます"));
+
+    QWidget* area = FieldArea();
+    auto* grid = new QGridLayout(area);
+    auto factor = [this](int index, const char* column, const char* label, const char* hint, int col,
+                         QGridLayout* g, QWidget* parentArea) {
+        g->addWidget(new QLabel(QString::fromUtf8(label), parentArea), 0, col);
+        ctl::ImNumber* n = AddNumber(index, QString::fromLatin1(column), QStringLiteral("0.00"), 0, 9.99);
+        n->setToolTip(QString::fromUtf8(hint));
+        g->addWidget(n, 1, col);
+    };
+    factor(kKaiso, "F_KAISO_RITU", "階層別格差", "【階層別格差】　1.00等の数値を入力", 0, grid, area);
+    grid->addWidget(new QLabel(QStringLiteral("×"), area), 1, 1);
+    factor(kIti, "F_ITI_RITU", "位置別格差", "【位置別格差】　1.00等の数値を入力", 2, grid, area);
+    grid->addWidget(new QLabel(QStringLiteral("×"), area), 1, 3);
+    factor(kHinto, "F_HINTO_RITU", "品等格差", "【品等格差】　1.00等の数値を入力", 4, grid, area);
+    grid->addWidget(new QLabel(QStringLiteral("＝"), area), 1, 5);
+    factor(kProduct, "", "個別格差", "【個別格差】　階層別格差×位置別格差×品等格差", 6, grid, area);
+    grid->addWidget(new QLabel(QStringLiteral("個別格差："), area), 2, 5, 1, 2, Qt::AlignRight);
+    grid->addWidget(AddNumber(kResult, QString(), QStringLiteral("0.00"), 0, 9.99), 2, 6);
+    resize(520, 260);
+}
+
+double frmDlgKobetu2::ShowForm(const QString& folder, int report, int node, double ritu)
+{
+    ritu_ = 0;
+    try {
+        Open(folder, report, node, QString());
+        if (ritu != 0) {
+            computing_ = true;
+            Number(kResult)->setValue(ritu);
+            computing_ = false;
+        }
+        exec();
+    } catch (const vb::VbError& e) {
+        computing_ = false;
+        ShowErrMsg(e);
+    }
+    return ritu_;
+}
+
+void frmDlgKobetu2::BeforeLoad()
+{
+    option_ = clsOption();
+    try {
+        if (ReportDb() && ReportDb()->isOpen() && Report() != 0)
+            ReadOptionList(option_, *ReportDb(), Report(), Node());
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+    const clsOption::Ref item("個別格差");
+    for (int i : {kKaiso, kIti, kHinto, kProduct, kResult}) {
+        Number(i)->setFormat(option_.FormatString(item));
+        Number(i)->setMinMax(option_.MinValue(item), option_.MaxValue(item));
+    }
+}
+
+QString frmDlgKobetu2::ComposeBun()
+{
+    if (computing_)
+        return QString();
+    computing_ = true;
+    const double ritu =
+        CalcKobetu2Ritu(Number(kKaiso)->value(), Number(kIti)->value(), Number(kHinto)->value(), option_);
+    Number(kProduct)->setValue(ritu);
+    Number(kResult)->setValue(ritu);
+    computing_ = false;
+    return QString();
+}
+
+void frmDlgKobetu2::done(int r)
+{
+    ritu_ = r == QDialog::Accepted ? Number(kResult)->value() : 0;
+    QuickInputDialog::done(r);
+}

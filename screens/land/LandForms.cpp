@@ -1,0 +1,31 @@
+#include "screens/land/LandForms.h"
+
+#include "common/widgets/FormRegistry.h"
+#include "screens/general/frmDlgKobetu2.h"
+#include "screens/land/frmDlgDoro.h"
+#include "screens/land/frmDlgIchi.h"
+#include "screens/land/frmDlgKakuti.h"
+#include "screens/land/frmDlgKoho.h"
+#include "screens/land/frmDlgKoho2.h"
+#include "screens/land/frmDlgKoho3.h"
+#include "screens/land/frmDlgKyokyu.h"
+#include "screens/land/frmDlgRyuboku.h"
+#include "screens/land/frmDlgSetumen.h"
+#include "screens/land/frmDlgSizen.h"
+#include "screens/land/frmDlgSizen2.h"
+
+void RegisterLandForms()
+{
+    RegisterForm(QStringLiteral("frmDlgKyokyu"), [] { return new frmDlgKyokyu; });
+    RegisterForm(QStringLiteral("frmDlgKakuti"), [] { return new frmDlgKakuti; });
+    RegisterForm(QStringLiteral("frmDlgKoho"), [] { return new frmDlgKoho; });
+    RegisterForm(QStringLiteral("frmDlgKoho2"), [] { return new frmDlgKoho2; });
+    RegisterForm(QStringLiteral("frmDlgKoho3"), [] { return new frmDlgKoho3; });
+    RegisterForm(QStringLiteral("frmDlgSetumen"), [] { return new frmDlgSetumen; });
+    RegisterForm(QStringLiteral("frmDlgDoro"), [] { return new frmDlgDoro; });
+    RegisterForm(QStringLiteral("frmDlgIchi"), [] { return new frmDlgIchi; });
+    RegisterForm(QStringLiteral("frmDlgSizen"), [] { return new frmDlgSizen; });
+    RegisterForm(QStringLiteral("frmDlgSizen2"), [] { return new frmDlgSizen2; });
+    RegisterForm(QStringLiteral("frmDlgRyuboku"), [] { return new frmDlgRyuboku; });
+    RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
+}
