@@ -1,0 +1,257 @@
+// The land quick-input dialogs offscreen: the lot list and its lines, the
+// group's shared T_KANI row, the frontage rows, OK / cancel / close box.
+#include "screens/general/QuickInputFixture.h"
+#include "screens/general/frmDlgKobetu2.h"
+#include "screens/land/LandForms.h"
+#include "screens/land/frmDlgKakuti.h"
+#include "screens/land/frmDlgKoho.h"
+#include "screens/land/frmDlgKyokyu.h"
+#include "screens/land/frmDlgRyuboku.h"
+#include "screens/land/frmDlgSetumen.h"
+
+#include "common/widgets/FormLifetime.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/notice/MessageBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::int32_t kGroup = 2;
+const QString kCrLf = QStringLiteral("\r\n");
+
+class LandQuickInputTest : public QuickInputTest {
+protected:
+    void SetUp() override
+    {
+        QuickInputTest::SetUp();
+        RegisterLandForms();
+    }
+    // A valued land of the group: its title, lot number and calculated area.
+    void land(std::int32_t code, const QString& title, const QString& lot, double area, std::int32_t row,
+              std::int32_t parent = kGroup, int totiType = 0)
+    {
+        hdb.execute("INSERT INTO T_TREE (F_CODE, F_LINK_CODE, F_BUKKEN_TYPE, F_GROUP_NO, F_PARENT_NO, F_ROW, F_TITLE, "
+                    "F_HYOKA_CHK, F_TOTI_TYPE, F_KAKUTI_NO) VALUES (?, ?, 2, ?, ?, ?, ?, 1, ?, ?)",
+                    {vb::Variant(code), vb::Variant(report), vb::Variant(kGroup), vb::Variant(parent), vb::Variant(row),
+                     vb::Variant(title), vb::Variant(static_cast<std::int16_t>(totiType)), vb::Variant(lot)});
+        hdb.execute("INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_TISEKI_CALC) VALUES (?, ?, ?, ?)",
+                    {vb::Variant(code), vb::Variant(report), vb::Variant(code), vb::Variant(area)});
+    }
+};
+
+}  // namespace
+
+TEST_F(LandQuickInputTest, EveryDialogIsRegisteredWithItsHeading)
+{
+    const QList<QPair<QString, QString>> dialogs = {
+        {"frmDlgIchi", "位置・交通"},           {"frmDlgKoho", "公法上の規制（宅地）"},
+        {"frmDlgKoho2", "公法上の規制（農地）"}, {"frmDlgKoho3", "公法上の規制（山林）"},
+        {"frmDlgKakuti", "画地条件"},           {"frmDlgKyokyu", "供給処理施設"},
+        {"frmDlgSetumen", "接面道路"},           {"frmDlgSizen", "自然的条件（農地）"},
+        {"frmDlgSizen2", "自然的条件（山林）"},  {"frmDlgDoro", "道路条件及び交通接近条件等"},
+        {"frmDlgRyuboku", "立木（山林）"},        {"frmDlgKobetu2", "個別格差"},
+    };
+    land(10, "1", "a", 100.5, 1);
+    for (const auto& [name, heading] : dialogs) {
+        QWidget* w = NewFormByName(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        EXPECT_EQ(w->windowTitle(), "簡易入力");
+        EXPECT_EQ(w->findChild<QLabel*>("Label1_263")->text(), heading);
+        auto* d = qobject_cast<QuickInputDialog*>(w);
+        ASSERT_TRUE(d);
+        d->Open(reportFolder, report, kGroup, "");
+        d->show();
+        if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
+            d->grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
+        ReleaseForm(w);
+    }
+}
+
+TEST_F(LandQuickInputTest, TickedLotsBeginTheSentenceAndSumTheArea)
+{
+    land(10, "1", "a", 100.5, 1);
+    land(11, "2", "a", 0, 2, kGroup, 1);  // a parent land: not listed
+    land(12, "1", "a", 0, 3, 11, 2);      // "2-1", under the parent
+    land(13, "3", "b", 200.25, 4);
+    frmDlgKakuti d;
+    d.Open(reportFolder, report, kGroup, "");
+    ASSERT_EQ(d.Lots().size(), 2u);
+    EXPECT_EQ(d.Lots()[0].bukken, "1,2-1");
+    EXPECT_EQ(d.Lots()[0].area, 100.5);
+    // Without a stored row the prefixes are empty after loading; "約" only with report 0.
+    EXPECT_EQ(d.Text(0)->text(), "");
+    EXPECT_EQ(d.SentenceBox()->text(), "");
+    d.Text(0)->setText("約");
+    d.ClickLot(1);
+    EXPECT_EQ(d.SentenceBox()->text(), "物件1,2-1" + kCrLf + "地積　：約100.50㎡");
+    d.ClickLot(2);
+    EXPECT_EQ(d.Number(2)->value(), 300.75);
+    EXPECT_EQ(d.SentenceBox()->text(), "物件1,2-1" + kCrLf + "物件3" + kCrLf + "地積　：約300.75㎡");
+    d.ClickLot(1);
+    d.ClickLot(2);
+    EXPECT_EQ(d.Number(2)->value(), 0.0);
+    d.Text(0)->setText("");
+    EXPECT_EQ(d.SentenceBox()->text(), "");
+    d.close();
+    frmDlgKakuti none;
+    none.Open(reportFolder, 0, kGroup, "");
+    EXPECT_EQ(none.SentenceBox()->text(), "地積　：約");
+    EXPECT_EQ(none.Text(1)->text(), "約");
+    none.close();
+}
+
+TEST_F(LandQuickInputTest, LandsWithoutNumbersMakeOneRowOfTheirOwn)
+{
+    land(10, "1", "", 50, 1);
+    land(11, "2", "", 25, 2);
+    land(12, "3", "x", 7, 3);
+    frmDlgRyuboku d;
+    d.Open(reportFolder, report, kGroup, "");
+    ASSERT_EQ(d.Lots().size(), 2u);
+    EXPECT_EQ(d.Lots()[0].no, "");
+    EXPECT_EQ(d.Lots()[0].bukken, "1,2");
+    EXPECT_EQ(d.Lots()[0].area, 75.0);  // not the whole group's 82
+    d.close();
+}
+
+TEST_F(LandQuickInputTest, TwoDialogsOfOneGroupKeepEachOthersColumns)
+{
+    {
+        frmDlgKyokyu d;
+        d.Open(reportFolder, report, kGroup, "");
+        d.Text(1)->setText("公共下水");
+        d.OkButton()->click();
+        EXPECT_EQ(d.Result(), "下 水 道：公共下水");
+    }
+    {
+        frmDlgRyuboku d;
+        d.Open(reportFolder, report, kGroup, "");
+        d.Text(6)->setText("良好, 'a'");
+        d.OkButton()->click();
+    }
+    EXPECT_EQ(kani(kGroup, "F_GESUI"), "公共下水");
+    EXPECT_EQ(kani(kGroup, "F_BUIKU"), "良好, 'a'");
+    frmDlgKyokyu again;
+    again.Open(reportFolder, report, kGroup, "");
+    EXPECT_EQ(again.SentenceBox()->text(), "下 水 道：公共下水");
+    again.close();
+}
+
+TEST_F(LandQuickInputTest, OkCancelAndCloseBox)
+{
+    {
+        frmDlgKyokyu d;
+        d.Open(reportFolder, report, kGroup, "前の文章");
+        EXPECT_EQ(d.SentenceBox()->text(), "前の文章");
+        d.Text(3)->setText("公営");
+        d.CancelButton()->click();
+        EXPECT_EQ(d.Result(), "");
+    }
+    EXPECT_EQ(kani(kGroup, "F_SUIDO"), "<none>");
+    {
+        frmDlgKyokyu d;
+        d.Open(reportFolder, report, kGroup, "");
+        d.Text(3)->setText("公営");
+        d.show();
+        d.close();  // the close box
+        EXPECT_EQ(d.Result(), "");
+    }
+    EXPECT_EQ(kani(kGroup, "F_SUIDO"), "公営");
+    // Report 0 loads and saves nothing.
+    {
+        frmDlgKyokyu d;
+        d.Open(reportFolder, 0, kGroup, "");
+        d.Text(3)->setText("x");
+        d.OkButton()->click();
+        EXPECT_EQ(d.Result(), "上 水 道：x");
+    }
+    EXPECT_EQ(kani(kGroup, "F_SUIDO"), "公営");
+}
+
+TEST_F(LandQuickInputTest, PublicLawItemTextByReferenceOnlyOnOk)
+{
+    SetTotenConvOn(true);
+    QString komoku = "前の項目";
+    whenModal<frmDlgKoho>([](frmDlgKoho& d) {
+        d.Text(7)->setText("風致，景観");
+        d.CancelButton()->click();
+    });
+    frmDlgKoho a;
+    EXPECT_EQ(a.ShowForm(reportFolder, report, kGroup, komoku, QString()), "");
+    EXPECT_EQ(komoku, "前の項目");
+    whenModal<frmDlgKoho>([](frmDlgKoho& d) {
+        d.Number(23)->setValue(60);
+        d.Text(7)->setText("風致，景観");
+        d.OkButton()->click();
+    });
+    frmDlgKoho b;
+    EXPECT_EQ(b.ShowForm(reportFolder, report, kGroup, komoku, QString()), "指定 60％ " + kCrLf + "風致、景観");
+    EXPECT_EQ(komoku, "建ぺい率" + kCrLf + "その他の規制");
+    EXPECT_EQ(kani(kGroup, "F_KENPEI_RITU1"), "60");
+}
+
+TEST_F(LandQuickInputTest, FrontageDialogAlwaysLeavesEightRows)
+{
+    SetTotenConvOn(true);
+    land(10, "1", "a", 10, 1);
+    {
+        frmDlgSetumen d;
+        d.Open(reportFolder, report, kGroup, "");
+        d.SetRoads({{"北", "約", 6, "舗装", "市道", ""}, {}, {"西", "", 4, "", "私道", ""}, {"南", "", 3, "", "", ""},
+                    {"東", "", 2, "", "", ""}});
+        d.MakeBun();
+        EXPECT_EQ(d.SentenceBox()->text(), "北約6.0ｍ舗装市道，西4.0ｍ私道" + kCrLf + "南3.0ｍ，東2.0ｍ");
+        d.OkButton()->click();
+        EXPECT_EQ(d.Result(), "北約6.0ｍ舗装市道、西4.0ｍ私道" + kCrLf + "南3.0ｍ、東2.0ｍ");
+    }
+    const QString rows = "SELECT COUNT(*) FROM T_SETUMEN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?";
+    EXPECT_EQ(count(rows, {vb::Variant(report), vb::Variant(kGroup)}), 8);
+    EXPECT_EQ(kani(kGroup, "F_CODE"), "<none>");  // no quick-input row for the roads
+    {
+        frmDlgSetumen d;
+        d.Open(reportFolder, report, kGroup, "");
+        EXPECT_EQ(d.Roads()[2].houi, "西");
+        EXPECT_EQ(d.Roads()[1].fukuin, 0.0);
+        // Delete asks; OK removes the current row.
+        ui::MsgRecorder boxes;
+        boxes.answer(ui::MsgResult::Ok);
+        d.RoadGrid()->setActiveCell(1, 1);
+        d.DeleteRoad();
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(d.Roads()[1].houi, "西");
+        d.RoadGrid()->setActiveCell(1, 8);
+        d.InsertRoad();  // nothing on the last row
+        EXPECT_EQ(d.Roads()[0].houi, "");
+        d.RoadGrid()->setActiveCell(1, 1);
+        d.InsertRoad();
+        EXPECT_EQ(d.Roads()[2].houi, "西");
+        d.SetRoads({});
+        d.close();
+    }
+    EXPECT_EQ(count(rows, {vb::Variant(report), vb::Variant(kGroup)}), 8);
+}
+
+TEST_F(LandQuickInputTest, Kobetu2ReturnsTheRoundedProduct)
+{
+    constexpr std::int32_t kUnit = 20;
+    whenModal<frmDlgKobetu2>([](frmDlgKobetu2& d) {
+        EXPECT_EQ(d.Number(5)->value(), 1.0);  // no row: every factor 1
+        d.Number(6)->setValue(1.02);
+        d.Number(2)->setValue(0.98);
+        EXPECT_EQ(d.Number(4)->value(), 1.0);
+        d.OkButton()->click();
+    });
+    frmDlgKobetu2 a;
+    EXPECT_EQ(a.ShowForm(reportFolder, report, kUnit, 0.0), 1.0);
+    EXPECT_EQ(kani(kUnit, "F_KAISO_RITU"), "1.02");
+    EXPECT_EQ(kani(kUnit, "F_ITI_RITU"), "0.98");
+    whenModal<frmDlgKobetu2>([](frmDlgKobetu2& d) {
+        EXPECT_EQ(d.Number(5)->value(), 0.95);  // the caller's value shown
+        d.CancelButton()->click();
+    });
+    frmDlgKobetu2 b;
+    EXPECT_EQ(b.ShowForm(reportFolder, report, kUnit, 0.95), 0.0);
+}
