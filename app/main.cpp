@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBoxPresenter.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/land/LandForms.h"
+#include "screens/general/GeneralForms.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     SetAppFolder(QCoreApplication::applicationDirPath());
     RegisterBuildingForms();
     RegisterLandForms();
+    RegisterGeneralForms();
     if (!Main())
         return 0;
     return app.exec();

@@ -34,14 +34,16 @@ public:
     void ShowForm();
 
     void Dispatch(const QString& id);
-    void DispToolbar(int nTlb);
+    // DispToolbar, SetAddressBar and AddChild are callable by name as well
+    // (common/widgets/MainWindowCalls.h).
+    Q_INVOKABLE void DispToolbar(int nTlb);
     // Callable by name too (common/widgets/MainWindowCalls.h), for the
     // windows of libraries that cannot see this class.
     Q_INVOKABLE void Put_StatusBar(const QString& key, const QString& text);
     QString StatusText(const QString& key) const;
     Q_INVOKABLE void Initialize_ProgressBar(std::int32_t lngMin, std::int32_t lngMax, std::int32_t lngValue);
     Q_INVOKABLE void Update_ProgressBar();
-    void SetAddressBar(const QString& text);
+    Q_INVOKABLE void SetAddressBar(const QString& text);
     void Put_AddressBar(const QString& text) { SetAddressBar(text); }
     void ShowPopup(const QString& menuId);
     void ShowDockForm(const QString& name);
@@ -49,7 +51,7 @@ public:
     void mnuFileCompactDB_Click();
 
     // Adds a window as a child of the window area and shows it there.
-    void AddChild(QWidget* window);
+    Q_INVOKABLE void AddChild(QWidget* window);
     QWidget* ActiveChild() const;
     QWidget* HomeForm() const { return home_; }
 

@@ -28,3 +28,18 @@ bool UpdateProgressBar()
 {
     return CallFormMethod(mainWindow(), "Update_ProgressBar");
 }
+
+bool SetAddressBar(const QString& text)
+{
+    return CallFormMethod(mainWindow(), "SetAddressBar", {text});
+}
+
+bool DispToolbar(int set)
+{
+    return CallFormMethod(mainWindow(), "DispToolbar", {set});
+}
+
+bool AddChildWindow(QWidget* window)
+{
+    return CallFormMethod(mainWindow(), "AddChild", {QVariant::fromValue(window)});
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 // The main window's status text and progress bar for windows below the shell,
 // which reach the loaded "frmMain" by name. Without a main window (or one that
 // lacks the operation) nothing happens and the call gives false.
@@ -13,3 +15,9 @@ bool PutStatusBar(const QString& text, const QString& key = QStringLiteral("Stat
 bool InitializeProgressBar(std::int32_t minimum, std::int32_t maximum, std::int32_t value);
 // One step on, never past the end.
 bool UpdateProgressBar();
+// The address bar's text.
+bool SetAddressBar(const QString& text);
+// The toolbar set (1 the report's tools).
+bool DispToolbar(int set);
+// Shows the window as a child of the main window's window area.
+bool AddChildWindow(QWidget* window);

@@ -1,0 +1,11 @@
+#include "screens/general/GeneralForms.h"
+
+#include "common/widgets/FormRegistry.h"
+#include "screens/general/frmH10.h"
+#include "screens/general/frmH13.h"
+
+void RegisterGeneralForms()
+{
+    RegisterForm(QStringLiteral("frmH10"), [] { return new frmH10; });
+    RegisterForm(QStringLiteral("frmH13"), [] { return new frmH13; });
+}

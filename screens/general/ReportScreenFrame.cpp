@@ -1,0 +1,948 @@
+#include "screens/general/ReportScreenFrame.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Folders.h"
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "common/widgets/EditCommands.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormInit.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/MainWindowCalls.h"
+#include "common/widgets/ResourcePictures.h"
+#include "db/MduDBCom.h"
+#include "document/ItemRegistry.h"
+#include "document/MstLookup.h"
+#include "document/ProjectDB.h"
+#include "document/TreeQueries.h"
+#include "masters/PickListOwner.h"
+#include "masters/ShowRepText.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/KeyPreview.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Transaction.h"
+#include "platform/vb/VbError.h"
+#include "screens/general/ScreenRow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int kFrameRightButton = 2;
+constexpr double kFrameTwips = 15.0;  // per pixel
+constexpr int kFramePageWidth = 820;
+const QColor kFrameJumpOff = ctl::fromVbColor(0x808080);
+const QColor kFrameWhite = ctl::fromVbColor(0xFFFFFF);
+
+int framePx(double twips) { return int(twips / kFrameTwips + 0.5); }
+
+void frameFailure(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
+        ShowErrMsg(*e);
+    else
+        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
+}
+
+struct FrameWaitCursor {
+    FrameWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~FrameWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+void setJumpColours(ctl::SSPanel* button, bool selected)
+{
+    ctl::setBackColor(button, selected ? kFrameWhite : kFrameJumpOff);
+    ctl::setForeColor(button, selected ? QColor(0, 0, 0) : kFrameWhite);
+    button->update();
+}
+
+QString controlValueText(QWidget* control)
+{
+    if (auto* e = qobject_cast<ctl::ImEdit*>(control))
+        return e->text();
+    if (auto* c = qobject_cast<ctl::ComboBox*>(control))
+        return c->text();
+    if (auto* c = qobject_cast<ctl::CheckBox*>(control))
+        return QString::number(c->value());
+    if (auto* o = qobject_cast<ctl::OptionButton*>(control))
+        return o->value() ? QStringLiteral("True") : QStringLiteral("False");
+    return QString();
+}
+
+}  // namespace
+
+ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& menuCaption, const QString& address,
+                                     int step, QWidget* parent)
+    : QWidget(parent), formName_(formName), address_(address), step_(step)
+{
+    setObjectName(formName);
+    SetFormClassName(this, formName);
+    setWindowTitle(menuCaption);
+    ctl::setBackColor(this, kFrameWhite);
+
+    // Title: the screen's caption, the report and the folder.
+    picTitle_ = new ctl::PictureBox(this);
+    picTitle_->setObjectName(QStringLiteral("picTitle"));
+    picTitle_->setFixedHeight(60);
+    auto* titleRow = new QHBoxLayout(picTitle_);
+    titleRow->setContentsMargins(12, 4, 12, 4);
+    lblMenu_ = new ctl::Label(menuCaption, picTitle_);
+    lblMenu_->setObjectName(QStringLiteral("lblMenu"));
+    QFont big = lblMenu_->font();
+    big.setPointSize(big.pointSize() + 8);
+    big.setBold(true);
+    lblMenu_->setFont(big);
+    titleRow->addWidget(lblMenu_);
+    titleRow->addSpacing(24);
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(6);
+    header->setVerticalSpacing(2);
+    header->addWidget(new ctl::Label(QStringLiteral("タイトル："), picTitle_), 0, 0);
+    lblKey_ = new ctl::Label(picTitle_);
+    lblKey_->setObjectName(QStringLiteral("lblKey"));
+    header->addWidget(lblKey_, 0, 1);
+    header->addWidget(new ctl::Label(QStringLiteral("フォルダ："), picTitle_), 1, 0);
+    lblFolder_ = new ctl::Label(picTitle_);
+    lblFolder_->setObjectName(QStringLiteral("lblFolder"));
+    header->addWidget(lblFolder_, 1, 1);
+    header->setColumnStretch(1, 1);
+    titleRow->addLayout(header, 1);
+
+    // Steps: back, step check, forward and the nine step pictures.
+    picNavi_ = new ctl::PictureBox(this);
+    picNavi_->setObjectName(QStringLiteral("picNavi"));
+    picNavi_->setFixedHeight(34);
+    auto* naviRow = new QHBoxLayout(picNavi_);
+    naviRow->setContentsMargins(8, 2, 8, 2);
+    naviRow->setSpacing(4);
+    cmdStep_ = new ctl::SSCommand(QStringLiteral("ｽﾃｯﾌﾟ確認..."), picNavi_);
+    cmdStep_->setObjectName(QStringLiteral("cmdStep"));
+    const QString moves[] = {QStringLiteral("前ｽﾃｯﾌﾟへ "), QStringLiteral(" 次ｽﾃｯﾌﾟへ")};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new ctl::SSCommand(moves[i], picNavi_);
+        b->setObjectName(QStringLiteral("sspMove"));
+        ctl::setArrayIndex(b, i);
+        b->setMinimumWidth(100);
+        connect(b, &QPushButton::clicked, this, [this, i] { sspMove_Click(i); });
+        sspMove_.push_back(b);
+    }
+    naviRow->addWidget(sspMove_[0]);
+    for (int i = 0; i < 9; ++i) {
+        auto* s = new ctl::SSPanel(QString::number(i + 1), picNavi_);
+        s->setObjectName(QStringLiteral("sspStep"));
+        ctl::setArrayIndex(s, i);
+        s->setFixedSize(26, 24);
+        s->setBevelOuter(i + 1 == step_ ? ctl::SSPanel::BevelInset : ctl::SSPanel::BevelRaised);
+        naviRow->addWidget(s);
+        sspStep_.push_back(s);
+    }
+    naviRow->addWidget(sspMove_[1]);
+    naviRow->addSpacing(12);
+    naviRow->addWidget(cmdStep_);
+    naviRow->addStretch();
+    connect(cmdStep_, &QPushButton::clicked, this, &ReportScreenFrame::cmdStep_Click);
+
+    // Page jumps.
+    picJump_ = new ctl::PictureBox(this);
+    picJump_->setObjectName(QStringLiteral("picJump"));
+    picJump_->setFixedHeight(26);
+    ctl::setBackColor(picJump_, kFrameJumpOff);
+    auto* jumpRow = new QHBoxLayout(picJump_);
+    jumpRow->setContentsMargins(0, 0, 0, 0);
+    jumpRow->setSpacing(1);
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new ctl::SSPanel(picJump_);
+        b->setObjectName(QStringLiteral("sspJump"));
+        ctl::setArrayIndex(b, i);
+        b->setBevelOuter(ctl::SSPanel::BevelNone);
+        b->setFixedWidth(130);
+        b->hide();
+        setJumpColours(b, false);
+        connect(b, &ctl::SSPanel::click, this, [this, i] { sspJump_Click(i); });
+        jumpRow->addWidget(b);
+        sspJump_.push_back(b);
+    }
+    jumpRow->addStretch();
+
+    picBar_ = new ctl::PictureBox(this);
+    picBar_->setObjectName(QStringLiteral("picBar"));
+    picBar_->setFixedHeight(6);
+
+    sssPage_ = new ctl::SSScroll(this);
+    sssPage_->setObjectName(QStringLiteral("sssPage"));
+    ctl::setArrayIndex(sssPage_, 1);
+    connect(sssPage_, &ctl::SSScroll::scrolled, this, [this] { pick_->Close(); });
+
+    // The edit menu, in the order every screen shows it.
+    menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
+    menu_->setObjectName(QStringLiteral("mnuEdit"));
+    auto onActive = [this](auto act) {
+        return [this, act] {
+            QWidget* target = ctl::controlOf(QApplication::focusWidget());
+            if (target && isAncestorOf(target))
+                act(target);
+        };
+    };
+    QAction* a = menu_->addAction(QStringLiteral("コピー(&C)"), this,
+                                  onActive([](QWidget* w) { CopyActiveControl(w); }));
+    a->setShortcut(QKeySequence::Copy);
+    a = menu_->addAction(QStringLiteral("貼り付け(&V)"), this, onActive([](QWidget* w) { PasteActiveControl(w); }));
+    a->setShortcut(QKeySequence::Paste);
+    menu_->addAction(QStringLiteral("削除(&D)"), this, onActive([](QWidget* w) { DeleteActiveControl(w); }));
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("全て選択(&S)"), this, onActive([](QWidget* w) { SelectAllText(w); }));
+    menu_->addAction(QStringLiteral("選択の解除(&E)"), this, onActive([](QWidget* w) { CaretToTop(w); }));
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("マスタ表示(&M)"), this, &ReportScreenFrame::mnuEditMstShow_Click);
+    menu_->addAction(QStringLiteral("マスタへ逆登録"), this, &ReportScreenFrame::mnuEditMstAdd_Click);
+    menu_->addAction(QStringLiteral("置換文字列(&R)..."), this, &ReportScreenFrame::mnuEditRepText_Click);
+
+    pick_ = new PickListOwner(
+        this,
+        [this](QWidget* field) -> PickField {
+            const Field* f = fieldOf(field);
+            if (!f || f->master.isEmpty())
+                return PickField{};
+            return PickField{f->master, 0, false};
+        },
+        &focus_);
+    connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
+        const int index = ImNumber1.indexOf(field);
+        if (index >= 0)
+            NumberEnter(index);
+        pick_->Close();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &ReportScreenFrame::onFocusChanged);
+
+    // Enter walks the Enter order; Ctrl+Enter (character 10) stays a line break.
+    auto* preview = new ctl::KeyPreview(this);
+    connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
+        if (ascii != 13 || !control || qobject_cast<SpreadGrid*>(control) || qobject_cast<ctl::ListBox*>(control))
+            return;
+        ascii = 0;
+        const int number = ImNumber1.indexOf(control);
+        if (number >= 0) {
+            NumberEnter(number);
+            pick_->Close();
+        }
+        focus_.NextControls(control, false);
+    });
+    resize(960, 700);
+}
+
+ReportScreenFrame::~ReportScreenFrame()
+{
+    closeDatabases();
+}
+
+// --- declaring -----------------------------------------------------------------
+
+QGridLayout* ReportScreenFrame::AddPage(const QString& caption, const QString& jumpCaption)
+{
+    auto* page = new ctl::PictureBox(sssPage_->canvas());
+    const int number = int(pages_.size()) + 1;
+    page->setObjectName(QStringLiteral("picPage"));
+    ctl::setArrayIndex(page, number);
+    page->setBorderStyle(0);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(20, 12, 20, 20);
+    auto* heading = new ctl::Label(caption, page);
+    QFont f = heading->font();
+    f.setPointSize(f.pointSize() + 3);
+    f.setBold(true);
+    heading->setFont(f);
+    v->addWidget(heading);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    v->addLayout(grid);
+    v->addStretch(1);
+    pages_.push_back({page, jumpCaption.isEmpty() ? caption : jumpCaption});
+    if (ctl::SSPanel* b = JumpButton(number - 1))
+        b->setCaption(pages_.back().jumpCaption);
+    return grid;
+}
+
+void ReportScreenFrame::registerField(QWidget* control, FieldKind kind, const QString& column,
+                                      const QString& master, const QString& comment)
+{
+    control->setToolTip(comment);
+    ctl::setTabIndex(control, nextTab_++);
+    fields_.push_back(Field{control, kind, column, master});
+}
+
+ctl::ImText* ReportScreenFrame::AddText(int index, const QString& column, const QString& master,
+                                        const QString& comment, bool multiLine)
+{
+    auto* t = ImText1.add(index, new ctl::ImText(sssPage_->canvas()));
+    t->setLengthAsByte(true);
+    t->setShowContextMenu(false);
+    if (multiLine) {
+        t->setMultiLine(true);
+        t->setMinimumHeight(110);
+    }
+    if (row_ && !column.isEmpty())
+        t->setMaxLength(row_->TextLength(column));
+    registerField(t, FieldKind::Text, column, master, comment);
+    connect(t, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
+        if (button == kFrameRightButton)
+            ShowEditMenu(QCursor::pos(), true);
+    });
+    return t;
+}
+
+ctl::ImNumber* ReportScreenFrame::AddNumber(int index, const QString& column, const QString& comment,
+                                            const QString& format, double min, double max)
+{
+    auto* n = ImNumber1.add(index, new ctl::ImNumber(sssPage_->canvas()));
+    n->setFormat(format);
+    n->setMinMax(min, max);
+    n->setShowContextMenu(false);
+    registerField(n, FieldKind::Number, column, QString(), comment);
+    connect(n, &ctl::ImEdit::changed, this, [this, n] { fieldChanged(n); });
+    connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
+        // A number field shows the menu only while it is the remembered field, as it stands.
+        if (button == kFrameRightButton && switches_.numberMenu && pick_->CurrentField())
+            ShowEditMenu(QCursor::pos(), false);
+    });
+    return n;
+}
+
+ctl::ComboBox* ReportScreenFrame::AddCombo(int index, const QString& column, FieldKind kind,
+                                           const QStringList& items, const QString& comment, bool editable)
+{
+    auto* c = Combo1.add(index, new ctl::ComboBox(sssPage_->canvas(),
+                                                  editable ? ctl::ComboBox::DropdownCombo : ctl::ComboBox::DropdownList));
+    c->addItems(items);
+    c->setListIndex(-1);
+    registerField(c, kind, column, QString(), comment);
+    connect(c, &ctl::ComboBox::click, this, [this, c] { fieldChanged(c); });
+    connect(c, &ctl::ComboBox::lostFocus, this, [this, c] { FieldAcceptable(c); });
+    return c;
+}
+
+ctl::CheckBox* ReportScreenFrame::AddCheck(int index, const QString& column, const QString& caption,
+                                           const QString& comment)
+{
+    auto* c = Check1.add(index, new ctl::CheckBox(caption, sssPage_->canvas()));
+    registerField(c, FieldKind::Check, column, QString(), comment);
+    connect(c, &ctl::CheckBox::changed, this, [this, c] { fieldChanged(c); });
+    return c;
+}
+
+void ReportScreenFrame::BindField(QWidget* control, FieldKind kind, const QString& column)
+{
+    ctl::setTabIndex(control, nextTab_++);
+    fields_.push_back(Field{control, kind, column, QString()});
+}
+
+ctl::SSCommand* ReportScreenFrame::AddDropButton(int index, const QString& master, int textIndex)
+{
+    auto* b = cmdDrop.add(index, new ctl::SSCommand(QStringLiteral("マスタ表示"), sssPage_->canvas()));
+    ctl::setTabStop(b, false);
+    b->setFocusPolicy(Qt::NoFocus);
+    dropTargets_.emplace_back(index, textIndex);
+    dropMasters_.push_back(master);
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdDrop_Click(index); });
+    return b;
+}
+
+ctl::SSCommand* ReportScreenFrame::AddRepTextButton(int index, int textIndex)
+{
+    auto* b = cmdRepText.add(index, new ctl::SSCommand(QStringLiteral("置換文字列挿入"), sssPage_->canvas()));
+    ctl::setTabStop(b, false);
+    b->setFocusPolicy(Qt::NoFocus);
+    repTextTargets_.emplace_back(index, textIndex);
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdRepText_Click(index); });
+    return b;
+}
+
+void ReportScreenFrame::HideField(QWidget* control)
+{
+    control->hide();
+    ctl::setTabStop(control, false);
+}
+
+ctl::Label* ReportScreenFrame::PageLabel(const QString& text, QWidget* page)
+{
+    return new ctl::Label(text, page);
+}
+
+void ReportScreenFrame::SetRow(std::unique_ptr<ScreenRow> row)
+{
+    row_ = std::move(row);
+}
+
+const ReportScreenFrame::Field* ReportScreenFrame::fieldOf(const QWidget* control) const
+{
+    if (!control)
+        return nullptr;
+    for (const Field& f : fields_)
+        if (f.control == control)
+            return &f;
+    return nullptr;
+}
+
+// --- state ----------------------------------------------------------------------
+
+ctl::SSPanel* ReportScreenFrame::JumpButton(int index) const
+{
+    return index >= 0 && index < int(sspJump_.size()) ? sspJump_[size_t(index)] : nullptr;
+}
+
+ctl::PictureBox* ReportScreenFrame::Page(int page) const
+{
+    return page >= 1 && page <= int(pages_.size()) ? pages_[size_t(page - 1)].page : nullptr;
+}
+
+ctl::SSScroll* ReportScreenFrame::Container() const { return sssPage_; }
+QString ReportScreenFrame::KeyText() const { return lblKey_->text(); }
+QString ReportScreenFrame::FolderText() const { return lblFolder_->text(); }
+
+QAction* ReportScreenFrame::MenuAction(const QString& text) const
+{
+    for (QAction* a : menu_->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QString ReportScreenFrame::MasterTitleOf(const QWidget* field) const
+{
+    const Field* f = fieldOf(field);
+    return f ? f->master : QString();
+}
+
+std::int32_t ReportScreenFrame::MasterIndexOf(const QWidget* field) const
+{
+    const QString title = MasterTitleOf(field);
+    return title.isEmpty() ? 0 : FindMstIndex(catalogue_, count_, title);
+}
+
+std::int32_t ReportScreenFrame::CurrentMasterIndex() const
+{
+    return MasterIndexOf(pick_->CurrentField());
+}
+
+// --- life cycle -----------------------------------------------------------------
+
+void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode,
+                                 bool blnShow)
+{
+    try {
+        selectedJump_ = 0;
+        folder_ = strFolder;
+        container_ = 1;
+        report_ = lngCode;
+        node_ = lngBknCode;
+        lblFolder_->setText(folder_);
+        ime_.SetContext(this);
+        StartGrids();
+        focus_.SetControls(this);
+        openDatabases();
+        count_ = GetMstCatalogue(catalogue_);
+        pick_->SetDatabase(mdb_ && mdb_->isOpen() ? mdb_.get() : nullptr);
+        setupPages();
+        if (blnShow)
+            CallFormMethod(FindLoadedForm(QStringLiteral("frmProperty")), "SetBarPicture",
+                           {QStringLiteral("BMP_GRABAR")});
+        FillLists();
+        Load_Data(report_);
+        if (blnShow) {
+            if (!AddChildWindow(this))
+                show();
+            Form_Activate();
+        }
+        shown_ = true;
+        LayoutPages();
+        sspJump_Click(0);
+    } catch (const std::exception& e) {
+        frameFailure(e);
+    }
+}
+
+void ReportScreenFrame::openDatabases()
+{
+    closeDatabases();
+    hdb_ = std::make_unique<dao::Database>();
+    mdb_ = std::make_unique<dao::Database>();
+    OpenProjectDB(*hdb_, folder_, QStringLiteral("H"), true);
+    OpenProjectDB(*mdb_, MstFolder(), QStringLiteral("M"), true);
+}
+
+void ReportScreenFrame::closeDatabases()
+{
+    if (pick_)
+        pick_->SetDatabase(nullptr);
+    if (hdb_)
+        CloseDB(*hdb_);
+    if (mdb_)
+        CloseDB(*mdb_);
+}
+
+void ReportScreenFrame::resetStatus()
+{
+    PutStatusBar(QString());
+    InitializeProgressBar(0, 3, 0);
+}
+
+void ReportScreenFrame::Load_Data(std::int32_t lngCode)
+{
+    report_ = lngCode;
+    FrameWaitCursor wait;
+    PutStatusBar(QStringLiteral("読み込んでいます..."));
+    loaded_ = false;
+    loadFailed_ = false;
+    lblKey_->clear();
+    try {
+        if (report_ != 0) {
+            InitializeProgressBar(0, switches_.progressMax, 0);
+            BeforeClear();
+            InitFormControls(this, switches_.initMode);
+            if (!hdb_ || !hdb_->isOpen())
+                throw vb::VbError(3420, QStringLiteral("オブジェクトが無効か、設定されていません。"));
+            lblKey_->setText(GetPropKey(*hdb_, report_));
+            LoadRecords(*hdb_);
+            AfterLoad();
+            loaded_ = true;
+            Compute(nullptr);
+        }
+    } catch (const std::exception& e) {
+        // What was read stays on the screen; the row is no longer saved over.
+        loadFailed_ = true;
+        frameFailure(e);
+    }
+    loaded_ = true;
+    resetStatus();
+}
+
+void ReportScreenFrame::Save_Data()
+{
+    if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0) || loadFailed_ || !hdb_ || !hdb_->isOpen()) {
+        resetStatus();
+        return;
+    }
+    FrameWaitCursor wait;
+    PutStatusBar(QStringLiteral("保存しています..."));
+    InitializeProgressBar(0, 3, 0);
+    try {
+        dao::Transaction tx(*hdb_);
+        SaveRecords(*hdb_);
+        if (switches_.stamp)
+            TouchPropUpdate(*hdb_, report_);
+        tx.commit();
+    } catch (const std::exception& e) {
+        frameFailure(e);
+    }
+    resetStatus();
+}
+
+void ReportScreenFrame::LoadRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    if (!row_)
+        return;
+    row_->Load(db, report_, node_);
+    FieldsFromRow();
+}
+
+void ReportScreenFrame::SaveRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    if (!row_)
+        return;
+    FieldsToRow();
+    row_->Save(db, report_, node_);
+}
+
+void ReportScreenFrame::FieldsFromRow()
+{
+    for (const Field& f : fields_) {
+        if (!f.control || f.column.isEmpty())
+            continue;
+        QWidget* c = f.control;
+        switch (f.kind) {
+        case FieldKind::Text:
+            static_cast<ctl::ImEdit*>(c)->setText(row_->Text(f.column));
+            break;
+        case FieldKind::Number:
+            static_cast<ctl::ImNumber*>(c)->setValue(row_->Number(f.column));
+            break;
+        case FieldKind::ListIndex: {
+            auto* combo = static_cast<ctl::ComboBox*>(c);
+            const double code = row_->Number(f.column);
+            // A code the list cannot show: no selection, the stored code kept.
+            const bool shown = code >= 0 && code < combo->listCount() && code == std::floor(code);
+            combo->setListIndex(shown ? int(code) : -1);
+            break;
+        }
+        case FieldKind::ListText:
+            static_cast<ctl::ComboBox*>(c)->setText(row_->Text(f.column));
+            break;
+        case FieldKind::Check:
+            if (auto* check = qobject_cast<ctl::CheckBox*>(c))
+                check->setValue(row_->Number(f.column) != 0 ? 1 : 0);
+            break;
+        }
+    }
+}
+
+void ReportScreenFrame::FieldsToRow()
+{
+    for (const Field& f : fields_) {
+        if (!f.control || f.column.isEmpty())
+            continue;
+        QWidget* c = f.control;
+        switch (f.kind) {
+        case FieldKind::Text:
+            row_->SetText(f.column, static_cast<ctl::ImEdit*>(c)->text());
+            break;
+        case FieldKind::Number:
+            row_->SetNumber(f.column, static_cast<ctl::ImNumber*>(c)->value());
+            break;
+        case FieldKind::ListIndex:
+            if (const int i = static_cast<ctl::ComboBox*>(c)->listIndex(); i >= 0)
+                row_->SetNumber(f.column, i);
+            break;
+        case FieldKind::ListText:
+            if (row_->IsNumberColumn(f.column))
+                row_->SetNumber(f.column, CnvNumVal(vb::Variant(static_cast<ctl::ComboBox*>(c)->text())));
+            else
+                row_->SetText(f.column, static_cast<ctl::ComboBox*>(c)->text());
+            break;
+        case FieldKind::Check:
+            if (auto* check = qobject_cast<ctl::CheckBox*>(c))
+                row_->SetNumber(f.column, check->value() != 0 ? 1 : 0);
+            break;
+        }
+    }
+}
+
+void ReportScreenFrame::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    Save_Data();
+    pick_->Close();
+    lastFocused_ = nullptr;
+    ime_.ReleaseContext();
+    EndGrids();
+    focus_.ClearControl();
+    if (stepWindow_)
+        stepWindow_->close();
+    closeDatabases();
+}
+
+void ReportScreenFrame::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+void ReportScreenFrame::Form_Activate()
+{
+    if (!isVisible())
+        return;
+    SetAddressBar(address_);
+    DispToolbar(switches_.toolbarSet);
+}
+
+bool ReportScreenFrame::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && shown_)
+        Form_Activate();
+    return QWidget::event(e);
+}
+
+// --- pages ------------------------------------------------------------------------
+
+void ReportScreenFrame::setupPages()
+{
+    sssPage_->setBackColor(kFrameWhite);
+    sssPage_->setBorder(false);
+    sssPage_->setHPosition(0);
+    sssPage_->setVPosition(0);
+    for (const PageInfo& p : pages_) {
+        p.page->setBorderStyle(0);
+        p.page->move(0, p.page->y());
+        p.page->resize(std::max(kFramePageWidth, p.page->sizeHint().width()), p.page->sizeHint().height());
+        p.page->setPicture(ResourcePicture(QStringLiteral("BMP_GRABAR"), p.page->size()));
+    }
+    layoutBars();
+}
+
+void ReportScreenFrame::LayoutPages()
+{
+    int top = 0;
+    int widest = 0;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        ctl::PictureBox* page = pages_[i].page;
+        page->move(0, top);
+        widest = std::max(widest, page->width());
+        if (ctl::SSPanel* b = JumpButton(int(i)))
+            b->setVisible(!page->isHidden());
+        if (!page->isHidden())
+            top += page->height();
+    }
+    sssPage_->setScrollSize(widest, top);
+}
+
+void ReportScreenFrame::layoutBars()
+{
+    int top = 0;
+    for (ctl::PictureBox* bar : {picTitle_, picNavi_, picJump_, picBar_}) {
+        bar->setGeometry(0, top, width(), bar->height());
+        top += bar->height();
+    }
+    sssPage_->setGeometry(0, top, std::max(0, width() - framePx(260)), std::max(0, height() - top - framePx(600)));
+}
+
+void ReportScreenFrame::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layoutBars();
+}
+
+void ReportScreenFrame::sspJump_Click(int index)
+{
+    ctl::SSPanel* button = JumpButton(index);
+    ctl::PictureBox* page = Page(index + 1);
+    if (!button || !page)
+        return;
+    pick_->Close();
+    if (ctl::SSPanel* before = JumpButton(selectedJump_))
+        setJumpColours(before, false);
+    setJumpColours(button, true);
+    selectedJump_ = index;
+    if (sssPage_->vPosition() != page->y())
+        sssPage_->setVPosition(page->y());
+}
+
+void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
+{
+    if (!control || !sssPage_->canvas()->isAncestorOf(control))
+        return;
+    QRect r(control->mapTo(sssPage_->canvas(), QPoint(0, 0)), control->size());
+    if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
+        if (col <= 0 || row <= 0)
+            return;
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        r = QRect(r.topLeft() + cell.topLeft(), cell.size());
+    }
+    const int w = sssPage_->visibleWidth() - framePx(340);
+    const int h = sssPage_->visibleHeight() - framePx(340);
+    auto fit = [](int pos, int low, int high, int extent) {
+        if (low >= pos && pos + extent >= high)
+            return pos;
+        const int moved = high - extent;
+        return moved < pos ? low : moved;
+    };
+    const int x = fit(sssPage_->hPosition(), r.left(), r.right() + 1, w);
+    const int y = fit(sssPage_->vPosition(), r.top(), r.bottom() + 1, h);
+    if (x != sssPage_->hPosition())
+        sssPage_->setHPosition(x);
+    if (y != sssPage_->vPosition())
+        sssPage_->setVPosition(y);
+}
+
+// --- focus --------------------------------------------------------------------------
+
+void ReportScreenFrame::onFocusChanged(QWidget* /*old*/, QWidget* now)
+{
+    if (!now || !isAncestorOf(now))
+        return;
+    QWidget* control = ctl::controlOf(now);
+    if (fieldOf(control))
+        fieldFocused(control);
+}
+
+void ReportScreenFrame::fieldFocused(QWidget* control)
+{
+    if (control == lastFocused_)
+        return;
+    lastFocused_ = control;
+    ScrollToControl(control);
+    showProperty(control);
+}
+
+void ReportScreenFrame::showProperty(QWidget* control)
+{
+    QWidget* property = FindLoadedForm(QStringLiteral("frmProperty"));
+    if (!property)
+        return;
+    CallFormMethod(property, "Load_Property",
+                   {control->toolTip(), ctl::tag(control), controlValueText(control)});
+}
+
+void ReportScreenFrame::fieldChanged(QWidget* control)
+{
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    try {
+        Compute(control);
+    } catch (const std::exception& e) {
+        frameFailure(e);
+    }
+    loaded_ = true;
+}
+
+// --- steps ----------------------------------------------------------------------------
+
+QString ReportScreenFrame::StepKey()
+{
+    std::int32_t root = 0;
+    if (hdb_ && hdb_->isOpen())
+        root = GetParentNo(*hdb_, report_, 0);
+    return QStringLiteral("$") + QString::number(root);
+}
+
+void ReportScreenFrame::sspMove_Click(int index)
+{
+    try {
+        QWidget* tree = FindLoadedForm(QStringLiteral("frmMenu"));
+        if (!CallFormMethod(tree, index == 0 ? "PrevStep" : "NextStep", {StepKey()}))
+            PutStatusBar(QStringLiteral("物件エクスプローラが開かれていません。"));
+    } catch (const std::exception& e) {
+        frameFailure(e);
+    }
+}
+
+void ReportScreenFrame::cmdStep_Click()
+{
+    if (!stepWindow_) {
+        if (!IsFormClassRegistered(QStringLiteral("frmStep")))
+            return;
+        stepWindow_ = NewFormByName(QStringLiteral("frmStep"));
+    }
+    CallFormMethod(stepWindow_, "ShowForm", {step_});
+}
+
+// --- edit menu and master buttons ----------------------------------------------------
+
+void ReportScreenFrame::ShowEditMenu(const QPoint& globalPos, bool refresh)
+{
+    if (refresh) {
+        const std::int32_t kind = CurrentMasterIndex();
+        QWidget* active = ctl::controlOf(QApplication::focusWidget());
+        MenuAction(QStringLiteral("マスタ表示(&M)"))->setEnabled(kind > 0);
+        MenuAction(QStringLiteral("マスタへ逆登録"))->setEnabled(kind > 0 && !qobject_cast<ctl::ImNumber*>(active));
+        MenuAction(QStringLiteral("貼り付け(&V)"))->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    }
+    MenuAction(QStringLiteral("置換文字列(&R)..."))->setVisible(switches_.repTextItem);
+    menu_->popup(globalPos);
+}
+
+QString ReportScreenFrame::pickMasterText(std::int32_t kind)
+{
+    if (kind <= 0 || kind > count_ || !IsFormClassRegistered(QStringLiteral("frmMst")))
+        return QString();
+    QWidget* editor = NewFormByName(QStringLiteral("frmMst"));
+    QVariant result;
+    if (editor)
+        CallFormMethod(editor, "ShowForm", {MstFolder(), catalogue_[size_t(kind)].Title, true, 0}, &result);
+    ReleaseForm(editor);
+    return result.toString();
+}
+
+void ReportScreenFrame::mnuEditMstShow_Click()
+{
+    const std::int32_t kind = CurrentMasterIndex();
+    QPointer<QWidget> field = pick_->CurrentField();
+    if (kind <= 0 || !field)
+        return;
+    const QString chosen = pickMasterText(kind);
+    if (!field)
+        return;
+    if (chosen.isEmpty()) {
+        SafeSetFocus(field);
+        return;
+    }
+    if (auto* n = qobject_cast<ctl::ImNumber*>(field.data())) {
+        n->setText(QString::number(GetCodeFromText(chosen)));
+        NumberEnter(ImNumber1.indexOf(n));
+        pick_->Close();
+        return;
+    }
+    auto* e = qobject_cast<ctl::ImEdit*>(field.data());
+    if (!e)
+        return;
+    if (catalogue_[size_t(kind)].KindFlag == -1)
+        e->setSelText(chosen);
+    else
+        e->setText(chosen);
+    focus_.NextControls(e, false);
+}
+
+void ReportScreenFrame::mnuEditMstAdd_Click()
+{
+    const std::int32_t kind = CurrentMasterIndex();
+    QWidget* field = pick_->CurrentField();
+    auto* e = qobject_cast<ctl::ImEdit*>(field);
+    if (kind <= 0 || !e || qobject_cast<ctl::ImNumber*>(field))
+        return;
+    try {
+        if (mdb_ && mdb_->isOpen())
+            AddMstItem(*mdb_, catalogue_[size_t(kind)].Table, 0, e->text());
+    } catch (const std::exception& ex) {
+        frameFailure(ex);
+    }
+    pick_->Close();
+    pick_->FieldFocused(field);
+}
+
+void ReportScreenFrame::mnuEditRepText_Click()
+{
+    QWidget* target = ctl::controlOf(QApplication::focusWidget());
+    if (target && isAncestorOf(target))
+        ShowRepText(target);
+}
+
+void ReportScreenFrame::cmdDrop_Click(int index)
+{
+    for (size_t i = 0; i < dropTargets_.size(); ++i) {
+        if (dropTargets_[i].first != index)
+            continue;
+        ctl::ImText* field = ImText1.value(dropTargets_[i].second);
+        const QString chosen = pickMasterText(FindMstIndex(catalogue_, count_, dropMasters_[i]));
+        if (field && !chosen.isEmpty())
+            field->setSelText(chosen);
+        return;
+    }
+}
+
+void ReportScreenFrame::cmdRepText_Click(int index)
+{
+    for (const auto& [button, text] : repTextTargets_) {
+        if (button == index) {
+            if (ctl::ImText* field = ImText1.value(text))
+                ShowRepText(field);
+            return;
+        }
+    }
+}

@@ -1,0 +1,264 @@
+#pragma once
+
+#include "common/widgets/ClsFocus.h"
+#include "common/widgets/ClsIME.h"
+#include "common/widgets/ReportScreen.h"
+#include "document/MstCatalogue.h"
+#include "platform/controls/ControlArray.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class PickListOwner;
+class QAction;
+class QGridLayout;
+class QMenu;
+class ScreenRow;
+namespace ctl {
+class CheckBox;
+class ComboBox;
+class ImEdit;
+class ImNumber;
+class ImText;
+class Label;
+class OptionButton;
+class PictureBox;
+class SSCommand;
+class SSPanel;
+class SSScroll;
+}  // namespace ctl
+namespace dao {
+class Database;
+}
+
+// The frame every report screen is built on: title, step and page-jump bars,
+// pages stacked on a scroll container, the numbered fields with their
+// comments, columns and masters, the Enter order (Ctrl+Enter a line break),
+// the pick list beside the focused field, the master and phrase buttons, the
+// edit menu, and the life cycle under the tree window: ShowForm opens the
+// screen's own connections and loads, Save_Data writes the screen's row and
+// stamps the report in one transaction, closing saves. A screen declares its
+// pages, fields, lists and switches and supplies its load, save and compute
+// routines.
+class ReportScreenFrame : public QWidget, public ReportScreen {
+    Q_OBJECT
+public:
+    // How a field moves between its control and its column.
+    enum class FieldKind { Text, Number, ListIndex, ListText, Check };
+
+    // What differs between screens.
+    struct Switches {
+        bool numberMenu = true;       // right button on a number field with a master shows the menu
+        int initMode = 1;             // InitFormControls' grid mode
+        bool saveNeedsNode = false;   // Save_Data only with both codes
+        bool stamp = true;            // TouchPropUpdate after saving
+        bool repTextItem = true;      // "置換文字列(&R)..." in the edit menu
+        int progressMax = 3;          // the load's progress range
+        int toolbarSet = 1;
+    };
+
+    ~ReportScreenFrame() override;
+
+    // --- what the tree and main windows call ---------------------------------
+    Q_INVOKABLE void ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode,
+                              bool blnShow = true) override;
+    void Load_Data() override { Load_Data(report_); }
+    Q_INVOKABLE void Load_Data(std::int32_t lngCode);
+    Q_INVOKABLE void Save_Data() override;
+    // Save, pick list closed, connections closed; once.
+    void Form_Unload();
+    void Form_Activate();
+
+    // --- state and controls, for the screens and for tests --------------------
+    QString Folder() const { return folder_; }
+    std::int32_t Report() const { return report_; }
+    std::int32_t Node() const { return node_; }
+    bool Loaded() const { return loaded_; }
+    bool LoadFailed() const { return loadFailed_; }
+    const QString& Address() const { return address_; }
+    int SelectedJump() const { return selectedJump_; }
+    ctl::SSPanel* JumpButton(int index) const;
+    ctl::PictureBox* Page(int page) const;  // 1-based
+    ctl::SSScroll* Container() const;
+    QString KeyText() const;
+    QString FolderText() const;
+    QMenu* EditMenu() const { return menu_; }
+    QAction* MenuAction(const QString& text) const;
+    PickListOwner* PickList() const { return pick_; }
+    clsFocus& Focus() { return focus_; }
+    // The master catalogue index of a field (0 for none) and of the remembered field.
+    std::int32_t MasterIndexOf(const QWidget* field) const;
+    std::int32_t CurrentMasterIndex() const;
+    // The field's master title ("" none).
+    QString MasterTitleOf(const QWidget* field) const;
+
+    ctl::ControlArray<ctl::ImText> ImText1{QStringLiteral("ImText1")};
+    ctl::ControlArray<ctl::ImNumber> ImNumber1{QStringLiteral("ImNumber1")};
+    ctl::ControlArray<ctl::ComboBox> Combo1{QStringLiteral("Combo1")};
+    ctl::ControlArray<ctl::CheckBox> Check1{QStringLiteral("Check1")};
+    ctl::ControlArray<ctl::OptionButton> Option1{QStringLiteral("Option1")};
+    ctl::ControlArray<ctl::SSCommand> cmdDrop{QStringLiteral("cmdDrop")};
+    ctl::ControlArray<ctl::SSCommand> cmdRepText{QStringLiteral("cmdRepText")};
+
+    // --- frame operations ------------------------------------------------------
+    void sspJump_Click(int index);
+    void sspMove_Click(int index);
+    void cmdStep_Click();
+    // The edit menu: states refreshed for the focused field, shown at the point.
+    void ShowEditMenu(const QPoint& globalPos, bool refresh = true);
+    void mnuEditMstShow_Click();
+    void mnuEditMstAdd_Click();
+    void mnuEditRepText_Click();
+    void cmdDrop_Click(int index);
+    void cmdRepText_Click(int index);
+    // Brings the control (for a grid, the cell) into the visible area.
+    void ScrollToControl(QWidget* control, int col = 0, int row = 0);
+    void LayoutPages();
+
+protected:
+    // `formName` ("frmH10"), `menuCaption` (lblMenu), `address` (address bar),
+    // `step` (cmdStep's step number).
+    ReportScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,
+                      QWidget* parent = nullptr);
+
+    Switches& switches() { return switches_; }
+
+    // --- declaring the screen ----------------------------------------------------
+    // A page with its caption (the jump button's caption may differ); its
+    // fields go into the returned grid. Pages are numbered from 1.
+    QGridLayout* AddPage(const QString& caption, const QString& jumpCaption = QString());
+    // Fields: array index, column ("" none), master title ("" none), comment
+    // (tool tip). Fields join the Enter order in the order declared.
+    ctl::ImText* AddText(int index, const QString& column, const QString& master, const QString& comment,
+                         bool multiLine = false);
+    ctl::ImNumber* AddNumber(int index, const QString& column, const QString& comment, const QString& format,
+                             double min, double max);
+    // A list: the stored value is its index (ListIndex) or its text (ListText).
+    ctl::ComboBox* AddCombo(int index, const QString& column, FieldKind kind, const QStringList& items,
+                            const QString& comment, bool editable);
+    ctl::CheckBox* AddCheck(int index, const QString& column, const QString& caption, const QString& comment);
+    // A control of the screen outside the arrays (chkPageNo) bound to a column.
+    void BindField(QWidget* control, FieldKind kind, const QString& column);
+    // Master button `cmdDrop(index)` on the master title into the text field.
+    ctl::SSCommand* AddDropButton(int index, const QString& master, int textIndex);
+    // Phrase button `cmdRepText(index)` into the text field.
+    ctl::SSCommand* AddRepTextButton(int index, int textIndex);
+    // Takes the control out of sight and out of the Enter order.
+    static void HideField(QWidget* control);
+    // The label of a field row on a page.
+    static ctl::Label* PageLabel(const QString& text, QWidget* page = nullptr);
+
+    // --- the screen's routines ---------------------------------------------------
+    // The key the tree window's step buttons take; default "$" + the root's code.
+    virtual QString StepKey();
+    // The screen's lists, filled before loading.
+    virtual void FillLists() {}
+    // Before the controls are cleared (the preparatory step).
+    virtual void BeforeClear() {}
+    // Load and save routines; each advances the progress bar by one. By default
+    // the row model's columns to and from the bound fields.
+    virtual void LoadRecords(dao::Database& db);
+    virtual void SaveRecords(dao::Database& db);
+    // After loading, before the compute routine.
+    virtual void AfterLoad() {}
+    // The compute routine (after loading and on a change): the changed control,
+    // nullptr after loading.
+    virtual void Compute(QWidget* changed) { (void)changed; }
+    // A number field's own Enter reaction (before the pick list closes).
+    virtual void NumberEnter(int index) { (void)index; }
+    // Called when a bound control leaves with an unacceptable value; false keeps it.
+    virtual bool FieldAcceptable(QWidget* control) { (void)control; return true; }
+    // Screens with grids start and end their wrappers here.
+    virtual void StartGrids() {}
+    virtual void EndGrids() {}
+
+    // The screen's row of the report database; set by screens that use the
+    // default load and save routines.
+    void SetRow(std::unique_ptr<ScreenRow> row);
+    ScreenRow* Row() const { return row_.get(); }
+    // Moves every bound field from and to the row model.
+    void FieldsFromRow();
+    void FieldsToRow();
+
+    dao::Database* ReportDb() const { return hdb_.get(); }
+    dao::Database* MasterDb() const { return mdb_.get(); }
+
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    struct Field {
+        QPointer<QWidget> control;
+        FieldKind kind = FieldKind::Text;
+        QString column;
+        QString master;
+    };
+    struct PageInfo {
+        ctl::PictureBox* page = nullptr;
+        QString jumpCaption;
+    };
+    const Field* fieldOf(const QWidget* control) const;
+    void registerField(QWidget* control, FieldKind kind, const QString& column, const QString& master,
+                       const QString& comment);
+    void fieldChanged(QWidget* control);
+    void fieldFocused(QWidget* control);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void setupPages();
+    void layoutBars();
+    void showProperty(QWidget* control);
+    QString pickMasterText(std::int32_t kind);
+    void openDatabases();
+    void closeDatabases();
+    void resetStatus();
+
+    QString formName_;
+    QString address_;
+    int step_ = 1;
+    Switches switches_;
+
+    QString folder_;
+    std::int32_t report_ = 0;
+    std::int32_t node_ = 0;
+    bool loaded_ = true;
+    bool loadFailed_ = false;
+    bool unloaded_ = false;
+    bool shown_ = false;
+    int selectedJump_ = 0;
+    int container_ = 1;
+    QPointer<QWidget> lastFocused_;
+
+    std::unique_ptr<dao::Database> hdb_;
+    std::unique_ptr<dao::Database> mdb_;
+    std::vector<MstKind> catalogue_;
+    std::int32_t count_ = 0;
+    std::unique_ptr<ScreenRow> row_;
+    std::vector<Field> fields_;
+    std::vector<PageInfo> pages_;
+    std::vector<std::pair<int, int>> dropTargets_;     // cmdDrop index -> ImText1 index
+    std::vector<std::pair<int, int>> repTextTargets_;  // cmdRepText index -> ImText1 index
+    std::vector<QString> dropMasters_;
+    int nextTab_ = 0;
+
+    ctl::PictureBox* picTitle_ = nullptr;
+    ctl::Label* lblMenu_ = nullptr;
+    ctl::Label* lblKey_ = nullptr;
+    ctl::Label* lblFolder_ = nullptr;
+    ctl::PictureBox* picNavi_ = nullptr;
+    ctl::SSCommand* cmdStep_ = nullptr;
+    std::vector<ctl::SSCommand*> sspMove_;
+    std::vector<ctl::SSPanel*> sspStep_;
+    ctl::PictureBox* picJump_ = nullptr;
+    std::vector<ctl::SSPanel*> sspJump_;
+    ctl::PictureBox* picBar_ = nullptr;
+    ctl::SSScroll* sssPage_ = nullptr;
+    QMenu* menu_ = nullptr;
+    PickListOwner* pick_ = nullptr;
+    clsFocus focus_;
+    ClsIME ime_;
+    QPointer<QWidget> stepWindow_;
+};
