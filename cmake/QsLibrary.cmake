@@ -47,9 +47,9 @@ function(qs_test name folder)
     TIMEOUT 900)
 endfunction()
 
-# qs_check_widget_free(libs...): stops the configuration when one of the
-# libraries links Qt Widgets, Gui or PrintSupport, directly or through another.
-function(qs_check_widget_free)
+# qs_check_links_none(regex libs...): stops the configuration when one of the
+# libraries links a target matching the regex, directly or through another.
+function(qs_check_links_none _forbidden)
   foreach(_lib ${ARGN})
     if(NOT TARGET ${_lib})
       continue()
@@ -62,7 +62,7 @@ function(qs_check_widget_free)
         continue()
       endif()
       list(APPEND _seen ${_t})
-      if(_t MATCHES "^Qt6::(Widgets|Gui|PrintSupport)$")
+      if(_t MATCHES "${_forbidden}")
         message(FATAL_ERROR "${_lib} must not link ${_t}: it is below the windows")
       endif()
       get_target_property(_type ${_t} TYPE)
@@ -78,4 +78,14 @@ function(qs_check_widget_free)
       endif()
     endwhile()
   endforeach()
+endfunction()
+
+# Storage and calculation: neither widgets nor painting.
+function(qs_check_widget_free)
+  qs_check_links_none("^Qt6::(Widgets|Gui|PrintSupport)$" ${ARGN})
+endfunction()
+
+# Page drawing: painting, but no widgets.
+function(qs_check_no_widgets)
+  qs_check_links_none("^Qt6::(Widgets|PrintSupport)$" ${ARGN})
 endfunction()
