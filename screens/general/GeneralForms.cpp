@@ -2,10 +2,12 @@
 
 #include "common/widgets/FormRegistry.h"
 #include "screens/general/frmH10.h"
+#include "screens/general/frmH12.h"
 #include "screens/general/frmH13.h"
 
 void RegisterGeneralForms()
 {
     RegisterForm(QStringLiteral("frmH10"), [] { return new frmH10; });
+    RegisterForm(QStringLiteral("frmH12"), [] { return new frmH12; });
     RegisterForm(QStringLiteral("frmH13"), [] { return new frmH13; });
 }
