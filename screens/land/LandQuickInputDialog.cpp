@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 LandQuickInputDialog::LandQuickInputDialog(const QString& formName, const QString& title, LotColumns columns,
@@ -43,6 +44,10 @@ LandQuickInputDialog::LandQuickInputDialog(const QString& formName, const QStrin
         }
         for (int c = 2; c <= spread_.MaxCols(); ++c)
             spread_.setCellLock(c, -1, true);
+        // Every column in view, the area's too, with room for a vertical bar
+        // once the lots outgrow the list.
+        grid_->setMinimumWidth((spread_.MaxWidth() + 14) / 15 + 2 * grid_->frameWidth() +
+                               grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_));
         connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int, int) {
             if (col == 1)
                 LotClicked();
