@@ -27,6 +27,27 @@ double unnumberedArea(dao::Database& db, std::int32_t report, std::int32_t group
     return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
 }
 
+// ListKakutiBukken matches the stored number as given, so '' misses the lands
+// stored without one (NULL); the list's row for them takes both.
+QString unnumberedBukken(dao::Database& db, std::int32_t report, std::int32_t group)
+{
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_KAKUTI_NO IS NULL OR F_KAKUTI_NO = '') AND F_HYOKA_CHK = 1 "
+        "AND (F_BUKKEN_TYPE = 2 OR F_BUKKEN_TYPE = 10 OR F_BUKKEN_TYPE = 15 OR F_BUKKEN_TYPE = 12) "
+        "AND F_TOTI_TYPE <> 1 ORDER BY F_ROW");
+    std::vector<std::int32_t> codes;
+    {
+        dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(group)});
+        for (; !rs.eof(); rs.moveNext())
+            codes.push_back(CnvLngVal(rs.value(0)));
+    }
+    QStringList numbers;
+    for (std::int32_t code : codes)
+        numbers << GetBukkenNo(db, code);
+    return numbers.join(QLatin1Char(','));
+}
+
 }  // namespace
 
 std::vector<KakutiLot> LoadKakutiLots(dao::Database& db, std::int32_t report, std::int32_t group)
@@ -51,8 +72,13 @@ std::vector<KakutiLot> LoadKakutiLots(dao::Database& db, std::int32_t report, st
     for (const QString& no : numbers) {
         KakutiLot lot;
         lot.no = no;
-        lot.bukken = ListKakutiBukken(db, report, group, no, -1);
-        lot.area = no.isEmpty() ? unnumberedArea(db, report, group) : SumTisekiCalc(db, report, group, no);
+        if (no.isEmpty()) {
+            lot.bukken = unnumberedBukken(db, report, group);
+            lot.area = unnumberedArea(db, report, group);
+        } else {
+            lot.bukken = ListKakutiBukken(db, report, group, no, -1);
+            lot.area = SumTisekiCalc(db, report, group, no);
+        }
         lots.push_back(lot);
     }
     return lots;

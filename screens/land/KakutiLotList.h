@@ -18,6 +18,7 @@ struct KakutiLot {
 
 // The group's lots: one per distinct F_KAKUTI_NO of its valued lands (kinds
 // 2, 10, 15, 12; parent lands left out), in lot-number order; a missing number
-// counts as "". The area of the lot without a number sums only the lands
-// without a number. Report 0 gives none; a failing read raises.
+// counts as "", so the lot without a number lists and sums the lands stored
+// with an empty number and with none alike (and only them, not the whole
+// group). Report 0 gives none; a failing read raises.
 std::vector<KakutiLot> LoadKakutiLots(dao::Database& db, std::int32_t report, std::int32_t group);

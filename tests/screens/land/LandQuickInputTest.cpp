@@ -117,6 +117,24 @@ TEST_F(LandQuickInputTest, LandsWithoutNumbersMakeOneRowOfTheirOwn)
     d.close();
 }
 
+TEST_F(LandQuickInputTest, LandsStoredWithNoNumberJoinTheEmptyNumbersRow)
+{
+    land(10, "1", "", 50, 1);
+    land(11, "2", "", 25, 2);
+    land(12, "3", "", 5, 3);
+    land(13, "4", "x", 7, 4);
+    hdb.execute("UPDATE T_TREE SET F_KAKUTI_NO = NULL WHERE F_CODE = ?", {vb::Variant(11)});
+    frmDlgKakuti d;
+    d.Open(reportFolder, report, kGroup, "");
+    ASSERT_EQ(d.Lots().size(), 2u);
+    EXPECT_EQ(d.Lots()[0].no, "");
+    EXPECT_EQ(d.Lots()[0].bukken, "1,2,3");  // in tree order across NULL and ''
+    EXPECT_EQ(d.Lots()[0].area, 80.0);
+    d.ClickLot(1);
+    EXPECT_EQ(d.SentenceBox()->text(), "物件1,2,3" + kCrLf + "地積　：80.00㎡");
+    d.close();
+}
+
 TEST_F(LandQuickInputTest, TwoDialogsOfOneGroupKeepEachOthersColumns)
 {
     {
