@@ -10,9 +10,15 @@
 #include "screens/land/frmDlgSetumen.h"
 
 #include "common/widgets/FormLifetime.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/notice/MessageBox.h"
+
+#include "support/KeySend.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +47,21 @@ protected:
                     {vb::Variant(code), vb::Variant(report), vb::Variant(code), vb::Variant(area)});
     }
 };
+
+void waitFocus(QWidget* w)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != w; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The combo list of a column of the frontage dialog's road grid, as items.
+QStringList roadList(frmDlgSetumen& d, int col)
+{
+    SpreadGrid* g = d.RoadGrid();
+    g->setCol(col);
+    g->setRow(1);
+    return g->typeComboBoxList().split(QLatin1Char('\t'));
+}
 
 }  // namespace
 
@@ -272,4 +293,87 @@ TEST_F(LandQuickInputTest, Kobetu2ReturnsTheRoundedProduct)
     });
     frmDlgKobetu2 b;
     EXPECT_EQ(b.ShowForm(reportFolder, report, kUnit, 0.95), 0.0);
+}
+
+TEST_F(LandQuickInputTest, PublicLawCodeFieldsListTheirMasterAndTakeItsName)
+{
+    frmDlgKoho d;
+    d.Open(reportFolder, report, kGroup, "");
+    ASSERT_TRUE(keys::showActive(&d));
+    const struct {
+        int code, name;
+    } pairs[] = {{29, 13}, {30, 14}, {31, 16}};
+    for (const auto& p : pairs) {
+        EXPECT_EQ(d.Number(p.code)->minValue(), 0.0) << p.code;
+        EXPECT_EQ(d.Number(p.code)->maxValue(), 999.0) << p.code;
+    }
+
+    // Enter looks the code up in the field's own master; a code it lacks
+    // (also 0 and the largest) empties the name.
+    const struct {
+        int code, name;
+        const char* typed;
+        const char* expected;
+    } cases[] = {{30, 14, "3", "住居地域"},  {30, 14, "17", "準住居地域"}, {30, 14, "1", ""},
+                 {30, 14, "999", ""},        {30, 14, "0", ""},           {31, 16, "4", "準防火地域"},
+                 {29, 13, "3", "市街化調整区域"}};
+    for (const auto& c : cases) {
+        ctl::ImText* name = d.Text(c.name);
+        name->setText("前の名");
+        d.Number(c.code)->setFocus();
+        waitFocus(d.Number(c.code));
+        d.Number(c.code)->setText(c.typed);
+        keys::enter();
+        EXPECT_EQ(name->text(), QString::fromUtf8(c.expected)) << c.code << " " << c.typed;
+    }
+
+    // The focused code field shows its master; a picked row gives code and name.
+    ctl::ImNumber* code = d.Number(31);
+    d.Text(7)->setFocus();
+    waitFocus(d.Text(7));
+    code->setFocus();
+    waitFocus(code);
+    frmListBox* list = d.PickList()->List();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(d.PickList()->CurrentField(), code);
+    ASSERT_EQ(list->list()->list(0), "1-防火");
+    list->list()->setListIndex(2);
+    list->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(code->value(), 3);
+    EXPECT_EQ(d.Text(16)->text(), "防火地域");
+    d.close();
+    EXPECT_EQ(kani(kGroup, "F_BOKA_TIIKI_CODE"), "3");
+    EXPECT_EQ(kani(kGroup, "F_BOKA_TIIKI"), "防火地域");
+}
+
+TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
+{
+    // A row put in last with the lowest row number stays last: the lists keep
+    // the database's order.
+    db.execute("INSERT INTO T_HOUI (F_CODE, F_KBN, F_ROW, F_COL1) SELECT MAX(F_CODE) + 1, 0, 0, ? FROM T_HOUI",
+               {vb::Variant(QStringLiteral("最初"))});
+    frmDlgSetumen d;
+    d.Open(reportFolder, report, kGroup, "");
+    const QStringList houi = roadList(d, 1);
+    ASSERT_GE(houi.size(), 2);
+    EXPECT_EQ(houi.first(), "東");
+    EXPECT_EQ(houi.last(), "最初");
+    EXPECT_EQ(roadList(d, 2).first(), "約");
+    EXPECT_EQ(roadList(d, 4).first(), "舗装");
+    EXPECT_EQ(roadList(d, 5).first(), "国道");  // the kind's name alone, not its code
+    EXPECT_EQ(roadList(d, 6).first(), "建築基準法第４２条第１項第１号道路に該当");
+
+    d.SetRoads({{"北", "", 6, "", "", ""}, {"南", "", 4, "", "", ""}});
+    d.RoadGrid()->setActiveCell(1, 1);
+    ui::MsgRecorder boxes;
+    boxes.answer({ui::MsgResult::Cancel, ui::MsgResult::Ok});
+    d.DeleteRoad();
+    EXPECT_EQ(d.Roads()[0].houi, "北");  // cancelled
+    d.DeleteRoad();
+    EXPECT_EQ(d.Roads()[0].houi, "南");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, "現在の行を削除します。よろしいですか？");
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
+    EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::OkCancel);
+    d.close();
 }
