@@ -316,13 +316,14 @@ ctl::ImText* ReportScreenFrame::AddText(int index, const QString& column, const 
 }
 
 ctl::ImNumber* ReportScreenFrame::AddNumber(int index, const QString& column, const QString& comment,
-                                            const QString& format, double min, double max)
+                                            const QString& format, double min, double max,
+                                            const QString& master)
 {
     auto* n = ImNumber1.add(index, new ctl::ImNumber(sssPage_->canvas()));
     n->setFormat(format);
     n->setMinMax(min, max);
     n->setShowContextMenu(false);
-    registerField(n, FieldKind::Number, column, QString(), comment);
+    registerField(n, FieldKind::Number, column, master, comment);
     connect(n, &ctl::ImEdit::changed, this, [this, n] { fieldChanged(n); });
     connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
         // A number field shows the menu only while it is the remembered field, as it stands.

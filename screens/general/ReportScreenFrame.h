@@ -135,8 +135,9 @@ protected:
     // (tool tip). Fields join the Enter order in the order declared.
     ctl::ImText* AddText(int index, const QString& column, const QString& master, const QString& comment,
                          bool multiLine = false);
+    // A number field with a master takes the code of the row picked.
     ctl::ImNumber* AddNumber(int index, const QString& column, const QString& comment, const QString& format,
-                             double min, double max);
+                             double min, double max, const QString& master = QString());
     // A list: the stored value is its index (ListIndex) or its text (ListText).
     ctl::ComboBox* AddCombo(int index, const QString& column, FieldKind kind, const QStringList& items,
                             const QString& comment, bool editable);

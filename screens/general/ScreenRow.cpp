@@ -53,9 +53,16 @@ bool ScreenRow::Save(dao::Database& db, std::int32_t report, std::int32_t node) 
     QStringList sets;
     dao::Params params;
     for (const QString& c : columns_) {
-        sets << c + QStringLiteral(" = ?");
         const vb::Variant v = rec_->COLDATA(c);
-        params.push_back(IsNumberColumn(c) ? typed(c, CnvNumVal(v)) : vb::Variant(CnvStrVal(v)));
+        if (IsNumberColumn(c)) {
+            sets << c + QStringLiteral(" = ?");
+            params.push_back(typed(c, CnvNumVal(v)));
+            continue;
+        }
+        // A Null text loads as "" and stays Null while the field is left empty.
+        sets << c + QStringLiteral(" = CASE WHEN %1 IS NULL AND ? = '' THEN NULL ELSE ? END").arg(c);
+        params.push_back(vb::Variant(CnvStrVal(v)));
+        params.push_back(vb::Variant(CnvStrVal(v)));
     }
     params.push_back(stored->COLDATA("F_CODE"));
     db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE F_CODE = ?").arg(rec_->TableName(), sets.join(QStringLiteral(", "))),
