@@ -27,5 +27,7 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmDlgSizen"), [] { return new frmDlgSizen; });
     RegisterForm(QStringLiteral("frmDlgSizen2"), [] { return new frmDlgSizen2; });
     RegisterForm(QStringLiteral("frmDlgRyuboku"), [] { return new frmDlgRyuboku; });
+    // A general screen's dialog: its place is with the general screens'
+    // registrations, which are not ours to edit yet.
     RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
 }
