@@ -21,6 +21,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
 #include "records/ClsTKani.h"
+#include "screens/general/MasterPick.h"
 
 #include <QAction>
 #include <QApplication>
@@ -439,34 +440,9 @@ void QuickInputDialog::ShowMasterPick()
     if (kind <= 0 || !f || !f->control)
         return;
     QPointer<ctl::ImEdit> field = f->control;
-    const bool number = f->number;
-    QString chosen;
-    if (IsFormClassRegistered(QStringLiteral("frmMst"))) {
-        QWidget* editor = NewFormByName(QStringLiteral("frmMst"));
-        QVariant result;
-        if (editor)
-            CallFormMethod(editor, "ShowForm", {MstFolder(), catalogue_[static_cast<size_t>(kind)].Title, true, 0},
-                           &result);
-        ReleaseForm(editor);
-        chosen = result.toString();
-    }
-    if (!field)
-        return;
-    if (chosen.isEmpty()) {
-        SafeSetFocus(field);
-        return;
-    }
-    if (number) {
-        field->setText(QString::number(GetCodeFromText(chosen)));
+    if (masterpick::ShowAndPut(catalogue_, count_, kind, field, f->number, focus_) == masterpick::Put::Code && field)
         if (const Field* again = fieldOf(field))
             codeEntered(*again);
-        return;
-    }
-    if (catalogue_[static_cast<size_t>(kind)].KindFlag == -1)
-        field->setSelText(chosen);
-    else
-        field->setText(chosen);
-    focus_.NextControls(field, false);
 }
 
 void QuickInputDialog::AddToMaster()
@@ -475,15 +451,7 @@ void QuickInputDialog::AddToMaster()
     const Field* f = fieldOf(pick_->CurrentField());
     if (kind <= 0 || !f || f->number || !f->control)
         return;
-    QWidget* field = f->control;
-    try {
-        if (mdb_ && mdb_->isOpen())
-            AddMstItem(*mdb_, f->table, 0, f->control->text());
-    } catch (const std::exception& e) {
-        showFailure(e);
-    }
-    pick_->Close();
-    pick_->FieldFocused(field);
+    masterpick::AddText(mdb_.get(), f->table, f->control, *pick_, [this](const std::exception& e) { showFailure(e); });
 }
 
 void QuickInputDialog::pressOk()

@@ -18,6 +18,7 @@
 #include "document/TreeQueries.h"
 #include "masters/PickListOwner.h"
 #include "masters/ShowRepText.h"
+#include "screens/general/MasterPick.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
@@ -859,62 +860,26 @@ void ReportScreenFrame::ShowEditMenu(const QPoint& globalPos, bool refresh)
     menu_->popup(globalPos);
 }
 
-QString ReportScreenFrame::pickMasterText(std::int32_t kind)
-{
-    if (kind <= 0 || kind > count_ || !IsFormClassRegistered(QStringLiteral("frmMst")))
-        return QString();
-    QWidget* editor = NewFormByName(QStringLiteral("frmMst"));
-    QVariant result;
-    if (editor)
-        CallFormMethod(editor, "ShowForm", {MstFolder(), catalogue_[size_t(kind)].Title, true, 0}, &result);
-    ReleaseForm(editor);
-    return result.toString();
-}
-
 void ReportScreenFrame::mnuEditMstShow_Click()
 {
-    const std::int32_t kind = CurrentMasterIndex();
     QPointer<QWidget> field = pick_->CurrentField();
-    if (kind <= 0 || !field)
-        return;
-    const QString chosen = pickMasterText(kind);
-    if (!field)
-        return;
-    if (chosen.isEmpty()) {
-        SafeSetFocus(field);
-        return;
-    }
-    if (auto* n = qobject_cast<ctl::ImNumber*>(field.data())) {
-        n->setText(QString::number(GetCodeFromText(chosen)));
-        NumberEnter(ImNumber1.indexOf(n));
+    auto* number = qobject_cast<ctl::ImNumber*>(field.data());
+    if (masterpick::ShowAndPut(catalogue_, count_, CurrentMasterIndex(), field, number != nullptr, focus_)
+            == masterpick::Put::Code
+        && field) {
+        NumberEnter(ImNumber1.indexOf(number));
         pick_->Close();
-        return;
     }
-    auto* e = qobject_cast<ctl::ImEdit*>(field.data());
-    if (!e)
-        return;
-    if (catalogue_[size_t(kind)].KindFlag == -1)
-        e->setSelText(chosen);
-    else
-        e->setText(chosen);
-    focus_.NextControls(e, false);
 }
 
 void ReportScreenFrame::mnuEditMstAdd_Click()
 {
     const std::int32_t kind = CurrentMasterIndex();
     QWidget* field = pick_->CurrentField();
-    auto* e = qobject_cast<ctl::ImEdit*>(field);
-    if (kind <= 0 || !e || qobject_cast<ctl::ImNumber*>(field))
+    if (kind <= 0 || qobject_cast<ctl::ImNumber*>(field))
         return;
-    try {
-        if (mdb_ && mdb_->isOpen())
-            AddMstItem(*mdb_, catalogue_[size_t(kind)].Table, 0, e->text());
-    } catch (const std::exception& ex) {
-        frameFailure(ex);
-    }
-    pick_->Close();
-    pick_->FieldFocused(field);
+    masterpick::AddText(mdb_.get(), catalogue_[size_t(kind)].Table, field, *pick_,
+                        [this](const std::exception& ex) { frameFailure(ex); });
 }
 
 void ReportScreenFrame::mnuEditRepText_Click()
@@ -930,7 +895,7 @@ void ReportScreenFrame::cmdDrop_Click(int index)
         if (dropTargets_[i].first != index)
             continue;
         ctl::ImText* field = ImText1.value(dropTargets_[i].second);
-        const QString chosen = pickMasterText(FindMstIndex(catalogue_, count_, dropMasters_[i]));
+        const QString chosen = masterpick::PickText(catalogue_, count_, FindMstIndex(catalogue_, count_, dropMasters_[i]));
         if (field && !chosen.isEmpty())
             field->setSelText(chosen);
         return;

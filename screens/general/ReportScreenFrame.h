@@ -212,7 +212,6 @@ private:
     void setupPages();
     void layoutBars();
     void showProperty(QWidget* control);
-    QString pickMasterText(std::int32_t kind);
     void openDatabases();
     void closeDatabases();
     void resetStatus();
