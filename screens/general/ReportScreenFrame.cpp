@@ -4,6 +4,7 @@
 #include "common/Folders.h"
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
+#include "common/widgets/ClaSpread.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormInit.h"
@@ -794,11 +795,33 @@ void ReportScreenFrame::fieldFocused(QWidget* control)
 
 void ReportScreenFrame::showProperty(QWidget* control)
 {
-    QWidget* property = FindLoadedForm(QStringLiteral("frmProperty"));
-    if (!property)
-        return;
-    CallFormMethod(property, "Load_Property",
-                   {control->toolTip(), ctl::tag(control), controlValueText(control)});
+    loadProperty(control->toolTip(), ctl::tag(control), controlValueText(control));
+}
+
+void ReportScreenFrame::loadProperty(const QString& comment, const QString& formula, const QString& value)
+{
+    if (QWidget* property = FindLoadedForm(QStringLiteral("frmProperty")))
+        CallFormMethod(property, "Load_Property", {comment, formula, value});
+}
+
+void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
+{
+    connect(grid, &SpreadGrid::gotFocus, this, [this, grid] {
+        ScrollToControl(grid, grid->activeCol(), grid->activeRow());
+        ime_.SetIMEMode(false);
+    });
+    connect(grid, &SpreadGrid::leaveCell, this, [this, grid](int, int, int col, int row, bool&) {
+        if (col < 1 || row < 1)
+            return;
+        ScrollToControl(grid, col, row);
+        // A cell has no comment, formula or value of its own to show.
+        loadProperty(QString(), QString(), QString());
+        SetSpreadIME(grid, col, row, ime_);
+    });
+    connect(grid, &SpreadGrid::textTipFetch, this, [&spread](int col, int row, QString& tip) {
+        if (col >= 1 && row >= 1 && spread.grid())
+            tip = spread.CellToolTipText(col, row);
+    });
 }
 
 void ReportScreenFrame::fieldChanged(QWidget* control)

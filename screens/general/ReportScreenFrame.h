@@ -18,6 +18,8 @@ class QAction;
 class QGridLayout;
 class QMenu;
 class ScreenRow;
+class ClaSpread;
+class SpreadGrid;
 namespace ctl {
 class CheckBox;
 class ComboBox;
@@ -90,6 +92,7 @@ public:
     QAction* MenuAction(const QString& text) const;
     PickListOwner* PickList() const { return pick_; }
     clsFocus& Focus() { return focus_; }
+    const ClsIME& Ime() const { return ime_; }
     // The master catalogue index of a field (0 for none) and of the remembered field.
     std::int32_t MasterIndexOf(const QWidget* field) const;
     std::int32_t CurrentMasterIndex() const;
@@ -176,6 +179,11 @@ protected:
     // Screens with grids start and end their wrappers here.
     virtual void StartGrids() {}
     virtual void EndGrids() {}
+    // A grid of the screen and its wrapper: taking the focus brings the active
+    // cell into view with the input method off; moving to another cell brings
+    // that cell into view, clears the property window and sets the input
+    // method by the cell; a cell's tip is the wrapper's tool-tip text.
+    void BindGrid(SpreadGrid* grid, ClaSpread& spread);
 
     // The screen's row of the report database; set by screens that use the
     // default load and save routines.
@@ -212,6 +220,7 @@ private:
     void setupPages();
     void layoutBars();
     void showProperty(QWidget* control);
+    void loadProperty(const QString& comment, const QString& formula, const QString& value);
     void openDatabases();
     void closeDatabases();
     void resetStatus();

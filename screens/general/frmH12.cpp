@@ -43,6 +43,7 @@ frmH12::frmH12(QWidget* parent)
     ctl::setArrayIndex(grid_, 1);
     ctl::setTabStop(grid_, false);
     grid_->setMinimumSize(720, 260);
+    BindGrid(grid_, spread_);
     g->addWidget(grid_, r++, 0, 1, 2);
 
     ctl::ImText* bun = AddText(4, valueCol(ClsTHyodai::name("F_HYOKA_BUN")), QStringLiteral("価格の種類文章"),

@@ -7,6 +7,7 @@
 #include "screens/general/frmH12Model.h"
 
 #include "common/widgets/ClaSpread.h"
+#include "common/widgets/FormRegistry.h"
 #include "document/TreeQueries.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSPanel.h"
@@ -15,6 +16,9 @@
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
+
+#include <QStringList>
+#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -95,6 +99,18 @@ protected:
     std::int32_t root = 0;
 };
 
+// The property window as the screens reach it: by name, its last contents kept.
+class PropertyStub : public QWidget {
+    Q_OBJECT
+public:
+    PropertyStub() { SetFormClassName(this, QStringLiteral("frmProperty")); }
+    Q_INVOKABLE void Load_Property(const QString& comment, const QString& formula, const QString& value)
+    {
+        shown = {comment, formula, value};
+    }
+    QStringList shown;
+};
+
 struct Expected {
     std::int32_t code;
     const char* label;
@@ -164,3 +180,37 @@ TEST_F(ValueListTest, ScreenShowsTheListAndSharesTheKindOfPriceWithTheCover)
     cover.close();
     EXPECT_EQ(boxes.count(), 0);
 }
+
+TEST_F(ValueListTest, GridCellsClearThePropertyWindowSetTheInputMethodAndGiveTips)
+{
+    PropertyStub property;
+    frmH12 s;
+    s.ShowForm(reportFolder, report, root, false);
+    SpreadGrid* grid = s.vaSpread1();
+    ClaSpread& spread = s.Spread();
+    // One unlocked text cell among the locked list cells.
+    spread.setCellLock(3, 2, false);
+    spread.setCellToolTipText(3, 2, QStringLiteral("物件番号"));
+
+    property.shown = {"a", "b", "c"};
+    grid->setCurrentIndex(grid->model()->index(1, 2));  // column 3, row 2
+    EXPECT_EQ(property.shown, QStringList({QString(), QString(), QString()}));
+    EXPECT_TRUE(s.Ime().IsOpen());
+
+    grid->setCurrentIndex(grid->model()->index(1, 4));  // a locked price
+    EXPECT_FALSE(s.Ime().IsOpen());
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    ASSERT_TRUE(s.Ime().IsOpen());
+    emit grid->gotFocus();
+    EXPECT_FALSE(s.Ime().IsOpen());
+
+    QString tip = QStringLiteral("old");
+    emit grid->textTipFetch(3, 2, tip);
+    EXPECT_EQ(tip, "物件番号");
+    emit grid->textTipFetch(3, 1, tip);
+    EXPECT_EQ(tip, QString());
+    s.close();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+#include "frmH12Test.moc"
