@@ -166,6 +166,7 @@ frmH10::frmH10(QWidget* parent)
     int r2 = 0;
     auto textBlock = [&](const QString& label, ctl::ImText* field, QWidget* drop, QWidget* rep, const QString& note) {
         auto* head = new QHBoxLayout;
+        head->setSpacing(4);
         head->addWidget(PageLabel(label));
         head->addWidget(PageLabel(note));
         head->addStretch(1);

@@ -51,6 +51,7 @@ frmH12::frmH12(QWidget* parent)
     bun->setMinimumWidth(560);
     bun->setMinimumHeight(80);
     auto* head = new QHBoxLayout;
+    head->setSpacing(4);
     head->addWidget(PageLabel(QStringLiteral("価格の種類：")));
     head->addWidget(AddDropButton(0, QStringLiteral("価格の種類文章"), 4));
     head->addWidget(AddRepTextButton(0, 4));

@@ -35,6 +35,7 @@ frmH13::frmH13(QWidget* parent)
         if (!label.isEmpty())
             g->addWidget(PageLabel(label), r, 0, Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QHBoxLayout;
+        box->setSpacing(4);
         for (QWidget* w : widgets)
             box->addWidget(w);
         box->addStretch(1);
