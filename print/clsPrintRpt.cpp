@@ -3,7 +3,11 @@
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
 #include "document/BukkenRecord.h"
+#include "document/OptionRows.h"
+#include "document/TatemonoTexts.h"
 #include "document/Touten.h"
+#include "print/PrintCancelled.h"
+#include "platform/vb/VbError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTHyodai.h"
@@ -79,8 +83,46 @@ void clsPrintRpt::ApplyHyodai(const ClsTHyodai& heading)
     TotenOn = number(ClsTHyodai::col("F_TOTEN_CHK")) == 1;
 }
 
+void clsPrintRpt::ReadReportState(dao::Database& db, std::int32_t report)
+{
+    db_ = &db;
+    report_ = report;
+    ReadHyodai(db, report, Hyodai);
+    ApplyHyodai(Hyodai);
+    TogoMark = GetTogoMark(db, report);
+    HoseiFontSize = HyodaiNum(ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")) == 1 ? 10.5 : 10;
+    KuranChk = HyodaiNum(ClsTHyodai::col("F_KURAN_CHK")) != 0;
+    TotiFigoPrnChk = HyodaiNum(ClsTHyodai::col("F_TOTIFIGO_PRN_CHK")) != 0;
+    SikichikenChk = HyodaiNum(ClsTHyodai::col("F_SIKICHIKEN_CHK")) != 0;
+    ShutaruWord = GetShutaruTateWord(db, report, true);
+    KisoSignList.clear();
+    SikitiSignList.clear();
+    KyoyoSignList.clear();
+    ReadOptionList(Option, db, report, 0);
+}
+
+dao::Database& clsPrintRpt::Db() const
+{
+    if (!db_)
+        throw vb::VbError(91, QStringLiteral("オブジェクト変数が設定されていません。"));
+    return *db_;
+}
+
+double clsPrintRpt::HyodaiNum(int col) const
+{
+    return CnvNumVal(Hyodai.COLDATA(col));
+}
+
+QString clsPrintRpt::HyodaiText(int col) const
+{
+    return NullToStr(Hyodai.COLDATA(col)).toString();
+}
+
 void clsPrintRpt::AddRptPage(double fontSize)
 {
+    // A cancel is seen before anything of the new page is drawn.
+    if (PageStarted && !PageStarted(PageCount + 1))
+        throw PrintCancelled();
     ++PageCount;
     if (PageCount > 1)
         Document.addPage();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "document/clsOption.h"
+#include "records/ClsTHyodai.h"
+
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
-class ClsTHyodai;
 class ReportDocument;
 class ReportPage;
 namespace dao {
@@ -27,6 +30,15 @@ public:
     // reach the caller.
     void ReadHyodaiSettings(dao::Database& db, std::int32_t report);
     void ApplyHyodai(const ClsTHyodai& heading);
+    // The rest of the run's state from the report: the heading kept whole,
+    // the equals mark, the switches of the register tables, the main-building
+    // word and the report's own option set. Database failures reach the caller.
+    void ReadReportState(dao::Database& db, std::int32_t report);
+    dao::Database& Db() const;
+    std::int32_t ReportCode() const { return report_; }
+    // Heading columns as number and text (Null reads as 0 and "").
+    double HyodaiNum(int col) const;
+    QString HyodaiText(int col) const;
 
     // Page canvas.
     void AddRptPage(double fontSize);
@@ -74,6 +86,37 @@ public:
     QString PageNoFormat = QStringLiteral("-#-");
     int PageNoAlign = 0;
     std::int32_t NextPageNo = 1;
+
+    ClsTHyodai Hyodai;           // the report's heading, read once
+    clsOption Option;            // the report's set, replaced by each group's while it prints
+    double HoseiFontSize = 10;   // pt, the correction-rate sentences
+    QString TogoMark = QStringLiteral("＝");
+    QString ShutaruWord = QStringLiteral("主たる");
+    bool KuranChk = false;       // F_KURAN_CHK
+    bool TotiFigoPrnChk = false; // F_TOTIFIGO_PRN_CHK
+    bool SikichikenChk = false;  // F_SIKICHIKEN_CHK
+    // The valuation chapter's per-group state.
+    QString SectionNo;
+    int HeadingNo = 1;
+    QString KisoSignList;
+    QString SikitiSignList;
+    QString KyoyoSignList;
+    QString CurSign;
+    QString KikaiSign;
+    int KikaiPageFlag = 0;
+    std::int32_t ShosikiType = 0;
+    std::int32_t CountLandBuilding = 0;  // kinds 2, 3 and 5 of the group
+    std::int32_t CountSite = 0;          // kinds 10, 12 and 15 of the group
+    // Lines handed from one register table to the next.
+    QStringList LineQueue;
+    int LineQueueNext = 0;
+
+    // Progress: told of each page as it starts (from 1; false cancels the
+    // run) and of each group as its chapters start (from 1, of count).
+    std::function<bool(int page)> PageStarted;
+    std::function<void(int group, int count)> GroupStarted;
+    // When set, the chapters that are not built yet name themselves here.
+    QStringList* StubLog = nullptr;
 
 private:
     dao::Database* db_ = nullptr;

@@ -1,0 +1,208 @@
+#include "support/PrintFixtures.h"
+#include "support/TempDir.h"
+
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/vb/VbError.h"
+#include "print/ReportFrame.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList pageTexts(const ReportDocument& doc, int page)
+{
+    QStringList texts;
+    for (const ReportItem& item : doc.page(page).items())
+        if (item.kind == ReportItem::Kind::Text)
+            texts << item.text;
+    return texts;
+}
+
+class ReportFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true));
+        s = print_fixtures::buildSample(db);
+    }
+    void TearDown() override { CloseDB(db); }
+
+    void setHeading(int column, int value)
+    {
+        ReportBuilder::writeHeading(db, s.report, {{column, vb::Variant(std::int16_t(value))}});
+    }
+    void setGroupText(std::int32_t group, const char* column, const QString& text)
+    {
+        db.execute(QStringLiteral("UPDATE T_GROUP SET %1 = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
+                       .arg(QLatin1String(column)),
+                   {vb::Variant(text), vb::Variant(s.report), vb::Variant(group)});
+    }
+    void setTree(std::int32_t node, const char* column, int value)
+    {
+        db.execute(QStringLiteral("UPDATE T_TREE SET %1 = ? WHERE F_CODE = ?").arg(QLatin1String(column)),
+                   {vb::Variant(std::int16_t(value)), vb::Variant(node)});
+    }
+
+    // The calls of the chapters not built yet, in order, with the chapter titles
+    // of 6 and 7 and the page each starts on.
+    QStringList runLog(std::unique_ptr<ReportDocument>* out = nullptr)
+    {
+        auto doc = std::make_unique<ReportDocument>();
+        clsPrintRpt run(*doc);
+        QStringList log;
+        run.StubLog = &log;
+        run.ReadReportState(db, s.report);
+        run.AddRptPage(12);
+        ReportFrame frame(run);
+        if (run.HyodaiNum(ClsTHyodai::col("F_PRINT_TANI")) == 0)
+            frame.PrintByGroup();
+        else
+            frame.PrintByChapter();
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const QString& t : pageTexts(*doc, p))
+                if (t.startsWith(QStringLiteral("第")))
+                    log << QStringLiteral("page %1 %2").arg(p).arg(t);
+        if (out)
+            *out = std::move(doc);
+        return log;
+    }
+
+    TempDir dir;
+    dao::Database db;
+    print_fixtures::Sample s;
+};
+
+QString n(std::int32_t code)
+{
+    return QString::number(code);
+}
+
+}  // namespace
+
+TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheGroupNotEvaluated)
+{
+    const QStringList log = runLog();
+    const QStringList expected{
+        "PrintItiKankyo " + n(s.groupA),
+        "PrintTateGaikyo " + n(s.building1) + " 1 1 0",
+        "PrintChinshaku " + n(s.building1),
+        // The annex takes the title switch of its building and is never first.
+        "PrintTateGaikyo " + n(s.annex) + " 1-未登記 0 1",
+        "PrintChinshaku " + n(s.annex),
+        "PrintKikaiGaikyo " + n(s.groupA),
+        "PrintSanshutuKatei " + n(s.groupA),
+        "PrintItiKankyo " + n(s.groupB),
+        "PrintIttouGaikyo " + n(s.groupB) + " 101",
+        "PrintChinshaku " + n(s.groupB),
+        "PrintSenyuGaikyo " + n(s.unit101) + " 101 1",
+        "PrintSanshutuKatei " + n(s.groupB),
+        "page 1 第６　参考価格資料",
+        "page 1 第７　附属資料",
+    };
+    EXPECT_EQ(log.join('\n'), expected.join('\n'));
+}
+
+TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTables)
+{
+    setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
+    const QStringList log = runLog();
+    const QStringList expected{
+        "PrintItiKankyo " + n(s.groupA),
+        "PrintItiKankyo " + n(s.groupB),
+        "PrintIttouGaikyo " + n(s.groupB) + " 101",
+        "PrintTateGaikyo " + n(s.building1) + " 1 1 0",
+        "PrintTateGaikyo " + n(s.annex) + " 1-未登記 0 1",
+        "PrintSenyuGaikyo " + n(s.unit101) + " 101 1",
+        "PrintKikaiGaikyo " + n(s.groupA),
+        "PrintSanshutuKatei " + n(s.groupA),
+        "PrintSanshutuKatei " + n(s.groupB),
+        "page 1 第６　参考価格資料",
+        "page 1 第７　附属資料",
+    };
+    EXPECT_EQ(log.join('\n'), expected.join('\n'));
+}
+
+// The numbering of chapters 6 and 7: 附属資料 takes ６ when there is no 第６, on
+// a page of its own by group, on the current page by chapter.
+TEST_F(ReportFrameTest, SupplementaryTextAloneIsNumberedSix)
+{
+    setGroupText(s.groupA, "F_JIREI_BUN", QStringLiteral(" \r\n "));  // blank counts as empty
+    db.execute(QStringLiteral("UPDATE T_TOTI SET F_KOTEI_KAKAKU = 0"));
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_KOTEI_KAKAKU = 0"));
+    struct Case {
+        int tani;
+        QString title;
+    } cases[] = {{0, "page 1 第６　附属資料"}, {1, "page 0 第６　附属資料"}};
+    for (const Case& c : cases) {
+        setHeading(ClsTHyodai::col("F_PRINT_TANI"), c.tani);
+        const QStringList log = runLog();
+        EXPECT_EQ(log.filter(QStringLiteral("page ")), QStringList{c.title}) << c.tani;
+    }
+}
+
+TEST_F(ReportFrameTest, GroupSwitchesSuppressChaptersSixAndSeven)
+{
+    setTree(s.groupA, "F_MOKUTEKI_PRN", 1);
+    EXPECT_EQ(runLog().filter(QStringLiteral("page ")), QStringList{"page 1 第６　附属資料"});
+    setTree(s.groupA, "F_GAIKYO_PRN", 1);
+    EXPECT_TRUE(runLog().filter(QStringLiteral("page ")).isEmpty());
+}
+
+TEST_F(ReportFrameTest, EachGroupsOptionSetIsLoadedBeforeItPrintsAndStays)
+{
+    std::unique_ptr<ReportDocument> doc;
+    auto d = std::make_unique<ReportDocument>();
+    clsPrintRpt run(*d);
+    run.ReadReportState(db, s.report);
+    EXPECT_NE(run.Option.Settei(QStringLiteral("その他の控除減価")), 1);
+    run.AddRptPage(12);
+    ReportFrame frame(run);
+    ASSERT_EQ(frame.groups().size(), 2u);
+    std::vector<std::int32_t> seen;
+    run.GroupStarted = [&](int group, int count) {
+        EXPECT_EQ(count, 2);
+        seen.push_back(group);
+    };
+    frame.PrintByGroup();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2}));
+    // Group Ｂ inherits the report's set: the last group's set stays.
+    EXPECT_NE(run.Option.Settei(QStringLiteral("その他の控除減価")), 1);
+}
+
+TEST_F(ReportFrameTest, AWholeRunReportsPagesAndACancelGivesNoDocument)
+{
+    std::vector<int> pages;
+    PrintProgress progress;
+    progress.pageStarted = [&](int page) {
+        pages.push_back(page);
+        return true;
+    };
+    std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report, progress);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2}));
+
+    progress.pageStarted = [](int page) { return page < 2; };
+    EXPECT_EQ(CrCreateFormHyoka(db, s.report, progress), nullptr);
+}
+
+TEST_F(ReportFrameTest, AReportWithoutGroupsPrintsTheTitlePageAndTheClosingLine)
+{
+    const std::int32_t empty = print_fixtures::buildEmpty(db);
+    std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, empty);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->pageCount(), 1);
+    const QStringList texts = pageTexts(*doc, 0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("評　　価　　書")));
+    EXPECT_TRUE(texts.contains(QString(33, QChar(0x3000)) + QStringLiteral("以　上")));
+}
+
+TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
+{
+    db.execute(QStringLiteral("DROP TABLE T_GROUP"));
+    EXPECT_THROW(CrCreateFormHyoka(db, s.report), vb::VbError);
+}

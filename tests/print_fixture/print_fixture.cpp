@@ -1,0 +1,42 @@
+// print_fixture <name> <file.pdf>: writes the named fixture report into a
+// temporary folder, prints it and writes the PDF, for looking at the pages.
+
+#include "support/PrintFixtures.h"
+
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/vb/VbError.h"
+#include "print/ReportFrame.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || !print_fixtures::names().contains(args[1])) {
+        std::fprintf(stderr, "usage: print_fixture <%s> <file.pdf>\n",
+                     qPrintable(print_fixtures::names().join(QLatin1Char('|'))));
+        return 2;
+    }
+    QTemporaryDir dir;
+    dao::Database db;
+    try {
+        if (!OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true))
+            return 1;
+        const std::int32_t report = print_fixtures::build(db, args[1]);
+        std::unique_ptr<ReportDocument> document = CrCreateFormHyoka(db, report);
+        if (!document)
+            return 1;
+        document->writePdf(args[2]);
+        std::printf("%d pages\n", document->pageCount());
+    } catch (const vb::VbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    CloseDB(db);
+    return 0;
+}
