@@ -1,7 +1,6 @@
 #include "screens/land/LandForms.h"
 
 #include "common/widgets/FormRegistry.h"
-#include "screens/general/frmDlgKobetu2.h"
 #include "screens/land/frmDlgDoro.h"
 #include "screens/land/frmDlgIchi.h"
 #include "screens/land/frmDlgKakuti.h"
@@ -27,7 +26,4 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmDlgSizen"), [] { return new frmDlgSizen; });
     RegisterForm(QStringLiteral("frmDlgSizen2"), [] { return new frmDlgSizen2; });
     RegisterForm(QStringLiteral("frmDlgRyuboku"), [] { return new frmDlgRyuboku; });
-    // A general screen's dialog: its place is with the general screens'
-    // registrations, which are not ours to edit yet.
-    RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
 }

@@ -1,5 +1,6 @@
 // The land quick-input dialogs offscreen: the lot list and its lines, the
 // group's shared T_KANI row, the frontage rows, OK / cancel / close box.
+#include "screens/general/GeneralForms.h"
 #include "screens/general/QuickInputFixture.h"
 #include "screens/general/frmDlgKobetu2.h"
 #include "screens/land/LandForms.h"
@@ -34,6 +35,7 @@ protected:
     {
         QuickInputTest::SetUp();
         RegisterLandForms();
+        RegisterGeneralForms();  // the individual-factor dialog
     }
     // A valued land of the group: its title, lot number and calculated area.
     void land(std::int32_t code, const QString& title, const QString& lot, double area, std::int32_t row,
