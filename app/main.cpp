@@ -1,9 +1,11 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "print/ReportFrame.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/land/LandForms.h"
 #include "screens/general/GeneralForms.h"
+#include "shell/PageDocumentMaker.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     RegisterBuildingForms();
     RegisterLandForms();
     RegisterGeneralForms();
+    SetPageDocumentMaker(MakeReportPageDocument);
     if (!Main())
         return 0;
     return app.exec();

@@ -63,6 +63,11 @@ std::unique_ptr<ReportDocument> CrCreateFormHyoka(dao::Database& db, std::int32_
     return document;
 }
 
+std::unique_ptr<PageDocument> MakeReportPageDocument(dao::Database& db, std::int32_t report)
+{
+    return CrCreateFormHyoka(db, report);
+}
+
 ReportFrame::ReportFrame(clsPrintRpt& run) : run_(run)
 {
     static constexpr RecordSql<ClsTTree> sql(

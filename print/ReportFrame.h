@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class PageDocument;
 class ReportDocument;
 class clsPrintRpt;
 namespace dao {
@@ -24,6 +25,10 @@ struct PrintProgress {
 // caller; a cancelled run gives nullptr. The database is only read.
 std::unique_ptr<ReportDocument> CrCreateFormHyoka(dao::Database& db, std::int32_t report,
                                                   const PrintProgress& progress = {});
+
+// CrCreateFormHyoka as the page-document maker the print, preview and PDF
+// commands take (installed by the program).
+std::unique_ptr<PageDocument> MakeReportPageDocument(dao::Database& db, std::int32_t report);
 
 // The order of chapters 4 to 7 over the report's evaluated groups, on a run
 // whose state is read.
