@@ -39,6 +39,7 @@
 #include "platform/vb/VbError.h"
 #include "screens/general/ScreenRow.h"
 
+#include <QMdiSubWindow>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -476,8 +477,11 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         FillLists();
         Load_Data(report_);
         if (blnShow) {
-            if (!AddChildWindow(this))
-                show();
+            // The main window hosts the screen in a sub-window of its own, which
+            // stays hidden until the screen itself is shown.
+            if (!qobject_cast<QMdiSubWindow*>(parentWidget()))
+                AddChildWindow(this);
+            showMaximized();
             Form_Activate();
         }
         shown_ = true;

@@ -20,6 +20,8 @@
 #include "records/ClsTHyodai.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QGridLayout>
 #include <QMenu>
 #include "support/KeySend.h"
@@ -68,7 +70,28 @@ protected:
     }
 };
 
+// Hosts screens the way the main window does: a sub-window per screen.
+class MdiMainStub : public QMdiArea {
+    Q_OBJECT
+public:
+    MdiMainStub() { SetFormClassName(this, QStringLiteral("frmMain")); }
+    Q_INVOKABLE void AddChild(QWidget* window) { addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose); }
+};
+
 }  // namespace
+
+TEST_F(ReportScreenTest, AShownScreenAppearsInTheMainWindowsArea)
+{
+    MdiMainStub main;
+    main.resize(800, 600);
+    main.show();
+    auto* s = new frmH10;
+    s->ShowForm(reportFolder, report, root(), true);
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(s->parentWidget()->isVisible());
+    s->close();
+}
 
 TEST_F(ReportScreenTest, CoverValuesComeBackAfterReopeningAndTheReportIsStamped)
 {
@@ -302,3 +325,5 @@ TEST_F(ReportScreenTest, StyleOfANewReportAndAScaleThatIsNoNumber)
     s.close();
     EXPECT_EQ(heading("F_PRINT_SCALE"), "120");
 }
+
+#include "ReportScreenFrameTest.moc"
