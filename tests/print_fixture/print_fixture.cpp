@@ -15,6 +15,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Only pages are drawn: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || !print_fixtures::names().contains(args[1])) {
