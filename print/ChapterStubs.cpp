@@ -66,8 +66,3 @@ void PrintChintaiTaiyo(clsPrintRpt& run, std::int32_t group)
 {
     logStub(run, withArgs("PrintChintaiTaiyo", {QString::number(group)}));
 }
-
-void PrintHyokaGaku(clsPrintRpt& run)
-{
-    logStub(run, QStringLiteral("PrintHyokaGaku"));
-}

@@ -26,5 +26,3 @@ void PrintKikaiGaikyo(clsPrintRpt& run, std::int32_t group);
 void PrintSanshutuKatei(clsPrintRpt& run, std::int32_t group);
 // The lease-terms table of farmland.
 void PrintChintaiTaiyo(clsPrintRpt& run, std::int32_t group);
-// Chapters 1 and 2: appraised values and conditions.
-void PrintHyokaGaku(clsPrintRpt& run);

@@ -11,6 +11,7 @@
 #include "print/ChapterStubs.h"
 #include "print/ClosingChapters.h"
 #include "print/PrintCancelled.h"
+#include "print/PrintHyokaGaku.h"
 #include "print/PrintHyoshi.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"

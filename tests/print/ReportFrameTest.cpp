@@ -183,8 +183,9 @@ TEST_F(ReportFrameTest, AWholeRunReportsPagesAndACancelGivesNoDocument)
     };
     std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report, progress);
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->pageCount(), 2);
-    EXPECT_EQ(pages, (std::vector<int>{1, 2}));
+    // Title page, chapters 1 and 2, chapters 6 and 7 of group Ａ.
+    EXPECT_EQ(doc->pageCount(), 3);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3}));
 
     progress.pageStarted = [](int page) { return page < 2; };
     EXPECT_EQ(CrCreateFormHyoka(db, s.report, progress), nullptr);
@@ -195,9 +196,11 @@ TEST_F(ReportFrameTest, AReportWithoutGroupsPrintsTheTitlePageAndTheClosingLine)
     const std::int32_t empty = print_fixtures::buildEmpty(db);
     std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, empty);
     ASSERT_TRUE(doc);
-    ASSERT_EQ(doc->pageCount(), 1);
-    const QStringList texts = pageTexts(*doc, 0);
-    EXPECT_TRUE(texts.contains(QStringLiteral("評　　価　　書")));
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_TRUE(pageTexts(*doc, 0).contains(QStringLiteral("評　　価　　書")));
+    const QStringList texts = pageTexts(*doc, 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("第１　評価額")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("第２　評価の条件")));
     EXPECT_TRUE(texts.contains(QString(33, QChar(0x3000)) + QStringLiteral("以　上")));
 }
 

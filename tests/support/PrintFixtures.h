@@ -3,9 +3,9 @@
 // Named reports for the printing tests and print_fixture, written through
 // ReportBuilder. Each printing issue adds what its chapters read.
 //
-//   "sample": a filled heading; group Ａ (format 1: land 1, building 1 with
-//             annex 未登記, machinery), group Ｂ (format 2: unit 101), group Ｃ
-//             not evaluated; reference and supplementary texts on Ａ, fixed-asset
+//   "sample": a filled heading; group Ａ (format 1, lump sum: land 1,
+//             building 1 with annex 未登記 and machinery not in the
+//             catalogue), group Ｂ (format 2: unit 101), group Ｃ not evaluated; reference and supplementary texts on Ａ, fixed-asset
 //             values on land 1 and the building, a closing text.
 //   "empty":  the heading as created, no group.
 
@@ -97,13 +97,15 @@ inline Sample buildSample(dao::Database& db, const QString& name = QStringLitera
                               {ClsTToti::col("F_KOTEI_KAKAKU"), d(8765432)},
                               {ClsTToti::col("F_KOTEI_TANKA"), d(26523)}});
     b.row<ClsTTate>(s.building1, {{ClsTTate::col("F_HYOKAGAKU"), d(5000000)},
+                                  {ClsTTate::col("F_UCHIWAKE_KAKAKU"), d(4930000)},
                                   {ClsTTate::col("F_KOTEI_CHK"), i(1)},
                                   {ClsTTate::col("F_KOTEI_KAKAKU"), d(12345678)},
                                   {ClsTTate::col("F_KOTEI_TANKA"), d(150000)},
                                   {ClsTTate::col("F_FUZOKU_TITLE_PRN"), i(1)}});
     b.row<ClsTTate>(s.annex, {{ClsTTate::col("F_HYOKAGAKU"), d(300000)}});
     b.row<ClsTKyoyo>(s.machinery, {{ClsTKyoyo::col("F_HYOKAGAKU"), d(70000)}});
-    b.row<ClsTGroup>(s.groupA, {{ClsTGroup::col("F_JIREI_BUN"), t("近隣の取引事例を参考とした。")},
+    b.row<ClsTGroup>(s.groupA, {{ClsTGroup::col("F_IKKATU_KAKAKU"), d(17000000)},
+                                {ClsTGroup::col("F_JIREI_BUN"), t("近隣の取引事例を参考とした。")},
                                 {ClsTGroup::col("F_SANKO_BUN"), t("固定資産税評価額は令和５年度のものである。")},
                                 {ClsTGroup::col("F_FUZOKU_SIRYO"), t("位置図、公図写し、建物図面")},
                                 {ClsTGroup::col("F_KOTEI_NENGO"), t("令和")},

@@ -57,7 +57,8 @@ public:
     }
 
     // A tree node under `parent` (the root when 0); its group is the parent's
-    // group (the group itself for a group's children). Evaluated unless a value says
+    // group (the group itself for a group's children); F_TOTI_TYPE and the
+    // parent's F_CHILDREN follow the tree. Evaluated unless a value says
     // otherwise; `values` are further T_TREE columns.
     std::int32_t node(std::int16_t kind, const QString& title, std::int32_t parent = 0, const Values& values = {})
     {
@@ -73,6 +74,7 @@ public:
             {ClsTTree::col("F_TITLE"), vb::Variant(title)},        {ClsTTree::col("F_BUKKEN_TYPE"), vb::Variant(kind)},
             {ClsTTree::col("F_ROW"), vb::Variant(nextRow_++)},     {ClsTTree::col("F_PARENT_NO"), vb::Variant(parent)},
             {ClsTTree::col("F_GROUP_NO"), vb::Variant(group)},     {ClsTTree::col("F_HYOKA_CHK"), vb::Variant(std::int16_t{1})},
+            {ClsTTree::col("F_TOTI_TYPE"), vb::Variant(totiType(kind, parent))},
         };
         for (const auto& [col, v] : base)
             n.COLDATA(col, v);
@@ -83,6 +85,12 @@ public:
         n.ObjToRs(rs);
         rs.update();
         groups_.push_back({code, kind == 1 ? code : group});
+        kinds_.push_back({code, kind});
+        // The parent's child count, as the tree window keeps it.
+        db_.execute(QStringLiteral("UPDATE T_TREE SET F_CHILDREN = COALESCE(F_CHILDREN, 0) + 1 WHERE F_CODE = ?"),
+                    {vb::Variant(parent)});
+        if (kind == 2 && kindOf(parent) == 2)  // a member lot makes its parent a unified lot
+            db_.execute(QStringLiteral("UPDATE T_TREE SET F_TOTI_TYPE = 1 WHERE F_CODE = ?"), {vb::Variant(parent)});
         return code;
     }
     // A group (kind 1) of the report format.
@@ -131,6 +139,21 @@ public:
     std::int32_t root = 0;
 
 private:
+    // F_TOTI_TYPE as the tree window stores it: 0 a land, building or unit, 2 a
+    // land under a land, -1 every other kind.
+    std::int16_t totiType(std::int16_t kind, std::int32_t parent) const
+    {
+        if (kind == 2)
+            return kindOf(parent) == 2 ? 2 : 0;
+        return kind == 3 || kind == 5 ? 0 : -1;
+    }
+    std::int32_t kindOf(std::int32_t node) const
+    {
+        for (const auto& [code, kind] : kinds_)
+            if (code == node)
+                return kind;
+        return 0;
+    }
     std::int32_t groupOf(std::int32_t node) const
     {
         for (const auto& [code, group] : groups_)
@@ -143,4 +166,5 @@ private:
     std::int32_t nextRow_ = 2;
     std::int32_t nextCode_ = 1;
     std::vector<std::pair<std::int32_t, std::int32_t>> groups_;  // node, its group
+    std::vector<std::pair<std::int32_t, std::int32_t>> kinds_;   // node, its kind
 };

@@ -1,0 +1,284 @@
+#include "print/PrintHyokaGaku.h"
+
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "db/TableRecord.h"
+#include "document/BukkenRecord.h"
+#include "document/RecordSql.h"
+#include "document/TreeQueries.h"
+#include "document/TreeSums.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportPage.h"
+#include "platform/vb/VbRuntime.h"
+#include "print/CaptionTexts.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTHyodai.h"
+#include "records/ClsTTree.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kMinchoValues = QStringLiteral("ＭＳ 明朝");
+const QString kHyokaFuno = QStringLiteral("評価不能　");
+constexpr double kBoxLeft = 29, kBoxWidth = 155, kDivider = 89;
+
+QString yen(double value)
+{
+    return vb::StrConvWide(vb::Format(value, QStringLiteral("#,##0")));
+}
+
+QString withoutFinalMei(const QString& title)
+{
+    return title.endsWith(QStringLiteral("名")) ? title.chopped(1) : title;
+}
+
+struct GroupRow {
+    std::int32_t code = 0;
+    bool evaluated = false;
+    std::int32_t children = 0;
+    QString lot;
+};
+
+// Every group of the report, evaluated or not, with each lot number its nodes
+// carry (lots are taken from the nodes: a lot row can outlive its lands); a
+// group without nodes gives one row with an empty lot number.
+std::vector<GroupRow> groupRows(clsPrintRpt& run)
+{
+    static constexpr RecordSql<ClsTTree> groups(
+        "SELECT F_CODE, F_HYOKA_CHK, F_CHILDREN FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> lots(
+        "SELECT DISTINCT F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE <> 1 "
+        "ORDER BY F_KAKUTI_NO");
+    std::vector<GroupRow> rows;
+    dao::Recordset g = run.Db().openSnapshot(groups, {vb::Variant(run.ReportCode())});
+    for (; !g.eof(); g.moveNext()) {
+        GroupRow row;
+        row.code = CnvLngVal(g.value(0));
+        row.evaluated = CnvNumVal(g.value(1)) == 1;
+        row.children = CnvLngVal(g.value(2));
+        dao::Recordset l = run.Db().openSnapshot(lots, {vb::Variant(run.ReportCode()), vb::Variant(row.code)});
+        if (l.eof())
+            rows.push_back(row);
+        for (; !l.eof(); l.moveNext()) {
+            row.lot = NullToStr(l.value(0)).toString();
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+class ValueBlocks {
+public:
+    explicit ValueBlocks(clsPrintRpt& run) : run_(run), db_(run.Db()), report_(run.ReportCode()) {}
+
+    void print()
+    {
+        const std::int32_t properties = CountTotiTateMan(db_, report_);
+        withKind_ = run_.HyodaiNum(ClsTHyodai::col("F_BUKKEN_TYPE_CHK")) == 1 || properties > 1;
+        double pitch = 9;
+        std::int32_t current = -1;
+        bool first = true;
+        std::int32_t format = 0, mode = 0;
+        for (const GroupRow& row : groupRows(run_)) {
+            if (row.code != current) {
+                current = row.code;
+                format = GetShosikiType(db_, row.code);
+                mode = CnvLngVal(GetBukkenField(db_, report_, row.code, QStringLiteral("F_IKKATU_CHK")));
+            } else if (mode != 2) {
+                continue;
+            }
+            if (!first)
+                run_.CurY += pitch;
+            first = false;
+            const bool lumpSum = mode == 2 ? CountTotiInKakuti(db_, report_, row.code, row.lot) > 1
+                                           : row.children > 1 && mode != 1;
+            const std::int32_t trees = format == 11 ? CountBukken(db_, row.code, 13, row.lot, report_) : 0;
+            const bool byLot = mode == 2;
+            if (lumpSum) {
+                QString caption = QStringLiteral("　一　　括　　価　　格　");
+                if (run_.Option.Settei(QStringLiteral("グループ名印刷")) == 0)
+                    caption += GetGroupTitle(db_, report_, row.code);
+                if (run_.CurY + pitch + 36 > run_.BottomY)
+                    run_.AddRptPage(12);
+                PrintHyokaGakuCaption(run_, caption, 9);
+                const double amount =
+                    mode == 2 ? SumGroupHyokagaku(db_, report_, row.code, row.lot, QStringLiteral("F_HYOKAGAKU"), true)
+                              : CnvNumVal(GetBukkenField(db_, report_, row.code, QStringLiteral("F_IKKATU_KAKAKU")));
+                pitch = 18;
+                lumpSumRow(row.evaluated ? QStringLiteral("金 ") + yen(amount) + QStringLiteral("円　") : kHyokaFuno);
+                PrintHyokaGakuCaption(run_, QStringLiteral("内　　訳　　価　　格"), 9);
+            } else {
+                PrintHyokaGakuRow(run_, pitch, GetBknNoTitle(run_, true), QStringLiteral("評　　 価　　 額　　 　　 　"));
+            }
+            pitch = 9;
+            propertyRows(row, byLot, lumpSum, trees);
+            if (lumpSum && trees > 0)
+                treeRows(row, byLot);
+        }
+        if (run_.HyodaiNum(ClsTHyodai::col("F_TOTAL_HYO_CHK")) != 0) {
+            run_.CurY += pitch;
+            if (run_.CurY + 2 * pitch > run_.BottomY)
+                run_.AddRptPage(12);
+            PrintHyokaGakuCaption(run_, QStringLiteral("合　　計　　価　　格"), 9);
+            PrintHyokaGakuRow(run_, 18, QString(), HyokaGakuAmount(SumGroupField(db_, report_, QStringLiteral("F_IKKATU_KAKAKU"))));
+        }
+    }
+
+private:
+    void lumpSumRow(const QString& text)
+    {
+        if (run_.CurY + 18 > run_.BottomY)
+            run_.AddRptPage(12);
+        run_.SetFont(12, false, kMinchoValues);
+        DrawHyokaGakuBox(run_, 18, false);
+        run_.PageCanvas->setAlignment(2);
+        run_.DrawTextAt(kBoxLeft, run_.CurY + 6, kBoxWidth, 0, text);
+        run_.CurY += 18;
+    }
+
+    QString label(std::int32_t node, std::int32_t kind, bool machinery)
+    {
+        QString text = QStringLiteral("物件") + GetBukkenNo(db_, node);
+        if (!withKind_)
+            return text;
+        const QString mansion = kind == 5 ? GetMansionTitle(db_, report_, node) : QString();
+        if (!mansion.isEmpty())
+            return text + QStringLiteral("（") + withoutFinalMei(mansion) + QStringLiteral("）");
+        return text + QStringLiteral("（") +
+               (machinery ? QStringLiteral("機械器具") : GetBukkenKindLabel(db_, report_, kind)) + QStringLiteral("）");
+    }
+
+    void propertyRows(const GroupRow& row, bool byLot, bool lumpSum, std::int32_t trees)
+    {
+        static constexpr RecordSql<ClsTTree> all(
+            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+            "AND F_TOTI_TYPE IN (0, 1) ORDER BY F_ROW");
+        static constexpr RecordSql<ClsTTree> ofLot(
+            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+            "AND F_TOTI_TYPE IN (0, 1) AND F_KAKUTI_NO = ? ORDER BY F_KAKUTI_NO, F_ROW");
+        dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
+        if (byLot)
+            params.push_back(vb::Variant(row.lot));
+        dao::Recordset rs = db_.openSnapshot(byLot ? ofLot.str() : all.str(), params);
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::int32_t node = CnvLngVal(rs.value(0));
+            const std::int32_t kind = CnvLngVal(rs.value(1));
+            const bool evaluated = CnvNumVal(rs.value(2)) == 1;
+            const bool unlisted = CountMokurokuBukken(db_, report_, node, 0, true) > 0;
+            QString amount = kHyokaFuno;
+            if (evaluated) {
+                if (lumpSum || trees != 1) {
+                    std::unique_ptr<TableRecord> rec;
+                    ReadBukkenRec(db_, kind, report_, node, rec);
+                    double value = 0;
+                    if (rec) {
+                        const bool breakdown = unlisted && rec->CheckIndex(QStringLiteral("F_UCHIWAKE_KAKAKU"));
+                        value = CnvNumVal(rec->COLDATA(breakdown ? QStringLiteral("F_UCHIWAKE_KAKAKU")
+                                                                 : QStringLiteral("F_HYOKAGAKU")));
+                    }
+                    amount = HyokaGakuAmount(value);
+                } else {
+                    amount = HyokaGakuAmount(
+                        SumGroupHyokagaku(db_, report_, row.code, row.lot, QStringLiteral("F_HYOKAGAKU"), true),
+                        QStringLiteral("(立木含)"));
+                }
+            }
+            PrintHyokaGakuRow(run_, 9, label(node, kind, false), amount);
+            if (unlisted)
+                PrintHyokaGakuRow(run_, 9, label(node, kind, true),
+                                  HyokaGakuAmount(SumChildHyokagaku(db_, report_, node, 0)));
+        }
+    }
+
+    void treeRows(const GroupRow& row, bool byLot)
+    {
+        static constexpr RecordSql<ClsTTree> all(
+            "SELECT F_CODE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
+            "ORDER BY F_ROW");
+        static constexpr RecordSql<ClsTTree> ofLot(
+            "SELECT F_CODE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
+            "AND F_KAKUTI_NO = ? ORDER BY F_KAKUTI_NO, F_ROW");
+        dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
+        if (byLot)
+            params.push_back(vb::Variant(row.lot));
+        const double sum = SumRyubokuField(db_, report_, row.code, row.lot, QStringLiteral("F_IKKATU_KAKAKU"));
+        if (run_.HyodaiNum(ClsTHyodai::col("F_RYUBOKU_UTIWAKE_PRN_CHK")) == 1 && sum == 0)
+            return;
+        dao::Recordset rs = db_.openSnapshot(byLot ? ofLot.str() : all.str(), params);
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::int32_t node = CnvLngVal(rs.value(0));
+            PrintHyokaGakuRow(run_, 9, QStringLiteral("立木") + GetBukkenNo(db_, node),
+                              CnvNumVal(rs.value(1)) == 1 ? HyokaGakuAmount(sum) : kHyokaFuno);
+        }
+    }
+
+    clsPrintRpt& run_;
+    dao::Database& db_;
+    std::int32_t report_;
+    bool withKind_ = false;
+};
+
+}  // namespace
+
+QString HyokaGakuAmount(double value, const QString& note)
+{
+    const QString text = yen(value) + QStringLiteral("円") + note + QStringLiteral("　");
+    return QStringLiteral("金") + (LenAnsi(text) >= 26 ? text : PadLeftAnsi(text, 26));
+}
+
+void DrawHyokaGakuBox(clsPrintRpt& run, double height, bool divider)
+{
+    run.DrawBox(kBoxLeft, run.CurY, kBoxWidth, height);
+    if (divider)
+        run.DrawLine(kDivider, run.CurY, kDivider, run.CurY + height);
+}
+
+void PrintHyokaGakuCaption(clsPrintRpt& run, const QString& text, double height)
+{
+    if (run.CurY + height + 18 > run.BottomY)
+        run.AddRptPage(12);
+    run.SetFont(12, false, kMinchoValues);
+    DrawHyokaGakuBox(run, height, false);
+    run.PageCanvas->setAlignment(2);
+    run.DrawTextAt(kBoxLeft, run.CurY + (height == 9 ? 2 : 6), kBoxWidth, 0, text);
+    run.CurY += height;
+}
+
+void PrintHyokaGakuRow(clsPrintRpt& run, double height, const QString& label, const QString& amount)
+{
+    if (run.CurY + height > run.BottomY)
+        run.AddRptPage(12);
+    run.SetFont(12, false, kMinchoValues);
+    DrawHyokaGakuBox(run, height, !label.isEmpty());
+    if (!label.isEmpty()) {
+        if (LenAnsi(label) > 28)
+            run.SetFont(8, false, kMinchoValues);
+        run.PageCanvas->setAlignment(2);
+        run.DrawTextAt(kBoxLeft, run.CurY + 2, kDivider - kBoxLeft, 0, label);
+        run.SetFont(12, false, kMinchoValues);
+    }
+    run.PageCanvas->setAlignment(1);
+    run.DrawTextAt(kBoxLeft, run.CurY + (label.isEmpty() ? 6 : 2), 151, 0, amount);
+    run.CurY += height;
+}
+
+void PrintHyokaGaku(clsPrintRpt& run)
+{
+    run.AddRptPage(12);
+    double pitch = 6;
+    QString title = QStringLiteral("第１　評価額");
+    run.PrintText(23, pitch, title, 12, true, kMinchoValues);
+    run.CurY += 6;
+    ValueBlocks(run).print();
+    run.PageCanvas->setAlignment(0);
+    run.CurY += 6;
+    run.PrintBun(run.HyodaiText(ClsTHyodai::col("F_HYOKA_BUN")), 12, 76, 29, 6, false, true);
+    pitch = 6;
+    title = QStringLiteral("第２　評価の条件");
+    run.PrintText(23, pitch, title, 12, true, kMinchoValues);
+    run.PrintBun(run.HyodaiText(ClsTHyodai::col("F_HYOKA_JOKEN_BUN")), 12, 76, 29, 6, false, true);
+}

@@ -1,0 +1,187 @@
+#include "support/ReportBuilder.h"
+#include "support/TempDir.h"
+
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/report/ReportDocument.h"
+#include "print/PrintHyokaGaku.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTKyoyo.h"
+#include "records/ClsTRyuboku.h"
+#include "records/ClsTTate.h"
+#include "records/ClsTToti.h"
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << s.toStdString();
+}
+
+namespace {
+
+// The texts of chapter 1 after its title, up to chapter 2, one per line; the
+// amounts with their padding shown as "_".
+QString chapterOne(const ReportDocument& doc)
+{
+    QStringList out;
+    bool in = false;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const ReportItem& item : doc.page(p).items()) {
+            if (item.kind != ReportItem::Kind::Text)
+                continue;
+            if (item.text == QStringLiteral("第１　評価額")) {
+                in = true;
+                continue;
+            }
+            if (item.text == QStringLiteral("第２　評価の条件"))
+                return out.join(QLatin1Char('\n'));
+            if (in && !item.text.startsWith(QLatin1Char('-')))
+                out << QString(item.text).replace(QLatin1Char(' '), QLatin1Char('_'));
+        }
+    return out.join(QLatin1Char('\n'));
+}
+
+class PrintHyokaGakuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true));
+        b = std::make_unique<ReportBuilder>(db, QStringLiteral("価格"));
+    }
+    void TearDown() override
+    {
+        b.reset();
+        CloseDB(db);
+    }
+
+    // A group of the mode with one land (lot a) and one building (lot a).
+    std::int32_t landAndBuilding(int mode, std::int16_t landHyoka = 1)
+    {
+        const std::int32_t g = b->group(QStringLiteral("Ａ"), 1);
+        b->row<ClsTGroup>(g, {{ClsTGroup::col("F_IKKATU_CHK"), std::int16_t(mode)},
+                              {ClsTGroup::col("F_IKKATU_KAKAKU"), 30000000.0}});
+        land = b->node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_HYOKA_CHK"), landHyoka}});
+        b->row<ClsTToti>(land, {{ClsTToti::col("F_HYOKAGAKU"), 20000000.0}});
+        building = b->node(3, QStringLiteral("2"), g);
+        b->row<ClsTTate>(building, {{ClsTTate::col("F_HYOKAGAKU"), 10000000.0}});
+        return g;
+    }
+
+    QString print()
+    {
+        ReportDocument doc;
+        clsPrintRpt run(doc);
+        run.ReadReportState(db, b->report);
+        PrintHyokaGaku(run);
+        return chapterOne(doc);
+    }
+
+    TempDir dir;
+    dao::Database db;
+    std::unique_ptr<ReportBuilder> b;
+    std::int32_t land = 0, building = 0;
+};
+
+const QString kAmount20 = QStringLiteral("金__２０，０００，０００円　");
+const QString kAmount10 = QStringLiteral("金__１０，０００，０００円　");
+
+}  // namespace
+
+TEST_F(PrintHyokaGakuTest, IndividualValuesPrintACaptionRowAndOneRowPerProperty)
+{
+    landAndBuilding(1);
+    EXPECT_EQ(print(), QStringList({"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", kAmount20,
+                                    "物件2（建物）", kAmount10})
+                           .join('\n'));
+}
+
+TEST_F(PrintHyokaGakuTest, ALumpSumHeadsTheBreakdown)
+{
+    landAndBuilding(0);
+    EXPECT_EQ(print(), QStringList({"　一　　括　　価　　格　", "金_３０，０００，０００円　", "内　　訳　　価　　格",
+                                    "物件1（土地）", kAmount20, "物件2（建物）", kAmount10})
+                           .join('\n'));
+}
+
+// Mode 2: a block per lot the nodes carry; the lot with two lands has a lump
+// sum of its own, the other is a plain block. Lots order as texts ("1", "10", "2").
+TEST_F(PrintHyokaGakuTest, LumpSumPerLotGivesABlockPerLot)
+{
+    const std::int32_t g = b->group(QStringLiteral("Ａ"), 1);
+    b->row<ClsTGroup>(g, {{ClsTGroup::col("F_IKKATU_CHK"), std::int16_t(2)}});
+    const auto landOf = [&](const char* title, const char* lot, double value) {
+        const std::int32_t n = b->node(2, QString::fromUtf8(title), g, {{ClsTTree::col("F_KAKUTI_NO"), QString::fromUtf8(lot)}});
+        b->row<ClsTToti>(n, {{ClsTToti::col("F_HYOKAGAKU"), value}});
+    };
+    landOf("1", "2", 100.0);
+    landOf("2", "10", 200.0);
+    landOf("3", "10", 300.0);
+    EXPECT_EQ(print(), QStringList({"　一　　括　　価　　格　", "金_５００円　", "内　　訳　　価　　格",
+                                    "物件2（土地）", "金________________２００円　", "物件3（土地）",
+                                    "金________________３００円　", "物件番号", "評　　_価　　_額　　_　　_　",
+                                    "物件1（土地）", "金________________１００円　"})
+                           .join('\n'));
+}
+
+TEST_F(PrintHyokaGakuTest, APropertyNotEvaluatedAndUnlistedMachinery)
+{
+    landAndBuilding(1, 0);
+    const std::int32_t item = b->node(14, QStringLiteral("機"), building);
+    b->row<ClsTKyoyo>(item, {{ClsTKyoyo::col("F_HYOKAGAKU"), 70000.0},
+                             {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t(0)}});
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_UCHIWAKE_KAKAKU = 9930000 WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(building)});
+    EXPECT_EQ(print(), QStringList({"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", "評価不能　",
+                                    "物件2（建物）", "金____９，９３０，０００円　", "物件2（機械器具）",
+                                    "金__________７０，０００円　"})
+                           .join('\n'));
+}
+
+// A forest lot with one standing tree: the plain block's property shows the
+// lot's sum (as the document core sums a lot) marked as including the trees;
+// with a second land the lump-sum block lists the tree's row.
+TEST_F(PrintHyokaGakuTest, StandingTreeLots)
+{
+    const std::int32_t g = b->group(QStringLiteral("Ａ"), 11);
+    b->row<ClsTGroup>(g, {{ClsTGroup::col("F_IKKATU_CHK"), std::int16_t(2)}});
+    const std::int32_t l = b->node(2, QStringLiteral("1"), g);
+    b->row<ClsTToti>(l, {{ClsTToti::col("F_HYOKAGAKU"), 1000.0}});
+    const std::int32_t t = b->node(13, QStringLiteral("山"), g);
+    b->row<ClsTRyuboku>(t, {{ClsTRyuboku::col("F_ROW"), std::int32_t(0)},
+                            {ClsTRyuboku::col("F_HYOKAGAKU"), 500.0},
+                            {ClsTRyuboku::col("F_IKKATU_KAKAKU"), 500.0}});
+    EXPECT_EQ(print(), QStringList({"物件番号", "評　　_価　　_額　　_　　_　", "物件1", "金____１，０００円(立木含)　"})
+                           .join('\n'));
+    const std::int32_t l2 = b->node(2, QStringLiteral("2"), g);
+    b->row<ClsTToti>(l2, {{ClsTToti::col("F_HYOKAGAKU"), 2000.0}});
+    EXPECT_EQ(print(), QStringList({"　一　　括　　価　　格　", "金_３，０００円　", "内　　訳　　価　　格",
+                                    "物件1（土地）", "金____________１，０００円　", "物件2（土地）",
+                                    "金____________２，０００円　", "立木山", "金________________５００円　"})
+                           .join('\n'));
+}
+
+TEST_F(PrintHyokaGakuTest, TheReportTotalFollowsTheHeadingSwitch)
+{
+    landAndBuilding(1);
+    ReportBuilder::writeHeading(db, b->report, {{ClsTHyodai::col("F_TOTAL_HYO_CHK"), std::int16_t(1)}});
+    EXPECT_TRUE(print().endsWith(QStringLiteral("合　　計　　価　　格\n金__３０，０００，０００円　")));
+    ReportBuilder::writeHeading(db, b->report, {{ClsTHyodai::col("F_TOTAL_HYO_CHK"), std::int16_t(0)}});
+    EXPECT_FALSE(print().contains(QStringLiteral("合　　計")));
+}
+
+TEST(HyokaGakuAmount, RightAlignedIn26BytesWhenItFits)
+{
+    struct Case {
+        double value;
+        QString note, text;
+    } cases[] = {
+        {123456789, "", "金１２３，４５６，７８９円　"},      // exactly 26 bytes
+        {1234567890, "", "金１，２３４，５６７，８９０円　"},  // 30 bytes: not aligned
+        {0, "", "金                    ０円　"},
+        {1500, "(立木含)", "金    １，５００円(立木含)　"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HyokaGakuAmount(c.value, c.note), c.text) << c.value;
+}
