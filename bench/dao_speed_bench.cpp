@@ -356,7 +356,7 @@ int main(int argc, char** argv)
     try {
         runSize(dir, base, 5);
         runSize(dir, base * 4, 3);
-        runSize(dir, base * 16, 1);
+        runSize(dir, base * 16, 3);  // one run at this size varied by a tenth
     } catch (const vb::VbError& e) {
         std::printf("dao_speed_bench: error %d %s\n", e.number(), e.description().toUtf8().constData());
         return 1;

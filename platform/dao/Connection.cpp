@@ -233,14 +233,44 @@ std::size_t Connection::SqlHash::operator()(const QString& sql) const noexcept
 
 Statement Connection::prepare(const QString& sql)
 {
+    return prepareCached(sql, nullptr);
+}
+
+Statement Connection::prepare(const QString& sql, StmtRef& ref)
+{
+    if (ref.entry && ref.generation == stmtsGeneration_) {
+        auto* cached = static_cast<CachedStmt*>(const_cast<void*>(ref.entry));
+        if (!cached->inUse) {
+            if (!sqlite3_stmt_readonly(cached->stmt))
+                beforeWrite();
+            cached->inUse = true;
+            return Statement(*this, cached->stmt, &cached->inUse);
+        }
+    }
+    CachedStmt* entry = nullptr;
+    Statement s = prepareCached(sql, &entry);
+    ref.entry = entry;
+    ref.generation = stmtsGeneration_;
+    return s;
+}
+
+void Connection::beforeWrite()
+{
+    checkedIn_ = 0;  // a write of ours may change the schema
+    if (!readers_.empty())
+        finishReaders();
+}
+
+// entry: set to the cache's entry when the statement given is the cache's.
+Statement Connection::prepareCached(const QString& sql, CachedStmt** entry)
+{
     if (auto it = stmts_.find(sql); it != stmts_.end()) {
         if (!it->second.inUse) {
-            if (!sqlite3_stmt_readonly(it->second.stmt)) {
-                checkedIn_ = 0;  // a write of ours may change the schema
-                if (!readers_.empty())
-                    finishReaders();
-            }
+            if (!sqlite3_stmt_readonly(it->second.stmt))
+                beforeWrite();
             it->second.inUse = true;
+            if (entry)
+                *entry = &it->second;
             return Statement(*this, it->second.stmt, &it->second.inUse);
         }
     }
@@ -261,11 +291,8 @@ Statement Connection::prepare(const QString& sql)
             raiseJet(ErrSyntax, sql);
         }
     }
-    if (!sqlite3_stmt_readonly(stmt)) {
-        checkedIn_ = 0;
-        if (!readers_.empty())
-            finishReaders();
-    }
+    if (!sqlite3_stmt_readonly(stmt))
+        beforeWrite();
     if (keepLog_ && !sqlite3_stmt_readonly(stmt)) {
         // This program writes to the file now: closing copies the log into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -278,6 +305,7 @@ Statement Connection::prepare(const QString& sql)
             if (!it->second.inUse) {
                 sqlite3_finalize(it->second.stmt);
                 it = stmts_.erase(it);
+                ++stmtsGeneration_;
             } else {
                 ++it;
             }
@@ -286,6 +314,8 @@ Statement Connection::prepare(const QString& sql)
     auto& cached = stmts_[sql];
     cached.stmt = stmt;
     cached.inUse = true;
+    if (entry)
+        *entry = &cached;
     return Statement(*this, stmt, &cached.inUse);
 }
 

@@ -43,6 +43,15 @@ public:
     bool isReadOnly() const { return readOnly_; }
 
     Statement prepare(const QString& sql);
+    // Where a cached statement sits, kept by a caller that runs it again and
+    // again (a set's UPDATE of the same fields, row after row) so that it is
+    // not looked up by its text each time. Stale once the cache lets it go.
+    struct StmtRef {
+        const void* entry = nullptr;
+        std::uint64_t generation = 0;
+    };
+    // The same as prepare(sql), through ref when it still holds the statement; ref is set for the next call.
+    Statement prepare(const QString& sql, StmtRef& ref);
     void exec(const char* sql);  // a fixed statement without parameters
 
     // Raises the engine error for a SQLite result code (with the connection's message).
@@ -149,6 +158,9 @@ private:
         std::size_t operator()(const QString& sql) const noexcept;
     };
     std::unordered_map<QString, CachedStmt, SqlHash> stmts_;  // node-based: flags stay put
+    std::uint64_t stmtsGeneration_ = 1;  // counts the times entries left stmts_, for StmtRef
+    Statement prepareCached(const QString& sql, CachedStmt** entry);
+    void beforeWrite();
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     std::vector<OpenReader*> readers_;
     int schemaVersion_ = -1;

@@ -533,35 +533,41 @@ void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
 void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
 {
     const int alias = info_->rowidField;
-    QByteArray mask(static_cast<int>(values.size()), '0');
-    std::vector<int> cols;
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-        if (!dirty[i])
-            continue;
-        if (i == alias && values[i].isNull())
-            raiseJet(ErrNullKey);
-        cols.push_back(i);
-        mask[i] = '1';
+    if (lastUpdate_ >= updates_.size() || updates_[lastUpdate_].dirty != dirty) {
+        lastUpdate_ = 0;
+        while (lastUpdate_ < updates_.size() && updates_[lastUpdate_].dirty != dirty)
+            ++lastUpdate_;
+        if (lastUpdate_ == updates_.size()) {
+            Update u;
+            u.dirty = dirty;
+            QStringList sets;
+            for (int i = 0; i < static_cast<int>(dirty.size()); ++i) {
+                if (!dirty[i])
+                    continue;
+                u.cols.push_back(i);
+                sets << SchemaSql::quote(info_->fields[i].name) + QLatin1String(" = ") +
+                            SchemaSql::placeholder(static_cast<int>(u.cols.size()));
+            }
+            if (!u.cols.empty()) {
+                u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets.join(QLatin1String(", ")) +
+                        QLatin1String(" WHERE rowid = ") + SchemaSql::placeholder(static_cast<int>(u.cols.size()) + 1);
+            }
+            updates_.push_back(std::move(u));
+        }
     }
+    Update& u = updates_[lastUpdate_];
+    const std::vector<int>& cols = u.cols;
+    if (alias >= 0 && dirty[alias] && values[alias].isNull())
+        raiseJet(ErrNullKey);
     std::int64_t rowid = rowid_;
     if (cols.empty())
         return;
-    // A loop that edits the same fields of every row prepares its UPDATE once.
-    auto it = updateSql_.find(mask);
-    if (it == updateSql_.end()) {
-        QStringList sets;
-        for (int k = 0; k < static_cast<int>(cols.size()); ++k)
-            sets << SchemaSql::quote(info_->fields[cols[k]].name) + QLatin1String(" = ") + SchemaSql::placeholder(k + 1);
-        it = updateSql_.insert(mask, QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") +
-                                         sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
-                                         SchemaSql::placeholder(static_cast<int>(cols.size()) + 1));
-    }
     // Our own write does not make a row not read yet be read first; a row
     // that is gone raises below.
     const bool pending = pending_;
     setPending(false);
     try {
-        Statement s = conn_->prepare(it.value());
+        Statement s = conn_->prepare(u.sql, u.stmt);
         for (int k = 0; k < static_cast<int>(cols.size()); ++k)
             ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);

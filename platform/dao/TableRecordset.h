@@ -118,7 +118,16 @@ private:
     const QString& select_;
     const QString& insertSql_;
     const QString& byRowidSql_;
-    QHash<QByteArray, QString> updateSql_;  // by the dirty fields, one byte each
+    // An UPDATE per set of edited fields, kept with where its statement sits:
+    // a loop that edits the same fields of every row builds and looks up nothing.
+    struct Update {
+        std::vector<bool> dirty;
+        std::vector<int> cols;
+        QString sql;
+        Connection::StmtRef stmt;
+    };
+    std::vector<Update> updates_;
+    std::size_t lastUpdate_ = 0;
 
     State state_ = State::None;
     std::int64_t rowid_ = 0;

@@ -203,6 +203,45 @@ TEST_F(DaoRecordset, NewRowsAreSeenByTheNextSeekFromAnyHandle)
     EXPECT_EQ(codeOf(rs), 9);
 }
 
+// A set keeps where its UPDATE per set of edited fields sits in the
+// connection's statement cache: updates alternating between field sets, with
+// the cache emptied between them, still write each field to its own row.
+TEST_F(DaoRecordset, UpdatesOfAlternatingFieldsSurviveTheStatementCacheLettingGo)
+{
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    int round = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++round) {
+        rs.edit();
+        if (round % 2 == 0) {
+            rs.setValue(QStringLiteral("F_NAME"), Variant(QStringLiteral("n%1").arg(round)));
+        } else {
+            rs.setValue(QStringLiteral("F_KBN"), Variant(std::int16_t(round)));
+            rs.setValue(QStringLiteral("F_AREA"), Variant(round * 0.5));
+        }
+        rs.update();
+        if (round == 1) {
+            // More distinct statements than the cache holds: it lets the UPDATEs go.
+            for (int i = 0; i < 320; ++i)
+                db.openSnapshot(QStringLiteral("SELECT F_CODE AS c%1 FROM T_TOTI").arg(i)).close();
+        }
+    }
+    ASSERT_EQ(round, 5);
+    Recordset check = db.openSnapshot(QStringLiteral("SELECT F_NAME, F_KBN, F_AREA FROM T_TOTI ORDER BY F_CODE"));
+    const std::vector<std::vector<Variant>> expected = {
+        {Variant("n0"), Variant(std::int16_t(0)), Variant(0.0)},
+        {Variant("Def"), Variant(std::int16_t(1)), Variant(0.5)},
+        {Variant("n2"), Variant(std::int16_t(0)), Variant(0.0)},
+        {Variant::null(), Variant(std::int16_t(3)), Variant(1.5)},
+        {Variant("n4"), Variant(std::int16_t(0)), Variant(0.0)},
+    };
+    for (std::size_t r = 0; r < expected.size(); ++r, check.moveNext()) {
+        ASSERT_FALSE(check.eof());
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(check.value(c), expected[r][c]) << "row " << r << " column " << c;
+    }
+}
+
 // A row deleted through another handle between Edit and Update: the write
 // fails with 3167 instead of vanishing, for both kinds that write.
 TEST_F(DaoRecordset, UpdateOfARowDeletedMeanwhileFails)
