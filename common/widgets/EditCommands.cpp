@@ -13,7 +13,11 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
+#include <QMenu>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -315,4 +319,23 @@ void SetEnterAction(QWidget* grid, int code)
     auto* g = gridOf(grid);
     if (g && (code == 1 || code == 2 || code == 3 || code == 5))
         g->setEditEnterAction(code);
+}
+
+void AddEditCommandItems(QMenu* menu, QWidget* owner)
+{
+    auto onFocused = [owner](auto act) {
+        return [owner, act] {
+            QWidget* target = ctl::controlOf(QApplication::focusWidget());
+            if (target && owner->isAncestorOf(target))
+                act(target);
+        };
+    };
+    QAction* a = menu->addAction(QStringLiteral("コピー(&C)"), owner, onFocused([](QWidget* w) { CopyActiveControl(w); }));
+    a->setShortcut(QKeySequence::Copy);
+    a = menu->addAction(QStringLiteral("貼り付け(&V)"), owner, onFocused([](QWidget* w) { PasteActiveControl(w); }));
+    a->setShortcut(QKeySequence::Paste);
+    menu->addAction(QStringLiteral("削除(&D)"), owner, onFocused([](QWidget* w) { DeleteActiveControl(w); }));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("全て選択(&S)"), owner, onFocused([](QWidget* w) { SelectAllText(w); }));
+    menu->addAction(QStringLiteral("選択の解除(&E)"), owner, onFocused([](QWidget* w) { CaretToTop(w); }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class ClsIME;
+class QMenu;
 class QWidget;
 
 // The main window's Edit commands on the active control of a window (a text,
@@ -23,6 +24,10 @@ void DeleteActiveControl(QWidget* control);
 void SelectAllText(QWidget* control);
 // Puts the caret at the start of the text, selecting nothing.
 void CaretToTop(QWidget* control);
+// Adds コピー(&C), 貼り付け(&V), 削除(&D), a separator, 全て選択(&S) and
+// 選択の解除(&E) to a window's edit menu, each acting on the focused control
+// when it lies inside `owner`.
+void AddEditCommandItems(QMenu* menu, QWidget* owner);
 // Opens the input method for an unlocked edit cell or a combo cell that
 // allows typing, and closes it for every other cell of the grid.
 void SetSpreadIME(QWidget* grid, int col, int row, ClsIME& ime);

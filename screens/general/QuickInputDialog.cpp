@@ -135,21 +135,7 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
 
     menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
     menu_->setObjectName(QStringLiteral("mnuEdit"));
-    auto onTarget = [this](auto act) {
-        return [this, act] {
-            QWidget* target = ctl::controlOf(QApplication::focusWidget());
-            if (target && isAncestorOf(target))
-                act(target);
-        };
-    };
-    QAction* a = menu_->addAction(QStringLiteral("コピー(&C)"), this, onTarget([](QWidget* w) { CopyActiveControl(w); }));
-    a->setShortcut(QKeySequence::Copy);
-    a = menu_->addAction(QStringLiteral("貼り付け(&V)"), this, onTarget([](QWidget* w) { PasteActiveControl(w); }));
-    a->setShortcut(QKeySequence::Paste);
-    menu_->addAction(QStringLiteral("削除(&D)"), this, onTarget([](QWidget* w) { DeleteActiveControl(w); }));
-    menu_->addSeparator();
-    menu_->addAction(QStringLiteral("全て選択(&S)"), this, onTarget([](QWidget* w) { SelectAllText(w); }));
-    menu_->addAction(QStringLiteral("選択の解除(&E)"), this, onTarget([](QWidget* w) { CaretToTop(w); }));
+    AddEditCommandItems(menu_, this);
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("マスタ表示(&M)"), this, &QuickInputDialog::ShowMasterPick);
     menu_->addAction(QStringLiteral("マスタへ逆登録"), this, &QuickInputDialog::AddToMaster);

@@ -203,22 +203,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     // The edit menu, in the order every screen shows it.
     menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
     menu_->setObjectName(QStringLiteral("mnuEdit"));
-    auto onActive = [this](auto act) {
-        return [this, act] {
-            QWidget* target = ctl::controlOf(QApplication::focusWidget());
-            if (target && isAncestorOf(target))
-                act(target);
-        };
-    };
-    QAction* a = menu_->addAction(QStringLiteral("コピー(&C)"), this,
-                                  onActive([](QWidget* w) { CopyActiveControl(w); }));
-    a->setShortcut(QKeySequence::Copy);
-    a = menu_->addAction(QStringLiteral("貼り付け(&V)"), this, onActive([](QWidget* w) { PasteActiveControl(w); }));
-    a->setShortcut(QKeySequence::Paste);
-    menu_->addAction(QStringLiteral("削除(&D)"), this, onActive([](QWidget* w) { DeleteActiveControl(w); }));
-    menu_->addSeparator();
-    menu_->addAction(QStringLiteral("全て選択(&S)"), this, onActive([](QWidget* w) { SelectAllText(w); }));
-    menu_->addAction(QStringLiteral("選択の解除(&E)"), this, onActive([](QWidget* w) { CaretToTop(w); }));
+    AddEditCommandItems(menu_, this);
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("マスタ表示(&M)"), this, &ReportScreenFrame::mnuEditMstShow_Click);
     menu_->addAction(QStringLiteral("マスタへ逆登録"), this, &ReportScreenFrame::mnuEditMstAdd_Click);
