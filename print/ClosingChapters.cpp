@@ -12,6 +12,8 @@
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/report/PictureFile.h"
+#include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/clsPrintRpt.h"
@@ -206,9 +208,24 @@ void PrintMokurokuPic(clsPrintRpt& run)
             continue;
         if (!FileExists(path))
             continue;
-        QImage picture(path);
-        if (picture.isNull())
+        const QImage picture = report::ReadPictureFile(path);
+        if (picture.isNull()) {
+            // Drawn as a frame with the name, so the page does not pass for a lost picture.
+            const double left = MmToTwipsX(33);
+            const double top = MmToTwipsY(run.CurY);
+            const double w = MmToTwipsX(120);
+            const double h = MmToTwipsY(90);
+            run.PageCanvas->setPen(1, 1, qRgb(0, 0, 0));
+            run.PageCanvas->drawLine(left, top, left + w, top);
+            run.PageCanvas->drawLine(left + w, top, left + w, top + h);
+            run.PageCanvas->drawLine(left + w, top + h, left, top + h);
+            run.PageCanvas->drawLine(left, top + h, left, top);
+            run.PageCanvas->setFont(ReportFont{kMinchoClosing, 10});
+            run.PageCanvas->setAlignment(2);
+            run.PageCanvas->drawText(name, left, top + h / 2 - MmToTwipsY(3), w, MmToTwipsY(6));
+            run.Document.addNotice(name);
             continue;
+        }
         const auto perInch = [](int dotsPerMetre) { return dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96.0; };
         double w = picture.width() * 1440.0 / perInch(picture.dotsPerMeterX());
         double h = picture.height() * 1440.0 / perInch(picture.dotsPerMeterY());

@@ -64,9 +64,10 @@ std::unique_ptr<ReportDocument> CrCreateFormHyoka(dao::Database& db, std::int32_
     return document;
 }
 
-std::unique_ptr<PageDocument> MakeReportPageDocument(dao::Database& db, std::int32_t report)
+std::unique_ptr<PageDocument> MakeReportPageDocument(dao::Database& db, std::int32_t report,
+                                                     const PrintProgress& progress)
 {
-    return CrCreateFormHyoka(db, report);
+    return CrCreateFormHyoka(db, report, progress);
 }
 
 ReportFrame::ReportFrame(clsPrintRpt& run) : run_(run)

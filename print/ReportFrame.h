@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/report/PrintProgress.h"
+
 class PageDocument;
 class ReportDocument;
 class clsPrintRpt;
@@ -12,12 +14,6 @@ namespace dao {
 class Database;
 }
 
-// Progress of a run: each page as it starts (from 1; false cancels) and each
-// evaluated group as its chapters start (from 1, of count).
-struct PrintProgress {
-    std::function<bool(int page)> pageStarted;
-    std::function<void(int group, int count)> groupStarted;
-};
 
 // Builds the printed report from the caller's open report database: title
 // page, chapters 1 to 3, chapters 4 to 7 in the heading's print order, the
@@ -28,7 +24,8 @@ std::unique_ptr<ReportDocument> CrCreateFormHyoka(dao::Database& db, std::int32_
 
 // CrCreateFormHyoka as the page-document maker the print, preview and PDF
 // commands take (installed by the program).
-std::unique_ptr<PageDocument> MakeReportPageDocument(dao::Database& db, std::int32_t report);
+std::unique_ptr<PageDocument> MakeReportPageDocument(dao::Database& db, std::int32_t report,
+                                                     const PrintProgress& progress);
 
 // The order of chapters 4 to 7 over the report's evaluated groups, on a run
 // whose state is read.

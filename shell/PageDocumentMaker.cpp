@@ -22,9 +22,10 @@ bool HasPageDocumentMaker()
     return static_cast<bool>(installedMaker());
 }
 
-std::unique_ptr<PageDocument> MakePageDocument(dao::Database& db, std::int32_t reportCode)
+std::unique_ptr<PageDocument> MakePageDocument(dao::Database& db, std::int32_t reportCode,
+                                               const PrintProgress& progress)
 {
     if (!installedMaker())
         return nullptr;
-    return installedMaker()(db, reportCode);
+    return installedMaker()(db, reportCode, progress);
 }

@@ -6,6 +6,7 @@
 #include "document/BukkenRecord.h"
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTHyodai.h"
@@ -15,6 +16,7 @@
 #include "shell/frmMain.h"
 
 #include <QCoreApplication>
+#include <QProgressDialog>
 #include <QRect>
 #include <algorithm>
 
@@ -46,6 +48,32 @@ void printDocument(PageDocument& document, double scale)
         target->endPage();
     }
     target->endJob();
+}
+
+// Builds the pages with the run's progress in a cancellable dialog and in the
+// main window's bar; a cancelled build gives nullptr and nothing is printed.
+std::unique_ptr<PageDocument> buildDocument(dao::Database& db, std::int32_t code, int mode)
+{
+    frmMain* main = frmMain::instance();
+    const bool preview = mode == 1;
+    QProgressDialog progress(preview ? QStringLiteral("プレビューしています...") : QStringLiteral("印刷しています..."),
+                             QStringLiteral("キャンセル"), 0, 0, main);
+    progress.setWindowTitle(preview ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    progress.setValue(0);
+    PrintProgress tell;
+    tell.groupStarted = [&](int group, int count) {
+        progress.setMaximum(count);
+        progress.setValue(group - 1);
+        if (main)
+            main->Initialize_ProgressBar(0, count, group - 1);
+    };
+    tell.pageStarted = [&](int) {
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    return MakePageDocument(db, code, tell);
 }
 
 }  // namespace
@@ -88,7 +116,11 @@ void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode
         ClsTHyodai heading;
         ReadHyodai(db, lngCode, heading);
         const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
-        std::unique_ptr<PageDocument> document = MakePageDocument(db, lngCode);
+        std::unique_ptr<PageDocument> document = buildDocument(db, lngCode, intPrintMode);
+        if (document && !document->notices().isEmpty())
+            ui::msgBox(QStringLiteral("次の画像ファイルは読み込めないため、枠とファイル名だけを印刷します。") +
+                           QStringLiteral("\r\n") + document->notices().join(QStringLiteral("\r\n")),
+                       ui::MsgIcon::Exclamation);
         if (document) {
             if (intPrintMode == 1)
                 ShowPagePreview(*document, frmMain::instance());

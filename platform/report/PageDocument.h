@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QStringList>
 
 class QPainter;
 class QRectF;
@@ -21,4 +22,7 @@ public:
     // Draws the page into the target rectangle (twips in the painter's
     // coordinates), scaled to fill it.
     virtual void renderPage(int page, QPainter& painter, const QRectF& target) = 0;
+    // What the pages could not show as asked (a picture no reader takes), one
+    // line each, for the caller to tell the user.
+    virtual QStringList notices() const { return {}; }
 };

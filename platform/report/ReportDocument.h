@@ -39,6 +39,10 @@ public:
     // "\n"), "page picture x y w h widthxheight"; pages numbered from 0.
     QString dump() const;
 
+    void addNotice(const QString& text) { notices_.append(text); }
+    QStringList notices() const override { return notices_; }
+
 private:
     std::deque<ReportPage> pages_;  // pages stay where they are as others are added
+    QStringList notices_;
 };

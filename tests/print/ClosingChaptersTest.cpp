@@ -1,4 +1,5 @@
 #include "support/FileContents.h"
+#include "support/MetafileCraft.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
@@ -179,4 +180,42 @@ TEST_F(ClosingChaptersTest, CataloguePictures)
         EXPECT_NEAR(mm(pictures[0]->w), c.width, 0.2);
         EXPECT_NEAR(pictures[0]->h / pictures[0]->w, 1.0 / 3, 0.01);
     }
+}
+
+// A metafile picture prints like any other; a file no reader takes prints a
+// frame with its name and is told to the caller, a missing one stays an empty page.
+TEST_F(ClosingChaptersTest, MetafileAndUnreadablePictures)
+{
+    writeFileContents(dir.file(QStringLiteral("plan.wmf")), metafile_craft::wmf(2, 1));
+    writeFileContents(dir.file(QStringLiteral("broken.jpg")), "JFIF but not really");
+    int row = 0;
+    for (const char* name : {"plan.wmf", "broken.jpg", "missing.emf"})
+        b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(++row)},
+                                       {ClsTMokuroku::col("F_FILE_NAME"), QString::fromLatin1(name)}});
+    writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+    ReportDocument d;
+    clsPrintRpt r(d);
+    r.ReadReportState(db, b->report);
+    PrintMokurokuPic(r);
+    ASSERT_EQ(d.pageCount(), 3);
+    auto count = [&](int page, ReportItem::Kind kind) {
+        int n = 0;
+        for (const ReportItem& item : d.page(page).items())
+            n += item.kind == kind;
+        return n;
+    };
+    ASSERT_EQ(count(0, ReportItem::Kind::Picture), 1);
+    for (const ReportItem& item : d.page(0).items())
+        if (item.kind == ReportItem::Kind::Picture) {
+            EXPECT_NEAR(mm(item.w), 2 * 25.4, 0.3);  // its own size: smaller than the area
+            EXPECT_NEAR(mm(item.h), 25.4, 0.3);
+        }
+    EXPECT_EQ(count(1, ReportItem::Kind::Picture), 0);
+    EXPECT_EQ(count(1, ReportItem::Kind::Line), 4);
+    bool named = false;
+    for (const ReportItem& item : d.page(1).items())
+        named |= item.kind == ReportItem::Kind::Text && item.text == QStringLiteral("broken.jpg");
+    EXPECT_TRUE(named);
+    EXPECT_EQ(count(2, ReportItem::Kind::Picture) + count(2, ReportItem::Kind::Line), 0);
+    EXPECT_EQ(d.notices(), QStringList{QStringLiteral("broken.jpg")});
 }

@@ -20,6 +20,8 @@ struct DocumentLog {
     int made = 0;
     int runs = 0;
     int previews = 0;
+    QStringList notices;        // what the made documents report
+    bool progressLive = false;  // the maker was given a progress that goes on
 };
 
 // A report of a few A4 pages.
@@ -30,6 +32,7 @@ public:
     int pageCount() const override { return pages_; }
     QSizeF pageSize(int) const override { return {11906, 16838}; }
     void renderPage(int, QPainter&, const QRectF&) override {}
+    QStringList notices() const override { return log_.notices; }
 
 private:
     int pages_;
@@ -129,8 +132,11 @@ protected:
         ASSERT_NE(report, 0);
         CloseDB(db);
         previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingTarget>(log); });
-        previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t code) {
+        previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t code, const PrintProgress& progress) {
             madeFor.push_back(code);
+            if (progress.groupStarted)
+                progress.groupStarted(1, 2);
+            docs.progressLive = progress.pageStarted && progress.pageStarted(1);
             ++docs.made;
             return std::make_unique<FakeDocument>(pages, docs);
         });
@@ -253,6 +259,19 @@ TEST_F(PrintHyokaTest, PreviewShowsTheViewerAndOtherModesAndUnopenedFoldersPrint
     EXPECT_TRUE(madeFor.empty());
     EXPECT_EQ(log.dialogs, 0);
     EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+// The build is told a progress that goes on until cancelled; what the pages
+// could not show is told once before the preview.
+TEST_F(PrintHyokaTest, TheBuildSeesProgressAndUnreadablePicturesAreToldOnce)
+{
+    docs.notices = {QStringLiteral("a.wmf"), QStringLiteral("b.jpg")};
+    PrintHyoka(1, folder, report);
+    EXPECT_TRUE(docs.progressLive);
+    EXPECT_EQ(docs.previews, 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("次の画像ファイルは読み込めないため、枠とファイル名だけを印刷します。\r\n"
+                                                "a.wmf\r\nb.jpg"));
 }
 
 class PrintCommandTest : public PrintHyokaTest {

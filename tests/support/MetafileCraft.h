@@ -1,0 +1,99 @@
+#pragma once
+
+// Small Windows metafiles written byte by byte: a red filled rectangle on a
+// frame of known size, as catalogues of older reports hold them.
+
+#include <QByteArray>
+#include <QtEndian>
+#include <cstdint>
+
+namespace metafile_craft {
+
+inline void put16(QByteArray& b, std::uint16_t v)
+{
+    char bytes[2];
+    qToLittleEndian(v, bytes);
+    b.append(bytes, 2);
+}
+
+inline void put32(QByteArray& b, std::uint32_t v)
+{
+    char bytes[4];
+    qToLittleEndian(v, bytes);
+    b.append(bytes, 4);
+}
+
+// A placeable WMF of `widthInch` x `heightInch` (at 1440 units per inch),
+// a red rectangle over its whole frame.
+inline QByteArray wmf(double widthInch, double heightInch)
+{
+    const auto w = static_cast<std::uint16_t>(widthInch * 1440);
+    const auto h = static_cast<std::uint16_t>(heightInch * 1440);
+    QByteArray records;
+    auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> params) {
+        put32(records, 3 + std::uint32_t(params.size()));
+        put16(records, function);
+        for (std::uint16_t p : params)
+            put16(records, p);
+    };
+    record(0x020B, {0, 0});                      // SETWINDOWORG y, x
+    record(0x020C, {h, w});                      // SETWINDOWEXT y, x
+    record(0x02FC, {0, 0x00FF, 0x0000, 0});      // CREATEBRUSHINDIRECT solid, colour 0x000000FF (red)
+    record(0x012D, {0});                         // SELECTOBJECT 0
+    record(0x041B, {h, w, 0, 0});                // RECTANGLE bottom, right, top, left
+    record(0x0000, {});                          // EOF
+    QByteArray header;
+    put16(header, 1);     // memory metafile
+    put16(header, 9);     // header words
+    put16(header, 0x0300);
+    put32(header, std::uint32_t((18 + records.size()) / 2));
+    put16(header, 1);     // objects
+    put32(header, 7);     // largest record in words
+    put16(header, 0);
+    QByteArray placeable;
+    put32(placeable, 0x9AC6CDD7u);
+    put16(placeable, 0);
+    put16(placeable, 0);
+    put16(placeable, 0);
+    put16(placeable, w);
+    put16(placeable, h);
+    put16(placeable, 1440);
+    put32(placeable, 0);
+    std::uint16_t sum = 0;
+    for (int i = 0; i < placeable.size(); i += 2)
+        sum ^= qFromLittleEndian<std::uint16_t>(placeable.constData() + i);
+    put16(placeable, sum);
+    return placeable + header + records;
+}
+
+// An EMF whose frame is `widthMm` x `heightMm`, drawn on a 96 dpi device,
+// a red rectangle over the frame.
+inline QByteArray emf(int widthMm, int heightMm)
+{
+    const std::uint32_t wPx = std::uint32_t(widthMm / 25.4 * 96);
+    const std::uint32_t hPx = std::uint32_t(heightMm / 25.4 * 96);
+    QByteArray records;
+    put32(records, 39); put32(records, 24); put32(records, 1);          // CREATEBRUSHINDIRECT #1
+    put32(records, 0); put32(records, 0x000000FF); put32(records, 0);   // solid red
+    put32(records, 37); put32(records, 12); put32(records, 1);          // SELECTOBJECT #1
+    put32(records, 43); put32(records, 24);                             // RECTANGLE
+    put32(records, 0); put32(records, 0); put32(records, wPx); put32(records, hPx);
+    put32(records, 14); put32(records, 20); put32(records, 0); put32(records, 16); put32(records, 20);  // EOF
+    QByteArray header;
+    put32(header, 1);
+    put32(header, 88);
+    put32(header, 0); put32(header, 0); put32(header, wPx); put32(header, hPx);                    // bounds
+    put32(header, 0); put32(header, 0); put32(header, widthMm * 100); put32(header, heightMm * 100);  // frame
+    put32(header, 0x464D4520u);
+    put32(header, 0x10000);
+    put32(header, std::uint32_t(88 + records.size()));
+    put32(header, 5);
+    put16(header, 2);
+    put16(header, 0);
+    put32(header, 0); put32(header, 0); put32(header, 0);
+    put32(header, 794); put32(header, 1123);   // device in pixels (A4 at 96 dpi)
+    put32(header, 210); put32(header, 297);    // device in millimetres
+    return header + records;
+}
+
+}  // namespace metafile_craft
