@@ -1,6 +1,7 @@
 #include "screens/general/GeneralForms.h"
 
 #include "common/widgets/FormRegistry.h"
+#include "screens/general/frmDlgKobetu.h"
 #include "screens/general/frmDlgKobetu2.h"
 #include "screens/general/frmH10.h"
 #include "screens/general/frmH12.h"
@@ -11,5 +12,6 @@ void RegisterGeneralForms()
     RegisterForm(QStringLiteral("frmH10"), [] { return new frmH10; });
     RegisterForm(QStringLiteral("frmH12"), [] { return new frmH12; });
     RegisterForm(QStringLiteral("frmH13"), [] { return new frmH13; });
+    RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new frmDlgKobetu; });
     RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
 }

@@ -16,7 +16,8 @@
 
 namespace masterpick {
 
-QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind)
+QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind,
+                 std::int32_t category)
 {
     if (kind <= 0 || kind > count || size_t(kind) >= catalogue.size()
         || !IsFormClassRegistered(QStringLiteral("frmMst")))
@@ -24,7 +25,7 @@ QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std:
     QWidget* editor = NewFormByName(QStringLiteral("frmMst"));
     QVariant result;
     if (editor)
-        CallFormMethod(editor, "ShowForm", {MstFolder(), catalogue[size_t(kind)].Title, true, 0}, &result);
+        CallFormMethod(editor, "ShowForm", {MstFolder(), catalogue[size_t(kind)].Title, true, int(category)}, &result);
     ReleaseForm(editor);
     return result.toString();
 }

@@ -19,9 +19,10 @@ class Database;
 // quick-input dialogs; each caller says which field and master are current and what follows a picked code.
 namespace masterpick {
 
-// The line chosen in the master editor, opened by name on master `kind` of the catalogue; empty when
-// nothing was chosen, the kind is out of range or no editor is registered.
-QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind);
+// The line chosen in the master editor, opened by name on master `kind` of the catalogue at `category`;
+// empty when nothing was chosen, the kind is out of range or no editor is registered.
+QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind,
+                 std::int32_t category = 0);
 
 enum class Put { Nothing, Code, Text };
 
