@@ -185,3 +185,35 @@ TEST(HyokaGakuAmount, RightAlignedIn26BytesWhenItFits)
     for (const Case& c : cases)
         EXPECT_EQ(HyokaGakuAmount(c.value, c.note), c.text) << c.value;
 }
+
+// A label up to 28 bytes prints in 12 pt, a longer one in 8 pt; the amount
+// after it stays 12 pt.
+TEST(HyokaGakuRow, LabelsAbove28BytesPrintIn8Points)
+{
+    const struct {
+        QString label;
+        double size;
+    } cases[] = {
+        {QString(14, QChar(0x571F)), 12},                       // 28 bytes
+        {QString(14, QChar(0x571F)) + QLatin1Char('1'), 8},     // 29 bytes
+        {QStringLiteral("物件1（土地）"), 12},
+    };
+    const QString amount = QStringLiteral("金  ２０，０００，０００円　");
+    for (const auto& c : cases) {
+        ReportDocument doc;
+        clsPrintRpt run(doc);
+        run.AddRptPage(12);
+        PrintHyokaGakuRow(run, 9, c.label, amount);
+        double labelSize = 0, amountSize = 0;
+        for (const ReportItem& item : doc.page(0).items()) {
+            if (item.kind != ReportItem::Kind::Text)
+                continue;
+            if (item.text == c.label)
+                labelSize = item.font.size;
+            if (item.text == amount)
+                amountSize = item.font.size;
+        }
+        EXPECT_EQ(labelSize, c.size) << c.label.toStdString();
+        EXPECT_EQ(amountSize, 12);
+    }
+}

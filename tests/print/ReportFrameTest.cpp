@@ -8,6 +8,9 @@
 #include "print/ReportFrame.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
+#include "document/TreeQueries.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +211,45 @@ TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
 {
     db.execute(QStringLiteral("DROP TABLE T_GROUP"));
     EXPECT_THROW(CrCreateFormHyoka(db, s.report), vb::VbError);
+}
+
+// The whole run of the sample in both orders: per page, the headings and
+// closing line it carries and its pictures. Chapters 3 to 5 print nothing yet.
+TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
+{
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(dir.file(QStringLiteral("p1.png"))));
+    const std::int32_t root = GetGroupNo(db, s.report, 0);
+    int row = 0;
+    for (const char* name : {"p1.png", "gone.png"})
+        db.execute(QStringLiteral("INSERT INTO T_MOKUROKU (F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_FILE_NAME) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {vb::Variant(s.report), vb::Variant(root), vb::Variant(std::int32_t(++row)),
+                    vb::Variant(QString::fromLatin1(name))});
+    setHeading(ClsTHyodai::col("F_MOKUROKU_LAST_CHK"), 1);
+    const QStringList keys{QStringLiteral("評　　価　　書"), QStringLiteral("第１　評価額"),
+                           QStringLiteral("第２　評価の条件"), QStringLiteral("第６　参考価格資料"),
+                           QStringLiteral("第７　附属資料"), QString(33, QChar(0x3000)) + QStringLiteral("以　上")};
+    const auto excerpt = [&] {
+        std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report);
+        QStringList lines;
+        for (int p = 0; doc && p < doc->pageCount(); ++p) {
+            QStringList found;
+            for (const ReportItem& item : doc->page(p).items()) {
+                if (item.kind == ReportItem::Kind::Text && keys.contains(item.text))
+                    found << item.text.trimmed();
+                if (item.kind == ReportItem::Kind::Picture)
+                    found << QStringLiteral("picture");
+            }
+            lines << QStringLiteral("%1: %2").arg(p).arg(found.join(QStringLiteral(" | ")));
+        }
+        return lines.join('\n');
+    };
+    const QString byGroup = excerpt();
+    EXPECT_EQ(byGroup, QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件",
+                                    "2: 第６　参考価格資料 | 第７　附属資料 | 以　上", "3: picture", "4: "})
+                           .join('\n'));
+    setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
+    EXPECT_EQ(excerpt(), byGroup);  // one group with chapters 6 and 7: the same pages
 }
