@@ -8,6 +8,9 @@
 //             catalogue), group Ｂ (format 2: unit 101), group Ｃ not evaluated; reference and supplementary texts on Ａ, fixed-asset
 //             values on land 1 and the building, a closing text.
 //   "empty":  the heading as created, no group.
+//   "large":  the filled heading and 30 evaluated groups of 10 nodes each
+//             (300 nodes: lands, buildings with annexes and machinery,
+//             condominium units), each with reference and supplementary texts.
 
 #include "support/ReportBuilder.h"
 
@@ -128,9 +131,52 @@ inline std::int32_t buildEmpty(dao::Database& db)
     return b.report;
 }
 
+inline std::int32_t buildLarge(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("大"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto t = [](const QString& v) { return vb::Variant(v); };
+    for (int g = 1; g <= 30; ++g) {
+        const bool condo = g % 3 == 0;
+        const std::int32_t group = b.group(QStringLiteral("群%1").arg(g), condo ? 2 : 1);
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_IKKATU_KAKAKU"), d(10000000.0 * g)},
+                                 {ClsTGroup::col("F_SANKO_BUN"), t(QStringLiteral("参考価格の説明%1。").arg(g).repeated(8))},
+                                 {ClsTGroup::col("F_FUZOKU_SIRYO"), t(QStringLiteral("位置図、公図写し、建物図面"))},
+                                 {ClsTGroup::col("F_KOTEI_NENGO"), t(QStringLiteral("令和"))},
+                                 {ClsTGroup::col("F_KOTEI_NEN"), vb::Variant(std::int32_t(5))}});
+        int made = 1;
+        for (int k = 0; made < 10; ++k) {
+            const QString no = QString::number(g * 100 + k);
+            if (condo) {
+                const std::int32_t unit = b.node(5, no, group);
+                b.row<ClsTMan>(unit, {{ClsTMan::col("F_HYOKAGAKU"), d(9800000 + k)}});
+                ++made;
+                continue;
+            }
+            const std::int32_t land = b.node(2, no, group, {{ClsTTree::col("F_KAKUTI_NO"), t(QString::number(k % 2 + 1))}});
+            b.row<ClsTToti>(land, {{ClsTToti::col("F_HYOKAGAKU"), d(12000000 + k)},
+                                   {ClsTToti::col("F_TISEKI_CALC"), d(330.5)},
+                                   {ClsTToti::col("F_KOTEI_CHK"), vb::Variant(std::int16_t(1))},
+                                   {ClsTToti::col("F_KOTEI_KAKAKU"), d(8765432)}});
+            ++made;
+            if (made >= 10)
+                break;
+            const std::int32_t building = b.node(3, no, group);
+            b.row<ClsTTate>(building, {{ClsTTate::col("F_HYOKAGAKU"), d(5000000 + k)}});
+            ++made;
+            if (made < 10 && k % 2 == 0) {
+                b.row<ClsTTate>(b.node(4, QStringLiteral("未登記"), building), {{ClsTTate::col("F_HYOKAGAKU"), d(300000)}});
+                ++made;
+            }
+        }
+    }
+    return b.report;
+}
+
 inline QStringList names()
 {
-    return {QStringLiteral("sample"), QStringLiteral("empty")};
+    return {QStringLiteral("sample"), QStringLiteral("empty"), QStringLiteral("large")};
 }
 
 // The named report; 0 for an unknown name.
@@ -140,6 +186,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildSample(db).report;
     if (name == QLatin1String("empty"))
         return buildEmpty(db);
+    if (name == QLatin1String("large"))
+        return buildLarge(db);
     return 0;
 }
 
