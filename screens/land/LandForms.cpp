@@ -3,6 +3,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "screens/land/frmDlgDoro.h"
 #include "screens/land/frmDlgIchi.h"
+#include "screens/land/frmDlgJiten.h"
 #include "screens/land/frmDlgKakuti.h"
 #include "screens/land/frmDlgKoho.h"
 #include "screens/land/frmDlgKoho2.h"
@@ -26,4 +27,5 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmDlgSizen"), [] { return new frmDlgSizen; });
     RegisterForm(QStringLiteral("frmDlgSizen2"), [] { return new frmDlgSizen2; });
     RegisterForm(QStringLiteral("frmDlgRyuboku"), [] { return new frmDlgRyuboku; });
+    RegisterForm(QStringLiteral("frmDlgJiten"), [] { return new frmDlgJiten; });
 }
