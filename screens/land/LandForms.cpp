@@ -13,6 +13,7 @@
 #include "screens/land/frmDlgSetumen.h"
 #include "screens/land/frmDlgSizen.h"
 #include "screens/land/frmDlgSizen2.h"
+#include "screens/land/frmH34.h"
 
 void RegisterLandForms()
 {
@@ -27,5 +28,6 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmDlgSizen"), [] { return new frmDlgSizen; });
     RegisterForm(QStringLiteral("frmDlgSizen2"), [] { return new frmDlgSizen2; });
     RegisterForm(QStringLiteral("frmDlgRyuboku"), [] { return new frmDlgRyuboku; });
+    RegisterForm(QStringLiteral("frmH34"), [] { return new frmH34; });
     RegisterForm(QStringLiteral("frmDlgJiten"), [] { return new frmDlgJiten; });
 }
