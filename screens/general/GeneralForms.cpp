@@ -4,12 +4,14 @@
 #include "screens/general/frmDlgKobetu.h"
 #include "screens/general/frmDlgKobetu2.h"
 #include "screens/general/frmH10.h"
+#include "screens/general/frmH11.h"
 #include "screens/general/frmH12.h"
 #include "screens/general/frmH13.h"
 
 void RegisterGeneralForms()
 {
     RegisterForm(QStringLiteral("frmH10"), [] { return new frmH10; });
+    RegisterForm(QStringLiteral("frmH11"), [] { return new frmH11; });
     RegisterForm(QStringLiteral("frmH12"), [] { return new frmH12; });
     RegisterForm(QStringLiteral("frmH13"), [] { return new frmH13; });
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new frmDlgKobetu; });

@@ -177,7 +177,8 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     auto* jumpRow = new QHBoxLayout(picJump_);
     jumpRow->setContentsMargins(0, 0, 0, 0);
     jumpRow->setSpacing(1);
-    for (int i = 0; i < 8; ++i) {
+    // Up to ten pages (the target-properties screen has ten).
+    for (int i = 0; i < 10; ++i) {
         auto* b = new ctl::SSPanel(picJump_);
         b->setObjectName(QStringLiteral("sspJump"));
         ctl::setArrayIndex(b, i);

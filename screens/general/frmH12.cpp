@@ -9,6 +9,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/PictureBox.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
