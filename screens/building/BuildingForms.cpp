@@ -1,6 +1,7 @@
 #include "screens/building/BuildingForms.h"
 
 #include "common/widgets/FormRegistry.h"
+#include "screens/building/frmDlgChintai.h"
 #include "screens/building/frmDlgGenYoto.h"
 #include "screens/building/frmDlgHinto.h"
 #include "screens/building/frmDlgHoshu.h"
@@ -9,6 +10,7 @@
 #include "screens/building/frmDlgSetubi.h"
 #include "screens/building/frmDlgSiyo.h"
 #include "screens/building/frmDlgTateHinto.h"
+#include "screens/building/frmH41.h"
 
 void RegisterBuildingForms()
 {
@@ -20,4 +22,6 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmDlgSetubi"), [] { return new frmDlgSetubi; });
     RegisterForm(QStringLiteral("frmDlgKanri"), [] { return new frmDlgKanri; });
     RegisterForm(QStringLiteral("frmDlgKanrihi"), [] { return new frmDlgKanrihi; });
+    RegisterForm(QStringLiteral("frmDlgChintai"), [] { return new frmDlgChintai; });
+    RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
 }

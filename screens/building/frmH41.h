@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/widgets/ClaSpread.h"
+#include "platform/controls/SpreadGrid.h"
+#include "screens/building/frmH41Model.h"
+#include "screens/general/ReportScreenFrame.h"
+
+#include <QPointer>
+
+class QEventLoop;
+class QPushButton;
+
+// "賃貸借内訳": the modal window of a node's lease rows, closed by the totals
+// row "計" (locked, red, stored as F_ROW 0). OK and the close box save, ｷｬﾝｾﾙ
+// discards everything, an import from an income node included.
+class frmH41 : public ReportScreenFrame {
+    Q_OBJECT
+public:
+    explicit frmH41(QWidget* parent = nullptr);
+    ~frmH41() override;
+
+    // Shows the window modally for the node; 1 after OK or the close box
+    // (both save), 0 after ｷｬﾝｾﾙ.
+    Q_INVOKABLE int ShowForm(const QString& folder, int report, int node);
+    // The report-screen entry: shown modally, or only opened when not shown.
+    void ShowForm(const QString& folder, std::int32_t report, std::int32_t node, bool show) override;
+    // ShowForm's steps before the modal loop.
+    void Open(const QString& folder, std::int32_t report, std::int32_t node);
+    // Saves only while the result is 1.
+    void Save_Data() override;
+    // The grid has no rule: every input is accepted.
+    bool zpfInputCheck();
+
+    int Result() const { return result_; }
+    SpreadGrid* vaSpread1() const { return grid_; }
+    ClaSpread& Spread() { return spread_; }
+    QPushButton* CSCmdBtn2(int index) const;
+    QPushButton* ImportButton() const { return import_; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
+    // The data rows (every row above the totals row) as the cells hold them.
+    std::vector<frmH41Model::Line> DataLines() const;
+    // Recomputes deposits and the totals row.
+    void CalcChinryoTotals();
+    // The change handling of one cell.
+    void CellChanged(int col, int row);
+    // The Delete key on the selected block: cleared, each cell's change handled.
+    void DeleteBlock();
+
+    void InsertRow_Click();
+    void DeleteRow_Click();
+    void CopyAbove_Click();
+    void cmdImportH75_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+protected:
+    void StartGrids() override;
+    void EndGrids() override;
+    void LoadRecords(dao::Database& db) override;
+    void SaveRecords(dao::Database& db) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Two rows: one empty data row and the totals row.
+    void InitChinryoGrid();
+    // The grid becomes the data rows and the totals row.
+    void putLines(const std::vector<frmH41Model::Line>& lines);
+    void putLine(int row, const frmH41Model::Line& line);
+    void markTotalsRow();
+    int totalsRow() const;
+
+    SpreadGrid* grid_ = nullptr;
+    ClaSpread spread_;
+    QPushButton* insert_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* import_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QWidget* bottom_ = nullptr;
+    QPointer<QEventLoop> loop_;
+    int result_ = 1;
+    bool changing_ = false;
+};
