@@ -26,10 +26,11 @@ constexpr std::int32_t kRyuTextLimit = 60;
 // Column widths in twips by sheet, columns 1 to the last.
 const std::vector<int>& ryuWidths(int sheet)
 {
-    static const std::vector<int> k1{0, 1500, 800, 900, 650, 650, 650, 650, 800, 700, 1300, 150, 1000, 1200, 1500};
-    static const std::vector<int> k2{0, 1500, 800, 900, 650, 1000, 1000, 900, 1100, 1100, 650, 1000, 700, 150, 1000, 1200, 1500};
-    static const std::vector<int> k3{0, 1500, 1200, 1000, 900, 1100, 1100, 1100, 900, 650, 150, 1000, 1200, 1500};
-    static const std::vector<int> k4{0, 1500, 1200, 900, 650, 150, 1000, 1200, 1500};
+    static const std::vector<int> k1{0, 1500, 800, 900, 650, 650, 650, 650, 800, 700, 1300, 150, 1300, 1650, 1500};
+    static const std::vector<int> k2{0,   1500, 800, 900, 650, 1000, 1000, 1200,
+                                     1100, 1200, 650, 1000, 700, 150,  1300, 1650, 1500};
+    static const std::vector<int> k3{0, 1500, 1250, 1000, 1200, 1100, 1200, 1200, 900, 650, 150, 1300, 1650, 1500};
+    static const std::vector<int> k4{0, 1500, 1250, 900, 650, 150, 1300, 1650, 1500};
     switch (sheet) {
     case 1:
         return k1;
@@ -80,7 +81,7 @@ frmH34::frmH34(QWidget* parent)
         auto* grid = new SpreadGrid;
         grid->setObjectName(QStringLiteral("vaSpread1"));
         ctl::setArrayIndex(grid, n);
-        grid->setMinimumSize(980, 200);
+        grid->setMinimumHeight(150);
         BindGrid(grid, spreads_[static_cast<std::size_t>(n - 1)]);
         grids_[static_cast<std::size_t>(n - 1)] = grid;
         g->addWidget(grid, 1, 0);
@@ -191,6 +192,11 @@ void frmH34::setupGrid(int sheet)
     }
     grid->setColHidden(1, true);
     applyFormats(sheet);
+    // Wide enough for every column without scrolling.
+    int twips = 450;
+    for (int w : widths)
+        twips += w;
+    grid->setMinimumWidth(twips / 15 + 40);
 }
 
 void frmH34::applyFormats(int sheet)

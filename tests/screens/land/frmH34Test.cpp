@@ -397,6 +397,21 @@ TEST_F(RyubokuDbTest, ScreenStoresTypedRowsAndShowsThemAgain)
         s.cmdBun_Click();
         EXPECT_TRUE(s.ImText1[26]->text().contains("立木合計"));
         EXPECT_TRUE(s.ImText1[26]->text().contains("10,300円"));
+
+        // A row inserted above the first and deleted again; the free row stays last.
+        s.vaSpread1(4)->setActiveCell(2, 1);
+        s.cmdInsert_Click(4);
+        EXPECT_EQ(s.Spread(4).MaxRows(), 3);
+        EXPECT_EQ(s.Spread(4).CellText(2, 2), "スギ");
+        EXPECT_EQ(s.Spread(4).CellText(9, 2), "10,000");
+        EXPECT_EQ(s.ImNumber1[4]->value(), 10300);
+        s.vaSpread1(4)->setActiveCell(2, 3);
+        s.cmdInsert_Click(4);  // not on the last row
+        EXPECT_EQ(s.Spread(4).MaxRows(), 3);
+        s.vaSpread1(4)->setActiveCell(2, 1);
+        s.cmdDelete_Click(4);
+        EXPECT_EQ(s.Spread(4).MaxRows(), 2);
+        EXPECT_EQ(s.Spread(4).CellText(2, 1), "スギ");
         s.close();
     }
     EXPECT_EQ(storedRows(), QStringList({"0:0", "1:1", "4:1"}));
