@@ -33,8 +33,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -94,7 +96,6 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
 
     grid_ = new SpreadGrid(this);
     grid_->setObjectName(QStringLiteral("vaSpread1_1"));
-    grid_->setMinimumHeight(300);
     spread_.StartObject(grid_);
     spread_.setMaxRows(kKobetuRows);
     spread_.setMaxCols(2);
@@ -123,6 +124,7 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     bun_->setObjectName(QStringLiteral("ImText1_5"));
     bun_->setMultiLine(true);
     bun_->setMinimumHeight(64);
+    bun_->setMaximumHeight(110);
     connect(bun_, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
         if (button == kKobetuRightButton)
             ShowEditMenu(QCursor::pos());
@@ -154,7 +156,7 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addWidget(heading_);
-    layout->addWidget(grid_, 1);
+    layout->addWidget(grid_);
     layout->addWidget(note_);
     layout->addLayout(rowButtons);
     layout->addLayout(bunHead);
@@ -291,6 +293,20 @@ void frmDlgKobetu::Open(const QString& folder, int kind, std::int32_t report, st
     SetupJireiCols();
     SetupPickLists();
     Load_Data(report);
+    FitToGrid();
+}
+
+void frmDlgKobetu::FitToGrid()
+{
+    // Twips at 96 dpi; wide tables of many cases scroll instead.
+    constexpr int kTwipsPerPixel = 15;
+    int width = 0;
+    for (int c = 0; c <= spread_.MaxCols(); ++c)
+        if (!grid_->isColHidden(c))
+            width += static_cast<int>(grid_->colWidth(c)) / kTwipsPerPixel;
+    const int height = spread_.MaxHeight() / kTwipsPerPixel + grid_->frameWidth() * 2 + 4;
+    grid_->setMinimumHeight(height + (width > 960 ? grid_->horizontalScrollBar()->sizeHint().height() : 0));
+    resize(std::clamp(width + 48, 560, 1000), sizeHint().height());
 }
 
 void frmDlgKobetu::SetupJireiCols()

@@ -102,6 +102,7 @@ protected:
 
 private:
     void SetupJireiCols();
+    void FitToGrid();
     void SetupPickLists();
     void SetupWasekiCell(int row);
     void FillContentList(int col, int row);

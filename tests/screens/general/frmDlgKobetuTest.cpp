@@ -491,6 +491,42 @@ TEST_F(KobetuDialogTest, TheStandardLotMasterKeepsItsBreakdownInItsOwnDatabase)
     CloseDB(k);
 }
 
+TEST_F(KobetuDialogTest, TheEditMenuKnowsTheCellsMasterAndAddsWordsUnderTheGroup)
+{
+    storeExample();
+    std::int32_t joken = -1, komoku = -1, kakusa = -1;
+    QStringList list;
+    frmDlgKobetu d;
+    whenModal<frmDlgKobetu>([&](frmDlgKobetu& k) {
+        k.activateWindow();
+        k.Grid()->setFocus();
+        QApplication::processEvents();
+        k.Grid()->setActiveCell(1, 2);
+        joken = k.ListKind();
+        k.Grid()->setActiveCell(4, 4);
+        kakusa = k.ListKind();
+        k.Grid()->setActiveCell(3, 4);
+        komoku = k.ListKind();
+        typeCell(k, 3, 4, "新しい要因");
+        k.AddToMaster();
+        // The content list follows the row's group: 画地条件.
+        k.Grid()->setCol(3);
+        k.Grid()->setRow(4);
+        list = k.Grid()->typeComboBoxList().split('\t');
+        k.CancelButton()->click();
+    });
+    d.ShowForm(reportFolder, 0, report, kKobetuNode, 0.0, 1, 2, 1, 0);
+    std::vector<MstKind> catalogue;
+    const std::int32_t n = GetMstCatalogue(catalogue);
+    EXPECT_EQ(joken, FindMstIndex(catalogue, n, "T_YOIN_JOKEN"));
+    EXPECT_EQ(komoku, FindMstIndex(catalogue, n, "T_YOIN_KOMOKU"));
+    EXPECT_EQ(kakusa, 0);
+    dao::Recordset rs = db.openSnapshot("SELECT F_KBN FROM T_YOIN_KOMOKU WHERE F_COL1 = ?", {vb::Variant("新しい要因")});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CnvLngVal(rs.value(0)), 4);
+    EXPECT_TRUE(list.contains("新しい要因"));
+}
+
 // ---------------------------------------------------------------- the caller routine
 
 namespace {
