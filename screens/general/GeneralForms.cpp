@@ -7,6 +7,7 @@
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH12.h"
 #include "screens/general/frmH13.h"
+#include "screens/general/frmH14.h"
 
 void RegisterGeneralForms()
 {
@@ -14,6 +15,7 @@ void RegisterGeneralForms()
     RegisterForm(QStringLiteral("frmH11"), [] { return new frmH11; });
     RegisterForm(QStringLiteral("frmH12"), [] { return new frmH12; });
     RegisterForm(QStringLiteral("frmH13"), [] { return new frmH13; });
+    RegisterForm(QStringLiteral("frmH14"), [] { return new frmH14; });
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new frmDlgKobetu; });
     RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
 }
