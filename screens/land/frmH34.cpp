@@ -12,6 +12,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -96,7 +97,13 @@ frmH34::frmH34(QWidget* parent)
                                      99999999999999.0);
     ctl::ImNumber* ikkatu = AddNumber(4, QString(), QStringLiteral("立木合計"), QStringLiteral("#,##0"),
                                       -99999999999999.0, 99999999999999.0);
+    // No field has a pick list; the number fields show the edit menu as a text field does.
+    switches().numberMenu = false;
     for (ctl::ImNumber* n : {sisan, ikkatu}) {
+        connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
+            if (button == 2)
+                ShowEditMenu(QCursor::pos(), true);
+        });
         n->setReadOnly(true);
         n->setForeColor(ctl::fromVbColor(kRyuRed));
         n->setMinimumWidth(180);
@@ -108,7 +115,7 @@ frmH34::frmH34(QWidget* parent)
     v->addWidget(PageLabel(QStringLiteral("立木合計：")), r, 0);
     v->addWidget(ikkatu, r++, 1);
 
-    ctl::ImText* bun = AddText(26, QString(), QStringLiteral("立木評価文章"), QStringLiteral("立木評価文章"), true);
+    ctl::ImText* bun = AddText(26, QString(), QString(), QStringLiteral("立木評価文章"), true);
     bun->setMinimumSize(760, 240);
     // The explanation is laid out in fixed byte widths.
     QFont mono(QStringLiteral("MS Gothic"));
