@@ -3,18 +3,22 @@
 #include "common/widgets/FormRegistry.h"
 #include "screens/general/frmDlgKobetu.h"
 #include "screens/general/frmDlgKobetu2.h"
+#include "screens/general/frmH01.h"
 #include "screens/general/frmH10.h"
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH12.h"
 #include "screens/general/frmH13.h"
+#include "screens/general/frmH15.h"
 #include "screens/general/frmH14.h"
 
 void RegisterGeneralForms()
 {
+    RegisterForm(QStringLiteral("frmH01"), [] { return new frmH01; });
     RegisterForm(QStringLiteral("frmH10"), [] { return new frmH10; });
     RegisterForm(QStringLiteral("frmH11"), [] { return new frmH11; });
     RegisterForm(QStringLiteral("frmH12"), [] { return new frmH12; });
     RegisterForm(QStringLiteral("frmH13"), [] { return new frmH13; });
+    RegisterForm(QStringLiteral("frmH15"), [] { return new frmH15; });
     RegisterForm(QStringLiteral("frmH14"), [] { return new frmH14; });
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new frmDlgKobetu; });
     RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });

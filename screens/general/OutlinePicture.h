@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/controls/PictureBox.h"
+#include "screens/general/frmH01Model.h"
+
+// One outline of a report format as the group screen draws it: the title,
+// then per row the mix of properties followed by its steps, each an icon
+// with its caption under it, joined left to right by arrows.
+class OutlinePicture : public ctl::PictureBox {
+    Q_OBJECT
+public:
+    explicit OutlinePicture(const frmH01Model::Outline& outline, QWidget* parent = nullptr);
+
+    // The texts as drawn: the title, each row's label, each row's captions.
+    QString Title() const;
+    QStringList RowLabels() const;
+    QList<QStringList> RowSteps() const;
+    // Arrows per row.
+    QList<int> RowArrows() const;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "document/clsOption.h"
+#include "screens/general/ReportScreenFrame.h"
+
+class OutlinePicture;
+
+// A valuation group (グループ): its report format, chosen from the 21 formats,
+// with the outline of the format's steps below the list. Only F_SHOSIKI_TYPE
+// of the group node's own T_TREE row is written.
+class frmH01 : public ReportScreenFrame {
+    Q_OBJECT
+public:
+    explicit frmH01(QWidget* parent = nullptr);
+
+    // picDoc(0) to picDoc(12).
+    ctl::ControlArray<OutlinePicture> picDoc{QStringLiteral("picDoc")};
+    // The outline on view; -1 when none is.
+    int VisibleOutline() const;
+
+protected:
+    QString StepKey() override;
+    void FillLists() override;
+    void BeforeClear() override;
+    void LoadRecords(dao::Database& db) override;
+    void SaveRecords(dao::Database& db) override;
+
+private:
+    void ShowOutline();
+
+    clsOption option_;
+};
