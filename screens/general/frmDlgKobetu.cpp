@@ -312,7 +312,6 @@ void frmDlgKobetu::FitToGrid()
 void frmDlgKobetu::SetupJireiCols()
 {
     const int count = model_->JireiCount();
-    const int kind = model_->Kind();
     loaded_ = false;
     spread_.setMaxCols(2 * count + 2);
     const int factorDec = model_->FactorDecimals();
@@ -360,7 +359,6 @@ void frmDlgKobetu::SetupJireiCols()
         spread_.setCellBackColor(d, kKobetuRows, kKobetuRed);
         grid_->setTextAt(d, kKobetuRows, model_->Total(k));
     }
-    (void)kind;
 }
 
 void frmDlgKobetu::SetupPickLists()
