@@ -103,6 +103,7 @@ frmH11::frmH11(QWidget* parent)
     for (int page = h11m::kLand; page <= h11m::kAnnex; ++page) {
         QGridLayout* g = AddPage(QString::fromUtf8(captions[page]));
         auto* notes = new QHBoxLayout;
+        notes->setSpacing(16);
         for (const QString& n : pageNotes(page))
             notes->addWidget(h11Note(n));
         if (page == h11m::kLand || page == h11m::kSite) {
@@ -175,6 +176,7 @@ frmH11::frmH11(QWidget* parent)
                             QStringLiteral("「※工場抵当法第３条による登記なし」を印字する"), QString()),
                    0, 0);
     auto* mNotes = new QHBoxLayout;
+    mNotes->setSpacing(16);
     mNotes->addWidget(h11Note(QString::fromUtf8(kLineBreakNote)));
     mNotes->addWidget(h11Note(QStringLiteral("物件番号はすべての供用物件で設定してください。")));
     mNotes->addWidget(h11Note(QStringLiteral("※機械器具等の目録で、どの物件番号の下に印字するかを設定する。")));
@@ -245,7 +247,9 @@ void frmH11::StartGrids()
         for (int i = 0; i < int(cols.size()); ++i) {
             const h11m::Column& c = cols[size_t(i)];
             const bool narrow = c.cell == h11m::Cell::Check || c.cell == h11m::Cell::Button;
-            spreads_[size_t(page)].setColWidth(i + 5, narrow ? 900 : c.cell == h11m::Cell::Number ? 1500 : 2200);
+            // The long free-text header is shown whole.
+            const bool free = QString::fromUtf8(c.header).contains(QStringLiteral("定型文"));
+            spreads_[size_t(page)].setColWidth(i + 5, narrow ? 900 : c.cell == h11m::Cell::Number ? 1500 : free ? 5200 : 2200);
             if (c.cell == h11m::Cell::HiddenButton)
                 grids_[size_t(page)]->setColHidden(i + 5, true);
         }
@@ -269,6 +273,8 @@ void frmH11::StartGrids()
     spreads_[11].setColWidth(5, 2400);
     for (int c : {6, 7, 14})
         spreads_[11].setColWidth(c, 2200);
+    for (int c : {8, 9, 10})
+        spreads_[11].setColWidth(c, 1700);
     for (int c : {11, 12})
         spreads_[11].setColWidth(c, 600);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widgets/ClaSpread.h"
+#include "platform/controls/SpreadGrid.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/frmH11Model.h"
 
@@ -8,7 +9,6 @@
 #include <array>
 #include <vector>
 
-class SpreadGrid;
 namespace ctl {
 class SSCommand;
 class PictureBox;
