@@ -14,6 +14,7 @@
 #include "screens/land/frmDlgSizen.h"
 #include "screens/land/frmDlgSizen2.h"
 #include "screens/land/frmH34.h"
+#include "screens/land/frmH20.h"
 
 void RegisterLandForms()
 {
@@ -30,4 +31,5 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmDlgRyuboku"), [] { return new frmDlgRyuboku; });
     RegisterForm(QStringLiteral("frmH34"), [] { return new frmH34; });
     RegisterForm(QStringLiteral("frmDlgJiten"), [] { return new frmDlgJiten; });
+    RegisterForm(QStringLiteral("frmH20"), [] { return new frmH20; });
 }
