@@ -5,8 +5,8 @@
 class PageDocument;
 class QWidget;
 
-// The modal viewer of a page document: every page one under the other, as
-// the printer would draw it. Tests replace it.
+// The modal viewer of a page document (PagePreviewWindow), released when it
+// closes. Tests replace it.
 using PagePreviewer = std::function<void(PageDocument& document, QWidget* parent)>;
 // Replaces the viewer; an empty one restores the window. Returns the previous one.
 PagePreviewer SetPagePreviewer(PagePreviewer previewer);

@@ -34,30 +34,47 @@ void printDocument(PageDocument& document, double scale)
     choice.toPage = document.pageCount();
     if (!target->askChoice(frmMain::instance(), document.pageCount(), choice))
         return;
-    if (!target->startJob(kJobName))
-        return;
-    for (int page : PrintPageOrder(choice, document.pageCount())) {
-        // The window stays usable while the job runs, and its cancel is seen.
-        QCoreApplication::processEvents();
-        target->startPage();
-        if (target->cancelled())
-            return;
-        const QSizeF size = document.pageSize(page);
-        target->drawPage(document, page,
-                         QRect(0, 0, vb::CLng(size.width() * scale), vb::CLng(size.height() * scale)));
-        target->endPage();
-    }
-    target->endJob();
+    PrintPages(*target, document, PrintPageOrder(choice, document.pageCount()), scale, frmMain::instance());
 }
 
-// Builds the pages with the run's progress in a cancellable dialog and in the
-// main window's bar; a cancelled build gives nullptr and nothing is printed.
-std::unique_ptr<PageDocument> buildDocument(dao::Database& db, std::int32_t code, int mode)
+}  // namespace
+
+void PrintPages(PrintTarget& target, PageDocument& document, const std::vector<int>& order, double scale,
+                QWidget* parent)
+{
+    if (!target.startJob(kJobName))
+        throw vb::VbError(482, QStringLiteral("プリンタ エラーです。"));
+    QProgressDialog progress(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
+                             int(order.size()), parent);
+    progress.setWindowTitle(QStringLiteral("印刷"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int page = order[i];
+        progress.setValue(int(i));
+        // The window stays usable while the job runs, and its cancel is seen.
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled()) {
+            target.abortJob();
+            return;
+        }
+        const QSizeF size = document.pageSize(page);
+        target.startPage(size.width() > size.height());
+        if (target.cancelled())
+            return;
+        target.drawPage(document, page,
+                        QRect(0, 0, vb::CLng(size.width() * scale), vb::CLng(size.height() * scale)));
+        target.endPage();
+    }
+    target.endJob();
+}
+
+std::unique_ptr<PageDocument> BuildReportDocument(dao::Database& db, std::int32_t code, bool preview,
+                                                  QWidget* parent)
 {
     frmMain* main = frmMain::instance();
-    const bool preview = mode == 1;
     QProgressDialog progress(preview ? QStringLiteral("プレビューしています...") : QStringLiteral("印刷しています..."),
-                             QStringLiteral("キャンセル"), 0, 0, main);
+                             QStringLiteral("キャンセル"), 0, 0, parent);
     progress.setWindowTitle(preview ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
@@ -73,10 +90,15 @@ std::unique_ptr<PageDocument> buildDocument(dao::Database& db, std::int32_t code
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
-    return MakePageDocument(db, code, tell);
+    std::unique_ptr<PageDocument> document = MakePageDocument(db, code, tell);
+    if (main)
+        main->Initialize_ProgressBar(0, 0, 0);
+    if (document && !document->notices().isEmpty())
+        ui::msgBox(QStringLiteral("次の画像ファイルは読み込めないため、枠とファイル名だけを印刷します。") +
+                       QStringLiteral("\r\n") + document->notices().join(QStringLiteral("\r\n")),
+                   ui::MsgIcon::Exclamation);
+    return document;
 }
-
-}  // namespace
 
 double PrintScaleRatio(double printScale)
 {
@@ -116,11 +138,8 @@ void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode
         ClsTHyodai heading;
         ReadHyodai(db, lngCode, heading);
         const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
-        std::unique_ptr<PageDocument> document = buildDocument(db, lngCode, intPrintMode);
-        if (document && !document->notices().isEmpty())
-            ui::msgBox(QStringLiteral("次の画像ファイルは読み込めないため、枠とファイル名だけを印刷します。") +
-                           QStringLiteral("\r\n") + document->notices().join(QStringLiteral("\r\n")),
-                       ui::MsgIcon::Exclamation);
+        std::unique_ptr<PageDocument> document = BuildReportDocument(db, lngCode, intPrintMode == 1,
+                                                                     frmMain::instance());
         if (document) {
             if (intPrintMode == 1)
                 ShowPagePreview(*document, frmMain::instance());

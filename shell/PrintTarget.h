@@ -28,13 +28,17 @@ public:
     virtual bool askChoice(QWidget* parent, int pageCount, PrintChoice& choice) = 0;
     // False when the job cannot start.
     virtual bool startJob(const QString& jobName) = 0;
-    virtual void startPage() = 0;
+    // The next sheet, in the page's own orientation. Raises vb::VbError when
+    // the printer cannot take it.
+    virtual void startPage(bool landscape) = 0;
     // The user (or the spooler) cancelled the job.
     virtual bool cancelled() const = 0;
     // Draws the document's page at the origin in `target` (twips).
     virtual void drawPage(PageDocument& document, int page, const QRect& target) = 0;
     virtual void endPage() = 0;
     virtual void endJob() = 0;
+    // Drops the job the user cancelled: no further page, no job end.
+    virtual void abortJob() = 0;
 };
 
 using PrintTargetMaker = std::function<std::unique_ptr<PrintTarget>()>;

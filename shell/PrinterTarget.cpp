@@ -2,6 +2,8 @@
 
 #include "shell/PageDocumentMaker.h"
 
+#include "platform/vb/VbError.h"
+
 #include <QPageLayout>
 #include <QPrintDialog>
 
@@ -42,14 +44,21 @@ bool PrinterTarget::startJob(const QString& jobName)
 {
     printer_.setDocName(jobName);
     firstPage_ = true;
-    return painter_.begin(&printer_);
+    return printer_.isValid();
 }
 
-void PrinterTarget::startPage()
+void PrinterTarget::startPage(bool landscape)
 {
-    if (!firstPage_)
-        printer_.newPage();
-    firstPage_ = false;
+    // The orientation holds for the sheet the next newPage (or the job's start) gives.
+    printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (firstPage_) {
+        // The painter starts with the first sheet, so that sheet has its page's orientation.
+        if (!painter_.begin(&printer_))
+            throw vb::VbError(482, QStringLiteral("プリンタ エラーです。"));
+        firstPage_ = false;
+    } else if (!printer_.newPage()) {
+        throw vb::VbError(482, QStringLiteral("プリンタ エラーです。"));
+    }
 }
 
 bool PrinterTarget::cancelled() const
@@ -68,6 +77,13 @@ void PrinterTarget::drawPage(PageDocument& document, int page, const QRect& targ
 
 void PrinterTarget::endJob()
 {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PrinterTarget::abortJob()
+{
+    printer_.abort();
     if (painter_.isActive())
         painter_.end();
 }

@@ -14,11 +14,14 @@ public:
     void setPortrait() override;
     bool askChoice(QWidget* parent, int pageCount, PrintChoice& choice) override;
     bool startJob(const QString& jobName) override;
-    void startPage() override;
+    void startPage(bool landscape) override;
     bool cancelled() const override;
     void drawPage(PageDocument& document, int page, const QRect& target) override;
     void endPage() override {}
     void endJob() override;
+    void abortJob() override;
+
+    QPrinter& printer() { return printer_; }
 
 private:
     QPrinter printer_;

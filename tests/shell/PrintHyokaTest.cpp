@@ -52,6 +52,8 @@ struct PrintLog {
     std::vector<QRect> rects;
     std::vector<bool> yieldedBefore;  // whether a call queued by the previous page had run
     bool ended = false;
+    bool aborted = false;
+    std::vector<bool> landscape;  // per started sheet
     // The main window as the job saw it.
     bool printToolEnabled = true;
     bool previewToolEnabled = true;
@@ -79,9 +81,10 @@ public:
         }
         return true;
     }
-    void startPage() override
+    void startPage(bool landscape) override
     {
         ++started_;
+        log_.landscape.push_back(landscape);
         log_.yieldedBefore.push_back(queuedRan_);
     }
     bool cancelled() const override { return log_.cancelAtPage != 0 && started_ >= log_.cancelAtPage; }
@@ -94,6 +97,7 @@ public:
     }
     void endPage() override {}
     void endJob() override { log_.ended = true; }
+    void abortJob() override { log_.aborted = true; }
 
 private:
     PrintLog& log_;
