@@ -180,6 +180,13 @@ QString fitLeft(const QString& text, int width)
     return out;
 }
 
+// A value right-aligned in `width` bytes; one that does not fit keeps all its
+// digits and widens its piece, since a cut number would print a wrong amount.
+QString fitValue(const QString& text, int width)
+{
+    return LenAnsi(text) > width ? text : fitLeft(text, width);
+}
+
 QString fitRight(const QString& text, int width)
 {
     QString out = PadRightAnsi(text, width);
@@ -211,7 +218,7 @@ QString blockText(const RyubokuSheet& s, const std::function<std::vector<Block>(
             QString lower = blank10;
             for (const Piece& p : blocks[b]) {
                 upper += fitLeft(p.upper, p.width);
-                lower += fitLeft(p.lower, p.width);
+                lower += fitValue(p.lower, p.width);
             }
             if (!first)
                 out += kCrLf;
@@ -470,14 +477,14 @@ QString MakeRyubokuTotalBun(const Sheets& sheets, const QString& totalText)
             closePair();
         names += fitLeft(lines[i].name + S("　"), 16);
         if (i == 0)
-            amounts += fitLeft(lines[i].price + S("円"), 16);
+            amounts += fitValue(lines[i].price + S("円"), 16);
         else
-            amounts += S("＋") + fitLeft(lines[i].price + S("円"), 14);
+            amounts += S("＋") + fitValue(lines[i].price + S("円"), 14);
     }
     if (LenAnsi(names) > 68)
         closePair();
     names += fitLeft(S("立木合計　"), 18);
-    amounts += S("＝") + fitLeft(totalText + S("円"), 16);
+    amounts += S("＝") + fitValue(totalText + S("円"), 16);
     if (!out.isEmpty())
         out += kCrLf;
     out += names + kCrLf + amounts;

@@ -195,9 +195,9 @@ TEST(RyubokuBun, SheetTwoThreeAndFourLayouts)
     };
     const std::vector<Layout> layouts{
         {2, {{2, "ヒノキ"}, {3, "45"}, {4, "300"}, {7, "12000"}, {8, "0.3"}, {9, "5000"}, {12, "1.5"}},
-         {50, 50, 0, 62, 62, 0, 62, 62, 0, 68, 68}},
+         {50, 50, 0, 62, 63, 0, 62, 62, 0, 68, 68}},  // "12,000円／ｍ3×" widens its 14 bytes
         {3, {{2, "マツ"}, {3, "0.35"}, {4, "12000"}, {5, "0.3"}, {6, "5000"}, {9, "100"}},
-         {72, 72, 0, 46, 46, 0, 76, 76, 0, 26, 26}},
+         {72, 73, 0, 46, 46, 0, 76, 76, 0, 26, 26}},  // so does 12,000 here
         {4, {{2, "ケヤキ"}, {3, "50000"}, {4, "3"}}, {86, 86}},
     };
     for (const Layout& l : layouts) {
@@ -239,6 +239,10 @@ TEST(RyubokuBun, LongNamesAreCutAndEmptySheetsGiveNothing)
     const QStringList t = linesOf(M::MakeTanbokuBun(s[3]));
     EXPECT_EQ(pieceAt(t[0], 1, 10), "スギヒノキ");
     EXPECT_TRUE(t[0].startsWith("スギヒノキ "));
+    // A value wider than its piece keeps every digit: the piece widens.
+    const M::Sheets wide = sheetWith(4, {{2, "ケヤキ"}, {3, "1234567890123"}, {4, "1"}}, o);
+    const QStringList w = linesOf(M::MakeTanbokuBun(wide[3]));
+    EXPECT_TRUE(w[1].contains(QStringLiteral("1,234,567,890,123円／本×")));
     const M::Sheets empty = M::NewSheets();
     EXPECT_EQ(M::MakeSeichoBun(empty[0]), QString());
     EXPECT_EQ(M::MakeZaisekiBun(empty[1]), QString());
