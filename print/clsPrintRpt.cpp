@@ -226,11 +226,13 @@ void clsPrintRpt::DrawTextAt(double x, double y, double width, double height, co
         const double gap = count > 1 ? (target - size.width()) / double(count - 1) : 0;
         const double h = height != 0 ? MmToTwipsY(height) : size.height();
         double pos = left;
+        PageCanvas->beginSpreadLine();
         for (qsizetype c = 0; c < count; ++c) {
             const QString ch = line.mid(c, 1);
             PageCanvas->drawText(ch, pos, top, MeasureText(ch).width(), h);
             pos += size.width() / double(count) + gap;
         }
+        PageCanvas->endSpreadLine();
     }
 }
 

@@ -27,6 +27,9 @@ struct ReportItem {
     std::shared_ptr<const report::ResolvedFont> resolved;
     int alignment = 0;
     int textSetting = 0;
+    // The characters of one spread line share a number above 0 (unique within
+    // the page), so that the exports can show them as one text.
+    int spreadLine = 0;
     QString text;
     QImage picture;
 };

@@ -85,6 +85,7 @@ void ReportPage::drawText(const QString& text, double left, double top, double w
     item.resolved = resolved_;
     item.alignment = alignment_;
     item.textSetting = textSetting_;
+    item.spreadLine = spreadLine_;
     item.text = text;
     items_.push_back(std::move(item));
 }

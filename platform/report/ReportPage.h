@@ -41,6 +41,10 @@ public:
     void drawLine(double x1, double y1, double x2, double y2);
     void drawText(const QString& text, double left, double top, double width, double height);
     void drawPicture(const QImage& picture, double left, double top, double width, double height);
+    // The texts drawn between these calls are the characters of one spread
+    // line (ReportItem::spreadLine).
+    void beginSpreadLine() { spreadLine_ = ++spreadLines_; }
+    void endSpreadLine() { spreadLine_ = 0; }
     // The widest CR LF line and the height of all lines, in twips, in the
     // current font; 0 x 0 for an empty text.
     QSizeF measure(const QString& text) const;
@@ -61,5 +65,7 @@ private:
     int penStyle_ = 1;
     int penWidth_ = 1;
     QRgb penColour_ = 0;
+    int spreadLine_ = 0;
+    int spreadLines_ = 0;
     std::vector<ReportItem> items_;
 };

@@ -65,3 +65,42 @@ TEST(XlsxWorkbook, AFailedWriteRaisesAndKeepsTheEarlierFile)
     // A folder that does not exist.
     EXPECT_EQ(errorOf([&] { xlsx::WriteWorkbook(dir.file("none/book.xlsx"), {sheet}); }), 75);
 }
+
+TEST(XlsxWorkbook, PlacedCellsKeepTheirRangeLookAndSizesAndACancelWritesNothing)
+{
+    if (!haveUnzip())
+        GTEST_SKIP() << "unzip is not installed";
+    TempDir dir;
+    const QString path = dir.file("book.xlsx");
+    xlsx::Cell wide;
+    wide.row = 1;
+    wide.column = 0;
+    wide.lastColumn = 2;
+    wide.text = QStringLiteral("評価額");
+    wide.align = xlsx::Cell::Align::Right;
+    wide.fontName = QStringLiteral("ＭＳ 明朝");
+    wide.fontSize = 10.5;
+    wide.bold = true;
+    const xlsx::Sheet sheet{QStringLiteral("1"), {}, {wide}, {0, 150}, {0, 40}};
+    const xlsx::Sheet second{QStringLiteral("2"), {{QStringLiteral("x")}}};
+    QList<int> told;
+    ASSERT_TRUE(xlsx::WriteWorkbook(path, {sheet, second}, [&](int i, int count) {
+        told << i << count;
+        return true;
+    }));
+    EXPECT_EQ(told, (QList<int>{0, 2, 1, 2}));
+    const QString cells = QString::fromUtf8(zipMember(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<mergeCell ref=\"A2:C2\"/>"))) << cells.toStdString();
+    // 150 pixels are 21.43 characters of the default font; 40 pixels 30 points.
+    EXPECT_TRUE(cells.contains(QStringLiteral("<col min=\"2\" max=\"2\" width=\"21.4"))) << cells.toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("<row r=\"2\" spans=\"1:3\" ht=\"30\" customHeight=\"1\">")));
+    const QString styles = QString::fromUtf8(zipMember(path, QStringLiteral("xl/styles.xml")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/><sz val=\"10.5\"/><color theme=\"1\"/><name val=\"ＭＳ 明朝\"/>")))
+        << styles.toStdString();
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"right\"/>")));
+
+    ASSERT_TRUE(writeFileContents(path, "earlier"));
+    EXPECT_FALSE(xlsx::WriteWorkbook(path, {sheet}, [](int, int) { return false; }));
+    EXPECT_EQ(fileContents(path), QByteArray("earlier"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+}
