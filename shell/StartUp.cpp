@@ -14,6 +14,7 @@
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDlgBknSort.h"
+#include "shell/frmArpTest.h"
 #include "shell/frmDlgListBkn.h"
 #include "shell/frmDlgHOption.h"
 #include "shell/frmDlgShosiki.h"
@@ -68,6 +69,7 @@ void RegisterShellForms()
     RegisterForm(QStringLiteral("frmProperty"), [] { return new frmProperty; });
     RegisterForm(QStringLiteral("frmDlgBknSort"), [] { return new frmDlgBknSort; });
     RegisterForm(QStringLiteral("frmDlgListBkn"), [] { return new frmDlgListBkn; });
+    RegisterForm(QStringLiteral("frmArpTest"), [] { return new frmArpTest; });
     RegisterMasterForms();
 }
 

@@ -1,3 +1,4 @@
+#include "shell/ReportExport.h"
 #include "shell/frmMain.h"
 
 #include "common/AppFolder.h"
@@ -431,7 +432,10 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_CONVERT_H") || is("ID_CONVERT_M") || is("ID_CONVERT_K")) {
         convertCommand(is("ID_CONVERT_H") ? 0 : is("ID_CONVERT_M") ? 1 : 2);
     } else if (is("ID_OUTPUT_EXCEL") || is("ID_OUTPUT_PDF") || is("ID_OUTPUT_RTF")) {
-        // The report export comes with the report printer.
+        ExportReportFile(is("ID_OUTPUT_RTF")   ? ReportExportKind::Rtf
+                         : is("ID_OUTPUT_PDF") ? ReportExportKind::Pdf
+                                               : ReportExportKind::Excel,
+                         DatFolder(), CurrentItemCode(), this);
     } else if (is("ID_Web用CSV作成")) {
         CloseFormAll();
         runRegisteredDialog(QStringLiteral("frmWizExportWeb"), "Disp", {DatFolder()});
