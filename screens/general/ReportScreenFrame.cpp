@@ -421,6 +421,19 @@ QAction* ReportScreenFrame::MenuAction(const QString& text) const
     return nullptr;
 }
 
+void ReportScreenFrame::SetMenuCaption(const QString& caption)
+{
+    lblMenu_->setText(caption);
+    setWindowTitle(caption);
+}
+
+void ReportScreenFrame::SetFieldMaster(QWidget* control, const QString& master)
+{
+    for (Field& f : fields_)
+        if (f.control == control)
+            f.master = master;
+}
+
 QString ReportScreenFrame::MasterTitleOf(const QWidget* field) const
 {
     const Field* f = fieldOf(field);

@@ -153,6 +153,12 @@ protected:
     ctl::SSCommand* AddRepTextButton(int index, int textIndex);
     // Takes the control out of sight and out of the Enter order.
     static void HideField(QWidget* control);
+    // The header caption (lblMenu) and the address bar's text, for screens
+    // whose heading follows the node.
+    void SetMenuCaption(const QString& caption);
+    void SetAddress(const QString& address) { address_ = address; }
+    // Changes the master a field's pick list and menu offer ("" none).
+    void SetFieldMaster(QWidget* control, const QString& master);
     // The label of a field row on a page.
     static ctl::Label* PageLabel(const QString& text, QWidget* page = nullptr);
 

@@ -15,6 +15,9 @@
 #include "screens/land/frmDlgSizen2.h"
 #include "screens/land/frmH34.h"
 #include "screens/land/frmH20.h"
+#include "screens/land/frmH30.h"
+#include "screens/land/frmH32.h"
+#include "screens/land/frmH33.h"
 
 void RegisterLandForms()
 {
@@ -32,4 +35,7 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmH34"), [] { return new frmH34; });
     RegisterForm(QStringLiteral("frmDlgJiten"), [] { return new frmDlgJiten; });
     RegisterForm(QStringLiteral("frmH20"), [] { return new frmH20; });
+    RegisterForm(QStringLiteral("frmH30"), [] { return new frmH30; });
+    RegisterForm(QStringLiteral("frmH32"), [] { return new frmH32; });
+    RegisterForm(QStringLiteral("frmH33"), [] { return new frmH33; });
 }
