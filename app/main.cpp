@@ -5,6 +5,8 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/land/LandForms.h"
 #include "screens/general/GeneralForms.h"
+#include "screens/general/frmWizGroup.h"
+#include "shell/frmDlgHOption.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/StartUp.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char* argv[])
     RegisterBuildingForms();
     RegisterLandForms();
     RegisterGeneralForms();
+    SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);
     if (!Main())
         return 0;

@@ -10,6 +10,10 @@
 #include "screens/general/frmH13.h"
 #include "screens/general/frmH15.h"
 #include "screens/general/frmH14.h"
+#include "screens/general/frmWizGroup.h"
+#include "screens/general/frmWizKobetu.h"
+#include "screens/general/frmWizKyoyo.h"
+#include "screens/general/frmWizShoyusha.h"
 
 void RegisterGeneralForms()
 {
@@ -22,4 +26,8 @@ void RegisterGeneralForms()
     RegisterForm(QStringLiteral("frmH14"), [] { return new frmH14; });
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new frmDlgKobetu; });
     RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
+    RegisterForm(QStringLiteral("frmWizGroup"), [] { return new frmWizGroup; });
+    RegisterForm(QStringLiteral("frmWizKobetu"), [] { return new frmWizKobetu; });
+    RegisterForm(QStringLiteral("frmWizKyoyo"), [] { return new frmWizKyoyo; });
+    RegisterForm(QStringLiteral("frmWizShoyusha"), [] { return new frmWizShoyusha; });
 }

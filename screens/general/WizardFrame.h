@@ -1,0 +1,63 @@
+#pragma once
+
+#include "screens/general/WizardRefusal.h"
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+// The frame every in-report wizard runs in: a header line, one frame per step
+// (the last one says that everything is gathered), "< 戻る(&B)...",
+// "次へ(&N) >...", "開始(&G)" and "ｷｬﾝｾﾙ". Back and Next move without any check;
+// 開始 checks, sends the user to the step that needs input, and otherwise
+// runs the wizard's action and closes.
+class WizardFrame : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int upStepNumber READ upStepNumber WRITE setUpStepNumber)
+public:
+    // `title` as the caption starts; `steps` counts the closing step too.
+    WizardFrame(const QString& className, const QString& title, int steps, QWidget* parent = nullptr);
+
+    int upStepNumber() const { return step_; }
+    void setUpStepNumber(int step);
+    int StepCount() const { return int(frames_.size()); }
+
+    // The body of step n (1-based); the wizard fills steps 1 to count - 1.
+    QWidget* StepFrame(int step) const { return frames_[std::size_t(step - 1)]; }
+    QLabel* Header() const { return header_; }
+    QPushButton* BackButton() const { return back_; }
+    QPushButton* NextButton() const { return next_; }
+    QPushButton* StartButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QLabel* MessageLabel() const { return msg_; }
+
+    // "開始(&G)": true when the action ran and the window closes.
+    bool Start();
+
+protected:
+    // The checks before starting, in order; nothing when the inputs may be used.
+    virtual std::optional<WizardRefusal> CheckInputs() = 0;
+    // The action; false when it failed (the failure already shown).
+    virtual bool Act() = 0;
+    // Whether a successful action says "完了しました。".
+    virtual bool SaysDone() const { return true; }
+    void SetHeader(const QString& text);
+
+private:
+    QString title_;
+    int step_ = 0;
+    std::vector<QWidget*> frames_;
+    QLabel* header_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* msg_ = nullptr;
+};

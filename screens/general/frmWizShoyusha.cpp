@@ -1,0 +1,158 @@
+#include "screens/general/frmWizShoyusha.h"
+
+#include "common/ErrorBoxes.h"
+#include "document/ProjectDB.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "platform/vb/VbError.h"
+#include "screens/general/WizardPickGrid.h"
+#include "screens/general/frmWizShoyushaModel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kOwnerStartRows = 10;
+constexpr int kOwnerChars = 100;
+}  // namespace
+
+frmWizShoyusha::frmWizShoyusha(QWidget* parent)
+    : WizardFrame(QStringLiteral("frmWizShoyusha"), QStringLiteral("所有者入力ウィザード"), 3, parent)
+{
+    SetHeader(QStringLiteral("所有者をまとめて入力します"));
+
+    QWidget* f1 = StepFrame(1);
+    items_ = new WizardPickGrid({QStringLiteral("物件番号"), QStringLiteral("物件種類")}, {2500, 1500}, f1);
+    auto* l1 = new QVBoxLayout(f1);
+    l1->addWidget(new QLabel(QStringLiteral("入力する物件を選択してください。"), f1));
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(new QLabel(QStringLiteral("物件選択："), f1), 0, Qt::AlignTop);
+    row1->addWidget(items_, 1);
+    l1->addLayout(row1, 1);
+
+    QWidget* f2 = StepFrame(2);
+    owners_ = new SpreadGrid(f2);
+    owners_->setObjectName(QStringLiteral("vaSpread1_2"));
+    ownerSpread_.StartObject(owners_);
+    ownerSpread_.setMaxCols(1);
+    ownerSpread_.setMaxRows(0);
+    ownerSpread_.setCellText(1, 0, vb::Variant(QStringLiteral("所有者名")));
+    ownerSpread_.setColWidth(1, 5000);
+    for (int r = 1; r <= kOwnerStartRows; ++r)
+        SetOwnerName(r, QString());
+    connect(owners_, &SpreadGrid::change, this, [this](int, int row) { ownerEdited(row); });
+    auto* ins = new QPushButton(QStringLiteral("行挿入"), f2);
+    ins->setObjectName(QStringLiteral("cmdInsert"));
+    auto* del = new QPushButton(QStringLiteral("行削除"), f2);
+    del->setObjectName(QStringLiteral("cmdDelete"));
+    for (QPushButton* b : {ins, del})
+        b->setAutoDefault(false);
+    connect(ins, &QPushButton::clicked, this, &frmWizShoyusha::InsertOwnerRow);
+    connect(del, &QPushButton::clicked, this, &frmWizShoyusha::DeleteOwnerRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ins);
+    buttons->addWidget(del);
+    buttons->addStretch(1);
+    auto* l2 = new QVBoxLayout(f2);
+    l2->addWidget(new QLabel(QStringLiteral("所有者名を入力して下さい。"), f2));
+    auto* row2 = new QHBoxLayout;
+    row2->addWidget(new QLabel(QStringLiteral("所有者入力："), f2), 0, Qt::AlignTop);
+    row2->addWidget(owners_, 1);
+    l2->addLayout(row2, 1);
+    l2->addLayout(buttons);
+}
+
+bool frmWizShoyusha::Open(const QString& folder, std::int32_t report)
+{
+    result_ = false;
+    report_ = report;
+    try {
+        if (!OpenProjectDB(db_, folder, QStringLiteral("H"), false))
+            return false;
+        items_->Clear();
+        for (const WizardItem& i : frmWizShoyushaModel::Items(db_, report))
+            items_->AddRow(i.node, {i.number, i.kindLabel});
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return false;
+    }
+    setUpStepNumber(1);
+    return true;
+}
+
+bool frmWizShoyusha::Show_Form(const QString& folder, int report)
+{
+    if (!Open(folder, report))
+        return false;
+    exec();
+    db_.close();
+    return result_;
+}
+
+QStringList frmWizShoyusha::OwnerNames() const
+{
+    QStringList names;
+    for (int r = 1; r <= ownerSpread_.MaxRows(); ++r)
+        names << ownerSpread_.CellText(1, r);
+    return names;
+}
+
+void frmWizShoyusha::SetOwnerName(int row, const QString& name)
+{
+    if (row > ownerSpread_.MaxRows()) {
+        const int from = ownerSpread_.MaxRows() + 1;
+        ownerSpread_.setMaxRows(row);
+        for (int r = from; r <= row; ++r)
+            ownerSpread_.SetupCellTypeEdit(1, r, spread::HAlignLeft, kOwnerChars, 0, 0);
+    }
+    ownerSpread_.setCellText(1, row, vb::Variant(name));
+}
+
+void frmWizShoyusha::ownerEdited(int row)
+{
+    // Editing the last row gives a new one below it.
+    if (row == ownerSpread_.MaxRows())
+        SetOwnerName(row + 1, QString());
+}
+
+void frmWizShoyusha::InsertOwnerRow()
+{
+    const int r = owners_->activeRow();
+    if (r < 1 || r >= ownerSpread_.MaxRows())
+        return;
+    QStringList names = OwnerNames();
+    names.insert(r - 1, QString());
+    for (int i = 0; i < names.size(); ++i)
+        SetOwnerName(i + 1, names[i]);
+}
+
+void frmWizShoyusha::DeleteOwnerRow()
+{
+    const int r = owners_->activeRow();
+    QStringList names = OwnerNames();
+    if (r < 1 || r > names.size())
+        return;
+    names.removeAt(r - 1);
+    for (int i = 0; i < names.size(); ++i)
+        SetOwnerName(i + 1, names[i]);
+    ownerSpread_.setMaxRows(std::int32_t(names.size()));
+}
+
+std::optional<WizardRefusal> frmWizShoyusha::CheckInputs()
+{
+    return frmWizShoyushaModel::Check(items_->CheckedCodes().size(), OwnerNames());
+}
+
+bool frmWizShoyusha::Act()
+{
+    try {
+        frmWizShoyushaModel::Apply(db_, report_, items_->CheckedCodes(), OwnerNames());
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return false;
+    }
+    result_ = true;
+    return true;
+}
