@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -211,6 +213,18 @@ bool WriteWorkbook(const QString& path, const QList<Sheet>& sheets,
         QFile::remove(tempPath);
         failWrite(path, causeOf(error));
     }
+    // The temporary file is private to its maker; the workbook gets what a
+    // newly written file gets (or keeps the replaced file's mode).
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(encoded.constData(), mode);
     // rename() replaces an existing workbook in one step.
     if (std::rename(encoded.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         QFile::remove(tempPath);

@@ -1,11 +1,13 @@
-// print_fixture <name> <file.pdf>: writes the named fixture report into a
-// temporary folder, prints it and writes the PDF, for looking at the pages.
+// print_fixture <name> <file.pdf|.xlsx|.rtf>: writes the named fixture report
+// into a temporary folder, prints it and writes the file by its extension, for
+// looking at the pages.
 
 #include "support/PrintFixtures.h"
 
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportExports.h"
 #include "platform/vb/VbError.h"
 #include "print/ReportFrame.h"
 
@@ -21,7 +23,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || !print_fixtures::names().contains(args[1])) {
-        std::fprintf(stderr, "usage: print_fixture <%s> <file.pdf>\n",
+        std::fprintf(stderr, "usage: print_fixture <%s> <file.pdf|.xlsx|.rtf>\n",
                      qPrintable(print_fixtures::names().join(QLatin1Char('|'))));
         return 2;
     }
@@ -34,7 +36,13 @@ int main(int argc, char* argv[])
         std::unique_ptr<ReportDocument> document = CrCreateFormHyoka(db, report);
         if (!document)
             return 1;
-        document->writePdf(args[2]);
+        const QString out = args[2];
+        if (out.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+            WriteReportXlsx(*document, out);
+        else if (out.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
+            WriteReportRtf(*document, out);
+        else
+            document->writePdf(out);
         std::printf("%d pages\n", document->pageCount());
     } catch (const vb::VbError& e) {
         std::fprintf(stderr, "%s\n", e.what());

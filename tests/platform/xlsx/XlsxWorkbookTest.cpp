@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,4 +104,22 @@ TEST(XlsxWorkbook, PlacedCellsKeepTheirRangeLookAndSizesAndACancelWritesNothing)
     EXPECT_FALSE(xlsx::WriteWorkbook(path, {sheet}, [](int, int) { return false; }));
     EXPECT_EQ(fileContents(path), QByteArray("earlier"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+}
+
+// The workbook is readable as any new file is (not private like the
+// temporary file it was written as); a replaced workbook keeps its mode.
+TEST(XlsxWorkbook, FileModeOfANewAndAReplacedWorkbook)
+{
+    TempDir dir;
+    const QString path = dir.file("mode.xlsx");
+    const mode_t mask = ::umask(022);
+    xlsx::WriteWorkbook(path, {xlsx::Sheet{QStringLiteral("1"), {{QStringLiteral("a")}}}});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    xlsx::WriteWorkbook(path, {xlsx::Sheet{QStringLiteral("1"), {{QStringLiteral("b")}}}});
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    ::umask(mask);
 }
