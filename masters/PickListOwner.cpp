@@ -87,6 +87,8 @@ void PickListOwner::FieldFocused(QWidget* field)
 {
     if (!field || field == current_)
         return;
+    // A grid targeted without having had the focus is followed from cell to cell too.
+    followGrid(field);
     retarget(field);
 }
 
@@ -194,10 +196,18 @@ void PickListOwner::onListEnter(const QString& text)
     }
     if (number)
         emit ChoiceWritten(field);
+    else
+        emit TextWritten(field);
     if (!current_)
         return;
     // Back from the list to the owner, then on to the next field.
     owner_->window()->activateWindow();
+    if (keepFocus_) {
+        // The field stays current, so taking the focus back does not reopen the list.
+        field->setFocus(Qt::OtherFocusReason);
+        hideList();
+        return;
+    }
     clsFocus* order = focus_;
     if (!order) {
         if (!ownFocusSet_) {
@@ -212,7 +222,11 @@ void PickListOwner::onListEnter(const QString& text)
 void PickListOwner::onAddItemClick()
 {
     QWidget* field = current_;
-    if (!field || !list_ || !pickIsTextField(field))
+    if (!field || !list_)
+        return;
+    auto* grid = qobject_cast<SpreadGrid*>(field);
+    const bool cell = addFromCells_ && grid && grid->activeRow() > 0 && !pickNumberCell(grid);
+    if (!cell && !pickIsTextField(field))
         return;
     try {
         list_->AddItem(pickFieldText(field));

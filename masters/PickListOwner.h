@@ -57,10 +57,19 @@ public:
     // Hides the list and forgets the field.
     void Close();
 
+    // After a choice the focus goes back to the field and the list hides,
+    // instead of moving on in the Enter order (off by default).
+    void SetKeepFocus(bool keep) { keepFocus_ = keep; }
+    // The list's add button also takes the word of a grid's active text cell
+    // (off by default: only text fields add).
+    void SetAddFromCells(bool on) { addFromCells_ = on; }
+
 signals:
     // A choice went into a number field or number cell: the owner runs the
     // field's Enter handling here (look-ups, recalculation) before the focus moves on.
     void ChoiceWritten(QWidget* field);
+    // A choice went into a text field or text cell.
+    void TextWritten(QWidget* field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +87,8 @@ private:
     clsFocus* focus_ = nullptr;
     clsFocus ownFocus_;
     bool ownFocusSet_ = false;
+    bool keepFocus_ = false;
+    bool addFromCells_ = false;
     dao::Database* db_ = nullptr;
     QPointer<frmListBox> list_;
     QString caption_;

@@ -9,6 +9,7 @@
 #include "document/MstLookup.h"
 #include "masters/PickListOwner.h"
 #include "platform/controls/ImEdit.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 
 #include <QPointer>
@@ -61,12 +62,16 @@ Put ShowAndPut(const std::vector<MstKind>& catalogue, std::int32_t count, std::i
 void AddText(dao::Database* mdb, const QString& table, QWidget* field, PickListOwner& pick,
              const std::function<void(const std::exception&)>& failed)
 {
-    auto* e = qobject_cast<ctl::ImEdit*>(field);
-    if (!e)
+    QString word;
+    if (auto* e = qobject_cast<ctl::ImEdit*>(field))
+        word = e->text();
+    else if (auto* grid = qobject_cast<SpreadGrid*>(field); grid && grid->activeCol() > 0 && grid->activeRow() > 0)
+        word = grid->getTextAt(grid->activeCol(), grid->activeRow());
+    else
         return;
     try {
         if (mdb && mdb->isOpen())
-            AddMstItem(*mdb, table, 0, e->text());
+            AddMstItem(*mdb, table, 0, word);
     } catch (const std::exception& ex) {
         failed(ex);
     }

@@ -33,8 +33,9 @@ enum class Put { Nothing, Code, Text };
 Put ShowAndPut(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind, QWidget* field,
                bool number, clsFocus& focus);
 
-// Adds the field's text to master `table` (a known word adds no row), then reopens the pick list on the
-// field so the new word shows. A failure goes to `failed`; the list is reopened either way.
+// Adds the field's text (a grid's: its active cell's) to master `table` (a known word adds no row), then
+// reopens the pick list on the field so the new word shows. A failure goes to `failed`; the list is reopened
+// either way.
 void AddText(dao::Database* mdb, const QString& table, QWidget* field, PickListOwner& pick,
              const std::function<void(const std::exception&)>& failed);
 

@@ -213,17 +213,23 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     pick_ = new PickListOwner(
         this,
         [this](QWidget* field) -> PickField {
-            const Field* f = fieldOf(field);
-            if (!f || f->master.isEmpty())
+            const QString master = MasterTitleOf(field);
+            if (master.isEmpty())
                 return PickField{};
-            return PickField{f->master, 0, false};
+            return PickField{master, 0, false};
         },
         &focus_);
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
         const int index = ImNumber1.indexOf(field);
         if (index >= 0)
             NumberEnter(index);
+        if (auto* grid = qobject_cast<SpreadGrid*>(field))
+            GridCellPicked(grid, grid->activeCol(), grid->activeRow());
         pick_->Close();
+    });
+    connect(pick_, &PickListOwner::TextWritten, this, [this](QWidget* field) {
+        if (auto* grid = qobject_cast<SpreadGrid*>(field))
+            GridCellPicked(grid, grid->activeCol(), grid->activeRow());
     });
     connect(qApp, &QApplication::focusChanged, this, &ReportScreenFrame::onFocusChanged);
 
@@ -436,6 +442,11 @@ void ReportScreenFrame::SetFieldMaster(QWidget* control, const QString& master)
 
 QString ReportScreenFrame::MasterTitleOf(const QWidget* field) const
 {
+    if (const auto* grid = qobject_cast<const SpreadGrid*>(field)) {
+        const int col = grid->activeCol();
+        const int row = grid->activeRow();
+        return col > 0 && row > 0 ? GridCellMaster(grid, col, row) : QString();
+    }
     const Field* f = fieldOf(field);
     return f ? f->master : QString();
 }
@@ -814,17 +825,37 @@ void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
         ime_.SetIMEMode(false);
     });
     connect(grid, &SpreadGrid::leaveCell, this, [this, grid](int, int, int col, int row, bool&) {
-        if (col < 1 || row < 1)
-            return;
-        ScrollToControl(grid, col, row);
-        // A cell has no comment, formula or value of its own to show.
-        loadProperty(QString(), QString(), QString());
-        SetSpreadIME(grid, col, row, ime_);
+        cellEntered(grid, col, row);
     });
     connect(grid, &SpreadGrid::textTipFetch, this, [&spread](int col, int row, QString& tip) {
         if (col >= 1 && row >= 1 && spread.grid())
             tip = spread.CellToolTipText(col, row);
     });
+}
+
+void ReportScreenFrame::cellEntered(SpreadGrid* grid, int col, int row)
+{
+    if (col < 1 || row < 1)
+        return;
+    ScrollToControl(grid, col, row);
+    // A cell has no comment, formula or value of its own to show.
+    loadProperty(QString(), QString(), QString());
+    SetSpreadIME(grid, col, row, ime_);
+}
+
+void ReportScreenFrame::EnterGridCell(SpreadGrid* grid, int col, int row)
+{
+    if (!grid || col < 1 || row < 1)
+        return;
+    cellEntered(grid, col, row);
+    // The list follows a focused grid's cells by itself; otherwise it is told.
+    if (pick_->CurrentField() != grid)
+        pick_->FieldFocused(grid);
+}
+
+void ReportScreenFrame::JoinEnterOrder(QWidget* control)
+{
+    ctl::setTabIndex(control, nextTab_++);
 }
 
 void ReportScreenFrame::fieldChanged(QWidget* control)
@@ -889,6 +920,10 @@ void ReportScreenFrame::ShowEditMenu(const QPoint& globalPos, bool refresh)
 void ReportScreenFrame::mnuEditMstShow_Click()
 {
     QPointer<QWidget> field = pick_->CurrentField();
+    if (auto* grid = qobject_cast<SpreadGrid*>(field.data())) {
+        showGridMaster(grid);
+        return;
+    }
     auto* number = qobject_cast<ctl::ImNumber*>(field.data());
     if (masterpick::ShowAndPut(catalogue_, count_, CurrentMasterIndex(), field, number != nullptr, focus_)
             == masterpick::Put::Code
@@ -896,6 +931,40 @@ void ReportScreenFrame::mnuEditMstShow_Click()
         NumberEnter(ImNumber1.indexOf(number));
         pick_->Close();
     }
+}
+
+void ReportScreenFrame::showGridMaster(SpreadGrid* grid)
+{
+    const int col = grid->activeCol();
+    const int row = grid->activeRow();
+    const std::int32_t kind = CurrentMasterIndex();
+    if (kind <= 0)
+        return;
+    // The editor takes the focus, which ends the cell's editing: where the caret stood is kept.
+    const bool editing = grid->editMode();
+    const int selStart = editing ? grid->selStart() : 0;
+    const int selLength = editing ? grid->selLength() : 0;
+    QPointer<SpreadGrid> guard = grid;
+    const QString chosen = masterpick::PickText(catalogue_, count_, kind);
+    if (!guard)
+        return;
+    grid->setFocus(Qt::OtherFocusReason);
+    if (chosen.isEmpty())
+        return;
+    if (grid->activeCol() != col || grid->activeRow() != row)
+        grid->setActiveCell(col, row);
+    if (editing) {
+        if (!grid->editMode()) {
+            grid->setEditMode(true);
+            grid->setSelStart(selStart);
+            grid->setSelLength(selLength);
+        }
+        // The cell's own change follows when its editing ends.
+        grid->setSelText(chosen);
+        return;
+    }
+    grid->setTextAt(col, row, chosen);
+    GridCellPicked(grid, col, row);
 }
 
 void ReportScreenFrame::mnuEditMstAdd_Click()

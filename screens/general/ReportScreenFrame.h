@@ -190,6 +190,22 @@ protected:
     // that cell into view, clears the property window and sets the input
     // method by the cell; a cell's tip is the wrapper's tool-tip text.
     void BindGrid(SpreadGrid* grid, ClaSpread& spread);
+    // The same cell entry for a cell the screen made active itself (the grid
+    // raises no leave-cell event then), with the pick list for the cell.
+    void EnterGridCell(SpreadGrid* grid, int col, int row);
+    // Puts a control that is not a declared field (a grid, an option button)
+    // into the Enter order after the fields declared so far.
+    void JoinEnterOrder(QWidget* control);
+    // The master title of a grid cell ("" none), asked with the cell being
+    // entered; grids offer no masters unless the screen says so.
+    virtual QString GridCellMaster(const SpreadGrid* grid, int col, int row) const
+    {
+        (void)grid; (void)col; (void)row;
+        return QString();
+    }
+    // A master text went into a grid cell (pick list or マスタ表示): the
+    // screen runs the cell's change handling here.
+    virtual void GridCellPicked(SpreadGrid* grid, int col, int row) { (void)grid; (void)col; (void)row; }
 
     // The screen's row of the report database; set by screens that use the
     // default load and save routines.
@@ -226,6 +242,8 @@ private:
     void setupPages();
     void layoutBars();
     void showProperty(QWidget* control);
+    void cellEntered(SpreadGrid* grid, int col, int row);
+    void showGridMaster(SpreadGrid* grid);
     void loadProperty(const QString& comment, const QString& formula, const QString& value);
     void openDatabases();
     void closeDatabases();

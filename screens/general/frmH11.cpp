@@ -8,6 +8,7 @@
 #include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/ResourcePictures.h"
 #include "document/TreeQueries.h"
+#include "masters/PickListOwner.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImText.h"
@@ -23,6 +24,7 @@
 #include "records/ClsTHyodai.h"
 #include "screens/general/ScreenRow.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,6 +76,10 @@ frmH11::frmH11(QWidget* parent)
 {
     switches().stamp = false;
     switches().repTextItem = false;
+    // A choice from the pick list stays in its field or cell; the list's add
+    // button also takes a cell's word.
+    PickList()->SetKeepFocus(true);
+    PickList()->SetAddFromCells(true);
     SetRow(std::make_unique<ScreenRow>([] { return std::make_unique<ClsTHyodai>(); }, headingColumns()));
 
     // Page 1: the list.
@@ -129,6 +135,7 @@ frmH11::frmH11(QWidget* parent)
         auto* o = Option1.add(i, new ctl::OptionButton(i == 0 ? QStringLiteral("物件ごとに入力")
                                                              : QStringLiteral("フリー入力")));
         howRow->addWidget(o);
+        JoinEnterOrder(o);
         connect(o, &ctl::OptionButton::changed, this, [this, i] { Option1_Click(i); });
     }
     howRow->addStretch(1);
@@ -198,6 +205,16 @@ SpreadGrid* frmH11::addGrid(int index, int page)
     grid->setMinimumSize(page == h11m::kNotes || page == h11m::kPictures ? 760 : 1100, page == h11m::kList ? 320 : 260);
     grids_[size_t(index)] = grid;
     BindGrid(grid, spreads_[size_t(index)]);
+    JoinEnterOrder(grid);
+    connect(grid, &SpreadGrid::rightClick, this,
+            [this, grid](int col, int row) { gridRightClick(grid, col, row); });
+    connect(grid, &SpreadGrid::keyDown, this, [this, grid](int& key, int shift) {
+        // Ctrl+Enter stays with the grid: a line break in a multi-line cell.
+        if (key != 13 || (shift & 2))
+            return;
+        key = 0;
+        gridEnter(grid);
+    });
     connect(grid, &SpreadGrid::change, this, [this, page](int col, int row) { CellChanged(page, col, row); });
     connect(grid, &SpreadGrid::buttonClicked, this,
             [this, page](int col, int row, int) { ButtonClicked(page, col, row); });
@@ -206,9 +223,51 @@ SpreadGrid* frmH11::addGrid(int index, int page)
             if (row > 0)
                 cmdDlg_Click();
         });
-    // Enter moves on through the cells when not editing.
+    // Ctrl+Enter outside editing moves on through the cells as Enter does.
     grid->setEditEnterAction(spread::EnterNext);
     return grid;
+}
+
+int frmH11::gridIndex(const SpreadGrid* grid) const
+{
+    for (int i = 1; grid && i < int(grids_.size()); ++i)
+        if (grids_[size_t(i)] == grid)
+            return i;
+    return 0;
+}
+
+QString frmH11::GridCellMaster(const SpreadGrid* grid, int col, int row) const
+{
+    return h11m::CellMaster(gridIndex(grid), col, row);
+}
+
+void frmH11::GridCellPicked(SpreadGrid* grid, int col, int row)
+{
+    const int index = gridIndex(grid);
+    if (index > 0)
+        CellChanged(index == 11 ? h11m::kMachines : index, col, row);
+}
+
+void frmH11::gridRightClick(SpreadGrid* grid, int col, int row)
+{
+    if (!grid->hasFocus())
+        grid->setFocus(Qt::OtherFocusReason);
+    if (col != grid->activeCol() || row != grid->activeRow()) {
+        grid->setActiveCell(col, row);
+        EnterGridCell(grid, col, row);
+    }
+    ShowEditMenu(QCursor::pos(), true);
+}
+
+void frmH11::gridEnter(SpreadGrid* grid)
+{
+    const int col = grid->activeCol();
+    const int row = grid->activeRow();
+    // The screen's Enter order with the grid's cells in it: the next visible
+    // cell, then the next field after the last one.
+    Focus().NextControls(grid, true);
+    if (grid->activeCol() != col || grid->activeRow() != row)
+        EnterGridCell(grid, grid->activeCol(), grid->activeRow());
 }
 
 // --- grids ---------------------------------------------------------------------------------

@@ -61,9 +61,15 @@ protected:
     void FillLists() override;
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;
+    QString GridCellMaster(const SpreadGrid* grid, int col, int row) const override;
+    void GridCellPicked(SpreadGrid* grid, int col, int row) override;
 
 private:
     SpreadGrid* addGrid(int index, int page);
+    // The grid's vaSpread1 index; 0 for none of the screen's.
+    int gridIndex(const SpreadGrid* grid) const;
+    void gridRightClick(SpreadGrid* grid, int col, int row);
+    void gridEnter(SpreadGrid* grid);
     void setupDescriptionGrid(int page);
     void putPair(int page, int row, const frmH11Model::Pair& p);
     void fitRow(int grid, int row);

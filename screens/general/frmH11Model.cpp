@@ -518,6 +518,49 @@ bool Copies(int page, int col)
     return c.act && (c.cell == Cell::Text || c.cell == Cell::Number);
 }
 
+QString CellMaster(int grid, int col, int row)
+{
+    struct Entry {
+        int grid;
+        int col;
+        const char* reg;  // the registered row's master, or every row's
+        const char* act;  // the actual row's when it differs
+    };
+    static constexpr Entry kMasters[] = {
+        {kLand, 5, "T_ADDRESS", nullptr},      {kLand, 7, "T_TIMOKU", nullptr},
+        {kBuilding, 5, "T_ADDRESS", nullptr},  {kBuilding, 6, "T_KAOKU_NO", nullptr},
+        {kBuilding, 7, "T_BUN_TOKI_SHURUI", "T_YOTO_GEN"},  {kBuilding, 8, "T_KOZO", nullptr},
+        {kWhole, 5, "T_ADDRESS", nullptr},     {kWhole, 7, "T_KOZO", nullptr},
+        {kUnit, 5, "T_KAOKU_NO", nullptr},     {kUnit, 7, "T_BUN_TOKI_SHURUI", "T_YOTO_GEN"},
+        {kUnit, 8, "T_KOZO", nullptr},
+        {kSite, 5, "T_ADDRESS", nullptr},      {kSite, 6, "T_TIMOKU", nullptr},
+        {kSite, 11, "T_SIKITI_SHURUI", nullptr},
+        {kAnnex, 5, "T_BUN_TOKI_SHURUI", "T_YOTO_GEN"},     {kAnnex, 6, "T_KOZO", nullptr},
+        {kNotes, 5, "目的物件特記事項文章", nullptr},
+        {11, 6, "T_KYOYO_SHURUI", nullptr},    {11, 7, "T_KYOYO_KIGO", nullptr},
+        {11, 8, "T_KYOYO_KASU", nullptr},      {11, 9, "T_KYOYO_SEISAKUSHA", nullptr},
+        {11, 10, "T_WAREKI", nullptr},         {11, 14, "T_KYOYO_SONOTA", nullptr},
+    };
+    if (col < 1 || row < 1)
+        return QString();
+    const bool paired = grid >= kLand && grid <= kAnnex;
+    const bool registered = row % 2 == 1;
+    if (paired) {
+        // A fixed cell stays empty: it lists nothing.
+        const std::vector<Column>& cols = PageColumns(grid);
+        const int i = col - 5;
+        if (i >= 0 && i < int(cols.size()) && !(registered ? cols[size_t(i)].reg : cols[size_t(i)].act))
+            return QString();
+    }
+    for (const Entry& e : kMasters) {
+        if (e.grid != grid || e.col != col)
+            continue;
+        const char* title = paired && !registered && e.act ? e.act : e.reg;
+        return QString::fromUtf8(title);
+    }
+    return QString();
+}
+
 // --- machinery -------------------------------------------------------------------
 
 std::vector<Target> MachineTargets(dao::Database& db, std::int32_t report)

@@ -125,6 +125,11 @@ std::optional<double> CalcArea(int page, const vb::Variant& regArea, const vb::V
 // Whether the copy button copies the column (texts and numbers, not check boxes).
 bool Copies(int page, int col);
 
+// The master a grid cell's pick list shows, by grid (vaSpread1 index, the
+// machinery grid 11), column and row (on the description pages odd rows are
+// registered, even rows actual); "" for none, also for a fixed cell.
+QString CellMaster(int grid, int col, int row);
+
 // --- machinery ---------------------------------------------------------------
 struct Target {
     std::int32_t code = 0;

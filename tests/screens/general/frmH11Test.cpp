@@ -10,7 +10,12 @@
 #include "common/TextHelpers.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"
+#include "document/MstLookup.h"
 #include "document/TreeQueries.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SpreadGrid.h"
@@ -25,12 +30,17 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <utility>
 #include <vector>
+
+#include "support/KeySend.h"
 
 namespace h11t = frmH11Model;
 
@@ -173,6 +183,39 @@ public:
     }
     static inline QStringList seen;
 };
+
+// The master editor in picking mode: answers from a queue.
+class H11EditorStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QStringList answers;
+    static inline QString lastTitle;
+    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
+    {
+        lastTitle = kind;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+void h11WaitFocus(QWidget* w)
+{
+    for (int i = 0; i < 100 && ctl::controlOf(QApplication::focusWidget()) != w; ++i)
+        QCoreApplication::processEvents();
+}
+
+QWidget* h11Focused()
+{
+    return ctl::controlOf(QApplication::focusWidget());
+}
+
+// A right-button press on a cell, as the user's mouse gives it.
+void h11RightClick(SpreadGrid* grid, int col, int row)
+{
+    const QPoint at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+}
 
 }  // namespace
 
@@ -466,6 +509,139 @@ TEST_F(TargetPropertiesTest, WindowMirrorsCopiesJumpsCallsDialogsAndSavesWithout
     EXPECT_EQ(column("T_TOTI", "F_SHOZAI", 11), "新しい所在");
     EXPECT_EQ(column("T_TATE", "F_YUKA_MEN", 13), "66.5");
     EXPECT_EQ(updateStamp(), stamp);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
+}
+
+TEST(TargetPropertiesCells, MasterByGridColumnAndRegisteredOrActualRow)
+{
+    struct Case {
+        int grid, col, row;
+        const char* master;
+    };
+    const Case cases[] = {
+        {2, 5, 1, "T_ADDRESS"},          {2, 5, 2, "T_ADDRESS"},         {2, 6, 1, ""},
+        {2, 7, 2, "T_TIMOKU"},           {2, 9, 1, ""},                  {3, 5, 3, "T_ADDRESS"},
+        {3, 6, 2, "T_KAOKU_NO"},         {3, 7, 1, "T_BUN_TOKI_SHURUI"}, {3, 7, 2, "T_YOTO_GEN"},
+        {3, 8, 4, "T_KOZO"},             {4, 5, 2, "T_ADDRESS"},         {4, 6, 1, ""},
+        {4, 7, 1, "T_KOZO"},             {5, 5, 1, "T_KAOKU_NO"},        {5, 6, 1, ""},
+        {5, 7, 3, "T_BUN_TOKI_SHURUI"},  {5, 7, 4, "T_YOTO_GEN"},        {5, 8, 2, "T_KOZO"},
+        {6, 5, 1, "T_ADDRESS"},          {6, 6, 2, "T_TIMOKU"},          {6, 11, 1, "T_SIKITI_SHURUI"},
+        {6, 11, 2, ""},  // fixed on the actual row
+        {7, 5, 1, "T_BUN_TOKI_SHURUI"},  {7, 5, 2, "T_YOTO_GEN"},        {7, 6, 2, "T_KOZO"},
+        {8, 5, 3, "目的物件特記事項文章"}, {8, 3, 1, ""},
+        {11, 5, 1, ""},                  {11, 6, 1, "T_KYOYO_SHURUI"},   {11, 7, 2, "T_KYOYO_KIGO"},
+        {11, 8, 1, "T_KYOYO_KASU"},      {11, 9, 1, "T_KYOYO_SEISAKUSHA"}, {11, 10, 3, "T_WAREKI"},
+        {11, 11, 1, ""},                 {11, 14, 1, "T_KYOYO_SONOTA"},
+        {1, 5, 1, ""},                   {9, 6, 1, ""},
+        {2, 0, 1, ""},                   {2, 5, 0, ""},  // entering a grid without a cell
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(h11t::CellMaster(c.grid, c.col, c.row), QString::fromUtf8(c.master))
+            << "grid " << c.grid << " col " << c.col << " row " << c.row;
+}
+
+TEST_F(TargetPropertiesTest, PickListFollowsCellsAndAChoiceStaysInTheActiveCell)
+{
+    frmH11 s;
+    s.ShowForm(reportFolder, report, root, false);
+    ASSERT_TRUE(keys::showActive(&s));
+    frmListBox* list = s.PickList()->List();
+    SpreadGrid* land = s.vaSpread1(h11t::kLand);
+    land->setFocus();
+    h11WaitFocus(land);
+    land->setActiveCell(5, 2);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(s.PickList()->CurrentField(), land);
+    EXPECT_EQ(s.CurrentMasterIndex(), s.MasterIndexOf(land));
+    ASSERT_GE(list->list()->listCount(), 1);
+    const QString address = list->list()->list(0);
+    EXPECT_EQ(address, "別紙物件目録記載のとおり");
+
+    // The choice goes into the active cell, runs the cell's change (the list
+    // mirrors 所在) and leaves the focus in the grid at the same cell.
+    list->list()->setListIndex(0);
+    list->Choose();
+    EXPECT_EQ(s.Spread(h11t::kLand).CellText(5, 2), address);
+    EXPECT_EQ(s.Spread(1).CellText(6, 1), address);
+    EXPECT_EQ(h11Focused(), land);
+    EXPECT_EQ(land->activeCol(), 5);
+    EXPECT_EQ(land->activeRow(), 2);
+    EXPECT_FALSE(list->isVisible());
+
+    // Enter walks the cells: 地番 lists nothing, 地目 its master.
+    keys::enter(land);
+    EXPECT_EQ(land->activeCol(), 6);
+    EXPECT_FALSE(list->isVisible());
+    keys::enter(land);
+    EXPECT_EQ(land->activeCol(), 7);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->list()->list(0), "宅地");
+    // From the grid's last cell Enter goes on to the next field: the building grid.
+    land->setActiveCell(land->maxCols(), land->maxRows());
+    keys::enter(land);
+    h11WaitFocus(s.vaSpread1(h11t::kBuilding));
+    EXPECT_EQ(h11Focused(), s.vaSpread1(h11t::kBuilding));
+    // Ctrl+Enter is the grid's own.
+    SpreadGrid* building = s.vaSpread1(h11t::kBuilding);
+    building->setActiveCell(5, 1);
+    keys::ctrlEnter(building);
+    EXPECT_EQ(h11Focused(), building);
+
+    // The actual row's 種類 lists the current uses; the list's add button takes the cell's word.
+    building->setActiveCell(7, 2);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->list()->list(0), "共同住宅");
+    s.Spread(h11t::kBuilding).setCellText(7, 2, vb::Variant(QStringLiteral("納屋")));
+    emit list->AddItemClick();
+    EXPECT_EQ(masterCount("T_YOTO_GEN", "納屋"), 1);
+    s.close();
+    EXPECT_EQ(column("T_TOTI", "F_SHOZAI_GEN", 11), address);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
+}
+
+TEST_F(TargetPropertiesTest, RightClickOnACellShowsTheEditMenuWithTheCellsMaster)
+{
+    RegisterForm("frmMst", [] { return new H11EditorStub; });
+    frmH11 s;
+    s.ShowForm(reportFolder, report, root, false);
+    ASSERT_TRUE(keys::showActive(&s));
+    SpreadGrid* building = s.vaSpread1(h11t::kBuilding);
+
+    // A cell with a master: made active, the grid focused, the menu open with both master items.
+    h11RightClick(building, 7, 2);
+    EXPECT_EQ(building->activeCol(), 7);
+    EXPECT_EQ(building->activeRow(), 2);
+    h11WaitFocus(building);
+    EXPECT_EQ(h11Focused(), building);
+    EXPECT_TRUE(s.EditMenu()->isVisible());
+    EXPECT_TRUE(s.MenuAction("マスタ表示(&M)")->isEnabled());
+    EXPECT_TRUE(s.MenuAction("マスタへ逆登録")->isEnabled());
+    s.EditMenu()->hide();
+
+    // マスタ表示 puts the chosen text into the cell; 逆登録 adds the cell's word.
+    H11EditorStub::answers = {"倉庫"};
+    s.mnuEditMstShow_Click();
+    EXPECT_EQ(H11EditorStub::lastTitle, "用途現況");
+    EXPECT_EQ(s.Spread(h11t::kBuilding).CellText(7, 2), "倉庫");
+    s.Spread(h11t::kBuilding).setCellText(7, 2, vb::Variant(QStringLiteral("車庫兼倉庫")));
+    s.mnuEditMstAdd_Click();
+    EXPECT_EQ(masterCount("T_YOTO_GEN", "車庫兼倉庫"), 1);
+
+    // マスタ表示 on 所在 changes the list as typing would.
+    SpreadGrid* land = s.vaSpread1(h11t::kLand);
+    h11RightClick(land, 5, 1);
+    s.EditMenu()->hide();
+    H11EditorStub::answers = {"特記事項記載のとおり"};
+    s.mnuEditMstShow_Click();
+    EXPECT_EQ(s.Spread(1).CellText(5, 1), "特記事項記載のとおり");
+
+    // A cell without a master: the menu opens with the master items off.
+    h11RightClick(land, 6, 2);
+    EXPECT_TRUE(s.EditMenu()->isVisible());
+    EXPECT_FALSE(s.MenuAction("マスタ表示(&M)")->isEnabled());
+    EXPECT_FALSE(s.MenuAction("マスタへ逆登録")->isEnabled());
+    s.EditMenu()->hide();
+    s.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
 }
 
