@@ -23,7 +23,7 @@ WizardPickGrid::WizardPickGrid(const QStringList& headers, const std::vector<int
     spread_.setCellText(kCheckCol, 0, vb::Variant(QStringLiteral("選択")));
     spread_.setCellText(kCodeCol, 0, vb::Variant(QStringLiteral("物件ID")));
     spread_.setColWidth(kCheckCol, 600);
-    grid_->setColumnHidden(kCodeCol, true);
+    grid_->setColHidden(kCodeCol, true);
     for (int i = 0; i < headers.size(); ++i) {
         spread_.setCellText(kCodeCol + 1 + i, 0, vb::Variant(headers[i]));
         spread_.setColWidth(kCodeCol + 1 + i, i < int(widths.size()) ? widths[std::size_t(i)] : 1500);

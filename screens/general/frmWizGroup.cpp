@@ -116,7 +116,7 @@ void frmWizGroup::buildStep3()
     spread_.setColWidth(kKindCol, 1800);
     spread_.setColWidth(kNumberCol, 3000);
     spread_.setColWidth(kEdaCol, 900);
-    grid_->setColumnHidden(kSortCol, true);
+    grid_->setColHidden(kSortCol, true);
     connect(grid_, &SpreadGrid::leaveCell, this, [this](int, int, int, int newRow, bool&) {
         if (newRow > 0)
             rowEntered(newRow);
@@ -131,6 +131,7 @@ void frmWizGroup::buildStep3()
         auto* b = new QPushButton(QString::fromUtf8(caption), f);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
