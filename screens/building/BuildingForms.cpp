@@ -10,6 +10,7 @@
 #include "screens/building/frmDlgSetubi.h"
 #include "screens/building/frmDlgSiyo.h"
 #include "screens/building/frmDlgTateHinto.h"
+#include "screens/building/frmH40.h"
 #include "screens/building/frmH41.h"
 
 void RegisterBuildingForms()
@@ -23,5 +24,6 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmDlgKanri"), [] { return new frmDlgKanri; });
     RegisterForm(QStringLiteral("frmDlgKanrihi"), [] { return new frmDlgKanrihi; });
     RegisterForm(QStringLiteral("frmDlgChintai"), [] { return new frmDlgChintai; });
+    RegisterForm(QStringLiteral("frmH40"), [] { return new frmH40; });
     RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
 }

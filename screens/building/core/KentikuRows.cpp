@@ -89,33 +89,38 @@ bool LoadKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, 
     }
 }
 
-bool SaveKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, const KentikuGrid& grid)
+void WriteKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, const KentikuGrid& grid)
 {
     if (report == 0 || node == 0)
-        return true;
-    try {
-        const int n = grid.filledRows();
-        std::vector<ClsTKentiku> lines(static_cast<std::size_t>(n));
-        std::vector<const TableRecord*> rows;
-        for (int r = 1; r <= n; ++r) {
-            ClsTKentiku& rec = lines[static_cast<std::size_t>(r - 1)];
-            rec.COLDATA(ClsTKentiku::col("F_ROW"), vb::Variant(std::int32_t{r}));
-            for (const KentikuBinding& b : kKentikuBindings) {
-                if (grid.shared() && isYakuColumn(b.column))
-                    continue;  // they keep the record's defaults
-                const QString data = grid.data(b.column, r);
-                if (isTextColumn(b.column)) {
-                    rec.COLDATA(b.field, vb::Variant(data));
-                    continue;
-                }
-                double v = 0;
-                rec.COLDATA(b.field, grid.number(b.column, r, &v) || !data.isEmpty()
-                                         ? vb::Variant(CnvNumVal(vb::Variant(data)))
-                                         : vb::Variant::null());
+        return;
+    const int n = grid.filledRows();
+    std::vector<ClsTKentiku> lines(static_cast<std::size_t>(n));
+    std::vector<const TableRecord*> rows;
+    for (int r = 1; r <= n; ++r) {
+        ClsTKentiku& rec = lines[static_cast<std::size_t>(r - 1)];
+        rec.COLDATA(ClsTKentiku::col("F_ROW"), vb::Variant(std::int32_t{r}));
+        for (const KentikuBinding& b : kKentikuBindings) {
+            if (grid.shared() && isYakuColumn(b.column))
+                continue;  // they keep the record's defaults
+            const QString data = grid.data(b.column, r);
+            if (isTextColumn(b.column)) {
+                rec.COLDATA(b.field, vb::Variant(data));
+                continue;
             }
-            rows.push_back(&rec);
+            double v = 0;
+            rec.COLDATA(b.field, grid.number(b.column, r, &v) || !data.isEmpty()
+                                     ? vb::Variant(CnvNumVal(vb::Variant(data)))
+                                     : vb::Variant::null());
         }
-        TableRecord::ReplaceLines(db, ClsTKentiku::tableDef(), TableRecord::ownerKey(report, node), rows);
+        rows.push_back(&rec);
+    }
+    TableRecord::ReplaceLines(db, ClsTKentiku::tableDef(), TableRecord::ownerKey(report, node), rows);
+}
+
+bool SaveKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, const KentikuGrid& grid)
+{
+    try {
+        WriteKentikuRows(db, report, node, grid);
         return true;
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);

@@ -19,6 +19,9 @@ bool LoadKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, 
 // transaction: on failure the old rows stay. The shared-use grid writes no 約
 // columns.
 bool SaveKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, const KentikuGrid& grid);
+// The same write raising its failure, for a caller whose transaction holds
+// more than the rows.
+void WriteKentikuRows(dao::Database& db, std::int32_t report, std::int32_t node, const KentikuGrid& grid);
 // The lists of the 日付種類 and 和暦 combo cells from the master database
 // (T_DATE_TYPE and T_WAREKI, category 0, F_COL1 in the table's order). A
 // failing read raises to the caller.

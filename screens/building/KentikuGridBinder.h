@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screens/building/core/BuildingEngine.h"
+
+#include <QStringList>
+
+class ClaSpread;
+class KentikuGrid;
+
+// The construction grid on a screen: the engine's grid model shown in a
+// spreadsheet grid (headings, combo lists of 日付種類 and 和暦, number formats,
+// locked and coloured columns, row titles, the two layouts) and a cell the
+// user changed read back into the model. The building, annex, shared-use,
+// whole-building and unit screens share it.
+class KentikuGridBinder {
+public:
+    explicit KentikuGridBinder(ClaSpread& spread) : spread_(spread) {}
+
+    // Headings and cell types; the combo lists come from the model's formats.
+    void Setup(const KentikuGrid& model);
+    // Every cell, the row titles, the column formats, the hidden columns and
+    // the layout's row height and 追記文章 width.
+    void Show(const KentikuGrid& model, const BuildingEngine::Layout& layout, const QStringList& titles);
+    // The cell (column, row) as the grid holds it into the model.
+    void Read(KentikuGrid& model, int col, int row) const;
+
+private:
+    ClaSpread& spread_;
+};

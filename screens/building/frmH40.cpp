@@ -1,0 +1,676 @@
+#include "screens/building/frmH40.h"
+
+#include "common/Rounding.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/MainWindowCalls.h"
+#include "document/Touten.h"
+#include "document/TreeQueries.h"
+#include "masters/ShowRepText.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "platform/notice/MessageBox.h"
+#include "screens/building/BuildingFieldBinder.h"
+#include "screens/general/KobetuCall.h"
+#include "screens/general/QuickInputCall.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVariant>
+
+namespace {
+
+constexpr int kH40FieldWidth = 150;
+constexpr int kH40TextWidth = 420;
+
+QWidget* h40Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : widgets)
+        if (x)
+            h->addWidget(x);
+    h->addStretch(1);
+    return w;
+}
+
+}  // namespace
+
+frmH40::frmH40(QWidget* parent)
+    : ReportScreenFrame(QStringLiteral("frmH40"), QStringLiteral("建物"), QStringLiteral("ホーム > 評価書 > 物件（建物）"),
+                        5, parent)
+{
+    switches().saveNeedsNode = true;
+    switches().numberMenu = false;
+    buildPage1();
+    buildPage2();
+    buildPage3();
+    buildHiddenPages();
+    resize(1100, 700);
+}
+
+frmH40::~frmH40()
+{
+    Form_Unload();
+}
+
+ctl::SSCommand* frmH40::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
+                               const QString& tip)
+{
+    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    ctl::setTabStop(b, false);
+    return b;
+}
+
+// --- pages ---------------------------------------------------------------------------
+
+void frmH40::buildPage1()
+{
+    QGridLayout* g = AddPage(QStringLiteral("1 建物概況"));
+    int r = 0;
+    auto text = [&](int index, const QString& caption, const QString& master, QWidget* extra1, QWidget* extra2,
+                    bool multi = false) {
+        ctl::ImText* t = AddText(index, QString(), master, QStringLiteral("【") + caption + QStringLiteral("】"), multi);
+        t->setFixedWidth(kH40TextWidth);
+        g->addWidget(PageLabel(caption), r, 0);
+        g->addWidget(t, r, 1);
+        g->addWidget(h40Row({extra1, extra2}), r, 2);
+        ++r;
+        return t;
+    };
+    auto dialog = [&](int index, const QString& tip) {
+        auto* b = button(cmdDialog, index, QStringLiteral("簡易入力..."), tip);
+        connect(b, &QPushButton::clicked, this, [this, index] { cmdDialog_Click(index); });
+        return b;
+    };
+    text(15, QStringLiteral("区分："), QStringLiteral("建物区分"), AddDropButton(8, QStringLiteral("建物区分"), 15), nullptr);
+    text(14, QStringLiteral("仕　　様："), QStringLiteral("仕様文章"), AddDropButton(5, QStringLiteral("仕様文章"), 14),
+         dialog(1, QStringLiteral("仕様を簡易入力します。")), true);
+    auto* bun3 = button(cmdBun1, 3, QStringLiteral("文章作成"), QStringLiteral("床面積現況の文章を作成します。"));
+    connect(bun3, &QPushButton::clicked, this, [this] { cmdBun1_Click(3); });
+    text(10, QStringLiteral("床面積現況："), QStringLiteral("床面積現況文章"),
+         AddDropButton(2, QStringLiteral("床面積現況文章"), 10), bun3, true);
+    text(12, QStringLiteral("品　　等："), QStringLiteral("品等文章"), AddDropButton(4, QStringLiteral("品等文章"), 12),
+         dialog(6, QStringLiteral("品等を簡易入力します。")), true);
+    text(7, QStringLiteral("現況用途等："), QStringLiteral("現況用途文章"),
+         AddDropButton(6, QStringLiteral("現況用途文章"), 7), dialog(0, QStringLiteral("現況用途を簡易入力します。")), true);
+    text(9, QStringLiteral("保守管理の状態："), QStringLiteral("保守管理の状態文章"),
+         AddDropButton(0, QStringLiteral("保守管理の状態文章"), 9),
+         dialog(7, QStringLiteral("保守管理の状態を簡易入力します。")), true);
+    text(11, QStringLiteral("建物の利用状況："), QStringLiteral("建物の利用状況"),
+         AddDropButton(1, QStringLiteral("建物の利用状況"), 11), nullptr);
+    text(13, QStringLiteral("特記事項："), QStringLiteral("建物特記事項文章"),
+         AddDropButton(3, QStringLiteral("建物特記事項文章"), 13), nullptr, true);
+
+    // The price date the elapsed years count to.
+    lblKakakuKbn_ = new ctl::Label(QStringLiteral("評価日"));
+    lblKakakuKbn_->setObjectName(QStringLiteral("lblKakakuKbn"));
+    ctl::ImText* era = AddText(5, QString(), QStringLiteral("T_WAREKI"), QStringLiteral("【価格時点】"));
+    era->setFixedWidth(60);
+    auto dateNumber = [&](int index, int width) {
+        ctl::ImNumber* n = AddNumber(index, QString(), QStringLiteral("【価格時点】"), QStringLiteral("#0"), 0, 99);
+        n->setFixedWidth(width);
+        return n;
+    };
+    ctl::ImNumber* zanka = AddNumber(20, QString(), QStringLiteral("【残価率】"), QStringLiteral("#0.0"), 0, 100);
+    zanka->setFixedWidth(80);
+    g->addWidget(lblKakakuKbn_, r, 0);
+    g->addWidget(h40Row({era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
+                         PageLabel(QStringLiteral("月")), dateNumber(17, 40), PageLabel(QStringLiteral("日")),
+                         PageLabel(QStringLiteral("　残価率（％）")), zanka}),
+                 r, 1, 1, 2);
+    ++r;
+
+    auto* insert = button(cmdRow, 0, QStringLiteral("行挿入"), QStringLiteral("現在の行の前に行を挿入します。"));
+    auto* remove = button(cmdRow, 1, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
+    connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(0); });
+    connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(1); });
+    auto* lease = button(cmdH71, 0, QStringLiteral("賃貸借の内訳入力..."), QStringLiteral("賃貸借の内訳を入力します。"));
+    connect(lease, &QPushButton::clicked, this, [this] { cmdH71_Click(0); });
+    g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
+    g->addWidget(h40Row({insert, remove, lease}), r, 1, 1, 2);
+    ++r;
+    auto* grid = new SpreadGrid(Container()->canvas());
+    grid->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(grid, 3);
+    grid->setMinimumSize(1000, 170);
+    grids_[3] = grid;
+    g->addWidget(grid, r, 0, 1, 3);
+    ++r;
+    auto* bun0 = button(cmdBun1, 0, QStringLiteral("文章作成"), QStringLiteral("文章を自動作成します"));
+    connect(bun0, &QPushButton::clicked, this, [this] { cmdBun1_Click(0); });
+    text(17, QStringLiteral("(文章：)"), QString(), bun0, nullptr, true);
+}
+
+void frmH40::buildPage2()
+{
+    QGridLayout* g = AddPage(QStringLiteral("2 建物の価格"));
+    int r = 0;
+    auto number = [&](int index, const QString& caption, QWidget* extra = nullptr, QWidget* note = nullptr) {
+        const BuildingField& f = model_.engine.fields()[index];
+        ctl::ImNumber* n =
+            AddNumber(index, QString(), QStringLiteral("【") + caption + QStringLiteral("】"), f.format, f.minValue,
+                      f.maxValue);
+        n->setFixedWidth(kH40FieldWidth);
+        ctl::Label* label = Label1.add(index, PageLabel(caption));
+        g->addWidget(label, r, 0);
+        g->addWidget(n, r, 1);
+        g->addWidget(h40Row({extra, note}), r, 2);
+        ++r;
+        return n;
+    };
+    number(28, QStringLiteral("再調達原価（円／㎡）"));
+    number(4, QStringLiteral("現況延床面積（㎡）"));
+    ctl::ImNumber* bunbo = AddNumber(31, QString(), QStringLiteral("【共有持分割合】"), QStringLiteral("#,##0"), 0,
+                                     999999999);
+    bunbo->setFixedWidth(100);
+    number(27, QStringLiteral("共有持分割合"), PageLabel(QStringLiteral("／")), bunbo);
+    auto* methods = new QWidget;
+    auto* mh = new QHBoxLayout(methods);
+    mh->setContentsMargins(0, 0, 0, 0);
+    const QString captions[] = {QStringLiteral("定額法"), QStringLiteral("定率法"), QStringLiteral("その他")};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = Option1.add(i, new ctl::OptionButton(captions[i], methods));
+        connect(o, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
+        mh->addWidget(o);
+        JoinEnterOrder(o);
+    }
+    mh->addStretch(1);
+    g->addWidget(PageLabel(QStringLiteral("採用方法")), r, 0);
+    g->addWidget(methods, r, 1, 1, 2);
+    ++r;
+    number(19, QStringLiteral("経年減価計"));
+    number(21, QStringLiteral("観察減価（％）"), PageLabel(QStringLiteral("×(1－　％)")));
+    number(22, QStringLiteral("現価率（定額法）"));
+    number(24, QStringLiteral("定率現価計"));
+    ctl::ImNumber* copy = AddNumber(5, QString(), QString(), QStringLiteral("#,##0.000"), -1e15, 1e15);
+    HideField(copy);
+    ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("【補正内容】"));
+    naiyo->setFixedWidth(260);
+    number(13, QStringLiteral("その他の補正（％）"), PageLabel(QStringLiteral("補正内容")), naiyo);
+    number(23, QStringLiteral("現価率（定率法）"));
+    number(33, QStringLiteral("その他現価率"));
+    number(14, QStringLiteral("採用現価率"));
+    auto* kobetu1 = button(cmdDlgKobetu, 1, QStringLiteral("内訳..."), QStringLiteral("市場性修正率の内訳を入力します。"));
+    connect(kobetu1, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(1); });
+    number(6, QStringLiteral("市場性修正率"), kobetu1);
+    number(7, QStringLiteral("建物の価格（円）"));
+    number(15, QStringLiteral("主たる建物の価格"));
+    Label1.add(80, Label1[15]);
+    auto* annex = new SpreadGrid(Container()->canvas());
+    annex->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(annex, 1);
+    annex->setMinimumSize(900, 110);
+    grids_[1] = annex;
+    g->addWidget(PageLabel(QStringLiteral("附属建物")), r, 0);
+    g->addWidget(annex, r, 1, 1, 2);
+    ++r;
+    number(8, QStringLiteral("附属建物の価格（円）"));
+    ctl::ImNumber* kasan = AddNumber(30, QString(), QString(), QStringLiteral("#,##0"), -1e15, 1e15);
+    HideField(kasan);
+    number(9, QStringLiteral("建物の合計価格（円）"));
+    ctl::ImText* bun = AddText(26, QString(), QStringLiteral("現価率文章"), QStringLiteral("【現価率文章】"), true);
+    bun->setFixedWidth(kH40TextWidth + 200);
+    cmdBun_ = new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas());
+    cmdBun_->setObjectName(QStringLiteral("cmdBun"));
+    cmdBun_->setFocusPolicy(Qt::NoFocus);
+    connect(cmdBun_, &QPushButton::clicked, this, &frmH40::cmdBun_Click);
+    g->addWidget(PageLabel(QStringLiteral("現価率文章")), r, 0);
+    g->addWidget(bun, r, 1, 1, 2);
+    ++r;
+    g->addWidget(h40Row({AddDropButton(9, QStringLiteral("現価率文章"), 26), AddRepTextButton(4, 26), cmdBun_,
+                         AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
+                         AddCheck(1, QString(), QStringLiteral("「附属建物」と印字しない"), QString()),
+                         AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
+                 r, 1, 1, 2);
+}
+
+void frmH40::buildPage3()
+{
+    QGridLayout* g = AddPage(QStringLiteral("3 敷地利用権"));
+    int r = 0;
+    g->addWidget(PageLabel(QStringLiteral("建物のみの評価の場合は、「敷地」を作成して指定して下さい。")), r++, 0, 1, 3);
+    g->addWidget(PageLabel(QStringLiteral("※土地＋建物の評価の場合は［土地参照］で関連する土地を指定します。")), r++, 0,
+                 1, 3);
+    cmdToti_ = new ctl::SSCommand(QStringLiteral("土地参照..."), Container()->canvas());
+    cmdToti_->setObjectName(QStringLiteral("cmdToti"));
+    cmdToti_->setFocusPolicy(Qt::NoFocus);
+    connect(cmdToti_, &QPushButton::clicked, this, &frmH40::cmdToti_Click);
+    auto* insert = button(cmdRow, 2, QStringLiteral("行挿入"), QStringLiteral("現在の行の前に行を挿入します。"));
+    auto* remove = button(cmdRow, 3, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
+    connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(2); });
+    connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(3); });
+    g->addWidget(h40Row({cmdToti_, insert, remove}), r++, 0, 1, 3);
+    auto* grid = new SpreadGrid(Container()->canvas());
+    grid->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(grid, 2);
+    grid->setMinimumSize(1000, 130);
+    grids_[2] = grid;
+    g->addWidget(grid, r++, 0, 1, 3);
+    lblSikiti_ = new ctl::Label(QString());
+    lblSikiti_->setObjectName(QStringLiteral("lblSikiti"));
+    ctl::setForeColor(lblSikiti_, ctl::fromVbColor(0x0000FF));
+    lblSikiti_->hide();
+    g->addWidget(lblSikiti_, r++, 0, 1, 3);
+    const BuildingField& f = model_.engine.fields()[10];
+    ctl::ImNumber* total = AddNumber(10, QString(), QStringLiteral("【敷地利用権価格（計）】"), f.format, f.minValue,
+                                     f.maxValue);
+    total->setFixedWidth(kH40FieldWidth);
+    g->addWidget(PageLabel(QStringLiteral("敷地利用権価格（計）")), r, 0);
+    g->addWidget(total, r, 1);
+}
+
+void frmH40::buildHiddenPages()
+{
+    // 「5 評価額」 and 「1 物件概要」: loaded, recomputed and saved, not shown.
+    QGridLayout* g = AddPage(QStringLiteral("5 評価額"));
+    int r = 0;
+    for (int i : {11, 12, 16, 18, 25, 26}) {
+        ctl::ImNumber* n = AddNumber(i, QString(), QString(), QStringLiteral("#,##0.####"), -1e15, 1e15);
+        g->addWidget(n, r++, 0);
+    }
+    auto* k0 = button(cmdDlgKobetu, 0, QStringLiteral("内訳..."), QString());
+    auto* k2 = button(cmdDlgKobetu, 2, QStringLiteral("計算"), QString());
+    connect(k0, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(0); });
+    connect(k2, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(2); });
+    g->addWidget(h40Row({k0, k2}), r++, 0);
+    Page(4)->hide();
+
+    g = AddPage(QStringLiteral("1 物件概要"));
+    r = 0;
+    const std::pair<int, const char*> texts[] = {{19, "T_ADDRESS"}, {1, "T_ADDRESS"},         {3, "T_KAOKU_NO"},
+                                                 {2, "T_KAOKU_NO"}, {0, "T_BUN_TOKI_SHURUI"}, {4, "T_YOTO_GEN"},
+                                                 {47, "T_KOZO"},    {46, "T_KOZO"},           {8, ""},
+                                                 {16, ""},          {18, "建物特記事項文章"}};
+    for (const auto& [i, master] : texts)
+        g->addWidget(AddText(i, QString(), QString::fromUtf8(master), QString()), r++, 0);
+    g->addWidget(AddDropButton(7, QStringLiteral("建物特記事項文章"), 18), r++, 0);
+    for (int i : {0, 1})
+        g->addWidget(AddNumber(i, QString(), QStringLiteral("【床面積】"), QStringLiteral("#,##0.00"), 0, 1e12), r++, 0);
+    for (int i : {2, 8, 4, 5}) {
+        auto* b = button(cmdDialog, i, QStringLiteral("..."), QString());
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdDialog_Click(i); });
+        g->addWidget(b, r++, 0);
+    }
+    Page(5)->hide();
+}
+
+// --- grids and records ---------------------------------------------------------------------
+
+void frmH40::StartGrids()
+{
+    for (int i = 1; i <= 3; ++i)
+        spreads_[static_cast<std::size_t>(i)].StartObject(grids_[static_cast<std::size_t>(i)]);
+    fuzoku_.Setup();
+    sikiti_.Setup();
+    connect(grids_[3], &SpreadGrid::change, this, &frmH40::KentikuCellChanged, Qt::UniqueConnection);
+    connect(grids_[3], &SpreadGrid::comboSelChange, this, &frmH40::KentikuComboPicked, Qt::UniqueConnection);
+    connect(grids_[2], &SpreadGrid::change, this, &frmH40::SikitiCellChanged, Qt::UniqueConnection);
+    connect(grids_[2], &SpreadGrid::buttonClicked, this,
+            [this](int col, int row, int) { SikitiButtonClicked(col, row); });
+    connect(grids_[3], &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KentikuCellChanged(col, row); });
+    for (int i = 1; i <= 3; ++i)
+        BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
+}
+
+void frmH40::EndGrids()
+{
+    for (ClaSpread& s : spreads_)
+        s.EndObject();
+}
+
+void frmH40::LoadRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    model_.Load(db, MasterDb(), Report(), Node());
+    kentiku_.Setup(model_.engine.grid());
+    showModel(true);
+}
+
+void frmH40::SaveRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    readControls();
+    model_.Save(db);
+}
+
+void frmH40::readControls()
+{
+    BuildingFields& F = model_.engine.fields();
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        BuildingFieldBinder::Read(F[i], ImNumber1.value(i));
+    for (auto& [i, value] : model_.text)
+        if (ctl::ImText* t = ImText1.value(i))
+            value = t->text();
+    for (int i = 0; i < 3; ++i)
+        if (ctl::CheckBox* c = Check1.value(i))
+            model_.check[static_cast<std::size_t>(i)] = c->value() != 0 ? 1 : 0;
+    model_.engine.valuationEra = ImText1[5]->text();
+}
+
+void frmH40::showModel(bool formats)
+{
+    const bool was = showing_;
+    showing_ = true;
+    BuildingEngine& e = model_.engine;
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
+    for (const auto& [i, value] : model_.text)
+        if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
+            t->setText(value);
+    if (formats) {
+        ImText1[5]->setText(model_.date.era);
+        lblKakakuKbn_->setText(model_.date.label);
+        for (int i = 0; i < 3; ++i)
+            Check1[i]->setValue(model_.check[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 3; ++i)
+        Option1[i]->setValue(e.method == i);
+    Option1[0]->setEnabled(model_.layout.teigakuAllowed);
+    Option1[1]->setEnabled(model_.layout.teirituAllowed);
+    cmdBun_->setEnabled(e.bunButtonEnabled);
+    ImText1[6]->setEnabled(e.hoseiNaiyoEnabled);
+    cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
+    Label1[80]->setText(e.priceCaption);
+    lblSikiti_->setText(model_.sikitiLabel);
+    lblSikiti_->setVisible(!model_.sikitiLabel.isEmpty());
+    kentiku_.Show(e.grid(), model_.layout, e.SetKentikuRowTitles());
+    fuzoku_.Show(e);
+    sikiti_.Show(model_.sikiti, model_.option);
+    showing_ = was;
+}
+
+void frmH40::Compute(QWidget* changed)
+{
+    if (showing_)
+        return;
+    if (!changed) {
+        showModel(false);
+        return;
+    }
+    readControls();
+    if (changed == ImNumber1.value(0) || changed == ImNumber1.value(1)) {
+        model_.CopyYukaMen();
+    } else if (changed == ImNumber1.value(20)) {
+        model_.engine.onZankaRituChanged();
+        model_.CalcTateKakaku();
+    } else if (qobject_cast<ctl::CheckBox*>(changed)) {
+        return;
+    } else {
+        model_.CalcTateKakaku();
+    }
+    showModel(false);
+}
+
+// --- grid events -----------------------------------------------------------------------------
+
+void frmH40::KentikuCellChanged(int col, int row)
+{
+    if (busy())
+        return;
+    readControls();
+    kentiku_.Read(model_.engine.grid(), col, row);
+    showing_ = true;
+    model_.KentikuCellChanged(col, row);
+    showing_ = false;
+    showModel(false);
+}
+
+void frmH40::KentikuComboPicked(int col, int row)
+{
+    if (showing_)
+        return;
+    kentiku_.Read(model_.engine.grid(), col, row);
+    model_.layout = model_.engine.SetKentikuSpreadLayout();
+    showModel(false);
+}
+
+void frmH40::SikitiCellChanged(int col, int row)
+{
+    if (busy())
+        return;
+    readControls();
+    sikiti_.Read(model_.sikiti, col, row);
+    model_.CalcSikitiRow(row);
+    showModel(false);
+}
+
+QString frmH40::pickLands(bool multiple)
+{
+    dao::Database* db = ReportDb();
+    const QString name = QStringLiteral("frmDlgListBkn");
+    if (!db || !db->isOpen())
+        return QString();
+    if (!IsFormClassRegistered(name)) {
+        PutStatusBar(QStringLiteral("物件の選択画面は使用できません。"));
+        return QString();
+    }
+    QWidget* dialog = NewFormByName(name);
+    QVariant result;
+    CallFormMethod(dialog, "ShowForm",
+                   {Folder(), int(Report()), 2, int(GetGroupNo(*db, Report(), Node())), multiple,
+                    model_.sikiti.GetSanshoCodes()},
+                   &result);
+    ReleaseForm(dialog);
+    return result.toString();
+}
+
+void frmH40::SikitiButtonClicked(int col, int row)
+{
+    if (showing_)
+        return;
+    dao::Database* db = ReportDb();
+    if (!db || !db->isOpen())
+        return;
+    readControls();
+    SikitiRows& rows = model_.sikiti;
+    if (col == 1) {
+        if (!rows.pickIntoRow(*db, Report(), row, pickLands(true)))
+            return;
+        model_.CalcTateKakaku();
+    } else if (col == 2) {
+        if (ui::msgBox(QStringLiteral("現在の行を削除します。よろしいですか？"), ui::MsgIcon::Question,
+                       ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
+            return;
+        rows.removeRow(row);
+        model_.CalcTateKakaku();
+    } else if (col == SikitiRow::Manual) {
+        sikiti_.Read(rows, col, row);
+        rows.setManual(*db, Report(), row, rows.row(row).manual);
+        model_.CalcTateKakaku();
+    } else {
+        return;
+    }
+    showModel(false);
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void frmH40::cmdToti_Click()
+{
+    dao::Database* db = ReportDb();
+    const QString codes = pickLands(true);
+    if (!db || codes.isEmpty())
+        return;
+    readControls();
+    if (!model_.sikiti.pickLands(*db, Report(), codes))
+        return;
+    model_.CalcTateKakaku();
+    showModel(false);
+}
+
+void frmH40::cmdRow_Click(int index)
+{
+    readControls();
+    if (index == 0 || index == 1) {
+        const int active = grids_[3]->activeRow();
+        if (index == 0) {
+            if (!model_.engine.insertKentikuRow(active))
+                return;
+        } else if (const auto layout = model_.engine.deleteKentikuRow(active)) {
+            model_.layout = *layout;
+            model_.CalcTateKakaku();
+        }
+    } else {
+        const int active = grids_[2]->activeRow();
+        if (index == 2) {
+            if (!model_.sikiti.insertRow(active))
+                return;
+        } else {
+            model_.sikiti.removeRow(active);
+        }
+        model_.CalcTateKakaku();
+    }
+    showModel(false);
+}
+
+void frmH40::Option1_Click(int index)
+{
+    if (busy())
+        return;
+    readControls();
+    model_.engine.method = index;
+    model_.CalcTateKakaku();
+    showModel(false);
+}
+
+void frmH40::cmdBun1_Click(int index)
+{
+    dao::Database* db = ReportDb();
+    if (!db || !db->isOpen())
+        return;
+    if (index == 0) {
+        // The text is composed from the stored rows: the grid as shown first.
+        Save_Data();
+        readControls();
+        if (model_.MakeKentikuBun(*db))
+            showModel(false);
+    } else if (index == 3) {
+        readControls();
+        if (model_.MakeYukaMenBun(*db))
+            showModel(false);
+    }
+}
+
+void frmH40::cmdBun_Click()
+{
+    readControls();
+    if (model_.MakeGenkaBun())
+        showModel(false);
+}
+
+void frmH40::CreateBun()
+{
+    if (!model_.AutoBun())
+        return;
+    cmdBun1_Click(0);
+    cmdBun1_Click(3);
+    if (model_.GenkaBunApplies())
+        cmdBun_Click();
+}
+
+void frmH40::quickInput(int textIndex, const QString& className, const QVariantList& extra, bool touten)
+{
+    ctl::ImText* field = ImText1[textIndex];
+    const QString s = OpenQuickInput(className, Folder(), Report(), Node(), field->text(), extra);
+    if (s.isEmpty())
+        return;
+    field->setText(touten ? ConvTouten(s) : s);
+}
+
+void frmH40::cmdDialog_Click(int index)
+{
+    switch (index) {
+    case 0:
+        quickInput(7, QStringLiteral("frmDlgGenYoto"), {}, false);
+        return;
+    case 1:
+        quickInput(14, QStringLiteral("frmDlgSiyo"), {0}, true);
+        return;
+    case 6:
+        quickInput(12, QStringLiteral("frmDlgHinto"), {}, false);
+        return;
+    case 7:
+        quickInput(9, QStringLiteral("frmDlgHoshu"), {}, false);
+        return;
+    case 2:
+    case 8: {
+        const QString name = QStringLiteral("frmDlgYukaMen");
+        if (!IsFormClassRegistered(name)) {
+            PutStatusBar(QStringLiteral("床面積の入力画面は使用できません。"));
+            return;
+        }
+        ctl::ImNumber* area = ImNumber1[index == 2 ? 0 : 1];
+        QWidget* dialog = NewFormByName(name);
+        QVariant result;
+        CallFormMethod(dialog, "ShowForm",
+                       {Folder(), int(Report()), int(Node()), index == 2 ? 0 : 1, QString(), area->value()}, &result);
+        ReleaseForm(dialog);
+        const double v = CnvNumVal(vb::Variant(result.toString()));
+        if (v != 0)
+            area->setValue(v);
+        return;
+    }
+    case 4:
+    case 5: {
+        const QString name = QStringLiteral("frmDlgShoyusha");
+        if (!IsFormClassRegistered(name)) {
+            PutStatusBar(QStringLiteral("所有者の入力画面は使用できません。"));
+            return;
+        }
+        QWidget* dialog = NewFormByName(name);
+        CallFormMethod(dialog, "ShowForm", {Folder(), int(Report()), int(Node()), index == 4 ? 1 : 0});
+        ReleaseForm(dialog);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void frmH40::cmdDlgKobetu_Click(int index)
+{
+    if (index == 2) {
+        readControls();
+        model_.CalcTateKakaku();
+        showModel(false);
+        return;
+    }
+    const bool market = index == 1;
+    ctl::ImNumber* field = ImNumber1[market ? 6 : 25];
+    const KobetuResult r = CallKobetu(Folder(), std::int16_t(market ? 3 : 0), Report(), Node(), field->value(),
+                                      model_.option);
+    if (!market)
+        field->setFocus();
+    if (r.IsEmpty())
+        return;
+    field->setValue(r.Ritu(1));
+    readControls();
+    model_.CalcTateKakaku();
+    showModel(false);
+}
+
+void frmH40::cmdH71_Click(int /*index*/)
+{
+    const QString name = QStringLiteral("frmH41");
+    if (!IsFormClassRegistered(name)) {
+        PutStatusBar(QStringLiteral("賃貸借の内訳画面は使用できません。"));
+        return;
+    }
+    QWidget* lease = NewFormByName(name);
+    CallFormMethod(lease, "ShowForm", {Folder(), int(Report()), int(Node())});
+    ReleaseForm(lease);
+}

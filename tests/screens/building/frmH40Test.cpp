@@ -1,0 +1,243 @@
+// The building screen offscreen: a new node, the price date by the heading,
+// the construction-date text saved first, the quick-input and floor-area
+// dialogs, the site-use-right rows and their agreement label, the annexes,
+// the present-value sentence, and the hidden open, compose and close the
+// recalculation runs.
+#include "BuildingScreenFixture.h"
+
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreen.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SpreadGrid.h"
+#include "screens/building/BuildingForms.h"
+#include "screens/building/frmH40.h"
+
+#include <QWidget>
+
+namespace {
+
+using H40S = SikitiRow::Column;
+using H40G = KentikuGrid;
+
+// The land picker and the dialogs as the screen reaches them by name.
+class H40ListStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QString ShowForm(const QString&, int report, int kind, int group, bool multiple, const QString& codes)
+    {
+        seen = QStringLiteral("%1:%2:%3:%4:%5").arg(report).arg(kind).arg(group).arg(multiple ? 1 : 0).arg(codes);
+        return result;
+    }
+    static inline QString seen;
+    static inline QString result;
+};
+class H40SiyoStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QString ShowForm(const QString&, int, int, const QString&, int) { return result; }
+    static inline QString result;
+};
+class H40YukaStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE double ShowForm(const QString&, int, int, int, const QString&, double) { return result; }
+    static inline double result = 0;
+};
+
+class frmH40Test : public BuildingScreenTest {
+protected:
+    void SetUp() override
+    {
+        BuildingScreenTest::SetUp();
+        RegisterBuildingForms();
+        RegisterForm("frmDlgListBkn", [] { return new H40ListStub; });
+        RegisterForm("frmDlgSiyo", [] { return new H40SiyoStub; });
+        RegisterForm("frmDlgYukaMen", [] { return new H40YukaStub; });
+        H40ListStub::result.clear();
+        H40SiyoStub::result.clear();
+        H40YukaStub::result = 0;
+        setHeading("F_HYOKA_NENGO = '令和', F_HYOKA_NEN = 3, F_HYOKA_TUKI = 4, F_HYOKA_HI = 1, "
+                   "F_GENCHO_NENGO = '令和', F_GENCHO_NEN = 6, F_GENCHO_TUKI = 4, F_GENCHO_HI = 1, "
+                   "F_KAKAKU_JITEN_KBN = 0");
+    }
+    void kentikuRow(std::int32_t node, int row, int year, double life)
+    {
+        hdb.execute("INSERT INTO T_KENTIKU (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_KENTIKU_FUMEI, F_KEN_NENGO, "
+                    "F_KEN_NEN, F_KEN_TUKI, F_KEN_HI, F_HON_WARI, F_HON_ZEN_NEN) VALUES (?, ?, ?, ?, 0, '令和', ?, 4, 1, "
+                    "100, ?)",
+                    {vb::Variant(GetNewCode(hdb, "T_KENTIKU")), vb::Variant(report), vb::Variant(node),
+                     vb::Variant(row), vb::Variant(year), vb::Variant(life)});
+    }
+    void annex(std::int32_t node, double price)
+    {
+        hdb.execute("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_TATE_KAKAKU) VALUES (?, ?, ?, ?)",
+                    {vb::Variant(GetNewCode(hdb, "T_TATE")), vb::Variant(report), vb::Variant(node),
+                     vb::Variant(price)});
+    }
+    static void shot(QWidget& w, const char* name)
+    {
+        if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
+            w.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
+    }
+};
+
+}  // namespace
+
+TEST_F(frmH40Test, NewNodeShowsEmptyFieldsAndSavingAddsTheRowWithItsRates)
+{
+    ASSERT_TRUE(IsFormClassRegistered("frmH40"));
+    {
+        frmH40 s;
+        s.ShowForm(reportFolder, report, kOther, false);
+        EXPECT_EQ(s.Address(), "ホーム > 評価書 > 物件（建物）");
+        EXPECT_EQ(s.ImText1[14]->text(), "");
+        const KentikuGrid& grid = s.Model().engine.grid();
+        EXPECT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(grid.data(H40G::HonWari, 1), "100");
+        EXPECT_TRUE(s.Option1[2]->value());  // その他
+        EXPECT_FALSE(s.Option1[0]->isEnabled());
+        for (int c = H40G::DateType; c <= H40G::SetuZen; ++c)
+            EXPECT_TRUE(s.Grid(3)->isColHidden(c)) << c;
+        EXPECT_EQ(s.Grid(3)->getTextAt(0, 1), "新築");
+        EXPECT_EQ(s.Label1[80]->text(), "主たる建物の価格");
+        EXPECT_FALSE(s.lblSikiti()->isVisibleTo(&s));
+        EXPECT_EQ(s.ImNumber1[10]->value(), 0);
+        for (int page : {1, 2, 3}) {
+            s.sspJump_Click(page - 1);
+            shot(s, QStringLiteral("frmH40_%1").arg(page).toUtf8().constData());
+        }
+        s.close();
+    }
+    for (const char* c : {"F_SIJO_RITU", "F_QUELBO_RITU", "F_SENYU_RITU", "F_KOJO_RITU"})
+        EXPECT_EQ(tate(kOther, c), 1) << c;
+    EXPECT_EQ(tate(kOther, "F_SAIYO_GENKA_CHK"), 2);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(frmH40Test, SurveyDateAgesTheRowsAndTheDateTextSavesFirst)
+{
+    setHeading("F_KAKAKU_JITEN_KBN = 1");
+    kentikuRow(kBuilding, 1, 1, 30);
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kBuilding, false);
+    EXPECT_EQ(s.lblKakakuKbn()->text(), "現調日");
+    EXPECT_EQ(s.ImNumber1[2]->value(), 6);
+    const KentikuGrid& grid = s.Model().engine.grid();
+    EXPECT_EQ(grid.numberOrZero(H40G::Keika, 1), 5);  // 令和1年4月 to 令和6年4月
+    EXPECT_EQ(grid.numberOrZero(H40G::HonZanzon, 1), 25);
+    EXPECT_TRUE(s.Option1[0]->isEnabled());
+    // The construction-date text is composed from the rows as saved just now.
+    s.Model().engine.grid().setData(H40G::Nen, 1, "2");
+    s.cmdBun1_Click(0);
+    EXPECT_EQ(value("SELECT F_KEN_NEN FROM T_KENTIKU WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kBuilding), 2);
+    EXPECT_FALSE(s.ImText1[17]->text().isEmpty());
+    // A cancelled dialog leaves the field; a sentence goes through the punctuation pass.
+    s.ImText1[14]->setText("前");
+    s.cmdDialog_Click(1);
+    EXPECT_EQ(s.ImText1[14]->text(), "前");
+    H40SiyoStub::result = "木造，瓦葺";
+    s.cmdDialog_Click(1);
+    EXPECT_EQ(s.ImText1[14]->text(), ConvTouten("木造，瓦葺"));
+    // A floor area of 0 from the dialog leaves the field.
+    s.ImNumber1[0]->setValue(80);
+    s.cmdDialog_Click(2);
+    EXPECT_EQ(s.ImNumber1[0]->value(), 80);
+    H40YukaStub::result = 95.5;
+    s.cmdDialog_Click(2);
+    EXPECT_EQ(s.ImNumber1[0]->value(), 95.5);
+    EXPECT_EQ(s.ImNumber1[4]->value(), 95.5);  // 現況延床面積 follows
+    s.close();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(frmH40Test, SiteRowsAgreeUntilTheOtherBuildingChanges)
+{
+    sikitiRow(kOther, 1, kLand1, 400000);
+    sikitiRow(kBuilding, 1, kLand1, 0, 0, 0, 0.6);
+    {
+        frmH40 s;
+        s.ShowForm(reportFolder, report, kBuilding, false);
+        EXPECT_EQ(s.Model().sikiti.row(1).num(H40S::Kakaku), 600000);
+        EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
+        EXPECT_FALSE(s.lblSikiti()->isVisibleTo(&s));
+        s.close();
+    }
+    EXPECT_EQ(tate(kBuilding, "F_SIKITI_KAKAKU"), 600000);
+    hdb.execute("UPDATE T_SIKITI SET F_SIKITI_KAKAKU = 300000 WHERE F_BUKKEN_CODE = ?", {vb::Variant(kOther)});
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kBuilding, false);
+    EXPECT_TRUE(s.lblSikiti()->isVisibleTo(&s));
+    EXPECT_EQ(s.lblSikiti()->text(), "物件1の敷地利用権価格と一致しません！");
+    // 土地参照: the picker gets kind 2, the group and the current lands; a
+    // cancelled pick changes nothing.
+    s.cmdToti_Click();
+    EXPECT_EQ(H40ListStub::seen, QStringLiteral("%1:2:%2:1:21").arg(report).arg(kGroup));
+    EXPECT_EQ(s.Model().sikiti.row(1).num(H40S::Hani), 0.6);
+    H40ListStub::result = "22";
+    s.cmdToti_Click();
+    EXPECT_EQ(s.Model().sikiti.GetSanshoCodes(), "22");
+    EXPECT_EQ(s.ImNumber1[10]->value(), 400000);
+    EXPECT_FALSE(s.lblSikiti()->isVisibleTo(&s));
+    // 参照解除 answered Cancel keeps the row.
+    boxes.answer(ui::MsgResult::Cancel);
+    s.SikitiButtonClicked(2, 1);
+    EXPECT_EQ(s.Model().sikiti.GetSanshoCodes(), "22");
+    shot(s, "frmH40_sikiti");
+    s.close();
+}
+
+TEST_F(frmH40Test, EvaluatedAnnexesAreSummedAndWithoutAnnexesThePriceIsTyped)
+{
+    annex(41, 100);
+    annex(42, 250);
+    annex(43, 999);  // not evaluated
+    {
+        frmH40 s;
+        s.ShowForm(reportFolder, report, kBuilding, false);
+        EXPECT_EQ(s.Grid(1)->maxRows(), 2);
+        EXPECT_EQ(s.ImNumber1[8]->value(), 350);
+        EXPECT_TRUE(ctl::isReadOnly(s.ImNumber1[8]));
+        s.close();
+    }
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kOther, false);
+    EXPECT_EQ(s.Grid(1)->maxRows(), 0);
+    EXPECT_FALSE(ctl::isReadOnly(s.ImNumber1[8]));
+    s.ImNumber1[8]->setValue(500);
+    EXPECT_EQ(s.ImNumber1[9]->value(), 500);
+    s.close();
+    EXPECT_EQ(tate(kOther, "F_FUZOKU_KAKAKU"), 500);
+    EXPECT_EQ(tate(kOther, "F_KISO_KAKAKU"), 500);
+}
+
+TEST_F(frmH40Test, RecalculationOpensHiddenComposesAndSavesKeepingTheTypedSentence)
+{
+    kentikuRow(kBuilding, 1, 1, 30);
+    hdb.execute("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SAIYO_GENKA_CHK, F_GENKA_BUN, "
+                "F_SAICHITATU_GENKA, F_YUKA_MEN_CALC, F_SONOTA_GENKA_RITU) VALUES (?, ?, ?, 2, '手書きの文章', 100000, "
+                "50, 0.5)",
+                {vb::Variant(GetNewCode(hdb, "T_TATE")), vb::Variant(report), vb::Variant(kBuilding)});
+    QWidget* w = NewFormByName("frmH40");
+    ReportScreen* s = AsReportScreen(w);
+    ASSERT_NE(s, nullptr);
+    s->ShowForm(reportFolder, report, kBuilding, false);
+    auto* h40 = static_cast<frmH40*>(w);
+    h40->Model().option.Settei(QStringLiteral("文章自動作成"), 1);
+    ASSERT_TRUE(s->HasCreateBun());
+    s->CreateBun();
+    EXPECT_EQ(h40->ImText1[26]->text(), "手書きの文章");
+    EXPECT_EQ(h40->ImNumber1[7]->value(), 2500000);
+    w->close();
+    ReleaseForm(w);
+    EXPECT_EQ(tate(kBuilding, "F_TATE_KAKAKU"), 2500000);
+    EXPECT_EQ(tate(kBuilding, "F_SEKI_KAKAKU"), 2500000);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM T_KENTIKU WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)}), 1);
+}
+
+#include "frmH40Test.moc"
