@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kH40FieldWidth = 150;
 constexpr int kH40TextWidth = 420;
+constexpr int kH40MultiHeight = 64;
 
 QWidget* h40Row(std::initializer_list<QWidget*> widgets)
 {
@@ -57,6 +58,11 @@ frmH40::frmH40(QWidget* parent)
     buildPage2();
     buildPage3();
     buildHiddenPages();
+    // This screen has no step bar.
+    if (auto* navi = findChild<QWidget*>(QStringLiteral("picNavi"))) {
+        navi->hide();
+        navi->setFixedHeight(0);
+    }
     resize(1100, 700);
 }
 
@@ -85,6 +91,8 @@ void frmH40::buildPage1()
                     bool multi = false) {
         ctl::ImText* t = AddText(index, QString(), master, QStringLiteral("【") + caption + QStringLiteral("】"), multi);
         t->setFixedWidth(kH40TextWidth);
+        if (multi)
+            t->setFixedHeight(kH40MultiHeight);
         g->addWidget(PageLabel(caption), r, 0);
         g->addWidget(t, r, 1);
         g->addWidget(h40Row({extra1, extra2}), r, 2);
@@ -224,6 +232,7 @@ void frmH40::buildPage2()
     number(9, QStringLiteral("建物の合計価格（円）"));
     ctl::ImText* bun = AddText(26, QString(), QStringLiteral("現価率文章"), QStringLiteral("【現価率文章】"), true);
     bun->setFixedWidth(kH40TextWidth + 200);
+    bun->setFixedHeight(kH40MultiHeight * 2);
     cmdBun_ = new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas());
     cmdBun_->setObjectName(QStringLiteral("cmdBun"));
     cmdBun_->setFocusPolicy(Qt::NoFocus);

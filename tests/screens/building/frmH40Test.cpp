@@ -13,6 +13,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/OptionButton.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/BuildingForms.h"
@@ -109,8 +110,7 @@ TEST_F(frmH40Test, NewNodeShowsEmptyFieldsAndSavingAddsTheRowWithItsRates)
         EXPECT_FALSE(s.lblSikiti()->isVisibleTo(&s));
         EXPECT_EQ(s.ImNumber1[10]->value(), 0);
         for (int page : {1, 2, 3}) {
-            s.sspJump_Click(page - 1);
-            shot(s, QStringLiteral("frmH40_%1").arg(page).toUtf8().constData());
+            shot(*s.Page(page), QStringLiteral("frmH40_%1").arg(page).toUtf8().constData());
         }
         s.close();
     }
@@ -188,7 +188,7 @@ TEST_F(frmH40Test, SiteRowsAgreeUntilTheOtherBuildingChanges)
     boxes.answer(ui::MsgResult::Cancel);
     s.SikitiButtonClicked(2, 1);
     EXPECT_EQ(s.Model().sikiti.GetSanshoCodes(), "22");
-    shot(s, "frmH40_sikiti");
+    shot(*s.Page(3), "frmH40_sikiti");
     s.close();
 }
 
