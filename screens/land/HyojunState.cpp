@@ -1,0 +1,20 @@
+#include "screens/land/HyojunState.h"
+
+HyojunState::HyojunState(bool isMaster) : master(isMaster)
+{
+    for (int i : {1, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 29, 30})
+        num[static_cast<std::size_t>(i)].format = QStringLiteral("0");
+    for (int i : {0, 2, 4, 5, 6, 9, 11})
+        num[static_cast<std::size_t>(i)].format = QStringLiteral("#,##0.###");
+    num[13].format = QStringLiteral("0");
+    num[13].look = TotiField::Look::Computed;
+    num[12].look = TotiField::Look::Computed;
+    num[7].look = TotiField::Look::Copy;
+    num[27].look = TotiField::Look::Computed;
+}
+
+QString HyojunState::Text(int index) const
+{
+    const auto it = text.find(index);
+    return it == text.end() ? QString() : it->second;
+}
