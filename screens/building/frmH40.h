@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widgets/ClaSpread.h"
+#include "platform/controls/SpreadGrid.h"
 #include "screens/building/FuzokuGridBinder.h"
 #include "screens/building/KentikuGridBinder.h"
 #include "screens/building/SikitiGridBinder.h"
@@ -9,7 +10,6 @@
 
 #include <array>
 
-class SpreadGrid;
 namespace ctl {
 class Label;
 class OptionButton;
