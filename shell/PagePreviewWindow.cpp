@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,6 +112,16 @@ void PagePreviewWindow::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (fit_ != Fit::Percent)
         render();
+}
+
+void PagePreviewWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The fit needs the laid-out viewport, which exists once the window shows.
+    QTimer::singleShot(0, this, [this] {
+        if (fit_ != Fit::Percent)
+            render();
+    });
 }
 
 void PagePreviewWindow::keyPressEvent(QKeyEvent* event)
