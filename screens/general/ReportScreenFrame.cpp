@@ -216,7 +216,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             const QString master = MasterTitleOf(field);
             if (master.isEmpty())
                 return PickField{};
-            return PickField{master, 0, false};
+            return PickField{master, PickCategory(field), false};
         },
         &focus_);
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
@@ -507,7 +507,7 @@ void ReportScreenFrame::openDatabases()
     closeDatabases();
     hdb_ = std::make_unique<dao::Database>();
     mdb_ = std::make_unique<dao::Database>();
-    OpenProjectDB(*hdb_, folder_, QStringLiteral("H"), true);
+    OpenProjectDB(*hdb_, folder_, switches_.dbKind, true);
     OpenProjectDB(*mdb_, MstFolder(), QStringLiteral("M"), true);
 }
 

@@ -61,6 +61,7 @@ public:
         bool repTextItem = true;      // "置換文字列(&R)..." in the edit menu
         int progressMax = 3;          // the load's progress range
         int toolbarSet = 1;
+        QString dbKind = QStringLiteral("H");  // the database ShowForm opens in the folder
     };
 
     ~ReportScreenFrame() override;
@@ -206,6 +207,9 @@ protected:
     // A master text went into a grid cell (pick list or マスタ表示): the
     // screen runs the cell's change handling here.
     virtual void GridCellPicked(SpreadGrid* grid, int col, int row) { (void)grid; (void)col; (void)row; }
+
+    // The category a field's pick list shows (0 unless the screen says so).
+    virtual std::int32_t PickCategory(const QWidget* field) const { (void)field; return 0; }
 
     // The screen's row of the report database; set by screens that use the
     // default load and save routines.

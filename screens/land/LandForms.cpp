@@ -18,6 +18,8 @@
 #include "screens/land/frmH30.h"
 #include "screens/land/frmH32.h"
 #include "screens/land/frmH33.h"
+#include "screens/land/frmH80.h"
+#include "screens/land/frmMstH01.h"
 
 void RegisterLandForms()
 {
@@ -38,4 +40,6 @@ void RegisterLandForms()
     RegisterForm(QStringLiteral("frmH30"), [] { return new frmH30; });
     RegisterForm(QStringLiteral("frmH32"), [] { return new frmH32; });
     RegisterForm(QStringLiteral("frmH33"), [] { return new frmH33; });
+    RegisterForm(QStringLiteral("frmH80"), [] { return new frmH80; });
+    RegisterForm(QStringLiteral("frmMstH01"), [] { return new frmMstH01; });
 }

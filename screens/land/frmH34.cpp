@@ -1,5 +1,6 @@
 #include "screens/land/frmH34.h"
 
+#include "common/widgets/MainWindowCalls.h"
 #include "document/MstLookup.h"
 #include "document/OptionRows.h"
 #include "platform/controls/ControlProps.h"

@@ -1,0 +1,354 @@
+// The standard-lot screen in its two modes offscreen, and its record and lot
+// routines: the report's price date, the case kind's layout, the stored
+// record with and without the result columns, the unified lots written into
+// T_KAKUTI, the lands and the site-use-right rows in one save (a land linked
+// on its own screen keeping its link), the transfer to and from the
+// standard-lot master, and the master screen opened at a page.
+#include "screens/land/frmH20Fixture.h"
+#include "screens/land/HyojunLots.h"
+#include "screens/land/HyojunRec.h"
+#include "screens/land/LandForms.h"
+#include "screens/land/frmH30.h"
+#include "screens/land/frmH80.h"
+#include "screens/land/frmMstH01.h"
+
+#include "common/Folders.h"
+#include "common/widgets/FormRegistry.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SSCommand.h"
+
+#include <QWidget>
+
+namespace {
+
+// The dialogs the screen reaches by name.
+class HyojunNewStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, const QString& name, int mode)
+    {
+        proposed = name + "|" + kind + "|" + QString::number(mode);
+        return answer;
+    }
+    static inline QString proposed;
+    static inline QString answer;
+};
+class HyojunTrashStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE int Disp() { return answer; }
+    static inline int answer = 0;
+};
+class HyojunOpenStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE int ShowForm(const QString&, const QString&) { return answer; }
+    static inline int answer = 0;
+};
+class HyojunBknStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QString ShowForm(const QString&, int, int kind, int, bool, const QString& codes)
+    {
+        seen = QString::number(kind) + "|" + codes;
+        return answer;
+    }
+    static inline QString seen;
+    static inline QString answer;
+};
+
+class HyojunScreenTest : public LandOverviewTest {
+protected:
+    static constexpr std::int32_t kLot = 150;
+
+    void SetUp() override
+    {
+        LandOverviewTest::SetUp();
+        RegisterLandForms();
+        RegisterForm("frmDlgNew", [] { return new HyojunNewStub; });
+        RegisterForm("frmMsgTrash", [] { return new HyojunTrashStub; });
+        RegisterForm("frmDlgOpen", [] { return new HyojunOpenStub; });
+        RegisterForm("frmDlgListBkn", [] { return new HyojunBknStub; });
+        node(kLot, "標1", 9, 20, kGroup, kGroup, -1, "");
+        // 令和5年8月1日 is the report's appraisal date.
+        hdb.execute("UPDATE T_HYODAI SET F_HYOKA_NENGO = '令和', F_HYOKA_NEN = 5, F_HYOKA_TUKI = 8, F_HYOKA_HI = 1 "
+                    "WHERE F_LINK_CODE = ?",
+                    {vb::Variant(report)});
+        // The building 105 stands on land 101.
+        hdb.execute("INSERT INTO T_SIKITI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SANSHO_BUKKEN_CODE) VALUES (1, ?, 105, 101)",
+                    {vb::Variant(report)});
+        SetMstH01Folder(folder("MstH01"));
+    }
+    double value(const QString& sql, std::int32_t code)
+    {
+        dao::Recordset rs = hdb.openSnapshot(sql, {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? -1 : CnvNumVal(rs.value(0));
+    }
+    double toti(std::int32_t land, const char* column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(column), land);
+    }
+    double lotLink(const QString& no)
+    {
+        dao::Recordset rs = hdb.openSnapshot(
+            "SELECT F_HYOJUN_CODE FROM T_KAKUTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_KAKUTI_NO = ?",
+            {vb::Variant(report), vb::Variant(kGroup), vb::Variant(no)});
+        return rs.eof() ? -1 : CnvNumVal(rs.value(0));
+    }
+    double sikitiPrice() { return value("SELECT F_HYOJUN_KAKAKU FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_CODE = ?", 1); }
+    static void shot(QWidget& w, const char* name)
+    {
+        if (qEnvironmentVariableIsSet("QS_SHOTS"))
+            w.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
+    }
+};
+
+}  // namespace
+
+TEST_F(HyojunScreenTest, RecordKeepsOrLeavesTheResultColumns)
+{
+    HyojunState s;
+    s.jireiKbn = 1;
+    s.hendoKbn = 0;
+    s.text[8] = "港";
+    s.text[25] = "普通林";
+    s[3].set(50000);
+    s[8].set(101.5);
+    s[27].set(49000);
+    s.text[26] = "内容";
+    SaveHyojunRec(hdb, report, kLot, s, 0);
+    HyojunState back;
+    back[8].set(7);
+    back.text[26] = "画面";
+    LoadHyojunRec(hdb, report, kLot, back, -1);
+    EXPECT_EQ(back.jireiKbn, 1);
+    EXPECT_EQ(back.Text(8), "港");
+    EXPECT_EQ(back.Text(25), "普通林");
+    EXPECT_EQ(back[7].number(), 50000);
+    EXPECT_EQ(back[8].number(), 7);  // the screen's value stays
+    EXPECT_EQ(back.Text(26), "画面");
+    LoadHyojunRec(hdb, report, kLot, back, 0);
+    EXPECT_EQ(back[8].number(), 101.5);
+    EXPECT_EQ(back[27].number(), 49000);
+    EXPECT_EQ(back.Text(26), "内容");
+    // Flag -1 writes no result column.
+    back[27].set(1);
+    SaveHyojunRec(hdb, report, kLot, back, -1);
+    EXPECT_EQ(value("SELECT F_HYOJUN_KAKAKU FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kLot), 49000);
+    // The price date of the heading, by the price-date kind.
+    LoadHyokaDate(hdb, report, back);
+    EXPECT_EQ(back.kakakuKbn, "評価");
+    EXPECT_EQ(back.Text(23), "令和");
+    EXPECT_EQ(back[15].number(), 8);
+    hdb.execute("UPDATE T_HYODAI SET F_KAKAKU_JITEN_KBN = 1, F_GENCHO_TUKI = 6 WHERE F_LINK_CODE = ?", {vb::Variant(report)});
+    LoadHyokaDate(hdb, report, back);
+    EXPECT_EQ(back.kakakuKbn, "現調");
+    EXPECT_EQ(back[15].number(), 6);
+}
+
+TEST_F(HyojunScreenTest, LotsTakeTheStandardLotAndGiveItBack)
+{
+    // Lot "2" holds land 104 and the standing trees 108; lot "1" lands 101, 103 and the site 109.
+    std::vector<HyojunLot> lots = LoadHyojunKakutiRows(hdb, report, kLot);
+    ASSERT_EQ(lots.size(), 2u);
+    EXPECT_EQ(lots[0].no, "1");
+    EXPECT_EQ(lots[0].bukken, "1,2-1,5");
+    EXPECT_EQ(lots[1].no, "2");
+    EXPECT_EQ(lots[1].bukken, "2-2");
+    EXPECT_FALSE(lots[0].checked);
+    lots[0].checked = true;
+    SaveHyojunKakutiRows(hdb, report, kLot, lots, 48000);
+    EXPECT_EQ(lotLink("1"), kLot);
+    for (std::int32_t land : {101, 103, 109}) {
+        EXPECT_EQ(toti(land, "F_HYOJUN_CODE"), kLot) << land;
+        EXPECT_EQ(toti(land, "F_HYOJUN_KAKAKU"), 48000) << land;
+    }
+    EXPECT_EQ(sikitiPrice(), 48000);
+    EXPECT_EQ(toti(108, "F_HYOJUN_CODE"), -1);  // the standing trees get no land row
+    EXPECT_TRUE(LoadHyojunKakutiRows(hdb, report, kLot)[0].checked);
+
+    // Land 104 took this standard lot on its own screen; another save leaves it alone.
+    hdb.execute("UPDATE T_TOTI SET F_HYOJUN_CODE = ?, F_HYOJUN_KAKAKU = 48000 WHERE F_BUKKEN_CODE = 104",
+                {vb::Variant(kLot)});
+    SaveHyojunKakutiRows(hdb, report, kLot, lots, 47000);
+    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), 47000);
+
+    // Unchecked: the lot's lands and the lot row give it up; the site-use-right row keeps its price.
+    lots[0].checked = false;
+    SaveHyojunKakutiRows(hdb, report, kLot, lots, 47000);
+    EXPECT_EQ(lotLink("1"), 0);
+    EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 0);
+    EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), 0);
+    EXPECT_EQ(sikitiPrice(), 47000);
+    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), kLot);
+}
+
+TEST_F(HyojunScreenTest, ReportScreenComputesStoresAndAssigns)
+{
+    ASSERT_TRUE(IsFormClassRegistered("frmH80"));
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        EXPECT_EQ(s.Address(), "ホーム > 評価書 > 標準画地");
+        EXPECT_EQ(s.KakakuKbnLabel()->text(), "評価");
+        EXPECT_EQ(s.ImText1[23]->text(), "令和");
+        EXPECT_EQ(s.ImNumber1[15]->value(), 8);
+        s.Combo1[0]->setListIndex(0);
+        EXPECT_EQ(s.ImNumber1[19]->value(), 1);
+        EXPECT_FALSE(s.ImNumber1[19]->isEnabled());
+        s.ImText1[1]->setText("令和");
+        s.ImNumber1[1]->setValue(5);
+        s.Combo1[1]->setListIndex(1);
+        s.ImNumber1[9]->setValue(3);
+        s.ImNumber1[3]->setValue(120000);
+        s.ImNumber1[10]->setValue(100);
+        s.ImNumber1[26]->setValue(105);
+        EXPECT_EQ(s.ImNumber1[13]->value(), 7);
+        EXPECT_EQ(s.ImNumber1[8]->value(), s.ImNumber1[12]->value());
+        EXPECT_FALSE(s.MsgPanel[0]->isVisibleTo(&s));
+        EXPECT_EQ(s.ImNumber1[7]->value(), 120000);
+        EXPECT_GT(s.ImNumber1[27]->value(), 0);
+        EXPECT_TRUE(ctl::tag(s.ImNumber1[27]).startsWith("120,000* ("));
+        EXPECT_TRUE(s.ImText1[26]->text().startsWith("ア　標準画地価格"));
+        // A typed rate unlike the candidate shows the warning.
+        s.ImNumber1[8]->setValue(99);
+        EXPECT_TRUE(s.MsgPanel[0]->isVisibleTo(&s));
+        // 取引事例: the use number 0 and locked, the caption of the date.
+        s.ImNumber1[22]->setValue(13);
+        EXPECT_TRUE(s.RinPanel()->isVisibleTo(&s));
+        s.Combo1[0]->setListIndex(3);
+        EXPECT_EQ(s.ImNumber1[22]->value(), 0);
+        EXPECT_FALSE(s.ImNumber1[22]->isEnabled());
+        EXPECT_EQ(s.Label1[5]->text(), "取引時点");
+        EXPECT_FALSE(s.RinPanel()->isVisibleTo(&s));
+        s.Combo1[0]->setListIndex(0);
+        // The lots: tick lot 1.
+        ASSERT_EQ(s.Spread().MaxRows(), 2);
+        s.Spread().setCellValue(1, 1, vb::Variant(1));
+        for (int page = 0; page < 4; ++page) {
+            s.sspJump_Click(page);
+            shot(s, QStringLiteral("frmH80_%1").arg(page + 1).toUtf8().constData());
+        }
+        s.close();
+    }
+    const double price = value("SELECT F_HYOJUN_KAKAKU FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kLot);
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(lotLink("1"), kLot);
+    EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), price);
+    EXPECT_EQ(sikitiPrice(), price);
+    {
+        frmH30 land;
+        land.ShowForm(reportFolder, report, 101, false);
+        EXPECT_EQ(land.ImNumber1[3]->value(), price);
+        land.close();
+    }
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        EXPECT_EQ(s.ImNumber1[8]->value(), 99);  // the stored rate, the candidate offered
+        EXPECT_TRUE(s.MsgPanel[0]->isVisibleTo(&s));
+        EXPECT_EQ(s.Spread().CellValue(1, 1), 1);
+        s.Spread().setCellValue(1, 1, vb::Variant(0));
+        s.close();
+    }
+    EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 0);
+    EXPECT_EQ(lotLink("1"), 0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
+{
+    frmH80 s;
+    s.ShowForm(reportFolder, report, kLot, false);
+    s.Combo1[0]->setListIndex(3);
+    s.ImNumber1[1]->clearControl();
+    s.cmdDlgJiten_Click();
+    EXPECT_EQ(boxes.last().text, "取引時点が入力されていません。");
+    s.close();
+}
+
+TEST_F(HyojunScreenTest, MasterTransferWritesAnItemAndReadsItBack)
+{
+    std::int32_t first = 0;
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        s.Combo1[0]->setListIndex(0);
+        s.ImText1[8]->setText("港");
+        s.ImNumber1[22]->setValue(5);
+        s.ImNumber1[23]->setValue(2);
+        s.ImNumber1[3]->setValue(300000);
+        s.ImNumber1[10]->setValue(102);
+        // Cancelled naming writes nothing.
+        HyojunNewStub::answer.clear();
+        s.cmdMstH10_Click(0);
+        EXPECT_EQ(HyojunNewStub::proposed, "港-5-2|K|2");
+        EXPECT_EQ(boxes.count(), 0);
+        HyojunNewStub::answer = "港-5-2";
+        s.cmdMstH10_Click(0);
+        EXPECT_EQ(boxes.last().text, "標準画地マスタへ保存しました。");
+        dao::Database kdb;
+        ASSERT_TRUE(OpenProjectDB(kdb, MstH01Folder(), "K", false));
+        first = GetPropCode(kdb, "港-5-2");
+        EXPECT_NE(first, 0);
+        // The same name again: Cancel keeps it, OK and いいえ deletes the old item.
+        boxes.answer(ui::MsgResult::Cancel);
+        s.cmdMstH10_Click(0);
+        EXPECT_TRUE(boxes.last().text.startsWith("「港-5-2」はすでに存在します。\r\n上書きしてもよろしいですか？"));
+        EXPECT_EQ(GetPropCode(kdb, "港-5-2"), first);
+        HyojunTrashStub::answer = 1;
+        boxes.answer(ui::MsgResult::Ok);
+        s.cmdMstH10_Click(0);
+        EXPECT_EQ(boxes.last().text, "標準画地マスタへ保存しました。");
+        const std::int32_t second = GetPropCode(kdb, "港-5-2");
+        EXPECT_NE(second, first);
+        EXPECT_NE(second, 0);
+        first = second;
+        CloseDB(kdb);
+
+        // Reading back keeps the screen's rates and explanation.
+        s.ImNumber1[3]->setValue(1000);
+        s.ImText1[26]->setText("説明");
+        HyojunOpenStub::answer = 0;
+        const int before = boxes.count();
+        s.cmdMstH10_Click(1);
+        EXPECT_EQ(boxes.count(), before);
+        HyojunOpenStub::answer = first;
+        s.cmdMstH10_Click(1);
+        EXPECT_EQ(boxes.last().text, "標準画地マスタから読込ました。");
+        EXPECT_EQ(s.ImNumber1[3]->value(), 300000);
+        EXPECT_EQ(s.ImNumber1[10]->value(), 102);
+        s.close();
+    }
+    // The master screen: at page 3, the overview stored, the rates 0.
+    frmMstH01 m;
+    m.ShowForm(MstH01Folder(), first, 0, 3);
+    EXPECT_EQ(m.SelectedJump(), 2);
+    EXPECT_EQ(m.Address(), "ホーム > 標準画地マスタ");
+    EXPECT_EQ(m.ImText1[8]->text(), "港");
+    EXPECT_EQ(m.ImNumber1[3]->value(), 300000);
+    EXPECT_EQ(m.ImNumber1[10]->value(), 0);
+    EXPECT_EQ(m.ImNumber1[8]->value(), 0);
+    EXPECT_EQ(m.ImNumber1[27]->value(), 300000);
+    EXPECT_TRUE(m.MsgPanel.value(0) == nullptr);
+    EXPECT_FALSE(m.cmdToti[0]->isVisibleTo(&m));
+    // The price date is typed on the master: the button warns until it is.
+    m.cmdDlgJiten_Click();
+    EXPECT_EQ(boxes.last().text, "評価日が入力されていません。表題で入力してください。");
+    for (int page = 0; page < 3; ++page) {
+        m.sspJump_Click(page);
+        shot(m, QStringLiteral("frmMstH01_%1").arg(page + 1).toUtf8().constData());
+    }
+    m.close();
+    frmMstH01 again;
+    again.ShowForm(MstH01Folder(), first, 0, 0);
+    EXPECT_EQ(again.SelectedJump(), 0);
+    again.close();
+}
+
+#include "HyojunScreenTest.moc"
