@@ -240,4 +240,63 @@ TEST_F(frmH40Test, RecalculationOpensHiddenComposesAndSavesKeepingTheTypedSenten
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_KENTIKU WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)}), 1);
 }
 
+TEST_F(frmH40Test, ConstructionCellsAppendARowAndBringTheMethodsBack)
+{
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kOther, false);
+    SpreadGrid* g = s.Grid(3);
+    // 不詳区分 "0-明記" in row 1: the dated columns and both methods come back.
+    s.Spread(3).setCellCboSelIndex(H40G::Fumei, 1, 0);
+    s.KentikuCellChanged(H40G::Fumei, 1);
+    EXPECT_EQ(s.Model().engine.grid().rowCount(), 2);
+    EXPECT_EQ(g->getTextAt(0, 2), "増築1");
+    EXPECT_FALSE(g->isColHidden(H40G::Nengo));
+    EXPECT_TRUE(s.Option1[0]->isEnabled());
+    // 行削除 never leaves the grid without a row.
+    for (int i = 0; i < 3; ++i) {
+        g->setActiveCell(1, 1);
+        s.cmdRow_Click(1);
+    }
+    EXPECT_EQ(s.Model().engine.grid().rowCount(), 1);
+    EXPECT_EQ(g->maxRows(), 1);
+    s.close();
+}
+
+TEST_F(frmH40Test, ManualAreaRecomputesTheLandPriceOfTheRow)
+{
+    sikitiRow(kBuilding, 1, kLand1, 0);
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kBuilding, false);
+    s.Spread(2).setCellValue(H40S::Manual, 1, vb::Variant(1));
+    s.SikitiButtonClicked(H40S::Manual, 1);
+    EXPECT_FALSE(s.Spread(2).CellLock(H40S::Tiseki, 1));
+    s.Spread(2).setCellText(H40S::Tiseki, 1, vb::Variant(QStringLiteral("100")));
+    s.SikitiCellChanged(H40S::Tiseki, 1);
+    EXPECT_EQ(s.Model().sikiti.row(1).num(H40S::TotiKakaku), 100000 * 0.9 * 0.5 * 100);
+    EXPECT_EQ(s.ImNumber1[10]->value(), 4500000);
+    EXPECT_TRUE(s.lblSikiti()->isVisibleTo(&s));  // the land's own price is 1,000,000
+    s.close();
+    EXPECT_EQ(value("SELECT F_TISEKI FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kBuilding), 100);
+}
+
+TEST_F(frmH40Test, AFailedSaveLeavesTheBuildingAsItWasAndReportsOnce)
+{
+    sikitiRow(kBuilding, 1, kLand1, 0);
+    hdb.execute("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SIYO) VALUES (?, ?, ?, '前')",
+                {vb::Variant(GetNewCode(hdb, "T_TATE")), vb::Variant(report), vb::Variant(kBuilding)});
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kBuilding, false);
+    s.ImText1[14]->setText("後");
+    s.Model().sikiti.rows.clear();
+    s.Model().sikiti.rows.emplace_back();
+    hdb.execute("DROP TABLE T_KENTIKU");  // the last of the three writes fails
+    s.close();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(hdb.openSnapshot("SELECT F_SIYO FROM T_TATE WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)})
+                  .value(0)
+                  .toString(),
+              "前");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM T_SIKITI WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)}), 1);
+}
+
 #include "frmH40Test.moc"
