@@ -375,6 +375,10 @@ void HyojunScreen::LoadRecords(dao::Database& db)
     if (!IsMaster())
         LoadHyokaDate(db, Report(), state_);
     LoadHyojunRec(db, Report(), Bukken(), state_, IsMaster() ? -1 : 0);
+    // The master keeps no rates: they start at 0 each time it opens.
+    if (IsMaster())
+        for (int i : {8, 10, 26})
+            state_[i].set(0);
     if (!IsMaster())
         fillGrid(LoadHyojunKakutiRows(db, Report(), Node()));
 }
