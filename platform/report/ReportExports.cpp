@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRectF>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -57,6 +58,53 @@ struct ExportText {
     }
 };
 
+// The width of an ASCII character, in ems, in the Latin serif a reader
+// puts in place of a Windows font it lacks (DejaVu Serif's, about); the
+// Japanese fonts draw them all half an em wide. Spaces and signs may be
+// drawn in either font, so they count at the wider one: half an em.
+double substituteEms(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return 0.64;
+    if (c >= u'A' && c <= u'Z')
+        return 0.75;
+    if (c >= u'a' && c <= u'z')
+        return 0.62;
+    return 0.5;
+}
+
+double drawnWidth(const ExportText& t, const QString& line)
+{
+    if (t.item->resolved)
+        return t.item->resolved->metrics.horizontalAdvance(line);
+    const double em = t.item->font.size * report::kTwipsPerPoint;
+    double drawn = 0;
+    for (const QChar c : line)
+        drawn += c.unicode() < 0x80 ? em / 2 : em;
+    return drawn;
+}
+
+double readerWidth(const ExportText& t, const QString& line)
+{
+    const double em = t.item->font.size * report::kTwipsPerPoint;
+    const double drawn = drawnWidth(t, line);
+    double wider = 0;
+    int boundaries = 0;
+    const auto latin = [](char16_t c) { return c < 0x80 && QChar(c).isLetterOrNumber(); };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < 0x80)
+            wider += substituteEms(c) - 0.5;
+        if (i > 0) {
+            const char16_t b = line[i - 1].unicode();
+            if ((latin(c) && b >= 0x80) || (c >= 0x80 && latin(b)))
+                ++boundaries;
+        }
+    }
+    constexpr double kSlack = 60;  // twips
+    return drawn + em * (wider + 0.25 * boundaries) + kSlack;
+}
+
 // The page's texts in reading order: top to bottom, then left to right.
 std::vector<ExportText> pageTexts(const ReportPage& page)
 {
@@ -87,6 +135,23 @@ std::vector<ExportText> pageTexts(const ReportPage& page)
 
 constexpr double kTwipsPerPixel = 15;  // 96 pixels an inch
 
+// Excel's codes of the papers a report is printed on (portrait, twips).
+const std::pair<int, QSizeF> kExcelPapers[] = {
+    {9, QSizeF(11906, 16838)},   // A4
+    {8, QSizeF(16838, 23811)},   // A3
+    {12, QSizeF(14570, 20636)},  // B4 (JIS)
+    {13, QSizeF(10318, 14570)},  // B5 (JIS)
+};
+
+// The widest line of a text as a reader shows it.
+double textWidth(const ExportText& t)
+{
+    double widest = 0;
+    for (const QString& line : t.lines())
+        widest = std::max(widest, readerWidth(t, line));
+    return widest;
+}
+
 int indexOf(const std::vector<int>& sorted, int value)
 {
     return int(std::lower_bound(sorted.begin(), sorted.end(), value) - sorted.begin());
@@ -108,17 +173,21 @@ xlsx::Sheet pageSheet(const ReportPage& page, int number)
     std::vector<double> rights(lefts.size(), 0);   // twips, the widest text starting in the column
     std::vector<double> heights(tops.size(), 0);   // twips the row's texts need
     std::map<std::pair<int, int>, qsizetype> at;   // (row, column) -> cell
+    std::vector<double> needed;                    // twips, per cell: its widest line in a reader
     for (const ExportText& t : texts) {
         const int row = indexOf(tops, twip(t.y));
         const int column = indexOf(lefts, twip(t.x));
         const QString text = QString(t.text).replace(kCrLf, QStringLiteral("\n"));
-        rights[column] = std::max(rights[column], t.x + std::max(t.w, t.widest()));
+        rights[column] = std::max(rights[column], t.x + std::max(t.w, textWidth(t)));
         heights[row] = std::max(heights[row], t.lineHeight() * t.lines().size());
         // Two texts drawn at one place share the cell, each on its own line.
         if (auto found = at.find({row, column}); found != at.end()) {
             xlsx::Cell& cell = sheet.cells[found->second];
             cell.text += QLatin1Char('\n') + text;
             cell.wrap = true;
+            needed[found->second] = std::max(needed[found->second], textWidth(t));
+            // The row holds every line of the shared cell.
+            heights[row] = std::max(heights[row], t.lineHeight() * double(cell.text.count(QLatin1Char('\n')) + 1));
             continue;
         }
         xlsx::Cell cell;
@@ -143,16 +212,38 @@ xlsx::Sheet pageSheet(const ReportPage& page, int number)
         cell.lastColumn = last;
         at.emplace(std::pair{row, column}, sheet.cells.size());
         sheet.cells.append(cell);
+        needed.push_back(textWidth(t));
     }
-    for (xlsx::Cell& cell : sheet.cells) {
+    // A merged range or a cell of several lines shows nothing past its own
+    // edge: one whose text needs more than its box reaches further while
+    // the row is free (a single line overflows into free cells by itself).
+    for (qsizetype i = 0; i < sheet.cells.size(); ++i) {
+        xlsx::Cell& cell = sheet.cells[i];
         auto next = at.upper_bound({cell.row, cell.column});
-        if (next != at.end() && next->first.first == cell.row)
-            cell.lastColumn = std::min(cell.lastColumn, next->first.second - 1);
+        const int free = next != at.end() && next->first.first == cell.row ? next->first.second - 1
+                                                                             : int(lefts.size()) - 1;
+        cell.lastColumn = std::min(cell.lastColumn, free);
+        if (cell.lastColumn == cell.column && !cell.wrap)
+            continue;
+        const double right = lefts[cell.column] + needed[i];
+        while (cell.lastColumn < free && lefts[cell.lastColumn + 1] < right)
+            ++cell.lastColumn;
     }
     for (size_t c = 0; c < lefts.size(); ++c) {
         const double width = c + 1 < lefts.size() ? lefts[c + 1] - lefts[c] : rights[c] - lefts[c];
         sheet.columnPixels.append(std::max(1.0, std::ceil(width / kTwipsPerPixel)));
     }
+    // One sheet prints as one page, the report's: on its paper, from where
+    // its first texts stand, scaled down if the cells run larger.
+    const QSizeF paper = page.paper();
+    for (const auto& [code, size] : kExcelPapers)
+        if (std::abs(paper.width() - size.width()) < 20 && std::abs(paper.height() - size.height()) < 20)
+            sheet.paper = code;
+    sheet.landscape = page.orientation() == QPageLayout::Landscape;
+    sheet.marginLeft = lefts.empty() ? 0 : lefts.front() / 1440.0;
+    sheet.marginTop = tops.empty() ? 0 : tops.front() / 1440.0;
+    sheet.marginRight = sheet.marginBottom = 0;
+    sheet.fitPagesWide = sheet.fitPagesTall = 1;
     for (size_t r = 0; r < tops.size(); ++r) {
         const double gap = r + 1 < tops.size() ? tops[r + 1] - tops[r] : 0;
         sheet.rowPixels.append(std::max(1.0, std::ceil(std::max(gap, heights[r]) / kTwipsPerPixel)));
@@ -225,7 +316,7 @@ public:
         const ReportPage& page = document_.page(index);
         QByteArray out;
         for (const ExportText& t : pageTexts(page))
-            out += textFrame(t);
+            out += textFrame(t, page.size().width());
         QByteArray lines;
         for (const ReportItem& item : page.items()) {
             if (item.kind == ReportItem::Kind::Picture)
@@ -265,30 +356,60 @@ private:
                "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0";
     }
 
-    QByteArray textFrame(const ExportText& t) const
+    // A right-aligned or centred line that ends in spaces: readers leave
+    // such spaces out when they align a line, so it is placed left-aligned
+    // where it was drawn instead.
+    static bool trailingSpaces(const ExportText& t)
+    {
+        return !t.spread && t.item->alignment != 0 && !t.text.contains(QLatin1Char('\r')) &&
+               (t.text.endsWith(QLatin1Char(' ')) || t.text.endsWith(QChar(0x3000)));
+    }
+
+    // The frame of a text: as wide as its widest line needs in the reader
+    // (never narrower than a spread line's width), placed at its aligned
+    // edge of the box and kept on the page. Frames are as tight as that
+    // because a reader may paint a frame opaque over what lies beneath it
+    // (LibreOffice does): a frame the width of a box hides the box's rules
+    // and the texts drawn over the same row.
+    QRectF frameBox(const ExportText& t, double pageWidth) const
     {
         const ReportItem& item = *t.item;
-        const int lineCount = int(t.lines().size());
-        const double lineHeight = t.lineHeight();
-        double x = t.x, w = t.w;
-        if (!t.spread) {
-            // Room for a reader whose font runs a little wider, so that no
-            // line breaks again; the box grows away from its aligned edge, as
-            // a text wider than its box is drawn.
-            const double needed = std::max(w, t.widest()) + kSlack;
-            const double spare = w - needed;
-            if (item.alignment == 1)
-                x += spare;
-            else if (item.alignment == 2)
-                x += spare / 2;
-            w = needed;
+        const double needed = textWidth(t);
+        double x = t.x, w = needed;
+        if (t.spread) {
+            w = std::max(t.w, needed);
+        } else if (trailingSpaces(t)) {
+            // Placed where its first character was drawn.
+            const double drawn = drawnWidth(t, t.text);
+            x = item.alignment == 1 ? t.x + t.w - drawn : t.x + (t.w - drawn) / 2;
+        } else if (item.alignment == 1) {
+            x = t.x + t.w - w;
+        } else if (item.alignment == 2) {
+            x = t.x + (t.w - w) / 2;
         }
+        w = std::min(w, pageWidth);
+        x = std::clamp(x, 0.0, pageWidth - w);
+        const int lineCount = int(t.lines().size());
         double y = t.y;
         if (item.textSetting == 1)
-            y += (t.h - lineHeight * lineCount) / 2;
-        QByteArray out = frame(x, y, w, lineHeight * lineCount, false);
-        out += t.spread ? "\\qd" : item.alignment == 1 ? "\\qr" : item.alignment == 2 ? "\\qc" : "\\ql";
-        out += "\\sl-" + num(lineHeight) + "\\slmult0\\f" + QByteArray::number(fonts_.indexOf(item.font.name)) +
+            y += (t.h - t.lineHeight() * lineCount) / 2;
+        return {x, std::max(0.0, y), w, t.lineHeight() * lineCount};
+    }
+
+    QByteArray textFrame(const ExportText& t, double pageWidth) const
+    {
+        const ReportItem& item = *t.item;
+        const QRectF box = frameBox(t, pageWidth);
+        QByteArray out = frame(box.x(), box.y(), box.width(), box.height(), false);
+        out += t.spread                ? "\\qd"
+               : trailingSpaces(t)       ? "\\ql"
+               : item.alignment == 1     ? "\\qr"
+               : item.alignment == 2     ? "\\qc"
+                                         : "\\ql";
+        // The font for each class of character, so that a reader draws the
+        // Japanese characters in it too rather than in its own default.
+        const QByteArray font = QByteArray::number(fonts_.indexOf(item.font.name));
+        out += "\\sl-" + num(t.lineHeight()) + "\\slmult0\\loch\\f" + font + "\\hich\\f" + font + "\\dbch\\f" + font +
                "\\fs" + QByteArray::number(int(std::lround(item.font.size * 2)));
         if (item.font.bold)
             out += "\\b";
@@ -339,7 +460,6 @@ private:
                QByteArray::number(qBlue(item.penColour)) + style + "}\n";
     }
 
-    static constexpr double kSlack = 60;  // twips
 
     const ReportDocument& document_;
     QStringList fonts_;

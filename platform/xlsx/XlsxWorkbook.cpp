@@ -149,6 +149,19 @@ lxw_error writeCells(lxw_worksheet* ws, const Sheet& sheet, Formats& formats)
     return LXW_NO_ERROR;
 }
 
+void setUpPage(lxw_worksheet* ws, const Sheet& sheet)
+{
+    if (sheet.paper > 0)
+        worksheet_set_paper(ws, static_cast<uint8_t>(sheet.paper));
+    if (sheet.landscape)
+        worksheet_set_landscape(ws);
+    if (sheet.marginLeft >= 0 || sheet.marginRight >= 0 || sheet.marginTop >= 0 || sheet.marginBottom >= 0)
+        worksheet_set_margins(ws, sheet.marginLeft, sheet.marginRight, sheet.marginTop, sheet.marginBottom);
+    if (sheet.fitPagesWide > 0 || sheet.fitPagesTall > 0)
+        worksheet_fit_to_pages(ws, static_cast<uint16_t>(sheet.fitPagesWide),
+                               static_cast<uint16_t>(sheet.fitPagesTall));
+}
+
 // Fills the workbook; the caller closes it (which writes the file).
 // LXW_NO_ERROR with `cancelled` set when the progress says stop.
 lxw_error fillWorkbook(lxw_workbook* book, const QList<Sheet>& sheets,
@@ -166,6 +179,7 @@ lxw_error fillWorkbook(lxw_workbook* book, const QList<Sheet>& sheets,
         lxw_worksheet* ws = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
         if (!ws)
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
+        setUpPage(ws, sheet);
         if (const lxw_error error = writeRows(ws, sheet))
             return error;
         if (const lxw_error error = writeCells(ws, sheet, formats))

@@ -37,6 +37,15 @@ struct Sheet {
     QList<Cell> cells = {};
     QList<double> columnPixels = {};
     QList<double> rowPixels = {};
+    // Printing: Excel's paper code (0: the printer's), the orientation, the
+    // margins in inches (below 0: Excel's), and the pages the sheet is
+    // scaled to fit across and down (0 and 0: not scaled; 0 for one of them:
+    // as many as it takes).
+    int paper = 0;
+    bool landscape = false;
+    double marginLeft = -1, marginRight = -1, marginTop = -1, marginBottom = -1;
+    int fitPagesWide = 0;
+    int fitPagesTall = 0;
 };
 
 // Writes the sheets as an Excel workbook (.xlsx) at `path`. The workbook is

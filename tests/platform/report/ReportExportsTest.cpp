@@ -438,3 +438,133 @@ TEST(ReportExportsTest, ACancelKeepsTheOlderFileAndAnUnwritableFolderRaises75Wit
         EXPECT_EQ(fileContents(path), QByteArray("older")) << w.name;
     }
 }
+
+namespace {
+
+int controlValue(const RtfFrame& frame, const QString& word)
+{
+    for (const QString& c : frame.controls)
+        if (c.startsWith(word) && c.size() > word.size() && (c[word.size()].isDigit() || c[word.size()] == u'-'))
+            return c.mid(word.size()).toInt();
+    return 0;
+}
+
+// The least a reader needs for a line at `points`: Japanese characters an
+// em, digits the Latin serif's 0.64 em, other ASCII half an em.
+double leastWidth(const QString& line, double points)
+{
+    const double em = points * 20;
+    double width = 0;
+    for (const QChar c : line)
+        width += c.unicode() >= 0x80 ? em : c.isDigit() ? em * 0.64 : em / 2;
+    return width;
+}
+
+}  // namespace
+
+// A row of a value table as the report draws it: a label centred in its cell
+// and an amount right-aligned over the whole row, rules between; a dated line
+// with a spaced word; a name whose box runs past the page; a right-aligned
+// heading ending in spaces.
+TEST(ReportExportsTest, RtfFramesHoldTheirLinesWithoutCoveringNeighboursOrRules)
+{
+    TempDir dir;
+    ReportDocument doc;
+    ReportPage& page = doc.page(0);
+    page.setFont(ReportFont{QStringLiteral("ＭＳ 明朝"), 12});
+    page.setAlignment(2);
+    page.drawText(QStringLiteral("物件1（土地）"), 1614, 3969, 3432, 300);
+    page.drawText(QStringLiteral("令和 5年 4月20日　現地調査"), 7340, 2665, 3180, 300);
+    page.setAlignment(1);
+    page.drawText(QStringLiteral("金 12,000,000円"), 1614, 3969, 8817, 300);
+    const QString heading = QStringLiteral("評　価　額　　");
+    page.drawText(heading, 5046, 6009, 5415, 300);
+    page.setAlignment(0);
+    page.drawText(QStringLiteral("鑑定　太郎"), 7767, 12813, 10548, 400);
+    page.drawLine(1644, 3855, 1644, 4365);
+    page.drawLine(5046, 3855, 5046, 4365);
+    page.drawLine(10431, 3855, 10431, 4365);
+    const QString path = dir.file(QStringLiteral("r.rtf"));
+    ASSERT_TRUE(WriteReportRtf(doc, path));
+    const RtfRead read = readRtf(fileContents(path));
+    ASSERT_EQ(read.pages.size(), 1);
+    const QList<RtfFrame>& frames = read.pages[0];
+    ASSERT_EQ(frames.size(), 5);
+
+    for (const RtfFrame& f : frames) {
+        const int x = controlValue(f, QStringLiteral("posx")), w = controlValue(f, QStringLiteral("absw"));
+        const int y = controlValue(f, QStringLiteral("posy"));
+        const double points = controlValue(f, QStringLiteral("fs")) / 2.0;
+        // One line per line: the frame is as wide as its characters at the
+        // font size, and on the page.
+        EXPECT_GE(w, leastWidth(f.text, points)) << f.text.toStdString();
+        EXPECT_GE(x, 0) << f.text.toStdString();
+        EXPECT_LE(x + w, 11906) << f.text.toStdString();
+        // The Japanese characters are set in the frame's font too.
+        EXPECT_TRUE(f.controls.contains(QStringLiteral("dbch")) && f.controls.contains(QStringLiteral("f0")))
+            << f.text.toStdString();
+        // A reader may paint a frame opaque: none lies over a rule.
+        if (y < 4365 && y + 265 > 3855)
+            for (const int rule : {1644, 5046, 10431})
+                EXPECT_FALSE(x < rule && rule < x + w) << f.text.toStdString() << " covers the rule at " << rule;
+    }
+    // Nor over the label beside it.
+    const RtfFrame* label = frameOf(read, QStringLiteral("物件1（土地）"));
+    const RtfFrame* amount = frameOf(read, QStringLiteral("金 12,000,000円"));
+    ASSERT_TRUE(label && amount);
+    EXPECT_LE(controlValue(*label, QStringLiteral("posx")) + controlValue(*label, QStringLiteral("absw")),
+              controlValue(*amount, QStringLiteral("posx")));
+    EXPECT_EQ(controlValue(*amount, QStringLiteral("posx")) + controlValue(*amount, QStringLiteral("absw")), 10431);
+    EXPECT_TRUE(amount->controls.contains(QStringLiteral("qr")));
+
+    // Readers drop the trailing spaces of an aligned line: the heading is
+    // set left-aligned from where its first character was drawn.
+    const RtfFrame* spaced = frameOf(read, heading);
+    ASSERT_TRUE(spaced);
+    EXPECT_TRUE(spaced->controls.contains(QStringLiteral("ql")));
+    EXPECT_NEAR(controlValue(*spaced, QStringLiteral("posx")), 5046 + 5415 - leastWidth(heading, 12), 20);
+}
+
+// Each sheet prints as its page: on A4, in its orientation, fitted to one
+// page; a heading wider than its box reaches over the free columns of its row.
+TEST(ReportExportsTest, WorkbookSheetsPrintOnOnePageAndAHeadingIsNotCut)
+{
+    if (!haveUnzip())
+        GTEST_SKIP() << "unzip is not installed";
+    TempDir dir;
+    ReportDocument doc;
+    drawExportSample(doc);
+    ReportPage& third = doc.addPage();
+    third.setFont(ReportFont{QStringLiteral("ＭＳ 明朝"), 12, true});
+    third.drawText(QStringLiteral("第２　評価の条件"), 1274, 1000, 500, 300);
+    third.setFont(ReportFont{QStringLiteral("ＭＳ 明朝"), 12});
+    for (const int left : {1614, 2000, 3000, 6000})
+        third.drawText(QStringLiteral("値"), left, 1500, 300, 300);
+    const QString path = dir.file(QStringLiteral("w.xlsx"));
+    ASSERT_TRUE(WriteReportXlsx(doc, path));
+
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        QString orientation, paper, wide, tall;
+        bool fit = false;
+        eachElement(zipMember(path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)), [&](QXmlStreamReader& r) {
+            const auto a = r.attributes();
+            if (r.name() == QLatin1String("pageSetUpPr"))
+                fit = a.value(QLatin1String("fitToPage")) == QLatin1String("1");
+            if (r.name() == QLatin1String("pageSetup")) {
+                orientation = a.value(QLatin1String("orientation")).toString();
+                paper = a.value(QLatin1String("paperSize")).toString();
+                wide = a.value(QLatin1String("fitToWidth")).toString();
+                tall = a.value(QLatin1String("fitToHeight")).toString();
+            }
+        });
+        EXPECT_TRUE(fit) << sheet;
+        EXPECT_EQ(paper, QStringLiteral("9")) << sheet;
+        EXPECT_EQ(orientation, sheet == 2 ? QStringLiteral("landscape") : QStringLiteral("portrait")) << sheet;
+        // 1 is the attribute's default, written or not.
+        EXPECT_TRUE(wide.isEmpty() || wide == QLatin1String("1")) << sheet;
+        EXPECT_TRUE(tall.isEmpty() || tall == QLatin1String("1")) << sheet;
+    }
+    // Columns from 1274, 1614, 2000, 3000, 6000: eight characters at 12
+    // points need about 1920 twips, to past 3000.
+    EXPECT_EQ(readSheet(path, 3).merges, QStringList{QStringLiteral("A1:D1")});
+}
