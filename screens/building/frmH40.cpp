@@ -156,6 +156,7 @@ void frmH40::buildPage1()
     ctl::setArrayIndex(grid, 3);
     grid->setMinimumSize(1000, 170);
     grids_[3] = grid;
+    JoinEnterOrder(grid);
     g->addWidget(grid, r, 0, 1, 3);
     ++r;
     auto* bun0 = button(cmdBun1, 0, QStringLiteral("文章作成"), QStringLiteral("文章を自動作成します"));
@@ -268,6 +269,7 @@ void frmH40::buildPage3()
     ctl::setArrayIndex(grid, 2);
     grid->setMinimumSize(1000, 130);
     grids_[2] = grid;
+    JoinEnterOrder(grid);
     g->addWidget(grid, r++, 0, 1, 3);
     lblSikiti_ = new ctl::Label(QString());
     lblSikiti_->setObjectName(QStringLiteral("lblSikiti"));
