@@ -190,6 +190,7 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
                        std::int32_t link, std::int32_t bukken)
 {
     loaded_ = false;
+    readFailed_ = false;
     result_.clear();
     cancelled_ = false;
     closed_ = false;
@@ -228,6 +229,8 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
         else if (MakeJitenKikan(table_, toriJiten, kakakuJiten))
             CalcJitenHyoRitu(table_);
     } catch (const vb::VbError& e) {
+        // The stored table was not read whole: it must not be saved over.
+        readFailed_ = true;
         ShowErrMsg(e);
     }
     showSelections();
@@ -255,7 +258,7 @@ void frmDlgJiten::done(int result)
         if (result != QDialog::Accepted)
             result_.clear();
         // The close box keeps the table too; only ｷｬﾝｾﾙ drops it.
-        if (!cancelled_ && db_ && db_->isOpen()) {
+        if (!cancelled_ && !readFailed_ && db_ && db_->isOpen()) {
             try {
                 SaveJitenRows(*db_, link_, bukken_, table_);
             } catch (const vb::VbError& e) {

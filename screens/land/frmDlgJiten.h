@@ -87,5 +87,6 @@ private:
     QString result_;
     bool cancelled_ = false;
     bool loaded_ = false;
+    bool readFailed_ = false;  // the stored rows could not be read
     bool closed_ = false;
 };

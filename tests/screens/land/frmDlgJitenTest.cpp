@@ -188,6 +188,32 @@ TEST_F(JitenDialogTest, AFailedSaveIsShownAndKeepsTheOldRows)
               1);
 }
 
+// Rows that could not be read are not saved over, not even by the close box.
+TEST_F(JitenDialogTest, AFailedReadSavesNothing)
+{
+    const JitenCallArgs a = args("2021/03/01", "2022/03/01", true);
+    whenModal<frmDlgJiten>([](frmDlgJiten& d) {
+        jitenTypeRate(d, 1, 2);
+        d.pressOK();
+    });
+    CallJitenDialog(a);
+    ASSERT_EQ(storedRows(), 3);
+    // The periods are found again through this index; without it their read fails.
+    const QString index = hdb.openSnapshot(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                                          "AND tbl_name = 'T_JITEN' AND sql LIKE '%F_DATE_START%'"))
+                              .value(0)
+                              .toString();
+    ASSERT_FALSE(index.isEmpty());
+    hdb.execute(QStringLiteral("DROP INDEX \"%1\"").arg(index));
+    ui::MsgRecorder boxes;
+    whenModal<frmDlgJiten>([](frmDlgJiten& d) { d.close(); });
+    CallJitenDialog(a);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(storedRows(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM T_JITEN WHERE F_BUKKEN_CODE = ? AND F_COL = 1 AND F_HENDO_RITU = 2", {kJitenNode}),
+              1);
+}
+
 TEST_F(JitenDialogTest, MissingDatesWarnAndOpenNothing)
 {
     ui::MsgRecorder boxes;
