@@ -2,14 +2,7 @@
 // of 5 construction rows and 2 site-use-right rows, each opened hidden, its
 // texts composed and closed (saved). Prints the time per node; asserts
 // nothing.
-#include "common/AppFolder.h"
-#include "common/Folders.h"
-#include "db/MduDBCom.h"
-#include "document/DefaultMst.h"
-#include "document/ItemRegistry.h"
-#include "document/MstLadder.h"
-#include "document/ProjectDB.h"
-#include "document/TreeQueries.h"
+#include "BenchReport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MsgRecorder.h"
@@ -42,23 +35,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::printf("building_screen_bench: no temporary folder\n");
-        return 1;
-    }
-    SetAppFolder(dir.path());
-    SetMstFolder(dir.filePath(QStringLiteral("Mst")));
-    WriteDefaultMstIni();
-    CreateMstDB(MstFolder());
-    const QString folder = dir.filePath(QStringLiteral("Rep")) + QLatin1Char('/');
-    QDir().mkpath(folder);
     dao::Database db;
-    if (!OpenProjectDB(db, folder, QStringLiteral("H"), true)) {
-        std::printf("building_screen_bench: no report database\n");
+    BenchReport made;
+    if (!MakeBenchReport(dir, "building_screen_bench", db, made))
         return 1;
-    }
-    const std::int32_t report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("試験"));
-    const std::int32_t root = GetParentNo(db, report, 0);
+    const QString folder = made.folder;
+    const std::int32_t report = made.report;
+    const std::int32_t root = made.root;
     constexpr int kBuildings = 100;
     constexpr std::int32_t kGroup = 1000, kLandA = 1001, kLandB = 1002, kFirst = 2000;
     {

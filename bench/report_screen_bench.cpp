@@ -1,15 +1,8 @@
 // Times the cover screen's life under the full recalculation: opened hidden
 // on a report, loaded, one field changed, saved and closed, 100 times. Prints
 // the time per screen; asserts nothing.
-#include "common/AppFolder.h"
-#include "common/Folders.h"
-#include "db/MduDBCom.h"
-#include "document/DefaultMst.h"
-#include "document/ItemRegistry.h"
-#include "document/MstLadder.h"
-#include "document/ProjectDB.h"
-#include "document/TreeQueries.h"
 #include "platform/controls/ImText.h"
+#include "BenchReport.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MsgRecorder.h"
 #include "screens/general/frmH10.h"
@@ -28,23 +21,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::printf("report_screen_bench: no temporary folder\n");
-        return 1;
-    }
-    SetAppFolder(dir.path());
-    SetMstFolder(dir.filePath(QStringLiteral("Mst")));
-    WriteDefaultMstIni();
-    CreateMstDB(MstFolder());
-    const QString folder = dir.filePath(QStringLiteral("Rep")) + QLatin1Char('/');
-    QDir().mkpath(folder);
     dao::Database db;
-    if (!OpenProjectDB(db, folder, QStringLiteral("H"), true)) {
-        std::printf("report_screen_bench: no report database\n");
+    BenchReport made;
+    if (!MakeBenchReport(dir, "report_screen_bench", db, made))
         return 1;
-    }
-    const std::int32_t report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("試験"));
-    const std::int32_t root = GetParentNo(db, report, 0);
+    const QString folder = made.folder;
+    const std::int32_t report = made.report;
+    const std::int32_t root = made.root;
     CloseDB(db);
 
     constexpr int kScreens = 100;

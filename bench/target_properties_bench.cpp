@@ -2,14 +2,7 @@
 // 40 buildings, 10 condominium units of one building and 10 condominium
 // sites): the model's walk and save alone, then the window opened hidden,
 // loaded, saved and closed. Prints the times; asserts nothing.
-#include "common/AppFolder.h"
-#include "common/Folders.h"
-#include "db/MduDBCom.h"
-#include "document/DefaultMst.h"
-#include "document/ItemRegistry.h"
-#include "document/MstLadder.h"
-#include "document/ProjectDB.h"
-#include "document/TreeQueries.h"
+#include "BenchReport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -61,23 +54,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::printf("target_properties_bench: no temporary folder\n");
-        return 1;
-    }
-    SetAppFolder(dir.path());
-    SetMstFolder(dir.filePath(QStringLiteral("Mst")));
-    WriteDefaultMstIni();
-    CreateMstDB(MstFolder());
-    const QString folder = dir.filePath(QStringLiteral("Rep")) + QLatin1Char('/');
-    QDir().mkpath(folder);
     dao::Database db;
-    if (!OpenProjectDB(db, folder, QStringLiteral("H"), true)) {
-        std::printf("target_properties_bench: no report database\n");
+    BenchReport made;
+    if (!MakeBenchReport(dir, "target_properties_bench", db, made))
         return 1;
-    }
-    const std::int32_t report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("試験"));
-    const std::int32_t root = GetParentNo(db, report, 0);
+    const QString folder = made.folder;
+    const std::int32_t report = made.report;
+    const std::int32_t root = made.root;
     {
         dao::Transaction tx(db);
         const std::int32_t group = 1000, condo = 1001;
