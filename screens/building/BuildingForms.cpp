@@ -12,6 +12,7 @@
 #include "screens/building/frmDlgTateHinto.h"
 #include "screens/building/frmH40.h"
 #include "screens/building/frmH41.h"
+#include "screens/building/frmH50.h"
 
 void RegisterBuildingForms()
 {
@@ -26,4 +27,5 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmDlgChintai"), [] { return new frmDlgChintai; });
     RegisterForm(QStringLiteral("frmH40"), [] { return new frmH40; });
     RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
+    RegisterForm(QStringLiteral("frmH50"), [] { return new frmH50; });
 }

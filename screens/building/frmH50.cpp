@@ -1,0 +1,510 @@
+#include "screens/building/frmH50.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/widgets/MainWindowCalls.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/dao/Database.h"
+#include "platform/vb/VbError.h"
+#include "screens/building/BuildingFieldBinder.h"
+#include "screens/general/KobetuCall.h"
+#include "screens/general/QuickInputCall.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr int kH50TextWidth = 420;
+constexpr int kH50MultiHeight = 64;
+constexpr int kH50NumberWidth = 110;
+const QString kH50Enter = QStringLiteral("※改行は[Ctrl]+{Enter]");
+
+QWidget* h50Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : widgets)
+        if (x)
+            h->addWidget(x);
+    h->addStretch(1);
+    return w;
+}
+
+}  // namespace
+
+frmH50::frmH50(QWidget* parent)
+    : ReportScreenFrame(QStringLiteral("frmH50"), QStringLiteral("附属建物"), QStringLiteral("ホーム > 評価書 > 附属建物"), 6,
+                        parent)
+{
+    switches().saveNeedsNode = true;
+    switches().numberMenu = false;
+    buildPage1();
+    buildPage2();
+    buildHiddenPage();
+    // Option buttons are no fields: the frame does not scroll them into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < 3; ++i)
+            if (now && now == Option1.value(i))
+                ScrollToControl(now);
+    });
+    resize(1100, 700);
+}
+
+frmH50::~frmH50()
+{
+    Form_Unload();
+}
+
+QString frmH50::StepKey()
+{
+    return QStringLiteral("$") + QString::number(Node());
+}
+
+ctl::SSCommand* frmH50::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
+                               const QString& tip)
+{
+    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    ctl::setTabStop(b, false);
+    return b;
+}
+
+// --- pages ---------------------------------------------------------------------------
+
+void frmH50::buildPage1()
+{
+    QGridLayout* g = AddPage(QStringLiteral("1 建物の概況"));
+    int r = 0;
+    auto* note = PageLabel(QStringLiteral("※主建物の特記事項に記載する場合は、物件エクスプローラの［設定］をクリックし、"
+                                          "物件概況を”印刷しない”に設定します。"));
+    g->addWidget(note, r++, 0, 1, 3);
+    auto text = [&](int index, const QString& caption, const QString& master, const QString& tip,
+                    std::initializer_list<QWidget*> extras, bool multi) {
+        ctl::ImText* t = AddText(index, QString(), master, tip, multi);
+        t->setFixedWidth(kH50TextWidth);
+        if (multi)
+            t->setFixedHeight(kH50MultiHeight);
+        g->addWidget(PageLabel(caption), r, 0, Qt::AlignTop);
+        g->addWidget(t, r, 1);
+        g->addWidget(h50Row(extras), r, 2, Qt::AlignTop);
+        ++r;
+        return t;
+    };
+    auto dialog = [&](int index, const QString& tip) {
+        auto* b = button(cmdDialog, index, QStringLiteral("簡易入力..."), tip);
+        connect(b, &QPushButton::clicked, this, [this, index] { cmdDialog_Click(index); });
+        return b;
+    };
+    text(15, QStringLiteral("区分："), QStringLiteral("建物区分"), QStringLiteral("附属建物の区分を入力します。"),
+         {AddDropButton(8, QStringLiteral("建物区分"), 15)}, false);
+
+    // The price date the elapsed years count to.
+    lblKakakuKbn_ = new ctl::Label(QStringLiteral("評価日"));
+    lblKakakuKbn_->setObjectName(QStringLiteral("lblKakakuKbn"));
+    ctl::ImText* era = AddText(5, QString(), QString(), QStringLiteral("経過年数を数える価格時点です。"));
+    era->setFixedWidth(60);
+    auto dateNumber = [&](int index, int width) {
+        ctl::ImNumber* n = AddNumber(index, QString(), QStringLiteral("経過年数を数える価格時点です。"),
+                                     QStringLiteral("#0"), 0, 99);
+        n->setFixedWidth(width);
+        return n;
+    };
+    const BuildingField& zf = model_.engine.fields()[20];
+    ctl::ImNumber* zanka = AddNumber(20, QString(), QStringLiteral("耐用年数満了時の残価率です。"), zf.format,
+                                     zf.minValue, zf.maxValue);
+    zanka->setFixedWidth(80);
+    g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
+    g->addWidget(h50Row({lblKakakuKbn_, era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
+                         PageLabel(QStringLiteral("月")), dateNumber(17, 40), PageLabel(QStringLiteral("日")),
+                         PageLabel(QStringLiteral("　残価率：")), zanka, PageLabel(QStringLiteral("％"))}),
+                 r, 1, 1, 2);
+    ++r;
+    auto* insert = button(cmdRow, 0, QStringLiteral("行挿入"), QStringLiteral("現在の行の前に行を挿入します。"));
+    auto* remove = button(cmdRow, 1, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
+    connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(0); });
+    connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(1); });
+    g->addWidget(h50Row({insert, remove,
+                         PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可"))}),
+                 r++, 1, 1, 2);
+    grid_ = new SpreadGrid(Container()->canvas());
+    grid_->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(grid_, 1);
+    grid_->setMinimumSize(1000, 150);
+    JoinEnterOrder(grid_);
+    g->addWidget(grid_, r++, 0, 1, 3);
+    auto* bun0 = button(cmdBun1, 0, QStringLiteral("文章作成"), QStringLiteral("建築時期の文章を表から作成します。"));
+    connect(bun0, &QPushButton::clicked, this, [this] { cmdBun1_Click(0); });
+    text(17, QStringLiteral("文章："), QString(), QStringLiteral("建築時期の文章です。"),
+         {bun0, PageLabel(QStringLiteral("※空欄の場合は、自動的に上の表から印字されます。\n") + kH50Enter)}, true);
+
+    text(14, QStringLiteral("仕　　様："), QStringLiteral("仕様文章"), QStringLiteral("附属建物の仕様を入力します。"),
+         {AddDropButton(5, QStringLiteral("仕様文章"), 14), dialog(1, QStringLiteral("仕様を簡易入力します。")),
+          PageLabel(kH50Enter)},
+         true);
+    auto* bun3 = button(cmdBun1, 3, QStringLiteral("文章作成"), QStringLiteral("床面積現況の文章を作成します。"));
+    connect(bun3, &QPushButton::clicked, this, [this] { cmdBun1_Click(3); });
+    text(10, QStringLiteral("床面積現況："), QStringLiteral("床面積現況文章"),
+         QStringLiteral("現況の床面積の文章です。"),
+         {AddDropButton(2, QStringLiteral("床面積現況文章"), 10), bun3, PageLabel(kH50Enter)}, true);
+    text(7, QStringLiteral("現況用途等："), QStringLiteral("現況用途文章"), QStringLiteral("現況の用途を入力します。"),
+         {AddDropButton(6, QStringLiteral("現況用途文章"), 7), dialog(0, QStringLiteral("現況用途を簡易入力します。")),
+          PageLabel(kH50Enter)},
+         true);
+    text(12, QStringLiteral("品　　等："), QStringLiteral("品等文章"), QStringLiteral("附属建物の品等を入力します。"),
+         {AddDropButton(4, QStringLiteral("品等文章"), 12), dialog(6, QStringLiteral("品等を簡易入力します。")),
+          PageLabel(kH50Enter)},
+         true);
+    text(9, QStringLiteral("保守管理の状態："), QStringLiteral("保守管理の状態文章"),
+         QStringLiteral("保守管理の状態を入力します。"),
+         {AddDropButton(0, QStringLiteral("保守管理の状態文章"), 9),
+          dialog(7, QStringLiteral("保守管理の状態を簡易入力します。")), PageLabel(kH50Enter)},
+         true);
+    text(11, QStringLiteral("建物の利用状況："), QStringLiteral("建物の利用状況"),
+         QStringLiteral("附属建物の利用状況を入力します。"), {AddDropButton(1, QStringLiteral("建物の利用状況"), 11)},
+         false);
+    text(13, QStringLiteral("特記事項："), QStringLiteral("附属建物特記事項文章"),
+         QStringLiteral("附属建物の特記事項を入力します。"),
+         {AddDropButton(3, QStringLiteral("附属建物特記事項文章"), 13), PageLabel(kH50Enter)}, true);
+}
+
+void frmH50::buildPage2()
+{
+    QGridLayout* g = AddPage(QStringLiteral("2 建物の価格"));
+    auto number = [&](int index, const QString& tip, int width = kH50NumberWidth) {
+        const BuildingField& f = model_.engine.fields()[index];
+        ctl::ImNumber* n = AddNumber(index, QString(), tip, f.format, f.minValue, f.maxValue);
+        n->setFixedWidth(width);
+        return n;
+    };
+    // The method table: one row per method with its rate and the basis of it.
+    auto* table = new QWidget;
+    auto* t = new QGridLayout(table);
+    t->setContentsMargins(0, 0, 0, 0);
+    t->setHorizontalSpacing(6);
+    t->addWidget(PageLabel(QStringLiteral("現価率")), 0, 1);
+    t->addWidget(PageLabel(QStringLiteral("査定根拠")), 0, 2);
+    const QString captions[] = {QStringLiteral("定額法"), QStringLiteral("定率法"), QStringLiteral("その他")};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = Option1.add(i, new ctl::OptionButton(captions[i], table));
+        connect(o, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
+        t->addWidget(o, 1 + 2 * i, 0, 2, 1);
+        JoinEnterOrder(o);
+    }
+    t->addWidget(number(22, QStringLiteral("定額法による現価率です。")), 1, 1, 2, 1, Qt::AlignVCenter);
+    t->addWidget(h50Row({PageLabel(QStringLiteral("経年減価計：")), number(19, QStringLiteral("構築部分ごとの経年減価の合計です。")),
+                         PageLabel(QStringLiteral("観察減価及び中古建物の市場性減価"))}),
+                 1, 2);
+    t->addWidget(h50Row({PageLabel(QStringLiteral("｛残価率％＋（1-残価率％）×（経過減価）｝×（1-")),
+                         number(21, QStringLiteral("観察減価及び中古建物の市場性減価の率です。"), 80),
+                         PageLabel(QStringLiteral("％)"))}),
+                 2, 2);
+    t->addWidget(number(23, QStringLiteral("定率法による現価率です。")), 3, 1, 2, 1, Qt::AlignVCenter);
+    ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("その他の補正の内容を入力します。"));
+    naiyo->setFixedWidth(200);
+    t->addWidget(h50Row({PageLabel(QStringLiteral("定率現価計")), number(24, QStringLiteral("構築部分ごとの定率現価の合計です。")),
+                         PageLabel(QStringLiteral("その他の補正")), PageLabel(QStringLiteral("補正内容")), naiyo}),
+                 3, 2);
+    t->addWidget(h50Row({PageLabel(QStringLiteral("×(1－")), number(13, QStringLiteral("その他の補正の率です。"), 80),
+                         PageLabel(QStringLiteral("％)")), PageLabel(QStringLiteral("定率現価率")),
+                         number(5, QStringLiteral("その他の補正を加えた定率現価率です。"))}),
+                 4, 2);
+    t->addWidget(number(33, QStringLiteral("その他の方法による現価率を入力します。")), 5, 1, 2, 1, Qt::AlignVCenter);
+    t->setColumnStretch(3, 1);
+    int r = 0;
+    g->addWidget(table, r++, 0, 1, 3);
+
+    // The price line: 再調達原価 × 現況延床面積 × 共有持分割合 × 現価率 × 市場性修正 = 附属建物の価格.
+    auto* line = new QWidget;
+    auto* p = new QGridLayout(line);
+    p->setContentsMargins(0, 12, 0, 0);
+    p->setHorizontalSpacing(4);
+    auto head = [&](int col, const QString& caption) { p->addWidget(PageLabel(caption), 0, col, Qt::AlignBottom); };
+    auto times = [&](int col, const QString& sign) { p->addWidget(PageLabel(sign), 1, col); };
+    head(0, QStringLiteral("再調達原価\n（円／㎡）"));
+    p->addWidget(number(28, QStringLiteral("1㎡あたりの再調達原価を入力します。")), 1, 0);
+    times(1, QStringLiteral("×"));
+    head(2, QStringLiteral("現況延床面積\n（㎡）"));
+    p->addWidget(number(4, QStringLiteral("現況の延床面積です。")), 1, 2);
+    p->addWidget(PageLabel(QStringLiteral("現況優先で代入、手入力も可")), 2, 2);
+    p->addWidget(h50Row({AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
+                         AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
+                 3, 2);
+    times(3, QStringLiteral("×"));
+    head(4, QStringLiteral("共有持分割合"));
+    p->addWidget(h50Row({number(27, QStringLiteral("共有持分割合の分子です。"), 70), PageLabel(QStringLiteral("／")),
+                         number(31, QStringLiteral("共有持分割合の分母です。"), 70)}),
+                 1, 4);
+    p->addWidget(PageLabel(QStringLiteral("[総括]-[設定](25)")), 2, 4);
+    times(5, QStringLiteral("×"));
+    head(6, QStringLiteral("現価率"));
+    p->addWidget(number(14, QStringLiteral("採用した方法の現価率です。"), 80), 1, 6);
+    times(7, QStringLiteral("×"));
+    head(8, QStringLiteral("市場性\n修正"));
+    p->addWidget(number(6, QStringLiteral("市場性修正率を入力します。"), 80), 1, 8);
+    auto* kobetu1 = button(cmdDlgKobetu, 1, QStringLiteral("内訳..."), QStringLiteral("市場性修正率の内訳を入力します。"));
+    connect(kobetu1, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(1); });
+    p->addWidget(kobetu1, 2, 8);
+    times(9, QStringLiteral("＝"));
+    head(10, QStringLiteral("附属建物の価格\n（円）"));
+    p->addWidget(number(7, QStringLiteral("附属建物の価格です。"), 140), 1, 10);
+    p->setColumnStretch(11, 1);
+    g->addWidget(line, r++, 0, 1, 3);
+
+    ctl::ImText* bun = AddText(26, QString(), QStringLiteral("現価率文章"), QStringLiteral("現価率の査定内容の文章です。"),
+                               true);
+    bun->setFixedWidth(kH50TextWidth + 200);
+    bun->setFixedHeight(kH50MultiHeight * 3);
+    cmdBun_ = new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas());
+    cmdBun_->setObjectName(QStringLiteral("cmdBun"));
+    cmdBun_->setFocusPolicy(Qt::NoFocus);
+    connect(cmdBun_, &QPushButton::clicked, this, &frmH50::cmdBun_Click);
+    g->addWidget(PageLabel(QStringLiteral("↑数値を変更した場合は下記文章も確認")), r++, 1, 1, 2);
+    g->addWidget(PageLabel(QStringLiteral("現価率内容：")), r, 0, Qt::AlignTop);
+    g->addWidget(bun, r, 1);
+    auto* kobetu0 = button(cmdDlgKobetu, 0, QStringLiteral("内訳..."), QStringLiteral("個別格差の内訳を入力します。"));
+    connect(kobetu0, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(0); });
+    auto* side = new QWidget;
+    auto* sv = new QVBoxLayout(side);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->addWidget(h50Row({PageLabel(QStringLiteral("個別格差")), number(25, QStringLiteral("個別格差の率です。"), 80),
+                          kobetu0}));
+    sv->addWidget(PageLabel(kH50Enter));
+    sv->addStretch(1);
+    g->addWidget(side, r++, 2);
+    g->addWidget(h50Row({AddDropButton(9, QStringLiteral("現価率文章"), 26), AddRepTextButton(4, 26), cmdBun_}), r, 1, 1, 2);
+}
+
+void frmH50::buildHiddenPage()
+{
+    // Entered on the target-properties screen: loaded and written back only.
+    QGridLayout* g = AddPage(QStringLiteral("1  物件概要"));
+    int r = 0;
+    for (int i : {0, 4, 47, 46, 8, 16, 18})
+        g->addWidget(AddText(i, QString(), QString(), QString()), r++, 0);
+    for (int i : {0, 1})
+        g->addWidget(AddNumber(i, QString(), QString(), QStringLiteral("#,##0.00"), 0, 1e12), r++, 0);
+    Page(3)->hide();
+}
+
+// --- grid and records ----------------------------------------------------------------------
+
+void frmH50::StartGrids()
+{
+    spread_.StartObject(grid_);
+    connect(grid_, &SpreadGrid::change, this, &frmH50::KentikuCellChanged, Qt::UniqueConnection);
+    connect(grid_, &SpreadGrid::comboSelChange, this, &frmH50::KentikuComboPicked, Qt::UniqueConnection);
+    connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KentikuCellChanged(col, row); });
+    BindGrid(grid_, spread_);
+}
+
+void frmH50::EndGrids()
+{
+    spread_.EndObject();
+}
+
+void frmH50::LoadRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    model_.Load(db, MasterDb(), Report(), Node());
+    kentiku_.Setup(model_.engine.grid());
+    showModel(true);
+}
+
+void frmH50::SaveRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    readControls();
+    model_.Save(db);
+}
+
+void frmH50::readControls()
+{
+    BuildingFields& F = model_.engine.fields();
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        BuildingFieldBinder::Read(F[i], ImNumber1.value(i));
+    for (auto& [i, value] : model_.text)
+        if (ctl::ImText* t = ImText1.value(i))
+            value = t->text();
+    for (int i : {0, 2})
+        model_.check[static_cast<std::size_t>(i)] = Check1[i]->value() != 0 ? 1 : 0;
+    model_.engine.valuationEra = ImText1[5]->text();
+}
+
+void frmH50::showModel(bool formats)
+{
+    const bool was = showing_;
+    showing_ = true;
+    BuildingEngine& e = model_.engine;
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
+    for (const auto& [i, value] : model_.text)
+        if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
+            t->setText(value);
+    if (formats) {
+        ImText1[5]->setText(model_.date.era);
+        lblKakakuKbn_->setText(model_.date.label);
+        for (int i : {0, 2})
+            Check1[i]->setValue(model_.check[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 3; ++i)
+        Option1[i]->setValue(e.method == i);
+    Option1[0]->setEnabled(model_.layout.teigakuAllowed);
+    Option1[1]->setEnabled(model_.layout.teirituAllowed);
+    cmdBun_->setEnabled(e.bunButtonEnabled);
+    ImText1[6]->setEnabled(e.hoseiNaiyoEnabled);
+    cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
+    kentiku_.Show(e.grid(), model_.layout, e.SetKentikuRowTitles());
+    showing_ = was;
+}
+
+void frmH50::Compute(QWidget* changed)
+{
+    if (showing_)
+        return;
+    if (!changed) {
+        showModel(false);
+        return;
+    }
+    if (qobject_cast<ctl::CheckBox*>(changed))
+        return;
+    readControls();
+    if (changed == ImNumber1.value(20))
+        model_.engine.onZankaRituChanged();
+    model_.CalcTateKakaku();
+    showModel(false);
+}
+
+// --- grid events -----------------------------------------------------------------------------
+
+void frmH50::KentikuCellChanged(int col, int row)
+{
+    if (busy())
+        return;
+    readControls();
+    kentiku_.Read(model_.engine.grid(), col, row);
+    showing_ = true;
+    model_.KentikuCellChanged(col, row);
+    showing_ = false;
+    showModel(false);
+}
+
+void frmH50::KentikuComboPicked(int col, int row)
+{
+    if (showing_)
+        return;
+    kentiku_.Read(model_.engine.grid(), col, row);
+    model_.layout = model_.engine.SetKentikuSpreadLayout();
+    showModel(false);
+}
+
+// --- buttons ---------------------------------------------------------------------------------
+
+void frmH50::cmdRow_Click(int index)
+{
+    readControls();
+    const int active = grid_->activeRow();
+    if (index == 0) {
+        if (!model_.engine.insertKentikuRow(active))
+            return;
+    } else if (const auto layout = model_.engine.deleteKentikuRow(active)) {
+        model_.layout = *layout;
+    }
+    showModel(false);
+}
+
+void frmH50::Option1_Click(int index)
+{
+    if (busy())
+        return;
+    readControls();
+    model_.engine.method = index;
+    model_.CalcTateKakaku();
+    showModel(false);
+}
+
+void frmH50::cmdBun1_Click(int index)
+{
+    dao::Database* db = ReportDb();
+    if (!db || !db->isOpen())
+        return;
+    try {
+        if (index == 0) {
+            // The text is composed from the stored rows: the grid as shown first.
+            Save_Data();
+            readControls();
+            if (model_.MakeKentikuBun(*db))
+                showModel(false);
+        } else if (index == 3) {
+            readControls();
+            if (model_.MakeYukaMenBun(*db))
+                showModel(false);
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmH50::cmdBun_Click()
+{
+    readControls();
+    try {
+        if (model_.MakeGenkaBun())
+            showModel(false);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void frmH50::CreateBun()
+{
+    if (!model_.AutoBun())
+        return;
+    cmdBun1_Click(0);
+    cmdBun1_Click(3);
+    if (model_.GenkaBunApplies())
+        cmdBun_Click();
+}
+
+void frmH50::cmdDialog_Click(int index)
+{
+    // Every sentence goes in as the dialog composed it.
+    static const struct {
+        int button;
+        int field;
+        const char* dialog;
+    } kDialogs[] = {{0, 7, "frmDlgGenYoto"}, {1, 14, "frmDlgSiyo"}, {6, 12, "frmDlgHinto"}, {7, 9, "frmDlgHoshu"}};
+    for (const auto& d : kDialogs) {
+        if (d.button != index)
+            continue;
+        const QVariantList extra = index == 1 ? QVariantList{0} : QVariantList{};
+        CallQuickInput(ImText1[d.field], QString::fromLatin1(d.dialog), Folder(), Report(), Node(),
+                       QuickInputMode::Replace, extra);
+        return;
+    }
+}
+
+void frmH50::cmdDlgKobetu_Click(int index)
+{
+    const bool market = index == 1;
+    ctl::ImNumber* field = ImNumber1[market ? 6 : 25];
+    const KobetuResult r = CallKobetu(Folder(), std::int16_t(market ? 3 : 0), Report(), Node(), field->value(),
+                                      model_.option);
+    field->setFocus();
+    if (r.IsEmpty())
+        return;
+    field->setValue(r.Ritu(1));
+    readControls();
+    model_.CalcTateKakaku();
+    showModel(false);
+}
