@@ -135,7 +135,7 @@ void PickListOwner::retarget(QWidget* field)
     }
     current_ = field;
     const MstKind& k = catalogue_[static_cast<size_t>(kind)];
-    if (k.KindFlag == -1) {
+    if (k.KindFlag == -1 || !pick.shown) {
         hideList();
         return;
     }

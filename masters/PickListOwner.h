@@ -20,6 +20,7 @@ struct PickField {
     QString table;               // the master kind's table (or title); "" for none
     std::int32_t category = 0;   // the F_KBN listed: 0, or the parent code of a categorised kind
     bool right = false;          // beside the field instead of below it
+    bool shown = true;           // false: the kind serves the edit menu only, no list
 };
 
 // The owner's side of the pick list, for every window that offers master rows

@@ -10,9 +10,9 @@
 #include "screens/building/frmDlgSetubi.h"
 #include "screens/building/frmDlgSiyo.h"
 #include "screens/building/frmDlgTateHinto.h"
+#include "screens/building/frmH201.h"
 #include "screens/building/frmH40.h"
 #include "screens/building/frmH41.h"
-#include "screens/building/frmH50.h"
 
 void RegisterBuildingForms()
 {
@@ -26,6 +26,6 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmDlgKanrihi"), [] { return new frmDlgKanrihi; });
     RegisterForm(QStringLiteral("frmDlgChintai"), [] { return new frmDlgChintai; });
     RegisterForm(QStringLiteral("frmH40"), [] { return new frmH40; });
+    RegisterForm(QStringLiteral("frmH201"), [] { return new frmH201; });
     RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
-    RegisterForm(QStringLiteral("frmH50"), [] { return new frmH50; });
 }

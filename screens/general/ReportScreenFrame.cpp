@@ -216,7 +216,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             const QString master = MasterTitleOf(field);
             if (master.isEmpty())
                 return PickField{};
-            return PickField{master, PickCategory(field), false};
+            return PickField{master, PickCategory(field), false, PickListShown(field)};
         },
         &focus_);
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {

@@ -210,6 +210,9 @@ protected:
 
     // The category a field's pick list shows (0 unless the screen says so).
     virtual std::int32_t PickCategory(const QWidget* field) const { (void)field; return 0; }
+    // Whether a field bound to a list kind shows the floating list (else only
+    // the edit menu offers its kind).
+    virtual bool PickListShown(const QWidget* field) const { (void)field; return true; }
 
     // The screen's row of the report database; set by screens that use the
     // default load and save routines.

@@ -169,7 +169,8 @@ void BuildingEngine::recalcAllRows()
     const int n = grid_.filledRows();
     for (int r = 1; r <= n; ++r)
         CalcGenkaRow(r);
-    if (n == 0)
+    // An empty whole-building grid keeps the stored totals.
+    if (n == 0 && kind_ != Kind::Group)
         CalcTateKakaku();
 }
 
@@ -359,8 +360,14 @@ void BuildingEngine::setStates()
 
 void BuildingEngine::CalcTateKakaku()
 {
+    if (kind_ == Kind::Group) {
+        calcTotals();
+        return;
+    }
     genkaStep([&] { setStates(); });
     switch (kind_) {
+    case Kind::Group:
+        break;
     case Kind::Building:
         calcTateBuilding();
         break;
@@ -592,12 +599,13 @@ void BuildingEngine::SetOptionFormats()
         F[index].minValue = o.MinValue(item);
         F[index].maxValue = o.MaxValue(item);
     };
-    auto columnFormat = [&](int column, const QString& item) {
-        KentikuGrid::ColumnFormat& f = grid_.format(column);
-        f.decimals = o.Keta(item);
-        f.minValue = o.MinValue(item);
-        f.maxValue = o.MaxValue(item);
-    };
+    if (kind_ == Kind::Group) {
+        // Only the two totals and the grid; 残価率 keeps its own format.
+        fieldFormat(19, kItemKeinen);
+        fieldFormat(24, kItemTeiritu);
+        setColumnFormats();
+        return;
+    }
     if (kind_ == Kind::Building)
         priceCaption = shutaruWord + QStringLiteral("の価格");
 
@@ -624,7 +632,18 @@ void BuildingEngine::SetOptionFormats()
     fieldFormat(24, kItemTeiritu);
     fieldFormat(21, QStringLiteral("観察現価"));
     fieldFormat(20, QStringLiteral("残価率"));
+    setColumnFormats();
+}
 
+void BuildingEngine::setColumnFormats()
+{
+    const clsOption& o = *option_;
+    auto columnFormat = [&](int column, const QString& item) {
+        KentikuGrid::ColumnFormat& f = grid_.format(column);
+        f.decimals = o.Keta(item);
+        f.minValue = o.MinValue(item);
+        f.maxValue = o.MaxValue(item);
+    };
     using G = KentikuGrid;
     columnFormat(G::Keika, kItemKeika);
     for (int c : {G::HonZanzon, G::SetuZanzon, G::HonZen, G::SetuZen})

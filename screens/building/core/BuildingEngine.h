@@ -86,7 +86,9 @@ PriceStep TatePrice(const clsOption& option, const QString& item, const PriceInp
 // and shared-use screens use the same numbers.
 class BuildingEngine {
 public:
-    enum class Kind { Building, Annex, Kyoyo };
+    // Group: the whole building of a condominium group, which keeps the rows
+    // and their two totals and has no price.
+    enum class Kind { Building, Annex, Kyoyo, Group };
     enum Method { Teigaku = 0, Teiritu = 1, Sonota = 2, Direct = 3 };
 
     // Western date "yyyy/mm/dd" of an era date; "" when it has none.
@@ -167,6 +169,7 @@ private:
     void calcRatios(const QString& item);
     void calcPrice(const QString& item, bool shareApplies);
     void setStates();
+    void setColumnFormats();
     double sumColumn(int column, QString* text) const;
     int kyoyoRow() const { return kyoyoSetti ? 2 : 1; }
 
