@@ -13,6 +13,7 @@
 #include "screens/building/frmH201.h"
 #include "screens/building/frmH40.h"
 #include "screens/building/frmH41.h"
+#include "screens/building/frmH42.h"
 #include "screens/building/frmH50.h"
 
 void RegisterBuildingForms()
@@ -29,5 +30,6 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmH40"), [] { return new frmH40; });
     RegisterForm(QStringLiteral("frmH201"), [] { return new frmH201; });
     RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
+    RegisterForm(QStringLiteral("frmH42"), [] { return new frmH42; });
     RegisterForm(QStringLiteral("frmH50"), [] { return new frmH50; });
 }

@@ -30,20 +30,39 @@ bool isCheck(int c)
     return c == G::KeikaYaku || c == G::ZanzonYaku;
 }
 
+// The grid column of a model column: the shared-use grid has no 約 columns
+// (0 there) and numbers the others on.
+int gridColumn(const KentikuGrid& model, int c)
+{
+    return model.shared() ? G::sharedColumn(c) : c;
+}
+
+QString kentikuHead(const KentikuGrid& model, int c)
+{
+    if (model.shared() && c == G::Sentaku)
+        return QStringLiteral("現価率\n計算");
+    if (model.shared() && c == G::DateType)
+        return QStringLiteral("(日付種類)");
+    return QString::fromUtf8(kKentikuHeads[c - 1]);
+}
+
 }  // namespace
 
 void KentikuGridBinder::Setup(const KentikuGrid& model)
 {
     SpreadGrid* g = spread_.grid();
-    spread_.setMaxCols(G::kColumns);
+    spread_.setMaxCols(model.shared() ? G::sharedColumn(G::kColumns) : G::kColumns);
     for (int c = 1; c <= G::kColumns; ++c) {
-        spread_.setCellText(c, 0, vb::Variant(QString::fromUtf8(kKentikuHeads[c - 1])));
-        spread_.setColWidth(c, kKentikuWidths[c - 1]);
+        const int gc = gridColumn(model, c);
+        if (gc == 0)
+            continue;
+        spread_.setCellText(gc, 0, vb::Variant(kentikuHead(model, c)));
+        spread_.setColWidth(gc, model.shared() && c == G::Sentaku ? 800 : kKentikuWidths[c - 1]);
     }
     spread_.setColWidth(0, 600);
     spread_.setRowHeight(0, 600);
     auto combo = [&](int c, const QStringList& items) {
-        g->setCol(c);
+        g->setCol(gridColumn(model, c));
         g->setRow(spread::All);
         g->setCellType(spread::TypeComboBox);
         g->setTypeComboBoxList(items.join(QLatin1Char('\t')));
@@ -52,9 +71,11 @@ void KentikuGridBinder::Setup(const KentikuGrid& model)
     combo(G::Fumei, G::fumeiItems(model.shared()));
     combo(G::DateType, model.format(G::DateType).comboItems);
     combo(G::Nengo, model.format(G::Nengo).comboItems);
-    for (int c : {int(G::KeikaYaku), int(G::ZanzonYaku)})
-        spread_.SetupCellTypeCheck(c, -1, true);
-    spread_.SetupCellTypeEdit(G::Tuiki, -1, 0, 0, 0, 1);
+    if (!model.shared()) {
+        for (int c : {int(G::KeikaYaku), int(G::ZanzonYaku)})
+            spread_.SetupCellTypeCheck(c, -1, true);
+    }
+    spread_.SetupCellTypeEdit(gridColumn(model, G::Tuiki), -1, 0, 0, 0, 1);
 }
 
 void KentikuGridBinder::Show(const KentikuGrid& model, const BuildingEngine::Layout& layout,
@@ -63,45 +84,61 @@ void KentikuGridBinder::Show(const KentikuGrid& model, const BuildingEngine::Lay
     SpreadGrid* g = spread_.grid();
     spread_.setMaxRows(model.rowCount());
     for (int c = 1; c <= G::kColumns; ++c) {
+        const int gc = gridColumn(model, c);
+        if (gc == 0)
+            continue;
         if (G::isNumberColumn(c)) {
             const G::ColumnFormat& f = model.format(c);
-            spread_.SetupCellTypeFloat(c, -1, 1, vb::CStr(f.maxValue), vb::CStr(f.minValue),
+            spread_.SetupCellTypeFloat(gc, -1, 1, vb::CStr(f.maxValue), vb::CStr(f.minValue),
                                        static_cast<std::int16_t>(f.decimals), false, f.separator);
-            spread_.setCellLock(c, -1, f.locked);
-            spread_.setCellForeColor(c, -1, f.foreColor);
+            spread_.setCellLock(gc, -1, f.locked);
+            spread_.setCellForeColor(gc, -1, f.foreColor);
         }
-        g->setColHidden(c, model.hidden(c));
+        g->setColHidden(gc, model.hidden(c));
     }
     for (int r = 1; r <= model.rowCount(); ++r) {
         spread_.setCellText(0, r, vb::Variant(r <= titles.size() ? titles[r - 1] : QString()));
         for (int c = 1; c <= G::kColumns; ++c) {
+            const int gc = gridColumn(model, c);
+            if (gc == 0)
+                continue;
             const QString data = model.data(c, r);
             if (c == G::Fumei) {
-                spread_.setCellCboSelIndex(c, r, static_cast<std::int16_t>(data.isEmpty() ? -1 : data.toInt()));
+                spread_.setCellCboSelIndex(gc, r, static_cast<std::int16_t>(data.isEmpty() ? -1 : data.toInt()));
             } else if (isCheck(c)) {
-                spread_.setCellValue(c, r, vb::Variant(data == QLatin1String("1") ? 1 : 0));
+                spread_.setCellValue(gc, r, vb::Variant(data == QLatin1String("1") ? 1 : 0));
             } else {
-                spread_.setCellText(c, r, vb::Variant(data));
+                spread_.setCellText(gc, r, vb::Variant(data));
             }
         }
         spread_.setRowHeight(r, static_cast<std::int32_t>(layout.rowHeight * kKentikuRowUnit));
     }
-    spread_.setColWidth(G::Tuiki, static_cast<std::int32_t>(layout.tuikiWidth * kKentikuColUnit));
+    spread_.setColWidth(gridColumn(model, G::Tuiki), static_cast<std::int32_t>(layout.tuikiWidth * kKentikuColUnit));
+}
+
+int KentikuGridBinder::ModelColumn(const KentikuGrid& model, int gridCol)
+{
+    if (gridCol < 1)
+        return gridCol;
+    return model.shared() ? G::buildingColumn(gridCol) : gridCol;
 }
 
 void KentikuGridBinder::Read(KentikuGrid& model, int col, int row) const
 {
     if (col < 1 || col > G::kColumns || row < 1 || row > model.rowCount())
         return;
+    const int gc = gridColumn(model, col);
+    if (gc == 0)
+        return;
     if (col == G::Fumei) {
-        const int i = spread_.CellCboSelIndex(col, row);
+        const int i = spread_.CellCboSelIndex(gc, row);
         model.setData(col, row, i < 0 ? QString() : QString::number(i));
     } else if (isCheck(col)) {
-        model.setData(col, row, spread_.CellValue(col, row) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        model.setData(col, row, spread_.CellValue(gc, row) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     } else if (isCombo(col) || col == G::Tuiki) {
-        model.setData(col, row, spread_.CellText(col, row));
+        model.setData(col, row, spread_.CellText(gc, row));
     } else {
         // Numbers as the grid keeps them, without the thousands separator.
-        model.setData(col, row, spread_.CellText(col, row).remove(QLatin1Char(',')));
+        model.setData(col, row, spread_.CellText(gc, row).remove(QLatin1Char(',')));
     }
 }

@@ -21,8 +21,11 @@ public:
     // Every cell, the row titles, the column formats, the hidden columns and
     // the layout's row height and 追記文章 width.
     void Show(const KentikuGrid& model, const BuildingEngine::Layout& layout, const QStringList& titles);
-    // The cell (column, row) as the grid holds it into the model.
+    // The cell (model column, row) as the grid holds it into the model.
     void Read(KentikuGrid& model, int col, int row) const;
+    // The model column of a grid column: the same on the building grids; the
+    // shared-use grid has no 約 columns and numbers its 18 columns on.
+    static int ModelColumn(const KentikuGrid& model, int gridCol);
 
 private:
     ClaSpread& spread_;
