@@ -3,6 +3,9 @@
 #include "common/widgets/FormRegistry.h"
 #include "screens/general/frmDlgKobetu.h"
 #include "screens/general/frmDlgKobetu2.h"
+#include "screens/general/frmDlgShoyusha.h"
+#include "screens/general/frmDlgTiseki.h"
+#include "screens/general/frmDlgYukaMen.h"
 #include "screens/general/frmH01.h"
 #include "screens/general/frmH10.h"
 #include "screens/general/frmH11.h"
@@ -26,6 +29,9 @@ void RegisterGeneralForms()
     RegisterForm(QStringLiteral("frmH14"), [] { return new frmH14; });
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new frmDlgKobetu; });
     RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new frmDlgKobetu2; });
+    RegisterForm(QStringLiteral("frmDlgShoyusha"), [] { return new frmDlgShoyusha; });
+    RegisterForm(QStringLiteral("frmDlgTiseki"), [] { return new frmDlgTiseki; });
+    RegisterForm(QStringLiteral("frmDlgYukaMen"), [] { return new frmDlgYukaMen; });
     RegisterForm(QStringLiteral("frmWizGroup"), [] { return new frmWizGroup; });
     RegisterForm(QStringLiteral("frmWizKobetu"), [] { return new frmWizKobetu; });
     RegisterForm(QStringLiteral("frmWizKyoyo"), [] { return new frmWizKyoyo; });
