@@ -6,6 +6,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "records/ClsTHyodai.h"
+#include "screens/general/PageLine.h"
 #include "screens/general/frmH10Model.h"
 
 #include <QGridLayout>
@@ -38,16 +39,11 @@ frmH10::frmH10(QWidget* parent)
     QGridLayout* g = AddPage(QStringLiteral("1 表紙"));
     int r = 0;
     auto line = [&](const QString& label, std::initializer_list<QWidget*> widgets, const QString& note = QString()) {
-        if (!label.isEmpty())
-            g->addWidget(PageLabel(label), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(4);
-        for (QWidget* w : widgets)
-            box->addWidget(w);
+        QWidget* caption = label.isEmpty() ? nullptr : PageLabel(label);
+        std::vector<QWidget*> all(widgets);
         if (!note.isEmpty())
-            box->addWidget(PageLabel(note));
-        box->addStretch(1);
-        g->addLayout(box, r++, 1);
+            all.push_back(PageLabel(note));
+        AddPageLine(g, r, caption, all);
     };
     auto text = [&](int index, const char* column, const QString& master, const QString& comment, int width) {
         ctl::ImText* t = AddText(index, h(column), master, comment);

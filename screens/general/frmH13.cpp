@@ -9,6 +9,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/notice/MessageBox.h"
 #include "records/ClsTHyodai.h"
+#include "screens/general/PageLine.h"
 #include "screens/general/frmH13Model.h"
 
 #include <QGridLayout>
@@ -32,14 +33,7 @@ frmH13::frmH13(QWidget* parent)
     QGridLayout* g = AddPage(QStringLiteral("1 スタイル"));
     int r = 0;
     auto line = [&](const QString& label, std::initializer_list<QWidget*> widgets) {
-        if (!label.isEmpty())
-            g->addWidget(PageLabel(label), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(4);
-        for (QWidget* w : widgets)
-            box->addWidget(w);
-        box->addStretch(1);
-        g->addLayout(box, r++, 1);
+        AddPageLine(g, r, label.isEmpty() ? nullptr : PageLabel(label), widgets);
     };
 
     ctl::ComboBox* scale = AddCombo(10, styleCol(ClsTHyodai::name("F_PRINT_SCALE")), StyleKind::ListText,

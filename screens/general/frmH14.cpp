@@ -14,6 +14,7 @@
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 #include "records/ClsTGroup.h"
+#include "screens/general/PageLine.h"
 #include "screens/general/SankoKakakuBun.h"
 #include "screens/general/frmH14Model.h"
 
@@ -82,14 +83,7 @@ frmH14::frmH14(QWidget* parent)
     QGridLayout* p2 = AddPage(QStringLiteral("2 固定資産評価額"), QStringLiteral("2 固定資産額"));
     int r = 0;
     auto line = [&](const QString& label, std::initializer_list<QWidget*> widgets) {
-        if (!label.isEmpty())
-            p2->addWidget(PageLabel(label), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(4);
-        for (QWidget* w : widgets)
-            box->addWidget(w);
-        box->addStretch(1);
-        p2->addLayout(box, r++, 1);
+        AddPageLine(p2, r, label.isEmpty() ? nullptr : PageLabel(label), widgets);
     };
     ctl::ImText* title = AddText(0, g(ClsTGroup::name("F_KOTEI_TITLE_NO")), kFuzoku,
                                  QStringLiteral("【タイトル】　文字入力"));

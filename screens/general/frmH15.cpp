@@ -7,10 +7,10 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/dao/Database.h"
+#include "screens/general/PageLine.h"
 #include "screens/general/frmH15Model.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace {
 
@@ -45,14 +45,7 @@ frmH15::frmH15(QWidget* parent)
     QGridLayout* g = AddPage(QStringLiteral("1 賃貸借内容"));
     int r = 0;
     auto line = [&](const QString& label, std::initializer_list<QWidget*> widgets) {
-        if (!label.isEmpty())
-            g->addWidget(PageLabel(label), r, 0, Qt::AlignRight | Qt::AlignTop);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(4);
-        for (QWidget* w : widgets)
-            box->addWidget(w);
-        box->addStretch(1);
-        g->addLayout(box, r++, 1);
+        AddPageLine(g, r, label.isEmpty() ? nullptr : PageLabel(label), widgets, Qt::AlignRight | Qt::AlignTop);
     };
     // A multi-line text with its master button at the right.
     int drop = 0;
@@ -89,15 +82,8 @@ frmH15::frmH15(QWidget* parent)
                 PageLabel(QStringLiteral("月")), number(day, d.day, kLeaseDayTip, 31, 36),
                 PageLabel(QStringLiteral("日"))};
     };
-    auto dateLine = [&](const QString& label, std::vector<QWidget*> widgets) {
-        if (!label.isEmpty())
-            g->addWidget(PageLabel(label), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(4);
-        for (QWidget* w : widgets)
-            box->addWidget(w);
-        box->addStretch(1);
-        g->addLayout(box, r++, 1);
+    auto dateLine = [&](const QString& label, const std::vector<QWidget*>& widgets) {
+        AddPageLine(g, r, label.isEmpty() ? nullptr : PageLabel(label), widgets);
     };
     auto join = [](std::vector<QWidget*> a, std::initializer_list<QWidget*> b) {
         a.insert(a.end(), b.begin(), b.end());

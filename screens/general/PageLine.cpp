@@ -1,0 +1,17 @@
+#include "screens/general/PageLine.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vector<QWidget*>& widgets,
+                 Qt::Alignment captionAlign)
+{
+    if (caption)
+        grid->addWidget(caption, row, 0, captionAlign);
+    auto* box = new QHBoxLayout;
+    box->setSpacing(4);
+    for (QWidget* w : widgets)
+        box->addWidget(w);
+    box->addStretch(1);
+    grid->addLayout(box, row++, 1);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+#include <initializer_list>
+#include <vector>
+
+class QGridLayout;
+class QWidget;
+
+// One line of a report page's form grid: the caption (none when null) in
+// column 0, the widgets side by side in column 1 packed to the left, and the
+// row counter moved on.
+void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vector<QWidget*>& widgets,
+                 Qt::Alignment captionAlign = Qt::AlignRight | Qt::AlignVCenter);
