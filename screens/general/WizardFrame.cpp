@@ -1,7 +1,10 @@
 #include "screens/general/WizardFrame.h"
 
+#include "common/ErrorBoxes.h"
 #include "common/widgets/FormRegistry.h"
+#include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
+#include "platform/vb/VbError.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -150,5 +153,37 @@ bool WizardFrame::Start()
     if (SaysDone())
         ui::msgBox(QStringLiteral("完了しました。"), ui::MsgIcon::Information);
     accept();
+    return true;
+}
+
+bool WizardFrame::OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill)
+{
+    report_ = report;
+    bool opened = false;
+    const bool ok = RunShowingFailure([&] {
+        opened = OpenProjectDB(db_, folder, QStringLiteral("H"), false);
+        if (opened && fill)
+            fill();
+    });
+    if (!ok || !opened)
+        return false;
+    setUpStepNumber(1);
+    return true;
+}
+
+void WizardFrame::RunModal()
+{
+    exec();
+    db_.close();
+}
+
+bool WizardFrame::RunShowingFailure(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return false;
+    }
     return true;
 }

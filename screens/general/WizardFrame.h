@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/dao/Database.h"
 #include "screens/general/WizardRefusal.h"
 
 #include <QDialog>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,7 +52,21 @@ protected:
     virtual bool SaysDone() const { return true; }
     void SetHeader(const QString& text);
 
+    // Opens the report database of the folder for `report`, lets `fill` read
+    // the wizard's lists from it and shows step 1; false, the failure shown,
+    // when the database does not open or reading fails.
+    bool OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill = {});
+    // The modal loop; the report database is closed after it.
+    void RunModal();
+    // Runs `work` (reads or writes of the report); false, the failure shown,
+    // when it raises.
+    static bool RunShowingFailure(const std::function<void()>& work);
+    dao::Database& ReportDb() { return db_; }
+    std::int32_t ReportNo() const { return report_; }
+
 private:
+    dao::Database db_;
+    std::int32_t report_ = 0;
     QString title_;
     int step_ = 0;
     std::vector<QWidget*> frames_;

@@ -2,7 +2,6 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/widgets/ShosikiCombo.h"
-#include "document/ProjectDB.h"
 #include "document/TreeQueries.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
@@ -160,7 +159,7 @@ QPushButton* frmWizGroup::Button(const QString& objectName) const
 QString frmWizGroup::kindLabel(std::int16_t kind)
 {
     try {
-        return GetBukkenKindLabel(db_, report_, kind);
+        return GetBukkenKindLabel(ReportDb(), ReportNo(), kind);
     } catch (const vb::VbError&) {
         return kind == 10 ? QStringLiteral("件外敷地") : QString();
     }
@@ -170,15 +169,8 @@ bool frmWizGroup::Open(const QString& folder, std::int32_t report)
 {
     result_ = 0;
     folder_ = folder;
-    report_ = report;
-    try {
-        if (!OpenProjectDB(db_, folder, QStringLiteral("H"), false))
-            return false;
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
+    if (!OpenReport(folder, report))
         return false;
-    }
-    setUpStepNumber(1);
     format_->setCurrentIndex(14);
     return true;
 }
@@ -187,8 +179,7 @@ int frmWizGroup::Show_Form(const QString& folder, int report)
 {
     if (!Open(folder, report))
         return 0;
-    exec();
-    db_.close();
+    RunModal();
     return result_;
 }
 
@@ -307,11 +298,11 @@ bool frmWizGroup::Act()
     frmWizGroupModel::OptionDefaults defaults;
     if (optionHook()) {
         defaults = [this](std::int32_t node, std::int32_t kind, std::int32_t format) {
-            return optionHook()(folder_, report_, node, kind, format);
+            return optionHook()(folder_, ReportNo(), node, kind, format);
         };
     }
     try {
-        result_ = frmWizGroupModel::CreateGroup(db_, report_, name_->currentText(), format_->currentIndex(), List(),
+        result_ = frmWizGroupModel::CreateGroup(ReportDb(), ReportNo(), name_->currentText(), format_->currentIndex(), List(),
                                                 defaults);
     } catch (const vb::VbError& e) {
         result_ = 0;

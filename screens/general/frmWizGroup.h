@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/widgets/ClaSpread.h"
-#include "platform/dao/Database.h"
 #include "screens/general/WizardFrame.h"
 #include "screens/general/frmWizGroupModel.h"
 
@@ -68,9 +67,7 @@ private:
     void rowEntered(int row);
     QString kindLabel(std::int16_t kind);
 
-    dao::Database db_;
     QString folder_;
-    std::int32_t report_ = 0;
     std::int32_t result_ = 0;
     bool filling_ = false;
     QComboBox* name_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "common/ErrorBoxes.h"
 #include "document/OptionRows.h"
-#include "document/ProjectDB.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/KobetuCall.h"
@@ -96,28 +95,19 @@ bool frmWizKobetu::Open(const QString& folder, std::int32_t report)
     result_ = false;
     group_code_ = 0;
     folder_ = folder;
-    report_ = report;
-    try {
-        if (!OpenProjectDB(db_, folder, QStringLiteral("H"), false))
-            return false;
+    return OpenReport(folder, report, [&] {
         group_->clear();
-        for (const auto& g : frmWizKobetuModel::Groups(db_, report))
+        for (const auto& g : frmWizKobetuModel::Groups(ReportDb(), report))
             group_->addItem(g.title, g.code);
         group_->setCurrentIndex(-1);
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-        return false;
-    }
-    setUpStepNumber(1);
-    return true;
+    });
 }
 
 bool frmWizKobetu::Show_Form(const QString& folder, int report)
 {
     if (!Open(folder, report))
         return false;
-    exec();
-    db_.close();
+    RunModal();
     return result_;
 }
 
@@ -128,7 +118,7 @@ void frmWizKobetu::ChooseGroup(int listIndex)
     group_code_ = group_->itemData(listIndex).toInt();
     try {
         option_ = clsOption();
-        ReadOptionList(option_, db_, report_, group_code_);
+        ReadOptionList(option_, ReportDb(), ReportNo(), group_code_);
         const std::pair<ctl::ImNumber*, const char*> fields[] = {
             {kobetu_, "個別格差"}, {tate_, "建付減価"}, {sijo_, "市場性修正率"}};
         for (const auto& [box, item] : fields) {
@@ -138,7 +128,7 @@ void frmWizKobetu::ChooseGroup(int listIndex)
             box->setValue(0);
         }
         lands_->Clear();
-        for (const auto& land : frmWizKobetuModel::Lands(db_, report_, group_code_)) {
+        for (const auto& land : frmWizKobetuModel::Lands(ReportDb(), ReportNo(), group_code_)) {
             lands_->AddRow(land.node, {land.kindLabel, land.number, QString::number(land.kobetu),
                                        QString::number(land.tate), QString::number(land.sijo),
                                        QString::number(land.quelbo)});
@@ -154,7 +144,7 @@ void frmWizKobetu::OpenBreakdown(int index)
         return;
     const std::int16_t kind = index == 0 ? 0 : 3;
     ctl::ImNumber* box = index == 0 ? kobetu_ : sijo_;
-    const KobetuResult r = CallKobetu(folder_, kind, report_, group_code_, box->value(), option_);
+    const KobetuResult r = CallKobetu(folder_, kind, ReportNo(), group_code_, box->value(), option_);
     if (!r.IsEmpty())
         box->setValue(r.Ritu(1));
     if (index == 1)
@@ -173,12 +163,9 @@ std::optional<WizardRefusal> frmWizKobetu::CheckInputs()
 
 bool frmWizKobetu::Act()
 {
-    try {
-        frmWizKobetuModel::Apply(db_, report_, group_code_, lands_->CheckedCodes(), rates(), copy_->isChecked());
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-        return false;
-    }
-    result_ = true;
-    return true;
+    result_ = RunShowingFailure([this] {
+        frmWizKobetuModel::Apply(ReportDb(), ReportNo(), group_code_, lands_->CheckedCodes(), rates(),
+                                 copy_->isChecked());
+    });
+    return result_;
 }

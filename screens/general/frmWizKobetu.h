@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/clsOption.h"
-#include "platform/dao/Database.h"
 #include "screens/general/WizardFrame.h"
 #include "screens/general/frmWizKobetuModel.h"
 
@@ -48,9 +47,7 @@ protected:
 private:
     frmWizKobetuModel::Rates rates() const;
 
-    dao::Database db_;
     QString folder_;
-    std::int32_t report_ = 0;
     std::int32_t group_code_ = 0;
     bool result_ = false;
     clsOption option_;

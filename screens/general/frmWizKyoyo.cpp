@@ -1,9 +1,7 @@
 #include "screens/general/frmWizKyoyo.h"
 
 #include "common/AppFolder.h"
-#include "common/ErrorBoxes.h"
 #include "document/MstCatalogue.h"
-#include "document/ProjectDB.h"
 #include "masters/ShowRepText.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -82,30 +80,21 @@ bool frmWizKyoyo::Open(const QString& folder, std::int32_t report)
 {
     result_ = false;
     remembered_ = false;
-    report_ = report;
     const auto r = frmWizKyoyoModel::LoadRemembered(kyoyoIni());
     price_->setValue(r.price);
     text_->setText(r.text);
-    try {
-        if (!OpenProjectDB(db_, folder, QStringLiteral("H"), false))
-            return false;
+    return OpenReport(folder, report, [&] {
         items_->Clear();
-        for (const WizardItem& i : frmWizKyoyoModel::Items(db_, report))
+        for (const WizardItem& i : frmWizKyoyoModel::Items(ReportDb(), report))
             items_->AddRow(i.node, {i.number, i.kindLabel});
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-        return false;
-    }
-    setUpStepNumber(1);
-    return true;
+    });
 }
 
 bool frmWizKyoyo::Show_Form(const QString& folder, int report)
 {
     if (!Open(folder, report))
         return false;
-    exec();
-    db_.close();
+    RunModal();
     return result_;
 }
 
@@ -127,25 +116,17 @@ std::optional<WizardRefusal> frmWizKyoyo::CheckInputs()
 
 bool frmWizKyoyo::Act()
 {
-    try {
-        frmWizKyoyoModel::Apply(db_, report_, items_->CheckedCodes(), price_->value(), text_->text());
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-        return false;
-    }
-    result_ = true;
-    return true;
+    result_ = RunShowingFailure([this] {
+        frmWizKyoyoModel::Apply(ReportDb(), ReportNo(), items_->CheckedCodes(), price_->value(), text_->text());
+    });
+    return result_;
 }
 
 void frmWizKyoyo::done(int r)
 {
     if (!remembered_) {
         remembered_ = true;
-        try {
-            frmWizKyoyoModel::SaveRemembered(kyoyoIni(), {price_->value(), text_->text()});
-        } catch (const vb::VbError& e) {
-            ShowErrMsg(e);
-        }
+        RunShowingFailure([this] { frmWizKyoyoModel::SaveRemembered(kyoyoIni(), {price_->value(), text_->text()}); });
     }
     WizardFrame::done(r);
 }

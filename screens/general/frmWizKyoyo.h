@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/dao/Database.h"
 #include "screens/general/WizardFrame.h"
 
 #include <QString>
@@ -38,8 +37,6 @@ protected:
     void done(int r) override;
 
 private:
-    dao::Database db_;
-    std::int32_t report_ = 0;
     bool result_ = false;
     bool remembered_ = false;
     WizardPickGrid* items_ = nullptr;

@@ -1,7 +1,5 @@
 #include "screens/general/frmWizShoyusha.h"
 
-#include "common/ErrorBoxes.h"
-#include "document/ProjectDB.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbError.h"
@@ -67,27 +65,18 @@ frmWizShoyusha::frmWizShoyusha(QWidget* parent)
 bool frmWizShoyusha::Open(const QString& folder, std::int32_t report)
 {
     result_ = false;
-    report_ = report;
-    try {
-        if (!OpenProjectDB(db_, folder, QStringLiteral("H"), false))
-            return false;
+    return OpenReport(folder, report, [&] {
         items_->Clear();
-        for (const WizardItem& i : frmWizShoyushaModel::Items(db_, report))
+        for (const WizardItem& i : frmWizShoyushaModel::Items(ReportDb(), report))
             items_->AddRow(i.node, {i.number, i.kindLabel});
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-        return false;
-    }
-    setUpStepNumber(1);
-    return true;
+    });
 }
 
 bool frmWizShoyusha::Show_Form(const QString& folder, int report)
 {
     if (!Open(folder, report))
         return false;
-    exec();
-    db_.close();
+    RunModal();
     return result_;
 }
 
@@ -147,12 +136,7 @@ std::optional<WizardRefusal> frmWizShoyusha::CheckInputs()
 
 bool frmWizShoyusha::Act()
 {
-    try {
-        frmWizShoyushaModel::Apply(db_, report_, items_->CheckedCodes(), OwnerNames());
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-        return false;
-    }
-    result_ = true;
-    return true;
+    result_ = RunShowingFailure(
+        [this] { frmWizShoyushaModel::Apply(ReportDb(), ReportNo(), items_->CheckedCodes(), OwnerNames()); });
+    return result_;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/widgets/ClaSpread.h"
-#include "platform/dao/Database.h"
 #include "screens/general/WizardFrame.h"
 
 #include <QString>
@@ -39,8 +38,6 @@ protected:
 private:
     void ownerEdited(int row);
 
-    dao::Database db_;
-    std::int32_t report_ = 0;
     bool result_ = false;
     WizardPickGrid* items_ = nullptr;
     SpreadGrid* owners_ = nullptr;
