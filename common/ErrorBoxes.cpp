@@ -13,6 +13,14 @@ void ShowErrMsg(int number, const QString& description)
 
 void ShowErrMsg(const vb::VbError& error) { ShowErrMsg(error.number(), error.description()); }
 
+void ShowErrMsg(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
+        ShowErrMsg(*e);
+    else
+        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
+}
+
 void ShowFatalErrMsg(int number, const QString& description)
 {
     const QString text = QStringLiteral("このﾒｯｾｰｼﾞの内容を\n"

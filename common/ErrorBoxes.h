@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 class QString;
 
 namespace vb {
@@ -12,6 +14,9 @@ class VbError;
 // "エラー番号：<number> <description>", critical icon, OK, program title.
 void ShowErrMsg(int number, const QString& description);
 void ShowErrMsg(const vb::VbError& error);
+// The same box for any failure: a VbError with its number, anything else as
+// an invalid call with its text.
+void ShowErrMsg(const std::exception& error);
 
 // The box for unexpected failures, captioned "致命的ｴﾗｰ", asking the user to
 // report the number and cause.

@@ -189,10 +189,7 @@ void HOptionModel::status(const QString& text)
 
 void HOptionModel::failed(const std::exception& error)
 {
-    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
-        ShowErrMsg(*e);
-    else
-        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
+    ShowErrMsg(error);
     status(QString());
     if (resetProgress)
         resetProgress();

@@ -20,6 +20,7 @@
 #include "platform/controls/KeyPreview.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogRelease.h"
 #include "records/ClsTKani.h"
 #include "screens/general/MasterPick.h"
 
@@ -43,14 +44,6 @@ namespace {
 constexpr int kRightButton = 2;
 // The sentence box comes after every field in the Enter order.
 constexpr int kSentenceTab = 900;
-
-void showFailure(const std::exception& error)
-{
-    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
-        ShowErrMsg(*e);
-    else
-        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
-}
 
 // The hourglass for the length of a load or save.
 struct QuickWaitCursor {
@@ -278,7 +271,7 @@ QString QuickInputDialog::ShowForm(const QString& folder, int report, int node, 
         Open(folder, report, node, bun);
         exec();
     } catch (const std::exception& e) {
-        showFailure(e);
+        ShowErrMsg(e);
         result_.clear();
     }
     return result_;
@@ -324,7 +317,7 @@ void QuickInputDialog::Load_Data(std::int32_t report)
         }
     } catch (const std::exception& e) {
         readFailed_ = true;
-        showFailure(e);
+        ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
@@ -340,7 +333,7 @@ void QuickInputDialog::Save_Data()
     try {
         SaveAnswers(*hdb_, report_, node_);
     } catch (const std::exception& e) {
-        showFailure(e);
+        ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
@@ -403,7 +396,7 @@ void QuickInputDialog::lookUpName(const Field& field)
         if (ctl::ImText* t = Text(field.nameIndex))
             t->setText(name);
     } catch (const std::exception& e) {
-        showFailure(e);
+        ShowErrMsg(e);
     }
 }
 
@@ -437,7 +430,7 @@ void QuickInputDialog::AddToMaster()
     const Field* f = fieldOf(pick_->CurrentField());
     if (kind <= 0 || !f || f->number || !f->control)
         return;
-    masterpick::AddText(mdb_.get(), f->table, f->control, *pick_, [this](const std::exception& e) { showFailure(e); });
+    masterpick::AddText(mdb_.get(), f->table, f->control, *pick_, [](const std::exception& e) { ShowErrMsg(e); });
 }
 
 void QuickInputDialog::pressOk()
@@ -467,19 +460,12 @@ void QuickInputDialog::done(int r)
         pick_->Close();
         if (!cancelled_)
             Save_Data();
-        ime_.ReleaseContext();
-        focus_.ClearControl();
-        closeDatabases();
+        ReleaseDialog(ime_, focus_, pick_, hdb_.get(), mdb_.get());
     }
     QDialog::done(r);
 }
 
 void QuickInputDialog::closeDatabases()
 {
-    if (pick_)
-        pick_->SetDatabase(nullptr);
-    if (hdb_)
-        CloseDB(*hdb_);
-    if (mdb_)
-        CloseDB(*mdb_);
+    CloseReportDatabases(pick_, hdb_.get(), mdb_.get());
 }

@@ -21,6 +21,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogRelease.h"
 #include "screens/general/MasterPick.h"
 
 #include <QAction>
@@ -53,14 +54,6 @@ constexpr std::int32_t kKobetuGrey = 0xE0E0E0;
 
 const QString kKobetuWa = QStringLiteral("和");
 const QString kKobetuSeki = QStringLiteral("積");
-
-void kobetuShowFailure(const std::exception& error)
-{
-    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
-        ShowErrMsg(*e);
-    else
-        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
-}
 
 struct kobetuWaitCursor {
     kobetuWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -246,7 +239,7 @@ QString frmDlgKobetu::ShowForm(const QString& folder, int kind, int report, int 
         Open(folder, kind, report, node, waseki, keta, jireiCount, round, dbKind);
         exec();
     } catch (const std::exception& e) {
-        kobetuShowFailure(e);
+        ShowErrMsg(e);
         result_.clear();
     }
     return result_;
@@ -379,7 +372,7 @@ void frmDlgKobetu::SetupPickLists()
                     spread_.setCellCboData(ContentCol(k), r, list);
         }
     } catch (const std::exception& e) {
-        kobetuShowFailure(e);
+        ShowErrMsg(e);
     }
 }
 
@@ -400,7 +393,7 @@ void frmDlgKobetu::FillContentList(int col, int row)
         grid_->setTextAt(col, row, text);
         loaded_ = was;
     } catch (const std::exception& e) {
-        kobetuShowFailure(e);
+        ShowErrMsg(e);
     }
 }
 
@@ -509,7 +502,7 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
         }
     } catch (const std::exception& e) {
         readFailed_ = true;
-        kobetuShowFailure(e);
+        ShowErrMsg(e);
     }
     model_->SetKobetuSettei(option_.Settei("個別格差"));
     model_->SetOverallWaseki(waseki_);
@@ -535,7 +528,7 @@ bool frmDlgKobetu::Save_Data()
         TouchPropUpdate(*hdb_, report_);
     } catch (const std::exception& e) {
         ok = false;
-        kobetuShowFailure(e);
+        ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
@@ -676,7 +669,7 @@ void frmDlgKobetu::AddToMaster()
         AddMstItem(*mdb_, table, table == QLatin1String("T_YOIN_KOMOKU") ? category : 0,
                    grid_->getTextAt(col, row));
     } catch (const std::exception& e) {
-        kobetuShowFailure(e);
+        ShowErrMsg(e);
     }
     SetupPickLists();
     FillContentList(col, row);
@@ -715,19 +708,12 @@ void frmDlgKobetu::done(int r)
     if (!closed_) {
         closed_ = true;
         pick_->Close();
-        ime_.ReleaseContext();
-        focus_.ClearControl();
-        closeDatabases();
+        ReleaseDialog(ime_, focus_, pick_, hdb_.get(), mdb_.get());
     }
     QDialog::done(r);
 }
 
 void frmDlgKobetu::closeDatabases()
 {
-    if (pick_)
-        pick_->SetDatabase(nullptr);
-    if (hdb_)
-        CloseDB(*hdb_);
-    if (mdb_)
-        CloseDB(*mdb_);
+    CloseReportDatabases(pick_, hdb_.get(), mdb_.get());
 }

@@ -41,14 +41,6 @@ const frmH20Model::TextField& h20Field(int index)
     throw vb::VbError(340, QStringLiteral("ImText2(%1)").arg(index));
 }
 
-void h20Failure(const std::exception& error)
-{
-    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
-        ShowErrMsg(*e);
-    else
-        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
-}
-
 }  // namespace
 
 frmH20::frmH20(QWidget* parent)
@@ -368,6 +360,6 @@ void frmH20::cmdDialog2_Click(int index)
         items->setText(komoku.toString());
         contents->setText(result.toString());
     } catch (const std::exception& e) {
-        h20Failure(e);
+        ShowErrMsg(e);
     }
 }
