@@ -1,12 +1,11 @@
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/ZipMember.h"
 #include "platform/report/ReportExports.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -57,20 +56,6 @@ const Pages kSampleTexts{
     {QStringLiteral("頁頭"), QStringLiteral("物件番号"), QStringLiteral("12,345"), QStringLiteral("物件\r\n番号"),
      QStringLiteral("評価額"), QStringLiteral("標準画地")},
     {QStringLiteral("第２頁"), QStringLiteral("A{b}\\c")}};
-
-bool haveUnzip()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
-}
-
-QByteArray zipMember(const QString& zip, const QString& member)
-{
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
-}
 
 // Calls `element` for each start element with its reader.
 void eachElement(const QByteArray& xml, const std::function<void(QXmlStreamReader&)>& element)

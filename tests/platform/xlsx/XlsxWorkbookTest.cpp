@@ -2,31 +2,11 @@
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/ZipMember.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-namespace {
-
-// One member of the workbook's zip, through unzip; empty when unzip fails.
-QByteArray zipMember(const QString& zip, const QString& member)
-{
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
-}
-
-bool haveUnzip()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
-}
-
-}  // namespace
 
 TEST(XlsxWorkbook, WritesTextsAndNumbersOfTheNamedSheet)
 {
