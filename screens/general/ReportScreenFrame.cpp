@@ -19,6 +19,7 @@
 #include "document/TreeQueries.h"
 #include "masters/PickListOwner.h"
 #include "masters/ShowRepText.h"
+#include "screens/general/DialogRelease.h"
 #include "screens/general/MasterPick.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
@@ -62,14 +63,6 @@ const QColor kFrameJumpOff = ctl::fromVbColor(0x808080);
 const QColor kFrameWhite = ctl::fromVbColor(0xFFFFFF);
 
 int framePx(double twips) { return int(twips / kFrameTwips + 0.5); }
-
-void frameFailure(const std::exception& error)
-{
-    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
-        ShowErrMsg(*e);
-    else
-        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
-}
 
 struct FrameWaitCursor {
     FrameWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -498,7 +491,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         LayoutPages();
         sspJump_Click(0);
     } catch (const std::exception& e) {
-        frameFailure(e);
+        ShowErrMsg(e);
     }
 }
 
@@ -513,12 +506,7 @@ void ReportScreenFrame::openDatabases()
 
 void ReportScreenFrame::closeDatabases()
 {
-    if (pick_)
-        pick_->SetDatabase(nullptr);
-    if (hdb_)
-        CloseDB(*hdb_);
-    if (mdb_)
-        CloseDB(*mdb_);
+    CloseReportDatabases(pick_, hdb_.get(), mdb_.get());
 }
 
 void ReportScreenFrame::resetStatus()
@@ -551,7 +539,7 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
     } catch (const std::exception& e) {
         // What was read stays on the screen; the row is no longer saved over.
         loadFailed_ = true;
-        frameFailure(e);
+        ShowErrMsg(e);
     }
     loaded_ = true;
     resetStatus();
@@ -573,7 +561,7 @@ void ReportScreenFrame::Save_Data()
             TouchPropUpdate(*hdb_, report_);
         tx.commit();
     } catch (const std::exception& e) {
-        frameFailure(e);
+        ShowErrMsg(e);
     }
     resetStatus();
 }
@@ -866,7 +854,7 @@ void ReportScreenFrame::fieldChanged(QWidget* control)
     try {
         Compute(control);
     } catch (const std::exception& e) {
-        frameFailure(e);
+        ShowErrMsg(e);
     }
     loaded_ = true;
 }
@@ -888,7 +876,7 @@ void ReportScreenFrame::sspMove_Click(int index)
         if (!CallFormMethod(tree, index == 0 ? "PrevStep" : "NextStep", {StepKey()}))
             PutStatusBar(QStringLiteral("物件エクスプローラが開かれていません。"));
     } catch (const std::exception& e) {
-        frameFailure(e);
+        ShowErrMsg(e);
     }
 }
 
@@ -974,7 +962,7 @@ void ReportScreenFrame::mnuEditMstAdd_Click()
     if (kind <= 0 || qobject_cast<ctl::ImNumber*>(field))
         return;
     masterpick::AddText(mdb_.get(), catalogue_[size_t(kind)].Table, field, *pick_,
-                        [this](const std::exception& ex) { frameFailure(ex); });
+                        [](const std::exception& ex) { ShowErrMsg(ex); });
 }
 
 void ReportScreenFrame::mnuEditRepText_Click()
