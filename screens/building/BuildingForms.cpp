@@ -15,6 +15,7 @@
 #include "screens/building/frmH41.h"
 #include "screens/building/frmH42.h"
 #include "screens/building/frmH50.h"
+#include "screens/building/frmH90.h"
 
 void RegisterBuildingForms()
 {
@@ -32,4 +33,5 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
     RegisterForm(QStringLiteral("frmH42"), [] { return new frmH42; });
     RegisterForm(QStringLiteral("frmH50"), [] { return new frmH50; });
+    RegisterForm(QStringLiteral("frmH90"), [] { return new frmH90; });
 }

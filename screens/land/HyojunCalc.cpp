@@ -1,8 +1,9 @@
 #include "screens/land/HyojunCalc.h"
 
+#include "screens/land/JitenRitu.h"
+
 #include "common/Rounding.h"
 #include "document/PointNo.h"
-#include "document/WarekiDates.h"
 #include "document/clsOption.h"
 #include "platform/vb/VbRuntime.h"
 
@@ -15,18 +16,6 @@ const QString kHyojunCrLf = QStringLiteral("\r\n");
 bool monthlyLinked(const clsOption& o)
 {
     return o.Settei("月率変動率") == 1;
-}
-
-// A date moved to its month start, "" when it cannot be.
-QString monthStart(const QString& date, int mode)
-{
-    if (date.isEmpty())
-        return QString();
-    try {
-        return RoundDateToMonth(date, mode);
-    } catch (const std::exception&) {
-        return QString();
-    }
 }
 
 double rounded(const clsOption& o, const char* item, double value)
@@ -151,42 +140,18 @@ void CalcJitenRitu(HyojunState& s, const clsOption& option, const QString& caseD
         s[9].empty = s[11].empty;
         s.hendoKbn = 1;
     }
-    const clsOption::Ref item("時点修正率");
-    const int mode = option.Waseki(item);
-    const QString d1 = monthStart(caseDate, mode);
-    const QString d2 = monthStart(priceDate, mode);
-    std::int32_t months = 0;
-    if (!d1.isEmpty() && !d2.isEmpty()) {
-        try {
-            double m = DiffMonths(d1, d2);
-            std::int16_t position = 0;
-            months = static_cast<std::int32_t>(HasuShori(m, 0, position));
-        } catch (const std::exception&) {
-            months = 0;
-        }
-    }
-    s[13].set(months);
-    s[13].tag = d1 + QStringLiteral("～") + d2;
-
-    const double r = s[9].number();
-    const QString rt = s.T(9);
-    double j = 0;
-    QString formula;
-    if (s.hendoKbn > 0) {
-        j = 100 + r * (months / 12.0);
-        formula = QStringLiteral("100 + (%1 / 12) * ").arg(months) + rt;
-    } else {
-        j = 100 + r * months;
-        formula = QStringLiteral("100 + (%1 * ").arg(months) + rt + QLatin1Char(')');
-    }
-    j = rounded(option, "時点修正率", j);
+    // A missing date counts 0 months here.
+    const JitenRitu r = CalcJitenRituCore(option, caseDate, priceDate, s.hendoKbn > 0, s[9].number(), s.T(9));
+    s[13].set(r.months);
+    s[13].tag = r.monthsTag;
+    const double j = r.rate;
     s[12].set(j);
-    s[12].tag = formula;
+    s[12].tag = r.formula;
     if (!s.master)
         s.msgPanel = s[8].number() != j;
-    if (flag == 0 && mode != 2) {
+    if (flag == 0 && r.mode != 2) {
         s[8].set(j);
-        s[8].tag = formula;
+        s[8].tag = r.formula;
     }
     CalcHyojunKakaku(s, option);
 }
