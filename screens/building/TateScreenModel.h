@@ -34,6 +34,13 @@ public:
     std::int32_t report() const { return report_; }
     std::int32_t node() const { return node_; }
 
+    // Everything of the node, then every filled construction row and the
+    // page; `mst` gives the era dates and the grid's lists. Database failures
+    // reach the caller; what was read stays.
+    virtual void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node) = 0;
+    // The node's rows; failures raise (the caller holds the transaction).
+    virtual void Save(dao::Database& db) = 0;
+
     // The price page.
     virtual void CalcTateKakaku() { engine.CalcTateKakaku(); }
     // A construction cell changed by the user; the layout follows.

@@ -49,9 +49,10 @@ QWidget* h40Row(std::initializer_list<QWidget*> widgets)
 }  // namespace
 
 frmH40::frmH40(QWidget* parent)
-    : ReportScreenFrame(QStringLiteral("frmH40"), QStringLiteral("建物"), QStringLiteral("ホーム > 評価書 > 物件（建物）"),
-                        5, parent)
+    : TateScreenFrame(QStringLiteral("frmH40"), QStringLiteral("建物"), QStringLiteral("ホーム > 評価書 > 物件（建物）"),
+                      5, parent)
 {
+    SetTate(model_, kentiku_);
     switches().saveNeedsNode = true;
     switches().numberMenu = false;
     buildPage1();
@@ -69,16 +70,6 @@ frmH40::frmH40(QWidget* parent)
 frmH40::~frmH40()
 {
     Form_Unload();
-}
-
-ctl::SSCommand* frmH40::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
-                               const QString& tip)
-{
-    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    ctl::setTabStop(b, false);
-    return b;
 }
 
 // --- pages ---------------------------------------------------------------------------
@@ -343,111 +334,24 @@ void frmH40::EndGrids()
         s.EndObject();
 }
 
-void frmH40::LoadRecords(dao::Database& db)
+void frmH40::ShowExtras()
 {
-    UpdateProgressBar();
-    model_.Load(db, MasterDb(), Report(), Node());
-    kentiku_.Setup(model_.engine.grid());
-    showModel(true);
-}
-
-void frmH40::SaveRecords(dao::Database& db)
-{
-    UpdateProgressBar();
-    readControls();
-    model_.Save(db);
-}
-
-void frmH40::readControls()
-{
-    BuildingFields& F = model_.engine.fields();
-    for (int i = 0; i < BuildingFields::kCount; ++i)
-        BuildingFieldBinder::Read(F[i], ImNumber1.value(i));
-    for (auto& [i, value] : model_.text)
-        if (ctl::ImText* t = ImText1.value(i))
-            value = t->text();
-    for (int i = 0; i < 3; ++i)
-        if (ctl::CheckBox* c = Check1.value(i))
-            model_.check[static_cast<std::size_t>(i)] = c->value() != 0 ? 1 : 0;
-    model_.engine.valuationEra = ImText1[5]->text();
-}
-
-void frmH40::showModel(bool formats)
-{
-    const bool was = showing_;
-    showing_ = true;
-    BuildingEngine& e = model_.engine;
-    for (int i = 0; i < BuildingFields::kCount; ++i)
-        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
-    for (const auto& [i, value] : model_.text)
-        if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
-            t->setText(value);
-    if (formats) {
-        ImText1[5]->setText(model_.date.era);
-        lblKakakuKbn_->setText(model_.date.label);
-        for (int i = 0; i < 3; ++i)
-            Check1[i]->setValue(model_.check[static_cast<std::size_t>(i)]);
-    }
-    for (int i = 0; i < 3; ++i)
-        Option1[i]->setValue(e.method == i);
-    Option1[0]->setEnabled(model_.layout.teigakuAllowed);
-    Option1[1]->setEnabled(model_.layout.teirituAllowed);
-    cmdBun_->setEnabled(e.bunButtonEnabled);
-    ImText1[6]->setEnabled(e.hoseiNaiyoEnabled);
-    cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
-    Label1[80]->setText(e.priceCaption);
+    Label1[80]->setText(model_.engine.priceCaption);
     lblSikiti_->setText(model_.sikitiLabel);
     lblSikiti_->setVisible(!model_.sikitiLabel.isEmpty());
-    kentiku_.Show(e.grid(), model_.layout, e.SetKentikuRowTitles());
-    fuzoku_.Show(e);
+    fuzoku_.Show(model_.engine);
     sikiti_.Show(model_.sikiti, model_.option);
-    showing_ = was;
 }
 
-void frmH40::Compute(QWidget* changed)
+bool frmH40::ComputeOwn(QWidget* changed)
 {
-    if (showing_)
-        return;
-    if (!changed) {
-        showModel(false);
-        return;
-    }
-    readControls();
-    if (changed == ImNumber1.value(0) || changed == ImNumber1.value(1)) {
-        model_.CopyYukaMen();
-    } else if (changed == ImNumber1.value(20)) {
-        model_.engine.onZankaRituChanged();
-        model_.CalcTateKakaku();
-    } else if (qobject_cast<ctl::CheckBox*>(changed)) {
-        return;
-    } else {
-        model_.CalcTateKakaku();
-    }
-    showModel(false);
+    if (changed != ImNumber1.value(0) && changed != ImNumber1.value(1))
+        return false;
+    model_.CopyYukaMen();
+    return true;
 }
 
 // --- grid events -----------------------------------------------------------------------------
-
-void frmH40::KentikuCellChanged(int col, int row)
-{
-    if (busy())
-        return;
-    readControls();
-    kentiku_.Read(model_.engine.grid(), col, row);
-    showing_ = true;
-    model_.KentikuCellChanged(col, row);
-    showing_ = false;
-    showModel(false);
-}
-
-void frmH40::KentikuComboPicked(int col, int row)
-{
-    if (showing_)
-        return;
-    kentiku_.Read(model_.engine.grid(), col, row);
-    model_.layout = model_.engine.SetKentikuSpreadLayout();
-    showModel(false);
-}
 
 void frmH40::SikitiCellChanged(int col, int row)
 {
@@ -546,51 +450,6 @@ void frmH40::cmdRow_Click(int index)
         model_.CalcTateKakaku();
     }
     showModel(false);
-}
-
-void frmH40::Option1_Click(int index)
-{
-    if (busy())
-        return;
-    readControls();
-    model_.engine.method = index;
-    model_.CalcTateKakaku();
-    showModel(false);
-}
-
-void frmH40::cmdBun1_Click(int index)
-{
-    dao::Database* db = ReportDb();
-    if (!db || !db->isOpen())
-        return;
-    if (index == 0) {
-        // The text is composed from the stored rows: the grid as shown first.
-        Save_Data();
-        readControls();
-        if (model_.MakeKentikuBun(*db))
-            showModel(false);
-    } else if (index == 3) {
-        readControls();
-        if (model_.MakeYukaMenBun(*db))
-            showModel(false);
-    }
-}
-
-void frmH40::cmdBun_Click()
-{
-    readControls();
-    if (model_.MakeGenkaBun())
-        showModel(false);
-}
-
-void frmH40::CreateBun()
-{
-    if (!model_.AutoBun())
-        return;
-    cmdBun1_Click(0);
-    cmdBun1_Click(3);
-    if (model_.GenkaBunApplies())
-        cmdBun_Click();
 }
 
 void frmH40::quickInput(int textIndex, const QString& className, const QVariantList& extra, bool touten)

@@ -6,7 +6,7 @@
 #include "screens/building/KentikuGridBinder.h"
 #include "screens/building/SikitiGridBinder.h"
 #include "screens/building/frmH40Model.h"
-#include "screens/general/ReportScreenFrame.h"
+#include "screens/building/TateScreenFrame.h"
 
 #include <array>
 
@@ -21,7 +21,7 @@ class SSCommand;
 // the site-use-right rows on page 3; the valuation and description fields of
 // the two pages that are not shown are loaded, recomputed and saved all the
 // same. The model holds the values; the binders show them.
-class frmH40 : public ReportScreenFrame {
+class frmH40 : public TateScreenFrame {
     Q_OBJECT
 public:
     explicit frmH40(QWidget* parent = nullptr);
@@ -30,54 +30,34 @@ public:
     frmH40Model& Model() { return model_; }
     const frmH40Model& Model() const { return model_; }
 
-    bool HasCreateBun() const override { return true; }
-    Q_INVOKABLE void CreateBun() override;
-
-    ctl::ControlArray<ctl::SSCommand> cmdBun1{QStringLiteral("cmdBun1")};
-    ctl::ControlArray<ctl::SSCommand> cmdDialog{QStringLiteral("cmdDialog")};
-    ctl::ControlArray<ctl::SSCommand> cmdDlgKobetu{QStringLiteral("cmdDlgKobetu")};
-    ctl::ControlArray<ctl::SSCommand> cmdRow{QStringLiteral("cmdRow")};
     ctl::ControlArray<ctl::SSCommand> cmdH71{QStringLiteral("cmdH71")};
     ctl::ControlArray<ctl::Label> Label1{QStringLiteral("Label1")};
-    ctl::SSCommand* cmdBun() const { return cmdBun_; }
     ctl::SSCommand* cmdToti() const { return cmdToti_; }
     ctl::Label* lblSikiti() const { return lblSikiti_; }
-    ctl::Label* lblKakakuKbn() const { return lblKakakuKbn_; }
     SpreadGrid* Grid(int index) const { return grids_.at(static_cast<std::size_t>(index)); }
     ClaSpread& Spread(int index) { return spreads_.at(static_cast<std::size_t>(index)); }
 
     // Buttons.
-    void cmdBun1_Click(int index);
-    void cmdBun_Click();
     void cmdDialog_Click(int index);
     void cmdDlgKobetu_Click(int index);
     void cmdH71_Click(int index);
     void cmdToti_Click();
     void cmdRow_Click(int index);
-    void Option1_Click(int index);
     // Grid events, as the grids raise them.
-    void KentikuCellChanged(int col, int row);
-    void KentikuComboPicked(int col, int row);
     void SikitiCellChanged(int col, int row);
     void SikitiButtonClicked(int col, int row);
 
 protected:
     void StartGrids() override;
     void EndGrids() override;
-    void LoadRecords(dao::Database& db) override;
-    void SaveRecords(dao::Database& db) override;
-    void Compute(QWidget* changed) override;
+    bool ComputeOwn(QWidget* changed) override;
+    void ShowExtras() override;
 
 private:
     void buildPage1();
     void buildPage2();
     void buildPage3();
     void buildHiddenPages();
-    ctl::SSCommand* button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
-                           const QString& tip);
-    void readControls();
-    void showModel(bool formats);
-    bool busy() const { return !Loaded() || showing_; }
     // The land picker by name; "" when it is missing or cancelled.
     QString pickLands(bool multiple);
     void quickInput(int textIndex, const QString& className, const QVariantList& extra, bool touten);
@@ -88,9 +68,6 @@ private:
     KentikuGridBinder kentiku_{spreads_[3]};
     FuzokuGridBinder fuzoku_{spreads_[1]};
     SikitiGridBinder sikiti_{spreads_[2]};
-    ctl::SSCommand* cmdBun_ = nullptr;
     ctl::SSCommand* cmdToti_ = nullptr;
     ctl::Label* lblSikiti_ = nullptr;
-    ctl::Label* lblKakakuKbn_ = nullptr;
-    bool showing_ = false;
 };

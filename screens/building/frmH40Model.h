@@ -31,10 +31,10 @@ public:
     // Everything of the node in the order of the screen's load, then every
     // filled construction row and the page. `mst` gives the era dates and the
     // combo lists. Database failures reach the caller; what was read stays.
-    void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node);
+    void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node) override;
     // T_TATE, T_SIKITI and T_KENTIKU; failures raise (the caller holds the
     // transaction).
-    void Save(dao::Database& db);
+    void Save(dao::Database& db) override;
 
     // The page (CalcTateKakaku) with the site-use-right prices and the check.
     void CalcTateKakaku() override;

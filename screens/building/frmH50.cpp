@@ -1,8 +1,5 @@
 #include "screens/building/frmH50.h"
 
-#include "common/ErrorBoxes.h"
-#include "common/widgets/MainWindowCalls.h"
-#include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -12,8 +9,6 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/dao/Database.h"
-#include "platform/vb/VbError.h"
-#include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputCall.h"
 
@@ -43,9 +38,10 @@ QWidget* h50Row(std::initializer_list<QWidget*> widgets)
 }  // namespace
 
 frmH50::frmH50(QWidget* parent)
-    : ReportScreenFrame(QStringLiteral("frmH50"), QStringLiteral("附属建物"), QStringLiteral("ホーム > 評価書 > 附属建物"), 6,
-                        parent)
+    : TateScreenFrame(QStringLiteral("frmH50"), QStringLiteral("附属建物"), QStringLiteral("ホーム > 評価書 > 附属建物"), 6,
+                      parent)
 {
+    SetTate(model_, kentiku_);
     switches().saveNeedsNode = true;
     switches().numberMenu = false;
     buildPage1();
@@ -68,16 +64,6 @@ frmH50::~frmH50()
 QString frmH50::StepKey()
 {
     return QStringLiteral("$") + QString::number(Node());
-}
-
-ctl::SSCommand* frmH50::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
-                               const QString& tip)
-{
-    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    ctl::setTabStop(b, false);
-    return b;
 }
 
 // --- pages ---------------------------------------------------------------------------
@@ -313,101 +299,6 @@ void frmH50::EndGrids()
     spread_.EndObject();
 }
 
-void frmH50::LoadRecords(dao::Database& db)
-{
-    UpdateProgressBar();
-    model_.Load(db, MasterDb(), Report(), Node());
-    kentiku_.Setup(model_.engine.grid());
-    showModel(true);
-}
-
-void frmH50::SaveRecords(dao::Database& db)
-{
-    UpdateProgressBar();
-    readControls();
-    model_.Save(db);
-}
-
-void frmH50::readControls()
-{
-    BuildingFields& F = model_.engine.fields();
-    for (int i = 0; i < BuildingFields::kCount; ++i)
-        BuildingFieldBinder::Read(F[i], ImNumber1.value(i));
-    for (auto& [i, value] : model_.text)
-        if (ctl::ImText* t = ImText1.value(i))
-            value = t->text();
-    for (int i : {0, 2})
-        model_.check[static_cast<std::size_t>(i)] = Check1[i]->value() != 0 ? 1 : 0;
-    model_.engine.valuationEra = ImText1[5]->text();
-}
-
-void frmH50::showModel(bool formats)
-{
-    const bool was = showing_;
-    showing_ = true;
-    BuildingEngine& e = model_.engine;
-    for (int i = 0; i < BuildingFields::kCount; ++i)
-        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
-    for (const auto& [i, value] : model_.text)
-        if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
-            t->setText(value);
-    if (formats) {
-        ImText1[5]->setText(model_.date.era);
-        lblKakakuKbn_->setText(model_.date.label);
-        for (int i : {0, 2})
-            Check1[i]->setValue(model_.check[static_cast<std::size_t>(i)]);
-    }
-    for (int i = 0; i < 3; ++i)
-        Option1[i]->setValue(e.method == i);
-    Option1[0]->setEnabled(model_.layout.teigakuAllowed);
-    Option1[1]->setEnabled(model_.layout.teirituAllowed);
-    cmdBun_->setEnabled(e.bunButtonEnabled);
-    ImText1[6]->setEnabled(e.hoseiNaiyoEnabled);
-    cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
-    kentiku_.Show(e.grid(), model_.layout, e.SetKentikuRowTitles());
-    showing_ = was;
-}
-
-void frmH50::Compute(QWidget* changed)
-{
-    if (showing_)
-        return;
-    if (!changed) {
-        showModel(false);
-        return;
-    }
-    if (qobject_cast<ctl::CheckBox*>(changed))
-        return;
-    readControls();
-    if (changed == ImNumber1.value(20))
-        model_.engine.onZankaRituChanged();
-    model_.CalcTateKakaku();
-    showModel(false);
-}
-
-// --- grid events -----------------------------------------------------------------------------
-
-void frmH50::KentikuCellChanged(int col, int row)
-{
-    if (busy())
-        return;
-    readControls();
-    kentiku_.Read(model_.engine.grid(), col, row);
-    showing_ = true;
-    model_.KentikuCellChanged(col, row);
-    showing_ = false;
-    showModel(false);
-}
-
-void frmH50::KentikuComboPicked(int col, int row)
-{
-    if (showing_)
-        return;
-    kentiku_.Read(model_.engine.grid(), col, row);
-    model_.layout = model_.engine.SetKentikuSpreadLayout();
-    showModel(false);
-}
-
 // --- buttons ---------------------------------------------------------------------------------
 
 void frmH50::cmdRow_Click(int index)
@@ -421,59 +312,6 @@ void frmH50::cmdRow_Click(int index)
         model_.layout = *layout;
     }
     showModel(false);
-}
-
-void frmH50::Option1_Click(int index)
-{
-    if (busy())
-        return;
-    readControls();
-    model_.engine.method = index;
-    model_.CalcTateKakaku();
-    showModel(false);
-}
-
-void frmH50::cmdBun1_Click(int index)
-{
-    dao::Database* db = ReportDb();
-    if (!db || !db->isOpen())
-        return;
-    try {
-        if (index == 0) {
-            // The text is composed from the stored rows: the grid as shown first.
-            Save_Data();
-            readControls();
-            if (model_.MakeKentikuBun(*db))
-                showModel(false);
-        } else if (index == 3) {
-            readControls();
-            if (model_.MakeYukaMenBun(*db))
-                showModel(false);
-        }
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-    }
-}
-
-void frmH50::cmdBun_Click()
-{
-    readControls();
-    try {
-        if (model_.MakeGenkaBun())
-            showModel(false);
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-    }
-}
-
-void frmH50::CreateBun()
-{
-    if (!model_.AutoBun())
-        return;
-    cmdBun1_Click(0);
-    cmdBun1_Click(3);
-    if (model_.GenkaBunApplies())
-        cmdBun_Click();
 }
 
 void frmH50::cmdDialog_Click(int index)

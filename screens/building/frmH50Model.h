@@ -24,9 +24,9 @@ public:
     // The node's option set, fields, record and rows, then every filled
     // construction row and the page. Database failures reach the caller;
     // what was read stays.
-    void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node);
+    void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node) override;
     // T_TATE and T_KENTIKU; failures raise (the caller holds the transaction).
-    void Save(dao::Database& db);
+    void Save(dao::Database& db) override;
 
 protected:
     const Columns& textColumns() const override { return TextColumns(); }

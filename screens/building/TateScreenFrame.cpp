@@ -1,0 +1,192 @@
+#include "screens/building/TateScreenFrame.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/widgets/MainWindowCalls.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/dao/Database.h"
+#include "platform/vb/VbError.h"
+#include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/KentikuGridBinder.h"
+#include "screens/building/TateScreenModel.h"
+
+TateScreenFrame::TateScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,
+                                 QWidget* parent)
+    : ReportScreenFrame(formName, menuCaption, address, step, parent)
+{
+}
+
+void TateScreenFrame::SetTate(TateScreenModel& model, KentikuGridBinder& kentiku)
+{
+    tate_ = &model;
+    kentiku_ = &kentiku;
+}
+
+ctl::SSCommand* TateScreenFrame::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
+                                        const QString& tip)
+{
+    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    ctl::setTabStop(b, false);
+    return b;
+}
+
+void TateScreenFrame::LoadRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    tate_->Load(db, MasterDb(), Report(), Node());
+    kentiku_->Setup(tate_->engine.grid());
+    showModel(true);
+}
+
+void TateScreenFrame::SaveRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    readControls();
+    tate_->Save(db);
+}
+
+void TateScreenFrame::readControls()
+{
+    BuildingFields& F = tate_->engine.fields();
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        BuildingFieldBinder::Read(F[i], ImNumber1.value(i));
+    for (auto& [i, value] : tate_->text)
+        if (ctl::ImText* t = ImText1.value(i))
+            value = t->text();
+    for (int i = 0; i < 3; ++i)
+        if (ctl::CheckBox* c = Check1.value(i))
+            tate_->check[static_cast<std::size_t>(i)] = c->value() != 0 ? 1 : 0;
+    tate_->engine.valuationEra = ImText1[5]->text();
+}
+
+void TateScreenFrame::showModel(bool formats)
+{
+    const bool was = showing_;
+    showing_ = true;
+    BuildingEngine& e = tate_->engine;
+    for (int i = 0; i < BuildingFields::kCount; ++i)
+        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
+    for (const auto& [i, value] : tate_->text)
+        if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
+            t->setText(value);
+    if (formats) {
+        ImText1[5]->setText(tate_->date.era);
+        lblKakakuKbn_->setText(tate_->date.label);
+        for (int i = 0; i < 3; ++i)
+            if (ctl::CheckBox* c = Check1.value(i))
+                c->setValue(tate_->check[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 3; ++i)
+        Option1[i]->setValue(e.method == i);
+    Option1[0]->setEnabled(tate_->layout.teigakuAllowed);
+    Option1[1]->setEnabled(tate_->layout.teirituAllowed);
+    cmdBun_->setEnabled(e.bunButtonEnabled);
+    ImText1[6]->setEnabled(e.hoseiNaiyoEnabled);
+    cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
+    kentiku_->Show(e.grid(), tate_->layout, e.SetKentikuRowTitles());
+    ShowExtras();
+    showing_ = was;
+}
+
+void TateScreenFrame::Compute(QWidget* changed)
+{
+    if (showing_)
+        return;
+    if (!changed) {
+        showModel(false);
+        return;
+    }
+    readControls();
+    if (ComputeOwn(changed)) {
+    } else if (changed == ImNumber1.value(20)) {
+        tate_->engine.onZankaRituChanged();
+        tate_->CalcTateKakaku();
+    } else if (qobject_cast<ctl::CheckBox*>(changed)) {
+        return;
+    } else {
+        tate_->CalcTateKakaku();
+    }
+    showModel(false);
+}
+
+void TateScreenFrame::KentikuCellChanged(int col, int row)
+{
+    if (busy())
+        return;
+    readControls();
+    kentiku_->Read(tate_->engine.grid(), col, row);
+    showing_ = true;
+    tate_->KentikuCellChanged(col, row);
+    showing_ = false;
+    showModel(false);
+}
+
+void TateScreenFrame::KentikuComboPicked(int col, int row)
+{
+    if (showing_)
+        return;
+    kentiku_->Read(tate_->engine.grid(), col, row);
+    tate_->layout = tate_->engine.SetKentikuSpreadLayout();
+    showModel(false);
+}
+
+void TateScreenFrame::Option1_Click(int index)
+{
+    if (busy())
+        return;
+    readControls();
+    tate_->engine.method = index;
+    tate_->CalcTateKakaku();
+    showModel(false);
+}
+
+void TateScreenFrame::cmdBun1_Click(int index)
+{
+    dao::Database* db = ReportDb();
+    if (!db || !db->isOpen())
+        return;
+    try {
+        if (index == 0) {
+            // The text is composed from the stored rows: the grid as shown first.
+            Save_Data();
+            readControls();
+            if (tate_->MakeKentikuBun(*db))
+                showModel(false);
+        } else if (index == 3) {
+            readControls();
+            if (tate_->MakeYukaMenBun(*db))
+                showModel(false);
+        }
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void TateScreenFrame::cmdBun_Click()
+{
+    readControls();
+    try {
+        if (tate_->MakeGenkaBun())
+            showModel(false);
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void TateScreenFrame::CreateBun()
+{
+    if (!tate_->AutoBun())
+        return;
+    cmdBun1_Click(0);
+    cmdBun1_Click(3);
+    if (tate_->GenkaBunApplies())
+        cmdBun_Click();
+}

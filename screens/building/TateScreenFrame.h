@@ -1,0 +1,65 @@
+#pragma once
+
+#include "screens/general/ReportScreenFrame.h"
+
+class KentikuGridBinder;
+class TateScreenModel;
+namespace ctl {
+class Label;
+class SSCommand;
+}  // namespace ctl
+
+// What the building and annex windows share over the report frame: the
+// model's fields to and from the controls, the change handling, the
+// construction grid's events, the method buttons and the three texts. Each
+// window builds its pages, names its model and construction-grid binder, and
+// adds what only it shows.
+class TateScreenFrame : public ReportScreenFrame {
+    Q_OBJECT
+public:
+    bool HasCreateBun() const override { return true; }
+    Q_INVOKABLE void CreateBun() override;
+
+    ctl::ControlArray<ctl::SSCommand> cmdBun1{QStringLiteral("cmdBun1")};
+    ctl::ControlArray<ctl::SSCommand> cmdDialog{QStringLiteral("cmdDialog")};
+    ctl::ControlArray<ctl::SSCommand> cmdDlgKobetu{QStringLiteral("cmdDlgKobetu")};
+    ctl::ControlArray<ctl::SSCommand> cmdRow{QStringLiteral("cmdRow")};
+    ctl::SSCommand* cmdBun() const { return cmdBun_; }
+    ctl::Label* lblKakakuKbn() const { return lblKakakuKbn_; }
+
+    void cmdBun1_Click(int index);
+    void cmdBun_Click();
+    void Option1_Click(int index);
+    void KentikuCellChanged(int col, int row);
+    void KentikuComboPicked(int col, int row);
+
+protected:
+    TateScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,
+                    QWidget* parent = nullptr);
+    // The window's model and construction-grid binder; both outlive every call.
+    void SetTate(TateScreenModel& model, KentikuGridBinder& kentiku);
+
+    void LoadRecords(dao::Database& db) override;
+    void SaveRecords(dao::Database& db) override;
+    void Compute(QWidget* changed) override;
+    // A field change the window handles itself (true), after the controls
+    // were read.
+    virtual bool ComputeOwn(QWidget* changed) { (void)changed; return false; }
+    // What the window shows besides the shared fields.
+    virtual void ShowExtras() {}
+
+    void readControls();
+    void showModel(bool formats);
+    bool busy() const { return !Loaded() || showing_; }
+    // A button of the page canvas, outside the Enter order.
+    ctl::SSCommand* button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
+                           const QString& tip);
+
+    ctl::SSCommand* cmdBun_ = nullptr;
+    ctl::Label* lblKakakuKbn_ = nullptr;
+    bool showing_ = false;
+
+private:
+    TateScreenModel* tate_ = nullptr;
+    KentikuGridBinder* kentiku_ = nullptr;
+};
