@@ -1,13 +1,13 @@
 // The grid against a bare QTableView: a 30-column sheet set up (counts and
 // column types) and filled through the wrapper as the screens fill theirs,
 // beside a QTableView over a QStandardItemModel and over a minimal table
-// model doing the same work (the same counts and column alignments; one
-// setData per cell value, tag and tool tip). Runs of the three alternate in
-// one process at 2,000 rows and at 4x and 16x the rows; each figure is the
-// median. Ratio = bare time / our time (1: as fast as the bare view). The
-// views are shown; the timed work ends once the notices the grid posts for
-// itself are delivered, and painting is timed apart. Prints the figures;
-// asserts nothing.
+// model doing the same work (the same counts, cell sizes and column
+// alignments; one setData per cell value, tag and tool tip). Runs of the
+// three alternate in one process at 2,000 rows and at 4x and 16x the rows;
+// each figure is the median. Ratio = bare time / our time (1: as fast as the
+// bare view). The views are shown; the timed work ends once the notices the
+// grid posts for itself are delivered, and painting is timed apart. Prints
+// the figures; asserts nothing.
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
@@ -15,6 +15,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -84,6 +85,16 @@ struct Times {
     double setup = 0;
     double fill = 0;
 };
+
+// The bare views take the grid's default column width and row height, so
+// that a page shows as many cells on either side.
+void sameSections(QTableView& view)
+{
+    for (QHeaderView* h : {view.horizontalHeader(), view.verticalHeader()})
+        h->setMinimumSectionSize(0);
+    view.horizontalHeader()->setDefaultSectionSize(64);
+    view.verticalHeader()->setDefaultSectionSize(20);
+}
 
 // ---------------------------------------------------------------- ours
 
@@ -221,6 +232,7 @@ Times runTable(const Inputs& in)
     QTableView view;
     TableModel model;
     view.setModel(&model);
+    sameSections(view);
     view.resize(1280, 800);
     view.show();
     QApplication::processEvents();
@@ -257,6 +269,7 @@ Times runBare(const Inputs& in, double* paintMs = nullptr, double* scrollMs = nu
     QTableView view;
     QStandardItemModel model;
     view.setModel(&model);
+    sameSections(view);
     view.resize(1280, 800);
     view.show();
     QApplication::processEvents();

@@ -99,46 +99,49 @@ QString variantText(const vb::Variant& v)
 
 }  // namespace
 
+namespace {
+
+quint64 tableKey(int col, int row)
+{
+    return (static_cast<quint64>(static_cast<quint32>(row)) << 32) | static_cast<quint32>(col);
+}
+
+}  // namespace
+
 void ClaSpread::Table::reset(int r, int c)
 {
     rows = r;
     cols = c;
-    lines.clear();
+    texts.clear();
 }
 
 void ClaSpread::Table::limit(int r, int c)
 {
     rows = r;
     cols = c;
-    if (lines.size() > static_cast<size_t>(std::max(r, 0)) + 1)
-        lines.resize(static_cast<size_t>(std::max(r, 0)) + 1);
-    for (std::vector<QString>& line : lines)
-        if (line.size() > static_cast<size_t>(std::max(c, 0)) + 1)
-            line.resize(static_cast<size_t>(std::max(c, 0)) + 1);
+    for (auto it = texts.begin(); it != texts.end();) {
+        const int row = static_cast<int>(it.key() >> 32);
+        const int col = static_cast<int>(static_cast<quint32>(it.key()));
+        if (row > r || col > c)
+            it = texts.erase(it);
+        else
+            ++it;
+    }
 }
 
 const QString& ClaSpread::Table::text(int col, int row) const
 {
     static const QString none;
-    if (static_cast<size_t>(row) >= lines.size() || static_cast<size_t>(col) >= lines[row].size())
-        return none;
-    return lines[row][col];
+    const auto it = texts.constFind(tableKey(col, row));
+    return it == texts.cend() ? none : *it;
 }
 
 void ClaSpread::Table::put(int col, int row, const QString& text)
 {
-    if (static_cast<size_t>(row) >= lines.size()) {
-        if (text.isEmpty())
-            return;
-        lines.resize(static_cast<size_t>(row) + 1);
-    }
-    std::vector<QString>& line = lines[row];
-    if (static_cast<size_t>(col) >= line.size()) {
-        if (text.isEmpty())
-            return;
-        line.resize(static_cast<size_t>(col) + 1);
-    }
-    line[col] = text;
+    if (text.isEmpty())
+        texts.remove(tableKey(col, row));
+    else
+        texts.insert(tableKey(col, row), text);
 }
 
 SpreadGrid& ClaSpread::attached() const

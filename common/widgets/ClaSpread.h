@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -125,7 +126,7 @@ private:
     struct Table {
         int rows = -1;
         int cols = -1;
-        std::vector<std::vector<QString>> lines;  // by row, each as long as its last text needs
+        QHash<quint64, QString> texts;  // by row and column; no entry: ""
         void reset(int r, int c);
         // New bounds; the texts beyond them are dropped.
         void limit(int r, int c);

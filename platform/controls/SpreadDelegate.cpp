@@ -141,7 +141,14 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     QStyle* style = w ? w->style() : QApplication::style();
 
     p->save();
-    p->fillRect(r, f.hasBackColor ? spreadColor(f.backColor) : option.palette.color(QPalette::Base));
+    // The viewport has already filled a plain cell with the base colour.
+    const QWidget* vp = grid_->viewport();
+    const QColor base = option.palette.color(QPalette::Base);
+    if (f.hasBackColor)
+        p->fillRect(r, spreadColor(f.backColor));
+    else if (!vp->autoFillBackground() || vp->backgroundRole() != QPalette::Base
+             || vp->palette().color(QPalette::Base) != base)
+        p->fillRect(r, base);
     const bool selected = option.state & QStyle::State_Selected;
     const bool hasFocus = option.state & QStyle::State_HasFocus;
     if (selected && !hasFocus) {

@@ -157,7 +157,7 @@ SpreadModel::SpreadModel(QObject* parent) : QAbstractTableModel(parent)
     cols_.resize(1);
     rows_[0].format = headerFormat();
     cols_[0].format = rows_[0].format;
-    cells_.resize(1);
+    cells_.resize(1, blankRow());
     cells_[0].resize(1);
     cells_[0][0].own = rows_[0].format;
 }
@@ -166,7 +166,7 @@ SpreadModel::~SpreadModel() = default;
 
 const SpreadModel::Cell& SpreadModel::cell(int col, int row) const
 {
-    const std::vector<Cell>& cells = cells_[row];
+    const Row& cells = cells_[row];
     return cells.empty() ? blankCell() : cells[col];
 }
 
@@ -177,7 +177,7 @@ const SpreadCellFormat& SpreadModel::format(int col, int row) const
 
 SpreadModel::Cell& SpreadModel::writable(int col, int row)
 {
-    std::vector<Cell>& cells = cells_[row];
+    Row& cells = cells_[row];
     if (cells.empty())
         cells.resize(maxCols_ + 1);
     if (row > 0)
@@ -187,7 +187,7 @@ SpreadModel::Cell& SpreadModel::writable(int col, int row)
 
 void SpreadModel::insertRowCells(int row, int at, int count)
 {
-    std::vector<Cell>& cells = cells_[row];
+    Row& cells = cells_[row];
     const FormatPtr& own = rows_[row].format;
     if (cells.empty() && !own)
         return;  // blank cells with their columns' formats
@@ -211,13 +211,13 @@ void SpreadModel::setMaxRows(int rows)
     if (rows > maxRows_) {
         beginInsertRows(QModelIndex(), maxRows_, rows - 1);
         rows_.resize(rows + 1);
-        cells_.resize(rows + 1);
+        cells_.resize(rows + 1, blankRow());
         maxRows_ = rows;
         endInsertRows();
     } else {
         beginRemoveRows(QModelIndex(), rows, maxRows_ - 1);
         rows_.resize(rows + 1);
-        cells_.resize(rows + 1);
+        cells_.resize(rows + 1, blankRow());
         maxRows_ = rows;
         endRemoveRows();
     }
@@ -240,7 +240,7 @@ void SpreadModel::setMaxCols(int cols)
         endInsertColumns();
     } else {
         beginRemoveColumns(QModelIndex(), cols, maxCols_ - 1);
-        for (std::vector<Cell>& cells : cells_)
+        for (Row& cells : cells_)
             if (!cells.empty())
                 cells.resize(cols + 1);
         cols_.resize(cols + 1);
@@ -410,7 +410,7 @@ void SpreadModel::clearText(const Target& t)
     if (t.isEmpty())
         return;
     for (int r = t.row1; r <= t.row2; ++r) {
-        std::vector<Cell>& cells = cells_[r];
+        Row& cells = cells_[r];
         if (cells.empty())
             continue;  // blank already
         for (int c = t.col1; c <= t.col2; ++c) {
@@ -542,13 +542,13 @@ void SpreadModel::insertRowsAt(int row, int count)
     flushNotices();
     // The last rows fall off the end.
     beginRemoveRows(QModelIndex(), maxRows_ - count, maxRows_ - 1);
-    cells_.resize(maxRows_ - count + 1);
+    cells_.resize(maxRows_ - count + 1, blankRow());
     rows_.resize(maxRows_ - count + 1);
     maxRows_ -= count;
     endRemoveRows();
 
     beginInsertRows(QModelIndex(), row - 1, row + count - 2);
-    cells_.insert(cells_.begin() + row, count, std::vector<Cell>());
+    cells_.insert(cells_.begin() + row, count, blankRow());
     rows_.insert(rows_.begin() + row, count, Line());
     maxRows_ += count;
     endInsertRows();
@@ -594,7 +594,7 @@ void SpreadModel::deleteColsAt(int col, int count)
     const int total = maxCols_;
     flushNotices();
     beginRemoveColumns(QModelIndex(), col - 1, col + count - 2);
-    for (std::vector<Cell>& cells : cells_)
+    for (Row& cells : cells_)
         if (!cells.empty())
             cells.erase(cells.begin() + col, cells.begin() + col + count);
     cols_.erase(cols_.begin() + col, cols_.begin() + col + count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/SpreadCellPool.h"
 #include "platform/controls/SpreadTarget.h"
 
 #include <QAbstractTableModel>
@@ -146,10 +147,14 @@ private:
     void insertRowCells(int row, int at, int count);
     void notifyCells(int col1, int row1, int col2, int row2);
 
+    using Row = std::vector<Cell, SpreadCellAllocator<Cell>>;
+    Row blankRow() { return Row(SpreadCellAllocator<Cell>(&pool_)); }
+
     int maxRows_ = 0;
     int maxCols_ = 0;
     bool protect_ = true;
-    std::vector<std::vector<Cell>> cells_;  // by row; empty: every cell blank with its column's format
+    SpreadCellPool pool_;  // outlives cells_
+    std::vector<Row> cells_;  // by row; empty: every cell blank with its column's format
     std::vector<Line> rows_;
     std::vector<Line> cols_;
     FormatPtr sheet_;

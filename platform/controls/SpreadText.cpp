@@ -288,7 +288,7 @@ bool roundNumber(const SpreadCellFormat& f, double v, double* rounded)
         r = 0;  // no negative zero
     *rounded = r;
     return decimals >= 0 && decimals <= 10 && std::isfinite(r)
-        && std::fabs(r * std::pow(10.0, decimals)) < kExactDecimals;
+        && std::fabs(r * decimalScale(decimals)) < kExactDecimals;
 }
 
 bool roundsAsItsText(const SpreadCellFormat& f, double v)
@@ -296,7 +296,7 @@ bool roundsAsItsText(const SpreadCellFormat& f, double v)
     const int decimals = numberDecimals(f);
     if (decimals < 0 || decimals > 10 || !std::isfinite(v))
         return false;
-    const double scaled = std::fabs(v * std::pow(10.0, decimals));
+    const double scaled = std::fabs(v * decimalScale(decimals));
     if (scaled >= kExactDecimals)
         return false;
     // The 15-digit text lies within a few parts in 10^15 of v: only a tie

@@ -4,13 +4,19 @@
 
 namespace spread {
 
+double decimalScale(int decimals)
+{
+    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    return kScale[decimals];
+}
+
 double roundHalfAway(double v, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
     if (decimals > 10)
         decimals = 10;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = decimalScale(decimals);
     const double scaled = v * scale;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.0e15)
         return v;  // beyond the precision a double can round at

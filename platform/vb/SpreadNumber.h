@@ -8,6 +8,9 @@
 // and shows a cell's number exactly as the grid does.
 namespace spread {
 
+// 10 to the power `decimals` (0 to 10), exactly; read from a table, as a
+// grid rounds every number it takes.
+double decimalScale(int decimals);
 // v rounded to `decimals` (0 to 10) places, half away from zero; a number
 // too large to round at that precision comes back unchanged.
 double roundHalfAway(double v, int decimals);

@@ -1,0 +1,73 @@
+#include "platform/controls/SpreadCellPool.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kAlign = 16;
+constexpr std::size_t kFirstBlock = 16 * 1024;
+constexpr std::size_t kLargestBlock = 1024 * 1024;
+
+}  // namespace
+
+std::size_t SpreadCellPool::rounded(std::size_t bytes)
+{
+    return std::max<std::size_t>((bytes + kAlign - 1) & ~(kAlign - 1), kAlign);
+}
+
+void* SpreadCellPool::allocate(std::size_t bytes)
+{
+    bytes = rounded(bytes);
+    for (Bucket& b : free_) {
+        if (b.bytes == bytes && b.head) {
+            Free* f = b.head;
+            b.head = f->next;
+            ++live_;
+            return f;
+        }
+    }
+    if (bytes > left_) {
+        // Blocks double up to a bound, so a small sheet keeps little and a
+        // large one makes few allocations; the tail of the old block is lost.
+        nextBlock_ = nextBlock_ == 0 ? kFirstBlock : std::min(nextBlock_ * 2, kLargestBlock);
+        const std::size_t size = std::max(nextBlock_, bytes);
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        next_ = blocks_.back().get();
+        left_ = size;
+    }
+    void* p = next_;
+    next_ += bytes;
+    left_ -= bytes;
+    ++live_;
+    return p;
+}
+
+void SpreadCellPool::deallocate(void* p, std::size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    if (--live_ == 0) {
+        blocks_.clear();
+        free_.clear();
+        next_ = nullptr;
+        left_ = 0;
+        nextBlock_ = 0;
+        return;
+    }
+    bytes = rounded(bytes);
+    Free* f = static_cast<Free*>(p);
+    for (Bucket& b : free_) {
+        if (b.bytes == bytes) {
+            f->next = b.head;
+            b.head = f;
+            return;
+        }
+    }
+    f->next = nullptr;
+    try {
+        free_.push_back(Bucket{bytes, f});
+    } catch (const std::bad_alloc&) {
+        // The piece stays unused until the blocks go back.
+    }
+}
