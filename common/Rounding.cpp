@@ -105,6 +105,68 @@ double significant(double& value, int d)
     return negative ? -r : r;
 }
 
+// What Val reads back from the text CStr (digits 15) or a single's text
+// (digits 7) writes for v: v rounded to that many significant digits, worked
+// out on the binary value. False where the arithmetic cannot be sure (an
+// exact tie, a scale whose power of ten is not exact, a value that is not
+// finite); the text decides those.
+bool readAsItsText(double v, int digits, double* out)
+{
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExact = 22;
+    if (v == 0) {
+        *out = 0;
+        return true;
+    }
+    if (!std::isfinite(v))
+        return false;
+    const double a = std::fabs(v);
+    int k = digits - 1 - static_cast<int>(std::floor(std::log10(a)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (k < -kExact || k > kExact)
+            return false;
+        const double s = kPow10[std::abs(k)];
+        // a * 10^k = p + rest exactly; N is its nearest integer, checked below.
+        double p = 0, rest = 0;
+        if (k >= 0) {
+            p = a * s;
+            rest = std::fma(a, s, -p);
+        } else {
+            p = a / s;
+            rest = std::fma(-p, s, a);  // a = p * s + rest; the part left is rest / s
+        }
+        double n = std::nearbyint(p);
+        if (n < kPow10[digits - 1]) {
+            ++k;
+            continue;
+        }
+        if (n > kPow10[digits]) {
+            --k;
+            continue;
+        }
+        // The sign of (p - n) + rest / 10^k against +-1/2; p - n and p - n -+ 1/2
+        // are exact, a single rounding keeps the sign of the sum.
+        const double t = p - n;
+        const auto beyond = [&](double half) {
+            const double u = t - half;
+            const double x = k >= 0 ? u + rest : std::fma(u, s, rest);
+            return x > 0 ? 1 : (x < 0 ? -1 : 0);
+        };
+        const int up = beyond(0.5), down = beyond(-0.5);
+        if (up == 0 || down == 0)
+            return false;  // an exact tie: the text's rounding rule decides
+        if (up > 0)
+            n += 1;
+        else if (down < 0)
+            n -= 1;
+        const double r = k >= 0 ? n / s : n * s;
+        *out = v < 0 ? -r : r;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 double HasuShori(double& value, std::int32_t method, std::int16_t& position)
@@ -150,6 +212,32 @@ double CnvNumVal(const vb::Variant& value)
             return 0;
         s.remove(QLatin1Char(','));
         return vb::Val(s);
+    }
+    // Numbers give what Val reads from their text without making it.
+    switch (value.type()) {
+    case vb::VarType::Byte:
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+        return static_cast<double>(value.intValue());
+    case vb::VarType::Boolean:
+        return 0;  // "True" and "False" hold no number
+    case vb::VarType::Double:
+    case vb::VarType::Single: {
+        double r = 0;
+        if (readAsItsText(value.doubleValue(), value.type() == vb::VarType::Double ? 15 : 7, &r))
+            return r;
+        break;
+    }
+    case vb::VarType::Currency: {
+        // Exact in a double up to 2^53; the quotient is then the nearest
+        // double to the decimal text, as Val reads it.
+        const std::int64_t scaled = value.currencyValue().scaled;
+        if (scaled >= -(std::int64_t{1} << 53) && scaled <= (std::int64_t{1} << 53))
+            return static_cast<double>(scaled) / 10000.0;
+        break;
+    }
+    default:
+        break;
     }
     return vb::Val(value.toString());
 }

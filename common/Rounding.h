@@ -23,8 +23,8 @@
 double HasuShori(double& value, std::int32_t method, std::int16_t& position);
 
 // A stored or typed value as a number: null, unset and "" give 0; a text loses
-// every "," and is read as Val reads it ("12円" 12, "abc" 0); other values are
-// read from their text form.
+// every "," and is read as Val reads it ("12円" 12, "abc" 0); other values
+// give what Val reads from their text form (a Double its 15 digits).
 double CnvNumVal(const vb::Variant& value);
 
 // Null becomes ""; anything else is returned as it is.

@@ -2,12 +2,15 @@
 
 #include <QStringList>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/Rounding.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
 
 #include <QDate>
 
@@ -172,6 +175,93 @@ TEST(CnvNumVal, ReadsLeadingNumbers)
                                       : c.value.toString().toStdString());
         EXPECT_EQ(CnvNumVal(c.value), c.expected);
     }
+}
+
+// Typed numbers are read without their text; each must still give what Val
+// reads from the text the value converts to.
+double viaText(const vb::Variant& v)
+{
+    return vb::Val(v.toString());
+}
+
+TEST(CnvNumVal, TypedValuesReadAsTheirText)
+{
+    struct {
+        vb::Variant value;
+        double expected;
+    } cases[] = {
+        {vb::Variant(static_cast<std::uint8_t>(200)), 200},
+        {vb::Variant(static_cast<std::int16_t>(-32768)), -32768},
+        {vb::Variant(static_cast<std::int32_t>(-2147483647 - 1)), -2147483648.0},
+        {vb::Variant(0.0), 0},
+        {vb::Variant(-0.0), 0},
+        {vb::Variant(0.1 + 0.2), 0.3},                    // 15 digits: 0.300000000000000
+        {vb::Variant(1.0 / 3.0), 0.333333333333333},
+        {vb::Variant(-2.0 / 3.0), -0.666666666666667},
+        {vb::Variant(123456789012345678.0), 1.23456789012346e17},
+        {vb::Variant(1e-9 / 3), 3.33333333333333e-10},   // beyond the exact scales
+        {vb::Variant(1e300 / 7), 1.42857142857143e299},
+        {vb::Variant(1.0f / 3.0f), 0.3333333},            // a single's 7 digits
+        {vb::Variant(123456789.0f), 123456800},
+        {vb::Variant(vb::Currency{-12345678}), -1234.5678},
+        {vb::Variant(vb::Currency{0}), 0},
+        {vb::Variant(false), 0},
+        {vb::Variant(vb::dateFromQDate(QDate(1999, 12, 31))), 1999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        const double got = CnvNumVal(c.value);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(got, viaText(c.value));
+        EXPECT_FALSE(std::signbit(got) && got == 0);
+    }
+}
+
+TEST(CnvNumVal, NumbersMatchTheirTextAcrossScalesAndTies)
+{
+    // Values spread over every scale, decimals near the 15th digit's ties,
+    // integers and singles: the result must equal the text's to the bit.
+    std::vector<vb::Variant> values;
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = static_cast<double>(next() % 1000000000000000ull) / 1e15;
+        const int exponent = static_cast<int>(next() % 60) - 30;
+        const double v = (i % 2 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+        values.emplace_back(v);
+        values.emplace_back(std::nextafter(v, 0.0));
+        values.emplace_back(static_cast<float>(v));
+        // Ties and near-ties of the 15th digit: 15 digits and a 5 at a few scales.
+        const double digits15 = static_cast<double>(100000000000000ull + next() % 900000000000000ull);
+        const double tie = (digits15 + 0.5) / std::pow(10.0, next() % 20);
+        values.emplace_back(tie);
+        values.emplace_back(std::nextafter(tie, 1e300));
+        values.emplace_back(static_cast<double>(static_cast<std::int64_t>(next() % 2000000000000000ull)));
+        values.emplace_back(vb::Currency{static_cast<std::int64_t>(next() % 100000000000000000ull)});
+    }
+    for (double v : {0.5, 2.5, 1e15, 999999999999999.5, 1e16 - 1, 1e22, 1e23, 1e-8, 1e-7, 5e-324, -1.7976931348623157e308})
+        values.emplace_back(v);
+    // An error (6 for a text beyond the range) is an outcome too.
+    auto outcome = [](auto read, const vb::Variant& v) -> std::pair<double, int> {
+        try {
+            return {read(v), 0};
+        } catch (const vb::VbError& e) {
+            return {0, e.number()};
+        }
+    };
+    int mismatches = 0;
+    for (const vb::Variant& v : values) {
+        const auto got = outcome(CnvNumVal, v), want = outcome(viaText, v);
+        if (got != want && mismatches++ < 10)
+            ADD_FAILURE() << v.toString().toStdString() << ": " << got.first << " (" << got.second << ") against "
+                          << want.first << " (" << want.second << ")";
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(CnvNumVal, NumberBeyondDoubleOverflows)
