@@ -1,6 +1,7 @@
 #include "screens/building/core/BuildingEngine.h"
 
 #include "common/Rounding.h"
+#include "common/ShosikiNames.h"
 #include "document/KyoyuFactor.h"
 #include "document/WarekiDates.h"
 #include "document/clsOption.h"
@@ -371,6 +372,9 @@ void BuildingEngine::CalcTateKakaku()
     case Kind::Building:
         calcTateBuilding();
         break;
+    case Kind::Unit:
+        calcTateUnit();
+        break;
     case Kind::Annex:
         calcTotals();
         calcRatios(kItemGenka);
@@ -486,11 +490,9 @@ void BuildingEngine::calcPrice(const QString& item, bool shareApplies)
     });
 }
 
-void BuildingEngine::calcTateBuilding()
+void BuildingEngine::calcFuzokuSum()
 {
     BuildingFields& F = fields_;
-    calcTotals();
-    calcRatios(kItemGenka);
     genkaStep([&] {
         if (fuzokuRows.empty()) {
             F[8].showTyped();
@@ -505,18 +507,20 @@ void BuildingEngine::calcTateBuilding()
         }
         putField(F[8], sum, t);
     });
-    // The building takes the share whenever the option asks for it, also
-    // under report formats that disable the two share fields.
-    calcPrice(kItemKakaku, option_->Settei(kItemShare) == 1);
-    genkaStep([&] {
-        F[15].empty = F[7].empty;
-        F[15].value = F[7].value;
-        F[15].tag = F[7].tag;
-    });
+}
+
+void BuildingEngine::calcBuildingTotal()
+{
+    BuildingFields& F = fields_;
     genkaStep([&] {
         putField(F[9], F[7].number() + F[8].number() + F[30].number(),
                  F[7].text() + QStringLiteral(" + ") + F[8].text() + QStringLiteral(" + ") + F[30].text());
     });
+}
+
+void BuildingEngine::calcSikitiSum(const QString& copyTag)
+{
+    BuildingFields& F = fields_;
     genkaStep([&] {
         double sum = 0;
         QString t;
@@ -526,9 +530,45 @@ void BuildingEngine::calcTateBuilding()
         }
         putField(F[10], sum, t);
     });
-    genkaStep([&] { putField(F[12], F[10].number(), F[12].tag); });
+    genkaStep([&] { putField(F[12], F[10].number(), copyTag.isNull() ? F[12].tag : F[10].text()); });
+}
+
+void BuildingEngine::calcTateBuilding()
+{
+    BuildingFields& F = fields_;
+    calcTotals();
+    calcRatios(kItemGenka);
+    calcFuzokuSum();
+    // The building takes the share whenever the option asks for it, also
+    // under report formats that disable the two share fields.
+    calcPrice(kItemKakaku, option_->Settei(kItemShare) == 1);
+    genkaStep([&] {
+        F[15].empty = F[7].empty;
+        F[15].value = F[7].value;
+        F[15].tag = F[7].tag;
+    });
+    calcBuildingTotal();
+    calcSikitiSum(QString());
     genkaStep([&] { putField(F[11], F[9].number(), F[11].tag); });
     genkaStep([&] { putField(F[16], genkaRound(F[11].number() + F[12].number(), 0, 0), F[16].tag); });
+}
+
+void BuildingEngine::calcTateUnit()
+{
+    BuildingFields& F = fields_;
+    calcRatios(kItemGenka);
+    calcFuzokuSum();
+    // The unit's share enters only where the format and the option enable
+    // both share fields.
+    calcPrice(kItemKakaku, F[27].enabled && F[31].enabled);
+    genkaStep([&] {
+        F[1].empty = F[7].empty;
+        F[1].value = F[7].value;
+        F[1].tag = F[7].tag;
+    });
+    calcBuildingTotal();
+    calcSikitiSum(QStringLiteral(""));
+    genkaStep([&] { putField(F[11], F[9].number(), F[9].text()); });
 }
 
 BuildingEngine::Layout BuildingEngine::SetKentikuSpreadLayout()
@@ -615,7 +655,20 @@ void BuildingEngine::SetOptionFormats()
     F[6].enabled = sijo == 1 || sijo == 2;
     kobetuButtonEnabled = F[6].enabled;
 
-    if (!kyoyo) {
+    if (kind_ == Kind::Unit) {
+        const bool shareOption = o.Settei(kItemShare) == 1;
+        const bool share = !IsShosikiTypeA(shosikiType) && shareOption;
+        F[27].enabled = share;
+        F[31].enabled = share;
+        fuzokuShareShown = !IsAnnexShareOff(shosikiType) && shareOption;
+        fuzokuRatioFormat = {static_cast<int>(o.Keta(kItemGenka)), o.MinValue(kItemGenka), o.MaxValue(kItemGenka)};
+        fuzokuSijoFormat = {static_cast<int>(o.Keta(kItemSijo)), o.MinValue(kItemSijo), o.MaxValue(kItemSijo)};
+        // The comparison page.
+        F[34].enabled = shosikiType != 13 && shosikiType != 16 && shosikiType != 20;
+        fieldFormat(35, QStringLiteral("個別格差"));
+        F[36].enabled = shareOption;
+        F[37].enabled = shareOption;
+    } else if (!kyoyo) {
         const bool off = kind_ == Kind::Annex ? IsAnnexShareOff(shosikiType) : IsBuildingShareOff(shosikiType);
         const bool share = !off && o.Settei(kItemShare) == 1;
         F[27].enabled = share;

@@ -87,8 +87,9 @@ PriceStep TatePrice(const clsOption& option, const QString& item, const PriceInp
 class BuildingEngine {
 public:
     // Group: the whole building of a condominium group, which keeps the rows
-    // and their two totals and has no price.
-    enum class Kind { Building, Annex, Kyoyo, Group };
+    // and their two totals and has no price. Unit: a condominium unit, priced
+    // from its group's totals (fields 19, 20 and 24 as loaded, never summed).
+    enum class Kind { Building, Annex, Kyoyo, Group, Unit };
     enum Method { Teigaku = 0, Teiritu = 1, Sonota = 2, Direct = 3 };
 
     // Western date "yyyy/mm/dd" of an era date; "" when it has none.
@@ -165,6 +166,10 @@ public:
 private:
     void calcRowDates(int row);
     void calcTateBuilding();
+    void calcTateUnit();
+    void calcFuzokuSum();
+    void calcBuildingTotal();
+    void calcSikitiSum(const QString& copyTag);
     void calcTotals();
     void calcRatios(const QString& item);
     void calcPrice(const QString& item, bool shareApplies);

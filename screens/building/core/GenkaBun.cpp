@@ -72,6 +72,17 @@ QString conditionLines(const BuildingEngine& e, const BunRows& b, bool remaining
     return t;
 }
 
+QString costLine(const BuildingEngine& e, const QString& sign)
+{
+    const std::int32_t saichitatu = e.option().Settei(QStringLiteral("再調達原価"));
+    if (saichitatu == 1)
+        return sign + QStringLiteral("　再調達原価　：") +
+               QStringLiteral("対象建物の現状の使用資材、施工の程度等を観察し、その仕様の標準的な原価を採用した。") + kCrLf;
+    if (saichitatu != 2)
+        return sign + QStringLiteral("　再調達原価　：") + e.fields()[28].text() + QStringLiteral("円/㎡") + kCrLf;
+    return QString();
+}
+
 }  // namespace
 
 QString MakeTeigakuBun(const BuildingEngine& e)
@@ -153,13 +164,7 @@ bool MakeGenkaBun(BuildingEngine& e, const QString& startSign)
     const clsOption& o = e.option();
     const BuildingFields& F = e.fields();
     QString sign = startSign;
-    QString t;
-    const std::int32_t saichitatu = o.Settei(QStringLiteral("再調達原価"));
-    if (saichitatu == 1)
-        t += sign + QStringLiteral("　再調達原価　：") +
-             QStringLiteral("対象建物の現状の使用資材、施工の程度等を観察し、その仕様の標準的な原価を採用した。") + kCrLf;
-    else if (saichitatu != 2)
-        t += sign + QStringLiteral("　再調達原価　：") + F[28].text() + QStringLiteral("円/㎡") + kCrLf;
+    QString t = costLine(e, sign);
     sign = NextKana(sign, 1);
     const std::int32_t yukaMen = o.Settei2(QStringLiteral("床面積"));
     if (yukaMen == 1)
@@ -181,6 +186,35 @@ bool MakeGenkaBun(BuildingEngine& e, const QString& startSign)
         t += MakeTeirituBun(e) + kCrLf;
     if (F[6].enabled) {
         t += sign + QStringLiteral("　市場性修正　：") + F[6].text() + kCrLf;
+        sign = NextKana(sign, 1);
+    }
+    e.genkaBun = ConvTouten(t);
+    return true;
+}
+
+bool MakeManGenkaBun(BuildingEngine& e, const QString& areaNote, const QString& marketText)
+{
+    if (e.method != BuildingEngine::Teigaku && e.method != BuildingEngine::Teiritu)
+        return false;
+    const BuildingFields& F = e.fields();
+    QString sign = QStringLiteral("ア");
+    QString t = costLine(e, sign);
+    sign = NextKana(sign, 1);
+    const std::int32_t yukaMen = e.option().Settei2(QStringLiteral("床面積"));
+    if (yukaMen == 1)
+        t += sign + QStringLiteral("　専有面積：") + QStringLiteral("登記数量による。") + kCrLf;
+    else if (yukaMen != 2)
+        t += sign + QStringLiteral("　専有面積：") + (areaNote.isEmpty() ? QString() : areaNote + QStringLiteral(" ")) +
+             (e.yakuPrint ? QStringLiteral("約") : QString()) + F[4].text() + QStringLiteral("㎡") + kCrLf;
+    sign = NextKana(sign, 1);
+    t += sign + QStringLiteral("　現　価　率　") + kCrLf;
+    sign = NextKana(sign, 1);
+    if (e.method == BuildingEngine::Teigaku)
+        t += MakeTeigakuBun(e) + MakeTeigakuShiki(e) + kCrLf;
+    else
+        t += MakeTeirituBun(e) + kCrLf;
+    if (F[6].enabled) {
+        t += sign + QStringLiteral("　市場性修正　：") + marketText + kCrLf;
         sign = NextKana(sign, 1);
     }
     e.genkaBun = ConvTouten(t);

@@ -20,5 +20,10 @@ QString MakeTeirituBun(const BuildingEngine& engine);
 // ConvTouten, into engine.genkaBun. Under その他 nothing is composed and the
 // typed text stays (false).
 bool MakeGenkaBun(BuildingEngine& engine, const QString& startSign = QStringLiteral("ア"));
+// Condominium unit: as the building's, with the unit's area line (its area
+// note first) and no share line, the straight-line formula right under its
+// conditions, and `marketText` (the unit's breakdown of 市場性修正) on the
+// market line.
+bool MakeManGenkaBun(BuildingEngine& engine, const QString& areaNote, const QString& marketText);
 // Shared use: line ア, the ratio lines of the method, the market line.
 void MakeKyoyoGenkaBun(BuildingEngine& engine);
