@@ -5,6 +5,8 @@
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/WizardItem.h"
+#include "screens/general/WizardPickGrid.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -186,4 +188,24 @@ bool WizardFrame::RunShowingFailure(const std::function<void()>& work)
         return false;
     }
     return true;
+}
+
+WizardPickGrid* WizardFrame::AddItemStep()
+{
+    QWidget* f1 = StepFrame(1);
+    auto* items = new WizardPickGrid({QStringLiteral("物件番号"), QStringLiteral("物件種類")}, {2500, 1500}, f1);
+    auto* l1 = new QVBoxLayout(f1);
+    l1->addWidget(new QLabel(QStringLiteral("入力する物件を選択してください。"), f1));
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(new QLabel(QStringLiteral("物件選択："), f1), 0, Qt::AlignTop);
+    row1->addWidget(items, 1);
+    l1->addLayout(row1, 1);
+    return items;
+}
+
+void WizardFrame::FillItems(WizardPickGrid& grid, const std::vector<WizardItem>& items)
+{
+    grid.Clear();
+    for (const WizardItem& i : items)
+        grid.AddRow(i.node, {i.number, i.kindLabel});
 }

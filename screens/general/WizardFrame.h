@@ -12,6 +12,8 @@
 
 class QLabel;
 class QProgressBar;
+struct WizardItem;
+class WizardPickGrid;
 class QPushButton;
 class QVBoxLayout;
 
@@ -51,6 +53,11 @@ protected:
     // Whether a successful action says "完了しました。".
     virtual bool SaysDone() const { return true; }
     void SetHeader(const QString& text);
+    // Step 1 as the property wizards have it: the report's properties to
+    // pick ("物件番号", "物件種類"), laid out in step 1's frame.
+    WizardPickGrid* AddItemStep();
+    // The pick list refilled with the items.
+    static void FillItems(WizardPickGrid& grid, const std::vector<WizardItem>& items);
 
     // Opens the report database of the folder for `report`, lets `fill` read
     // the wizard's lists from it and shows step 1; false, the failure shown,

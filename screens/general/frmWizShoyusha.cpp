@@ -21,14 +21,7 @@ frmWizShoyusha::frmWizShoyusha(QWidget* parent)
 {
     SetHeader(QStringLiteral("所有者をまとめて入力します"));
 
-    QWidget* f1 = StepFrame(1);
-    items_ = new WizardPickGrid({QStringLiteral("物件番号"), QStringLiteral("物件種類")}, {2500, 1500}, f1);
-    auto* l1 = new QVBoxLayout(f1);
-    l1->addWidget(new QLabel(QStringLiteral("入力する物件を選択してください。"), f1));
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(new QLabel(QStringLiteral("物件選択："), f1), 0, Qt::AlignTop);
-    row1->addWidget(items_, 1);
-    l1->addLayout(row1, 1);
+    items_ = AddItemStep();
 
     QWidget* f2 = StepFrame(2);
     owners_ = new SpreadGrid(f2);
@@ -66,9 +59,7 @@ bool frmWizShoyusha::Open(const QString& folder, std::int32_t report)
 {
     result_ = false;
     return OpenReport(folder, report, [&] {
-        items_->Clear();
-        for (const WizardItem& i : frmWizShoyushaModel::Items(ReportDb(), report))
-            items_->AddRow(i.node, {i.number, i.kindLabel});
+        FillItems(*items_, frmWizShoyushaModel::Items(ReportDb(), report));
     });
 }
 
