@@ -30,6 +30,7 @@
 #include "screens/land/HyojunCalc.h"
 #include "screens/land/HyojunRec.h"
 #include "screens/land/JitenCall.h"
+#include "screens/land/TotiFieldView.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -491,16 +492,7 @@ void HyojunScreen::showField(int index)
     if (!n)
         return;
     const TotiField& f = state_[index];
-    n->setFormat(f.format);
-    n->setMinMax(f.minValue, f.maxValue);
-    if (f.empty) {
-        if (!n->isEmpty())
-            n->clearControl();
-    } else if (n->isEmpty() || n->value() != f.value) {
-        n->setValue(f.value);
-    }
-    ctl::setTag(n, f.tag);
-    n->setEnabled(f.enabled);
+    ShowTotiValue(*n, f, true);
     using Look = TotiField::Look;
     // The report's price date comes from its heading.
     const bool fromHeading = !IsMaster() && (index == 14 || index == 15 || index == 16);

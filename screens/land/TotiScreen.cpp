@@ -19,6 +19,7 @@
 #include "platform/dao/Database.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/land/TotiKakaku.h"
+#include "screens/land/TotiFieldView.h"
 #include "screens/land/TotiRec.h"
 
 #include <QApplication>
@@ -220,18 +221,7 @@ void TotiScreen::showField(int index, bool formats)
     if (!n)
         return;
     const TotiField& f = state_[index];
-    if (formats) {
-        n->setFormat(f.format);
-        n->setMinMax(f.minValue, f.maxValue);
-    }
-    if (f.empty) {
-        if (!n->isEmpty())
-            n->clearControl();
-    } else if (n->isEmpty() || n->value() != f.value) {
-        n->setValue(f.value);
-    }
-    ctl::setTag(n, f.tag);
-    n->setEnabled(f.enabled);
+    ShowTotiValue(*n, f, formats);
     using Look = TotiField::Look;
     const bool typed = f.look == Look::Typed || f.look == Look::TypedButton;
     // The 建付減価 factor of a 更地 is drawn without its border.
