@@ -20,6 +20,7 @@
 #include "platform/controls/KeyPreview.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogBand.h"
 #include "screens/general/DialogRelease.h"
 #include "records/ClsTKani.h"
 #include "screens/general/MasterPick.h"
@@ -61,26 +62,11 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
     setWindowTitle(QStringLiteral("簡易入力"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("picHeader"));
-    band->setFrameShape(QFrame::StyledPanel);
-    band->setAutoFillBackground(true);
-    QPalette pal = band->palette();
-    pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFB));
-    band->setPalette(pal);
-    heading_ = new QLabel(title, band);
+    const DialogBand head = NewDialogBand(this, title, QStringLiteral("各項目を入力して下さい。"));
+    QFrame* band = head.band;
+    heading_ = head.title;
     heading_->setObjectName(QStringLiteral("Label1_263"));
-    QFont big = heading_->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.25);
-    heading_->setFont(big);
-    auto* prompt = new QLabel(QStringLiteral("各項目を入力して下さい。"), band);
-    prompt->setObjectName(QStringLiteral("Label2_1"));
-    auto* bandLayout = new QVBoxLayout(band);
-    bandLayout->setContentsMargins(10, 6, 10, 6);
-    bandLayout->setSpacing(2);
-    bandLayout->addWidget(heading_);
-    bandLayout->addWidget(prompt);
+    head.prompt->setObjectName(QStringLiteral("Label2_1"));
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("picFields"));

@@ -2,6 +2,7 @@
 
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "platform/vb/Variant.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -8,7 +8,6 @@
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ListHelpers.h"
 #include "common/widgets/MainWindowCalls.h"
-#include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ImText.h"
@@ -17,6 +16,8 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogBand.h"
+#include "screens/general/DialogRelease.h"
 #include "screens/general/frmDlgShoyushaModel.h"
 
 #include <QFrame>
@@ -36,14 +37,6 @@ constexpr int kBunboCol = 3;
 constexpr int kOwnerChars = 100;
 constexpr int kLabelIndex = 20;
 
-void shoyushaFailure(const std::exception& error)
-{
-    if (const auto* e = dynamic_cast<const vb::VbError*>(&error))
-        ShowErrMsg(*e);
-    else
-        ShowErrMsg(vb::ErrInvalidCall, QString::fromLocal8Bit(error.what()));
-}
-
 }  // namespace
 
 frmDlgShoyusha::frmDlgShoyusha(QWidget* parent) : QDialog(parent)
@@ -53,26 +46,10 @@ frmDlgShoyusha::frmDlgShoyusha(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("詳細入力"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("picHeader"));
-    band->setFrameShape(QFrame::StyledPanel);
-    band->setAutoFillBackground(true);
-    QPalette pal = band->palette();
-    pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFB));
-    band->setPalette(pal);
-    auto* title = new QLabel(QStringLiteral("所有者"), band);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.25);
-    title->setFont(big);
-    auto* prompt = new QLabel(QStringLiteral("表を入力して下さい"), band);
-    prompt->setObjectName(QStringLiteral("lblPrompt"));
-    auto* bandLayout = new QVBoxLayout(band);
-    bandLayout->setContentsMargins(10, 6, 10, 6);
-    bandLayout->setSpacing(2);
-    bandLayout->addWidget(title);
-    bandLayout->addWidget(prompt);
+    const DialogBand head = NewDialogBand(this, QStringLiteral("所有者"), QStringLiteral("表を入力して下さい"));
+    QFrame* band = head.band;
+    head.title->setObjectName(QStringLiteral("lblTitle"));
+    head.prompt->setObjectName(QStringLiteral("lblPrompt"));
 
     grid_ = new SpreadGrid(this);
     grid_->setObjectName(QStringLiteral("vaSpread1_1"));
@@ -174,7 +151,7 @@ void frmDlgShoyusha::ShowForm(const QString& folder, int report, int node, int k
         Open(folder, report, node, std::int16_t(kind));
         exec();
     } catch (const std::exception& e) {
-        shoyushaFailure(e);
+        ShowErrMsg(e);
     }
 }
 
@@ -231,7 +208,7 @@ void frmDlgShoyusha::Load_Data(std::int32_t report)
         }
     } catch (const std::exception& e) {
         readFailed_ = true;
-        shoyushaFailure(e);
+        ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
@@ -251,7 +228,7 @@ void frmDlgShoyusha::Save_Data()
                               spread_.CellValue(kBunboCol, r)});
         frmDlgShoyushaModel::Save(*hdb_, report_, node_, kind_, owners, GetListCode(*combo_), label_->text());
     } catch (const std::exception& e) {
-        shoyushaFailure(e);
+        ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
@@ -307,7 +284,7 @@ void frmDlgShoyusha::cmdWizerd_Click()
             spread_.setCellText(kNameCol, row, vb::Variant(owner));
         }
     } catch (const std::exception& e) {
-        shoyushaFailure(e);
+        ShowErrMsg(e);
     }
     ReleaseForm(wizard);
 }
@@ -323,17 +300,12 @@ void frmDlgShoyusha::done(int r)
         closed_ = true;
         if (!cancelled_)
             Save_Data();
-        ime_.ReleaseContext();
-        focus_.ClearControl();
-        closeDatabases();
+        ReleaseDialog(ime_, focus_, nullptr, hdb_.get(), mdb_.get());
     }
     QDialog::done(r);
 }
 
 void frmDlgShoyusha::closeDatabases()
 {
-    if (hdb_)
-        CloseDB(*hdb_);
-    if (mdb_)
-        CloseDB(*mdb_);
+    CloseReportDatabases(nullptr, hdb_.get(), mdb_.get());
 }

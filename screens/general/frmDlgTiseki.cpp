@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kCodeCol = 1;
+constexpr int kNodeCol = 1;
 constexpr int kNoCol = 2;
 constexpr int kTisekiCol = 3;
 constexpr int kChkCol = 4;
@@ -76,7 +76,7 @@ frmDlgTiseki::frmDlgTiseki(QWidget* parent)
         spread_.SetupCellTypeCheck(c, -1, true);
     }
     // The node code is the row's key, the number its own title: neither is typed.
-    grid_->setColHidden(kCodeCol, true);
+    grid_->setColHidden(kNodeCol, true);
     spread_.setCellLock(kNoCol, -1, true);
     grid_->setMinimumSize(640, 190);
 
@@ -170,7 +170,7 @@ std::vector<frmDlgTisekiModel::Row> frmDlgTiseki::Rows() const
     std::vector<frmDlgTisekiModel::Row> rows;
     for (int r = 1; r <= spread_.MaxRows(); ++r) {
         frmDlgTisekiModel::Row row;
-        row.node = std::int32_t(spread_.CellValue(kCodeCol, r));
+        row.node = std::int32_t(spread_.CellValue(kNodeCol, r));
         row.number = spread_.CellText(kNoCol, r);
         row.tiseki = spread_.CellValue(kTisekiCol, r);
         row.chkZero = spread_.CellValue(kChkCol, r) != 0;
@@ -185,7 +185,7 @@ std::vector<frmDlgTisekiModel::Row> frmDlgTiseki::Rows() const
 
 void frmDlgTiseki::putRow(int r, const frmDlgTisekiModel::Row& row)
 {
-    spread_.setCellText(kCodeCol, r, vb::Variant(QString::number(row.node)));
+    spread_.setCellText(kNodeCol, r, vb::Variant(QString::number(row.node)));
     spread_.setCellText(kNoCol, r, vb::Variant(row.number));
     spread_.setCellValue(kTisekiCol, r, vb::Variant(row.tiseki));
     spread_.setCellValue(kChkCol, r, vb::Variant(std::int32_t(row.chkZero ? 1 : 0)));
