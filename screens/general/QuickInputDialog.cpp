@@ -201,6 +201,32 @@ ctl::ImNumber* QuickInputDialog::AddNumber(int index, const QString& column, con
     return n;
 }
 
+QuickInputDialog::RowTools QuickInputDialog::AddRowTools(const QString& totalCaption)
+{
+    RowTools t;
+    t.insert = new QPushButton(QStringLiteral("行挿入"), area_);
+    t.insert->setObjectName(QStringLiteral("cmdRow_0"));
+    t.remove = new QPushButton(QStringLiteral("行削除"), area_);
+    t.remove->setObjectName(QStringLiteral("cmdRow_1"));
+    for (QPushButton* b : {t.insert, t.remove}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(88);
+    }
+    t.total = new ctl::ImNumber(area_);
+    t.total->setObjectName(QStringLiteral("ImNumber1_0"));
+    t.total->setFormat(QStringLiteral("###,###,##0.00"));
+    t.total->setMinMax(0, 999999999.99);
+    t.total->setFixedWidth(150);
+    t.line = new QHBoxLayout;
+    t.line->addWidget(t.insert);
+    t.line->addWidget(t.remove);
+    t.line->addStretch(1);
+    t.line->addWidget(new QLabel(totalCaption, area_));
+    t.line->addWidget(t.total);
+    t.line->addWidget(new QLabel(QStringLiteral("㎡"), area_));
+    return t;
+}
+
 void QuickInputDialog::SetCodeField(int index, const QString& table, int nameIndex)
 {
     for (Field& f : fields_) {

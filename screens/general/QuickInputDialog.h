@@ -15,6 +15,7 @@
 class PickListOwner;
 class QAction;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -94,6 +95,16 @@ protected:
     void SetCodeField(int index, const QString& table, int nameIndex);
     // Without pick list and edit menu (dialogs keeping their own rows).
     void SetWithoutLists() { lists_ = false; }
+    // Under a dialog's own table: "行挿入" (cmdRow(0)), "行削除" (cmdRow(1))
+    // and the total ImNumber1(0) after `totalCaption`, in ㎡; the line is
+    // for the dialog's layout.
+    struct RowTools {
+        QPushButton* insert = nullptr;
+        QPushButton* remove = nullptr;
+        ctl::ImNumber* total = nullptr;
+        QHBoxLayout* line = nullptr;
+    };
+    RowTools AddRowTools(const QString& totalCaption);
 
     // The sentence the fields give, punctuation already applied.
     virtual QString ComposeBun() = 0;

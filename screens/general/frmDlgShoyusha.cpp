@@ -19,10 +19,10 @@
 #include "screens/general/DialogBand.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/frmDlgShoyushaModel.h"
+#include "screens/general/DialogGrid.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -107,11 +107,7 @@ frmDlgShoyusha::frmDlgShoyusha(QWidget* parent) : QDialog(parent)
     });
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgShoyusha::CellChanged);
-    connect(grid_, &SpreadGrid::gotFocus, this, [this] { ime_.SetIMEMode(false); });
-    connect(grid_, &SpreadGrid::textTipFetch, this,
-            [this](int col, int row, QString& tip) { tip = spread_.CellToolTipText(col, row); });
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { SetSpreadIME(grid_, grid_->activeCol(), grid_->activeRow(), ime_); });
+    ConnectDialogGrid(this, grid_, spread_, ime_);
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(insert_);

@@ -9,10 +9,10 @@
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogGrid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,22 +80,12 @@ frmDlgTiseki::frmDlgTiseki(QWidget* parent)
     spread_.setCellLock(kNoCol, -1, true);
     grid_->setMinimumSize(640, 190);
 
-    insert_ = new QPushButton(QStringLiteral("行挿入"), area);
-    insert_->setObjectName(QStringLiteral("cmdRow_0"));
-    delete_ = new QPushButton(QStringLiteral("行削除"), area);
-    delete_->setObjectName(QStringLiteral("cmdRow_1"));
-    for (QPushButton* b : {insert_, delete_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(88);
-    }
+    const RowTools tools = AddRowTools(QStringLiteral("計算用地積合計："));
+    insert_ = tools.insert;
+    delete_ = tools.remove;
+    total_ = tools.total;
     connect(insert_, &QPushButton::clicked, this, &frmDlgTiseki::InsertRow);
     connect(delete_, &QPushButton::clicked, this, &frmDlgTiseki::DeleteRow);
-
-    total_ = new ctl::ImNumber(area);
-    total_->setObjectName(QStringLiteral("ImNumber1_0"));
-    total_->setFormat(QStringLiteral("###,###,##0.00"));
-    total_->setMinMax(0, 999999999.99);
-    total_->setFixedWidth(150);
 
     bunReg_ = new ctl::ImText(area);
     bunReg_->setObjectName(QStringLiteral("ImTBun_0"));
@@ -103,28 +93,17 @@ frmDlgTiseki::frmDlgTiseki(QWidget* parent)
     bunReg_->setFixedHeight(96);
     bunReg_->setToolTip(kTisekiHint);
 
-    auto* rowLine = new QHBoxLayout;
-    rowLine->addWidget(insert_);
-    rowLine->addWidget(delete_);
-    rowLine->addStretch(1);
-    rowLine->addWidget(new QLabel(QStringLiteral("計算用地積合計："), area));
-    rowLine->addWidget(total_);
-    rowLine->addWidget(new QLabel(QStringLiteral("㎡"), area));
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_, 1);
-    layout->addLayout(rowLine);
+    layout->addLayout(tools.line);
     layout->addWidget(new QLabel(QStringLiteral("登記簿："), area));
     layout->addWidget(bunReg_);
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgTiseki::CellChanged);
     connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { CheckClicked(col, row); });
     gridIme_.SetContext(this);
-    connect(grid_, &SpreadGrid::gotFocus, this, [this] { gridIme_.SetIMEMode(false); });
-    connect(grid_, &SpreadGrid::textTipFetch, this,
-            [this](int col, int row, QString& tip) { tip = spread_.CellToolTipText(col, row); });
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { SetSpreadIME(grid_, grid_->activeCol(), grid_->activeRow(), gridIme_); });
+    ConnectDialogGrid(this, grid_, spread_, gridIme_);
     resize(720, 620);
 }
 

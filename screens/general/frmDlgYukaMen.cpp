@@ -9,9 +9,9 @@
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogGrid.h"
 
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,44 +71,23 @@ frmDlgYukaMen::frmDlgYukaMen(QWidget* parent)
                                2, false, true);
     grid_->setMinimumSize(420, 170);
 
-    insert_ = new QPushButton(QStringLiteral("行挿入"), area);
-    insert_->setObjectName(QStringLiteral("cmdRow_0"));
-    delete_ = new QPushButton(QStringLiteral("行削除"), area);
-    delete_->setObjectName(QStringLiteral("cmdRow_1"));
-    for (QPushButton* b : {insert_, delete_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(88);
-    }
+    const RowTools tools = AddRowTools(QStringLiteral("床面積："));
+    insert_ = tools.insert;
+    delete_ = tools.remove;
+    total_ = tools.total;
     connect(insert_, &QPushButton::clicked, this, &frmDlgYukaMen::InsertRow);
     connect(delete_, &QPushButton::clicked, this, &frmDlgYukaMen::DeleteRow);
 
-    total_ = new ctl::ImNumber(area);
-    total_->setObjectName(QStringLiteral("ImNumber1_0"));
-    total_->setFormat(QStringLiteral("###,###,##0.00"));
-    total_->setMinMax(0, 999999999.99);
-    total_->setFixedWidth(150);
-
-    auto* rowLine = new QHBoxLayout;
-    rowLine->addWidget(insert_);
-    rowLine->addWidget(delete_);
-    rowLine->addStretch(1);
-    rowLine->addWidget(new QLabel(QStringLiteral("床面積："), area));
-    rowLine->addWidget(total_);
-    rowLine->addWidget(new QLabel(QStringLiteral("㎡"), area));
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_, 1);
-    layout->addLayout(rowLine);
+    layout->addLayout(tools.line);
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgYukaMen::CellChanged);
     connect(grid_, &SpreadGrid::comboSelChange, this, &frmDlgYukaMen::CellChanged);
     connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { CellChanged(col, row); });
     gridIme_.SetContext(this);
-    connect(grid_, &SpreadGrid::gotFocus, this, [this] { gridIme_.SetIMEMode(false); });
-    connect(grid_, &SpreadGrid::textTipFetch, this,
-            [this](int col, int row, QString& tip) { tip = spread_.CellToolTipText(col, row); });
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { SetSpreadIME(grid_, grid_->activeCol(), grid_->activeRow(), gridIme_); });
+    ConnectDialogGrid(this, grid_, spread_, gridIme_);
     resize(560, 560);
 }
 
