@@ -21,12 +21,14 @@
 namespace {
 
 // The evaluated annexes under a node, in tree order.
-std::vector<std::int32_t> evaluatedAnnexes(dao::Database& db, std::int32_t report, std::int32_t parent)
+std::vector<std::int32_t> evaluatedAnnexes(dao::Database& db, std::int32_t report, std::int32_t parent, bool anyKind)
 {
     std::vector<std::int32_t> codes;
     dao::Recordset rs = db.openSnapshot(
-        RecordSql<ClsTTree>("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
-                            "AND F_BUKKEN_TYPE = 4 AND F_HYOKA_CHK = 1 ORDER BY F_ROW"),
+        anyKind ? RecordSql<ClsTTree>("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
+                                      "AND F_HYOKA_CHK = 1 ORDER BY F_ROW")
+                : RecordSql<ClsTTree>("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
+                                      "AND F_BUKKEN_TYPE = 4 AND F_HYOKA_CHK = 1 ORDER BY F_ROW"),
         {vb::Variant(report), vb::Variant(parent)});
     for (; !rs.eof(); rs.moveNext())
         codes.push_back(CnvLngVal(rs.value(0)));
@@ -35,13 +37,14 @@ std::vector<std::int32_t> evaluatedAnnexes(dao::Database& db, std::int32_t repor
 
 }  // namespace
 
-bool LoadFuzokuRows(dao::Database& db, std::int32_t report, std::int32_t building, std::vector<FuzokuRow>& rows)
+bool LoadFuzokuRows(dao::Database& db, std::int32_t report, std::int32_t building, std::vector<FuzokuRow>& rows,
+                    bool anyKind)
 {
     rows.clear();
     if (report == 0)
         return true;
     try {
-        for (std::int32_t code : evaluatedAnnexes(db, report, building)) {
+        for (std::int32_t code : evaluatedAnnexes(db, report, building, anyKind)) {
             FuzokuRow row;
             row.code = code;
             row.number = GetBukkenNo(db, code);
@@ -97,7 +100,7 @@ QString SetStartKigo(dao::Database& db, std::int32_t report, std::int32_t annex)
     const std::int32_t format = GetShosikiType(db, GetGroupNo(db, report, annex));
     const std::int32_t parent = GetParentNo(db, report, annex);
     SkipKigo(db, report, parent, format, sign);
-    for (std::int32_t code : evaluatedAnnexes(db, report, parent)) {
+    for (std::int32_t code : evaluatedAnnexes(db, report, parent, false)) {
         if (code == annex)
             break;
         SkipKigo(db, report, code, format, sign);

@@ -1,0 +1,181 @@
+#include "screens/building/frmH60Model.h"
+
+#include "common/Rounding.h"
+#include "document/TreeQueries.h"
+#include "platform/dao/Database.h"
+#include "platform/vb/VbError.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTMan.h"
+#include "screens/building/core/FuzokuRows.h"
+#include "screens/building/core/GenkaBun.h"
+#include "screens/building/core/KentikuRows.h"
+#include "screens/building/core/ManHijun.h"
+#include "screens/building/frmH90Model.h"
+
+void LoadIttoRitu(dao::Database& db, std::int32_t report, std::int32_t group, BuildingFields& F)
+{
+    ClsTGroup rec;
+    rec.Clear();
+    double keika = 0, teiritu = 0, zanka = 0;
+    if (report != 0 && rec.ReadLinkRow(db, {vb::Variant(report), vb::Variant(group)})) {
+        keika = CnvNumVal(rec.COLDATA("F_KEIKA_RITU"));
+        teiritu = CnvNumVal(rec.COLDATA("F_TEIRITU_KEI"));
+        zanka = CnvNumVal(rec.COLDATA("F_ZANKA_RITU"));
+    }
+    F[19].setValue(keika);
+    F[24].setValue(teiritu);
+    F[20].setValue(zanka);
+}
+
+double GetHyojunHijun(dao::Database& db, std::int32_t report, std::int32_t group)
+{
+    try {
+        return GroupHijunKakaku(db, report, group);
+    } catch (const vb::VbError&) {
+        return 0;
+    }
+}
+
+const TateScreenModel::Columns& frmH60Model::TextColumns()
+{
+    static const Columns columns = {
+        {1, "F_KAOKU_NO"},       {2, "F_TATE_NO_SEN"},      {0, "F_SHURUI"},          {47, "F_KOZO"},
+        {24, "F_KAOKU_NO_GEN"},  {25, "F_TATE_NO_SEN_GEN"}, {22, "F_SHURUI_GEN"},     {23, "F_KOZO_GEN"},
+        {18, "F_HYODAI_TOKKI"},  {11, "F_MEN_TEXT_CALC"},   {8, "F_MEN_TEXT"},        {16, "F_MEN_TEXT_GEN"},
+        {26, "F_GENKA_BUN"},     {4, "F_KOZO_SEN"},         {7, "F_ITI"},             {10, "F_YUKA_MEN_BUN"},
+        {9, "F_MADORI"},         {20, "F_SIYO"},            {40, "F_IJI_KANRI_BUN"},  {17, "F_KANRI_HI"},
+        {42, "F_RIYO_JOKYO"},    {43, "F_TOKKI_JIKO_BUN_SEN"}, {6, "F_TEI_GENKA_NAIYO"},
+    };
+    return columns;
+}
+
+const TateScreenModel::Columns& frmH60Model::NumberColumns()
+{
+    static const Columns columns = {
+        {0, "F_YUKA_MEN"},         {26, "F_YUKA_MEN_GEN"},     {27, "F_KYOYU_BUNSI"},
+        {31, "F_KYOYU_BUNBO"},     {4, "F_YUKA_MEN_CALC"},     {13, "F_TEI_GENKA_HOSEI_RITU"},
+        {33, "F_SONOTA_GENKA_RITU"}, {28, "F_SAICHITATU_GENKA"}, {21, "F_KAN_GENKA"},
+        {22, "F_GENKA_RITU"},      {5, "F_TEIRITU_GENKA"},     {23, "F_TEI_GENKA_RITU"},
+        {6, "F_TATE_SIJO_RITU"},   {7, "F_TATE_KAKAKU"},       {8, "F_FUZOKU_KAKAKU"},
+        {9, "F_KISO_KAKAKU"},      {10, "F_SIKITI_KAKAKU"},    {29, "F_YUKA_MEN_CALC2"},
+        {35, "F_KOBETU_RITU3"},    {34, "F_SIJO_RITU3"},       {32, "F_HIJUN_KAKAKU"},
+        {36, "F_KYOYU_BUNSI2"},    {37, "F_KYOYU_BUNBO2"},
+    };
+    return columns;
+}
+
+const TateScreenModel::Columns& frmH60Model::SaveOnlyColumns()
+{
+    static const Columns columns = {
+        {19, "F_KEIKA_RITU"}, {24, "F_TEIRITU_KEI"}, {20, "F_ZANKA_RITU"}, {15, "F_HYOJUN_HIJUN"},
+    };
+    return columns;
+}
+
+frmH60Model::frmH60Model() : TateScreenModel(BuildingEngine::Kind::Unit)
+{
+}
+
+void frmH60Model::readMan(const ClsTMan& rec)
+{
+    for (const auto& [i, column] : TextColumns())
+        text[i] = CnvStrVal(rec.COLDATA(column));
+    BuildingFields& F = engine.fields();
+    for (const auto& [i, column] : NumberColumns())
+        F[i].setValue(CnvNumVal(rec.COLDATA(column)));
+    F[1].setValue(F[7].number());
+    F[11].setValue(F[9].number());
+    F[12].setValue(F[10].number());
+    const std::int32_t method = CnvLngVal(rec.COLDATA("F_SAIYO_GENKA_CHK"));
+    engine.method = method == 1 ? BuildingEngine::Teiritu : method == 2 ? BuildingEngine::Sonota : BuildingEngine::Teigaku;
+    check[0] = CnvLngVal(rec.COLDATA("F_CHK_ZERO_CALC")) != 0 ? 1 : 0;
+    check[1] = CnvLngVal(rec.COLDATA("F_FUZOKU_TITLE_PRN")) != 0 ? 1 : 0;
+    check[2] = CnvLngVal(rec.COLDATA("F_CHK_YAKU_PRN")) == 1 ? 1 : 0;
+}
+
+void frmH60Model::writeMan(ClsTMan& rec) const
+{
+    for (const auto& [i, column] : TextColumns())
+        rec.COLDATA(column, vb::Variant(text.at(i)));
+    const BuildingFields& F = engine.fields();
+    for (const auto& [i, column] : NumberColumns())
+        rec.COLDATA(column, vb::Variant(F[i].number()));
+    for (const auto& [i, column] : SaveOnlyColumns())
+        rec.COLDATA(column, vb::Variant(F[i].number()));
+    const int method = engine.method == BuildingEngine::Teiritu ? 1 : engine.method == BuildingEngine::Sonota ? 2 : 0;
+    rec.COLDATA("F_SAIYO_GENKA_CHK", vb::Variant(std::int16_t(method)));
+    rec.COLDATA("F_CHK_ZERO_CALC", vb::Variant(std::int16_t(check[0] != 0 ? 1 : 0)));
+    rec.COLDATA("F_FUZOKU_TITLE_PRN", vb::Variant(std::int16_t(check[1] != 0 ? 1 : 0)));
+    rec.COLDATA("F_CHK_YAKU_PRN", vb::Variant(std::int16_t(check[2] != 0 ? 1 : 0)));
+}
+
+void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node)
+{
+    beginLoad(db, mst, report, node);
+    group_ = report != 0 ? GetGroupNo(db, report, node) : 0;
+    for (int i : {22, 5, 23, 14, 9, 10, 11, 12, 1, 32})
+        engine.fields()[i].showComputed();
+    engine.fuzokuRows.clear();
+    engine.sikitiPrices.clear();
+    if (report != 0) {
+        LoadIttoRitu(db, report, group_, engine.fields());
+        LoadFuzokuRows(db, report, node, engine.fuzokuRows, true);
+        ClsTMan rec;
+        rec.Clear();
+        rec.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
+        readMan(rec);
+        engine.fields()[15].setValue(GetHyojunHijun(db, report, group_));
+        if (node != 0)
+            LoadKentikuRows(db, report, group_, engine.grid());
+    }
+    endLoad();
+    CalcTateKakaku();
+}
+
+void frmH60Model::Save(dao::Database& db)
+{
+    if (report_ == 0 || node_ == 0)
+        return;
+    ClsTMan rec;
+    rec.Clear();
+    rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
+    writeMan(rec);
+    rec.WriteLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
+}
+
+void frmH60Model::CalcTateKakaku()
+{
+    engine.CalcTateKakaku();
+    CalcManHijun(engine.fields(), option);
+}
+
+void frmH60Model::NumberChanged(int index)
+{
+    if (index == 0 || index == 26)
+        CopyYukaMen();
+    else
+        CalcTateKakaku();
+}
+
+void frmH60Model::CopyYukaMen()
+{
+    BuildingFields& F = engine.fields();
+    const double v = F[26].number() != 0 ? F[26].number() : F[0].number();
+    if (v == 0)
+        return;
+    F[4].setValue(v);
+    engine.CalcTateKakaku();
+    F[29].setValue(v);
+    CalcManHijun(F, option);
+}
+
+bool frmH60Model::MakeManGenkaBun(const QString& marketText)
+{
+    engine.genkaBun = text[26];
+    engine.hoseiNaiyo = text[6];
+    engine.yakuPrint = check[2] != 0;
+    if (!::MakeManGenkaBun(engine, text[11], marketText))
+        return false;
+    text[26] = engine.genkaBun;
+    return true;
+}
