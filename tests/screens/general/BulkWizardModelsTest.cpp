@@ -50,19 +50,10 @@ protected:
     }
     void addKobetu(std::int32_t node, std::int16_t kind, std::int32_t col, std::int32_t row, const QString& text)
     {
-        ClsTKobetu k;
-        k.Clear();
-        k.COLDATA("F_CODE", vb::Variant(GetNewCode(hdb, "T_KOBETU")));
-        k.COLDATA("F_LINK_CODE", vb::Variant(report));
-        k.COLDATA("F_BUKKEN_CODE", vb::Variant(node));
-        k.COLDATA("F_KAKUSA_KBN", vb::Variant(kind));
-        k.COLDATA("F_COL", vb::Variant(col));
-        k.COLDATA("F_ROW", vb::Variant(row));
-        k.COLDATA("F_YOIN_JOKEN", vb::Variant(text));
-        dao::Recordset rs = hdb.openTable("T_KOBETU");
-        rs.addNew();
-        k.ObjToRs(rs);
-        rs.update();
+        addNodeRow<ClsTKobetu>(node, {{"F_KAKUSA_KBN", vb::Variant(kind)},
+                                      {"F_COL", vb::Variant(col)},
+                                      {"F_ROW", vb::Variant(row)},
+                                      {"F_YOIN_JOKEN", vb::Variant(text)}});
     }
     QStringList rates(std::int32_t node)
     {

@@ -116,18 +116,9 @@ protected:
     }
     void toti(std::int32_t node, double tiseki, double gen, double calc)
     {
-        ClsTToti t;
-        t.Clear();
-        t.COLDATA("F_CODE", vb::Variant(GetNewCode(hdb, "T_TOTI")));
-        t.COLDATA("F_LINK_CODE", vb::Variant(report));
-        t.COLDATA("F_BUKKEN_CODE", vb::Variant(node));
-        t.COLDATA("F_TISEKI", vb::Variant(tiseki));
-        t.COLDATA("F_TISEKI_GEN", vb::Variant(gen));
-        t.COLDATA("F_TISEKI_CALC", vb::Variant(calc));
-        dao::Recordset rs = hdb.openTable("T_TOTI");
-        rs.addNew();
-        t.ObjToRs(rs);
-        rs.update();
+        addNodeRow<ClsTToti>(node, {{"F_TISEKI", vb::Variant(tiseki)},
+                                    {"F_TISEKI_GEN", vb::Variant(gen)},
+                                    {"F_TISEKI_CALC", vb::Variant(calc)}});
     }
     QString totiCol(std::int32_t node, const char* col)
     {

@@ -22,22 +22,10 @@ protected:
     void addNode(std::int32_t code, std::int16_t kind, std::int32_t parent, std::int32_t group,
                  std::int16_t totiType = -1, std::int16_t format = 0, std::int32_t sortNo = 0)
     {
-        ClsTTree n;
-        n.Clear();
-        n.COLDATA("F_CODE", vb::Variant(code));
-        n.COLDATA("F_LINK_CODE", vb::Variant(report));
-        n.COLDATA("F_TITLE", vb::Variant(QString::number(code)));
-        n.COLDATA("F_BUKKEN_TYPE", vb::Variant(kind));
-        n.COLDATA("F_ROW", vb::Variant(code));
-        n.COLDATA("F_PARENT_NO", vb::Variant(parent));
-        n.COLDATA("F_GROUP_NO", vb::Variant(group));
-        n.COLDATA("F_SHOSIKI_TYPE", vb::Variant(format));
+        ClsTTree n = treeNode(code, kind, parent, group, format);
         n.COLDATA("F_TOTI_TYPE", vb::Variant(totiType));
         n.COLDATA("F_SORT_NO", vb::Variant(sortNo));
-        dao::Recordset rs = hdb.openTable(QStringLiteral("T_TREE"));
-        rs.addNew();
-        n.ObjToRs(rs);
-        rs.update();
+        insertRecord(n);
     }
     // Rows of a query, each row's columns joined by "|".
     QStringList rows(const QString& sql, const dao::Params& params = {})

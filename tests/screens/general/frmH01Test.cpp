@@ -50,20 +50,8 @@ protected:
 
     void addNode(std::int32_t code, std::int16_t kind, std::int32_t parent, std::int32_t group, std::int16_t format)
     {
-        ClsTTree n;
-        n.Clear();
-        n.COLDATA("F_CODE", vb::Variant(code));
-        n.COLDATA("F_LINK_CODE", vb::Variant(report));
-        n.COLDATA("F_TITLE", vb::Variant(QString::number(code)));
-        n.COLDATA("F_BUKKEN_TYPE", vb::Variant(kind));
-        n.COLDATA("F_ROW", vb::Variant(code));
-        n.COLDATA("F_PARENT_NO", vb::Variant(parent));
-        n.COLDATA("F_GROUP_NO", vb::Variant(group));
-        n.COLDATA("F_SHOSIKI_TYPE", vb::Variant(format));
-        dao::Recordset rs = hdb.openTable(QStringLiteral("T_TREE"));
-        rs.addNew();
-        n.ObjToRs(rs);
-        rs.update();
+        ClsTTree n = treeNode(code, kind, parent, group, format);
+        insertRecord(n);
     }
     // The node's row as "column=value" texts.
     QStringList treeRow(std::int32_t code)

@@ -93,25 +93,12 @@ protected:
         };
         for (const auto& [col, v] : values)
             n.COLDATA(QString::fromLatin1(col), v);
-        dao::Recordset rs = hdb.openTable(QStringLiteral("T_TREE"));
-        rs.addNew();
-        n.ObjToRs(rs);
-        rs.update();
+        insertRecord(n);
     }
     template <class Rec>
     void add(std::int32_t nodeCode, const H11Values& values)
     {
-        Rec r;
-        r.Clear();
-        r.COLDATA(Rec::col("F_CODE"), vb::Variant(GetNewCode(hdb, r.TableName())));
-        r.COLDATA(Rec::col("F_LINK_CODE"), vb::Variant(report));
-        r.COLDATA(Rec::col("F_BUKKEN_CODE"), vb::Variant(nodeCode));
-        for (const auto& [col, v] : values)
-            r.COLDATA(QString::fromLatin1(col), v);
-        dao::Recordset rs = hdb.openTable(r.TableName());
-        rs.addNew();
-        r.ObjToRs(rs);
-        rs.update();
+        addNodeRow<Rec>(nodeCode, values);
     }
     QString column(const char* table, const char* col, std::int32_t nodeCode)
     {
