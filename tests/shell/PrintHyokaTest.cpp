@@ -1,4 +1,4 @@
-#include "ProgramFolderFixture.h"
+#include "ReportFolderFixture.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/ReportScreen.h"
 #include "db/MduDBCom.h"
@@ -124,17 +124,14 @@ public:
     int recalcs = 0;
 };
 
-class PrintHyokaTest : public ProgramFolderTest {
+class PrintHyokaTest : public ReportFolderTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        folder = dir.file("data") + QLatin1Char('/');
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), true));
-        report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("競売第3号"));
-        ASSERT_NE(report, 0);
-        CloseDB(db);
+        ReportFolderTest::SetUp();
+        makeReport(QStringLiteral("競売第3号"));
+        if (HasFatalFailure())
+            return;
         previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingTarget>(log); });
         previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t code, const PrintProgress& progress) {
             madeFor.push_back(code);
@@ -151,19 +148,8 @@ protected:
         SetPrintTargetMaker(std::move(previousTarget_));
         SetPageDocumentMaker(std::move(previousMaker_));
         SetPagePreviewer(std::move(previousPreviewer_));
-        ProgramFolderTest::TearDown();
+        ReportFolderTest::TearDown();
     }
-    void setPrintScale(double scale)
-    {
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), false));
-        db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PRINT_SCALE = ? WHERE F_LINK_CODE = ?"),
-                   {vb::Variant(scale), vb::Variant(report)});
-        CloseDB(db);
-    }
-
-    QString folder;
-    std::int32_t report = 0;
     int pages = 4;
     PrintLog log;
     std::vector<std::int32_t> madeFor;

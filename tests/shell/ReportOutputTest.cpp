@@ -1,4 +1,4 @@
-#include "ProgramFolderFixture.h"
+#include "ReportFolderFixture.h"
 #include "support/FileContents.h"
 
 #include "db/MduDBCom.h"
@@ -76,16 +76,14 @@ private:
     JobLog& log_;
 };
 
-class ReportOutputTest : public ProgramFolderTest {
+class ReportOutputTest : public ReportFolderTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        folder = dir.file("data") + QLatin1Char('/');
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), true));
-        report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("競売第9号"));
-        CloseDB(db);
+        ReportFolderTest::SetUp();
+        makeReport(QStringLiteral("競売第9号"));
+        if (HasFatalFailure())
+            return;
         previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t, const PrintProgress&) {
             ++built;
             return threePages();
@@ -96,19 +94,8 @@ protected:
     {
         SetPageDocumentMaker(std::move(previousMaker_));
         SetPrintTargetMaker(std::move(previousTarget_));
-        ProgramFolderTest::TearDown();
+        ReportFolderTest::TearDown();
     }
-    void setPrintScale(double scale)
-    {
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), false));
-        db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PRINT_SCALE = ? WHERE F_LINK_CODE = ?"),
-                   {vb::Variant(scale), vb::Variant(report)});
-        CloseDB(db);
-    }
-
-    QString folder;
-    std::int32_t report = 0;
     int built = 0;
     JobLog job;
 
