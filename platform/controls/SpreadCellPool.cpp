@@ -1,6 +1,7 @@
 #include "platform/controls/SpreadCellPool.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -8,8 +9,62 @@ namespace {
 constexpr std::size_t kAlign = 16;
 constexpr std::size_t kFirstBlock = 16 * 1024;
 constexpr std::size_t kLargestBlock = 1024 * 1024;
+constexpr std::size_t kSpareBlocks = 64;  // kept for the next sheets: 64 MB at most
+
+struct Spare {
+    Spare() { blocks.reserve(kSpareBlocks); }
+    std::mutex lock;
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+};
+
+// Never destroyed: a sheet may give its blocks back during the program's exit.
+Spare& spare()
+{
+    static Spare* s = new Spare;
+    return *s;
+}
+
+std::unique_ptr<std::byte[]> newBlock(std::size_t size)
+{
+    if (size == kLargestBlock) {
+        Spare& s = spare();
+        const std::lock_guard<std::mutex> hold(s.lock);
+        if (!s.blocks.empty()) {
+            std::unique_ptr<std::byte[]> b = std::move(s.blocks.back());
+            s.blocks.pop_back();
+            return b;
+        }
+    }
+    return std::make_unique_for_overwrite<std::byte[]>(size);
+}
+
+void keepBlock(std::unique_ptr<std::byte[]> block, std::size_t size) noexcept
+{
+    if (size != kLargestBlock)
+        return;
+    Spare& s = spare();
+    const std::lock_guard<std::mutex> hold(s.lock);
+    if (s.blocks.size() < kSpareBlocks && s.blocks.capacity() >= kSpareBlocks)
+        s.blocks.push_back(std::move(block));
+}
 
 }  // namespace
+
+SpreadCellPool::~SpreadCellPool()
+{
+    release();
+}
+
+void SpreadCellPool::release() noexcept
+{
+    for (Block& b : blocks_)
+        keepBlock(std::move(b.data), b.size);
+    blocks_.clear();
+    free_.clear();
+    next_ = nullptr;
+    left_ = 0;
+    nextBlock_ = 0;
+}
 
 std::size_t SpreadCellPool::rounded(std::size_t bytes)
 {
@@ -32,8 +87,8 @@ void* SpreadCellPool::allocate(std::size_t bytes)
         // large one makes few allocations; the tail of the old block is lost.
         nextBlock_ = nextBlock_ == 0 ? kFirstBlock : std::min(nextBlock_ * 2, kLargestBlock);
         const std::size_t size = std::max(nextBlock_, bytes);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        next_ = blocks_.back().get();
+        blocks_.push_back(Block{newBlock(size), size});
+        next_ = blocks_.back().data.get();
         left_ = size;
     }
     void* p = next_;
@@ -48,11 +103,7 @@ void SpreadCellPool::deallocate(void* p, std::size_t bytes) noexcept
     if (!p)
         return;
     if (--live_ == 0) {
-        blocks_.clear();
-        free_.clear();
-        next_ = nullptr;
-        left_ = 0;
-        nextBlock_ = 0;
+        release();
         return;
     }
     bytes = rounded(bytes);

@@ -9,10 +9,14 @@
 // gives thousands of rows their cells; with one heap allocation per row the
 // fill waited on the allocator, the longer the more the heap had seen.
 // Freed pieces are kept by size for the next rows; the blocks go back once
-// no row holds cells.
+// no row holds cells, the full-sized ones to a spare store that the next
+// sheet draws on (bounded): memory a fill first writes costs more than the
+// fill itself where the system maps pages slowly, and screens fill grids
+// again and again.
 class SpreadCellPool {
 public:
     SpreadCellPool() = default;
+    ~SpreadCellPool();
     SpreadCellPool(const SpreadCellPool&) = delete;
     SpreadCellPool& operator=(const SpreadCellPool&) = delete;
 
@@ -27,9 +31,14 @@ private:
         std::size_t bytes;
         Free* head;
     };
+    struct Block {
+        std::unique_ptr<std::byte[]> data;
+        std::size_t size;
+    };
     static std::size_t rounded(std::size_t bytes);
+    void release() noexcept;
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<Block> blocks_;
     std::vector<Bucket> free_;
     std::byte* next_ = nullptr;
     std::size_t left_ = 0;

@@ -27,10 +27,7 @@ bool intact(const Piece& piece)
     return true;
 }
 
-// Pieces handed out never overlap, whether carved anew, taken back from the
-// freed ones of their size or larger than a block; all of them aligned for
-// any cell.
-TEST(SpreadCellPool, PiecesNeverOverlapAcrossReuseAndGrowth)
+void run()
 {
     SpreadCellPool pool;
     std::vector<Piece> live;
@@ -72,6 +69,15 @@ TEST(SpreadCellPool, PiecesNeverOverlapAcrossReuseAndGrowth)
         EXPECT_TRUE(intact(piece));
     for (const Piece& piece : live)
         pool.deallocate(piece.p, piece.bytes);
+}
+
+// Pieces handed out never overlap, whether carved anew, taken back from the
+// freed ones of their size or larger than a block; all of them aligned for
+// any cell. The second pass draws on the blocks the first pool gave back.
+TEST(SpreadCellPool, PiecesNeverOverlapAcrossReuseAndGrowth)
+{
+    for (int pass = 0; pass < 2; ++pass)
+        run();
 }
 
 }  // namespace
