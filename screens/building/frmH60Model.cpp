@@ -72,7 +72,7 @@ const TateScreenModel::Columns& frmH60Model::SaveOnlyColumns()
     return columns;
 }
 
-frmH60Model::frmH60Model() : TateScreenModel(BuildingEngine::Kind::Unit)
+frmH60Model::frmH60Model() : TateScreenModel(BuildingEngine::Kind::Unit), sikiti(option, SikitiRows::Layout::Unit)
 {
 }
 
@@ -117,6 +117,8 @@ void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
         engine.fields()[i].showComputed();
     engine.fuzokuRows.clear();
     engine.sikitiPrices.clear();
+    sikiti.rows.clear();
+    sikitiLabel.clear();
     if (report != 0) {
         LoadIttoRitu(db, report, group_, engine.fields());
         LoadFuzokuRows(db, report, node, engine.fuzokuRows, true);
@@ -125,9 +127,12 @@ void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
         rec.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
         readMan(rec);
         engine.fields()[15].setValue(GetHyojunHijun(db, report, group_));
+        LoadSikitiRows(db, report, node, sikiti);
         if (node != 0)
             LoadKentikuRows(db, report, group_, engine.grid());
     }
+    if (sikiti.rows.empty())
+        sikiti.rows.emplace_back();
     endLoad();
     CalcTateKakaku();
 }
@@ -141,11 +146,31 @@ void frmH60Model::Save(dao::Database& db)
     rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
     writeMan(rec);
     rec.WriteLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
+    WriteSikitiRows(db, report_, node_, sikiti);
+}
+
+void frmH60Model::check_()
+{
+    if (!db_ || !db_->isOpen() || report_ == 0 || node_ == 0)
+        return;
+    try {
+        sikitiLabel = checker_.Check(*db_, report_, node_, sikiti);
+    } catch (const vb::VbError&) {
+        // A check that cannot read is skipped like any failing step.
+    }
+}
+
+void frmH60Model::CalcSikitiRow(int row)
+{
+    sikiti.CalcSikitiRow(row);
+    CalcTateKakaku();
 }
 
 void frmH60Model::CalcTateKakaku()
 {
+    engine.sikitiPrices = sikiti.prices();
     engine.CalcTateKakaku();
+    check_();
     CalcManHijun(engine.fields(), option);
 }
 
@@ -164,7 +189,9 @@ void frmH60Model::CopyYukaMen()
     if (v == 0)
         return;
     F[4].setValue(v);
+    engine.sikitiPrices = sikiti.prices();
     engine.CalcTateKakaku();
+    check_();
     F[29].setValue(v);
     CalcManHijun(F, option);
 }

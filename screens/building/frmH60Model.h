@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/building/TateScreenModel.h"
+#include "screens/building/core/SikitiRows.h"
 
 #include <QString>
 #include <cstdint>
@@ -33,15 +34,21 @@ public:
 
     std::int32_t group() const { return group_; }
 
+    SikitiRows sikiti;
+    QString sikitiLabel;  // "" when every land agrees
+
     // Everything of the unit in the screen's load order, then the prices.
     // Database failures reach the caller; what was read stays.
     void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node) override;
-    // The T_MAN row (other columns keep their stored values); failures raise
-    // (the caller holds the transaction).
+    // The T_MAN row (other columns keep their stored values) and the
+    // site-use-right rows; failures raise (the caller holds the transaction).
     void Save(dao::Database& db) override;
 
-    // The price page, then the comparison price.
+    // The price page with the site-use-right prices and their check, then the
+    // comparison price.
     void CalcTateKakaku() override;
+    // A site-use-right cell changed: the row, then the prices.
+    void CalcSikitiRow(int row);
     // A number field changed by the user (index 0 or 26: the floor areas).
     void NumberChanged(int index);
     // The current floor area, else the registered one, when not 0: into the
@@ -60,5 +67,7 @@ protected:
     const Columns& numberColumns() const override { return NumberColumns(); }
 
 private:
+    void check_();
     std::int32_t group_ = 0;
+    SikitiCheck checker_;
 };

@@ -42,6 +42,33 @@ constexpr SikitiBinding kFromToti[] = {
     {C::Bunbo, "F_KYOYU_BUNBO"},    {C::Sijo, "F_TOTI_SIJO_RITU"},  {C::TotiKakaku, "F_SIKITI_KAKAKU"},
 };
 
+using U = SikitiRow::UnitColumn;
+constexpr SikitiBinding kUnitStored[] = {
+    {C::Sansho, "F_SANSHO_BUKKEN_CODE"}, {C::Hyojun, "F_HYOJUN_KAKAKU"},    {C::Kobetu, "F_KOBETU_RITU"},
+    {C::TateRitu, "F_TATE_RITU"},        {U::UnitBunsi, "F_KYOYU_BUNSI"},   {U::UnitBunbo, "F_KYOYU_BUNBO"},
+    {U::UnitRitu, "F_SIKITI_RITU"},      {U::UnitRitu2, "F_SIKITI_RITU2"},  {U::UnitShakuti, "F_SHAKUTI_RITU"},
+    {U::UnitTiseki, "F_TISEKI"},         {U::UnitTotiKakaku, "F_TOTI_SIKITI_KAKAKU"},
+    {U::UnitShare, "F_HANI_RITU"},       {U::UnitKakaku, "F_SIKITI_KAKAKU"},
+};
+constexpr SikitiBinding kUnitFromToti[] = {
+    {C::Hyojun, "F_HYOJUN_KAKAKU"},      {C::Kobetu, "F_KOBETU_RITU"},      {C::TateRitu, "F_TATE_RITU"},
+    {U::UnitBunsi, "F_KYOYU_BUNSI"},     {U::UnitBunbo, "F_KYOYU_BUNBO"},   {U::UnitRitu, "F_SIKITI_RITU"},
+    {U::UnitRitu2, "F_SIKITI_RITU2"},    {U::UnitShakuti, "F_SHAKUTI_RITU"}, {U::UnitTiseki, "F_TISEKI_CALC"},
+    {U::UnitTotiKakaku, "F_SIKITI_KAKAKU"},
+};
+
+template <std::size_t N, std::size_t M>
+auto bindingsOf(bool unit, const SikitiBinding (&building)[N], const SikitiBinding (&forUnit)[M])
+{
+    struct Span {
+        const SikitiBinding* b;
+        const SikitiBinding* e;
+        const SikitiBinding* begin() const { return b; }
+        const SikitiBinding* end() const { return e; }
+    };
+    return unit ? Span{forUnit, forUnit + M} : Span{building, building + N};
+}
+
 // A price rounded as the option set rounds site-use-right prices; nothing
 // when it cannot be computed.
 std::optional<double> sikitiRoundPrice(const clsOption& o, double v)
@@ -79,7 +106,7 @@ bool SikitiRow::holdsData() const
     return false;
 }
 
-SikitiRows::SikitiRows(const clsOption& option) : option_(&option)
+SikitiRows::SikitiRows(const clsOption& option, Layout layout) : option_(&option), layout_(layout)
 {
 }
 
@@ -109,7 +136,7 @@ void SikitiRows::SetSikitiRowFromToti(dao::Database& db, std::int32_t report, st
     SikitiRow& x = row(r);
     x.set(C::Sansho, land);
     x.bukkenNo = GetBukkenNo(db, land);
-    for (const SikitiBinding& b : kFromToti)
+    for (const SikitiBinding& b : bindingsOf(unit(), kFromToti, kUnitFromToti))
         x.set(b.column, CnvNumVal(toti.COLDATA(b.field)));
 }
 
@@ -118,6 +145,16 @@ void SikitiRows::CalcSikitiRow(int r)
     if (r < 1 || r > rowCount())
         return;
     SikitiRow& x = row(r);
+    if (unit()) {
+        if (x.manual)
+            return;
+        double v = x.num(U::UnitTotiKakaku);
+        if (x.num(U::UnitShare) != 0)
+            v *= x.num(U::UnitShare);
+        if (const auto p = sikitiRoundPrice(*option_, v))
+            x.set(U::UnitKakaku, *p);
+        return;
+    }
     if (x.manual) {
         double v = x.num(C::Hyojun);
         for (int c : {int(C::Kobetu), int(C::TateRitu)})
@@ -160,8 +197,8 @@ std::vector<double> SikitiRows::prices() const
     std::vector<double> out;
     const int n = filledRows();
     for (int r = 1; r <= n; ++r)
-        if (row(r).has(C::Kakaku))
-            out.push_back(row(r).num(C::Kakaku));
+        if (row(r).has(priceColumn()))
+            out.push_back(row(r).num(priceColumn()));
     return out;
 }
 
@@ -251,7 +288,7 @@ QString SikitiCheck::Check(dao::Database& db, std::int32_t report, std::int32_t 
             continue;
         const std::int32_t c = x.code();
         const double land = sum(db, landSql, landRef_, {report, c});
-        const double buildings = x.num(C::Kakaku) + sum(db, othersSql, othersRef_, {report, c, node});
+        const double buildings = x.num(rows.priceColumn()) + sum(db, othersSql, othersRef_, {report, c, node});
         if (land != buildings)
             lands << GetBukkenNo(db, c);
     }
@@ -277,14 +314,16 @@ bool LoadSikitiRows(dao::Database& db, std::int32_t report, std::int32_t node, S
             rows.rows.emplace_back();
             const int r = rows.rowCount();
             SikitiRow& x = rows.row(r);
-            for (const SikitiBinding& b : kStored)
+            for (const SikitiBinding& b : bindingsOf(rows.unit(), kStored, kUnitStored))
                 x.set(b.column, CnvNumVal(rec.COLDATA(b.field)));
             x.manual = CnvLngVal(rec.COLDATA("F_TISEKI_CHK")) != 0;
             const std::int32_t land = x.code();
             if (land != 0) {
+                // A building's typed area stays; a unit's typed price is not
+                // among the land's columns.
                 const double typed = x.num(C::Tiseki);
                 rows.SetSikitiRowFromToti(db, report, land, r);
-                if (x.manual)
+                if (x.manual && !rows.unit())
                     x.set(C::Tiseki, typed);
             }
             rows.CalcSikitiRow(r);
@@ -307,7 +346,7 @@ void WriteSikitiRows(dao::Database& db, std::int32_t report, std::int32_t node, 
         ClsTSikiti& rec = lines[static_cast<std::size_t>(r - 1)];
         const SikitiRow& x = rows.row(r);
         rec.COLDATA("F_ROW", vb::Variant(std::int32_t{r}));
-        for (const SikitiBinding& b : kStored)
+        for (const SikitiBinding& b : bindingsOf(rows.unit(), kStored, kUnitStored))
             rec.COLDATA(b.field, x.has(b.column) ? vb::Variant(x.num(b.column)) : vb::Variant::null());
         rec.COLDATA("F_SANSHO_BUKKEN_CODE", vb::Variant(x.code()));
         rec.COLDATA("F_TISEKI_CHK", vb::Variant(std::int16_t(x.manual ? 1 : 0)));

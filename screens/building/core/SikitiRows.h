@@ -19,12 +19,20 @@ class Database;
 // 8 敷地利用権割合, 9 手入力 (manual), 10 地積, 11/12 共有持分, 13 市場性修正率,
 // 14 the land's site-use-right price, 15 範囲割合, 16 the building's price.
 // Empty cells read 0.
+//
+// A condominium unit's rows keep 3 to 7 and then: 8/9 共有持分, 10/11 権利割合,
+// 12 借地権割合, 13 地積, 14 the land's price, 15 準共有割合, 16 手入力
+// (manual: the unit's price is typed), 17 the unit's price.
 struct SikitiRow {
     enum Column {
         Sansho = 3, BukkenNo = 4, Hyojun = 5, Kobetu = 6, TateRitu = 7, SikitiRitu = 8, Manual = 9, Tiseki = 10,
         Bunsi = 11, Bunbo = 12, Sijo = 13, TotiKakaku = 14, Hani = 15, Kakaku = 16
     };
-    static constexpr int kColumns = 16;
+    enum UnitColumn {
+        UnitBunsi = 8, UnitBunbo = 9, UnitRitu = 10, UnitRitu2 = 11, UnitShakuti = 12, UnitTiseki = 13,
+        UnitTotiKakaku = 14, UnitShare = 15, UnitManual = 16, UnitKakaku = 17
+    };
+    static constexpr int kColumns = 17;
 
     std::array<std::optional<double>, kColumns + 1> cell{};
     QString bukkenNo;
@@ -43,7 +51,13 @@ struct SikitiRow {
 // the right covers. Rows are numbered from 1 as in the grid.
 class SikitiRows {
 public:
-    explicit SikitiRows(const clsOption& option);
+    enum class Layout { Building, Unit };
+    explicit SikitiRows(const clsOption& option, Layout layout = Layout::Building);
+
+    Layout layout() const { return layout_; }
+    bool unit() const { return layout_ == Layout::Unit; }
+    // The column of the row's own price (16, or 17 for a unit).
+    int priceColumn() const { return unit() ? int(SikitiRow::UnitKakaku) : int(SikitiRow::Kakaku); }
 
     std::vector<SikitiRow> rows;
 
@@ -62,7 +76,8 @@ public:
     // a row gives zeros. Database failures reach the caller.
     void SetSikitiRowFromToti(dao::Database& db, std::int32_t report, std::int32_t land, int r);
     // The row's land price (when its area is typed) and its own price; a
-    // step that cannot be computed is skipped.
+    // step that cannot be computed is skipped. A unit's row: the land's price
+    // times 準共有割合 (0 counts 1), unless the price is typed.
     void CalcSikitiRow(int r);
     // The land codes of the filled rows that are not 0, joined by ",".
     QString GetSanshoCodes() const;
@@ -85,6 +100,7 @@ public:
 
 private:
     const clsOption* option_;
+    Layout layout_;
 };
 
 // The agreement check of the lands the rows refer to: for each land, its own

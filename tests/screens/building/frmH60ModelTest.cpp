@@ -135,3 +135,73 @@ TEST_F(frmH60ModelTest, RecalculationUnderSonotaKeepsTheTypedSentence)
 }
 
 }  // namespace
+
+namespace {
+
+using U = SikitiRow::UnitColumn;
+
+TEST_F(frmH60ModelTest, UnitSharesOfOneLandAreCheckedAgainstItsPrice)
+{
+    node(62, "102", 5, kGroup, kGroup);
+    sikitiRow(62, 1, kLand1, 500000);
+    struct Case {
+        double share;
+        QString label;
+    } cases[] = {
+        {0.5, ""},
+        {0.6, "物件1の敷地利用権価格と一致しません！"},
+    };
+    for (const Case& c : cases) {
+        frmH60Model m;
+        m.Load(hdb, nullptr, report, kUnit);
+        ASSERT_EQ(m.sikiti.rowCount(), 1);
+        ASSERT_TRUE(m.sikiti.pickIntoRow(hdb, report, 1, QString::number(kLand1)));
+        EXPECT_DOUBLE_EQ(m.sikiti.row(1).num(U::UnitTotiKakaku), 1000000);
+        EXPECT_DOUBLE_EQ(m.sikiti.row(1).num(U::UnitKakaku), 1000000) << "no share counts 1";
+        EXPECT_EQ(m.sikiti.rowCount(), 2) << "the last row grew";
+        m.sikiti.row(1).set(U::UnitShare, c.share);
+        m.CalcSikitiRow(1);
+        EXPECT_DOUBLE_EQ(m.engine.fields()[10].number(), 1000000 * c.share);
+        EXPECT_EQ(m.sikitiLabel, c.label) << c.share;
+    }
+}
+
+TEST_F(frmH60ModelTest, TypedPriceSurvivesLoadAndRefreshAndColumnsRoundTrip)
+{
+    {
+        frmH60Model m;
+        m.Load(hdb, nullptr, report, kUnit);
+        m.sikiti.pickIntoRow(hdb, report, 1, QString::number(kLand2));
+        m.sikiti.row(1).manual = true;
+        m.sikiti.row(1).set(U::UnitKakaku, 123456);
+        m.CalcSikitiRow(1);
+        EXPECT_DOUBLE_EQ(m.engine.fields()[10].number(), 123456);
+        m.Save(hdb);
+    }
+    EXPECT_DOUBLE_EQ(value("SELECT COUNT(*) FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kUnit), 1)
+        << "the empty trailing row is not saved";
+    // The land changes; the refresh copies it but the typed price stays.
+    hdb.execute("UPDATE T_TOTI SET F_SIKITI_KAKAKU = 777000 WHERE F_BUKKEN_CODE = ?", {vb::Variant(kLand2)});
+    frmH60Model m;
+    m.Load(hdb, nullptr, report, kUnit);
+    ASSERT_GE(m.sikiti.rowCount(), 1);
+    const SikitiRow& x = m.sikiti.row(1);
+    EXPECT_TRUE(x.manual);
+    EXPECT_DOUBLE_EQ(x.num(U::UnitTotiKakaku), 777000);
+    EXPECT_DOUBLE_EQ(x.num(U::UnitTiseki), 100) << "地積 from the land's F_TISEKI_CALC";
+    EXPECT_DOUBLE_EQ(x.num(U::UnitRitu), 0.5) << "権利割合 in columns 10 and 11";
+    EXPECT_DOUBLE_EQ(x.num(U::UnitKakaku), 123456);
+    EXPECT_DOUBLE_EQ(m.engine.fields()[10].number(), 123456);
+    // Clearing 手入力 computes the price from the land again.
+    m.sikiti.setManual(hdb, report, 1, false);
+    m.CalcTateKakaku();
+    EXPECT_DOUBLE_EQ(m.engine.fields()[10].number(), 777000);
+    // Deleting the only row leaves one empty row and the total 0.
+    m.sikiti.rows.resize(1);
+    m.sikiti.removeRow(1);
+    m.CalcTateKakaku();
+    EXPECT_EQ(m.sikiti.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(m.engine.fields()[10].number(), 0);
+}
+
+}  // namespace
