@@ -1,8 +1,10 @@
 #include "screens/general/DialogRelease.h"
 
+#include "common/Folders.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
 #include "masters/PickListOwner.h"
 #include "platform/dao/Database.h"
 
@@ -21,4 +23,14 @@ void ReleaseDialog(ClsIME& ime, clsFocus& focus, PickListOwner* pick, dao::Datab
     ime.ReleaseContext();
     focus.ClearControl();
     CloseReportDatabases(pick, report, master);
+}
+
+void ReopenReportDatabases(PickListOwner* pick, std::unique_ptr<dao::Database>& report,
+                           std::unique_ptr<dao::Database>& master, const QString& folder, const QString& kind)
+{
+    CloseReportDatabases(pick, report.get(), master.get());
+    report = std::make_unique<dao::Database>();
+    master = std::make_unique<dao::Database>();
+    OpenProjectDB(*report, folder, kind, true);
+    OpenProjectDB(*master, MstFolder(), QStringLiteral("M"), true);
 }

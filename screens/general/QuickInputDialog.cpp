@@ -300,11 +300,7 @@ void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int
     saved_ = false;
     ime_.SetContext(this);
     focus_.SetControls(this);
-    closeDatabases();
-    hdb_ = std::make_unique<dao::Database>();
-    mdb_ = std::make_unique<dao::Database>();
-    OpenProjectDB(*hdb_, folder, QStringLiteral("H"), true);
-    OpenProjectDB(*mdb_, MstFolder(), QStringLiteral("M"), true);
+    ReopenReportDatabases(pick_, hdb_, mdb_, folder, QStringLiteral("H"));
     pick_->SetDatabase(mdb_->isOpen() ? mdb_.get() : nullptr);
     count_ = GetMstCatalogue(catalogue_);
     BeforeLoad();

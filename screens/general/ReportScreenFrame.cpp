@@ -497,11 +497,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
 
 void ReportScreenFrame::openDatabases()
 {
-    closeDatabases();
-    hdb_ = std::make_unique<dao::Database>();
-    mdb_ = std::make_unique<dao::Database>();
-    OpenProjectDB(*hdb_, folder_, switches_.dbKind, true);
-    OpenProjectDB(*mdb_, MstFolder(), QStringLiteral("M"), true);
+    ReopenReportDatabases(pick_, hdb_, mdb_, folder_, switches_.dbKind);
 }
 
 void ReportScreenFrame::closeDatabases()

@@ -161,11 +161,7 @@ void frmDlgShoyusha::Open(const QString& folder, std::int32_t report, std::int32
     closed_ = false;
     ime_.SetContext(this);
     focus_.SetControls(this);
-    closeDatabases();
-    hdb_ = std::make_unique<dao::Database>();
-    mdb_ = std::make_unique<dao::Database>();
-    OpenProjectDB(*hdb_, folder, QStringLiteral("H"), true);
-    OpenProjectDB(*mdb_, MstFolder(), QStringLiteral("M"), true);
+    ReopenReportDatabases(nullptr, hdb_, mdb_, folder, QStringLiteral("H"));
     if (combo_->currentIndex() < 0)
         combo_->setCurrentIndex(0);
     Load_Data(report);
