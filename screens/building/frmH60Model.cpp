@@ -76,6 +76,17 @@ frmH60Model::frmH60Model() : TateScreenModel(BuildingEngine::Kind::Unit), sikiti
 {
 }
 
+bool frmH60Model::HijunPageShown(std::int32_t format)
+{
+    return (format >= 4 && format <= 8) || format == 13 || format == 16 || format == 17 || format == 20;
+}
+
+QString frmH60Model::IjiKanriCaption(std::int32_t format)
+{
+    const bool hoshu = format == 13 || format == 16 || format == 17 || format == 20;
+    return hoshu ? QStringLiteral("保守管理の状態") : QStringLiteral("維持管理の状態");
+}
+
 void frmH60Model::readMan(const ClsTMan& rec)
 {
     for (const auto& [i, column] : TextColumns())

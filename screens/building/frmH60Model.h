@@ -32,6 +32,12 @@ public:
 
     frmH60Model();
 
+    // Report formats that value the unit by comparison as well: the
+    // comparison page takes input only for them.
+    static bool HijunPageShown(std::int32_t format);
+    // The caption of 維持管理の状態 (ImText1(40)) under the report format.
+    static QString IjiKanriCaption(std::int32_t format);
+
     std::int32_t group() const { return group_; }
 
     SikitiRows sikiti;

@@ -204,4 +204,15 @@ TEST_F(frmH60ModelTest, TypedPriceSurvivesLoadAndRefreshAndColumnsRoundTrip)
     EXPECT_DOUBLE_EQ(m.engine.fields()[10].number(), 0);
 }
 
+TEST(frmH60FormatTest, ComparisonPageAndCareCaptionFollowTheFormat)
+{
+    for (int format : {4, 8, 13, 16, 17, 20})
+        EXPECT_TRUE(frmH60Model::HijunPageShown(format)) << format;
+    for (int format : {0, 2, 3, 9, 12, 14, 15, 18, 19})
+        EXPECT_FALSE(frmH60Model::HijunPageShown(format)) << format;
+    EXPECT_EQ(frmH60Model::IjiKanriCaption(16), "保守管理の状態");
+    EXPECT_EQ(frmH60Model::IjiKanriCaption(2), "維持管理の状態");
+    EXPECT_EQ(frmH60Model::IjiKanriCaption(5), "維持管理の状態");
+}
+
 }  // namespace
