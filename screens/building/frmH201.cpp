@@ -336,7 +336,7 @@ void frmH201::cmdDialog_Click(int index)
     for (const Target& t : targets) {
         if (t.dialog != index)
             continue;
-        // 仕様 of the whole building is kind 1 of the specification dialog.
+        // 仕様 of the whole building is kind 1 of the 仕様 dialog.
         const QVariantList extra = index == 1 ? QVariantList{1} : QVariantList{};
         CallQuickInput(ImText1[t.text], QString::fromLatin1(t.name), Folder(), Report(), Node(),
                        QuickInputMode::Replace, extra);
