@@ -15,6 +15,7 @@
 #include "platform/dao/Database.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/QuickInputCall.h"
+#include "screens/general/PageLine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,18 +24,6 @@ namespace {
 
 constexpr int kH201TextWidth = 460;
 constexpr int kH201MultiHeight = 52;
-
-QWidget* h201Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        if (x)
-            h->addWidget(x);
-    h->addStretch(1);
-    return w;
-}
 
 const QString kLineBreakNote = QStringLiteral("※改行は[Ctrl]+{Enter]");
 
@@ -82,9 +71,9 @@ void frmH201::buildPage()
             t->setFixedHeight(kH201MultiHeight);
         g->addWidget(PageLabel(caption), r, 0, Qt::AlignTop);
         g->addWidget(t, r, 1);
-        auto* side = h201Row(extra);
+        auto* side = PackedRow(extra);
         if (multi)
-            side = h201Row({side, PageLabel(kLineBreakNote)});
+            side = PackedRow({side, PageLabel(kLineBreakNote)});
         g->addWidget(side, r, 2, Qt::AlignTop);
         ++r;
         return t;
@@ -121,13 +110,13 @@ void frmH201::buildPage()
         return n;
     };
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(h201Row({era, number(2, QStringLiteral("【価格時点】"), 50), PageLabel(QStringLiteral("年")),
+    g->addWidget(PackedRow({era, number(2, QStringLiteral("【価格時点】"), 50), PageLabel(QStringLiteral("年")),
                           number(3, QStringLiteral("【価格時点】"), 40), PageLabel(QStringLiteral("月")),
                           number(17, QStringLiteral("【価格時点】"), 40), PageLabel(QStringLiteral("日")),
                           PageLabel(QStringLiteral("　　残価率：")), number(20, QStringLiteral("【残価率】"), 70),
                           PageLabel(QStringLiteral("％"))}),
                  r++, 1, 1, 2);
-    g->addWidget(h201Row({PageLabel(QStringLiteral("経年減価計")), number(19, QStringLiteral("【経年減価計】"), 120),
+    g->addWidget(PackedRow({PageLabel(QStringLiteral("経年減価計")), number(19, QStringLiteral("【経年減価計】"), 120),
                           PageLabel(QStringLiteral("　定率現価計")), number(24, QStringLiteral("【定率現価計】"), 120)}),
                  r++, 1, 1, 2);
 
@@ -136,7 +125,7 @@ void frmH201::buildPage()
     connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(0); });
     connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(1); });
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
-    g->addWidget(h201Row({PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可")),
+    g->addWidget(PackedRow({PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可")),
                           insert, remove}),
                  r++, 1, 1, 2);
     grid_ = new SpreadGrid(Container()->canvas());
@@ -164,7 +153,7 @@ void frmH201::buildPage()
     auto* lease = button(cmdH71, 0, QStringLiteral("賃貸借の内訳入力..."), QStringLiteral("賃貸借の内訳を入力します。"));
     connect(lease, &QPushButton::clicked, this, [this] { cmdH71_Click(0); });
     g->addWidget(PageLabel(QStringLiteral("賃貸借の内訳：")), r, 0);
-    g->addWidget(h201Row({lease}), r++, 1, 1, 2);
+    g->addWidget(PackedRow({lease}), r++, 1, 1, 2);
 }
 
 void frmH201::buildHiddenPage()

@@ -23,6 +23,7 @@
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputCall.h"
+#include "screens/general/PageLine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,18 +34,6 @@ namespace {
 constexpr int kH40FieldWidth = 150;
 constexpr int kH40TextWidth = 420;
 constexpr int kH40MultiHeight = 64;
-
-QWidget* h40Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        if (x)
-            h->addWidget(x);
-    h->addStretch(1);
-    return w;
-}
 
 }  // namespace
 
@@ -86,7 +75,7 @@ void frmH40::buildPage1()
             t->setFixedHeight(kH40MultiHeight);
         g->addWidget(PageLabel(caption), r, 0);
         g->addWidget(t, r, 1);
-        g->addWidget(h40Row({extra1, extra2}), r, 2);
+        g->addWidget(PackedRow({extra1, extra2}), r, 2);
         ++r;
         return t;
     };
@@ -127,7 +116,7 @@ void frmH40::buildPage1()
     ctl::ImNumber* zanka = AddNumber(20, QString(), QStringLiteral("【残価率】"), QStringLiteral("#0.0"), 0, 100);
     zanka->setFixedWidth(80);
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(h40Row({era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
+    g->addWidget(PackedRow({era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
                          PageLabel(QStringLiteral("月")), dateNumber(17, 40), PageLabel(QStringLiteral("日")),
                          PageLabel(QStringLiteral("　残価率（％）")), zanka}),
                  r, 1, 1, 2);
@@ -140,7 +129,7 @@ void frmH40::buildPage1()
     auto* lease = button(cmdH71, 0, QStringLiteral("賃貸借の内訳入力..."), QStringLiteral("賃貸借の内訳を入力します。"));
     connect(lease, &QPushButton::clicked, this, [this] { cmdH71_Click(0); });
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
-    g->addWidget(h40Row({insert, remove, lease}), r, 1, 1, 2);
+    g->addWidget(PackedRow({insert, remove, lease}), r, 1, 1, 2);
     ++r;
     auto* grid = new SpreadGrid(Container()->canvas());
     grid->setObjectName(QStringLiteral("vaSpread1"));
@@ -168,7 +157,7 @@ void frmH40::buildPage2()
         ctl::Label* label = Label1.add(index, PageLabel(caption));
         g->addWidget(label, r, 0);
         g->addWidget(n, r, 1);
-        g->addWidget(h40Row({extra, note}), r, 2);
+        g->addWidget(PackedRow({extra, note}), r, 2);
         ++r;
         return n;
     };
@@ -232,7 +221,7 @@ void frmH40::buildPage2()
     g->addWidget(PageLabel(QStringLiteral("現価率文章")), r, 0);
     g->addWidget(bun, r, 1, 1, 2);
     ++r;
-    g->addWidget(h40Row({AddDropButton(9, QStringLiteral("現価率文章"), 26), AddRepTextButton(4, 26), cmdBun_,
+    g->addWidget(PackedRow({AddDropButton(9, QStringLiteral("現価率文章"), 26), AddRepTextButton(4, 26), cmdBun_,
                          AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
                          AddCheck(1, QString(), QStringLiteral("「附属建物」と印字しない"), QString()),
                          AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
@@ -254,7 +243,7 @@ void frmH40::buildPage3()
     auto* remove = button(cmdRow, 3, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
     connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(2); });
     connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(3); });
-    g->addWidget(h40Row({cmdToti_, insert, remove}), r++, 0, 1, 3);
+    g->addWidget(PackedRow({cmdToti_, insert, remove}), r++, 0, 1, 3);
     auto* grid = new SpreadGrid(Container()->canvas());
     grid->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid, 2);
@@ -288,7 +277,7 @@ void frmH40::buildHiddenPages()
     auto* k2 = button(cmdDlgKobetu, 2, QStringLiteral("計算"), QString());
     connect(k0, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(0); });
     connect(k2, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(2); });
-    g->addWidget(h40Row({k0, k2}), r++, 0);
+    g->addWidget(PackedRow({k0, k2}), r++, 0);
     Page(4)->hide();
 
     g = AddPage(QStringLiteral("1 物件概要"));

@@ -12,6 +12,7 @@
 #include "platform/dao/Database.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/KobetuCall.h"
+#include "screens/general/PageLine.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,18 +23,6 @@ namespace {
 constexpr int kH42FieldWidth = 150;
 constexpr int kH42TextWidth = 480;
 constexpr int kH42MultiHeight = 64;
-
-QWidget* h42Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        if (x)
-            h->addWidget(x);
-    h->addStretch(1);
-    return w;
-}
 
 }  // namespace
 
@@ -82,7 +71,7 @@ void frmH42::buildPage1()
         AddNumber(20, QString(), QStringLiteral("【残価率】　数値入力"), zf.format, zf.minValue, zf.maxValue);
     zanka->setFixedWidth(80);
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(h42Row({era, year, PageLabel(QStringLiteral("年")), month, PageLabel(QStringLiteral("月")), day,
+    g->addWidget(PackedRow({era, year, PageLabel(QStringLiteral("年")), month, PageLabel(QStringLiteral("月")), day,
                          PageLabel(QStringLiteral("日")), PageLabel(QStringLiteral("　　残価率：")), zanka,
                          PageLabel(QStringLiteral("％"))}),
                  r, 1, 1, 2);
@@ -105,7 +94,7 @@ void frmH42::buildPage1()
     drop5->setToolTip(QStringLiteral("マスタ表示"));
     g->addWidget(PageLabel(QStringLiteral("管理及び利用状況等：")), r, 0);
     g->addWidget(riyo, r, 1);
-    g->addWidget(h42Row({drop5}), r, 2);
+    g->addWidget(PackedRow({drop5}), r, 2);
     ++r;
 
     // 目録記載有無: "無" always, out of sight.
@@ -128,7 +117,7 @@ void frmH42::buildPage1()
     }
     oh->addStretch(1);
     g->addWidget(PageLabel(QStringLiteral("製造・設置時期：")), r, 0);
-    g->addWidget(h42Row({method}), r, 1, 1, 2);
+    g->addWidget(PackedRow({method}), r, 1, 1, 2);
     ++r;
 
     grid_ = new SpreadGrid(Container()->canvas());
@@ -156,7 +145,7 @@ void frmH42::buildPage1()
     g->addWidget(PageLabel(QStringLiteral("文章：")), r, 0);
     g->addWidget(bun, r, 1, 1, 2);
     ++r;
-    g->addWidget(h42Row({bun0, PageLabel(QStringLiteral("※空欄の場合は、自動的に上の表から印字されます。")),
+    g->addWidget(PackedRow({bun0, PageLabel(QStringLiteral("※空欄の場合は、自動的に上の表から印字されます。")),
                          PageLabel(QStringLiteral("※改行は[Ctrl]+{Enter]"))}),
                  r, 1, 1, 2);
 }
@@ -176,9 +165,9 @@ void frmH42::buildPage2()
         g->addWidget(label, r, 0);
         if (field) {
             g->addWidget(field, r, 1);
-            g->addWidget(h42Row(extra), r, 2);
+            g->addWidget(PackedRow(extra), r, 2);
         } else {
-            g->addWidget(h42Row(extra), r, 1, 1, 2);
+            g->addWidget(PackedRow(extra), r, 1, 1, 2);
         }
         ++r;
     };
@@ -255,7 +244,7 @@ void frmH42::buildPage2()
     drop9->setToolTip(QStringLiteral("マスタ表示"));
     ctl::SSCommand* rep = AddRepTextButton(4, 26);
     rep->setToolTip(QStringLiteral("置換文字列挿入"));
-    g->addWidget(h42Row({drop9, rep, cmdBun_, PageLabel(QStringLiteral("[設定](47)"))}), r, 1, 1, 2);
+    g->addWidget(PackedRow({drop9, rep, cmdBun_, PageLabel(QStringLiteral("[設定](47)"))}), r, 1, 1, 2);
     ++r;
     g->addWidget(PageLabel(QStringLiteral("※評価額決定の画面で、他物件と合わせて文章を作成するのでここでは非表示")), r, 0,
                  1, 3);

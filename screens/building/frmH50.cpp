@@ -11,6 +11,7 @@
 #include "platform/dao/Database.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputCall.h"
+#include "screens/general/PageLine.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -22,18 +23,6 @@ constexpr int kH50TextWidth = 420;
 constexpr int kH50MultiHeight = 64;
 constexpr int kH50NumberWidth = 110;
 const QString kH50Enter = QStringLiteral("※改行は[Ctrl]+{Enter]");
-
-QWidget* h50Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        if (x)
-            h->addWidget(x);
-    h->addStretch(1);
-    return w;
-}
 
 }  // namespace
 
@@ -83,7 +72,7 @@ void frmH50::buildPage1()
             t->setFixedHeight(kH50MultiHeight);
         g->addWidget(PageLabel(caption), r, 0, Qt::AlignTop);
         g->addWidget(t, r, 1);
-        g->addWidget(h50Row(extras), r, 2, Qt::AlignTop);
+        g->addWidget(PackedRow(extras), r, 2, Qt::AlignTop);
         ++r;
         return t;
     };
@@ -111,7 +100,7 @@ void frmH50::buildPage1()
                                      zf.minValue, zf.maxValue);
     zanka->setFixedWidth(80);
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
-    g->addWidget(h50Row({lblKakakuKbn_, era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
+    g->addWidget(PackedRow({lblKakakuKbn_, era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
                          PageLabel(QStringLiteral("月")), dateNumber(17, 40), PageLabel(QStringLiteral("日")),
                          PageLabel(QStringLiteral("　残価率：")), zanka, PageLabel(QStringLiteral("％"))}),
                  r, 1, 1, 2);
@@ -120,7 +109,7 @@ void frmH50::buildPage1()
     auto* remove = button(cmdRow, 1, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
     connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(0); });
     connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(1); });
-    g->addWidget(h50Row({insert, remove,
+    g->addWidget(PackedRow({insert, remove,
                          PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可"))}),
                  r++, 1, 1, 2);
     grid_ = new SpreadGrid(Container()->canvas());
@@ -188,20 +177,20 @@ void frmH50::buildPage2()
         JoinEnterOrder(o);
     }
     t->addWidget(number(22, QStringLiteral("定額法による現価率です。")), 1, 1, 2, 1, Qt::AlignVCenter);
-    t->addWidget(h50Row({PageLabel(QStringLiteral("経年減価計：")), number(19, QStringLiteral("構築部分ごとの経年減価の合計です。")),
+    t->addWidget(PackedRow({PageLabel(QStringLiteral("経年減価計：")), number(19, QStringLiteral("構築部分ごとの経年減価の合計です。")),
                          PageLabel(QStringLiteral("観察減価及び中古建物の市場性減価"))}),
                  1, 2);
-    t->addWidget(h50Row({PageLabel(QStringLiteral("｛残価率％＋（1-残価率％）×（経過減価）｝×（1-")),
+    t->addWidget(PackedRow({PageLabel(QStringLiteral("｛残価率％＋（1-残価率％）×（経過減価）｝×（1-")),
                          number(21, QStringLiteral("観察減価及び中古建物の市場性減価の率です。"), 80),
                          PageLabel(QStringLiteral("％)"))}),
                  2, 2);
     t->addWidget(number(23, QStringLiteral("定率法による現価率です。")), 3, 1, 2, 1, Qt::AlignVCenter);
     ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("その他の補正の内容を入力します。"));
     naiyo->setFixedWidth(200);
-    t->addWidget(h50Row({PageLabel(QStringLiteral("定率現価計")), number(24, QStringLiteral("構築部分ごとの定率現価の合計です。")),
+    t->addWidget(PackedRow({PageLabel(QStringLiteral("定率現価計")), number(24, QStringLiteral("構築部分ごとの定率現価の合計です。")),
                          PageLabel(QStringLiteral("その他の補正")), PageLabel(QStringLiteral("補正内容")), naiyo}),
                  3, 2);
-    t->addWidget(h50Row({PageLabel(QStringLiteral("×(1－")), number(13, QStringLiteral("その他の補正の率です。"), 80),
+    t->addWidget(PackedRow({PageLabel(QStringLiteral("×(1－")), number(13, QStringLiteral("その他の補正の率です。"), 80),
                          PageLabel(QStringLiteral("％)")), PageLabel(QStringLiteral("定率現価率")),
                          number(5, QStringLiteral("その他の補正を加えた定率現価率です。"))}),
                  4, 2);
@@ -223,12 +212,12 @@ void frmH50::buildPage2()
     head(2, QStringLiteral("現況延床面積\n（㎡）"));
     p->addWidget(number(4, QStringLiteral("現況の延床面積です。")), 1, 2);
     p->addWidget(PageLabel(QStringLiteral("現況優先で代入、手入力も可")), 2, 2);
-    p->addWidget(h50Row({AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
+    p->addWidget(PackedRow({AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
                          AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
                  3, 2);
     times(3, QStringLiteral("×"));
     head(4, QStringLiteral("共有持分割合"));
-    p->addWidget(h50Row({number(27, QStringLiteral("共有持分割合の分子です。"), 70), PageLabel(QStringLiteral("／")),
+    p->addWidget(PackedRow({number(27, QStringLiteral("共有持分割合の分子です。"), 70), PageLabel(QStringLiteral("／")),
                          number(31, QStringLiteral("共有持分割合の分母です。"), 70)}),
                  1, 4);
     p->addWidget(PageLabel(QStringLiteral("[総括]-[設定](25)")), 2, 4);
@@ -263,12 +252,12 @@ void frmH50::buildPage2()
     auto* side = new QWidget;
     auto* sv = new QVBoxLayout(side);
     sv->setContentsMargins(0, 0, 0, 0);
-    sv->addWidget(h50Row({PageLabel(QStringLiteral("個別格差")), number(25, QStringLiteral("個別格差の率です。"), 80),
+    sv->addWidget(PackedRow({PageLabel(QStringLiteral("個別格差")), number(25, QStringLiteral("個別格差の率です。"), 80),
                           kobetu0}));
     sv->addWidget(PageLabel(kH50Enter));
     sv->addStretch(1);
     g->addWidget(side, r++, 2);
-    g->addWidget(h50Row({AddDropButton(9, QStringLiteral("現価率文章"), 26), AddRepTextButton(4, 26), cmdBun_}), r, 1, 1, 2);
+    g->addWidget(PackedRow({AddDropButton(9, QStringLiteral("現価率文章"), 26), AddRepTextButton(4, 26), cmdBun_}), r, 1, 1, 2);
 }
 
 void frmH50::buildHiddenPage()

@@ -17,6 +17,7 @@
 #include "screens/building/HijunCalc.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/land/JitenCall.h"
+#include "screens/general/PageLine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,18 +29,6 @@ using namespace hijun;
 constexpr std::int32_t kH90Red = 255;
 constexpr std::int32_t kH90Black = 0;
 const QString kH90LineBreak = QStringLiteral("※改行は[Ctrl]+{Enter]");
-
-QWidget* h90Row(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        if (x)
-            h->addWidget(x);
-    h->addStretch(1);
-    return w;
-}
 
 // Headings and widths (twips) of columns 1 to 22; column 1 is not used.
 struct H90Column {
@@ -102,7 +91,7 @@ void frmH90::buildPage()
     ctl::ImNumber* kaisu = AddNumber(5, QString(), QStringLiteral("【基準階】"), QStringLiteral("#0"), 0, 999);
     kaisu->setFixedWidth(50);
     g->addWidget(PageLabel(QStringLiteral("標準／基準階：")), r, 0);
-    g->addWidget(h90Row({hyoki, kaisu, PageLabel(QStringLiteral("階")),
+    g->addWidget(PackedRow({hyoki, kaisu, PageLabel(QStringLiteral("階")),
                          PageLabel(QStringLiteral("←変更した場合は、下記文章も確認"))}),
                  r++, 1);
 
@@ -111,7 +100,7 @@ void frmH90::buildPage()
         ctl::ImText* t = AddText(index, QString(), QString(), comment, true);
         t->setFixedSize(620, 64);
         g->addWidget(PageLabel(caption), r, 0, Qt::AlignTop);
-        g->addWidget(h90Row({t, h90Row(extra)}), r++, 1);
+        g->addWidget(PackedRow({t, PackedRow(extra)}), r++, 1);
         return t;
     };
     cmdBun_ = new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas());
@@ -141,7 +130,7 @@ void frmH90::buildPage()
         return n;
     };
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(h90Row({era, date(14, 45), PageLabel(QStringLiteral("年")), date(15, 40), PageLabel(QStringLiteral("月")),
+    g->addWidget(PackedRow({era, date(14, 45), PageLabel(QStringLiteral("年")), date(15, 40), PageLabel(QStringLiteral("月")),
                          date(16, 40), PageLabel(QStringLiteral("日"))}),
                  r++, 1);
 
@@ -157,7 +146,7 @@ void frmH90::buildPage()
         kobetu.push_back(b);
     }
     g->addWidget(PageLabel(QStringLiteral("取引事例等：")), r, 0);
-    g->addWidget(h90Row({insert, remove, PageLabel(QStringLiteral("　")), kobetu[0], kobetu[1], kobetu[2]}), r++, 1);
+    g->addWidget(PackedRow({insert, remove, PageLabel(QStringLiteral("　")), kobetu[0], kobetu[1], kobetu[2]}), r++, 1);
 
     grid_ = new SpreadGrid(Container()->canvas());
     grid_->setObjectName(QStringLiteral("vaSpread1"));

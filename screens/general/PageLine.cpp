@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QWidget>
 
 void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vector<QWidget*>& widgets,
                  Qt::Alignment captionAlign)
@@ -14,4 +15,16 @@ void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vecto
         box->addWidget(w);
     box->addStretch(1);
     grid->addLayout(box, row++, 1);
+}
+
+QWidget* PackedRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QWidget;
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+        if (w)
+            box->addWidget(w);
+    box->addStretch(1);
+    return row;
 }

@@ -12,3 +12,7 @@ class QWidget;
 // row counter moved on.
 void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vector<QWidget*>& widgets,
                  Qt::Alignment captionAlign = Qt::AlignRight | Qt::AlignVCenter);
+
+// The widgets side by side in one widget without margins, packed to the left;
+// null entries are skipped.
+QWidget* PackedRow(std::initializer_list<QWidget*> widgets);
