@@ -6,9 +6,11 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
+#include "common/widgets/ResourcePictures.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/dao/Database.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -32,6 +35,7 @@ namespace L = frmH41Model;
 
 constexpr std::int32_t kLeaseRed = 255;  // the run time's colour value of red
 constexpr int kLeaseBottom = 40;          // pixels under the page: OK and ｷｬﾝｾﾙ
+constexpr int kLeasePageMinWidth = 480;   // below this the scroller scrolls instead
 
 void leaseFailure(const std::exception& error)
 {
@@ -88,9 +92,12 @@ frmH41::frmH41(QWidget* parent)
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid_, 1);
-    grid_->setMinimumSize(980, 320);
+    // The grid takes the page's width, which follows the window (fitPage).
+    grid_->setMinimumSize(kLeasePageMinWidth - 60, 320);
     BindGrid(grid_, spread_);
+    JoinEnterOrder(grid_);
     g->addWidget(grid_, 1, 0);
+    g->setColumnStretch(0, 1);
 
     bottom_ = new QWidget(this);
     bottom_->setObjectName(QStringLiteral("picBottom"));
@@ -151,6 +158,7 @@ void frmH41::Open(const QString& folder, std::int32_t report, std::int32_t node)
 {
     result_ = 1;
     ReportScreenFrame::ShowForm(folder, report, node, false);
+    fitPage();
     if (QWidget* property = FindLoadedForm(QStringLiteral("frmProperty")))
         CallFormMethod(property, "SetBarPicture", {QStringLiteral("BMP_GRABAR")});
 }
@@ -232,6 +240,20 @@ void frmH41::resizeEvent(QResizeEvent* e)
     ReportScreenFrame::resizeEvent(e);
     bottom_->setGeometry(0, height() - kLeaseBottom, width(), kLeaseBottom);
     bottom_->raise();
+    fitPage();
+}
+
+void frmH41::fitPage()
+{
+    ctl::PictureBox* page = Page(1);
+    if (!page)
+        return;
+    const int w = std::max(kLeasePageMinWidth, Container()->visibleWidth());
+    if (page->width() == w)
+        return;
+    page->resize(w, page->height());
+    page->setPicture(ResourcePicture(QStringLiteral("BMP_GRABAR"), page->size()));
+    LayoutPages();
 }
 
 // --- the grid -----------------------------------------------------------------

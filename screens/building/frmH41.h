@@ -72,6 +72,8 @@ private:
     void putLines(const std::vector<frmH41Model::Line>& lines);
     void putLine(int row, const frmH41Model::Line& line);
     void markTotalsRow();
+    // The page, and with it the grid, takes the scroller's visible width.
+    void fitPage();
     int totalsRow() const;
 
     SpreadGrid* grid_ = nullptr;

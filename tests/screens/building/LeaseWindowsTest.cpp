@@ -10,12 +10,15 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormRegistry.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MsgRecorder.h"
 #include "support/KeySend.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -310,6 +313,39 @@ TEST_F(LeaseWindowsTest, ShowFormGivesOneAfterOkOrCloseBoxAndZeroAfterCancel)
         EXPECT_EQ(result.toInt(), c.result) << c.how;
         EXPECT_EQ(rows("T_CHINRYO", kBuilding, "F_MEISHO"), c.stored) << c.how;
     }
+}
+
+TEST_F(LeaseWindowsTest, GridIsInTheEnterOrderAndFollowsTheWindowsWidth)
+{
+    tree();
+    frmH41 w;
+    w.Open(reportFolder, report, kBuilding);
+    w.resize(1060, 600);
+    ASSERT_TRUE(keys::showActive(&w));
+    SpreadGrid* grid = w.vaSpread1();
+    // The grid is the window's field of the Enter order; Enter inside it is
+    // the grid's own: on to the next shown cell, the focus staying.
+    EXPECT_EQ(w.Focus().ControlAt(0), grid);
+    grid->setFocus();
+    grid->setActiveCell(H::kKubun, 1);
+    keys::enter(grid);
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), grid);
+    EXPECT_EQ(grid->activeCol(), H::kMeisho);
+
+    // The grid spans the scroller's visible width at any window width.
+    auto widthAt = [&](int windowWidth, const char* name) {
+        w.resize(windowWidth, 600);
+        QApplication::processEvents();
+        const int visible = w.Container()->visibleWidth();
+        EXPECT_LE(grid->width(), visible) << windowWidth;
+        EXPECT_GE(grid->width(), visible - 60) << windowWidth;
+        shot(w, name);
+        return grid->width();
+    };
+    const int narrow = widthAt(820, "frmH41_narrow");
+    const int wide = widthAt(1400, "frmH41_wide");
+    EXPECT_GE(wide - narrow, 500);
+    w.CancelButton()->click();
 }
 
 TEST_F(LeaseWindowsTest, SaveErrorShowsOnceAndKeepsTheRows)
