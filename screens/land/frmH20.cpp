@@ -151,6 +151,7 @@ frmH20::frmH20(QWidget* parent)
     ctl::setArrayIndex(grid_, 1);
     grid_->setMinimumSize(720, 300);
     BindGrid(grid_, spread_);
+    JoinEnterOrder(grid_);
     g2->addWidget(grid_, 0, 0);
 
     // Page 3: area, lot conditions, roads, use, supply, notes.

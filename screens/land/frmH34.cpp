@@ -85,6 +85,7 @@ frmH34::frmH34(QWidget* parent)
         ctl::setArrayIndex(grid, n);
         grid->setMinimumHeight(150);
         BindGrid(grid, spreads_[static_cast<std::size_t>(n - 1)]);
+        JoinEnterOrder(grid);
         grids_[static_cast<std::size_t>(n - 1)] = grid;
         g->addWidget(grid, 1, 0);
         g->addWidget(PageLabel(QStringLiteral("↑数値を変更した場合は下記文章も確認")), 2, 0);
@@ -134,7 +135,7 @@ frmH34::frmH34(QWidget* parent)
     head->addWidget(make);
     head->addWidget(AddDropButton(9, QStringLiteral("立木評価文章"), 26));
     head->addWidget(AddRepTextButton(3, 26));
-    head->addWidget(PageLabel(QStringLiteral("※改行は[Ctrl]+[Enter]")));
+    head->addWidget(PageLabel(QStringLiteral("※改行は[Ctrl]+{Enter]")));
     head->addStretch(1);
     v->addLayout(head, r++, 0, 1, 3);
     v->addWidget(bun, r++, 0, 1, 3);

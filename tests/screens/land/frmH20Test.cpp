@@ -15,6 +15,11 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/SpreadGrid.h"
+#include "support/KeySend.h"
+
+#include <QApplication>
 
 #include <QWidget>
 
@@ -326,6 +331,20 @@ TEST_F(LandOverviewScreenTest, LocationReplacesAndPublicLawFillsBothFieldsUnsave
     EXPECT_EQ(s.ImText2[13]->text(), "第一種住居地域");
 
     s.close();
+}
+
+TEST_F(LandOverviewScreenTest, EnterFromThePublicLawContentsLandsInTheLotGrid)
+{
+    frmH20 s;
+    s.ShowForm(reportFolder, report, kGroup, false);
+    ASSERT_TRUE(keys::showActive(&s));
+    s.ImText2[13]->setFocus();
+    ASSERT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImText2[13]);
+    keys::enter(s.ImText2[13]);
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.vaSpread1());
+    typeLots(s, {"1", "1", "1", "1", "1", "1"});
+    s.close();
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(LandOverviewScreenTest, EachPageLooksRight)

@@ -15,6 +15,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTRyuboku.h"
 
+#include <QLabel>
 #include <QStringList>
 
 #include <utility>
@@ -370,6 +371,28 @@ TEST_F(RyubokuDbTest, StoredRowsLoadWithTheGapAndSaveUpToTheLastDataRow)
     M::Sheets none = M::NewSheets();
     M::LoadRyubokuRows(hdb, report, 0, none, sum);
     EXPECT_EQ(none[1].rowCount(), 1);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(RyubokuDbTest, SheetsLeadTheEnterOrderAndTheBreakNoteReadsAsOnEveryScreen)
+{
+    frmH34 s;
+    s.ShowForm(reportFolder, report, kNode, false);
+    // The four sheets in page order, then the value page's fields.
+    std::vector<QWidget*> order;
+    for (int i = 0; i <= s.Focus().UpperBound(); ++i)
+        if (QWidget* w = s.Focus().ControlAt(i))
+            order.push_back(w);
+    ASSERT_GE(order.size(), 5u);
+    for (int n = 1; n <= M::kSheets; ++n)
+        EXPECT_EQ(order[std::size_t(n - 1)], s.vaSpread1(n)) << n;
+    EXPECT_EQ(order.back(), s.ImText1[26]);
+    QStringList notes;
+    for (const QLabel* l : s.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("※改行")))
+            notes << l->text();
+    EXPECT_EQ(notes, QStringList{QStringLiteral("※改行は[Ctrl]+{Enter]")});
+    s.close();
     EXPECT_EQ(boxes.count(), 0);
 }
 
