@@ -15,6 +15,7 @@
 #include "screens/building/frmH41.h"
 #include "screens/building/frmH42.h"
 #include "screens/building/frmH50.h"
+#include "screens/building/frmH60.h"
 #include "screens/building/frmH90.h"
 
 void RegisterBuildingForms()
@@ -33,5 +34,6 @@ void RegisterBuildingForms()
     RegisterForm(QStringLiteral("frmH41"), [] { return new frmH41; });
     RegisterForm(QStringLiteral("frmH42"), [] { return new frmH42; });
     RegisterForm(QStringLiteral("frmH50"), [] { return new frmH50; });
+    RegisterForm(QStringLiteral("frmH60"), [] { return new frmH60; });
     RegisterForm(QStringLiteral("frmH90"), [] { return new frmH90; });
 }

@@ -8,7 +8,7 @@ namespace {
 
 const char* const kFuzokuHeads[] = {"物件ID", "附属建物符号", "再調達原価(円)", "現況床面積(㎡)", "共有持分(分子)",
                                     "共有持分(分母)", "現価率", "市場性修正率", "建物の価格"};
-constexpr int kFuzokuWidths[] = {700, 1300, 1500, 1300, 1100, 1100, 900, 1100, 1600};
+constexpr int kFuzokuWidths[] = {700, 1300, 1500, 1450, 1400, 1400, 900, 1300, 1600};
 
 }  // namespace
 

@@ -160,7 +160,7 @@ void TateScreenFrame::cmdBun1_Click(int index)
             readControls();
             if (tate_->MakeKentikuBun(*db))
                 showModel(false);
-        } else if (index == 3) {
+        } else if (index == 3 || index == 9) {
             readControls();
             if (tate_->MakeYukaMenBun(*db))
                 showModel(false);

@@ -27,6 +27,7 @@ public:
     ctl::SSCommand* cmdBun() const { return cmdBun_; }
     ctl::Label* lblKakakuKbn() const { return lblKakakuKbn_; }
 
+    // 0 the construction-date text; 3 (9 on the unit screen) the floor-area text.
     void cmdBun1_Click(int index);
     void cmdBun_Click();
     void Option1_Click(int index);

@@ -138,6 +138,9 @@ void SikitiRows::SetSikitiRowFromToti(dao::Database& db, std::int32_t report, st
     x.bukkenNo = GetBukkenNo(db, land);
     for (const SikitiBinding& b : bindingsOf(unit(), kFromToti, kUnitFromToti))
         x.set(b.column, CnvNumVal(toti.COLDATA(b.field)));
+    // A unit takes the whole right of a land until a share is typed.
+    if (unit() && !x.has(U::UnitShare))
+        x.set(U::UnitShare, 1);
 }
 
 void SikitiRows::CalcSikitiRow(int r)
