@@ -3,11 +3,15 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/ProjectDB.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/KeyPreview.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/WizardItem.h"
 #include "screens/general/WizardPickGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -125,6 +129,22 @@ void WizardFrame::SetHeader(const QString& text)
     header_->setText(text);
 }
 
+void WizardFrame::EnterMovesFocus()
+{
+    auto* preview = new ctl::KeyPreview(this);
+    connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
+        if (ascii != 13 || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
+            return;
+        ascii = 0;
+        focus_.NextControls(control, false);
+    });
+}
+
+void WizardFrame::ImeOffInGrid(SpreadGrid* grid)
+{
+    connect(grid, &SpreadGrid::gotFocus, this, [this] { ime_.SetIMEMode(false); });
+}
+
 void WizardFrame::setUpStepNumber(int step)
 {
     if (step < 1 || step > StepCount())
@@ -161,6 +181,8 @@ bool WizardFrame::Start()
 bool WizardFrame::OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill)
 {
     report_ = report;
+    ime_.SetContext(this);
+    focus_.SetControls(this);
     bool opened = false;
     const bool ok = RunShowingFailure([&] {
         opened = OpenProjectDB(db_, folder, QStringLiteral("H"), false);
@@ -177,6 +199,8 @@ void WizardFrame::RunModal()
 {
     exec();
     db_.close();
+    ime_.ReleaseContext();
+    focus_.ClearControl();
 }
 
 bool WizardFrame::RunShowingFailure(const std::function<void()>& work)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/ClsFocus.h"
+#include "common/widgets/ClsIME.h"
 #include "platform/dao/Database.h"
 #include "screens/general/WizardRefusal.h"
 
@@ -14,6 +16,7 @@ class QLabel;
 class QProgressBar;
 struct WizardItem;
 class WizardPickGrid;
+class SpreadGrid;
 class QPushButton;
 class QVBoxLayout;
 
@@ -41,6 +44,8 @@ public:
     QPushButton* StartButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
     QLabel* MessageLabel() const { return msg_; }
+    clsFocus& Focus() { return focus_; }
+    const ClsIME& Ime() const { return ime_; }
 
     // "開始(&G)": true when the action ran and the window closes.
     bool Start();
@@ -53,6 +58,11 @@ protected:
     // Whether a successful action says "完了しました。".
     virtual bool SaysDone() const { return true; }
     void SetHeader(const QString& text);
+    // Enter moves the focus along the window's Enter order; a list or a grid
+    // keeps its own Enter. Only some wizards take it.
+    void EnterMovesFocus();
+    // The grid closes the input method when it takes the focus.
+    void ImeOffInGrid(SpreadGrid* grid);
     // Step 1 as the property wizards have it: the report's properties to
     // pick ("物件番号", "物件種類"), laid out in step 1's frame.
     WizardPickGrid* AddItemStep();
@@ -63,7 +73,8 @@ protected:
     // the wizard's lists from it and shows step 1; false, the failure shown,
     // when the database does not open or reading fails.
     bool OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill = {});
-    // The modal loop; the report database is closed after it.
+    // The modal loop; the report database is closed, the input method and the
+    // Enter order given up after it.
     void RunModal();
     // Runs `work` (reads or writes of the report); false, the failure shown,
     // when it raises.
@@ -84,4 +95,6 @@ private:
     QPushButton* cancel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* msg_ = nullptr;
+    clsFocus focus_;
+    ClsIME ime_;
 };

@@ -114,6 +114,7 @@ frmH14::frmH14(QWidget* parent)
     ctl::setArrayIndex(grid_, 1);
     grid_->setMinimumSize(720, 220);
     BindGrid(grid_, spread_);
+    JoinEnterOrder(grid_);
     connect(grid_, &SpreadGrid::change, this, &frmH14::vaSpread1_Change);
     p2->addWidget(grid_, r++, 0, 1, 2);
 

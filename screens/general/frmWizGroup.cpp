@@ -45,6 +45,8 @@ frmWizGroup::frmWizGroup(QWidget* parent)
     buildStep1();
     buildStep2();
     buildStep3();
+    EnterMovesFocus();
+    ImeOffInGrid(grid_);
 }
 
 void frmWizGroup::buildStep1()

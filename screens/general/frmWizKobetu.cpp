@@ -77,6 +77,7 @@ frmWizKobetu::frmWizKobetu(QWidget* parent)
     l3->setRowStretch(6, 1);
     connect(kobetuBtn_, &QPushButton::clicked, this, [this] { OpenBreakdown(0); });
     connect(sijoBtn_, &QPushButton::clicked, this, [this] { OpenBreakdown(1); });
+    EnterMovesFocus();
 }
 
 ctl::ImNumber* frmWizKobetu::Rate(int index) const

@@ -12,10 +12,15 @@
 #include "screens/general/frmWizKyoyoModel.h"
 
 #include "common/AppFolder.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/controls/ImText.h"
 #include "platform/notice/MsgRecorder.h"
+#include "support/KeySend.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -130,6 +135,42 @@ TEST_F(WizardWindowTest, LandRateWizardListsTheChosenGroupsLands)
     EXPECT_TRUE(w.Result());
     EXPECT_EQ(rows("SELECT F_TATE_RITU FROM T_TOTI WHERE F_BUKKEN_CODE = 101"), QStringList{"0.9"});
     grabSteps(w, "frmWizKobetu");
+}
+
+TEST_F(WizardWindowTest, EnterWalksTheGroupAndLandRateWizardsFieldsAndTheListClosesTheInputMethod)
+{
+    auto focused = [] { return ctl::controlOf(QApplication::focusWidget()); };
+    {
+        frmWizGroup w;
+        ASSERT_TRUE(w.Open(reportFolder, report));
+        ASSERT_TRUE(keys::showActive(&w));
+        w.setUpStepNumber(2);
+        w.Format()->setFocus();
+        ASSERT_EQ(focused(), w.Format());
+        // Format 14: 標準画地, 土地, 件外敷地, 申立外, then 建物 past the
+        // disabled ﾏﾝｼｮﾝ敷地.
+        for (QWidget* next : std::initializer_list<QWidget*>{w.Count(3), w.Count(28), w.Count(6), w.Count(9),
+                                                              w.Count(0)}) {
+            keys::enter();
+            EXPECT_EQ(focused(), next) << next->objectName().toStdString();
+        }
+        w.setUpStepNumber(3);
+        EXPECT_TRUE(w.Ime().IsOpen());
+        w.Grid()->setFocus();
+        EXPECT_FALSE(w.Ime().IsOpen());
+    }
+    {
+        addNode(100, 1, root, root);
+        frmWizKobetu w;
+        ASSERT_TRUE(w.Open(reportFolder, report));
+        ASSERT_TRUE(keys::showActive(&w));
+        w.setUpStepNumber(3);
+        w.Rate(2)->setFocus();
+        for (QWidget* next : std::initializer_list<QWidget*>{w.Rate(1), w.Rate(6), w.Rate(3), w.CopyBox()}) {
+            keys::enter();
+            EXPECT_EQ(focused(), next) << next->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(WizardWindowTest, SharedUseWizardRemembersItsInputsAfterACancel)

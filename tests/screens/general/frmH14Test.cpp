@@ -17,6 +17,8 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/ControlProps.h"
+#include "support/KeySend.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTHyojun.h"
@@ -336,6 +338,19 @@ TEST_F(frmH14ScreenTest, RegisteredByNameWithItsPagesAndStepKey)
     EXPECT_EQ(s.MasterTitleOf(s.ImText1[18]), "和暦");
     EXPECT_EQ(s.MasterTitleOf(s.ImNumber1[17]), QString());
     EXPECT_EQ(s.BunButton()->text(), "文章自動作成");
+    s.close();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(frmH14ScreenTest, EnterFromTheDayFieldLandsInTheFixedAssetList)
+{
+    frmH14 s;
+    open(s);
+    ASSERT_TRUE(keys::showActive(&s));
+    s.ImNumber1[8]->setFocus();
+    ASSERT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImNumber1[8]);
+    keys::enter(s.ImNumber1[8]);
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.vaSpread1());
     s.close();
     EXPECT_EQ(boxes.count(), 0);
 }
