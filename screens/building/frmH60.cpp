@@ -340,7 +340,7 @@ void frmH60::StartGrids()
     sikiti_.Setup();
     connect(grids_[2], &SpreadGrid::change, this, &frmH60::SikitiCellChanged, Qt::UniqueConnection);
     connect(grids_[2], &SpreadGrid::buttonClicked, this,
-            [this](int col, int row, int) { SikitiButtonClicked(col, row); }, Qt::UniqueConnection);
+            [this](int col, int row, int) { SikitiButtonClicked(col, row); });
     for (int i = 1; i <= 3; ++i)
         BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
 }

@@ -8,6 +8,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "document/OptionRows.h"
 #include "document/Touten.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
@@ -190,6 +191,7 @@ TEST_F(frmH60Test, OpensFromTheTreeNameWithItsPagesAndPricesTheUnitFromTheWholeB
     EXPECT_EQ(s->ImNumber1[19]->value(), 0.6);
     EXPECT_EQ(s->ImNumber1[22]->value(), 0.64);
     EXPECT_EQ(s->ImNumber1[15]->value(), 300000);
+    EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[15])) << "read again from the group at every load";
     // The whole building's rows are shown, not edited here.
     EXPECT_EQ(s->Grid(3)->getTextAt(0, 1), "新築");
     EXPECT_TRUE(s->Spread(3).CellLock(1, 1));
@@ -223,7 +225,7 @@ TEST_F(frmH60Test, SiteUseRightRowsPickOneLandTakeAShareAndKeepATypedPrice)
         s.ShowForm(reportFolder, report, kH60Unit, false);
         // The row button picks one land with nothing checked; the last row grows.
         H60ListStub::result = QString::number(kLand1);
-        s.SikitiButtonClicked(1, 1);
+        emit s.Grid(2)->buttonClicked(1, 1, 0);
         EXPECT_EQ(H60ListStub::seen, QStringLiteral("%1:2:%2:0:").arg(report).arg(kGroup));
         EXPECT_EQ(s.Grid(2)->maxRows(), 2);
         EXPECT_EQ(s.Model().sikiti.row(1).num(H60U::UnitShare), 1);
@@ -237,7 +239,7 @@ TEST_F(frmH60Test, SiteUseRightRowsPickOneLandTakeAShareAndKeepATypedPrice)
         // 手入力 opens the price for typing.
         EXPECT_TRUE(s.Spread(2).CellLock(H60U::UnitKakaku, 1));
         s.Spread(2).setCellValue(H60U::UnitManual, 1, vb::Variant(1));
-        s.SikitiButtonClicked(H60U::UnitManual, 1);
+        emit s.Grid(2)->buttonClicked(H60U::UnitManual, 1, 1);
         EXPECT_FALSE(s.Spread(2).CellLock(H60U::UnitKakaku, 1));
         s.Spread(2).setCellText(H60U::UnitKakaku, 1, vb::Variant(QStringLiteral("123456")));
         s.SikitiCellChanged(H60U::UnitKakaku, 1);
