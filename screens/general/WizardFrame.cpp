@@ -140,9 +140,9 @@ void WizardFrame::EnterMovesFocus()
     });
 }
 
-void WizardFrame::ImeOffInGrid(SpreadGrid* grid)
+void WizardFrame::SetGridIme(SpreadGrid* grid, bool on)
 {
-    connect(grid, &SpreadGrid::gotFocus, this, [this] { ime_.SetIMEMode(false); });
+    connect(grid, &SpreadGrid::gotFocus, this, [this, on] { ime_.SetIMEMode(on); });
 }
 
 void WizardFrame::setUpStepNumber(int step)
@@ -224,6 +224,7 @@ WizardPickGrid* WizardFrame::AddItemStep()
     row1->addWidget(new QLabel(QStringLiteral("物件選択："), f1), 0, Qt::AlignTop);
     row1->addWidget(items, 1);
     l1->addLayout(row1, 1);
+    SetGridIme(items->Grid(), false);
     return items;
 }
 

@@ -61,8 +61,8 @@ protected:
     // Enter moves the focus along the window's Enter order; a list or a grid
     // keeps its own Enter. Only some wizards take it.
     void EnterMovesFocus();
-    // The grid closes the input method when it takes the focus.
-    void ImeOffInGrid(SpreadGrid* grid);
+    // The grid opens (`on`) or closes the input method when it takes the focus.
+    void SetGridIme(SpreadGrid* grid, bool on);
     // Step 1 as the property wizards have it: the report's properties to
     // pick ("物件番号", "物件種類"), laid out in step 1's frame.
     WizardPickGrid* AddItemStep();

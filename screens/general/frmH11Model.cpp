@@ -127,11 +127,6 @@ QStringList pageColumnNames(int page)
     return out;
 }
 
-std::unique_ptr<TableRecord> newRecordOfPage(int page)
-{
-    return NewBukkenRec(PageKind(page));
-}
-
 vb::Variant cellValue(const TableRecord* rec, Cell cell, const char* column)
 {
     if (!column || cell == Cell::Button || cell == Cell::HiddenButton)

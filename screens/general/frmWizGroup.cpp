@@ -46,7 +46,7 @@ frmWizGroup::frmWizGroup(QWidget* parent)
     buildStep2();
     buildStep3();
     EnterMovesFocus();
-    ImeOffInGrid(grid_);
+    SetGridIme(grid_, false);
 }
 
 void frmWizGroup::buildStep1()

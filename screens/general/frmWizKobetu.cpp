@@ -78,6 +78,7 @@ frmWizKobetu::frmWizKobetu(QWidget* parent)
     connect(kobetuBtn_, &QPushButton::clicked, this, [this] { OpenBreakdown(0); });
     connect(sijoBtn_, &QPushButton::clicked, this, [this] { OpenBreakdown(1); });
     EnterMovesFocus();
+    SetGridIme(lands_->Grid(), false);
 }
 
 ctl::ImNumber* frmWizKobetu::Rate(int index) const

@@ -34,6 +34,8 @@ frmWizShoyusha::frmWizShoyusha(QWidget* parent)
     for (int r = 1; r <= kOwnerStartRows; ++r)
         SetOwnerName(r, QString());
     connect(owners_, &SpreadGrid::change, this, [this](int, int row) { ownerEdited(row); });
+    // Owner names are typed in Japanese; the property list above closes it.
+    SetGridIme(owners_, true);
     auto* ins = new QPushButton(QStringLiteral("行挿入"), f2);
     ins->setObjectName(QStringLiteral("cmdInsert"));
     auto* del = new QPushButton(QStringLiteral("行削除"), f2);

@@ -137,7 +137,7 @@ TEST_F(WizardWindowTest, LandRateWizardListsTheChosenGroupsLands)
     grabSteps(w, "frmWizKobetu");
 }
 
-TEST_F(WizardWindowTest, EnterWalksTheGroupAndLandRateWizardsFieldsAndTheListClosesTheInputMethod)
+TEST_F(WizardWindowTest, EnterWalksTheWizardsFieldsAndTheirListsSetTheInputMethod)
 {
     auto focused = [] { return ctl::controlOf(QApplication::focusWidget()); };
     {
@@ -170,6 +170,18 @@ TEST_F(WizardWindowTest, EnterWalksTheGroupAndLandRateWizardsFieldsAndTheListClo
             keys::enter();
             EXPECT_EQ(focused(), next) << next->objectName().toStdString();
         }
+    }
+    {
+        // Owner names are typed in Japanese: their list opens the input
+        // method, the property list closes it.
+        frmWizShoyusha w;
+        ASSERT_TRUE(w.Open(reportFolder, report));
+        ASSERT_TRUE(keys::showActive(&w));
+        w.Items()->Grid()->setFocus();
+        EXPECT_FALSE(w.Ime().IsOpen());
+        w.setUpStepNumber(2);
+        w.Owners()->setFocus();
+        EXPECT_TRUE(w.Ime().IsOpen());
     }
 }
 
