@@ -6,7 +6,6 @@
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "document/Touten.h"
-#include "document/TreeQueries.h"
 #include "masters/ShowRepText.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProps.h"
@@ -19,7 +18,6 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
-#include "platform/notice/MessageBox.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputCall.h"
@@ -38,15 +36,17 @@ constexpr int kH40MultiHeight = 64;
 }  // namespace
 
 frmH40::frmH40(QWidget* parent)
-    : TateScreenFrame(QStringLiteral("frmH40"), QStringLiteral("建物"), QStringLiteral("ホーム > 評価書 > 物件（建物）"),
-                      5, parent)
+    : SikitiScreenFrame(QStringLiteral("frmH40"), QStringLiteral("建物"), QStringLiteral("ホーム > 評価書 > 物件（建物）"),
+                        5, SikitiRows::Layout::Building, parent)
 {
-    SetTate(model_, kentiku_);
+    SetSikiti(model_);
     switches().saveNeedsNode = true;
     switches().numberMenu = false;
     buildPage1();
     buildPage2();
-    buildPage3();
+    buildSikitiPage({QStringLiteral("3 敷地利用権"), QString(),
+                     QStringLiteral("建物のみの評価の場合は、「敷地」を作成して指定して下さい。"),
+                     QStringLiteral("土地参照..."), kH40FieldWidth, QString()});
     buildHiddenPages();
     // This screen has no step bar.
     if (auto* navi = findChild<QWidget*>(QStringLiteral("picNavi"))) {
@@ -131,11 +131,7 @@ void frmH40::buildPage1()
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
     g->addWidget(PackedRow({insert, remove, lease}), r, 1, 1, 2);
     ++r;
-    auto* grid = new SpreadGrid(Container()->canvas());
-    grid->setObjectName(QStringLiteral("vaSpread1"));
-    ctl::setArrayIndex(grid, 3);
-    grid->setMinimumSize(1000, 170);
-    grids_[3] = grid;
+    SpreadGrid* grid = newGrid(3, 1000, 170);
     JoinEnterOrder(grid);
     g->addWidget(grid, r, 0, 1, 3);
     ++r;
@@ -199,11 +195,7 @@ void frmH40::buildPage2()
     number(7, QStringLiteral("建物の価格（円）"));
     number(15, QStringLiteral("主たる建物の価格"));
     Label1.add(80, Label1[15]);
-    auto* annex = new SpreadGrid(Container()->canvas());
-    annex->setObjectName(QStringLiteral("vaSpread1"));
-    ctl::setArrayIndex(annex, 1);
-    annex->setMinimumSize(900, 110);
-    grids_[1] = annex;
+    SpreadGrid* annex = newGrid(1, 900, 110);
     g->addWidget(PageLabel(QStringLiteral("附属建物")), r, 0);
     g->addWidget(annex, r, 1, 1, 2);
     ++r;
@@ -226,42 +218,6 @@ void frmH40::buildPage2()
                          AddCheck(1, QString(), QStringLiteral("「附属建物」と印字しない"), QString()),
                          AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
                  r, 1, 1, 2);
-}
-
-void frmH40::buildPage3()
-{
-    QGridLayout* g = AddPage(QStringLiteral("3 敷地利用権"));
-    int r = 0;
-    g->addWidget(PageLabel(QStringLiteral("建物のみの評価の場合は、「敷地」を作成して指定して下さい。")), r++, 0, 1, 3);
-    g->addWidget(PageLabel(QStringLiteral("※土地＋建物の評価の場合は［土地参照］で関連する土地を指定します。")), r++, 0,
-                 1, 3);
-    cmdToti_ = new ctl::SSCommand(QStringLiteral("土地参照..."), Container()->canvas());
-    cmdToti_->setObjectName(QStringLiteral("cmdToti"));
-    cmdToti_->setFocusPolicy(Qt::NoFocus);
-    connect(cmdToti_, &QPushButton::clicked, this, &frmH40::cmdToti_Click);
-    auto* insert = button(cmdRow, 2, QStringLiteral("行挿入"), QStringLiteral("現在の行の前に行を挿入します。"));
-    auto* remove = button(cmdRow, 3, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
-    connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(2); });
-    connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(3); });
-    g->addWidget(PackedRow({cmdToti_, insert, remove}), r++, 0, 1, 3);
-    auto* grid = new SpreadGrid(Container()->canvas());
-    grid->setObjectName(QStringLiteral("vaSpread1"));
-    ctl::setArrayIndex(grid, 2);
-    grid->setMinimumSize(1000, 130);
-    grids_[2] = grid;
-    JoinEnterOrder(grid);
-    g->addWidget(grid, r++, 0, 1, 3);
-    lblSikiti_ = new ctl::Label(QString());
-    lblSikiti_->setObjectName(QStringLiteral("lblSikiti"));
-    ctl::setForeColor(lblSikiti_, ctl::fromVbColor(0x0000FF));
-    lblSikiti_->hide();
-    g->addWidget(lblSikiti_, r++, 0, 1, 3);
-    const BuildingField& f = model_.engine.fields()[10];
-    ctl::ImNumber* total = AddNumber(10, QString(), QStringLiteral("【敷地利用権価格（計）】"), f.format, f.minValue,
-                                     f.maxValue);
-    total->setFixedWidth(kH40FieldWidth);
-    g->addWidget(PageLabel(QStringLiteral("敷地利用権価格（計）")), r, 0);
-    g->addWidget(total, r, 1);
 }
 
 void frmH40::buildHiddenPages()
@@ -303,33 +259,17 @@ void frmH40::buildHiddenPages()
 
 void frmH40::StartGrids()
 {
-    for (int i = 1; i <= 3; ++i)
-        spreads_[static_cast<std::size_t>(i)].StartObject(grids_[static_cast<std::size_t>(i)]);
-    fuzoku_.Setup();
-    sikiti_.Setup();
+    SikitiScreenFrame::StartGrids();
+    // Only this window edits the construction rows.
     connect(grids_[3], &SpreadGrid::change, this, &frmH40::KentikuCellChanged, Qt::UniqueConnection);
     connect(grids_[3], &SpreadGrid::comboSelChange, this, &frmH40::KentikuComboPicked, Qt::UniqueConnection);
-    connect(grids_[2], &SpreadGrid::change, this, &frmH40::SikitiCellChanged, Qt::UniqueConnection);
-    connect(grids_[2], &SpreadGrid::buttonClicked, this,
-            [this](int col, int row, int) { SikitiButtonClicked(col, row); });
     connect(grids_[3], &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KentikuCellChanged(col, row); });
-    for (int i = 1; i <= 3; ++i)
-        BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
-}
-
-void frmH40::EndGrids()
-{
-    for (ClaSpread& s : spreads_)
-        s.EndObject();
 }
 
 void frmH40::ShowExtras()
 {
     Label1[80]->setText(model_.engine.priceCaption);
-    lblSikiti_->setText(model_.sikitiLabel);
-    lblSikiti_->setVisible(!model_.sikitiLabel.isEmpty());
-    fuzoku_.Show(model_.engine);
-    sikiti_.Show(model_.sikiti, model_.option);
+    SikitiScreenFrame::ShowExtras();
 }
 
 bool frmH40::ComputeOwn(QWidget* changed)
@@ -340,102 +280,21 @@ bool frmH40::ComputeOwn(QWidget* changed)
     return true;
 }
 
-// --- grid events -----------------------------------------------------------------------------
-
-void frmH40::SikitiCellChanged(int col, int row)
-{
-    if (busy())
-        return;
-    readControls();
-    sikiti_.Read(model_.sikiti, col, row);
-    model_.CalcSikitiRow(row);
-    showModel(false);
-}
-
-QString frmH40::pickLands(bool multiple)
-{
-    dao::Database* db = ReportDb();
-    const QString name = QStringLiteral("frmDlgListBkn");
-    if (!db || !db->isOpen())
-        return QString();
-    if (!IsFormClassRegistered(name)) {
-        PutStatusBar(QStringLiteral("物件の選択画面は使用できません。"));
-        return QString();
-    }
-    QWidget* dialog = NewFormByName(name);
-    QVariant result;
-    CallFormMethod(dialog, "ShowForm",
-                   {Folder(), int(Report()), 2, int(GetGroupNo(*db, Report(), Node())), multiple,
-                    model_.sikiti.GetSanshoCodes()},
-                   &result);
-    ReleaseForm(dialog);
-    return result.toString();
-}
-
-void frmH40::SikitiButtonClicked(int col, int row)
-{
-    if (showing_)
-        return;
-    dao::Database* db = ReportDb();
-    if (!db || !db->isOpen())
-        return;
-    readControls();
-    SikitiRows& rows = model_.sikiti;
-    if (col == 1) {
-        if (!rows.pickIntoRow(*db, Report(), row, pickLands(true)))
-            return;
-        model_.CalcTateKakaku();
-    } else if (col == 2) {
-        if (ui::msgBox(QStringLiteral("現在の行を削除します。よろしいですか？"), ui::MsgIcon::Question,
-                       ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
-            return;
-        rows.removeRow(row);
-        model_.CalcTateKakaku();
-    } else if (col == SikitiRow::Manual) {
-        sikiti_.Read(rows, col, row);
-        rows.setManual(*db, Report(), row, rows.row(row).manual);
-        model_.CalcTateKakaku();
-    } else {
-        return;
-    }
-    showModel(false);
-}
-
 // --- buttons ---------------------------------------------------------------------------------
-
-void frmH40::cmdToti_Click()
-{
-    dao::Database* db = ReportDb();
-    const QString codes = pickLands(true);
-    if (!db || codes.isEmpty())
-        return;
-    readControls();
-    if (!model_.sikiti.pickLands(*db, Report(), codes))
-        return;
-    model_.CalcTateKakaku();
-    showModel(false);
-}
 
 void frmH40::cmdRow_Click(int index)
 {
+    if (index != 0 && index != 1) {
+        SikitiScreenFrame::cmdRow_Click(index);
+        return;
+    }
     readControls();
-    if (index == 0 || index == 1) {
-        const int active = grids_[3]->activeRow();
-        if (index == 0) {
-            if (!model_.engine.insertKentikuRow(active))
-                return;
-        } else if (const auto layout = model_.engine.deleteKentikuRow(active)) {
-            model_.layout = *layout;
-            model_.CalcTateKakaku();
-        }
-    } else {
-        const int active = grids_[2]->activeRow();
-        if (index == 2) {
-            if (!model_.sikiti.insertRow(active))
-                return;
-        } else {
-            model_.sikiti.removeRow(active);
-        }
+    const int active = grids_[3]->activeRow();
+    if (index == 0) {
+        if (!model_.engine.insertKentikuRow(active))
+            return;
+    } else if (const auto layout = model_.engine.deleteKentikuRow(active)) {
+        model_.layout = *layout;
         model_.CalcTateKakaku();
     }
     showModel(false);

@@ -38,7 +38,7 @@ const TateScreenModel::Columns& frmH40Model::NumberColumns()
     return columns;
 }
 
-frmH40Model::frmH40Model() : TateScreenModel(BuildingEngine::Kind::Building), sikiti(option)
+frmH40Model::frmH40Model() : SikitiScreenModel(BuildingEngine::Kind::Building, SikitiRows::Layout::Building)
 {
 }
 
@@ -83,38 +83,6 @@ void frmH40Model::Save(dao::Database& db)
     });
     WriteSikitiRows(db, report_, node_, sikiti);
     WriteKentikuRows(db, report_, node_, engine.grid());
-}
-
-void frmH40Model::check_()
-{
-    if (!db_ || !db_->isOpen() || report_ == 0 || node_ == 0)
-        return;
-    try {
-        sikitiLabel = checker_.Check(*db_, report_, node_, sikiti);
-    } catch (const vb::VbError&) {
-        // A check that cannot read is skipped like any failing step.
-    }
-}
-
-void frmH40Model::CalcTateKakaku()
-{
-    engine.sikitiPrices = sikiti.prices();
-    engine.CalcTateKakaku();
-    check_();
-}
-
-void frmH40Model::KentikuCellChanged(int column, int row)
-{
-    engine.sikitiPrices = sikiti.prices();
-    engine.onKentikuCellChanged(column, row);
-    layout = engine.SetKentikuSpreadLayout();
-    check_();
-}
-
-void frmH40Model::CalcSikitiRow(int row)
-{
-    sikiti.CalcSikitiRow(row);
-    CalcTateKakaku();
 }
 
 void frmH40Model::CopyYukaMen()

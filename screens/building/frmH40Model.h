@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screens/building/TateScreenModel.h"
-#include "screens/building/core/SikitiRows.h"
+#include "screens/building/SikitiScreenModel.h"
 
 #include <QString>
 #include <array>
@@ -17,16 +16,13 @@ class Database;
 // construction rows in the engine, the annexes, the site-use-right rows with
 // their agreement label and the price date. Recomputation follows the
 // engine; every page recomputation also checks the site-use-right prices.
-class frmH40Model : public TateScreenModel {
+class frmH40Model : public SikitiScreenModel {
 public:
     // ImText1 and ImNumber1 indices with their T_TATE columns.
     static const Columns& TextColumns();
     static const Columns& NumberColumns();
 
     frmH40Model();
-
-    SikitiRows sikiti;
-    QString sikitiLabel;  // "" when every land agrees
 
     // Everything of the node in the order of the screen's load, then every
     // filled construction row and the page. `mst` gives the era dates and the
@@ -36,12 +32,6 @@ public:
     // transaction).
     void Save(dao::Database& db) override;
 
-    // The page (CalcTateKakaku) with the site-use-right prices and the check.
-    void CalcTateKakaku() override;
-    // A construction cell changed by the user; the layout follows.
-    void KentikuCellChanged(int column, int row) override;
-    // A site-use-right cell changed: the row, then the page.
-    void CalcSikitiRow(int row);
     // A floor area changed: 現況延床面積 from the current area, else the
     // registered one, when not 0; then the page.
     void CopyYukaMen();
@@ -49,8 +39,4 @@ public:
 protected:
     const Columns& textColumns() const override { return TextColumns(); }
     const Columns& numberColumns() const override { return NumberColumns(); }
-
-private:
-    void check_();
-    SikitiCheck checker_;
 };

@@ -7,7 +7,6 @@
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "document/KakusaTexts.h"
-#include "document/TreeQueries.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
@@ -19,7 +18,6 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
-#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/PageLine.h"
@@ -40,15 +38,17 @@ const QString kH60Enter = QStringLiteral("※改行は[Ctrl]+{Enter]");
 }  // namespace
 
 frmH60::frmH60(QWidget* parent)
-    : TateScreenFrame(QStringLiteral("frmH60"), QStringLiteral("マンション"),
-                      QStringLiteral("ホーム > 評価書 > 物件（マンション）"), 6, parent)
+    : SikitiScreenFrame(QStringLiteral("frmH60"), QStringLiteral("マンション"),
+                        QStringLiteral("ホーム > 評価書 > 物件（マンション）"), 6, SikitiRows::Layout::Unit, parent)
 {
-    SetTate(model_, kentiku_);
+    SetSikiti(model_);
     switches().saveNeedsNode = true;
     switches().numberMenu = false;
     buildPage1();
     buildPage2();
-    buildPage3();
+    buildSikitiPage({QStringLiteral("3 敷地利用権価格"), QStringLiteral("3 敷地利用権"),
+                     QStringLiteral("一体マンションの場合は、マンション敷地を作成して指定して下さい。"),
+                     QStringLiteral("土地参照... "), kH60NumberWidth, QStringLiteral("円")});
     buildPage4();
     buildHiddenPages();
     // Option buttons are no fields: the frame does not scroll them into view.
@@ -192,11 +192,7 @@ void frmH60::buildPage2()
           field(6, QStringLiteral("市場性修正"), 90), kobetu1});
     line(QStringLiteral("建物の価格"), {field(7, QStringLiteral("建物の価格")), PageLabel(QStringLiteral("円"))});
 
-    auto* annex = new SpreadGrid(Container()->canvas());
-    annex->setObjectName(QStringLiteral("vaSpread1"));
-    ctl::setArrayIndex(annex, 1);
-    annex->setMinimumSize(900, 110);
-    grids_[1] = annex;
+    SpreadGrid* annex = newGrid(1, 900, 110);
     g->addWidget(PageLabel(QStringLiteral("附属建物")), r, 0, Qt::AlignTop);
     g->addWidget(annex, r++, 1, 1, 2);
     ctl::ImNumber* kasan = field(30, QStringLiteral("附属建物加算額"));
@@ -222,50 +218,9 @@ void frmH60::buildPage2()
                  r++, 1, 1, 2);
 
     // The whole building's construction rows, kept on the whole-building screen.
-    auto* grid = new SpreadGrid(Container()->canvas());
-    grid->setObjectName(QStringLiteral("vaSpread1"));
-    ctl::setArrayIndex(grid, 3);
-    grid->setMinimumSize(1000, 150);
-    grids_[3] = grid;
+    SpreadGrid* grid = newGrid(3, 1000, 150);
     g->addWidget(PageLabel(QStringLiteral("一棟の建物の建築時期")), r++, 0, 1, 3);
     g->addWidget(grid, r++, 0, 1, 3);
-}
-
-void frmH60::buildPage3()
-{
-    QGridLayout* g = AddPage(QStringLiteral("3 敷地利用権価格"), QStringLiteral("3 敷地利用権"));
-    int r = 0;
-    g->addWidget(PageLabel(QStringLiteral("一体マンションの場合は、マンション敷地を作成して指定して下さい。")), r++, 0, 1,
-                 3);
-    g->addWidget(PageLabel(QStringLiteral("※土地＋建物の評価の場合は［土地参照］で関連する土地を指定します。")), r++, 0,
-                 1, 3);
-    cmdToti_ = new ctl::SSCommand(QStringLiteral("土地参照... "), Container()->canvas());
-    cmdToti_->setObjectName(QStringLiteral("cmdToti"));
-    cmdToti_->setFocusPolicy(Qt::NoFocus);
-    connect(cmdToti_, &QPushButton::clicked, this, &frmH60::cmdToti_Click);
-    auto* insert = button(cmdRow, 2, QStringLiteral("行挿入"), QStringLiteral("現在の行の前に行を挿入します。"));
-    auto* remove = button(cmdRow, 3, QStringLiteral("行削除"), QStringLiteral("現在の行を削除します。"));
-    connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(2); });
-    connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(3); });
-    g->addWidget(PackedRow({cmdToti_, insert, remove}), r++, 0, 1, 3);
-    auto* grid = new SpreadGrid(Container()->canvas());
-    grid->setObjectName(QStringLiteral("vaSpread1"));
-    ctl::setArrayIndex(grid, 2);
-    grid->setMinimumSize(1000, 130);
-    grids_[2] = grid;
-    JoinEnterOrder(grid);
-    g->addWidget(grid, r++, 0, 1, 3);
-    lblSikiti_ = new ctl::Label(QString());
-    lblSikiti_->setObjectName(QStringLiteral("lblSikiti"));
-    ctl::setForeColor(lblSikiti_, ctl::fromVbColor(0x0000FF));
-    lblSikiti_->hide();
-    g->addWidget(lblSikiti_, r++, 0, 1, 3);
-    const BuildingField& f = model_.engine.fields()[10];
-    ctl::ImNumber* total = AddNumber(10, QString(), QStringLiteral("【敷地利用権価格（計）】"), f.format, f.minValue,
-                                     f.maxValue);
-    total->setFixedWidth(kH60NumberWidth);
-    g->addWidget(PageLabel(QStringLiteral("敷地利用権価格（計）")), r, 0);
-    g->addWidget(PackedRow({total, PageLabel(QStringLiteral("円"))}), r, 1);
 }
 
 void frmH60::buildPage4()
@@ -332,25 +287,6 @@ void frmH60::buildHiddenPages()
 
 // --- grids and records ---------------------------------------------------------------------
 
-void frmH60::StartGrids()
-{
-    for (int i = 1; i <= 3; ++i)
-        spreads_[static_cast<std::size_t>(i)].StartObject(grids_[static_cast<std::size_t>(i)]);
-    fuzoku_.Setup();
-    sikiti_.Setup();
-    connect(grids_[2], &SpreadGrid::change, this, &frmH60::SikitiCellChanged, Qt::UniqueConnection);
-    connect(grids_[2], &SpreadGrid::buttonClicked, this,
-            [this](int col, int row, int) { SikitiButtonClicked(col, row); });
-    for (int i = 1; i <= 3; ++i)
-        BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
-}
-
-void frmH60::EndGrids()
-{
-    for (ClaSpread& s : spreads_)
-        s.EndObject();
-}
-
 void frmH60::LoadRecords(dao::Database& db)
 {
     TateScreenFrame::LoadRecords(db);
@@ -368,10 +304,7 @@ void frmH60::SetHijunPage()
 void frmH60::ShowExtras()
 {
     Label1[140]->setText(frmH60Model::IjiKanriCaption(model_.engine.shosikiType));
-    lblSikiti_->setText(model_.sikitiLabel);
-    lblSikiti_->setVisible(!model_.sikitiLabel.isEmpty());
-    fuzoku_.Show(model_.engine);
-    sikiti_.Show(model_.sikiti, model_.option);
+    SikitiScreenFrame::ShowExtras();
     // The whole building's rows are kept on their own screen: shown only.
     spreads_[3].setCellLock(-1, -1, true);
     cmdDlgKobetu[3]->setEnabled(ImNumber1[34]->isEnabled());
@@ -388,106 +321,12 @@ bool frmH60::ComputeOwn(QWidget* changed)
     return false;
 }
 
-// --- the site-use-right grid -------------------------------------------------------------------
-
-void frmH60::SikitiCellChanged(int col, int row)
+std::int32_t frmH60::landGroup(dao::Database& /*db*/)
 {
-    if (busy())
-        return;
-    readControls();
-    sikiti_.Read(model_.sikiti, col, row);
-    if (row == model_.sikiti.rowCount())
-        model_.sikiti.rows.emplace_back();
-    model_.CalcSikitiRow(row);
-    showModel(false);
-}
-
-QString frmH60::pickLands(bool multiple)
-{
-    dao::Database* db = ReportDb();
-    const QString name = QStringLiteral("frmDlgListBkn");
-    if (!db || !db->isOpen())
-        return QString();
-    if (!IsFormClassRegistered(name)) {
-        PutStatusBar(QStringLiteral("物件の選択画面は使用できません。"));
-        return QString();
-    }
-    QWidget* dialog = NewFormByName(name);
-    QVariant result;
-    CallFormMethod(dialog, "ShowForm",
-                   {Folder(), int(Report()), 2, int(model_.group()), multiple,
-                    multiple ? model_.sikiti.GetSanshoCodes() : QString()},
-                   &result);
-    ReleaseForm(dialog);
-    return result.toString();
-}
-
-void frmH60::SikitiButtonClicked(int col, int row)
-{
-    if (showing_)
-        return;
-    dao::Database* db = ReportDb();
-    if (!db || !db->isOpen())
-        return;
-    readControls();
-    SikitiRows& rows = model_.sikiti;
-    try {
-        if (col == 1) {
-            if (!rows.pickIntoRow(*db, Report(), row, pickLands(false)))
-                return;
-            model_.CalcSikitiRow(row);
-        } else if (col == 2) {
-            if (ui::msgBox(QStringLiteral("現在の行を削除します。よろしいですか？"), ui::MsgIcon::Question,
-                           ui::MsgButtons::OkCancel) != ui::MsgResult::Ok)
-                return;
-            rows.removeRow(row);
-            model_.CalcTateKakaku();
-        } else if (col == SikitiRow::UnitManual) {
-            sikiti_.Read(rows, col, row);
-            model_.CalcSikitiRow(row);
-        } else {
-            return;
-        }
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-    }
-    showModel(false);
+    return model_.group();
 }
 
 // --- buttons ---------------------------------------------------------------------------------
-
-void frmH60::cmdToti_Click()
-{
-    dao::Database* db = ReportDb();
-    const QString codes = pickLands(true);
-    if (!db || codes.isEmpty())
-        return;
-    readControls();
-    try {
-        if (!model_.sikiti.pickLands(*db, Report(), codes))
-            return;
-    } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
-    }
-    model_.CalcTateKakaku();
-    showModel(false);
-}
-
-void frmH60::cmdRow_Click(int index)
-{
-    readControls();
-    const int active = grids_[2]->activeRow();
-    if (index == 2) {
-        if (!model_.sikiti.insertRow(active))
-            return;
-    } else if (index == 3) {
-        model_.sikiti.removeRow(active);
-    } else {
-        return;
-    }
-    model_.CalcTateKakaku();
-    showModel(false);
-}
 
 void frmH60::cmdDialog_Click(int index)
 {

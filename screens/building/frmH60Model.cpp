@@ -72,7 +72,7 @@ const TateScreenModel::Columns& frmH60Model::SaveOnlyColumns()
     return columns;
 }
 
-frmH60Model::frmH60Model() : TateScreenModel(BuildingEngine::Kind::Unit), sikiti(option, SikitiRows::Layout::Unit)
+frmH60Model::frmH60Model() : SikitiScreenModel(BuildingEngine::Kind::Unit, SikitiRows::Layout::Unit)
 {
 }
 
@@ -161,28 +161,9 @@ void frmH60Model::Save(dao::Database& db)
     WriteSikitiRows(db, report_, node_, sikiti);
 }
 
-void frmH60Model::check_()
-{
-    if (!db_ || !db_->isOpen() || report_ == 0 || node_ == 0)
-        return;
-    try {
-        sikitiLabel = checker_.Check(*db_, report_, node_, sikiti);
-    } catch (const vb::VbError&) {
-        // A check that cannot read is skipped like any failing step.
-    }
-}
-
-void frmH60Model::CalcSikitiRow(int row)
-{
-    sikiti.CalcSikitiRow(row);
-    CalcTateKakaku();
-}
-
 void frmH60Model::CalcTateKakaku()
 {
-    engine.sikitiPrices = sikiti.prices();
-    engine.CalcTateKakaku();
-    check_();
+    SikitiScreenModel::CalcTateKakaku();
     CalcManHijun(engine.fields(), option);
 }
 
@@ -201,9 +182,7 @@ void frmH60Model::CopyYukaMen()
     if (v == 0)
         return;
     F[4].setValue(v);
-    engine.sikitiPrices = sikiti.prices();
-    engine.CalcTateKakaku();
-    check_();
+    SikitiScreenModel::CalcTateKakaku();
     F[29].setValue(v);
     CalcManHijun(F, option);
 }

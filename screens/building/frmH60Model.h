@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screens/building/TateScreenModel.h"
-#include "screens/building/core/SikitiRows.h"
+#include "screens/building/SikitiScreenModel.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,7 +21,7 @@ double GetHyojunHijun(dao::Database& db, std::int32_t report, std::int32_t group
 // unit's T_MAN row, the whole building's rates and construction rows (read,
 // never written), its annexes, the site-use-right prices and the comparison
 // price. The unit is priced by the engine's unit kind.
-class frmH60Model : public TateScreenModel {
+class frmH60Model : public SikitiScreenModel {
 public:
     // ImText1 and ImNumber1 indices with their T_MAN columns (read and written).
     static const Columns& TextColumns();
@@ -40,9 +39,6 @@ public:
 
     std::int32_t group() const { return group_; }
 
-    SikitiRows sikiti;
-    QString sikitiLabel;  // "" when every land agrees
-
     // Everything of the unit in the screen's load order, then the prices.
     // Database failures reach the caller; what was read stays.
     void Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node) override;
@@ -53,8 +49,6 @@ public:
     // The price page with the site-use-right prices and their check, then the
     // comparison price.
     void CalcTateKakaku() override;
-    // A site-use-right cell changed: the row, then the prices.
-    void CalcSikitiRow(int row);
     // A number field changed by the user (index 0 or 26: the floor areas).
     void NumberChanged(int index);
     // The current floor area, else the registered one, when not 0: into the
@@ -73,7 +67,5 @@ protected:
     const Columns& numberColumns() const override { return NumberColumns(); }
 
 private:
-    void check_();
     std::int32_t group_ = 0;
-    SikitiCheck checker_;
 };

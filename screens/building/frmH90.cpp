@@ -1,6 +1,7 @@
 #include "screens/building/frmH90.h"
 
 #include "common/Rounding.h"
+#include "common/widgets/MainWindowCalls.h"
 #include "document/MstLookup.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
