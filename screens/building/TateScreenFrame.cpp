@@ -16,10 +16,19 @@
 #include "screens/building/KentikuGridBinder.h"
 #include "screens/building/TateScreenModel.h"
 
+#include <QApplication>
+
 TateScreenFrame::TateScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,
                                  QWidget* parent)
     : ReportScreenFrame(formName, menuCaption, address, step, parent)
 {
+    // The method's option buttons are no fields: the report frame does not
+    // scroll them into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < 3; ++i)
+            if (now && now == Option1.value(i))
+                ScrollToControl(now);
+    });
 }
 
 void TateScreenFrame::SetTate(TateScreenModel& model, KentikuGridBinder& kentiku)

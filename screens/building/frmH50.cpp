@@ -13,7 +13,6 @@
 #include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -36,12 +35,6 @@ frmH50::frmH50(QWidget* parent)
     buildPage1();
     buildPage2();
     buildHiddenPage();
-    // Option buttons are no fields: the frame does not scroll them into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (int i = 0; i < 3; ++i)
-            if (now && now == Option1.value(i))
-                ScrollToControl(now);
-    });
     resize(1100, 700);
 }
 

@@ -23,7 +23,6 @@
 #include "screens/general/PageLine.h"
 #include "screens/general/QuickInputCall.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVariant>
@@ -51,12 +50,6 @@ frmH60::frmH60(QWidget* parent)
                      QStringLiteral("土地参照... "), kH60NumberWidth, QStringLiteral("円")});
     buildPage4();
     buildHiddenPages();
-    // Option buttons are no fields: the frame does not scroll them into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (int i = 0; i < 3; ++i)
-            if (now && now == Option1.value(i))
-                ScrollToControl(now);
-    });
     resize(1100, 700);
 }
 
