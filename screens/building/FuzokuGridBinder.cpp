@@ -2,6 +2,7 @@
 
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
 #include "screens/building/core/KentikuGrid.h"
 

@@ -3,7 +3,6 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "platform/controls/CheckBox.h"
-#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
@@ -13,6 +12,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/CanvasButton.h"
 #include "screens/building/KentikuGridBinder.h"
 #include "screens/building/TateScreenModel.h"
 
@@ -40,11 +40,7 @@ void TateScreenFrame::SetTate(TateScreenModel& model, KentikuGridBinder& kentiku
 ctl::SSCommand* TateScreenFrame::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
                                         const QString& tip)
 {
-    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    ctl::setTabStop(b, false);
-    return b;
+    return CanvasButton(Container()->canvas(), array, index, caption, tip);
 }
 
 void TateScreenFrame::LoadRecords(dao::Database& db)

@@ -4,10 +4,10 @@
 #include "document/OptionRows.h"
 #include "document/TatemonoTexts.h"
 #include "document/TreeQueries.h"
-#include "document/WarekiDates.h"
 #include "platform/dao/Database.h"
 #include "records/ClsTTate.h"
 #include "screens/building/core/GenkaBun.h"
+#include "screens/building/KentikuModelSteps.h"
 #include "screens/building/core/KentikuRows.h"
 
 TateScreenModel::TateScreenModel(BuildingEngine::Kind kind) : engine(kind, option)
@@ -30,16 +30,8 @@ void TateScreenModel::beginLoad(dao::Database& db, dao::Database* mst, std::int3
     for (const auto& [i, column] : textColumns())
         text[i] = QString();
     check = {};
-    if (mst && mst->isOpen())
-        SetKentikuCombos(*mst, engine.grid());
-    engine.warekiToDate = [mst](const QString& era, std::int32_t y, std::int32_t m, std::int32_t d) {
-        return mst ? WarekiToDate(*mst, era, y, m, d) : QString();
-    };
-    date = LoadHyokaDate(db, report);
-    engine.valuationEra = date.era;
-    engine.fields()[2].setValue(date.year);
-    engine.fields()[3].setValue(date.month);
-    engine.fields()[17].setValue(date.day);
+    SetKentikuMasters(engine, mst);
+    date = LoadEngineDate(db, report, engine);
 }
 
 void TateScreenModel::readTate(const ClsTTate& rec)
@@ -78,17 +70,12 @@ void TateScreenModel::endLoad()
 
 void TateScreenModel::KentikuCellChanged(int column, int row)
 {
-    engine.onKentikuCellChanged(column, row);
-    layout = engine.SetKentikuSpreadLayout();
+    layout = ::KentikuCellChanged(engine, column, row);
 }
 
 bool TateScreenModel::MakeKentikuBun(dao::Database& db)
 {
-    const QString s = MakeKenchikuDateText(db, report_, node_, false);
-    if (s.isEmpty())
-        return false;
-    text[17] = s;
-    return true;
+    return ::MakeKentikuBun(db, report_, node_, false, text);
 }
 
 bool TateScreenModel::MakeYukaMenBun(dao::Database& db)
@@ -115,7 +102,7 @@ bool TateScreenModel::MakeGenkaBun()
 
 bool TateScreenModel::AutoBun() const
 {
-    return option.Settei(QStringLiteral("文章自動作成")) != 0;
+    return ::AutoBun(option);
 }
 
 bool TateScreenModel::GenkaBunApplies() const

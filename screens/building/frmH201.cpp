@@ -14,6 +14,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/CanvasButton.h"
 #include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
 
@@ -48,11 +49,7 @@ frmH201::~frmH201()
 ctl::SSCommand* frmH201::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
                                 const QString& tip)
 {
-    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    ctl::setTabStop(b, false);
-    return b;
+    return CanvasButton(Container()->canvas(), array, index, caption, tip);
 }
 
 void frmH201::buildPage()

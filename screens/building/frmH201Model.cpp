@@ -2,10 +2,9 @@
 
 #include "common/Rounding.h"
 #include "document/OptionRows.h"
-#include "document/TatemonoTexts.h"
-#include "document/WarekiDates.h"
 #include "platform/dao/Database.h"
 #include "records/ClsTGroup.h"
+#include "screens/building/KentikuModelSteps.h"
 #include "screens/building/core/KentikuRows.h"
 
 namespace {
@@ -85,11 +84,7 @@ void frmH201Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repo
     engine.SetOptionFormats();
     for (int i : {19, 24})
         engine.fields()[i].showComputed();
-    if (mst && mst->isOpen())
-        SetKentikuCombos(*mst, engine.grid());
-    engine.warekiToDate = [mst](const QString& era, std::int32_t y, std::int32_t m, std::int32_t d) {
-        return mst ? WarekiToDate(*mst, era, y, m, d) : QString();
-    };
+    SetKentikuMasters(engine, mst);
 
     // The group's row; a missing one shows the defaults.
     row_.Load(db, report, group);
@@ -110,11 +105,7 @@ void frmH201Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repo
             text[i] = location.Text(QString::fromLatin1(column));
     }
 
-    date = LoadHyokaDate(db, report);
-    engine.valuationEra = date.era;
-    engine.fields()[2].setValue(date.year);
-    engine.fields()[3].setValue(date.month);
-    engine.fields()[17].setValue(date.day);
+    date = LoadEngineDate(db, report, engine);
 
     LoadKentikuRows(db, report, group, engine.grid());
     engine.recalcAllRows();
@@ -136,8 +127,7 @@ void frmH201Model::Save(dao::Database& db)
 
 void frmH201Model::KentikuCellChanged(int column, int row)
 {
-    engine.onKentikuCellChanged(column, row);
-    layout = engine.SetKentikuSpreadLayout();
+    layout = ::KentikuCellChanged(engine, column, row);
 }
 
 void frmH201Model::ZankaRituChanged()
@@ -158,14 +148,10 @@ void frmH201Model::DeleteRow(int activeRow)
 
 bool frmH201Model::MakeKentikuBun(dao::Database& db)
 {
-    const QString s = MakeKenchikuDateText(db, report_, group_, false);
-    if (s.isEmpty())
-        return false;
-    text[17] = s;
-    return true;
+    return ::MakeKentikuBun(db, report_, group_, false, text);
 }
 
 bool frmH201Model::AutoBun() const
 {
-    return option.Settei(QStringLiteral("文章自動作成")) != 0;
+    return ::AutoBun(option);
 }

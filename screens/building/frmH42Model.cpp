@@ -2,11 +2,10 @@
 
 #include "common/Rounding.h"
 #include "document/OptionRows.h"
-#include "document/TatemonoTexts.h"
-#include "document/WarekiDates.h"
 #include "platform/dao/Database.h"
 #include "records/ClsTKyoyo.h"
 #include "screens/building/core/GenkaBun.h"
+#include "screens/building/KentikuModelSteps.h"
 #include "screens/building/core/KentikuRows.h"
 
 const std::map<int, const char*>& frmH42Model::TextColumns()
@@ -62,17 +61,9 @@ void frmH42Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
         text[i] = QString();
     mokuroku = false;
     dateRow_ = Seizo;
-    if (mst && mst->isOpen())
-        SetKentikuCombos(*mst, engine.grid());
-    engine.warekiToDate = [mst](const QString& era, std::int32_t y, std::int32_t m, std::int32_t d) {
-        return mst ? WarekiToDate(*mst, era, y, m, d) : QString();
-    };
+    SetKentikuMasters(engine, mst);
 
-    date = LoadHyokaDate(db, report);
-    engine.valuationEra = date.era;
-    engine.fields()[2].setValue(date.year);
-    engine.fields()[3].setValue(date.month);
-    engine.fields()[17].setValue(date.day);
+    date = LoadEngineDate(db, report, engine);
 
     LoadKyoyoRecord(db);
     LoadKentikuRows(db, report, node, engine.grid());
@@ -148,17 +139,12 @@ void frmH42Model::NumberChanged(int index)
 
 void frmH42Model::KentikuCellChanged(int column, int row)
 {
-    engine.onKentikuCellChanged(column, row);
-    layout = engine.SetKentikuSpreadLayout();
+    layout = ::KentikuCellChanged(engine, column, row);
 }
 
 bool frmH42Model::MakeKentikuBun(dao::Database& db)
 {
-    const QString s = MakeKenchikuDateText(db, report_, node_, true);
-    if (s.isEmpty())
-        return false;
-    text[17] = s;
-    return true;
+    return ::MakeKentikuBun(db, report_, node_, true, text);
 }
 
 void frmH42Model::MakeGenkaBun()
@@ -171,5 +157,5 @@ void frmH42Model::MakeGenkaBun()
 
 bool frmH42Model::AutoBun() const
 {
-    return option.Settei(QStringLiteral("文章自動作成")) != 0;
+    return ::AutoBun(option);
 }

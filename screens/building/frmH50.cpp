@@ -1,5 +1,6 @@
 #include "screens/building/frmH50.h"
 
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"

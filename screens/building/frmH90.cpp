@@ -15,6 +15,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
+#include "screens/building/CanvasButton.h"
 #include "screens/building/HijunCalc.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/land/JitenCall.h"
@@ -73,11 +74,7 @@ frmH90::~frmH90()
 ctl::SSCommand* frmH90::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
                                const QString& tip)
 {
-    auto* b = array.add(index, new ctl::SSCommand(caption, Container()->canvas()));
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    ctl::setTabStop(b, false);
-    return b;
+    return CanvasButton(Container()->canvas(), array, index, caption, tip);
 }
 
 void frmH90::buildPage()

@@ -1,0 +1,47 @@
+#include "screens/building/KentikuModelSteps.h"
+
+#include "document/TatemonoTexts.h"
+#include "document/WarekiDates.h"
+#include "document/clsOption.h"
+#include "platform/dao/Database.h"
+#include "screens/building/core/KentikuRows.h"
+
+void SetKentikuMasters(BuildingEngine& engine, dao::Database* mst)
+{
+    if (mst && mst->isOpen())
+        SetKentikuCombos(*mst, engine.grid());
+    engine.warekiToDate = [mst](const QString& era, std::int32_t y, std::int32_t m, std::int32_t d) {
+        return mst ? WarekiToDate(*mst, era, y, m, d) : QString();
+    };
+}
+
+HyokaDate LoadEngineDate(dao::Database& db, std::int32_t report, BuildingEngine& engine)
+{
+    HyokaDate date = LoadHyokaDate(db, report);
+    engine.valuationEra = date.era;
+    engine.fields()[2].setValue(date.year);
+    engine.fields()[3].setValue(date.month);
+    engine.fields()[17].setValue(date.day);
+    return date;
+}
+
+BuildingEngine::Layout KentikuCellChanged(BuildingEngine& engine, int column, int row)
+{
+    engine.onKentikuCellChanged(column, row);
+    return engine.SetKentikuSpreadLayout();
+}
+
+bool MakeKentikuBun(dao::Database& db, std::int32_t report, std::int32_t node, bool machinery,
+                    std::map<int, QString>& texts)
+{
+    const QString s = MakeKenchikuDateText(db, report, node, machinery);
+    if (s.isEmpty())
+        return false;
+    texts[17] = s;
+    return true;
+}
+
+bool AutoBun(const clsOption& option)
+{
+    return option.Settei(QStringLiteral("文章自動作成")) != 0;
+}
