@@ -4,6 +4,7 @@
 #include "platform/vb/VbRuntime.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +17,14 @@ struct OptionDefault {
     std::int16_t waseki;
     bool price;
 };
+
+// A setter on a name that is not in the list does nothing.
+template <class Item, class T>
+void setIfFound(Item* it, T Item::*field, const std::type_identity_t<T>& value)
+{
+    if (it)
+        it->*field = value;
+}
 
 // The factory table: name, Settei, KetaKbn, Keta, Round, Waseki, price flag.
 constexpr OptionDefault kOptionDefaults[clsOption::kItemCount] = {
@@ -161,41 +170,12 @@ std::int16_t clsOption::KetaKbn(const Ref& ref) const { return item(ref).ketaKbn
 std::int32_t clsOption::Keta(const Ref& ref) const { return item(ref).keta; }
 std::int16_t clsOption::Waseki(const Ref& ref) const { return item(ref).waseki; }
 
-void clsOption::Naiyo(const Ref& ref, const QString& value)
-{
-    if (Item* it = itemOrNull(ref))
-        it->naiyo = value;
-}
-
-void clsOption::Settei(const Ref& ref, std::int32_t value)
-{
-    if (Item* it = itemOrNull(ref))
-        it->settei = value;
-}
-
-void clsOption::Settei2(const Ref& ref, std::int32_t value)
-{
-    if (Item* it = itemOrNull(ref))
-        it->settei2 = value;
-}
-
-void clsOption::KetaKbn(const Ref& ref, std::int16_t value)
-{
-    if (Item* it = itemOrNull(ref))
-        it->ketaKbn = value;
-}
-
-void clsOption::Keta(const Ref& ref, std::int32_t value)
-{
-    if (Item* it = itemOrNull(ref))
-        it->keta = value;
-}
-
-void clsOption::Waseki(const Ref& ref, std::int16_t value)
-{
-    if (Item* it = itemOrNull(ref))
-        it->waseki = value;
-}
+void clsOption::Naiyo(const Ref& ref, const QString& value) { setIfFound(itemOrNull(ref), &Item::naiyo, value); }
+void clsOption::Settei(const Ref& ref, std::int32_t value) { setIfFound(itemOrNull(ref), &Item::settei, value); }
+void clsOption::Settei2(const Ref& ref, std::int32_t value) { setIfFound(itemOrNull(ref), &Item::settei2, value); }
+void clsOption::KetaKbn(const Ref& ref, std::int16_t value) { setIfFound(itemOrNull(ref), &Item::ketaKbn, value); }
+void clsOption::Keta(const Ref& ref, std::int32_t value) { setIfFound(itemOrNull(ref), &Item::keta, value); }
+void clsOption::Waseki(const Ref& ref, std::int16_t value) { setIfFound(itemOrNull(ref), &Item::waseki, value); }
 
 std::int32_t clsOption::Round(const Ref& ref, double value) const
 {
