@@ -181,6 +181,17 @@ void frmHome::buildUi()
     connect(tvwHistory_, &ctl::TreeView::nodeClick, this,
             [this](QTreeWidgetItem* n) { HistoryClick(ctl::TreeView::key(n)); });
 
+    // The start and stop buttons of search pane i (0 reports, 1 masters), right-aligned.
+    auto searchButtons = [this](int i, QWidget* owner) {
+        cmdSearchStart_[i] = new QPushButton(QStringLiteral("検索開始(&F)"), owner);
+        cmdSearchStop_[i] = new QPushButton(QStringLiteral("検索終了"), owner);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(cmdSearchStart_[i]);
+        row->addWidget(cmdSearchStop_[i]);
+        return row;
+    };
+
     // Report search pane.
     auto* search = new QWidget(panes_);
     auto* sl = new QGridLayout(search);
@@ -243,20 +254,19 @@ void frmHome::buildUi()
     evalRow->addStretch();
     sl->addWidget(homeLabel("評価日：", search), r, 0);
     sl->addLayout(evalRow, r++, 1);
-    sl->addWidget(homeLabel("【土地】", search), r++, 0);
-    sl->addWidget(homeLabel("所在：", search), r, 0);
-    sl->addWidget(field("landPlace", search), r++, 1);
-    sl->addWidget(homeLabel("敷地利用権の種類：", search), r, 0);
-    sl->addWidget(field("siteRight", search), r++, 1);
-    sl->addWidget(homeLabel("地目：", search), r, 0);
-    sl->addWidget(field("landCategory", search), r++, 1);
-    sl->addWidget(homeLabel("【建物】", search), r++, 0);
-    sl->addWidget(homeLabel("所在：", search), r, 0);
-    sl->addWidget(field("buildingPlace", search), r++, 1);
-    sl->addWidget(homeLabel("用途：", search), r, 0);
-    sl->addWidget(field("use", search), r++, 1);
-    sl->addWidget(homeLabel("所有者：", search), r, 0);
-    sl->addWidget(field("owner", search), r++, 1);
+    // Headings stand alone; the others are a caption and its text field.
+    const struct {
+        const char* caption;
+        const char* field;
+    } textRows[] = {{"【土地】", nullptr},       {"所在：", "landPlace"},   {"敷地利用権の種類：", "siteRight"},
+                    {"地目：", "landCategory"}, {"【建物】", nullptr},     {"所在：", "buildingPlace"},
+                    {"用途：", "use"},          {"所有者：", "owner"}};
+    for (const auto& t : textRows) {
+        sl->addWidget(homeLabel(t.caption, search), r, 0);
+        if (t.field)
+            sl->addWidget(field(t.field, search), r, 1);
+        ++r;
+    }
     auto* kinds = new QGroupBox(QStringLiteral("印ONの物件を含む評価書を検出"), search);
     auto* kl = new QGridLayout(kinds);
     int k = 0;
@@ -269,13 +279,7 @@ void frmHome::buildUi()
     sl->addWidget(kinds, r++, 0, 1, 2);
     chkSearchSub_ = new QCheckBox(QStringLiteral("サブフォルダも検索する"), search);
     sl->addWidget(chkSearchSub_, r++, 0, 1, 2);
-    auto* sb = new QHBoxLayout;
-    cmdSearchStart_[0] = new QPushButton(QStringLiteral("検索開始(&F)"), search);
-    cmdSearchStop_[0] = new QPushButton(QStringLiteral("検索終了"), search);
-    sb->addStretch();
-    sb->addWidget(cmdSearchStart_[0]);
-    sb->addWidget(cmdSearchStop_[0]);
-    sl->addLayout(sb, r++, 0, 1, 2);
+    sl->addLayout(searchButtons(0, search), r++, 0, 1, 2);
     sl->setRowStretch(r, 1);
     panes_->addWidget(search);
 
@@ -297,13 +301,7 @@ void frmHome::buildUi()
     ml->addWidget(browse2, 3, 2);
     chkMasterSub_ = new QCheckBox(QStringLiteral("サブフォルダも検索する"), msearch);
     ml->addWidget(chkMasterSub_, 4, 0, 1, 3);
-    auto* mb = new QHBoxLayout;
-    cmdSearchStart_[1] = new QPushButton(QStringLiteral("検索開始(&F)"), msearch);
-    cmdSearchStop_[1] = new QPushButton(QStringLiteral("検索終了"), msearch);
-    mb->addStretch();
-    mb->addWidget(cmdSearchStart_[1]);
-    mb->addWidget(cmdSearchStop_[1]);
-    ml->addLayout(mb, 5, 0, 1, 3);
+    ml->addLayout(searchButtons(1, msearch), 5, 0, 1, 3);
     ml->setRowStretch(6, 1);
     panes_->addWidget(msearch);
     for (int i = 0; i < 2; ++i) {
