@@ -3,6 +3,7 @@
 // texts composed and closed (saved). Prints the time per node; asserts
 // nothing.
 #include "BenchReport.h"
+#include "BenchTiming.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MsgRecorder.h"
@@ -39,9 +40,7 @@ int main(int argc, char** argv)
     BenchReport made;
     if (!MakeBenchReport(dir, "building_screen_bench", db, made))
         return 1;
-    const QString folder = made.folder;
-    const std::int32_t report = made.report;
-    const std::int32_t root = made.root;
+    const auto [folder, report, root] = made;
     constexpr int kBuildings = 100;
     constexpr std::int32_t kGroup = 1000, kLandA = 1001, kLandB = 1002, kFirst = 2000;
     {
@@ -88,7 +87,7 @@ int main(int argc, char** argv)
         s.CreateBun();
         s.close();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = msSince(start);
     std::printf("building_screen_bench: frmH40 opened hidden, texts composed, saved and closed %.2f ms per node "
                 "(%d nodes of 5 construction and 2 site rows)%s\n",
                 ms / kBuildings, kBuildings, boxes.count() == 0 ? "" : " (boxes shown)");

@@ -2,6 +2,7 @@
 // rows by 20 columns (40,000 cells) written into a real database file in one
 // transaction and read back into laid-out grids. Prints the figures; asserts
 // nothing.
+#include "BenchTiming.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/GridCells.h"
 #include "db/TableSchema.h"
@@ -78,11 +79,6 @@ int putCells(const Grids& grids, const ClsTDList::Cells& cells)
             ++put;
     }
     return put;
-}
-
-double msSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Times the home screen's content search over 200 reports in 20 folders (ten
 // property nodes each, half land and half building) and the listing of one
 // folder of 500 reports. Prints the figures; asserts nothing.
+#include "BenchTiming.h"
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
@@ -22,14 +23,6 @@ constexpr int kFolders = 20;
 constexpr int kReportsPerFolder = 10;
 constexpr int kNodes = 10;
 constexpr int kListed = 500;
-
-template <class F>
-double millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Reports with their headings and property nodes; the land of the first
 // report of every folder lies in 千代田区.

@@ -1,6 +1,7 @@
 // Times what the tree window does at every open of a report with a group:
 // loading a 300-node property tree from T_TREE (with its step nodes) and
 // writing the whole tree back in one transaction. Prints the figures; asserts nothing.
+#include "BenchTiming.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int kNodes = 300;
 constexpr int kGroups = 10;
-
-template <class F>
-double millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Ten groups of lands with member lots and buildings with shared-use items.
 std::int32_t writeTree(dao::Database& db)

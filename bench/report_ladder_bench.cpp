@@ -4,6 +4,7 @@
 // the now current file. The old file has today's columns in the tables that
 // 1.0.0 had (their additions pass over) and lacks the tables that came later.
 // Prints the figures; asserts nothing.
+#include "BenchTiming.h"
 #include "common/AppFolder.h"
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
@@ -25,14 +26,6 @@
 namespace {
 
 constexpr int kReports = 100;
-
-template <class F>
-double millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 const char* const kLaterTables[] = {"T_KAKUTI", "T_CHINTAI", "T_RYUBOKU", "T_RATE_ROW", "T_CHINRYO",
                                     "T_SHUEKIUTI", "T_SHYODAI", "T_DLIST", "T_RATE", "T_RATET",

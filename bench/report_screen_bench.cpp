@@ -3,6 +3,7 @@
 // the time per screen; asserts nothing.
 #include "platform/controls/ImText.h"
 #include "BenchReport.h"
+#include "BenchTiming.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MsgRecorder.h"
 #include "screens/general/frmH10.h"
@@ -25,9 +26,7 @@ int main(int argc, char** argv)
     BenchReport made;
     if (!MakeBenchReport(dir, "report_screen_bench", db, made))
         return 1;
-    const QString folder = made.folder;
-    const std::int32_t report = made.report;
-    const std::int32_t root = made.root;
+    const auto [folder, report, root] = made;
     CloseDB(db);
 
     constexpr int kScreens = 100;
@@ -38,7 +37,7 @@ int main(int argc, char** argv)
         s.ImText1[3]->setText(QString::number(i));
         s.close();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = msSince(start);
     std::printf("report_screen_bench: frmH10 opened hidden, loaded, saved and closed %.2f ms per screen (%d screens)%s\n",
                 ms / kScreens, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
     return boxes.count() == 0 ? 0 : 1;

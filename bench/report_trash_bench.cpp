@@ -1,6 +1,7 @@
 // Times one open of a current report database and the trash move and restore
 // of a 100-node report with one row per node in every report table (3,400
 // rows and 100 pictures). Prints the figures; asserts nothing.
+#include "BenchTiming.h"
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr int kNodes = 100;
-
-template <class F>
-double millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // sites): the model's walk and save alone, then the window opened hidden,
 // loaded, saved and closed. Prints the times; asserts nothing.
 #include "BenchReport.h"
+#include "BenchTiming.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -40,11 +41,6 @@ void addNode(dao::Database& db, std::int32_t report, std::int32_t code, std::int
     rs.update();
 }
 
-double msSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -58,9 +54,7 @@ int main(int argc, char** argv)
     BenchReport made;
     if (!MakeBenchReport(dir, "target_properties_bench", db, made))
         return 1;
-    const QString folder = made.folder;
-    const std::int32_t report = made.report;
-    const std::int32_t root = made.root;
+    const auto [folder, report, root] = made;
     {
         dao::Transaction tx(db);
         const std::int32_t group = 1000, condo = 1001;

@@ -2,6 +2,7 @@
 // GetBukkenNo for every node, ListHyojunTiti and SumGroupHyokagaku for every
 // group of a 300-node report (10 groups of lands, unified lots with members,
 // buildings with annexes and shared-use items). Prints the figures; asserts nothing.
+#include "BenchTiming.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int kNodes = 300;
 constexpr int kGroups = 10;
-
-template <class F>
-double millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 struct BenchTree {
     std::int32_t report = 0;
