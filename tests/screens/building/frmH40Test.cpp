@@ -3,6 +3,7 @@
 // dialogs, the site-use-right rows and their agreement label, the annexes,
 // the present-value sentence, and the hidden open, compose and close the
 // recalculation runs.
+#include "BuildingDialogStubs.h"
 #include "BuildingScreenFixture.h"
 
 #include "common/widgets/FormLifetime.h"
@@ -26,24 +27,7 @@ namespace {
 using H40S = SikitiRow::Column;
 using H40G = KentikuGrid;
 
-// The land picker and the dialogs as the screen reaches them by name.
-class H40ListStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int report, int kind, int group, bool multiple, const QString& codes)
-    {
-        seen = QStringLiteral("%1:%2:%3:%4:%5").arg(report).arg(kind).arg(group).arg(multiple ? 1 : 0).arg(codes);
-        return result;
-    }
-    static inline QString seen;
-    static inline QString result;
-};
-class H40SiyoStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int, int, const QString&, int) { return result; }
-    static inline QString result;
-};
+// The floor-area dialog as the screen reaches it by name.
 class H40YukaStub : public QWidget {
     Q_OBJECT
 public:
@@ -57,11 +41,10 @@ protected:
     {
         BuildingScreenTest::SetUp();
         RegisterBuildingForms();
-        RegisterForm("frmDlgListBkn", [] { return new H40ListStub; });
-        RegisterForm("frmDlgSiyo", [] { return new H40SiyoStub; });
+        RegisterForm("frmDlgListBkn", [] { return new building_stubs::LandList; });
+        RegisterForm("frmDlgSiyo", [] { return new building_stubs::Siyo; });
         RegisterForm("frmDlgYukaMen", [] { return new H40YukaStub; });
-        H40ListStub::result.clear();
-        H40SiyoStub::result.clear();
+        building_stubs::Reset();
         H40YukaStub::result = 0;
         setHeading("F_HYOKA_NENGO = '令和', F_HYOKA_NEN = 3, F_HYOKA_TUKI = 4, F_HYOKA_HI = 1, "
                    "F_GENCHO_NENGO = '令和', F_GENCHO_NEN = 6, F_GENCHO_TUKI = 4, F_GENCHO_HI = 1, "
@@ -141,7 +124,7 @@ TEST_F(frmH40Test, SurveyDateAgesTheRowsAndTheDateTextSavesFirst)
     s.ImText1[14]->setText("前");
     s.cmdDialog_Click(1);
     EXPECT_EQ(s.ImText1[14]->text(), "前");
-    H40SiyoStub::result = "木造，瓦葺";
+    building_stubs::Siyo::result = "木造，瓦葺";
     s.cmdDialog_Click(1);
     EXPECT_EQ(s.ImText1[14]->text(), ConvTouten("木造，瓦葺"));
     // A floor area of 0 from the dialog leaves the field.
@@ -177,9 +160,9 @@ TEST_F(frmH40Test, SiteRowsAgreeUntilTheOtherBuildingChanges)
     // 土地参照: the picker gets kind 2, the group and the current lands; a
     // cancelled pick changes nothing.
     s.cmdToti_Click();
-    EXPECT_EQ(H40ListStub::seen, QStringLiteral("%1:2:%2:1:21").arg(report).arg(kGroup));
+    EXPECT_EQ(building_stubs::LandList::seen, QStringLiteral("%1:2:%2:1:21").arg(report).arg(kGroup));
     EXPECT_EQ(s.Model().sikiti.row(1).num(H40S::Hani), 0.6);
-    H40ListStub::result = "22";
+    building_stubs::LandList::result = "22";
     s.cmdToti_Click();
     EXPECT_EQ(s.Model().sikiti.GetSanshoCodes(), "22");
     EXPECT_EQ(s.ImNumber1[10]->value(), 400000);

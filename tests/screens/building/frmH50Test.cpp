@@ -2,6 +2,7 @@
 // written back untouched, the typed price, the share fields by report format,
 // the survey date, the quick-input and breakdown buttons, the sentence's
 // start sign, and the parent building summing what the annex saved.
+#include "BuildingDialogStubs.h"
 #include "BuildingScreenFixture.h"
 
 #include "common/widgets/FormLifetime.h"
@@ -30,40 +31,15 @@ namespace {
 using H50G = KentikuGrid;
 constexpr std::int32_t kAnnex = 41;
 
-class H50SiyoStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int, int, const QString&, int kind)
-    {
-        seenKind = kind;
-        return result;
-    }
-    static inline QString result;
-    static inline int seenKind = -1;
-};
-class H50KobetuStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int kind, int, int, double, int, int, int, int, const QString&)
-    {
-        kinds << kind;
-        return answer;
-    }
-    static inline QList<int> kinds;
-    static inline QString answer;
-};
-
 class frmH50Test : public BuildingScreenTest {
 protected:
     void SetUp() override
     {
         BuildingScreenTest::SetUp();
         RegisterBuildingForms();
-        RegisterForm("frmDlgSiyo", [] { return new H50SiyoStub; });
-        RegisterForm("frmDlgKobetu", [] { return new H50KobetuStub; });
-        H50SiyoStub::result.clear();
-        H50KobetuStub::kinds.clear();
-        H50KobetuStub::answer.clear();
+        RegisterForm("frmDlgSiyo", [] { return new building_stubs::Siyo; });
+        RegisterForm("frmDlgKobetu", [] { return new building_stubs::Kobetu; });
+        building_stubs::Reset();
         setHeading("F_HYOKA_NENGO = '令和', F_HYOKA_NEN = 3, F_HYOKA_TUKI = 4, F_HYOKA_HI = 1, "
                    "F_GENCHO_NENGO = '令和', F_GENCHO_NEN = 6, F_GENCHO_TUKI = 4, F_GENCHO_HI = 1, "
                    "F_KAKAKU_JITEN_KBN = 0");
@@ -247,23 +223,23 @@ TEST_F(frmH50Test, QuickInputTakesTheSentenceAsComposedAndBreakdownsSetTheirRate
     s.ImText1[14]->setText("前");
     s.cmdDialog_Click(1);  // cancelled
     EXPECT_EQ(s.ImText1[14]->text(), "前");
-    H50SiyoStub::result = "木造，瓦葺";
-    ASSERT_NE(ConvTouten(H50SiyoStub::result), H50SiyoStub::result);
+    building_stubs::Siyo::result = "木造，瓦葺";
+    ASSERT_NE(ConvTouten(building_stubs::Siyo::result), building_stubs::Siyo::result);
     s.cmdDialog_Click(1);
-    EXPECT_EQ(H50SiyoStub::seenKind, 0);
+    EXPECT_EQ(building_stubs::Siyo::seenKind, 0);
     EXPECT_EQ(s.ImText1[14]->text(), "木造，瓦葺");
 
     const double price = s.ImNumber1[7]->value();
-    H50KobetuStub::answer = "0.95,整形";
+    building_stubs::Kobetu::answer = "0.95,整形";
     s.cmdDlgKobetu_Click(0);
     EXPECT_EQ(s.ImNumber1[25]->value(), 0.95);
     EXPECT_EQ(s.ImNumber1[7]->value(), price);  // 個別格差 is stored, not priced
-    H50KobetuStub::answer = "0.9";
+    building_stubs::Kobetu::answer = "0.9";
     s.cmdDlgKobetu_Click(1);
     EXPECT_EQ(s.ImNumber1[6]->value(), 0.9);
     ASSERT_NE(price, 0);
     EXPECT_EQ(s.ImNumber1[7]->value(), price * 0.9);
-    EXPECT_EQ(H50KobetuStub::kinds, (QList<int>{0, 3}));
+    EXPECT_EQ(building_stubs::Kobetu::kinds, (QList<int>{0, 3}));
     s.close();
     EXPECT_EQ(tate(kAnnex, "F_KOBETU_RITU"), 0.95);
 }
@@ -351,5 +327,3 @@ TEST_F(frmH50Test, RowButtonsNeverLeaveTheGridEmpty)
     EXPECT_EQ(s.Grid()->maxRows(), 1);
     s.close();
 }
-
-#include "frmH50Test.moc"

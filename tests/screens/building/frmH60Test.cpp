@@ -2,6 +2,7 @@
 // the price from the whole building's rates, the construction rows shown
 // only, the unit's site-use-right rows, the buttons' dialogs, the sentence's
 // market line, the description written back as loaded and a failed save.
+#include "BuildingDialogStubs.h"
 #include "BuildingScreenFixture.h"
 
 #include "common/widgets/FormLifetime.h"
@@ -28,39 +29,6 @@ namespace {
 using H60U = SikitiRow::UnitColumn;
 constexpr std::int32_t kH60Unit = 61;
 
-class H60ListStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int report, int kind, int group, bool multiple, const QString& codes)
-    {
-        seen = QStringLiteral("%1:%2:%3:%4:%5").arg(report).arg(kind).arg(group).arg(multiple ? 1 : 0).arg(codes);
-        return result;
-    }
-    static inline QString seen;
-    static inline QString result;
-};
-class H60SiyoStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int, int, const QString&, int kind)
-    {
-        seenKind = kind;
-        return result;
-    }
-    static inline QString result;
-    static inline int seenKind = -1;
-};
-class H60KobetuStub : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString ShowForm(const QString&, int kind, int, int, double, int, int, int, int, const QString&)
-    {
-        kinds << kind;
-        return answer;
-    }
-    static inline QList<int> kinds;
-    static inline QString answer;
-};
 class H60Kobetu2Stub : public QWidget {
     Q_OBJECT
 public:
@@ -75,14 +43,11 @@ protected:
         BuildingScreenTest::SetUp();
         SetTotenConvOn(false);
         RegisterBuildingForms();
-        RegisterForm("frmDlgListBkn", [] { return new H60ListStub; });
-        RegisterForm("frmDlgSiyo", [] { return new H60SiyoStub; });
-        RegisterForm("frmDlgKobetu", [] { return new H60KobetuStub; });
+        RegisterForm("frmDlgListBkn", [] { return new building_stubs::LandList; });
+        RegisterForm("frmDlgSiyo", [] { return new building_stubs::Siyo; });
+        RegisterForm("frmDlgKobetu", [] { return new building_stubs::Kobetu; });
         RegisterForm("frmDlgKobetu2", [] { return new H60Kobetu2Stub; });
-        H60ListStub::result.clear();
-        H60SiyoStub::result.clear();
-        H60KobetuStub::kinds.clear();
-        H60KobetuStub::answer.clear();
+        building_stubs::Reset();
         H60Kobetu2Stub::result = 0;
         node(kH60Unit, "101", 5, kGroup, kGroup);
         node(71, "1", 11, kGroup, kGroup);
@@ -224,9 +189,9 @@ TEST_F(frmH60Test, SiteUseRightRowsPickOneLandTakeAShareAndKeepATypedPrice)
         frmH60 s;
         s.ShowForm(reportFolder, report, kH60Unit, false);
         // The row button picks one land with nothing checked; the last row grows.
-        H60ListStub::result = QString::number(kLand1);
+        building_stubs::LandList::result = QString::number(kLand1);
         emit s.Grid(2)->buttonClicked(1, 1, 0);
-        EXPECT_EQ(H60ListStub::seen, QStringLiteral("%1:2:%2:0:").arg(report).arg(kGroup));
+        EXPECT_EQ(building_stubs::LandList::seen, QStringLiteral("%1:2:%2:0:").arg(report).arg(kGroup));
         EXPECT_EQ(s.Grid(2)->maxRows(), 2);
         EXPECT_EQ(s.Model().sikiti.row(1).num(H60U::UnitShare), 1);
         EXPECT_EQ(s.ImNumber1[10]->value(), 1000000);
@@ -271,15 +236,15 @@ TEST_F(frmH60Test, ButtonsOpenTheirDialogsAndTheSentenceCarriesTheMarketLine)
     option([](clsOption& o) { o.Settei(QStringLiteral("市場性修正率"), 1); });
     frmH60 s;
     s.ShowForm(reportFolder, report, kH60Unit, false);
-    H60SiyoStub::result = "鉄筋コンクリート造";
+    building_stubs::Siyo::result = "鉄筋コンクリート造";
     s.ImText1[20]->setText("前の文");
     s.cmdDialog_Click(6);
-    EXPECT_EQ(H60SiyoStub::seenKind, 2);
+    EXPECT_EQ(building_stubs::Siyo::seenKind, 2);
     EXPECT_EQ(s.ImText1[20]->text(), "鉄筋コンクリート造");
     s.ImNumber1[29]->setValue(50);
-    H60KobetuStub::answer = "1.1,";
+    building_stubs::Kobetu::answer = "1.1,";
     s.cmdDlgKobetu_Click(3);
-    EXPECT_EQ(H60KobetuStub::kinds, QList<int>{5});
+    EXPECT_EQ(building_stubs::Kobetu::kinds, QList<int>{5});
     EXPECT_EQ(s.ImNumber1[34]->value(), 1.1);
     const double before = s.ImNumber1[35]->value();
     H60Kobetu2Stub::result = 0;
