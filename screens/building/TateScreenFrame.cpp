@@ -17,6 +17,7 @@
 #include "screens/building/TateScreenModel.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 
 TateScreenFrame::TateScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,
                                  QWidget* parent)
@@ -41,6 +42,26 @@ ctl::SSCommand* TateScreenFrame::button(ctl::ControlArray<ctl::SSCommand>& array
                                         const QString& tip)
 {
     return CanvasButton(Container()->canvas(), array, index, caption, tip);
+}
+
+ctl::OptionButton* TateScreenFrame::methodButton(int index, QWidget* parent)
+{
+    static const char16_t* const captions[] = {u"定額法", u"定率法", u"その他"};
+    auto* o = Option1.add(index, new ctl::OptionButton(QString::fromUtf16(captions[index]), parent));
+    connect(o, &QAbstractButton::clicked, this, [this, index] { Option1_Click(index); });
+    JoinEnterOrder(o);
+    return o;
+}
+
+QWidget* TateScreenFrame::methodRow()
+{
+    auto* methods = new QWidget;
+    auto* mh = new QHBoxLayout(methods);
+    mh->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        mh->addWidget(methodButton(i, methods));
+    mh->addStretch(1);
+    return methods;
 }
 
 void TateScreenFrame::LoadRecords(dao::Database& db)

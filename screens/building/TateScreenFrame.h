@@ -6,6 +6,7 @@ class KentikuGridBinder;
 class TateScreenModel;
 namespace ctl {
 class Label;
+class OptionButton;
 class SSCommand;
 }  // namespace ctl
 
@@ -52,6 +53,10 @@ protected:
     void readControls();
     void showModel(bool formats);
     bool busy() const { return !Loaded() || showing_; }
+    // The method's option button (0 定額法, 1 定率法, 2 その他) on `parent`,
+    // in the Enter order, and the three in a row.
+    ctl::OptionButton* methodButton(int index, QWidget* parent);
+    QWidget* methodRow();
     // A button of the page canvas, outside the Enter order.
     ctl::SSCommand* button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
                            const QString& tip);

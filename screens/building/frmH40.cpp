@@ -163,17 +163,7 @@ void frmH40::buildPage2()
                                      999999999);
     bunbo->setFixedWidth(100);
     number(27, QStringLiteral("共有持分割合"), PageLabel(QStringLiteral("／")), bunbo);
-    auto* methods = new QWidget;
-    auto* mh = new QHBoxLayout(methods);
-    mh->setContentsMargins(0, 0, 0, 0);
-    const QString captions[] = {QStringLiteral("定額法"), QStringLiteral("定率法"), QStringLiteral("その他")};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = Option1.add(i, new ctl::OptionButton(captions[i], methods));
-        connect(o, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
-        mh->addWidget(o);
-        JoinEnterOrder(o);
-    }
-    mh->addStretch(1);
+    QWidget* methods = methodRow();
     g->addWidget(PageLabel(QStringLiteral("採用方法")), r, 0);
     g->addWidget(methods, r, 1, 1, 2);
     ++r;

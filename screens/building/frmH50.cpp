@@ -163,13 +163,8 @@ void frmH50::buildPage2()
     t->setHorizontalSpacing(6);
     t->addWidget(PageLabel(QStringLiteral("現価率")), 0, 1);
     t->addWidget(PageLabel(QStringLiteral("査定根拠")), 0, 2);
-    const QString captions[] = {QStringLiteral("定額法"), QStringLiteral("定率法"), QStringLiteral("その他")};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = Option1.add(i, new ctl::OptionButton(captions[i], table));
-        connect(o, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
-        t->addWidget(o, 1 + 2 * i, 0, 2, 1);
-        JoinEnterOrder(o);
-    }
+    for (int i = 0; i < 3; ++i)
+        t->addWidget(methodButton(i, table), 1 + 2 * i, 0, 2, 1);
     t->addWidget(number(22, QStringLiteral("定額法による現価率です。")), 1, 1, 2, 1, Qt::AlignVCenter);
     t->addWidget(PackedRow({PageLabel(QStringLiteral("経年減価計：")), number(19, QStringLiteral("構築部分ごとの経年減価の合計です。")),
                          PageLabel(QStringLiteral("観察減価及び中古建物の市場性減価"))}),

@@ -150,17 +150,7 @@ void frmH60::buildPage2()
     line(QStringLiteral("共有持分割合"), {field(27, QStringLiteral("共有持分割合"), 90), PageLabel(QStringLiteral("／")),
                                       field(31, QStringLiteral("共有持分割合"), 90)});
 
-    auto* methods = new QWidget;
-    auto* mh = new QHBoxLayout(methods);
-    mh->setContentsMargins(0, 0, 0, 0);
-    const QString captions[] = {QStringLiteral("定額法"), QStringLiteral("定率法"), QStringLiteral("その他")};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = Option1.add(i, new ctl::OptionButton(captions[i], methods));
-        connect(o, &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
-        mh->addWidget(o);
-        JoinEnterOrder(o);
-    }
-    mh->addStretch(1);
+    QWidget* methods = methodRow();
     line(QStringLiteral("採用現価率"), {methods});
     line(QStringLiteral("定額法"),
          {PageLabel(QStringLiteral("経年減価計")), field(19, QStringLiteral("経年減価計"), 90),
