@@ -1,8 +1,5 @@
 #include "screens/building/frmH201.h"
 
-#include "common/widgets/FormCalls.h"
-#include "common/widgets/FormLifetime.h"
-#include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
@@ -14,6 +11,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/LeaseCall.h"
 #include "screens/building/CanvasButton.h"
 #include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
@@ -332,12 +330,5 @@ void frmH201::cmdDialog_Click(int index)
 
 void frmH201::cmdH71_Click(int /*index*/)
 {
-    const QString name = QStringLiteral("frmH41");
-    if (!IsFormClassRegistered(name)) {
-        PutStatusBar(QStringLiteral("賃貸借の内訳画面は使用できません。"));
-        return;
-    }
-    QWidget* lease = NewFormByName(name);
-    CallFormMethod(lease, "ShowForm", {Folder(), int(Report()), int(Node())});
-    ReleaseForm(lease);
+    OpenLeaseRows(Folder(), Report(), Node());
 }

@@ -19,6 +19,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/LeaseCall.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
@@ -373,12 +374,5 @@ void frmH40::cmdDlgKobetu_Click(int index)
 
 void frmH40::cmdH71_Click(int /*index*/)
 {
-    const QString name = QStringLiteral("frmH41");
-    if (!IsFormClassRegistered(name)) {
-        PutStatusBar(QStringLiteral("賃貸借の内訳画面は使用できません。"));
-        return;
-    }
-    QWidget* lease = NewFormByName(name);
-    CallFormMethod(lease, "ShowForm", {Folder(), int(Report()), int(Node())});
-    ReleaseForm(lease);
+    OpenLeaseRows(Folder(), Report(), Node());
 }
