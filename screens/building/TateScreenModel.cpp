@@ -5,7 +5,7 @@
 #include "document/TatemonoTexts.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
-#include "records/ClsTTate.h"
+#include "db/TableRecord.h"
 #include "screens/building/core/GenkaBun.h"
 #include "screens/building/KentikuModelSteps.h"
 #include "screens/building/core/KentikuRows.h"
@@ -34,7 +34,7 @@ void TateScreenModel::beginLoad(dao::Database& db, dao::Database* mst, std::int3
     date = LoadEngineDate(db, report, engine);
 }
 
-void TateScreenModel::readTate(const ClsTTate& rec)
+void TateScreenModel::readTate(const TableRecord& rec)
 {
     for (const auto& [i, column] : textColumns())
         text[i] = CnvStrVal(rec.COLDATA(column));
@@ -47,7 +47,7 @@ void TateScreenModel::readTate(const ClsTTate& rec)
     check[2] = CnvLngVal(rec.COLDATA("F_CHK_YAKU_PRN")) == 1 ? 1 : 0;
 }
 
-void TateScreenModel::writeTate(ClsTTate& rec) const
+void TateScreenModel::writeTate(TableRecord& rec) const
 {
     for (const auto& [i, column] : textColumns())
         rec.COLDATA(column, vb::Variant(text.at(i)));

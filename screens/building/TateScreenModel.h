@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <map>
 
-class ClsTTate;
+class TableRecord;
 namespace dao {
 class Database;
 }
@@ -70,10 +70,11 @@ protected:
     // format, the formats, every field cleared, the grid's lists and the
     // price date.
     void beginLoad(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node);
-    // The stored row into the fields, the method and the two shared checks.
-    void readTate(const ClsTTate& rec);
+    // The stored row (T_TATE or a unit's T_MAN) into the fields, the method
+    // and the two shared checks.
+    void readTate(const TableRecord& rec);
     // The fields, method and two shared checks into the record.
-    void writeTate(ClsTTate& rec) const;
+    void writeTate(TableRecord& rec) const;
     // The engine's copies of the texts, and the grid's layout.
     void endLoad();
 

@@ -89,35 +89,21 @@ QString frmH60Model::IjiKanriCaption(std::int32_t format)
 
 void frmH60Model::readMan(const ClsTMan& rec)
 {
-    for (const auto& [i, column] : TextColumns())
-        text[i] = CnvStrVal(rec.COLDATA(column));
+    readTate(rec);
     BuildingFields& F = engine.fields();
-    for (const auto& [i, column] : NumberColumns())
-        F[i].setValue(CnvNumVal(rec.COLDATA(column)));
     F[1].setValue(F[7].number());
     F[11].setValue(F[9].number());
     F[12].setValue(F[10].number());
-    const std::int32_t method = CnvLngVal(rec.COLDATA("F_SAIYO_GENKA_CHK"));
-    engine.method = method == 1 ? BuildingEngine::Teiritu : method == 2 ? BuildingEngine::Sonota : BuildingEngine::Teigaku;
-    check[0] = CnvLngVal(rec.COLDATA("F_CHK_ZERO_CALC")) != 0 ? 1 : 0;
     check[1] = CnvLngVal(rec.COLDATA("F_FUZOKU_TITLE_PRN")) != 0 ? 1 : 0;
-    check[2] = CnvLngVal(rec.COLDATA("F_CHK_YAKU_PRN")) == 1 ? 1 : 0;
 }
 
 void frmH60Model::writeMan(ClsTMan& rec) const
 {
-    for (const auto& [i, column] : TextColumns())
-        rec.COLDATA(column, vb::Variant(text.at(i)));
+    writeTate(rec);
     const BuildingFields& F = engine.fields();
-    for (const auto& [i, column] : NumberColumns())
-        rec.COLDATA(column, vb::Variant(F[i].number()));
     for (const auto& [i, column] : SaveOnlyColumns())
         rec.COLDATA(column, vb::Variant(F[i].number()));
-    const int method = engine.method == BuildingEngine::Teiritu ? 1 : engine.method == BuildingEngine::Sonota ? 2 : 0;
-    rec.COLDATA("F_SAIYO_GENKA_CHK", vb::Variant(std::int16_t(method)));
-    rec.COLDATA("F_CHK_ZERO_CALC", vb::Variant(std::int16_t(check[0] != 0 ? 1 : 0)));
     rec.COLDATA("F_FUZOKU_TITLE_PRN", vb::Variant(std::int16_t(check[1] != 0 ? 1 : 0)));
-    rec.COLDATA("F_CHK_YAKU_PRN", vb::Variant(std::int16_t(check[2] != 0 ? 1 : 0)));
 }
 
 void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t node)
