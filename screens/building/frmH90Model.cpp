@@ -168,7 +168,7 @@ std::int32_t HijunSourceNode(dao::Database& db, std::int32_t report, std::int32_
     static constexpr RecordSql<ClsTTree> any(
         "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 11 "
         "ORDER BY F_ROW, F_CODE");
-    for (const QString sql : {evaluated.str(), any.str()}) {
+    for (const QString& sql : {evaluated.str(), any.str()}) {
         dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(group)});
         if (!rs.eof())
             return CnvLngVal(rs.value(0));

@@ -667,10 +667,12 @@ TEST_F(DbFixture, KeyedReadsAndThePrimaryUpdateRaiseWhenTheDatabaseFails)
             Sample before = keyed(7, 1, 2);
             ASSERT_TRUE(before.ReadPrimarySeek(file));  // the table's layout is known beforehand
         }
-        if (c.failure == Failure::Locked)
+        if (c.failure == Failure::Locked) {
             ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
-        if (c.failure == Failure::TableDropped)
+        }
+        if (c.failure == Failure::TableDropped) {
             ASSERT_EQ(other.exec("DROP TABLE T_SAMPLE"), SQLITE_OK);
+        }
 
         for (const KeyedRead& k : kKeyedReads) {
             Sample r = keyed(7, 1, 2);

@@ -238,8 +238,9 @@ TEST_F(ProjectDB, OptionFoldersNameAMissingTemplateAndGoOn)
     for (int n = 0; n <= 20; ++n) {
         const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         ASSERT_TRUE(MakeFolders(KihonFolder() + "Option/" + nn));
-        if (n != 7)
+        if (n != 7) {
             ASSERT_TRUE(writeFileContents(KihonFolder() + "Option/" + nn + "/QsHyoka.mdb", nn.toUtf8()));
+        }
     }
     ASSERT_TRUE(MakeFolders(OptionFolder() + "03"));
     ASSERT_TRUE(writeFileContents(OptionFolder() + "03/QsHyoka.mdb", "kept"));

@@ -210,10 +210,11 @@ TEST_F(ReportLadder, HasEveryStepInItsOrder)
     EXPECT_EQ(versions.back(), MakeVersionKey(2022, 9, 12));
     // Ascending but for 2014.2.19, listed after 2014.8.28.
     for (std::size_t i = 1; i < versions.size(); ++i) {
-        if (versions[i] == MakeVersionKey(2014, 2, 19))
+        if (versions[i] == MakeVersionKey(2014, 2, 19)) {
             EXPECT_EQ(versions[i - 1], MakeVersionKey(2014, 8, 28));
-        else if (versions[i - 1] != MakeVersionKey(2014, 2, 19))
+        } else if (versions[i - 1] != MakeVersionKey(2014, 2, 19)) {
             EXPECT_LT(versions[i - 1], versions[i]);
+        }
     }
 }
 

@@ -146,8 +146,9 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
         TempDir disk;
         const QString folder = disk.file("data13");
         QDir().mkpath(folder);
-        if (!c.members.empty())
+        if (!c.members.empty()) {
             ASSERT_TRUE(lha_craft::writeStoredArchive(folder + "/SIKUCHOU.LZH", c.members));
+        }
         boxes.clear();
         boxes.answer(ui::MsgResult::Ok);
         Rows kept{{"kept"}};

@@ -277,8 +277,9 @@ TEST(PrintRptWrapTest, LinesBreakAtTheWidthAndClosingMarksHang)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(clsPrintRpt::WrapText(c.text, c.width, c.hang), c.lines.join(QStringLiteral("\r\n")));
-        if (c.hang)
+        if (c.hang) {
             EXPECT_EQ(clsPrintRpt::SplitLines(c.text, c.width), c.lines);
+        }
     }
     EXPECT_EQ(LenAnsi(clsPrintRpt::SplitLines(line76 + QStringLiteral("。"), 76)[0]), 78);
 }

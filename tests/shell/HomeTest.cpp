@@ -510,8 +510,9 @@ TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
         const bool listed = *c.table != 0;
         EXPECT_EQ(pick->CurrentField(), listed ? f : nullptr) << c.field;
         EXPECT_EQ(pick->List()->isVisible(), listed) << c.field;
-        if (listed)
+        if (listed) {
             EXPECT_EQ(pick->List()->model().Table(), QString::fromLatin1(c.table)) << c.field;
+        }
     }
 
     // Enter in an era code fills the era from the master and moves on to it.

@@ -382,10 +382,12 @@ TEST_F(PropertyTreeTest, ButtonStatesFollowTheNode)
     // The pop-up entries mirror the buttons.
     menu.clickNode("$103");
     for (QAction* a : menu.popupMenu()->actions()) {
-        if (a->text() == QStringLiteral("物件追加(&N)...") || a->text() == QStringLiteral("貼り付け(&V)"))
+        if (a->text() == QStringLiteral("物件追加(&N)...") || a->text() == QStringLiteral("貼り付け(&V)")) {
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        if (a->text() == QStringLiteral("削除(&D)"))
+        }
+        if (a->text() == QStringLiteral("削除(&D)")) {
             EXPECT_TRUE(a->isEnabled());
+        }
     }
 }
 

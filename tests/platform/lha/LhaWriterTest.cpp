@@ -122,8 +122,9 @@ TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(list[i].name, QString::fromUtf8(cases[i].name));
-        if (cases[i].method)
+        if (cases[i].method) {
             EXPECT_EQ(list[i].method, cases[i].method);
+        }
         EXPECT_EQ(list[i].level, 2);
         EXPECT_EQ(list[i].time.toSecsSinceEpoch(), QFileInfo(files[i].source).lastModified().toSecsSinceEpoch());
     }
@@ -186,8 +187,9 @@ TEST(LhaWriter, OtherReadersAcceptOurArchives)
         proc.start(exe, p.args);
         ASSERT_TRUE(proc.waitForFinished(60000));
         EXPECT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
-        if (p.output)
+        if (p.output) {
             EXPECT_TRUE(p.output(proc.readAllStandardOutput()));
+        }
         ++ran;
     }
     if (ran == 0)

@@ -489,9 +489,10 @@ TEST(ReportExportsTest, RtfFramesHoldTheirLinesWithoutCoveringNeighboursOrRules)
         EXPECT_TRUE(f.controls.contains(QStringLiteral("dbch")) && f.controls.contains(QStringLiteral("f0")))
             << f.text.toStdString();
         // A reader may paint a frame opaque: none lies over a rule.
-        if (y < 4365 && y + 265 > 3855)
+        if (y < 4365 && y + 265 > 3855) {
             for (const int rule : {1644, 5046, 10431})
                 EXPECT_FALSE(x < rule && rule < x + w) << f.text.toStdString() << " covers the rule at " << rule;
+        }
     }
     // Nor over the label beside it.
     const RtfFrame* label = frameOf(read, QStringLiteral("物件1（土地）"));

@@ -187,8 +187,9 @@ TEST(HijunCalcTest, ChuyoLeavesZeroRowsOutAndHijunFollowsWhenForcedOrZero)
             AdoptHijunKakaku(s, o, force);
             EXPECT_DOUBLE_EQ(s.chuyo, c.chuyo);
             EXPECT_DOUBLE_EQ(s.hijun, force ? c.chuyo : 400000);
-            if (force)
+            if (force) {
                 EXPECT_EQ(s.hijunTag, QString::number(c.chuyo) + QStringLiteral("を端数処理"));
+            }
             // A 比準価格 of 0 is always filled.
             s.hijun = 0;
             AdoptHijunKakaku(s, o, false);

@@ -271,10 +271,12 @@ TEST_F(SankoKakakuTest, RatiosZoningAreaAndHeadingsByKindAndPlace)
             values.push_back({ClsTHyojun().ColIndex(QString::fromLatin1(name)), v});
         lot(values);
         const QString text = compose();
-        if (c.present)
+        if (c.present) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.present))) << text.toStdString();
-        if (c.absent)
+        }
+        if (c.absent) {
             EXPECT_FALSE(text.contains(QString::fromUtf8(c.absent))) << text.toStdString();
+        }
     }
 }
 
