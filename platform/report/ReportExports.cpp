@@ -84,7 +84,37 @@ double drawnWidth(const ExportText& t, const QString& line)
     return drawn;
 }
 
-double readerWidth(const ExportText& t, const QString& line)
+// The same serif's narrower signs: the width they most likely take there.
+double likelySignEms(char16_t c)
+{
+    switch (c) {
+    case u',':
+    case u'.':
+    case u':':
+    case u';':
+        return 0.32;
+    case u'(':
+    case u')':
+    case u'[':
+    case u']':
+        return 0.39;
+    case u'-':
+    case u'/':
+        return 0.34;
+    default:
+        return substituteEms(c);
+    }
+}
+
+constexpr double kSlack = 60;  // twips a reader's line may run wider still
+
+// A line's width in a reader: the drawn width plus what the Latin serif adds,
+// and the gap a reader puts where Latin meets Japanese. `likely` counts the
+// signs at the serif's own narrower widths and leaves out the slack: the
+// least a frame can be cut down to where it would cover a neighbour; never
+// less than the drawn width, which a reader with the report's own fonts
+// needs.
+double readerWidth(const ExportText& t, const QString& line, bool likely = false)
 {
     const double em = t.item->font.size * report::kTwipsPerPoint;
     const double drawn = drawnWidth(t, line);
@@ -94,14 +124,15 @@ double readerWidth(const ExportText& t, const QString& line)
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char16_t c = line[i].unicode();
         if (c < 0x80)
-            wider += substituteEms(c) - 0.5;
+            wider += (likely ? likelySignEms(c) : substituteEms(c)) - 0.5;
         if (i > 0) {
             const char16_t b = line[i - 1].unicode();
             if ((latin(c) && b >= 0x80) || (c >= 0x80 && latin(b)))
                 ++boundaries;
         }
     }
-    constexpr double kSlack = 60;  // twips
+    if (likely)
+        return std::max(drawn, drawn + em * wider) + em * 0.25 * boundaries;
     return drawn + em * (wider + 0.25 * boundaries) + kSlack;
 }
 
@@ -144,11 +175,11 @@ const std::pair<int, QSizeF> kExcelPapers[] = {
 };
 
 // The widest line of a text as a reader shows it.
-double textWidth(const ExportText& t)
+double textWidth(const ExportText& t, bool likely = false)
 {
     double widest = 0;
     for (const QString& line : t.lines())
-        widest = std::max(widest, readerWidth(t, line));
+        widest = std::max(widest, readerWidth(t, line, likely));
     return widest;
 }
 
@@ -315,8 +346,13 @@ public:
     {
         const ReportPage& page = document_.page(index);
         QByteArray out;
-        for (const ExportText& t : pageTexts(page))
-            out += textFrame(t, page.size().width());
+        const std::vector<ExportText> texts = pageTexts(page);
+        std::vector<QRectF> boxes;
+        for (const ExportText& t : texts)
+            boxes.push_back(frameBox(t, page.size().width()));
+        keepApart(texts, boxes);
+        for (size_t i = 0; i < texts.size(); ++i)
+            out += textFrame(texts[i], boxes[i]);
         QByteArray lines;
         for (const ReportItem& item : page.items()) {
             if (item.kind == ReportItem::Kind::Picture)
@@ -396,10 +432,46 @@ private:
         return {x, std::max(0.0, y), w, t.lineHeight() * lineCount};
     }
 
-    QByteArray textFrame(const ExportText& t, double pageWidth) const
+    // A frame grown past where its text was drawn, over a neighbouring frame
+    // of its line, would hide the neighbour's end (the later frame is
+    // painted over the earlier one): the grown side is cut back to the
+    // neighbour's edge, though never into the drawn text nor below the width
+    // its line most likely takes.
+    static void keepApart(const std::vector<ExportText>& texts, std::vector<QRectF>& boxes)
+    {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const ExportText& t = texts[i];
+            if (t.spread)
+                continue;
+            QRectF& box = boxes[i];
+            double drawn = 0;
+            for (const QString& line : t.lines())
+                drawn = std::max(drawn, drawnWidth(t, line));
+            const int align = t.item->alignment;
+            const double drawnLeft = align == 1 ? t.x + t.w - drawn : align == 2 ? t.x + (t.w - drawn) / 2 : t.x;
+            const double drawnRight = drawnLeft + drawn;
+            const double least = textWidth(t, true);
+            for (size_t j = 0; j < texts.size(); ++j) {
+                const QRectF& other = boxes[j];
+                if (j == i || other.top() >= box.bottom() || box.top() >= other.bottom() ||
+                    other.left() >= box.right() || box.left() >= other.right())
+                    continue;
+                if (other.center().x() < box.center().x()) {
+                    const double left = std::min({other.right(), drawnLeft, box.right() - least});
+                    if (left > box.left())
+                        box.setLeft(left);
+                } else {
+                    const double right = std::max({other.left(), drawnRight, box.left() + least});
+                    if (right < box.right())
+                        box.setRight(right);
+                }
+            }
+        }
+    }
+
+    QByteArray textFrame(const ExportText& t, const QRectF& box) const
     {
         const ReportItem& item = *t.item;
-        const QRectF box = frameBox(t, pageWidth);
         QByteArray out = frame(box.x(), box.y(), box.width(), box.height(), false);
         out += t.spread                ? "\\qd"
                : trailingSpaces(t)       ? "\\ql"

@@ -450,7 +450,8 @@ double leastWidth(const QString& line, double points)
 // A row of a value table as the report draws it: a label centred in its cell
 // and an amount right-aligned over the whole row, rules between; a dated line
 // with a spaced word; a name whose box runs past the page; a right-aligned
-// heading ending in spaces.
+// heading ending in spaces; an amount and its unit price right-aligned side
+// by side, the price's box reaching back over the amount's end.
 TEST(ReportExportsTest, RtfFramesHoldTheirLinesWithoutCoveringNeighboursOrRules)
 {
     TempDir dir;
@@ -466,6 +467,9 @@ TEST(ReportExportsTest, RtfFramesHoldTheirLinesWithoutCoveringNeighboursOrRules)
     page.drawText(heading, 5046, 6009, 5415, 300);
     page.setAlignment(0);
     page.drawText(QStringLiteral("鑑定　太郎"), 7767, 12813, 10548, 400);
+    page.setAlignment(1);
+    page.drawText(QStringLiteral("8,765,432円"), 1984, 7000, 2835, 300);
+    page.drawText(QStringLiteral("(      26,523円／㎡)"), 4500, 7000, 2920, 300);
     page.drawLine(1644, 3855, 1644, 4365);
     page.drawLine(5046, 3855, 5046, 4365);
     page.drawLine(10431, 3855, 10431, 4365);
@@ -474,7 +478,7 @@ TEST(ReportExportsTest, RtfFramesHoldTheirLinesWithoutCoveringNeighboursOrRules)
     const RtfRead read = readRtf(fileContents(path));
     ASSERT_EQ(read.pages.size(), 1);
     const QList<RtfFrame>& frames = read.pages[0];
-    ASSERT_EQ(frames.size(), 5);
+    ASSERT_EQ(frames.size(), 7);
 
     for (const RtfFrame& f : frames) {
         const int x = controlValue(f, QStringLiteral("posx")), w = controlValue(f, QStringLiteral("absw"));
@@ -502,6 +506,14 @@ TEST(ReportExportsTest, RtfFramesHoldTheirLinesWithoutCoveringNeighboursOrRules)
               controlValue(*amount, QStringLiteral("posx")));
     EXPECT_EQ(controlValue(*amount, QStringLiteral("posx")) + controlValue(*amount, QStringLiteral("absw")), 10431);
     EXPECT_TRUE(amount->controls.contains(QStringLiteral("qr")));
+    // Nor does the unit price's frame cover the amount's last character,
+    // though both keep their right edges.
+    const RtfFrame* total = frameOf(read, QStringLiteral("8,765,432円"));
+    const RtfFrame* price = frameOf(read, QStringLiteral("(      26,523円／㎡)"));
+    ASSERT_TRUE(total && price);
+    EXPECT_EQ(controlValue(*total, QStringLiteral("posx")) + controlValue(*total, QStringLiteral("absw")), 4819);
+    EXPECT_EQ(controlValue(*price, QStringLiteral("posx")) + controlValue(*price, QStringLiteral("absw")), 7420);
+    EXPECT_GE(controlValue(*price, QStringLiteral("posx")), 4819);
 
     // Readers drop the trailing spaces of an aligned line: the heading is
     // set left-aligned from where its first character was drawn.
