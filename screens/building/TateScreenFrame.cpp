@@ -15,6 +15,10 @@
 #include "screens/building/CanvasButton.h"
 #include "screens/building/KentikuGridBinder.h"
 #include "screens/building/TateScreenModel.h"
+#include "screens/general/KobetuCall.h"
+#include "screens/general/QuickInputCall.h"
+
+#include <QVariant>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -62,6 +66,33 @@ QWidget* TateScreenFrame::methodRow()
         mh->addWidget(methodButton(i, methods));
     mh->addStretch(1);
     return methods;
+}
+
+bool TateScreenFrame::openQuickInput(int index, std::initializer_list<QuickInputButton> buttons)
+{
+    for (const QuickInputButton& b : buttons) {
+        if (b.button != index)
+            continue;
+        const QVariantList extra = b.kind >= 0 ? QVariantList{b.kind} : QVariantList{};
+        CallQuickInput(ImText1[b.field], QString::fromLatin1(b.dialog), Folder(), Report(), Node(),
+                       QuickInputMode::Replace, extra);
+        return true;
+    }
+    return false;
+}
+
+void TateScreenFrame::openKobetu(int field, std::int16_t kind, bool focus)
+{
+    ctl::ImNumber* box = ImNumber1[field];
+    const KobetuResult r = CallKobetu(Folder(), kind, Report(), Node(), box->value(), tate_->option);
+    if (focus)
+        box->setFocus();
+    if (r.IsEmpty())
+        return;
+    box->setValue(r.Ritu(1));
+    readControls();
+    tate_->CalcTateKakaku();
+    showModel(false);
 }
 
 void TateScreenFrame::LoadRecords(dao::Database& db)

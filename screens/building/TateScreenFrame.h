@@ -41,6 +41,22 @@ protected:
     // The window's model and construction-grid binder; both outlive every call.
     void SetTate(TateScreenModel& model, KentikuGridBinder& kentiku);
 
+    // A quick-input button: the dialog by name for a text field, with the
+    // panel kind it takes (-1 none).
+    struct QuickInputButton {
+        int button;
+        int field;
+        const char* dialog;
+        int kind = -1;
+    };
+    // The button `index` of the table; the dialog's answer replaces the
+    // field's text without asking. False when the table has no such button.
+    bool openQuickInput(int index, std::initializer_list<QuickInputButton> buttons);
+    // The breakdown dialog of `kind` for the number field; a non-empty
+    // result's first value goes into it and the page is recomputed. `focus`
+    // returns the focus to the field after the dialog, whatever it answered.
+    void openKobetu(int field, std::int16_t kind, bool focus);
+
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;
     void Compute(QWidget* changed) override;

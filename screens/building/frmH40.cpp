@@ -20,7 +20,6 @@
 #include "platform/dao/Database.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/building/LeaseCall.h"
-#include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
 
@@ -359,17 +358,7 @@ void frmH40::cmdDlgKobetu_Click(int index)
         return;
     }
     const bool market = index == 1;
-    ctl::ImNumber* field = ImNumber1[market ? 6 : 25];
-    const KobetuResult r = CallKobetu(Folder(), std::int16_t(market ? 3 : 0), Report(), Node(), field->value(),
-                                      model_.option);
-    if (!market)
-        field->setFocus();
-    if (r.IsEmpty())
-        return;
-    field->setValue(r.Ritu(1));
-    readControls();
-    model_.CalcTateKakaku();
-    showModel(false);
+    openKobetu(market ? 6 : 25, std::int16_t(market ? 3 : 0), !market);
 }
 
 void frmH40::cmdH71_Click(int /*index*/)

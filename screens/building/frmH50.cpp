@@ -10,8 +10,6 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/dao/Database.h"
-#include "screens/general/KobetuCall.h"
-#include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
 
 #include <QGridLayout>
@@ -295,32 +293,11 @@ void frmH50::cmdRow_Click(int index)
 void frmH50::cmdDialog_Click(int index)
 {
     // Every sentence goes in as the dialog composed it.
-    static const struct {
-        int button;
-        int field;
-        const char* dialog;
-    } kDialogs[] = {{0, 7, "frmDlgGenYoto"}, {1, 14, "frmDlgSiyo"}, {6, 12, "frmDlgHinto"}, {7, 9, "frmDlgHoshu"}};
-    for (const auto& d : kDialogs) {
-        if (d.button != index)
-            continue;
-        const QVariantList extra = index == 1 ? QVariantList{0} : QVariantList{};
-        CallQuickInput(ImText1[d.field], QString::fromLatin1(d.dialog), Folder(), Report(), Node(),
-                       QuickInputMode::Replace, extra);
-        return;
-    }
+    openQuickInput(index, {{0, 7, "frmDlgGenYoto"}, {1, 14, "frmDlgSiyo", 0}, {6, 12, "frmDlgHinto"}, {7, 9, "frmDlgHoshu"}});
 }
 
 void frmH50::cmdDlgKobetu_Click(int index)
 {
     const bool market = index == 1;
-    ctl::ImNumber* field = ImNumber1[market ? 6 : 25];
-    const KobetuResult r = CallKobetu(Folder(), std::int16_t(market ? 3 : 0), Report(), Node(), field->value(),
-                                      model_.option);
-    field->setFocus();
-    if (r.IsEmpty())
-        return;
-    field->setValue(r.Ritu(1));
-    readControls();
-    model_.CalcTateKakaku();
-    showModel(false);
+    openKobetu(market ? 6 : 25, std::int16_t(market ? 3 : 0), true);
 }

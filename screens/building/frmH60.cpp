@@ -19,9 +19,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
-#include "screens/general/KobetuCall.h"
 #include "screens/general/PageLine.h"
-#include "screens/general/QuickInputCall.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -313,49 +311,30 @@ std::int32_t frmH60::landGroup(dao::Database& /*db*/)
 
 void frmH60::cmdDialog_Click(int index)
 {
-    // Each answer replaces the field's text without asking.
-    static const struct {
-        int button;
-        int field;
-        const char* dialog;
-    } kH60Dialogs[] = {{6, 20, "frmDlgSiyo"}, {7, 17, "frmDlgKanrihi"}, {10, 42, "frmDlgChintai"}};
-    for (const auto& d : kH60Dialogs) {
-        if (d.button != index)
-            continue;
-        const QVariantList extra = index == 6 ? QVariantList{2} : QVariantList{};
-        CallQuickInput(ImText1[d.field], QString::fromLatin1(d.dialog), Folder(), Report(), Node(),
-                       QuickInputMode::Replace, extra);
-        return;
-    }
+    openQuickInput(index, {{6, 20, "frmDlgSiyo", 2}, {7, 17, "frmDlgKanrihi"}, {10, 42, "frmDlgChintai"}});
 }
 
 void frmH60::cmdDlgKobetu_Click(int index)
 {
-    if (index == 2) {
-        ctl::ImNumber* field = ImNumber1[35];
-        const QString name = QStringLiteral("frmDlgKobetu2");
-        if (!IsFormClassRegistered(name)) {
-            PutStatusBar(QStringLiteral("個別格差の入力画面は使用できません。"));
-            return;
-        }
-        QWidget* dialog = NewFormByName(name);
-        QVariant result;
-        CallFormMethod(dialog, "ShowForm", {Folder(), int(Report()), int(Node()), field->value()}, &result);
-        ReleaseForm(dialog);
-        field->setFocus();
-        const double v = result.toDouble();
-        if (v == 0)
-            return;
-        field->setValue(v);
-    } else {
-        const bool page2 = index == 1;
-        ctl::ImNumber* field = ImNumber1[page2 ? 6 : 34];
-        const KobetuResult r = CallKobetu(Folder(), std::int16_t(page2 ? 3 : 5), Report(), Node(), field->value(),
-                                          model_.option);
-        if (r.IsEmpty())
-            return;
-        field->setValue(r.Ritu(1));
+    if (index != 2) {
+        openKobetu(index == 1 ? 6 : 34, std::int16_t(index == 1 ? 3 : 5), false);
+        return;
     }
+    ctl::ImNumber* field = ImNumber1[35];
+    const QString name = QStringLiteral("frmDlgKobetu2");
+    if (!IsFormClassRegistered(name)) {
+        PutStatusBar(QStringLiteral("個別格差の入力画面は使用できません。"));
+        return;
+    }
+    QWidget* dialog = NewFormByName(name);
+    QVariant result;
+    CallFormMethod(dialog, "ShowForm", {Folder(), int(Report()), int(Node()), field->value()}, &result);
+    ReleaseForm(dialog);
+    field->setFocus();
+    const double v = result.toDouble();
+    if (v == 0)
+        return;
+    field->setValue(v);
     readControls();
     model_.CalcTateKakaku();
     showModel(false);
