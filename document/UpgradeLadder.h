@@ -18,7 +18,7 @@ struct LadderStep {
     // Set instead of a version and statements: a check that runs on every
     // open, whatever the stamp (the master's catalogue completion); true when
     // it changed something, which then counts as a step that ran.
-    std::function<bool(dao::Database&)> everyOpen;
+    std::function<bool(dao::Database&)> everyOpen{};
 };
 
 // Runs the steps that the database's stamp does not cover, in the order given

@@ -25,7 +25,7 @@ inline bool IsAnnexShareOff(std::int32_t format)
 // One evaluated annex as the building screen lists it.
 struct FuzokuRow {
     std::int32_t code = 0;
-    QString number;         // 附属建物符号
+    QString number{};       // 附属建物符号
     double saichitatu = 0;  // 再調達原価
     double yukaMen = 0;     // 現況床面積
     double bunsi = 0, bunbo = 0;
