@@ -6,9 +6,11 @@
 #include "transfer/webcsv/MansionColumns.h"
 #include "transfer/webcsv/TotitateColumns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 

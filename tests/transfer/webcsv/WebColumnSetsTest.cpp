@@ -141,11 +141,12 @@ TEST(WebColumnSets, EdgeRowsOfMansion)
     EXPECT_STREQ(m[159].typeName, "Currency");
     EXPECT_STREQ(m[159].maxValue, "99999999999");
     EXPECT_EQ(m[159].smallNum, 0);
-    // Every other column whose key ends in "ritsu" (or a numbered ritsu) has two decimals.
+    // Every column whose key holds "ritsu" has two decimals.
     for (const WebColumnDef& d : m) {
         const std::string key = d.key;
-        if (key.find("ritsu") != std::string::npos)
+        if (key.find("ritsu") != std::string::npos) {
             EXPECT_EQ(d.smallNum, 2) << key;
+        }
     }
 
     EXPECT_STREQ(m[114].key, "hyoka_kouji_name01");

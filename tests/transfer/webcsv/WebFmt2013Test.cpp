@@ -156,7 +156,6 @@ TEST_F(WebFmt2013Test, NumberFieldsArePlainDecimalNeverNegativeOrEmpty)
         {"very small, rounded to 15 digits", vb::Variant(0.000123456789012345678), "0.000123456789012346"},
         {"an exponent in a text", vb::Variant("2.5E3"), "2500"},
     };
-    const QByteArray cleared = clearedLine(QStringLiteral("totitate.csv"));
     for (const NumberFieldCase& c : cases) {
         SCOPED_TRACE(c.label);
         const QByteArray line = lineWith(QStringLiteral("totitate.csv"), [&](clsWebFmt2013& w) {
@@ -344,8 +343,9 @@ TEST_F(WebFmt2013Test, KeysNameColumnsByNumberTitleOrKey)
         const QByteArray line = lineWith(file, [&](clsWebFmt2013& w) {
             w.COLDATA(c.key, value);
             readBack = w.COLDATA(c.key);
-            if (c.column > 0)
+            if (c.column > 0) {
                 EXPECT_EQ(w.COLDATA(set[static_cast<std::size_t>(c.column - 1)].key), value);
+            }
         });
         if (c.column == 0) {
             EXPECT_EQ(readBack, vb::Variant(QString()));
@@ -446,7 +446,7 @@ TEST_F(WebFmt2013Test, AFullDiskStopsTheLineWithTrue)
 {
     clsWebFmt2013 w;
     ASSERT_TRUE(w.InitClass(QStringLiteral("totitate.csv"), 3));
-    if (!w.FileWriteOpenText(QStringLiteral("/dev/full"), false))
+    if (!w.FileWriteOpenText(QStringLiteral("/dev/full"), true))
         GTEST_SKIP() << "no /dev/full";
     w.ClearData();
     EXPECT_TRUE(w.FileWrite_JireiH23(true));
