@@ -163,7 +163,7 @@ protected:
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
     }
-    void report_(const SweepLog& log)
+    void reportLog(const SweepLog& log)
     {
         std::printf("[sweep] %s\n", log.countsLine().toUtf8().constData());
         for (const QString& f : log.failures)
@@ -261,7 +261,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         auto* screen = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
         if (!screen) {
             log.fail(QString(), QStringLiteral("the tree did not open the screen"));
-            report_(log);
+            reportLog(log);
             continue;
         }
         keys::showActive(main);
@@ -285,7 +285,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
             s.log.fail(QString(), QStringLiteral("a modal window showed unasked: ") + u);
         modal.unexpected.clear();
         s.log.boxes = boxes.count() - boxesBefore;
-        report_(s.log);
+        reportLog(s.log);
     }
 }
 
@@ -345,7 +345,7 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                       });
         if (!opened) {
             log.fail(QString(), QStringLiteral("no window showed for the call"));
-            report_(log);
+            reportLog(log);
             continue;
         }
         // What was saved shows again.
@@ -379,7 +379,7 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
             log.fail(QString(), QStringLiteral("a modal window showed unasked: ") + u);
         modal.unexpected.clear();
         log.boxes = boxes.count() - boxesBefore;
-        report_(log);
+        reportLog(log);
     }
 }
 

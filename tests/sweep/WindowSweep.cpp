@@ -418,7 +418,7 @@ void WindowSweep::walkJumps(ReportScreenFrame* frame)
         const int pos = frame->Container()->vPosition();
         const int height = frame->Container()->visibleHeight();
         if (top < pos || top >= pos + height)
-            log.fail(QStringLiteral("jump %1 (%2)").arg(i).arg(frame->JumpButton(i)->text()),
+            log.fail(QStringLiteral("jump %1 (%2)").arg(i).arg(frame->JumpButton(i)->caption()),
                      QStringLiteral("the page's top at %1 is out of the view %2..%3").arg(top).arg(pos).arg(pos + height));
     }
 }
