@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <exception>
 #include <functional>
 
 // Runs a call that opens a modal window and drives the window once it shows;
@@ -49,7 +50,11 @@ public:
             waiting_ = false;
             driving_ = m;
             shown = true;
-            drive(m);
+            try {
+                drive(m);
+            } catch (const std::exception& e) {
+                escaped << QStringLiteral("%1: %2").arg(FormClassName(m), QString::fromUtf8(e.what()));
+            }
             if (driving_ && driving_->isVisible())
                 closeWindow(driving_);
         });
@@ -70,6 +75,8 @@ public:
     }
 
     QStringList unexpected;
+    // Errors that left the driven window's event handlers.
+    QStringList escaped;
 
 private:
     QTimer watch_;

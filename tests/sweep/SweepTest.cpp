@@ -41,11 +41,11 @@ namespace {
 
 // Registered windows the sweep does not drive, and why.
 const std::map<QString, const char*> kNotDriven = {
-    {"frmMain", "the main window: it hosts every screen the sweep opens"},
     {"frmMenu", "the tree window: the sweep opens every screen through it"},
     {"frmProperty", "the property window: no input of its own"},
     {"frmStep", "the step list: no input of its own"},
     {"frmHome", "the home screen: lists of data folders, no value input"},
+    {"frmH15", "its step node comes only with report formats whose screens are not built yet"},
     {"frmH00", "the navigation screen: no input of its own (opened from the tree all the same)"},
     {"frmOptions", "program settings of the shell, outside the report"},
     {"frmAbout", "version box, no input"},
@@ -223,7 +223,7 @@ std::vector<DialogCall> dialogCalls()
     for (const char* w : {"frmWizGroup", "frmWizKobetu", "frmWizKyoyo", "frmWizShoyusha"})
         calls.push_back({w, "Show_Form", [](const QString& f, std::int32_t r, const N&) { return QVariantList{f, int(r)}; }});
     calls.push_back({"frmDlgNew", "ShowForm", [](const QString& f, std::int32_t, const N&) {
-                         return QVariantList{f, QStringLiteral("H"), QString(), 0};
+                         return QVariantList{f, QStringLiteral("H"), QStringLiteral("新しい評価書"), 1};
                      }});
     calls.push_back({"frmDlgBukken", "ShowForm", [](const QString& f, std::int32_t r, const N&) {
                          return QVariantList{f, int(r), 2, QStringLiteral("1"), true, 1, 0};
@@ -334,6 +334,10 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                           s.walkJumps(qobject_cast<ReportScreenFrame*>(w));
                                           unfocus();
                                           shown = s.shownValues();
+                                          // The sentence (its heading column too) goes to the
+                                          // caller and is composed again on opening; it is no answer.
+                                          if (qobject_cast<QuickInputDialog*>(w))
+                                              shown.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("ImTBun")); });
                                           log.add(s.log);
                                           if (auto* q = qobject_cast<QuickInputDialog*>(w)) {
                                               saves = true;
@@ -377,7 +381,10 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
         }
         for (const QString& u : modal.unexpected)
             log.fail(QString(), QStringLiteral("a modal window showed unasked: ") + u);
+        for (const QString& u : modal.escaped)
+            log.fail(QString(), QStringLiteral("an error escaped the window: ") + u);
         modal.unexpected.clear();
+        modal.escaped.clear();
         log.boxes = boxes.count() - boxesBefore;
         reportLog(log);
     }

@@ -134,6 +134,15 @@ QWidget* WindowSweep::focusBox(QWidget* box)
     return QApplication::focusWidget();
 }
 
+void WindowSweep::safely(const QWidget* at, const QString& what, const std::function<void()>& act)
+{
+    try {
+        act();
+    } catch (const std::exception& e) {
+        log.fail(label(at), QStringLiteral("%1: an error escaped the event handler: %2").arg(what, QString::fromUtf8(e.what())));
+    }
+}
+
 int WindowSweep::typeText(QWidget* box, const QString& text)
 {
     const int before = boxes_.count();
@@ -142,10 +151,12 @@ int WindowSweep::typeText(QWidget* box, const QString& text)
     // Digits and letters one key each; other characters as the input method
     // commits them, one key event with the text.
     for (const QChar c : text) {
-        if (c.unicode() < 128)
-            keys::type(QString(c), box);
-        else
-            keys::press(0, Qt::NoModifier, QString(c), box);
+        safely(box, QStringLiteral("typing \"%1\"").arg(text), [&] {
+            if (c.unicode() < 128)
+                keys::type(QString(c), box);
+            else
+                keys::press(0, Qt::NoModifier, QString(c), box);
+        });
         if (window_.isNull())
             break;
     }
@@ -155,7 +166,7 @@ int WindowSweep::typeText(QWidget* box, const QString& text)
 void WindowSweep::leave()
 {
     if (QWidget* f = QApplication::focusWidget())
-        keys::press(Qt::Key_Tab, Qt::NoModifier, QString(), f);
+        safely(f, QStringLiteral("Tab"), [f] { keys::press(Qt::Key_Tab, Qt::NoModifier, QString(), f); });
 }
 
 QStringList WindowSweep::otherNumbers(const QWidget* except) const
@@ -280,7 +291,7 @@ void WindowSweep::typeNumber(ctl::ImNumber* box, bool recompute)
     if (focusBox(box) == box) {
         const QString before = box->toPlainText();
         box->selectAll();
-        keys::type(QStringLiteral("ab"), box);
+        safely(box, QStringLiteral("typing \"ab\""), [box] { keys::type(QStringLiteral("ab"), box); });
         if (!guard)
             return;
         if (box->toPlainText() != before && !box->toPlainText().isEmpty())
@@ -336,8 +347,10 @@ void WindowSweep::typeWords(ctl::ImText* box)
     if (length > 0 && focusBox(box) == box) {
         const QString longText(length + 5, QLatin1Char('x'));
         box->selectAll();
-        keys::type(longText.left(10), box);
-        keys::press(0, Qt::NoModifier, longText.mid(10), box);
+        safely(box, QStringLiteral("typing a long text"), [&] {
+            keys::type(longText.left(10), box);
+            keys::press(0, Qt::NoModifier, longText.mid(10), box);
+        });
         if (!guard)
             return;
         const int held = int(box->toPlainText().size());
@@ -384,7 +397,9 @@ void WindowSweep::tabThroughGrids()
         for (int i = 0; i < presses + 1; ++i) {
             const bool back = i == presses;
             const int c = g->activeCol(), r = g->activeRow();
-            keys::press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier, QString(), QApplication::focusWidget());
+            safely(g, QStringLiteral("Tab"), [back] {
+                keys::press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier, QString(), QApplication::focusWidget());
+            });
             if (!alive())
                 return;
             if (!inGrid()) {
@@ -413,7 +428,7 @@ void WindowSweep::walkJumps(ReportScreenFrame* frame)
         if (!alive())
             return;
         ++log.jumps;
-        click(frame->JumpButton(i));
+        safely(frame->JumpButton(i), QStringLiteral("click"), [&] { click(frame->JumpButton(i)); });
         const int top = frame->Page(i + 1)->y();
         const int pos = frame->Container()->vPosition();
         const int height = frame->Container()->visibleHeight();
@@ -447,7 +462,7 @@ void WindowSweep::pressEnterThrough()
         auto* edit = qobject_cast<ctl::ImEdit*>(before);
         const bool oneLine = edit && !edit->multiLine();
         const QString text = edit ? edit->toPlainText() : QString();
-        keys::enter(before);
+        safely(before, QStringLiteral("Enter"), [before] { keys::enter(before); });
         if (!alive())
             return;
         QWidget* after = QApplication::focusWidget();
@@ -472,7 +487,7 @@ QStringList WindowSweep::shownValues() const
     QHash<QString, int> seen;
     for (const ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>()) {
         QString name = label(e);
-        const int n = seen.value(name)++;
+        const int n = seen[name]++;
         if (n > 0)
             name += QStringLiteral("#%1").arg(n);
         out << name + QLatin1Char('=') + e->toPlainText();

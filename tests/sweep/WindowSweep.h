@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class ReportScreenFrame;
 namespace ctl {
@@ -63,6 +64,9 @@ private:
     void typeNumber(ctl::ImNumber* box, bool recompute);
     void typeWords(ctl::ImText* box);
     QWidget* focusBox(QWidget* box);
+    // Runs keys or clicks; an error escaping the window's event handlers
+    // (the program would stop there) is a finding.
+    void safely(const QWidget* at, const QString& what, const std::function<void()>& act);
     // Selects the whole box and types the text by keys; the boxes it raised.
     int typeText(QWidget* box, const QString& text);
     void leave();
