@@ -37,6 +37,15 @@ void RegisterForm(const QString& className, FormFactory factory)
 
 bool IsFormClassRegistered(const QString& className) { return classes().contains(className.toLower()); }
 
+QStringList RegisteredFormNames()
+{
+    QStringList names;
+    for (const Registered& r : classes())
+        names << r.name;
+    names.sort();
+    return names;
+}
+
 QWidget* CreateFormInstance(const QString& className)
 {
     const auto it = classes().constFind(className.toLower());

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -17,6 +18,8 @@ using FormFactory = std::function<QWidget*()>;
 // window class is lost to the linker.
 void RegisterForm(const QString& className, FormFactory factory);
 bool IsFormClassRegistered(const QString& className);  // letter case ignored
+// Every registered class name as registered, sorted, for code that walks all windows.
+QStringList RegisteredFormNames();
 
 // A new instance, not shown, carrying the registered class name. Raises
 // vb::VbError when no class has the name (letter case ignored) or the window

@@ -444,6 +444,12 @@ QString ReportScreenFrame::MasterTitleOf(const QWidget* field) const
     return f ? f->master : QString();
 }
 
+QString ReportScreenFrame::FieldColumn(const QWidget* field) const
+{
+    const Field* f = fieldOf(field);
+    return f ? f->column : QString();
+}
+
 std::int32_t ReportScreenFrame::MasterIndexOf(const QWidget* field) const
 {
     const QString title = MasterTitleOf(field);

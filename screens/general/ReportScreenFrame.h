@@ -99,6 +99,8 @@ public:
     std::int32_t CurrentMasterIndex() const;
     // The field's master title ("" none).
     QString MasterTitleOf(const QWidget* field) const;
+    // The column a declared field is bound to ("" none).
+    QString FieldColumn(const QWidget* field) const;
 
     ctl::ControlArray<ctl::ImText> ImText1{QStringLiteral("ImText1")};
     ctl::ControlArray<ctl::ImNumber> ImNumber1{QStringLiteral("ImNumber1")};

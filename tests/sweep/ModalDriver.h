@@ -1,0 +1,85 @@
+#pragma once
+
+#include "common/widgets/FormRegistry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <exception>
+#include <functional>
+
+// Runs a call that opens a modal window and drives the window once it shows;
+// whatever the drive leaves open is closed. Any other modal window that
+// shows meanwhile (one the sweep did not ask for) is noted and closed, so no
+// window ever waits for a user.
+class ModalDriver {
+public:
+    ModalDriver()
+    {
+        watch_.setInterval(25);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == driving_ || waiting_)
+                return;
+            unexpected << QStringLiteral("%1 \"%2\"").arg(FormClassName(m), m->windowTitle());
+            closeWindow(m);
+        });
+        watch_.start();
+    }
+
+    // `open` blocks in the window's modal loop; `drive` runs inside it. False
+    // when no modal window showed.
+    bool run(const std::function<void()>& open, const std::function<void(QWidget*)>& drive)
+    {
+        bool shown = false;
+        waiting_ = true;
+        const QPointer<QWidget> outer = driving_;
+        QTimer poll;  // ends with this frame, so nothing fires after the call
+        poll.setInterval(10);
+        int left = 300;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == outer) {
+                if (--left <= 0)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            waiting_ = false;
+            driving_ = m;
+            shown = true;
+            try {
+                drive(m);
+            } catch (const std::exception& e) {
+                escaped << QStringLiteral("%1: %2").arg(FormClassName(m), QString::fromUtf8(e.what()));
+            }
+            if (driving_ && driving_->isVisible())
+                closeWindow(driving_);
+        });
+        poll.start();
+        open();
+        poll.stop();
+        waiting_ = false;
+        driving_ = outer;
+        return shown;
+    }
+
+    static void closeWindow(QWidget* w)
+    {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    }
+
+    QStringList unexpected;
+    // Errors that left the driven window's event handlers.
+    QStringList escaped;
+
+private:
+    QTimer watch_;
+    QPointer<QWidget> driving_;
+    bool waiting_ = false;
+};

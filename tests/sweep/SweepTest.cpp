@@ -1,0 +1,412 @@
+// Every window registered by class name, driven as a user drives it: the
+// report screens opened from the tree window on a report holding every node
+// kind, the dialogs and wizards opened through the calls their callers make.
+// Each window gets keys typed into its boxes, Tab in its grids, its page
+// jumps, Enter through its order, and a close and reopen that must show what
+// it showed. A window the sweep cannot drive is listed below with its reason.
+#include "document/MstFixture.h"
+#include "sweep/ModalDriver.h"
+#include "sweep/WindowSweep.h"
+
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreens.h"
+#include "document/DocumentSession.h"
+#include "document/Touten.h"
+#include "masters/MasterForms.h"
+#include "records/ClsTTate.h"
+#include "records/ClsTToti.h"
+#include "screens/building/BuildingForms.h"
+#include "screens/general/GeneralForms.h"
+#include "screens/general/QuickInputDialog.h"
+#include "screens/general/ReportScreenFrame.h"
+#include "screens/general/WizardFrame.h"
+#include "screens/land/LandForms.h"
+#include "shell/StartUp.h"
+#include "shell/frmMain.h"
+#include "shell/frmMenu.h"
+#include "support/KeySend.h"
+#include "support/ReportBuilder.h"
+#include "platform/ui/DialogRecorder.h"
+
+#include <QDockWidget>
+#include <QHash>
+#include <QPushButton>
+#include <QSet>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// Registered windows the sweep does not drive, and why.
+const std::map<QString, const char*> kNotDriven = {
+    {"frmMenu", "the tree window: the sweep opens every screen through it"},
+    {"frmProperty", "the property window: no input of its own"},
+    {"frmStep", "the step list: no input of its own"},
+    {"frmHome", "the home screen: lists of data folders, no value input"},
+    {"frmH15", "its step node comes only with report formats whose screens are not built yet"},
+    {"frmH00", "the navigation screen: no input of its own (opened from the tree all the same)"},
+    {"frmOptions", "program settings of the shell, outside the report"},
+    {"frmAbout", "version box, no input"},
+    {"frmMsgUpdate", "update notice, no input"},
+    {"frmMsgTrash", "trash notice, no input"},
+    {"FrmVerCheck", "update check over the network"},
+    {"frmDlgHOption", "option settings: check and option buttons only"},
+    {"frmDlgShosiki", "format choice: option buttons only"},
+    {"frmDlgOpen", "list of stored items to open, no value input"},
+    {"frmDlgSQLMstH01", "search condition of the standard-lot master, reached from its home list"},
+    {"frmArpTest", "output dialog: prints and exports"},
+    {"frmDlgBknSort", "property order: a list moved by buttons"},
+    {"frmDlgListBkn", "property picker: a list, no value input"},
+    {"frmMst00", "master import dialog: needs its caller's grid object"},
+    {"frmMst", "master editor: opened from the home screen on the master database"},
+    {"frmListBox", "the floating pick list: follows a field of another window"},
+    {"frmBunEdit", "phrase editor of the master editor"},
+    {"frmDlgRepText", "replacement strings of the edit menu"},
+    {"frmMstH01", "standard-lot master screen: opens a standard-lot master folder from the home screen; "
+                  "the same screen class is driven as frmH80"},
+    {"frmDlgJiten", "time-adjustment dialog: takes its caller's open database and rates, not a call by name"},
+};
+
+// Tree screens whose class is not built yet show a status text only.
+bool notBuiltYet(const QString& name)
+{
+    return !IsFormClassRegistered(name);
+}
+
+class SweepTest : public MstTest {
+protected:
+    void SetUp() override
+    {
+        MstTest::SetUp();
+        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
+        openMaster();
+        RegisterShellForms();
+        RegisterMasterForms();
+        RegisterGeneralForms();
+        RegisterLandForms();
+        RegisterBuildingForms();
+        SetTotenConvOn(false);
+        data = folder("Dat");
+        ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
+        buildReport();
+        main = new frmMain;
+        main->confirmClose = false;
+        main->resize(1280, 900);
+        main->show();
+        keys::showActive(main);
+        DocumentSession::instance().openItem(data, report);
+        QDockWidget* dock = main->Dock(QStringLiteral("frmMenu"));
+        ASSERT_NE(dock, nullptr);
+        tree = static_cast<frmMenu*>(NewFormByName(QStringLiteral("frmMenu")));
+        ASSERT_NE(tree, nullptr);
+        dock->setWidget(tree);
+        main->ShowDockForm(QStringLiteral("frmMenu"));
+        tree->Load_Data(data, report);
+    }
+    void TearDown() override
+    {
+        UnloadReportScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (main) {
+            main->close();
+            delete main;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseDB(hdb);
+        SetTotenConvOn(true);
+        qputenv("XDG_CONFIG_HOME", savedConfig_);
+        MstTest::TearDown();
+    }
+
+    // Group Ａ (format 1): a land, a parent land with a member, a building
+    // with an annex and a shared-use item, a standard lot, a site outside the
+    // case, a petition site, standing trees, a comparison and an income
+    // node; group Ｂ (format 2): a condominium unit and its site.
+    void buildReport()
+    {
+        ReportBuilder b(hdb, QStringLiteral("掃引"));
+        report = b.report;
+        const auto d = [](double v) { return vb::Variant(v); };
+        groupA = b.group(QStringLiteral("Ａ"), 1);
+        lot = b.node(9, QStringLiteral("標1"), groupA);
+        land = b.node(2, QStringLiteral("1"), groupA, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+        b.row<ClsTToti>(land, {{ClsTToti::col("F_HYOJUN_KAKAKU"), d(50000)}, {ClsTToti::col("F_TISEKI_CALC"), d(100)},
+                               {ClsTToti::col("F_KOBETU_RITU"), d(1)}, {ClsTToti::col("F_TATE_RITU"), d(1)},
+                               {ClsTToti::col("F_TOTI_SIJO_RITU"), d(1)}, {ClsTToti::col("F_SIKITI_RITU"), d(0.5)}});
+        const std::int32_t parent = b.node(2, QStringLiteral("2"), groupA);
+        b.node(2, QStringLiteral("1"), parent);
+        building = b.node(3, QStringLiteral("3"), groupA);
+        b.row<ClsTTate>(building, {});
+        b.node(4, QStringLiteral("附1"), building);
+        b.node(14, QStringLiteral("機械"), building);
+        b.node(10, QStringLiteral("5"), groupA);
+        b.node(15, QStringLiteral("6"), groupA);
+        b.node(13, QStringLiteral("7"), groupA);
+        b.node(11, QStringLiteral("比1"), groupA);
+        b.node(6, QStringLiteral("収1"), groupA);
+        groupB = b.group(QStringLiteral("Ｂ"), 2);
+        unit = b.node(5, QStringLiteral("101"), groupB);
+        b.node(12, QStringLiteral("敷1"), groupB);
+    }
+
+    // Closes and deletes every report screen, as the tree does before it opens one.
+    static void unloadScreens()
+    {
+        UnloadReportScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void unfocus()
+    {
+        if (QWidget* f = QApplication::focusWidget())
+            f->clearFocus();
+    }
+    void reportLog(const SweepLog& log)
+    {
+        std::printf("[sweep] %s\n", log.countsLine().toUtf8().constData());
+        for (const QString& f : log.failures)
+            ADD_FAILURE() << f.toStdString();
+    }
+
+    dao::Database hdb;
+    QString data;
+    QByteArray savedConfig_;
+    std::int32_t report = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0;
+    frmMain* main = nullptr;
+    frmMenu* tree = nullptr;
+    ui::DialogRecorder dialogs;
+    ModalDriver modal;
+};
+
+// How a dialog or wizard is called, as its caller calls it by name.
+struct DialogCall {
+    const char* name;
+    const char* method;
+    std::function<QVariantList(const QString& folder, std::int32_t report, const QHash<QString, std::int32_t>& nodes)> args;
+};
+
+QVariantList quick(const QString& folder, std::int32_t report, std::int32_t node)
+{
+    return {folder, int(report), int(node), QString()};
+}
+
+std::vector<DialogCall> dialogCalls()
+{
+    using N = QHash<QString, std::int32_t>;
+    std::vector<DialogCall> calls;
+    for (const char* land : {"frmDlgKyokyu", "frmDlgKakuti", "frmDlgKoho", "frmDlgKoho2", "frmDlgKoho3", "frmDlgSetumen",
+                             "frmDlgDoro", "frmDlgIchi", "frmDlgSizen", "frmDlgSizen2", "frmDlgRyuboku"})
+        calls.push_back({land, "ShowForm", [](const QString& f, std::int32_t r, const N& n) { return quick(f, r, n["group"]); }});
+    for (const char* b : {"frmDlgGenYoto", "frmDlgSiyo", "frmDlgHinto", "frmDlgHoshu", "frmDlgTateHinto", "frmDlgSetubi",
+                          "frmDlgKanri", "frmDlgKanrihi", "frmDlgChintai"})
+        calls.push_back({b, "ShowForm", [](const QString& f, std::int32_t r, const N& n) { return quick(f, r, n["building"]); }});
+    calls.push_back({"frmDlgTiseki", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, int(r), int(n["land"]), QString(), QString()};
+                     }});
+    calls.push_back({"frmDlgYukaMen", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, int(r), int(n["building"]), 0, QString(), 0.0};
+                     }});
+    calls.push_back({"frmDlgShoyusha", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, int(r), int(n["land"]), 0};
+                     }});
+    calls.push_back({"frmDlgKobetu", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, 0, int(r), int(n["land"]), 1.0, 0, 4, 3, 0, QStringLiteral("H")};
+                     }});
+    calls.push_back({"frmDlgKobetu2", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, int(r), int(n["unit"]), 1.0};
+                     }});
+    calls.push_back({"frmH41", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, int(r), int(n["building"])};
+                     }});
+    for (const char* w : {"frmWizGroup", "frmWizKobetu", "frmWizKyoyo", "frmWizShoyusha"})
+        calls.push_back({w, "Show_Form", [](const QString& f, std::int32_t r, const N&) { return QVariantList{f, int(r)}; }});
+    calls.push_back({"frmDlgNew", "ShowForm", [](const QString& f, std::int32_t, const N&) {
+                         return QVariantList{f, QStringLiteral("H"), QStringLiteral("新しい評価書"), 1};
+                     }});
+    calls.push_back({"frmDlgBukken", "ShowForm", [](const QString& f, std::int32_t r, const N&) {
+                         return QVariantList{f, int(r), 2, QStringLiteral("1"), true, 1, 0};
+                     }});
+    return calls;
+}
+
+QPushButton* cancelButton(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text().contains(QStringLiteral("ｷｬﾝｾﾙ")) || b->text().contains(QStringLiteral("キャンセル")))
+            return b;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(SweepTest, ReportScreensFromTheTree)
+{
+    ASSERT_GT(tree->model().nodeCount(), 5);
+    QSet<QString> seen;
+    for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
+        const QString name = tree->model().GetNodeFormName(node);
+        if (name.isEmpty() || seen.contains(name) || kNotDriven.count(name))
+            continue;
+        seen << name;
+        if (notBuiltYet(name)) {
+            std::printf("[sweep] %s: not built yet (node %s)\n", name.toUtf8().constData(), node->text.toUtf8().constData());
+            continue;
+        }
+        SweepLog log;
+        log.window = name + QStringLiteral(" (") + node->text + QLatin1Char(')');
+        const int boxesBefore = boxes.count();
+        tree->clickNode(node->key);
+        auto* screen = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
+        if (!screen) {
+            log.fail(QString(), QStringLiteral("the tree did not open the screen"));
+            reportLog(log);
+            continue;
+        }
+        keys::showActive(main);
+        WindowSweep s(screen, log.window, boxes);
+        s.typeIntoFields(true);
+        s.tabThroughGrids();
+        s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));
+        s.pressEnterThrough();
+        unfocus();
+        const QStringList shown = s.shownValues();
+        // Closed and opened again as the tree does it.
+        tree->clickNode(node->key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QWidget* again = FindLoadedForm(name)) {
+            WindowSweep::compareShown(shown, WindowSweep(again, name, boxes).shownValues(), s.log);
+        } else {
+            s.log.fail(QString(), QStringLiteral("did not open again"));
+        }
+        unloadScreens();
+        for (const QString& u : modal.unexpected)
+            s.log.fail(QString(), QStringLiteral("a modal window showed unasked: ") + u);
+        modal.unexpected.clear();
+        s.log.boxes = boxes.count() - boxesBefore;
+        reportLog(s.log);
+    }
+}
+
+TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
+{
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}};
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        if (!IsFormClassRegistered(name)) {
+            ADD_FAILURE() << name.toStdString() << ": in the call table but not registered";
+            continue;
+        }
+        const QVariantList args = call.args(data, report, nodes);
+        const auto callIt = [&](QVariant* result) {
+            QWidget* w = NewFormByName(name);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            CallFormMethod(w, call.method, args, result);
+            ReleaseForm(w);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        SweepLog log;
+        log.window = name;
+        const int boxesBefore = boxes.count();
+        QStringList shown;
+        bool saves = false;
+        const bool opened = modal.run([&] { callIt(nullptr); },
+                                      [&](QWidget* w) {
+                                          keys::showActive(w);
+                                          WindowSweep s(w, name, boxes);
+                                          auto* wizard = qobject_cast<WizardFrame*>(w);
+                                          const QSize size = w->size();
+                                          for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
+                                              if (wizard && step > 1) {
+                                                  wizard->NextButton()->click();
+                                                  if (w->size() != size)
+                                                      s.log.fail(QStringLiteral("step %1").arg(step),
+                                                                 QStringLiteral("the wizard's size changed from %1x%2 to %3x%4")
+                                                                     .arg(size.width())
+                                                                     .arg(size.height())
+                                                                     .arg(w->width())
+                                                                     .arg(w->height()));
+                                              }
+                                              s.typeIntoFields(!wizard);
+                                              s.tabThroughGrids();
+                                          }
+                                          s.walkJumps(qobject_cast<ReportScreenFrame*>(w));
+                                          unfocus();
+                                          shown = s.shownValues();
+                                          // The sentence (its heading column too) goes to the
+                                          // caller and is composed again on opening; it is no answer.
+                                          if (qobject_cast<QuickInputDialog*>(w))
+                                              shown.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("ImTBun")); });
+                                          log.add(s.log);
+                                          if (auto* q = qobject_cast<QuickInputDialog*>(w)) {
+                                              saves = true;
+                                              q->OkButton()->click();
+                                          } else if (qobject_cast<ReportScreenFrame*>(w)) {
+                                              saves = true;
+                                              w->close();
+                                          }
+                                      });
+        if (!opened) {
+            log.fail(QString(), QStringLiteral("no window showed for the call"));
+            reportLog(log);
+            continue;
+        }
+        // What was saved shows again.
+        if (saves)
+            modal.run([&] { callIt(nullptr); },
+                      [&](QWidget* w) { WindowSweep::compareShown(shown, WindowSweep(w, name, boxes).shownValues(), log); });
+        // Esc answers as the cancel button does.
+        QVariant byEsc, byCancel;
+        bool hasCancel = false;
+        modal.run([&] { callIt(&byCancel); },
+                  [&](QWidget* w) {
+                      if (QPushButton* c = cancelButton(w)) {
+                          hasCancel = true;
+                          c->click();
+                      }
+                  });
+        if (hasCancel) {
+            bool closed = true;
+            modal.run([&] { callIt(&byEsc); },
+                      [&](QWidget* w) {
+                          keys::showActive(w);
+                          keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), QApplication::focusWidget());
+                          closed = !w->isVisible();
+                      });
+            if (!closed)
+                log.fail(QStringLiteral("Esc"), QStringLiteral("the window stayed open"));
+            else if (byEsc != byCancel)
+                log.fail(QStringLiteral("Esc"), QStringLiteral("answered %1, ｷｬﾝｾﾙ answers %2").arg(byEsc.toString(), byCancel.toString()));
+        }
+        for (const QString& u : modal.unexpected)
+            log.fail(QString(), QStringLiteral("a modal window showed unasked: ") + u);
+        for (const QString& u : modal.escaped)
+            log.fail(QString(), QStringLiteral("an error escaped the window: ") + u);
+        modal.unexpected.clear();
+        modal.escaped.clear();
+        log.boxes = boxes.count() - boxesBefore;
+        reportLog(log);
+    }
+}
+
+TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)
+{
+    QSet<QString> reached;
+    for (PropertyNode* node : tree->model().nodesInTreeOrder())
+        reached << tree->model().GetNodeFormName(node);
+    for (const DialogCall& call : dialogCalls())
+        reached << QString::fromLatin1(call.name);
+    int listed = 0;
+    for (const QString& name : RegisteredFormNames()) {
+        if (kNotDriven.count(name)) {
+            ++listed;
+            continue;
+        }
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString()
+                                            << ": registered, but neither driven by the sweep nor listed with a reason";
+    }
+    std::printf("[sweep] %d registered windows, %d listed as not driven\n", int(RegisteredFormNames().size()), listed);
+    for (const auto& [name, reason] : kNotDriven)
+        EXPECT_TRUE(IsFormClassRegistered(name)) << name.toStdString() << ": listed but not registered";
+}

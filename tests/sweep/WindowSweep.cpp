@@ -1,0 +1,512 @@
+#include "sweep/WindowSweep.h"
+
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MsgRecorder.h"
+#include "platform/vb/VbRuntime.h"
+#include "records/SchemaRegistry.h"
+#include "screens/general/ReportScreenFrame.h"
+#include "support/KeySend.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+
+QString quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// The length of a text column as the report's record tables give it; 0 when
+// unknown or when tables holding the name disagree.
+int columnLength(const QString& column)
+{
+    static QHash<QString, int> lengths;
+    if (lengths.isEmpty()) {
+        for (const schema::TableDef* t : schema::tables(schema::DbKind::Report))
+            for (int c = 0; c < t->columnCount; ++c) {
+                const schema::ColumnDef& d = t->columns[c];
+                if (QLatin1String(d.typeName) != QLatin1String("String"))
+                    continue;
+                const QString name = QString::fromLatin1(d.name);
+                const auto it = lengths.constFind(name);
+                lengths.insert(name, it == lengths.constEnd() || *it == d.length ? d.length : -1);
+            }
+    }
+    return std::max(0, lengths.value(column, 0));
+}
+
+bool editable(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled() && !ctl::isReadOnly(w);
+}
+
+// The first pair of values within the box's range.
+bool pickValues(const ctl::ImNumber* box, double& v1, double& v2)
+{
+    const auto fits = [box](double v) { return v >= box->minValue() && v <= box->maxValue(); };
+    int found = 0;
+    for (double v : {123.0, 45.0, 12.0, 7.0, 3.0, 2.0, 1.0, 0.0}) {
+        if (!fits(v))
+            continue;
+        (found == 0 ? v1 : v2) = v;
+        if (++found == 2)
+            return true;
+    }
+    return false;
+}
+
+// A cell of the grid the user can type into; false for a grid that takes no input.
+bool firstOpenCell(const SpreadGrid* g, int& col, int& row)
+{
+    for (row = 1; row <= std::min(g->maxRows(), 5); ++row)
+        for (col = 1; col <= std::min(g->maxCols(), 40); ++col)
+            if (!g->isColHidden(col) && !g->isRowHidden(row) && (!g->protect() || !g->isCellLocked(col, row)))
+                return true;
+    return false;
+}
+
+void click(QWidget* w)
+{
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+}
+
+}  // namespace
+
+void SweepLog::add(const SweepLog& o)
+{
+    numbers += o.numbers;
+    texts += o.texts;
+    grids += o.grids;
+    jumps += o.jumps;
+    enters += o.enters;
+    compared += o.compared;
+    boxes += o.boxes;
+    failures += o.failures;
+}
+
+QString SweepLog::countsLine() const
+{
+    return QStringLiteral("%1: number boxes %2, text boxes %3, grids %4, page jumps %5, Enter moves %6, "
+                          "values compared %7, boxes %8, failures %9")
+        .arg(window)
+        .arg(numbers)
+        .arg(texts)
+        .arg(grids)
+        .arg(jumps)
+        .arg(enters)
+        .arg(compared)
+        .arg(boxes)
+        .arg(failures.size());
+}
+
+WindowSweep::WindowSweep(QWidget* window, const QString& name, ui::MsgRecorder& boxes)
+    : window_(window), boxes_(boxes)
+{
+    log.window = name;
+}
+
+QString WindowSweep::label(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("<none>");
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const int index = ctl::arrayIndex(w);
+    return index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
+}
+
+QWidget* WindowSweep::focusBox(QWidget* box)
+{
+    keys::showActive(box->window());
+    box->setFocus(Qt::TabFocusReason);
+    return QApplication::focusWidget();
+}
+
+void WindowSweep::safely(const QWidget* at, const QString& what, const std::function<void()>& act)
+{
+    try {
+        act();
+    } catch (const std::exception& e) {
+        log.fail(label(at), QStringLiteral("%1: an error escaped the event handler: %2").arg(what, QString::fromUtf8(e.what())));
+    }
+}
+
+int WindowSweep::typeText(QWidget* box, const QString& text)
+{
+    const int before = boxes_.count();
+    if (auto* e = qobject_cast<ctl::ImEdit*>(box))
+        e->selectAll();
+    // Digits and letters one key each; other characters as the input method
+    // commits them, one key event with the text.
+    for (const QChar c : text) {
+        safely(box, QStringLiteral("typing \"%1\"").arg(text), [&] {
+            if (c.unicode() < 128)
+                keys::type(QString(c), box);
+            else
+                keys::press(0, Qt::NoModifier, QString(c), box);
+        });
+        if (window_.isNull())
+            break;
+    }
+    return boxes_.count() - before;
+}
+
+void WindowSweep::leave()
+{
+    if (QWidget* f = QApplication::focusWidget())
+        safely(f, QStringLiteral("Tab"), [f] { keys::press(Qt::Key_Tab, Qt::NoModifier, QString(), f); });
+}
+
+QStringList WindowSweep::otherNumbers(const QWidget* except) const
+{
+    QStringList out;
+    if (!window_)
+        return out;
+    for (const ctl::ImNumber* n : window_->findChildren<ctl::ImNumber*>())
+        if (n != except)
+            out << label(n) + QLatin1Char('=') + n->toPlainText();
+    return out;
+}
+
+void WindowSweep::typeIntoFields(bool recompute)
+{
+    if (!window_)
+        return;
+    const QList<ctl::ImEdit*> all = window_->findChildren<ctl::ImEdit*>();
+    for (ctl::ImEdit* e : all) {
+        if (!window_ || !alive())
+            return;
+        if (!e || !editable(e))
+            continue;
+        if (auto* n = qobject_cast<ctl::ImNumber*>(e))
+            typeNumber(n, recompute);
+        else if (auto* t = qobject_cast<ctl::ImText*>(e))
+            typeWords(t);
+    }
+}
+
+void WindowSweep::typeNumber(ctl::ImNumber* box, bool recompute)
+{
+    const QString field = label(box);
+    double v1 = 0, v2 = 0;
+    if (!pickValues(box, v1, v2))
+        return;
+    if (focusBox(box) != box) {
+        log.fail(field, QStringLiteral("a visible, enabled number box does not take the focus"));
+        return;
+    }
+    ++log.numbers;
+    QPointer<ctl::ImNumber> guard(box);
+    // A typed value shows as typed while the box has the focus, in the box's
+    // format after it, and is the box's value; no box is raised.
+    const auto typeValue = [&](const QString& typed, double expected, const char* what) -> bool {
+        if (focusBox(box) != box)
+            return false;
+        const int raised = typeText(box, typed);
+        if (!guard)
+            return false;
+        const QString shownTyping = box->toPlainText();
+        if (shownTyping != typed)
+            log.fail(field, QStringLiteral("typed %1 (%2), shown %3 while typing").arg(quoted(typed), QLatin1String(what), quoted(shownTyping)));
+        leave();
+        if (!guard)
+            return false;
+        const QString want = vb::Format(expected, box->format());
+        if (box->value() != expected || box->toPlainText() != want)
+            log.fail(field, QStringLiteral("typed %1 (%2), shown %3 with the value %4 after leaving, expected %5")
+                                .arg(quoted(typed), QLatin1String(what), quoted(box->toPlainText()))
+                                .arg(box->value(), 0, 'g', 15)
+                                .arg(quoted(want)));
+        log.boxes += raised;
+        if (raised > 0)
+            log.fail(field, QStringLiteral("typed %1 (%2): a box was shown: %3").arg(quoted(typed), QLatin1String(what), boxes_.last().text));
+        return true;
+    };
+
+    const QString t1 = QString::number(v1, 'f', 0), t2 = QString::number(v2, 'f', 0);
+    if (!typeValue(t1, v1, "digits"))
+        return;
+    const QStringList after1 = otherNumbers(box);
+    if (!typeValue(t2, v2, "digits"))
+        return;
+    const bool follows = otherNumbers(box) != after1;
+
+    // Past the maximum: the box refuses the digits it cannot hold; a computed
+    // value another box cannot show raises one box, once.
+    const double max = box->maxValue();
+    const int digits = max >= 1 ? int(std::floor(std::log10(std::min(max, 1e15)))) + 1 : 1;
+    const QString big(digits + 2, QLatin1Char('9'));
+    if (focusBox(box) == box) {
+        const int before = boxes_.count();
+        typeText(box, big);
+        if (!guard)
+            return;
+        const QString shown = box->toPlainText();
+        if (!big.startsWith(shown) || box->value() > max)
+            log.fail(field, QStringLiteral("typed %1 past the maximum %2: shown %3, value %4")
+                                .arg(quoted(big))
+                                .arg(max, 0, 'g', 15)
+                                .arg(quoted(shown))
+                                .arg(box->value(), 0, 'g', 15));
+        leave();
+        if (!guard)
+            return;
+        const int raised = boxes_.count() - before;
+        log.boxes += raised;
+        if (raised > 1)
+            log.fail(field, QStringLiteral("typed %1: %2 boxes for one error: %3")
+                                .arg(quoted(big))
+                                .arg(raised)
+                                .arg(boxes_.texts().mid(before).join(QStringLiteral(" | "))));
+    }
+    // The screen goes on computing: the first value gives again what it gave.
+    if (!typeValue(t1, v1, "digits after the maximum"))
+        return;
+    if (recompute && follows) {
+        const QStringList again = otherNumbers(box);
+        if (again != after1) {
+            QString diff;
+            for (int i = 0; i < std::min(again.size(), after1.size()); ++i)
+                if (again[i] != after1[i]) {
+                    diff = QStringLiteral("%1, before %2").arg(again[i], after1[i]);
+                    break;
+                }
+            log.fail(field, QStringLiteral("typed %1 after %2: the screen no longer recomputes (%3)").arg(quoted(t1), quoted(big), diff));
+        }
+    }
+
+    // Letters are refused.
+    if (focusBox(box) == box) {
+        const QString before = box->toPlainText();
+        box->selectAll();
+        safely(box, QStringLiteral("typing \"ab\""), [box] { keys::type(QStringLiteral("ab"), box); });
+        if (!guard)
+            return;
+        if (box->toPlainText() != before && !box->toPlainText().isEmpty())
+            log.fail(field, QStringLiteral("typed \"ab\", shown %1").arg(quoted(box->toPlainText())));
+        leave();
+    }
+    // A decimal into a box with decimals keeps its point.
+    if (box->decimals() > 0) {
+        const double d = 1.5 <= max && 1.5 >= box->minValue() ? 1.5 : 0.5;
+        if (d <= max && d >= box->minValue())
+            typeValue(QString::number(d, 'f', 1), d, "a decimal");
+    }
+    typeValue(t1, v1, "digits");
+}
+
+void WindowSweep::typeWords(ctl::ImText* box)
+{
+    const QString field = label(box);
+    if (focusBox(box) != box) {
+        log.fail(field, QStringLiteral("a visible, enabled text box does not take the focus"));
+        return;
+    }
+    ++log.texts;
+    QPointer<ctl::ImText> guard(box);
+    const auto fitting = [box](const QString& text) {
+        if (box->maxLength() <= 0)
+            return text;
+        QString out;
+        for (const QChar c : text)
+            if (box->measure(out + c) <= box->maxLength())
+                out += c;
+        return out;
+    };
+    for (const QString& typed : {QStringLiteral("ab12"), QStringLiteral("あい")}) {
+        if (focusBox(box) != box)
+            return;
+        const int raised = typeText(box, typed);
+        if (!guard)
+            return;
+        const QString want = fitting(typed);
+        if (box->toPlainText() != want)
+            log.fail(field, QStringLiteral("typed %1, shown %2").arg(quoted(typed), quoted(box->toPlainText())));
+        if (raised > 0)
+            log.fail(field, QStringLiteral("typed %1: a box was shown: %2").arg(quoted(typed), boxes_.last().text));
+        leave();
+        if (!guard)
+            return;
+    }
+    // The column's length bounds what the box holds.
+    const auto* frame = qobject_cast<const ReportScreenFrame*>(window_.data());
+    const QString column = frame ? frame->FieldColumn(box) : QString();
+    const int length = column.isEmpty() ? 0 : columnLength(column);
+    if (length > 0 && focusBox(box) == box) {
+        const QString longText(length + 5, QLatin1Char('x'));
+        box->selectAll();
+        safely(box, QStringLiteral("typing a long text"), [&] {
+            keys::type(longText.left(10), box);
+            keys::press(0, Qt::NoModifier, longText.mid(10), box);
+        });
+        if (!guard)
+            return;
+        const int held = int(box->toPlainText().size());
+        if (held > length)
+            log.fail(field, QStringLiteral("typed %1 characters into %2 (length %3): the box holds %4")
+                                .arg(length + 5)
+                                .arg(column)
+                                .arg(length)
+                                .arg(held));
+        leave();
+        if (!guard)
+            return;
+    }
+    if (focusBox(box) == box) {
+        typeText(box, QStringLiteral("ab12"));
+        leave();
+    }
+}
+
+void WindowSweep::tabThroughGrids()
+{
+    if (!window_)
+        return;
+    for (SpreadGrid* g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            return;
+        int col = 0, row = 0;
+        if (!g->isVisible() || !g->isEnabled() || !firstOpenCell(g, col, row))
+            continue;
+        ++log.grids;
+        const QString field = label(g);
+        keys::showActive(g->window());
+        g->setFocus(Qt::TabFocusReason);
+        g->setActiveCell(col, row);
+        const auto inGrid = [g] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == g || g->isAncestorOf(f));
+        };
+        if (!inGrid()) {
+            log.fail(field, QStringLiteral("an editable grid does not take the focus"));
+            continue;
+        }
+        const int presses = std::min(6, std::max(2, g->maxCols()));
+        for (int i = 0; i < presses + 1; ++i) {
+            const bool back = i == presses;
+            const int c = g->activeCol(), r = g->activeRow();
+            safely(g, QStringLiteral("Tab"), [back] {
+                keys::press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier, QString(), QApplication::focusWidget());
+            });
+            if (!alive())
+                return;
+            if (!inGrid()) {
+                log.fail(field, QStringLiteral("%1 in cell (%2,%3) left the grid for %4")
+                                    .arg(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"))
+                                    .arg(c)
+                                    .arg(r)
+                                    .arg(label(QApplication::focusWidget())));
+                break;
+            }
+        }
+    }
+}
+
+void WindowSweep::walkJumps(ReportScreenFrame* frame)
+{
+    if (!frame)
+        return;
+    std::vector<int> order;
+    for (int i = 0; frame->JumpButton(i); ++i)
+        if (frame->JumpButton(i)->isVisible() && frame->Page(i + 1) && frame->Page(i + 1)->isVisible())
+            order.push_back(i);
+    std::vector<int> walk = order;
+    walk.insert(walk.end(), order.rbegin(), order.rend());
+    for (int i : walk) {
+        if (!alive())
+            return;
+        ++log.jumps;
+        safely(frame->JumpButton(i), QStringLiteral("click"), [&] { click(frame->JumpButton(i)); });
+        const int top = frame->Page(i + 1)->y();
+        const int pos = frame->Container()->vPosition();
+        const int height = frame->Container()->visibleHeight();
+        if (top < pos || top >= pos + height)
+            log.fail(QStringLiteral("jump %1 (%2)").arg(i).arg(frame->JumpButton(i)->caption()),
+                     QStringLiteral("the page's top at %1 is out of the view %2..%3").arg(top).arg(pos).arg(pos + height));
+    }
+}
+
+void WindowSweep::pressEnterThrough()
+{
+    if (!window_)
+        return;
+    QWidget* start = nullptr;
+    for (ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>())
+        if (editable(e)) {
+            start = e;
+            break;
+        }
+    if (!start || focusBox(start) != start)
+        return;
+    const int cap = 80;
+    for (int i = 0; i < cap && alive(); ++i) {
+        QWidget* before = QApplication::focusWidget();
+        if (!before || !window_->isAncestorOf(before))
+            return;
+        auto* grid = qobject_cast<SpreadGrid*>(before);
+        if (!grid && before->parentWidget())
+            grid = qobject_cast<SpreadGrid*>(before->parentWidget()->parentWidget());
+        const int col = grid ? grid->activeCol() : 0, row = grid ? grid->activeRow() : 0;
+        auto* edit = qobject_cast<ctl::ImEdit*>(before);
+        const bool oneLine = edit && !edit->multiLine();
+        const QString text = edit ? edit->toPlainText() : QString();
+        safely(before, QStringLiteral("Enter"), [before] { keys::enter(before); });
+        if (!alive())
+            return;
+        QWidget* after = QApplication::focusWidget();
+        const bool moved = after != before || (grid && (grid->activeCol() != col || grid->activeRow() != row));
+        if (oneLine && edit->toPlainText() != text)
+            log.fail(label(before), QStringLiteral("Enter changed the one-line field's text to %1").arg(quoted(edit->toPlainText())));
+        if (!moved) {
+            log.fail(label(before), QStringLiteral("Enter left the focus where it was (Enter %1)").arg(i + 1));
+            return;
+        }
+        ++log.enters;
+        if (after == start)
+            return;
+    }
+}
+
+QStringList WindowSweep::shownValues() const
+{
+    QStringList out;
+    if (!window_)
+        return out;
+    QHash<QString, int> seen;
+    for (const ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>()) {
+        QString name = label(e);
+        const int n = seen[name]++;
+        if (n > 0)
+            name += QStringLiteral("#%1").arg(n);
+        out << name + QLatin1Char('=') + e->toPlainText();
+    }
+    return out;
+}
+
+void WindowSweep::compareShown(const QStringList& before, const QStringList& after, SweepLog& log)
+{
+    QHash<QString, QString> reopened;
+    for (const QString& s : after)
+        reopened.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
+    for (const QString& s : before) {
+        const QString field = s.section(QLatin1Char('='), 0, 0);
+        const QString shown = s.section(QLatin1Char('='), 1);
+        ++log.compared;
+        if (!reopened.contains(field))
+            log.fail(field, QStringLiteral("missing after reopening"));
+        else if (reopened.value(field) != shown)
+            log.fail(field, QStringLiteral("shown %1 before closing, %2 after reopening").arg(quoted(shown), quoted(reopened.value(field))));
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class ReportScreenFrame;
+namespace ctl {
+class ImNumber;
+class ImText;
+}  // namespace ctl
+namespace ui {
+class MsgRecorder;
+}
+
+// What the sweep did on one window and what it found wrong. Each finding
+// names the window, the field, what was typed and what was shown.
+struct SweepLog {
+    QString window;
+    int numbers = 0, texts = 0, grids = 0, jumps = 0, enters = 0, compared = 0, boxes = 0;
+    QStringList failures;
+
+    void fail(const QString& field, const QString& what)
+    {
+        failures << window + QStringLiteral(" ") + field + QStringLiteral(": ") + what;
+    }
+    void add(const SweepLog& other);
+    QString countsLine() const;
+};
+
+// Drives one shown window as a user's keys would: every enabled, visible,
+// editable number and text box, the editable grids, the page jumps and the
+// Enter order; the message boxes go to the recorder, answered OK.
+class WindowSweep {
+public:
+    WindowSweep(QWidget* window, const QString& name, ui::MsgRecorder& boxes);
+
+    // Digits, a decimal, a value past the maximum and letters into every
+    // number box; words and a text past the column's length into every text
+    // box. With `recompute`, the other number boxes must follow a typed value
+    // again after a refused or failed one.
+    void typeIntoFields(bool recompute);
+    // Tab and Shift+Tab in each editable grid keep the focus in the grid.
+    void tabThroughGrids();
+    // Every jump button brings its page's top into view, forwards and back.
+    void walkJumps(ReportScreenFrame* frame);
+    // Enter from the first field on: the focus moves each time and a one-line
+    // field takes no line break.
+    void pressEnterThrough();
+
+    // Every number and text box as "field=shown" (no field focused).
+    QStringList shownValues() const;
+    // What differs between the values shown before closing and after reopening.
+    static void compareShown(const QStringList& before, const QStringList& after, SweepLog& log);
+
+    SweepLog log;
+
+    // "ImNumber1(7)" for a control of an array, else its object name or class.
+    static QString label(const QWidget* w);
+
+private:
+    void typeNumber(ctl::ImNumber* box, bool recompute);
+    void typeWords(ctl::ImText* box);
+    QWidget* focusBox(QWidget* box);
+    // Runs keys or clicks; an error escaping the window's event handlers
+    // (the program would stop there) is a finding.
+    void safely(const QWidget* at, const QString& what, const std::function<void()>& act);
+    // Selects the whole box and types the text by keys; the boxes it raised.
+    int typeText(QWidget* box, const QString& text);
+    void leave();
+    QStringList otherNumbers(const QWidget* except) const;
+    bool alive() const { return !window_.isNull() && window_->isVisible(); }
+
+    QPointer<QWidget> window_;
+    ui::MsgRecorder& boxes_;
+};
