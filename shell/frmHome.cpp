@@ -350,6 +350,7 @@ void frmHome::buildUi()
     lvwList_ = new ctl::ListView(right);
     lvwList_->setObjectName(QStringLiteral("lvwList"));
     lvwList_->setMultiSelect(true);
+    lvwList_->setLabelMaxLength(ItemNameMaxLength());
     lvwList_->setContextMenuPolicy(Qt::CustomContextMenu);
     lvwList_->setRootIsDecorated(false);
     rl->addWidget(lvwList_, 1);
