@@ -906,15 +906,17 @@ TEST_F(HomeTest, CreatingInAFolderWithABrokenDatabaseShowsOneBox)
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(4096, 'x'));
     }
-    SetDatFolder(root + QStringLiteral("A"));
+    // The folder chosen in the home screen, whose listing has told once already.
+    SetDatFolder(broken);
     frmHome* home = showHome();
     HomeStubNewDialog::asked.clear();
     HomeStubNewDialog::answer = QStringLiteral("新規");
     boxes.clear();
-    home->CreateData(broken, QStringLiteral("H"));
+    main->Dispatch(QStringLiteral("ID_FILE_NEW_HYOKA"));
     EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(HomeStubNewDialog::asked.isEmpty());  // no name asked for a database that did not open
     EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(DatFolder(), broken + QLatin1Char('/'));
 }
 
 TEST(CsvFields, QuotedFieldsSurviveAndBrokenLinesDoNotParse)

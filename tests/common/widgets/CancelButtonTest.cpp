@@ -57,7 +57,9 @@ TEST(CancelButton, EscapePressesCancelUnlessTheControlTakesIt)
         SCOPED_TRACE(static_cast<int>(c.act));
         EscDialog d;
         ASSERT_TRUE(keys::showActive(&d.dialog));
-        QWidget* focus = c.act == Act::EscInGrid || c.act == Act::EscWhileEditingCell ? d.grid : d.text;
+        QWidget* focus = d.text;
+        if (c.act == Act::EscInGrid || c.act == Act::EscWhileEditingCell)
+            focus = d.grid;
         focus->setFocus();
         QApplication::processEvents();
         d.grid->setTextAt(1, 1, QStringLiteral("old"));
