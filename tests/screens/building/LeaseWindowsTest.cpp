@@ -291,9 +291,9 @@ TEST_F(LeaseWindowsTest, ShowFormGivesOneAfterOkOrCloseBoxAndZeroAfterCancel)
     };
     const std::vector<Case> cases = {
         {"cancel", "変更A", 0, "1:店舗"},
+        {"escape", "変更D", 0, "1:店舗"},  // Esc in the grid is ｷｬﾝｾﾙ
         {"close", "変更B", 1, "0:|1:変更B|2:"},
         {"ok", "変更C", 1, "0:|1:変更C|2:"},
-        {"escape", "変更D", 0, "1:店舗"},  // Esc in the grid is ｷｬﾝｾﾙ
     };
     for (const Case& c : cases) {
         const QString how = QString::fromLatin1(c.how);
