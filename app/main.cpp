@@ -1,6 +1,7 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/QtTranslations.h"
 #include "print/ReportFrame.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/land/LandForms.h"
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    ui::installQtTranslations();
     ui::setProgramTitle(QStringLiteral("クエルボ"));
     ui::installMessageBoxes();
     SetAppFolder(QCoreApplication::applicationDirPath());

@@ -469,6 +469,14 @@ QString GetPathTail(const QString& path)
     return i < 0 ? path : path.mid(i + 1);
 }
 
+QString FileNameOfItem(const QString& name)
+{
+    QString file = name;
+    file.replace(kSep, QChar(0xFF0F));
+    file.remove(QChar(0));
+    return file;
+}
+
 QString GetDriveRoot(const QString& path)
 {
     return volumeOf(path).root;

@@ -23,6 +23,9 @@ QString RemoveExtension(const QString& path);   // before the last "." anywhere
 QString GetExtension(const QString& path);      // of the last component, without the dot
 QString GetPathHead(const QString& path);       // before the last "/"; "" without one
 QString GetPathTail(const QString& path);       // after the last "/"; all without one
+// A file name proposed from an item's name (a report's, say): "/", which a
+// file name here cannot hold, becomes "／"; the name itself is not changed.
+QString FileNameOfItem(const QString& name);
 // The mount point (with "/") of the volume holding an absolute path (see Drives);
 // "" for a relative one.
 QString GetDriveRoot(const QString& path);

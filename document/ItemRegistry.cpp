@@ -118,6 +118,11 @@ QString MakeNewPropName(dao::Database& db, const QString& kind, const QString& w
     }
 }
 
+int ItemNameMaxLength()
+{
+    return ClsTProp::kColumns[ClsTProp::col("F_KEY") - 1].length;
+}
+
 bool CheckItemName(const QString& name)
 {
     QString refusal;

@@ -27,6 +27,8 @@ QString MakeNewPropName(dao::Database& db, const QString& kind, const QString& w
 // True when the name may name an item or a property; otherwise a warning box
 // says why (empty, a half-width "," or "$") and the result is false.
 bool CheckItemName(const QString& name);
+// The most characters a name box takes: the length of the registry's name column.
+int ItemNameMaxLength();
 
 // Stamps the item's F_UPDATE with now; a code without a row changes nothing.
 void TouchPropUpdate(dao::Database& db, std::int32_t code);

@@ -1,5 +1,6 @@
 #include "masters/frmBunEdit.h"
 
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "masters/ShowRepText.h"
 #include "platform/controls/ControlProps.h"
@@ -40,6 +41,7 @@ frmBunEdit::frmBunEdit(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(this, cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(insert);

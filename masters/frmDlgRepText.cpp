@@ -1,5 +1,6 @@
 #include "masters/frmDlgRepText.h"
 
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
@@ -70,6 +71,7 @@ frmDlgRepText::frmDlgRepText(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &frmDlgRepText::pressOK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(this, cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,6 +1,7 @@
 #include "masters/frmMst00.h"
 
 #include "common/FileOps.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ListHelpers.h"
@@ -82,6 +83,7 @@ frmMst00::frmMst00(QWidget* parent) : QDialog(parent)
     connect(cmdOne_, &QPushButton::clicked, this, &frmMst00::readOne);
     connect(cmdAll_, &QPushButton::clicked, this, &frmMst00::readAll);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(this, cmdCancel);
     prepare(nullptr, nullptr, 3, 0);
 }
 

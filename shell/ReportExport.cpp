@@ -1,6 +1,7 @@
 #include "shell/ReportExport.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/FileOps.h"
 #include "common/Rounding.h"
 #include "common/widgets/FileDialogs.h"
 #include "db/MduDBCom.h"
@@ -76,7 +77,7 @@ void ExportReportFile(ReportExportKind kind, const QString& folder, std::int32_t
                                : kind == ReportExportKind::Pdf ? QStringLiteral("PDFﾌｧｲﾙ|*.pdf")
                                                                : QStringLiteral("Excelﾌｧｲﾙ|*.xlsx");
         ui::CommonDialog dialog(parent);
-        const QString path = ShowSaveDlg(dialog, filter, name);
+        const QString path = ShowSaveDlg(dialog, filter, FileNameOfItem(name));
         if (path.isEmpty()) {
             CloseDB(db);
             return;

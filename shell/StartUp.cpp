@@ -11,6 +11,7 @@
 #include "masters/MasterForms.h"
 #include "platform/notice/MessageBox.h"
 #include "shell/FrmVerCheck.h"
+#include "shell/ProgramIcon.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDlgBknSort.h"
@@ -76,6 +77,7 @@ void RegisterShellForms()
 frmMain* Main()
 {
     ui::setProgramTitle(QStringLiteral("クエルボ"));
+    SetProgramIcon();
     RegisterShellForms();
     // On until a report is loaded.
     SetTotenConvOn(true);

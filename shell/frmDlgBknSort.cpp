@@ -1,6 +1,7 @@
 #include "shell/frmDlgBknSort.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
@@ -83,6 +84,7 @@ frmDlgBknSort::frmDlgBknSort(QWidget* parent) : QDialog(parent)
     connect(down_, &QPushButton::clicked, this, [this] { MoveRow(false); });
     connect(ok, &QPushButton::clicked, this, &frmDlgBknSort::pressOK);
     connect(cancel, &QPushButton::clicked, this, &frmDlgBknSort::pressCancel);
+    SetCancelButton(this, cancel);
 
     auto* side = new QVBoxLayout;
     side->addWidget(sort);

@@ -1,6 +1,7 @@
 #include "shell/frmDlgBukken.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
@@ -63,6 +64,7 @@ frmDlgBukken::frmDlgBukken(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &frmDlgBukken::pressOk);
     connect(cancel, &QPushButton::clicked, this, &frmDlgBukken::pressCancel);
+    SetCancelButton(this, cancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -3,6 +3,7 @@
 #include "common/AppFolder.h"
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/ClsIME.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormRegistry.h"
@@ -224,6 +225,7 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"));
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(this, cancel);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

@@ -1,6 +1,7 @@
 #include "shell/frmDlgListBkn.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
@@ -46,6 +47,7 @@ frmDlgListBkn::frmDlgListBkn(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &frmDlgListBkn::pressOK);
     connect(cancel, &QPushButton::clicked, this, &frmDlgListBkn::pressCancel);
+    SetCancelButton(this, cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("既存リスト："), this));

@@ -1,6 +1,7 @@
 #include "shell/frmDlgNew.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/ItemRegistry.h"
 #include "platform/controls/ListView.h"
@@ -31,6 +32,7 @@ frmDlgNew::frmDlgNew(QWidget* parent) : QDialog(parent)
     g->addWidget(new QLabel(QStringLiteral("名前："), this), 2, 0);
     txtKey_ = new QLineEdit(this);
     txtKey_->setMinimumWidth(280);
+    txtKey_->setMaxLength(ItemNameMaxLength());
     g->addWidget(txtKey_, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("場所："), this), 3, 0);
     lblFolder_ = new QLabel(this);
@@ -45,6 +47,7 @@ frmDlgNew::frmDlgNew(QWidget* parent) : QDialog(parent)
     g->addLayout(buttons, 4, 0, 1, 2);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { pressCancel(); });
+    SetCancelButton(this, cmdCancel_);
     connect(lvwNew_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { clickKind(ctl::ListView::key(i)); });
 }

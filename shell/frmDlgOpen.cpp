@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/FileOps.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -58,6 +59,7 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     });
     connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { pressCancel(); });
+    SetCancelButton(this, cancel);
     connect(lvwList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { txtKey_->setText(i->text(0)); });
 }
 

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/TextHelpers.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "db/MduDBCom.h"
 #include "document/MstCatalogue.h"
@@ -147,6 +148,7 @@ frmDlgSQLMstH01::frmDlgSQLMstH01(QWidget* parent) : QDialog(parent)
     g->addLayout(buttons, r, 0, 1, 2);
     connect(go, &QPushButton::clicked, this, [this] { pressSearch(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    SetCancelButton(this, cancel);
 
     pick_ = new PickListOwner(this, [this](QWidget* field) { return pickFieldOf(field); }, &focus_);
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) { lookUpName(nameOf(field)); });

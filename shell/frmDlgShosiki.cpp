@@ -1,6 +1,7 @@
 #include "shell/frmDlgShosiki.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ShosikiCombo.h"
 #include "platform/vb/VbError.h"
@@ -30,6 +31,8 @@ frmDlgShosiki::frmDlgShosiki(QWidget* parent) : QDialog(parent)
         auto* button = new QPushButton(QString::fromUtf8(captions[i]));
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { press(i); });
+        if (i == 1)
+            SetCancelButton(this, button);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);

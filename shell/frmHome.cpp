@@ -350,6 +350,7 @@ void frmHome::buildUi()
     lvwList_ = new ctl::ListView(right);
     lvwList_->setObjectName(QStringLiteral("lvwList"));
     lvwList_->setMultiSelect(true);
+    lvwList_->setLabelMaxLength(ItemNameMaxLength());
     lvwList_->setContextMenuPolicy(Qt::CustomContextMenu);
     lvwList_->setRootIsDecorated(false);
     rl->addWidget(lvwList_, 1);
@@ -457,7 +458,7 @@ void frmHome::ShowForm()
     }
 }
 
-void frmHome::Activate()
+void frmHome::Activate(bool relist)
 {
     if (frmMain* m = frmMain::instance()) {
         m->SetAddressBar(QStringLiteral("ホーム"));
@@ -467,7 +468,8 @@ void frmHome::Activate()
         firstActivated_ = true;
         return;
     }
-    RefreshList();
+    if (relist)
+        RefreshList();
 }
 
 void frmHome::OpenDB_MST()
@@ -1155,7 +1157,7 @@ void frmHome::CreateData(const QString& folder, const QString& kind)
         {
             dao::Database db;
             if (!OpenProjectDB(db, path, kind, true)) {
-                Activate();
+                Activate(false);
                 return;
             }
             const QString proposal = MakeNewPropName(db, kind, QString());
@@ -1167,8 +1169,14 @@ void frmHome::CreateData(const QString& folder, const QString& kind)
                 ReleaseForm(dlg);
                 name = result.toString();
             }
-            if (!name.isEmpty())
+            if (!name.isEmpty()) {
                 code = CreateNewHyoka(db, kind, name);
+                if (code == 0) {
+                    // Its own box has told why; nothing was written.
+                    Activate(false);
+                    return;
+                }
+            }
         }
         if (code != 0) {
             OpenItem(path, kind, code);
@@ -1177,6 +1185,8 @@ void frmHome::CreateData(const QString& folder, const QString& kind)
         }
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
+        Activate(false);
+        return;
     }
     Activate();
 }

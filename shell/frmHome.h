@@ -64,7 +64,10 @@ public:
     void OpenItem(const QString& folder, const QString& kind, std::int32_t code);
     void ListFolder(const QString& folder, const SqlCondition& cond = {});
     void BuildFolderTree();
-    void Activate();
+    // The home screen's address and tools, and its list read again unless
+    // `relist` is false (after a failure already shown, which a new read of the
+    // same folder would only show a second time).
+    void Activate(bool relist = true);
     void SelectPane(int index);
 
     // The history pane: lists from the node's start date.

@@ -4,6 +4,7 @@
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/IniFiles.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
@@ -91,6 +92,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &frmOptions::reject);
+    SetCancelButton(this, cancel);
     connect(defaults, &QPushButton::clicked, this, &frmOptions::RestoreDefaults);
     fill();
 }
@@ -185,7 +187,7 @@ void frmOptions::closeEvent(QCloseEvent* event)
 
 void frmOptions::reject()
 {
-    // ｷｬﾝｾﾙ and Escape: nothing validated, nothing stored.
+    // ｷｬﾝｾﾙ (also by Esc): nothing validated, nothing stored.
     cancelled_ = true;
     QDialog::reject();
 }

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 
 namespace ctl {
 
@@ -195,6 +196,9 @@ void ListView::startLabelEdit(Item* i)
     editOld_ = i->text(0);
     inEdit_ = true;
     editItem(i, 0);
+    if (labelMaxLength_ > 0)
+        if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(indexFromItem(i, 0))))
+            editor->setMaxLength(labelMaxLength_);
 }
 
 void ListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -58,6 +58,8 @@ public:
 
     void setLabelEdit(bool on) { labelEdit_ = on; }
     void startLabelEdit(Item* i = nullptr);
+    // The most characters the label editor takes; 0 for no limit.
+    void setLabelMaxLength(int length) { labelMaxLength_ = length; }
 
     // ListViewControl.
     bool hasColumnHeaders() const override { return !isHeaderHidden(); }
@@ -79,6 +81,7 @@ private:
     QStringList columnKeys_;
     bool checkBoxes_ = false;
     bool labelEdit_ = true;
+    int labelMaxLength_ = 0;
     bool inEdit_ = false;
     QString editOld_;
 };

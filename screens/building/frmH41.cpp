@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -120,6 +121,7 @@ frmH41::frmH41(QWidget* parent)
     connect(import_, &QPushButton::clicked, this, &frmH41::cmdImportH75_Click);
     connect(ok_, &QPushButton::clicked, this, &frmH41::cmdOK_Click);
     connect(cancel_, &QPushButton::clicked, this, &frmH41::cmdCancel_Click);
+    SetCancelButton(this, cancel_);
     connect(grid_, &SpreadGrid::change, this, &frmH41::CellChanged);
     connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { CellChanged(col, row); });
     connect(grid_, &SpreadGrid::keyDown, this, [this](int& keyCode, int) {

@@ -4,6 +4,7 @@
 #include "common/Folders.h"
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormInit.h"
@@ -95,6 +96,7 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
     }
     connect(ok_, &QPushButton::clicked, this, &QuickInputDialog::pressOk);
     connect(cancel_, &QPushButton::clicked, this, &QuickInputDialog::pressCancel);
+    SetCancelButton(this, cancel_);
 
     auto* bunHead = new QHBoxLayout;
     bunHead->addWidget(bunLabel);
@@ -456,7 +458,7 @@ void QuickInputDialog::pressCancel()
 
 void QuickInputDialog::reject()
 {
-    // The close box (and Escape): the answers are kept, nothing goes back.
+    // The close box: the answers are kept, nothing goes back (Esc is ｷｬﾝｾﾙ).
     result_.clear();
     QDialog::reject();
 }

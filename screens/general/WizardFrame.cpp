@@ -1,6 +1,7 @@
 #include "screens/general/WizardFrame.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ControlProps.h"
@@ -98,6 +99,7 @@ WizardFrame::WizardFrame(const QString& className, const QString& title, int ste
     connect(next_, &QPushButton::clicked, this, [this] { setUpStepNumber(step_ + 1); });
     connect(ok_, &QPushButton::clicked, this, &WizardFrame::Start);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(this, cancel_);
 
     auto* status = new QHBoxLayout;
     status->addWidget(msg_, 1);

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -133,6 +134,7 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     }
     connect(ok_, &QPushButton::clicked, this, &frmDlgKobetu::pressOk);
     connect(cancel_, &QPushButton::clicked, this, &frmDlgKobetu::pressCancel);
+    SetCancelButton(this, cancel_);
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(insert_);
@@ -698,7 +700,7 @@ void frmDlgKobetu::pressCancel()
 
 void frmDlgKobetu::reject()
 {
-    // The close box and Escape: nothing is handed back or stored.
+    // The close box: nothing is handed back or stored.
     result_.clear();
     QDialog::reject();
 }

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
@@ -105,6 +106,7 @@ frmDlgShoyusha::frmDlgShoyusha(QWidget* parent) : QDialog(parent)
         cancelled_ = true;
         reject();
     });
+    SetCancelButton(this, cancel_);
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgShoyusha::CellChanged);
     ConnectDialogGrid(this, grid_, spread_, ime_);

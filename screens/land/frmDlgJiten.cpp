@@ -1,6 +1,7 @@
 #include "screens/land/frmDlgJiten.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ListHelpers.h"
 #include "masters/MstListControls.h"
@@ -17,7 +18,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,6 +149,7 @@ frmDlgJiten::frmDlgJiten(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &frmDlgJiten::pressOK);
     connect(cancel, &QPushButton::clicked, this, &frmDlgJiten::pressCancel);
+    SetCancelButton(this, cancel);
     auto* results = new QHBoxLayout;
     results->addWidget(new QLabel(QStringLiteral("変動率平均："), this));
     results->addWidget(average_);
@@ -269,14 +270,6 @@ void frmDlgJiten::done(int result)
     QDialog::done(result);
 }
 
-void frmDlgJiten::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        pressCancel();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void frmDlgJiten::readInputs()
 {

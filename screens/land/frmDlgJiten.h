@@ -58,7 +58,6 @@ public:
 
 protected:
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Interval, basis, lists and typed rates into the table.

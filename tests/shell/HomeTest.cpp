@@ -841,6 +841,84 @@ TEST_F(HomeTest, NewDialogByModeKindAndName)
     }
 }
 
+// Esc, with the focus in the name, is ｷｬﾝｾﾙ: no name, so nothing is created.
+// The close box still hands back the name the dialog holds.
+TEST_F(HomeTest, NewDialogEscapeCancelsAndTheCloseBoxKeepsTheName)
+{
+    const struct {
+        bool escape;
+        const char* answer;
+    } cases[] = {{true, ""}, {false, "提案"}};
+    for (const auto& c : cases) {
+        frmDlgNew dlg;
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.nameField()->setFocus();
+            homeWaitFocus(dlg.nameField());
+            if (c.escape)
+                keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), dlg.nameField());
+            else
+                dlg.close();
+            if (dlg.isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dlg.pressCancel();
+            }
+        });
+        EXPECT_EQ(dlg.ShowForm(root, QStringLiteral("H"), QStringLiteral("提案"), 1), QString::fromUtf8(c.answer))
+            << c.escape;
+        EXPECT_EQ(boxes.count(), 0);
+    }
+}
+
+// The name column holds 60 characters: the dialog's name box and the home
+// list's rename take no more, however much is typed.
+TEST_F(HomeTest, ANameBoxTakesNoMoreThanTheNameColumn)
+{
+    const QString typed = QString(300, QChar(0x3042));  // あ
+    frmDlgNew dlg;
+    QTimer::singleShot(0, &dlg, [&] {
+        dlg.nameField()->clear();
+        keys::type(typed, dlg.nameField());
+        EXPECT_EQ(dlg.nameField()->text().size(), 60);
+        dlg.pressOk();
+    });
+    EXPECT_EQ(dlg.ShowForm(root, QStringLiteral("H"), QStringLiteral("提案"), 1), typed.left(60));
+
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ctl::ListView* list = home->List();
+    ASSERT_GE(list->itemCount(), 1);
+    list->setCurrentItem(list->itemAt(1));
+    list->startLabelEdit(list->itemAt(1));
+    auto* editor = list->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    keys::type(typed, editor);
+    EXPECT_EQ(editor->text().size(), 60);
+}
+
+// A report database that is no database: one box says so, not two.
+TEST_F(HomeTest, CreatingInAFolderWithABrokenDatabaseShowsOneBox)
+{
+    const QString broken = root + QStringLiteral("Broken");
+    ASSERT_TRUE(QDir().mkpath(broken));
+    {
+        QFile garbage(broken + QStringLiteral("/QsHyoka.mdb"));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+    }
+    // The folder chosen in the home screen, whose listing has told once already.
+    SetDatFolder(broken);
+    frmHome* home = showHome();
+    HomeStubNewDialog::asked.clear();
+    HomeStubNewDialog::answer = QStringLiteral("新規");
+    boxes.clear();
+    main->Dispatch(QStringLiteral("ID_FILE_NEW_HYOKA"));
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(HomeStubNewDialog::asked.isEmpty());  // no name asked for a database that did not open
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(DatFolder(), broken + QLatin1Char('/'));
+}
+
 TEST(CsvFields, QuotedFieldsSurviveAndBrokenLinesDoNotParse)
 {
     const QStringList fields = {QStringLiteral("ID_HYOKA"), QStringLiteral("5"), QStringLiteral("a,b"),

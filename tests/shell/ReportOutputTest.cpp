@@ -206,6 +206,46 @@ TEST_F(ReportOutputTest, TheExportCommandAsksForTheFileAndSaysWhere)
     EXPECT_EQ(dialogs.count(), 2);  // no database: nothing asked
 }
 
+// A report name may hold "/", which no file name here can: the proposed file
+// name shows it as "／", the export writes there, and the name stays as it was.
+TEST_F(ReportOutputTest, AReportNameWithASlashProposesAFileNameThatCanBeWritten)
+{
+    const QString name = QStringLiteral("令和6年(ケ)第123号/東京");
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), false));
+        db.execute(QStringLiteral("UPDATE T_PROPATY SET F_KEY = ? WHERE F_CODE = ?"),
+                   {vb::Variant(name), vb::Variant(report)});
+        CloseDB(db);
+    }
+    const QString proposed = QStringLiteral("令和6年(ケ)第123号／東京");
+    const struct {
+        ReportExportKind kind;
+        const char* suffix;
+        const char* head;
+    } kinds[] = {{ReportExportKind::Pdf, ".pdf", "%PDF"},
+                 {ReportExportKind::Excel, ".xlsx", "PK"},
+                 {ReportExportKind::Rtf, ".RTF", "{\\rtf1"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.suffix);
+        ui::DialogRecorder dialogs;
+        // The file dialog takes the proposal in the folder it shows.
+        const QString path = folder + proposed + QString::fromLatin1(k.suffix);
+        dialogs.acceptPath(path);
+        boxes.clear();
+        ExportReportFile(k.kind, folder, report, nullptr);
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.last().fileName, proposed);
+        EXPECT_TRUE(fileContents(path).startsWith(k.head));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Information) << boxes.last().text.toStdString();
+    }
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), false));
+    EXPECT_EQ(GetPropKey(db, report), name);
+    CloseDB(db);
+}
+
 // The system printer writing PDF: a range with copies in both collations, a
 // landscape page kept landscape.
 TEST_F(ReportOutputTest, ThePrinterTargetKeepsOrderAndOrientation)

@@ -1,9 +1,12 @@
 #include "ProgramFolderFixture.h"
 #include "shell/InstanceLock.h"
+#include "shell/ProgramIcon.h"
 #include "shell/StartUp.h"
 
 #include <QLockFile>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 
 TEST_F(ProgramFolderTest, WithoutTheTemplateMasterTheStartEndsWithTheThreeLineBox)
@@ -100,4 +103,25 @@ TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeOpensTheOptionsBeforeTheMainWin
     frmMain* w = Main();
     EXPECT_TRUE(optionsShown);
     EXPECT_NE(w, nullptr);
+}
+
+// Every window shows the program's own drawing as its icon, at every size a
+// desktop asks for, without an icon plugin.
+TEST_F(ProgramFolderTest, EveryWindowShowsTheProgramsIcon)
+{
+    stageKihon();
+    QApplication::setWindowIcon(QIcon());
+    frmMain* w = Main();
+    ASSERT_NE(w, nullptr) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 32, 48, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    const QImage ours = icon.pixmap(64, 64).toImage();
+    // The house's wall, drawn in the page's blue.
+    EXPECT_EQ(ours.pixelColor(25, 40), QColor(0x2b, 0x4a, 0x7a));
+    EXPECT_EQ(ours.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(w->windowIcon().pixmap(64, 64).toImage(), ours);
+    QDialog dialog;
+    EXPECT_EQ(dialog.windowIcon().pixmap(64, 64).toImage(), ours);
+    ours.save(QStringLiteral("/tmp/qshyoka-icon.png"));
 }

@@ -2,6 +2,7 @@
 
 #ifdef QS_TEST_WIDGETS
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 #else
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installMessageBoxes();
+    // Qt's own texts as the program shows them.
+    ui::installQtTranslations();
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -291,6 +291,7 @@ TEST_F(LeaseWindowsTest, ShowFormGivesOneAfterOkOrCloseBoxAndZeroAfterCancel)
     };
     const std::vector<Case> cases = {
         {"cancel", "変更A", 0, "1:店舗"},
+        {"escape", "変更D", 0, "1:店舗"},  // Esc in the grid is ｷｬﾝｾﾙ
         {"close", "変更B", 1, "0:|1:変更B|2:"},
         {"ok", "変更C", 1, "0:|1:変更C|2:"},
     };
@@ -303,7 +304,13 @@ TEST_F(LeaseWindowsTest, ShowFormGivesOneAfterOkOrCloseBoxAndZeroAfterCancel)
                 w.CancelButton()->click();
             else if (how == "close")
                 w.close();
-            else
+            else if (how == "escape") {
+                keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), w.vaSpread1());
+                if (w.isVisible()) {
+                    ADD_FAILURE() << "Esc left the window open";
+                    w.CancelButton()->click();
+                }
+            } else
                 w.OkButton()->click();
         });
         QWidget* form = NewFormByName("frmH41");

@@ -8,6 +8,7 @@
 #include "masters/frmListBox.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
+#include "support/KeySend.h"
 
 #include <QAction>
 #include <QMenu>
@@ -80,6 +81,21 @@ TEST_F(QuickInputTest, CancelWritesNothingAndTheCloseBoxWritesButReturnsNothing)
         whenModal<QuickInputDialog>([](QuickInputDialog& q) {
             q.Text(12)->setText("優る");
             q.CancelButton()->click();
+        });
+        EXPECT_EQ(d.ShowForm(reportFolder, report, kNode, ""), "");
+        EXPECT_EQ(kani(kNode, "F_HINTO"), "<none>");
+        EXPECT_EQ(updateStamp(), stamp);
+    }
+    {
+        // Esc in a field is ｷｬﾝｾﾙ, not the close box.
+        TwoLineQuickInput d;
+        whenModal<QuickInputDialog>([](QuickInputDialog& q) {
+            q.Text(12)->setText("優る");
+            keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), q.Text(12));
+            if (q.isVisible()) {
+                ADD_FAILURE() << "Esc left the dialog open";
+                q.CancelButton()->click();
+            }
         });
         EXPECT_EQ(d.ShowForm(reportFolder, report, kNode, ""), "");
         EXPECT_EQ(kani(kNode, "F_HINTO"), "<none>");
