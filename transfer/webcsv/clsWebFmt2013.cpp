@@ -285,6 +285,11 @@ void clsWebFmt2013::writeBytes(const QByteArray& bytes)
     }
 }
 
+double clsWebFmt2013::ReadAsNumber(const vb::Variant& value)
+{
+    return webValueNumber(value);
+}
+
 void clsWebFmt2013::FileCloseText()
 {
     if (file_.isOpen())

@@ -55,6 +55,11 @@ public:
     // Closes the file; harmless when none is open.
     void FileCloseText();
 
+    // A value as a number column reads it: a number as it is, anything else
+    // its text read from the start as Val reads it (0 when it begins with no
+    // number). The fill steps read sums and rates with it too.
+    static double ReadAsNumber(const vb::Variant& value);
+
     bool isFileOpen() const { return file_.isOpen(); }
     int StartColNo() const { return startColNo_; }
     const QString& TextFileName() const { return textFileName_; }
