@@ -124,11 +124,11 @@ public:
     // Brings the control (for a grid, the cell) into the visible area.
     void ScrollToControl(QWidget* control, int col = 0, int row = 0);
     void LayoutPages();
-    // Shows a result in a number box. The box the user is typing in keeps
-    // his text; a value the box cannot hold (beyond its limits) leaves it
-    // empty, and the error box says so once, not again while some box stays
-    // over. False when the value is not shown; what the box shows is what
-    // the screen reads back and saves.
+    // Shows a result in a number box. The box being typed in keeps what was
+    // typed; a value the box cannot hold (beyond its limits) leaves it empty,
+    // and the error box says so once, not again while some box stays over.
+    // False when the value is not shown: what the box shows is what the
+    // screen reads back and saves.
     bool ShowNumber(ctl::ImNumber* box, bool empty, double value);
 
 protected:

@@ -4,13 +4,9 @@
 // shown and save it; a number past the box's own limit is refused as typed.
 #include "BuildingScreenFixture.h"
 
-#include "KeySend.h"
-#include "common/widgets/FormLifetime.h"
-#include "common/widgets/FormRegistry.h"
-#include "common/widgets/ReportScreen.h"
+#include "TreeOpenedScreen.h"
 #include "platform/controls/ImNumber.h"
 #include "screens/building/BuildingForms.h"
-#include "screens/general/ReportScreenFrame.h"
 
 #include <QWidget>
 
@@ -34,32 +30,6 @@ protected:
                         {vb::Variant(GetNewCode(hdb, table)), vb::Variant(report), vb::Variant(n)});
         }
     }
-    void TearDown() override
-    {
-        if (window_) {
-            window_->close();
-            ReleaseForm(window_);
-        }
-        BuildingScreenTest::TearDown();
-    }
-    // The screen as the tree opens it: by its window name, shown, active.
-    ReportScreenFrame* open(const char* name, std::int32_t node)
-    {
-        window_ = NewFormByName(QString::fromLatin1(name));
-        ReportScreen* screen = AsReportScreen(window_);
-        if (!screen)
-            return nullptr;
-        screen->ShowForm(reportFolder, report, node, true);
-        if (!keys::showActive(window_))
-            return nullptr;
-        return qobject_cast<ReportScreenFrame*>(window_);
-    }
-    void close()
-    {
-        window_->close();
-        ReleaseForm(window_);
-        window_ = nullptr;
-    }
     double stored(const char* table, std::int32_t node, const char* column)
     {
         dao::Recordset rs = hdb.openSnapshot(
@@ -68,7 +38,18 @@ protected:
         return rs.eof() ? -1 : CnvNumVal(rs.value(0));
     }
 
-    QWidget* window_ = nullptr;
+    void TearDown() override
+    {
+        screen.close();
+        BuildingScreenTest::TearDown();
+    }
+    ReportScreenFrame* open(const char* name, std::int32_t node)
+    {
+        return screen.open(name, reportFolder, report, node);
+    }
+    void close() { screen.close(); }
+
+    TreeOpenedScreen screen;
 };
 
 }  // namespace
