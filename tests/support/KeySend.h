@@ -50,9 +50,12 @@ inline void type(const QString& text, QWidget* to = nullptr)
 }
 
 // Gives the widget the focus as Tab would (a box selects its text) and waits
-// until it has it.
+// until it has it; a widget that has it already leaves it first, as when the
+// user tabs away and back.
 inline bool focus(QWidget* w)
 {
+    if (QApplication::focusWidget() == w)
+        w->clearFocus();
     w->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 100 && QApplication::focusWidget() != w; ++i)
         QCoreApplication::processEvents();

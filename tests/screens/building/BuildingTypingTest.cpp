@@ -4,9 +4,9 @@
 // shown and save it; a number past the box's own limit is refused as typed.
 #include "BuildingScreenFixture.h"
 
-#include "TreeOpenedScreen.h"
 #include "platform/controls/ImNumber.h"
 #include "screens/building/BuildingForms.h"
+#include "screens/general/TreeOpenedScreen.h"
 
 #include <QWidget>
 

@@ -5,9 +5,9 @@
 #include "screens/land/frmH20Fixture.h"
 #include "screens/land/LandForms.h"
 
-#include "TreeOpenedScreen.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "screens/general/TreeOpenedScreen.h"
 
 #include <QWidget>
 
