@@ -91,6 +91,9 @@ TEST_F(BuildingTypingTest, FloorAreasKeepTheirDecimalsAsTypedShownPricedAndSaved
         EXPECT_EQ(box->text(), c.shown);
         if (c.priceBox >= 0)
             EXPECT_EQ(s->ImNumber1[c.priceBox]->value(), c.price);
+        if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
+            s->grab().save(
+                QStringLiteral("%1/typing_%2_%3.png").arg(qEnvironmentVariable("QS_SHOTS"), c.form).arg(c.box));
         const double value = box->value();
         close();
         EXPECT_EQ(stored(c.table, c.node, c.column), value);
