@@ -54,9 +54,15 @@ void ImEdit::setText(const QString& text)
 
 void ImEdit::setContent(const QString& text)
 {
+    // Setting what the box already holds leaves the caret and selection of
+    // the user who is typing in it.
+    if (text == toPlainText())
+        return;
     guard_ = true;
     setPlainText(text);
     snapshot_ = toPlainText();
+    if (hasFocus())
+        moveCursor(QTextCursor::End);
     guard_ = false;
 }
 

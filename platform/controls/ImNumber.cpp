@@ -148,7 +148,18 @@ QString ImNumber::editText() const
 
 void ImNumber::showValue()
 {
+    // While the user edits the box, a value it already reads as stays as
+    // typed ("65." keeps its point, "1" does not become "1.000").
+    if (editing_ && contentReads(empty_, value_) && acceptable(content()))
+        return;
     setContent(editing_ ? editText() : text());
+}
+
+bool ImNumber::contentReads(bool empty, double v) const
+{
+    const QString t = content();
+    const bool none = t.isEmpty() || t == QStringLiteral("-") || t == QStringLiteral(".") || t == QStringLiteral("-.");
+    return none == empty && (none || vb::Val(t) == v);
 }
 
 QString ImNumber::cleanInput(const QString& text)
@@ -229,8 +240,7 @@ QString ImNumber::filterInsertion(const QString& before, int start, int removed,
 void ImNumber::contentEdited()
 {
     const QString t = content();
-    const bool empty = t.isEmpty() || t == QStringLiteral("-") || t == QStringLiteral(".")
-                    || t == QStringLiteral("-.");
+    const bool empty = contentReads(true, 0.0);
     const double v = empty ? 0.0 : vb::Val(t);
     const bool differs = empty != empty_ || (!empty && v != value_);
     empty_ = empty;

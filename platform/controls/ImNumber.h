@@ -76,6 +76,8 @@ private:
     static QString cleanInput(const QString& text);
     bool acceptable(const QString& candidate) const;
     QString editText() const;
+    // Whether the content as typed reads as this state.
+    bool contentReads(bool empty, double v) const;
     void showValue();
     void applyColour();
     void setState(bool empty, double v);

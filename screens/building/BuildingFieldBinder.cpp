@@ -3,28 +3,29 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "screens/building/core/BuildingField.h"
+#include "screens/general/ReportScreenFrame.h"
 
 #include <QFrame>
 
-void BuildingFieldBinder::Show(const BuildingField& f, ctl::ImNumber* n, bool formats)
+bool BuildingFieldBinder::Show(ReportScreenFrame& frame, BuildingField& f, ctl::ImNumber* n, bool formats)
 {
     if (!n)
-        return;
+        return true;
     if (formats) {
         n->setFormat(f.format);
         n->setMinMax(f.minValue, f.maxValue);
     }
-    if (f.empty) {
-        if (!n->isEmpty())
-            n->clearControl();
-    } else if (n->isEmpty() || n->value() != f.value) {
-        n->setValue(f.value);
-    }
     ctl::setTag(n, f.tag);
+    const bool shown = frame.ShowNumber(n, f.empty, f.value);
+    if (!shown) {
+        Read(f, n);
+        f.tag.clear();
+    }
     n->setEnabled(f.enabled);
     n->setFrameShape(f.border != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
     ctl::setReadOnly(n, f.locked);
     n->setForeColor(ctl::fromVbColor(static_cast<quint32>(f.foreColor)));
+    return shown;
 }
 
 void BuildingFieldBinder::Read(BuildingField& f, const ctl::ImNumber* n)

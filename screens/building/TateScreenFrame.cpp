@@ -1,6 +1,7 @@
 #include "screens/building/TateScreenFrame.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/ScopedFlag.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ImNumber.h"
@@ -126,11 +127,10 @@ void TateScreenFrame::readControls()
 
 void TateScreenFrame::showModel(bool formats)
 {
-    const bool was = showing_;
-    showing_ = true;
+    ScopedFlag showing(showing_);
     BuildingEngine& e = tate_->engine;
     for (int i = 0; i < BuildingFields::kCount; ++i)
-        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
+        BuildingFieldBinder::Show(*this, e.fields()[i], ImNumber1.value(i), formats);
     for (const auto& [i, value] : tate_->text)
         if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
             t->setText(value);
@@ -150,7 +150,6 @@ void TateScreenFrame::showModel(bool formats)
     cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
     kentiku_->Show(e.grid(), tate_->layout, e.SetKentikuRowTitles());
     ShowExtras();
-    showing_ = was;
 }
 
 void TateScreenFrame::Compute(QWidget* changed)
@@ -180,9 +179,10 @@ void TateScreenFrame::KentikuCellChanged(int col, int row)
         return;
     readControls();
     kentiku_->Read(tate_->engine.grid(), col, row);
-    showing_ = true;
-    tate_->KentikuCellChanged(col, row);
-    showing_ = false;
+    {
+        ScopedFlag showing(showing_);
+        tate_->KentikuCellChanged(col, row);
+    }
     showModel(false);
 }
 

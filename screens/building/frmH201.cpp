@@ -1,5 +1,6 @@
 #include "screens/building/frmH201.h"
 
+#include "common/ScopedFlag.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
+#include "records/ClsTGroup.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/building/LeaseCall.h"
 #include "screens/building/CanvasButton.h"
@@ -36,6 +38,7 @@ frmH201::frmH201(QWidget* parent)
     switches().numberMenu = false;
     buildPage();
     buildHiddenPage();
+    LimitTexts(ClsTGroup(), frmH201Model::TextColumns());
     resize(1100, 700);
 }
 
@@ -219,11 +222,10 @@ void frmH201::readControls()
 
 void frmH201::showModel(bool formats)
 {
-    const bool was = showing_;
-    showing_ = true;
+    ScopedFlag showing(showing_);
     BuildingEngine& e = model_.engine;
     for (int i : {2, 3, 17, 19, 20, 24})
-        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
+        BuildingFieldBinder::Show(*this, e.fields()[i], ImNumber1.value(i), formats);
     if (formats) {
         ImNumber1[frmH201Model::kKosu]->setValue(model_.kosu);
         ImText1[5]->setText(model_.date.era);
@@ -233,7 +235,6 @@ void frmH201::showModel(bool formats)
         if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
             t->setText(value);
     kentiku_.Show(e.grid(), model_.layout, e.SetKentikuRowTitles());
-    showing_ = was;
 }
 
 void frmH201::Compute(QWidget* changed)
@@ -260,9 +261,10 @@ void frmH201::KentikuCellChanged(int col, int row)
         return;
     readControls();
     kentiku_.Read(model_.engine.grid(), col, row);
-    showing_ = true;
-    model_.KentikuCellChanged(col, row);
-    showing_ = false;
+    {
+        ScopedFlag showing(showing_);
+        model_.KentikuCellChanged(col, row);
+    }
     showModel(false);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
+#include "records/ClsTTate.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/building/LeaseCall.h"
 #include "screens/general/QuickInputCall.h"
@@ -53,6 +54,7 @@ frmH40::frmH40(QWidget* parent)
         navi->hide();
         navi->setFixedHeight(0);
     }
+    LimitTexts(ClsTTate(), frmH40Model::TextColumns());
     resize(1100, 700);
 }
 

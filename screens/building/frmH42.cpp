@@ -1,5 +1,6 @@
 #include "screens/building/frmH42.h"
 
+#include "common/ScopedFlag.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
+#include "records/ClsTKyoyo.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/PageLine.h"
@@ -39,6 +41,7 @@ frmH42::frmH42(QWidget* parent)
         navi->hide();
         navi->setFixedHeight(0);
     }
+    LimitTexts(ClsTKyoyo(), frmH42Model::TextColumns());
     resize(1100, 700);
 }
 
@@ -294,11 +297,10 @@ void frmH42::readControls()
 
 void frmH42::showModel(bool formats)
 {
-    const bool was = showing_;
-    showing_ = true;
+    ScopedFlag showing(showing_);
     BuildingEngine& e = model_.engine;
     for (int i = 0; i < BuildingFields::kCount; ++i)
-        BuildingFieldBinder::Show(e.fields()[i], ImNumber1.value(i), formats);
+        BuildingFieldBinder::Show(*this, e.fields()[i], ImNumber1.value(i), formats);
     for (const auto& [i, value] : model_.text)
         if (ctl::ImText* t = ImText1.value(i); t && t->text() != value)
             t->setText(value);
@@ -325,7 +327,6 @@ void frmH42::showModel(bool formats)
     cmdDlgKobetu[1]->setEnabled(e.kobetuButtonEnabled);
     lblDirect_->setVisible(e.method == BuildingEngine::Direct);
     kentiku_.Show(e.grid(), model_.layout, e.SetKentikuRowTitles());
-    showing_ = was;
 }
 
 void frmH42::Compute(QWidget* changed)
@@ -355,9 +356,10 @@ void frmH42::KentikuCellChanged(int col, int row)
         return;
     readControls();
     kentiku_.Read(model_.engine.grid(), c, row);
-    showing_ = true;
-    model_.KentikuCellChanged(c, row);
-    showing_ = false;
+    {
+        ScopedFlag showing(showing_);
+        model_.KentikuCellChanged(c, row);
+    }
     showModel(false);
 }
 
@@ -428,9 +430,10 @@ void frmH42::cmdDlgKobetu_Click(int index)
                                       QStringLiteral("供用市場性修正率"));
     if (r.IsEmpty())
         return;
-    showing_ = true;
-    field->setValue(r.Ritu(1));
-    showing_ = false;
+    {
+        ScopedFlag showing(showing_);
+        field->setValue(r.Ritu(1));
+    }
     readControls();
     model_.engine.CalcTateKakaku();
     showModel(false);

@@ -10,6 +10,7 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/dao/Database.h"
+#include "records/ClsTTate.h"
 #include "screens/general/PageLine.h"
 
 #include <QGridLayout>
@@ -34,6 +35,7 @@ frmH50::frmH50(QWidget* parent)
     buildPage1();
     buildPage2();
     buildHiddenPage();
+    LimitTexts(ClsTTate(), frmH50Model::TextColumns());
     resize(1100, 700);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
+#include "records/ClsTMan.h"
 #include "screens/general/PageLine.h"
 
 #include <QGridLayout>
@@ -48,6 +49,7 @@ frmH60::frmH60(QWidget* parent)
                      QStringLiteral("土地参照... "), kH60NumberWidth, QStringLiteral("円")});
     buildPage4();
     buildHiddenPages();
+    LimitTexts(ClsTMan(), frmH60Model::TextColumns());
     resize(1100, 700);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/building/frmH90.h"
 
 #include "common/Rounding.h"
+#include "common/ScopedFlag.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "document/MstLookup.h"
 #include "platform/controls/ComboBox.h"
@@ -314,8 +315,7 @@ void frmH90::readControls()
 
 void frmH90::showModel()
 {
-    const bool was = showing_;
-    showing_ = true;
+    ScopedFlag showing(showing_);
     const HijunState& s = model_.state;
     Combo1[2]->setListIndex(s.hyokiKbn);
     ImNumber1[5]->setValue(s.kaisu);
@@ -328,31 +328,31 @@ void frmH90::showModel()
     ImNumber1[14]->setValue(s.year);
     ImNumber1[15]->setValue(s.month);
     ImNumber1[16]->setValue(s.day);
-    ImNumber1[3]->setValue(s.chuyo);
-    ImNumber1[4]->setValue(s.hijun);
+    ShowNumber(ImNumber1[3], false, s.chuyo);
+    ShowNumber(ImNumber1[4], false, s.hijun);
     ctl::setTag(ImNumber1[4], s.hijunTag);
     if (spread_.MaxRows() != s.rowCount())
         spread_.setMaxRows(s.rowCount());
     for (int r = 1; r <= s.rowCount(); ++r)
         showRow(r);
-    showing_ = was;
 }
 
 void frmH90::CellChanged(int col, int row)
 {
     if (!Loaded() || showing_ || row < 1 || row > model_.state.rowCount())
         return;
-    showing_ = true;
-    readControls();
-    readRow(row);
-    if (row == model_.state.rowCount())
-        model_.state.rows.emplace_back();
-    const bool dateCell = (col >= kNengo && col <= kHi) || col == kHendoKbn || col == kHendoRitu;
-    if (dateCell)
-        CalcJitenRitu(model_.state, model_.option, row, true, false);
-    else
-        CalcHijunKakaku(model_.state, model_.option, row, true);
-    showing_ = false;
+    {
+        ScopedFlag showing(showing_);
+        readControls();
+        readRow(row);
+        if (row == model_.state.rowCount())
+            model_.state.rows.emplace_back();
+        const bool dateCell = (col >= kNengo && col <= kHi) || col == kHendoKbn || col == kHendoRitu;
+        if (dateCell)
+            CalcJitenRitu(model_.state, model_.option, row, true, false);
+        else
+            CalcHijunKakaku(model_.state, model_.option, row, true);
+    }
     showModel();
 }
 

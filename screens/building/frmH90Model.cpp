@@ -115,8 +115,12 @@ void frmH90Model::Load(dao::Database& db, dao::Database* mst, std::int32_t rep, 
         HijunRow& x = state.row(r);
         x = HijunRow{};
         for (const JireiColumn& c : kJireiColumns) {
-            const vb::Variant v = rec.COLDATA(QString::fromLatin1(c.name));
-            x[c.col] = c.text ? CnvStrVal(v) : vb::CStr(CnvNumVal(v));
+            const QString name = QString::fromLatin1(c.name);
+            // A number cell saved empty is stored as Null and comes back empty.
+            if (!c.text && rs.value(name).isNull())
+                x[c.col].clear();
+            else
+                x[c.col] = c.text ? CnvStrVal(rec.COLDATA(name)) : vb::CStr(CnvNumVal(rec.COLDATA(name)));
         }
     }
     const int last = state.lastDataRow();
@@ -150,6 +154,8 @@ void frmH90Model::Save(dao::Database& db)
             const QString name = QString::fromLatin1(c.name);
             if (c.text)
                 rec.COLDATA(name, vb::Variant(x[c.col]));
+            else if (x[c.col].isEmpty())
+                rec.COLDATA(name, vb::Variant::null());
             else
                 rec.COLDATA(name, vb::Variant(x.num(c.col)));
         }

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
+#include "common/ScopedFlag.h"
 #include "common/TextHelpers.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/EditCommands.h"
@@ -13,6 +14,7 @@
 #include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/ResourcePictures.h"
 #include "db/MduDBCom.h"
+#include "db/TableRecord.h"
 #include "document/ItemRegistry.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
@@ -51,6 +53,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -480,6 +483,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         count_ = GetMstCatalogue(catalogue_);
         pick_->SetDatabase(mdb_ && mdb_->isOpen() ? mdb_.get() : nullptr);
         setupPages();
+        limitRowTexts();
         if (blnShow)
             CallFormMethod(FindLoadedForm(QStringLiteral("frmProperty")), "SetBarPicture",
                            {QStringLiteral("BMP_GRABAR")});
@@ -852,13 +856,65 @@ void ReportScreenFrame::fieldChanged(QWidget* control)
 {
     if (!loaded_)
         return;
-    loaded_ = false;
+    ScopedFlag computing(loaded_, false);
+    const QPointer<QWidget> was = changing_;
+    changing_ = control;
     try {
         Compute(control);
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }
-    loaded_ = true;
+    changing_ = was;
+}
+
+bool ReportScreenFrame::ShowNumber(ctl::ImNumber* box, bool empty, double value)
+{
+    if (!box)
+        return false;
+    // The user's own typing is never written over while it is being computed.
+    if (box == changing_ && box->hasFocus())
+        return true;
+    const auto over = std::find(unshown_.begin(), unshown_.end(), box);
+    if (empty || (value >= box->minValue() && value <= box->maxValue())) {
+        if (over != unshown_.end())
+            unshown_.erase(over);
+        if (empty) {
+            if (!box->isEmpty())
+                box->clearControl();
+        } else if (box->isEmpty() || box->value() != value) {
+            box->setValue(value);
+        }
+        return true;
+    }
+    if (!box->isEmpty())
+        box->clearControl();
+    ctl::setTag(box, QString());
+    if (over == unshown_.end()) {
+        std::erase_if(unshown_, [](const QPointer<QWidget>& p) { return p.isNull(); });
+        const bool first = unshown_.empty();
+        unshown_.emplace_back(box);
+        if (first)
+            ShowErrMsg(vb::VbError(vb::ErrInvalidProperty, vb::errorDescription(vb::ErrInvalidProperty)));
+    }
+    return false;
+}
+
+void ReportScreenFrame::LimitTexts(const TableRecord& record, const std::map<int, const char*>& columns)
+{
+    for (const auto& [index, name] : columns) {
+        const QString column = QString::fromLatin1(name);
+        if (ctl::ImText* t = ImText1.value(index))
+            t->setMaxLength(record.ColType(column) == QLatin1String("String") ? record.FieldLength(column) : 0);
+    }
+}
+
+void ReportScreenFrame::limitRowTexts()
+{
+    if (!row_)
+        return;
+    for (const Field& f : fields_)
+        if (auto* t = qobject_cast<ctl::ImText*>(f.control.data()); t && f.kind == FieldKind::Text && !f.column.isEmpty())
+            t->setMaxLength(row_->TextLength(f.column));
 }
 
 // --- steps ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class QGridLayout;
 class QMenu;
 class ScreenRow;
 class ClaSpread;
+class TableRecord;
 class SpreadGrid;
 namespace ctl {
 class CheckBox;
@@ -124,6 +126,12 @@ public:
     // Brings the control (for a grid, the cell) into the visible area.
     void ScrollToControl(QWidget* control, int col = 0, int row = 0);
     void LayoutPages();
+    // Shows a result in a number box. The box being typed in keeps what was
+    // typed; a value the box cannot hold (beyond its limits) leaves it empty,
+    // and the error box says so once, not again while some box stays over.
+    // False when the value is not shown: what the box shows is what the
+    // screen reads back and saves.
+    bool ShowNumber(ctl::ImNumber* box, bool empty, double value);
 
 protected:
     // `formName` ("frmH10"), `menuCaption` (lblMenu), `address` (address bar),
@@ -216,6 +224,13 @@ protected:
     // the edit menu offers its kind).
     virtual bool PickListShown(const QWidget* field) const { (void)field; return true; }
 
+    // The field whose change is being computed (nullptr outside a change).
+    QWidget* ChangingField() const { return changing_; }
+    // Text fields hold at most the length of their columns as the record's
+    // column table gives it (bytes of code page 932): ImText1 index to column
+    // of `record`, for screens that keep their own record.
+    void LimitTexts(const TableRecord& record, const std::map<int, const char*>& columns);
+
     // The screen's row of the report database; set by screens that use the
     // default load and save routines.
     void SetRow(std::unique_ptr<ScreenRow> row);
@@ -257,6 +272,7 @@ private:
     void openDatabases();
     void closeDatabases();
     void resetStatus();
+    void limitRowTexts();
 
     QString formName_;
     QString address_;
@@ -273,6 +289,8 @@ private:
     int selectedJump_ = 0;
     int container_ = 1;
     QPointer<QWidget> lastFocused_;
+    QPointer<QWidget> changing_;
+    std::vector<QPointer<QWidget>> unshown_;  // boxes left empty for a value they cannot hold
 
     std::unique_ptr<dao::Database> hdb_;
     std::unique_ptr<dao::Database> mdb_;

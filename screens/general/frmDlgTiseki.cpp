@@ -1,6 +1,7 @@
 #include "screens/general/frmDlgTiseki.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/ScopedFlag.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/EditCommands.h"
 #include "platform/controls/ImNumber.h"
@@ -30,20 +31,6 @@ constexpr int kChkCalcCol = 8;
 
 const QString kTisekiHint =
     QStringLiteral("【地積文章】　増改築の有無も記載する。　「第３項目的物件記載のとおり」と記載も可");
-
-// Runs a reaction with the table's reactions off, so that what it writes
-// does not react again.
-class Quiet {
-public:
-    explicit Quiet(bool& loaded) : loaded_(loaded), was_(loaded) { loaded_ = false; }
-    ~Quiet() { loaded_ = was_; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-private:
-    bool& loaded_;
-    bool was_;
-};
 
 }  // namespace
 
@@ -218,7 +205,7 @@ void frmDlgTiseki::CellChanged(int col, int row)
 {
     if (!loaded_)
         return;
-    const Quiet quiet(loaded_);
+    const ScopedFlag quiet(loaded_, false);  // what it writes does not react again
     if (col == kTisekiCol) {
         calcArea(row);
         composeRegistered();
@@ -234,7 +221,7 @@ void frmDlgTiseki::CheckClicked(int col, int row)
 {
     if (!loaded_)
         return;
-    const Quiet quiet(loaded_);
+    const ScopedFlag quiet(loaded_, false);
     if (col == kChkCol) {
         calcArea(row);
         composeRegistered();
@@ -249,7 +236,7 @@ void frmDlgTiseki::InsertRow()
     const int r = grid_->activeRow();
     if (r < 1 || r >= spread_.MaxRows())
         return;
-    const Quiet quiet(loaded_);
+    const ScopedFlag quiet(loaded_, false);
     spread_.InsertRow(r, 1);
     calcArea(0);
     composeRegistered();
@@ -261,7 +248,7 @@ void frmDlgTiseki::DeleteRow()
     const int r = grid_->activeRow();
     if (r < 1 || r > spread_.MaxRows())
         return;
-    const Quiet quiet(loaded_);
+    const ScopedFlag quiet(loaded_, false);
     spread_.DeleteRow(r, 1);
     calcArea(0);
     composeRegistered();

@@ -107,6 +107,15 @@ int listIndex(double code, int count)
 
 }  // namespace
 
+std::map<int, const char*> HyojunTextColumns()
+{
+    std::map<int, const char*> out;
+    for (const HyojunColumn& c : hyojunColumns())
+        if (c.kind == HyojunCol::Text)
+            out[c.index] = c.column;
+    return out;
+}
+
 void LoadHyojunRec(dao::Database& db, std::int32_t link, std::int32_t node, HyojunState& s, int flag)
 {
     if (link == 0)

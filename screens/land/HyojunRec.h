@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 
 class clsOption;
 namespace dao {
@@ -23,6 +24,9 @@ void LoadHyojunRec(dao::Database& db, std::int32_t link, std::int32_t node, Hyoj
 // (link, node), added with the next free F_CODE when missing; the row's other
 // columns keep their values. The caller holds the transaction.
 void SaveHyojunRec(dao::Database& db, std::int32_t link, std::int32_t node, const HyojunState& s, int flag);
+
+// The text fields by ImText1 index and their T_HYOJUN columns.
+std::map<int, const char*> HyojunTextColumns();
 
 // The report's price date from its heading into the page-3 date fields and
 // the label: "現調" with the field-survey date when F_KAKAKU_JITEN_KBN is 1,

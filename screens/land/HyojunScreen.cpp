@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
+#include "common/ScopedFlag.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -26,6 +27,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
+#include "records/ClsTHyojun.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/land/HyojunCalc.h"
 #include "screens/land/HyojunRec.h"
@@ -92,6 +94,7 @@ HyojunScreen::HyojunScreen(bool master, const QString& formName, const QString& 
     buildPrice();
     if (!master)
         buildLots();
+    LimitTexts(ClsTHyojun(), HyojunTextColumns());
     resize(1000, 700);
 }
 
@@ -491,8 +494,8 @@ void HyojunScreen::showField(int index)
     ctl::ImNumber* n = ImNumber1.value(index);
     if (!n)
         return;
+    ShowTotiValue(*this, *n, state_[index], true);
     const TotiField& f = state_[index];
-    ShowTotiValue(*n, f, true);
     using Look = TotiField::Look;
     // The report's price date comes from its heading.
     const bool fromHeading = !IsMaster() && (index == 14 || index == 15 || index == 16);
@@ -515,8 +518,7 @@ void HyojunScreen::showField(int index)
 
 void HyojunScreen::showState(bool all)
 {
-    const bool was = showing_;
-    showing_ = true;
+    ScopedFlag showing(showing_);
     for (int i = 0; i < HyojunState::kCount; ++i)
         showField(i);
     for (const auto& [i, t] : state_.text)
@@ -551,7 +553,6 @@ void HyojunScreen::showState(bool all)
     if (ctl::Label* l = Label1.value(5))
         l->setText(state_.dateCaption);
     lblKakakuKbn_->setText(state_.kakakuKbn);
-    showing_ = was;
 }
 
 void HyojunScreen::caseMasterOfName()

@@ -2,20 +2,22 @@
 
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
+#include "screens/general/ReportScreenFrame.h"
 #include "screens/land/TotiField.h"
 
-void ShowTotiValue(ctl::ImNumber& box, const TotiField& field, bool formats)
+bool ShowTotiValue(ReportScreenFrame& frame, ctl::ImNumber& box, TotiField& field, bool formats)
 {
     if (formats) {
         box.setFormat(field.format);
         box.setMinMax(field.minValue, field.maxValue);
     }
-    if (field.empty) {
-        if (!box.isEmpty())
-            box.clearControl();
-    } else if (box.isEmpty() || box.value() != field.value) {
-        box.setValue(field.value);
-    }
     ctl::setTag(&box, field.tag);
+    const bool shown = frame.ShowNumber(&box, field.empty, field.value);
+    if (!shown) {
+        field.empty = box.isEmpty();
+        field.value = box.value();
+        field.tag.clear();
+    }
     box.setEnabled(field.enabled);
+    return shown;
 }

@@ -100,6 +100,15 @@ ScreenRow totiRow(const TotiState& s)
 
 }  // namespace
 
+std::map<int, const char*> TotiTextColumns(TotiVariant variant)
+{
+    std::map<int, const char*> out;
+    for (const TotiColumn& c : totiColumns(variant))
+        if (c.kind == TotiCol::Text)
+            out[c.index] = c.column;
+    return out;
+}
+
 void LoadTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, TotiState& s)
 {
     if (report == 0)

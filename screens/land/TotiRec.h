@@ -3,6 +3,7 @@
 #include "screens/land/TotiState.h"
 
 #include <cstdint>
+#include <map>
 
 namespace dao {
 class Database;
@@ -22,3 +23,6 @@ void LoadTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, Toti
 // written only from an enabled field. Nothing for report 0 or node 0. The
 // caller holds the transaction.
 void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s);
+
+// The variant's text fields by ImText1 index and their T_TOTI columns.
+std::map<int, const char*> TotiTextColumns(TotiVariant variant);

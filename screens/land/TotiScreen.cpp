@@ -1,6 +1,7 @@
 #include "screens/land/TotiScreen.h"
 
 #include "common/Rounding.h"
+#include "common/ScopedFlag.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -17,6 +18,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/dao/Database.h"
+#include "records/ClsTToti.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/land/TotiKakaku.h"
 #include "screens/land/TotiFieldView.h"
@@ -154,6 +156,7 @@ void TotiScreen::BeforeClear()
 void TotiScreen::LoadRecords(dao::Database& db)
 {
     UpdateProgressBar();
+    LimitTexts(ClsTToti(), TotiTextColumns(state_.variant));
     LoadTotiRec(db, Report(), Node(), state_);
     ShowState(true);
 }
@@ -220,8 +223,8 @@ void TotiScreen::showField(int index, bool formats)
     ctl::ImNumber* n = ImNumber1.value(index);
     if (!n)
         return;
+    ShowTotiValue(*this, *n, state_[index], formats);
     const TotiField& f = state_[index];
-    ShowTotiValue(*n, f, formats);
     using Look = TotiField::Look;
     const bool typed = f.look == Look::Typed || f.look == Look::TypedButton;
     // The 建付減価 factor of a 更地 is drawn without its border.
@@ -252,8 +255,7 @@ void TotiScreen::showField(int index, bool formats)
 void TotiScreen::ShowState(bool formats)
 {
     // What is shown here starts no recomputation.
-    const bool was = showing_;
-    showing_ = true;
+    ScopedFlag showing(showing_);
     for (int i = 0; i < TotiState::kCount; ++i)
         showField(i, formats);
     if (formats) {
@@ -275,7 +277,6 @@ void TotiScreen::ShowState(bool formats)
             l->setText(*text);
     if (ctl::SSCommand* b = cmdDlgKobetu.value(1))
         b->setEnabled(state_.kobetu1Enabled);
-    showing_ = was;
 }
 
 // --- buttons and lists -----------------------------------------------------------------------

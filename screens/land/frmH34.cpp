@@ -1,5 +1,6 @@
 #include "screens/land/frmH34.h"
 
+#include "common/ScopedFlag.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "document/MstLookup.h"
 #include "document/OptionRows.h"
@@ -286,7 +287,7 @@ void frmH34::cellChanged(int sheet, int col, int row)
 {
     if (!Loaded() || busy_)
         return;
-    busy_ = true;
+    ScopedFlag busy(busy_);
     RyubokuSheet& s = sheets_[static_cast<std::size_t>(sheet - 1)];
     s.setData(col, row, Spread(sheet).CellText(col, row));
     // A free row stays at the end.
@@ -295,7 +296,6 @@ void frmH34::cellChanged(int sheet, int col, int row)
     M::CalcRyubokuRow(sheets_, sheet, row, option_);
     showComputed(sheet, row);
     showTotal();
-    busy_ = false;
 }
 
 void frmH34::cmdInsert_Click(int sheet)

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QWidget>
 
 // Keyboard input for the offscreen tests: events go to the widget that has
@@ -45,6 +47,31 @@ inline void type(const QString& text, QWidget* to = nullptr)
             key = Qt::Key_Minus;
         press(key, Qt::NoModifier, ch, to);
     }
+}
+
+// Gives the widget the focus as Tab would (a box selects its text) and waits
+// until it has it; a widget that has it already leaves it first, as when the
+// user tabs away and back.
+inline bool focus(QWidget* w)
+{
+    if (QApplication::focusWidget() == w)
+        w->clearFocus();
+    w->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 100 && QApplication::focusWidget() != w; ++i)
+        QCoreApplication::processEvents();
+    return QApplication::focusWidget() == w;
+}
+
+// Types each character into the box as a key of its own and returns what the
+// box holds after each key.
+inline QStringList typeSeen(QPlainTextEdit* box, const QString& text)
+{
+    QStringList seen;
+    for (QChar c : text) {
+        type(QString(c), box);
+        seen << box->toPlainText();
+    }
+    return seen;
 }
 
 inline void enter(QWidget* to = nullptr) { press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), to); }

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,9 @@ const QString kItemTaiyo = QStringLiteral("耐用年数");
 const QString kItemKeinen = QStringLiteral("経年減価");
 const QString kItemTeiritu = QStringLiteral("定率現価");
 const QString kItemGenka = QStringLiteral("建物現価率");
+// Floor areas in square metres: two decimals, nine digits.
+const QString kAreaFormat = QStringLiteral("#,##0.00");
+constexpr double kAreaMax = 999999999.99;
 const QString kItemKyoyoGenka = QStringLiteral("供用現価率");
 const QString kItemKyoyoKakaku = QStringLiteral("供用物件の価格");
 const QString kItemKyoyoSijo = QStringLiteral("供用市場性修正率");
@@ -648,6 +652,15 @@ void BuildingEngine::SetOptionFormats()
     }
     if (kind_ == Kind::Building)
         priceCaption = shutaruWord + QStringLiteral("の価格");
+    // The floor areas keep their decimals as typed and priced.
+    const std::vector<int> areas = kind_ == Kind::Unit ? std::vector<int>{0, 4, 26, 29}
+                                   : kyoyo               ? std::vector<int>{}
+                                                         : std::vector<int>{0, 1, 4};
+    for (int i : areas) {
+        F[i].format = kAreaFormat;
+        F[i].minValue = 0;
+        F[i].maxValue = kAreaMax;
+    }
 
     const QString sijoItem = kyoyo ? kItemKyoyoSijo : kItemSijo;
     fieldFormat(6, sijoItem);

@@ -208,3 +208,50 @@ TEST(ImNumber, TakesNoInputMethodText)
     EXPECT_FALSE(box.testAttribute(Qt::WA_InputMethodEnabled));
     EXPECT_TRUE(box.inputMethodHints() & Qt::ImhFormattedNumbersOnly);
 }
+
+// A screen shows its results after every key, the box being typed in among
+// them: what the box already reads as stays as typed, and the caret stays
+// where the user types.
+TEST(ImNumber, ShowingTheTypedValueAgainKeepsTheTextAsTyped)
+{
+    struct Case {
+        const char* format;
+        const char* typed;
+        QStringList seen;  // after each key
+    } cases[] = {
+        {"#,##0.###", "123.45", {"1", "12", "123", "123.", "123.4", "123.45"}},
+        {"#,##0", "321", {"3", "32", "321"}},
+        {"#,##0.00", "-0.5", {"-", "-0", "-0.", "-0.5"}},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* box = new ImNumber(&window);
+        box->setFormat(QString::fromLatin1(c.format));
+        QObject::connect(box, &ImNumber::changed, box, [box, format = box->format()] {
+            // As a screen shows its state: the format again, then the value read.
+            box->setFormat(format);
+            if (!box->isEmpty())
+                box->setValue(box->value());
+        });
+        ASSERT_TRUE(keys::showActive(&window));
+        ASSERT_TRUE(keys::focus(box));
+        EXPECT_EQ(keys::typeSeen(box, QString::fromLatin1(c.typed)), c.seen) << c.format;
+    }
+}
+
+TEST(ImNumber, ANewValueSetWhileTypingLeavesTheCaretAtTheEnd)
+{
+    QWidget window;
+    auto* box = new ImNumber(&window);
+    ASSERT_TRUE(keys::showActive(&window));
+    ASSERT_TRUE(keys::focus(box));
+    keys::type("12");
+    box->setValue(45);
+    keys::type("6");
+    EXPECT_EQ(box->toPlainText(), "456");
+    // A fewer decimals format rewrites what no longer fits.
+    box->setFormat("#,##0.00");
+    keys::type(".26");
+    box->setFormat("#,##0.0");
+    EXPECT_EQ(box->toPlainText(), "456.3");
+}

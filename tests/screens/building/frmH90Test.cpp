@@ -187,3 +187,23 @@ TEST_F(frmH90Test, SavingPricesTheGroupsUnitsFromItsSourceNodeOnly)
     EXPECT_EQ(GroupHijunKakaku(hdb, report, kGroup), 999000);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+TEST_F(frmH90Test, EmptyNumberCellsComeBackEmpty)
+{
+    {
+        frmH90 s;
+        s.ShowForm(reportFolder, report, kHijun, false);
+        type(s, kJireiKakaku, 1, QStringLiteral("300000"));
+        type(s, kJijo, 1, QString());  // 事情補正 cleared by the user
+        s.close();
+    }
+    frmH90 s;
+    s.ShowForm(reportFolder, report, kHijun, false);
+    EXPECT_EQ(s.Spread().CellValue(kJireiKakaku, 1), 300000);
+    for (int col : {kKanriNo2, kJireiNo2, kJireiNo3, kJijo, kHendoRitu})
+        EXPECT_EQ(s.Spread().CellText(col, 1), "") << col;
+    for (int col : {kHyojun, kTiiki, kHinto})
+        EXPECT_EQ(s.Spread().CellValue(col, 1), 100) << col;
+    s.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
