@@ -17,6 +17,12 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << s.toStdString();
+}
 
 namespace archive_test {
 
@@ -48,8 +54,10 @@ inline QMap<QString, QByteArray> snapshot(const QString& folder)
 inline void ejectDisk(const QString& drive, const QString& shelf, int n)
 {
     const QString disk = shelf + QStringLiteral("/disk") + QString::number(n);
-    QDir().mkpath(disk);
-    for (const QString& name : QDir(drive).entryList(QDir::Files | QDir::Hidden))
+    const QStringList names = QDir(drive).entryList(QDir::Files | QDir::Hidden);
+    if (!names.isEmpty())
+        QDir().mkpath(disk);
+    for (const QString& name : names)
         QFile::rename(drive + QLatin1Char('/') + name, disk + QLatin1Char('/') + name);
 }
 

@@ -59,8 +59,9 @@ TEST(FilePieces, SplitCases)
         TempDir tmp;
         const QString source = tmp.file(QString::fromUtf8(c.sourceName));
         const QByteArray data = archive_test::noise(std::max<qint64>(c.sourceLength, 0), 7);
-        if (c.sourceLength >= 0)
+        if (c.sourceLength >= 0) {
             ASSERT_TRUE(writeFileContents(source, data));
+        }
         const QString folder = tmp.file(QStringLiteral("out"));
         if (c.folderExists)
             QDir().mkpath(folder);
@@ -122,14 +123,16 @@ TEST(FilePieces, JoinCases)
         for (const auto& [name, bytes] : c.pieces)
             ASSERT_TRUE(writeFileContents(folder + QString::fromUtf8(name), bytes));
         const QString target = tmp.file(QString::fromUtf8(c.target));
-        if (!target.endsWith(QLatin1Char('/')))
+        if (!target.endsWith(QLatin1Char('/'))) {
             ASSERT_TRUE(writeFileContents(target, "an older joined file"));
+        }
         const QString second = folder + QString::fromUtf8(c.second);
 
         EXPECT_EQ(JoinFileParts(target, second), c.result);
         EXPECT_EQ(QFileInfo(target).isFile(), c.targetExists);
-        if (c.targetExists)
+        if (c.targetExists) {
             EXPECT_EQ(fileContents(target), c.joined);
+        }
     }
 }
 
