@@ -66,6 +66,16 @@ inline QByteArray pictureBytes(qint64 size, QRandomGenerator& rng)
     return b;
 }
 
+// The folder's size in MB: the first argument, else the environment
+// variable, else the fallback.
+inline qint64 megabytesWanted(int argc, char** argv, const char* variable, qint64 fallback)
+{
+    qint64 mb = qEnvironmentVariableIntValue(variable);
+    if (argc > 1)
+        mb = QByteArray(argv[1]).toLongLong();
+    return mb > 0 ? mb : fallback;
+}
+
 // Fills the folder ("/" not at its end) with about `total` bytes: 45%
 // databases, 25% texts, 30% pictures, in files of 64 KB to 4 MB. Gives the
 // names written, or an empty list when a file cannot be written.

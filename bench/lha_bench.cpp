@@ -50,11 +50,7 @@ bool runPeer(const QString& program, const QStringList& args, const QString& dir
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qint64 mb = qEnvironmentVariableIntValue("LHA_BENCH_MB");
-    if (argc > 1)
-        mb = QByteArray(argv[1]).toLongLong();
-    if (mb <= 0)
-        mb = 20;
+    const qint64 mb = bench_folder::megabytesWanted(argc, argv, "LHA_BENCH_MB", 20);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::printf("lha_bench: no temporary folder\n");
