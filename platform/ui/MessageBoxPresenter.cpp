@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
+#include "platform/notice/Beep.h"
 #include "platform/notice/MessageBox.h"
 
 #include <QAbstractButton>
@@ -104,6 +105,10 @@ MsgResult showRealBox(const MsgRequest& request)
 
 }  // namespace
 
-void installMessageBoxes() { setMsgPresenter(showRealBox); }
+void installMessageBoxes()
+{
+    setMsgPresenter(showRealBox);
+    setBeepPresenter([] { QApplication::beep(); });
+}
 
 }  // namespace ui

@@ -1,0 +1,384 @@
+#include "transfer/archive/BackupLzh.h"
+#include "transfer/archive/FilePieces.h"
+#include "transfer/archive/RestoreLzh.h"
+
+#include "ArchiveSetFixture.h"
+#include "common/AppFolder.h"
+#include "platform/notice/BeepCounter.h"
+#include "platform/notice/MsgRecorder.h"
+#include "platform/text/Cp932.h"
+#include "support/FileContents.h"
+#include "support/LhaCraft.h"
+#include "support/LhaPack.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+using archive_test::noise;
+
+const QString kSet = QStringLiteral("QsQuelboHyoka");
+const QString kNotFirst = QStringLiteral(" にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
+const QString kRestoreFailed = QStringLiteral("復元に失敗しました。");
+
+QString restorePrompt(const QString& place, int n)
+{
+    return place + QStringLiteral("に ") + QString::number(n) +
+           QStringLiteral("枚目のディスクをセットして[OK]をクリックして下さい。");
+}
+
+QString pieceOf(int n) { return kSet + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+// Files with Japanese names, as a data folder holds them.
+QMap<QString, QByteArray> japaneseFiles()
+{
+    return {{QStringLiteral("評価書１.mdb"), noise(40000, 21)},
+            {QStringLiteral("土地 明細.txt"), cp932::encode(QStringLiteral("本件土地は、標準画地である。\r\n"))},
+            {QStringLiteral("ｶﾅ写真.jpg"), noise(25000, 22)}};
+}
+
+class RestoreLzhTest : public ::testing::Test {
+public:  // the case tables' set makers reach in
+    void SetUp() override
+    {
+        previousAppFolder = AppFolder();
+        SetAppFolder(app);
+        QDir().mkpath(app);
+        QDir().mkpath(place);
+        media.onDisk = [this](int n) { archive_test::insertDisk(drive, shelf, n); };
+    }
+    void TearDown() override { SetAppFolder(previousAppFolder); }
+
+    // Cuts an archive into pieces of `pieceSize` bytes, one a disk, with the
+    // list file (or the given bytes) on the first; gives the disk count.
+    int shelveArchive(const QByteArray& archive, std::int32_t pieceSize, const QByteArray& list = QByteArray())
+    {
+        const QString work = tmp.file(QStringLiteral("work"));
+        QDir().mkpath(work);
+        writeFileContents(work + "/" + kSet + ".lzh", archive);
+        QString folder = work;
+        std::int16_t mode = 2;
+        int pieces = 0;
+        if (SplitFileToParts(work + "/" + kSet + ".lzh", folder, mode, pieceSize, &pieces) == -4) {
+            QFile::copy(work + "/" + kSet + ".lzh", work + "/" + pieceOf(0));
+            pieces = 1;
+        }
+        for (int n = 1; n <= pieces; ++n) {
+            QDir().mkpath(disk(n));
+            QFile::rename(work + "/" + pieceOf(n - 1), disk(n) + pieceOf(n - 1));
+        }
+        writeFileContents(disk(1) + kSet + ".LST", list.isNull() ? archiveListFile(pieces) : list);
+        return pieces;
+    }
+
+    QByteArray packed(const QMap<QString, QByteArray>& files)
+    {
+        std::vector<std::pair<QString, QByteArray>> members;
+        for (auto it = files.begin(); it != files.end(); ++it)
+            members.emplace_back(it.key(), it.value());
+        const QString path = tmp.file(QStringLiteral("packed.lzh"));
+        EXPECT_TRUE(lha_pack::writeArchive(path, members));
+        return fileContents(path);
+    }
+
+    void fillDestination(const QMap<QString, QByteArray>& files)
+    {
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QDir().mkpath(QFileInfo(dest + "/" + it.key()).path());
+            writeFileContents(dest + "/" + it.key(), it.value());
+        }
+    }
+
+    ArchiveStatus restore(const QString& source = QString())
+    {
+        archive_test::insertDisk(drive, shelf, 1);
+        return RestoreLzh(source.isEmpty() ? drive : source, dest, kSet, &media);
+    }
+
+    QString disk(int n) const { return shelf + QStringLiteral("/disk") + QString::number(n) + QLatin1Char('/'); }
+    QString restBack() const { return app + QStringLiteral("/RestBack/"); }
+
+    TempDir tmp;
+    QString app = tmp.file(QStringLiteral("app"));
+    QString drive = tmp.file(QStringLiteral("drive"));
+    QString shelf = tmp.file(QStringLiteral("shelf"));
+    QString place = tmp.file(QStringLiteral("place"));
+    QString dest = tmp.file(QStringLiteral("place/data"));
+    QString previousAppFolder;
+    ui::MsgRecorder boxes;
+    ui::BeepCounter beeps;
+    archive_test::ScriptedMedia media;
+};
+
+TEST_F(RestoreLzhTest, AThreeDiskSetWithJapaneseNamesComesBackByteForByte)
+{
+    // Written by the set writer onto three disks.
+    const QString data = tmp.file(QStringLiteral("source"));
+    QDir().mkpath(data);
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    for (auto it = files.begin(); it != files.end(); ++it)
+        writeFileContents(data + "/" + it.key(), it.value());
+    {
+        ui::MsgRecorder writerBoxes;
+        archive_test::ScriptedMedia writerMedia;
+        int set = 1;
+        writerMedia.onDisk = [&](int n) {
+            archive_test::ejectDisk(drive, shelf, n - 1);
+            set = n;
+        };
+        QDir().mkpath(drive);
+        QString list;
+        ASSERT_EQ(BackupLzh(data, drive, kSet, 0.03, list, 0, &writerMedia), ArchiveStatus::Done);
+        archive_test::ejectDisk(drive, shelf, set);
+        ASSERT_EQ(archive_test::diskCountOnShelf(shelf), 3);
+    }
+
+    // The source as passed, with its "/", is named so in the prompts.
+    ASSERT_EQ(restore(drive + "/"), ArchiveStatus::Done);
+    EXPECT_EQ(boxes.texts(), (QStringList{restorePrompt(drive + "/", 2), restorePrompt(drive + "/", 3)}));
+    EXPECT_EQ(archive_test::snapshot(dest), files);
+    // Nothing is left beside the destination.
+    EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"data"});
+    // The pieces stay in the collection folder.
+    EXPECT_TRUE(QFileInfo::exists(restBack() + pieceOf(2)));
+}
+
+TEST_F(RestoreLzhTest, AOneDiskSetJoinsWhatTheFirstDiskHolds)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    ASSERT_EQ(shelveArchive(packed(files), 1000000), 1);
+    // A stray piece 001 on the only disk is joined behind 000 (the reader ignores what follows the end mark).
+    writeFileContents(disk(1) + pieceOf(1), "trailing");
+    writeFileContents(disk(1) + "readme.txt", "other file");
+    writeFileContents(restBack() + "old.bin", "from an earlier run");
+
+    ASSERT_EQ(restore(), ArchiveStatus::Done);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(archive_test::snapshot(dest), files);
+    EXPECT_EQ(fileContents(restBack() + kSet + ".lzh"), fileContents(disk(1) + pieceOf(0)) + "trailing");
+    EXPECT_EQ(fileContents(restBack() + "readme.txt"), QByteArray("other file"));
+    EXPECT_FALSE(QFileInfo::exists(restBack() + "old.bin"));
+}
+
+TEST_F(RestoreLzhTest, TheCountIsReadFromTheFourthLineAndNamesInEitherCase)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    const QByteArray list = "AppTitle = x\r\nAppVersion = 1.0.0\r\nFileType = \r\nBackUpDiskCount =   3 disks\r\n";
+    ASSERT_EQ(shelveArchive(packed(files), 30000, list), 3);
+    // Written by another system in lower case.
+    QFile::rename(disk(1) + kSet + ".LST", disk(1) + "qsquelbohyoka.lst");
+    QFile::rename(disk(2) + pieceOf(1), disk(2) + "qsquelbohyoka.001");
+
+    ASSERT_EQ(restore(), ArchiveStatus::Done);
+    EXPECT_EQ(boxes.texts(), (QStringList{restorePrompt(drive, 2), restorePrompt(drive, 3)}));
+    EXPECT_EQ(archive_test::snapshot(dest), files);
+}
+
+TEST_F(RestoreLzhTest, NoQuestionWithoutFilesInTheDestination)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    shelveArchive(packed(files), 1000000);
+    for (const bool subFolder : {false, true}) {
+        SCOPED_TRACE(subFolder ? "only a sub-folder" : "empty");
+        QDir(dest).removeRecursively();
+        QDir().mkpath(dest);
+        QMap<QString, QByteArray> expected = files;
+        if (subFolder) {
+            fillDestination({{"sub/keep.txt", "kept"}});
+            expected.insert("sub", "<folder>");
+            expected.insert("sub/keep.txt", "kept");
+        }
+        boxes.clear();
+        ASSERT_EQ(restore(), ArchiveStatus::Done);
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(archive_test::snapshot(dest), expected);
+    }
+}
+
+TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
+{
+    const ScopedEnv trash("XDG_DATA_HOME", tmp.file(QStringLiteral("share")).toLocal8Bit());
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    shelveArchive(packed(files), 1000000);
+    const QMap<QString, QByteArray> old = {
+        {"old.txt", "old"}, {QStringLiteral("評価書１.mdb"), "old report"}, {"sub/keep.txt", "kept"}};
+
+    struct Case {
+        const char* what;
+        ui::MsgResult answer;
+        bool subFolderKept;
+        bool inTrash;
+    };
+    for (const Case& c : {Case{"いいえ deletes the files, not the sub-folders", ui::MsgResult::No, true, false},
+                          Case{"はい moves the folder to the trash", ui::MsgResult::Yes, false, true}}) {
+        SCOPED_TRACE(c.what);
+        QDir(dest).removeRecursively();
+        QDir(tmp.file(QStringLiteral("share"))).removeRecursively();
+        QDir().mkpath(tmp.file(QStringLiteral("share")));
+        fillDestination(old);
+        boxes.clear();
+        boxes.answer(c.answer);
+        ASSERT_EQ(restore(), ArchiveStatus::Done);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("注意！\r\n'") + dest +
+                                         QStringLiteral("'フォルダには既にデータが存在します。\r\n"
+                                                        "この処理を実行すると復元データで上書きされます。\r\n\r\n"
+                                                        "このフォルダをごみ箱へ移動してもよろしいですか？"));
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
+        EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::YesNoCancel);
+        QMap<QString, QByteArray> expected = files;
+        if (c.subFolderKept) {
+            expected.insert("sub", "<folder>");
+            expected.insert("sub/keep.txt", "kept");
+        }
+        EXPECT_EQ(archive_test::snapshot(dest), expected);
+        EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/data/old.txt"))),
+                  c.inTrash ? QByteArray("old") : QByteArray());
+    }
+}
+
+// Whatever stops a restore, the destination (and the folder around it) is as it was.
+TEST_F(RestoreLzhTest, AStoppedRestoreLeavesTheDestinationAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RestoreLzhTest&)> makeSet;
+        QList<ui::MsgResult> answers;  // the question first
+        ArchiveStatus status;
+        QString lastBox;
+    };
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    const Case cases[] = {
+        {"Cancel at disk 2 after いいえ", [&](RestoreLzhTest& t) { t.shelveArchive(t.packed(files), 30000); },
+         {ui::MsgResult::No, ui::MsgResult::Cancel}, ArchiveStatus::Cancelled, kRestoreFailed},
+        {"Cancel at disk 2 after はい", [&](RestoreLzhTest& t) { t.shelveArchive(t.packed(files), 30000); },
+         {ui::MsgResult::Yes, ui::MsgResult::Cancel}, ArchiveStatus::Cancelled, kRestoreFailed},
+        {"a corrupted piece",
+         [&](RestoreLzhTest& t) {
+             t.shelveArchive(t.packed(files), 30000);
+             QByteArray p = fileContents(t.disk(2) + pieceOf(1));
+             p[15000] = char(p[15000] ^ 0x5A);
+             writeFileContents(t.disk(2) + pieceOf(1), p);
+         },
+         {ui::MsgResult::Yes}, ArchiveStatus::Failed, kRestoreFailed},
+        {"a refused entry",
+         [&](RestoreLzhTest& t) {
+             lha_craft::Member good{"good.txt", "fine", 0, {}, "-lh0-", 0};
+             lha_craft::Member evil{"..\\evil.txt", noise(40000, 8), 0, {}, "-lh0-", 0};
+             t.shelveArchive(lha_craft::storedArchive({good, evil}), 20000);
+         },
+         {ui::MsgResult::No}, ArchiveStatus::Failed, kRestoreFailed},
+        {"no piece to join",
+         [&](RestoreLzhTest& t) {
+             QDir().mkpath(t.disk(1));
+             writeFileContents(t.disk(1) + kSet + ".LST", archiveListFile(0));
+         },
+         {ui::MsgResult::No}, ArchiveStatus::Failed, QStringLiteral("ﾌｧｲﾙの結合に失敗しました。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(shelf).removeRecursively();
+        QDir(place).removeRecursively();
+        QDir().mkpath(place);
+        fillDestination({{"QsHyoka.mdb", "the only copy"}, {"sub/keep.txt", "kept"}});
+        writeFileContents(place + "/beside.txt", "next to it");
+        const auto before = archive_test::snapshot(place);
+        c.makeSet(*this);
+        boxes.clear();
+        for (ui::MsgResult a : c.answers)
+            boxes.answer(a);
+
+        EXPECT_EQ(restore(), c.status);
+        EXPECT_EQ(boxes.last().text, c.lastBox);
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(archive_test::snapshot(place), before);
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("evil.txt"))));
+    }
+}
+
+TEST_F(RestoreLzhTest, CancelAtTheQuestionEndsWithoutAMessage)
+{
+    shelveArchive(packed(japaneseFiles()), 1000000);
+    fillDestination({{"QsHyoka.mdb", "mine"}});
+    const auto before = archive_test::snapshot(place);
+    boxes.answer(ui::MsgResult::Cancel);
+    EXPECT_EQ(restore(), ArchiveStatus::Cancelled);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(archive_test::snapshot(place), before);
+    EXPECT_FALSE(QFileInfo::exists(restBack()));
+}
+
+TEST_F(RestoreLzhTest, AListFileThatIsNotAFirstDisksIsTold)
+{
+    struct Case {
+        const char* what;
+        QByteArray list;  // null: no list file
+        QString box;
+    };
+    const Case cases[] = {
+        {"no list file", QByteArray(), drive + "/" + kSet + ".LST" + kNotFirst},
+        {"a fourth line without =", "AppTitle = x\r\nAppVersion = 1\r\nFileType = \r\nBackUpDiskCount 3\r\n",
+         drive + "\r\n" + kNotFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(shelf).removeRecursively();
+        QDir().mkpath(disk(1));
+        if (!c.list.isNull())
+            writeFileContents(disk(1) + kSet + ".LST", c.list);
+        boxes.clear();
+        EXPECT_EQ(restore(), ArchiveStatus::Failed);
+        EXPECT_EQ(boxes.texts(), QStringList{c.box});
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Exclamation);
+        EXPECT_FALSE(QFileInfo::exists(dest));
+    }
+}
+
+TEST_F(RestoreLzhTest, FileErrorsOfferTheRetryBox)
+{
+    // A list file short of its fourth line fails there until Cancel.
+    QDir().mkpath(disk(1));
+    writeFileContents(disk(1) + kSet + ".LST", "AppTitle = x\r\nAppVersion = 1\r\nFileType = \r\n");
+    boxes.answer({ui::MsgResult::Ok, ui::MsgResult::Cancel});
+    EXPECT_EQ(restore(), ArchiveStatus::Failed);
+    const QString shortList =
+        QStringLiteral("エラー番号 62が発生しました。\r\nファイルにこれ以上データがありません。\r\n 継続しますか？");
+    EXPECT_EQ(boxes.texts(), (QStringList{shortList, shortList}));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("オープンエラー"));
+    EXPECT_EQ(beeps.count(), 2);
+
+    // The drive left empty at disk 2: OK at the retry box once the disk is in goes on.
+    QDir(shelf).removeRecursively();
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    shelveArchive(packed(files), 30000);
+    media.onDisk = [this](int n) {
+        if (n == 2)
+            QDir(drive).removeRecursively();
+        else
+            archive_test::insertDisk(drive, shelf, n);
+    };
+    auto recorded = ui::setMsgHandler(nullptr);
+    ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.caption == QStringLiteral("オープンエラー"))
+            archive_test::insertDisk(drive, shelf, 2);
+        return recorded(r);
+    });
+    boxes.clear();
+    const ArchiveStatus s = restore();
+    ui::setMsgHandler(recorded);
+    EXPECT_EQ(s, ArchiveStatus::Done);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.requests()[1].text,
+              QStringLiteral("ディスクがセットされていません！\r\nディスクが準備されていません。\r\n 継続しますか？"));
+    EXPECT_EQ(beeps.count(), 3);
+    EXPECT_EQ(archive_test::snapshot(dest), files);
+}
+
+}  // namespace

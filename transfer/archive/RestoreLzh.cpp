@@ -1,0 +1,215 @@
+#include "transfer/archive/RestoreLzh.h"
+
+#include "transfer/archive/ArchiveMedia.h"
+#include "transfer/archive/FilePieces.h"
+#include "transfer/archive/OpenErrorRetry.h"
+#include "transfer/archive/RawFile.h"
+#include "transfer/archive/SetFiles.h"
+
+#include "common/AppFolder.h"
+#include "common/FileOps.h"
+#include "platform/lha/LhaReader.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString kNotFirstDisk = QStringLiteral(" にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
+
+// The file's lines as the run time reads them: ended by CR, LF or CR LF.
+QStringList linesOfFile(const QString& path)
+{
+    RawFile in(path, RawFile::Mode::Read);
+    QByteArray bytes;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), block.size());
+        if (n == 0)
+            break;
+        bytes.append(block.constData(), n);
+    }
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines.append(cp932::decode(bytes.mid(start, i - start)));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.append(cp932::decode(bytes.mid(start)));
+    return lines;
+}
+
+// Moves a staged file in over a file of its name.
+void moveInto(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return;
+    if (errno != EXDEV)
+        RawFile::raise(errno, to);
+    RawFile::copy(from, to, true);
+    RawFile::remove(from);
+}
+
+QString withoutTrailingSlashes(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// A staging folder beside the destination, so the moves into it stay on one
+// volume; in the collection folder when nothing can be written there.
+std::unique_ptr<QTemporaryDir> stagingFor(const QString& destination, const QString& collection)
+{
+    const QFileInfo dest(withoutTrailingSlashes(destination));
+    auto beside = std::make_unique<QTemporaryDir>(dest.absolutePath() + QStringLiteral("/.") + dest.fileName() +
+                                                  QStringLiteral("-restore-XXXXXX"));
+    if (beside->isValid())
+        return beside;
+    return std::make_unique<QTemporaryDir>(collection + QStringLiteral("staging-XXXXXX"));
+}
+
+void restoreFailed()
+{
+    ui::msgBox(QStringLiteral("復元に失敗しました。"), ui::MsgIcon::Critical);
+}
+
+}  // namespace
+
+ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destinationFolder, const QString& archiveName,
+                         ArchiveMedia* media)
+{
+    ArchiveMedia& disks = media ? *media : ArchiveMedia::standard();
+    const QString source = AddBackSlash(sourceFolder);
+    const QString listName = archiveName + QStringLiteral(".LST");
+    const QString listPath = set_files::findNoCase(source, listName);
+    if (listPath.isEmpty()) {
+        ui::msgBox(source + listName + kNotFirstDisk, ui::MsgIcon::Exclamation);
+        return ArchiveStatus::Failed;
+    }
+
+    bool firstDisk = true;
+    int diskCount = 0;
+    if (!runWithOpenErrorRetry([&] {
+            const QStringList lines = linesOfFile(listPath);
+            if (lines.size() < 4)
+                vb::raise(62);  // input past the end of the file
+            const qsizetype eq = lines[3].indexOf(QLatin1Char('='));
+            firstDisk = eq >= 0;
+            if (firstDisk)
+                diskCount = vb::CLng(vb::Val(lines[3].mid(eq + 1)));
+        }))
+        return ArchiveStatus::Failed;
+    if (!firstDisk) {
+        ui::msgBox(sourceFolder + QStringLiteral("\r\n") + kNotFirstDisk, ui::MsgIcon::Exclamation);
+        return ArchiveStatus::Failed;
+    }
+
+    // The question is asked here; what it allows is done only once the new files are whole.
+    const QString destination = AddBackSlash(destinationFolder);
+    ui::MsgResult answer = ui::MsgResult::Ok;  // no question: nothing of the old folder to replace
+    if (!FolderExists(destination)) {
+        if (!runWithOpenErrorRetry([&] {
+                if (!QDir().mkdir(destination) && !FolderExists(destination))
+                    vb::raise(FolderExists(GetPathHead(withoutTrailingSlashes(destination))) ? 75 : 76);
+            }))
+            return ArchiveStatus::Failed;
+    } else if (!set_files::ordinaryFiles(destination).isEmpty()) {
+        answer = ui::msgBox(QStringLiteral("注意！\r\n'") + destinationFolder +
+                                QStringLiteral("'フォルダには既にデータが存在します。\r\n"
+                                               "この処理を実行すると復元データで上書きされます。\r\n\r\n"
+                                               "このフォルダをごみ箱へ移動してもよろしいですか？"),
+                            ui::MsgIcon::Question, ui::MsgButtons::YesNoCancel);
+        if (answer == ui::MsgResult::Cancel)
+            return ArchiveStatus::Cancelled;
+    }
+
+    const QString collection = AppFolder() + QStringLiteral("RestBack/");
+    if (!runWithOpenErrorRetry([&] {
+            if (!MakeFolders(collection))
+                vb::raise(76);
+            const QStringList old = QDir(collection).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            for (const QString& name : old)
+                RawFile::remove(collection + name);
+        }))
+        return ArchiveStatus::Failed;
+    if (!runWithOpenErrorRetry([&] {
+            for (const QString& name : set_files::ordinaryFiles(source))
+                RawFile::copy(source + name, collection + name);
+        }))
+        return ArchiveStatus::Failed;
+
+    for (int disk = 1; disk <= diskCount; ++disk) {
+        if (disk >= 2 && !disks.askForDisk(sourceFolder, disk)) {
+            restoreFailed();
+            return ArchiveStatus::Cancelled;
+        }
+        const QString pieceName = set_files::pieceName(archiveName, disk - 1);
+        if (!runWithOpenErrorRetry([&] {
+                const QString piece = set_files::findNoCase(source, pieceName);
+                if (piece.isEmpty())
+                    vb::raise(FolderExists(source) ? 53 : 71);
+                RawFile::copy(piece, collection + pieceName);
+            }))
+            return ArchiveStatus::Failed;
+    }
+
+    // Joined in the collection folder, not in the destination, which stays untouched until the end.
+    const QString archive = collection + archiveName + QStringLiteral(".lzh");
+    std::int16_t joined = 0;
+    if (!runWithOpenErrorRetry(
+            [&] { joined = JoinFileParts(archive, collection + set_files::pieceName(archiveName, 0)); }))
+        return ArchiveStatus::Failed;
+    if (joined != 0) {
+        ui::msgBox(QStringLiteral("ﾌｧｲﾙの結合に失敗しました。"), ui::MsgIcon::Critical);
+        return ArchiveStatus::Failed;
+    }
+
+    const std::unique_ptr<QTemporaryDir> staging = stagingFor(destination, collection);
+    if (!staging->isValid() || !lha::extractAll(archive, staging->path(), lha::PathRule::BareNames).done()) {
+        restoreFailed();
+        return ArchiveStatus::Failed;
+    }
+
+    const QString staged = staging->path() + QLatin1Char('/');
+    const QStringList restored = QDir(staged).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList before = set_files::ordinaryFiles(destination);
+    if (answer == ui::MsgResult::Yes) {
+        if (ShellDelete(withoutTrailingSlashes(destination), FOF_ALLOWUNDO | FOF_NOCONFIRMATION) != ShellOk) {
+            restoreFailed();
+            return ArchiveStatus::Failed;
+        }
+        if (!runWithOpenErrorRetry([&] {
+                if (!MakeFolders(destination))
+                    vb::raise(76);
+            }))
+            return ArchiveStatus::Failed;
+    }
+    for (const QString& name : restored)
+        if (!runWithOpenErrorRetry([&] { moveInto(staged + name, destination + name); }))
+            return ArchiveStatus::Failed;
+    if (answer == ui::MsgResult::No) {
+        // The old files the restore did not replace; errors are ignored, as deleting them always was.
+        const QSet<QString> replaced(restored.begin(), restored.end());
+        for (const QString& name : before)
+            if (!replaced.contains(name))
+                QFile::remove(destination + name);
+    }
+    return ArchiveStatus::Done;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "transfer/archive/ArchiveStatus.h"
+
+#include <QString>
+
+class ArchiveMedia;
+
+// Reads an archive set written by BackupLzh from the source folder (the first
+// disk's, then one disk after another) into the destination folder. The disk
+// count comes from the list file's fourth line; the pieces are collected and
+// joined in RestBack under the program folder and extracted by bare names
+// into a staging folder beside the destination. The destination is replaced
+// only when every file has been extracted: after the question 「はい」 moves
+// the old folder to the trash, 「いいえ」 deletes its files (not its
+// sub-folders). A cancelled prompt, a failed join or extraction leave it as
+// it was. Failures and file errors (with their retry box) are told in boxes here.
+ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destinationFolder, const QString& archiveName,
+                         ArchiveMedia* media = nullptr);
