@@ -4,6 +4,7 @@
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/IniFiles.h"
+#include "common/UserProgramFolder.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/DefaultMst.h"
 #include "document/ProjectDB.h"
@@ -86,8 +87,10 @@ frmMain* Main()
     splash->show();
     splash->repaint();
 
-    const QString app = AppFolder();
     const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // An installed, read-only program folder is worked in through the user's own copy.
+    SetAppFolder(ProgramFolderFor(AppFolder(), exeName));
+    const QString app = AppFolder();
     QString appPath = app;
     if (appPath.endsWith(QLatin1Char('/')))
         appPath.chop(1);

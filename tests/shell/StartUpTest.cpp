@@ -2,6 +2,8 @@
 #include "shell/InstanceLock.h"
 #include "shell/ProgramIcon.h"
 #include "shell/StartUp.h"
+#include "support/ReadOnlyTree.h"
+#include "support/ScopedEnv.h"
 
 #include <QLockFile>
 #include <QDialog>
@@ -60,6 +62,37 @@ TEST_F(ProgramFolderTest, WithoutDefStyleTheFixedFoldersAndCopiesAreMadeAndQuitW
     const QString pos = app + QStringLiteral("WindowPos.ini");
     EXPECT_NE(ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormState"), pos, QString()), QString());
     EXPECT_NE(ReadIni(QStringLiteral("frmMain.Docks"), QStringLiteral("Count"), pos, QString()), QString());
+}
+
+// An installed program folder is read-only: the start works in the user's copy
+// of it, under the program's name in the user's data folder, and writes
+// nothing where the program is installed, also on quitting.
+TEST_F(ProgramFolderTest, AReadOnlyProgramFolderIsWorkedInThroughTheUsersCopy)
+{
+    stageKihon();
+    ScopedEnv data("XDG_DATA_HOME", dir.file(QStringLiteral("data")).toLocal8Bit());
+    const QString user = dir.file(QStringLiteral("data/")) +
+                         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QLatin1Char('/');
+    ReadOnlyTree readOnly(app);
+    const QStringList installed = ReadOnlyTree::snapshot(app);
+
+    frmMain* w = Main();
+    ASSERT_NE(w, nullptr) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(AppFolder(), user);
+    EXPECT_EQ(KihonFolder(), user + QStringLiteral("Kihon/"));
+    for (const char* f : {"Dat", "Mst", "MstH01", "TmpFolder", "Trash", "Tmp", "Option"})
+        EXPECT_TRUE(QFileInfo(user + QString::fromUtf8(f)).isDir()) << f;
+    for (const char* f : {"DefaultMst.ini", "Mst/QsMST.mdb", "Option/00/QsHyoka.mdb", "Option/20/QsHyoka.mdb"})
+        EXPECT_TRUE(QFileInfo::exists(user + QString::fromUtf8(f))) << f;
+
+    boxes.answer(ui::MsgResult::Ok);
+    w->close();
+    EXPECT_EQ(ReadIni(QStringLiteral("frmMain"), QStringLiteral("MstFolder"), user + QStringLiteral("DefStyle.ini"),
+                      QString()),
+              user + QStringLiteral("Mst/"));
+    EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("WindowPos.ini")));
+    EXPECT_EQ(ReadOnlyTree::snapshot(app), installed);
 }
 
 TEST_F(ProgramFolderTest, ASecondStartIsRefusedWhileTheCheckIsOnAndAllowedWithZero)

@@ -1,10 +1,11 @@
 #pragma once
 
-// Small Windows metafiles written byte by byte: a red filled rectangle on a
-// frame of known size, as catalogues of older reports hold them.
+// Small Windows metafiles written byte by byte: a red filled rectangle or a
+// line of text on a frame of known size, as catalogues of older reports hold them.
 
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdint>
 
 namespace metafile_craft {
@@ -23,32 +24,25 @@ inline void put32(QByteArray& b, std::uint32_t v)
     b.append(bytes, 4);
 }
 
-// A placeable WMF of `widthInch` x `heightInch` (at 1440 units per inch),
-// a red rectangle over its whole frame.
-inline QByteArray wmf(double widthInch, double heightInch)
+// A placeable WMF of `w` x `h` units (1440 to the inch) around the records,
+// which end with EOF; `objects` is the size of its object table.
+inline QByteArray placeableWmf(std::uint16_t w, std::uint16_t h, QByteArray records, std::uint16_t objects)
 {
-    const auto w = static_cast<std::uint16_t>(widthInch * 1440);
-    const auto h = static_cast<std::uint16_t>(heightInch * 1440);
-    QByteArray records;
-    auto record = [&](std::uint16_t function, std::initializer_list<std::uint16_t> params) {
-        put32(records, 3 + std::uint32_t(params.size()));
-        put16(records, function);
-        for (std::uint16_t p : params)
-            put16(records, p);
-    };
-    record(0x020B, {0, 0});                      // SETWINDOWORG y, x
-    record(0x020C, {h, w});                      // SETWINDOWEXT y, x
-    record(0x02FC, {0, 0x00FF, 0x0000, 0});      // CREATEBRUSHINDIRECT solid, colour 0x000000FF (red)
-    record(0x012D, {0});                         // SELECTOBJECT 0
-    record(0x041B, {h, w, 0, 0});                // RECTANGLE bottom, right, top, left
-    record(0x0000, {});                          // EOF
+    put32(records, 3);
+    put16(records, 0x0000);  // EOF
+    std::uint32_t largest = 0;
+    for (int at = 0; at + 4 <= records.size();) {
+        const std::uint32_t words = qFromLittleEndian<std::uint32_t>(records.constData() + at);
+        largest = std::max(largest, words);
+        at += int(words * 2);
+    }
     QByteArray header;
     put16(header, 1);     // memory metafile
     put16(header, 9);     // header words
     put16(header, 0x0300);
     put32(header, std::uint32_t((18 + records.size()) / 2));
-    put16(header, 1);     // objects
-    put32(header, 7);     // largest record in words
+    put16(header, objects);
+    put32(header, largest);
     put16(header, 0);
     QByteArray placeable;
     put32(placeable, 0x9AC6CDD7u);
@@ -64,6 +58,67 @@ inline QByteArray wmf(double widthInch, double heightInch)
         sum ^= qFromLittleEndian<std::uint16_t>(placeable.constData() + i);
     put16(placeable, sum);
     return placeable + header + records;
+}
+
+// One WMF record: its size in words, function and word parameters.
+inline void wmfRecord(QByteArray& records, std::uint16_t function, std::initializer_list<std::uint16_t> params)
+{
+    put32(records, 3 + std::uint32_t(params.size()));
+    put16(records, function);
+    for (std::uint16_t p : params)
+        put16(records, p);
+}
+
+// A placeable WMF of `widthInch` x `heightInch` (at 1440 units per inch),
+// a red rectangle over its whole frame.
+inline QByteArray wmf(double widthInch, double heightInch)
+{
+    const auto w = static_cast<std::uint16_t>(widthInch * 1440);
+    const auto h = static_cast<std::uint16_t>(heightInch * 1440);
+    QByteArray records;
+    wmfRecord(records, 0x020B, {0, 0});                  // SETWINDOWORG y, x
+    wmfRecord(records, 0x020C, {h, w});                  // SETWINDOWEXT y, x
+    wmfRecord(records, 0x02FC, {0, 0x00FF, 0x0000, 0});  // CREATEBRUSHINDIRECT solid, colour 0x000000FF (red)
+    wmfRecord(records, 0x012D, {0});                     // SELECTOBJECT 0
+    wmfRecord(records, 0x041B, {h, w, 0, 0});            // RECTANGLE bottom, right, top, left
+    return placeableWmf(w, h, records, 1);
+}
+
+// A placeable WMF of `widthInch` x `heightInch` holding only `text` (ASCII),
+// black in a font `heightInch` / 4 high, written from the top left corner, as
+// the captions of catalogue drawings are.
+inline QByteArray wmfText(double widthInch, double heightInch, const QByteArray& text)
+{
+    const auto w = static_cast<std::uint16_t>(widthInch * 1440);
+    const auto h = static_cast<std::uint16_t>(heightInch * 1440);
+    QByteArray records;
+    wmfRecord(records, 0x020B, {0, 0});  // SETWINDOWORG y, x
+    wmfRecord(records, 0x020C, {h, w});  // SETWINDOWEXT y, x
+    QByteArray font;                     // LOGFONT
+    put16(font, static_cast<std::uint16_t>(-(h / 4)));  // character height
+    put16(font, 0);                                     // width
+    put16(font, 0);                                     // escapement
+    put16(font, 0);                                     // orientation
+    put16(font, 700);                                   // bold
+    font.append("\0\0\0\0\0\0\0\0", 8);           // italic .. pitch and family
+    font.append("Arial");
+    font.append(QByteArray(32 - 5, '\0'));
+    put32(records, 3 + std::uint32_t(font.size() / 2));
+    put16(records, 0x02FB);  // CREATEFONTINDIRECT
+    records.append(font);
+    wmfRecord(records, 0x012D, {0});              // SELECTOBJECT 0
+    wmfRecord(records, 0x0209, {0x0000, 0x0000});  // SETTEXTCOLOR black
+    wmfRecord(records, 0x0102, {1});              // SETBKMODE transparent
+    QByteArray padded = text;
+    if (padded.size() % 2)
+        padded.append('\0');
+    put32(records, 3 + 1 + std::uint32_t(padded.size() / 2) + 2);
+    put16(records, 0x0521);  // TEXTOUT length, text, y, x
+    put16(records, static_cast<std::uint16_t>(text.size()));
+    records.append(padded);
+    put16(records, static_cast<std::uint16_t>(h / 8));
+    put16(records, static_cast<std::uint16_t>(w / 16));
+    return placeableWmf(w, h, records, 1);
 }
 
 // An EMF whose frame is `widthMm` x `heightMm`, drawn on a 96 dpi device,

@@ -38,6 +38,29 @@ TEST(PictureFileTest, MetafilesAreDrawnAtTheirOwnSize)
     }
 }
 
+// A metafile's text is drawn, not left out and not turned into a missing
+// picture (which the report prints as a placeholder): libwmf refuses to start
+// without its font set (fonts-urw-base35). The drawing is scaled to what it
+// covers, so only the ink is checked: glyphs in both halves, not a filled box.
+TEST(PictureFileTest, MetafileTextIsDrawn)
+{
+    const QImage image = report::ReadPictureData(metafile_craft::wmfText(4, 1, "WMF 123"));
+    ASSERT_FALSE(image.isNull()) << "libwmf drew nothing; are its fonts (fonts-urw-base35) installed?";
+    EXPECT_NEAR(inches(image).width(), 4, 0.02);
+    qint64 ink[2] = {0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                ++ink[x < image.width() / 2 ? 0 : 1];
+        }
+    }
+    const qint64 half = qint64(image.width() / 2) * image.height();
+    for (qint64 dark : ink) {
+        EXPECT_GT(dark, half / 20);
+        EXPECT_LT(dark, half * 3 / 4);
+    }
+}
+
 TEST(PictureFileTest, RasterFilesAndWhatNoReaderTakes)
 {
     TempDir dir;
