@@ -263,6 +263,7 @@ void frmMain::ShowForm()
         setWindowTitle(ui::programTitle());
         PlaceWindow();
         show();
+        windowPlaceChanged();
         if (!home_) {
             if (!IsFormClassRegistered(QStringLiteral("frmHome")))
                 return;
