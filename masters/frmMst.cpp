@@ -318,6 +318,8 @@ void frmMst::loadGrid(int kind, int category)
     model_.clear();
     if (kind == 0)
         return;
+    // The chosen kind is named at once, before a categorised kind's category is chosen.
+    lblName_->setText(model_.kind(kind).Title);
     if (!model_.isCategorised(kind)) {
         lblKbn_->hide();
         cboKbn_->hide();
@@ -328,7 +330,6 @@ void frmMst::loadGrid(int kind, int category)
         return;
     cmdImport_->setVisible(model_.importShown());
     setGridColumns();
-    lblName_->setText(model_.kind(kind).Title);
     pushRows();
     spd_->show();
     cmdAll_->show();
@@ -543,7 +544,11 @@ void frmMst::printGrid()
     try {
         PrintGrid(*spd_, {folder_, windowTitle() + QStringLiteral(":") + model_.kind(model_.currentKind()).Title});
     } catch (const vb::VbError& e) {
-        ShowErrMsg(e);
+        // No usable printer is said in plain words, not as an error number.
+        if (e.description() == NoPrinterText())
+            ui::msgBox(e.description(), ui::MsgIcon::Exclamation);
+        else
+            ShowErrMsg(e);
     }
 }
 

@@ -51,6 +51,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -127,6 +128,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildTools();
     buildDocks();
     DispToolbar(0);
+
+    placeTimer_ = new QTimer(this);
+    placeTimer_->setSingleShot(true);
+    placeTimer_->setInterval(500);  // a drag stores once, when it rests
+    connect(placeTimer_, &QTimer::timeout, this, &frmMain::StoreWindowPos);
 }
 
 frmMain::~frmMain()
@@ -255,15 +261,9 @@ void frmMain::ShowForm()
 {
     try {
         setWindowTitle(ui::programTitle());
-        if (QFileInfo::exists(WindowPosFile()))
-            LoadWindowPos(this, true);
-        else {
-            // Also sized to the screen, for a display without a window manager.
-            if (QScreen* s = screen())
-                setGeometry(s->availableGeometry());
-            setWindowState(windowState() | Qt::WindowMaximized);
-        }
+        PlaceWindow();
         show();
+        windowPlaceChanged();
         if (!home_) {
             if (!IsFormClassRegistered(QStringLiteral("frmHome")))
                 return;
@@ -278,6 +278,59 @@ void frmMain::ShowForm()
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
+}
+
+void frmMain::PlaceWindow()
+{
+    const bool saved = QFileInfo::exists(WindowPosFile())
+                       && !ReadIni(kMainSection, QStringLiteral("FormTop"), WindowPosFile(), QString()).isEmpty();
+    if (saved) {
+        LoadWindowPos(this, true);
+        return;
+    }
+    // Also sized to the screen, for a display without a window manager.
+    if (QScreen* s = screen())
+        setGeometry(s->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool frmMain::WindowPosPending() const
+{
+    return placeTimer_ && placeTimer_->isActive();
+}
+
+void frmMain::StoreWindowPos()
+{
+    if (placeTimer_)
+        placeTimer_->stop();
+    if (!isVisible() || closing_ || (windowState() & Qt::WindowMinimized))
+        return;
+    SaveWindowPos(this, true);
+}
+
+void frmMain::windowPlaceChanged()
+{
+    if (isVisible() && !closing_ && placeTimer_)
+        placeTimer_->start();
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    windowPlaceChanged();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    windowPlaceChanged();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        windowPlaceChanged();
 }
 
 void frmMain::AddChild(QWidget* window)
@@ -604,21 +657,57 @@ void frmMain::CloseFormAll()
 void frmMain::backCommand()
 {
     QWidget* active = ActiveChild();
+    const auto isHome = [](const QWidget* w) { return FormClassName(w) == QStringLiteral("frmHome"); };
     bool onlyPickLists = true;
     for (QWidget* w : LoadedForms()) {
         const QString name = FormClassName(w);
         if (w == this || w == active || name == QStringLiteral("frmMenu") || name == QStringLiteral("frmProperty") ||
-            name == QStringLiteral("frmHome"))
+            isHome(w))
+            continue;
+        // A window closed out of sight (the step window, a dialog) holds no way back.
+        if (!w->isVisible())
             continue;
         if (name != QStringLiteral("frmListBox")) {
             onlyPickLists = false;
             break;
         }
     }
-    if (onlyPickLists)
+    if (onlyPickLists || !active || isHome(active)) {
         CloseFormAll();
-    else if (active)
-        UnloadForm(active);
+        returnHome();
+        return;
+    }
+    if (!UnloadForm(active))
+        return;
+    // With no screen left beside the home screen the way back ends at home.
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (w && w != active && !isHome(w) && LoadedForms().contains(w))
+            return;
+    }
+    CloseFormAll();
+    returnHome();
+}
+
+void frmMain::returnHome()
+{
+    QWidget* home = home_;
+    if (!home)
+        for (QMdiSubWindow* sub : mdi_->subWindowList())
+            if (sub->widget() && FormClassName(sub->widget()) == QStringLiteral("frmHome"))
+                home = sub->widget();
+    if (!home)
+        return;
+    home->show();
+    auto* sub = qobject_cast<QMdiSubWindow*>(home->parentWidget());
+    if (sub && mdi_->activeSubWindow() != sub) {
+        sub->show();
+        mdi_->setActiveSubWindow(sub);
+    }
+    // Activation gives the address and the toolbar; they are set here as
+    // well for a home screen that was active already.
+    SetAddressBar(QStringLiteral("ホーム"));
+    DispToolbar(0);
 }
 
 void frmMain::pasteCommand()

@@ -13,6 +13,7 @@ class QMdiArea;
 class QMenu;
 class QProgressBar;
 class QStatusBar;
+class QTimer;
 class QToolBar;
 
 // The main window: the child windows' area, the tools built from one table,
@@ -32,6 +33,13 @@ public:
     bool Form_Load();
     // Caption, saved place (else maximised), shown, over the home screen.
     void ShowForm();
+    // The saved place from WindowPos.ini; without one of its own (a file that
+    // holds only other windows), the whole screen, maximised.
+    void PlaceWindow();
+    // The place is stored shortly after each move, resize or state change, so
+    // a program that is killed comes back where it was.
+    bool WindowPosPending() const;
+    void StoreWindowPos();
 
     void Dispatch(const QString& id);
     // DispToolbar, SetAddressBar and AddChild are callable by name as well
@@ -67,6 +75,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildTools();
@@ -74,6 +85,8 @@ private:
     void saveDockLayout();
     void restoreDockLayout();
     void backCommand();
+    // Shows and activates the home screen, with its address and toolbar mode.
+    void returnHome();
     void pasteCommand();
     void deleteCommand();
     void selectAllCommand();
@@ -92,6 +105,9 @@ private:
     QWidget* activeControl() const;
     void showUnknown(const QString& id);
 
+    void windowPlaceChanged();
+
+    QTimer* placeTimer_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QWidget* home_ = nullptr;
     QHash<QString, QAction*> tools_;

@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -180,6 +182,11 @@ void frmMenu::refuse(const QString& text)
 void frmMenu::rebuildView()
 {
     const QString selected = selectedKey();
+    // Groups the user collapsed stay collapsed; nodes new to the view open.
+    QSet<QString> collapsed;
+    for (QTreeWidgetItemIterator it(tvwMenu_); *it; ++it)
+        if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+            collapsed.insert(ctl::TreeView::key(*it));
     rebuilding_ = true;
     {
         const QSignalBlocker block(tvwMenu_);
@@ -193,7 +200,7 @@ void frmMenu::rebuildView()
             ctl::TreeView::setBold(item, n->bold);
             for (const auto& c : n->children)
                 add(c.get());
-            item->setExpanded(n->expanded);
+            item->setExpanded(n->expanded && !collapsed.contains(n->key));
         };
         for (const auto& n : model_.topNodes())
             add(n.get());
@@ -301,6 +308,11 @@ void frmMenu::Load_Data(const QString& folder, int reportCode)
     {
         BusyPointer busy;
         try {
+            // Another report's tree leaves nothing of its view behind.
+            if (model_.report() != reportCode || model_.folder() != folder) {
+                const QSignalBlocker block(tvwMenu_);
+                tvwMenu_->clearNodes();
+            }
             if (!model_.open(folder, reportCode)) {
                 rebuildView();
                 return;

@@ -1,14 +1,20 @@
 #include "shell/frmStep.h"
 
+#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,7 +81,39 @@ frmStep::frmStep(QWidget* parent) : QWidget(parent, Qt::Window)
     close->setObjectName(QStringLiteral("cmdClose"));
     buttons->addWidget(close);
     outer->addLayout(buttons);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Closed is unloaded: a hidden step window left loaded would keep the back
+    // command from returning to the home screen.
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(close, &QPushButton::clicked, this, [this] { UnloadForm(this); });
+}
+
+void frmStep::closeEvent(QCloseEvent* event)
+{
+    MarkFormUnloaded(this);
+    event->accept();
+}
+
+void frmStep::placeOverOwner()
+{
+    // Centred over the window it belongs to, never in the corner over the
+    // main window's toolbar.
+    adjustSize();
+    QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (owner == this)
+        owner = nullptr;
+    QRect area = owner ? owner->frameGeometry() : QRect();
+    if (QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        if (!area.isValid() || area.isEmpty())
+            area = avail;
+        QPoint topLeft = area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
+        topLeft.setX(std::clamp(topLeft.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
+        topLeft.setY(std::clamp(topLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
+        move(topLeft);
+    } else if (area.isValid()) {
+        move(area.center() - rect().center());
+    }
+    placed_ = true;
 }
 
 ctl::PictureBox* frmStep::stepPicture(int step) const
@@ -91,6 +129,8 @@ void frmStep::ShowForm(int intStep)
         steps_[i]->setBorderStyle(on ? 1 : 0);
         ctl::setBackColor(steps_[i], on ? QColor(255, 255, 255) : kStepUnmarked);
     }
+    if (!placed_)
+        placeOverOwner();
     show();
     raise();
 }

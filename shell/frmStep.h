@@ -21,7 +21,13 @@ public:
     int markedStep() const { return marked_; }
     ctl::PictureBox* stepPicture(int step) const;  // 1 to 8, else nullptr
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void placeOverOwner();
+
     std::vector<ctl::PictureBox*> steps_;
     int marked_ = 0;
+    bool placed_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,26 @@ GridPrintTarget& gridPrintTarget()
 }
 
 constexpr int kGridPrintErr = 482;  // the run time's printer error
+
+GridPrintChooser& gridPrintChooser()
+{
+    static GridPrintChooser chooser;
+    return chooser;
+}
+
+bool askGridPrinter(QPrinter& printer, QWidget* parent)
+{
+    if (gridPrintChooser())
+        return gridPrintChooser()(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+[[noreturn]] void raiseNoPrinter()
+{
+    throw vb::VbError(kGridPrintErr, NoPrinterText());
+}
 
 // The shown lines of the grid (0 the header), each with its size in twips.
 struct GridPrintLine {
@@ -58,16 +79,39 @@ GridPrintTarget SetGridPrintTarget(GridPrintTarget target)
     return previous;
 }
 
+GridPrintChooser SetGridPrintChooser(GridPrintChooser chooser)
+{
+    GridPrintChooser previous = std::move(gridPrintChooser());
+    gridPrintChooser() = std::move(chooser);
+    return previous;
+}
+
+QString NoPrinterText()
+{
+    return QStringLiteral("プリンタを使用できません。\r\n"
+                          "プリンタの設定を確かめるか、印刷画面でPDFファイルへの出力を選んでください。");
+}
+
 int PrintGrid(const SpreadGrid& grid, const GridPrintHeading& heading)
 {
+    const bool ask = !gridPrintTarget();
     std::unique_ptr<QPrinter> printer =
-        gridPrintTarget() ? gridPrintTarget()() : std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ask ? std::make_unique<QPrinter>(QPrinter::HighResolution) : gridPrintTarget()();
     if (!printer)
-        vb::raise(kGridPrintErr);
-    printer->setFullPage(false);
-    printer->setColorMode(QPrinter::GrayScale);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 10, 10),
-                                       QPageLayout::Millimeter));
+        raiseNoPrinter();
+    const auto setUpPage = [&printer] {
+        printer->setFullPage(false);
+        printer->setColorMode(QPrinter::GrayScale);
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                           QMarginsF(20, 20, 10, 10), QPageLayout::Millimeter));
+    };
+    setUpPage();
+    if (ask) {
+        if (!askGridPrinter(*printer, grid.window()))
+            return 0;
+        // The dialog may have chosen another printer or paper: the printout's page stays fixed.
+        setUpPage();
+    }
 
     const SpreadModel& sheet = *grid.sheet();
     std::vector<GridPrintLine> cols, rows;
@@ -83,8 +127,8 @@ int PrintGrid(const SpreadGrid& grid, const GridPrintHeading& heading)
             rows.push_back({r, grid.rowHeight(r)});
 
     QPainter p;
-    if (!p.begin(printer.get()))
-        vb::raise(kGridPrintErr);
+    if (!printer->isValid() || !p.begin(printer.get()))
+        raiseNoPrinter();
     p.setPen(QPen(Qt::black, 0));
     p.setBrush(Qt::NoBrush);
 

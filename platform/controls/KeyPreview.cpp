@@ -29,8 +29,12 @@ KeyPreview::~KeyPreview()
 
 KeyPreview* KeyPreview::of(const QWidget* w)
 {
-    const QWidget* window = w ? w->window() : nullptr;
-    return window ? window->findChild<KeyPreview*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // The nearest window of the widget's own top-level window that previews
+    // keys: a screen inside the main window counts as the fields' window.
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (auto* preview = p->findChild<KeyPreview*>(QString(), Qt::FindDirectChildrenOnly))
+            return preview;
+    return nullptr;
 }
 
 void KeyPreview::routesOwnKeys(QWidget* control)
@@ -82,7 +86,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* e)
     auto* w = qobject_cast<QWidget*>(watched);
     // Once per key: at the focused widget, not again while the key travels
     // up to the parents.
-    if (!w || w->window() != window_ || w != QApplication::focusWidget())
+    if (!w || w != QApplication::focusWidget() || of(w) != this)
         return false;
     QWidget* control = controlOf(w);
     if (control->property(kRoutesKeys).toBool() || w->property(kRoutesKeys).toBool())

@@ -24,7 +24,9 @@ public:
     ~KeyPreview() override;
 
     QWidget* window() const { return window_; }
-    // The key preview of the widget's window; nullptr when it has none.
+    // The key preview of the nearest window holding the widget (a window
+    // placed inside another counts), within its top-level window; nullptr
+    // when there is none.
     static KeyPreview* of(const QWidget* w);
 
     struct Result {

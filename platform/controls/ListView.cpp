@@ -44,18 +44,24 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
 void ListView::addColumn(const QString& key, const QString& title, double widthTwips, const QString& iconKey)
 {
     const int c = QTreeWidget::columnCount();
+    const double lastOwn = c > 0 && c - 1 < ownTwips_.size() ? ownTwips_[c - 1] : -1;
     setColumnCount(c + 1);
     columnKeys_ << key;
     QTreeWidgetItem* h = headerItem();
     h->setText(c, title);
     if (!iconKey.isEmpty())
         h->setIcon(c, images_.value(iconKey));
+    // The column that was last was stretched to the list's edge: it gets its
+    // own width back now that it is no longer last.
+    if (lastOwn >= 0)
+        setColumnWidthTwips(c - 1, lastOwn);
     setColumnWidthTwips(c, widthTwips);
 }
 
 void ListView::clearColumns()
 {
     columnKeys_.clear();
+    ownTwips_.clear();
     setColumnCount(0);
 }
 
@@ -64,13 +70,34 @@ int ListView::columnIndex(const QString& key) const
     return int(columnKeys_.indexOf(key));
 }
 
+bool ListView::isStretchedColumn(int column) const
+{
+    const QHeaderView* h = header();
+    if (!h->stretchLastSection())
+        return false;
+    for (int v = h->count() - 1; v >= 0; --v) {
+        const int logical = h->logicalIndex(v);
+        if (!h->isSectionHidden(logical))
+            return logical == column;
+    }
+    return false;
+}
+
 double ListView::columnWidthTwips(int column) const
 {
+    // A stretched last column shows the list's spare room, not a width of its own.
+    if (isStretchedColumn(column) && column >= 0 && column < ownTwips_.size())
+        return ownTwips_[column];
     return columnWidth(column) * kListTwipsPerPixel;
 }
 
 void ListView::setColumnWidthTwips(int column, double twips)
 {
+    if (column >= 0) {
+        while (ownTwips_.size() <= column)
+            ownTwips_.append(0);
+        ownTwips_[column] = twips;
+    }
     setColumnWidth(column, qRound(twips / kListTwipsPerPixel));
 }
 

@@ -26,6 +26,8 @@ public:
     void addColumn(const QString& key, const QString& title, double widthTwips, const QString& iconKey = QString());
     void clearColumns();
     int columnIndex(const QString& key) const;  // 0-based; -1 when unknown
+    // The column's own width: the last column, stretched to the list's edge,
+    // gives the width it was set to.
     double columnWidthTwips(int column) const;
     void setColumnWidthTwips(int column, double twips);
     void setHideColumnHeaders(bool hide) { setHeaderHidden(hide); }
@@ -76,9 +78,12 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    bool isStretchedColumn(int column) const;
+
     QHash<QString, Item*> byKey_;
     QHash<QString, QIcon> images_;
     QStringList columnKeys_;
+    QList<double> ownTwips_;  // each column's width as last set, stretch aside
     bool checkBoxes_ = false;
     bool labelEdit_ = true;
     int labelMaxLength_ = 0;

@@ -40,7 +40,13 @@ void CommonDialog::showFile(DialogKind kind)
     r.pathMustExist = flags & (OFNPathMustExist | OFNFileMustExist);
     r.overwritePrompt = r.kind == DialogKind::Save && (flags & OFNOverwritePrompt);
     const DialogAnswer a = run(r);
-    fileName = a.accepted ? a.path : QString();
+    if (!a.accepted) {
+        fileName.clear();
+        return;
+    }
+    if (a.filterIndex > 0)
+        filterIndex = a.filterIndex;
+    fileName = kind == DialogKind::Save ? withFilterExtension(a.path, filter, filterIndex) : a.path;
 }
 
 void CommonDialog::showOpen() { showFile(DialogKind::Open); }

@@ -55,12 +55,20 @@ DialogAnswer showFileDialog(const DialogRequest& r)
             dlg.setWindowTitle(QStringLiteral("開く"));
         break;
     }
+    const QStringList filters = r.kind != DialogKind::Folder ? qtNameFilters(r.filter) : QStringList();
     if (r.kind != DialogKind::Folder) {
-        const QStringList filters = qtNameFilters(r.filter);
         if (!filters.isEmpty()) {
             dlg.setNameFilters(filters);
             const int index = r.filterIndex >= 1 && r.filterIndex <= filters.size() ? r.filterIndex - 1 : 0;
             dlg.selectNameFilter(filters[index]);
+            if (r.kind == DialogKind::Save) {
+                // A name typed without an extension gets the shown filter's,
+                // before the overwrite question looks for the file.
+                dlg.setDefaultSuffix(filterExtension(r.filter, index + 1));
+                QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, &r, filters](const QString& f) {
+                    dlg.setDefaultSuffix(filterExtension(r.filter, int(filters.indexOf(f)) + 1));
+                });
+            }
         }
         if (!select.isEmpty())
             dlg.selectFile(select);
@@ -70,6 +78,7 @@ DialogAnswer showFileDialog(const DialogRequest& r)
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return answer;
     answer.path = dlg.selectedFiles().first();
+    answer.filterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
     if (r.pathMustExist && !QFileInfo(QFileInfo(answer.path).absolutePath()).isDir())
         return DialogAnswer{};
     answer.accepted = true;
@@ -109,6 +118,36 @@ DialogAnswer showRealDialog(const DialogRequest& r)
 }
 
 }  // namespace
+
+QString filterExtension(const QString& filter, int filterIndex)
+{
+    QString f = filter;
+    f.replace(QChar(0), QLatin1Char('|'));
+    const QStringList parts = f.split(QLatin1Char('|'));
+    const qsizetype at = 2 * qsizetype(filterIndex - 1) + 1;
+    if (filterIndex < 1 || at >= parts.size())
+        return QString();
+    const QString first = parts[at].split(QLatin1Char(';'), Qt::SkipEmptyParts).value(0).trimmed();
+    if (!first.startsWith(QLatin1String("*.")))
+        return QString();
+    const QString ext = first.mid(2);
+    if (ext.isEmpty() || ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char('?')))
+        return QString();
+    return ext.toLower();
+}
+
+QString withFilterExtension(const QString& path, const QString& filter, int filterIndex)
+{
+    if (path.isEmpty())
+        return path;
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty())
+        return path;
+    const QString ext = filterExtension(filter, filterIndex);
+    if (ext.isEmpty())
+        return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + ext;
+}
 
 QStringList qtNameFilters(const QString& filter)
 {

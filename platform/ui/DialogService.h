@@ -35,6 +35,7 @@ struct DialogAnswer {
     QColor color;
     QFont font;
     int error = 0;              // non-zero: the dialog itself failed with this number
+    int filterIndex = 0;        // 1-based filter chosen in a file dialog; 0: the request's
 };
 
 DialogAnswer runDialog(const DialogRequest& request);
@@ -42,6 +43,13 @@ DialogAnswer runDialog(const DialogRequest& request);
 using DialogHandler = std::function<DialogAnswer(const DialogRequest&)>;
 // Replaces the handler; an empty handler restores the real dialogs. Returns the previous one.
 DialogHandler setDialogHandler(DialogHandler handler);
+
+// The extension (lower case, no dot) of the filter's first pattern at the
+// 1-based index, or "" for a pattern that names no extension ("*.*").
+QString filterExtension(const QString& filter, int filterIndex);
+// A file name without an extension gets the chosen filter's, as a save dialog
+// adds it; a name with one is kept.
+QString withFilterExtension(const QString& path, const QString& filter, int filterIndex);
 
 // The filter turned into Qt name filters: "テキスト (*.TXT *.txt)"; "*.*" matches every name.
 QStringList qtNameFilters(const QString& filter);

@@ -92,10 +92,11 @@ void frmH90Model::Load(dao::Database& db, dao::Database* mst, std::int32_t rep, 
     state.month = date.month;
     state.day = date.day;
 
-    // LoadHijunRec: a node without a row keeps the cleared record (基準).
+    // LoadHijunRec: a node without a row shows "0-標準"; the record's cleared
+    // 基準 stands only for a stored row.
     ScreenRow row = hijunRow();
-    row.Load(db, report, node);
-    state.hyokiKbn = static_cast<int>(row.Number(QStringLiteral("F_HYOKI_KBN")));
+    const bool stored = row.Load(db, report, node);
+    state.hyokiKbn = stored ? static_cast<int>(row.Number(QStringLiteral("F_HYOKI_KBN"))) : 0;
     state.kaisu = row.Number(QStringLiteral("F_KAISU"));
     state.hijunBun = row.Text(QStringLiteral("F_HIJUN_BUN"));
     state.tuikiBun = row.Text(QStringLiteral("F_TUIKI_BUN"));

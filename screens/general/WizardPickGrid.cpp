@@ -48,6 +48,12 @@ WizardPickGrid::WizardPickGrid(const QStringList& headers, const std::vector<int
     l->addLayout(buttons);
 }
 
+void WizardPickGrid::AlignRight(int column)
+{
+    if (!rightAligned_.contains(column))
+        rightAligned_.append(column);
+}
+
 void WizardPickGrid::Clear()
 {
     spread_.setMaxRows(0);
@@ -61,7 +67,8 @@ void WizardPickGrid::AddRow(std::int32_t code, const QStringList& cells)
     spread_.setCellLock(kCheckCol, r, false);
     spread_.setCellText(kCodeCol, r, vb::Variant(code));
     for (int i = 0; i < cells.size(); ++i) {
-        spread_.SetupCellTypeLabel(kCodeCol + 1 + i, r, cells[i], false, spread::HAlignLeft, 0);
+        spread_.SetupCellTypeLabel(kCodeCol + 1 + i, r, cells[i], false,
+                                   rightAligned_.contains(i) ? spread::HAlignRight : spread::HAlignLeft, 0);
         spread_.setCellLock(kCodeCol + 1 + i, r, true);
     }
 }

@@ -18,6 +18,9 @@ public:
     // `headers` and `widths` (twips) of the shown columns after "物件ID".
     WizardPickGrid(const QStringList& headers, const std::vector<int>& widths, QWidget* parent = nullptr);
 
+    // Shows the cells of the column (0-based among `headers`) right-aligned, as numbers.
+    void AlignRight(int column);
+
     void Clear();
     void AddRow(std::int32_t code, const QStringList& cells);
     int RowCount() const;
@@ -37,4 +40,5 @@ private:
     ClaSpread spread_;
     QPushButton* all_ = nullptr;
     QPushButton* none_ = nullptr;
+    QList<int> rightAligned_;
 };

@@ -36,6 +36,9 @@ frmWizKobetu::frmWizKobetu(QWidget* parent)
                                  QStringLiteral("建付減価"), QStringLiteral("市場性修正"),
                                  QStringLiteral("競売市場性修正")},
                                 {1200, 1500, 1000, 1000, 1100, 1500}, f2);
+    // The four current rates are numbers.
+    for (int c = 2; c <= 5; ++c)
+        lands_->AlignRight(c);
     auto* l2 = new QVBoxLayout(f2);
     l2->addWidget(new QLabel(QStringLiteral("対象物件にチェックをつけてください。"), f2));
     auto* row2 = new QHBoxLayout;

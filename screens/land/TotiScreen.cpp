@@ -28,6 +28,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPalette>
 #include <QVariant>
 
@@ -86,6 +87,29 @@ void TotiScreen::Row(QGridLayout* g, int& r, QWidget* label, QWidget* field, QWi
     if (note)
         g->addWidget(note, r, 3);
     ++r;
+}
+
+QWidget* TotiScreen::TwoLines(QWidget* top, const QString& bottom)
+{
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(top);
+    v->addWidget(new ctl::Label(bottom));
+    return w;
+}
+
+QWidget* TotiScreen::Pair(QWidget* a, const QString& between, QWidget* b)
+{
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(a);
+    h->addWidget(new ctl::Label(between));
+    h->addWidget(b);
+    h->addStretch(1);
+    return w;
 }
 
 ctl::SSCommand* TotiScreen::KobetuButton(int index)

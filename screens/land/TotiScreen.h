@@ -49,6 +49,10 @@ protected:
     ctl::SSCommand* KobetuButton(int index);
     static void Row(QGridLayout* g, int& r, QWidget* label, QWidget* field, QWidget* extra = nullptr,
                     QWidget* note = nullptr);
+    // Two captions over each other, as the page's narrow label column shows them.
+    static QWidget* TwoLines(QWidget* top, const QString& bottom);
+    // Two fields side by side with a text between (a share as numerator "/" denominator).
+    static QWidget* Pair(QWidget* a, const QString& between, QWidget* b);
 
     // --- what a screen adds ------------------------------------------------------
     // After the field states, before loading (the land screen's sub-type layout).

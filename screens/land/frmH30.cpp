@@ -20,30 +20,6 @@ const QString kH30SaratiNotice = QStringLiteral("親土地の場合、更地の�
 const QString kH30FarmOnly = QStringLiteral("新様式農地･林地のみ");
 const QString kH30SenyuComment = QStringLiteral("【土地利用権減価修正率】　新書式農地・林地のみ入力");
 
-// Two captions over each other, as the page's narrow label column shows them.
-QWidget* h30TwoLines(QWidget* top, const QString& bottom)
-{
-    auto* w = new QWidget;
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(top);
-    v->addWidget(new ctl::Label(bottom));
-    return w;
-}
-
-QWidget* h30Pair(QWidget* a, const QString& between, QWidget* b)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(a);
-    h->addWidget(new ctl::Label(between));
-    h->addWidget(b);
-    h->addStretch(1);
-    return w;
-}
-
 }  // namespace
 
 frmH30::frmH30(QWidget* parent)
@@ -62,25 +38,25 @@ frmH30::frmH30(QWidget* parent)
                                  "ここで手入力することも可能"));
     Row(g, r, PageLabel(QStringLiteral("占有減価修正")), Number(28, kH30SenyuComment), nullptr,
         PageLabel(QStringLiteral("新様式農地のみ")));
-    Row(g, r, h30TwoLines(Caption(21, QStringLiteral("建付減価")), QStringLiteral("補正率")),
+    Row(g, r, TwoLines(Caption(21, QStringLiteral("建付減価")), QStringLiteral("補正率")),
         Number(5, QStringLiteral("【建付減価補正率】　0.98等の数値入力")));
     Row(g, r, PageLabel(QStringLiteral("共有持分割合")),
-        h30Pair(Number(13, QString()), QStringLiteral("/"), Number(14, QString())), nullptr,
+        Pair(Number(13, QString()), QStringLiteral("/"), Number(14, QString())), nullptr,
         PageLabel(QStringLiteral("[総括]-[設定](25)")));
-    Row(g, r, h30TwoLines(PageLabel(QStringLiteral("市場性")), QStringLiteral("修正")),
+    Row(g, r, TwoLines(PageLabel(QStringLiteral("市場性")), QStringLiteral("修正")),
         Number(6, QStringLiteral("【市場性修正率】　建付地価格算出前か敷地利用権価格控除のいずれか一方で考慮することができる。")),
         KobetuButton(1));
-    Row(g, r, h30TwoLines(PageLabel(QStringLiteral("競売市場")), QStringLiteral("性修正")),
+    Row(g, r, TwoLines(PageLabel(QStringLiteral("競売市場")), QStringLiteral("性修正")),
         Number(22, QStringLiteral("【競売市場性修正率】　新書式農地・林地のみ入力")), nullptr, PageLabel(kH30FarmOnly));
-    g->addWidget(h30TwoLines(PageLabel(QStringLiteral("土地利用権")), QStringLiteral("減価修正率")), r++, 0);
+    g->addWidget(TwoLines(PageLabel(QStringLiteral("土地利用権")), QStringLiteral("減価修正率")), r++, 0);
     Row(g, r, PageLabel(QStringLiteral("占有減価")),
-        h30Pair(Number(23, kH30SenyuComment), QStringLiteral("円"), Number(24, QString())), nullptr,
+        Pair(Number(23, kH30SenyuComment), QStringLiteral("円"), Number(24, QString())), nullptr,
         PageLabel(kH30FarmOnly));
     Row(g, r, PageLabel(QStringLiteral("その他控除減価")),
-        h30Pair(Number(26, kH30SenyuComment), QStringLiteral("円"), Number(27, QString())), nullptr,
+        Pair(Number(26, kH30SenyuComment), QStringLiteral("円"), Number(27, QString())), nullptr,
         PageLabel(kH30FarmOnly));
     ctl::Label* tate = lblTate.add(0, PageLabel(QStringLiteral("建付地価格")));
-    Row(g, r, h30TwoLines(tate, QStringLiteral("（円）")),
+    Row(g, r, TwoLines(tate, QStringLiteral("（円）")),
         Number(7, QStringLiteral("【建付地価格】　標準画地価格×個別格差×地積×建付減価×市場性修正")));
     g->setColumnStretch(4, 1);
     notice1_ = PageLabel(kH30ParentNotice);
@@ -95,12 +71,12 @@ frmH30::frmH30(QWidget* parent)
     auto* g2 = new QGridLayout(panel2_);
     g2->setContentsMargins(0, 0, 0, 0);
     r = 0;
-    Row(g2, r, h30TwoLines(PageLabel(QStringLiteral("建付地価格")), QStringLiteral("（円）")),
+    Row(g2, r, TwoLines(PageLabel(QStringLiteral("建付地価格")), QStringLiteral("（円）")),
         Number(8, QStringLiteral("【建付地価格】　標準価格×個別格差×地積×建付減価×市場性修正")),
         AddCheck(1, QString(), QStringLiteral("価格を手入力する"), QString()));
     g2->addWidget(Caption(13, QString()), r++, 0, 1, 4);
     Row(g2, r, nullptr,
-        h30Pair(Number(20, QStringLiteral("【敷地利用権価格の及ぶ範囲の地積】　地積と異なる場合のみ入力する")),
+        Pair(Number(20, QStringLiteral("【敷地利用権価格の及ぶ範囲の地積】　地積と異なる場合のみ入力する")),
                 QStringLiteral("㎡"),
                 Number(21, QStringLiteral("【敷地利用権価格の及ぶ範囲の建付地価格】　建付地価格×(敷地利用権の及ぶ範囲の地積／地積)"))),
         PageLabel(QStringLiteral("（円）")));
@@ -109,10 +85,10 @@ frmH30::frmH30(QWidget* parent)
         PageLabel(QStringLiteral("ﾏﾝｼｮﾝ書式のみ")));
     Row(g2, r, PageLabel(QStringLiteral("権利割合")), Number(17, QStringLiteral("【権利割合】　数値を入力")));
     Row(g2, r, Caption(53, QString()),
-        h30Pair(Number(9, QStringLiteral("【敷地利用権割合】　数値を入力")), QStringLiteral("/"),
+        Pair(Number(9, QStringLiteral("【敷地利用権割合】　数値を入力")), QStringLiteral("/"),
                 Number(15, QStringLiteral("【敷地利用権割合】　数値を入力"))),
         nullptr, PageLabel(QStringLiteral("分母はﾏﾝｼｮﾝ書式のみ")));
-    Row(g2, r, h30TwoLines(Caption(56, QString()), QStringLiteral("（円）")),
+    Row(g2, r, TwoLines(Caption(56, QString()), QStringLiteral("（円）")),
         Number(10, QStringLiteral("【敷地利用権価格】　建付地価格×敷地利用権割合")));
     g2->setColumnStretch(4, 1);
     notice2_ = PageLabel(kH30SaratiNotice);

@@ -90,6 +90,9 @@ frmH34::frmH34(QWidget* parent)
         grids_[static_cast<std::size_t>(n - 1)] = grid;
         g->addWidget(grid, 1, 0);
         g->addWidget(PageLabel(QStringLiteral("↑数値を変更した場合は下記文章も確認")), 2, 0);
+        connect(grid, &SpreadGrid::leaveCell, this, [this, n](int col, int row, int newCol, int newRow, bool& cancel) {
+            skipSpacer(n, col, row, newCol, newRow, cancel);
+        });
         connect(grid, &SpreadGrid::change, this, [this, n](int col, int row) { cellChanged(n, col, row); });
         connect(grid, &SpreadGrid::comboSelChange, this, [this, n](int col, int row) { cellChanged(n, col, row); });
     }
@@ -207,6 +210,31 @@ void frmH34::setupGrid(int sheet)
     for (int w : widths)
         twips += w;
     grid->setMinimumWidth(twips / 15 + 40);
+}
+
+void frmH34::skipSpacer(int sheet, int col, int row, int newCol, int newRow, bool& cancel)
+{
+    // The headingless columns only space the sheet out: a move that would land
+    // on one goes on to the next column in the same direction, or stays.
+    const std::vector<M::ColumnDef>& cols = M::Columns(sheet);
+    const auto spacer = [&cols](int c) {
+        for (const M::ColumnDef& d : cols)
+            if (d.col == c)
+                return d.format.unused;
+        return false;
+    };
+    if (!spacer(newCol))
+        return;
+    cancel = true;
+    SpreadGrid* grid = vaSpread1(sheet);
+    const int step = newRow > row || (newRow == row && newCol > col) ? 1 : -1;
+    for (int c = newCol + step; c >= 1 && c <= grid->maxCols(); c += step) {
+        if (!spacer(c) && !grid->isColHidden(c)) {
+            grid->setActiveCell(c, newRow);
+            EnterGridCell(grid, c, newRow);
+            return;
+        }
+    }
 }
 
 void frmH34::applyFormats(int sheet)

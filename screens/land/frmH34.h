@@ -47,6 +47,7 @@ private:
     void showComputed(int sheet, int row);
     void showTotal();
     void cellChanged(int sheet, int col, int row);
+    void skipSpacer(int sheet, int col, int row, int newCol, int newRow, bool& cancel);
     void recalcSheet(int sheet);
 
     std::array<SpreadGrid*, frmH34Model::kSheets> grids_{};

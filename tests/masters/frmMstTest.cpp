@@ -294,6 +294,69 @@ TEST_F(FrmMstTest, PrintsTheGridIntoAPdfWithTheHeadingLines)
     w.close();
 }
 
+// Without a printer set by the program, 印刷 offers the print dialog: a
+// cancel prints nothing, its PDF file choice writes the file, and a printer
+// that cannot be used is said in plain words.
+TEST_F(FrmMstTest, PrintOffersThePrintDialogAndSaysPlainlyWhenNoPrinterCanBeUsed)
+{
+    const QString pdf = dir.file("chosen.pdf");
+    enum class Choice { Cancel, Pdf, NoPrinter };
+    const struct {
+        Choice choice;
+        bool written;
+        const char* box;  // the box after the question, or nullptr
+    } cases[] = {
+        {Choice::Cancel, false, nullptr},
+        {Choice::Pdf, true, nullptr},
+        {Choice::NoPrinter, false, "プリンタを使用できません。"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(pdf);
+        int asked = 0;
+        const GridPrintChooser previous = SetGridPrintChooser([&](QPrinter& printer, QWidget* parent) {
+            ++asked;
+            EXPECT_NE(parent, nullptr);
+            if (c.choice == Choice::Pdf) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+            } else if (c.choice == Choice::NoPrinter) {
+                printer.setPrinterName(QStringLiteral("qs-no-such-printer"));
+            }
+            return c.choice != Choice::Cancel;
+        });
+        frmMst w;
+        ASSERT_TRUE(w.Prepare("C:/データ/", "29", false, 13));
+        boxes.clear();
+        w.Dispatch("ID_FILE_PRINT");
+        SetGridPrintChooser(previous);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(QFile::exists(pdf), c.written);
+        ASSERT_EQ(boxes.count(), c.box ? 2 : 1);
+        if (c.box) {
+            EXPECT_TRUE(boxes.last().text.startsWith(QString::fromUtf8(c.box))) << boxes.last().text.toStdString();
+            EXPECT_FALSE(boxes.last().text.contains("エラー番号"));
+            EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Exclamation);
+        }
+        w.close();
+    }
+}
+
+// "名前：" names the kind the user chose, a categorised kind before its
+// category is chosen too.
+TEST_F(FrmMstTest, NameLabelFollowsTheChosenKind)
+{
+    frmMst w;
+    ASSERT_TRUE(w.Prepare("C:/データ/", "県ｺｰﾄﾞ", false, 0));
+    auto* name = w.findChild<QLabel*>("lblName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "県ｺｰﾄﾞ");
+    w.SelectKind(kShikuKind);
+    EXPECT_EQ(name->text(), "市区町村ｺｰﾄﾞ");
+    EXPECT_TRUE(w.SelectCategory(13));
+    EXPECT_EQ(name->text(), "市区町村ｺｰﾄﾞ");
+    w.close();
+}
+
 TEST_F(FrmMstTest, LeftPaneWidthIsKeptInDefStyle)
 {
     {

@@ -932,3 +932,35 @@ TEST(CsvFields, QuotedFieldsSurviveAndBrokenLinesDoNotParse)
 }
 
 #include "HomeTest.moc"
+
+// The trash shares the data folders' widths; its last column, stretched to
+// the list's edge, does not hand that width on, so every column of a data
+// folder keeps its width after a visit to the trash.
+TEST_F(HomeTest, DataFolderColumnsKeepTheirWidthsAfterTheTrash)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    QApplication::processEvents();
+    const auto widths = [home] {
+        QList<int> out;
+        for (int i = 0; i < home->List()->columnCount(); ++i)
+            out << home->List()->columnWidth(i);
+        return out;
+    };
+    const QList<int> before = widths();
+    ASSERT_GT(before.size(), 4);
+    home->FolderClick(TrashFolder());
+    QApplication::processEvents();
+    home->FolderClick(root + QStringLiteral("B"));
+    QApplication::processEvents();
+    const QList<int> after = widths();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i + 1 < after.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << i;
+    // The stored widths hold no stretched width either.
+    const QStringList stored = iniValue(QStringLiteral("frmHome"), QStringLiteral("lvwListColWidthTrash")).split(',');
+    ASSERT_GE(stored.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stored[i].toInt(), qRound(before[i] * 15.0)) << i;
+}

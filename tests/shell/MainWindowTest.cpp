@@ -8,7 +8,9 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/ReportScreen.h"
+#include "common/widgets/WindowPos.h"
 #include "platform/ui/DialogRecorder.h"
+#include "shell/frmStep.h"
 
 #include <QClipboard>
 #include <QDockWidget>
@@ -17,6 +19,8 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 
 class MainWindowTest : public ProgramFolderTest {
@@ -282,4 +286,106 @@ TEST_F(MainWindowTest, BackClosesOnlyTheActiveWindowWhileAnotherIsOpen)
     EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmH20")));
     w->CloseFormAll();
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH20")));
+}
+
+// The way back: whatever was opened and closed beside a screen, 戻る ends at
+// the home screen with 終了 shown again.
+TEST_F(MainWindowTest, BackReachesTheHomeScreenAfterTheStepWindowWasOpenedOrClosed)
+{
+    auto* home = new QWidget;
+    SetFormClassName(home, QStringLiteral("frmHome"));
+    w->AddChild(home);
+    home->show();
+    const struct {
+        const char* name;
+        bool closeStep;  // the step window closed with its button before 戻る
+    } cases[] = {{"closed", true}, {"still open", false}};
+    for (const auto& c : cases) {
+        auto* screen = new QWidget;
+        SetFormClassName(screen, QStringLiteral("frmH00"));
+        w->AddChild(screen);
+        screen->show();
+        home->hide();  // as the home screen does when a report opens
+        w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().last());
+        w->DispToolbar(1);
+        w->SetAddressBar(QStringLiteral("ホーム > 評価書 > ナビゲーション"));
+        auto* step = new frmStep(screen);
+        step->ShowForm(1);
+        if (c.closeStep)
+            step->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        QApplication::processEvents();
+
+        w->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+        QApplication::processEvents();
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH00"))) << c.name;
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmStep"))) << c.name;
+        EXPECT_TRUE(home->isVisible()) << c.name;
+        EXPECT_EQ(w->ActiveChild(), home) << c.name;
+        EXPECT_TRUE(w->Tool(QStringLiteral("ID_FILE_EXIT"))->isVisible()) << c.name;
+        EXPECT_FALSE(w->Tool(QStringLiteral("ID_FOLDER_CLOSEALL"))->isVisible()) << c.name;
+        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("ID_ADDRESS_BOX"))->text(), QStringLiteral("ホーム"))
+            << c.name;
+    }
+    // 戻る on the home screen itself keeps it there.
+    w->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_TRUE(w->Tool(QStringLiteral("ID_FILE_EXIT"))->isVisible());
+}
+
+// The step window opens over its screen, not in the corner where 戻る is.
+TEST_F(MainWindowTest, StepWindowOpensCentredOverItsOwner)
+{
+    w->setGeometry(60, 40, 720, 540);
+    auto* screen = new QWidget;
+    SetFormClassName(screen, QStringLiteral("frmH00"));
+    w->AddChild(screen);
+    screen->show();
+    auto* step = new frmStep(screen);
+    step->ShowForm(3);
+    QApplication::processEvents();
+    const QPoint owner = w->frameGeometry().center();
+    const QPoint centre = step->frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - owner.x()), 20) << centre.x() << " " << owner.x();
+    EXPECT_LE(std::abs(centre.y() - owner.y()), 20) << centre.y() << " " << owner.y();
+    EXPECT_GT(step->frameGeometry().top(), w->frameGeometry().top());
+    UnloadForm(step);
+    UnloadForm(screen);
+}
+
+// The main window's place is stored when it changes, not only when the
+// program closes; a WindowPos.ini without the main window's section gives the
+// whole screen, not Qt's small default.
+TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKill)
+{
+    WriteIni(QStringLiteral("frmMst"), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("600"));
+    w->hide();
+    w->PlaceWindow();
+    w->show();
+    QApplication::processEvents();
+    const QRect avail = w->screen()->availableGeometry();
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_GE(w->width(), avail.width() * 9 / 10);
+
+    w->setWindowState(Qt::WindowNoState);
+    w->setGeometry(60, 50, 700, 460);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->WindowPosPending());
+    w->StoreWindowPos();  // what the pending store does when the window rests
+    EXPECT_FALSE(w->WindowPosPending());
+    const ScreenMetrics m = GetScreenMetrics(w);
+    EXPECT_EQ(ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormWidth"), WindowPosFile(), QString()).toDouble(),
+              700 * m.twipsPerPixelX);
+    EXPECT_EQ(ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormState"), WindowPosFile(), QString()), "0");
+
+    // Killed: nothing more is written; the next start finds the place.
+    auto* next = new frmMain;
+    next->confirmClose = false;
+    next->PlaceWindow();
+    EXPECT_EQ(next->size(), QSize(700, 460));
+    EXPECT_FALSE(next->isMaximized());
+    delete next;
+    w->confirmClose = false;
+    w->close();
+    delete w;
+    w = nullptr;
 }

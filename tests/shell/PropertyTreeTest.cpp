@@ -544,3 +544,28 @@ TEST(BukkenDialogWindow, ARejectedNameKeepsTheDialogOpenAndRenameDisablesTheList
     land.pressCancel();
     EXPECT_EQ(land.result(), QString());
 }
+
+// The group wizard rebuilds the tree: what the user collapsed stays collapsed,
+// the new group opens.
+TEST_F(PropertyTreeTest, GroupWizardKeepsTheGroupsTheUserCollapsed)
+{
+    buildGroups();
+    frmMenu menu;
+    menu.Load_Data(data, report);
+    QTreeWidgetItem* first = menu.tree()->node(QStringLiteral("$100"));
+    QTreeWidgetItem* second = menu.tree()->node(QStringLiteral("$200"));
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->isExpanded());
+    first->setExpanded(false);
+    MenuStubLog::groupWizard = [this] {
+        row(600, QStringLiteral("Ｄ"), 1, 2, root, 0);
+        return 600;
+    };
+    menu.GroupWiz();
+    MenuStubLog::groupWizard = nullptr;
+    ASSERT_NE(menu.tree()->node(QStringLiteral("$600")), nullptr);
+    EXPECT_FALSE(menu.tree()->node(QStringLiteral("$100"))->isExpanded());
+    EXPECT_TRUE(menu.tree()->node(QStringLiteral("$200"))->isExpanded());
+    EXPECT_TRUE(menu.tree()->node(QStringLiteral("$600"))->isExpanded());
+    EXPECT_EQ(menu.selectedKey(), QStringLiteral("$600"));
+}

@@ -82,3 +82,51 @@ TEST(KeyPreview, ReportsTheComboNotItsEditor)
     EXPECT_EQ(reported, combo);
     EXPECT_EQ(combo->text(), QStringLiteral("z"));
 }
+
+// A screen sits inside the main window: its preview sees the keys of its own
+// fields (a plain edit and the boxes that route their keys), while a field
+// beside the screen and a dialog of the screen keep theirs.
+TEST(KeyPreview, AWindowInsideAnotherSeesTheKeysOfItsOwnFieldsOnly)
+{
+    QWidget main;
+    auto* screen = new QWidget(&main);
+    auto* inner = new QWidget(screen);  // a page of the screen
+    auto* number = new ImNumber(inner);
+    auto* text = new ImText(inner);
+    auto* plain = new QLineEdit(inner);
+    auto* beside = new QLineEdit(&main);
+    auto* preview = new KeyPreview(screen);
+    QList<QWidget*> entered;
+    QObject::connect(preview, &KeyPreview::keyPress, [&](QWidget* c, int& ascii) {
+        if (ascii == 13) {
+            entered << c;
+            ascii = 0;
+        }
+    });
+    EXPECT_EQ(KeyPreview::of(number), preview);
+    EXPECT_EQ(KeyPreview::of(beside), nullptr);
+    ASSERT_TRUE(keys::showActive(&main));
+    for (QWidget* w : {static_cast<QWidget*>(number), static_cast<QWidget*>(text), static_cast<QWidget*>(plain),
+                       static_cast<QWidget*>(beside)}) {
+        w->setFocus();
+        keys::enter();
+    }
+    EXPECT_EQ(entered, QList<QWidget*>({number, text, plain}));
+
+    // A dialog of the screen is a window of its own with its own preview.
+    QWidget dialog(screen, Qt::Window);
+    auto* field = new ImText(&dialog);
+    auto* own = new KeyPreview(&dialog);
+    int ownEnters = 0;
+    QObject::connect(own, &KeyPreview::keyPress, [&](QWidget*, int& ascii) {
+        if (ascii == 13)
+            ++ownEnters;
+    });
+    EXPECT_EQ(KeyPreview::of(field), own);
+    entered.clear();
+    ASSERT_TRUE(keys::showActive(&dialog));
+    field->setFocus();
+    keys::enter();
+    EXPECT_EQ(ownEnters, 1);
+    EXPECT_TRUE(entered.isEmpty());
+}

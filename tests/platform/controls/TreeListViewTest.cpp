@@ -179,3 +179,50 @@ TEST(ListView, LabelEditUndoneByTheOwner)
     CommitLabel(list, "新名");
     EXPECT_EQ(i->text(0), "新名");
 }
+
+// The last column stretches to fill the list; that width is the list's, not
+// the column's: it is not reported as the column's width, and a column that
+// was last when its width was set keeps its own width once others follow.
+TEST(ListView, AStretchedLastColumnKeepsItsOwnWidth)
+{
+    ListView list;
+    list.resize(800, 300);
+    list.show();
+    QApplication::processEvents();
+    const struct {
+        const char* key;
+        double twips;
+    } cols[] = {{"name", 3000}, {"kind", 1500}, {"court", 1950}, {"date", 1800}};
+    for (const auto& c : cols) {
+        list.addColumn(QString::fromLatin1(c.key), QString::fromLatin1(c.key), c.twips);
+        QApplication::processEvents();
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(list.columnWidthTwips(i), cols[i].twips) << cols[i].key;
+    EXPECT_EQ(list.columnWidth(1), 100);
+
+    // The layout of another folder with fewer columns, then this one again from
+    // the widths read back, as the home list stores and reloads them.
+    QList<double> stored;
+    list.clearColumns();
+    list.addColumn(QStringLiteral("name"), QString(), 3000);
+    list.addColumn(QStringLiteral("kind"), QString(), 1500);
+    QApplication::processEvents();
+    ASSERT_GT(list.columnWidth(1), 100);  // stretched on screen
+    for (int i = 0; i < list.columnCount(); ++i)
+        stored << list.columnWidthTwips(i);
+    EXPECT_EQ(stored, QList<double>({3000, 1500}));
+
+    // A column shown stretched at the end of a list whose later columns are hidden.
+    list.clearColumns();
+    for (const auto& c : cols)
+        list.addColumn(QString::fromLatin1(c.key), QString(), c.twips);
+    list.setColumnHidden(2, true);
+    list.setColumnHidden(3, true);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(list.columnWidthTwips(1), 1500);
+    list.setColumnHidden(2, false);
+    list.setColumnHidden(3, false);
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(1), 100);
+}

@@ -76,7 +76,11 @@ TEST_F(frmH90Test, NewNodeShowsTheDefaults)
     ASSERT_TRUE(IsFormClassRegistered("frmH90"));
     frmH90 s;
     s.ShowForm(reportFolder, report, kHijun, false);
-    EXPECT_EQ(s.Combo1[2]->listIndex(), 1);  // 1-基準, as a cleared record
+    // A node without its row shows "0-標準", and the sentence speaks of the standard unit.
+    EXPECT_EQ(s.Combo1[2]->listIndex(), 0);
+    s.cmdBun_Click();
+    EXPECT_TRUE(s.ImText1[8]->text().contains("標準専有部分")) << s.ImText1[8]->text().toStdString();
+    EXPECT_FALSE(s.ImText1[8]->text().contains("基準階")) << s.ImText1[8]->text().toStdString();
     EXPECT_EQ(s.Spread().MaxRows(), 1);
     for (int col : {kJijo, kJitenRitu, kHyojun, kTiiki, kHinto})
         EXPECT_EQ(s.Spread().CellValue(col, 1), 100) << col;

@@ -93,6 +93,29 @@ TEST_F(ReportScreenTest, AShownScreenAppearsInTheMainWindowsArea)
     s->close();
 }
 
+// Screens sit inside the main window: Enter in a field of the cover moves on
+// in the Enter order there too, and the text stays in its field.
+TEST_F(ReportScreenTest, EnterMovesOnInAScreenInsideTheMainWindow)
+{
+    MdiMainStub main;
+    main.resize(1000, 800);
+    auto* s = new frmH10;
+    s->ShowForm(reportFolder, report, root(), true);
+    ASSERT_TRUE(keys::showActive(&main));
+    QList<ctl::ImEdit*> fields;
+    for (int i = 0; i <= s->Focus().UpperBound() && fields.size() < 2; ++i)
+        if (auto* e = qobject_cast<ctl::ImText*>(s->Focus().ControlAt(i)))
+            if (e->isEnabled() && e->isVisible() && !e->isReadOnly())
+                fields << e;
+    ASSERT_EQ(fields.size(), 2);
+    fields[0]->setFocus();
+    keys::type("abc", fields[0]);
+    keys::enter(fields[0]);
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), fields[1]);
+    EXPECT_EQ(fields[0]->text(), "abc");
+    s->close();
+}
+
 TEST_F(ReportScreenTest, CoverValuesComeBackAfterReopeningAndTheReportIsStamped)
 {
     hdb.execute("UPDATE T_PROPATY SET F_UPDATE = '2000/01/01 00:00:00' WHERE F_CODE = ?", {vb::Variant(report)});

@@ -15,6 +15,9 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadCellFormat.h"
+#include "platform/controls/SpreadModel.h"
+#include "platform/controls/SpreadTypes.h"
 #include "platform/controls/ImText.h"
 #include "platform/notice/MsgRecorder.h"
 #include "support/KeySend.h"
@@ -120,6 +123,15 @@ TEST_F(WizardWindowTest, LandRateWizardListsTheChosenGroupsLands)
     w.ChooseGroup(0);
     ASSERT_EQ(w.Lands()->RowCount(), 1);
     EXPECT_TRUE(w.CopyBox()->isChecked());
+    // Texts left, the four rates right, as numbers stand in the other lists.
+    const SpreadModel& sheet = *w.Lands()->Grid()->sheet();
+    const struct {
+        int col;
+        int align;
+    } aligns[] = {{3, spread::HAlignLeft},  {4, spread::HAlignLeft},  {5, spread::HAlignRight},
+                  {6, spread::HAlignRight}, {7, spread::HAlignRight}, {8, spread::HAlignRight}};
+    for (const auto& a : aligns)
+        EXPECT_EQ(sheet.format(a.col, 1).effectiveHAlign(), a.align) << a.col;
 
     ui::MsgRecorder boxes;
     w.setUpStepNumber(4);

@@ -18,7 +18,12 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 
+#include <QApplication>
 #include <QWidget>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -261,6 +266,66 @@ TEST_F(TotiScreensTest, SiteAndCondominiumSitePricesArePushed)
                      "AND F_TIBAN_GEN = '8番の2'",
                      kManSite),
               1);
+}
+
+// The site screens lay their captions and shares out as the land screen does:
+// "補正率" under "建付減価" in the caption column, and each share as numerator
+// "/" denominator side by side.
+TEST_F(TotiScreensTest, SiteScreensShowCorrectionCaptionAndSharesAsTheLandScreen)
+{
+    const auto rectOf = [](QWidget& screen, const QWidget* w) {
+        return QRect(w->mapTo(&screen, QPoint(0, 0)), w->size());
+    };
+    const auto labelNamed = [](QWidget& screen, const QString& text) -> ctl::Label* {
+        for (ctl::Label* l : screen.findChildren<ctl::Label*>())
+            if (l->text() == text && l->isVisibleTo(&screen))
+                return l;
+        return nullptr;
+    };
+    const auto checkScreen = [&](ReportScreenFrame& s, const char* name, std::vector<std::pair<int, int>> shares) {
+        s.resize(1000, 700);
+        s.show();
+        QApplication::processEvents();
+        auto& numbers = s.ImNumber1;
+        ctl::Label* caption = labelNamed(s, QStringLiteral("建付減価"));
+        ctl::Label* hosei = labelNamed(s, QStringLiteral("補正率"));
+        ASSERT_NE(caption, nullptr) << name;
+        ASSERT_NE(hosei, nullptr) << name;
+        const QRect c = rectOf(s, caption), h = rectOf(s, hosei), rate = rectOf(s, numbers[5]);
+        EXPECT_LT(h.right(), rate.left()) << name;  // in the caption column
+        EXPECT_LE(std::abs(h.left() - c.left()), 4) << name;
+        EXPECT_GE(h.top(), c.bottom() - 2) << name;  // under the caption
+        for (const auto& [top, bottom] : shares) {
+            const QRect a = rectOf(s, numbers[top]), b = rectOf(s, numbers[bottom]);
+            bool slash = false;
+            for (ctl::Label* l : s.findChildren<ctl::Label*>()) {
+                const QRect r = rectOf(s, l);
+                if (l->text() == "/" && l->isVisibleTo(&s) && r.left() >= a.right() && r.right() <= b.left()
+                    && r.center().y() >= a.top() && r.center().y() <= a.bottom())
+                    slash = true;
+            }
+            EXPECT_TRUE(slash) << name << " " << top << "/" << bottom;
+            EXPECT_LT(b.left() - a.right(), 60) << name << " " << top << "/" << bottom;
+            EXPECT_LE(std::abs(a.center().y() - b.center().y()), 2) << name << " " << top << "/" << bottom;
+        }
+        shot(s, name);
+        s.close();
+    };
+    {
+        frmH30 s;
+        s.ShowForm(reportFolder, report, 101, false);
+        checkScreen(s, "frmH30", {{13, 14}});
+    }
+    {
+        frmH32 s;
+        s.ShowForm(reportFolder, report, kSite, false);
+        checkScreen(s, "frmH32", {{13, 14}});
+    }
+    {
+        frmH33 s;
+        s.ShowForm(reportFolder, report, kManSite, false);
+        checkScreen(s, "frmH33", {{13, 14}, {9, 6}});
+    }
 }
 
 TEST_F(TotiScreensTest, HiddenRecalculationStoresRecomputedPrices)

@@ -14,7 +14,9 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTRyuboku.h"
+#include "support/KeySend.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -392,6 +394,32 @@ TEST_F(RyubokuDbTest, SheetsLeadTheEnterOrderAndTheBreakNoteReadsAsOnEveryScreen
         if (l->text().startsWith(QStringLiteral("※改行")))
             notes << l->text();
     EXPECT_EQ(notes, QStringList{QStringLiteral("※改行は[Ctrl]+{Enter]")});
+    s.close();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// Enter passes over the headingless spacer column of each sheet.
+TEST_F(RyubokuDbTest, EnterPassesOverTheSpacerColumns)
+{
+    frmH34 s;
+    s.ShowForm(reportFolder, report, kNode, false);
+    s.resize(1200, 800);
+    s.show();
+    QApplication::processEvents();
+    for (int n = 1; n <= M::kSheets; ++n) {
+        int spacer = 0;
+        for (const M::ColumnDef& d : M::Columns(n))
+            if (d.format.unused && d.col > 1)
+                spacer = d.col;
+        ASSERT_GT(spacer, 2) << n;
+        SpreadGrid* grid = s.vaSpread1(n);
+        s.sspJump_Click(n - 1);
+        grid->setFocus();
+        grid->setActiveCell(spacer - 1, 1);
+        keys::press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), grid);
+        EXPECT_EQ(grid->activeCol(), spacer + 1) << n;
+        EXPECT_EQ(grid->activeRow(), 1) << n;
+    }
     s.close();
     EXPECT_EQ(boxes.count(), 0);
 }
