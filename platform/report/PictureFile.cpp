@@ -25,6 +25,9 @@ namespace {
 constexpr double kMetafileDpi = 300.0;
 constexpr int kMaxSide = 6000;
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+// An EMF frame side beyond any paper (A0's long side is 1189 mm), in the
+// frame's hundredths of a millimetre: a damaged or crafted header.
+constexpr qint64 kMaxFrameSide = 200000;
 
 quint32 u32At(const QByteArray& data, int offset)
 {
@@ -81,11 +84,14 @@ QImage rasterise(const QByteArray& svg, double widthTwips, double heightTwips)
 
 QImage readEmf(const QByteArray& data)
 {
-    // The frame is in hundredths of a millimetre.
-    const double wMm = (i32At(data, 32) - i32At(data, 24)) / 100.0;
-    const double hMm = (i32At(data, 36) - i32At(data, 28)) / 100.0;
-    if (wMm <= 0 || hMm <= 0)
+    // The frame is in hundredths of a millimetre; its edges are any 32-bit
+    // values, so their difference needs 64 bits.
+    const qint64 w = qint64(i32At(data, 32)) - qint64(i32At(data, 24));
+    const qint64 h = qint64(i32At(data, 36)) - qint64(i32At(data, 28));
+    if (w <= 0 || h <= 0 || w > kMaxFrameSide || h > kMaxFrameSide)
         return {};
+    const double wMm = w / 100.0;
+    const double hMm = h / 100.0;
     generatorOptions options{};
     options.nameSpace = const_cast<char*>("");
     options.verbose = false;

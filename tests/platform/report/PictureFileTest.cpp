@@ -3,10 +3,17 @@
 
 #include "platform/report/PictureFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
+
+QString pictureFixture(const char* name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromLatin1(name));
+}
 
 // Natural size in inches, as the print run reads it from the dots per metre.
 QSizeF inches(const QImage& image)
@@ -56,6 +63,29 @@ TEST(PictureFileTest, RasterFilesAndWhatNoReaderTakes)
     // A metafile cut short after its header draws nothing and does not crash.
     EXPECT_TRUE(report::ReadPictureData(metafile_craft::wmf(1, 1).left(40)).isNull());
     EXPECT_TRUE(report::ReadPictureData(metafile_craft::emf(50, 50).left(100)).isNull());
+}
+
+// An EMF frame is read in 64 bits: edges whose 32-bit difference wraps
+// (left beyond right) or a frame larger than any paper draw nothing, while
+// a frame the size of the largest paper still draws.
+TEST(PictureFileTest, EmfFramesNoPageCouldHoldAreRefused)
+{
+    QFile wraps(pictureFixture("frame_wraps.emf"));
+    ASSERT_TRUE(wraps.open(QIODevice::ReadOnly));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool drawn;
+    } cases[] = {
+        {"edges whose difference wraps", wraps.readAll(), false},
+        {"three kilometres wide", metafile_craft::emf(3000000, 50), false},
+        {"as long as A0", metafile_craft::emf(1189, 20), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage image = report::ReadPictureData(c.bytes);
+        EXPECT_EQ(!image.isNull(), c.drawn) << image.width() << " x " << image.height();
+    }
 }
 
 }  // namespace
