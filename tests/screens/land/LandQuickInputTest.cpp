@@ -21,8 +21,11 @@
 
 #include "support/KeySend.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <malloc.h>
 
 namespace {
 
@@ -378,4 +381,23 @@ TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
     EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
     EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::OkCancel);
     d.close();
+}
+
+// Opening the public-law dialogs again and again keeps no memory: the layout
+// item the item box takes the place of goes with each dialog. (A sanitizer
+// build keeps no malloc statistics; its leak check covers it there.)
+TEST_F(LandQuickInputTest, OpeningThePublicLawDialogKeepsNoMemory)
+{
+    auto openAndClose = [] {
+        { frmDlgKoho d; }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int i = 0; i < 5; ++i)
+        openAndClose();
+    constexpr int kOpenings = 200;
+    const auto before = static_cast<long long>(mallinfo2().uordblks);
+    for (int i = 0; i < kOpenings; ++i)
+        openAndClose();
+    const auto grown = static_cast<long long>(mallinfo2().uordblks) - before;
+    EXPECT_LT(grown, kOpenings * 16) << grown << " bytes after " << kOpenings << " openings";
 }
