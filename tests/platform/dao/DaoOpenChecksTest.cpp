@@ -357,8 +357,9 @@ TEST(DaoOpenChecks, ALockFilesNoteRemovesOnlyTheCompactionsOwnWorkFile)
             const QString path = tmp.file(QStringLiteral("x.mdb"));
             ASSERT_TRUE(QFile::copy(original, path));
             const QString named = tmp.file(QString::fromLatin1(c.note));
-            if (!QFileInfo::exists(named))
+            if (!QFileInfo::exists(named)) {
                 ASSERT_TRUE(writeFileContents(named, QByteArray("keep me")));
+            }
             const QByteArray before = fileContents(path);
             ASSERT_TRUE(writeFileContents(path + QStringLiteral(".lock"), QByteArray(c.note)));
             if (compact)
@@ -367,8 +368,9 @@ TEST(DaoOpenChecks, ALockFilesNoteRemovesOnlyTheCompactionsOwnWorkFile)
                 Database::open(path);
             EXPECT_EQ(QFileInfo::exists(named), !c.removed);
             EXPECT_TRUE(QFileInfo::exists(path));
-            if (!compact)
+            if (!compact) {
                 EXPECT_EQ(fileContents(path), before);
+            }
             EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));  // the note is cleared, the file goes
             Database db = Database::open(path);
             EXPECT_EQ(rowsOf(db), 3010);

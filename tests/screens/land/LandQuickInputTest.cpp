@@ -11,6 +11,7 @@
 #include "screens/land/frmDlgSetumen.h"
 
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
 #include "platform/controls/ListBox.h"
@@ -384,17 +385,20 @@ TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
 }
 
 // Opening the public-law dialogs again and again keeps no memory: the layout
-// item the item box takes the place of goes with each dialog. (A sanitizer
-// build keeps no malloc statistics; its leak check covers it there.)
+// item the item box takes the place of goes with each dialog. Many openings,
+// as the allocator's own caches count as used by a few kilobytes; a lost item
+// costs some 110 bytes an opening. (A sanitizer build keeps no malloc
+// statistics; its leak check covers it there.)
 TEST_F(LandQuickInputTest, OpeningThePublicLawDialogKeepsNoMemory)
 {
     auto openAndClose = [] {
         { frmDlgKoho d; }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LoadedForms();  // lets the window registry drop its closed windows, as the program's next lookup does
     };
     for (int i = 0; i < 5; ++i)
         openAndClose();
-    constexpr int kOpenings = 200;
+    constexpr int kOpenings = 1000;
     const auto before = static_cast<long long>(mallinfo2().uordblks);
     for (int i = 0; i < kOpenings; ++i)
         openAndClose();
