@@ -1,5 +1,6 @@
 #include "support/FileContents.h"
 #include "support/MetafileCraft.h"
+#include "support/PictureReaderFake.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
@@ -218,4 +219,30 @@ TEST_F(ClosingChaptersTest, MetafileAndUnreadablePictures)
     EXPECT_TRUE(named);
     EXPECT_EQ(count(2, ReportItem::Kind::Picture) + count(2, ReportItem::Kind::Line), 0);
     EXPECT_EQ(d.notices(), QStringList{QStringLiteral("broken.jpg")});
+}
+
+// A metafile whose reader dies (an abort, as the converters do on some files)
+// prints the framed placeholder with its name and is reported; the print run goes on.
+TEST_F(ClosingChaptersTest, AMetafileWhoseReaderDiesPrintsThePlaceholder)
+{
+    PictureReaderScope aborting({fakePictureReader(dir, "reader", "cat > /dev/null; kill -ABRT $$"), 1 << 30, 10});
+    writeFileContents(dir.file(QStringLiteral("plan.emf")), metafile_craft::emf(50, 30));
+    b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(1)},
+                                   {ClsTMokuroku::col("F_FILE_NAME"), QStringLiteral("plan.emf")}});
+    writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+    ReportDocument d;
+    clsPrintRpt r(d);
+    r.ReadReportState(db, b->report);
+    PrintMokurokuPic(r);
+    ASSERT_EQ(d.pageCount(), 1);
+    int lines = 0;
+    bool named = false;
+    for (const ReportItem& item : d.page(0).items()) {
+        EXPECT_NE(item.kind, ReportItem::Kind::Picture);
+        lines += item.kind == ReportItem::Kind::Line;
+        named |= item.kind == ReportItem::Kind::Text && item.text == QStringLiteral("plan.emf");
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(d.notices(), QStringList{QStringLiteral("plan.emf")});
 }

@@ -1,4 +1,5 @@
 #include "support/MetafileCraft.h"
+#include "support/PictureReaderFake.h"
 #include "support/TempDir.h"
 
 #include "platform/report/PictureFile.h"
@@ -40,30 +41,6 @@ int darkPixelsOfSubstitutedText()
     return dark;
 }
 
-// A reader program of the test's own, a shell script.
-QString fakeReader(TempDir& dir, const char* name, const QByteArray& body)
-{
-    const QString path = dir.file(QString::fromLatin1(name));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write("#!/bin/sh\n" + body + "\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-// The reader's limits for one test, put back after it.
-class ReaderLimitsScope {
-public:
-    explicit ReaderLimitsScope(const report::PictureReaderLimits& limits) : saved_(report::PictureReaderLimitsNow())
-    {
-        report::SetPictureReaderLimits(limits);
-    }
-    ~ReaderLimitsScope() { report::SetPictureReaderLimits(saved_); }
-
-private:
-    report::PictureReaderLimits saved_;
-};
 
 // Natural size in inches, as the print run reads it from the dots per metre.
 QSizeF inches(const QImage& image)
@@ -160,7 +137,7 @@ TEST(PictureFileTest, MetafilesAreCheckedAndReadApartUnderLimits)
 {
     TempDir dir;
     const QString marker = dir.file(QStringLiteral("started"));
-    const QString marking = fakeReader(dir, "marking", "touch '" + marker.toLocal8Bit() + "'; exit 1");
+    const QString marking = fakePictureReader(dir, "marking", "touch '" + marker.toLocal8Bit() + "'; exit 1");
     const QByteArray emf = metafile_craft::emf(50, 50);
     const QByteArray wmf = metafile_craft::wmf(1, 1);
     auto withU32 = [](QByteArray b, int at, quint32 v) {
@@ -182,7 +159,7 @@ TEST(PictureFileTest, MetafilesAreCheckedAndReadApartUnderLimits)
         {"WMF record running past the end", withU32(wmf, 22 + 18, 4096)},
     };
     {
-        ReaderLimitsScope scope({marking, 1024LL * 1024 * 1024, 10});
+        PictureReaderScope scope({marking, 1024LL * 1024 * 1024, 10});
         for (const auto& c : refused) {
             SCOPED_TRACE(c.what);
             ASSERT_FALSE(c.bytes.isEmpty());
@@ -206,13 +183,13 @@ TEST(PictureFileTest, MetafilesAreCheckedAndReadApartUnderLimits)
     };
     for (const auto& c : failing) {
         SCOPED_TRACE(c.what);
-        ReaderLimitsScope scope({fakeReader(dir, "failing", c.script), 1024LL * 1024 * 1024, 1});
+        PictureReaderScope scope({fakePictureReader(dir, "failing", c.script), 1024LL * 1024 * 1024, 1});
         EXPECT_TRUE(report::ReadPictureData(emf).isNull());
         EXPECT_TRUE(report::ReadPictureData(wmf).isNull());
     }
     {
         SCOPED_TRACE("no reader");
-        ReaderLimitsScope scope({dir.file(QStringLiteral("none")), 1024LL * 1024 * 1024, 1});
+        PictureReaderScope scope({dir.file(QStringLiteral("none")), 1024LL * 1024 * 1024, 1});
         EXPECT_TRUE(report::ReadPictureData(emf).isNull());
     }
 #if defined(__has_feature)
@@ -224,7 +201,7 @@ TEST(PictureFileTest, MetafilesAreCheckedAndReadApartUnderLimits)
     {
         // The memory limit holds: the real reader cannot even load in a megabyte.
         SCOPED_TRACE("memory limit");
-        ReaderLimitsScope scope({QString(), 1024 * 1024, 10});
+        PictureReaderScope scope({QString(), 1024 * 1024, 10});
         EXPECT_TRUE(report::ReadPictureData(emf).isNull());
     }
 #endif
