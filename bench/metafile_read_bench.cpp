@@ -60,28 +60,7 @@ QByteArray benchWmf(double widthInch, double heightInch, int seed)
         record(0x01F0, {0});
     }
     record(0x0000, {});
-    QByteArray header;
-    put16(header, 1);
-    put16(header, 9);
-    put16(header, 0x0300);
-    put32(header, quint32((18 + records.size()) / 2));
-    put16(header, 1);
-    put32(header, 7);
-    put16(header, 0);
-    QByteArray placeable;
-    put32(placeable, 0x9AC6CDD7u);
-    put16(placeable, 0);
-    put16(placeable, 0);
-    put16(placeable, 0);
-    put16(placeable, w);
-    put16(placeable, h);
-    put16(placeable, 1440);
-    put32(placeable, 0);
-    quint16 sum = 0;
-    for (int i = 0; i < placeable.size(); i += 2)
-        sum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
-    put16(placeable, sum);
-    return placeable + header + records;
+    return metafile_craft::wmfAround(records, w, h, 7);
 }
 
 QByteArray benchEmf(int widthMm, int heightMm, int seed)
@@ -89,7 +68,7 @@ QByteArray benchEmf(int widthMm, int heightMm, int seed)
     const auto wPx = quint32(widthMm / 25.4 * 96);
     const auto hPx = quint32(heightMm / 25.4 * 96);
     QByteArray records;
-    quint32 count = 1;  // the header
+    quint32 count = 0;
     for (const BenchShape& s : benchShapes(int(wPx), int(hPx), seed)) {
         put32(records, 39); put32(records, 24); put32(records, 1);
         put32(records, 0); put32(records, s.colour); put32(records, 0);
@@ -101,22 +80,7 @@ QByteArray benchEmf(int widthMm, int heightMm, int seed)
         count += 4;
     }
     put32(records, 14); put32(records, 20); put32(records, 0); put32(records, 16); put32(records, 20);
-    ++count;
-    QByteArray header;
-    put32(header, 1);
-    put32(header, 88);
-    put32(header, 0); put32(header, 0); put32(header, wPx); put32(header, hPx);
-    put32(header, 0); put32(header, 0); put32(header, quint32(widthMm * 100)); put32(header, quint32(heightMm * 100));
-    put32(header, 0x464D4520u);
-    put32(header, 0x10000);
-    put32(header, quint32(88 + records.size()));
-    put32(header, count);
-    put16(header, 2);
-    put16(header, 0);
-    put32(header, 0); put32(header, 0); put32(header, 0);
-    put32(header, 794); put32(header, 1123);
-    put32(header, 210); put32(header, 297);
-    return header + records;
+    return metafile_craft::emfAround(records, count + 1, widthMm, heightMm);
 }
 
 QImage readInProcess(const QByteArray& bytes, bool emf)
