@@ -57,6 +57,23 @@ protected:
         return nullptr;
     }
 
+    // The picture list's rows, by file name in order.
+    void addPictureRows(std::initializer_list<const char*> names)
+    {
+        int row = 0;
+        for (const char* name : names)
+            b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(++row)},
+                                           {ClsTMokuroku::col("F_FILE_NAME"), QString::fromLatin1(name)}});
+    }
+    // The picture chapter alone, printed into d with an empty DefStyle.ini.
+    void printPictures(ReportDocument& d)
+    {
+        writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+        clsPrintRpt r(d);
+        r.ReadReportState(db, b->report);
+        PrintMokurokuPic(r);
+    }
+
     TempDir dir;
     dao::Database db;
     std::unique_ptr<ReportBuilder> b;
@@ -189,15 +206,9 @@ TEST_F(ClosingChaptersTest, MetafileAndUnreadablePictures)
 {
     writeFileContents(dir.file(QStringLiteral("plan.wmf")), metafile_craft::wmf(2, 1));
     writeFileContents(dir.file(QStringLiteral("broken.jpg")), "JFIF but not really");
-    int row = 0;
-    for (const char* name : {"plan.wmf", "broken.jpg", "missing.emf"})
-        b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(++row)},
-                                       {ClsTMokuroku::col("F_FILE_NAME"), QString::fromLatin1(name)}});
-    writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+    addPictureRows({"plan.wmf", "broken.jpg", "missing.emf"});
     ReportDocument d;
-    clsPrintRpt r(d);
-    r.ReadReportState(db, b->report);
-    PrintMokurokuPic(r);
+    printPictures(d);
     ASSERT_EQ(d.pageCount(), 3);
     auto count = [&](int page, ReportItem::Kind kind) {
         int n = 0;
@@ -227,13 +238,9 @@ TEST_F(ClosingChaptersTest, AMetafileWhoseReaderDiesPrintsThePlaceholder)
 {
     PictureReaderScope aborting({fakePictureReader(dir, "reader", "cat > /dev/null; kill -ABRT $$"), 1 << 30, 10});
     writeFileContents(dir.file(QStringLiteral("plan.emf")), metafile_craft::emf(50, 30));
-    b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(1)},
-                                   {ClsTMokuroku::col("F_FILE_NAME"), QStringLiteral("plan.emf")}});
-    writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+    addPictureRows({"plan.emf"});
     ReportDocument d;
-    clsPrintRpt r(d);
-    r.ReadReportState(db, b->report);
-    PrintMokurokuPic(r);
+    printPictures(d);
     ASSERT_EQ(d.pageCount(), 1);
     int lines = 0;
     bool named = false;
