@@ -54,7 +54,10 @@ int main(int argc, char** argv)
     BenchReport made;
     if (!MakeBenchReport(dir, "target_properties_bench", db, made))
         return 1;
-    const auto [folder, report, root] = made;
+    // Plain copies: clang before 16 cannot capture structured bindings in a lambda.
+    const QString folder = made.folder;
+    const std::int32_t report = made.report;
+    const std::int32_t root = made.root;
     {
         dao::Transaction tx(db);
         const std::int32_t group = 1000, condo = 1001;

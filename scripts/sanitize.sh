@@ -4,7 +4,8 @@
 # float-to-integer overflow) into build-asan/ (override with BUILD_DIR), then
 # runs the whole suite there; any report fails the run. Slower than the usual
 # build and run, so not part of scripts/test.sh. Further arguments go to the
-# configure step (-DQS_UNITY=OFF, say).
+# configure step (-DQS_UNITY=OFF, say); JOBS limits the parallel compiles and
+# test programs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build-asan}"
@@ -22,5 +23,6 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" -j"${JOBS:-$(nproc)}"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-$(nproc)}"

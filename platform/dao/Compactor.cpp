@@ -11,6 +11,7 @@
 #include <QString>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -79,6 +80,27 @@ void removePlainFile(const QString& path)
         ::unlink(native.constData());
 }
 
+// A compaction's work file beside the database: "<stem>.NNN" or
+// "<name>.NNN" (three or more digits). A lock's note naming anything else is
+// not ours to remove, whoever wrote it.
+bool isWorkFileName(const QString& databasePath, const QString& name)
+{
+    const QFileInfo db(databasePath);
+    const QString fileName = db.fileName();
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stems[] = {fileName, dot > 0 ? fileName.left(dot) : fileName};
+    for (const QString& stem : stems) {
+        if (!name.startsWith(stem + QLatin1Char('.')))
+            continue;
+        const QStringView digits = QStringView(name).mid(stem.size() + 1);
+        if (digits.size() < 3 || digits.size() > 9)
+            continue;
+        if (std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return true;
+    }
+    return false;
+}
+
 // The work file while a compaction writes it: removed with its journal on any
 // failure, and named in the file's lock meanwhile, so that a crash's leftover
 // is removed by the next open or compaction.
@@ -102,7 +124,8 @@ public:
     void make(const QString& databasePath)
     {
         const QFileInfo fi(path_);
-        if (fi.absolutePath() == QFileInfo(databasePath).absolutePath())
+        if (fi.absolutePath() == QFileInfo(databasePath).absolutePath() &&
+            isWorkFileName(databasePath, fi.fileName()))
             dbLock_.setNote(QFile::encodeName(fi.fileName()));
         const QByteArray native = QFile::encodeName(path_);
         const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -140,11 +163,11 @@ void Compactor::removeLeftWork(const QString& path, FileLock& lock)
     const QByteArray note = lock.note();
     if (note.isEmpty())
         return;
-    // The note is a plain name beside the file, never the file itself or its lock.
+    // Only a work file of this database's own pattern beside it: the note is
+    // the file's text, and a stale or planted lock file may name anything.
     const QFileInfo db(path);
     const QString name = QFile::decodeName(note);
-    if (!name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..") &&
-        name != db.fileName() && QFileInfo(path + QStringLiteral(".lock")).fileName() != name) {
+    if (isWorkFileName(path, name)) {
         const QString work = db.absolutePath() + QLatin1Char('/') + name;
         FileLock held;
         if (held.lockFile(work, true) == FileLock::Result::Busy)

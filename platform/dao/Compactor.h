@@ -19,7 +19,9 @@ public:
     static void compactInPlace(const QString& path, const QString& workFile);
     // Removes the work file (and its journal) of a compaction of the file at
     // path (canonical) that its process left midway, as the file's lock names
-    // it; lock is that lock, held. A work file that a process holds stays.
+    // it; lock is that lock, held. A work file that a process holds stays, and
+    // a name outside the work-file pattern beside the database ("<stem>.NNN",
+    // "<name>.NNN") is never removed: the lock file may be stale or planted.
     static void removeLeftWork(const QString& path, FileLock& lock);
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <lha_decoder.h>
@@ -123,10 +124,20 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         const QString landed = QDir::cleanPath(root + QLatin1Char('/') + places[i]);
         if (!landed.startsWith(root + QLatin1Char('/')))
             return readerFailure(StatusCode::Refused, e.name, QStringLiteral("lands outside the target"));
+        if (e.length < 0 || (e.length > kExpansionFloor && e.length / kMaxExpansion > headers[i].dataSize))
+            return readerFailure(StatusCode::Refused, e.name,
+                                 QStringLiteral("expands beyond any file the program archives"));
         total += e.length;
     }
     if (!QFileInfo(folder).isDir())
         return readerFailure(StatusCode::WriteFailed, QString(), QStringLiteral("no folder ") + folder);
+    const qint64 freeBytes =
+        options.freeBytes >= 0 ? options.freeBytes : QStorageInfo(root).bytesAvailable();
+    if (freeBytes >= 0 && total > freeBytes - kFreeSpaceMargin)
+        return readerFailure(StatusCode::WriteFailed, QString(),
+                             QStringLiteral("not enough free space: %1 bytes to extract, %2 free")
+                                 .arg(total)
+                                 .arg(freeBytes));
 
     // Staged beside the target, so the moves into it are renames on one disk.
     const QFileInfo targetInfo(root);
@@ -170,10 +181,15 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
             if (!decoder)
                 return readerFailure(StatusCode::Damaged, h.entry.name,
                                      QStringLiteral("cannot decode ") + h.entry.method);
+            bool overrun = false;
             for (;;) {
                 const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
                 if (n == 0)
                     break;
+                if (length + qint64(n) > h.entry.length) {
+                    overrun = true;
+                    break;
+                }
                 length += qint64(n);
                 if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(n)) != qint64(n)) {
                     writeOk = false;
@@ -184,6 +200,9 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
             }
             crc = lha_decoder_get_crc(decoder);
             lha_decoder_free(decoder);
+            if (overrun)
+                return readerFailure(StatusCode::Damaged, h.entry.name,
+                                     QStringLiteral("decodes past its declared size"));
         }
         if (!writeOk || !out.flush())
             return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());

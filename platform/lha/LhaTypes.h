@@ -49,6 +49,8 @@ enum class PathRule {
 struct Options {
     std::function<void(qint64 done, qint64 total)> progress;
     const std::atomic<bool>* cancel = nullptr;
+    // The destination's free bytes; below zero the file system is asked (tests give a figure).
+    qint64 freeBytes = -1;
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 };
 

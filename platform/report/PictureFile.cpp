@@ -1,21 +1,20 @@
 #include "PictureFile.h"
 
+#include "platform/report/MetafileCheck.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-
-extern "C" {
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
-}
+#include <sys/resource.h>
 
 namespace report {
 namespace {
@@ -25,33 +24,40 @@ namespace {
 constexpr double kMetafileDpi = 300.0;
 constexpr int kMaxSide = 6000;
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+// What the reader may hand back; a picture's SVG is far smaller.
+constexpr qint64 kMaxSvgBytes = 128LL * 1024 * 1024;
+// A size the reader reports beyond any paper: 2 m in twips.
+constexpr double kMaxTwips = 2000.0 / 25.4 * 1440.0;
 
-quint32 u32At(const QByteArray& data, int offset)
+PictureReaderLimits& readerLimits()
 {
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(data.constData()) + offset);
+    static PictureReaderLimits limits;
+    return limits;
 }
 
-qint32 i32At(const QByteArray& data, int offset)
-{
-    return qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(data.constData()) + offset);
-}
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
-quint16 u16At(const QByteArray& data, int offset)
+QString readerProgram()
 {
-    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(data.constData()) + offset);
-}
-
-bool isEmf(const QByteArray& data)
-{
-    return data.size() >= 88 && u32At(data, 0) == 1 && u32At(data, 40) == 0x464D4520u;
-}
-
-bool isWmf(const QByteArray& data)
-{
-    if (data.size() >= 22 + 18 && u32At(data, 0) == 0x9AC6CDD7u)
-        return true;
-    // A metafile without the placeable header: memory or disk type, 9-word header.
-    return data.size() >= 18 && (u16At(data, 0) == 1 || u16At(data, 0) == 2) && u16At(data, 2) == 9;
+    const PictureReaderLimits& limits = readerLimits();
+    if (!limits.program.isEmpty())
+        return limits.program;
+    const QString fromEnvironment = qEnvironmentVariable("QS_PICTURE_READER");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder + QStringLiteral("/qs_picture_reader");
 }
 
 // The SVG drawn into an image of the given size in twips, at kMetafileDpi.
@@ -79,83 +85,98 @@ QImage rasterise(const QByteArray& svg, double widthTwips, double heightTwips)
     return image;
 }
 
-QImage readEmf(const QByteArray& data)
+// The metafile read by the reader program under its limits: "QSPIC <w> <h>\n"
+// (twips) and the SVG, or nothing when it fails, ends by a signal, runs out of
+// its limits or answers anything else.
+QImage readApart(const QByteArray& data, MetafileCheck::Kind kind)
 {
-    // The frame is in hundredths of a millimetre.
-    const double wMm = (i32At(data, 32) - i32At(data, 24)) / 100.0;
-    const double hMm = (i32At(data, 36) - i32At(data, 28)) / 100.0;
-    if (wMm <= 0 || hMm <= 0)
-        return {};
-    generatorOptions options{};
-    options.nameSpace = const_cast<char*>("");
-    options.verbose = false;
-    options.emfplus = true;
-    options.svgDelimiter = true;
-    options.imgWidth = 0;
-    options.imgHeight = 0;
-    QByteArray copy = data;  // the converter takes a mutable buffer
-    char* out = nullptr;
-    size_t outLength = 0;
-    const int ok = emf2svg(copy.data(), static_cast<size_t>(copy.size()), &out, &outLength, &options);
-    QByteArray svg;
-    if (out) {
-        svg = QByteArray(out, static_cast<qsizetype>(outLength));
-        std::free(out);
+    const PictureReaderLimits limits = readerLimits();
+    QProcess reader;
+    reader.setProgram(readerProgram());
+    reader.setArguments({kind == MetafileCheck::Kind::Emf ? QStringLiteral("emf") : QStringLiteral("wmf")});
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    if (kAddressSanitizer) {
+        // The sanitizer reserves terabytes of address space: its own allocator bounds the reader instead.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString options = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   options + (options.isEmpty() ? "" : ":") +
+                       QStringLiteral("allocator_may_return_null=1:max_allocation_size_mb=%1")
+                           .arg(limits.memoryBytes / (1024 * 1024)));
+        reader.setProcessEnvironment(env);
     }
-    if (!ok || svg.isEmpty())
-        return {};
-    return rasterise(svg, wMm / 25.4 * 1440.0, hMm / 25.4 * 1440.0);
-}
-
-QImage readWmf(const QByteArray& data)
-{
-    wmfAPI* api = nullptr;
-    wmfAPI_Options options{};
-    options.function = wmf_svg_function;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-        if (api)
-            wmf_api_destroy(api);
-        return {};
-    }
-    QByteArray copy = data;
-    QByteArray svg;
-    unsigned int widthTwips = 0;
-    unsigned int heightTwips = 0;
-    wmfD_Rect bbox{};
-    bool played = false;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), copy.size()) == wmf_E_None) {
-        if (wmf_scan(api, 0, &bbox) == wmf_E_None &&
-            wmf_display_size(api, &widthTwips, &heightTwips, 1440.0, 1440.0) == wmf_E_None && widthTwips > 0 &&
-            heightTwips > 0) {
-            wmf_svg_t* device = WMF_SVG_GetData(api);
-            device->out = wmf_stream_create(api, nullptr);
-            device->Description = const_cast<char*>("");
-            device->bbox = bbox;
-            // The SVG's own size only sets its coordinate space; the raster size comes from twips.
-            device->width = std::min(widthTwips, 20000u);
-            device->height = std::min(heightTwips, 20000u);
-            played = device->out && wmf_play(api, 0, &bbox) == wmf_E_None;
-            if (device->out) {
-                char* buffer = nullptr;
-                unsigned long length = 0;
-                wmf_stream_destroy(api, device->out, &buffer, &length);
-                device->out = nullptr;
-                if (buffer) {
-                    svg = QByteArray(buffer, static_cast<qsizetype>(length));
-                    wmf_free(api, buffer);
-                }
-            }
+    const rlim_t memory = rlim_t(limits.memoryBytes);
+    const rlim_t seconds = rlim_t(std::max(1, limits.seconds));
+    reader.setChildProcessModifier([memory, seconds] {
+        // Between fork and exec: only calls safe there.
+        const rlimit cpu{seconds, seconds + 1};
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &none);  // it writes no file; its pipe is not one
+        if (!kAddressSanitizer) {
+            const rlimit space{memory, memory};
+            ::setrlimit(RLIMIT_AS, &space);
         }
-        wmf_mem_close(api);
-    }
-    wmf_api_destroy(api);
-    if (!played || svg.isEmpty())
+    });
+    QDeadlineTimer deadline(std::chrono::seconds(std::max(1, limits.seconds) * 2));
+    reader.start(QIODevice::ReadWrite);
+    if (!reader.waitForStarted(int(std::max<qint64>(1, deadline.remainingTime()))))
         return {};
-    return rasterise(svg, widthTwips, heightTwips);
+    reader.write(data);
+    reader.closeWriteChannel();
+    QByteArray out;
+    bool failed = false;
+    while (reader.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired()) {
+            failed = true;
+            break;
+        }
+        reader.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
+        out += reader.readAllStandardOutput();
+        if (out.size() > kMaxSvgBytes) {
+            failed = true;
+            break;
+        }
+    }
+    if (failed) {
+        reader.kill();
+        reader.waitForFinished(5000);
+        return {};
+    }
+    out += reader.readAllStandardOutput();
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0 || out.size() > kMaxSvgBytes)
+        return {};
+    const qsizetype lineEnd = out.indexOf('\n');
+    if (lineEnd < 0 || !out.startsWith("QSPIC "))
+        return {};
+    const QList<QByteArray> size = out.left(lineEnd).split(' ');
+    bool okW = false;
+    bool okH = false;
+    const double widthTwips = size.value(1).toDouble(&okW);
+    const double heightTwips = size.value(2).toDouble(&okH);
+    if (size.size() != 3 || !okW || !okH || !(widthTwips > 0 && widthTwips <= kMaxTwips) ||
+        !(heightTwips > 0 && heightTwips <= kMaxTwips))
+        return {};
+    return rasterise(out.mid(lineEnd + 1), widthTwips, heightTwips);
 }
 
 }  // namespace
+
+void SetPictureReaderLimits(const PictureReaderLimits& limits)
+{
+    readerLimits() = limits;
+}
+
+PictureReaderLimits PictureReaderLimitsNow()
+{
+    return readerLimits();
+}
+
+QImage RasteriseMetafileSvg(const QByteArray& svg, double widthTwips, double heightTwips)
+{
+    return rasterise(svg, widthTwips, heightTwips);
+}
 
 QImage ReadPictureData(const QByteArray& data)
 {
@@ -166,11 +187,10 @@ QImage ReadPictureData(const QByteArray& data)
     QImage image = reader.read();
     if (!image.isNull())
         return image;
-    if (isEmf(data))
-        return readEmf(data);
-    if (isWmf(data))
-        return readWmf(data);
-    return {};
+    const MetafileCheck::Kind kind = MetafileCheck::kindOf(data);
+    if (kind == MetafileCheck::Kind::None || !MetafileCheck::refusal(data).isEmpty())
+        return {};
+    return readApart(data, kind);
 }
 
 QImage ReadPictureFile(const QString& path)

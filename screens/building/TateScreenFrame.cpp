@@ -37,6 +37,12 @@ TateScreenFrame::TateScreenFrame(const QString& formName, const QString& menuCap
     });
 }
 
+TateScreenFrame::~TateScreenFrame()
+{
+    // Focus moves while the bases tear the window down; by then this part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void TateScreenFrame::SetTate(TateScreenModel& model, KentikuGridBinder& kentiku)
 {
     tate_ = &model;

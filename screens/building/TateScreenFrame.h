@@ -38,6 +38,7 @@ public:
 protected:
     TateScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,
                     QWidget* parent = nullptr);
+    ~TateScreenFrame() override;
     // The window's model and construction-grid binder; both outlive every call.
     void SetTate(TateScreenModel& model, KentikuGridBinder& kentiku);
 

@@ -247,6 +247,8 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
 
 ReportScreenFrame::~ReportScreenFrame()
 {
+    // Focus moves while QWidget tears the children down; by then this part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     closeDatabases();
 }
 

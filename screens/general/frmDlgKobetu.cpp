@@ -217,6 +217,8 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
 
 frmDlgKobetu::~frmDlgKobetu()
 {
+    // Focus moves while QWidget tears the children down; by then this part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     closeDatabases();
 }
 

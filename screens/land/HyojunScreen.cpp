@@ -190,6 +190,7 @@ void HyojunScreen::buildOverview()
     g->addWidget(side, r++, 2);
     // The master database has no tree and no lands to point at.
     auto* toti = cmdToti.add(0, hyojunButton(QStringLiteral("土地設定...")));
+    toti->setParent(this);  // owned even where no page places it (the master has none)
     connect(toti, &QPushButton::clicked, this, [this] { cmdToti_Click(0); });
     if (IsMaster())
         toti->hide();

@@ -14,7 +14,7 @@ LandKohoDialog::LandKohoDialog(const QString& formName, const QString& title, QW
 {
     // The item box goes to the left of the sentence box, line facing line.
     auto* holder = new QWidget(this);
-    layout()->replaceWidget(SentenceBox(), holder);
+    delete layout()->replaceWidget(SentenceBox(), holder);  // the old item is ours to free
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "support/FileContents.h"
 #include "support/MetafileCraft.h"
+#include "support/PictureReaderFake.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 
@@ -54,6 +55,23 @@ protected:
             if (item.kind == ReportItem::Kind::Text && item.text == t)
                 return &item;
         return nullptr;
+    }
+
+    // The picture list's rows, by file name in order.
+    void addPictureRows(std::initializer_list<const char*> names)
+    {
+        int row = 0;
+        for (const char* name : names)
+            b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(++row)},
+                                           {ClsTMokuroku::col("F_FILE_NAME"), QString::fromLatin1(name)}});
+    }
+    // The picture chapter alone, printed into d with an empty DefStyle.ini.
+    void printPictures(ReportDocument& d)
+    {
+        writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+        clsPrintRpt r(d);
+        r.ReadReportState(db, b->report);
+        PrintMokurokuPic(r);
     }
 
     TempDir dir;
@@ -188,15 +206,9 @@ TEST_F(ClosingChaptersTest, MetafileAndUnreadablePictures)
 {
     writeFileContents(dir.file(QStringLiteral("plan.wmf")), metafile_craft::wmf(2, 1));
     writeFileContents(dir.file(QStringLiteral("broken.jpg")), "JFIF but not really");
-    int row = 0;
-    for (const char* name : {"plan.wmf", "broken.jpg", "missing.emf"})
-        b->row<ClsTMokuroku>(b->root, {{ClsTMokuroku::col("F_ROW"), std::int32_t(++row)},
-                                       {ClsTMokuroku::col("F_FILE_NAME"), QString::fromLatin1(name)}});
-    writeFileContents(dir.file(QStringLiteral("DefStyle.ini")), "");
+    addPictureRows({"plan.wmf", "broken.jpg", "missing.emf"});
     ReportDocument d;
-    clsPrintRpt r(d);
-    r.ReadReportState(db, b->report);
-    PrintMokurokuPic(r);
+    printPictures(d);
     ASSERT_EQ(d.pageCount(), 3);
     auto count = [&](int page, ReportItem::Kind kind) {
         int n = 0;
@@ -218,4 +230,26 @@ TEST_F(ClosingChaptersTest, MetafileAndUnreadablePictures)
     EXPECT_TRUE(named);
     EXPECT_EQ(count(2, ReportItem::Kind::Picture) + count(2, ReportItem::Kind::Line), 0);
     EXPECT_EQ(d.notices(), QStringList{QStringLiteral("broken.jpg")});
+}
+
+// A metafile whose reader dies (an abort, as the converters do on some files)
+// prints the framed placeholder with its name and is reported; the print run goes on.
+TEST_F(ClosingChaptersTest, AMetafileWhoseReaderDiesPrintsThePlaceholder)
+{
+    PictureReaderScope aborting({fakePictureReader(dir, "reader", "cat > /dev/null; kill -ABRT $$"), 1 << 30, 10});
+    writeFileContents(dir.file(QStringLiteral("plan.emf")), metafile_craft::emf(50, 30));
+    addPictureRows({"plan.emf"});
+    ReportDocument d;
+    printPictures(d);
+    ASSERT_EQ(d.pageCount(), 1);
+    int lines = 0;
+    bool named = false;
+    for (const ReportItem& item : d.page(0).items()) {
+        EXPECT_NE(item.kind, ReportItem::Kind::Picture);
+        lines += item.kind == ReportItem::Kind::Line;
+        named |= item.kind == ReportItem::Kind::Text && item.text == QStringLiteral("plan.emf");
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(d.notices(), QStringList{QStringLiteral("plan.emf")});
 }

@@ -24,25 +24,19 @@ inline void put32(QByteArray& b, std::uint32_t v)
     b.append(bytes, 4);
 }
 
-// A placeable WMF of `w` x `h` units (1440 to the inch) around the records,
-// which end with EOF; `objects` is the size of its object table.
-inline QByteArray placeableWmf(std::uint16_t w, std::uint16_t h, QByteArray records, std::uint16_t objects)
+// A placeable WMF of `w` x `h` units at 1440 units per inch around its records
+// (the end record included), the largest of which has `maxRecordWords` words;
+// `objects` is the size of its object table.
+inline QByteArray wmfAround(const QByteArray& records, std::uint16_t w, std::uint16_t h,
+                            std::uint32_t maxRecordWords, std::uint16_t objects = 1)
 {
-    put32(records, 3);
-    put16(records, 0x0000);  // EOF
-    std::uint32_t largest = 0;
-    for (int at = 0; at + 4 <= records.size();) {
-        const std::uint32_t words = qFromLittleEndian<std::uint32_t>(records.constData() + at);
-        largest = std::max(largest, words);
-        at += int(words * 2);
-    }
     QByteArray header;
     put16(header, 1);     // memory metafile
     put16(header, 9);     // header words
     put16(header, 0x0300);
     put32(header, std::uint32_t((18 + records.size()) / 2));
     put16(header, objects);
-    put32(header, largest);
+    put32(header, maxRecordWords);
     put16(header, 0);
     QByteArray placeable;
     put32(placeable, 0x9AC6CDD7u);
@@ -58,6 +52,21 @@ inline QByteArray placeableWmf(std::uint16_t w, std::uint16_t h, QByteArray reco
         sum ^= qFromLittleEndian<std::uint16_t>(placeable.constData() + i);
     put16(placeable, sum);
     return placeable + header + records;
+}
+
+// A placeable WMF of `w` x `h` units (1440 to the inch) around the records,
+// which end with EOF; `objects` is the size of its object table.
+inline QByteArray placeableWmf(std::uint16_t w, std::uint16_t h, QByteArray records, std::uint16_t objects)
+{
+    put32(records, 3);
+    put16(records, 0x0000);  // EOF
+    std::uint32_t largest = 0;
+    for (int at = 0; at + 4 <= records.size();) {
+        const std::uint32_t words = qFromLittleEndian<std::uint32_t>(records.constData() + at);
+        largest = std::max(largest, words);
+        at += int(words * 2);
+    }
+    return wmfAround(records, w, h, largest, objects);
 }
 
 // One WMF record: its size in words, function and word parameters.
@@ -121,6 +130,29 @@ inline QByteArray wmfText(double widthInch, double heightInch, const QByteArray&
     return placeableWmf(w, h, records, 1);
 }
 
+// An EMF of a `widthMm` x `heightMm` frame drawn on a 96 dpi device around
+// its records (the end record included), `count` of them besides the header.
+inline QByteArray emfAround(const QByteArray& records, std::uint32_t count, int widthMm, int heightMm)
+{
+    const std::uint32_t wPx = std::uint32_t(widthMm / 25.4 * 96);
+    const std::uint32_t hPx = std::uint32_t(heightMm / 25.4 * 96);
+    QByteArray header;
+    put32(header, 1);
+    put32(header, 88);
+    put32(header, 0); put32(header, 0); put32(header, wPx); put32(header, hPx);                    // bounds
+    put32(header, 0); put32(header, 0); put32(header, widthMm * 100); put32(header, heightMm * 100);  // frame
+    put32(header, 0x464D4520u);
+    put32(header, 0x10000);
+    put32(header, std::uint32_t(88 + records.size()));
+    put32(header, count + 1);
+    put16(header, 2);
+    put16(header, 0);
+    put32(header, 0); put32(header, 0); put32(header, 0);
+    put32(header, 794); put32(header, 1123);   // device in pixels (A4 at 96 dpi)
+    put32(header, 210); put32(header, 297);    // device in millimetres
+    return header + records;
+}
+
 // An EMF whose frame is `widthMm` x `heightMm`, drawn on a 96 dpi device,
 // a red rectangle over the frame.
 inline QByteArray emf(int widthMm, int heightMm)
@@ -134,21 +166,7 @@ inline QByteArray emf(int widthMm, int heightMm)
     put32(records, 43); put32(records, 24);                             // RECTANGLE
     put32(records, 0); put32(records, 0); put32(records, wPx); put32(records, hPx);
     put32(records, 14); put32(records, 20); put32(records, 0); put32(records, 16); put32(records, 20);  // EOF
-    QByteArray header;
-    put32(header, 1);
-    put32(header, 88);
-    put32(header, 0); put32(header, 0); put32(header, wPx); put32(header, hPx);                    // bounds
-    put32(header, 0); put32(header, 0); put32(header, widthMm * 100); put32(header, heightMm * 100);  // frame
-    put32(header, 0x464D4520u);
-    put32(header, 0x10000);
-    put32(header, std::uint32_t(88 + records.size()));
-    put32(header, 5);
-    put16(header, 2);
-    put16(header, 0);
-    put32(header, 0); put32(header, 0); put32(header, 0);
-    put32(header, 794); put32(header, 1123);   // device in pixels (A4 at 96 dpi)
-    put32(header, 210); put32(header, 297);    // device in millimetres
-    return header + records;
+    return emfAround(records, 4, widthMm, heightMm);
 }
 
 }  // namespace metafile_craft

@@ -32,6 +32,11 @@ int main(int argc, char** argv)
     QTemporaryDir dataHome;
     if (dataHome.isValid())
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+#ifdef QS_PICTURE_READER_PATH
+    // The metafile reader the build made, wherever the test program runs.
+    if (qEnvironmentVariableIsEmpty("QS_PICTURE_READER"))
+        qputenv("QS_PICTURE_READER", QS_PICTURE_READER_PATH);
+#endif
     // Number formatting must not follow the machine's locale.
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();

@@ -333,3 +333,47 @@ TEST(DaoOpenChecks, AKilledCompactionsWorkFileGoesWithTheNextOpenOrCompaction)
     Database db = Database::open(path);
     EXPECT_EQ(rowsOf(db), 3010);
 }
+
+// A lock file left behind (or planted) may name anything: the next open or
+// compaction removes only a work file of the compaction's own pattern beside
+// the database, and clears the note either way.
+TEST(DaoOpenChecks, ALockFilesNoteRemovesOnlyTheCompactionsOwnWorkFile)
+{
+    const struct {
+        const char* note;
+        bool removed;
+    } cases[] = {
+        {"precious.txt", false}, {"x.mdb", false},     {"y.000", false},  {"x.00", false},
+        {"x.0a0", false},        {"x.000.txt", false}, {"x.000-journal", false},
+        {"x.000", true},         {"x.mdb.001", true},  {"x.1234", true},
+    };
+    TempDir made;
+    const QString original = made.file(QStringLiteral("x.mdb"));
+    makeReportFile(original);
+    for (const bool compact : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(compact ? "compact, " : "open, ") + c.note);
+            TempDir tmp;
+            const QString path = tmp.file(QStringLiteral("x.mdb"));
+            ASSERT_TRUE(QFile::copy(original, path));
+            const QString named = tmp.file(QString::fromLatin1(c.note));
+            if (!QFileInfo::exists(named)) {
+                ASSERT_TRUE(writeFileContents(named, QByteArray("keep me")));
+            }
+            const QByteArray before = fileContents(path);
+            ASSERT_TRUE(writeFileContents(path + QStringLiteral(".lock"), QByteArray(c.note)));
+            if (compact)
+                dao::Compactor::compactInPlace(path, tmp.file(QStringLiteral("x.002")));
+            else
+                Database::open(path);
+            EXPECT_EQ(QFileInfo::exists(named), !c.removed);
+            EXPECT_TRUE(QFileInfo::exists(path));
+            if (!compact) {
+                EXPECT_EQ(fileContents(path), before);
+            }
+            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));  // the note is cleared, the file goes
+            Database db = Database::open(path);
+            EXPECT_EQ(rowsOf(db), 3010);
+        }
+    }
+}

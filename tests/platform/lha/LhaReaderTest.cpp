@@ -267,7 +267,7 @@ TEST(LhaReader, ACancelledExtractionLeavesTheTargetAsItWas)
 {
     TempDir dir;
     QByteArray text;
-    for (int i = 0; text.size() < 2 * 1024 * 1024; ++i)
+    for (qint64 i = 0; text.size() < 2 * 1024 * 1024; ++i)
         text += QByteArray::number(i * 7919 % 100003) + ",";
     ASSERT_TRUE(lha_pack::writeArchive(dir.file("two.lzh"), {{"ONE.TXT", text}, {"TWO.TXT", text.toUpper()}}));
     TempDir out;
@@ -331,4 +331,112 @@ TEST(LhaReader, HeaderParserSurvivesMangledBytes)
         }
     }
     EXPECT_GT(members, 0);
+}
+
+namespace {
+
+// A -lh5- stream of `blocks` blocks whose tables each hold a single code of
+// no length: every command then copies 256 bytes and takes no bits, so each
+// block of 65,535 commands writes 16,776,960 spaces from 7 bytes.
+QByteArray lhaBombStream(int blocks)
+{
+    QByteArray out;
+    quint64 acc = 0;
+    int bits = 0;
+    auto put = [&](unsigned value, int width) {
+        acc = (acc << width) | value;
+        bits += width;
+        while (bits >= 8) {
+            out += char((acc >> (bits - 8)) & 0xFF);
+            bits -= 8;
+        }
+    };
+    for (int b = 0; b < blocks; ++b) {
+        put(0xFFFF, 16);  // commands in the block
+        put(0, 5);        // temporary table: one code
+        put(0, 5);
+        put(0, 9);        // command table: one code, a copy of 256
+        put(509, 9);
+        put(0, 4);        // offset table: one code, the byte before
+        put(0, 4);
+    }
+    put(0, 8 - bits % 8);
+    return out;
+}
+
+constexpr qint64 kLhaBombBlock = 65535LL * 256;
+
+// One level-0 member of the given method and packed bytes, claiming `length`
+// bytes and that CRC.
+QByteArray lhaClaimingArchive(const QByteArray& packed, quint32 length, std::uint16_t crc, const QByteArray& method)
+{
+    lha_craft::Member m{"BIG.DAT", packed, 0, {}};
+    m.method = method;
+    QByteArray a = lha_craft::storedArchive({m});
+    for (int i = 0; i < 4; ++i)
+        a[11 + i] = char((length >> (8 * i)) & 0xFF);
+    const int crcAt = 22 + 7;
+    a[crcAt] = char(crc & 0xFF);
+    a[crcAt + 1] = char(crc >> 8);
+    unsigned sum = 0;
+    for (int i = 2; i < 2 + static_cast<unsigned char>(a[0]); ++i)
+        sum += static_cast<unsigned char>(a[i]);
+    a[1] = char(sum & 0xFF);
+    return a;
+}
+
+}  // namespace
+
+// Extraction is bounded before anything is written: a member that claims far
+// more than any real file packs into its bytes, a member that decodes past its
+// declared size, and members that would leave the disk without its margin all
+// fail, and nothing of the archive stays in the target or beside it.
+TEST(LhaReader, ExtractionIsBoundedAndAFailureLeavesNothingBehind)
+{
+    const QByteArray bomb = lhaBombStream(1);
+    ASSERT_LT(bomb.size(), 10);
+    const QByteArray spaces(kLhaBombBlock, ' ');
+    const std::uint16_t bombCrc = lha_craft::crc16(spaces);
+    // Padded so its ratio is one the bound lets through; it decodes to 16 MB all the same.
+    const QByteArray padded = bomb + QByteArray(4096, '\0');
+    const QByteArray stored(200 * 1024, 'x');
+    const struct {
+        const char* why;
+        QByteArray archive;
+        qint64 freeBytes;
+        lha::StatusCode code;
+    } cases[] = {
+        {"16 MB from a few bytes", lhaClaimingArchive(bomb, kLhaBombBlock, bombCrc, "-lh5-"), -1,
+         lha::StatusCode::Refused},
+        {"decodes past its declared size", lhaClaimingArchive(padded, 2 * 1024 * 1024, 0, "-lh5-"), -1,
+         lha::StatusCode::Damaged},
+        {"more than the free space leaves", lha_craft::storedArchive({{"BIG.DAT", stored, 0, {}}}),
+         lha::LhaReader::kFreeSpaceMargin + stored.size() / 2, lha::StatusCode::WriteFailed},
+        {"within the free space", lha_craft::storedArchive({{"BIG.DAT", stored, 0, {}}}),
+         lha::LhaReader::kFreeSpaceMargin + stored.size(), lha::StatusCode::Done},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        lhaWriteFile(dir.file("in.lzh"), c.archive);
+        const QString target = dir.file("out");
+        ASSERT_TRUE(QDir().mkpath(target));
+        lhaWriteFile(target + QStringLiteral("/OK.TXT"), "old");
+        lha::Options options;
+        options.freeBytes = c.freeBytes;
+        const lha::Status s =
+            lha::LhaReader(dir.file("in.lzh")).extractAll(target, lha::PathRule::BareNames, nullptr, options);
+        EXPECT_EQ(s.code, c.code) << s.reason.toStdString();
+        if (c.code == lha::StatusCode::Done) {
+            EXPECT_EQ(lhaTree(target), (QStringList{"BIG.DAT", "OK.TXT"}));
+        } else {
+            EXPECT_FALSE(s.reason.isEmpty());
+            EXPECT_EQ(lhaTree(target), QStringList{"OK.TXT"});
+        }
+        QStringList expected{"in.lzh", "out", "out/OK.TXT"};
+        if (c.code == lha::StatusCode::Done)
+            expected << "out/BIG.DAT";
+        expected.sort();
+        EXPECT_EQ(lhaTree(dir.path()), expected) << "no staging folder stays beside the target";
+    }
 }

@@ -18,7 +18,9 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/BuildingForms.h"
+#include "screens/building/TateScreenFrame.h"
 #include "screens/building/frmH40.h"
+#include "support/HalfDestroyed.h"
 
 #include <QWidget>
 
@@ -71,7 +73,26 @@ protected:
     }
 };
 
+// The building frame alone, as each building window builds on it.
+class BareTateScreen : public TateScreenFrame {
+public:
+    BareTateScreen() : TateScreenFrame(QStringLiteral("frmH97"), QStringLiteral("試験"), QStringLiteral("ホーム"), 1) {}
+};
+
 }  // namespace
+
+// The building frame follows the focus for its method buttons; closed with
+// the focus inside, its slot is not left to run while its bases tear it down.
+TEST(TateScreenFrameTest, NoFocusSlotRunsOnAHalfDestroyedWindow)
+{
+    auto* screen = new BareTateScreen;
+    auto* field = new QWidget(screen);
+    field->setFocusPolicy(Qt::StrongFocus);
+    screen->show();
+    field->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(focusSlotOutlivesDestructor(screen));
+}
 
 TEST_F(frmH40Test, NewNodeShowsEmptyFieldsAndSavingAddsTheRowWithItsRates)
 {

@@ -14,13 +14,13 @@
 
 namespace {
 
-namespace tm = frmDlgTisekiModel;
+namespace tsm = frmDlgTisekiModel;
 namespace ym = frmDlgYukaMenModel;
 namespace sm = frmDlgShoyushaModel;
 
-tm::Row landRow(std::int32_t node, const QString& number, double tiseki, bool chk = false, double gen = 0)
+tsm::Row landRow(std::int32_t node, const QString& number, double tiseki, bool chk = false, double gen = 0)
 {
-    tm::Row r;
+    tsm::Row r;
     r.node = node;
     r.number = number;
     r.tiseki = tiseki;
@@ -45,12 +45,12 @@ ym::Row floor(const QString& kind, std::int16_t sita, std::int16_t ue, double me
 TEST(LandAreaSentence, OneLandHasNoNumberAndSeveralAlignTheirAreas)
 {
     SetTotenConvOn(false);
-    EXPECT_EQ(tm::ComposeBun({landRow(5, "1", 123.45, true)}, tm::kRegistered), "123.45㎡");
+    EXPECT_EQ(tsm::ComposeBun({landRow(5, "1", 123.45, true)}, tsm::kRegistered), "123.45㎡");
     // "#,##0.##" drops a trailing point
-    EXPECT_EQ(tm::ComposeBun({landRow(5, "1", 100)}, tm::kRegistered), "100㎡");
-    EXPECT_EQ(tm::ComposeBun({landRow(5, "1", 100, true)}, tm::kRegistered), "100.00㎡");
+    EXPECT_EQ(tsm::ComposeBun({landRow(5, "1", 100)}, tsm::kRegistered), "100㎡");
+    EXPECT_EQ(tsm::ComposeBun({landRow(5, "1", 100, true)}, tsm::kRegistered), "100.00㎡");
 
-    const QString two = tm::ComposeBun({landRow(6, "1", 100), landRow(7, "12", 1234.5)}, tm::kRegistered);
+    const QString two = tsm::ComposeBun({landRow(6, "1", 100), landRow(7, "12", 1234.5)}, tsm::kRegistered);
     const QStringList lines = two.split("\r\n");
     ASSERT_EQ(lines.size(), 2);
     // numbers padded to the widest, one full-width blank, areas ending flush
@@ -59,21 +59,21 @@ TEST(LandAreaSentence, OneLandHasNoNumberAndSeveralAlignTheirAreas)
     EXPECT_EQ(LenAnsi(lines[0]), LenAnsi(lines[1]));
 
     // a row without area gives no line but still counts as a row with data
-    EXPECT_EQ(tm::ComposeBun({landRow(6, "1", 0), landRow(7, "2", 50)}, tm::kRegistered), "2　50㎡");
+    EXPECT_EQ(tsm::ComposeBun({landRow(6, "1", 0), landRow(7, "2", 50)}, tsm::kRegistered), "2　50㎡");
     // the current sentence reads the current columns
-    EXPECT_EQ(tm::ComposeBun({landRow(6, "1", 100, false, 99.5)}, tm::kCurrent), "99.5㎡");
-    EXPECT_EQ(tm::ComposeBun({}, tm::kCurrent), "");
+    EXPECT_EQ(tsm::ComposeBun({landRow(6, "1", 100, false, 99.5)}, tsm::kCurrent), "99.5㎡");
+    EXPECT_EQ(tsm::ComposeBun({}, tsm::kCurrent), "");
     SetTotenConvOn(true);
 }
 
 TEST(LandAreaSentence, CalculationAreaPrefersTheCurrentAreaAndTheTotalSkipsEmptyRows)
 {
-    EXPECT_EQ(tm::CalcArea(landRow(1, "1", 100, false, 90)), 90);
-    EXPECT_EQ(tm::CalcArea(landRow(1, "1", 100, false, 0)), 100);
-    std::vector<tm::Row> rows{landRow(1, "1", 100), tm::Row{}, landRow(2, "2", 50)};
+    EXPECT_EQ(tsm::CalcArea(landRow(1, "1", 100, false, 90)), 90);
+    EXPECT_EQ(tsm::CalcArea(landRow(1, "1", 100, false, 0)), 100);
+    std::vector<tsm::Row> rows{landRow(1, "1", 100), tsm::Row{}, landRow(2, "2", 50)};
     rows[0].tisekiCalc = 100;
     rows[2].tisekiCalc = 50.25;
-    EXPECT_DOUBLE_EQ(tm::Total(rows), 150.25);
+    EXPECT_DOUBLE_EQ(tsm::Total(rows), 150.25);
 }
 
 TEST(FloorArea, MultipliersTotalAndSentence)
@@ -205,7 +205,7 @@ TEST_F(PropertyDialogModelTest, LandAreasListSubLandsWithRowsAndWriteTheTotalInt
     toti(52, 1234.5, 0, 1234.5);
     toti(60, 123.45, 0, 123.45);
 
-    const tm::Table t = tm::Load(hdb, report, 50);
+    const tsm::Table t = tsm::Load(hdb, report, 50);
     EXPECT_TRUE(t.found);
     EXPECT_EQ(t.total, 7);
     ASSERT_EQ(t.rows.size(), 2u);
@@ -213,13 +213,13 @@ TEST_F(PropertyDialogModelTest, LandAreasListSubLandsWithRowsAndWriteTheTotalInt
     EXPECT_EQ(t.rows[1].node, 52);
     EXPECT_TRUE(t.rows[0].chkZero);  // the record's default
 
-    std::vector<tm::Row> rows = t.rows;
+    std::vector<tsm::Row> rows = t.rows;
     rows[0].tisekiGen = 90;
-    rows[0].tisekiCalc = tm::CalcArea(rows[0]);
-    tm::Row inserted;
+    rows[0].tisekiCalc = tsm::CalcArea(rows[0]);
+    tsm::Row inserted;
     inserted.tiseki = 5;
     rows.insert(rows.begin() + 1, inserted);  // never saved
-    tm::Save(hdb, report, 50, rows, tm::Total(rows), "登記文", "現況文");
+    tsm::Save(hdb, report, 50, rows, tsm::Total(rows), "登記文", "現況文");
     EXPECT_EQ(totiCol(51, "F_TISEKI_GEN"), "90");
     EXPECT_EQ(totiCol(51, "F_TISEKI_CALC"), "90");
     EXPECT_EQ(totiCol(52, "F_TISEKI_BUN"), "登記文");
@@ -228,16 +228,16 @@ TEST_F(PropertyDialogModelTest, LandAreasListSubLandsWithRowsAndWriteTheTotalInt
     EXPECT_EQ(totiCol(50, "F_TISEKI_GEN_BUN"), "現況文");
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_TOTI"), 4);
 
-    const tm::Table plain = tm::Load(hdb, report, 60);
+    const tsm::Table plain = tsm::Load(hdb, report, 60);
     ASSERT_EQ(plain.rows.size(), 1u);
     EXPECT_EQ(plain.rows[0].node, 60);
-    EXPECT_TRUE(tm::Load(hdb, 0, 60).rows.empty());
-    EXPECT_FALSE(tm::Load(hdb, report, 999).found);
+    EXPECT_TRUE(tsm::Load(hdb, 0, 60).rows.empty());
+    EXPECT_FALSE(tsm::Load(hdb, report, 999).found);
 
     // a failing row update leaves every row as it was
     hdb.execute("CREATE TRIGGER refuse_toti BEFORE UPDATE ON T_TOTI WHEN NEW.F_BUKKEN_CODE = 52 "
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_THROW(tm::Save(hdb, report, 50, t.rows, 1, "x", "y"), vb::VbError);
+    EXPECT_THROW(tsm::Save(hdb, report, 50, t.rows, 1, "x", "y"), vb::VbError);
     EXPECT_EQ(totiCol(51, "F_TISEKI_GEN"), "90");
     EXPECT_EQ(totiCol(51, "F_TISEKI_BUN"), "登記文");
 }

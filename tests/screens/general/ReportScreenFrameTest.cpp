@@ -24,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QGridLayout>
 #include <QMenu>
+#include "screens/general/frmDlgKobetu.h"
+#include "support/HalfDestroyed.h"
 #include "support/KeySend.h"
 
 namespace {
@@ -350,3 +352,20 @@ TEST_F(ReportScreenTest, StyleOfANewReportAndAScaleThatIsNoNumber)
 }
 
 #include "ReportScreenFrameTest.moc"
+
+// The screen frame and the breakdown dialog follow the focus; closed with a
+// field focused, neither slot is left to run while QWidget tears them down.
+TEST_F(ReportScreenTest, NoFocusSlotRunsOnAHalfDestroyedWindow)
+{
+    auto* screen = new TestScreen;
+    screen->show();
+    screen->activateWindow();
+    screen->ImText1[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(focusSlotOutlivesDestructor(screen));
+
+    auto* dialog = new frmDlgKobetu;
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(focusSlotOutlivesDestructor(dialog));
+}

@@ -11,6 +11,7 @@
 #include "screens/land/frmDlgSetumen.h"
 
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
 #include "platform/controls/ListBox.h"
@@ -21,8 +22,11 @@
 
 #include "support/KeySend.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <malloc.h>
 
 namespace {
 
@@ -378,4 +382,26 @@ TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
     EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
     EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::OkCancel);
     d.close();
+}
+
+// Opening the public-law dialogs again and again keeps no memory: the layout
+// item the item box takes the place of goes with each dialog. Many openings,
+// as the allocator's own caches count as used by a few kilobytes; a lost item
+// costs some 110 bytes an opening. (A sanitizer build keeps no malloc
+// statistics; its leak check covers it there.)
+TEST_F(LandQuickInputTest, OpeningThePublicLawDialogKeepsNoMemory)
+{
+    auto openAndClose = [] {
+        { frmDlgKoho d; }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LoadedForms();  // lets the window registry drop its closed windows, as the program's next lookup does
+    };
+    for (int i = 0; i < 5; ++i)
+        openAndClose();
+    constexpr int kOpenings = 1000;
+    const auto before = static_cast<long long>(mallinfo2().uordblks);
+    for (int i = 0; i < kOpenings; ++i)
+        openAndClose();
+    const auto grown = static_cast<long long>(mallinfo2().uordblks) - before;
+    EXPECT_LT(grown, kOpenings * 16) << grown << " bytes after " << kOpenings << " openings";
 }
