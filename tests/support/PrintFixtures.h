@@ -200,9 +200,9 @@ inline QString notes150()
     return QStringLiteral("本件建物の一部は隣地に越境している。").repeated(4) + QStringLiteral("とする");
 }
 
-inline Mokuteki buildMokuteki(dao::Database& db)
+inline Mokuteki buildMokuteki(dao::Database& db, const QString& name = QStringLiteral("目的"))
 {
-    ReportBuilder b(db, QStringLiteral("目的"));
+    ReportBuilder b(db, name);
     fillHeading(b);
     using H = ClsTHyodai;
     const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
@@ -234,6 +234,9 @@ inline Mokuteki buildMokuteki(dao::Database& db)
     b.owner(m.lot, {{ClsTShoyusha::col("F_ROW"), l(1)}, {ClsTShoyusha::col("F_KBN"), i(0)},
                     {ClsTShoyusha::col("F_SHOYUSHA"), t("甲野一郎")},
                     {ClsTShoyusha::col("F_KYOYU_BUNSI"), d(1)}, {ClsTShoyusha::col("F_KYOYU_BUNBO"), d(1)}});
+    // 30 bytes in the current column: printed smaller there too.
+    b.owner(m.lot, {{ClsTShoyusha::col("F_ROW"), l(1)}, {ClsTShoyusha::col("F_KBN"), i(1)},
+                    {ClsTShoyusha::col("F_SHOYUSHA"), t("株式会社乙山不動産管理サービス")}});
 
     m.building = b.node(3, QStringLiteral("2"), m.groupA);
     b.row<ClsTTate>(m.building, {{ClsTTate::col("F_SHOZAI"), t("千代田区丸の内一丁目1番地1")},
