@@ -4,6 +4,7 @@
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/report/PageDocument.h"
+#include "platform/report/ReportDocument.h"
 #include "print/ReportFrame.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PagePreview.h"
@@ -34,4 +35,42 @@ TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
     SetPagePreviewer(previousViewer);
     SetPageDocumentMaker(previousMaker);
     EXPECT_EQ(pages, 4);
+}
+
+// Through the same entry: chapter 3 follows chapter 2 and the machinery
+// catalogue's pages carry the report's page numbers.
+TEST(PrintMakerTest, ThePreviewShowsChapterThreeAndTheNumberedCatalogue)
+{
+    TempDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    std::int32_t report = 0;
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), true));
+        report = print_fixtures::buildKikai(db).report;
+        CloseDB(db);
+    }
+    const PageDocumentMaker previousMaker = SetPageDocumentMaker(MakeReportPageDocument);
+    QStringList pages;
+    const PagePreviewer previousViewer = SetPagePreviewer([&](PageDocument& document, QWidget*) {
+        document.run();
+        auto* report = dynamic_cast<ReportDocument*>(&document);
+        ASSERT_NE(report, nullptr);
+        for (int p = 0; p < report->pageCount(); ++p) {
+            QStringList marks;
+            for (const ReportItem& item : report->page(p).items())
+                if (item.kind == ReportItem::Kind::Text &&
+                    (item.text.startsWith(QStringLiteral("第")) || item.text.startsWith(QLatin1Char('-')) ||
+                     item.text == QStringLiteral("機械器具等目録")))
+                    marks << item.text;
+            pages << marks.join(QLatin1Char(' '));
+        }
+    });
+    PrintHyoka(1, folder, report);
+    SetPagePreviewer(previousViewer);
+    SetPageDocumentMaker(previousMaker);
+    ASSERT_GE(pages.size(), 7);
+    EXPECT_EQ(pages.mid(1, 6), QStringList({"-1- 第１　評価額 第２　評価の条件", "-2- 第３　目的物件",
+                                            "-3- 機械器具等目録", "-4- 機械器具等目録", "-5- 機械器具等目録",
+                                            "-6- 機械器具等目録"}));
 }
