@@ -121,16 +121,14 @@ void PrintYukaMenRows(clsPrintRpt& run, std::int32_t node, const TableRecord& re
     if (!queued)
         lines[0][1].floor = NullToStr(record.COLDATA(QString::fromLatin1(kFloorColumns[1].text))).toString();
 
-    static constexpr RecordSql<ClsTYukaMen> all(
+    // Under the blank-entry switch only the current floors.
+    static constexpr RecordSql<ClsTYukaMen> sql(
         "SELECT F_ROW, F_MEN_KBN, F_KAI_KBN, F_SITA, F_YUKA_MEN, F_YAKU_CHK FROM T_YUKAMEN "
-        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? ORDER BY F_ROW, F_MEN_KBN");
-    static constexpr RecordSql<ClsTYukaMen> current(
-        "SELECT F_ROW, F_MEN_KBN, F_KAI_KBN, F_SITA, F_YUKA_MEN, F_YAKU_CHK FROM T_YUKAMEN "
-        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_MEN_KBN = 1 ORDER BY F_ROW, F_MEN_KBN");
+        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND (? = 0 OR F_MEN_KBN = 1) ORDER BY F_ROW, F_MEN_KBN");
     bool approximate[2] = {false, false};
     int floorWidth = 0;
-    dao::Recordset rs =
-        run.Db().openSnapshot(run.KuranChk ? current.str() : all.str(), {vb::Variant(run.ReportCode()), vb::Variant(node)});
+    dao::Recordset rs = run.Db().openSnapshot(
+        sql, {vb::Variant(run.ReportCode()), vb::Variant(node), vb::Variant(std::int16_t(run.KuranChk ? 1 : 0))});
     for (; !rs.eof(); rs.moveNext()) {
         const std::int32_t row = CnvLngVal(rs.value(0));
         const std::int32_t kind = CnvLngVal(rs.value(1));
@@ -196,16 +194,13 @@ void PrintShoyushaRows(clsPrintRpt& run, std::int32_t node)
     if (run.KuranChk)
         return;
 
-    static constexpr RecordSql<ClsTShoyusha> all(
-        "SELECT F_ROW, F_KBN, F_SHOYUSHA, F_KYOYU_BUNSI, F_KYOYU_BUNBO FROM T_SHOYUSHA "
-        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? ORDER BY F_ROW, F_KBN");
-    static constexpr RecordSql<ClsTShoyusha> registered(
-        "SELECT F_ROW, F_KBN, F_SHOYUSHA, F_KYOYU_BUNSI, F_KYOYU_BUNBO FROM T_SHOYUSHA "
-        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_KBN = 0 ORDER BY F_ROW, F_KBN");
     // Once the queue has shown a line, it holds the current column.
+    static constexpr RecordSql<ClsTShoyusha> sql(
+        "SELECT F_ROW, F_KBN, F_SHOYUSHA, F_KYOYU_BUNSI, F_KYOYU_BUNBO FROM T_SHOYUSHA "
+        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND (? = 0 OR F_KBN = 0) ORDER BY F_ROW, F_KBN");
     std::map<std::int32_t, OwnerLine> lines;
-    dao::Recordset rs = run.Db().openSnapshot(run.LineQueueNext > 0 ? registered.str() : all.str(),
-                                              {vb::Variant(run.ReportCode()), vb::Variant(node)});
+    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(node),
+                                                    vb::Variant(std::int16_t(run.LineQueueNext > 0 ? 1 : 0))});
     for (; !rs.eof(); rs.moveNext()) {
         const std::int32_t row = CnvLngVal(rs.value(0));
         const std::int32_t kind = CnvLngVal(rs.value(1));

@@ -182,6 +182,22 @@ void PrintTokiFree(clsPrintRpt& run, const TableRecord& record)
     }
 }
 
+namespace {
+
+// The rows a building and an annex end with: kind, structure, floors,
+// owners, the registered free text and what is left of the queue.
+void tokiKindToEnd(clsPrintRpt& run, const TableRecord& rec, std::int32_t code)
+{
+    tokiPair(run, QStringLiteral("種類"), rec, "F_SHURUI", "F_SHURUI_GEN", true);
+    tokiPair(run, QStringLiteral("構造"), rec, "F_KOZO", "F_KOZO_GEN", true);
+    PrintYukaMenRows(run, code, rec);
+    PrintShoyushaRows(run, code);
+    PrintTokiFree(run, rec);
+    FlushGenFree(run);
+}
+
+}  // namespace
+
 void PrintTotiToki(clsPrintRpt& run, const TableRecord& land, std::int32_t code)
 {
     tokiRule(run, 33);
@@ -210,12 +226,7 @@ void PrintTateToki(clsPrintRpt& run, const TableRecord& building, std::int32_t c
     run.PrintCellCaption(GetBukkenNo(run.Db(), code), 34, run.CurY);
     tokiPair(run, QStringLiteral("所在"), building, "F_SHOZAI", "F_SHOZAI_GEN", false);
     tokiPair(run, QStringLiteral("家屋番号"), building, "F_KAOKU_NO", "F_KAOKU_NO_GEN", true);
-    tokiPair(run, QStringLiteral("種類"), building, "F_SHURUI", "F_SHURUI_GEN", true);
-    tokiPair(run, QStringLiteral("構造"), building, "F_KOZO", "F_KOZO_GEN", true);
-    PrintYukaMenRows(run, code, building);
-    PrintShoyushaRows(run, code);
-    PrintTokiFree(run, building);
-    FlushGenFree(run);
+    tokiKindToEnd(run, building, code);
     printAnnexes(run, code, titleFlag, true);
     FlushGenFree(run);
 }
@@ -250,12 +261,7 @@ void PrintFuzokuToki(clsPrintRpt& run, const TableRecord& annex, std::int32_t co
         PrintTokiRow(run, QString(), registered ? title : QString(), registered ? QString() : title, false, false);
     PrintTokiRow(run, QStringLiteral("符号"), registered ? sign : QString(), registered ? QString() : sign, false,
                  false);
-    tokiPair(run, QStringLiteral("種類"), annex, "F_SHURUI", "F_SHURUI_GEN", true);
-    tokiPair(run, QStringLiteral("構造"), annex, "F_KOZO", "F_KOZO_GEN", true);
-    PrintYukaMenRows(run, code, annex);
-    PrintShoyushaRows(run, code);
-    PrintTokiFree(run, annex);
-    FlushGenFree(run);
+    tokiKindToEnd(run, annex, code);
 }
 
 void PrintManToki(clsPrintRpt& run, const TableRecord& unit, std::int32_t code, const QString& note)
