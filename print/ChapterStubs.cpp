@@ -20,11 +20,6 @@ QString withArgs(const char* name, std::initializer_list<QString> args)
 
 }  // namespace
 
-void PrintMokutekiBukken(clsPrintRpt& run)
-{
-    logStub(run, QStringLiteral("PrintMokutekiBukken"));
-}
-
 void PrintItiKankyo(clsPrintRpt& run, std::int32_t group)
 {
     logStub(run, withArgs("PrintItiKankyo", {QString::number(group)}));

@@ -10,8 +10,6 @@ class clsPrintRpt;
 // the run's StubLog when one is set, so the order of the calls can be checked.
 // Each is replaced by its own file when its chapter is built.
 
-// Chapter 3: target properties.
-void PrintMokutekiBukken(clsPrintRpt& run);
 // Chapter 4 of a group: location and environment.
 void PrintItiKankyo(clsPrintRpt& run, std::int32_t group);
 // The condominium building overview; the unit numbers are empty unless listed.

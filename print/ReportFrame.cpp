@@ -13,6 +13,7 @@
 #include "print/PrintCancelled.h"
 #include "print/PrintHyokaGaku.h"
 #include "print/PrintHyoshi.h"
+#include "print/PrintMokutekiBukken.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"
 #include "records/ClsTTree.h"

@@ -4,16 +4,22 @@
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/report/PageDocument.h"
+#include "platform/report/ReportDocument.h"
 #include "print/ReportFrame.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
-// The maker the program installs: the main window's preview shows the
-// report's pages as the print run drew them.
-TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
+namespace {
+
+// The report a fixture builds in a new report folder, previewed through the
+// main window's command with the maker the program installs; `look` sees
+// the document as the viewer gets it.
+void previewFixture(const std::function<std::int32_t(dao::Database&)>& build,
+                    const std::function<void(PageDocument&)>& look)
 {
     TempDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
@@ -21,17 +27,52 @@ TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
     {
         dao::Database db;
         ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), true));
-        report = print_fixtures::buildSample(db).report;
+        report = build(db);
         CloseDB(db);
     }
     const PageDocumentMaker previousMaker = SetPageDocumentMaker(MakeReportPageDocument);
-    int pages = -1;
     const PagePreviewer previousViewer = SetPagePreviewer([&](PageDocument& document, QWidget*) {
         document.run();
-        pages = document.pageCount();
+        look(document);
     });
     PrintHyoka(1, folder, report);
     SetPagePreviewer(previousViewer);
     SetPageDocumentMaker(previousMaker);
-    EXPECT_EQ(pages, 3);
+}
+
+}  // namespace
+
+// The main window's preview shows the report's pages as the print run drew them.
+TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
+{
+    int pages = -1;
+    previewFixture([](dao::Database& db) { return print_fixtures::buildSample(db).report; },
+                   [&](PageDocument& document) { pages = document.pageCount(); });
+    EXPECT_EQ(pages, 4);
+}
+
+// Through the same entry: chapter 3 follows chapter 2 and the machinery
+// catalogue's pages carry the report's page numbers.
+TEST(PrintMakerTest, ThePreviewShowsChapterThreeAndTheNumberedCatalogue)
+{
+    QStringList pages;
+    previewFixture([](dao::Database& db) { return print_fixtures::buildKikai(db).report; },
+                   [&](PageDocument& document) {
+                       auto* report = dynamic_cast<ReportDocument*>(&document);
+                       ASSERT_NE(report, nullptr);
+                       for (int p = 0; p < report->pageCount(); ++p) {
+                           QStringList marks;
+                           for (const ReportItem& item : report->page(p).items())
+                               if (item.kind == ReportItem::Kind::Text &&
+                                   (item.text.startsWith(QStringLiteral("第")) ||
+                                    item.text.startsWith(QLatin1Char('-')) ||
+                                    item.text == QStringLiteral("機械器具等目録")))
+                                   marks << item.text;
+                           pages << marks.join(QLatin1Char(' '));
+                       }
+                   });
+    ASSERT_GE(pages.size(), 7);
+    EXPECT_EQ(pages.mid(1, 6), QStringList({"-1- 第１　評価額 第２　評価の条件", "-2- 第３　目的物件",
+                                            "-3- 機械器具等目録", "-4- 機械器具等目録", "-5- 機械器具等目録",
+                                            "-6- 機械器具等目録"}));
 }

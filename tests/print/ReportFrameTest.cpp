@@ -186,9 +186,9 @@ TEST_F(ReportFrameTest, AWholeRunReportsPagesAndACancelGivesNoDocument)
     };
     std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report, progress);
     ASSERT_TRUE(doc);
-    // Title page, chapters 1 and 2, chapters 6 and 7 of group Ａ.
-    EXPECT_EQ(doc->pageCount(), 3);
-    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3}));
+    // Title page, chapters 1 and 2, chapter 3, chapters 6 and 7 of group Ａ.
+    EXPECT_EQ(doc->pageCount(), 4);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
 
     progress.pageStarted = [](int page) { return page < 2; };
     EXPECT_EQ(CrCreateFormHyoka(db, s.report, progress), nullptr);
@@ -199,12 +199,16 @@ TEST_F(ReportFrameTest, AReportWithoutGroupsPrintsTheTitlePageAndTheClosingLine)
     const std::int32_t empty = print_fixtures::buildEmpty(db);
     std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, empty);
     ASSERT_TRUE(doc);
-    ASSERT_EQ(doc->pageCount(), 2);
+    ASSERT_EQ(doc->pageCount(), 3);
     EXPECT_TRUE(pageTexts(*doc, 0).contains(QStringLiteral("評　　価　　書")));
     const QStringList texts = pageTexts(*doc, 1);
     EXPECT_TRUE(texts.contains(QStringLiteral("第１　評価額")));
     EXPECT_TRUE(texts.contains(QStringLiteral("第２　評価の条件")));
-    EXPECT_TRUE(texts.contains(QString(33, QChar(0x3000)) + QStringLiteral("以　上")));
+    // Chapter 3 without properties: its title and heads, then the closing line.
+    const QStringList third = pageTexts(*doc, 2);
+    EXPECT_TRUE(third.contains(QStringLiteral("第３　目的物件")));
+    EXPECT_TRUE(third.contains(QStringLiteral("現　況")));
+    EXPECT_TRUE(third.contains(QString(33, QChar(0x3000)) + QStringLiteral("以　上")));
 }
 
 TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
@@ -214,7 +218,7 @@ TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
 }
 
 // The whole run of the sample in both orders: per page, the headings and
-// closing line it carries and its pictures. Chapters 3 to 5 print nothing yet.
+// closing line it carries and its pictures. Chapters 4 and 5 print nothing yet.
 TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
 {
     QImage picture(200, 100, QImage::Format_RGB32);
@@ -229,7 +233,8 @@ TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
                     vb::Variant(QString::fromLatin1(name))});
     setHeading(ClsTHyodai::col("F_MOKUROKU_LAST_CHK"), 1);
     const QStringList keys{QStringLiteral("評　　価　　書"), QStringLiteral("第１　評価額"),
-                           QStringLiteral("第２　評価の条件"), QStringLiteral("第６　参考価格資料"),
+                           QStringLiteral("第２　評価の条件"), QStringLiteral("第３　目的物件"),
+                           QStringLiteral("第６　参考価格資料"),
                            QStringLiteral("第７　附属資料"), QString(33, QChar(0x3000)) + QStringLiteral("以　上")};
     const auto excerpt = [&] {
         std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report);
@@ -247,8 +252,8 @@ TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
         return lines.join('\n');
     };
     const QString byGroup = excerpt();
-    EXPECT_EQ(byGroup, QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件",
-                                    "2: 第６　参考価格資料 | 第７　附属資料 | 以　上", "3: picture", "4: "})
+    EXPECT_EQ(byGroup, QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件", "2: 第３　目的物件",
+                                    "3: 第６　参考価格資料 | 第７　附属資料 | 以　上", "4: picture", "5: "})
                            .join('\n'));
     setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
     EXPECT_EQ(excerpt(), byGroup);  // one group with chapters 6 and 7: the same pages

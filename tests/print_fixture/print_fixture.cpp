@@ -1,6 +1,6 @@
-// print_fixture <name> <file.pdf|.xlsx|.rtf>: writes the named fixture report
+// print_fixture <name> <file.pdf|.xlsx|.rtf|.txt>: writes the named fixture report
 // into a temporary folder, prints it and writes the file by its extension, for
-// looking at the pages.
+// looking at the pages (.txt: the document's dump).
 
 #include "support/PrintFixtures.h"
 
@@ -11,6 +11,7 @@
 #include "platform/vb/VbError.h"
 #include "print/ReportFrame.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || !print_fixtures::names().contains(args[1])) {
-        std::fprintf(stderr, "usage: print_fixture <%s> <file.pdf|.xlsx|.rtf>\n",
+        std::fprintf(stderr, "usage: print_fixture <%s> <file.pdf|.xlsx|.rtf|.txt>\n",
                      qPrintable(print_fixtures::names().join(QLatin1Char('|'))));
         return 2;
     }
@@ -41,6 +42,11 @@ int main(int argc, char* argv[])
             WriteReportXlsx(*document, out);
         else if (out.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
             WriteReportRtf(*document, out);
+        else if (out.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+            QFile file(out);
+            if (!file.open(QIODevice::WriteOnly) || file.write(document->dump().toUtf8()) < 0)
+                return 1;
+        }
         else
             document->writePdf(out);
         std::printf("%d pages\n", document->pageCount());

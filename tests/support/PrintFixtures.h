@@ -11,16 +11,30 @@
 //   "large":  the filled heading and 30 evaluated groups of 10 nodes each
 //             (300 nodes: lands, buildings with annexes and machinery,
 //             condominium units), each with reference and supplementary texts.
+//   "mokuteki": chapter 3's register table over two pages: group Ａ (format 1)
+//             with a unified lot of two lots, a building with three floors,
+//             owners and a three-line current text, its unregistered annex
+//             (one registered and two current floors under a long floor
+//             text) and its annex printed blank, a building left out of the
+//             table with notes; group Ｂ (format 5) with a land and unit 101
+//             (an annex under it, a whole building with floors, two site
+//             rights); the land-sign switch on; notes of 150 units.
+//   "kikai":  the machinery catalogue: 25 items under land 1, 12 under
+//             building 2, the factory-mortgage note on.
 
 #include "support/ReportBuilder.h"
 
 #include "records/ClsTGroup.h"
+#include "records/ClsTKentiku.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTMan.h"
+#include "records/ClsTSikiti.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
+#include "records/ClsTYukaMen.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace print_fixtures {
 
@@ -174,9 +188,186 @@ inline std::int32_t buildLarge(dao::Database& db)
     return b.report;
 }
 
+struct Mokuteki {
+    std::int32_t report = 0;
+    std::int32_t groupA = 0, lot = 0, lot1 = 0, lot2 = 0, building = 0, annexI = 0, annexRo = 0, hidden = 0;
+    std::int32_t groupB = 0, land5 = 0, siteA = 0, siteB = 0, unit = 0, unitAnnex = 0;
+};
+
+// 150 half-width units of notes: 75 full-width characters.
+inline QString notes150()
+{
+    return QStringLiteral("本件建物の一部は隣地に越境している。").repeated(4) + QStringLiteral("とする");
+}
+
+inline Mokuteki buildMokuteki(dao::Database& db, const QString& name = QStringLiteral("目的"))
+{
+    ReportBuilder b(db, name);
+    fillHeading(b);
+    using H = ClsTHyodai;
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto l = [](int v) { return vb::Variant(std::int32_t(v)); };
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
+    b.heading({{H::col("F_MOKUTEKI_CHUKI"), t("目的物件は次のとおりである。")},
+               {H::col("F_MOKUTEKI_SONOTA"), t("その他、特に記載すべき事項はない。")},
+               {H::col("F_TOTIFIGO_PRN_CHK"), i(1)},
+               {H::col("F_KOJOTEITO_BUN_CHK"), i(1)}});
+    Mokuteki m;
+    m.report = b.report;
+
+    m.groupA = b.group(QStringLiteral("Ａ"), 1);
+    m.lot = b.node(2, QStringLiteral("1"), m.groupA);
+    m.lot1 = b.node(2, QStringLiteral("1"), m.lot);
+    m.lot2 = b.node(2, QStringLiteral("2"), m.lot);
+    b.row<ClsTToti>(m.lot, {{ClsTToti::col("F_SHOZAI"), t("千代田区丸の内一丁目")},
+                            {ClsTToti::col("F_SHOZAI_GEN"), t("同左")},
+                            {ClsTToti::col("F_TIBAN"), t("1番1")},
+                            {ClsTToti::col("F_TIBAN_GEN"), t("同左")},
+                            {ClsTToti::col("F_TIMOKU"), t("宅地")},
+                            {ClsTToti::col("F_TIMOKU_GEN"), t("宅地")},
+                            {ClsTToti::col("F_TISEKI_BUN"), t("330.50㎡")},
+                            {ClsTToti::col("F_TISEKI_GEN_BUN"), t("同左")},
+                            {ClsTToti::col("F_TOKI_FREE"), t("（登記簿上の地積は分筆前のものである。）")}});
+    for (std::int32_t lot : {m.lot1, m.lot2})
+        b.row<ClsTToti>(lot, {{ClsTToti::col("F_SHOZAI"), t("一筆の土地")}});
+    b.owner(m.lot, {{ClsTShoyusha::col("F_ROW"), l(1)}, {ClsTShoyusha::col("F_KBN"), i(0)},
+                    {ClsTShoyusha::col("F_SHOYUSHA"), t("甲野一郎")},
+                    {ClsTShoyusha::col("F_KYOYU_BUNSI"), d(1)}, {ClsTShoyusha::col("F_KYOYU_BUNBO"), d(1)}});
+    // 30 bytes in the current column: printed smaller there too.
+    b.owner(m.lot, {{ClsTShoyusha::col("F_ROW"), l(1)}, {ClsTShoyusha::col("F_KBN"), i(1)},
+                    {ClsTShoyusha::col("F_SHOYUSHA"), t("株式会社乙山不動産管理サービス")}});
+
+    m.building = b.node(3, QStringLiteral("2"), m.groupA);
+    b.row<ClsTTate>(m.building, {{ClsTTate::col("F_SHOZAI"), t("千代田区丸の内一丁目1番地1")},
+                                 {ClsTTate::col("F_KAOKU_NO"), t("1番1")},
+                                 {ClsTTate::col("F_SHURUI"), t("居宅")},
+                                 {ClsTTate::col("F_KOZO"), t("木造瓦葺3階建")},
+                                 {ClsTTate::col("F_YUKA_MEN"), d(120)},
+                                 {ClsTTate::col("F_GEN_FREE"), t("現況は店舗兼居宅\r\n一部増築あり\r\n未登記部分あり")},
+                                 {ClsTTate::col("F_HYODAI_TOKKI"), vb::Variant(notes150())}});
+    const auto floor = [&](std::int32_t node, int row, int kind, const char* text, int sita, double area) {
+        b.row<ClsTYukaMen>(node, {{ClsTYukaMen::col("F_ROW"), l(row)}, {ClsTYukaMen::col("F_MEN_KBN"), i(kind)},
+                                  {ClsTYukaMen::col("F_KAI_KBN"), t(text)}, {ClsTYukaMen::col("F_SITA"), i(sita)},
+                                  {ClsTYukaMen::col("F_YUKA_MEN"), d(area)}});
+    };
+    floor(m.building, 1, 0, "", 1, 50);
+    floor(m.building, 2, 0, "", 2, 50);
+    floor(m.building, 3, 0, "", 3, 20);
+    const auto owner = [&](std::int32_t node, int row, int kind, const QString& name, double num, double den) {
+        b.owner(node, {{ClsTShoyusha::col("F_ROW"), l(row)}, {ClsTShoyusha::col("F_KBN"), i(kind)},
+                       {ClsTShoyusha::col("F_SHOYUSHA"), vb::Variant(name)},
+                       {ClsTShoyusha::col("F_KYOYU_BUNSI"), d(num)}, {ClsTShoyusha::col("F_KYOYU_BUNBO"), d(den)}});
+    };
+    owner(m.building, 1, 0, QStringLiteral("甲野一郎"), 1, 1);
+    // 30 bytes: printed smaller in the registered column.
+    owner(m.building, 2, 0, QStringLiteral("株式会社乙山不動産管理サービス"), 3, 6);
+
+    m.annexI = b.node(4, QStringLiteral("イ"), m.building);
+    b.row<ClsTTate>(m.annexI, {{ClsTTate::col("F_SHURUI_GEN"), t("物置")},
+                               {ClsTTate::col("F_KOZO_GEN"), t("木造亜鉛メッキ鋼板葺平家建")},
+                               {ClsTTate::col("F_YUKA_MEN_GEN"), d(15.5)}});
+    floor(m.annexI, 1, 0, "", 1, 9.9);
+    floor(m.annexI, 1, 1, "塔屋部分", 1, 10);
+    floor(m.annexI, 2, 1, "", 2, 5.5);
+    m.annexRo = b.node(4, QStringLiteral("ロ"), m.building, {{ClsTTree::col("F_MOKUTEKI_PRN"), i(2)}});
+    b.row<ClsTTate>(m.annexRo, {{ClsTTate::col("F_SHURUI"), t("車庫")}});
+    m.hidden = b.node(3, QStringLiteral("3"), m.groupA, {{ClsTTree::col("F_MOKUTEKI_PRN"), i(1)}});
+    b.row<ClsTTate>(m.hidden, {{ClsTTate::col("F_SHURUI"), t("倉庫")},
+                               {ClsTTate::col("F_HYODAI_TOKKI"), t("未登記の倉庫である。")}});
+
+    m.groupB = b.group(QStringLiteral("Ｂ"), 5);
+    b.row<ClsTGroup>(m.groupB, {{ClsTGroup::col("F_SHOZAI_IT"), t("港区芝一丁目2番地3")},
+                                {ClsTGroup::col("F_SHOZAI_IT_GEN"), t("同左")},
+                                {ClsTGroup::col("F_TATE_NO_IT"), t("グランド館")},
+                                {ClsTGroup::col("F_KOZO_ITM"), t("鉄筋コンクリート造陸屋根10階建")},
+                                {ClsTGroup::col("F_YUKA_MEN"), d(4500.25)},
+                                {ClsTGroup::col("F_CHK_ZERO"), i(1)},
+                                {ClsTGroup::col("F_GEN_FREE"), t("外壁タイル張り")}});
+    floor(m.groupB, 1, 0, "", 1, 500.25);
+    floor(m.groupB, 2, 0, "", 2, 400);
+    m.land5 = b.node(2, QStringLiteral("5"), m.groupB);
+    b.row<ClsTToti>(m.land5, {{ClsTToti::col("F_SHOZAI"), t("港区芝一丁目")}, {ClsTToti::col("F_TIBAN"), t("2番3")}});
+    m.siteA = b.node(12, QStringLiteral("A"), m.groupB);
+    m.siteB = b.node(12, QStringLiteral("B"), m.groupB);
+    const char* siteNos[] = {"2番3", "2番4"};
+    int k = 0;
+    for (std::int32_t site : {m.siteA, m.siteB}) {
+        b.row<ClsTToti>(site, {{ClsTToti::col("F_SHOZAI"), vb::Variant(QStringLiteral("港区芝一丁目") + QString::fromUtf8(siteNos[k]))},
+                               {ClsTToti::col("F_TIMOKU"), t("宅地")},
+                               {ClsTToti::col("F_TISEKI_BUN"), t("1,234.56㎡")},
+                               {ClsTToti::col("F_SIKITI_NAIYO"), t("所有権")},
+                               {ClsTToti::col("F_SIKITI_RITU"), d(6543)},
+                               {ClsTToti::col("F_SIKITI_RITU2"), d(123456)},
+                               {ClsTToti::col("F_GEN_FREE"), t("敷地の現況")}});
+        ++k;
+    }
+    m.unit = b.node(5, QStringLiteral("101"), m.groupB);
+    b.row<ClsTMan>(m.unit, {{ClsTMan::col("F_KAOKU_NO"), t("芝一丁目2番3の101")},
+                            {ClsTMan::col("F_TATE_NO_SEN"), t("101")},
+                            {ClsTMan::col("F_SHURUI"), t("居宅")},
+                            {ClsTMan::col("F_KOZO"), t("鉄筋コンクリート造1階建")},
+                            {ClsTMan::col("F_YUKA_MEN"), d(65.5)},
+                            {ClsTMan::col("F_TOKI_FREE"), t("（専有部分の登記は令和元年のものである。）")}});
+    floor(m.unit, 1, 0, "", 1, 65.5);
+    m.unitAnnex = b.node(4, QStringLiteral("ア"), m.unit);
+    b.row<ClsTTate>(m.unitAnnex, {{ClsTTate::col("F_SHURUI"), t("物置")}, {ClsTTate::col("F_KOZO"), t("鉄骨造")}});
+    int row = 0;
+    for (std::int32_t site : {m.siteA, m.siteB})
+        b.row<ClsTSikiti>(m.unit, {{ClsTSikiti::col("F_SANSHO_BUKKEN_CODE"), vb::Variant(site)},
+                                   {ClsTSikiti::col("F_ROW"), l(++row)}});
+    b.owner(m.siteA, {{ClsTShoyusha::col("F_ROW"), l(1)}, {ClsTShoyusha::col("F_KBN"), i(0)},
+                      {ClsTShoyusha::col("F_SHOYUSHA"), t("丙川三郎")},
+                      {ClsTShoyusha::col("F_KYOYU_BUNSI"), d(1)}, {ClsTShoyusha::col("F_KYOYU_BUNBO"), d(2)}});
+    return m;
+}
+
+struct Kikai {
+    std::int32_t report = 0;
+    std::int32_t land = 0, building = 0;
+    std::vector<std::int32_t> landItems, buildingItems;
+};
+
+inline Kikai buildKikai(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("機械"));
+    fillHeading(b);
+    b.heading({{ClsTHyodai::col("F_KOJOTEITO_BUN_CHK"), vb::Variant(std::int16_t(1))}});
+    Kikai k;
+    k.report = b.report;
+    const std::int32_t group = b.group(QStringLiteral("Ａ"), 1);
+    k.land = b.node(2, QStringLiteral("1"), group);
+    k.building = b.node(3, QStringLiteral("2"), group);
+    b.row<ClsTToti>(k.land);
+    b.row<ClsTTate>(k.building);
+    const auto items = [&](std::int32_t target, int count, std::vector<std::int32_t>& out) {
+        for (int n = 1; n <= count; ++n) {
+            const std::int32_t item = b.node(14, QString::number(n), target);
+            out.push_back(item);
+            const QString remarks = n % 2 ? QString(25, QChar(0x3042)) : QString(24, QChar(0x3044));
+            b.row<ClsTKyoyo>(item, {{ClsTKyoyo::col("F_MOKU_BUKKEN_CODE"), vb::Variant(target)},
+                                    {ClsTKyoyo::col("F_SHURUI"), vb::Variant(QStringLiteral("旋盤%1").arg(n))},
+                                    {ClsTKyoyo::col("F_KIGOBANGO"), vb::Variant(QStringLiteral("LX-%1").arg(n))},
+                                    {ClsTKyoyo::col("F_KASUTO"), vb::Variant(QStringLiteral("1台"))},
+                                    {ClsTKyoyo::col("F_SEISAKUSHA"), vb::Variant(QStringLiteral("東西機械"))},
+                                    {ClsTKyoyo::col("F_SONOTA"), vb::Variant(remarks)}});
+            if (n != 2)  // item 2 has no date row
+                b.row<ClsTKentiku>(item, {{ClsTKentiku::col("F_ROW"), vb::Variant(std::int32_t(1))},
+                                          {ClsTKentiku::col("F_KEN_NENGO"), vb::Variant(QStringLiteral("平成"))},
+                                          {ClsTKentiku::col("F_KEN_NEN"), vb::Variant(std::int32_t(22))},
+                                          {ClsTKentiku::col("F_KEN_TUKI"), vb::Variant(std::int16_t(4))},
+                                          {ClsTKentiku::col("F_KEN_HI"), vb::Variant(std::int16_t(0))}});
+        }
+    };
+    items(k.land, 25, k.landItems);
+    items(k.building, 12, k.buildingItems);
+    return k;
+}
+
 inline QStringList names()
 {
-    return {QStringLiteral("sample"), QStringLiteral("empty"), QStringLiteral("large")};
+    return {QStringLiteral("sample"), QStringLiteral("empty"), QStringLiteral("large"), QStringLiteral("mokuteki"),
+            QStringLiteral("kikai")};
 }
 
 // The named report; 0 for an unknown name.
@@ -188,6 +379,10 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildEmpty(db);
     if (name == QLatin1String("large"))
         return buildLarge(db);
+    if (name == QLatin1String("mokuteki"))
+        return buildMokuteki(db).report;
+    if (name == QLatin1String("kikai"))
+        return buildKikai(db).report;
     return 0;
 }
 
