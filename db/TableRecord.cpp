@@ -403,28 +403,24 @@ const std::vector<int>& TableRecord::ordinalsFor(dao::Recordset& rs)
 bool TableRecord::RsToObj(dao::Recordset& rs)
 {
     const std::vector<int>* ords = nullptr;
-    const vb::Variant* row = nullptr;
     try {
         ords = &ordinalsFor(rs);
-        row = rs.rowValues();
+        // The row's fields go straight into the columns; a column the set lacks keeps its value.
+        if (!rs.readInto(*ords, values_.data()))
+            return true;  // no current row: every column keeps its value
     } catch (const vb::VbError&) {
         return true;  // a closed set: nothing is read
     }
-    if (!row)
-        return true;  // no current row: every column keeps its value
     const std::vector<char>& text = shared_->text;
     for (int i = 0; i < count_; ++i) {
-        const int ord = (*ords)[static_cast<std::size_t>(i)];
-        if (ord < 0)
-            continue;  // an older file without this column: keep the value
-        const vb::Variant& v = row[ord];
+        if ((*ords)[static_cast<std::size_t>(i)] < 0)
+            continue;
         vb::Variant& to = values_[static_cast<std::size_t>(i)];
         if (text[static_cast<std::size_t>(i)]) {
-            to = v.isNull() ? vb::Variant(QString()) : v;
-        } else if (v.isNull() || (v.isText() && v.stringValue().isEmpty())) {
+            if (to.isNull())
+                to = vb::Variant(QString());
+        } else if (to.isNull() || (to.isText() && to.stringValue().isEmpty())) {
             to = vb::Variant(static_cast<std::int16_t>(0));
-        } else {
-            to = v;
         }
     }
     return true;

@@ -95,6 +95,20 @@ const vb::Variant* RecordsetImpl::rowValues() const
     return hasCurrent() ? currentValues().data() : nullptr;
 }
 
+bool RecordsetImpl::readInto(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    if (mode_ == EditMode::None && readDirect(ordinals, into))
+        return true;
+    const vb::Variant* row = rowValues();
+    if (!row)
+        return false;
+    for (std::size_t i = 0; i < ordinals.size(); ++i) {
+        if (ordinals[i] >= 0)
+            into[i] = row[ordinals[i]];
+    }
+    return true;
+}
+
 const vb::Variant& RecordsetImpl::value(int ordinal) const
 {
     field(ordinal);

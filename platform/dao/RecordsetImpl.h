@@ -51,6 +51,7 @@ public:
     // The current row's values (the edit buffer while editing), nullptr
     // without a current row.
     const vb::Variant* rowValues() const;
+    bool readInto(const std::vector<int>& ordinals, vb::Variant* into) const;
     int fieldIndex(const QString& name) const;
     int requireField(const QString& name) const;  // 3265 when absent
     const Field& field(int ordinal) const;         // 3265 when out of range
@@ -79,6 +80,14 @@ protected:
     // True when updateRow takes a buffer holding only the dirty fields: Edit
     // then copies nothing, and an unchanged field reads from the row.
     virtual bool sparseEdit() const { return false; }
+    // Reads the current row's fields straight from the file into `into` (as
+    // readInto) when the kind has not read its values yet; false otherwise.
+    virtual bool readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
+    {
+        (void)ordinals;
+        (void)into;
+        return false;
+    }
 
     void requireWritable() const;
     void setFields(std::vector<Field> fields);

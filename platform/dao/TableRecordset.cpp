@@ -209,6 +209,7 @@ const QString& TableRecordset::cachedQuery(QString& slot, Where&& where, bool de
 
 bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly)
 {
+    held_.reset();  // the row left behind is not read; its statement may serve this query
     Statement s = conn_->prepare(sql);
     for (int i = 0; i < static_cast<int>(binds.size()); ++i)
         bindRaw(s.raw(), i + 1, binds[i]);
@@ -223,6 +224,8 @@ bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds,
 
 void TableRecordset::setPending(bool pending)
 {
+    if (!pending)
+        held_.reset();
     if (pending == pending_)
         return;
     pending_ = pending;
@@ -253,13 +256,20 @@ void TableRecordset::loadKeys(Statement& s)
 
 void TableRecordset::loadValues()
 {
+    const int n = fieldCount();
+    if (held_) {
+        row_.resize(n);
+        for (int i = 0; i < n; ++i)
+            row_[i] = ValueCodec::read(held_->raw(), i + 1, info_->fields[i].type);
+        setPending(false);
+        return;
+    }
     setPending(false);
     Statement s = conn_->prepare(byRowidSql_);
     s.bindInt(1, rowid_);
     // Read in the transaction the move was made in, before any write: the row is there.
     if (!s.step())
         raiseJet(ErrRecordDeleted);
-    const int n = fieldCount();
     row_.resize(n);
     for (int i = 0; i < n; ++i)
         row_[i] = ValueCodec::read(s.raw(), i + 1, info_->fields[i].type);
@@ -280,20 +290,42 @@ const std::vector<vb::Variant>& TableRecordset::currentValues() const
 
 void TableRecordset::load(Statement& s)
 {
-    setPending(false);
     used_ = false;
     sqlite3_stmt* stmt = s.raw();
     rowid_ = sqlite3_column_int64(stmt, 0);
-    const int n = fieldCount();
-    row_.resize(n);
-    for (int i = 0; i < n; ++i)
-        row_[i] = ValueCodec::read(stmt, i + 1, info_->fields[i].type);
     key_.resize(parts().size());
     for (int p = 0; p < static_cast<int>(parts().size()); ++p)
         key_[p] = rawOfColumn(stmt, parts()[p] < 0 ? 0 : parts()[p] + 1);
     state_ = State::OnRow;
     bof_ = eof_ = false;
     stamp_ = conn_->writeStamp();
+    if (stamp_.transaction == 0) {
+        // Outside a transaction no statement stays open between calls: it would hold the file's read lock.
+        setPending(false);
+        const int n = fieldCount();
+        row_.resize(n);
+        for (int i = 0; i < n; ++i)
+            row_[i] = ValueCodec::read(stmt, i + 1, info_->fields[i].type);
+        return;
+    }
+    // In a transaction the values stay in the statement until asked for (or
+    // until the connection writes or ends the transaction, which reads them first).
+    setPending(true);
+    held_.emplace(std::move(s));
+}
+
+bool TableRecordset::readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    if (!held_ || state_ != State::OnRow)
+        return false;
+    sqlite3_stmt* stmt = held_->raw();
+    for (std::size_t i = 0; i < ordinals.size(); ++i) {
+        const int c = ordinals[i];
+        if (c >= 0)
+            into[i] = ValueCodec::read(stmt, c + 1, info_->fields[c].type);
+    }
+    used_ = true;
+    return true;
 }
 
 bool TableRecordset::fetchByRowid(std::int64_t rowid)
@@ -563,7 +595,9 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
     if (cols.empty())
         return;
     // Our own write does not make a row not read yet be read first; a row
-    // that is gone raises below.
+    // that is gone raises below. A row still in its statement is read later
+    // by its rowid, as written.
+    held_.reset();
     const bool pending = pending_;
     setPending(false);
     try {
