@@ -585,8 +585,14 @@ public:
         // of it is on the stack here. Left to deleteLater it would wait for the
         // event loop the command came from, and every screen of the walk would
         // stay alive until the walk ends.
-        if (made_ && !LoadedForms().contains(made_.data()))
+        if (made_ && !LoadedForms().contains(made_.data())) {
+            // Every widget made posts itself a polish request, which a hidden
+            // screen never takes: deleting each of them would search the whole
+            // queue of them. Dropped in one pass, a widget still to be shown
+            // is polished as it shows all the same.
+            QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
             delete made_.data();
+        }
         made_.clear();
     }
 
