@@ -155,8 +155,10 @@ void RecordsetImpl::edit()
     merged_ = !sparseEdit();
     if (merged_)
         buffer_ = currentValues();
-    else
+    else if (buffer_.size() != fields_->size())
         buffer_.assign(fields_->size(), vb::Variant());
+    // Else the buffer of the last edit serves again: a field not written now
+    // is read from the row, never from the buffer.
     dirty_.assign(fields_->size(), false);
     mode_ = EditMode::Edit;
 }
@@ -171,7 +173,6 @@ void RecordsetImpl::update()
     else
         updateRow(buffer_, dirty_);
     mode_ = EditMode::None;
-    buffer_.clear();
     conn_->endImplicit(this);
 }
 
@@ -186,7 +187,6 @@ void RecordsetImpl::cancelUpdate()
     if (mode_ == EditMode::None)
         raiseJet(ErrUpdateWithoutEdit);
     mode_ = EditMode::None;
-    buffer_.clear();
     conn_->endImplicit(this);
 }
 

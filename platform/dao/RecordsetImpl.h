@@ -74,7 +74,7 @@ protected:
     virtual void refreshForEdit() = 0;  // re-reads the current row; 3167 when it is gone
     virtual void insertRow(const std::vector<vb::Variant>& values) = 0;
     // Writes the dirty values over the current row. Once written, the kind may
-    // take the values for its row (the buffer is cleared afterwards).
+    // take the values for its row (the buffer is then only storage for the next edit).
     virtual void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
     virtual void deleteRow() = 0;
     // True when updateRow takes a buffer holding only the dirty fields: Edit
