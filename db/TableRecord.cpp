@@ -403,24 +403,44 @@ const std::vector<int>& TableRecord::ordinalsFor(dao::Recordset& rs)
 bool TableRecord::RsToObj(dao::Recordset& rs)
 {
     const std::vector<int>* ords = nullptr;
+    const vb::Variant* row = nullptr;
+    const std::vector<char>& text = shared_->text;
     try {
         ords = &ordinalsFor(rs);
-        // The row's fields go straight into the columns; a column the set lacks keeps its value.
-        if (!rs.readInto(*ords, values_.data()))
-            return true;  // no current row: every column keeps its value
+        // A row the set has not read yet goes straight into the columns, then
+        // Null and "" take the columns' own empty values.
+        if (rs.readUnreadInto(*ords, values_.data())) {
+            for (int i = 0; i < count_; ++i) {
+                if ((*ords)[static_cast<std::size_t>(i)] < 0)
+                    continue;  // an older file without this column: keep the value
+                vb::Variant& to = values_[static_cast<std::size_t>(i)];
+                if (text[static_cast<std::size_t>(i)]) {
+                    if (to.isNull())
+                        to = vb::Variant(QString());
+                } else if (to.isNull() || (to.isText() && to.stringValue().isEmpty())) {
+                    to = vb::Variant(static_cast<std::int16_t>(0));
+                }
+            }
+            return true;
+        }
+        row = rs.rowValues();
     } catch (const vb::VbError&) {
         return true;  // a closed set: nothing is read
     }
-    const std::vector<char>& text = shared_->text;
+    if (!row)
+        return true;  // no current row: every column keeps its value
     for (int i = 0; i < count_; ++i) {
-        if ((*ords)[static_cast<std::size_t>(i)] < 0)
-            continue;
+        const int ord = (*ords)[static_cast<std::size_t>(i)];
+        if (ord < 0)
+            continue;  // an older file without this column: keep the value
+        const vb::Variant& v = row[ord];
         vb::Variant& to = values_[static_cast<std::size_t>(i)];
         if (text[static_cast<std::size_t>(i)]) {
-            if (to.isNull())
-                to = vb::Variant(QString());
-        } else if (to.isNull() || (to.isText() && to.stringValue().isEmpty())) {
+            to = v.isNull() ? vb::Variant(QString()) : v;
+        } else if (v.isNull() || (v.isText() && v.stringValue().isEmpty())) {
             to = vb::Variant(static_cast<std::int16_t>(0));
+        } else {
+            to = v;
         }
     }
     return true;

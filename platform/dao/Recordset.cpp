@@ -54,6 +54,11 @@ bool Recordset::readInto(const std::vector<int>& ordinals, vb::Variant* into) co
 {
     return d().readInto(ordinals, into);
 }
+bool Recordset::readUnreadInto(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    const RecordsetImpl& r = d();
+    return r.editMode() == EditMode::None && r.readUnread(ordinals, into);
+}
 std::shared_ptr<const void> Recordset::fieldList() const { return d().fieldList(); }
 const vb::Variant& Recordset::value(const QString& name) const
 {

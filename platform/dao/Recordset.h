@@ -84,6 +84,9 @@ public:
     // whose values the set has not read yet is read straight into `into`, with
     // no copy in between. False without a current row.
     bool readInto(const std::vector<int>& ordinals, vb::Variant* into) const;
+    // The same only for a row whose values the set has not read yet; false,
+    // with nothing written, for any other.
+    bool readUnreadInto(const std::vector<int>& ordinals, vb::Variant* into) const;
     // Stands for the field list: sets whose lists are the same object (kept
     // alive by the pointer) have the same fields in the same order.
     std::shared_ptr<const void> fieldList() const;

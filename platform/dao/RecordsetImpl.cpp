@@ -168,10 +168,12 @@ void RecordsetImpl::update()
     if (mode_ == EditMode::None)
         raiseJet(ErrUpdateWithoutEdit);
     requireWritable();
-    if (mode_ == EditMode::AddNew)
+    if (mode_ == EditMode::AddNew) {
         insertRow(buffer_);
-    else
+        buffer_.clear();  // a new row's values are made afresh each time
+    } else {
         updateRow(buffer_, dirty_);
+    }
     mode_ = EditMode::None;
     conn_->endImplicit(this);
 }

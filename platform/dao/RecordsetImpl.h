@@ -52,6 +52,7 @@ public:
     // without a current row.
     const vb::Variant* rowValues() const;
     bool readInto(const std::vector<int>& ordinals, vb::Variant* into) const;
+    bool readUnread(const std::vector<int>& ordinals, vb::Variant* into) const { return readDirect(ordinals, into); }
     int fieldIndex(const QString& name) const;
     int requireField(const QString& name) const;  // 3265 when absent
     const Field& field(int ordinal) const;         // 3265 when out of range
