@@ -207,11 +207,12 @@ const QString& TableRecordset::cachedQuery(QString& slot, Where&& where, bool de
     return slot;
 }
 
-bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly)
+bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly, int count)
 {
     held_.reset();  // the row left behind is not read; its statement may serve this query
     Statement s = conn_->prepare(sql);
-    for (int i = 0; i < static_cast<int>(binds.size()); ++i)
+    const int n = count < 0 ? static_cast<int>(binds.size()) : count;
+    for (int i = 0; i < n; ++i)
         bindRaw(s.raw(), i + 1, binds[i]);
     if (!s.step())
         return false;
@@ -356,23 +357,22 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive, bool
 {
     if (inclusive && findEqual(key, false))
         return true;
+    // Each query binds a leading part of the key itself: a move copies no key.
     for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
-        std::vector<Raw> binds(key.begin(), key.begin() + level);
         KeyOrder& o = *order_;
         if (key[level].kind == 0) {
             const QString& sql = cachedQuery(
                 (keysOnly ? o.afterNullKeys : o.afterNull)[level],
                 [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")); }, false,
                 keysOnly);
-            if (fetchSql(sql, binds, keysOnly))
+            if (fetchSql(sql, key, keysOnly, level))
                 return true;
         } else {
-            binds.push_back(key[level]);
             const QString& sql = cachedQuery(
                 (keysOnly ? o.afterKeys : o.after)[level],
                 [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1)); },
                 false, keysOnly);
-            if (fetchSql(sql, binds, keysOnly))
+            if (fetchSql(sql, key, keysOnly, level + 1))
                 return true;
         }
     }
@@ -389,19 +389,17 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive, boo
             continue;  // nothing sorts below Null
         KeyOrder& o = *order_;
         const QString& prefix = o.equal[level];
-        std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
         if (fetchSql(cachedQuery(
                          (keysOnly ? o.beforeKeys : o.before)[level],
                          [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)); },
                          true, keysOnly),
-                     binds, keysOnly))
+                     key, keysOnly, level + 1))
             return true;
         if (parts()[level] >= 0) {
-            binds.pop_back();
             if (fetchSql(cachedQuery(
                              (keysOnly ? o.beforeNullKeys : o.beforeNull)[level],
                              [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")); }, true, keysOnly),
-                         binds, keysOnly))
+                         key, keysOnly, level))
                 return true;
         }
     }

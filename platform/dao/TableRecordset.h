@@ -69,7 +69,8 @@ private:
     template <class Where>
     const QString& cachedQuery(QString& slot, Where&& where, bool descending, bool keysOnly = false) const;
     // keysOnly: the query selects the rowid and the key parts only (keySelect).
-    bool fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly = false);
+    // count: the leading binds to bind (all when negative).
+    bool fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly = false, int count = -1);
     bool fetchByRowid(std::int64_t rowid);
     bool findEqual(const std::vector<Raw>& key, bool descending);
     bool findAfter(const std::vector<Raw>& key, bool inclusive, bool keysOnly = false);
