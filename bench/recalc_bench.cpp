@@ -1,109 +1,179 @@
-// Times a full recalculation (the tree window's ReCalc) of a report of 100
-// stored nodes whose screens are stand-ins: each opens its own connection,
-// reads the node's detail row when loaded and writes it back when unloaded, as
-// report screens do. Prints the figure; asserts nothing.
+// Times the full recalculation (the tree window's ReCalc) on the real report
+// screens: a report of one group with N properties, lands and buildings
+// alternating, each screen opened hidden, loaded, its texts rebuilt, saved and
+// closed. Each size runs in a process of its own, so its peak memory (VmHWM)
+// is its own. Beside each size, the floor: the same properties' models without
+// windows (load, compute, save) on the same report. Prints figures; asserts
+// nothing.
+//
+//   recalc_bench            every size (0, 5, 20, 80, 320), a process each;
+//                           0 is the empty report (its group only)
+//   recalc_bench --size N   one size, one line of figures
+#include "BenchReport.h"
+#include "BenchTiming.h"
+#include "support/ReportBuilder.h"
 #include "common/widgets/FormRegistry.h"
-#include "common/widgets/ReportScreen.h"
-#include "db/MduDBCom.h"
-#include "db/TableRecord.h"
-#include "document/BukkenRecord.h"
-#include "document/ItemRegistry.h"
-#include "document/ProjectDB.h"
+#include "document/TreeQueries.h"
+#include "document/TreeSums.h"
+#include "document/clsOption.h"
+#include "document/OptionRows.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbError.h"
+#include "screens/building/BuildingForms.h"
+#include "screens/building/frmH40Model.h"
+#include "screens/general/GeneralForms.h"
+#include "screens/land/LandForms.h"
+#include "screens/land/TotiKakaku.h"
+#include "screens/land/TotiRec.h"
+#include "shell/PropertyTreeModel.h"
+#include "shell/Recalculation.h"
 #include "shell/frmMenu.h"
 
+#include <sys/resource.h>
+
 #include <QApplication>
-#include <QCloseEvent>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-constexpr int kStoredNodes = 100;
-int screensRun = 0;
+// A field of /proc/self/status in kB ("VmHWM", "VmRSS").
+long statusKb(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
 
-class DetailRowScreen : public QWidget, public ReportScreen {
-public:
-    void ShowForm(const QString& folder, std::int32_t report, std::int32_t node, bool) override
-    {
-        report_ = report;
-        node_ = node;
-        if (!OpenProjectDB(db_, folder, QStringLiteral("H"), false))
-            return;
-        dao::Recordset rs = db_.openSnapshot(QStringLiteral("SELECT F_BUKKEN_TYPE FROM T_TREE WHERE F_CODE = ?"),
-                                             {vb::Variant(node)});
-        const std::int32_t kind = rs.eof() ? -1 : rs.value(0).toLong();
-        rs.close();
-        rec_ = NewBukkenRec(kind);
-        if (rec_)
-            ReadBukkenRec(db_, kind, report, node, rec_);
-        ++screensRun;
-    }
-    void Load_Data() override {}
-    void Save_Data() override
-    {
-        if (rec_ && db_.isOpen())
-            rec_->WriteLinkRow(db_, {vb::Variant(report_), vb::Variant(node_)});
-    }
-    bool HasCreateBun() const override { return true; }
-    void CreateBun() override {}
+// User and system CPU milliseconds of this process so far: on a busy machine
+// steadier than the clock.
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
-protected:
-    void closeEvent(QCloseEvent* e) override
-    {
-        Save_Data();
-        CloseDB(db_);
-        QWidget::closeEvent(e);
-    }
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
-private:
-    dao::Database db_;
-    std::unique_ptr<TableRecord> rec_;
-    std::int32_t report_ = 0, node_ = 0;
+struct Property {
+    std::int32_t node;
+    bool land;
 };
 
-// Five groups of lands with member lots and buildings with shared-use items,
-// each property with its detail row.
-std::int32_t writeReport(dao::Database& db)
+// The properties' models without windows, as their screens load, compute and
+// save them; the databases opened once.
+double modelFloor(const QString& folder, std::int32_t report, const std::vector<Property>& props, double& cpu)
 {
-    const std::int32_t report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("速度"));
-    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ?"),
-                                        {vb::Variant(report)});
-    const std::int32_t root = rs.value(0).toLong();
-    rs.close();
-    dao::Transaction tx(db);
-    std::int32_t code = 1000, row = 1, count = 1;
-    auto add = [&](std::int16_t kind, std::int32_t parent, std::int16_t format = 0) {
-        ++code;
-        db.execute(QStringLiteral("INSERT INTO T_TREE (F_CODE, F_LINK_CODE, F_TITLE, F_BUKKEN_TYPE, F_ROW, "
-                                  "F_PARENT_NO, F_HYOKA_CHK, F_SHOSIKI_TYPE) VALUES (?, ?, ?, ?, ?, ?, 1, ?)"),
-                   {vb::Variant(code), vb::Variant(report), vb::Variant(QString::number(code)), vb::Variant(kind),
-                    vb::Variant(++row), vb::Variant(parent), vb::Variant(format)});
-        if (std::unique_ptr<TableRecord> rec = NewBukkenRec(kind))
-            rec->WriteLinkRow(db, {vb::Variant(report), vb::Variant(code)});
-        ++count;
-        return code;
-    };
-    constexpr int kGroups = 5;
-    for (int g = 0; g < kGroups; ++g) {
-        const std::int32_t group = add(1, root, std::int16_t(g % 2));
-        for (int n = 1; count < kStoredNodes && count < (g + 1) * kStoredNodes / kGroups; ++n) {
-            const std::int32_t parent = add(n % 2 ? 2 : 3, group);
-            if (count < kStoredNodes)
-                add(n % 2 ? 2 : 14, parent);
+    dao::Database db;
+    dao::Database mst;
+    OpenProjectDB(db, folder, QStringLiteral("H"), true);
+    OpenProjectDB(mst, MstFolder(), QStringLiteral("M"), true);
+    const double cpuStart = cpuMs();
+    const double ms = millis([&] {
+        for (const Property& p : props) {
+            if (p.land) {
+                clsOption option;
+                ReadOptionList(option, db, report, p.node);
+                TotiState s(TotiVariant::Toti);
+                SetTotiFieldStates(s, option, GetShosikiType(db, GetGroupNo(db, report, p.node)));
+                LoadTotiRec(db, report, p.node, s);
+                ApplyTotiRuikei(s, false);
+                CalcTotiKakaku(s, option);
+                dao::Transaction tx(db);
+                SaveTotiRec(db, report, p.node, s);
+                SetSikitiKakaku(db, report, p.node, s[10].number());
+                tx.commit();
+            } else {
+                frmH40Model m;
+                m.Load(db, &mst, report, p.node);
+                dao::Transaction tx(db);
+                m.Save(db);
+                tx.commit();
+            }
         }
-    }
-    tx.commit();
-    return report;
+    });
+    cpu = cpuMs() - cpuStart;
+    return ms;
 }
+
+int runSize(int properties, int runs)
+{
+    ui::MsgRecorder boxes;
+    QTemporaryDir dir;
+    dao::Database db;
+    BenchReport made;
+    if (!MakeBenchReport(dir, "recalc_bench", db, made))
+        return 1;
+    std::vector<Property> props;
+    {
+        ReportBuilder b(db, QStringLiteral("速度"));
+        {
+            // The empty report still has its group: without one the tree window asks for one.
+            const std::int32_t group = b.group(QStringLiteral("グループ"), 0);
+            for (int i = 0; i < properties; ++i) {
+                const bool land = i % 2 == 0;
+                const std::int32_t node =
+                    b.node(land ? 2 : 3, (land ? QStringLiteral("土地%1") : QStringLiteral("建物%1")).arg(i + 1), group);
+                props.push_back({node, land});
+            }
+        }
+        made.report = b.report;
+    }
+    CloseDB(db);
+
+    RegisterBuildingForms();
+    RegisterLandForms();
+    RegisterGeneralForms();
+    frmMenu menu;
+    menu.Load_Data(made.folder, made.report);
+    int screens = 0;
+    for (PropertyNode* n : Recalculation::order(menu.model().reportNode()))
+        if (IsFormClassRegistered(menu.model().GetNodeFormName(n)))
+            ++screens;
+    const long rssBefore = statusKb("VmRSS");
+    std::vector<double> walk, walkCpu, floor, floorCpu;
+    for (int i = 0; i < runs; ++i) {
+        const double cpuStart = cpuMs();
+        walk.push_back(millis([&] { menu.ReCalc(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        walkCpu.push_back(cpuMs() - cpuStart);
+    }
+    const long hwm = statusKb("VmHWM");
+    for (int i = 0; i < runs; ++i) {
+        double cpu = 0;
+        floor.push_back(modelFloor(made.folder, made.report, props, cpu));
+        floorCpu.push_back(cpu);
+    }
+    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f\n", properties, screens, median(walk), median(floor), hwm,
+                rssBefore, int(boxes.count()), median(walkCpu), median(floorCpu));
+    return 0;
+}
+
+struct SizeFigures {
+    int properties = 0, screens = 0, boxes = 0;
+    double walkMs = 0, floorMs = 0, walkCpu = 0, floorCpu = 0;
+    long hwmKb = 0, rssBeforeKb = 0;
+};
 
 }  // namespace
 
@@ -112,48 +182,57 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::printf("recalc_bench: no temporary folder\n");
-        return 1;
-    }
-    const char* screens[] = {"frmH00", "frmH01", "frmH10", "frmH11", "frmH12",  "frmH13",  "frmH14",
-                             "frmH20", "frmH21", "frmH211", "frmH22", "frmH221", "frmH30", "frmH40", "frmH42"};
-    for (const char* s : screens)
-        RegisterForm(QString::fromLatin1(s), [] { return new DetailRowScreen; });
+    const QStringList args = app.arguments();
+    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 3;
     try {
-        const QString folder = dir.filePath(QStringLiteral("data")) + QLatin1Char('/');
-        std::int32_t report = 0;
-        {
-            dao::Database db;
-            if (!OpenProjectDB(db, folder, QStringLiteral("H"), true)) {
-                std::printf("recalc_bench: the report database was not opened\n");
-                return 1;
-            }
-            report = writeReport(db);
-            CloseDB(db);
-        }
-        frmMenu menu;
-        menu.Load_Data(folder, report);
-        double best = 1e12;
-        int visited = 0;
-        for (int i = 0; i < 3; ++i) {
-            screensRun = 0;
-            const auto start = std::chrono::steady_clock::now();
-            menu.ReCalc();
-            best = std::min(best,
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            visited = screensRun;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        std::printf("recalc_bench: full recalculation of %d stored nodes (%d nodes in the tree, %d screens "
-                    "loaded, saved and closed): %.1f ms (best of 3), %.2f ms per screen; %d boxes\n",
-                    kStoredNodes, menu.model().nodeCount(), visited, best, best / std::max(visited, 1),
-                    boxes.count());
+        if (args.size() > 2 && args[1] == QLatin1String("--size"))
+            return runSize(args[2].toInt(), std::max(1, runs));
     } catch (const vb::VbError& e) {
         std::printf("recalc_bench: error %d %s\n", e.number(), qPrintable(e.description()));
         return 1;
     }
+
+    std::vector<SizeFigures> all;
+    for (int n : {0, 5, 20, 80, 320}) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--size"), QString::number(n)});
+        p.waitForFinished(-1);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        SizeFigures f;
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QLatin1String("RESULT ")))
+                continue;
+            const QStringList v = line.split(QLatin1Char(' '));
+            f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[3].toDouble(), v[4].toDouble(),
+                 v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong()};
+        }
+        if (f.screens == 0) {
+            std::printf("recalc_bench: size %d failed: %s\n", n, qPrintable(out));
+            return 1;
+        }
+        all.push_back(f);
+    }
+    const SizeFigures& empty = all.front();
+    std::printf("recalc_bench: full recalculation on the real screens, one group of N properties (lands and "
+                "buildings alternating), median of %d runs, each size in its own process; wall clock and, "
+                "steadier on a busy machine, CPU time\n", std::max(1, runs));
+    std::printf("  %10s %7s %9s %9s %9s %9s %8s %8s %9s %9s\n", "properties", "screens", "walk ms", "ms/screen",
+                "cpu ms", "cpu/scr", "peak MB", "+empty", "floor/pr", "walk/pr");
+    for (const SizeFigures& f : all) {
+        // The walk's CPU per property beyond the empty report's screens, against its models' own.
+        const double perProp = f.properties ? (f.walkCpu - empty.walkCpu) / f.properties : 0;
+        const double floorPerProp = f.properties ? f.floorCpu / f.properties : 0;
+        std::printf("  %10d %7d %9.1f %9.2f %9.1f %9.2f %8.1f %8.1f %9.2f %9.2f%s\n", f.properties, f.screens,
+                    f.walkMs, f.walkMs / f.screens, f.walkCpu, f.walkCpu / f.screens, f.hwmKb / 1024.0,
+                    (f.hwmKb - empty.hwmKb) / 1024.0, floorPerProp, perProp, f.boxes ? " (boxes shown)" : "");
+    }
+    const SizeFigures& a = all[all.size() - 2];
+    const SizeFigures& b = all.back();
+    const double steps = std::log(double(b.screens) / a.screens);
+    std::printf("  growth exponent %d -> %d properties (time against screens): wall %.2f, cpu %.2f\n", a.properties,
+                b.properties, std::log(b.walkMs / a.walkMs) / steps, std::log(b.walkCpu / a.walkCpu) / steps);
+    std::printf("  at %d properties: peak %.1f MB over the empty report's; walk per property %.2f times its "
+                "models' load, compute and save (cpu)\n", b.properties, (b.hwmKb - empty.hwmKb) / 1024.0,
+                ((b.walkCpu - empty.walkCpu) / b.properties) / (b.floorCpu / b.properties));
     return 0;
 }

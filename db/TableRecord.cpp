@@ -404,15 +404,31 @@ bool TableRecord::RsToObj(dao::Recordset& rs)
 {
     const std::vector<int>* ords = nullptr;
     const vb::Variant* row = nullptr;
+    const std::vector<char>& text = shared_->text;
     try {
         ords = &ordinalsFor(rs);
+        // A row the set has not read yet goes straight into the columns, then
+        // Null and "" take the columns' own empty values.
+        if (rs.readUnreadInto(*ords, values_.data())) {
+            for (int i = 0; i < count_; ++i) {
+                if ((*ords)[static_cast<std::size_t>(i)] < 0)
+                    continue;  // an older file without this column: keep the value
+                vb::Variant& to = values_[static_cast<std::size_t>(i)];
+                if (text[static_cast<std::size_t>(i)]) {
+                    if (to.isNull())
+                        to = vb::Variant(QString());
+                } else if (to.isNull() || (to.isText() && to.stringValue().isEmpty())) {
+                    to = vb::Variant(static_cast<std::int16_t>(0));
+                }
+            }
+            return true;
+        }
         row = rs.rowValues();
     } catch (const vb::VbError&) {
         return true;  // a closed set: nothing is read
     }
     if (!row)
         return true;  // no current row: every column keeps its value
-    const std::vector<char>& text = shared_->text;
     for (int i = 0; i < count_; ++i) {
         const int ord = (*ords)[static_cast<std::size_t>(i)];
         if (ord < 0)

@@ -166,7 +166,7 @@ ctl::PictureBox* frmH00::buildPage(const QString& heading, const QString& html)
     v->addWidget(body);
     page->setFixedWidth(kNaviPageWidth);
     page->setFixedHeight(v->totalHeightForWidth(kNaviPageWidth));
-    page->setPicture(ResourcePicture(QStringLiteral("BMP_GRABAR"), page->size()));
+    SetResourcePictureWhenShown(page, QStringLiteral("BMP_GRABAR"));
     return page;
 }
 
@@ -312,7 +312,7 @@ void frmH00::layoutStrips()
 void frmH00::paintStrips()
 {
     for (ctl::PictureBox* strip : {picTitle_, picBar_})
-        strip->setPicture(ResourcePicture(QStringLiteral("BMP_GRABAR"), strip->size()));
+        SetResourcePictureWhenShown(strip, QStringLiteral("BMP_GRABAR"));
 }
 
 void frmH00::resizeEvent(QResizeEvent* e)

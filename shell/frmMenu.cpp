@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
@@ -589,7 +590,23 @@ class MenuRecalcScreens : public RecalcScreens {
 public:
     explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model) {}
 
-    void unloadAll() override { UnloadReportScreens(); }
+    void unloadAll() override
+    {
+        UnloadReportScreens();
+        // The screen this walk made is deleted as soon as it has closed: nothing
+        // of it is on the stack here. Left to deleteLater it would wait for the
+        // event loop the command came from, and every screen of the walk would
+        // stay alive until the walk ends.
+        if (made_ && !LoadedForms().contains(made_.data())) {
+            // Every widget made posts itself a polish request, which a hidden
+            // screen never takes: deleting each of them would search the whole
+            // queue of them. Dropped in one pass, a widget still to be shown
+            // is polished as it shows all the same.
+            QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+            delete made_.data();
+        }
+        made_.clear();
+    }
 
     void recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode) override
     {
@@ -598,6 +615,7 @@ public:
         QWidget* screen = NewFormByName(name);
         if (!screen)
             return;
+        made_ = screen;
         const bool navigation = nodeKey == QLatin1String("$NAVI");
         DocumentSession::instance().setCurrentNode(navigation ? 0 : nodeCode, nodeKey);
         ReportScreen* s = AsReportScreen(screen);
@@ -621,6 +639,7 @@ public:
 
 private:
     const PropertyTreeModel& model_;
+    QPointer<QWidget> made_;
 };
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "common/widgets/ResourcePictures.h"
 
+#include "platform/controls/PictureBox.h"
+
+#include <QCache>
 #include <QLinearGradient>
 #include <algorithm>
 #include <QPainter>
 #include <QSize>
 #include <QString>
 
-QPixmap ResourcePicture(const QString& id, const QSize& size)
+namespace {
+
+QPixmap drawGradientBand(const QSize& size)
 {
-    if (id != QLatin1String("BMP_GRABAR") || size.isEmpty())
-        return QPixmap();
     QPixmap pm(size);
     QPainter p(&pm);
     // Pale enough for black text anywhere on it.
@@ -19,4 +22,36 @@ QPixmap ResourcePicture(const QString& id, const QSize& size)
     g.setColorAt(1.0, QColor(255, 255, 255));
     p.fillRect(pm.rect(), g);
     return pm;
+}
+
+// Drawn pictures by identifier and size, their cost in kilobytes. The bound
+// keeps a few dozen page sizes; pages still showing one keep it alive anyway.
+QCache<QString, QPixmap>& drawnPictures()
+{
+    static QCache<QString, QPixmap> cache(48 * 1024);
+    return cache;
+}
+
+}  // namespace
+
+QPixmap ResourcePicture(const QString& id, const QSize& size)
+{
+    if (id != QLatin1String("BMP_GRABAR") || size.isEmpty())
+        return QPixmap();
+    const QString key = QStringLiteral("%1:%2x%3").arg(id).arg(size.width()).arg(size.height());
+    QCache<QString, QPixmap>& cache = drawnPictures();
+    if (const QPixmap* hit = cache.object(key))
+        return *hit;
+    const QPixmap pm = drawGradientBand(size);
+    const qint64 kb = std::max<qint64>(1, qint64(size.width()) * size.height() * pm.depth() / 8 / 1024);
+    cache.insert(key, new QPixmap(pm), kb);
+    return pm;
+}
+
+void SetResourcePictureWhenShown(ctl::PictureBox* box, const QString& id)
+{
+    if (!box)
+        return;
+    const QSize size = box->size();
+    box->setPictureMaker([id, size] { return ResourcePicture(id, size); });
 }

@@ -169,6 +169,12 @@ QColor ImEdit::foreColor() const
 
 void ImEdit::setForeColor(const QColor& color)
 {
+    // A number box sets its colour with every value: a palette already holding
+    // it is not set again (that would go to the viewport and both scroll bars).
+    const QPalette& now = palette();
+    if (now.isBrushSet(QPalette::Active, QPalette::Text) && now.isBrushSet(QPalette::Inactive, QPalette::Text)
+        && now.color(QPalette::Active, QPalette::Text) == color && now.color(QPalette::Inactive, QPalette::Text) == color)
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::Active, QPalette::Text, color);
     pal.setColor(QPalette::Inactive, QPalette::Text, color);

@@ -24,9 +24,8 @@ constexpr double kLimit = 999999999999999.0;
 
 ImNumber::ImNumber(QWidget* parent) : ImEdit(parent), min_(-kLimit), max_(kLimit)
 {
-    setMultiLine(false);
-    // Numbers sit at the right; wrapping to the box's width lets the
-    // alignment take effect.
+    // One line, as ImEdit starts. Numbers sit at the right; wrapping to the
+    // box's width lets the alignment take effect.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QTextOption opt = document()->defaultTextOption();
     opt.setAlignment(Qt::AlignRight);
@@ -35,10 +34,17 @@ ImNumber::ImNumber(QWidget* parent) : ImEdit(parent), min_(-kLimit), max_(kLimit
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     fore_ = palette().color(QPalette::Active, QPalette::Text);
     negative_ = QColor(Qt::red);
-    setFormat(QStringLiteral("#,##0"));
+    // Empty: nothing to show yet.
+    parseFormat(QStringLiteral("#,##0"));
 }
 
 void ImNumber::setFormat(const QString& picture)
+{
+    parseFormat(picture);
+    showValue();
+}
+
+void ImNumber::parseFormat(const QString& picture)
 {
     format_ = picture;
     // Decimals: digit places after the "." of the first section.
@@ -54,7 +60,6 @@ void ImNumber::setFormat(const QString& picture)
                 break;
         }
     }
-    showValue();
 }
 
 void ImNumber::setMinMax(double min, double max)

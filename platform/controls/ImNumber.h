@@ -86,6 +86,7 @@ private:
     double value_ = 0.0;
     QString format_;
     int decimals_ = 0;
+    void parseFormat(const QString& picture);  // format_ and decimals_
     double min_;
     double max_;
     QColor fore_;

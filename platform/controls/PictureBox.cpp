@@ -13,9 +13,26 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
     setBorderStyle(1);
 }
 
+QPixmap PictureBox::picture() const
+{
+    if (maker_) {
+        picture_ = maker_();
+        maker_ = nullptr;
+    }
+    return picture_;
+}
+
 void PictureBox::setPicture(const QPixmap& picture)
 {
+    maker_ = nullptr;
     picture_ = picture;
+    update();
+}
+
+void PictureBox::setPictureMaker(std::function<QPixmap()> maker)
+{
+    maker_ = std::move(maker);
+    picture_ = QPixmap();
     update();
 }
 
@@ -33,9 +50,10 @@ void PictureBox::setBorderStyle(int style)
 void PictureBox::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);
-    if (!picture_.isNull()) {
+    const QPixmap pm = picture();
+    if (!pm.isNull()) {
         QPainter p(this);
-        p.drawPixmap(contentsRect().topLeft(), picture_);
+        p.drawPixmap(contentsRect().topLeft(), pm);
     }
 }
 

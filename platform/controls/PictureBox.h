@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include <functional>
+
 namespace ctl {
 
 // A picture box: a container with a background colour and a picture drawn
@@ -12,8 +14,11 @@ class PictureBox : public QFrame {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    QPixmap picture() const { return picture_; }
+    QPixmap picture() const;
     void setPicture(const QPixmap& picture);
+    // The picture is made by `maker` when it is first painted or asked for, so
+    // a box that is never shown makes none.
+    void setPictureMaker(std::function<QPixmap()> maker);
     // 0 no border, 1 a fixed single border.
     int borderStyle() const { return frameShape() == QFrame::NoFrame ? 0 : 1; }
     void setBorderStyle(int style);
@@ -28,7 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> maker_;
 };
 
 }  // namespace ctl

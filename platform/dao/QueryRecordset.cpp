@@ -102,21 +102,53 @@ bool QueryRecordset::fetch()
 {
     if (!stmt_)
         return false;
+    // The row the statement sits on is read before it moves on.
+    if (!rows_.empty() && rows_.back().pending)
+        readPending();
     if (!stmt_->step()) {
         stmt_.reset();
         conn_->removeReader(this);
         return false;
     }
-    sqlite3_stmt* stmt = stmt_->raw();
-    const int n = static_cast<int>(types_.size());
     Row& row = rows_.emplace_back();
     // A row let go of lends its storage: a forward walk allocates no row per step.
     row.values.swap(spare_);
+    // Its values are read when asked for: a reader that copies them into its
+    // own storage reads them from the statement once, with no copy in between.
+    row.pending = true;
+    if (keyColumn_ >= 0)
+        row.rowid = sqlite3_column_int64(stmt_->raw(), keyColumn_);
+    return true;
+}
+
+void QueryRecordset::readPending()
+{
+    Row& row = rows_.back();
+    sqlite3_stmt* stmt = stmt_->raw();
+    const int n = static_cast<int>(types_.size());
     row.values.resize(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c)
         row.values[static_cast<std::size_t>(c)] = ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]);
-    if (keyColumn_ >= 0)
-        row.rowid = sqlite3_column_int64(stmt, keyColumn_);
+    row.pending = false;
+}
+
+const std::vector<vb::Variant>& QueryRecordset::currentValues() const
+{
+    if (at(cur_).pending)
+        const_cast<QueryRecordset*>(this)->readPending();
+    return at(cur_).values;
+}
+
+bool QueryRecordset::readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    if (!hasCurrent() || !at(cur_).pending)
+        return false;
+    sqlite3_stmt* stmt = stmt_->raw();
+    for (std::size_t i = 0; i < ordinals.size(); ++i) {
+        const int c = ordinals[i];
+        if (c >= 0)
+            into[i] = ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]);
+    }
     return true;
 }
 
@@ -219,6 +251,9 @@ void QueryRecordset::moveNext()
     dropEdit();
     if (eof_)
         raiseJet(ErrNoCurrentRecord);
+    // A row left behind whose values were never asked for is let go of unread.
+    if (forwardOnly_ && readOnly_ && stmt_ && cur_ >= dropped_ && cur_ == end() - 1 && at(cur_).pending)
+        dropBefore(cur_ + 1);
     cur_ = nextLive(cur_ + 1, 1);
     if (cur_ >= end()) {
         cur_ = end();
@@ -263,6 +298,8 @@ void QueryRecordset::newRowValues(std::vector<vb::Variant>& into) const
 
 bool QueryRecordset::reread(Row& row)
 {
+    if (row.pending)
+        readPending();  // only the last row fetched is pending: this one
     QStringList cols;
     std::vector<int> which;
     for (int c = 0; c < fieldCount(); ++c) {
@@ -338,6 +375,7 @@ void QueryRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
         sets << SchemaSql::quote(table_->fields[field(c).tableOrdinal].name) + QLatin1String(" = ") +
                     SchemaSql::placeholder(static_cast<int>(which.size()));
     }
+    currentValues();
     Row& row = at(cur_);
     if (!which.empty()) {
         Statement s = conn_->prepare(QLatin1String("UPDATE ") + SchemaSql::quote(table_->name) + QLatin1String(" SET ") +

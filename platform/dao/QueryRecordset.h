@@ -36,7 +36,8 @@ public:
 
 protected:
     bool hasCurrent() const override;
-    const std::vector<vb::Variant>& currentValues() const override { return at(cur_).values; }
+    const std::vector<vb::Variant>& currentValues() const override;
+    bool readDirect(const std::vector<int>& ordinals, vb::Variant* into) const override;
     void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
@@ -48,6 +49,9 @@ private:
         std::int64_t rowid = 0;
         std::vector<vb::Variant> values;
         bool deleted = false;
+        // Not read yet: the statement still sits on the row (only the last row
+        // fetched, while the statement is open).
+        bool pending = false;
     };
     bool reread(Row& row);  // the written columns of the row from the table
     int nextLive(int from, int step);
@@ -55,6 +59,7 @@ private:
     const Row& at(int i) const { return rows_[static_cast<std::size_t>(i - dropped_)]; }
     int end() const { return dropped_ + static_cast<int>(rows_.size()); }
     bool fetch();          // one more row from the statement; false at the end
+    void readPending();    // the values of the last row fetched, from the statement
     bool reach(int i);     // fetches up to row i; false when there is none
     void fetchAll();
     void readFromStart();  // the rows let go of, again

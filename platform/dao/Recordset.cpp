@@ -50,6 +50,15 @@ int Recordset::fieldSize(int ordinal) const { return d().field(ordinal).size; }
 
 const vb::Variant& Recordset::value(int ordinal) const { return d().value(ordinal); }
 const vb::Variant* Recordset::rowValues() const { return d().rowValues(); }
+bool Recordset::readInto(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    return d().readInto(ordinals, into);
+}
+bool Recordset::readUnreadInto(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    const RecordsetImpl& r = d();
+    return r.editMode() == EditMode::None && r.readUnread(ordinals, into);
+}
 std::shared_ptr<const void> Recordset::fieldList() const { return d().fieldList(); }
 const vb::Variant& Recordset::value(const QString& name) const
 {

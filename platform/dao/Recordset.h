@@ -79,6 +79,14 @@ public:
     // nullptr without a current row; valid as value() is. For readers that copy
     // every field of each row.
     const vb::Variant* rowValues() const;
+    // Copies field ordinals[i] of the current row (the edit buffer while
+    // editing) into into[i]; a negative ordinal leaves into[i] as it is. A row
+    // whose values the set has not read yet is read straight into `into`, with
+    // no copy in between. False without a current row.
+    bool readInto(const std::vector<int>& ordinals, vb::Variant* into) const;
+    // The same only for a row whose values the set has not read yet; false,
+    // with nothing written, for any other.
+    bool readUnreadInto(const std::vector<int>& ordinals, vb::Variant* into) const;
     // Stands for the field list: sets whose lists are the same object (kept
     // alive by the pointer) have the same fields in the same order.
     std::shared_ptr<const void> fieldList() const;

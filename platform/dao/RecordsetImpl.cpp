@@ -95,6 +95,20 @@ const vb::Variant* RecordsetImpl::rowValues() const
     return hasCurrent() ? currentValues().data() : nullptr;
 }
 
+bool RecordsetImpl::readInto(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    if (mode_ == EditMode::None && readDirect(ordinals, into))
+        return true;
+    const vb::Variant* row = rowValues();
+    if (!row)
+        return false;
+    for (std::size_t i = 0; i < ordinals.size(); ++i) {
+        if (ordinals[i] >= 0)
+            into[i] = row[ordinals[i]];
+    }
+    return true;
+}
+
 const vb::Variant& RecordsetImpl::value(int ordinal) const
 {
     field(ordinal);
@@ -141,8 +155,10 @@ void RecordsetImpl::edit()
     merged_ = !sparseEdit();
     if (merged_)
         buffer_ = currentValues();
-    else
+    else if (buffer_.size() != fields_->size())
         buffer_.assign(fields_->size(), vb::Variant());
+    // Else the buffer of the last edit serves again: a field not written now
+    // is read from the row, never from the buffer.
     dirty_.assign(fields_->size(), false);
     mode_ = EditMode::Edit;
 }
@@ -152,12 +168,13 @@ void RecordsetImpl::update()
     if (mode_ == EditMode::None)
         raiseJet(ErrUpdateWithoutEdit);
     requireWritable();
-    if (mode_ == EditMode::AddNew)
+    if (mode_ == EditMode::AddNew) {
         insertRow(buffer_);
-    else
+        buffer_.clear();  // a new row's values are made afresh each time
+    } else {
         updateRow(buffer_, dirty_);
+    }
     mode_ = EditMode::None;
-    buffer_.clear();
     conn_->endImplicit(this);
 }
 
@@ -172,7 +189,6 @@ void RecordsetImpl::cancelUpdate()
     if (mode_ == EditMode::None)
         raiseJet(ErrUpdateWithoutEdit);
     mode_ = EditMode::None;
-    buffer_.clear();
     conn_->endImplicit(this);
 }
 

@@ -51,6 +51,8 @@ public:
     // The current row's values (the edit buffer while editing), nullptr
     // without a current row.
     const vb::Variant* rowValues() const;
+    bool readInto(const std::vector<int>& ordinals, vb::Variant* into) const;
+    bool readUnread(const std::vector<int>& ordinals, vb::Variant* into) const { return readDirect(ordinals, into); }
     int fieldIndex(const QString& name) const;
     int requireField(const QString& name) const;  // 3265 when absent
     const Field& field(int ordinal) const;         // 3265 when out of range
@@ -73,12 +75,20 @@ protected:
     virtual void refreshForEdit() = 0;  // re-reads the current row; 3167 when it is gone
     virtual void insertRow(const std::vector<vb::Variant>& values) = 0;
     // Writes the dirty values over the current row. Once written, the kind may
-    // take the values for its row (the buffer is cleared afterwards).
+    // take the values for its row (the buffer is then only storage for the next edit).
     virtual void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
     virtual void deleteRow() = 0;
     // True when updateRow takes a buffer holding only the dirty fields: Edit
     // then copies nothing, and an unchanged field reads from the row.
     virtual bool sparseEdit() const { return false; }
+    // Reads the current row's fields straight from the file into `into` (as
+    // readInto) when the kind has not read its values yet; false otherwise.
+    virtual bool readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
+    {
+        (void)ordinals;
+        (void)into;
+        return false;
+    }
 
     void requireWritable() const;
     void setFields(std::vector<Field> fields);

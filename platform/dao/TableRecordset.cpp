@@ -207,10 +207,12 @@ const QString& TableRecordset::cachedQuery(QString& slot, Where&& where, bool de
     return slot;
 }
 
-bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly)
+bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly, int count)
 {
+    held_.reset();  // the row left behind is not read; its statement may serve this query
     Statement s = conn_->prepare(sql);
-    for (int i = 0; i < static_cast<int>(binds.size()); ++i)
+    const int n = count < 0 ? static_cast<int>(binds.size()) : count;
+    for (int i = 0; i < n; ++i)
         bindRaw(s.raw(), i + 1, binds[i]);
     if (!s.step())
         return false;
@@ -223,6 +225,8 @@ bool TableRecordset::fetchSql(const QString& sql, const std::vector<Raw>& binds,
 
 void TableRecordset::setPending(bool pending)
 {
+    if (!pending)
+        held_.reset();
     if (pending == pending_)
         return;
     pending_ = pending;
@@ -253,13 +257,20 @@ void TableRecordset::loadKeys(Statement& s)
 
 void TableRecordset::loadValues()
 {
+    const int n = fieldCount();
+    if (held_) {
+        row_.resize(n);
+        for (int i = 0; i < n; ++i)
+            row_[i] = ValueCodec::read(held_->raw(), i + 1, info_->fields[i].type);
+        setPending(false);
+        return;
+    }
     setPending(false);
     Statement s = conn_->prepare(byRowidSql_);
     s.bindInt(1, rowid_);
     // Read in the transaction the move was made in, before any write: the row is there.
     if (!s.step())
         raiseJet(ErrRecordDeleted);
-    const int n = fieldCount();
     row_.resize(n);
     for (int i = 0; i < n; ++i)
         row_[i] = ValueCodec::read(s.raw(), i + 1, info_->fields[i].type);
@@ -280,20 +291,42 @@ const std::vector<vb::Variant>& TableRecordset::currentValues() const
 
 void TableRecordset::load(Statement& s)
 {
-    setPending(false);
     used_ = false;
     sqlite3_stmt* stmt = s.raw();
     rowid_ = sqlite3_column_int64(stmt, 0);
-    const int n = fieldCount();
-    row_.resize(n);
-    for (int i = 0; i < n; ++i)
-        row_[i] = ValueCodec::read(stmt, i + 1, info_->fields[i].type);
     key_.resize(parts().size());
     for (int p = 0; p < static_cast<int>(parts().size()); ++p)
         key_[p] = rawOfColumn(stmt, parts()[p] < 0 ? 0 : parts()[p] + 1);
     state_ = State::OnRow;
     bof_ = eof_ = false;
     stamp_ = conn_->writeStamp();
+    if (stamp_.transaction == 0) {
+        // Outside a transaction no statement stays open between calls: it would hold the file's read lock.
+        setPending(false);
+        const int n = fieldCount();
+        row_.resize(n);
+        for (int i = 0; i < n; ++i)
+            row_[i] = ValueCodec::read(stmt, i + 1, info_->fields[i].type);
+        return;
+    }
+    // In a transaction the values stay in the statement until asked for (or
+    // until the connection writes or ends the transaction, which reads them first).
+    setPending(true);
+    held_.emplace(std::move(s));
+}
+
+bool TableRecordset::readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
+{
+    if (!held_ || state_ != State::OnRow)
+        return false;
+    sqlite3_stmt* stmt = held_->raw();
+    for (std::size_t i = 0; i < ordinals.size(); ++i) {
+        const int c = ordinals[i];
+        if (c >= 0)
+            into[i] = ValueCodec::read(stmt, c + 1, info_->fields[c].type);
+    }
+    used_ = true;
+    return true;
 }
 
 bool TableRecordset::fetchByRowid(std::int64_t rowid)
@@ -324,23 +357,22 @@ bool TableRecordset::findAfter(const std::vector<Raw>& key, bool inclusive, bool
 {
     if (inclusive && findEqual(key, false))
         return true;
+    // Each query binds a leading part of the key itself: a move copies no key.
     for (int level = static_cast<int>(key.size()) - 1; level >= 0; --level) {
-        std::vector<Raw> binds(key.begin(), key.begin() + level);
         KeyOrder& o = *order_;
         if (key[level].kind == 0) {
             const QString& sql = cachedQuery(
                 (keysOnly ? o.afterNullKeys : o.afterNull)[level],
                 [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" IS NOT NULL")); }, false,
                 keysOnly);
-            if (fetchSql(sql, binds, keysOnly))
+            if (fetchSql(sql, key, keysOnly, level))
                 return true;
         } else {
-            binds.push_back(key[level]);
             const QString& sql = cachedQuery(
                 (keysOnly ? o.afterKeys : o.after)[level],
                 [&] { return andAlso(o.equal[level], partExpr(level) + QLatin1String(" > ") + SchemaSql::placeholder(level + 1)); },
                 false, keysOnly);
-            if (fetchSql(sql, binds, keysOnly))
+            if (fetchSql(sql, key, keysOnly, level + 1))
                 return true;
         }
     }
@@ -357,19 +389,17 @@ bool TableRecordset::findBefore(const std::vector<Raw>& key, bool inclusive, boo
             continue;  // nothing sorts below Null
         KeyOrder& o = *order_;
         const QString& prefix = o.equal[level];
-        std::vector<Raw> binds(key.begin(), key.begin() + level + 1);
         if (fetchSql(cachedQuery(
                          (keysOnly ? o.beforeKeys : o.before)[level],
                          [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" < ") + SchemaSql::placeholder(level + 1)); },
                          true, keysOnly),
-                     binds, keysOnly))
+                     key, keysOnly, level + 1))
             return true;
         if (parts()[level] >= 0) {
-            binds.pop_back();
             if (fetchSql(cachedQuery(
                              (keysOnly ? o.beforeNullKeys : o.beforeNull)[level],
                              [&] { return andAlso(prefix, partExpr(level) + QLatin1String(" IS NULL")); }, true, keysOnly),
-                         binds, keysOnly))
+                         key, keysOnly, level))
                 return true;
         }
     }
@@ -563,7 +593,9 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
     if (cols.empty())
         return;
     // Our own write does not make a row not read yet be read first; a row
-    // that is gone raises below.
+    // that is gone raises below. A row still in its statement is read later
+    // by its rowid, as written.
+    held_.reset();
     const bool pending = pending_;
     setPending(false);
     try {

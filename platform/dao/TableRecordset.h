@@ -4,9 +4,12 @@
 #include "platform/dao/RecordsetImpl.h"
 #include "platform/dao/TableInfo.h"
 
+#include "platform/dao/Statement.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace dao {
 
@@ -48,6 +51,7 @@ protected:
     bool hasCurrent() const override { return state_ == State::OnRow; }
     const std::vector<vb::Variant>& currentValues() const override;
     bool sparseEdit() const override { return true; }
+    bool readDirect(const std::vector<int>& ordinals, vb::Variant* into) const override;
     void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
     void insertRow(const std::vector<vb::Variant>& values) override;
@@ -65,7 +69,8 @@ private:
     template <class Where>
     const QString& cachedQuery(QString& slot, Where&& where, bool descending, bool keysOnly = false) const;
     // keysOnly: the query selects the rowid and the key parts only (keySelect).
-    bool fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly = false);
+    // count: the leading binds to bind (all when negative).
+    bool fetchSql(const QString& sql, const std::vector<Raw>& binds, bool keysOnly = false, int count = -1);
     bool fetchByRowid(std::int64_t rowid);
     bool findEqual(const std::vector<Raw>& key, bool descending);
     bool findAfter(const std::vector<Raw>& key, bool inclusive, bool keysOnly = false);
@@ -76,7 +81,7 @@ private:
     // row's values went unread and the file cannot change under us before they
     // are read (a transaction of ours, the values read before any write).
     bool moveKeysOnly() const;
-    void loadValues();  // the current row's values, after a keys-only move
+    void loadValues();  // the current row's values, after a keys-only move or from the held statement
     void finishReading() override;
     void setPending(bool pending);
     void clearPosition(bool bof, bool eof);
@@ -135,6 +140,11 @@ private:
     // A keys-only move left row_ unread: read on first use, or before this
     // connection writes or ends the transaction (registered as its reader).
     bool pending_ = false;
+    // The statement of the last move or seek, still on the current row whose
+    // values are not read yet (pending_ is set too): a reader takes them
+    // straight into its own storage, and a row only sought and written is
+    // never read.
+    std::optional<Statement> held_;
     mutable bool used_ = true;  // the current row's values were asked for
     std::vector<Raw> key_;  // the current row's values of parts_
     Connection::WriteStamp stamp_;  // when row_ was read or written

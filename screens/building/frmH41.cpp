@@ -254,7 +254,7 @@ void frmH41::fitPage()
     if (page->width() == w)
         return;
     page->resize(w, page->height());
-    page->setPicture(ResourcePicture(QStringLiteral("BMP_GRABAR"), page->size()));
+    SetResourcePictureWhenShown(page, QStringLiteral("BMP_GRABAR"));
     LayoutPages();
 }
 

@@ -704,7 +704,7 @@ void ReportScreenFrame::setupPages()
         p.page->setBorderStyle(0);
         p.page->move(0, p.page->y());
         p.page->resize(std::max(kFramePageWidth, p.page->sizeHint().width()), p.page->sizeHint().height());
-        p.page->setPicture(ResourcePicture(QStringLiteral("BMP_GRABAR"), p.page->size()));
+        SetResourcePictureWhenShown(p.page, QStringLiteral("BMP_GRABAR"));
     }
     layoutBars();
 }

@@ -61,6 +61,15 @@ QStringList& MenuStubLog::failingLoads()
     static QStringList v;
     return v;
 }
+QList<int>& MenuStubLog::hiddenAlive()
+{
+    static QList<int> v;
+    return v;
+}
+
+namespace {
+int hiddenScreensAlive = 0;
+}
 
 void MenuStubLog::clear()
 {
@@ -76,6 +85,7 @@ void MenuStubLog::clear()
     saves().clear();
     failingTexts().clear();
     failingLoads().clear();
+    hiddenAlive().clear();
 }
 
 QString StubScreen::name() const
@@ -87,10 +97,21 @@ void StubScreen::ShowForm(const QString&, std::int32_t, std::int32_t nodeCode, b
 {
     node_ = nodeCode;
     MenuStubLog::screens() << name();
-    if (!show)
+    if (!show) {
         MenuStubLog::hidden() << name();
+        if (!hidden_)
+            ++hiddenScreensAlive;
+        hidden_ = true;
+        MenuStubLog::hiddenAlive() << hiddenScreensAlive;
+    }
     if (MenuStubLog::failingLoads().contains(FormClassName(this)))
         throw vb::VbError(3021, QStringLiteral("no current record"));
+}
+
+StubScreen::~StubScreen()
+{
+    if (hidden_)
+        --hiddenScreensAlive;
 }
 
 void StubScreen::Save_Data()

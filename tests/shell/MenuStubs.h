@@ -24,12 +24,15 @@ struct MenuStubLog {
     static QStringList& saves();           // Save_Data on unload: "frmH10:node"
     static QStringList& failingTexts();    // screens whose CreateBun raises
     static QStringList& failingLoads();    // screens whose ShowForm raises
+    // Per hidden load: how many screens loaded hidden exist then, itself included.
+    static QList<int>& hiddenAlive();
     static void clear();
 };
 
 class StubScreen : public QWidget, public ReportScreen {
     Q_OBJECT
 public:
+    ~StubScreen() override;
     void ShowForm(const QString& folder, std::int32_t reportCode, std::int32_t nodeCode, bool show = true) override;
     void Load_Data() override {}
     void Save_Data() override;
@@ -42,6 +45,7 @@ protected:
 private:
     QString name() const;
     std::int32_t node_ = 0;
+    bool hidden_ = false;
 };
 
 class StubBukkenDialog : public QWidget {

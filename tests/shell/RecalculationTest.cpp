@@ -58,6 +58,8 @@ TEST_F(PropertyTreeTest, RecalculationVisitsChildrenBeforeTheirNodeAndReopensThe
     // The report node's screen opens first, shown; then every screen hidden.
     EXPECT_EQ(MenuStubLog::screens().first(), QStringLiteral("frmH13:%1").arg(root));
     EXPECT_EQ(MenuStubLog::hidden(), fullRecalcOrder(root));
+    // Each screen of the walk was gone before the next one loaded.
+    EXPECT_EQ(MenuStubLog::hiddenAlive(), QList<int>(MenuStubLog::hidden().size(), 1));
     // Each rebuilt its texts and saved as it was unloaded.
     EXPECT_EQ(MenuStubLog::texts(), fullRecalcOrder(root));
     for (const QString& s : fullRecalcOrder(root))
@@ -85,6 +87,8 @@ TEST_F(PropertyTreeTest, RecalculationPassesOverMissingScreensIgnoresTextFailure
     QStringList expected = fullRecalcOrder(root);
     expected.removeAll(QStringLiteral("frmH221:100"));
     EXPECT_EQ(MenuStubLog::hidden(), expected);
+    // A screen whose load raised is gone too before the next one loads.
+    EXPECT_EQ(MenuStubLog::hiddenAlive(), QList<int>(expected.size(), 1));
     // The building's texts failed quietly; it was saved all the same.
     EXPECT_TRUE(MenuStubLog::saves().contains(QStringLiteral("frmH40:102")));
     // The unit's load failed: one box, and the walk went on to the report node.

@@ -366,6 +366,106 @@ TEST_F(DaoRecordset, RowsReachedWithoutReadingReadAsTheyWereWhenReached)
     }
 }
 
+// A set reads a row's values only when they are asked for; until then they
+// must stay the values the row had when the set reached it.
+TEST_F(DaoRecordset, RowsFoundButNotReadYetReadAsTheyWereWhenFound)
+{
+    struct Open {
+        const char* what;
+        std::function<Recordset(Database&)> onRow3;
+    } opens[] = {
+        {"table set, seek", [](Database& d) {
+             Recordset rs = d.openTable(QStringLiteral("T_TOTI"));
+             rs.setIndex(QStringLiteral("PrimaryKey"));
+             rs.seek(QStringLiteral("="), {L(3)});
+             return rs;
+         }},
+        {"snapshot", [](Database& d) {
+             Recordset rs = d.openSnapshot(QStringLiteral("SELECT * FROM T_TOTI ORDER BY F_CODE"));
+             rs.moveNext();
+             rs.moveNext();
+             return rs;
+         }},
+        {"dynaset", [](Database& d) {
+             return d.openDynaset(QStringLiteral("SELECT * FROM T_TOTI WHERE F_CODE >= 3 ORDER BY F_CODE"));
+         }},
+    };
+    const std::function<void(Database&)> changes[] = {
+        [](Database& d) { d.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = 'later' WHERE F_CODE = 3")); },
+        [](Database& d) { d.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE = 3")); },
+        [](Database& d) { d.commitTrans(); },
+    };
+    for (const Open& o : opens) {
+        for (int c = 0; c < 3; ++c) {
+            db.beginTrans();
+            {
+                Recordset rs = o.onRow3(db);  // on row 3, its values unread
+                changes[c](db);
+                const int name = rs.fieldIndex(QStringLiteral("F_NAME"));
+                // Read straight into a caller's values, and through the set.
+                std::vector<Variant> into{Variant("keep"), Variant("keep"), Variant("keep")};
+                ASSERT_TRUE(rs.readInto({name, -1, 0}, into.data())) << o.what;
+                EXPECT_EQ(into[0], Variant("ＡＢＣ")) << o.what << c;
+                EXPECT_EQ(into[1], Variant("keep")) << o.what << c;
+                EXPECT_EQ(into[2].toLong(), 3) << o.what << c;
+                EXPECT_EQ(rs.value(name), Variant("ＡＢＣ")) << o.what << c;
+            }
+            if (c != 2)
+                db.rollback();
+        }
+    }
+}
+
+TEST_F(DaoRecordset, RowsPassedUnreadAreReadAgainOnTheWayBack)
+{
+    Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_CODE, F_NAME FROM T_TOTI ORDER BY F_CODE"));
+    std::vector<int> codes;
+    for (; !rs.eof(); rs.moveNext())
+        codes.push_back(codeOf(rs));
+    EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 4, 7}));
+    rs.moveFirst();
+    rs.moveNext();
+    rs.moveNext();  // row 3; rows 1 and 2 were let go of without their names
+    rs.movePrevious();
+    EXPECT_EQ(rs.value(1), Variant("Def"));
+    rs.movePrevious();
+    EXPECT_EQ(rs.value(1), Variant("abc"));
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
+// A row sought and written without being read: what is read afterwards is the
+// row as written, every field of it.
+TEST_F(DaoRecordset, ARowSoughtAndWrittenUnreadReadsAsWritten)
+{
+    db.beginTrans();
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    for (int code : {2, 3}) {
+        rs.seek(QStringLiteral("="), {L(code)});
+        ASSERT_FALSE(rs.noMatch());
+        rs.edit();
+        rs.setValue(QStringLiteral("F_KBN"), L(code * 10));
+        rs.update();
+    }
+    EXPECT_EQ(rs.value(QStringLiteral("F_KBN")).toLong(), 30);
+    EXPECT_EQ(rs.value(QStringLiteral("F_NAME")), Variant("ＡＢＣ"));
+    // Editing while reading into a caller's values reads the edit buffer.
+    rs.edit();
+    rs.setValue(QStringLiteral("F_NAME"), Variant("new"));
+    std::vector<Variant> into(1);
+    ASSERT_TRUE(rs.readInto({rs.fieldIndex(QStringLiteral("F_NAME"))}, into.data()));
+    EXPECT_EQ(into[0], Variant("new"));
+    rs.cancelUpdate();
+    db.commitTrans();
+    Recordset check = db.openSnapshot(QStringLiteral("SELECT F_KBN FROM T_TOTI WHERE F_CODE IN (2, 3) ORDER BY F_CODE"));
+    EXPECT_EQ(check.value(0).toLong(), 20);
+    check.moveNext();
+    EXPECT_EQ(check.value(0).toLong(), 30);
+    rs.seek(QStringLiteral("="), {L(99)});
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_FALSE(rs.readInto({0}, into.data()));
+}
+
 TEST_F(DaoRecordset, MaxBelowReadsTheTopKeyWithoutMoving)
 {
     Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
