@@ -1,5 +1,6 @@
 #include "platform/controls/ListView.h"
 
+#include "platform/controls/ControlProps.h"
 #include "platform/vb/VbError.h"
 
 #include <QHeaderView>
@@ -195,6 +196,12 @@ void ListView::startLabelEdit(Item* i)
     editOld_ = i->text(0);
     inEdit_ = true;
     editItem(i, 0);
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous);
+    selectCurrentRow(this, current);
 }
 
 void ListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
