@@ -249,6 +249,12 @@ private:
     void setupPages();
     void layoutBars();
     void showProperty(QWidget* control);
+    void followProperty(QWidget* control);
+    // The property window shows the screen's remembered field (nothing for
+    // none) when the screen is the active one or holds the focus.
+    void showActiveProperty(bool focused = false);
+    void followActivation();
+    bool isActiveScreen() const;
     void cellEntered(SpreadGrid* grid, int col, int row);
     void showGridMaster(SpreadGrid* grid);
     void loadProperty(const QString& comment, const QString& formula, const QString& value);
@@ -271,6 +277,8 @@ private:
     int selectedJump_ = 0;
     int container_ = 1;
     QPointer<QWidget> lastFocused_;
+    QMetaObject::Connection propertyEdits_;
+    QMetaObject::Connection activation_;
 
     std::unique_ptr<dao::Database> hdb_;
     std::unique_ptr<dao::Database> mdb_;
