@@ -51,6 +51,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -680,6 +681,12 @@ void ReportScreenFrame::Form_Activate()
 
 bool ReportScreenFrame::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowActivate) {
+        // The focus the window gets back with it comes next; it must not undo
+        // a page jump made by the click that activated the window.
+        windowReturning_ = true;
+        QTimer::singleShot(0, this, [this] { windowReturning_ = false; });
+    }
     if (e->type() == QEvent::WindowActivate && shown_)
         Form_Activate();
     return QWidget::event(e);
@@ -870,7 +877,8 @@ void ReportScreenFrame::loadProperty(const QString& comment, const QString& form
 void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
 {
     connect(grid, &SpreadGrid::gotFocus, this, [this, grid] {
-        ScrollToControl(grid, grid->activeCol(), grid->activeRow());
+        if (!windowReturning_)
+            ScrollToControl(grid, grid->activeCol(), grid->activeRow());
         ime_.SetIMEMode(false);
     });
     connect(grid, &SpreadGrid::leaveCell, this, [this, grid](int, int, int col, int row, bool&) {

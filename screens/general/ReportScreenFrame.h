@@ -274,6 +274,7 @@ private:
     bool loadFailed_ = false;
     bool unloaded_ = false;
     bool shown_ = false;
+    bool windowReturning_ = false;  // between the window's activation and its focus coming back
     int selectedJump_ = 0;
     int container_ = 1;
     QPointer<QWidget> lastFocused_;
