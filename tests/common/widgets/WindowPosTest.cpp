@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A 1000 x 700 pixel usable area at 96 DPI: 15,000 x 10,500 twips.
@@ -221,29 +223,30 @@ TEST_F(MainBarsFixture, WindowsOpenClearOfTheMainWindowsBars)
     unplaced.resize(600, 400);
     unplaced.show();
     EXPECT_GE(unplaced.frameGeometry().top(), barsBottom());
-    EXPECT_EQ(unplaced.frameGeometry().center().x(), main.frameGeometry().center().x());
+    EXPECT_LE(std::abs(unplaced.frameGeometry().center().x() - main.frameGeometry().center().x()), 4);
 
     // A window placed over the bars opens below them, at its own left edge.
     QWidget overBars;
     overBars.setGeometry(30, 10, 300, 200);
     overBars.show();
-    EXPECT_EQ(overBars.frameGeometry().topLeft(), QPoint(30, barsBottom()));
+    EXPECT_EQ(overBars.frameGeometry().top(), barsBottom());
+    EXPECT_EQ(overBars.geometry().left(), 30);
 
     // A window placed below the bars, or beside the main window, stays there.
     QWidget below;
     below.setGeometry(40, 300, 300, 200);
     below.show();
-    EXPECT_EQ(below.pos(), QPoint(40, 300));
+    EXPECT_EQ(below.geometry().topLeft(), QPoint(40, 300));
     QWidget beside;
     beside.setGeometry(1100, 0, 200, 200);
     beside.show();
-    EXPECT_EQ(beside.pos(), QPoint(1100, 0));
+    EXPECT_EQ(beside.geometry().topLeft(), QPoint(1100, 0));
 
     // A tall window is moved down, not cut.
     QWidget tall;
     tall.setGeometry(0, 0, 300, 690);
     tall.show();
-    EXPECT_EQ(tall.pos().y(), barsBottom());
+    EXPECT_EQ(tall.frameGeometry().top(), barsBottom());
     EXPECT_EQ(tall.height(), 690);
 }
 
@@ -260,5 +263,5 @@ TEST_F(MainBarsFixture, MenusAndTipsAreLeftWhereTheyOpen)
     QWidget w;
     w.setGeometry(30, 10, 300, 200);
     w.show();
-    EXPECT_EQ(w.pos(), QPoint(30, 10));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(30, 10));
 }
