@@ -25,6 +25,7 @@
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,7 +33,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -650,13 +650,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
             if (b->text() == QStringLiteral("開く(&O)"))
                 open = b;
         ASSERT_NE(open, nullptr);
-        const QPoint at = open->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, open->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(open, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, open->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(open, &release);
+        mouse::click(open);
         if (dlg.isVisible())
             dlg.pressCancel();
     });

@@ -18,12 +18,12 @@
 #include "platform/controls/ImText.h"
 #include "platform/notice/MsgRecorder.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -190,17 +190,6 @@ TEST_F(WizardWindowTest, EnterWalksTheWizardsFieldsAndTheirListsSetTheInputMetho
 
 namespace {
 
-// A click of the mouse on the middle of a button, as the user gives it.
-void clickWizardButton(QPushButton* b)
-{
-    const QPoint p = b->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(b, &release);
-}
-
 // The window's size and the place of its buttons at each step, walked by
 // clicks on 次へ and then back by 戻る.
 QStringList wizardGeometryByStep(WizardFrame& w)
@@ -214,11 +203,11 @@ QStringList wizardGeometryByStep(WizardFrame& w)
     };
     QStringList out{seen()};
     while (w.upStepNumber() < w.StepCount()) {
-        clickWizardButton(w.NextButton());
+        mouse::click(w.NextButton());
         out << seen();
     }
     while (w.upStepNumber() > 1) {
-        clickWizardButton(w.BackButton());
+        mouse::click(w.BackButton());
         out << seen();
     }
     return out;

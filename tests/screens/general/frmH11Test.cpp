@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 namespace h11t = frmH11Model;
 
@@ -514,17 +515,6 @@ public:
     Q_INVOKABLE void AddChild(QWidget* window) { addSubWindow(window); }
 };
 
-// A left click as the mouse gives it, at a point of the widget.
-void h11Click(QWidget* w, const QPoint& at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
 }  // namespace
 
 TEST_F(TargetPropertiesTest, EveryPageJumpScrollsToItsPageAlsoAfterTheLandAreaDialog)
@@ -537,7 +527,7 @@ TEST_F(TargetPropertiesTest, EveryPageJumpScrollsToItsPageAlsoAfterTheLandAreaDi
     QApplication::processEvents();
     ctl::SSScroll* pages = s->Container();
     const auto jump = [&](int index) {
-        h11Click(s->JumpButton(index), s->JumpButton(index)->rect().center());
+        mouse::click(s->JumpButton(index));
         QApplication::processEvents();
         return pages->vPosition();
     };
@@ -557,14 +547,14 @@ TEST_F(TargetPropertiesTest, EveryPageJumpScrollsToItsPageAlsoAfterTheLandAreaDi
         if (QWidget* d = QApplication::activeModalWidget())
             d->close();
     });
-    h11Click(land->viewport(), land->visualRect(land->model()->index(0, 7)).center());
+    mouse::click(land->viewport(), land->visualRect(land->model()->index(0, 7)).center());
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), land);
     // The window manager gives the main window back only with the click on
     // 3 建物: the jump comes first, the focus back into the land grid after it.
     QApplication::setActiveWindow(nullptr);
-    h11Click(s->JumpButton(2), s->JumpButton(2)->rect().center());
+    mouse::click(s->JumpButton(2));
     QApplication::setActiveWindow(&main);
     QApplication::processEvents();
     EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), land);
