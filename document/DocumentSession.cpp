@@ -91,3 +91,11 @@ void DocumentSession::closeDatabases()
         CloseDB(*reportDb_);
     reportDb_.reset();
 }
+
+void DocumentSession::showFieldProperty(const QString& comment, const QString& formula, const QString& value)
+{
+    propertyComment_ = comment;
+    propertyFormula_ = formula;
+    propertyValue_ = value;
+    emit fieldPropertyChanged(comment, formula, value);
+}

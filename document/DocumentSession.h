@@ -43,6 +43,16 @@ public:
     bool isModified() const { return modified_; }
     void setModified(bool modified);
 
+    // What the property window shows: the comment, formula and value of the
+    // field in focus on the active screen, as that screen last published them
+    // (empty texts for none). Every publication is announced, so a window
+    // that joins late shows the present state and one that follows shows each
+    // change.
+    void showFieldProperty(const QString& comment, const QString& formula, const QString& value);
+    QString propertyComment() const { return propertyComment_; }
+    QString propertyFormula() const { return propertyFormula_; }
+    QString propertyValue() const { return propertyValue_; }
+
     // Step navigation of the report screens: the tree window answers these.
     void requestNextStep(const QString& nodeKey) { emit nextStepRequested(nodeKey); }
     void requestPrevStep(const QString& nodeKey) { emit prevStepRequested(nodeKey); }
@@ -52,6 +62,7 @@ signals:
     void itemChanged(std::int32_t itemCode);
     void nodeChanged(std::int32_t nodeCode, const QString& nodeKey);
     void modifiedChanged(bool modified);
+    void fieldPropertyChanged(const QString& comment, const QString& formula, const QString& value);
     void nextStepRequested(const QString& nodeKey);
     void prevStepRequested(const QString& nodeKey);
 
@@ -64,4 +75,7 @@ private:
     std::int32_t nodeCode_ = 0;
     QString nodeKey_;
     bool modified_ = false;
+    QString propertyComment_;
+    QString propertyFormula_;
+    QString propertyValue_;
 };

@@ -435,6 +435,9 @@ void frmMst::gridChanged(int col, int row)
     if (row == spread_.MaxRows() && spread_.IsDataRow(row) && col > 1) {
         spread_.setMaxRows(row + 1);
     }
+    // A typed line break, or a longer phrase, needs the row's height.
+    if (col > 1)
+        fitRowHeight(row);
 }
 
 bool frmMst::saveCurrent()
@@ -568,7 +571,6 @@ void frmMst::EditPhrase(int row)
         return;
     spd_->setTextAt(2, row, text.toString());
     gridChanged(2, row);
-    fitRowHeight(row);
 }
 
 void frmMst::ImportArchive()

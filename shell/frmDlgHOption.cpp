@@ -34,6 +34,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -599,7 +601,8 @@ void frmDlgHOption::buildGrid()
     }
     for (int r = 1; r <= rows; ++r) {
         const QString name = model_.option.Naiyo(r);
-        spread_.SetupCellTypeLabel(ColNaiyo, r, name, false, spread::HAlignLeft, spread::VAlignCenter);
+        // Long texts wrap, and their rows grow to hold them (fitGridRows).
+        spread_.SetupCellTypeLabel(ColNaiyo, r, name, true, spread::HAlignLeft, spread::VAlignCenter);
         for (int c = ColSettei; c <= ColCount; ++c) {
             const QStringList choices = hoptChoices(r, c);
             const bool digitBox = c == ColKeta && !OptionKetaKbnChoices(r).isEmpty();
@@ -613,9 +616,10 @@ void frmDlgHOption::buildGrid()
             } else if (!choices.isEmpty()) {
                 g->setCellType(spread::TypeComboBox);
                 g->setTypeComboBoxList(choices.join(QLatin1Char('\t')));
+                g->setTypeTextWordWrap(true);
             } else {
                 const QString note = hoptNote(name, c);
-                spread_.SetupCellTypeLabel(c, r, note, false, spread::HAlignLeft, spread::VAlignCenter);
+                spread_.SetupCellTypeLabel(c, r, note, true, spread::HAlignLeft, spread::VAlignCenter);
                 if (!note.isEmpty())
                     spread_.setCellToolTipText(c, r, note);
                 spread_.setCellBackColor(c, r, 0xE0E0E0);
@@ -624,6 +628,8 @@ void frmDlgHOption::buildGrid()
         spread_.setCellBackColor(ColNaiyo, r, 0xE0E0E0);
     }
     spdOption_->setMinimumHeight(420);
+    connect(spdOption_, &SpreadGrid::comboSelChange, this, [this](int, int row) { fitGridRow(row); });
+    fitGridRows();
     // Numbers and codes only: the grid takes no input-method text.
     connect(spdOption_, &SpreadGrid::gotFocus, this, [this] { ime_.SetIMEMode(false); });
 }
@@ -896,6 +902,19 @@ void frmDlgHOption::modelToGrid()
             }
         }
     }
+    fitGridRows();
+}
+
+void frmDlgHOption::fitGridRow(int row)
+{
+    constexpr double kOneLine = 300;  // twips: the grid's row height
+    spdOption_->setRowHeight(row, std::max(kOneLine, spdOption_->maxTextRowHeight(row)));
+}
+
+void frmDlgHOption::fitGridRows()
+{
+    for (int r = 1; r <= spdOption_->maxRows(); ++r)
+        fitGridRow(r);
 }
 
 void frmDlgHOption::gridToModel()

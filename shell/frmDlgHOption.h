@@ -78,6 +78,9 @@ private:
     void fromControls();
     void gridToModel();
     void modelToGrid();
+    // Rows as high as their wrapped texts.
+    void fitGridRow(int row);
+    void fitGridRows();
     void showGridByAdopt();
     void adoptClicked(bool ticked);
     void formatChanged();

@@ -93,6 +93,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     SetFormClassName(this, kMainSection);
     setWindowTitle(ui::programTitle());
     g_mainWindow = this;
+    KeepWindowsClearOfMainBars(this);
 
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));

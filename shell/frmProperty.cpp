@@ -3,6 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ResourcePictures.h"
+#include "document/DocumentSession.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
@@ -56,6 +57,11 @@ frmProperty::frmProperty(QWidget* parent) : QWidget(parent), spd_(std::make_uniq
     SetBarPicture(QStringLiteral("BMP_GRABAR"));
     setMinimumWidth(160);
     resize(sizeHint());
+    // The active screen publishes its focused field in the session; the window
+    // shows that, whichever screen it came from.
+    DocumentSession& session = DocumentSession::instance();
+    connect(&session, &DocumentSession::fieldPropertyChanged, this, &frmProperty::Load_Property);
+    Load_Property(session.propertyComment(), session.propertyFormula(), session.propertyValue());
 }
 
 QSize frmProperty::sizeHint() const { return QSize(280, 240); }

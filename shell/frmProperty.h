@@ -9,7 +9,8 @@ class ClaSpread;
 class SpreadGrid;
 
 // The docked property window: the comment, the formula and the value of the
-// field in focus, filled by the report screens.
+// field in focus, as the active report screen publishes them in the document
+// session.
 class frmProperty : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+class QMainWindow;
 class QWidget;
 
 // Window positions in WindowPos.ini in the program folder: one section per
@@ -40,6 +41,12 @@ void SaveWindowPos(QWidget* window, bool saveSize);
 void LoadWindowPos(QWidget* window, bool loadSize);
 // The same without moving the window.
 void LoadWindowSize(QWidget* window, bool loadSize);
+
+// From now on every window that opens stays clear of the main window's menu
+// and tool bars: a window without a parent that nothing has placed opens
+// centred over the main window's work area, and any window whose place would
+// cover the bars opens just below them. Windows placed elsewhere stay there.
+void KeepWindowsClearOfMainBars(QMainWindow* main);
 
 // "/" appended unless the right-trimmed path ends in one (an empty path gives "/").
 QString WndAppendBackSlash(const QString& path);

@@ -247,4 +247,15 @@ QWidget* controlOf(QWidget* w)
     return found ? found : w;
 }
 
+void selectCurrentRow(QAbstractItemView* view, const QModelIndex& current)
+{
+    QItemSelectionModel* selection = view->selectionModel();
+    if (view->selectionMode() != QAbstractItemView::SingleSelection || !current.isValid() || !selection
+        || selection->isSelected(current))
+        return;
+    const auto rows = view->selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                                 : QItemSelectionModel::NoUpdate;
+    selection->select(current, QItemSelectionModel::ClearAndSelect | rows);
+}
+
 }  // namespace ctl

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
+class QAbstractItemView;
 class QColor;
+class QModelIndex;
 class QObject;
 class QString;
 class QWidget;
@@ -54,5 +56,9 @@ bool isPartOfControl(const QWidget* w);
 // The control a focused widget belongs to: the outermost control among the
 // widget and its parents within its window; the widget itself when none is.
 QWidget* controlOf(QWidget* w);
+
+// A list of one choice at a time selects its current row, so that the row
+// drawn as current is the one the list answers with.
+void selectCurrentRow(QAbstractItemView* view, const QModelIndex& current);
 
 }  // namespace ctl

@@ -1,5 +1,6 @@
 #include "platform/controls/ListBox.h"
 
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
 #include "platform/vb/VbError.h"
@@ -47,6 +48,12 @@ void ListBox::setListItemData(int i, int data)
 {
     if (QListWidgetItem* it = item(i))
         it->setData(Qt::UserRole, data);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListWidget::currentChanged(current, previous);
+    selectCurrentRow(this, current);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e)

@@ -31,6 +31,8 @@ signals:
     void keyPress(int& keyAscii);
 
 protected:
+    // The row that shows as current is the selected one.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

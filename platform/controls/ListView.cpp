@@ -1,5 +1,6 @@
 #include "platform/controls/ListView.h"
 
+#include "platform/controls/ControlProps.h"
 #include "platform/vb/VbError.h"
 
 #include <QHeaderView>
@@ -226,6 +227,12 @@ void ListView::startLabelEdit(Item* i)
     if (labelMaxLength_ > 0)
         if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(indexFromItem(i, 0))))
             editor->setMaxLength(labelMaxLength_);
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous);
+    selectCurrentRow(this, current);
 }
 
 void ListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

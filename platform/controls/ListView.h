@@ -75,6 +75,8 @@ signals:
     void afterLabelEdit(QTreeWidgetItem* item, QString& newText, bool& cancel);
 
 protected:
+    // With one row at a time, the row that shows as current is the selected one.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:

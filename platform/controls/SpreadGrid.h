@@ -236,6 +236,10 @@ public:
 
     void keyboardSearch(const QString& search) override;
 
+    // Whether Tab and Shift+Tab walk the cells: a grid with a cell to type
+    // into keeps them, as the sheet does; Ctrl+Tab still leaves it.
+    bool tabWalksCells() const;
+
     // ctl::CellControl, by cell (-1 for all columns or rows where it sets).
     int cellType(int col, int row) const override;
     bool isComboEditable(int col, int row) const override;
@@ -268,6 +272,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -139,11 +139,14 @@ void SpreadGrid::editorKey(QWidget* editor, const QKeyEvent& event)
         moveByEnterAction(enterAction_);
         break;
     case Qt::Key_Tab:
-        focusNextPrevChild(true);
+    case Qt::Key_Backtab: {
+        const bool next = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+        if (tabWalksCells() && !(event.modifiers() & Qt::ControlModifier))
+            moveByEnterAction(next ? EnterNext : EnterPrevious);
+        else
+            QTableView::focusNextPrevChild(next);
         break;
-    case Qt::Key_Backtab:
-        focusNextPrevChild(false);
-        break;
+    }
     case Qt::Key_Up:
         moveByEnterAction(EnterUp);
         break;

@@ -86,6 +86,15 @@ void SpreadGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Ctrl+Tab leaves a grid whose Tab walks the cells.
+        if (mods & Qt::ControlModifier) {
+            QTableView::focusNextPrevChild(event->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+            event->accept();
+            return;
+        }
+        break;
     case Qt::Key_F4:
     case Qt::Key_Down:
         if (type == TypeComboBox && (event->key() == Qt::Key_F4 || (mods & Qt::AltModifier))) {
@@ -115,6 +124,31 @@ void SpreadGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool SpreadGrid::focusNextPrevChild(bool next)
+{
+    if (!tabWalksCells())
+        return QTableView::focusNextPrevChild(next);
+    int code = ctl::KeyTab;
+    emit keyDown(code, next ? 0 : 1);
+    if (code != 0)
+        moveByEnterAction(next ? EnterNext : EnterPrevious);
+    return true;
+}
+
+bool SpreadGrid::tabWalksCells() const
+{
+    if (!isEnabled() || (operationMode_ != OperationNormal && operationMode_ != OperationRowMode))
+        return false;
+    for (int r = 1; r <= maxRows(); ++r) {
+        if (model_->rowLine(r).hidden)
+            continue;
+        for (int c = 1; c <= maxCols(); ++c)
+            if (!model_->colLine(c).hidden && model_->isEditable(c, r))
+                return true;
+    }
+    return false;
 }
 
 void SpreadGrid::keyboardSearch(const QString&)

@@ -187,7 +187,9 @@ double SpreadGrid::maxTextRowHeight(int row) const
         const QString t = SpreadDelegate::drawnText(f, model_->text(c, row));
         if (t.isEmpty())
             continue;
-        const int width = std::max(1, toPixels(colWidth(c)) - 4);
+        // The room the cell draws its text in: a combo's arrow takes its share.
+        const int arrow = f.cellType == TypeComboBox ? SpreadDelegate::comboArrowWidth() : 0;
+        const int width = std::max(1, toPixels(colWidth(c)) - 4 - arrow);
         const QRect r = fm.boundingRect(QRect(0, 0, width, INT_MAX / 2), SpreadDelegate::textFlags(f), t);
         h = std::max(h, r.height() + 4);
     }

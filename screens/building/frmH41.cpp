@@ -132,6 +132,9 @@ frmH41::frmH41(QWidget* parent)
     });
     if (ctl::SSPanel* jump = JumpButton(0))
         jump->installEventFilter(this);
+    // The scroller learns its size only when it is shown: the page follows
+    // its visible area whenever that changes, not only the window's resizes.
+    Container()->viewport()->installEventFilter(this);
     resize(1060, 600);
 }
 
@@ -228,6 +231,8 @@ bool frmH41::event(QEvent* e)
 
 bool frmH41::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == Container()->viewport() && e->type() == QEvent::Resize)
+        fitPage();
     if (watched == JumpButton(0) && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
         auto* jump = static_cast<QWidget*>(watched);
         QFont f = jump->font();

@@ -15,6 +15,7 @@
 #include "common/widgets/ResourcePictures.h"
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"
+#include "document/DocumentSession.h"
 #include "document/ItemRegistry.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
@@ -42,6 +43,7 @@
 #include "platform/vb/VbError.h"
 #include "screens/general/ScreenRow.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QAction>
 #include <QApplication>
@@ -51,6 +53,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -496,6 +499,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
             // stays hidden until the screen itself is shown.
             if (!qobject_cast<QMdiSubWindow*>(parentWidget()))
                 AddChildWindow(this);
+            followActivation();
             showMaximized();
             Form_Activate();
         }
@@ -683,10 +687,18 @@ void ReportScreenFrame::Form_Activate()
         return;
     SetAddressBar(address_);
     DispToolbar(switches_.toolbarSet);
+    // The property window shows this screen's field, not the last screen's.
+    showActiveProperty();
 }
 
 bool ReportScreenFrame::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowActivate) {
+        // The focus the window gets back with it comes next; it must not undo
+        // a page jump made by the click that activated the window.
+        windowReturning_ = true;
+        QTimer::singleShot(0, this, [this] { windowReturning_ = false; });
+    }
     if (e->type() == QEvent::WindowActivate && shown_)
         Form_Activate();
     return QWidget::event(e);
@@ -785,13 +797,24 @@ void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
 
 // --- focus --------------------------------------------------------------------------
 
-void ReportScreenFrame::onFocusChanged(QWidget* /*old*/, QWidget* now)
+void ReportScreenFrame::onFocusChanged(QWidget* old, QWidget* now)
 {
     if (!now || !isAncestorOf(now))
         return;
     QWidget* control = ctl::controlOf(now);
-    if (fieldOf(control))
+    // Back from another screen or window: the property window shows this
+    // screen's field again, also when it is the field that had the focus.
+    const bool arrived = !old || !isAncestorOf(old);
+    if (fieldOf(control)) {
+        if (arrived && control == lastFocused_)
+            showProperty(control);
         fieldFocused(control);
+    } else if (arrived) {
+        if (qobject_cast<SpreadGrid*>(control))
+            loadProperty(QString(), QString(), QString());
+        else
+            showActiveProperty(true);
+    }
 }
 
 void ReportScreenFrame::fieldFocused(QWidget* control)
@@ -801,6 +824,7 @@ void ReportScreenFrame::fieldFocused(QWidget* control)
     lastFocused_ = control;
     ScrollToControl(control);
     showProperty(control);
+    followProperty(control);
 }
 
 void ReportScreenFrame::showProperty(QWidget* control)
@@ -808,16 +832,65 @@ void ReportScreenFrame::showProperty(QWidget* control)
     loadProperty(control->toolTip(), ctl::tag(control), controlValueText(control));
 }
 
+void ReportScreenFrame::followProperty(QWidget* control)
+{
+    // The shown value (and the formula its compute leaves) follows the field's
+    // own edits; connected after the compute, so the compute has run.
+    disconnect(propertyEdits_);
+    const auto follow = [this, control] {
+        if (control == lastFocused_ && ctl::controlOf(QApplication::focusWidget()) == control)
+            showProperty(control);
+    };
+    if (auto* e = qobject_cast<ctl::ImEdit*>(control))
+        propertyEdits_ = connect(e, &ctl::ImEdit::changed, this, follow);
+    else if (auto* c = qobject_cast<ctl::ComboBox*>(control))
+        propertyEdits_ = connect(c, &ctl::ComboBox::click, this, follow);
+    else if (auto* c = qobject_cast<ctl::CheckBox*>(control))
+        propertyEdits_ = connect(c, &ctl::CheckBox::changed, this, follow);
+}
+
+bool ReportScreenFrame::isActiveScreen() const
+{
+    // Under the main window only the active sub-window's screen speaks.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+    return true;
+}
+
+void ReportScreenFrame::followActivation()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (activation_ || !sub || !sub->mdiArea())
+        return;
+    // A switch between screens may leave the focus where it was in each: the
+    // sub-window's activation is what tells this screen it is the one shown.
+    activation_ = connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* now) {
+        if (now && now == parentWidget())
+            showActiveProperty();
+    });
+}
+
+void ReportScreenFrame::showActiveProperty(bool focused)
+{
+    if (!focused && !isActiveScreen())
+        return;
+    QWidget* field = lastFocused_;
+    if (field && fieldOf(field))
+        showProperty(field);
+    else
+        loadProperty(QString(), QString(), QString());
+}
+
 void ReportScreenFrame::loadProperty(const QString& comment, const QString& formula, const QString& value)
 {
-    if (QWidget* property = FindLoadedForm(QStringLiteral("frmProperty")))
-        CallFormMethod(property, "Load_Property", {comment, formula, value});
+    DocumentSession::instance().showFieldProperty(comment, formula, value);
 }
 
 void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
 {
     connect(grid, &SpreadGrid::gotFocus, this, [this, grid] {
-        ScrollToControl(grid, grid->activeCol(), grid->activeRow());
+        if (!windowReturning_)
+            ScrollToControl(grid, grid->activeCol(), grid->activeRow());
         ime_.SetIMEMode(false);
     });
     connect(grid, &SpreadGrid::leaveCell, this, [this, grid](int, int, int col, int row, bool&) {

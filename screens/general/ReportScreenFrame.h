@@ -266,6 +266,12 @@ private:
     void setupPages();
     void layoutBars();
     void showProperty(QWidget* control);
+    void followProperty(QWidget* control);
+    // The property window shows the screen's remembered field (nothing for
+    // none) when the screen is the active one or holds the focus.
+    void showActiveProperty(bool focused = false);
+    void followActivation();
+    bool isActiveScreen() const;
     void cellEntered(SpreadGrid* grid, int col, int row);
     void showGridMaster(SpreadGrid* grid);
     void loadProperty(const QString& comment, const QString& formula, const QString& value);
@@ -286,11 +292,14 @@ private:
     bool loadFailed_ = false;
     bool unloaded_ = false;
     bool shown_ = false;
+    bool windowReturning_ = false;  // between the window's activation and its focus coming back
     int selectedJump_ = 0;
     int container_ = 1;
     QPointer<QWidget> lastFocused_;
     QPointer<QWidget> changing_;
     std::vector<QPointer<QWidget>> unshown_;  // boxes left empty for a value they cannot hold
+    QMetaObject::Connection propertyEdits_;
+    QMetaObject::Connection activation_;
 
     std::unique_ptr<dao::Database> hdb_;
     std::unique_ptr<dao::Database> mdb_;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,11 +51,13 @@ WizardFrame::WizardFrame(const QString& className, const QString& title, int ste
     bandLayout->setContentsMargins(12, 10, 12, 10);
     bandLayout->addWidget(header_, 1);
 
-    auto* body = new QVBoxLayout;
+    // The steps share one place the size of the largest step, so that the
+    // window and its buttons stay put from step to step.
+    steps_ = new QStackedLayout;
     for (int i = 1; i <= steps; ++i) {
         auto* f = new QFrame(this);
         f->setObjectName(QStringLiteral("fraStep_%1").arg(i));
-        body->addWidget(f, 1);
+        steps_->addWidget(f);
         frames_.push_back(f);
     }
     // The closing step.
@@ -117,7 +120,7 @@ WizardFrame::WizardFrame(const QString& className, const QString& title, int ste
     top->addWidget(band);
     auto* middle = new QVBoxLayout;
     middle->setContentsMargins(16, 8, 16, 0);
-    middle->addLayout(body, 1);
+    middle->addLayout(steps_, 1);
     middle->addWidget(nav);
     middle->addLayout(status);
     middle->addLayout(buttons);
@@ -152,8 +155,7 @@ void WizardFrame::setUpStepNumber(int step)
     if (step < 1 || step > StepCount())
         return;
     step_ = step;
-    for (int i = 1; i <= StepCount(); ++i)
-        StepFrame(i)->setVisible(i == step);
+    steps_->setCurrentIndex(step - 1);
     setWindowTitle(title_ + QStringLiteral("　 Step ") + QString::number(step) + QLatin1Char('/') +
                    QString::number(StepCount()));
     back_->setEnabled(step != 1);

@@ -18,6 +18,7 @@ struct WizardItem;
 class WizardPickGrid;
 class SpreadGrid;
 class QPushButton;
+class QStackedLayout;
 class QVBoxLayout;
 
 // The frame every in-report wizard runs in: a header line, one frame per step
@@ -88,6 +89,7 @@ private:
     QString title_;
     int step_ = 0;
     std::vector<QWidget*> frames_;
+    QStackedLayout* steps_ = nullptr;
     QLabel* header_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* next_ = nullptr;

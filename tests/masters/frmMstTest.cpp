@@ -11,10 +11,14 @@
 #include "common/widgets/GridPrinter.h"
 #include "masters/MasterForms.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/controls/TreeView.h"
 #include "platform/vb/Variant.h"
+#include "support/KeySend.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -372,6 +376,40 @@ TEST_F(FrmMstTest, LeftPaneWidthIsKeptInDefStyle)
     ASSERT_TRUE(w.Prepare("", "", false, 0));
     w.show();
     EXPECT_NEAR(w.leftPaneWidth(), 2500, 15);
+    w.close();
+}
+
+
+TEST_F(FrmMstTest, PhraseRowsAreAsHighAsTheirLines)
+{
+    reopenDb();
+    put("T_SAIBANSHO", 0, {"東京地方裁判所\r\n民事第21部", "大阪地方裁判所"}, 300);
+    CloseDB(db);
+    frmMst w;
+    ASSERT_TRUE(w.Prepare("", "裁判所", false, 0));
+    w.resize(900, 600);
+    w.show();
+    QApplication::processEvents();
+    SpreadGrid* g = w.grid();
+    const QFontMetrics fm(g->viewport()->font());
+    const auto shownHeight = [g](int row) { return g->visualRect(g->model()->index(row - 1, 1)).height(); };
+    // The two lines and the cell's margins fit in the first row; the second
+    // row is one line high.
+    EXPECT_GE(shownHeight(1), 2 * fm.lineSpacing() + 4) << shownHeight(1) << " " << fm.lineSpacing();
+    EXPECT_GE(shownHeight(2), fm.height() + 4);
+    EXPECT_LT(shownHeight(2), shownHeight(1));
+
+    // A second line typed into a phrase (Ctrl+Enter) makes its row two lines high.
+    g->setFocus();
+    g->setActiveCell(2, 2);
+    keys::press(Qt::Key_F2);
+    keys::ctrlEnter();
+    keys::type("abc");
+    keys::enter();
+    EXPECT_EQ(g->getTextAt(2, 2), "大阪地方裁判所\r\nabc");
+    EXPECT_GE(shownHeight(2), 2 * fm.lineSpacing() + 4);
+    if (qEnvironmentVariableIsSet("QS_SHOTS"))
+        w.grab().save(qEnvironmentVariable("QS_SHOTS") + "/frmMst_phrase.png");
     w.close();
 }
 

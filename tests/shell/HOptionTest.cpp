@@ -342,9 +342,13 @@ TEST_F(HOptionModelTest, LoadAndSaveErrorsShowTheSharedBoxAndResetStatusAndProgr
 #include "shell/frmDlgHOption.h"
 #include "shell/frmDlgShosiki.h"
 #include "support/KeySend.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "common/widgets/ClaSpread.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -496,6 +500,41 @@ TEST_F(HOptionModelTest, OkThroughTheWindowStoresPrintFieldsAndTheGrid)
     });
     EXPECT_FALSE(again.ShowForm(folder, report, root, 0, -1));
     EXPECT_EQ(field("T_HYODAI", "F_TOTAL_HYO_CHK", root), "1");
+}
+
+TEST_F(HOptionModelTest, RoundingGridRowsShowTheirWholeTexts)
+{
+    frmDlgHOption dlg;
+    QStringList cut;
+    OnModal([&dlg, &cut](QWidget*) {
+        dlg.resize(1100, 760);
+        dlg.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        SpreadGrid* g = dlg.grid();
+        const QFontMetrics fm(g->viewport()->font());
+        for (int r = 1; r <= g->maxRows(); ++r) {
+            const int shown = g->visualRect(g->model()->index(r - 1, 0)).height();
+            for (int c = 1; c <= g->maxCols(); ++c) {
+                const QString text = g->getTextAt(c, r).isEmpty() ? QString() : dlg.spread().CellText(c, r);
+                if (text.isEmpty())
+                    continue;
+                g->setCol(c);
+                g->setRow(r);
+                // A text runs into the next cell only as lines the row's height holds.
+                const bool combo = g->cellType() == spread::TypeComboBox;
+                const int room = g->visualRect(g->model()->index(r - 1, c - 1)).width() - 4 - (combo ? 16 : 0);
+                const bool oneLine = fm.horizontalAdvance(text) <= room;
+                const int lines = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text).height();
+                if (!oneLine && (!g->typeTextWordWrap() || lines + 2 > shown))
+                    cut << QStringLiteral("%1,%2 %3").arg(c).arg(r).arg(text);
+            }
+        }
+        if (qEnvironmentVariableIsSet("QS_SHOTS"))
+            dlg.grab().save(qEnvironmentVariable("QS_SHOTS") + "/frmDlgHOption_grid.png");
+        dlg.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    dlg.ShowForm(folder, report, root, 0, -1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 }
 
 TEST_F(HOptionModelTest, TickingTheAdoptBoxOffersTheParentsItems)

@@ -25,6 +25,7 @@
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -622,6 +623,40 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
         dlg.pressOk();
     });
     EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("H")), lot);
+}
+
+TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
+{
+    const std::int32_t lot = addLot("公示地", 0, "東京都", "千代田区");
+    RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
+    HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
+    frmDlgOpen dlg;
+    bool highlightedIsSelected = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        // The user tabs from the name into the list: its only row shows as current...
+        dlg.nameField()->setFocus();
+        homeWaitFocus(dlg.nameField());
+        keys::press(Qt::Key_Tab);
+        ctl::ListView* list = dlg.list();
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        QTreeWidgetItem* row = list->itemAt(1);
+        EXPECT_EQ(list->currentItem(), row);
+        highlightedIsSelected = row && row->isSelected();
+        dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
+        // ...and 開く, clicked, opens it.
+        QPushButton* open = nullptr;
+        for (QPushButton* b : dlg.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("開く(&O)"))
+                open = b;
+        ASSERT_NE(open, nullptr);
+        mouse::click(open);
+        if (dlg.isVisible())
+            dlg.pressCancel();
+    });
+    EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("K")), lot);
+    EXPECT_TRUE(highlightedIsSelected);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)

@@ -6,6 +6,7 @@
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "db/MduDBCom.h"
+#include "document/DocumentSession.h"
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ControlProps.h"
@@ -226,6 +227,25 @@ TEST(PropertyWindow, LoadPropertyReplacesEveryRowAndColumnTwoTakesTheRestOfTheWi
     EXPECT_TRUE(widthRuleHolds());
     EXPECT_EQ(s.ColWidth(1), heading);
     EXPECT_EQ(s.ColWidth(2), wide - 80 * 15);
+}
+
+TEST_F(NavigationTest, PropertyWindowShowsWhatTheActiveScreenPublishesInTheSession)
+{
+    DocumentSession& session = DocumentSession::instance();
+    session.showFieldProperty(QStringLiteral("位置・交通"), QString(), QStringLiteral("駅の北"));
+    // A window made later starts from the session's present state...
+    frmProperty w;
+    const ClaSpread& s = w.spread();
+    EXPECT_EQ(s.CellText(2, 1), QStringLiteral("位置・交通"));
+    EXPECT_EQ(s.CellText(2, 3), QStringLiteral("駅の北"));
+    // ...and follows each publication: an edit of the field, another screen's field.
+    session.showFieldProperty(QStringLiteral("位置・交通"), QString(), QStringLiteral("駅の北東"));
+    EXPECT_EQ(s.CellText(2, 3), QStringLiteral("駅の北東"));
+    session.showFieldProperty(QStringLiteral("建物の構造"), QStringLiteral("式"), QString());
+    EXPECT_EQ(s.CellText(2, 1), QStringLiteral("建物の構造"));
+    EXPECT_EQ(s.CellText(2, 2), QStringLiteral("式"));
+    EXPECT_EQ(s.CellText(2, 3), QString());
+    session.showFieldProperty(QString(), QString(), QString());
 }
 
 TEST_F(NavigationTest, PropertyWindowFillsTheSecondDockAgainAfterCloseFormAll)

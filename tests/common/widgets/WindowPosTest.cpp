@@ -6,8 +6,14 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -183,4 +189,79 @@ TEST_F(WindowPosFixture, MetricsHelpersAndRecentValues)
     EXPECT_GT(FullScreenWidth(), 0);
     EXPECT_GT(GetScreenMetrics().twipsPerPixelX, 0.0);
     SetScreenMetricsProvider(mine);
+}
+
+namespace {
+
+// A main window with a menu and a tool bar over its work area, at the top left
+// of the screen as the program's main window stands when maximised.
+struct MainBarsFixture : ::testing::Test {
+    QMainWindow main;
+    QToolBar* tools = nullptr;
+
+    void SetUp() override
+    {
+        main.menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+        tools = main.addToolBar(QStringLiteral("tools"));
+        tools->addAction(QStringLiteral("開く"));
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(0, 0, 1000, 700);
+        main.show();
+        KeepWindowsClearOfMainBars(&main);
+    }
+    int barsBottom() const { return main.centralWidget()->mapToGlobal(QPoint(0, 0)).y(); }
+};
+
+}  // namespace
+
+TEST_F(MainBarsFixture, WindowsOpenClearOfTheMainWindowsBars)
+{
+    ASSERT_GT(barsBottom(), tools->mapToGlobal(QPoint(0, 0)).y());
+
+    // A window nothing placed opens centred over the work area.
+    QWidget unplaced;
+    unplaced.resize(600, 400);
+    unplaced.show();
+    EXPECT_GE(unplaced.frameGeometry().top(), barsBottom());
+    EXPECT_LE(std::abs(unplaced.frameGeometry().center().x() - main.frameGeometry().center().x()), 4);
+
+    // A window placed over the bars opens below them, at its own left edge.
+    QWidget overBars;
+    overBars.setGeometry(30, 10, 300, 200);
+    overBars.show();
+    EXPECT_EQ(overBars.frameGeometry().top(), barsBottom());
+    EXPECT_EQ(overBars.geometry().left(), 30);
+
+    // A window placed below the bars, or beside the main window, stays there.
+    QWidget below;
+    below.setGeometry(40, 300, 300, 200);
+    below.show();
+    EXPECT_EQ(below.geometry().topLeft(), QPoint(40, 300));
+    QWidget beside;
+    beside.setGeometry(1100, 0, 200, 200);
+    beside.show();
+    EXPECT_EQ(beside.geometry().topLeft(), QPoint(1100, 0));
+
+    // A tall window is moved down, not cut.
+    QWidget tall;
+    tall.setGeometry(0, 0, 300, 690);
+    tall.show();
+    EXPECT_EQ(tall.frameGeometry().top(), barsBottom());
+    EXPECT_EQ(tall.height(), 690);
+}
+
+TEST_F(MainBarsFixture, MenusAndTipsAreLeftWhereTheyOpen)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("切り取り"));
+    menu.popup(QPoint(20, 5));
+    EXPECT_EQ(menu.pos(), QPoint(20, 5));
+    menu.hide();
+
+    // Without a main window (closed, or never made) nothing is moved.
+    main.hide();
+    QWidget w;
+    w.setGeometry(30, 10, 300, 200);
+    w.show();
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(30, 10));
 }

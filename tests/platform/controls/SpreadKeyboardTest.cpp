@@ -320,6 +320,58 @@ TEST_F(GridWindow, EnterWalksVisibleCellsAndHandlersMayStopIt)
     EXPECT_EQ(grid->activeCol(), 3);  // past the hidden column
 }
 
+TEST_F(GridWindow, TabWalksTheCellsOfAGridToTypeInto)
+{
+    const auto at = [this] { return std::pair(grid->activeCol(), grid->activeRow()); };
+    grid->setColHidden(3, true);
+    activate(1, 1);
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(2, 1));
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(4, 1));  // past the hidden column
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(1, 2));
+    keys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::pair(4, 1));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // Typed text goes into its cell and Tab takes the next one: no button behind
+    // the grid hears the keys that follow.
+    keys::type(QStringLiteral("ab"));
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(data(4, 1), QStringLiteral("ab"));
+    EXPECT_EQ(at(), std::pair(1, 2));
+    EXPECT_FALSE(grid->editMode());
+    keys::type(QStringLiteral("c"));
+    keys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(data(1, 2), QStringLiteral("c"));
+    EXPECT_EQ(at(), std::pair(4, 1));
+
+    // The last cell keeps the focus; Ctrl+Tab leaves the grid.
+    activate(4, 4);
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(4, 4));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    keys::press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+TEST_F(GridWindow, TabLeavesAGridWithNothingToTypeInto)
+{
+    for (int c = 1; c <= 4; ++c)
+        type(c, -1, TypeStaticText);
+    activate(1, 1);
+    EXPECT_FALSE(grid->tabWalksCells());
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(grid->activeCol(), 1);
+
+    // A read-only grid is left alike.
+    type(1, -1, TypeEdit);
+    grid->setOperationMode(OperationReadOnly);
+    EXPECT_FALSE(grid->tabWalksCells());
+}
+
 TEST_F(GridWindow, EnterActionDownWhileEditing)
 {
     grid->setEditEnterAction(EnterDown);

@@ -1,12 +1,15 @@
 #include "common/widgets/EditCommands.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
 #include "platform/vb/VbError.h"
+#include "support/KeySend.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using ctl::ListView;
@@ -225,4 +228,47 @@ TEST(ListView, AStretchedLastColumnKeepsItsOwnWidth)
     list.setColumnHidden(3, false);
     QApplication::processEvents();
     EXPECT_EQ(list.columnWidth(1), 100);
+}
+
+// The row a one-choice list draws as current is the row it answers with,
+// however it became current: by the focus coming in, by the program, by keys.
+TEST(ListView, TheCurrentRowOfAOneChoiceListIsTheSelectedRow)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* list = new ListView(&window);
+    auto* box = new ctl::ListBox(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(list), static_cast<QWidget*>(box)})
+        layout->addWidget(w);
+    list->addColumn("NAME", "名前", 3000);
+    ListView::Item* only = list->addItem("$1", "標準画地A");
+    ListView::setTag(only, "17");
+    box->addItemText("0-四捨五入");
+    box->addItemText("1-切り捨て");
+    ASSERT_TRUE(keys::showActive(&window));
+    before->setFocus();
+
+    keys::press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentItem(), only);
+    EXPECT_TRUE(only->isSelected());
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems()[0].tag, "17");
+
+    keys::press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->listIndex(), 0);
+    ASSERT_EQ(box->selectedItems().size(), 1);
+    EXPECT_EQ(box->selectedItems()[0]->text(), "0-四捨五入");
+    box->setListIndex(1);
+    EXPECT_TRUE(box->item(1)->isSelected());
+    box->setListIndex(-1);
+    EXPECT_TRUE(box->selectedItems().isEmpty());
+
+    // A list of several choices keeps its own selection.
+    list->setMultiSelect(true);
+    ListView::Item* second = list->addItem("$2", "標準画地B");
+    list->setCurrentItem(second, 0, QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(second->isSelected());
 }

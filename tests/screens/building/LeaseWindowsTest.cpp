@@ -10,6 +10,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/WindowPos.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSPanel.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QPushButton>
 
 namespace H = frmH41Model;
@@ -480,3 +483,71 @@ TEST_F(LeaseWindowsTest, LeaseStatusCancelKeepsTheRowsAndDeletingEveryRowEmpties
 }
 
 #include "LeaseWindowsTest.moc"
+
+// The window as the building screen opens it, under a main window with its
+// bars at the top of the screen: by name, ShowForm, typed into by keys.
+TEST_F(LeaseWindowsTest, OpensBelowTheMainBarsWithAFullWidthGridThatKeepsTabAndSpace)
+{
+    tree();
+    QMainWindow main;
+    main.addToolBar(QStringLiteral("tools"))->addAction(QStringLiteral("保存"));
+    main.setCentralWidget(new QWidget);
+    main.setGeometry(0, 0, 1280, 900);
+    main.show();
+    KeepWindowsClearOfMainBars(&main);
+    const int barsBottom = main.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+
+    struct Seen {
+        QRect frame;
+        QSize size;
+        int gridWidth = 0, visibleWidth = 0;
+        bool gridKeptFocus = false;
+        bool openAfterSpace = false;
+        int col = 0;
+        QString kubun, meisho;
+        QString vacant;
+    } seen;
+    whenModal<frmH41>([&seen](frmH41& w) {
+        QApplication::processEvents();
+        seen.frame = w.frameGeometry();
+        seen.size = w.size();
+        seen.gridWidth = w.vaSpread1()->width();
+        seen.visibleWidth = w.Container()->visibleWidth();
+        shot(w, "frmH41_opened");
+        SpreadGrid* grid = w.vaSpread1();
+        grid->setFocus();
+        grid->setActiveCell(H::kKubun, 1);
+        keys::type(QStringLiteral("A"));
+        keys::press(Qt::Key_Tab);
+        keys::type(QStringLiteral("B"));
+        keys::press(Qt::Key_Tab);
+        keys::press(Qt::Key_Tab);  // 階数倍 to 空室
+        seen.gridKeptFocus = ctl::controlOf(QApplication::focusWidget()) == grid;
+        keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        seen.openAfterSpace = w.isVisible();
+        seen.col = grid->activeCol();
+        seen.kubun = grid->getTextAt(H::kKubun, 1);
+        seen.meisho = grid->getTextAt(H::kMeisho, 1);
+        seen.vacant = grid->getTextAt(H::kKuChk, 1);
+        w.CancelButton()->click();
+    });
+    QWidget* form = NewFormByName("frmH41");
+    QVariant result;
+    ASSERT_TRUE(CallFormMethod(form, "ShowForm", {reportFolder, report, kBuilding}, &result));
+    ReleaseForm(form);
+
+    EXPECT_GE(seen.frame.top(), barsBottom);
+    EXPECT_EQ(seen.size, QSize(1060, 600));
+    // The grid takes the scroller's width less its margins, not the page's least.
+    EXPECT_LE(seen.gridWidth, seen.visibleWidth);
+    EXPECT_GE(seen.gridWidth, seen.visibleWidth - 60);
+    EXPECT_GT(seen.gridWidth, 800);
+    // Tab walked the cells: the space ticked 空室 instead of pressing a button.
+    EXPECT_TRUE(seen.gridKeptFocus);
+    EXPECT_TRUE(seen.openAfterSpace);
+    EXPECT_EQ(seen.col, H::kKuChk);
+    EXPECT_EQ(seen.kubun, "A");
+    EXPECT_EQ(seen.meisho, "B");
+    EXPECT_EQ(seen.vacant, "1");
+    EXPECT_EQ(result.toInt(), 0);
+}

@@ -21,6 +21,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/notice/MsgRecorder.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,9 +167,11 @@ TEST_F(WizardWindowTest, EnterWalksTheWizardsFieldsAndTheirListsSetTheInputMetho
             keys::enter();
             EXPECT_EQ(focused(), next) << next->objectName().toStdString();
         }
+        ASSERT_TRUE(w.Ime().IsOpen());
+        // The next step's list takes the focus from the step left, and closes
+        // the input method.
         w.setUpStepNumber(3);
-        EXPECT_TRUE(w.Ime().IsOpen());
-        w.Grid()->setFocus();
+        EXPECT_EQ(focused(), w.Grid());
         EXPECT_FALSE(w.Ime().IsOpen());
     }
     {
@@ -195,6 +198,62 @@ TEST_F(WizardWindowTest, EnterWalksTheWizardsFieldsAndTheirListsSetTheInputMetho
         w.Owners()->setFocus();
         EXPECT_TRUE(w.Ime().IsOpen());
     }
+}
+
+namespace {
+
+// The window's size and the place of its buttons at each step, walked by
+// clicks on 次へ and then back by 戻る.
+QStringList wizardGeometryByStep(WizardFrame& w)
+{
+    const auto seen = [&w] {
+        QApplication::processEvents();
+        QStringList parts{QStringLiteral("%1x%2").arg(w.width()).arg(w.height())};
+        for (QPushButton* b : {w.BackButton(), w.NextButton(), w.StartButton(), w.CancelButton()})
+            parts << QStringLiteral("%1,%2").arg(b->x()).arg(b->y());
+        return QStringLiteral("step %1: ").arg(w.upStepNumber()) + parts.join(QLatin1Char(' '));
+    };
+    QStringList out{seen()};
+    while (w.upStepNumber() < w.StepCount()) {
+        mouse::click(w.NextButton());
+        out << seen();
+    }
+    while (w.upStepNumber() > 1) {
+        mouse::click(w.BackButton());
+        out << seen();
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WizardWindowTest, EveryWizardKeepsItsSizeAndButtonsThroughItsSteps)
+{
+    addNode(100, 1, root, root);
+    addNode(101, 2, 100, 100, 0);
+    addNode(110, 3, 100, 100, 0);
+    addNode(111, 14, 110, 100);
+    const auto check = [](WizardFrame& w, bool opened) {
+        const QString name = w.objectName();
+        ASSERT_TRUE(opened) << name.toStdString();
+        ASSERT_TRUE(keys::showActive(&w));
+        const QStringList steps = wizardGeometryByStep(w);
+        ASSERT_EQ(steps.size(), 2 * w.StepCount() - 1);
+        const QString first = steps.front().mid(steps.front().indexOf(QLatin1Char(':')));
+        for (const QString& step : steps)
+            EXPECT_EQ(step.mid(step.indexOf(QLatin1Char(':'))), first) << name.toStdString() << " " << step.toStdString();
+        // The designed size holds: the largest step fits in it.
+        EXPECT_EQ(w.size(), QSize(635, 443)) << name.toStdString();
+        w.close();
+    };
+    frmWizGroup group;
+    check(group, group.Open(reportFolder, report));
+    frmWizKobetu kobetu;
+    check(kobetu, kobetu.Open(reportFolder, report));
+    frmWizKyoyo kyoyo;
+    check(kyoyo, kyoyo.Open(reportFolder, report));
+    frmWizShoyusha shoyusha;
+    check(shoyusha, shoyusha.Open(reportFolder, report));
 }
 
 TEST_F(WizardWindowTest, SharedUseWizardRemembersItsInputsAfterACancel)

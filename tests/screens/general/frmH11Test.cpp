@@ -18,6 +18,8 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/OptionButton.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/ui/DialogRecorder.h"
 #include "records/ClsTGroup.h"
@@ -32,6 +34,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QFile>
@@ -41,6 +46,7 @@
 #include <vector>
 
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 namespace h11t = frmH11Model;
 
@@ -497,6 +503,67 @@ TEST_F(TargetPropertiesTest, WindowMirrorsCopiesJumpsCallsDialogsAndSavesWithout
     EXPECT_EQ(column("T_TATE", "F_YUKA_MEN", 13), "66.5");
     EXPECT_EQ(updateStamp(), stamp);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
+}
+
+namespace {
+
+// The main window's screen area, as the screens reach it by name.
+class H11MainArea : public QMdiArea {
+    Q_OBJECT
+public:
+    H11MainArea() { SetFormClassName(this, QStringLiteral("frmMain")); }
+    Q_INVOKABLE void AddChild(QWidget* window) { addSubWindow(window); }
+};
+
+}  // namespace
+
+TEST_F(TargetPropertiesTest, EveryPageJumpScrollsToItsPageAlsoAfterTheLandAreaDialog)
+{
+    H11MainArea main;
+    main.resize(1000, 700);
+    ASSERT_TRUE(keys::showActive(&main));
+    auto* s = new frmH11;
+    s->ShowForm(reportFolder, report, root, true);
+    QApplication::processEvents();
+    ctl::SSScroll* pages = s->Container();
+    const auto jump = [&](int index) {
+        mouse::click(s->JumpButton(index));
+        QApplication::processEvents();
+        return pages->vPosition();
+    };
+    // Every jump, from the last page back to the first, brings its page's top up
+    // as far as the pages let it.
+    const auto topOf = [&](int page) {
+        return std::min(s->Page(page)->y(), pages->verticalScrollBar()->maximum());
+    };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(jump(i), topOf(i + 1)) << i;
+
+    // Page 2: the land area button of the registered row opens the dialog; it is closed.
+    EXPECT_EQ(jump(1), topOf(2));
+    SpreadGrid* land = s->vaSpread1(h11t::kLand);
+    land->setFocus();
+    QTimer::singleShot(0, [] {
+        if (QWidget* d = QApplication::activeModalWidget())
+            d->close();
+    });
+    mouse::click(land->viewport(), land->visualRect(land->model()->index(0, 7)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), land);
+    // The window manager gives the main window back only with the click on
+    // 3 建物: the jump comes first, the focus back into the land grid after it.
+    QApplication::setActiveWindow(nullptr);
+    mouse::click(s->JumpButton(2));
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), land);
+    EXPECT_EQ(pages->vPosition(), topOf(3));
+    // Later jumps go to their pages as well.
+    EXPECT_EQ(jump(1), topOf(2));
+    EXPECT_EQ(jump(3), topOf(4));
+    EXPECT_EQ(jump(2), topOf(3));
+    s->close();
 }
 
 TEST(TargetPropertiesCells, MasterByGridColumnAndRegisteredOrActualRow)

@@ -8,6 +8,7 @@
 
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"
+#include "document/DocumentSession.h"
 #include "document/TreeQueries.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSPanel.h"
@@ -99,14 +100,17 @@ protected:
     std::int32_t root = 0;
 };
 
-// The property window as the screens reach it: by name, its last contents kept.
+// The property window as the screens reach it: through the session, its last
+// contents kept.
 class PropertyStub : public QWidget {
     Q_OBJECT
 public:
-    PropertyStub() { SetFormClassName(this, QStringLiteral("frmProperty")); }
-    Q_INVOKABLE void Load_Property(const QString& comment, const QString& formula, const QString& value)
+    PropertyStub()
     {
-        shown = {comment, formula, value};
+        connect(&DocumentSession::instance(), &DocumentSession::fieldPropertyChanged, this,
+                [this](const QString& comment, const QString& formula, const QString& value) {
+                    shown = {comment, formula, value};
+                });
     }
     QStringList shown;
 };
