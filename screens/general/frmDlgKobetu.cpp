@@ -22,6 +22,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/MasterPick.h"
 
@@ -570,14 +571,7 @@ void frmDlgKobetu::MoveRow(bool insert)
 {
     const int r = grid_->activeRow();
     if (r >= 1 && r <= kKobetuFactorRows) {
-        grid_->setCol(1);
-        grid_->setRow(r);
-        grid_->setCol2(spread_.MaxCols());
-        grid_->setRow2(r);
-        grid_->setAction(spread::ActionSelectBlock);
-        const QString question = QString::number(r)
-            + (insert ? QStringLiteral("行目に行を挿入しても良いですか？") : QStringLiteral("行目を削除しても良いですか？"));
-        if (ui::msgBox(question, ui::MsgIcon::Question, ui::MsgButtons::OkCancel) == ui::MsgResult::Ok) {
+        if (AskRowMove(grid_, r, insert)) {
             const bool was = loaded_;
             loaded_ = false;
             ReadGrid();
