@@ -196,7 +196,7 @@ void frmDlgKojo::SetupGrid(int g)
             grid->setTypeMaxEditLen(KojoModel::kNaiyoChars);
             grid->setLock(false);
         } else {
-            spread.SetupCellTypeLabel(kNaiyoCol, r, model_.Naiyo(g, r), false, spread::HAlignLeft, 0);
+            spread.SetupCellTypeLabel(kNaiyoCol, r, model_.Naiyo(g, r), false, spread::HAlignLeft, spread::VAlignCenter);
             spread.setCellLock(kNaiyoCol, r, true);
         }
         spread.SetupCellTypeFloat(kKinCol, r, spread::HAlignRight, max, min, 0, false, true);
