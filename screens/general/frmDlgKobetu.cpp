@@ -3,7 +3,6 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -22,6 +21,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogButtons.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/MasterPick.h"
@@ -125,17 +125,15 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
             ShowEditMenu(QCursor::pos());
     });
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {insert_, delete_, ok_, cancel_}) {
+    const DialogButtons foot = NewDialogButtons(this, QStringLiteral("OK"), 88);
+    ok_ = foot.ok;
+    cancel_ = foot.cancel;
+    for (QPushButton* b : {insert_, delete_}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(88);
     }
     connect(ok_, &QPushButton::clicked, this, &frmDlgKobetu::pressOk);
     connect(cancel_, &QPushButton::clicked, this, &frmDlgKobetu::pressCancel);
-    SetCancelButton(this, cancel_);
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(insert_);
@@ -145,10 +143,6 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     bunHead->addWidget(bunLabel);
     bunHead->addStretch(1);
     bunHead->addWidget(bunNote);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addWidget(heading_);
@@ -157,7 +151,7 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     layout->addLayout(rowButtons);
     layout->addLayout(bunHead);
     layout->addWidget(bun_);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
 
     menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
     menu_->setObjectName(QStringLiteral("mnuEdit"));

@@ -5,7 +5,6 @@
 #include "common/Folders.h"
 #include "common/Rounding.h"
 #include "common/ScopedFlag.h"
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
@@ -20,6 +19,7 @@
 #include "platform/dao/JetError.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogButtons.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 
@@ -99,6 +99,10 @@ frmDlgKojo::frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent) : QDialog(pa
         insert->setObjectName(QStringLiteral("cmdRow_%1").arg(2 * (g - 1)));
         auto* remove = new QPushButton(QStringLiteral("行削除"), this);
         remove->setObjectName(QStringLiteral("cmdRow_%1").arg(2 * (g - 1) + 1));
+        for (QPushButton* b : {insert, remove}) {
+            b->setAutoDefault(false);
+            b->setMinimumWidth(88);
+        }
         inserts_.push_back(insert);
         deletes_.push_back(remove);
         connect(insert, &QPushButton::clicked, this, [this, g] { InsertKojoRow(g); });
@@ -141,23 +145,13 @@ frmDlgKojo::frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent) : QDialog(pa
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(88);
-    }
+    const DialogButtons foot = NewDialogButtons(this, QStringLiteral("OK"), 88);
+    ok_ = foot.ok;
+    cancel_ = foot.cancel;
     connect(ok_, &QPushButton::clicked, this, &frmDlgKojo::pressOk);
     // Cancel unloads without saving; the close box likewise hands back nothing.
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    SetCancelButton(this, cancel_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(gridsRow);
@@ -165,7 +159,7 @@ frmDlgKojo::frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent) : QDialog(pa
     layout->addLayout(formula);
     layout->addWidget(note_);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     adjustSize();
 }
 
