@@ -24,6 +24,7 @@
 #include "screens/general/DialogButtons.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
+#include "screens/general/DialogSave.h"
 #include "screens/general/MasterPick.h"
 
 #include <QAction>
@@ -515,21 +516,10 @@ bool frmDlgKobetu::Save_Data()
 {
     if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_ || model_->JireiCount() < 1)
         return true;
-    kobetuWaitCursor wait;
-    PutStatusBar(QStringLiteral("保存しています..."));
-    InitializeProgressBar(0, 3, 0);
-    bool ok = true;
-    try {
+    return RunDialogSave([this] {
         model_->SaveKobetuRows(*hdb_, report_, node_);
-        UpdateProgressBar();
         TouchPropUpdate(*hdb_, report_);
-    } catch (const std::exception& e) {
-        ok = false;
-        ShowErrMsg(e);
-    }
-    PutStatusBar(QString());
-    InitializeProgressBar(0, 3, 0);
-    return ok;
+    });
 }
 
 void frmDlgKobetu::CellChanged(int col, int row)

@@ -22,6 +22,7 @@
 #include "screens/general/DialogButtons.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
+#include "screens/general/DialogSave.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -312,20 +313,7 @@ bool frmDlgKojo::Save_Data()
 {
     if (report_ == 0 || node_ == 0)
         return true;
-    kojoWaitCursor wait;
-    PutStatusBar(QStringLiteral("保存しています..."));
-    InitializeProgressBar(0, 3, 0);
-    bool ok = true;
-    try {
-        model_.SaveKojoRows(*hdb_, report_, node_);
-        UpdateProgressBar();
-    } catch (const std::exception& e) {
-        ok = false;
-        ShowErrMsg(e);
-    }
-    PutStatusBar(QString());
-    InitializeProgressBar(0, 3, 0);
-    return ok;
+    return RunDialogSave([this] { model_.SaveKojoRows(*hdb_, report_, node_); });
 }
 
 void frmDlgKojo::ReadGrids()
