@@ -7,6 +7,7 @@
 #include "screens/land/LandForms.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/frmWizGroup.h"
+#include "screens/value/ValueForms.h"
 #include "shell/frmDlgHOption.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/StartUp.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     RegisterBuildingForms();
     RegisterLandForms();
     RegisterGeneralForms();
+    RegisterValueForms();
     SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);
     if (!Main())

@@ -25,12 +25,14 @@ void ReleaseDialog(ClsIME& ime, clsFocus& focus, PickListOwner* pick, dao::Datab
     CloseReportDatabases(pick, report, master);
 }
 
-void ReopenReportDatabases(PickListOwner* pick, std::unique_ptr<dao::Database>& report,
-                           std::unique_ptr<dao::Database>& master, const QString& folder, const QString& kind)
+bool ReopenReportDatabases(PickListOwner* pick, std::unique_ptr<dao::Database>& report,
+                           std::unique_ptr<dao::Database>& master, const QString& folder, const QString& kind,
+                           bool create)
 {
     CloseReportDatabases(pick, report.get(), master.get());
     report = std::make_unique<dao::Database>();
     master = std::make_unique<dao::Database>();
-    OpenProjectDB(*report, folder, kind, true);
-    OpenProjectDB(*master, MstFolder(), QStringLiteral("M"), true);
+    const bool reportOpen = OpenProjectDB(*report, folder, kind, create);
+    const bool masterOpen = OpenProjectDB(*master, MstFolder(), QStringLiteral("M"), create);
+    return reportOpen && masterOpen;
 }

@@ -25,6 +25,8 @@ void ReleaseDialog(ClsIME& ime, clsFocus& focus, PickListOwner* pick, dao::Datab
 
 // The former databases closed as above, then the folder's database of the
 // kind given ("H" for a report) and the master database opened anew; a
-// database whose file is missing stays closed.
-void ReopenReportDatabases(PickListOwner* pick, std::unique_ptr<dao::Database>& report,
-                           std::unique_ptr<dao::Database>& master, const QString& folder, const QString& kind);
+// database whose file is missing stays closed (without `create`, a missing
+// folder or file is not made). Whether both are open.
+bool ReopenReportDatabases(PickListOwner* pick, std::unique_ptr<dao::Database>& report,
+                           std::unique_ptr<dao::Database>& master, const QString& folder, const QString& kind,
+                           bool create = true);

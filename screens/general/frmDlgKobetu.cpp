@@ -3,7 +3,6 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -22,7 +21,10 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
+#include "screens/general/DialogButtons.h"
+#include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
+#include "screens/general/DialogSave.h"
 #include "screens/general/MasterPick.h"
 
 #include <QAction>
@@ -124,17 +126,15 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
             ShowEditMenu(QCursor::pos());
     });
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {insert_, delete_, ok_, cancel_}) {
+    const DialogButtons foot = NewDialogButtons(this, QStringLiteral("OK"), 88);
+    ok_ = foot.ok;
+    cancel_ = foot.cancel;
+    for (QPushButton* b : {insert_, delete_}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(88);
     }
     connect(ok_, &QPushButton::clicked, this, &frmDlgKobetu::pressOk);
     connect(cancel_, &QPushButton::clicked, this, &frmDlgKobetu::pressCancel);
-    SetCancelButton(this, cancel_);
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(insert_);
@@ -144,10 +144,6 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     bunHead->addWidget(bunLabel);
     bunHead->addStretch(1);
     bunHead->addWidget(bunNote);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addWidget(heading_);
@@ -156,7 +152,7 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     layout->addLayout(rowButtons);
     layout->addLayout(bunHead);
     layout->addWidget(bun_);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
 
     menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
     menu_->setObjectName(QStringLiteral("mnuEdit"));
@@ -522,21 +518,10 @@ bool frmDlgKobetu::Save_Data()
 {
     if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_ || model_->JireiCount() < 1)
         return true;
-    kobetuWaitCursor wait;
-    PutStatusBar(QStringLiteral("保存しています..."));
-    InitializeProgressBar(0, 3, 0);
-    bool ok = true;
-    try {
+    return RunDialogSave([this] {
         model_->SaveKobetuRows(*hdb_, report_, node_);
-        UpdateProgressBar();
         TouchPropUpdate(*hdb_, report_);
-    } catch (const std::exception& e) {
-        ok = false;
-        ShowErrMsg(e);
-    }
-    PutStatusBar(QString());
-    InitializeProgressBar(0, 3, 0);
-    return ok;
+    });
 }
 
 void frmDlgKobetu::CellChanged(int col, int row)
@@ -572,14 +557,7 @@ void frmDlgKobetu::MoveRow(bool insert)
 {
     const int r = grid_->activeRow();
     if (r >= 1 && r <= kKobetuFactorRows) {
-        grid_->setCol(1);
-        grid_->setRow(r);
-        grid_->setCol2(spread_.MaxCols());
-        grid_->setRow2(r);
-        grid_->setAction(spread::ActionSelectBlock);
-        const QString question = QString::number(r)
-            + (insert ? QStringLiteral("行目に行を挿入しても良いですか？") : QStringLiteral("行目を削除しても良いですか？"));
-        if (ui::msgBox(question, ui::MsgIcon::Question, ui::MsgButtons::OkCancel) == ui::MsgResult::Ok) {
+        if (AskRowMove(grid_, r, insert)) {
             const bool was = loaded_;
             loaded_ = false;
             ReadGrid();

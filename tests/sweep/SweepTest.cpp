@@ -23,6 +23,9 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/WizardFrame.h"
 #include "screens/land/LandForms.h"
+#include "screens/value/KojoCall.h"
+#include "screens/value/ValueForms.h"
+#include "screens/value/frmDlgKojo.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
@@ -88,6 +91,7 @@ protected:
         RegisterGeneralForms();
         RegisterLandForms();
         RegisterBuildingForms();
+        RegisterValueForms();
         SetTotenConvOn(false);
         data = folder("Dat");
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
@@ -180,12 +184,21 @@ protected:
     ModalDriver modal;
 };
 
-// How a dialog or wizard is called, as its caller calls it by name.
+// How a dialog or wizard is called, as its caller calls it by name, or
+// through the caller routine the screens use (which creates, shows, reads and
+// releases it), whose answer is then compared as text.
 struct DialogCall {
     const char* name;
     const char* method;
     std::function<QVariantList(const QString& folder, std::int32_t report, const QHash<QString, std::int32_t>& nodes)> args;
+    std::function<QString(const QString& folder, std::int32_t report, const QHash<QString, std::int32_t>& nodes)> caller =
+        nullptr;
 };
+
+QString kojoAnswer(const KojoResult& r)
+{
+    return QStringLiteral("%1 %2 %3").arg(r.ok).arg(r.ritu).arg(r.gokei);
+}
 
 QVariantList quick(const QString& folder, std::int32_t report, std::int32_t node)
 {
@@ -227,6 +240,13 @@ std::vector<DialogCall> dialogCalls()
                      }});
     calls.push_back({"frmDlgBukken", "ShowForm", [](const QString& f, std::int32_t r, const N&) {
                          return QVariantList{f, int(r), 2, QStringLiteral("1"), true, 1, 0};
+                     }});
+    // The deduction breakdowns of a unit's valuation row, through their caller routines.
+    calls.push_back({"frmDlgTaino", "ShowForm", nullptr, [](const QString& f, std::int32_t r, const N& n) {
+                         return kojoAnswer(CallTaino(f, r, n["unit"], 2000000));
+                     }});
+    calls.push_back({"frmDlgSonotaKojo", "ShowForm", nullptr, [](const QString& f, std::int32_t r, const N& n) {
+                         return kojoAnswer(CallSonotaKojo(f, r, n["unit"], 2000000));
                      }});
     return calls;
 }
@@ -298,8 +318,15 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
             ADD_FAILURE() << name.toStdString() << ": in the call table but not registered";
             continue;
         }
-        const QVariantList args = call.args(data, report, nodes);
+        const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
         const auto callIt = [&](QVariant* result) {
+            if (call.caller) {
+                const QString answer = call.caller(data, report, nodes);
+                if (result)
+                    *result = answer;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return;
+            }
             QWidget* w = NewFormByName(name);
             ASSERT_NE(w, nullptr) << name.toStdString();
             CallFormMethod(w, call.method, args, result);
@@ -345,6 +372,9 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                           } else if (qobject_cast<ReportScreenFrame*>(w)) {
                                               saves = true;
                                               w->close();
+                                          } else if (auto* k = qobject_cast<frmDlgKojo*>(w)) {
+                                              saves = true;
+                                              k->OkButton()->click();
                                           }
                                       });
         if (!opened) {
