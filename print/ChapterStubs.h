@@ -12,17 +12,5 @@ class clsPrintRpt;
 
 // Chapter 3: target properties.
 void PrintMokutekiBukken(clsPrintRpt& run);
-// Chapter 4 of a group: location and environment.
-void PrintItiKankyo(clsPrintRpt& run, std::int32_t group);
-// The condominium building overview; the unit numbers are empty unless listed.
-void PrintIttouGaikyo(clsPrintRpt& run, std::int32_t group, const QString& unitNumbers);
-// Lease tables of a group or a property.
-void PrintChinshaku(clsPrintRpt& run, std::int32_t node);
-void PrintTateGaikyo(clsPrintRpt& run, std::int32_t node, const QString& bukkenNo, bool first,
-                     std::int32_t fuzokuTitlePrn);
-void PrintSenyuGaikyo(clsPrintRpt& run, std::int32_t node, const QString& bukkenNo, bool first);
-void PrintKikaiGaikyo(clsPrintRpt& run, std::int32_t group);
 // Chapter 5 of a group.
 void PrintSanshutuKatei(clsPrintRpt& run, std::int32_t group);
-// The lease-terms table of farmland.
-void PrintChintaiTaiyo(clsPrintRpt& run, std::int32_t group);
