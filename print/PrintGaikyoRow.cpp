@@ -8,6 +8,7 @@
 #include "records/ClsTHyodai.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,9 +51,13 @@ void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, 
     if (two && !note.isEmpty())
         ++n;
 
-    double h = roundUpMm(double(n) * lineHeightAt(run, 12));
-    if (n > 50)
-        h -= 10;
+    const double lineHeight = lineHeightAt(run, 12);
+    double h = roundUpMm(double(n) * lineHeight);
+    if (n > 50) {
+        // The 10 mm taken off a long row never cut into its lines, which are
+        // drawn 4.7 mm apart: with a line shorter than that it would.
+        h = std::max(h - 10, std::ceil(1 + kCellPitch * double(n - 1) + lineHeight));
+    }
     double e = 0;
     const QString noteLines = clsPrintRpt::WrapText(note, 70, true);
     if (!note.isEmpty()) {

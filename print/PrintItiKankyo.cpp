@@ -101,7 +101,8 @@ QString numbersOf(clsPrintRpt& run, std::int32_t group, std::int32_t kind)
 
 void PrintItiKankyo(clsPrintRpt& run, std::int32_t group)
 {
-    run.SetPen(1, 1, 0);
+    if (run.PageCanvas)
+        run.SetPen(1, 1, 0);
     const double kind = CnvNumVal(GetBukkenField(run.Db(), run.ReportCode(), group, QStringLiteral("F_TOTI_KBN")));
     if (kind == 1)
         PrintItiKankyoNochi(run, group);

@@ -33,5 +33,5 @@ TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
     PrintHyoka(1, folder, report);
     SetPagePreviewer(previousViewer);
     SetPageDocumentMaker(previousMaker);
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(pages, 10);
 }
