@@ -50,8 +50,8 @@ protected:
                    {vb::Variant(std::int16_t(value)), vb::Variant(node)});
     }
 
-    // The calls of the chapters not built yet, in order, with the chapter titles
-    // of 6 and 7 and the page each starts on.
+    // The calls of the chapters not built yet and the pages started, in order;
+    // each page with the chapter and overview headings it carries.
     QStringList runLog(std::unique_ptr<ReportDocument>* out = nullptr)
     {
         auto doc = std::make_unique<ReportDocument>();
@@ -60,18 +60,62 @@ protected:
         run.StubLog = &log;
         run.ReadReportState(db, s.report);
         run.AddRptPage(12);
+        run.PageStarted = [&](int page) {
+            log << QStringLiteral("page %1").arg(page - 1);
+            return true;
+        };
         ReportFrame frame(run);
         if (run.HyodaiNum(ClsTHyodai::col("F_PRINT_TANI")) == 0)
             frame.PrintByGroup();
         else
             frame.PrintByChapter();
-        for (int p = 0; p < doc->pageCount(); ++p)
-            for (const QString& t : pageTexts(*doc, p))
-                if (t.startsWith(QStringLiteral("第")))
-                    log << QStringLiteral("page %1 %2").arg(p).arg(t);
+        static const char16_t* const headings[] = {u"第", u"２　建物", u"３　機械", u"（物件", u"（1-", u"【", u"①", u"②"};
+        QStringList expanded;
+        for (const QString& entry : log) {
+            if (!entry.startsWith(QStringLiteral("page "))) {
+                expanded << entry;
+                continue;
+            }
+            const int page = entry.mid(5).toInt();
+            QStringList found;
+            for (const QString& t : pageTexts(*doc, page))
+                for (const char16_t* h : headings)
+                    if (t.startsWith(QString::fromUtf16(h))) {
+                        found << t;
+                        break;
+                    }
+            expanded << entry + QLatin1Char(' ') + found.join(QStringLiteral(" | "));
+        }
         if (out)
             *out = std::move(doc);
-        return log;
+        return expanded;
+    }
+    // The entries of the log that name chapters 6 and 7.
+    QStringList closingChapters()
+    {
+        QStringList out;
+        for (const QString& entry : runLog()) {
+            if (!entry.startsWith(QStringLiteral("page ")))
+                continue;
+            QStringList kept;
+            for (const QString& heading : entry.section(QLatin1Char(' '), 2).split(QStringLiteral(" | ")))
+                if (heading.startsWith(QStringLiteral("第６")) || heading.startsWith(QStringLiteral("第７")))
+                    kept << heading;
+            if (!kept.isEmpty())
+                out << entry.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + kept.join(QStringLiteral(" | "));
+        }
+        return out;
+    }
+
+    // A let room in each of building 1, its annex and group Ｂ.
+    void letOneRoom()
+    {
+        std::int32_t row = 0;
+        for (std::int32_t node : {s.building1, s.annex, s.groupB})
+            db.execute(QStringLiteral("INSERT INTO T_CHINRYO (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_MEISHO) "
+                                      "VALUES (?, ?, ?, 1, ?)"),
+                       {vb::Variant(std::int32_t(++row)), vb::Variant(s.report), vb::Variant(node),
+                        vb::Variant(QStringLiteral("101"))});
     }
 
     TempDir dir;
@@ -86,45 +130,47 @@ QString n(std::int32_t code)
 
 }  // namespace
 
+// Chapter 4 group by group, each overview and lease table on a page of its
+// own, leases after the building, the annex and the whole building.
 TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheGroupNotEvaluated)
 {
+    letOneRoom();
     const QStringList log = runLog();
     const QStringList expected{
-        "PrintItiKankyo " + n(s.groupA),
-        "PrintTateGaikyo " + n(s.building1) + " 1 1 0",
-        "PrintChinshaku " + n(s.building1),
+        "page 1 第４　目的物件の位置・環境等",
+        "page 2 ２　建物の概況及び利用状況（物件1）",
+        "page 3 【物件1　賃貸借の内容】",
         // The annex takes the title switch of its building and is never first.
-        "PrintTateGaikyo " + n(s.annex) + " 1-未登記 0 1",
-        "PrintChinshaku " + n(s.annex),
-        "PrintKikaiGaikyo " + n(s.groupA),
+        "page 4 （1-未登記）",
+        "page 5 【物件1-未登記　賃貸借の内容】",
+        "page 6 ３　機械器具等の概要及び利用状況 | （物件1）",
         "PrintSanshutuKatei " + n(s.groupA),
-        "PrintItiKankyo " + n(s.groupB),
-        "PrintIttouGaikyo " + n(s.groupB) + " 101",
-        "PrintChinshaku " + n(s.groupB),
-        "PrintSenyuGaikyo " + n(s.unit101) + " 101 1",
+        "page 7 第６　参考価格資料 | 第７　附属資料",
+        "page 8 第４　目的物件の位置・環境等",
+        "page 9 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
+        "page 10 【物件101　賃貸借の内容】",
+        "page 11 ②　専有部分の概要",
         "PrintSanshutuKatei " + n(s.groupB),
-        "page 1 第６　参考価格資料",
-        "page 1 第７　附属資料",
     };
     EXPECT_EQ(log.join('\n'), expected.join('\n'));
 }
 
 TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTables)
 {
+    letOneRoom();
     setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
     const QStringList log = runLog();
     const QStringList expected{
-        "PrintItiKankyo " + n(s.groupA),
-        "PrintItiKankyo " + n(s.groupB),
-        "PrintIttouGaikyo " + n(s.groupB) + " 101",
-        "PrintTateGaikyo " + n(s.building1) + " 1 1 0",
-        "PrintTateGaikyo " + n(s.annex) + " 1-未登記 0 1",
-        "PrintSenyuGaikyo " + n(s.unit101) + " 101 1",
-        "PrintKikaiGaikyo " + n(s.groupA),
+        "page 1 第４　目的物件の位置・環境等",
+        "page 2 第４　目的物件の位置・環境等",
+        "page 3 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
+        "page 4 ２　建物の概況及び利用状況（物件1）",
+        "page 5 （1-未登記）",
+        "page 6 ②　専有部分の概要",
+        "page 7 ３　機械器具等の概要及び利用状況 | （物件1）",
         "PrintSanshutuKatei " + n(s.groupA),
         "PrintSanshutuKatei " + n(s.groupB),
-        "page 1 第６　参考価格資料",
-        "page 1 第７　附属資料",
+        "page 8 第６　参考価格資料 | 第７　附属資料",
     };
     EXPECT_EQ(log.join('\n'), expected.join('\n'));
 }
@@ -139,20 +185,19 @@ TEST_F(ReportFrameTest, SupplementaryTextAloneIsNumberedSix)
     struct Case {
         int tani;
         QString title;
-    } cases[] = {{0, "page 1 第６　附属資料"}, {1, "page 0 第６　附属資料"}};
+    } cases[] = {{0, "page 5 第６　附属資料"}, {1, "page 7 第６　附属資料"}};
     for (const Case& c : cases) {
         setHeading(ClsTHyodai::col("F_PRINT_TANI"), c.tani);
-        const QStringList log = runLog();
-        EXPECT_EQ(log.filter(QStringLiteral("page ")), QStringList{c.title}) << c.tani;
+        EXPECT_EQ(closingChapters(), QStringList{c.title}) << c.tani;
     }
 }
 
 TEST_F(ReportFrameTest, GroupSwitchesSuppressChaptersSixAndSeven)
 {
     setTree(s.groupA, "F_MOKUTEKI_PRN", 1);
-    EXPECT_EQ(runLog().filter(QStringLiteral("page ")), QStringList{"page 1 第６　附属資料"});
+    EXPECT_EQ(closingChapters(), QStringList{"page 5 第６　附属資料"});
     setTree(s.groupA, "F_GAIKYO_PRN", 1);
-    EXPECT_TRUE(runLog().filter(QStringLiteral("page ")).isEmpty());
+    EXPECT_TRUE(closingChapters().isEmpty());
 }
 
 TEST_F(ReportFrameTest, EachGroupsOptionSetIsLoadedBeforeItPrintsAndStays)
@@ -186,9 +231,10 @@ TEST_F(ReportFrameTest, AWholeRunReportsPagesAndACancelGivesNoDocument)
     };
     std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report, progress);
     ASSERT_TRUE(doc);
-    // Title page, chapters 1 and 2, chapter 3, chapters 6 and 7 of group Ａ.
-    EXPECT_EQ(doc->pageCount(), 4);
-    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
+    // Title page, chapters 1 and 2, chapter 3, Ａ's chapter 4 (four pages),
+    // chapters 6 and 7, Ｂ's chapter 4 (three pages).
+    EXPECT_EQ(doc->pageCount(), 11);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 
     progress.pageStarted = [](int page) { return page < 2; };
     EXPECT_EQ(CrCreateFormHyoka(db, s.report, progress), nullptr);
@@ -218,7 +264,7 @@ TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
 }
 
 // The whole run of the sample in both orders: per page, the headings and
-// closing line it carries and its pictures. Chapters 4 and 5 print nothing yet.
+// closing line it carries and its pictures. Chapter 5 prints nothing yet.
 TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
 {
     QImage picture(200, 100, QImage::Format_RGB32);
@@ -234,6 +280,7 @@ TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
     setHeading(ClsTHyodai::col("F_MOKUROKU_LAST_CHK"), 1);
     const QStringList keys{QStringLiteral("評　　価　　書"), QStringLiteral("第１　評価額"),
                            QStringLiteral("第２　評価の条件"), QStringLiteral("第３　目的物件"),
+                           QStringLiteral("第４　目的物件の位置・環境等"),
                            QStringLiteral("第６　参考価格資料"),
                            QStringLiteral("第７　附属資料"), QString(33, QChar(0x3000)) + QStringLiteral("以　上")};
     const auto excerpt = [&] {
@@ -251,10 +298,15 @@ TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
         }
         return lines.join('\n');
     };
-    const QString byGroup = excerpt();
-    EXPECT_EQ(byGroup, QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件", "2: 第３　目的物件",
-                                    "3: 第６　参考価格資料 | 第７　附属資料 | 以　上", "4: picture", "5: "})
-                           .join('\n'));
+    EXPECT_EQ(excerpt(), QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件",
+                                      "2: 第４　目的物件の位置・環境等", "3: ", "4: ", "5: ",
+                                      "6: 第６　参考価格資料 | 第７　附属資料", "7: 第４　目的物件の位置・環境等",
+                                      "8: ", "9: 以　上", "10: picture", "11: "})
+                             .join('\n'));
     setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
-    EXPECT_EQ(excerpt(), byGroup);  // one group with chapters 6 and 7: the same pages
+    EXPECT_EQ(excerpt(), QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件",
+                                      "2: 第４　目的物件の位置・環境等", "3: 第４　目的物件の位置・環境等", "4: ",
+                                      "5: ", "6: ", "7: ", "8: ", "9: 第６　参考価格資料 | 第７　附属資料 | 以　上",
+                                      "10: picture", "11: "})
+                             .join('\n'));
 }

@@ -21,9 +21,20 @@
 //             rights); the land-sign switch on; notes of 150 units.
 //   "kikai":  the machinery catalogue: 25 items under land 1, 12 under
 //             building 2, the factory-mortgage note on.
+//   "location": chapter 4's land section in its six layouts, one group each
+//             (宅地 format 3 with lands 1, 2 and site 3, an empty frontage road
+//             slashed; 農地; 林地; 宅地 new of format 16 with a soil text and a
+//             60-line special note; 農地 new of format 12; 山林 new of format 17).
+//   "overviews": group Ａ (format 1: building 1 with an annex, two machinery
+//             items and 30 rooms and 2 parking spaces to let, building 2 with
+//             one machinery item), group Ｂ (format 16: 48 dwellings, units 201
+//             and 202, let rooms of the group), group Ｃ (format 2: unit 301).
+//   "farmland": group Ｆ (format 10, every lease term, a 60-line special
+//             term), group Ｇ (format 10, only the lessee).
 
 #include "support/ReportBuilder.h"
 
+#include "records/ClsTChinryo.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTKentiku.h"
 #include "records/ClsTKyoyo.h"
@@ -362,12 +373,264 @@ inline Kikai buildKikai(dao::Database& db)
     items(k.land, 25, k.landItems);
     items(k.building, 12, k.buildingItems);
     return k;
+// Lines "<word>1" to "<word>n", CR LF between them.
+inline QString numberedLines(const QString& word, int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << word + QString::number(i);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+struct Location {
+    std::int32_t report = 0;
+    std::int32_t takuchi = 0, nochi = 0, rinchi = 0, takuchiNew = 0, nochiNew = 0, sanrinNew = 0;
+};
+
+inline Location buildLocation(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("位置"));
+    fillHeading(b);
+    b.heading({{ClsTHyodai::col("F_SLASH_FLG"), vb::Variant(std::int16_t(1))}});
+    b.option(0, {{QStringLiteral("グループ名印刷"), 0}});
+    const auto t = [](const QString& v) { return vb::Variant(v); };
+    using G = ClsTGroup;
+    Location l;
+    l.report = b.report;
+    // Every item of the layouts, the frontage road left to the caller.
+    const auto items = [&](const QString& place) {
+        return ReportBuilder::Values{
+            {G::col("F_ITI_KOTU"), t(place + QStringLiteral("駅の北東方約８００ｍ、徒歩約１０分。"))},
+            {G::col("F_FUKIN_JOKYO"), t(QStringLiteral("中小規模の一般住宅が建ち並ぶ住宅地域。"))},
+            {G::col("F_KOHO_KOMOKU"), t(QStringLiteral("用途地域\r\n建ぺい率\r\n容積率\r\n防火規制"))},
+            {G::col("F_KOHO_NAIYO"), t(QStringLiteral("第一種住居地域\r\n６０％\r\n２００％\r\n準防火地域"))},
+            {G::col("F_KAKUTI_BUN"), t(QStringLiteral("間口約１２ｍ、奥行約２０ｍのほぼ長方形の土地。"))},
+            {G::col("F_RIYO_JOKYO_BUN"), t(QStringLiteral("居宅の敷地として利用されている。"))},
+            {G::col("F_KYOKYU_SHORI_BUN"), t(QStringLiteral("上水道、下水道、都市ガスあり。"))},
+            {G::col("F_KYOKYU_CHUKI_BUN"), t(QStringLiteral("※供給処理施設の状況は聴取による。"))},
+            {G::col("F_SIZEN_BUN"), t(QStringLiteral("平坦で日照良好。"))},
+            {G::col("F_DORO_JOKEN_BUN"), t(QStringLiteral("幅員約３ｍの林道に接する。"))},
+            {G::col("F_RYUBOKU_BUN"), t(QStringLiteral("杉の人工林、樹齢約４０年。"))},
+            {G::col("F_TOKKI_JIKO_BUN"), t(QStringLiteral("特にない。"))},
+        };
+    };
+    const auto group = [&](const char* title, int format, int kind, ReportBuilder::Values extra) {
+        const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+        ReportBuilder::Values values = items(QString::fromUtf8(title));
+        values.push_back({G::col("F_TOTI_KBN"), vb::Variant(std::int16_t(kind))});
+        for (const auto& v : extra)
+            values.push_back(v);
+        b.row<ClsTGroup>(g, values);
+        return g;
+    };
+    l.takuchi = group("宅地", 3, 0, {{G::col("F_SETUMEN_BUN"), t(QString())}});
+    b.node(2, QStringLiteral("1"), l.takuchi);
+    b.node(2, QStringLiteral("2"), l.takuchi);
+    b.node(10, QStringLiteral("3"), l.takuchi);
+    l.nochi = group("農地", 1, 1, {{G::col("F_SETUMEN_BUN"), t(QStringLiteral("北側幅員約４ｍの農道"))}});
+    b.node(2, QStringLiteral("11"), l.nochi);
+    l.rinchi = group("林地", 1, 2, {{G::col("F_SETUMEN_BUN"), t(QStringLiteral("接面道路なし"))}});
+    b.node(2, QStringLiteral("21"), l.rinchi);
+    l.takuchiNew = group("新宅地", 16, 3,
+                         {{G::col("F_SETUMEN_BUN"), t(QStringLiteral("南側幅員約６ｍの市道"))},
+                          {G::col("F_DOJO_OSEN_BUN"), t(QStringLiteral("地歴調査の結果、汚染の可能性は低い。"))},
+                          {G::col("F_TOKKI_JIKO_BUN"), t(numberedLines(QStringLiteral("特記事項の行"), 60))}});
+    b.node(12, QStringLiteral("ア"), l.takuchiNew);
+    b.node(5, QStringLiteral("31"), l.takuchiNew);
+    l.nochiNew = group("新農地", 12, 4, {{G::col("F_SETUMEN_BUN"), t(QStringLiteral("東側幅員約４ｍの農道"))}});
+    b.node(2, QStringLiteral("41"), l.nochiNew);
+    l.sanrinNew = group("新山林", 17, 5, {});
+    b.node(2, QStringLiteral("51"), l.sanrinNew);
+    return l;
+}
+
+struct Overviews {
+    std::int32_t report = 0;
+    std::int32_t groupA = 0, building1 = 0, annex = 0, pump = 0, lift = 0, building2 = 0, generator = 0;
+    std::int32_t groupB = 0, unit201 = 0, unit202 = 0;
+    std::int32_t groupC = 0, unit301 = 0;
+};
+
+inline Overviews buildOverviews(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("概況"));
+    fillHeading(b);
+    b.option(0, {{QStringLiteral("グループ名印刷"), 0}});
+    const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto l = [](int v) { return vb::Variant(std::int32_t(v)); };
+    const auto d = [](double v) { return vb::Variant(v); };
+    using T = ClsTTate;
+    using G = ClsTGroup;
+    using M = ClsTMan;
+    using K = ClsTKyoyo;
+    using C = ClsTChinryo;
+    Overviews o;
+    o.report = b.report;
+
+    o.groupA = b.group(QStringLiteral("Ａ"), 1);
+    b.row<ClsTGroup>(o.groupA, {{G::col("F_ITI_KOTU"), t("○○駅の南方約５００ｍ。")}});
+    b.node(2, QStringLiteral("1"), o.groupA);
+    o.building1 = b.node(3, QStringLiteral("2"), o.groupA);
+    b.row<ClsTTate>(o.building1, {{T::col("F_TATE_KBN"), t("共同住宅")},
+                                  {T::col("F_SIYO"), t("外壁：タイル張り\r\n屋根：陸屋根\r\n内装：クロス張り")},
+                                  {T::col("F_YUKA_MEN_BUN"), t("１階　２００．００㎡\r\n２階　２００．００㎡")},
+                                  {T::col("F_GENKYO_YOTO_BUN"), t("共同住宅")},
+                                  {T::col("F_HINTO_BUN"), t("標準的")},
+                                  {T::col("F_HOSHU_BUN"), t("普通")},
+                                  {T::col("F_RIYO_JOKYO"), t("賃貸中（３０室中１室空室）")},
+                                  {T::col("F_TOKKI_JIKO_BUN"), t("特にない。")},
+                                  {T::col("F_FUZOKU_TITLE_PRN"), i(0)}});
+    b.row<ClsTKentiku>(o.building1, {{ClsTKentiku::col("F_ROW"), l(1)},
+                                     {ClsTKentiku::col("F_KEN_NENGO"), t("平成")},
+                                     {ClsTKentiku::col("F_KEN_NEN"), l(5)},
+                                     {ClsTKentiku::col("F_KEN_TUKI"), i(4)},
+                                     {ClsTKentiku::col("F_KEN_HI"), i(1)}});
+    o.annex = b.node(4, QStringLiteral("未登記"), o.building1);
+    b.row<ClsTTate>(o.annex, {{T::col("F_TATE_KBN"), t("物置")}, {T::col("F_SIYO"), t("軽量鉄骨造")},
+                              {T::col("F_KENTIKU_BUN"), t("建築時期不詳")}});
+    o.pump = b.node(14, QStringLiteral("ポンプ"), o.building1);
+    b.row<ClsTKyoyo>(o.pump, {{K::col("F_KIKAIKBN"), t("給水ポンプ設備")},
+                              {K::col("F_RIYOJOKYO"), t("稼働中。定期点検あり。")},
+                              {K::col("F_KENTIKU_BUN"), t("製造　平成５年\r\n設置　平成５年")}});
+    o.lift = b.node(14, QStringLiteral("昇降機"), o.building1);
+    b.row<ClsTKyoyo>(o.lift, {{K::col("F_KIKAIKBN"), t("昇降機設備")}});
+    o.building2 = b.node(3, QStringLiteral("3"), o.groupA);
+    b.row<ClsTTate>(o.building2, {{T::col("F_TATE_KBN"), t("倉庫")},
+                                  {T::col("F_KENTIKU_BUN"), t("昭和６０年頃新築（推定）")}});
+    o.generator = b.node(14, QStringLiteral("発電機"), o.building2);
+    b.row<ClsTKyoyo>(o.generator, {{K::col("F_KIKAIKBN"), t("非常用発電機")},
+                                   {K::col("F_KENTIKU_BUN"), t("製造　平成１０年")}});
+    // The rent roll of building 1: 30 rooms (one vacant, one rent by text,
+    // deposits of 10 and 11 bytes), a row without a name, the totals row, and
+    // two parking spaces, one vacant.
+    for (int r = 1; r <= 30; ++r) {
+        ReportBuilder::Values v{{C::col("F_ROW"), l(r)},
+                                {C::col("F_KUBUN"), t("住宅")},
+                                {C::col("F_MEISHO"), vb::Variant(QString::number(100 + r))},
+                                {C::col("F_TIN_KIN_1"), d(85000)},
+                                {C::col("F_SIKI_KIN"), d(170000)},
+                                {C::col("F_JIKI_TXT"), t("令和３年４月～令和５年３月")},
+                                {C::col("F_TOKKI"), t("自動更新")}};
+        if (r == 2)
+            v.push_back({C::col("F_KU_CHK"), i(1)});
+        if (r == 3)
+            v.push_back({C::col("F_YATIN_TXT"), t("相談")});
+        if (r == 4)
+            v.push_back({C::col("F_SIKI_KIN"), d(12345678)});
+        if (r == 5)
+            v.push_back({C::col("F_SIKI_KIN"), d(123456789)});
+        b.row<ClsTChinryo>(o.building1, v);
+    }
+    b.row<ClsTChinryo>(o.building1, {{C::col("F_ROW"), l(31)}, {C::col("F_KUBUN"), t("住宅")}});
+    b.row<ClsTChinryo>(o.building1, {{C::col("F_ROW"), l(0)}, {C::col("F_MEISHO"), t("合計")}});
+    b.row<ClsTChinryo>(o.building1, {{C::col("F_ROW"), l(32)}, {C::col("F_KUBUN"), t("駐車場")},
+                                     {C::col("F_MEISHO"), t("P1")}, {C::col("F_TIN_KIN_1"), d(10000)},
+                                     {C::col("F_JIKI_TXT"), t("月極")}});
+    b.row<ClsTChinryo>(o.building1, {{C::col("F_ROW"), l(33)}, {C::col("F_KUBUN"), t("駐車場")},
+                                     {C::col("F_MEISHO"), t("P2")}, {C::col("F_KU_CHK"), i(1)}});
+
+    o.groupB = b.group(QStringLiteral("Ｂ"), 16);
+    b.row<ClsTGroup>(o.groupB, {{G::col("F_MANSION_TITLE"), t("マンションの名称")},
+                                {G::col("F_MANSION_NAME"), t("グランドハイツ中央")},
+                                {G::col("F_TATE_YOTO"), t("共同住宅")},
+                                {G::col("F_KOSU"), d(48)},
+                                {G::col("F_KOZO_IT"), t("鉄筋コンクリート造陸屋根８階建")},
+                                {G::col("F_SIYO_IT"), t("外壁：タイル張り")},
+                                {G::col("F_SETUBI_IT"), t("エレベーター１基、オートロック")},
+                                {G::col("F_HINTO"), t("中程度")},
+                                {G::col("F_KANRI_KETAI_BUN"), t("管理会社に全部委託")},
+                                {G::col("F_KANRI_JOKYO"), t("良好")},
+                                {G::col("F_TOKKI_JIKO_BUN_IT"), t("特にない。")},
+                                {G::col("F_KENTIKU_BUN"), t("平成１０年３月新築")}});
+    o.unit201 = b.node(5, QStringLiteral("201"), o.groupB);
+    o.unit202 = b.node(5, QStringLiteral("202"), o.groupB);
+    for (std::int32_t unit : {o.unit201, o.unit202})
+        b.row<ClsTMan>(unit, {{M::col("F_KOZO_SEN"), t("鉄筋コンクリート造")},
+                              {M::col("F_ITI"), t("２階部分")},
+                              {M::col("F_YUKA_MEN_BUN"), t("６５．２０㎡")},
+                              {M::col("F_MADORI"), t("３ＬＤＫ")},
+                              {M::col("F_IJI_KANRI_BUN"), t("普通")},
+                              {M::col("F_KANRI_HI"), t("管理費　月額１５，０００円\r\n修繕積立金　月額１２，０００円")},
+                              {M::col("F_RIYO_JOKYO"), t("所有者が居住")}});
+    b.row<ClsTChinryo>(o.groupB, {{C::col("F_ROW"), l(1)}, {C::col("F_KUBUN"), t("住宅")},
+                                  {C::col("F_MEISHO"), t("201")}, {C::col("F_TIN_KIN_1"), d(120000)},
+                                  {C::col("F_SIKI_KIN"), d(240000)}});
+
+    o.groupC = b.group(QStringLiteral("Ｃ"), 2);
+    b.row<ClsTGroup>(o.groupC, {{G::col("F_MANSION_NAME"), t("メゾン東")}, {G::col("F_TATE_YOTO"), t("共同住宅")}});
+    o.unit301 = b.node(5, QStringLiteral("301"), o.groupC);
+    b.row<ClsTMan>(o.unit301, {{M::col("F_KOZO_SEN"), t("鉄骨造")}, {M::col("F_IJI_KANRI_BUN"), t("やや劣る")}});
+    return o;
+}
+
+struct Farmland {
+    std::int32_t report = 0;
+    std::int32_t groupF = 0, groupG = 0;
+};
+
+inline Farmland buildFarmland(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("農地"));
+    fillHeading(b);
+    b.option(0, {{QStringLiteral("グループ名印刷"), 0}});
+    const auto t = [](const QString& v) { return vb::Variant(v); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto l = [](int v) { return vb::Variant(std::int32_t(v)); };
+    const auto d = [](double v) { return vb::Variant(v); };
+    using G = ClsTGroup;
+    Farmland f;
+    f.report = b.report;
+    f.groupF = b.group(QStringLiteral("Ｆ"), 10);
+    b.node(2, QStringLiteral("1"), f.groupF);
+    b.node(2, QStringLiteral("2"), f.groupF);
+    b.row<ClsTGroup>(f.groupF, {
+        {G::col("F_TOTI_KBN"), i(4)},
+        {G::col("F_SHOZAI"), t(QStringLiteral("○○市△△町字□□１２３番"))},
+        {G::col("F_CHINTAI_NIN"), t(QStringLiteral("甲野太郎"))},
+        {G::col("F_CHINSHAKU_NIN"), t(QStringLiteral("乙川次郎"))},
+        {G::col("F_KANKEI"), t(QStringLiteral("親族"))},
+        {G::col("F_KEIYAKU_MOKU"), t(QStringLiteral("耕作（水稲）"))},
+        {G::col("F_KEIYAKU_MEN"), t(QStringLiteral("１，２００㎡"))},
+        {G::col("F_KEIYAKU_NENGO1"), t(QStringLiteral("令和"))}, {G::col("F_KEIYAKU_NEN1"), l(1)},
+        {G::col("F_KEIYAKU_TUKI1"), i(4)}, {G::col("F_KEIYAKU_HI1"), i(1)},
+        {G::col("F_KEIYAKU_NENGO2"), t(QStringLiteral("令和"))}, {G::col("F_KEIYAKU_NEN2"), l(6)},
+        {G::col("F_KEIYAKU_TUKI2"), i(3)}, {G::col("F_KEIYAKU_HI2"), i(31)},
+        {G::col("F_KEIYAKU_NENSU"), l(5)},
+        {G::col("F_KEIYAKU_NAIYO"), t(QStringLiteral("期間満了の際は協議により更新する。"))},
+        {G::col("F_TIN1_NENGO1"), t(QStringLiteral("令和"))}, {G::col("F_TIN1_NEN1"), l(1)},
+        {G::col("F_TIN1_TUKI1"), i(4)}, {G::col("F_TIN1_HI1"), i(1)},
+        {G::col("F_TIN1_NENGO2"), t(QStringLiteral("令和"))}, {G::col("F_TIN1_NEN2"), l(3)},
+        {G::col("F_TIN1_TUKI2"), i(3)}, {G::col("F_TIN1_HI2"), i(31)},
+        {G::col("F_TIN1_KIN_TXT"), t(QStringLiteral("年額"))}, {G::col("F_TIN1_KIN"), d(60000)},
+        {G::col("F_TIN3_NENGO1"), t(QStringLiteral("令和"))}, {G::col("F_TIN3_NEN1"), l(3)},
+        {G::col("F_TIN3_TUKI1"), i(4)}, {G::col("F_TIN3_HI1"), i(1)},
+        {G::col("F_TIN3_KIN_TXT"), t(QStringLiteral("年額"))}, {G::col("F_TIN3_KIN"), d(72000)},
+        {G::col("F_KENRI_KIN"), d(300000)},
+        {G::col("F_SIKI_KIN"), d(12345678)},
+        {G::col("F_TAINO"), t(QStringLiteral("なし"))},
+        {G::col("F_TOKUYAKU"), t(numberedLines(QStringLiteral("特約の条項"), 60))},
+        {G::col("F_KEUYAKU_UMU"), t(QStringLiteral("有"))},
+        {G::col("F_TODOKE"), t(QStringLiteral("農地法第３条の許可あり"))},
+        {G::col("F_TOKI_UMU"), t(QStringLiteral("無"))},
+        {G::col("F_KEIYAKU_NENGO3"), t(QStringLiteral("平成"))}, {G::col("F_KEIYAKU_NEN3"), l(20)},
+        {G::col("F_KEIYAKU_TUKI3"), i(4)}, {G::col("F_KEIYAKU_HI3"), i(1)},
+        {G::col("F_SENYU_NENGO"), t(QStringLiteral("平成"))}, {G::col("F_SENYU_NEN"), l(20)},
+        {G::col("F_SENYU_TUKI"), i(4)}, {G::col("F_SENYU_HI"), i(1)},
+        {G::col("F_TEITO_NENGO"), t(QStringLiteral("令和"))}, {G::col("F_TEITO_NEN"), l(2)},
+        {G::col("F_TEITO_TUKI"), i(10)}, {G::col("F_TEITO_HI"), i(5)},
+    });
+    f.groupG = b.group(QStringLiteral("Ｇ"), 10);
+    b.node(2, QStringLiteral("5"), f.groupG);
+    b.row<ClsTGroup>(f.groupG, {{G::col("F_TOTI_KBN"), i(1)}, {G::col("F_CHINSHAKU_NIN"), t(QStringLiteral("丙山三郎"))}});
+    return f;
 }
 
 inline QStringList names()
 {
-    return {QStringLiteral("sample"), QStringLiteral("empty"), QStringLiteral("large"), QStringLiteral("mokuteki"),
-            QStringLiteral("kikai")};
+    return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
+            QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
+            QStringLiteral("overviews"), QStringLiteral("farmland")};
 }
 
 // The named report; 0 for an unknown name.
@@ -383,6 +646,12 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildMokuteki(db).report;
     if (name == QLatin1String("kikai"))
         return buildKikai(db).report;
+    if (name == QLatin1String("location"))
+        return buildLocation(db).report;
+    if (name == QLatin1String("overviews"))
+        return buildOverviews(db).report;
+    if (name == QLatin1String("farmland"))
+        return buildFarmland(db).report;
     return 0;
 }
 

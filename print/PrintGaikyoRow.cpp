@@ -1,0 +1,146 @@
+#include "print/PrintGaikyoRow.h"
+
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "platform/report/ReportPage.h"
+#include "platform/vb/VbRuntime.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTHyodai.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kMinchoGaikyo = QStringLiteral("ＭＳ 明朝");
+const QString kCrLfGaikyo = QStringLiteral("\r\n");
+constexpr double kGaikyoLeft = 29, kGaikyoRight = 191, kGaikyoValue = 63, kGaikyoSplit = 94;
+constexpr double kCellPitch = 4.7;
+
+// Whole millimetres as the rounding routine makes them: 0.9 added, then cut.
+double roundUpMm(double mm)
+{
+    std::int16_t position = 0;
+    return HasuShori(mm, 2, position);
+}
+
+// The height of one line of "あ" in the size, in millimetres; the font is left
+// at that size.
+double lineHeightAt(clsPrintRpt& run, double size)
+{
+    run.SetFont(size, false, kMinchoGaikyo);
+    return run.MeasureText(QStringLiteral("あ")).height() * 25.4 / 1440.0;
+}
+
+QString joinPiece(const QString& piece, const QString& line)
+{
+    return piece.isEmpty() ? line : piece + kCrLfGaikyo + line;
+}
+
+}  // namespace
+
+void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, const QString& text,
+                    const QString& text2, const QString& note)
+{
+    const bool slash = run.HyodaiNum(ClsTHyodai::col("F_SLASH_FLG")) != 0;
+    const bool frameToText = run.HyodaiNum(ClsTHyodai::col("F_GAIKYO_WAKU")) == 1;
+    const bool two = !text2.isEmpty();
+    const QString body = clsPrintRpt::WrapText(text, two ? 14 : 58, true);
+    const QString body2 = two ? clsPrintRpt::WrapText(text2, 44, true) : QString();
+    std::int32_t n = std::max({SplitByWidth(body, 58), SplitByWidth(body2, 58), SplitByWidth(caption, 58)});
+    if (two && !note.isEmpty())
+        ++n;
+
+    const double lineHeight = lineHeightAt(run, 12);
+    double h = roundUpMm(double(n) * lineHeight);
+    if (n > 50) {
+        // The 10 mm taken off a long row never cut into its lines, which are
+        // drawn 4.7 mm apart: with a line shorter than that it would.
+        h = std::max(h - 10, std::ceil(1 + kCellPitch * double(n - 1) + lineHeight));
+    }
+    double e = 0;
+    const QString noteLines = clsPrintRpt::WrapText(note, 70, true);
+    if (!note.isEmpty()) {
+        const std::int32_t k = SplitByWidth(noteLines, 70) + 1;
+        e = roundUpMm(double(k) * lineHeightAt(run, 10));
+        run.SetFont(12, false, kMinchoGaikyo);
+    }
+    if (minHeight > h + e && !frameToText)
+        h = minHeight;
+
+    if (n >= 56) {
+        if (!frameToText && run.CurY + minHeight + 1 + e > run.BottomY)
+            run.AddRptPage(12);
+        std::int32_t capacity = std::int32_t(vb::CLng(run.BottomY - run.CurY - 1)) / 5;
+        const QStringList lines = body.split(kCrLfGaikyo);
+        const QStringList lines2 = body2.isEmpty() ? QStringList() : body2.split(kCrLfGaikyo);
+        QString piece, piece2;
+        std::int32_t count = 0;
+        for (std::int32_t j = 0; j <= n; ++j) {
+            ++count;
+            if (j == n || count > capacity) {
+                // A page with no line left gives no empty piece; the note
+                // goes under the last piece.
+                if (!piece.isEmpty() || !piece2.isEmpty())
+                    PrintGaikyoRow(run, minHeight, caption, piece, piece2, j == n ? note : QString());
+                piece.clear();
+                piece2.clear();
+                count = 1;
+                capacity = 55;
+            }
+            if (j < lines.size())
+                piece = joinPiece(piece, lines[j]);
+            if (j < lines2.size())
+                piece2 = joinPiece(piece2, lines2[j]);
+        }
+        return;
+    }
+
+    const double full = h + e;
+    if (run.CurY + full > run.BottomY)
+        run.AddRptPage(12);
+    const double y = run.CurY;
+    run.SetPen(1, 1, 0);
+    run.DrawBox(kGaikyoLeft, y, kGaikyoRight - kGaikyoLeft, full);
+    run.DrawLine(kGaikyoValue, y, kGaikyoValue, y + full);
+    if (two)
+        run.DrawLine(kGaikyoSplit, y, kGaikyoSplit, y + full);
+    run.DrawBoldLine(kGaikyoLeft, y, kGaikyoLeft, y + full);
+    run.DrawBoldLine(kGaikyoRight, y, kGaikyoRight, y + full);
+    if (slash && QString(text + note).remove(kCrLfGaikyo).isEmpty())
+        run.DrawLine(kGaikyoValue, y + full, kGaikyoRight, y);
+
+    PrintCellLines(run, caption, kGaikyoLeft, y + 1, 32, true);
+    if (two) {
+        run.DrawTextAt(64, y + 1, 29, 0, body, 1);
+        run.PageCanvas->setAlignment(0);
+        PrintCellLines(run, body2, 95, y + 1, 94, false);
+    } else {
+        run.PageCanvas->setAlignment(0);
+        PrintCellLines(run, body, 64, y + 1, 130, false);
+    }
+    if (!note.isEmpty()) {
+        run.SetFont(10, false, kMinchoGaikyo);
+        run.DrawTextAt(64, y + h, 29, 0, noteLines, 1);
+        run.SetFont(12, false, kMinchoGaikyo);
+    }
+    run.CurY = y + full;
+}
+
+void PrintCellLines(clsPrintRpt& run, const QString& text, double x, double y, double width, bool spread)
+{
+    if (text.isEmpty())
+        return;
+    const double before = run.FontSize;
+    const QStringList lines = text.split(kCrLfGaikyo);
+    if (spread) {
+        const bool tooWide = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return run.MeasureText(line).width() * 25.4 / 1440.0 > width;
+        });
+        if (tooWide)
+            run.SetFont(10, false, kMinchoGaikyo);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        run.DrawTextAt(x + 1, y + kCellPitch * double(i), width, 0, lines[i], spread ? 1 : 0);
+    run.SetFont(before, false, kMinchoGaikyo);
+}

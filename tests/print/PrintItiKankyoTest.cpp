@@ -1,0 +1,223 @@
+#include "support/PrintFixtures.h"
+#include "support/TempDir.h"
+
+#include "print/Chapter4Pages.h"
+
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/report/ReportDocument.h"
+#include "print/PrintItiKankyo.h"
+#include "print/clsPrintRpt.h"
+
+#include <gtest/gtest.h>
+
+using namespace chapter4_pages;
+
+namespace {
+
+class ItiKankyoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true));
+        l = print_fixtures::buildLocation(db);
+    }
+    void TearDown() override { CloseDB(db); }
+
+    std::unique_ptr<ReportDocument> print(std::int32_t group)
+    {
+        auto doc = std::make_unique<ReportDocument>();
+        clsPrintRpt run(*doc);
+        run.ReadReportState(db, l.report);
+        PrintItiKankyo(run, group);
+        return doc;
+    }
+    void setGroupText(std::int32_t group, const char* column, const QString& text)
+    {
+        db.execute(QStringLiteral("UPDATE T_GROUP SET %1 = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
+                       .arg(QLatin1String(column)),
+                   {vb::Variant(text), vb::Variant(l.report), vb::Variant(group)});
+    }
+    void setHeading(int column, int value)
+    {
+        ReportBuilder::writeHeading(db, l.report, {{column, vb::Variant(std::int16_t(value))}});
+    }
+
+    TempDir dir;
+    dao::Database db;
+    print_fixtures::Location l;
+};
+
+}  // namespace
+
+// Each layout once: its rows' captions and heights (the minimum of each, the
+// supply row 8 mm taller for its note, the soil row only with its text).
+TEST_F(ItiKankyoTest, EachLayoutPrintsItsRowsAtTheirMinimumHeights)
+{
+    setGroupText(l.takuchiNew, "F_TOKKI_JIKO_BUN", QStringLiteral("特にない。"));
+    const QString pl = QStringLiteral("主な公法上|の規制等|（道路の幅員等|の個別的な規制|を考慮しない一|般的な規制）");
+    struct Case {
+        std::int32_t group;
+        QStringList rows;
+    } cases[] = {
+        {l.takuchi,
+         {"位置・交通 15", "付近の状況 24", pl + " 36", "画地条件|（規模、形状等） 36", "接面道路 15",
+          "土地の利用状況|及び隣地の状況等 27", "供給処理施設 32", "特記事項 36"}},
+        {l.nochi,
+         {"位置・交通 15", "付近の状況 36", "自然的条件 11", pl + " 36", "画地条件|（規模、形状等） 36", "接面道路 15",
+          "土地の占有状況 27", "特記事項 36"}},
+        {l.rinchi,
+         {"位置・交通 15", "付近の状況 36", "自然的条件 11", pl + " 36", "画地条件|（規模、形状等） 36", "接面道路 15",
+          "土地の占有状況 15", "特記事項 36"}},
+        {l.takuchiNew,
+         {"位置・交通 15", "付近の状況 24", pl + " 36", "画地条件 36", "接面道路の状況 15", "土地の利用状況等 27",
+          "供給処理施設 32", "土壌汚染の|可能性の調査 24", "特記事項 36"}},
+        {l.nochiNew,
+         {"位置・交通 15", "付近の状況 36", pl + " 36", "画地条件|（規模、形状等） 36", "自然的条件 11", "接面道路 15",
+          "土地の利用状況|及び隣地の状況等 27", "特記事項 15"}},
+        {l.sanrinNew,
+         {"位置・交通 15", "付近の状況 36", pl + " 36", "画地条件|（規模、形状等） 36", "自然的条件 11",
+          "道路条件及び|交通接近条件等 15", "土地の利用状況 15", "立木 15", "特記事項 15"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(gaikyoRows(*print(c.group))), joined(c.rows)) << c.group;
+
+    setGroupText(l.takuchiNew, "F_DOJO_OSEN_BUN", QString());
+    EXPECT_FALSE(gaikyoRows(*print(l.takuchiNew)).join(' ').contains(QStringLiteral("土壌")));
+}
+
+// The chapter title, the group line and the heading, then the table's bold
+// top edge from 29 to 191 mm; captions wider than 32 mm are wholly 10 pt.
+TEST_F(ItiKankyoTest, OpeningLinesAndTheTablesEdges)
+{
+    const auto doc = print(l.takuchi);
+    const QStringList texts = pageTexts(*doc);
+    EXPECT_EQ(joined(texts.mid(0, 4)), joined({"0: 第４　目的物件の位置・環境等", "0: 宅地（物件1,2）",
+                                               "0: １　対象土地（物件1,2、件外敷地3）の概況及び利用状況等",
+                                               "0: 位置・交通"}));
+    const QString dump = doc->dump();
+    // 12 pt bold title at 23 mm and 20 mm, the table's top edge at 35 mm: 5 mm lines.
+    EXPECT_TRUE(dump.contains(QStringLiteral("0 text 1304 1134 ")));
+    EXPECT_TRUE(dump.contains(QStringLiteral(" ＭＳ 明朝 12 1 0 0 第４　目的物件の位置・環境等")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("0 line 1644 1984 9184 0 1 3 0"))) << dump.toStdString();
+    for (const PlacedText& t : placedTexts(*doc)) {
+        if (t.text == QStringLiteral("及び隣地の状況等") || t.text == QStringLiteral("土地の利用状況"))
+            EXPECT_EQ(t.item->font.size, 10) << t.text.toStdString();
+        if (t.text == QStringLiteral("供給処理施設"))
+            EXPECT_EQ(t.item->font.size, 12);
+    }
+}
+
+// Headings by format and switches: the lists of lands, out-of-case sites and
+// 申立外 lands, the site signs of the condominium formats, no bracket with
+// F_GAIYO_BKNNO_CHK.
+TEST_F(ItiKankyoTest, SectionHeadings)
+{
+    ReportDocument doc;
+    clsPrintRpt run(doc);
+    run.ReadReportState(db, l.report);
+    struct Case {
+        std::int32_t group;
+        QString heading;
+    } cases[] = {
+        {l.takuchi, "１　対象土地（物件1,2、件外敷地3）の概況及び利用状況等"},
+        {l.nochi, "１　対象土地の概況及び利用状況等（物件11）"},
+        {l.takuchiNew, "１　敷地（土地の符号ア）の概況，利用状況等"},
+        {l.nochiNew, "１　土地の概況及び利用状況等（物件41）"},
+        {l.sanrinNew, "１　対象土地（物件51）の概況及び利用状況等"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetItiKankyoTitle(run, c.group).toStdString(), c.heading.toStdString());
+
+    ReportBuilder::writeHeading(db, l.report, {{ClsTHyodai::col("F_KENGAI_CHK"), vb::Variant(std::int16_t(2))}});
+    EXPECT_EQ(GetItiKankyoTitle(run, l.takuchi).toStdString(), "１　対象土地（物件1,2、申立外土地3）の概況及び利用状況等");
+
+    run.Hyodai.COLDATA(ClsTHyodai::col("F_GAIYO_BKNNO_CHK"), vb::Variant(std::int16_t(1)));
+    EXPECT_EQ(GetItiKankyoTitle(run, l.nochi).toStdString(), "１　対象土地の概況及び利用状況等");
+    EXPECT_EQ(GetItiKankyoTitle(run, l.takuchiNew).toStdString(), "１　敷地の概況，利用状況等");
+}
+
+TEST_F(ItiKankyoTest, TheGroupLineFollowsTheOption)
+{
+    ReportDocument doc;
+    clsPrintRpt run(doc);
+    run.ReadReportState(db, l.report);
+    run.Option.Settei(clsOption::Ref(QStringLiteral("グループ名印刷")), 1);
+    PrintItiKankyo(run, l.nochi);
+    EXPECT_FALSE(pageTexts(doc).contains(QStringLiteral("0: 農地（物件11）")));
+    EXPECT_TRUE(pageTexts(*print(l.nochi)).contains(QStringLiteral("0: 農地（物件11）")));
+}
+
+// The slash runs from the value area's lower left (63, y + h) to the upper
+// right (191, y); the second text plays no part, an empty note no part either.
+TEST_F(ItiKankyoTest, EmptyItemsAreSlashedWhenTheHeadingAsks)
+{
+    const auto slashes = [&](std::int32_t group) {
+        QStringList out;
+        for (const QString& line : print(group)->dump().split('\n')) {
+            const QStringList f = line.split(' ');
+            // A thin line from x 63 mm to 191 mm, rising.
+            if (f.size() > 5 && f[1] == QLatin1String("line") && f[2] == QLatin1String("3572") &&
+                f[4] == QLatin1String("7256") && f[5].startsWith('-'))
+                out << f[5];
+        }
+        return out;
+    };
+    // The frontage road of 宅地 (15 mm).
+    EXPECT_EQ(slashes(l.takuchi), QStringList{"-851"});
+    setGroupText(l.takuchi, "F_KOHO_KOMOKU", QString());
+    EXPECT_EQ(slashes(l.takuchi), (QStringList{"-2041", "-851"}));  // contents alone do not count
+    setGroupText(l.takuchi, "F_KYOKYU_SHORI_BUN", QString());
+    EXPECT_EQ(slashes(l.takuchi).size(), 2);  // the note keeps the supply row
+    setHeading(ClsTHyodai::col("F_SLASH_FLG"), 0);
+    EXPECT_TRUE(slashes(l.takuchi).isEmpty());
+}
+
+// F_GAIKYO_WAKU 1: rows as tall as their lines, n × 4.67 mm rounded.
+TEST_F(ItiKankyoTest, FramesFitTheirTextWithGaikyoWaku)
+{
+    setHeading(ClsTHyodai::col("F_GAIKYO_WAKU"), 1);
+    const QStringList rows = gaikyoRows(*print(l.takuchi));
+    EXPECT_EQ(joined(rows), joined({"位置・交通 5", "付近の状況 5",
+                                    "主な公法上|の規制等|（道路の幅員等|の個別的な規制|を考慮しない一|般的な規制） 28",
+                                    "画地条件|（規模、形状等） 10", "接面道路 5", "土地の利用状況|及び隣地の状況等 10",
+                                    "供給処理施設 13", "特記事項 5"}));
+}
+
+// 60 lines: a first piece of what fits at 5 mm a line, the rest (at most 55)
+// on the next page, each framed with its caption; a split row's note goes
+// under its last piece.
+TEST_F(ItiKankyoTest, ALongItemIsSplitOverPagesWithItsCaptionRepeated)
+{
+    const auto doc = print(l.takuchiNew);
+    const QStringList rows = gaikyoRows(*doc);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(doc->pageCount(), 2);
+    EXPECT_TRUE(rows[rows.size() - 2].startsWith(QStringLiteral("特記事項 ")));
+    EXPECT_TRUE(rows.last().startsWith(QStringLiteral("特記事項 ")));
+    int first = 0, second = 0;
+    for (const PlacedText& t : placedTexts(*doc)) {
+        if (!t.text.startsWith(QStringLiteral("特記事項の行")))
+            continue;
+        (t.page == 0 ? first : second)++;
+        if (t.text == QStringLiteral("特記事項の行60"))
+            EXPECT_EQ(t.page, 1);
+    }
+    EXPECT_EQ(first + second, 60);
+    EXPECT_GT(first, 0);
+    // The piece on the new page: its lines, 4.7 mm apart from 21 mm, inside
+    // its frame.
+    const double last = 21 + 4.7 * (second - 1) + 4.67;
+    EXPECT_GE(std::stod(rows.last().section(' ', -1).toStdString()) + 20, last);
+
+    setGroupText(l.takuchiNew, "F_TOKKI_JIKO_BUN", QString());
+    setGroupText(l.takuchiNew, "F_KYOKYU_SHORI_BUN", print_fixtures::numberedLines(QStringLiteral("施設"), 60));
+    const auto split = print(l.takuchiNew);
+    int notes = 0;
+    for (const PlacedText& t : placedTexts(*split))
+        if (t.text.startsWith(QStringLiteral("※供給処理施設"))) {
+            EXPECT_EQ(t.page, 1);
+            ++notes;
+        }
+    EXPECT_EQ(notes, 1);
+}
