@@ -373,6 +373,8 @@ inline Kikai buildKikai(dao::Database& db)
     items(k.land, 25, k.landItems);
     items(k.building, 12, k.buildingItems);
     return k;
+}
+
 // Lines "<word>1" to "<word>n", CR LF between them.
 inline QString numberedLines(const QString& word, int count)
 {
