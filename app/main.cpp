@@ -10,6 +10,7 @@
 #include "shell/frmDlgHOption.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/StartUp.h"
+#include "transfer/wizards/TransferForms.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     RegisterBuildingForms();
     RegisterLandForms();
     RegisterGeneralForms();
+    RegisterTransferForms();
     SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);
     if (!Main())
