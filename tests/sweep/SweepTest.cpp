@@ -26,6 +26,7 @@
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
+#include "transfer/wizards/TransferForms.h"
 #include "support/KeySend.h"
 #include "support/ReportBuilder.h"
 #include "platform/ui/DialogRecorder.h"
@@ -88,6 +89,7 @@ protected:
         RegisterGeneralForms();
         RegisterLandForms();
         RegisterBuildingForms();
+        RegisterTransferForms();
         SetTotenConvOn(false);
         data = folder("Dat");
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
@@ -228,6 +230,10 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"frmDlgBukken", "ShowForm", [](const QString& f, std::int32_t r, const N&) {
                          return QVariantList{f, int(r), 2, QStringLiteral("1"), true, 1, 0};
                      }});
+    for (int mode : {1, 2})
+        calls.push_back({"FrmBackupRestore", "ShowForm", [mode](const QString& f, std::int32_t, const N&) {
+                             return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
+                         }});
     return calls;
 }
 
