@@ -97,6 +97,15 @@ public:  // the case tables' set makers reach in
         }
     }
 
+    // No disks on the shelf; a destination holding the only copy of a report and a sub-folder.
+    void emptyShelfAndOldDestination()
+    {
+        QDir(shelf).removeRecursively();
+        QDir(place).removeRecursively();
+        QDir().mkpath(place);
+        fillDestination({{"QsHyoka.mdb", "the only copy"}, {"sub/keep.txt", "kept"}});
+    }
+
     ArchiveStatus restore(const QString& source = QString())
     {
         archive_test::insertDisk(drive, shelf, 1);
@@ -285,10 +294,7 @@ TEST_F(RestoreLzhTest, AStoppedRestoreLeavesTheDestinationAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(shelf).removeRecursively();
-        QDir(place).removeRecursively();
-        QDir().mkpath(place);
-        fillDestination({{"QsHyoka.mdb", "the only copy"}, {"sub/keep.txt", "kept"}});
+        emptyShelfAndOldDestination();
         writeFileContents(place + "/beside.txt", "next to it");
         const auto before = archive_test::snapshot(place);
         c.makeSet(*this);
@@ -320,10 +326,7 @@ TEST_F(RestoreLzhTest, AStopFromTheWindowLeavesTheDestinationAsItWas)
                           {"while unpacking after はい", 0, ui::MsgResult::Yes}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(shelf).removeRecursively();
-        QDir(place).removeRecursively();
-        QDir().mkpath(place);
-        fillDestination({{"QsHyoka.mdb", "the only copy"}, {"sub/keep.txt", "kept"}});
+        emptyShelfAndOldDestination();
         const auto before = archive_test::snapshot(place);
         const int disks = shelveArchive(packed(files), 30000);
         ASSERT_GE(disks, 2);
