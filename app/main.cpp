@@ -11,6 +11,7 @@
 #include "shell/frmDlgHOption.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/StartUp.h"
+#include "transfer/wizards/TransferForms.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     RegisterLandForms();
     RegisterGeneralForms();
     RegisterValueForms();
+    RegisterTransferForms();
     SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);
     if (!Main())

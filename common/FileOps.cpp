@@ -701,6 +701,23 @@ std::int16_t DriveKindOf(const QByteArray& fileSystemType, const QByteArray& dev
     return DriveUnknown;
 }
 
+QString FindRemovableDrive(const std::vector<MountEntry>& mounts, const QString& sysBlockDir)
+{
+    for (const MountEntry& m : mounts)
+        if (!m.root.isEmpty() && DriveKindOf(m.fileSystemType, m.device, sysBlockDir) == DriveRemovable)
+            return AddBackSlash(m.root);
+    return QString();
+}
+
+QString FindRemovableDrive()
+{
+    std::vector<MountEntry> mounts;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady())
+            mounts.push_back({v.rootPath(), v.fileSystemType(), v.device()});
+    return FindRemovableDrive(mounts, QStringLiteral("/sys/block"));
+}
+
 std::int16_t GetDriveKind(const QString& path)
 {
     const Volume v = volumeOf(path);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Files and folders. Paths use "/"; a folder path the program composes ends in
 // "/" (AddBackSlash) and file names are appended to it directly.
@@ -121,6 +122,12 @@ MountLookup SetMountLookup(MountLookup lookup);
 // the removable flag under sysBlockDir (normally "/sys/block").
 std::int16_t DriveKindOf(const QByteArray& fileSystemType, const QByteArray& device,
                          const QString& sysBlockDir);
+
+// The root (with "/") of the first mounted volume of kind DriveRemovable, in
+// the mount table's order; "" when none is mounted. The second form looks
+// among the given mounts, reading the removable flags under sysBlockDir.
+QString FindRemovableDrive();
+QString FindRemovableDrive(const std::vector<MountEntry>& mounts, const QString& sysBlockDir);
 
 // Formatting is not offered: shows the refusal box and returns false.
 bool FormatFloppy(const QString& path, int& option);

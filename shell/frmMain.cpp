@@ -16,6 +16,7 @@
 #include "common/widgets/ReportScreens.h"
 #include "common/widgets/WindowPos.h"
 #include "db/MduDBCom.h"
+#include "document/DocumentSession.h"
 #include "document/ProjectDB.h"
 #include "document/TreeQueries.h"
 #include "platform/controls/ListView.h"
@@ -811,13 +812,30 @@ void frmMain::backupCommand(int mode)
         kind = QStringLiteral("QsQuelboMST");
     else if (SameFolderText(DatFolder(), MstH01Folder()))
         kind = QStringLiteral("QsQuelboKOUKI");
+    // A restore replaces the folder's files: a report window left open would
+    // save into them, and open databases would keep the old ones. The
+    // destination may be retyped in the dialog, so the master connection
+    // closes for every restore.
+    const bool restore = mode == 2;
+    if (restore) {
+        CloseFormAll();
+        DocumentSession::instance().closeItem();
+        callHome("CloseDB_MST");
+    }
+    bool restored = false;
     try {
-        const bool restored =
-            runRegisteredDialog(QStringLiteral("FrmBackupRestore"), "ShowForm", {DatFolder(), mode, kind});
-        if (mode == 2 && restored)
-            callHome("RefreshList");
+        restored = runRegisteredDialog(QStringLiteral("FrmBackupRestore"), "ShowForm", {DatFolder(), mode, kind});
     } catch (const vb::VbError& e) {
         QApplication::restoreOverrideCursor();
+        ShowErrMsg(e);
+    }
+    if (!restore)
+        return;
+    try {
+        callHome("OpenDB_MST");
+        if (restored)
+            callHome("RefreshList");
+    } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
 }

@@ -212,6 +212,9 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         if (crc != h.entry.crc)
             return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("CRC mismatch"));
         done += length;
+        // Stored members are told here only.
+        if (options.progress)
+            options.progress(done, total);
         if (!seen[places[i]]) {
             seen[places[i]] = true;
             order.push_back(places[i]);

@@ -384,6 +384,33 @@ TEST(Drives, KindFromFileSystemAndBlockDevice)
         EXPECT_EQ(DriveKindOf(c.fs, c.device, sys), c.kind) << c.fs << " " << c.device;
 }
 
+TEST(Drives, TheFirstRemovableMountIsFound)
+{
+    TempDir tmp;
+    const QString sys = tmp.file("block");
+    for (const char* d : {"sda", "sdb", "sdc"})
+        MakeFolders(sys + "/" + d);
+    writeFile(sys + "/sda/removable", "0\n");
+    writeFile(sys + "/sdb/removable", "1\n");
+    writeFile(sys + "/sdc/removable", "1\n");
+    const MountEntry root{"/", "ext4", "/dev/sda2"};
+    const MountEntry stick{"/media/user/STICK", "vfat", "/dev/sdb1"};
+    const MountEntry card{"/media/user/CARD", "vfat", "/dev/sdc1"};
+    const MountEntry share{"/net/share", "nfs4", "server:/export"};
+    struct Case {
+        std::vector<MountEntry> mounts;
+        const char* found;
+    };
+    const Case cases[] = {
+        {{root, stick, card}, "/media/user/STICK/"},
+        {{root, share, card, stick}, "/media/user/CARD/"},
+        {{root, share}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindRemovableDrive(c.mounts, sys), QString::fromUtf8(c.found)) << c.found;
+}
+
 TEST(Drives, FormatFloppyIsRefused)
 {
     ui::MsgRecorder rec;

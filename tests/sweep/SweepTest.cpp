@@ -29,6 +29,7 @@
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
+#include "transfer/wizards/TransferForms.h"
 #include "support/KeySend.h"
 #include "support/ReportBuilder.h"
 #include "platform/ui/DialogRecorder.h"
@@ -92,6 +93,7 @@ protected:
         RegisterLandForms();
         RegisterBuildingForms();
         RegisterValueForms();
+        RegisterTransferForms();
         SetTotenConvOn(false);
         data = folder("Dat");
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
@@ -248,6 +250,10 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"frmDlgSonotaKojo", "ShowForm", nullptr, [](const QString& f, std::int32_t r, const N& n) {
                          return kojoAnswer(CallSonotaKojo(f, r, n["unit"], 2000000));
                      }});
+    for (int mode : {1, 2})
+        calls.push_back({"FrmBackupRestore", "ShowForm", [mode](const QString& f, std::int32_t, const N&) {
+                             return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
+                         }});
     return calls;
 }
 

@@ -57,10 +57,14 @@ std::vector<lha::ArchiveFile> filesOfList(const QString& fileList)
         QString name = pattern.mid(slash + 1);
         if (name == QLatin1String("*.*"))
             name = QStringLiteral("*");
+        // "*." is Windows' pattern of the names without an extension.
+        const bool withoutDot = name == QLatin1String("*.");
+        if (withoutDot)
+            name = QStringLiteral("*");
         const QFileInfoList found = QDir(folder).entryInfoList({name}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo& fi : found) {
             const QString path = fi.absoluteFilePath();
-            if (seen.contains(path))
+            if (seen.contains(path) || (withoutDot && fi.fileName().contains(QLatin1Char('.'))))
                 continue;
             seen.insert(path);
             files.push_back({path, fi.fileName()});
@@ -99,9 +103,12 @@ QByteArray archiveListFile(int diskCount)
 }
 
 ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination, const QString& archiveName,
-                        double splitMegabytes, QString& fileList, std::int16_t subFolders, ArchiveMedia* media)
+                        double splitMegabytes, QString& fileList, std::int16_t subFolders, ArchiveMedia* media,
+                        const ArchiveProgress* progress)
 {
     ArchiveMedia& disks = media ? *media : ArchiveMedia::standard();
+    const ArchiveProgress none;
+    const ArchiveProgress& run = progress ? *progress : none;
     if (sourceFolder.isEmpty())
         return ArchiveStatus::Failed;
     const QString source = AddBackSlash(sourceFolder);
@@ -115,7 +122,11 @@ ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination,
 
     const QString archive = source + archiveName + QStringLiteral(".lzh");
     const std::vector<lha::ArchiveFile> files = filesOfList(fileList);
-    if (files.empty() || !lha::archiveFiles(files, archive).done()) {
+    const lha::Status packed = files.empty() ? lha::Status{lha::StatusCode::ReadFailed, QString(), QString()}
+                                             : lha::archiveFiles(files, archive, run.archiverOptions());
+    if (packed.code == lha::StatusCode::Cancelled)
+        return ArchiveStatus::Cancelled;
+    if (!packed.done()) {
         backupFailed();
         return ArchiveStatus::Failed;
     }
@@ -155,6 +166,9 @@ ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination,
     const QString target = place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/');
 
     for (int disk = 1; disk <= pieces; ++disk) {
+        run.reportDisk(disk, pieces);
+        if (run.stopped())
+            return ArchiveStatus::Cancelled;
         if (disk >= 2 && !disks.askForDisk(place, disk)) {
             ui::msgBox(QStringLiteral("バックアップファイルは正しく作成されませんでした。"));
             return ArchiveStatus::Cancelled;

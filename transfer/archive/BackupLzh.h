@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/archive/ArchiveProgress.h"
 #include "transfer/archive/ArchiveStatus.h"
 
 #include <QByteArray>
@@ -17,10 +18,13 @@ class ArchiveMedia;
 // The set is flat: members get their bare names. The archive and its pieces
 // stay in the source folder until the next run. Failures, cancelled prompts
 // and file errors (with their retry box) are told in boxes here.
-// `subFolders` is kept for the callers and changes nothing.
+// A pattern "*." names the files without a dot in their names, as it did on
+// Windows. `subFolders` is kept for the callers and changes nothing. With
+// `progress`, the packing's bytes and each disk are told, and a stop ends the
+// run (Cancelled, no box) before the next member or disk.
 ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination, const QString& archiveName,
                         double splitMegabytes, QString& fileList, std::int16_t subFolders,
-                        ArchiveMedia* media = nullptr);
+                        ArchiveMedia* media = nullptr, const ArchiveProgress* progress = nullptr);
 
 // The list file's bytes for a set of `diskCount` disks (code page 932, CR LF).
 QByteArray archiveListFile(int diskCount);

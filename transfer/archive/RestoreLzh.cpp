@@ -93,9 +93,11 @@ void restoreFailed()
 }  // namespace
 
 ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destinationFolder, const QString& archiveName,
-                         ArchiveMedia* media)
+                         ArchiveMedia* media, const ArchiveProgress* progress)
 {
     ArchiveMedia& disks = media ? *media : ArchiveMedia::standard();
+    const ArchiveProgress none;
+    const ArchiveProgress& run = progress ? *progress : none;
     const QString source = AddBackSlash(sourceFolder);
     const QString listName = archiveName + QStringLiteral(".LST");
     const QString listPath = set_files::findNoCase(source, listName);
@@ -156,6 +158,9 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
         return ArchiveStatus::Failed;
 
     for (int disk = 1; disk <= diskCount; ++disk) {
+        run.reportDisk(disk, diskCount);
+        if (run.stopped())
+            return ArchiveStatus::Cancelled;
         if (disk >= 2 && !disks.askForDisk(sourceFolder, disk)) {
             restoreFailed();
             return ArchiveStatus::Cancelled;
@@ -182,7 +187,14 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     }
 
     const std::unique_ptr<QTemporaryDir> staging = stagingFor(destination, collection);
-    if (!staging->isValid() || !lha::extractAll(archive, staging->path(), lha::PathRule::BareNames).done()) {
+    const lha::Status unpacked =
+        staging->isValid()
+            ? lha::extractAll(archive, staging->path(), lha::PathRule::BareNames, run.archiverOptions())
+            : lha::Status{lha::StatusCode::WriteFailed, QString(), QString()};
+    // The last moment a stop is heeded: from here on the destination is being replaced.
+    if (unpacked.code == lha::StatusCode::Cancelled || run.stopped())
+        return ArchiveStatus::Cancelled;
+    if (!unpacked.done()) {
         restoreFailed();
         return ArchiveStatus::Failed;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/archive/ArchiveProgress.h"
 #include "transfer/archive/ArchiveStatus.h"
 
 #include <QString>
@@ -15,5 +16,7 @@ class ArchiveMedia;
 // the old folder to the trash, 「いいえ」 deletes its files (not its
 // sub-folders). A cancelled prompt, a failed join or extraction leave it as
 // it was. Failures and file errors (with their retry box) are told in boxes here.
+// With `progress`, each disk and the unpacking's bytes are told, and a stop
+// ends the run (Cancelled, no box) before the destination is touched.
 ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destinationFolder, const QString& archiveName,
-                         ArchiveMedia* media = nullptr);
+                         ArchiveMedia* media = nullptr, const ArchiveProgress* progress = nullptr);

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace {
 
 using archive_test::noise;
@@ -322,3 +324,73 @@ TEST(OpenErrorRetry, FirstLineByNumber)
 }
 
 }  // namespace
+
+// "*." names the files without an extension, as on Windows; "*.txt" takes either case.
+TEST_F(BackupLzhTest, APatternOfNoExtensionTakesTheNamesWithoutADot)
+{
+    put(QStringLiteral("README"), "r");
+    put(QStringLiteral("a.txt"), "a");
+    put(QStringLiteral("b.TXT"), "b");
+    put(QStringLiteral("c.jpg"), "c");
+    ASSERT_EQ(backup(0, QStringLiteral(" \"%1/*.\" \"%1/*.txt\"").arg(data)), ArchiveStatus::Done);
+    QStringList names;
+    for (const lha::ArchiveEntry& e : lha::LhaReader(onShelf(1, piece(0))).entries())
+        names << e.name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("README"), QStringLiteral("a.txt"), QStringLiteral("b.TXT")}));
+}
+
+// The run tells its progress; a stop is heeded between members and disks, and
+// what it leaves is whole: no archive when packing stopped, whole disks only.
+TEST_F(BackupLzhTest, AStopEndsTheRunBetweenWholeSteps)
+{
+    put(QStringLiteral("a.mdb"), noise(1200000, 1));
+    put(QStringLiteral("b.mdb"), noise(1300000, 2));
+    struct Case {
+        const char* what;
+        int stopAtDisk;  // 0: while packing
+        int disksWritten;
+    };
+    const Case cases[] = {{"while packing", 0, 0}, {"before disk 2", 2, 1}, {"never", 99, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(shelf).removeRecursively();
+        QDir(drive).removeRecursively();
+        QDir().mkpath(drive);
+        boxes.clear();
+        std::atomic<bool> stop{false};
+        qint64 lastDone = -1, lastTotal = 0;
+        QList<int> disks;
+        ArchiveProgress progress;
+        progress.bytes = [&](qint64 done, qint64 total) {
+            EXPECT_GE(done, lastDone);
+            lastDone = done;
+            lastTotal = total;
+            if (c.stopAtDisk == 0 && done > 0)
+                stop = true;
+        };
+        progress.disk = [&](int n, int count) {
+            disks << n;
+            EXPECT_EQ(count, 3);
+            if (n == c.stopAtDisk)
+                stop = true;
+        };
+        progress.stop = &stop;
+        disksSet = 1;
+        QString list;
+        const ArchiveStatus s = BackupLzh(data, drive, kSetName, 1.0, list, 0, &media, &progress);
+        archive_test::ejectDisk(drive, shelf, disksSet);
+        EXPECT_EQ(s, c.disksWritten == 3 ? ArchiveStatus::Done : ArchiveStatus::Cancelled);
+        EXPECT_EQ(archive_test::diskCountOnShelf(shelf), c.disksWritten);
+        EXPECT_EQ(lastTotal, 2500000);
+        if (c.stopAtDisk == 0) {
+            EXPECT_FALSE(QFileInfo::exists(data + "/" + kSetName + ".lzh")) << "a stopped packing leaves no archive";
+            EXPECT_TRUE(disks.isEmpty());
+        }
+        for (int d = 1; d <= c.disksWritten; ++d)
+            EXPECT_EQ(QFileInfo(onShelf(d, piece(d - 1))).size(), QFileInfo(data + "/" + piece(d - 1)).size());
+        // Only the prompts for the disks that were asked for; no failure box.
+        for (const QString& t : boxes.texts())
+            EXPECT_TRUE(t.contains(QStringLiteral("枚目のディスク"))) << t.toStdString();
+    }
+}

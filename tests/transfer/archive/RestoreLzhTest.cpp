@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -94,6 +95,15 @@ public:  // the case tables' set makers reach in
             QDir().mkpath(QFileInfo(dest + "/" + it.key()).path());
             writeFileContents(dest + "/" + it.key(), it.value());
         }
+    }
+
+    // No disks on the shelf; a destination holding the only copy of a report and a sub-folder.
+    void emptyShelfAndOldDestination()
+    {
+        QDir(shelf).removeRecursively();
+        QDir(place).removeRecursively();
+        QDir().mkpath(place);
+        fillDestination({{"QsHyoka.mdb", "the only copy"}, {"sub/keep.txt", "kept"}});
     }
 
     ArchiveStatus restore(const QString& source = QString())
@@ -284,10 +294,7 @@ TEST_F(RestoreLzhTest, AStoppedRestoreLeavesTheDestinationAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(shelf).removeRecursively();
-        QDir(place).removeRecursively();
-        QDir().mkpath(place);
-        fillDestination({{"QsHyoka.mdb", "the only copy"}, {"sub/keep.txt", "kept"}});
+        emptyShelfAndOldDestination();
         writeFileContents(place + "/beside.txt", "next to it");
         const auto before = archive_test::snapshot(place);
         c.makeSet(*this);
@@ -300,6 +307,57 @@ TEST_F(RestoreLzhTest, AStoppedRestoreLeavesTheDestinationAsItWas)
         EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
         EXPECT_EQ(archive_test::snapshot(place), before);
         EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("evil.txt"))));
+    }
+}
+
+// A stop asked for from the window ends the run before the destination is
+// touched, whatever the question's answer was; the progress tells each disk
+// and the unpacked bytes.
+TEST_F(RestoreLzhTest, AStopFromTheWindowLeavesTheDestinationAsItWas)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    struct Case {
+        const char* what;
+        int stopAtDisk;  // 0: while unpacking
+        ui::MsgResult answer;
+    };
+    const Case cases[] = {{"before disk 2 after はい", 2, ui::MsgResult::Yes},
+                          {"while unpacking after いいえ", 0, ui::MsgResult::No},
+                          {"while unpacking after はい", 0, ui::MsgResult::Yes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyShelfAndOldDestination();
+        const auto before = archive_test::snapshot(place);
+        const int disks = shelveArchive(packed(files), 30000);
+        ASSERT_GE(disks, 2);
+        boxes.clear();
+        boxes.answer(c.answer);
+        std::atomic<bool> stop{false};
+        QList<int> told;
+        qint64 unpacked = 0;
+        ArchiveProgress progress;
+        progress.disk = [&](int n, int count) {
+            told << n;
+            EXPECT_EQ(count, disks);
+            if (n == c.stopAtDisk)
+                stop = true;
+        };
+        progress.bytes = [&](qint64 done, qint64) {
+            unpacked = done;
+            if (c.stopAtDisk == 0 && done > 0)
+                stop = true;
+        };
+        progress.stop = &stop;
+        archive_test::insertDisk(drive, shelf, 1);
+        EXPECT_EQ(RestoreLzh(drive, dest, kSet, &media, &progress), ArchiveStatus::Cancelled);
+        EXPECT_EQ(archive_test::snapshot(place), before);
+        EXPECT_EQ(boxes.count(), c.stopAtDisk == 0 ? disks : 1) << "the question and the disk prompts only";
+        if (c.stopAtDisk == 0) {
+            EXPECT_EQ(told.size(), disks);
+            EXPECT_GT(unpacked, 0);
+        } else {
+            EXPECT_EQ(told, (QList<int>{1, 2}));
+        }
     }
 }
 

@@ -1,0 +1,10 @@
+#include "transfer/wizards/TransferForms.h"
+
+#include "transfer/wizards/FrmBackupRestore.h"
+
+#include "common/widgets/FormRegistry.h"
+
+void RegisterTransferForms()
+{
+    RegisterForm(QStringLiteral("FrmBackupRestore"), [] { return new FrmBackupRestore; });
+}
