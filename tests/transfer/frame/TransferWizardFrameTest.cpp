@@ -485,3 +485,20 @@ TEST_F(TransferWizardFrameTest, CloseBoxHidesAndKeepsTheRows)
     EXPECT_FALSE(w.MasterDb().isOpen()) << "ｷｬﾝｾﾙ closes the master connection";
     EXPECT_EQ(w.Focus().UpperBound(), -1);
 }
+
+// With QS_WIZARD_PNG set, the pages as the user sees them, to look at.
+TEST_F(TransferWizardFrameTest, PagesToLookAt)
+{
+    const QString to = qEnvironmentVariable("QS_WIZARD_PNG");
+    if (to.isEmpty())
+        GTEST_SKIP() << "QS_WIZARD_PNG not set";
+    RecordingWizard w;
+    w.show();
+    readyToRun(w);
+    ctl::ListView::setChecked(w.List()->itemAt(2), false);
+    for (int n = 0; n < 4; ++n) {
+        w.ShowPage(n);
+        QApplication::processEvents();
+        w.grab().save(QStringLiteral("%1/transfer_%2.png").arg(to).arg(n + 1));
+    }
+}
