@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -96,7 +97,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         savedApp_ = AppFolder();
         app = dir.file("prog") + QLatin1Char('/');
-        QDir().mkpath(app);
+        QDir().mkpath(app + QStringLiteral("Kihon"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QS_BUILT_APP_DIR "/Kihon/QsMST.mdb"), app + QStringLiteral("Kihon/QsMST.mdb")));
         SetAppFolder(app);
         ResetFolderSettings();
         data = dir.file("data") + QLatin1Char('/');
@@ -479,10 +481,12 @@ TEST_F(TransferWizardFrameTest, CloseBoxHidesAndKeepsTheRows)
         ASSERT_EQ(w.List()->itemCount(), 3);
         EXPECT_TRUE(ctl::ListView::isChecked(w.List()->itemAt(2)));
         EXPECT_EQ(w.CountChecked(), 1);
+        EXPECT_TRUE(w.MasterDb().isOpen());
         w.CancelButton()->click();
     });
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.MasterDb().isOpen()) << "ｷｬﾝｾﾙ closes the master connection";
+    EXPECT_EQ(msgs.texts(), QStringList());
     EXPECT_EQ(w.Focus().UpperBound(), -1);
 }
 
