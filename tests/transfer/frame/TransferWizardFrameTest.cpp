@@ -1,6 +1,7 @@
 #include "transfer/frame/TransferWizardFrame.h"
 
 #include "common/AppFolder.h"
+#include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
@@ -12,6 +13,7 @@
 #include "platform/dao/Database.h"
 #include "platform/notice/BeepCounter.h"
 #include "platform/notice/MsgRecorder.h"
+#include "platform/ui/DialogRecorder.h"
 #include "platform/vb/VbError.h"
 #include "records/ClsTHyodai.h"
 #include "support/TempDir.h"
@@ -488,6 +490,37 @@ TEST_F(TransferWizardFrameTest, CloseBoxHidesAndKeepsTheRows)
     EXPECT_FALSE(w.MasterDb().isOpen()) << "ｷｬﾝｾﾙ closes the master connection";
     EXPECT_EQ(msgs.texts(), QStringList());
     EXPECT_EQ(w.Focus().UpperBound(), -1);
+}
+
+// Browse starts at the box's folder only when it exists; a cancelled picker leaves the box.
+TEST_F(TransferWizardFrameTest, BrowseStartsAtAnExistingFolder)
+{
+    struct Case {
+        int button;
+        QString box;
+        QString startsAt;
+        QString chosen;
+        QString after;
+    };
+    const Case cases[] = {
+        {0, data, data, out, out.chopped(1)},
+        {1, out + "無い", QString(), data, data.chopped(1)},
+        {1, out, out, QString(), out},
+    };
+    for (const Case& c : cases) {
+        RecordingWizard w;
+        QLineEdit* box = c.button == 0 ? w.SourceBox() : w.DestinationBox();
+        box->setText(c.box);
+        ui::DialogRecorder dialogs;
+        if (c.chosen.isEmpty())
+            dialogs.cancel();
+        else
+            dialogs.acceptPath(c.chosen.chopped(1));
+        w.BrowseButton(c.button)->click();
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(AddBackSlash(dialogs.last().initialDir), AddBackSlash(c.startsAt)) << c.box.toStdString();
+        EXPECT_EQ(box->text(), c.after);
+    }
 }
 
 // With QS_WIZARD_PNG set, the pages as the user sees them, to look at.
