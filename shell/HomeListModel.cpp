@@ -8,6 +8,7 @@
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
+#include "document/CaseNumberText.h"
 #include "document/ItemRegistry.h"
 #include "document/MstCatalogue.h"
 #include "document/PointNo.h"
@@ -115,17 +116,6 @@ QString HomeListModel::KindOfIcon(const QString& icon)
     return QString();
 }
 
-QString HomeListModel::CaseNumberText(const QString& era, std::int32_t year, const QString& symbol,
-                                      const QString& number)
-{
-    if (era.isEmpty() && year == 0 && symbol.isEmpty() && number.isEmpty())
-        return QString();
-    const QString blanks(10, QLatin1Char(' '));
-    const QString no = number.size() < 6 ? (blanks + number).right(6) : number;
-    return era + (blanks + QString::number(year)).right(2) + QStringLiteral("年") + symbol + QStringLiteral("第") + no +
-           QStringLiteral("号");
-}
-
 QString HomeListModel::JireiKindName(std::int32_t kbn)
 {
     switch (kbn) {
@@ -204,7 +194,7 @@ void HomeListModel::ListDataFolder(const QString& folder, const SqlCondition& co
                               GetHyokaKindName(std::int16_t(CnvLngVal(c(ClsTHyodai::col("F_HYOKA_TYPE"))))), path,
                               homeText(rs.value(QStringLiteral("F_UPDATE"))));
         row.sub[3] = homeText(c(ClsTHyodai::col("F_SAIBAN_NAME")));
-        row.sub[4] = CaseNumberText(homeText(c(ClsTHyodai::col("F_JIKEN_NENGO"))),
+        row.sub[4] = ::CaseNumberText(homeText(c(ClsTHyodai::col("F_JIKEN_NENGO"))),
                                     CnvLngVal(c(ClsTHyodai::col("F_JIKEN_NEN"))),
                                     homeText(c(ClsTHyodai::col("F_JIKEN_KIGO"))),
                                     homeText(c(ClsTHyodai::col("F_JIKEN_NO"))));

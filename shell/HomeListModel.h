@@ -71,8 +71,6 @@ public:
     static QString WidthKey(HomeFolderKind kind);  // DefStyle.ini [frmHome]
     // "H", "K", "M" by a row's icon key; "" for any other.
     static QString KindOfIcon(const QString& icon);
-    // The case-number text of a report heading's case fields.
-    static QString CaseNumberText(const QString& era, std::int32_t year, const QString& symbol, const QString& number);
     static QString JireiKindName(std::int32_t kbn);  // 公示, 調査, 取引, その他
 
     // The layout the rows are built for (the current folder's kind).

@@ -6,6 +6,7 @@
 #include "common/IniFiles.h"
 #include "common/widgets/FormCalls.h"
 #include "db/MduDBCom.h"
+#include "document/CaseNumberText.h"
 #include "document/ItemRegistry.h"
 #include "document/MstLookup.h"
 #include "document/ProjectDB.h"
@@ -225,7 +226,7 @@ TEST_F(HomeTest, EachFolderKindListsItsLayoutAndRows)
     EXPECT_EQ(first.subItem(6), QStringLiteral("令和 6年 4月 1日"));
     EXPECT_EQ(m.rows()[1].subItem(5), QString());  // no case data
     // A number of six or more characters stands unchanged.
-    EXPECT_EQ(HomeListModel::CaseNumberText(QStringLiteral("平成"), 30, QStringLiteral("ケ"), QStringLiteral("1234567")),
+    EXPECT_EQ(CaseNumberText(QStringLiteral("平成"), 30, QStringLiteral("ケ"), QStringLiteral("1234567")),
               QStringLiteral("平成30年ケ第1234567号"));
 
     m.clear();

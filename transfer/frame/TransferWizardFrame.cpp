@@ -1,0 +1,362 @@
+#include "transfer/frame/TransferWizardFrame.h"
+
+#include "common/FileOps.h"
+#include "common/widgets/FileDialogs.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/ResourcePictures.h"
+#include "common/widgets/TreeHelpers.h"
+#include "common/widgets/WindowPos.h"
+#include "common/Folders.h"
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/controls/ListView.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/vb/VbError.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon transferIcon(const QString& id)
+{
+    return QIcon(ResourcePicture(id, QSize(16, 16)));
+}
+
+}  // namespace
+
+TransferWizardFrame::TransferWizardFrame(const QString& className, const QString& band, const QString& title,
+                                         TransferRun::Verb verb, QWidget* parent)
+    : WizardFrameBase(className, title, 4, parent), run_(verb)
+{
+    HeaderBand()->setObjectName(QStringLiteral("picTitle"));
+    SetHeader(band);
+    for (int n = 0; n < 4; ++n)
+        Page(n)->setObjectName(QStringLiteral("PanWiz_%1").arg(n));
+    ButtonBar()->setObjectName(QStringLiteral("PanCtl"));
+    BackButton()->setObjectName(QStringLiteral("CmdBack"));
+    NextButton()->setObjectName(QStringLiteral("CmdNext"));
+    CancelButton()->setObjectName(QStringLiteral("CmdCancel"));
+    ProgressBar()->setObjectName(QStringLiteral("PBar"));
+    MessageLabel()->setObjectName(QStringLiteral("sspMsg"));
+
+    kindFrame_ = new QGroupBox(QStringLiteral("種類"), this);
+    kindFrame_->setObjectName(QStringLiteral("fraKind"));
+    auto* kl = new QHBoxLayout(kindFrame_);
+    const char* kinds[] = {"評価書", "標準画地マスタ"};
+    for (int i = 0; i < 2; ++i) {
+        options_[std::size_t(i)] = new QRadioButton(QString::fromUtf8(kinds[i]), kindFrame_);
+        options_[std::size_t(i)]->setObjectName(QStringLiteral("OptPath_%1").arg(i));
+        kl->addWidget(options_[std::size_t(i)]);
+        connect(options_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { SetKindControls(i); });
+    }
+    options_[0]->setChecked(true);
+    source_ = new QLineEdit(this);
+    source_->setObjectName(QStringLiteral("ImTxtMotoPath"));
+    destination_ = new QLineEdit(this);
+    destination_->setObjectName(QStringLiteral("ImTxtSakiPath"));
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("CsCmdRefer_%1").arg(i));
+        b->setIcon(QIcon(ResourcePicture(QStringLiteral("ID_FOLDER"), QSize(16, 16))));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { browse(i); });
+        browse_[std::size_t(i)] = b;
+    }
+    list_ = new ctl::ListView(this);
+    list_->setObjectName(QStringLiteral("lvwList"));
+    list_->setCheckBoxes(true);
+    list_->setImage(QStringLiteral("ID_HYOKA"), transferIcon(QStringLiteral("ID_HYOKA")));
+    list_->setImage(QStringLiteral("ID_MSTH01"), transferIcon(QStringLiteral("ID_MSTH01")));
+    for (const TransferColumn& c : TransferList::FirstColumns())
+        list_->addColumn(QString::fromUtf8(c.key), QString::fromUtf8(c.title), c.width);
+    connect(list_, &ctl::ListView::columnClick, this, [this](int column) { SortListViewByColumn(*list_, column); });
+    const char* checkTexts[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(checkTexts[i]), this);
+        b->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { CheckRows(i); });
+        checks_[std::size_t(i)] = b;
+    }
+
+    // The last page is the same in every transfer wizard.
+    QWidget* last = Page(3);
+    auto* heading = new QLabel(QStringLiteral("Step4:準備完了！"), last);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    auto* panel = new QLabel(QStringLiteral("情報の収集が完了しました。『開始』ﾎﾞﾀﾝを押すと処理を開始します。"), last);
+    panel->setObjectName(QStringLiteral("lblReady"));
+    panel->setWordWrap(true);
+    panel->setFrameShape(QFrame::StyledPanel);
+    break_ = new QPushButton(QStringLiteral("中止(&X)"), last);
+    break_->setObjectName(QStringLiteral("cmdBreak"));
+    break_->setAutoDefault(false);
+    break_->setEnabled(false);
+    connect(break_, &QPushButton::clicked, this, [this] { run_.RequestStop(); });
+    auto* l = new QVBoxLayout(last);
+    l->addWidget(heading);
+    l->addSpacing(24);
+    l->addWidget(panel);
+    l->addStretch(1);
+    l->addWidget(break_, 0, Qt::AlignRight);
+
+    connect(StartButton(), &QPushButton::clicked, this, &TransferWizardFrame::Start);
+    connect(CancelButton(), &QPushButton::clicked, this, &TransferWizardFrame::reject);
+
+    run_.yield = [] { QApplication::processEvents(); };
+    run_.showRow = [this](int row) {
+        if (QTreeWidgetItem* i = list_->topLevelItem(row))
+            list_->scrollToItem(i);
+    };
+    run_.status = [this](const QString& text) {
+        MessageLabel()->setText(text);
+        MessageLabel()->repaint();
+    };
+    run_.startProgress = [this](int count) { InitProgress(0, count, 0); };
+    run_.stepProgress = [this] { StepProgress(); };
+    EnterMovesFocus();
+    ShowPage(0);
+}
+
+TransferWizardFrame::~TransferWizardFrame()
+{
+    CloseDB(master_);
+}
+
+void TransferWizardFrame::Disp(const QString& path, int importMode)
+{
+    opening_ = AddBackSlash(path);
+    kind_ = importMode == 1 ? 1 : 0;
+    try {
+        if (!master_.isOpen())
+            OpenProjectDB(master_, MstFolder(), QStringLiteral("M"), true);
+    } catch (const vb::VbError&) {
+        // The wizards do not use the master; a failure is not theirs to tell.
+    }
+    OpeningBox()->setText(opening_);
+    options_[std::size_t(kind_)]->setChecked(true);
+    SetKindControls(kind_);
+    ShowPage(0);
+    Focus().SetControls(this);
+    unloaded_ = false;
+    exec();
+}
+
+void TransferWizardFrame::ShowPage(int n)
+{
+    setUpStepNumber(n + 1);
+}
+
+void TransferWizardFrame::GoNext()
+{
+    if (running_)
+        return;
+    const int n = CurrentPage();
+    if (n == SourcePage() && source_->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("取込元を選択してください。"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    MessageLabel()->clear();
+    ShowPage(n + 1);
+}
+
+void TransferWizardFrame::GoBack()
+{
+    if (running_)
+        return;
+    ShowPage(CurrentPage() - 1);
+}
+
+void TransferWizardFrame::SetKindControls(int kind)
+{
+    kind_ = kind;
+    QLineEdit* box = OpeningBox();
+    QPushButton* button = browse_[SourceIsDatabaseSide() ? 0 : 1];
+    const bool lots = kind == 1;
+    box->setText(lots ? MstH01Folder() : opening_);
+    box->setEnabled(!lots);
+    button->setEnabled(!lots);
+}
+
+void TransferWizardFrame::browse(int i)
+{
+    QLineEdit* box = i == 0 ? source_ : destination_;
+    const QString start = !box->text().isEmpty() && FolderExists(box->text()) ? box->text() : QString();
+    QString title;
+    const QString chosen = BrowseFolder(this, start, title);
+    if (!chosen.isEmpty())
+        box->setText(chosen);
+}
+
+void TransferWizardFrame::SetListColumns(bool standardLots)
+{
+    // The list control's default width for the columns the set leaves open.
+    constexpr double kDefaultWidth = 1440;
+    list_->clearColumns();
+    const auto& columns = TransferList::Columns(standardLots);
+    for (const TransferColumn& c : columns)
+        list_->addColumn(QString::fromUtf8(c.key), QString::fromUtf8(c.title), c.width < 0 ? kDefaultWidth : c.width);
+    // A width of 0 hides the column (the header keeps a minimum size otherwise).
+    for (int i = 0; i < int(columns.size()); ++i)
+        list_->setColumnHidden(i, columns[std::size_t(i)].width == 0);
+}
+
+void TransferWizardFrame::fill(const std::vector<TransferListRow>& rows, bool standardLots)
+{
+    list_->clearItems();
+    SetListColumns(standardLots);
+    int n = 0;
+    for (const TransferListRow& r : rows) {
+        ctl::ListView::Item* item = list_->addItem(QStringLiteral("K%1").arg(++n), r.text, r.icon);
+        ctl::ListView::setTag(item, r.tag);
+        for (int s = 0; s < r.sub.size(); ++s)
+            ctl::ListView::setSubItem(item, s + 1, r.sub[s]);
+    }
+}
+
+void TransferWizardFrame::ListReports(const QString& folder)
+{
+    fill(TransferList::ListReports(folder), false);
+}
+
+void TransferWizardFrame::ListStandardLots(const QString& folder)
+{
+    fill(TransferList::ListStandardLots(folder), true);
+}
+
+int TransferWizardFrame::CountChecked() const
+{
+    return TransferRun::CountChecked(Items());
+}
+
+void TransferWizardFrame::CheckRows(int how)
+{
+    for (int i = 1; i <= list_->itemCount(); ++i) {
+        ctl::ListView::Item* item = list_->itemAt(i);
+        ctl::ListView::setChecked(item, how == 0 ? true : how == 1 ? !ctl::ListView::isChecked(item) : false);
+    }
+}
+
+std::vector<TransferItem> TransferWizardFrame::Items() const
+{
+    std::vector<TransferItem> items;
+    for (int i = 1; i <= list_->itemCount(); ++i) {
+        const ctl::ListView::Item* item = list_->itemAt(i);
+        items.push_back({item->text(0), ctl::ListView::tag(item), ctl::ListView::isChecked(item)});
+    }
+    return items;
+}
+
+bool TransferWizardFrame::CheckRunInput()
+{
+    auto refuse = [this](const QString& text, QWidget* control) {
+        ui::msgBox(text, ui::MsgIcon::Exclamation);
+        SetFocusPair(this, control);
+        return false;
+    };
+    const QString source = source_->text();
+    if (source.isEmpty() || !FolderExists(AddBackSlash(source)))
+        return refuse(QStringLiteral("評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"),
+                      source_);
+    const QString destination = destination_->text();
+    if (destination.isEmpty() || !FolderExists(AddBackSlash(destination)))
+        return refuse(DestinationMessage(), destination_);
+    if (CountChecked() == 0)
+        return refuse(QStringLiteral("対象データにが選択されていません。チェックをつけてください。"), list_);
+    return true;
+}
+
+void TransferWizardFrame::InitProgress(int min, int max, int value)
+{
+    QProgressBar* bar = ProgressBar();
+    const int lo = min < 0 ? 0 : min;
+    const int hi = max > lo ? max : lo + 1;
+    const int old = bar->value();
+    bar->setRange(lo, hi);
+    bar->setValue(old >= lo && old <= hi ? value : lo);
+}
+
+void TransferWizardFrame::StepProgress()
+{
+    QProgressBar* bar = ProgressBar();
+    if (bar->value() >= bar->minimum() && bar->value() <= bar->maximum() - 1)
+        bar->setValue(bar->value() + 1);
+}
+
+void TransferWizardFrame::setRunning(bool on)
+{
+    running_ = on;
+    for (QWidget* w : {static_cast<QWidget*>(BackButton()), static_cast<QWidget*>(NextButton()),
+                       static_cast<QWidget*>(CancelButton())})
+        w->setEnabled(!on);
+    if (!on)
+        ShowPage(CurrentPage());
+    StartButton()->setEnabled(!on && CurrentPage() == 3);
+    break_->setEnabled(on);
+    StartButton()->repaint();
+    break_->repaint();
+}
+
+bool TransferWizardFrame::Start()
+{
+    if (running_)
+        return false;
+    run_.ClearStop();
+    if (!CheckRunInput())
+        return false;
+    InitProgress(0, 100, 0);
+    setRunning(true);
+    const TransferRun::Outcome outcome = RunTransfer();
+    setRunning(false);
+    InitProgress(0, 100, 0);
+    const QString closing = TransferRun::ClosingMessage(outcome);
+    if (!closing.isEmpty())
+        ui::msgBox(closing, ui::MsgIcon::Information);
+    return true;
+}
+
+void TransferWizardFrame::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    CloseDB(master_);
+    Focus().ClearControl();
+    SaveWindowPos(this, false);
+}
+
+void TransferWizardFrame::closeEvent(QCloseEvent* event)
+{
+    // A run is never unloaded under itself; the close box waits for its end.
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    if (isVisible() && !unloaded_) {
+        // The close box hides the window and keeps its state for the next Disp.
+        event->ignore();
+        hide();
+        return;
+    }
+    unload();
+    QDialog::closeEvent(event);
+}
+
+void TransferWizardFrame::reject()
+{
+    if (running_)
+        return;
+    unload();
+    QDialog::reject();
+}
