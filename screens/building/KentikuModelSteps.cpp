@@ -19,9 +19,18 @@ HyokaDate LoadEngineDate(dao::Database& db, std::int32_t report, BuildingEngine&
 {
     HyokaDate date = LoadHyokaDate(db, report);
     engine.valuationEra = date.era;
-    engine.fields()[2].setValue(date.year);
-    engine.fields()[3].setValue(date.month);
-    engine.fields()[17].setValue(date.day);
+    const double parts[] = {date.year, date.month, date.day};
+    int k = 0;
+    // The price date is the report heading's, entered on the cover screen:
+    // shown here, never typed, as nothing here saves it.
+    for (int i : {2, 3, 17}) {
+        BuildingField& f = engine.fields()[i];
+        f.format = QStringLiteral("#0");
+        f.minValue = 0;
+        f.maxValue = 99;
+        f.locked = true;
+        f.setValue(parts[k++]);
+    }
     return date;
 }
 

@@ -56,13 +56,6 @@ frmH201Model::frmH201Model()
     F[20].format = QStringLiteral("#0.0");
     F[20].minValue = 0;
     F[20].maxValue = 100;
-    // The price date is shown, never typed.
-    for (int i : {2, 3, 17}) {
-        F[i].format = QStringLiteral("#0");
-        F[i].minValue = 0;
-        F[i].maxValue = 99;
-        F[i].locked = true;
-    }
 }
 
 void frmH201Model::Load(dao::Database& db, dao::Database* mst, std::int32_t report, std::int32_t group)

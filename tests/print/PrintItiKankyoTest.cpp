@@ -101,10 +101,12 @@ TEST_F(ItiKankyoTest, OpeningLinesAndTheTablesEdges)
     EXPECT_TRUE(dump.contains(QStringLiteral(" ＭＳ 明朝 12 1 0 0 第４　目的物件の位置・環境等")));
     EXPECT_TRUE(dump.contains(QStringLiteral("0 line 1644 1984 9184 0 1 3 0"))) << dump.toStdString();
     for (const PlacedText& t : placedTexts(*doc)) {
-        if (t.text == QStringLiteral("及び隣地の状況等") || t.text == QStringLiteral("土地の利用状況"))
+        if (t.text == QStringLiteral("及び隣地の状況等") || t.text == QStringLiteral("土地の利用状況")) {
             EXPECT_EQ(t.item->font.size, 10) << t.text.toStdString();
-        if (t.text == QStringLiteral("供給処理施設"))
+        }
+        if (t.text == QStringLiteral("供給処理施設")) {
             EXPECT_EQ(t.item->font.size, 12);
+        }
     }
 }
 
@@ -200,8 +202,9 @@ TEST_F(ItiKankyoTest, ALongItemIsSplitOverPagesWithItsCaptionRepeated)
         if (!t.text.startsWith(QStringLiteral("特記事項の行")))
             continue;
         (t.page == 0 ? first : second)++;
-        if (t.text == QStringLiteral("特記事項の行60"))
+        if (t.text == QStringLiteral("特記事項の行60")) {
             EXPECT_EQ(t.page, 1);
+        }
     }
     EXPECT_EQ(first + second, 60);
     EXPECT_GT(first, 0);

@@ -89,8 +89,9 @@ TEST_F(BuildingTypingTest, FloorAreasKeepTheirDecimalsAsTypedShownPricedAndSaved
         EXPECT_EQ(keys::typeSeen(box, QString::fromLatin1(c.typed)), c.seen);
         ASSERT_TRUE(keys::focus(s->ImNumber1[28]));
         EXPECT_EQ(box->text(), c.shown);
-        if (c.priceBox >= 0)
+        if (c.priceBox >= 0) {
             EXPECT_EQ(s->ImNumber1[c.priceBox]->value(), c.price);
+        }
         if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
             s->grab().save(
                 QStringLiteral("%1/typing_%2_%3.png").arg(qEnvironmentVariable("QS_SHOTS"), c.form).arg(c.box));

@@ -497,7 +497,7 @@ TEST_F(GenkaBunTest, OneRowComposesTheWholeSentence)
     ASSERT_TRUE(MakeGenkaBun(engine));
     EXPECT_EQ(engine.genkaBun,
               "ア　再調達原価　：150,000円/㎡\r\n"
-              "イ　現況延床面積：123㎡\r\n"
+              "イ　現況延床面積：123.45㎡\r\n"
               "ウ　現　価　率　\r\n"
               "経過年数20.0年，経済的全耐用年数50.0年，経済的残存耐用年数30.0年，\r\n"
               "観察減価及び中古建物の市場性減価0％，残価率10％，耐用年数に基づく方法と観察減価法を併用し，現価率を査定した。\r\n"
@@ -539,7 +539,7 @@ TEST_F(GenkaBunTest, OptionsMoveTheSignsAndPunctuationApplies)
     SetTotenConvOn(true);
     ASSERT_TRUE(MakeGenkaBun(engine));
     const QStringList lines = engine.genkaBun.split("\r\n");
-    EXPECT_EQ(lines[0], "イ　現況延床面積：123㎡");
+    EXPECT_EQ(lines[0], "イ　現況延床面積：123.45㎡");
     EXPECT_EQ(lines[1], "エ　現　価　率　") << "share 1/1 writes no line but takes a sign";
     EXPECT_EQ(lines[2], "経過年数20.0年、経済的全耐用年数50.0年、");
     EXPECT_TRUE(engine.genkaBun.contains("オ　市場性修正　："));
