@@ -183,7 +183,7 @@ TEST_F(UnitEngineTest, SentenceDiffersFromTheBuildingsWhereTheUnitDoes)
     ASSERT_TRUE(MakeManGenkaBun(engine, "内法", "住環境▲5"));
     EXPECT_EQ(engine.genkaBun,
               "ア　再調達原価　：150,000円/㎡\r\n"
-              "イ　専有面積：内法 約73㎡\r\n"
+              "イ　専有面積：内法 約72.50㎡\r\n"
               "ウ　現　価　率　\r\n"
               "経過年数20.0年，経済的全耐用年数50.0年，経済的残存耐用年数30.0年，\r\n"
               "観察減価及び中古建物の市場性減価0％，残価率10％，耐用年数に基づく方法と観察減価法を併用し，現価率を査定した。\r\n"
@@ -196,7 +196,7 @@ TEST_F(UnitEngineTest, SentenceDiffersFromTheBuildingsWhereTheUnitDoes)
     F()[31].setValue(3);
     ASSERT_TRUE(MakeManGenkaBun(engine, "", ""));
     EXPECT_FALSE(engine.genkaBun.contains("共有持分"));
-    EXPECT_TRUE(engine.genkaBun.contains("イ　専有面積：約73㎡\r\n"));
+    EXPECT_TRUE(engine.genkaBun.contains("イ　専有面積：約72.50㎡\r\n"));
     engine.method = BuildingEngine::Sonota;
     engine.genkaBun = "typed";
     EXPECT_FALSE(MakeManGenkaBun(engine, "", ""));
