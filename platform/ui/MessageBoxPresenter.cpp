@@ -70,6 +70,16 @@ MsgResult showRealBox(const MsgRequest& request)
     }
 
     QWidget* parent = request.parent ? request.parent : QApplication::activeWindow();
+    // Where no window is active (no window manager, or the program's windows
+    // lost the focus) the box is centred over the main window, not at 0,0.
+    if (!parent) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->inherits("QMainWindow")) {
+                parent = w;
+                break;
+            }
+        }
+    }
     QMessageBox box(parent);
     box.setWindowTitle(request.caption);
     box.setText(request.text);
