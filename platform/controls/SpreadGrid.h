@@ -237,7 +237,7 @@ public:
     void keyboardSearch(const QString& search) override;
 
     // Whether Tab and Shift+Tab walk the cells: a grid with a cell to type
-    // into keeps them, as the sheet does; Ctrl+Tab still leaves it.
+    // into or to tick keeps them, as the sheet does; Ctrl+Tab still leaves it.
     bool tabWalksCells() const;
 
     // ctl::CellControl, by cell (-1 for all columns or rows where it sets).

@@ -188,9 +188,7 @@ void SpreadGrid::copySelection(bool cut)
         return;
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
-            if (!model_->isEditable(c, r) && model_->format(c, r).cellType != TypeCheckBox)
-                continue;
-            if (model_->format(c, r).lock && model_->protect())
+            if (!model_->takesInput(c, r))
                 continue;
             if (model_->setValue(c, r, QString()))
                 emit change(c, r);

@@ -145,7 +145,7 @@ bool SpreadGrid::tabWalksCells() const
         if (model_->rowLine(r).hidden)
             continue;
         for (int c = 1; c <= maxCols(); ++c)
-            if (!model_->colLine(c).hidden && model_->isEditable(c, r))
+            if (!model_->colLine(c).hidden && model_->takesInput(c, r))
                 return true;
     }
     return false;

@@ -331,6 +331,16 @@ bool SpreadModel::isEditable(int col, int row) const
     }
 }
 
+bool SpreadModel::takesInput(int col, int row) const
+{
+    if (isEditable(col, row))
+        return true;
+    if (col < 1 || row < 1 || !isCell(col, row))
+        return false;
+    const SpreadCellFormat& f = format(col, row);
+    return f.cellType == TypeCheckBox && !(f.lock && protect_);
+}
+
 bool SpreadModel::setValue(int col, int row, const QString& input)
 {
     const SpreadCellFormat& f = format(col, row);

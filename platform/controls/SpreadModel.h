@@ -81,6 +81,8 @@ public:
     // Whether the cell keeps a number, and which (*value).
     bool number(int col, int row, double* value) const;
     bool isEditable(int col, int row) const;
+    // Whether the user can change the cell: type into it or tick it.
+    bool takesInput(int col, int row) const;
 
     // Stores an input as the cell's data, normalised for its type; a combo cell
     // selects the first item equal to the text (or none, keeping the text).

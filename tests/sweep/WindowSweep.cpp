@@ -7,6 +7,7 @@
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/SchemaRegistry.h"
@@ -64,13 +65,29 @@ bool pickValues(const ctl::ImNumber* box, double& v1, double& v2)
     return false;
 }
 
-// A cell of the grid the user can type into; false for a grid that takes no input.
+// The first cell of the grid the user can change, typing into it or ticking
+// it; false for a grid that takes no input, whose Tab leaves it.
 bool firstOpenCell(const SpreadGrid* g, int& col, int& row)
 {
-    for (row = 1; row <= std::min(g->maxRows(), 5); ++row)
-        for (col = 1; col <= std::min(g->maxCols(), 40); ++col)
-            if (!g->isColHidden(col) && !g->isRowHidden(row) && (!g->protect() || !g->isCellLocked(col, row)))
+    using namespace spread;
+    if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
+        return false;
+    for (row = 1; row <= g->maxRows(); ++row)
+        for (col = 1; col <= g->maxCols(); ++col) {
+            if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
+                continue;
+            switch (g->cellType(col, row)) {
+            case TypeEdit:
+            case TypeFloat:
+            case TypeInteger:
+            case TypeDate:
+            case TypeComboBox:
+            case TypeCheckBox:
                 return true;
+            default:
+                break;
+            }
+        }
     return false;
 }
 

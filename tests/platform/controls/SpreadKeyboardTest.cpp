@@ -372,6 +372,66 @@ TEST_F(GridWindow, TabLeavesAGridWithNothingToTypeInto)
     EXPECT_FALSE(grid->tabWalksCells());
 }
 
+// A check list (ticks in column 1, locked text beside them) is edited by
+// ticking: Tab walks it like any grid to type into, and ticking goes on.
+TEST_F(GridWindow, TabWalksACheckListAndLeavesItOnceNothingCanBeTicked)
+{
+    const auto at = [this] { return std::pair(grid->activeCol(), grid->activeRow()); };
+    type(1, -1, TypeCheckBox);
+    for (int c = 2; c <= 4; ++c) {
+        type(c, -1, TypeStaticText);
+        grid->setLock(true);
+    }
+    activate(1, 1);
+    EXPECT_TRUE(grid->tabWalksCells());
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(2, 1));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    grid->setActiveCell(4, 1);
+    keys::press(Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(1, 2));
+    keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(data(1, 2), QStringLiteral("1"));
+    keys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::pair(4, 1));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    struct Case {
+        const char* what;
+        bool lockTicks, protect, hideTicks;
+        int mode;
+        bool walks;
+    };
+    const Case cases[] = {
+        {"locked ticks", true, true, false, OperationNormal, false},
+        {"locked ticks, sheet not protected", true, false, false, OperationNormal, true},
+        {"ticks in a hidden column", false, true, true, OperationNormal, false},
+        {"read-only grid", false, true, false, OperationReadOnly, false},
+        {"row mode", false, true, false, OperationRowMode, true},
+    };
+    for (const Case& c : cases) {
+        grid->setCol(1);
+        grid->setRow(-1);
+        grid->setLock(c.lockTicks);
+        grid->setProtect(c.protect);
+        grid->setColHidden(1, c.hideTicks);
+        grid->setOperationMode(c.mode);
+        activate(2, 1);
+        EXPECT_EQ(grid->tabWalksCells(), c.walks) << c.what;
+        keys::press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget() == grid, c.walks) << c.what;
+        grid->setLock(false);
+        grid->setProtect(true);
+        grid->setColHidden(1, false);
+        grid->setOperationMode(OperationNormal);
+    }
+
+    // Button cells are pressed, not edited: a grid of buttons is left.
+    type(1, -1, TypeButton);
+    activate(1, 1);
+    EXPECT_FALSE(grid->tabWalksCells());
+}
+
 TEST_F(GridWindow, EnterActionDownWhileEditing)
 {
     grid->setEditEnterAction(EnterDown);
