@@ -18,6 +18,8 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,84 @@ bool firstOpenCell(const SpreadGrid* g, int& col, int& row)
             }
         }
     return false;
+}
+
+// Whether Enter in the field has nowhere to go by the window's Enter order:
+// the field holds the order's highest tab index, or no other field of the
+// order is shown, enabled and a tab stop. The order is the one the screen
+// registered when it loaded; a window without one is ordered by its fields.
+bool lastInEnterOrder(QWidget* window, const QWidget* field)
+{
+    // (tab index or slot, field) of every field of the order.
+    std::vector<std::pair<int, const QWidget*>> order;
+    if (auto* frame = qobject_cast<ReportScreenFrame*>(window)) {
+        for (int i = 0; i <= frame->Focus().UpperBound(); ++i)
+            order.emplace_back(i, frame->Focus().ControlAt(i));
+    } else {
+        for (const QWidget* w : window->findChildren<QWidget*>())
+            if (ctl::isFieldKind(w) && !ctl::isPartOfControl(w) && ctl::tabStop(w) && ctl::tabIndex(w) >= 0)
+                order.emplace_back(ctl::tabIndex(w), w);
+    }
+    int index = -1, highest = -1;
+    bool other = false;
+    for (const auto& [at, w] : order) {
+        highest = std::max(highest, at);
+        if (w == field)
+            index = at;
+        else if (w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
+            other = true;
+    }
+    return index >= 0 && (index == highest || !other);
+}
+
+// The field of the screen's Enter order after the grid that can take the
+// focus; nullptr at the order's end or outside a screen.
+QWidget* fieldAfter(QWidget* window, const QWidget* grid)
+{
+    auto* frame = qobject_cast<ReportScreenFrame*>(window);
+    if (!frame)
+        return nullptr;
+    bool past = false;
+    for (int i = 0; i <= frame->Focus().UpperBound(); ++i) {
+        QWidget* w = frame->Focus().ControlAt(i);
+        if (past && w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
+            return w;
+        past = past || w == grid;
+    }
+    return nullptr;
+}
+
+// Whether the grid's own Enter action has no cell to go to from its active
+// cell: the screen leaves Enter in a grid to the grid.
+bool lastCellForEnter(const SpreadGrid* g)
+{
+    const int c = g->activeCol(), r = g->activeRow();
+    const auto colAfter = [g](int from) {
+        for (int x = from; x <= g->maxCols(); ++x)
+            if (!g->isColHidden(x))
+                return true;
+        return false;
+    };
+    const auto rowAfter = [g](int from) {
+        for (int y = from; y <= g->maxRows(); ++y)
+            if (!g->isRowHidden(y))
+                return true;
+        return false;
+    };
+    // Without an active cell only a grid without cells gives Enter nowhere to go.
+    if (c < 1 || r < 1)
+        return !colAfter(1) || !rowAfter(1);
+    switch (g->editEnterAction()) {
+    case spread::EnterNext:
+        return !colAfter(c + 1) && !rowAfter(r + 1);
+    case spread::EnterDown:
+    case spread::EnterNextRow:
+        return !rowAfter(r + 1);
+    case spread::EnterRight:
+        return !colAfter(c + 1);
+    default:
+        return false;
+    }
 }
 
 void click(QWidget* w)
@@ -459,14 +539,25 @@ void WindowSweep::pressEnterThrough()
 {
     if (!window_)
         return;
+    // The walk starts at the first field of the Enter order (a grid at its
+    // first cell), else at the first box the user can type into.
     QWidget* start = nullptr;
-    for (ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>())
-        if (editable(e)) {
-            start = e;
-            break;
+    if (auto* frame = qobject_cast<ReportScreenFrame*>(window_.data()))
+        for (int i = 0; !start && i <= frame->Focus().UpperBound(); ++i) {
+            QWidget* w = frame->Focus().ControlAt(i);
+            if (w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
+                start = w;
         }
+    if (!start)
+        for (ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>())
+            if (editable(e) && ctl::tabStop(e) && (!start || ctl::tabIndex(e) < ctl::tabIndex(start)))
+                start = e;
     if (!start || focusBox(start) != start)
         return;
+    if (auto* g = qobject_cast<SpreadGrid*>(start); g && g->maxCols() > 0 && g->maxRows() > 0)
+        g->setActiveCell(1, 1);
+    const auto* firstGrid = qobject_cast<SpreadGrid*>(start);
+    const int startCol = firstGrid ? firstGrid->activeCol() : 0, startRow = firstGrid ? firstGrid->activeRow() : 0;
     const int cap = 80;
     for (int i = 0; i < cap && alive(); ++i) {
         QWidget* before = QApplication::focusWidget();
@@ -479,19 +570,36 @@ void WindowSweep::pressEnterThrough()
         auto* edit = qobject_cast<ctl::ImEdit*>(before);
         const bool oneLine = edit && !edit->multiLine();
         const QString text = edit ? edit->toPlainText() : QString();
+        // A number box shows its format once it loses the focus: its value counts.
+        auto* number = qobject_cast<ctl::ImNumber*>(before);
+        const double value = number ? number->value() : 0.0;
         safely(before, QStringLiteral("Enter"), [before] { keys::enter(before); });
         if (!alive())
             return;
         QWidget* after = QApplication::focusWidget();
         const bool moved = after != before || (grid && (grid->activeCol() != col || grid->activeRow() != row));
-        if (oneLine && edit->toPlainText() != text)
-            log.fail(label(before), QStringLiteral("Enter changed the one-line field's text to %1").arg(quoted(edit->toPlainText())));
+        if (oneLine && (number ? number->value() != value : edit->toPlainText() != text))
+            log.fail(label(before), QStringLiteral("Enter changed the one-line field's text from %1 to %2").arg(quoted(text), quoted(edit->toPlainText())));
         if (!moved) {
-            log.fail(label(before), QStringLiteral("Enter left the focus where it was (Enter %1)").arg(i + 1));
-            return;
+            // Enter stays only where the Enter order or the grid's own Enter action ends.
+            const bool ends = grid ? lastCellForEnter(grid) : lastInEnterOrder(window_, before);
+            if (!ends)
+                log.fail(label(before), grid ? QStringLiteral("Enter left the focus in cell (%1,%2) (Enter %3)").arg(col).arg(row).arg(i + 1)
+                                             : QStringLiteral("Enter left the focus where it was (Enter %1)").arg(i + 1));
+            // Past a grid's last cell the user goes on from the next field.
+            QWidget* next = ends && grid ? fieldAfter(window_, grid) : nullptr;
+            if (!next || focusBox(next) != next)
+                return;
+            continue;
         }
+        if (!grid && lastInEnterOrder(window_, before))
+            log.fail(label(before), QStringLiteral("Enter left the last field of the Enter order for %1 (Enter %2)")
+                                        .arg(label(after))
+                                        .arg(i + 1));
         ++log.enters;
-        if (after == start)
+        // Round to the start again (a grid's to its starting cell).
+        auto* startGrid = qobject_cast<SpreadGrid*>(start);
+        if (after == start && (!startGrid || (startGrid->activeCol() == startCol && startGrid->activeRow() == startRow)))
             return;
     }
 }

@@ -46,8 +46,9 @@ public:
     void tabThroughGrids();
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
-    // Enter from the first field on: the focus moves each time and a one-line
-    // field takes no line break.
+    // Enter from the first field on: the focus moves each time until the
+    // Enter order's last field (or a grid's last cell for its Enter action),
+    // where it stays; a one-line field takes no line break.
     void pressEnterThrough();
 
     // Every number and text box as "field=shown" (no field focused).
