@@ -113,6 +113,10 @@ void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
     // 15 is the group's price, read again at every load: shown, not typed.
     for (int i : {22, 5, 23, 14, 9, 10, 11, 12, 1, 32, 15})
         engine.fields()[i].showComputed();
+    // The whole building's rates are the group's, kept on the overview screen:
+    // read again at every load, so a value typed here would not come back.
+    for (int i : {19, 20, 24})
+        engine.fields()[i].locked = true;
     engine.fuzokuRows.clear();
     engine.sikitiPrices.clear();
     sikiti.rows.clear();

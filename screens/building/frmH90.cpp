@@ -122,15 +122,16 @@ void frmH90::buildPage()
     ctl::ImText* era = AddText(23, QString(), QString(), QStringLiteral("【価格時点】"));
     era->setFixedWidth(60);
     ctl::setReadOnly(era, true);
-    auto date = [&](int index, int width) {
-        ctl::ImNumber* n = AddNumber(index, QString(), QStringLiteral("【価格時点】"), QStringLiteral("#0"), 0, 99);
+    // The cover screen takes years up to 999: the same limits here, so that no stored date fails to show.
+    auto date = [&](int index, int width, double max) {
+        ctl::ImNumber* n = AddNumber(index, QString(), QStringLiteral("【価格時点】"), QStringLiteral("#0"), 0, max);
         n->setFixedWidth(width);
         ctl::setReadOnly(n, true);
         return n;
     };
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(PackedRow({era, date(14, 45), PageLabel(QStringLiteral("年")), date(15, 40), PageLabel(QStringLiteral("月")),
-                         date(16, 40), PageLabel(QStringLiteral("日"))}),
+    g->addWidget(PackedRow({era, date(14, 45, 999), PageLabel(QStringLiteral("年")), date(15, 40, 12),
+                         PageLabel(QStringLiteral("月")), date(16, 40, 31), PageLabel(QStringLiteral("日"))}),
                  r++, 1);
 
     auto* insert = button(cmdRow, 0, QStringLiteral("行挿入"), QStringLiteral("現在の行の上へ行を挿入します"));
@@ -325,9 +326,9 @@ void frmH90::showModel()
         ImText1[0]->setText(s.tuikiBun);
     lblKakakuKbn_->setText(s.kakakuLabel);
     ImText1[23]->setText(s.era);
-    ImNumber1[14]->setValue(s.year);
-    ImNumber1[15]->setValue(s.month);
-    ImNumber1[16]->setValue(s.day);
+    ShowNumber(ImNumber1[14], false, s.year);
+    ShowNumber(ImNumber1[15], false, s.month);
+    ShowNumber(ImNumber1[16], false, s.day);
     ShowNumber(ImNumber1[3], false, s.chuyo);
     ShowNumber(ImNumber1[4], false, s.hijun);
     ctl::setTag(ImNumber1[4], s.hijunTag);

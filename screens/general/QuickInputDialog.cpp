@@ -219,6 +219,8 @@ QuickInputDialog::RowTools QuickInputDialog::AddRowTools(const QString& totalCap
     t.total->setFormat(QStringLiteral("###,###,##0.00"));
     t.total->setMinMax(0, 999999999.99);
     t.total->setFixedWidth(150);
+    // The table's total: typed over, it would be saved or handed back while the rows say otherwise.
+    ctl::setReadOnly(t.total, true);
     t.line = new QHBoxLayout;
     t.line->addWidget(t.insert);
     t.line->addWidget(t.remove);

@@ -30,6 +30,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
 #include "transfer/wizards/TransferForms.h"
+#include "platform/controls/ImText.h"
 #include "support/KeySend.h"
 #include "support/ReportBuilder.h"
 #include "platform/ui/DialogRecorder.h"
@@ -369,8 +370,12 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                           shown = s.shownValues();
                                           // The sentence (its heading column too) goes to the
                                           // caller and is composed again on opening; it is no answer.
-                                          if (qobject_cast<QuickInputDialog*>(w))
-                                              shown.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("ImTBun")); });
+                                          if (auto* q = qobject_cast<QuickInputDialog*>(w)) {
+                                              const QString bun = WindowSweep::label(q->SentenceBox());
+                                              shown.removeIf([&bun](const QString& v) {
+                                                  return v.startsWith(QStringLiteral("ImTBun")) || v.section(QLatin1Char('='), 0, 0) == bun;
+                                              });
+                                          }
                                           log.add(s.log);
                                           if (auto* q = qobject_cast<QuickInputDialog*>(w)) {
                                               saves = true;

@@ -157,6 +157,8 @@ TEST_F(frmH60Test, OpensFromTheTreeNameWithItsPagesAndPricesTheUnitFromTheWholeB
     EXPECT_EQ(s->ImNumber1[22]->value(), 0.64);
     EXPECT_EQ(s->ImNumber1[15]->value(), 300000);
     EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[15])) << "read again from the group at every load";
+    for (int i : {19, 20, 24, 22})
+        EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[i])) << i << ": the group's rate or derived from it";
     // The whole building's rows are shown, not edited here.
     EXPECT_EQ(s->Grid(3)->getTextAt(0, 1), "新築");
     EXPECT_TRUE(s->Spread(3).CellLock(1, 1));

@@ -15,6 +15,7 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH90.h"
 #include "screens/land/frmDlgJiten.h"
+#include "support/KeySend.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,36 @@ TEST_F(frmH90Test, EmptyNumberCellsComeBackEmpty)
         EXPECT_EQ(s.Spread().CellText(col, 1), "") << col;
     for (int col : {kHyojun, kTiiki, kHinto})
         EXPECT_EQ(s.Spread().CellValue(col, 1), 100) << col;
+    s.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+TEST_F(frmH90Test, TypedFieldsShowWithoutBoxesAndComeBackAfterReopening)
+{
+    // A year the cover screen takes, beyond two digits: shown, and no recomputation stops on it.
+    setHeading("F_HYOKA_NEN = 123");
+    {
+        frmH90 s;
+        s.ShowForm(reportFolder, report, kHijun, false);
+        ASSERT_TRUE(keys::showActive(&s));
+        const auto typeInto = [](QPlainTextEdit* box, const char* text) {
+            ASSERT_TRUE(keys::focus(box));
+            keys::type(QString::fromLatin1(text));
+        };
+        typeInto(s.ImNumber1[4], "123");
+        typeInto(s.ImNumber1[5], "45");
+        typeInto(s.ImText1[8], "ab12");
+        typeInto(s.ImText1[0], "cd34");
+        EXPECT_EQ(s.ImNumber1[5]->text(), "45");
+        EXPECT_EQ(s.ImNumber1[14]->value(), 123);
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+        s.close();
+    }
+    frmH90 s;
+    s.ShowForm(reportFolder, report, kHijun, false);
+    EXPECT_EQ(s.ImNumber1[5]->value(), 45);
+    EXPECT_EQ(s.ImText1[8]->text(), "ab12");
+    EXPECT_EQ(s.ImText1[0]->text(), "cd34");
     s.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

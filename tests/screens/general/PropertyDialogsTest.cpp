@@ -20,6 +20,7 @@
 #include "screens/general/frmDlgYukaMen.h"
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH11Model.h"
+#include "support/KeySend.h"
 
 #include <QPushButton>
 
@@ -73,6 +74,14 @@ protected:
 void typeCell(ClaSpread& s, int col, int row, const QString& text)
 {
     s.setCellText(col, row, vb::Variant(text));
+}
+
+// The table's total follows its rows only: keys typed into it change nothing.
+void expectTotalRefusesKeys(ctl::ImNumber* total)
+{
+    const double before = total->value();
+    keys::type(QStringLiteral("123"), total);
+    EXPECT_EQ(total->value(), before);
 }
 
 // Writes names into the registered owners of node 40 as the owner wizard would.
@@ -228,6 +237,7 @@ TEST_F(PropertyDialogsTest, LandAreaTableReactsAndCancelLeavesTheLandRows)
         whenModal<frmDlgTiseki>([](frmDlgTiseki& q) {
             EXPECT_EQ(q.RegisteredBox()->text(), "1 　    100㎡\r\n12　1,234.5㎡");
             EXPECT_EQ(q.TotalField()->value(), 1334.5);
+            expectTotalRefusesKeys(q.TotalField());
             ClaSpread& s = q.Spread();
             s.setCellValue(5, 1, vb::Variant(90.0));
             q.CellChanged(5, 1);
@@ -272,6 +282,7 @@ TEST_F(PropertyDialogsTest, FloorAreaShowsTheCallersAreaUntilTheFirstChangeAndRe
         frmDlgYukaMen d;
         whenModal<frmDlgYukaMen>([](frmDlgYukaMen& q) {
             EXPECT_EQ(q.TotalField()->value(), 250);
+            expectTotalRefusesKeys(q.TotalField());
             ClaSpread& s = q.Spread();
             EXPECT_EQ(s.MaxRows(), 1);
             s.setCellValue(2, 1, vb::Variant(1));
