@@ -27,7 +27,7 @@ HyokaDate LoadEngineDate(dao::Database& db, std::int32_t report, BuildingEngine&
         BuildingField& f = engine.fields()[i];
         f.format = QStringLiteral("#0");
         f.minValue = 0;
-        f.maxValue = 99;
+        f.maxValue = 999;  // as the cover takes them: what it stored always shows
         f.locked = true;
         f.setValue(parts[k++]);
     }
