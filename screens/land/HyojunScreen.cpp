@@ -434,7 +434,15 @@ void HyojunScreen::makeBun()
             hyojunShowError(e);
         }
     }
-    state_.text[26] = IsMaster() ? MakeMstHyojunHoseiBun(state_, parts) : MakeHyojunHoseiBun(state_, option_, parts);
+    try {
+        state_.text[26] = IsMaster() ? MakeMstHyojunHoseiBun(state_, parts) : MakeHyojunHoseiBun(state_, option_, parts);
+        bunFailed_ = false;
+    } catch (const std::exception& e) {
+        // Every key would fail the same way again: one box until the text is made once more.
+        if (!bunFailed_)
+            hyojunShowError(e);
+        bunFailed_ = true;
+    }
 }
 
 void HyojunScreen::Compute(QWidget* changed)
