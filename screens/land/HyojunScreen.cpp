@@ -434,15 +434,7 @@ void HyojunScreen::makeBun()
             hyojunShowError(e);
         }
     }
-    try {
-        state_.text[26] = IsMaster() ? MakeMstHyojunHoseiBun(state_, parts) : MakeHyojunHoseiBun(state_, option_, parts);
-        bunFailed_ = false;
-    } catch (const std::exception& e) {
-        // Every key would fail the same way again: one box until the text is made once more.
-        if (!bunFailed_)
-            hyojunShowError(e);
-        bunFailed_ = true;
-    }
+    state_.text[26] = IsMaster() ? MakeMstHyojunHoseiBun(state_, parts) : MakeHyojunHoseiBun(state_, option_, parts);
 }
 
 void HyojunScreen::Compute(QWidget* changed)

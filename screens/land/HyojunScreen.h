@@ -87,7 +87,6 @@ private:
     HyojunState state_;
     clsOption option_;
     bool showing_ = false;
-    bool bunFailed_ = false;  // the derivation text could not be made; its error was shown
     ClaSpread spread_;
     SpreadGrid* grid_ = nullptr;
     ctl::SSCommand* cmdBun_ = nullptr;

@@ -147,7 +147,7 @@ TEST_F(LandTypingTest, StandardLotUseCodeRefusesDigitsPastItsRangeAndTheScreenGo
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(LandTypingTest, AStoredUseCodeThePointNumberCannotHoldRaisesOneBoxNotOnePerKey)
+TEST_F(LandTypingTest, AStoredUseCodeTheBoxCannotHoldIsDroppedOnceAndTheScreenGoesOn)
 {
     hdb.execute("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_JIREI_KBN, F_JIREI_NAME2) "
                 "VALUES (1, ?, ?, 0, 1e12)",
@@ -155,7 +155,8 @@ TEST_F(LandTypingTest, AStoredUseCodeThePointNumberCannotHoldRaisesOneBoxNotOneP
     ReportScreenFrame* s = open("frmH80", kLot);
     ASSERT_NE(s, nullptr);
     const int atOpening = boxes.count();
-    EXPECT_GE(atOpening, 1);
+    EXPECT_EQ(atOpening, 1);
+    EXPECT_LE(s->ImNumber1[22]->value(), 2147483647.0);
     ctl::ImNumber* price = s->ImNumber1[3];
     ASSERT_TRUE(keys::focus(price));
     keys::type("50000");
