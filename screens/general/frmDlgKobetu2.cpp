@@ -1,7 +1,9 @@
 #include "screens/general/frmDlgKobetu2.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/ScopedFlag.h"
 #include "document/OptionRows.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/vb/VbError.h"
@@ -43,6 +45,10 @@ frmDlgKobetu2::frmDlgKobetu2(QWidget* parent)
     factor(kHinto, "F_HINTO_RITU", "品等格差", "【品等格差】　1.00等の数値を入力", 4, grid, area);
     grid->addWidget(new QLabel(QStringLiteral("＝"), area), 1, 5);
     factor(kProduct, "", "個別格差", "【個別格差】　階層別格差×位置別格差×品等格差", 6, grid, area);
+    // The product is the dialog's own: typing into it would be overwritten by
+    // the next change and is never stored.
+    ctl::setReadOnly(Number(kProduct), true);
+    ctl::setTabStop(Number(kProduct), false);
     grid->addWidget(new QLabel(QStringLiteral("個別格差："), area), 2, 5, 1, 2, Qt::AlignRight);
     grid->addWidget(AddNumber(kResult, QString(), QStringLiteral("0.00"), 0, 9.99), 2, 6);
     resize(520, 260);
@@ -54,13 +60,11 @@ double frmDlgKobetu2::ShowForm(const QString& folder, int report, int node, doub
     try {
         Open(folder, report, node, QString());
         if (ritu != 0) {
-            computing_ = true;
-            Number(kResult)->setValue(ritu);
-            computing_ = false;
+            ScopedFlag computing(computing_);
+            showResult(Number(kResult), ritu);
         }
         exec();
     } catch (const vb::VbError& e) {
-        computing_ = false;
         ShowErrMsg(e);
     }
     return ritu_;
@@ -86,13 +90,31 @@ QString frmDlgKobetu2::ComposeBun()
 {
     if (computing_)
         return QString();
-    computing_ = true;
+    ScopedFlag computing(computing_);
     const double ritu =
         CalcKobetu2Ritu(Number(kKaiso)->value(), Number(kIti)->value(), Number(kHinto)->value(), option_);
-    Number(kProduct)->setValue(ritu);
-    Number(kResult)->setValue(ritu);
-    computing_ = false;
+    showResult(Number(kProduct), ritu);
+    // The result typed over by the user stays as typed while it has the focus.
+    if (!Number(kResult)->hasFocus())
+        showResult(Number(kResult), ritu);
     return QString();
+}
+
+void frmDlgKobetu2::showResult(ctl::ImNumber* box, double value)
+{
+    if (value >= box->minValue() && value <= box->maxValue()) {
+        if (box == Number(kProduct))
+            unshown_ = false;
+        if (box->isEmpty() || box->value() != value)
+            box->setValue(value);
+        return;
+    }
+    if (!box->isEmpty())
+        box->clearControl();
+    if (!unshown_) {
+        unshown_ = true;
+        ShowErrMsg(vb::VbError(vb::ErrInvalidProperty, vb::errorDescription(vb::ErrInvalidProperty)));
+    }
 }
 
 void frmDlgKobetu2::done(int r)

@@ -3,6 +3,10 @@
 #include "document/clsOption.h"
 #include "screens/general/QuickInputDialog.h"
 
+namespace ctl {
+class ImNumber;
+}
+
 // "個別格差" of a condominium unit: floor level × position × grade, kept in
 // the unit's T_KANI row, the product rounded by the option item "個別格差".
 // Hands back the result field's value instead of a sentence; it has no master
@@ -24,7 +28,12 @@ protected:
     void done(int r) override;
 
 private:
+    // Shows a value in the product or result box; one the box cannot hold
+    // leaves it empty and raises the error box once, until a value fits again.
+    void showResult(ctl::ImNumber* box, double value);
+
     clsOption option_;
     double ritu_ = 0;
     bool computing_ = false;
+    bool unshown_ = false;
 };

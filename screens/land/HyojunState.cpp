@@ -6,6 +6,12 @@ HyojunState::HyojunState(bool isMaster) : master(isMaster)
         num[static_cast<std::size_t>(i)].format = QStringLiteral("0");
     for (int i : {0, 2, 4, 5, 6, 9, 11})
         num[static_cast<std::size_t>(i)].format = QStringLiteral("#,##0.###");
+    // The point number's use code and serial are whole 32-bit numbers where
+    // the point-number text is made of them.
+    for (int i : {22, 23}) {
+        num[static_cast<std::size_t>(i)].minValue = -2147483647.0;
+        num[static_cast<std::size_t>(i)].maxValue = 2147483647.0;
+    }
     num[13].format = QStringLiteral("0");
     num[13].look = TotiField::Look::Computed;
     num[12].look = TotiField::Look::Computed;

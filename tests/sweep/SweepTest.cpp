@@ -41,6 +41,7 @@
 #include <QSet>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -230,8 +231,16 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"frmDlgKobetu", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
                          return QVariantList{f, 0, int(r), int(n["land"]), 1.0, 0, 4, 3, 0, QStringLiteral("H")};
                      }});
-    calls.push_back({"frmDlgKobetu2", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
-                         return QVariantList{f, int(r), int(n["unit"]), 1.0};
+    // As its callers do: the present factor goes in, a result other than 0 replaces it.
+    calls.push_back({"frmDlgKobetu2", "ShowForm", nullptr,
+                     [present = std::make_shared<double>(1.0)](const QString& f, std::int32_t r, const N& n) {
+                         QWidget* w = NewFormByName(QStringLiteral("frmDlgKobetu2"));
+                         QVariant result;
+                         CallFormMethod(w, "ShowForm", {f, int(r), int(n["unit"]), *present}, &result);
+                         ReleaseForm(w);
+                         if (result.toDouble() != 0)
+                             *present = result.toDouble();
+                         return result.toString();
                      }});
     calls.push_back({"frmH41", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
                          return QVariantList{f, int(r), int(n["building"])};

@@ -14,6 +14,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/ImNumber.h"
@@ -299,6 +300,49 @@ TEST_F(LandQuickInputTest, Kobetu2ReturnsTheRoundedProduct)
     });
     frmDlgKobetu2 b;
     EXPECT_EQ(b.ShowForm(reportFolder, report, kUnit, 0.95), 0.0);
+}
+
+TEST_F(LandQuickInputTest, Kobetu2ProductPastItsBoxRaisesOneBoxAndTheDialogGoesOn)
+{
+    constexpr std::int32_t kUnit = 21;
+    frmDlgKobetu2 d;
+    d.Open(reportFolder, report, kUnit, QString());
+    ASSERT_TRUE(keys::showActive(&d));
+    ctl::ImNumber* kaiso = d.Number(6);
+    ctl::ImNumber* iti = d.Number(2);
+    ctl::ImNumber* product = d.Number(4);
+    ctl::ImNumber* result = d.Number(5);
+    // The product is the dialog's to write.
+    EXPECT_TRUE(ctl::isReadOnly(product));
+    ASSERT_TRUE(keys::focus(iti));
+    iti->selectAll();
+    keys::type("123");
+    // Past what the product box holds, key by key: one box, both boxes empty.
+    ASSERT_TRUE(keys::focus(kaiso));
+    kaiso->selectAll();
+    keys::type("99999999999999");
+    EXPECT_EQ(boxes.count(), 1);
+    if (boxes.count() > 0) {
+        EXPECT_EQ(boxes.last().text, "エラー番号：380 プロパティの値が不正です。");
+    }
+    EXPECT_TRUE(product->isEmpty());
+    EXPECT_TRUE(result->isEmpty());
+    // Back to a sound factor: the dialog computes again.
+    ASSERT_TRUE(keys::focus(kaiso));
+    kaiso->selectAll();
+    keys::type("2");
+    EXPECT_EQ(product->value(), 246.0);
+    EXPECT_EQ(result->value(), 246.0);
+    // The result typed over stays as typed and is what OK hands back.
+    ASSERT_TRUE(keys::focus(result));
+    result->selectAll();
+    EXPECT_EQ(keys::typeSeen(result, "1.5"), QStringList({"1", "1.", "1.5"}));
+    EXPECT_EQ(product->value(), 246.0);
+    EXPECT_EQ(boxes.count(), 1);
+    d.OkButton()->click();
+    EXPECT_EQ(d.Ritu(), 1.5);
+    EXPECT_EQ(kani(kUnit, "F_KAISO_RITU"), "2");
+    EXPECT_EQ(kani(kUnit, "F_ITI_RITU"), "123");
 }
 
 TEST_F(LandQuickInputTest, PublicLawCodeFieldsListTheirMasterAndTakeItsName)

@@ -123,3 +123,43 @@ TEST_F(LandTypingTest, TextBoxesHoldTheirColumnsLengthInBytes)
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(CnvStrVal(rs.value(0)), QStringLiteral("あいうえおかきくけこ"));
 }
+
+TEST_F(LandTypingTest, StandardLotUseCodeRefusesDigitsPastItsRangeAndTheScreenGoesOn)
+{
+    ReportScreenFrame* s = open("frmH80", kLot);
+    ASSERT_NE(s, nullptr);
+    ctl::ImNumber* use = s->ImNumber1[22];  // 土地用途区分コード, a whole 32-bit number in the point number
+    ASSERT_TRUE(keys::focus(use));
+    const QString typed = QStringLiteral("999999999999999999");
+    keys::type(typed);
+    EXPECT_TRUE(typed.startsWith(use->text())) << use->text().toStdString();
+    EXPECT_LE(use->value(), 2147483647.0);
+    EXPECT_EQ(boxes.count(), 0);
+    // The screen still computes the standard price from the case price.
+    ctl::ImNumber* price = s->ImNumber1[3];
+    ASSERT_TRUE(keys::focus(price));
+    keys::type("50000");
+    const QString first = s->ImNumber1[27]->text();
+    ASSERT_TRUE(keys::focus(price));
+    price->selectAll();
+    keys::type("60000");
+    EXPECT_NE(s->ImNumber1[27]->text(), first);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(LandTypingTest, AStoredUseCodeTheBoxCannotHoldIsDroppedOnceAndTheScreenGoesOn)
+{
+    hdb.execute("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_JIREI_KBN, F_JIREI_NAME2) "
+                "VALUES (1, ?, ?, 0, 1e12)",
+                {vb::Variant(report), vb::Variant(kLot)});
+    ReportScreenFrame* s = open("frmH80", kLot);
+    ASSERT_NE(s, nullptr);
+    const int atOpening = boxes.count();
+    EXPECT_EQ(atOpening, 1);
+    EXPECT_LE(s->ImNumber1[22]->value(), 2147483647.0);
+    ctl::ImNumber* price = s->ImNumber1[3];
+    ASSERT_TRUE(keys::focus(price));
+    keys::type("50000");
+    EXPECT_FALSE(s->ImNumber1[27]->text().isEmpty());
+    EXPECT_EQ(boxes.count(), atOpening);
+}
