@@ -10,7 +10,7 @@
 QString UserDataHome()
 {
     const QString xdg = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
-    // The base directory specification ignores a relative path.
+    // A relative XDG_DATA_HOME counts as unset, as desktops treat it.
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return QDir::cleanPath(xdg);
     return QDir::homePath() + QStringLiteral("/.local/share");

@@ -74,17 +74,17 @@ QLabel* kojoLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt
 
 }  // namespace
 
-frmDlgKojo::frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent) : QDialog(parent), spec_(spec), model_(spec)
+frmDlgKojo::frmDlgKojo(const KojoDialogKind& kind, QWidget* parent) : QDialog(parent), kind_(kind), model_(kind)
 {
-    setObjectName(spec_.className);
-    SetFormClassName(this, spec_.className);
-    setWindowTitle(spec_.title);
+    setObjectName(kind_.className);
+    SetFormClassName(this, kind_.className);
+    setWindowTitle(kind_.title);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* gridsRow = new QHBoxLayout;
     gridsRow->setSpacing(16);
     for (int g = 1; g <= model_.GridCount(); ++g) {
-        const KojoGridSpec& gs = spec_.grids[static_cast<std::size_t>(g - 1)];
+        const KojoGridKind& gs = kind_.grids[static_cast<std::size_t>(g - 1)];
         auto* caption = kojoLabel(gs.caption, this);
         caption->setObjectName(QStringLiteral("lblCaption_%1").arg(g));
         caption->setVisible(!gs.caption.isEmpty());
@@ -131,9 +131,9 @@ frmDlgKojo::frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent) : QDialog(pa
     rate_ = kojoBox(this, 1, QStringLiteral("###,###,##0.00"));
     auto* formula = new QGridLayout;
     formula->setHorizontalSpacing(6);
-    formula->addWidget(kojoLabel(spec_.totalCaption, this, Qt::AlignCenter), 0, 1);
-    formula->addWidget(kojoLabel(spec_.priceCaption, this, Qt::AlignCenter), 0, 3);
-    formula->addWidget(kojoLabel(spec_.rateCaption, this, Qt::AlignCenter), 0, 5);
+    formula->addWidget(kojoLabel(kind_.totalCaption, this, Qt::AlignCenter), 0, 1);
+    formula->addWidget(kojoLabel(kind_.priceCaption, this, Qt::AlignCenter), 0, 3);
+    formula->addWidget(kojoLabel(kind_.rateCaption, this, Qt::AlignCenter), 0, 5);
     formula->addWidget(kojoLabel(QStringLiteral("１－("), this, Qt::AlignRight | Qt::AlignVCenter), 1, 0);
     formula->addWidget(total_, 1, 1);
     formula->addWidget(kojoLabel(QStringLiteral("÷"), this, Qt::AlignCenter), 1, 2);
@@ -142,7 +142,7 @@ frmDlgKojo::frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent) : QDialog(pa
     formula->addWidget(rate_, 1, 5);
     formula->setColumnStretch(6, 1);
 
-    note_ = kojoLabel(spec_.note, this);
+    note_ = kojoLabel(kind_.note, this);
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
 
@@ -212,7 +212,7 @@ void frmDlgKojo::SetupGrid(int g)
 
 void frmDlgKojo::SetupRateBox()
 {
-    if (spec_.rateItem.isEmpty()) {
+    if (kind_.rateItem.isEmpty()) {
         model_.SetKeta(2);
         return;
     }
@@ -220,7 +220,7 @@ void frmDlgKojo::SetupRateBox()
     clsOption option;
     if (report_ != 0 && hdb_ && hdb_->isOpen())
         ReadOptionList(option, *hdb_, report_, node_);
-    const clsOption::Ref item(spec_.rateItem);
+    const clsOption::Ref item(kind_.rateItem);
     model_.SetKeta(static_cast<int>(option.Keta(item)));
     rate_->setFormat(option.FormatString(item));
     rate_->setMinMax(option.MinValue(item), option.MaxValue(item));
@@ -230,7 +230,7 @@ void frmDlgKojo::SetupPickLists()
 {
     try {
         for (int g = 1; g <= GridCount(); ++g) {
-            const QString table = spec_.grids[static_cast<std::size_t>(g - 1)].masterTable;
+            const QString table = kind_.grids[static_cast<std::size_t>(g - 1)].masterTable;
             // F_COL1 in F_ROW order, as every master list shows its rows.
             const QString list = MstComboItems(*mdb_, table, 0, 1).join(QLatin1Char('\t'));
             for (int r = 1; r <= KojoModel::kDataRows; ++r)

@@ -4,7 +4,7 @@
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "platform/controls/SpreadGrid.h"
-#include "screens/value/KojoDialogSpec.h"
+#include "screens/value/KojoDialogKind.h"
 #include "screens/value/frmDlgKojoModel.h"
 
 #include <QDialog>
@@ -23,7 +23,7 @@ class Database;
 
 // The deduction breakdowns of a valuation row: "滞納管理費等減価率の内訳"
 // (frmDlgTaino) and "その他の控除減価の内訳" (frmDlgSonotaKojo), one class
-// whose differences are its KojoDialogSpec. The user lists amounts; the
+// whose differences are its KojoDialogKind. The user lists amounts; the
 // dialog turns their total into the rate the caller multiplies into the row.
 // The rows are kept in T_SONOTA_KOJO per property and kind, written only by
 // OK, so the rate handed back always matches the stored rows. The arithmetic
@@ -31,7 +31,7 @@ class Database;
 class frmDlgKojo : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDlgKojo(const KojoDialogSpec& spec, QWidget* parent = nullptr);
+    explicit frmDlgKojo(const KojoDialogKind& kind, QWidget* parent = nullptr);
     ~frmDlgKojo() override;
 
     // Opens modally for the property with the price the rate applies to. -1
@@ -54,7 +54,7 @@ public:
     void InsertKojoRow(int grid);
     void DeleteKojoRow(int grid);
 
-    const KojoDialogSpec& Spec() const { return spec_; }
+    const KojoDialogKind& Kind() const { return kind_; }
     const frmDlgKojoModel& Model() const { return model_; }
     int GridCount() const { return static_cast<int>(grids_.size()); }
     SpreadGrid* Grid(int grid) const { return grids_.at(static_cast<std::size_t>(grid - 1)); }
@@ -89,7 +89,7 @@ private:
     bool OpenDatabases(const QString& folder);
     void pressOk();
 
-    const KojoDialogSpec& spec_;
+    const KojoDialogKind& kind_;
     frmDlgKojoModel model_;
     std::vector<SpreadGrid*> grids_;
     std::vector<std::unique_ptr<ClaSpread>> spreads_;

@@ -24,9 +24,9 @@ const QString& frmDlgKojoModel::TotalLabel()
     return label;
 }
 
-frmDlgKojoModel::frmDlgKojoModel(const KojoDialogSpec& spec) : months_(spec.monthsAndTotal)
+frmDlgKojoModel::frmDlgKojoModel(const KojoDialogKind& kind) : months_(kind.monthsAndTotal)
 {
-    for (const KojoGridSpec& g : spec.grids) {
+    for (const KojoGridKind& g : kind.grids) {
         Grid grid;
         grid.kbn = g.kbn;
         grid.lines.resize(static_cast<std::size_t>(RowCount()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/value/KojoDialogSpec.h"
+#include "screens/value/KojoDialogKind.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
     static const QString& MonthsLabel();  // "月数（ヶ月）"
     static const QString& TotalLabel();   // "合計"
 
-    explicit frmDlgKojoModel(const KojoDialogSpec& spec);
+    explicit frmDlgKojoModel(const KojoDialogKind& kind);
 
     int GridCount() const { return static_cast<int>(grids_.size()); }
     std::int16_t Kbn(int grid) const;

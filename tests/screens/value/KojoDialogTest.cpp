@@ -87,7 +87,7 @@ protected:
     }
     void storeExample()
     {
-        KModel m(TainoSpec());
+        KModel m(TainoKind());
         m.SetNaiyo(1, 1, "管理費");
         m.SetKin(1, 1, 15000);
         m.SetNaiyo(1, 2, "駐車場");  // stored with an amount of 0
@@ -102,7 +102,7 @@ TEST_F(KojoDialogTest, TheWorkedExampleTypedIntoTheGridsGivesTheRate)
     QStringList seen;
     std::int32_t fore = 0, monthsBack = 0, totalBack = 0;
     bool totalLocked = false;
-    frmDlgKojo d(TainoSpec());
+    frmDlgKojo d(TainoKind());
     const int answer = runDialog(d, reportFolder, report, 2000000, [&](frmDlgKojo& k) {
         seen << k.RateBox()->text();  // nothing typed yet
         typeKin(k, 1, 1, "15000");
@@ -141,21 +141,21 @@ TEST_F(KojoDialogTest, TheWorkedExampleTypedIntoTheGridsGivesTheRate)
 TEST_F(KojoDialogTest, TextsOfBothDialogs)
 {
     struct Case {
-        const KojoDialogSpec& spec;
+        const KojoDialogKind& kind;
         const char* title;
         const char* note;
         QStringList labels;  // in the dialog, among its other labels
     };
     const Case cases[] = {
-        {TainoSpec(), "滞納管理費等減価率の内訳", "※滞納管理費等減価額が競売市場修正後の価格以上である場合は、0.01とする",
+        {TainoKind(), "滞納管理費等減価率の内訳", "※滞納管理費等減価額が競売市場修正後の価格以上である場合は、0.01とする",
          {"滞納管理費内訳：", "将来の加算管理費内訳：", "競売市場修正後の価格", "滞納管理費等減価額", "滞納管理費等減価率",
           "１－(", "÷", ")＝"}},
-        {SonotaKojoSpec(), "その他の控除減価の内訳",
+        {SonotaKojoKind(), "その他の控除減価の内訳",
          "※その他の控除減価合計が滞納金等控除後の価格以上である場合は、0.01とする",
          {"滞納金等控除後の価格", "その他控除減価合計", "その他控除減価率", "１－(", "÷", ")＝"}},
     };
     for (const Case& c : cases) {
-        frmDlgKojo d(c.spec);
+        frmDlgKojo d(c.kind);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(d.Note()->text(), QString::fromUtf8(c.note));
         QStringList labels;
@@ -171,7 +171,7 @@ TEST_F(KojoDialogTest, TextsOfBothDialogs)
         EXPECT_TRUE(buttons.contains("OK") && buttons.contains("ｷｬﾝｾﾙ"));
         EXPECT_EQ(d.Grid(1)->getTextAt(1, 0), "内訳");
         EXPECT_EQ(d.Grid(1)->getTextAt(2, 0), "金額");
-        EXPECT_EQ(d.Grid(1)->maxRows(), c.spec.monthsAndTotal ? 12 : 10);
+        EXPECT_EQ(d.Grid(1)->maxRows(), c.kind.monthsAndTotal ? 12 : 10);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(KojoDialogTest, RateDigitsFollowTheOptionInTheArrearsDialogOnly)
     option.Keta("滞納管理減価率", 3);
     WriteOptionList(option, hdb, report, kDlgNode, true);
     QString arrears, other;
-    frmDlgKojo taino(TainoSpec());
+    frmDlgKojo taino(TainoKind());
     EXPECT_EQ(runDialog(taino, reportFolder, report, 2000000,
                         [&](frmDlgKojo& k) {
                             typeExample(k);
@@ -191,7 +191,7 @@ TEST_F(KojoDialogTest, RateDigitsFollowTheOptionInTheArrearsDialogOnly)
               -1);
     EXPECT_EQ(arrears, "0.901");
     EXPECT_DOUBLE_EQ(taino.SonotaRitu(), 0.901);
-    frmDlgKojo sonota(SonotaKojoSpec());
+    frmDlgKojo sonota(SonotaKojoKind());
     EXPECT_EQ(runDialog(sonota, reportFolder, report, 2000000,
                         [&](frmDlgKojo& k) {
                             typeKin(k, 1, 1, "198000");
@@ -209,7 +209,7 @@ TEST_F(KojoDialogTest, ReopeningShowsTheStoredRowsWithZeroAmountsEmpty)
 {
     storeExample();
     QStringList cells;
-    frmDlgKojo d(TainoSpec());
+    frmDlgKojo d(TainoKind());
     runDialog(d, reportFolder, report, 1000000, [&](frmDlgKojo& k) {
         for (int r : {1, 2, 3, 11, 12})
             cells << k.Grid(1)->getTextAt(1, r) + "=" + k.Grid(1)->getTextAt(2, r);
@@ -231,7 +231,7 @@ TEST_F(KojoDialogTest, CancelEscAndTheCloseBoxStoreNothing)
     storeExample();
     enum Way { Cancel, Esc, CloseBox };
     for (Way way : {Cancel, Esc, CloseBox}) {
-        frmDlgKojo d(TainoSpec());
+        frmDlgKojo d(TainoKind());
         bool closed = false;
         const int answer = runDialog(d, reportFolder, report, 1000000, [&](frmDlgKojo& k) {
             typeKin(k, 1, 1, "40000");
@@ -264,7 +264,7 @@ TEST_F(KojoDialogTest, AFailedSaveShowsOneBoxKeepsTheOldRowsAndTheDialogOpen)
                 "BEGIN SELECT RAISE(ABORT, 'no'); END");
     bool openAfterOk = false;
     int boxesAfterOk = 0;
-    frmDlgKojo d(TainoSpec());
+    frmDlgKojo d(TainoKind());
     const int answer = runDialog(d, reportFolder, report, 1000000, [&](frmDlgKojo& k) {
         typeKin(k, 1, 1, "40000");
         k.OkButton()->click();
@@ -286,7 +286,7 @@ TEST_F(KojoDialogTest, RowButtonsAskWithTheRowNumberAndNeverMoveTheLastTwoRows)
 {
     QStringList seen;
     bool deleteOnMonths = true, deleteOnData = false;
-    frmDlgKojo d(TainoSpec());
+    frmDlgKojo d(TainoKind());
     runDialog(d, reportFolder, report, 1000000, [&](frmDlgKojo& k) {
         typeInto(k, 1, 1, 9, "nine");
         typeKin(k, 1, 9, "1000");
@@ -334,7 +334,7 @@ TEST_F(KojoDialogTest, RowButtonsAskWithTheRowNumberAndNeverMoveTheLastTwoRows)
 TEST_F(KojoDialogTest, AmountsOutsideTheCellRangeAreRefused)
 {
     double kept = 0;
-    frmDlgKojo d(SonotaKojoSpec());
+    frmDlgKojo d(SonotaKojoKind());
     runDialog(d, reportFolder, report, 1000000, [&](frmDlgKojo& k) {
         typeKin(k, 1, 1, "9999999999999");
         kept = cellNumber(k, 1, 1);
@@ -348,8 +348,8 @@ TEST_F(KojoDialogTest, DescriptionsOfferTheMastersPhrasesAndTakeFreeText)
 {
     QStringList lists;
     QString typed;
-    for (const KojoDialogSpec* spec : {&TainoSpec(), &SonotaKojoSpec()}) {
-        frmDlgKojo d(*spec);
+    for (const KojoDialogKind* kind : {&TainoKind(), &SonotaKojoKind()}) {
+        frmDlgKojo d(*kind);
         runDialog(d, reportFolder, report, 1000000, [&](frmDlgKojo& k) {
             for (int g = 1; g <= k.GridCount(); ++g) {
                 k.Grid(g)->setCol(1);
@@ -369,7 +369,7 @@ TEST_F(KojoDialogTest, CodesOfZeroComputeButStoreNothing)
 {
     storeExample();
     QString rate;
-    frmDlgKojo d(TainoSpec());
+    frmDlgKojo d(TainoKind());
     whenModal<frmDlgKojo>([&](frmDlgKojo& k) {
         typeExample(k);
         rate = k.RateBox()->text();
@@ -386,7 +386,7 @@ TEST_F(KojoDialogTest, AMissingReportDatabaseIsNeitherMadeNorOpened)
     const QString gone = folder("Moved");
     QDir().mkpath(gone);
     bool shown = false;
-    frmDlgKojo d(SonotaKojoSpec());
+    frmDlgKojo d(SonotaKojoKind());
     whenModal<frmDlgKojo>([&](frmDlgKojo& k) {
         shown = true;
         k.CancelButton()->click();
@@ -438,8 +438,8 @@ TEST_F(KojoDialogTest, GrabBothDialogs)
     const QString out = qEnvironmentVariable("QS_GRAB_DIR");
     if (out.isEmpty())
         GTEST_SKIP() << "QS_GRAB_DIR not set";
-    for (const KojoDialogSpec* spec : {&TainoSpec(), &SonotaKojoSpec()}) {
-        frmDlgKojo d(*spec);
+    for (const KojoDialogKind* kind : {&TainoKind(), &SonotaKojoKind()}) {
+        frmDlgKojo d(*kind);
         runDialog(d, reportFolder, report, 2000000, [&](frmDlgKojo& k) {
             if (k.GridCount() == 2) {
                 typeInto(k, 1, 1, 1, "kanrihi");
@@ -448,7 +448,7 @@ TEST_F(KojoDialogTest, GrabBothDialogs)
                 typeInto(k, 1, 1, 1, "shikikin");
                 typeKin(k, 1, 1, "198000");
             }
-            EXPECT_TRUE(k.grab().save(out + "/" + spec->className + ".png"));
+            EXPECT_TRUE(k.grab().save(out + "/" + kind->className + ".png"));
             k.CancelButton()->click();
         });
     }

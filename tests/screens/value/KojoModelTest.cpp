@@ -1,7 +1,7 @@
 // The deduction breakdowns without widgets: totals and rate, row moves and
 // the rows stored in T_SONOTA_KOJO.
 #include "screens/general/QuickInputFixture.h"
-#include "screens/value/KojoDialogSpec.h"
+#include "screens/value/KojoDialogKind.h"
 #include "screens/value/frmDlgKojoModel.h"
 
 #include "records/ClsTSonotaKojo.h"
@@ -100,7 +100,7 @@ TEST(KojoModel, GridTotalsFollowTheMonthsAndAddUp)
          3000000, 0.01},
     };
     for (const Case& c : cases) {
-        KModel m(c.arrears ? TainoSpec() : SonotaKojoSpec());
+        KModel m(c.arrears ? TainoKind() : SonotaKojoKind());
         fillAmounts(m, 1, c.grid1);
         if (c.arrears) {
             m.SetKin(1, KModel::kMonthsRow, c.months1);
@@ -121,20 +121,20 @@ TEST(KojoModel, GridTotalsFollowTheMonthsAndAddUp)
 
 TEST(KojoModel, TheTwoDialogsDifferOnlyByTheirData)
 {
-    const KModel taino(TainoSpec());
+    const KModel taino(TainoKind());
     EXPECT_EQ(taino.GridCount(), 2);
     EXPECT_EQ(taino.RowCount(), 12);
     EXPECT_EQ(taino.Kbn(1), 1);
     EXPECT_EQ(taino.Kbn(2), 2);
     EXPECT_EQ(taino.Naiyo(1, 11), "月数（ヶ月）");
     EXPECT_EQ(taino.Naiyo(2, 12), "合計");
-    EXPECT_EQ(TainoSpec().rateItem, "滞納管理減価率");
-    const KModel sonota(SonotaKojoSpec());
+    EXPECT_EQ(TainoKind().rateItem, "滞納管理減価率");
+    const KModel sonota(SonotaKojoKind());
     EXPECT_EQ(sonota.GridCount(), 1);
     EXPECT_EQ(sonota.RowCount(), 10);
     EXPECT_EQ(sonota.Kbn(1), 0);
     EXPECT_EQ(sonota.Keta(), 2);
-    EXPECT_TRUE(SonotaKojoSpec().rateItem.isEmpty());
+    EXPECT_TRUE(SonotaKojoKind().rateItem.isEmpty());
 }
 
 TEST(KojoModel, RowMovesStayWithinTheDataRows)
@@ -160,7 +160,7 @@ TEST(KojoModel, RowMovesStayWithinTheDataRows)
         {"other deductions: no row 11", false, true, 11, false, "r1|r2|r3|r4|r5|r6|r7|r8|r9|r10"},
     };
     for (const Case& c : cases) {
-        KModel m(c.arrears ? TainoSpec() : SonotaKojoSpec());
+        KModel m(c.arrears ? TainoKind() : SonotaKojoKind());
         fillRows(m, 1);
         if (c.arrears)
             m.SetKin(1, KModel::kMonthsRow, 6);
@@ -184,7 +184,7 @@ TEST(KojoModel, RowMovesStayWithinTheDataRows)
 
 TEST(KojoModel, LabelsAndTheTotalCannotBeWritten)
 {
-    KModel m(TainoSpec());
+    KModel m(TainoKind());
     m.SetNaiyo(1, 11, "x");
     m.SetNaiyo(1, 12, "y");
     m.SetKin(1, 12, 5);
@@ -216,7 +216,7 @@ protected:
     std::int32_t allRows() { return count("SELECT COUNT(*) FROM T_SONOTA_KOJO"); }
     KModel example()
     {
-        KModel m(TainoSpec());
+        KModel m(TainoKind());
         m.SetNaiyo(1, 1, "管理費");
         m.SetKin(1, 1, 15000);
         m.SetNaiyo(1, 2, "修繕積立金");
@@ -240,17 +240,17 @@ TEST_F(KojoRowsTest, EveryGridRowIsStoredWithItsLabelsAndReadBack)
     EXPECT_EQ(stored(2), "1:加算分=5000|2:=0|3:=0|4:=0|5:=0|6:=0|7:=0|8:=0|9:=0|10:=0|11:月数（ヶ月）=12|12:合計=60000");
     EXPECT_FALSE(updateStamp().isEmpty());
 
-    KModel back(TainoSpec());
+    KModel back(TainoKind());
     back.LoadKojoRows(hdb, report, kKojoNode);
     // The total is computed, not read.
     EXPECT_EQ(gridText(back, 1), "管理費=15000|修繕積立金=8000|||||||||月数（ヶ月）=6|合計");
     EXPECT_EQ(gridText(back, 2), "加算分=5000||||||||||月数（ヶ月）=12|合計");
 
     // Saving again replaces the property's rows; another property's stay.
-    KModel other(TainoSpec());
+    KModel other(TainoKind());
     other.SetKin(1, 1, 1);
     other.SaveKojoRows(hdb, report, kKojoNode + 1);
-    KModel fewer(TainoSpec());
+    KModel fewer(TainoKind());
     fewer.SetNaiyo(1, 3, "敷金");
     fewer.SaveKojoRows(hdb, report, kKojoNode);
     EXPECT_EQ(allRows(), 48);
@@ -259,7 +259,7 @@ TEST_F(KojoRowsTest, EveryGridRowIsStoredWithItsLabelsAndReadBack)
 
 TEST_F(KojoRowsTest, OtherDeductionsKeepTenRowsOfKindZero)
 {
-    KModel m(SonotaKojoSpec());
+    KModel m(SonotaKojoKind());
     m.SetNaiyo(1, 1, "敷金");
     m.SetKin(1, 1, 300000);
     m.SetKin(1, 10, 1);
@@ -268,7 +268,7 @@ TEST_F(KojoRowsTest, OtherDeductionsKeepTenRowsOfKindZero)
     EXPECT_EQ(stored(0), "1:敷金=300000|2:=0|3:=0|4:=0|5:=0|6:=0|7:=0|8:=0|9:=0|10:=1");
     // Each dialog has its own kinds: the arrears rows stay.
     EXPECT_EQ(allRows(), 34);
-    KModel back(SonotaKojoSpec());
+    KModel back(SonotaKojoKind());
     back.LoadKojoRows(hdb, report, kKojoNode);
     EXPECT_EQ(gridText(back, 1), "敷金=300000|||||||||=1");
 }
@@ -279,11 +279,11 @@ TEST_F(KojoRowsTest, RowsOutsideTheGridAndCodesOfZeroAreLeftAlone)
     // A stray row 0 and a row past the grid read as nothing.
     hdb.execute("UPDATE T_SONOTA_KOJO SET F_ROW = 0 WHERE F_KBN = 1 AND F_ROW = 2");
     hdb.execute("UPDATE T_SONOTA_KOJO SET F_ROW = 13 WHERE F_KBN = 1 AND F_ROW = 3");
-    KModel back(TainoSpec());
+    KModel back(TainoKind());
     back.LoadKojoRows(hdb, report, kKojoNode);
     EXPECT_EQ(gridText(back, 1), "管理費=15000||||||||||月数（ヶ月）=6|合計");
 
-    KModel none(TainoSpec());
+    KModel none(TainoKind());
     none.LoadKojoRows(hdb, 0, kKojoNode);
     none.LoadKojoRows(hdb, report, 0);
     EXPECT_EQ(gridText(none, 1), "||||||||||月数（ヶ月）|合計");
@@ -308,7 +308,7 @@ TEST_F(KojoRowsTest, AFailureAnywhereInTheSaveKeepsEveryOldRow)
     const QString kind1 = stored(1), kind2 = stored(2);
     for (const Case& c : cases) {
         hdb.execute(c.trigger);
-        KModel changed(TainoSpec());
+        KModel changed(TainoKind());
         changed.SetNaiyo(1, 1, "新しい行");
         EXPECT_THROW(changed.SaveKojoRows(hdb, report, kKojoNode), std::exception) << c.what;
         EXPECT_EQ(stored(1), kind1) << c.what;

@@ -1,8 +1,8 @@
-#include "screens/value/KojoDialogSpec.h"
+#include "screens/value/KojoDialogKind.h"
 
-const KojoDialogSpec& TainoSpec()
+const KojoDialogKind& TainoKind()
 {
-    static const KojoDialogSpec spec{
+    static const KojoDialogKind kind{
         QStringLiteral("frmDlgTaino"),
         QStringLiteral("滞納管理費等減価率の内訳"),
         QStringLiteral("競売市場修正後の価格"),
@@ -14,12 +14,12 @@ const KojoDialogSpec& TainoSpec()
         true,
         QStringLiteral("滞納管理減価率"),
     };
-    return spec;
+    return kind;
 }
 
-const KojoDialogSpec& SonotaKojoSpec()
+const KojoDialogKind& SonotaKojoKind()
 {
-    static const KojoDialogSpec spec{
+    static const KojoDialogKind kind{
         QStringLiteral("frmDlgSonotaKojo"),
         QStringLiteral("その他の控除減価の内訳"),
         QStringLiteral("滞納金等控除後の価格"),
@@ -30,5 +30,5 @@ const KojoDialogSpec& SonotaKojoSpec()
         false,
         QString(),
     };
-    return spec;
+    return kind;
 }
