@@ -160,11 +160,16 @@ void ImNumber::showValue()
     setContent(editing_ ? editText() : text());
 }
 
-bool ImNumber::contentReads(bool empty, double v) const
+bool ImNumber::contentEmpty() const
 {
     const QString t = content();
-    const bool none = t.isEmpty() || t == QStringLiteral("-") || t == QStringLiteral(".") || t == QStringLiteral("-.");
-    return none == empty && (none || vb::Val(t) == v);
+    return t.isEmpty() || t == QStringLiteral("-") || t == QStringLiteral(".") || t == QStringLiteral("-.");
+}
+
+bool ImNumber::contentReads(bool empty, double v) const
+{
+    const bool none = contentEmpty();
+    return none == empty && (none || vb::Val(content()) == v);
 }
 
 QString ImNumber::cleanInput(const QString& text)
@@ -245,7 +250,7 @@ QString ImNumber::filterInsertion(const QString& before, int start, int removed,
 void ImNumber::contentEdited()
 {
     const QString t = content();
-    const bool empty = contentReads(true, 0.0);
+    const bool empty = contentEmpty();
     const double v = empty ? 0.0 : vb::Val(t);
     const bool differs = empty != empty_ || (!empty && v != value_);
     empty_ = empty;

@@ -76,6 +76,7 @@ private:
     static QString cleanInput(const QString& text);
     bool acceptable(const QString& candidate) const;
     QString editText() const;
+    bool contentEmpty() const;  // nothing typed but a sign or a point
     // Whether the content as typed reads as this state.
     bool contentReads(bool empty, double v) const;
     void showValue();
