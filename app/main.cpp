@@ -7,6 +7,7 @@
 #include "screens/land/LandForms.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/frmWizGroup.h"
+#include "screens/income/IncomeForms.h"
 #include "screens/value/ValueForms.h"
 #include "shell/frmDlgHOption.h"
 #include "shell/PageDocumentMaker.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     RegisterLandForms();
     RegisterGeneralForms();
     RegisterValueForms();
+    RegisterIncomeForms();
     RegisterTransferForms();
     SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);

@@ -1,0 +1,7 @@
+#include "screens/income/IncomeForms.h"
+
+#include "common/widgets/FormRegistry.h"
+
+void RegisterIncomeForms()
+{
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the income-approach windows by class name; main calls it once at
+// start-up.
+void RegisterIncomeForms();
