@@ -5,6 +5,7 @@
 #include "transfer/archive/OpenErrorRetry.h"
 #include "transfer/archive/RawFile.h"
 #include "transfer/archive/SetFiles.h"
+#include "transfer/legacy/ConvertJet.h"
 
 #include "common/AppFolder.h"
 #include "common/FileOps.h"
@@ -196,6 +197,11 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
         return ArchiveStatus::Cancelled;
     if (!unpacked.done()) {
         restoreFailed();
+        return ArchiveStatus::Failed;
+    }
+    // An earlier installation's Jet databases become the program's own before anything is replaced.
+    if (!ConvertJetInFolder(staging->path()).ok) {
+        ui::msgBox(QStringLiteral("コンバートに失敗しました。"), ui::MsgIcon::Critical);
         return ArchiveStatus::Failed;
     }
 

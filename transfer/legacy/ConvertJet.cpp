@@ -14,14 +14,6 @@
 
 namespace {
 
-bool isSqliteFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 // Keeps the Jet original under its ".jet" name: a second link to the same file
 // where the file system allows it, a copy otherwise; the original stays as it is.
 bool keepOriginal(const QString& path, const QString& kept)
@@ -100,12 +92,9 @@ LegacyConvertResult ConvertJetInFolder(const QString& folder, const std::functio
         if (!LegacyDatabaseNames().contains(file, Qt::CaseInsensitive))
             continue;
         const QString path = dir.filePath(file);
-        if (isSqliteFile(path))
+        // The program's own files, and whatever else the opener is left to judge (it refuses a non-database).
+        if (!jet::isJetFile(path))
             continue;
-        if (!jet::isJetFile(path)) {
-            result.log << QStringLiteral("%1: neither a Jet database nor the program's own").arg(file);
-            return result;
-        }
         if (!convertInPlace(path, beforeSwap, result))
             return result;
     }

@@ -19,9 +19,9 @@ const QStringList& LegacyDatabaseNames();
 // Converts in place each database of LegacyDatabaseNames() in the folder (names
 // compared without case) that is a Jet file: the new file is written under a
 // temporary name and put over the original in one rename only when whole; the
-// Jet original is kept beside it with ".jet" appended. Files that are already
-// the layer's are passed over; a file of such a name that is neither fails.
-// A failure leaves that file as it was and ends the run (ok false, the log says
+// Jet original is kept beside it with ".jet" appended. Files that are no Jet
+// file (the layer's own, or anything else, which the opener refuses) are passed
+// over. A failure leaves that file as it was and ends the run (ok false, the log says
 // why). `beforeSwap`, for tests, is asked just before a file is put in place.
 LegacyConvertResult ConvertJetInFolder(const QString& folder,
                                        const std::function<bool(const QString& file)>& beforeSwap = {});

@@ -440,3 +440,30 @@ TEST_F(RestoreLzhTest, FileErrorsOfferTheRetryBox)
 }
 
 }  // namespace
+
+TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
+{
+    const QString sample = QStringLiteral(QS_JET_FIXTURES "/DateTestDatabase.mdb");
+    const QString env = qEnvironmentVariable("QS_JET_FIXTURES");
+    const QString jetPath = env.isEmpty() ? sample : env + QStringLiteral("/DateTestDatabase.mdb");
+    if (!QFileInfo::exists(jetPath))
+        GTEST_SKIP() << "the public Jet sample DateTestDatabase.mdb is absent (../shared/fixtures/jet or $QS_JET_FIXTURES)";
+    const QByteArray jet = fileContents(jetPath);
+
+    ASSERT_EQ(shelveArchive(packed({{"QsHyoka.mdb", jet}, {"photo.jpg", "picture"}}), 1000000), 1);
+    ASSERT_EQ(restore(), ArchiveStatus::Done);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
+    const QMap<QString, QByteArray> got = archive_test::snapshot(dest);
+    EXPECT_EQ(got.keys(), (QStringList{"QsHyoka.mdb", "QsHyoka.mdb.jet", "photo.jpg"}));
+    EXPECT_TRUE(got.value("QsHyoka.mdb").startsWith(QByteArray("SQLite format 3\0", 16)));
+    EXPECT_EQ(got.value("QsHyoka.mdb.jet"), jet);
+    EXPECT_EQ(got.value("photo.jpg"), QByteArray("picture"));
+
+    // A damaged Jet database replaces nothing.
+    emptyShelfAndOldDestination();
+    const QMap<QString, QByteArray> before = archive_test::snapshot(dest);
+    ASSERT_EQ(shelveArchive(packed({{"QsMST.mdb", jet.left(4096 * 3)}}), 1000000), 1);
+    EXPECT_EQ(restore(), ArchiveStatus::Failed);
+    EXPECT_EQ(boxes.texts().last(), QStringLiteral("コンバートに失敗しました。"));
+    EXPECT_EQ(archive_test::snapshot(dest), before);
+}

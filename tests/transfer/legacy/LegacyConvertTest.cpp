@@ -400,7 +400,7 @@ TEST_F(LegacyConvert, FolderConversionRefusesBadInputAndLeavesIt)
         QByteArray bytes;
     };
     const std::vector<Case> cases{
-        {"neither Jet nor SQLite", QStringLiteral("QsMST.mdb"), QByteArray("plain text, not a database")},
+        {"damaged Jet file", QStringLiteral("QsMST.mdb"), truncated},
         {"damaged Jet file, older name", QStringLiteral("hyoka.MDB"), truncated},
     };
     for (const Case& c : cases) {
@@ -417,4 +417,16 @@ TEST_F(LegacyConvert, FolderConversionRefusesBadInputAndLeavesIt)
         EXPECT_EQ(filesIn(folder.path()), QStringList{c.name});
         EXPECT_EQ(digestOf(folder.file(c.name)), QCryptographicHash::hash(c.bytes, QCryptographicHash::Sha256));
     }
+    // A file of such a name that is no Jet file is left for the opener to refuse.
+    TempDir other;
+    QFile f(other.file(QStringLiteral("QsHyoka.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("plain text, not a database");
+    f.close();
+    EXPECT_TRUE(ConvertJetInFolder(other.path()).ok);
+    EXPECT_EQ(filesIn(other.path()), QStringList{QStringLiteral("QsHyoka.mdb")});
+    const LegacyConvertResult direct = ConvertJetToSqlite(other.file(QStringLiteral("QsHyoka.mdb")), other.file(QStringLiteral("out.mdb")));
+    EXPECT_FALSE(direct.ok);
+    EXPECT_FALSE(direct.log.isEmpty());
+    EXPECT_EQ(filesIn(other.path()), QStringList{QStringLiteral("QsHyoka.mdb")});
 }
