@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace {
 
 // The layer's field type for a Jet column; none for a type the layer cannot hold.
@@ -131,6 +133,13 @@ long long copyTable(LegacySource& source, dao::Database& db, const QString& name
     return rows;
 }
 
+void syncFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
+        throw jet::ReadError(QStringLiteral("%1 cannot be written to the disk").arg(path));
+}
+
 }  // namespace
 
 LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath)
@@ -145,11 +154,14 @@ LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sql
     try {
         dao::Database db = dao::Database::create(sqlitePath);
         created = true;
+        // A new file that nobody uses until it is whole: synced once at the end, not at every commit.
+        db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
         for (const QString& name : source.tableNames()) {
             table = name;
             result.counts.push_back({name, copyTable(source, db, name, result.log)});
         }
         db.close();
+        syncFile(sqlitePath);
         result.ok = true;
     } catch (const std::exception& e) {
         result.log << (table.isEmpty() ? reasonOf(e) : QStringLiteral("%1: %2").arg(table, reasonOf(e)));
