@@ -5,7 +5,9 @@
 
 #include "platform/vb/Variant.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -31,6 +33,17 @@ inline QString samplePath(const QString& name)
     const QString path = jet_fixtures::samplePath(QStringLiteral(name));                                  \
     if (path.isEmpty())                                                                                   \
     GTEST_SKIP() << "the public Jet sample " name " is absent (../shared/fixtures/jet or $QS_JET_FIXTURES)"
+
+// A file's contents as a digest, to show it unchanged; empty when unreadable.
+inline QByteArray digestOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
+}
 
 constexpr char kNull = '\x1d';
 

@@ -11,15 +11,7 @@
 
 namespace {
 
-QByteArray digestOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result();
-}
+using jet_fixtures::digestOf;
 
 // Every row and value of every table against mdb-export's reading of the file.
 void expectLikeExport(const QString& path, const QByteArray& codePage, const QStringList& tables)

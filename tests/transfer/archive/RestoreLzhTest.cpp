@@ -5,6 +5,7 @@
 #include "ArchiveSetFixture.h"
 #include "common/AppFolder.h"
 #include "platform/notice/BeepCounter.h"
+#include "platform/jet/JetFixtures.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/text/Cp932.h"
 #include "support/FileContents.h"
@@ -443,11 +444,7 @@ TEST_F(RestoreLzhTest, FileErrorsOfferTheRetryBox)
 
 TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
 {
-    const QString sample = QStringLiteral(QS_JET_FIXTURES "/DateTestDatabase.mdb");
-    const QString env = qEnvironmentVariable("QS_JET_FIXTURES");
-    const QString jetPath = env.isEmpty() ? sample : env + QStringLiteral("/DateTestDatabase.mdb");
-    if (!QFileInfo::exists(jetPath))
-        GTEST_SKIP() << "the public Jet sample DateTestDatabase.mdb is absent (../shared/fixtures/jet or $QS_JET_FIXTURES)";
+    SKIP_WITHOUT_SAMPLE(jetPath, "DateTestDatabase.mdb");
     const QByteArray jet = fileContents(jetPath);
 
     ASSERT_EQ(shelveArchive(packed({{"QsHyoka.mdb", jet}, {"photo.jpg", "picture"}}), 1000000), 1);

@@ -18,12 +18,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using jet_fixtures::digestOf;
 
 // A table model fed to the writer as the Jet reader would feed it.
 struct ModelTable {
@@ -78,16 +81,6 @@ jet::Column col(const char* name, jet::ColumnType type, int size = 0)
     c.type = type;
     c.size = size;
     return c;
-}
-
-QByteArray digestOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result();
 }
 
 QStringList filesIn(const QString& folder)
@@ -429,4 +422,27 @@ TEST_F(LegacyConvert, FolderConversionRefusesBadInputAndLeavesIt)
     EXPECT_FALSE(direct.ok);
     EXPECT_FALSE(direct.log.isEmpty());
     EXPECT_EQ(filesIn(other.path()), QStringList{QStringLiteral("QsHyoka.mdb")});
+}
+
+// Runs only when a Jet report database of the program's tables is supplied
+// ($QS_JET_REPORT_DB): no such file may be shipped with the tests.
+TEST_F(LegacyConvert, ASuppliedReportDatabaseOpensAtTheCurrentSchema)
+{
+    const QString supplied = qEnvironmentVariable("QS_JET_REPORT_DB");
+    if (supplied.isEmpty() || !QFileInfo::exists(supplied))
+        GTEST_SKIP() << "no Jet report database supplied ($QS_JET_REPORT_DB)";
+    const QString data = folder(QStringLiteral("Data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QFile::copy(supplied, data + QStringLiteral("QsHyoka.mdb")));
+    const LegacyConvertResult r = ConvertJetInFolder(data);
+    ASSERT_TRUE(r.ok) << r.log.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("QsHyoka.mdb.jet")));
+
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, data, QStringLiteral("H"), false, true)) << boxes.texts().join('\n').toStdString();
+    for (const schema::TableDef* def : schema::tables(schema::DbKind::Report))
+        EXPECT_TRUE(db.tableExists(QString::fromLatin1(def->tableName))) << def->tableName;
+    EXPECT_EQ(ReadVersionKey(db), MakeVersionKey(GetProgramVersion().major, GetProgramVersion().minor,
+                                                 GetProgramVersion().revision));
+    db.close();
 }
