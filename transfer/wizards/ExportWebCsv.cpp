@@ -147,7 +147,9 @@ void ExportWebCsv::copyFiles(const QString& destinationFolder)
     for (const auto& [file, lines] : {std::pair{kMansionFile, mansionLines_}, std::pair{kTotitateFile, totitateLines_}}) {
         if (lines < 1)
             continue;
-        if (ShellCopy(work + file, target, FOF_NOCONFIRMATION) != ShellOk) {
+        // A single file copied to a path that is no folder would take that
+        // path as its new name; a destination gone since 開始 is a failure.
+        if (!FolderExists(target) || ShellCopy(work + file, target, FOF_NOCONFIRMATION) != ShellOk) {
             showExportFailure();
             run_.MarkFailed();
         }

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "platform/controls/ControlArray.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
 #include "transfer/frame/TransferWizardFrame.h"
 #include "transfer/wizards/ExportWebCsv.h"
 
 #include <QString>
 
 class QPushButton;
-namespace ctl {
-class ImNumber;
-class ImText;
-}  // namespace ctl
 
 // "WebCSVエクスポートウィザード": the checked reports of a data folder as
 // lines of totitate.csv and mansion.csv with the appraiser's line first,

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -177,11 +178,11 @@ TEST_F(ExportWebTest, PagesListAndSettingsOverTheCloseBox)
                              "コード：", "氏名：", "（姓）", "（名）"})
         EXPECT_TRUE(page0.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(w.CodeBox()->objectName(), QStringLiteral("ImNumber1"));
-    // 姓 stands left of 名.
-    EXPECT_LT(w.FamilyNameBox()->x(), w.GivenNameBox()->x());
 
     disp(w, data, [&] {
         EXPECT_FALSE(w.KindFrame()->isVisible());
+        // 姓 stands left of 名.
+        EXPECT_LT(w.FamilyNameBox()->mapTo(&w, QPoint()).x(), w.GivenNameBox()->mapTo(&w, QPoint()).x());
         EXPECT_EQ(w.SourceBox()->text(), data);
         EXPECT_EQ(w.DestinationBox()->text(), out);
         EXPECT_EQ(w.CodeBox()->value(), 7.0);
@@ -324,8 +325,9 @@ TEST_F(ExportWebTest, TheFirstEvaluatedGroupDecidesTheFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!db.isOpen())
+        if (!db.isOpen()) {
             ASSERT_TRUE(OpenProjectDB(db, data, QStringLiteral("H"), true));
+        }
         const std::int32_t code = report(QString::fromUtf8(c.what), c.groups);
         msgs.clear();
         EXPECT_EQ(runOver({code}, kYamada), TransferRun::Outcome::Done);
@@ -367,7 +369,8 @@ TEST_F(ExportWebTest, FailuresEndTheRunWithTheirMessage)
          "エクスポートに失敗しました。"},
         {"the work folder cannot be made", [&] { writeFileContents(app + "Tmp", "a file"); },
          "一時フォルダが作成できません。"},
-        {"the destination is a file", [&] { writeFileContents(dir.file("plain"), "x"); out = dir.file("plain/"); },
+        // Gone after 開始 checked it.
+        {"the destination is gone", [&] { out = dir.file("gone/"); },
          "エクスポートに失敗しました。"},
     };
     const QString keptData = data;
@@ -384,6 +387,49 @@ TEST_F(ExportWebTest, FailuresEndTheRunWithTheirMessage)
         EXPECT_EQ(msgs.texts().value(0), QString::fromUtf8(c.message));
         EXPECT_FALSE(msgs.texts().contains(QStringLiteral("完了しました。")));
         EXPECT_EQ(TransferRun::ClosingMessage(TransferRun::Outcome::Failed), QString());
+        EXPECT_FALSE(QFile::exists(dir.file("gone"))) << "no file takes the folder's name";
     }
     QFile::remove(app + "Tmp");
+}
+
+TEST_F(ExportWebTest, AConfirmedStopCopiesNothing)
+{
+    fourReports();
+    CloseDB(db);
+    TransferRun run(TransferRun::Verb::Export);
+    int yields = 0;
+    run.yield = [&] {
+        if (++yields == 2)
+            run.RequestStop();
+    };
+    msgs.answer(ui::MsgResult::Yes);
+    ExportWebCsv exporter(run);
+    EXPECT_EQ(exporter.Run(itemsOf(lands + flats), data, out, kYamada), TransferRun::Outcome::Stopped);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("処理を中止します。よろしいですか？")});
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(linesOf(WorkFolder() + "totitate.csv").size(), 2) << "the files stay in the work folder";
+    EXPECT_TRUE(QFile::remove(WorkFolder() + "totitate.csv")) << "and are closed";
+}
+
+TEST_F(ExportWebTest, GrabsOfThePages)
+{
+    fourReports();
+    setIni("ExportFolder", QStringLiteral("/media/user/USBSTICK/"));
+    setIni("HyokainCode", QStringLiteral("123"));
+    setIni("HyokainName1", QStringLiteral("山田"));
+    setIni("HyokainName2", QStringLiteral("太郎"));
+    const QString folder = qEnvironmentVariable("QS_GRAB_DIR");
+    frmWizExportWeb w;
+    disp(w, data, [&] {
+        for (int page = 0; page < 4; ++page) {
+            if (page > 0)
+                w.NextButton()->click();
+            EXPECT_EQ(w.CurrentPage(), page);
+            const QPixmap shot = w.grab();
+            EXPECT_FALSE(shot.isNull());
+            if (!folder.isEmpty())
+                shot.save(folder + QStringLiteral("/frmWizExportWeb-%1.png").arg(page + 1));
+        }
+        w.CancelButton()->click();
+    });
 }
