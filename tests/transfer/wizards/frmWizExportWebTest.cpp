@@ -16,7 +16,9 @@
 #include "records/ClsTTree.h"
 #include "support/FileContents.h"
 #include "support/KeySend.h"
+#include "platform/ui/DialogRecorder.h"
 #include "support/ReportBuilder.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,7 @@ protected:
         out = dir.file("out") + QLatin1Char('/');
         QDir().mkpath(data);
         QDir().mkpath(out);
+        QDir().mkpath(dir.file("share"));
         ASSERT_TRUE(OpenProjectDB(db, data, QStringLiteral("H"), true));
     }
     void TearDown() override
@@ -144,6 +147,8 @@ protected:
     }
 
     TempDir dir;
+    // The work folder is emptied into the trash.
+    ScopedEnv trash_{"XDG_DATA_HOME", dir.file("share").toLocal8Bit()};
     QString app;
     QString data;
     QString out;
@@ -228,6 +233,28 @@ TEST_F(ExportWebTest, PagesListAndSettingsOverTheCloseBox)
     EXPECT_EQ(ini("HyokainName2"), QStringLiteral("花子"));
     EXPECT_EQ(ini("ExportFolder"), out);
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ExportWebTest, AFolderChosenForTheSourceEmptiesTheList)
+{
+    fourReports();
+    ui::DialogRecorder dialogs;
+    frmWizExportWeb w;
+    disp(w, data, [&] {
+        w.NextButton()->click();
+        ctl::ListView::setChecked(w.List()->itemAt(1), false);
+        w.BackButton()->click();
+        dialogs.cancel();
+        w.BrowseButton(0)->click();
+        EXPECT_EQ(w.List()->itemCount(), 4) << "a cancelled picker keeps the rows";
+        dialogs.acceptPath(data);
+        w.BrowseButton(0)->click();
+        EXPECT_EQ(w.List()->itemCount(), 0);
+        w.NextButton()->click();
+        EXPECT_EQ(checks(w), QList<bool>({true, true, true, true})) << "listed and checked again";
+        w.CancelButton()->click();
+    });
+    EXPECT_EQ(dialogs.count(), 2);
 }
 
 TEST_F(ExportWebTest, StartWritesBothFilesWithTheAppraiserFirst)
