@@ -264,6 +264,7 @@ std::vector<DialogCall> dialogCalls()
         calls.push_back({"FrmBackupRestore", "ShowForm", [mode](const QString& f, std::int32_t, const N&) {
                              return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
                          }});
+    calls.push_back({"frmWizExportWeb", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f}; }});
     return calls;
 }
 
