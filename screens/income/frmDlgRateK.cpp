@@ -18,9 +18,11 @@
 #include "platform/vb/VbError.h"
 #include "screens/general/DialogBand.h"
 #include "screens/general/DialogButtons.h"
+#include "screens/general/DialogEnter.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/DialogSave.h"
+#include "screens/general/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,14 +42,8 @@ namespace {
 
 constexpr int kRateKTotalIndex = 2;
 constexpr int kRateKRightButton = 2;
-constexpr int kRateKTwipsPerPixel = 15;
 constexpr double kRateKCellMax = 99.999;
 constexpr double kRateKBoxMax = 9999.999;
-
-struct rateKWaitCursor {
-    rateKWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~rateKWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -84,11 +80,7 @@ frmDlgRateK::frmDlgRateK(QWidget* parent) : QDialog(parent)
         spread_.SetupCellTypeFloat(kRateCol, r, spread::HAlignRight, QString::number(kRateKCellMax, 'f', 3),
                                    QString::number(-kRateKCellMax, 'f', 3), 3, false, false);
     }
-    const int width = spread_.MaxWidth() / kRateKTwipsPerPixel + grid_->frameWidth() * 2 + 2;
-    const int height = spread_.MaxHeight() / kRateKTwipsPerPixel + grid_->frameWidth() * 2 + 2;
-    grid_->setFixedSize(width, height);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitDialogGrid(grid_, spread_);
 
     auto* totalCaption = new QLabel(QStringLiteral("合計："), this);
     totalCaption->setObjectName(QStringLiteral("Label1_0"));
@@ -206,7 +198,7 @@ bool frmDlgRateK::Open(const QString& folder, std::int32_t report, std::int32_t 
 
 void frmDlgRateK::Load_Data(std::int32_t report)
 {
-    rateKWaitCursor wait;
+    WaitCursor wait;
     PutStatusBar(QStringLiteral("読み込んでいます..."));
     loaded_ = false;
     readFailed_ = false;
@@ -310,13 +302,6 @@ void frmDlgRateK::done(int r)
 
 void frmDlgRateK::keyPressEvent(QKeyEvent* e)
 {
-    // Enter moves through the Enter order; the grid moves between its cells itself.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
-            focus_.NextControls(ctl::controlOf(f), false);
-            e->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(e);
+    if (!DialogEnterMovesOn(this, focus_, e))
+        QDialog::keyPressEvent(e);
 }

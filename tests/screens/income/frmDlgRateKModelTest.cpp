@@ -1,6 +1,6 @@
 // The yield build-up without widgets: the total over empty and filled rows,
 // the captions and titles by kind, and the rows stored in T_RATE_ROW.
-#include "screens/general/QuickInputFixture.h"
+#include "screens/income/RateKFixture.h"
 #include "screens/income/frmDlgRateKModel.h"
 
 #include "common/Clock.h"
@@ -19,22 +19,11 @@ constexpr std::int32_t kRateModelNode = 51;
 
 }  // namespace
 
-class RateKModelTest : public QuickInputTest {
+class RateKModelTest : public RateKTest {
 protected:
-    // The kind's stored rows as "row:data:rate", in row order.
     QStringList storedRows(std::int16_t kind, std::int32_t node = kRateModelNode)
     {
-        QStringList out;
-        dao::Recordset rs = hdb.openSnapshot(
-            "SELECT F_ROW, F_DATA, F_RATE FROM T_RATE_ROW WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_KBN = ? "
-            "ORDER BY F_ROW",
-            {vb::Variant(report), vb::Variant(node), vb::Variant(kind)});
-        for (; !rs.eof(); rs.moveNext())
-            out << QStringLiteral("%1:%2:%3")
-                       .arg(CnvLngVal(rs.value(0)))
-                       .arg(CnvStrVal(rs.value(1)))
-                       .arg(CnvNumVal(rs.value(2)));
-        return out;
+        return RateKTest::storedRows(node, kind);
     }
 };
 

@@ -2,7 +2,7 @@
 // the caller's yield standing until a rate changes, what OK, ｷｬﾝｾﾙ, Esc and
 // the close box hand back and store, a failed save or read that keeps the
 // stored rows, and the caller routine.
-#include "screens/general/QuickInputFixture.h"
+#include "screens/income/RateKFixture.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/RateKCall.h"
 #include "screens/income/frmDlgRateK.h"
@@ -47,22 +47,11 @@ double runRateK(frmDlgRateK& d, const QString& folder, std::int32_t report, std:
 
 }  // namespace
 
-class RateKDialogTest : public QuickInputTest {
+class RateKDialogTest : public RateKTest {
 protected:
-    // The kind's stored rows as "row:data:rate", in row order.
-    QStringList storedRows(std::int16_t kind)
+    QStringList storedRows(std::int16_t kind, std::int32_t node = kRateDlgNode)
     {
-        QStringList out;
-        dao::Recordset rs = hdb.openSnapshot(
-            "SELECT F_ROW, F_DATA, F_RATE FROM T_RATE_ROW WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_KBN = ? "
-            "ORDER BY F_ROW",
-            {vb::Variant(report), vb::Variant(kRateDlgNode), vb::Variant(kind)});
-        for (; !rs.eof(); rs.moveNext())
-            out << QStringLiteral("%1:%2:%3")
-                       .arg(CnvLngVal(rs.value(0)))
-                       .arg(CnvStrVal(rs.value(1)))
-                       .arg(CnvNumVal(rs.value(2)));
-        return out;
+        return RateKTest::storedRows(node, kind);
     }
     // Rows summing to 5 for the kind.
     void storeFive(std::int16_t kind = 0)
