@@ -11,6 +11,8 @@
 #include "platform/controls/SpreadGrid.h"
 #include "support/KeySend.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -283,6 +285,24 @@ TEST_F(RateKDialogTest, CodesOfZeroReadAndStoreNothing)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_RATE_ROW"), 9);
     EXPECT_EQ(storedRows(0).at(3), "4::0");
+}
+
+TEST_F(RateKDialogTest, AMissingReportDatabaseIsNeitherMadeNorOpenedAndTheYieldStays)
+{
+    const QString gone = folder("Moved");
+    QDir().mkpath(gone);
+    bool shown = false;
+    frmDlgRateK d;
+    whenModal<frmDlgRateK>([&](frmDlgRateK& k) {
+        shown = true;
+        k.OkButton()->click();
+    });
+    EXPECT_DOUBLE_EQ(d.ShowForm(gone, report, kRateDlgNode, 0, 4.5), 4.5);
+    QApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(QFile::exists(gone + "QsHyoka.mdb"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("エラー番号：3024")) << boxes.last().text.toStdString();
 }
 
 TEST_F(RateKDialogTest, TheTotalEndsTheEnterOrderAndTheEditMenuOffersNoMaster)
