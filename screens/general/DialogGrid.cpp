@@ -18,6 +18,16 @@ void ConnectDialogGrid(QWidget* owner, SpreadGrid* grid, ClaSpread& spread, ClsI
                      [grid, &ime] { SetSpreadIME(grid, grid->activeCol(), grid->activeRow(), ime); });
 }
 
+void FitDialogGrid(SpreadGrid* grid, const ClaSpread& spread)
+{
+    constexpr int twipsPerPixel = 15;
+    const int width = spread.MaxWidth() / twipsPerPixel + grid->frameWidth() * 2 + 2;
+    const int height = spread.MaxHeight() / twipsPerPixel + grid->frameWidth() * 2 + 2;
+    grid->setFixedSize(width, height);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 bool AskRowMove(SpreadGrid* grid, int row, bool insert)
 {
     grid->setCol(1);

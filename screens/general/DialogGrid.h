@@ -10,6 +10,10 @@ class SpreadGrid;
 // the input method's context.
 void ConnectDialogGrid(QWidget* owner, SpreadGrid* grid, ClaSpread& spread, ClsIME& ime);
 
+// The table fixed at the size of its cells, without scroll bars, for a
+// dialog whose rows are all shown at once.
+void FitDialogGrid(SpreadGrid* grid, const ClaSpread& spread);
+
 // "行挿入" / "行削除" of a dialog's table: asks, with the question icon and
 // OK and Cancel, whether to insert a row at, or delete, the grid's row `row`,
 // which stays selected across the grid while the box shows; the selection goes

@@ -26,6 +26,7 @@
 #include "screens/general/DialogRelease.h"
 #include "screens/general/DialogSave.h"
 #include "screens/general/MasterPick.h"
+#include "screens/general/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,11 +58,6 @@ constexpr std::int32_t kKobetuGrey = 0xE0E0E0;
 
 const QString kKobetuWa = QStringLiteral("和");
 const QString kKobetuSeki = QStringLiteral("積");
-
-struct kobetuWaitCursor {
-    kobetuWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~kobetuWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 bool kobetuIsContentCol(int col, int jireiCount)
 {
@@ -483,7 +479,7 @@ void frmDlgKobetu::Recompute()
 
 void frmDlgKobetu::Load_Data(std::int32_t report)
 {
-    kobetuWaitCursor wait;
+    WaitCursor wait;
     PutStatusBar(QStringLiteral("読み込んでいます..."));
     loaded_ = false;
     readFailed_ = false;

@@ -20,9 +20,11 @@
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/DialogButtons.h"
+#include "screens/general/DialogEnter.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/DialogSave.h"
+#include "screens/general/WaitCursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -43,12 +45,6 @@ constexpr double kKojoMaxKin = 999999999999.0;
 constexpr std::int32_t kKojoMonthsBack = 0xE6E6E6;  // RGB 230, 230, 230
 constexpr std::int32_t kKojoTotalBack = 0xE7E7E7;   // RGB 231, 231, 231
 constexpr std::int32_t kKojoRed = 0x0000FF;         // BGR
-constexpr int kKojoTwipsPerPixel = 15;
-
-struct kojoWaitCursor {
-    kojoWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~kojoWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 ctl::ImNumber* kojoBox(QWidget* parent, int index, const QString& format)
 {
@@ -203,11 +199,7 @@ void frmDlgKojo::SetupGrid(int g)
         spread.setCellForeColor(kNaiyoCol, KojoModel::kTotalRow, kKojoRed);
         spread.setCellForeColor(kKinCol, KojoModel::kTotalRow, kKojoRed);
     }
-    const int width = spread.MaxWidth() / kKojoTwipsPerPixel + grid->frameWidth() * 2 + 2;
-    const int height = spread.MaxHeight() / kKojoTwipsPerPixel + grid->frameWidth() * 2 + 2;
-    grid->setFixedSize(width, height);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitDialogGrid(grid, spread);
 }
 
 void frmDlgKojo::SetupRateBox()
@@ -288,7 +280,7 @@ bool frmDlgKojo::Open(const QString& folder, std::int32_t report, std::int32_t n
 
 void frmDlgKojo::Load_Data(std::int32_t report)
 {
-    kojoWaitCursor wait;
+    WaitCursor wait;
     ScopedFlag busy(busy_);
     PutStatusBar(QStringLiteral("読み込んでいます..."));
     model_.Clear();
@@ -434,15 +426,8 @@ void frmDlgKojo::pressOk()
 
 void frmDlgKojo::keyPressEvent(QKeyEvent* e)
 {
-    // Enter moves through the Enter order; the grids move between their cells themselves.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
-            focus_.NextControls(ctl::controlOf(f), false);
-            e->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(e);
+    if (!DialogEnterMovesOn(this, focus_, e))
+        QDialog::keyPressEvent(e);
 }
 
 void frmDlgKojo::done(int r)

@@ -22,6 +22,9 @@
 #include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/WizardFrame.h"
+#include "screens/income/IncomeForms.h"
+#include "screens/income/RateKCall.h"
+#include "screens/income/frmDlgRateK.h"
 #include "screens/land/LandForms.h"
 #include "screens/value/KojoCall.h"
 #include "screens/value/ValueForms.h"
@@ -95,6 +98,7 @@ protected:
         RegisterLandForms();
         RegisterBuildingForms();
         RegisterValueForms();
+        RegisterIncomeForms();
         RegisterTransferForms();
         SetTotenConvOn(false);
         data = folder("Dat");
@@ -154,7 +158,7 @@ protected:
         b.node(15, QStringLiteral("6"), groupA);
         b.node(13, QStringLiteral("7"), groupA);
         b.node(11, QStringLiteral("比1"), groupA);
-        b.node(6, QStringLiteral("収1"), groupA);
+        income = b.node(6, QStringLiteral("収1"), groupA);
         groupB = b.group(QStringLiteral("Ｂ"), 2);
         unit = b.node(5, QStringLiteral("101"), groupB);
         b.node(12, QStringLiteral("敷1"), groupB);
@@ -181,7 +185,7 @@ protected:
     dao::Database hdb;
     QString data;
     QByteArray savedConfig_;
-    std::int32_t report = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0;
+    std::int32_t report = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0, income = 0;
     frmMain* main = nullptr;
     frmMenu* tree = nullptr;
     ui::DialogRecorder dialogs;
@@ -260,6 +264,15 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"frmDlgSonotaKojo", "ShowForm", nullptr, [](const QString& f, std::int32_t r, const N& n) {
                          return kojoAnswer(CallSonotaKojo(f, r, n["unit"], 2000000));
                      }});
+    // The yield build-up of an income node, as its screens call it: the box's
+    // yield goes in, a result other than 0 replaces it.
+    calls.push_back({"frmDlgRateK", "ShowForm", nullptr,
+                     [present = std::make_shared<double>(0.0)](const QString& f, std::int32_t r, const N& n) {
+                         const double result = CallRateK(f, r, n["income"], 0, *present);
+                         if (result != 0)
+                             *present = result;
+                         return QString::number(result, 'g', 15);
+                     }});
     for (int mode : {1, 2})
         calls.push_back({"FrmBackupRestore", "ShowForm", [mode](const QString& f, std::int32_t, const N&) {
                              return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
@@ -328,7 +341,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
 
 TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
 {
-    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}};
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
     for (const DialogCall& call : dialogCalls()) {
         const QString name = QString::fromLatin1(call.name);
         if (!IsFormClassRegistered(name)) {
@@ -396,6 +409,9 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                           } else if (auto* k = qobject_cast<frmDlgKojo*>(w)) {
                                               saves = true;
                                               k->OkButton()->click();
+                                          } else if (auto* y = qobject_cast<frmDlgRateK*>(w)) {
+                                              saves = true;
+                                              y->OkButton()->click();
                                           }
                                       });
         if (!opened) {
