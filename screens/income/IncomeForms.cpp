@@ -1,7 +1,9 @@
 #include "screens/income/IncomeForms.h"
 
 #include "common/widgets/FormRegistry.h"
+#include "screens/income/frmH70.h"
 
 void RegisterIncomeForms()
 {
+    RegisterForm(QStringLiteral("frmH70"), [] { return new frmH70; });
 }

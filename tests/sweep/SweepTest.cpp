@@ -25,6 +25,7 @@
 #include "screens/land/LandForms.h"
 #include "screens/value/KojoCall.h"
 #include "screens/value/ValueForms.h"
+#include "screens/income/IncomeForms.h"
 #include "screens/value/frmDlgKojo.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
@@ -95,6 +96,7 @@ protected:
         RegisterLandForms();
         RegisterBuildingForms();
         RegisterValueForms();
+        RegisterIncomeForms();
         RegisterTransferForms();
         SetTotenConvOn(false);
         data = folder("Dat");
