@@ -198,6 +198,7 @@ QWidget* frmH70::buildDirectPanel()
     g->addWidget(label(QStringLiteral("÷")), 3, 4);
     auto* dialog = CanvasButton(Container()->canvas(), cmdDialog2, 2, QStringLiteral("..."),
                                 QStringLiteral("簡易入力画面入力します"));
+    dialog->setFixedWidth(28);
     connect(dialog, &QPushButton::clicked, this, [this] { cmdDialog2_Click(2); });
     g->addWidget(PackedRow({box(IM::kRate, QStringLiteral("【還元利回り】　①還元利回りを入力　②粗利回りを入力")),
                             label(QStringLiteral("％")), dialog}),
@@ -246,6 +247,7 @@ QWidget* frmH70::buildDcfPanel()
     g->addWidget(label(QStringLiteral("÷")), 2, 3);
     auto* dialog = CanvasButton(Container()->canvas(), cmdDialog2, 0, QStringLiteral("..."),
                                 QStringLiteral("簡易入力画面入力します"));
+    dialog->setFixedWidth(28);
     connect(dialog, &QPushButton::clicked, this, [this] { cmdDialog2_Click(0); });
     g->addWidget(PackedRow({box(IM::kTr, QStringLiteral("【最終還元利回り】"), 60), label(QStringLiteral("％")), dialog}), 2,
                  4);

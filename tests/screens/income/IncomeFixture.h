@@ -4,6 +4,9 @@
 
 #include "document/OptionRows.h"
 #include "document/clsOption.h"
+#include "records/ClsTShueki.h"
+#include "records/ClsTShuekiUti.h"
+#include "records/ClsTShuekiUtiNo2.h"
 
 #include <functional>
 

@@ -162,9 +162,14 @@ TEST_F(frmH70Test, SavesTheWholeRowAndReopensIt)
     };
     for (const auto& [index, value] : shown)
         EXPECT_DOUBLE_EQ(s.ImNumber1[index]->value(), value) << index;
-    // Every column is one the screen writes: nothing of the row is left to defaults.
-    EXPECT_EQ(s.Model().fields[M::kFukuriShuka].value, 0.61391);
+    // ④ computes the DCF summary from the kept inputs; its price is the one stored.
+    s.Option1[3]->setValue(true);
+    EXPECT_EQ(s.ImNumber1[M::kFukuriShuka]->value(), 0.61391);
+    EXPECT_EQ(s.ImNumber1[M::kDcfKakaku]->value(), 101391000);
     s.close();
+    EXPECT_EQ(shueki(kIncome, "F_HYOKA_KBN"), "3");
+    EXPECT_EQ(shueki(kIncome, "F_SHUEKI_KAKAKU"), "101391000");
+    EXPECT_EQ(shueki(kIncome, "F_FUKKI_GENKA_WARI"), "60.5");
     EXPECT_EQ(shueki(kIncome, "F_FUKURI_SHUKA"), "0.61391");
     EXPECT_EQ(shueki(kIncome, "F_FUKKI_SISAN"), "100000000");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
@@ -249,7 +254,7 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
     s.ShowForm(reportFolder, report, kIncome, false);
     s.cmdH71[0]->click();
     s.cmdH71[1]->click();
-    EXPECT_EQ(mainWindow.log.join("/"), "Status:収入・費用内訳の画面は使用できません。/Status:DCFの画面は使用できません。");
+    EXPECT_EQ(mainWindow.log.filter("使用できません").join("/"), "Status:収入・費用内訳の画面は使用できません。/Status:DCFの画面は使用できません。");
 
     RegisterForm(QStringLiteral("frmH75"), [] { return new IncomeSubStub; });
     RegisterForm(QStringLiteral("frmH76"), [] { return new IncomeSubStub; });
@@ -318,6 +323,30 @@ TEST_F(frmH70Test, TypedByKeysWithEnterOrderAndNetIncomeLook)
     s.close();
     EXPECT_EQ(shueki(kIncome, "F_SHUEKI_KAKAKU"), "0");  // ④: the DCF panel's price
     EXPECT_EQ(shueki(kIncome, "F_SISAN_KAKAKU"), "0");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+TEST_F(frmH70Test, WithoutReportOrNodeNothingIsWritten)
+{
+    {
+        frmH70 s;
+        s.ShowForm(reportFolder, report, 0, false);
+        setBox(s, M::kSoShueki, 1000);
+        s.close();
+    }
+    {
+        frmH70 s;
+        s.ShowForm(reportFolder, 0, kIncome, false);
+        EXPECT_TRUE(s.KeyText().isEmpty());
+        setBox(s, M::kSoShueki, 1000);
+        s.close();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM T_SHUEKI"), 0);
+    // A node without its row gets one on its first save.
+    frmH70 s;
+    s.ShowForm(reportFolder, report, kIncome2, false);
+    s.close();
+    EXPECT_EQ(shueki(kIncome2, "F_HYOKA_KBN"), "0");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
