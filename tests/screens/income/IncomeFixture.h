@@ -38,6 +38,25 @@ protected:
         change(o);
         WriteOptionList(o, hdb, report, nodeCode, true);
     }
+    // The income node's two breakdowns: T_SHUEKIUTI (gross 9,000,000,
+    // expenses 2,000,000, ratio 0.25, net 7,000,000 or 6,750,000 by ratio,
+    // rate 4.5, gross yield 9) and T_SHUEKIUTINO2 (gross 8,000,000, expenses
+    // 1,000,000, net 7,000,000, rate 5).
+    void breakdowns(std::int32_t nodeCode, std::int16_t rentKind)
+    {
+        addNodeRow<ClsTShuekiUti>(nodeCode, {{"F_RINRYO_KBN", vb::Variant(rentKind)},
+                                             {"F_SHUEKI_TTL", vb::Variant(9000000.0)},
+                                             {"F_HIYO_TTL", vb::Variant(2000000.0)},
+                                             {"F_KEIHI_RITU", vb::Variant(0.25)},
+                                             {"F_JUN_SHUEKI", vb::Variant(7000000.0)},
+                                             {"F_JUN_SHUEKI1", vb::Variant(6750000.0)},
+                                             {"F_RATE", vb::Variant(4.5)},
+                                             {"F_ARA_R", vb::Variant(9.0)}});
+        addNodeRow<ClsTShuekiUtiNo2>(nodeCode, {{"F_SHUEKI_YUUKOU", vb::Variant(8000000.0)},
+                                                {"F_SHUEKI_SOUHIYOU", vb::Variant(1000000.0)},
+                                                {"F_SHUEKI_JYUNSYUEKI1", vb::Variant(7000000.0)},
+                                                {"F_SHUEKI_KANGENRIMAWARI", vb::Variant(5.0)}});
+    }
     // A column of the node's T_SHUEKI row as text; "<none>" without a row.
     QString shueki(std::int32_t nodeCode, const QString& column)
     {

@@ -207,18 +207,7 @@ using frmH70ModelDb = IncomeTest;
 
 TEST_F(frmH70ModelDb, BreakdownTotalsFollowTheMethod)
 {
-    addNodeRow<ClsTShuekiUti>(kIncome, {{"F_RINRYO_KBN", vb::Variant(std::int16_t(1))},
-                                        {"F_SHUEKI_TTL", vb::Variant(9000000.0)},
-                                        {"F_HIYO_TTL", vb::Variant(2000000.0)},
-                                        {"F_KEIHI_RITU", vb::Variant(0.25)},
-                                        {"F_JUN_SHUEKI", vb::Variant(7000000.0)},
-                                        {"F_JUN_SHUEKI1", vb::Variant(6750000.0)},
-                                        {"F_RATE", vb::Variant(4.5)},
-                                        {"F_ARA_R", vb::Variant(9.0)}});
-    addNodeRow<ClsTShuekiUtiNo2>(kIncome, {{"F_SHUEKI_YUUKOU", vb::Variant(8000000.0)},
-                                           {"F_SHUEKI_SOUHIYOU", vb::Variant(1000000.0)},
-                                           {"F_SHUEKI_JYUNSYUEKI1", vb::Variant(7000000.0)},
-                                           {"F_SHUEKI_KANGENRIMAWARI", vb::Variant(5.0)}});
+    breakdowns(kIncome, 1);
     EXPECT_EQ(M::IsActualRent(hdb, report, kIncome), 1);
     EXPECT_EQ(M::IsActualRent(hdb, report, kIncome2), 0);
     struct Case {

@@ -53,6 +53,20 @@ public:
     }
 };
 
+// Counts the computations the changes of boxes start.
+class CountingH70 : public frmH70 {
+public:
+    int computes = 0;
+
+protected:
+    void Compute(QWidget* changed) override
+    {
+        if (changed)
+            ++computes;
+        frmH70::Compute(changed);
+    }
+};
+
 class frmH70Test : public IncomeTest {
 protected:
     void SetUp() override
@@ -258,15 +272,7 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
 
     RegisterForm(QStringLiteral("frmH75"), [] { return new IncomeSubStub; });
     RegisterForm(QStringLiteral("frmH76"), [] { return new IncomeSubStub; });
-    addNodeRow<ClsTShuekiUti>(kIncome, {{"F_SHUEKI_TTL", vb::Variant(9000000.0)},
-                                        {"F_HIYO_TTL", vb::Variant(2000000.0)},
-                                        {"F_KEIHI_RITU", vb::Variant(0.25)},
-                                        {"F_JUN_SHUEKI1", vb::Variant(6750000.0)},
-                                        {"F_RATE", vb::Variant(4.5)}});
-    addNodeRow<ClsTShuekiUtiNo2>(kIncome, {{"F_SHUEKI_YUUKOU", vb::Variant(8000000.0)},
-                                           {"F_SHUEKI_SOUHIYOU", vb::Variant(1000000.0)},
-                                           {"F_SHUEKI_JYUNSYUEKI1", vb::Variant(7000000.0)},
-                                           {"F_SHUEKI_KANGENRIMAWARI", vb::Variant(5.0)}});
+    breakdowns(kIncome, 0);
     IncomeSubStub::answer = 0;  // cancelled: nothing taken back
     s.cmdH71[0]->click();
     EXPECT_EQ(IncomeSubStub::asked, (QVariantList{reportFolder, int(report), int(kIncome)}));
@@ -288,7 +294,7 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
 
 TEST_F(frmH70Test, TypedByKeysWithEnterOrderAndNetIncomeLook)
 {
-    frmH70 s;
+    CountingH70 s;
     s.ShowForm(reportFolder, report, kIncome, false);
     s.resize(1100, 760);
     ASSERT_TRUE(keys::showActive(&s));
@@ -297,6 +303,10 @@ TEST_F(frmH70Test, TypedByKeysWithEnterOrderAndNetIncomeLook)
         keys::type(text);
         keys::enter();
     };
+    ASSERT_TRUE(keys::focus(s.ImNumber1[M::kSoShueki]));
+    keys::type("1");
+    // One key, one computation: what the computation writes starts none.
+    EXPECT_EQ(s.computes, 1);
     typeInto(M::kSoShueki, "10000000");
     // ① with the stored ratio 1: net = gross, computed, red and passed over.
     EXPECT_EQ(s.ImNumber1[M::kJunShueki]->value(), 10000000);
@@ -348,6 +358,26 @@ TEST_F(frmH70Test, WithoutReportOrNodeNothingIsWritten)
     s.close();
     EXPECT_EQ(shueki(kIncome2, "F_HYOKA_KBN"), "0");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+TEST_F(frmH70Test, FailedLoadShowsOneBoxAndClosingWritesNothing)
+{
+    hdb.execute("ALTER TABLE T_SHUEKI RENAME TO T_SHUEKI_AWAY");
+    {
+        frmH70 s;
+        s.ShowForm(reportFolder, report, kIncome, false);
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(s.LoadFailed());
+        // Still usable: typing computes.
+        s.Option1[1]->setValue(true);
+        setBox(s, M::kSoShueki, 1000000);
+        setBox(s, M::kRate, 10);
+        EXPECT_EQ(s.ImNumber1[M::kSisanKakaku]->value(), 10000000);
+        s.close();
+    }
+    EXPECT_EQ(boxes.count(), 1);
+    hdb.execute("ALTER TABLE T_SHUEKI_AWAY RENAME TO T_SHUEKI");
+    EXPECT_EQ(shueki(kIncome, "F_SO_SHUEKI"), "<none>");
 }
 
 #include "frmH70Test.moc"
