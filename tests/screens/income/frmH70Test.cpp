@@ -98,6 +98,11 @@ TEST_F(frmH70Test, OpensByNameAndEnablesWhatTheMethodUses)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(s->Option1[i]->caption(), ClsTShueki::MethodCaption(i));
     EXPECT_TRUE(s->Option1[0]->value());  // a node without its row: ①
+    // The two texts offer their phrase kinds; the number boxes none.
+    EXPECT_EQ(s->MasterTitleOf(s->ImText1[8]), "収益価格判定文章");
+    EXPECT_EQ(s->MasterTitleOf(s->ImText1[1]), "追記文章");
+    EXPECT_NE(s->MasterIndexOf(s->ImText1[8]), 0);
+    EXPECT_EQ(s->MasterIndexOf(s->ImNumber1[M::kRate]), 0);
     struct Case {
         int method;
         bool ratio, expenses, sheet3, check, dcf;
