@@ -12,6 +12,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/OptionButton.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/dao/Database.h"
@@ -20,6 +21,7 @@
 #include "screens/building/CanvasButton.h"
 #include "screens/general/PageLine.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -80,7 +82,23 @@ frmH70::frmH70(QWidget* parent)
     switches().saveNeedsNode = true;
     switches().progressMax = 2;
     buildPage();
+    // The page is sized by hand: it follows the panel the method shows.
+    if (ctl::PictureBox* page = Page(1))
+        page->installEventFilter(this);
     resize(1100, 760);
+}
+
+bool frmH70::eventFilter(QObject* watched, QEvent* e)
+{
+    ctl::PictureBox* page = Page(1);
+    if (page && watched == page && e->type() == QEvent::LayoutRequest) {
+        const int h = page->sizeHint().height();
+        if (h != page->height()) {
+            page->resize(page->width(), h);
+            LayoutPages();
+        }
+    }
+    return ReportScreenFrame::eventFilter(watched, e);
 }
 
 frmH70::~frmH70()
@@ -296,8 +314,9 @@ void frmH70::showModel(bool formats)
     for (int i = 0; i < 4; ++i)
         if (Option1[i]->value() != (model_.method == i))
             Option1[i]->setValue(model_.method == i);
-    direct_->setVisible(model_.method != IM::kDcf);
-    dcf_->setVisible(model_.method == IM::kDcf);
+    const bool dcf = model_.method == IM::kDcf;
+    direct_->setVisible(!dcf);
+    dcf_->setVisible(dcf);
     cmdH71[2]->setEnabled(model_.sheet3Enabled);
     Check1[0]->setEnabled(model_.checkEnabled);
     if (Check1[0]->value() != model_.junShuekiChk)

@@ -48,6 +48,7 @@ protected:
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;
     void Compute(QWidget* changed) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildPage();
