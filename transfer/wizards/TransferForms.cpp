@@ -1,10 +1,14 @@
 #include "transfer/wizards/TransferForms.h"
 
 #include "transfer/wizards/FrmBackupRestore.h"
+#include "transfer/wizards/FrmWizExport.h"
+#include "transfer/wizards/FrmWizImport.h"
 
 #include "common/widgets/FormRegistry.h"
 
 void RegisterTransferForms()
 {
     RegisterForm(QStringLiteral("FrmBackupRestore"), [] { return new FrmBackupRestore; });
+    RegisterForm(QStringLiteral("FrmWizExport"), [] { return new FrmWizExport; });
+    RegisterForm(QStringLiteral("FrmWizImport"), [] { return new FrmWizImport; });
 }
