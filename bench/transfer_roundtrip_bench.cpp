@@ -8,6 +8,7 @@
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
+#include "platform/dao/Collation.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MessageBox.h"
@@ -45,10 +46,18 @@ bool sqliteCopy(const QString& source, const QString& target, int& rows)
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(target).constData(), &db) != SQLITE_OK)
         return false;
+    // The text columns' collation, as the database layer registers it.
+    sqlite3_create_collation(db, dao::kTextCollation, SQLITE_UTF8, nullptr,
+                             [](void*, int la, const void* a, int lb, const void* b) {
+                                 return dao::jetTextCompare(static_cast<const char*>(a), la,
+                                                            static_cast<const char*>(b), lb);
+                             });
     bool ok = true;
     const auto exec = [&](const QString& sql) {
-        if (ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::printf("  sqlite3: %s\n", sqlite3_errmsg(db));
             ok = false;
+        }
     };
     sqlite3_stmt* attach = nullptr;
     sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS src", -1, &attach, nullptr);
@@ -90,6 +99,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // The work folder is emptied into the trash: a trash of our own.
+    MakeFolders(dir.filePath(QStringLiteral("share")));
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("share")).toLocal8Bit());
     int boxes = 0;
     ui::setMsgHandler([&boxes](const ui::MsgRequest& r) {
@@ -128,6 +138,14 @@ int main(int argc, char** argv)
         settings.split = false;
         ItemExportRun exporter(exportLoop, settings);
         TransferRun::Outcome exported = TransferRun::Outcome::Failed;
+        // The closing status marks where the copies end and the archive begins.
+        auto start = std::chrono::steady_clock::now();
+        double copiesMs = 0;
+        exportLoop.status = [&](const QString& text) {
+            if (text == QStringLiteral("エクスポート先へコピーしています..."))
+                copiesMs = msSince(start);
+        };
+        start = std::chrono::steady_clock::now();
         const double exportMs = millis([&] { exported = exporter.RunExport(items); });
 
         bool unpacked = false;
@@ -155,6 +173,8 @@ int main(int argc, char** argv)
                     kReports, kNodes);
         std::printf("  export (copy into the work folder, archive)  %8.1f ms%s  set %lld bytes\n", exportMs,
                     outcome(exported), static_cast<long long>(folderBytes(out)));
+        std::printf("    of which the copies                        %8.1f ms\n", copiesMs);
+        std::printf("    of which the archive set                   %8.1f ms\n", exportMs - copiesMs);
         std::printf("  unpack the set into the work folder          %8.1f ms%s  %d listed\n", restoreMs,
                     unpacked ? "" : "  (failed)", int(listed.size()));
         std::printf("  import into an empty data folder             %8.1f ms%s\n", importMs, outcome(imported));

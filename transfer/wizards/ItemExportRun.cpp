@@ -4,7 +4,10 @@
 
 #include "common/FileOps.h"
 #include "common/Folders.h"
+#include "db/MduDBCom.h"
 #include "document/ItemCopy.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
@@ -76,24 +79,30 @@ TransferRun::Outcome ItemExportRun::RunExport(const std::vector<TransferItem>& i
 
 TransferRun::Outcome ItemExportRun::ExportReports(const std::vector<TransferItem>& items)
 {
-    return exportWith(items, CopyHyoka, ArchiveName(0));
+    return exportWith(items, CopyHyoka, QStringLiteral("H"), ArchiveName(0));
 }
 
 TransferRun::Outcome ItemExportRun::ExportStandardLots(const std::vector<TransferItem>& items)
 {
-    return exportWith(items, CopyHyojun, ArchiveName(1));
+    return exportWith(items, CopyHyojun, QStringLiteral("K"), ArchiveName(1));
 }
 
 TransferRun::Outcome ItemExportRun::exportWith(const std::vector<TransferItem>& items, const Copy& copy,
-                                               const QString& name)
+                                               const QString& kind, const QString& name)
 {
     QString source;
     QString work;
+    // Held open for the run, so that each copy finds both connections open
+    // instead of opening and checking both files again.
+    dao::Database sourceDb;
+    dao::Database workDb;
     const auto prepare = [&] {
         run_.Guard([&] {
             source = AddBackSlash(settings_.source);
             work = AddBackSlash(WorkFolder());
         });
+        run_.Guard([&] { OpenProjectDB(sourceDb, source, kind, false); });
+        run_.Guard([&] { OpenProjectDB(workDb, work, kind, true); });
     };
     const auto step = [&](const TransferItem&, std::int32_t code) {
         std::int32_t copied = 0;
@@ -103,6 +112,9 @@ TransferRun::Outcome ItemExportRun::exportWith(const std::vector<TransferItem>& 
             run_.MarkFailed();
     };
     const auto finish = [&] {
+        // The set takes the database file as closed.
+        CloseDB(sourceDb);
+        CloseDB(workDb);
         if (run_.status)
             run_.status(QStringLiteral("エクスポート先へコピーしています..."));
         ArchiveStatus written = ArchiveStatus::Failed;
@@ -115,5 +127,8 @@ TransferRun::Outcome ItemExportRun::exportWith(const std::vector<TransferItem>& 
         if (!called || written != ArchiveStatus::Done)
             run_.MarkFailed();
     };
-    return run_.Run(items, step, prepare, finish);
+    const TransferRun::Outcome outcome = run_.Run(items, step, prepare, finish);
+    CloseDB(sourceDb);
+    CloseDB(workDb);
+    return outcome;
 }

@@ -55,7 +55,8 @@ public:
 private:
     using Copy = std::function<std::int32_t(const QString&, const QString&, std::int32_t, const QString&,
                                             const QString&, const QString&)>;
-    TransferRun::Outcome exportWith(const std::vector<TransferItem>& items, const Copy& copy, const QString& name);
+    TransferRun::Outcome exportWith(const std::vector<TransferItem>& items, const Copy& copy, const QString& kind,
+                                    const QString& name);
 
     TransferRun& run_;
     ExportSettings settings_;

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -91,6 +92,7 @@ protected:
         SetMstFolder(app + QStringLiteral("Mst"));
         SetMstH01Folder(app + QStringLiteral("MstH01"));
         ASSERT_TRUE(MakeFolders(MstH01Folder()));
+        ASSERT_TRUE(MakeFolders(dir.file("share")));
         trash_ = std::make_unique<ScopedEnv>("XDG_DATA_HOME", dir.file("share").toLocal8Bit());
         Clock::setFixed(QDateTime(QDate(2024, 11, 6), QTime(9, 5, 7)));
         RegisterForm(QStringLiteral("frmMsgUpdate"), [] { return new StubMsgUpdate; });
@@ -283,8 +285,9 @@ TEST_F(ExportImportTest, NamesTheDestinationHoldsAreAskedAboutAsAnswered)
         EXPECT_EQ(StubMsgUpdate::texts.size(), c.overwriteShown);
         EXPECT_EQ(StubMsgTrash::shown, c.trashShown);
         EXPECT_EQ(msgs.texts(), QStringList{c.closing});
-        if (!StubMsgUpdate::texts.isEmpty())
+        if (!StubMsgUpdate::texts.isEmpty()) {
             EXPECT_EQ(StubMsgUpdate::texts.first(), QStringLiteral("「Ab」はすでに存在します。\r\n上書きしてもよろしいですか？"));
+        }
 
         dao::Database dst;
         ASSERT_TRUE(OpenProjectDB(dst, dest, QStringLiteral("H"), false));
@@ -512,6 +515,30 @@ TEST_F(ExportImportTest, ASourceWithoutADatabaseListsNothingToStart)
     w.Start();
     EXPECT_EQ(msgs.texts(), QStringList{"対象データにが選択されていません。チェックをつけてください。"});
     EXPECT_TRUE(QDir(out).isEmpty());
+}
+
+// With QS_WIZARD_PNG set, the pages of both wizards as the user sees them, to look at.
+TEST_F(ExportImportTest, PagesToLookAt)
+{
+    const QString to = qEnvironmentVariable("QS_WIZARD_PNG");
+    if (to.isEmpty())
+        GTEST_SKIP() << "QS_WIZARD_PNG not set";
+    report(data, QStringLiteral("甲"), 10);
+    report(data, QStringLiteral("乙"), 20);
+    FrmWizExport e;
+    e.show();
+    prepareExport(e, data, {QStringLiteral("甲")});
+    FrmWizImport i;
+    i.show();
+    exportReports({});
+    prepareImport(i, folder("dest"));
+    for (auto [w, name] : {std::pair<TransferWizardFrame*, const char*>{&e, "export"}, {&i, "import"}}) {
+        for (int n = 0; n < 4; ++n) {
+            w->ShowPage(n);
+            QApplication::processEvents();
+            w->grab().save(QStringLiteral("%1/%2_%3.png").arg(to, QString::fromLatin1(name)).arg(n + 1));
+        }
+    }
 }
 
 }  // namespace
