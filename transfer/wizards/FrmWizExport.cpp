@@ -113,7 +113,14 @@ QString FrmWizExport::DestinationMessage() const
 
 TransferRun::Outcome FrmWizExport::RunTransfer()
 {
-    // The run empties the work folder, and the delete option would then erase its fresh database.
+    // The run empties the work folder first: a source there would be gone, a
+    // destination there would lose the fresh database to the delete option.
+    if (ItemExportRun::InsideWorkFolder(SourceBox()->text())) {
+        ui::msgBox(QStringLiteral("評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"),
+                   ui::MsgIcon::Exclamation);
+        SetFocusPair(this, SourceBox());
+        return TransferRun::Outcome::Failed;
+    }
     if (ItemExportRun::InsideWorkFolder(DestinationBox()->text())) {
         ui::msgBox(DestinationMessage(), ui::MsgIcon::Exclamation);
         SetFocusPair(this, DestinationBox());

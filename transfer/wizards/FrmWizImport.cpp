@@ -1,10 +1,13 @@
 #include "transfer/wizards/FrmWizImport.h"
 
 #include "transfer/wizards/FrmWizExport.h"
+#include "transfer/wizards/ItemExportRun.h"
 #include "transfer/wizards/ItemImportRun.h"
 #include "transfer/wizards/NamedOverwriteDialogs.h"
 
 #include "common/Folders.h"
+#include "common/widgets/FormLifetime.h"
+#include "platform/notice/MessageBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +53,12 @@ QString FrmWizImport::DestinationMessage() const
 
 TransferRun::Outcome FrmWizImport::RunTransfer()
 {
+    // The next listing or export empties the work folder: nothing is imported into it.
+    if (Kind() == 0 && ItemExportRun::InsideWorkFolder(DestinationBox()->text())) {
+        ui::msgBox(DestinationMessage(), ui::MsgIcon::Exclamation);
+        SetFocusPair(this, DestinationBox());
+        return TransferRun::Outcome::Failed;
+    }
     ItemImportRun importer(Run(), Kind(), DestinationBox()->text(), answers_);
     return importer.RunImport(Items());
 }

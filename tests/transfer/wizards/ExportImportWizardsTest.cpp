@@ -503,7 +503,28 @@ TEST_F(ExportImportTest, AStopOrAWorkFolderDestinationWritesNothing)
             EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。"});
             EXPECT_FALSE(QFileInfo::exists(AddBackSlash(destination) + QStringLiteral("QsQuelboHyoka.LST")));
         }
+        // Nor is a source there, which the run would empty first.
+        FrmWizExport w;
+        prepareExport(w, data, {});
+        w.SourceBox()->setText(inside);
+        msgs.clear();
+        w.Start();
+        EXPECT_EQ(msgs.texts(), QStringList{"評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"});
+        EXPECT_TRUE(QDir(out).isEmpty());
     }
+}
+
+TEST_F(ExportImportTest, NothingIsImportedIntoTheWorkFolder)
+{
+    report(data, QStringLiteral("甲"), 10);
+    exportReports({});
+    FrmWizImport w;
+    prepareImport(w, WorkFolder());
+    ASSERT_EQ(w.List()->itemCount(), 1);
+    msgs.clear();
+    w.Start();
+    EXPECT_EQ(msgs.texts(), QStringList{"インポート先フォルダが指定されていないか、正しくありません。"});
+    EXPECT_EQ(names(WorkFolder()), QStringList{"甲"});
 }
 
 TEST_F(ExportImportTest, ASourceWithoutADatabaseListsNothingToStart)
