@@ -401,6 +401,17 @@ TEST_F(ExportImportTest, StandardLotsComeFromAndGoIntoTheStandardLotMaster)
     EXPECT_EQ(msgs.texts(), QStringList{kDone});
     EXPECT_EQ(names(lots2, QStringLiteral("K")), (QStringList{"地点1", "地点2"}));
     EXPECT_FALSE(QFileInfo::exists(dest + QStringLiteral("QsMSTH01.mdb")));
+
+    // Again: the old lots go into the trash's standard-lot master.
+    SetTrashFolder(folder("trash"));
+    StubMsgUpdate::answers = {2};
+    StubMsgTrash::answers = {0};
+    msgs.clear();
+    EXPECT_TRUE(w.Start());
+    EXPECT_EQ(msgs.texts(), QStringList{kDone});
+    EXPECT_EQ(names(lots2, QStringLiteral("K")), (QStringList{"地点1", "地点2"}));
+    EXPECT_EQ(names(TrashFolder(), QStringLiteral("K")), (QStringList{"地点1", "地点2"}));
+    EXPECT_EQ(codeOf(lots2, QStringLiteral("地点1"), QStringLiteral("K")), 3);
 }
 
 TEST_F(ExportImportTest, SplitSizeIsTheLeadingNumberWhenSplitting)
