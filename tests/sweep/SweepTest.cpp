@@ -297,6 +297,8 @@ std::vector<DialogCall> dialogCalls()
                              return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
                          }});
     calls.push_back({"frmWizExportWeb", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f}; }});
+    for (const char* w : {"FrmWizExport", "FrmWizImport"})
+        calls.push_back({w, "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
     return calls;
 }
 

@@ -67,6 +67,12 @@ bool TransferRun::Guard(const std::function<void()>& action)
     }
 }
 
+void TransferRun::EndStopped()
+{
+    stop_ = true;
+    throw EndedStopped{};
+}
+
 TransferRun::Outcome TransferRun::Run(const std::vector<TransferItem>& items,
                                       const std::function<void(const TransferItem&, std::int32_t)>& step,
                                       const std::function<void()>& prepare, const std::function<void()>& finish)
@@ -106,6 +112,8 @@ TransferRun::Outcome TransferRun::Run(const std::vector<TransferItem>& items,
             finish();
     } catch (const Ended&) {
         outcome = Outcome::Failed;
+    } catch (const EndedStopped&) {
+        outcome = Outcome::Stopped;
     }
     running_ = false;
     if (status)

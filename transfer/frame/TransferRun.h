@@ -50,6 +50,9 @@ public:
     bool Guard(const std::function<void()>& action);
     // Lets a step say that an item failed and its failure was shown.
     void MarkFailed() { failed_ = true; }
+    // Ends the run at once as stopped, without the stop question (a step's
+    // own 中止). Only inside Run.
+    [[noreturn]] void EndStopped();
 
     // The box text for an error number other than 62.
     static QString ErrorText(int number);
@@ -60,6 +63,7 @@ public:
 
 private:
     struct Ended {};
+    struct EndedStopped {};
 
     Verb verb_;
     bool stop_ = false;

@@ -2,6 +2,8 @@
 
 #include "transfer/wizards/FrmBackupRestore.h"
 #include "transfer/wizards/frmWizExportWeb.h"
+#include "transfer/wizards/FrmWizExport.h"
+#include "transfer/wizards/FrmWizImport.h"
 
 #include "common/widgets/FormRegistry.h"
 
@@ -9,4 +11,6 @@ void RegisterTransferForms()
 {
     RegisterForm(QStringLiteral("FrmBackupRestore"), [] { return new FrmBackupRestore; });
     RegisterForm(QStringLiteral("frmWizExportWeb"), [] { return new frmWizExportWeb; });
+    RegisterForm(QStringLiteral("FrmWizExport"), [] { return new FrmWizExport; });
+    RegisterForm(QStringLiteral("FrmWizImport"), [] { return new FrmWizImport; });
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the transfer windows (backup and restore) by their class names.
+// Registers the transfer windows by their class names.
 void RegisterTransferForms();

@@ -176,3 +176,24 @@ TEST(TransferRunTest, AFailureTheStepShowedKeepsDoneAway)
     EXPECT_EQ(r.go([&](const TransferItem&) { r.run.MarkFailed(); }), TransferRun::Outcome::Failed);
     EXPECT_EQ(r.stepped.size(), 3);
 }
+
+TEST(TransferRunTest, AStepsOwnStopEndsTheRunAtOnceWithoutTheQuestion)
+{
+    ui::MsgRecorder msgs;
+    RecordedRun r;
+    bool finished = false;
+    const auto outcome = r.run.Run(
+        threeChecked(),
+        [&r](const TransferItem& item, std::int32_t code) {
+            r.stepped << item.text + QString::number(code);
+            if (item.text == QStringLiteral("C"))
+                r.run.EndStopped();
+        },
+        {}, [&finished] { finished = true; });
+    EXPECT_EQ(outcome, TransferRun::Outcome::Stopped);
+    EXPECT_EQ(r.stepped, (QStringList{"A1", "C3"}));
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(r.statuses.last(), QString());
+    EXPECT_EQ(TransferRun::ClosingMessage(outcome), QStringLiteral("処理を中止しました。"));
+}
