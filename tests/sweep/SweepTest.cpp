@@ -264,6 +264,9 @@ std::vector<DialogCall> dialogCalls()
         calls.push_back({"FrmBackupRestore", "ShowForm", [mode](const QString& f, std::int32_t, const N&) {
                              return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
                          }});
+    calls.push_back({"FrmWizHikakuImport", "Disp", [](const QString& f, std::int32_t, const N&) {
+                         return QVariantList{f, 1};
+                     }});
     return calls;
 }
 
