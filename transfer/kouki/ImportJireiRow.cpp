@@ -12,15 +12,6 @@
 
 namespace {
 
-// VB's RTrim: half-width blanks only.
-QString koukiRightTrim(const QString& s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && s[e - 1] == QLatin1Char(' '))
-        --e;
-    return s.left(e);
-}
-
 bool koukiSupplyPresent(const QString& field)
 {
     static const QString absent[] = {QStringLiteral("無"), QStringLiteral("無し"), QStringLiteral("ない"),
@@ -55,7 +46,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     const QStringList f = record.fields();
     if (f.size() <= k.lastField)
         vb::raise(vb::ErrSubscript);
-    const QString date = Kouki::NormalDate(record.priceDate);
+    const QString date = record.date;
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
     const double part2 = record.part2;
@@ -118,7 +109,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU1")>(row, vb::Val(f[37]));
     koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU2")>(row, vb::Val(f[38]));
 
-    QString area = koukiRightTrim(f[19]) + koukiRightTrim(f[20]);
+    QString area = vb::RTrim(f[19]) + vb::RTrim(f[20]);
     koukiText<ClsTHyojun::col("F_TIIKI_GAIYO")>(row, area.isEmpty() ? f[40] : area);
     koukiText<ClsTHyojun::col("F_RIYO_GENKYO")>(row, f[15]);
     koukiText<ClsTHyojun::col("F_SHUHEN_RIYO")>(row, f[19]);

@@ -30,29 +30,24 @@ QString Kouki::NormalDate(const QString& text)
     const QStringList p = text.split(QLatin1Char('/'));
     if (p.size() != 3 || p[0].size() != 4)
         return {};
-    bool ok[3] = {};
-    const int y = p[0].toInt(&ok[0]);
-    const int m = p[1].toInt(&ok[1]);
-    const int d = p[2].toInt(&ok[2]);
-    // toInt takes a sign and blanks; the date's parts are plain digits.
-    for (const QString& s : p)
-        for (QChar c : s)
+    int v[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (p[i].isEmpty() || p[i].size() > 4)
+            return {};
+        for (QChar c : p[i]) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return {};
-    if (!ok[0] || !ok[1] || !ok[2] || p[1].isEmpty() || p[2].isEmpty() || !QDate(y, m, d).isValid())
+            v[i] = v[i] * 10 + (c.unicode() - '0');
+        }
+    }
+    if (!QDate(v[0], v[1], v[2]).isValid())
         return {};
-    return QDate(y, m, d).toString(QStringLiteral("yyyy/MM/dd"));
+    return QStringLiteral("%1/%2/%3").arg(v[0], 4, 10, QLatin1Char('0')).arg(v[1], 2, 10, QLatin1Char('0')).arg(v[2], 2, 10, QLatin1Char('0'));
 }
 
 QString KoukiRecord::pointNo() const
 {
     return Kouki::PointNo(part1, part2, part3);
-}
-
-QString KoukiRecord::priceDateText() const
-{
-    const QString d = Kouki::NormalDate(priceDate);
-    return d.isEmpty() ? priceDate : d;
 }
 
 KoukiFile KoukiFile::Read(const QString& path)
@@ -109,5 +104,6 @@ KoukiRecord KoukiFile::Record(int i) const
     r.part3 = vb::Val(f[6]);
     r.location = f[7];
     r.priceDate = f[41];
+    r.date = Kouki::NormalDate(r.priceDate);
     return r;
 }

@@ -13,11 +13,12 @@ struct KoukiRecord {
     double part3 = 0;   // field [6] as a number
     QString location;   // field [7]
     QString priceDate;  // field [41] as given
+    QString date;       // field [41] as "yyyy/mm/dd"; "" when it is no such date
 
     QStringList fields() const { return line.split(QLatin1Char(',')); }
     QString pointNo() const;
     // Field [41] as "yyyy/mm/dd"; the text as given when it is no such date.
-    QString priceDateText() const;
+    QString priceDateText() const { return date.isEmpty() ? priceDate : date; }
 };
 
 namespace Kouki {

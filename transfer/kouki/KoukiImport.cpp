@@ -149,7 +149,7 @@ bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
 {
     const std::int16_t kindCode = KoukiKindOf(kind_).jireiKbn;
     const QString pointNo = record.pointNo();
-    const QString date = Kouki::NormalDate(record.priceDate);
+    const QString date = record.date;
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
     const std::int32_t match = FindHyojunByJirei(kindCode, record.part1, record.part2, record.part3, date);

@@ -6,22 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
-
-namespace {
-
-// VB's Trim: half-width blanks only.
-QString koukiTrimBlanks(const QString& s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && s[e - 1] == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
-}  // namespace
+#include "platform/vb/VbRuntime.h"
 
 const KoukiLookups::Wareki& KoukiLookups::DateToWareki(const QString& date)
 {
@@ -55,6 +40,6 @@ QString KoukiLookups::GetKoukiHyojunName(const QString& table, const QString& co
     dao::Recordset rs = master_.openSnapshot(QStringLiteral("SELECT F_COL2 FROM %1 WHERE F_COL4 = ?").arg(table),
                                              {vb::Variant(code)});
     const QString stored = rs.eof() || rs.value(0).isNull() ? QString() : rs.value(0).toString();
-    const QString name = stored.isEmpty() ? code : koukiTrimBlanks(stored);
+    const QString name = stored.isEmpty() ? code : vb::Trim(stored);
     return *names_.insert(key, name);
 }
