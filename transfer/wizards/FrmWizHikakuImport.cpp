@@ -142,6 +142,8 @@ FrmWizHikakuImport::FrmWizHikakuImport(QWidget* parent)
         if (l->text().startsWith(QLatin1String("Step4:")))
             l->setText(QStringLiteral("Step3:準備完了！"));
     SetKind(1);
+    // The list shows this wizard's columns, not the frame's, before it is filled.
+    SetKoukiListColumns();
     ShowKoukiPage(0);
 }
 
