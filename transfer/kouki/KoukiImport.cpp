@@ -15,9 +15,10 @@
 #include "records/ClsTHyojun.h"
 
 namespace {
-// Records per transaction: few enough to lose little time to a retry, many
-// enough that the disk is not waited for after every record.
-constexpr int kKoukiBatch = 400;
+// Records per transaction: each commit waits for the disk (a 50,000-record
+// file takes half again as long at 400), and a crash loses at most
+// the records of the open transaction, which a second run writes again.
+constexpr int kKoukiBatch = 2000;
 
 QString koukiTable()
 {

@@ -20,8 +20,8 @@ struct KoukiRecord;
 // one run at a time, without widgets: the search for the same standard lot,
 // the overwrite and trash questions (through the hooks) and the writing.
 //
-// Each record is one nested level of a transaction that spans a few hundred
-// records, so a record that fails leaves nothing of itself and a long file
+// Each record is one nested level of a transaction that spans a couple of
+// thousand records, so a record that fails leaves nothing of itself and a long file
 // does not wait for the disk after every record; what was written is kept
 // when the run ends, however it ends. An overwrite writes the new standard
 // lot first and only then moves the matched one to the trash or deletes it,
