@@ -337,3 +337,19 @@ TEST_F(KoukiImportTest, EmptyPointNumberNeverMatches)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KoukiImportTest, RecordsPastOneTransactionAreKeptWhenALaterOneFails)
+{
+    std::vector<KoukiRecord> records;
+    for (int i = 0; i < 2500; ++i)
+        records.push_back(record({{6, QString::number(i)}}));
+    records.push_back(record({{6, "9999"}, {41, "2023/13/01"}}));
+    EXPECT_THROW(run(1, records), vb::VbError);
+    EXPECT_EQ(column(dest, "F_CODE").size(), 2500);
+    EXPECT_EQ(itemNames(dest).size(), 2500);
+    EXPECT_EQ(itemNames(dest).last(), QStringLiteral("千代田-5-2499"));
+}
+
+}  // namespace
