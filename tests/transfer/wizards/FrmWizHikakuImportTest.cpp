@@ -21,6 +21,9 @@ QList<int> gUpdateAnswers;
 QList<int> gTrashAnswers;
 QStringList gUpdateTexts;
 int gTrashQuestions = 0;
+// The wizard's status panel when each overwrite question came.
+QLabel* gStatusLabel = nullptr;
+QStringList gStatusAtQuestion;
 
 class FakeMsgUpdate : public QWidget {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     Q_INVOKABLE int Disp(const QString& szMsg)
     {
         gUpdateTexts << szMsg;
+        if (gStatusLabel)
+            gStatusAtQuestion << gStatusLabel->text();
         return gUpdateAnswers.isEmpty() ? 1 : gUpdateAnswers.takeFirst();
     }
 };
@@ -55,9 +60,12 @@ protected:
         gTrashQuestions = 0;
         wiz = std::make_unique<FrmWizHikakuImport>();
         wiz->DestinationBox()->setText(MstH01Folder());
+        gStatusLabel = wiz->MessageLabel();
+        gStatusAtQuestion.clear();
     }
     void TearDown() override
     {
+        gStatusLabel = nullptr;
         wiz.reset();
         KoukiFixture::TearDown();
     }
@@ -166,6 +174,23 @@ TEST_F(FrmWizHikakuImportTest, ListingGivesUncheckedRowsAndTheCount)
     wiz->show();
     wiz->ShowKoukiPage(1);
     wiz->grab().save(grabPath("page2.png"));
+}
+
+TEST_F(FrmWizHikakuImportTest, FileAlreadyInTheDestinationIsListedWithoutCopyingOverItself)
+{
+    ui::MsgRecorder boxes;
+    const QString path = MstH01Folder() + QStringLiteral("Kouji.TXT");
+    const QByteArray bytes = fileBytes(1, {rec("千代田", "1")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    wiz->SourceBox()->setText(path);
+    wiz->SearchButton()->click();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(boxes.count(), 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
 }
 
 TEST_F(FrmWizHikakuImportTest, ListingRefusals)
@@ -277,6 +302,8 @@ TEST_F(FrmWizHikakuImportTest, ImportingAgainAsksTheDialogsByName)
     EXPECT_EQ(gUpdateTexts, (QStringList{QStringLiteral("「千代田-5-12」はすでに存在します。\r\n上書きしてもよろしいですか？"),
                                          QStringLiteral("「O'Hare-5-12」はすでに存在します。\r\n上書きしてもよろしいですか？")}));
     EXPECT_EQ(gTrashQuestions, 1);
+    EXPECT_EQ(gStatusAtQuestion, (QStringList{QStringLiteral(" 1ただいま、公示／基準地千代田－5－12作成中・・"),
+                                              QStringLiteral(" 2ただいま、公示／基準地O'Hare－5－12作成中・・")}));
     EXPECT_EQ(lots(), (QStringList{QStringLiteral("千代田-5-12/1/東京都千代田区丸の内1-1"),
                                    QStringLiteral("O'Hare-5-12/2/東京都千代田区丸の内1-1")}));
     EXPECT_EQ(lots().size(), 2);
