@@ -353,3 +353,19 @@ TEST_F(KoukiImportTest, RecordsPastOneTransactionAreKeptWhenALaterOneFails)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KoukiImportTest, OverwriteThatFailsKeepsTheStoredLot)
+{
+    run(1, {record({})});
+    overwriteAnswers = {0};
+    trashAnswers = {1};
+    EXPECT_THROW(run(1, {record({}, 41)}), vb::VbError) << "the line lacks the price";
+    EXPECT_EQ(overwriteTexts.size(), 1);
+    EXPECT_EQ(itemNames(dest), QStringList{QStringLiteral("千代田-5-12")});
+    EXPECT_EQ(column(dest, "F_JIREI_KAKAKU"), QStringList{QStringLiteral("980")});
+    EXPECT_EQ(column(dest, "F_LINK_CODE"), QStringList{QStringLiteral("1")});
+}
+
+}  // namespace
