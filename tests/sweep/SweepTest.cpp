@@ -299,6 +299,9 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"frmWizExportWeb", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f}; }});
     for (const char* w : {"FrmWizExport", "FrmWizImport"})
         calls.push_back({w, "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
+    calls.push_back({"FrmWizHikakuImport", "Disp", [](const QString& f, std::int32_t, const N&) {
+                         return QVariantList{f, 1};
+                     }});
     return calls;
 }
 

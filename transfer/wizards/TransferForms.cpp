@@ -4,6 +4,7 @@
 #include "transfer/wizards/frmWizExportWeb.h"
 #include "transfer/wizards/FrmWizExport.h"
 #include "transfer/wizards/FrmWizImport.h"
+#include "transfer/wizards/FrmWizHikakuImport.h"
 
 #include "common/widgets/FormRegistry.h"
 
@@ -13,4 +14,5 @@ void RegisterTransferForms()
     RegisterForm(QStringLiteral("frmWizExportWeb"), [] { return new frmWizExportWeb; });
     RegisterForm(QStringLiteral("FrmWizExport"), [] { return new FrmWizExport; });
     RegisterForm(QStringLiteral("FrmWizImport"), [] { return new FrmWizImport; });
+    RegisterForm(QStringLiteral("FrmWizHikakuImport"), [] { return new FrmWizHikakuImport; });
 }

@@ -1,0 +1,166 @@
+// Times the public land-price import on a generated Kouji.TXT of 50,000
+// records: the listing (reading, parsing and filling the wizard's list) and
+// the import into a fresh standard-lot master, beside the sqlite3 shell's
+// .import of the same rows into one table. Prints the figures; asserts nothing.
+#include "BenchTiming.h"
+#include "common/AppFolder.h"
+#include "common/Folders.h"
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
+#include "platform/controls/ListView.h"
+#include "platform/dao/Database.h"
+#include "platform/text/Cp932.h"
+#include "transfer/kouki/KoukiFile.h"
+#include "transfer/kouki/KoukiImport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+constexpr int kLandRecords = 50000;
+
+QString landRecord(int i)
+{
+    QStringList f;
+    for (int c = 0; c <= 48; ++c)
+        f << QString();
+    f[0] = QStringLiteral("13");
+    f[1] = QStringLiteral("東京都");
+    f[2] = QString::number(101 + i % 20);
+    f[3] = QStringLiteral("千代田区");
+    f[4] = QStringLiteral("千代田");
+    f[5] = QString::number(i % 25);
+    f[6] = QString::number(i);
+    f[7] = QStringLiteral("丸の内%1丁目").arg(i % 9 + 1);
+    f[8] = QString::number(i % 300 + 1);
+    f[9] = QStringLiteral("丸の内%1-%2").arg(i % 9 + 1).arg(i % 40);
+    f[10] = QString::number(100 + i % 900);
+    f[15] = QStringLiteral("住宅");
+    f[19] = QStringLiteral("中層の店舗、事務所等が建ち並ぶ商業地域");
+    f[21] = QStringLiteral("南");
+    f[23] = QStringLiteral("6.0");
+    f[25] = QStringLiteral("区道");
+    f[28] = QStringLiteral("有");
+    f[29] = QStringLiteral("有");
+    f[30] = i % 3 ? QStringLiteral("有") : QStringLiteral("無");
+    f[31] = QStringLiteral("東京");
+    f[32] = QString::number(200 + i % 2000);
+    f[34] = QString::number(i % 4 + 1);
+    f[35] = QString::number(i % 12 + 1);
+    f[36] = QStringLiteral("80");
+    f[37] = QStringLiteral("600");
+    f[38] = QStringLiteral("400");
+    f[41] = QStringLiteral("2023/01/01");
+    f[42] = QString::number(500000 + i);
+    return f.join(QLatin1Char(','));
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::printf("landprice_import: no temporary folder\n");
+        return 1;
+    }
+    const QString app = dir.path() + QStringLiteral("/prog/");
+    QDir().mkpath(app + QStringLiteral("Kihon"));
+    QFile::copy(QStringLiteral(QS_BUILT_APP_DIR "/Kihon/QsMST.mdb"), app + QStringLiteral("Kihon/QsMST.mdb"));
+    SetAppFolder(app);
+    ResetFolderSettings();
+    SetMstFolder(app + QStringLiteral("Mst"));
+    const QString folder = dir.path() + QStringLiteral("/MstH01/");
+    QDir().mkpath(folder);
+
+    QString text = QStringLiteral("H,地価公示,x,公示\r\n項目\r\n");
+    QString csv;
+    for (int i = 0; i < kLandRecords; ++i) {
+        const QString r = landRecord(i);
+        text += r + QStringLiteral("\r\n");
+        csv += r + QLatin1Char('\n');
+    }
+    const QString path = dir.path() + QStringLiteral("/Kouji.TXT");
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(cp932::encode(text));
+    }
+
+    std::vector<KoukiRecord> records;
+    const double parse = millis([&] {
+        const KoukiFile file = KoukiFile::Read(path);
+        file.CheckHeader(1);
+        records.reserve(std::size_t(file.RecordCount()));
+        for (int i = 0; i < file.RecordCount(); ++i)
+            records.push_back(file.Record(i));
+    });
+    ctl::ListView list;
+    for (int c = 0; c < 7; ++c)
+        list.addColumn(QStringLiteral("C%1").arg(c), QStringLiteral("C%1").arg(c), 1000);
+    list.setCheckBoxes(true);
+    const double fill = millis([&] {
+        list.setUpdatesEnabled(false);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const KoukiRecord& r = records[i];
+            ctl::ListView::Item* item = list.addItem(QStringLiteral("K%1").arg(i + 1), r.pointNo());
+            ctl::ListView::setTag(item, QString::number(i));
+            ctl::ListView::setSubItem(item, 1, r.part1);
+            ctl::ListView::setSubItem(item, 2, Kouki::NumberText(r.part2));
+            ctl::ListView::setSubItem(item, 3, Kouki::NumberText(r.part3));
+            ctl::ListView::setSubItem(item, 5, r.location);
+            ctl::ListView::setSubItem(item, 6, r.priceDateText());
+        }
+        list.setUpdatesEnabled(true);
+    });
+
+    dao::Database master;
+    OpenProjectDB(master, MstFolder(), QStringLiteral("M"), true);
+    dao::Database db;
+    const double open = millis([&] { OpenProjectDB(db, folder, QStringLiteral("K"), true); });
+    const double import = millis([&] {
+        KoukiImport run(db, master, folder, 1);
+        for (const KoukiRecord& r : records)
+            run.ImportJireiRow(r);
+    });
+    CloseDB(db);
+    CloseDB(master);
+    std::printf("landprice_import: %d records listed in %.0f ms (read and parse %.0f ms, list %.0f ms)\n",
+                kLandRecords, parse + fill, parse, fill);
+    std::printf("landprice_import: imported in %.0f ms (%.0f records/s; opening the new master %.0f ms)\n", import,
+                kLandRecords / (import / 1000), open);
+
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite.isEmpty()) {
+        std::printf("landprice_import: no sqlite3 shell to compare with\n");
+        return 0;
+    }
+    const QString csvPath = dir.path() + QStringLiteral("/rows.csv");
+    {
+        QFile f(csvPath);
+        f.open(QIODevice::WriteOnly);
+        f.write(csv.toUtf8());
+    }
+    QStringList cols;
+    for (int c = 0; c <= 48; ++c)
+        cols << QStringLiteral("c%1 TEXT").arg(c);
+    const QString script = QStringLiteral("CREATE TABLE t (%1);\n.mode csv\n.import '%2' t\n").arg(cols.join(QLatin1Char(',')), csvPath);
+    QProcess p;
+    const double shell = millis([&] {
+        p.start(sqlite, {dir.path() + QStringLiteral("/shell.db")});
+        p.waitForStarted();
+        p.write(script.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+    });
+    std::printf("landprice_import: sqlite3 .import of the same rows %.0f ms; the import takes %.1f times as long\n",
+                shell, import / shell);
+    return 0;
+}

@@ -1,0 +1,186 @@
+#include "transfer/kouki/KoukiImport.h"
+
+#include "transfer/kouki/ImportJireiRow.h"
+#include "transfer/kouki/KoukiFile.h"
+#include "transfer/kouki/KoukiKind.h"
+
+#include "common/Rounding.h"
+#include "db/MduDBCom.h"
+#include "document/ItemRegistry.h"
+#include "document/ItemTrash.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/vb/VbError.h"
+#include "records/ClsTHyojun.h"
+
+namespace {
+// Records per transaction: each commit waits for the disk (a 50,000-record
+// file takes half again as long at 400), and a crash loses at most
+// the records of the open transaction, which a second run writes again.
+constexpr int kKoukiBatch = 2000;
+
+QString koukiTable()
+{
+    return QString::fromLatin1(ClsTHyojun::tableDef().tableName);
+}
+}  // namespace
+
+KoukiImport::KoukiImport(dao::Database& destination, dao::Database& master, const QString& folder, int kind)
+    : db_(destination), lookups_(master), folder_(folder), kind_(kind)
+{
+    loadKeys();
+    table_ = std::make_unique<dao::Recordset>(db_.openTable(koukiTable()));
+    table_->setIndex(QStringLiteral("PrimaryKey"));
+    beginBatch();
+}
+
+KoukiImport::~KoukiImport()
+{
+    try {
+        table_.reset();
+        if (batch_)
+            batch_->commit();
+    } catch (const vb::VbError&) {
+        // The guard rolls back what could not be committed.
+    }
+}
+
+QString KoukiImport::OverwriteText(const QString& pointNo)
+{
+    return QStringLiteral("「") + pointNo + QStringLiteral("」はすでに存在します。\r\n上書きしてもよろしいですか？");
+}
+
+QString KoukiImport::key(std::int16_t kindCode, const QString& part1, double part2, double part3,
+                         const KoukiLookups::Wareki& w) const
+{
+    const QChar sep(0x1f);
+    return QString::number(kindCode) + sep + part1 + sep + Kouki::NumberText(part2) + sep + Kouki::NumberText(part3) +
+           sep + w.era + sep + QString::number(w.year) + sep + QString::number(w.month) + sep +
+           QString::number(w.day);
+}
+
+void KoukiImport::loadKeys()
+{
+    keys_.clear();
+    const char* columns[] = {ClsTHyojun::name("F_LINK_CODE"),   ClsTHyojun::name("F_JIREI_KBN"),
+                             ClsTHyojun::name("F_JIREI_NAME1"), ClsTHyojun::name("F_JIREI_NAME2"),
+                             ClsTHyojun::name("F_JIREI_NAME3"), ClsTHyojun::name("F_JITEN_NENGO"),
+                             ClsTHyojun::name("F_JITEN_NEN"),   ClsTHyojun::name("F_JITEN_TUKI"),
+                             ClsTHyojun::name("F_JITEN_HI")};
+    QStringList names;
+    for (const char* c : columns)
+        names << QString::fromLatin1(c);
+    dao::Recordset rs = db_.openSnapshot(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), koukiTable()));
+    for (; !rs.eof(); rs.moveNext()) {
+        bool null = false;
+        for (int i = 0; i < 9; ++i)
+            null = null || rs.value(i).isNull();
+        // A Null never equals a searched value.
+        if (null)
+            continue;
+        KoukiLookups::Wareki w;
+        w.era = rs.value(5).toString();
+        w.year = CnvLngVal(rs.value(6));
+        w.month = CnvLngVal(rs.value(7));
+        w.day = CnvLngVal(rs.value(8));
+        const double kbn = CnvNumVal(rs.value(1));
+        if (kbn != std::int16_t(kbn))
+            continue;
+        keys_[key(std::int16_t(kbn), rs.value(2).toString(), CnvNumVal(rs.value(3)), CnvNumVal(rs.value(4)), w)]
+            .append(CnvLngVal(rs.value(0)));
+    }
+}
+
+std::int32_t KoukiImport::FindHyojunByJirei(std::int16_t kindCode, const QString& part1, double part2, double part3,
+                                            const QString& date)
+{
+    if (part1.isEmpty() && part2 == 0 && part3 == 0)
+        return 0;
+    const auto it = keys_.constFind(key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
+    return it == keys_.constEnd() || it->isEmpty() ? 0 : it->first();
+}
+
+void KoukiImport::beginBatch()
+{
+    batch_ = std::make_unique<dao::Transaction>(db_);
+    inBatch_ = 0;
+}
+
+void KoukiImport::Commit()
+{
+    batch_->commit();
+    beginBatch();
+}
+
+std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointNo)
+{
+    ClsTHyojun row;
+    FillKoukiHyojun(row, record, kind_, lookups_);
+    dao::Transaction one(db_);
+    const std::int32_t code = CreateNewHyoka(db_, QStringLiteral("K"), pointNo);
+    if (code == 0)
+        throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
+    row.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
+    table_->addNew();
+    row.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(GetNextCode(*table_)));
+    try {
+        row.ObjToRs(*table_);
+        table_->update();
+    } catch (...) {
+        table_->cancelUpdate();
+        throw;
+    }
+    one.commit();
+    if (++inBatch_ >= kKoukiBatch)
+        Commit();
+    return code;
+}
+
+void KoukiImport::removeIfGone(const QString& k, std::int32_t code)
+{
+    dao::Recordset rs = db_.openSnapshot(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(koukiTable(), QLatin1String(ClsTHyojun::name("F_LINK_CODE"))),
+        {vb::Variant(code)});
+    if (CnvNumVal(rs.value(0)) == 0)
+        keys_[k].removeAll(code);
+}
+
+bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
+{
+    const std::int16_t kindCode = KoukiKindOf(kind_).jireiKbn;
+    const QString pointNo = record.pointNo();
+    const QString date = record.date;
+    if (date.isEmpty())
+        vb::raise(vb::ErrTypeMismatch);
+    const std::int32_t match = FindHyojunByJirei(kindCode, record.part1, record.part2, record.part3, date);
+    const QString k = key(kindCode, record.part1, record.part2, record.part3, lookups_.DateToWareki(date));
+    if (match == 0) {
+        keys_[k].append(write(record, pointNo));
+        return true;
+    }
+    if (overwriteAnswer == -1 || overwriteAnswer == 0 || overwriteAnswer == 1)
+        overwriteAnswer = askOverwrite ? askOverwrite(OverwriteText(pointNo)) : 1;
+    if (overwriteAnswer == 3) {
+        if (requestStop)
+            requestStop();
+        return false;
+    }
+    // Anything but はい and すべて上書き leaves the stored standard lot alone.
+    if (overwriteAnswer != 0 && overwriteAnswer != 2)
+        return false;
+    if (overwriteAnswer == 0 || trashAnswer == -1)
+        trashAnswer = askTrash ? askTrash() : 0;
+    keys_[k].append(write(record, pointNo));
+    // The new standard lot is on disk before the old one goes, and the move or
+    // delete runs in a transaction of its own, as it does anywhere else.
+    batch_->commit();
+    batch_.reset();
+    if (trashAnswer == 1)
+        DeleteHyojun(folder_, match);
+    else
+        MoveHyojunToTrash(folder_, match);
+    beginBatch();
+    removeIfGone(k, match);
+    return true;
+}
