@@ -6,6 +6,7 @@
 #include "document/ProjectDB.h"
 #include "document/UpgradeLadder.h"
 #include "platform/dao/Database.h"
+#include "platform/jet/JetFile.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "transfer/legacy/ConvertJet.h"
@@ -91,8 +92,12 @@ QString ConvertDbFolder::ConvertOne(const QString& folder, const QString& letter
     if (!FileExists(file))
         return kNoFile;
     // A Jet file is made a database of ours first; a failed conversion replaces nothing.
-    if (!ConvertJetInFolder(dir).ok)
-        return kConvertFailed;
+    // Only this kind's file counts: another kind's file that fails stays for its own run.
+    if (jet::isJetFile(file)) {
+        ConvertJetInFolder(dir);
+        if (jet::isJetFile(file))
+            return kConvertFailed;
+    }
     if (letter == QLatin1String("M"))
         return openMasterAt(file) ? kConverted : kConvertFailed;
     dao::Database db;

@@ -219,7 +219,6 @@ MigrateOldFolder::Outcome MigrateOldFolder::Run(int kind, const QString& sourceT
         return Outcome::Refused;
     }
     const QString source = AddBackSlash(sourceText);
-    Outcome outcome = Outcome::Done;
     int result = -1;
     try {
         if (startProgress)
@@ -248,7 +247,7 @@ MigrateOldFolder::Outcome MigrateOldFolder::Run(int kind, const QString& sourceT
     }
     if (log)
         log(source, result == 0 ? Completed() : result > 0 ? NothingCopied() : Failed());
-    return outcome;
+    return Outcome::Done;
 }
 
 int MigrateOldFolder::migrate(int kind, const QString& source, const QString& destination, bool subFolders)

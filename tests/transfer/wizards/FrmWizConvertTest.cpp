@@ -217,6 +217,16 @@ TEST_F(FrmWizConvertTest, AJetFileIsConvertedFirstAndADamagedOneIsLoggedAndLeftA
     EXPECT_EQ(log[2], bad);
     EXPECT_EQ(log[3], QStringLiteral("　コンバートに失敗しました。"));
     EXPECT_EQ(fileContents(bad + "QsHyoka.mdb"), head);
+
+    // A damaged Jet file of another kind beside it does not fail this kind's run.
+    const QString mixed = data + QStringLiteral("mixed/");
+    makeBehind(mixed, "H");
+    writeFile(mixed + "QsMST.mdb", head);
+    FrmWizConvert m;
+    runOn(m, 0, mixed, false);
+    EXPECT_EQ(m.LogText(), mixed + "\n　コンバート完了");
+    EXPECT_EQ(stampOf(mixed + "QsHyoka.mdb"), currentStamp());
+    EXPECT_EQ(fileContents(mixed + "QsMST.mdb"), head);
 }
 
 TEST_F(FrmWizConvertTest, AFolderThatCannotBeListedIsToldAndTheRunGoesOnToIdle)
