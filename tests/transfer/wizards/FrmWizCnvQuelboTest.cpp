@@ -235,6 +235,35 @@ TEST_F(FrmWizCnvQuelboTest, ReportFoldersAreCopiedAndRenamedAndASecond開始IsRe
     EXPECT_EQ(fileContents(data + "made/Dat/case1/QsHyoka.mdb"), QByteArray("case 1"));
 }
 
+TEST_F(FrmWizCnvQuelboTest, AStopBeforeTheCopyOrADestinationThatCannotBeMadeCopiesNothing)
+{
+    FrmWizCnvQuelbo w;
+    w.Run().yield = [&, yield = w.Run().yield] {
+        w.BreakButton()->click();
+        yield();
+    };
+    onWizard(w, data + "stopped", 0, [&] {
+        msgs.clear();
+        msgs.answer(ui::MsgResult::Yes);
+        EXPECT_TRUE(start(w));
+        EXPECT_EQ(msgs.texts(), (QStringList{QStringLiteral("処理を中止します。よろしいですか？"),
+                                            QStringLiteral("処理を中止しました。")}));
+        EXPECT_TRUE(w.LogText().isEmpty());
+    });
+    EXPECT_EQ(CountFiles(data + "stopped"), 0);
+
+    writeFile(data + "afile", "not a folder");
+    FrmWizCnvQuelbo blocked;
+    onWizard(blocked, data + "afile/below", 0, [&] {
+        msgs.clear();
+        EXPECT_TRUE(start(blocked));
+        ASSERT_EQ(msgs.count(), 2);
+        EXPECT_EQ(msgs.requests()[0].text, QStringLiteral("移行先フォルダが作成できません！"));
+        EXPECT_EQ(msgs.requests()[0].icon, ui::MsgIcon::Critical);
+        EXPECT_TRUE(blocked.LogText().isEmpty());
+    });
+}
+
 TEST_F(FrmWizCnvQuelboTest, ADestinationInsideTheSourceFailsAndIsLogged)
 {
     FrmWizCnvQuelbo w;
