@@ -302,6 +302,8 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"FrmWizHikakuImport", "Disp", [](const QString& f, std::int32_t, const N&) {
                          return QVariantList{f, 1};
                      }});
+    calls.push_back({"FrmWizConvert", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
+    calls.push_back({"FrmWizCnvQuelbo", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
     return calls;
 }
 

@@ -5,6 +5,8 @@
 #include "transfer/wizards/FrmWizExport.h"
 #include "transfer/wizards/FrmWizImport.h"
 #include "transfer/wizards/FrmWizHikakuImport.h"
+#include "transfer/wizards/FrmWizCnvQuelbo.h"
+#include "transfer/wizards/FrmWizConvert.h"
 
 #include "common/widgets/FormRegistry.h"
 
@@ -15,4 +17,6 @@ void RegisterTransferForms()
     RegisterForm(QStringLiteral("FrmWizExport"), [] { return new FrmWizExport; });
     RegisterForm(QStringLiteral("FrmWizImport"), [] { return new FrmWizImport; });
     RegisterForm(QStringLiteral("FrmWizHikakuImport"), [] { return new FrmWizHikakuImport; });
+    RegisterForm(QStringLiteral("FrmWizConvert"), [] { return new FrmWizConvert; });
+    RegisterForm(QStringLiteral("FrmWizCnvQuelbo"), [] { return new FrmWizCnvQuelbo; });
 }
