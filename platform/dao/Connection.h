@@ -43,6 +43,7 @@ public:
     sqlite3* db() const { return db_; }
     const QString& path() const { return path_; }
     bool isReadOnly() const { return readOnly_; }
+    bool isDead() const { return dead_; }
 
     Statement prepare(const QString& sql);
     // Where a cached statement sits, kept by a caller that runs it again and
