@@ -260,8 +260,7 @@ public:
         fresh();
         auto holder = start(a_, QStringLiteral("keep-saving"), saves, 100000);
         QByteArray first;
-        while (!first.contains("ack") && holder->waitForReadyRead(60000))
-            first += holder->readAllStandardOutput();
+        waitFor(*holder, "ack", first);  // saving
         int through = 0;
         QList<int> acked;
         for (int i = 0; i < saves / 10; ++i) {
@@ -296,8 +295,7 @@ public:
         fresh();
         auto holder = start(a_, QStringLiteral("keep-saving"), saves, 100000);
         QByteArray first;
-        while (!first.contains("ack") && holder->waitForReadyRead(60000))
-            first += holder->readAllStandardOutput();
+        waitFor(*holder, "ack", first);  // saving
         auto compactor = start(b_, QStringLiteral("compact"), 20, 0);
         const int through = static_cast<int>(finish(*compactor).count("got-through"));
         const QList<int> acked = acks(first + finish(*holder));
