@@ -6,6 +6,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -354,6 +355,32 @@ bool writeAllAt(int fd, const QByteArray& bytes, qint64 offset)
     return true;
 }
 
+// After a holder that died: its rollback journal (or log) is what makes its
+// unfinished save undone, but a client that cached the name as missing (a
+// mount's entry cache) would not see it, and the next save would overwrite it.
+// The folder's listing is asked afresh and a listed one opened by name with
+// O_CREAT, which a cached "missing" cannot answer.
+void revealLeftJournals(const QString& databasePath)
+{
+    const QFileInfo db(databasePath);
+    const QStringList listed =
+        QDir(db.absolutePath())
+            .entryList({db.fileName() + QStringLiteral("-journal"), db.fileName() + QStringLiteral("-wal")},
+                       QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : listed) {
+        const QByteArray path = QFile::encodeName(db.absolutePath() + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Sizes too are asked afresh, of the files and of the database itself.
+    for (const QString& name : listed + QStringList{db.fileName()}) {
+        struct statx st {};
+        const QByteArray path = QFile::encodeName(db.absolutePath() + QLatin1Char('/') + name);
+        ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st);
+    }
+}
+
 bool askTakeOver(const QString& databasePath, const LockHolder& h)
 {
     const QString text =
@@ -393,6 +420,7 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
     const QByteArray path = QFile::encodeName(lockPathOf(databasePath));
     const Identity me = thisProcess();
     QString askedAbout;  // the machine the user said was off
+    bool tookOver = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QByteArray token = newToken();
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -408,8 +436,12 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             path_ = path;
             token_ = token;
             noteOffset_ = r.workOffset;
-            std::lock_guard<std::mutex> guard(heldMutex());
-            heldHere().insert(path_);
+            {
+                std::lock_guard<std::mutex> guard(heldMutex());
+                heldHere().insert(path_);
+            }
+            if (tookOver)
+                revealLeftJournals(databasePath);
             return Result::Locked;
         }
         if (errno != EEXIST)
@@ -429,8 +461,10 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             break;
         case State::Stale: break;
         }
-        if (takeOver(path, ex.text))
+        if (takeOver(path, ex.text)) {
             takenOverNote_ = ex.note;
+            tookOver = true;
+        }
     }
     return Result::Busy;
 }
