@@ -61,7 +61,8 @@ int runMachine(const QStringList& a)
         dao::LockPrimitive::setReach(dao::LockPrimitive::Reach::ThisProcessOnly);
     const bool othersOff = a.contains(QStringLiteral("--others-off"));
     // Is the other machine off? Only where the trial has switched it off.
-    ui::setMsgHandler([othersOff](const ui::MsgRequest&) { return othersOff ? ui::MsgResult::Yes : ui::MsgResult::No; });
+    ui::setMsgHandler(
+        [othersOff](const ui::MsgRequest&) { return othersOff ? ui::MsgResult::Yes : ui::MsgResult::No; });
     auto attempt = [](auto&& f) {
         try {
             f();
@@ -251,7 +252,8 @@ public:
         out += finish(*holder);
         int damaged = 0;
         const QList<int> acked = acks(out);
-        report(alone ? "held alone; other opens alone/writes/opens/compacts" : "held; other opens alone/writes/opens/compacts",
+        report(alone ? "held alone; other opens alone/writes/opens/compacts"
+                     : "held; other opens alone/writes/opens/compacts",
                1, through, static_cast<int>(acked.size()), lostOf(acked, damaged), damaged);
     }
 

@@ -394,8 +394,6 @@ bool askTakeOver(const QString& databasePath, const LockHolder& h)
 
 }  // namespace dblock
 
-using namespace dblock;
-
 DbLockFile::~DbLockFile()
 {
     release();
@@ -408,8 +406,8 @@ QString DbLockFile::lockPathOf(const QString& databasePath)
 
 void DbLockFile::setThisMachine(const QString& name)
 {
-    std::lock_guard<std::mutex> guard(identityMutex());
-    machineOverride() = name;
+    std::lock_guard<std::mutex> guard(dblock::identityMutex());
+    dblock::machineOverride() = name;
 }
 
 DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAboutOtherMachine)
@@ -418,15 +416,15 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
     holder_ = LockHolder();
     takenOverNote_.clear();
     const QByteArray path = QFile::encodeName(lockPathOf(databasePath));
-    const Identity me = thisProcess();
+    const dblock::Identity me = dblock::thisProcess();
     QString askedAbout;  // the machine the user said was off
     bool tookOver = false;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QByteArray token = newToken();
+    for (int attempt = 0; attempt < dblock::kAttempts; ++attempt) {
+        const QByteArray token = dblock::newToken();
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0) {
-            const Record r = recordFor(me, token);
-            if (!writeAllAt(fd, r.text, 0) || ::fsync(fd) != 0) {
+            const dblock::Record r = dblock::recordFor(me, token);
+            if (!dblock::writeAllAt(fd, r.text, 0) || ::fsync(fd) != 0) {
                 ::close(fd);
                 ::unlink(path.constData());
                 return Result::Unavailable;
@@ -437,31 +435,31 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             token_ = token;
             noteOffset_ = r.workOffset;
             {
-                std::lock_guard<std::mutex> guard(heldMutex());
-                heldHere().insert(path_);
+                std::lock_guard<std::mutex> guard(dblock::heldMutex());
+                dblock::heldHere().insert(path_);
             }
             if (tookOver)
-                revealLeftJournals(databasePath);
+                dblock::revealLeftJournals(databasePath);
             return Result::Locked;
         }
         if (errno != EEXIST)
             return Result::Unavailable;  // a read-only or missing folder
-        Examined ex = examine(path, me);
+        dblock::Examined ex = dblock::examine(path, me);
         holder_ = ex.holder;
         switch (ex.state) {
-        case State::Gone: continue;
-        case State::NotALockFile:
-        case State::Alive: return Result::Busy;
-        case State::OtherMachine:
+        case dblock::State::Gone: continue;
+        case dblock::State::NotALockFile:
+        case dblock::State::Alive: return Result::Busy;
+        case dblock::State::OtherMachine:
             if (askedAbout != ex.holder.machine) {
-                if (!askAboutOtherMachine || !askTakeOver(databasePath, ex.holder))
+                if (!askAboutOtherMachine || !dblock::askTakeOver(databasePath, ex.holder))
                     return Result::Busy;
                 askedAbout = ex.holder.machine;
             }
             break;
-        case State::Stale: break;
+        case dblock::State::Stale: break;
         }
-        if (takeOver(path, ex.text)) {
+        if (dblock::takeOver(path, ex.text)) {
             takenOverNote_ = ex.note;
             tookOver = true;
         }
@@ -494,7 +492,7 @@ bool DbLockFile::setNote(const QByteArray& name)
         return false;
     QByteArray padded = name;
     padded.append(QByteArray(kNoteBytes - name.size(), ' '));
-    if (!writeAllAt(fd_, padded, noteOffset_) || ::fsync(fd_) != 0)
+    if (!dblock::writeAllAt(fd_, padded, noteOffset_) || ::fsync(fd_) != 0)
         return false;
     note_ = name;
     return true;
@@ -502,11 +500,11 @@ bool DbLockFile::setNote(const QByteArray& name)
 
 bool DbLockFile::stillHeld() const
 {
-    if (fd_ < 0 || !sameFile(path_, fd_))
+    if (fd_ < 0 || !dblock::sameFile(path_, fd_))
         return false;
     QByteArray text;
-    Record r;
-    return readAll(fd_, text) && parse(text, r) == Parsed::Whole && r.token == token_;
+    dblock::Record r;
+    return dblock::readAll(fd_, text) && dblock::parse(text, r) == dblock::Parsed::Whole && r.token == token_;
 }
 
 void DbLockFile::release() noexcept
@@ -515,7 +513,8 @@ void DbLockFile::release() noexcept
         return;
     // Only our own: a user may have taken it over, having been told this machine was off.
     const bool ours = stillHeld();
-    if (ours && !note_.isEmpty() && ::ftruncate(fd_, 0) == 0 && writeAllAt(fd_, note_, 0) && ::fsync(fd_) == 0) {
+    if (ours && !note_.isEmpty() && ::ftruncate(fd_, 0) == 0 && dblock::writeAllAt(fd_, note_, 0) &&
+        ::fsync(fd_) == 0) {
         ::close(fd_);  // the name stays for the next holder, as an earlier version's lock held it
     } else {
         ::close(fd_);
@@ -523,8 +522,8 @@ void DbLockFile::release() noexcept
             ::unlink(path_.constData());
     }
     {
-        std::lock_guard<std::mutex> guard(heldMutex());
-        heldHere().remove(path_);
+        std::lock_guard<std::mutex> guard(dblock::heldMutex());
+        dblock::heldHere().remove(path_);
     }
     fd_ = -1;
     path_.clear();
