@@ -132,6 +132,7 @@ QByteArray field(const QString& text)
 struct Record {
     Identity who;
     QString since;
+    qint64 madeAt = 0;  // seconds since the epoch
     QByteArray token;
     QByteArray work;
     QByteArray text;        // the whole record as written
@@ -152,6 +153,7 @@ Record recordFor(const Identity& who, const QByteArray& token)
     t += "pid=" + QByteArray::number(who.pid) + '\n';
     t += "start=" + who.start + '\n';
     t += "since=" + field(r.since) + '\n';
+    t += "made-at=" + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
     t += "token=" + token + '\n';
     t += "work=";
     r.workOffset = t.size();
@@ -199,6 +201,8 @@ Parsed parse(const QByteArray& text, Record& r)
             r.who.start = value;
         else if (key == "since")
             r.since = QString::fromUtf8(value);
+        else if (key == "made-at")
+            r.madeAt = value.toLongLong();
         else if (key == "token")
             r.token = value;
         else if (key == "work")
@@ -233,6 +237,18 @@ bool sameFile(const QByteArray& path, int fd)
     struct stat named {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
+}
+
+// When this machine last started, in seconds since the epoch (0 when unknown).
+qint64 bootTime()
+{
+    QFile f(QStringLiteral("/proc/stat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = f.readLine(); !line.isEmpty(); line = f.readLine())
+        if (line.startsWith("btime "))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
 }
 
 bool processAlive(qint64 pid, const QByteArray& start)
@@ -306,7 +322,10 @@ Examined examine(const QByteArray& path, const Identity& me)
         } else if (r.who.machine != me.machine || r.who.machineId != me.machineId) {
             ex.state = State::OtherMachine;
         } else if (r.who.boot != me.boot) {
-            ex.state = State::Stale;  // made before this machine last started
+            // Made before this machine last started; else a copy of this machine
+            // (a cloned system keeps its name and identity) that cannot be seen from here.
+            const qint64 booted = bootTime();
+            ex.state = booted > 0 && r.madeAt > 0 && r.madeAt < booted ? State::Stale : State::OtherMachine;
         } else if (r.who.pid == me.pid && r.who.start == me.start) {
             // This process's own: held, or left by a connection that failed (the share went away).
             ex.state = isHeldHere(path) ? State::Alive : State::Stale;

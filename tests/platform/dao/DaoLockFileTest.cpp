@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -376,4 +377,38 @@ TEST(DaoLockFile, AfterADiskOrNetworkErrorTheConnectionWritesNothing)
     EXPECT_TRUE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));  // the new connection's, left in place
     saveRow(again, 5);
     EXPECT_EQ(countRows(again), 3);
+}
+
+// A lock of this machine made under another start of it: left before the
+// machine last started, it is taken over; made since (a copy of this system,
+// with its name and identity, running elsewhere) it is another machine's.
+TEST(DaoLockFile, ALockOfAnEarlierStartOfThisMachineIsTakenOver)
+{
+    QFile id(QStringLiteral("/etc/machine-id"));
+    const QByteArray machineId = id.open(QIODevice::ReadOnly) ? id.readLine().trimmed() : QByteArray();
+    const struct {
+        const char* what;
+        qint64 madeAt;
+        int number;
+        int questions;
+    } cases[] = {
+        {"made before this start", 1000, 0, 0},
+        {"made since", QDateTime::currentSecsSinceEpoch(), dao::ErrFileInUse, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QByteArray record = "QSHYOKA-LOCK 1\nmachine=" + QSysInfo::machineHostName().toUtf8() +
+                                  "\nmachine-id=" + machineId + "\nboot=another-start\nuser=someone\npid=" +
+                                  QByteArray::number(QCoreApplication::applicationPid()) +
+                                  "\nstart=1\nsince=then\nmade-at=" + QByteArray::number(c.madeAt) +
+                                  "\ntoken=0123456789abcdef\nwork=\nend\n";
+        ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), record));
+        ui::MsgRecorder boxes;
+        boxes.answer(ui::MsgResult::No);
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), c.number);
+        EXPECT_EQ(boxes.count(), c.questions);
+        EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)), c.number != 0);
+    }
 }
