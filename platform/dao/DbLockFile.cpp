@@ -17,6 +17,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -36,6 +37,7 @@ constexpr qint64 kLargestLock = 4096;  // a record is far smaller; anything larg
 constexpr int kUnfinishedWaitMs = 1000;  // a record being written shows whole within this
 constexpr int kPollMs = 20;
 constexpr int kAttempts = 20;
+constexpr qint64 kLeftAsideSecs = 600;  // a lock moved aside is compared and removed at once
 
 struct Identity {
     QString machine;
@@ -400,6 +402,31 @@ void revealLeftJournals(const QString& databasePath)
     }
 }
 
+// Removes locks that a taker moved aside ("<name>.lock.<16 hex digits>") and
+// left there, dying before it removed them; nothing of another pattern, and
+// none written lately (one being compared now is a fresh one's).
+void removeLeftAside(const QByteArray& lockPath)
+{
+    const QFileInfo lock(QFile::decodeName(lockPath));
+    const QString prefix = lock.fileName() + QLatin1Char('.');
+    const QFileInfoList found =
+        QDir(lock.absolutePath()).entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QFileInfo& fi : found) {
+        if (!fi.fileName().startsWith(prefix))
+            continue;  // the folder's filter reads the database's name as a pattern
+        const QStringView suffix = QStringView(fi.fileName()).mid(prefix.size());
+        if (suffix.size() != 16 || !std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+            }))
+            continue;
+        const QByteArray path = QFile::encodeName(fi.absoluteFilePath());
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kLeftAsideSecs)
+            ::unlink(path.constData());
+    }
+}
+
 bool askTakeOver(const QString& databasePath, const LockHolder& h)
 {
     const QString text =
@@ -459,6 +486,7 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             }
             if (tookOver)
                 dblock::revealLeftJournals(databasePath);
+            dblock::removeLeftAside(path_);
             return Result::Locked;
         }
         if (errno != EEXIST)

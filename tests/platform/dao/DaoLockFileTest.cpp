@@ -412,3 +412,34 @@ TEST(DaoLockFile, ALockOfAnEarlierStartOfThisMachineIsTakenOver)
         EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)), c.number != 0);
     }
 }
+
+// A lock that a taker moved aside and left (it died between two steps) goes
+// with the next lock taken; a name of another pattern, or one written lately
+// (a taker comparing it now), stays.
+TEST(DaoLockFile, OnlyLocksMovedAsideLongAgoAreRemoved)
+{
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const struct {
+        const char* suffix;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {".0123456789abcdef", true, true},  {".0123456789abcdef0", true, false}, {".0123456789ABCDEF", true, false},
+        {".0123456789abcdeg", true, false}, {".precious", true, false},         {".fedcba9876543210", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = dao::DbLockFile::lockPathOf(path) + QString::fromLatin1(c.suffix);
+        ASSERT_TRUE(writeFileContents(name, QByteArray("keep me")));
+        if (c.old) {
+            QFile f(name);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+    }
+    Database::open(path);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path) + QString::fromLatin1(c.suffix)), !c.removed)
+            << c.suffix;
+}
