@@ -57,8 +57,10 @@ void DocumentSession::closeItem()
 
 dao::Database* DocumentSession::reportDatabase()
 {
-    if (reportDb_ && reportDb_->isOpen())
+    if (reportDb_ && reportDb_->isOpen() && !reportDb_->isLost())
         return reportDb_.get();
+    // A file that failed under its connection (the share went away) is opened again, never used through it.
+    closeDatabases();
     if (DatFolder().isEmpty())
         return nullptr;
     auto db = std::make_unique<dao::Database>();

@@ -1,8 +1,10 @@
 #include "platform/dao/Compactor.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/FileLock.h"
 #include "platform/dao/JetError.h"
+#include "platform/dao/LockPrimitive.h"
 #include "platform/dao/SqlFunctions.h"
 
 #include <QFile>
@@ -35,7 +37,7 @@ public:
     PrivateDb(const QString& path, int flags)
     {
         const QByteArray native = QFile::encodeName(path);
-        rc_ = sqlite3_open_v2(native.constData(), &db_, flags, nullptr);
+        rc_ = sqlite3_open_v2(native.constData(), &db_, flags, LockPrimitive::sqliteVfs());
         if (rc_ == SQLITE_OK) {
             sqlite3_extended_result_codes(db_, 1);
             sqlite3_busy_timeout(db_, 10000);
@@ -106,7 +108,7 @@ bool isWorkFileName(const QString& databasePath, const QString& name)
 // is removed by the next open or compaction.
 class WorkFile {
 public:
-    WorkFile(const QString& path, FileLock& dbLock) : path_(QFileInfo(path).absoluteFilePath()), dbLock_(dbLock) {}
+    WorkFile(const QString& path, DbLockFile& dbLock) : path_(QFileInfo(path).absoluteFilePath()), dbLock_(dbLock) {}
     ~WorkFile()
     {
         if (made_ && !done_) {
@@ -150,7 +152,7 @@ public:
 
 private:
     QString path_;
-    FileLock& dbLock_;
+    DbLockFile& dbLock_;
     FileLock lock_;
     bool made_ = false;
     bool done_ = false;
@@ -158,9 +160,9 @@ private:
 
 }  // namespace
 
-void Compactor::removeLeftWork(const QString& path, FileLock& lock)
+void Compactor::removeLeftWork(const QString& path, DbLockFile& lock)
 {
-    const QByteArray note = lock.note();
+    const QByteArray note = lock.takenOverNote();
     if (note.isEmpty())
         return;
     // Only a work file of this database's own pattern beside it: the note is
@@ -170,8 +172,10 @@ void Compactor::removeLeftWork(const QString& path, FileLock& lock)
     if (isWorkFileName(path, name)) {
         const QString work = db.absolutePath() + QLatin1Char('/') + name;
         FileLock held;
-        if (held.lockFile(work, true) == FileLock::Result::Busy)
-            return;  // a compaction that runs now (of a file of the same stem) uses the name
+        if (held.lockFile(work, true) == FileLock::Result::Busy) {
+            lock.setNote(note);  // its holder may yet leave it: named for the next holder
+            return;
+        }
         struct stat st {};
         const bool gone = ::lstat(QFile::encodeName(work).constData(), &st) != 0;
         // Held by nobody, or gone with its journal left; anything else by that name is not this layer's.
@@ -180,7 +184,6 @@ void Compactor::removeLeftWork(const QString& path, FileLock& lock)
         if (held.isLocked())
             removePlainFile(work);
     }
-    lock.setNote(QByteArray());
 }
 
 void Compactor::compactInPlace(const QString& path, const QString& workFile)
@@ -193,11 +196,11 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
     // Alone on the file from here until the new file is in place: no other
     // process has it open, and none opens it meanwhile.
     const QString canonical = fi.canonicalFilePath();
-    FileLock lock;
-    switch (lock.lockDatabase(canonical, true, 200)) {
-    case FileLock::Result::Locked: break;
-    case FileLock::Result::Busy: raiseJet(ErrFileInUse, path);
-    case FileLock::Result::Unavailable: raiseJet(ErrReadOnly);  // no lock file beside it: no work file either
+    DbLockFile lock;
+    switch (lock.acquire(canonical)) {
+    case DbLockFile::Result::Locked: break;
+    case DbLockFile::Result::Busy: lock.raiseInUse(path);
+    case DbLockFile::Result::Unavailable: raiseJet(ErrReadOnly);  // no lock file beside it: no work file either
     }
     removeLeftWork(canonical, lock);
     if (QFileInfo::exists(workFile))
@@ -242,7 +245,8 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
 
     // The original stays until the checked copy takes its place in one step.
     syncFile(work.path());
-    if (Connection::isHeld(path))
+    // Nobody took the lock over meanwhile (a user told that this machine was off).
+    if (Connection::isHeld(path) || !lock.stillHeld())
         raiseJet(ErrFileInUse, path);
     // A write-ahead log still beside the file (another program has it open)
     // would be read into the new file as if it were its own.

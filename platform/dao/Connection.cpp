@@ -1,8 +1,9 @@
 #include "platform/dao/Connection.h"
 
 #include "platform/dao/Compactor.h"
-#include "platform/dao/FileLock.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
+#include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/SqlFunctions.h"
 #include "platform/dao/Statement.h"
@@ -25,7 +26,6 @@ namespace dao {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
-constexpr int kFileLockWaitMs = 200;  // for a holder that is just letting go
 constexpr std::size_t kStatementCacheLimit = 300;
 
 std::recursive_mutex& poolMutex()
@@ -138,14 +138,15 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
             raiseJet(ErrNotDatabase, path);
     }
 
-    // Other processes see this lock: an exclusive open is alone on the file, and
-    // nobody compacts a file that someone has open. Where no lock file can be
-    // made (a read-only folder) only the rules within this process hold.
-    auto fileLock = std::make_unique<FileLock>();
-    if (fileLock->lockDatabase(key, exclusive, kFileLockWaitMs) == FileLock::Result::Busy) {
+    // One process of one machine has the file at a time, whatever the share's
+    // own locks do; nobody compacts or replaces a file that someone has open.
+    // Where no lock file can be made (a read-only folder) only the rules
+    // within this process hold.
+    auto fileLock = std::make_unique<DbLockFile>();
+    if (fileLock->acquire(key) == DbLockFile::Result::Busy) {
         if (mode == Mode::Create)
             QFile::remove(path);  // the empty file made above
-        raiseJet(ErrFileInUse, path);
+        fileLock->raiseInUse(path);
     }
 
     // Another program's write-ahead-log file stays as it is while it is only read:
@@ -165,7 +166,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     }
     sqlite3* db = nullptr;
     const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
-    int rc = sqlite3_open_v2(native.constData(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(native.constData(), &db, flags, LockPrimitive::sqliteVfs());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         if (mode == Mode::Create)
@@ -207,7 +208,7 @@ Connection::Connection(QString key, sqlite3* db, bool readOnly, bool exclusive)
 Connection::~Connection()
 {
     keyed_.clear();  // their sets end while the connection still works
-    if (implicit_ && depth_ == 1)
+    if (implicit_ && depth_ == 1 && !dead_)
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     for (auto& [sql, cached] : stmts_)
         sqlite3_finalize(cached.stmt);
@@ -233,11 +234,15 @@ std::size_t Connection::SqlHash::operator()(const QString& sql) const noexcept
 
 Statement Connection::prepare(const QString& sql)
 {
+    if (dead_)
+        raiseJet(ErrDiskIo);
     return prepareCached(sql, nullptr);
 }
 
 Statement Connection::prepare(const QString& sql, StmtRef& ref)
 {
+    if (dead_)
+        raiseJet(ErrDiskIo);
     if (ref.entry && ref.generation == stmtsGeneration_) {
         auto* cached = static_cast<CachedStmt*>(const_cast<void*>(ref.entry));
         if (!cached->inUse) {
@@ -321,6 +326,8 @@ Statement Connection::prepareCached(const QString& sql, CachedStmt** entry)
 
 void Connection::exec(const char* sql)
 {
+    if (dead_)
+        raiseJet(ErrDiskIo);
     // Transaction control included: a rollback would cut an open read short.
     finishReaders();
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
@@ -332,6 +339,8 @@ void Connection::fail(int rc, const QString& item) const
 {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
     const QString file = QFileInfo(path_).fileName();
+    if ((rc & 0xff) == SQLITE_IOERR && rc != SQLITE_IOERR_NOMEM)
+        const_cast<Connection*>(this)->die();
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
@@ -403,6 +412,12 @@ void Connection::commit()
 
 void Connection::rollback()
 {
+    if (dead_) {
+        // The engine rolled back when the file failed; nothing goes through the connection now.
+        depth_ = 0;
+        implicit_ = false;
+        return;
+    }
     if (depth() == 0)
         raiseJet(ErrNoTransaction);
     checkedIn_ = 0;  // a rolled-back level may take a schema change with it
@@ -562,6 +577,23 @@ void Connection::finishReaders()
         r->finishReading();
         removeReader(r);
     }
+}
+
+void Connection::die()
+{
+    if (dead_)
+        return;
+    dead_ = true;
+    // The next open makes a new connection, once the file can be reached again;
+    // the lock goes now, so that it need not wait for every handle of this one.
+    {
+        std::lock_guard<std::recursive_mutex> lock(poolMutex());
+        const auto it = pool().find(path_);
+        if (it != pool().end() && (it->expired() || it->lock().get() == this))
+            pool().erase(it);
+    }
+    if (fileLock_)
+        fileLock_->release();
 }
 
 void Connection::schemaChanged()

@@ -12,15 +12,17 @@ struct sqlite3_stmt;
 
 namespace dao {
 
-class FileLock;
+class DbLockFile;
 class Recordset;
 class Statement;
 struct TableInfo;
 
 // One SQLite connection to one database file, shared by every handle to that
 // file in this process (looked up by the file's absolute path), holding the
-// file's lock (FileLock) that other processes see: shared, or alone for an
-// exclusive open. Rollback
+// file's lock (DbLockFile) that other processes and machines see. After a
+// disk or network error (3043) the connection is dead: it leaves the pool,
+// lets its lock go and refuses every statement, so nothing is written through
+// it once the share comes back; the file must be opened again. Rollback
 // journal (another program's write-ahead-log file keeps its log), busy
 // time-out, foreign keys off, the text collation and the FIRST aggregate
 // registered. Prepared statements are cached and always reset after use.
@@ -41,6 +43,7 @@ public:
     sqlite3* db() const { return db_; }
     const QString& path() const { return path_; }
     bool isReadOnly() const { return readOnly_; }
+    bool isDead() const { return dead_; }
 
     Statement prepare(const QString& sql);
     // Where a cached statement sits, kept by a caller that runs it again and
@@ -142,8 +145,10 @@ private:
     bool readOnly_ = false;
     bool exclusive_ = false;
     bool keepLog_ = false;
-    std::unique_ptr<FileLock> fileLock_;  // let go after the connection closes  // a foreign log is left in its file until this connection writes
+    std::unique_ptr<DbLockFile> fileLock_;  // let go after the connection closes  // a foreign log is left in its file until this connection writes
     void commitImplicitIfAlone();
+    void die();
+    bool dead_ = false;
 
     int depth_ = 0;
     bool implicit_ = false;

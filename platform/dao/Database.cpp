@@ -95,6 +95,11 @@ QString Database::path() const
     return conn_ ? conn_->path() : QString();
 }
 
+bool Database::isLost() const
+{
+    return conn_ && conn_->isDead();
+}
+
 bool Database::isReadOnly() const
 {
     return readOnly_;

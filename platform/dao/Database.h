@@ -40,13 +40,18 @@ public:
     // A new, empty database file; a path that exists fails with 3204, a folder
     // that does not exist or a bad name with 3044.
     static Database create(const QString& path);
-    // Opens an existing file. Exclusive: no other handle, of this process or
-    // another, may hold the file (3045 either way round). Read-only: writes through this handle fail with 3027.
+    // Opens an existing file. Another process, of this machine or another,
+    // holding it refuses the open with 3045 naming its holder (DbLockFile).
+    // Exclusive: no other handle of this process may hold the file either (3045
+    // either way round). Read-only: writes through this handle fail with 3027.
     // A missing file fails with 3024, not a database (an empty file too) 3343,
     // damaged 3049 (every page is checked here, and nothing is written to it).
     static Database open(const QString& path, bool exclusive = false, bool readOnly = false);
 
     bool isOpen() const;
+    // True once the file failed under it (3043, the share went away): every
+    // call through it fails from then on, and the file must be opened again.
+    bool isLost() const;
     void close() noexcept;           // quietly; the handle becomes unset
     QString path() const;            // absolute path of the file
     bool isReadOnly() const;

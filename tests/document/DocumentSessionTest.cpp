@@ -2,6 +2,10 @@
 #include "document/ProjectDB.h"
 #include "FolderFixture.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/Recordset.h"
+#include "support/ErrorOf.h"
+#include "support/ShareThatGoesAway.h"
 
 
 class DocumentSessionTest : public FolderTest {
@@ -63,4 +67,33 @@ TEST_F(DocumentSessionTest, ReportDatabaseOpensOnceAndNeverCreatesOne)
     EXPECT_EQ(s.reportDatabase(), db);
     s.closeItem();
     EXPECT_NE(s.reportDatabase(), nullptr);  // reopened for the folder on demand
+}
+
+// The share goes away under the open report (3043): the session never hands
+// out that handle again; the next use opens the report anew, at its last
+// acknowledged save.
+TEST_F(DocumentSessionTest, AReportLostWithItsShareIsOpenedAgain)
+{
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder("Dat"), QStringLiteral("H"), true));
+    }
+    DocumentSession& s = DocumentSession::instance();
+    s.openItem(folder("Dat"), 1);
+    ShareThatGoesAway share;
+    dao::Database* db = s.reportDatabase();
+    ASSERT_NE(db, nullptr);
+    db->execute(QStringLiteral("CREATE TABLE T_SAVES (F_CODE INTEGER)"));
+    db->execute(QStringLiteral("INSERT INTO T_SAVES VALUES (1)"));
+    share.setGone(true);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("INSERT INTO T_SAVES VALUES (2)")); }), dao::ErrDiskIo);
+    share.setGone(false);
+    EXPECT_TRUE(db->isLost());
+    dao::Database* again = s.reportDatabase();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isLost());
+    again->execute(QStringLiteral("INSERT INTO T_SAVES VALUES (3)"));
+    EXPECT_EQ(again->openSnapshot(QStringLiteral("SELECT group_concat(F_CODE) FROM T_SAVES")).value(0).toString(),
+              QStringLiteral("1,3"));
+    s.closeItem();
 }

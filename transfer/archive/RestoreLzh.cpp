@@ -9,6 +9,8 @@
 
 #include "common/AppFolder.h"
 #include "common/FileOps.h"
+#include "platform/dao/Connection.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/lha/LhaReader.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/text/Cp932.h"
@@ -24,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,48 @@ std::unique_ptr<QTemporaryDir> stagingFor(const QString& destination, const QStr
     if (beside->isValid())
         return beside;
     return std::make_unique<QTemporaryDir>(collection + QStringLiteral("staging-XXXXXX"));
+}
+
+// A database of the program, or any file that is one.
+bool isDatabaseFile(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        return true;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// The lock files the archive holds (a backup taken while a report was open)
+// name a holder of another time: never restored.
+bool isLockOfRestored(const QString& name, const QStringList& restored)
+{
+    const QString lockSuffix = dao::DbLockFile::lockPathOf(QString());
+    return name.endsWith(lockSuffix) && restored.contains(name.chopped(lockSuffix.size()));
+}
+
+using DatabaseLocks = std::vector<std::unique_ptr<dao::DbLockFile>>;
+
+// Takes the lock of each database among names in the folder, as opening it
+// would, so that none is replaced under a program that has it open, here or
+// on another machine. False, once the user is told who has one, when one is held.
+bool lockDatabases(const QString& folder, const QStringList& names, const QString& staged, DatabaseLocks& locks)
+{
+    for (const QString& name : names) {
+        if (!isDatabaseFile(folder + name) && !isDatabaseFile(staged + name))
+            continue;
+        auto lock = std::make_unique<dao::DbLockFile>();
+        const QString path = dao::Connection::normalisePath(folder + name);
+        if (lock->acquire(path) == dao::DbLockFile::Result::Busy || dao::Connection::isHeld(path)) {
+            try {
+                lock->raiseInUse(folder + name);
+            } catch (const vb::VbError& e) {
+                ui::msgBox(e.description(), ui::MsgIcon::Exclamation);
+            }
+            return false;
+        }
+        locks.push_back(std::move(lock));
+    }
+    return true;
 }
 
 void restoreFailed()
@@ -206,8 +251,16 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     }
 
     const QString staged = staging->path() + QLatin1Char('/');
-    const QStringList restored = QDir(staged).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList restored = QDir(staged).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList unpackedNames = restored;
+    restored.removeIf([&](const QString& name) { return isLockOfRestored(name, unpackedNames); });
     const QStringList before = set_files::ordinaryFiles(destination);
+    // Nothing is replaced while a database of the folder is open anywhere.
+    DatabaseLocks locks;
+    QStringList replaced = before + restored;
+    replaced.removeDuplicates();
+    if (!lockDatabases(destination, replaced, staged, locks))
+        return ArchiveStatus::Failed;
     if (answer == ui::MsgResult::Yes) {
         if (ShellDelete(withoutTrailingSlashes(destination), FOF_ALLOWUNDO | FOF_NOCONFIRMATION) != ShellOk) {
             restoreFailed();
@@ -217,6 +270,10 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
                 if (!MakeFolders(destination))
                     vb::raise(76);
             }))
+            return ArchiveStatus::Failed;
+        // The locks went with the old folder: the new one's databases are locked before they arrive.
+        locks.clear();
+        if (!lockDatabases(destination, restored, staged, locks))
             return ArchiveStatus::Failed;
     }
     for (const QString& name : restored)

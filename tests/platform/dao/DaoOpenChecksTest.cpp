@@ -238,10 +238,9 @@ TEST(DaoOtherProcess, Run)
     std::printf("other-process-result=%d\n", number);
 }
 
-// Exclusive holds across processes: while this process has the file alone,
-// another cannot open or compact it; while this process has it open, another
-// can share it but not have it alone or compact it (the rename would leave this
-// process writing to the old file). A killed holder's lock goes with it.
+// One process has the file at a time: while this process has it open, shared
+// or alone, another cannot open or compact it (the rename would leave this
+// process writing to the old file). A killed holder's lock is taken over.
 TEST(DaoOpenChecks, ExclusiveHoldsAgainstOtherProcesses)
 {
     TempDir tmp;
@@ -256,7 +255,7 @@ TEST(DaoOpenChecks, ExclusiveHoldsAgainstOtherProcesses)
         int number;
     } cases[] = {
         {true, "open", dao::ErrFileInUse}, {true, "alone", dao::ErrFileInUse}, {true, "compact", dao::ErrFileInUse},
-        {false, "open", 0},                {false, "alone", dao::ErrFileInUse}, {false, "compact", dao::ErrFileInUse},
+        {false, "open", dao::ErrFileInUse}, {false, "alone", dao::ErrFileInUse}, {false, "compact", dao::ErrFileInUse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.alone ? "held alone, " : "held, ") + c.what);
@@ -282,7 +281,7 @@ TEST(DaoOpenChecks, ExclusiveHoldsAgainstOtherProcesses)
     holder->kill();
     ASSERT_TRUE(holder->waitForFinished(60000));
     Database alone = Database::open(path, true);
-    EXPECT_EQ(rowsOf(alone), 9);
+    EXPECT_EQ(rowsOf(alone), 8);
 }
 
 // A compaction killed midway leaves its work file (and journal); the next open

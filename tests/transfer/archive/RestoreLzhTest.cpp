@@ -4,6 +4,9 @@
 
 #include "ArchiveSetFixture.h"
 #include "common/AppFolder.h"
+#include "platform/dao/Connection.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/notice/BeepCounter.h"
 #include "platform/jet/JetFixtures.h"
 #include "platform/notice/MsgRecorder.h"
@@ -18,6 +21,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <atomic>
 #include <functional>
@@ -463,4 +467,40 @@ TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
     EXPECT_EQ(restore(), ArchiveStatus::Failed);
     EXPECT_EQ(boxes.texts().last(), QStringLiteral("コンバートに失敗しました。"));
     EXPECT_EQ(archive_test::snapshot(dest), before);
+}
+
+// A database of the destination that someone has open (here, or on another
+// machine through its lock file) is not replaced: the user is told who has it
+// and the folder stays as it was. A lock file in the archive is not restored.
+TEST_F(RestoreLzhTest, AnOpenDatabaseOfTheDestinationIsNotReplaced)
+{
+    QMap<QString, QByteArray> files = japaneseFiles();
+    files.insert(QStringLiteral("評価書１.mdb.lock"), "QSHYOKA-LOCK 1\nmachine=PC-OLD\n");
+    shelveArchive(packed(files), 1000000);
+    const QString report = dest + QStringLiteral("/評価書１.mdb");
+    QDir().mkpath(dest);
+    for (const bool openHere : {true, false}) {
+        SCOPED_TRACE(openHere ? "open here" : "locked by another holder");
+        QFile::remove(report);
+        dao::Database::create(report).execute(QStringLiteral("CREATE TABLE T_VERSION (F_ID INTEGER)"));
+        const QByteArray before = fileContents(report);
+        dao::Database held;
+        dao::DbLockFile lock;
+        if (openHere)
+            held = dao::Database::open(report);
+        else
+            ASSERT_EQ(lock.acquire(dao::Connection::normalisePath(report)), dao::DbLockFile::Result::Locked);
+        boxes.clear();
+        boxes.answer(ui::MsgResult::No);
+        EXPECT_EQ(restore(), ArchiveStatus::Failed);
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_TRUE(boxes.texts()[1].contains(QStringLiteral("既に使用されています"))) << boxes.texts()[1].toStdString();
+        EXPECT_TRUE(boxes.texts()[1].contains(QSysInfo::machineHostName()));
+        EXPECT_EQ(fileContents(report), before);
+    }
+    boxes.clear();
+    boxes.answer(ui::MsgResult::No);
+    EXPECT_EQ(restore(), ArchiveStatus::Done);
+    files.remove(QStringLiteral("評価書１.mdb.lock"));
+    EXPECT_EQ(archive_test::snapshot(dest), files);
 }

@@ -1,0 +1,366 @@
+// Two machines on one shared data folder: each "machine" is a process of its
+// own that reaches the folder through its own path. Given two mounts of one
+// folder (a FUSE bind mount twice, whose locks do not cross mounts, as on a
+// share mounted "nolock" or "nobrl"):
+//     shared_folder_trial <mount A> <mount B>
+// Without arguments both machines use one temporary folder with locks that do
+// not reach across processes (LockPrimitive), which stands for such a share.
+// Prints, per step, the other machine's opens and compactions that got through,
+// the saves acknowledged and those of them lost, and damaged files.
+
+#include "platform/dao/Compactor.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/LockPrimitive.h"
+#include "platform/dao/Recordset.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/vb/VbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+using dao::Database;
+
+namespace {
+
+const QString kFile = QStringLiteral("trial.mdb");
+
+void say(const char* format, int n = 0)
+{
+    std::printf(format, n);
+    std::fflush(stdout);
+}
+
+void saveRow(Database& db, int code)
+{
+    db.beginTrans();
+    db.execute(QStringLiteral("INSERT INTO T_SAVES (F_CODE, F_TEXT) VALUES (?, ?)"),
+               {vb::Variant(std::int32_t(code)), vb::Variant(QString(200, QLatin1Char('x')))});
+    db.commitTrans();
+}
+
+// One machine's part. Acknowledged saves are printed "ack <code>", refusals
+// "refused", other failures "error <number>".
+int runMachine(const QStringList& a)
+{
+    const QString role = a[0];
+    const QString path = a[2];
+    const int count = a[3].toInt();
+    const int tag = a[4].toInt();
+    dao::DbLockFile::setThisMachine(a[1]);
+    if (a.contains(QStringLiteral("--no-locks")))
+        dao::LockPrimitive::setReach(dao::LockPrimitive::Reach::ThisProcessOnly);
+    const bool othersOff = a.contains(QStringLiteral("--others-off"));
+    // Is the other machine off? Only where the trial has switched it off.
+    ui::setMsgHandler(
+        [othersOff](const ui::MsgRequest&) { return othersOff ? ui::MsgResult::Yes : ui::MsgResult::No; });
+    auto attempt = [](auto&& f) {
+        try {
+            f();
+            return 0;
+        } catch (const vb::VbError& e) {
+            say(e.number() == dao::ErrFileInUse ? "refused\n" : "error %d\n", e.number());
+            return e.number();
+        }
+    };
+    if (role == QLatin1String("hold") || role == QLatin1String("hold-alone")) {
+        // Holds the report with an unfinished save until told to finish it.
+        Database db;
+        if (attempt([&] { db = Database::open(path, role == QLatin1String("hold-alone")); }) != 0)
+            return 1;
+        db.beginTrans();
+        db.execute(QStringLiteral("INSERT INTO T_SAVES (F_CODE, F_TEXT) VALUES (?, 'unfinished')"),
+                   {vb::Variant(std::int32_t(tag))});
+        say("holds\n");
+        char line[16];
+        if (std::fgets(line, sizeof line, stdin)) {
+            db.commitTrans();
+            say("ack %d\n", tag);
+        }
+        return 0;
+    }
+    if (role == QLatin1String("open") || role == QLatin1String("alone") || role == QLatin1String("write")) {
+        attempt([&] {
+            Database db = Database::open(path, role == QLatin1String("alone"));
+            if (role == QLatin1String("write"))
+                saveRow(db, tag);
+            say("got-through\n");
+        });
+        return 0;
+    }
+    if (role == QLatin1String("compact")) {
+        for (int i = 0; i < count; ++i) {
+            attempt([&] {
+                dao::Compactor::compactInPlace(path, path + QStringLiteral(".000"));
+                say("got-through\n");
+            });
+            QThread::msleep(5);
+        }
+        return 0;
+    }
+    if (role == QLatin1String("keep-saving")) {
+        // Opens once (waiting while the other has it) and saves count rows.
+        Database db;
+        for (int tries = 0; tries < 2000; ++tries) {
+            if (attempt([&] { db = Database::open(path); }) == 0)
+                break;
+            QThread::msleep(5);
+        }
+        if (!db.isOpen())
+            return 1;
+        for (int i = 0; i < count; ++i) {
+            if (attempt([&] { saveRow(db, tag + i); }) == 0)
+                say("ack %d\n", tag + i);
+            QThread::msleep(1);
+        }
+        char line[16];
+        while (std::fgets(line, sizeof line, stdin)) {
+        }  // holds the report until the trial lets go
+        return 0;
+    }
+    if (role == QLatin1String("save-each")) {
+        // Opens, saves one row and closes, count times; a refused save is tried again.
+        for (int i = 0; i < count;) {
+            if (attempt([&] {
+                    Database db = Database::open(path);
+                    saveRow(db, tag + i);
+                }) == 0) {
+                say("ack %d\n", tag + i);
+                ++i;
+            }
+            QThread::msleep(1);
+        }
+        return 0;
+    }
+    return 2;
+}
+
+struct Machine {
+    QString name;
+    QString folder;
+};
+
+class Trial {
+public:
+    Trial(Machine a, Machine b, bool noLocks) : a_(std::move(a)), b_(std::move(b)), noLocks_(noLocks) {}
+
+    std::unique_ptr<QProcess> start(const Machine& m, const QString& role, int count, int tag, bool othersOff = false)
+    {
+        auto p = std::make_unique<QProcess>();
+        QStringList args = {QStringLiteral("--machine"), role, m.name, m.folder + kFile, QString::number(count),
+                            QString::number(tag)};
+        if (noLocks_)
+            args << QStringLiteral("--no-locks");
+        if (othersOff)
+            args << QStringLiteral("--others-off");
+        p->start(QCoreApplication::applicationFilePath(), args);
+        p->waitForStarted();
+        return p;
+    }
+    static QByteArray finish(QProcess& p)
+    {
+        p.closeWriteChannel();
+        p.waitForFinished(600000);
+        return p.readAllStandardOutput();
+    }
+    static bool waitFor(QProcess& p, const QByteArray& word, QByteArray& out)
+    {
+        while (!out.contains(word)) {
+            if (!p.waitForReadyRead(60000))
+                return false;
+            out += p.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    void fresh()
+    {
+        QDir(a_.folder).removeRecursively();  // the folder's files, through machine A's path
+        QDir().mkpath(a_.folder);
+        Database db = Database::create(a_.folder + kFile);
+        db.execute(QStringLiteral("CREATE TABLE T_SAVES (F_CODE INTEGER PRIMARY KEY, F_TEXT TEXT)"));
+    }
+
+    // The codes in the file; damaged when it does not open or check sound.
+    QSet<int> rows(bool& damaged)
+    {
+        QSet<int> codes;
+        damaged = false;
+        try {
+            Database db = Database::open(a_.folder + kFile);
+            damaged = db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0).toString() !=
+                      QLatin1String("ok");
+            dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_SAVES"));
+            for (; !rs.eof(); rs.moveNext())
+                codes.insert(rs.value(0).intValue());
+        } catch (const vb::VbError&) {
+            damaged = true;
+        }
+        return codes;
+    }
+
+    static QList<int> acks(const QByteArray& out)
+    {
+        QList<int> codes;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("ack "))
+                codes << line.mid(4).toInt();
+        return codes;
+    }
+
+    void report(const char* step, int runs, int through, int acked, int lost, int damaged)
+    {
+        std::printf("%-58s runs %2d  other machine got through %3d  saves acknowledged %5d  lost %3d  damaged %d\n",
+                    step, runs, through, acked, lost, damaged);
+        std::fflush(stdout);
+    }
+
+    int lostOf(const QList<int>& acked, int& damagedRuns)
+    {
+        bool damaged = false;
+        const QSet<int> kept = rows(damaged);
+        damagedRuns += damaged ? 1 : 0;
+        int lost = 0;
+        for (int code : acked)
+            lost += kept.contains(code) ? 0 : 1;
+        return lost;
+    }
+
+    // One machine holds the report (alone, or shared) with a save under way;
+    // the other opens alone, opens and writes, opens, compacts.
+    void holderAndIntruder(bool alone)
+    {
+        fresh();
+        auto holder = start(a_, alone ? QStringLiteral("hold-alone") : QStringLiteral("hold"), 0, 1);
+        QByteArray out;
+        waitFor(*holder, "holds", out);
+        int through = 0;
+        for (const char* role : {"alone", "write", "open", "compact"}) {
+            auto other = start(b_, QString::fromLatin1(role), 1, 2);
+            through += static_cast<int>(finish(*other).count("got-through"));
+        }
+        holder->write("finish\n");
+        out += finish(*holder);
+        int damaged = 0;
+        const QList<int> acked = acks(out);
+        report(alone ? "held alone; other opens alone/writes/opens/compacts"
+                     : "held; other opens alone/writes/opens/compacts",
+               1, through, static_cast<int>(acked.size()), lostOf(acked, damaged), damaged);
+    }
+
+    void holderSavesWhileOtherSaves(int saves)
+    {
+        fresh();
+        auto holder = start(a_, QStringLiteral("keep-saving"), saves, 100000);
+        QByteArray first;
+        waitFor(*holder, "ack", first);  // saving
+        int through = 0;
+        QList<int> acked;
+        for (int i = 0; i < saves / 10; ++i) {
+            auto o = start(b_, QStringLiteral("write"), 1, 200000 + i);
+            const QByteArray out = finish(*o);
+            through += static_cast<int>(out.count("got-through"));
+            if (out.contains("got-through"))
+                acked << 200000 + i;
+        }
+        acked += acks(first + finish(*holder));
+        int damaged = 0;
+        report("holder keeps saving; other machine saves meanwhile", 1, through, static_cast<int>(acked.size()),
+               lostOf(acked, damaged), damaged);
+    }
+
+    void bothSaveFreely(int runs, int saves)
+    {
+        int acked = 0, lost = 0, damaged = 0;
+        for (int r = 0; r < runs; ++r) {
+            fresh();
+            auto pa = start(a_, QStringLiteral("save-each"), saves, 100000);
+            auto pb = start(b_, QStringLiteral("save-each"), saves, 200000);
+            const QList<int> codes = acks(finish(*pa)) + acks(finish(*pb));
+            acked += static_cast<int>(codes.size());
+            lost += lostOf(codes, damaged);
+        }
+        report("both machines open, save and close freely", runs, 0, acked, lost, damaged);
+    }
+
+    void compactionWhileOpen(int saves)
+    {
+        fresh();
+        auto holder = start(a_, QStringLiteral("keep-saving"), saves, 100000);
+        QByteArray first;
+        waitFor(*holder, "ack", first);  // saving
+        auto compactor = start(b_, QStringLiteral("compact"), 20, 0);
+        const int through = static_cast<int>(finish(*compactor).count("got-through"));
+        const QList<int> acked = acks(first + finish(*holder));
+        int damaged = 0;
+        report("other machine compacts while the report is open", 1, through, static_cast<int>(acked.size()),
+               lostOf(acked, damaged), damaged);
+    }
+
+    // The holder is killed during its saves (its machine goes off); the other
+    // machine is then told it is off and takes the report over.
+    void killedDuringSaves(int runs)
+    {
+        int acked = 0, lost = 0, damaged = 0, through = 0;
+        for (int r = 0; r < runs; ++r) {
+            fresh();
+            auto holder = start(a_, QStringLiteral("keep-saving"), 100000, 100000);
+            QByteArray out;
+            while (out.count("ack") < 20 + r * 7 && holder->waitForReadyRead(60000))
+                out += holder->readAllStandardOutput();
+            holder->kill();
+            holder->waitForFinished();
+            out += holder->readAllStandardOutput();
+            auto refused = start(b_, QStringLiteral("write"), 1, 300000);
+            through += static_cast<int>(finish(*refused).count("got-through"));  // not told the machine is off
+            auto other = start(b_, QStringLiteral("save-each"), 10, 200000, true);
+            const QList<int> codes = acks(out) + acks(finish(*other));
+            acked += static_cast<int>(codes.size());
+            lost += lostOf(codes, damaged);
+        }
+        report("holder killed during saves; other takes over once told", runs, through, acked, lost, damaged);
+    }
+
+private:
+    Machine a_;
+    Machine b_;
+    bool noLocks_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args[0] == QLatin1String("--machine"))
+        return runMachine(args.mid(1));
+
+    QTemporaryDir tmp;
+    const bool mounts = args.size() == 2;
+    const QString a = mounts ? QDir(args[0]).absoluteFilePath(QStringLiteral("trial")) + QLatin1Char('/')
+                             : tmp.path() + QStringLiteral("/share/");
+    const QString b = mounts ? QDir(args[1]).absoluteFilePath(QStringLiteral("trial")) + QLatin1Char('/') : a;
+    std::printf("shared folder trial: %s\n",
+                mounts ? qPrintable(QStringLiteral("two mounts %1 and %2").arg(a, b))
+                       : "one folder, locks not reaching across processes");
+    Trial trial({QStringLiteral("PC-A"), a}, {QStringLiteral("PC-B"), b}, !mounts);
+    trial.holderAndIntruder(true);
+    trial.holderAndIntruder(false);
+    trial.holderSavesWhileOtherSaves(200);
+    trial.bothSaveFreely(2, 150);
+    trial.compactionWhileOpen(200);
+    trial.killedDuringSaves(10);
+    if (mounts)
+        QDir(a).removeRecursively();
+    return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace dao {
+
+// Who holds a database, as its lock file names them.
+struct LockHolder {
+    QString machine;
+    QString user;
+    qint64 pid = 0;
+    QString since;  // when it was taken, local time
+    bool known() const { return !machine.isEmpty(); }
+};
+
+// The lock of our own beside a database while one process has it open (or
+// compacts or replaces it): "<database>.lock", made with O_CREAT | O_EXCL and
+// naming machine, user, process and time, removed when the holder lets go. It
+// does not depend on the file system's byte-range locks, which many shares do
+// not carry to the other machine; where they do work (LockPrimitive) they only
+// add certainty that a holder is alive. A lock of a process of this machine
+// that has ended is taken over; another machine's only when the user confirms
+// that machine is off. Taking over removes nothing but the lock file itself:
+// what it names (a compaction's work file) is the caller's to judge.
+class DbLockFile {
+public:
+    enum class Result {
+        Locked,
+        Busy,         // another holder has it (holder() names them when known)
+        Unavailable,  // no lock file can be made here (a read-only folder)
+    };
+
+    DbLockFile() = default;
+    ~DbLockFile();  // release()
+    DbLockFile(const DbLockFile&) = delete;
+    DbLockFile& operator=(const DbLockFile&) = delete;
+
+    // Takes the lock of the database at databasePath (canonical). A lock of
+    // another machine is taken over only when askAboutOtherMachine and the
+    // user answers yes (the notice service; the default answer is no).
+    Result acquire(const QString& databasePath, bool askAboutOtherMachine = true);
+    // acquire, raising 3045 naming the holder when busy; false when no lock
+    // file can be made (only this process's own rules hold then).
+    bool acquireOrRaise(const QString& databasePath);
+    bool isLocked() const { return fd_ >= 0; }
+    // After Busy: who is in the way.
+    const LockHolder& holder() const { return holder_; }
+    // Raises 3045 for databasePath, naming holder() when known.
+    [[noreturn]] void raiseInUse(const QString& databasePath) const;
+
+    // The work file the lock taken over named (a compaction its holder left
+    // midway); empty when none or when no lock was taken over.
+    QByteArray takenOverNote() const { return takenOverNote_; }
+    // Names a compaction's work file in the lock (a name of at most
+    // kNoteBytes bytes): while it is written, or a left one that another
+    // process holds and the next holder is to remove. A lock let go with a
+    // name in it stays as that name alone, which holds nobody. False when it
+    // cannot be written.
+    bool setNote(const QByteArray& name);
+    // True while the lock file is still this holder's (nobody took it over).
+    bool stillHeld() const;
+
+    void release() noexcept;
+
+    // "<name>.lock" beside the database.
+    static QString lockPathOf(const QString& databasePath);
+    // The name this process gives as its machine (its host name by default).
+    // A trial or test stands for another machine with it.
+    static void setThisMachine(const QString& name);
+
+    static constexpr int kNoteBytes = 255;
+
+private:
+    int fd_ = -1;
+    QByteArray path_;  // native
+    QByteArray token_;
+    qint64 noteOffset_ = 0;
+    QByteArray note_;
+    LockHolder holder_;
+    QByteArray takenOverNote_;
+};
+
+}  // namespace dao

@@ -1,0 +1,445 @@
+#include "DaoTestTables.h"
+
+#include "platform/dao/Compactor.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
+#include "platform/dao/JetError.h"
+#include "platform/dao/LockPrimitive.h"
+#include "platform/dao/Recordset.h"
+#include "platform/notice/MsgRecorder.h"
+#include "platform/vb/VbError.h"
+#include "support/ErrorOf.h"
+#include "support/FileContents.h"
+#include "support/ShareThatGoesAway.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <cstring>
+#include <memory>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+
+using dao::Database;
+using dao::LockPrimitive;
+
+namespace {
+
+// Another machine on the same share: this test program run again for the test
+// below, with locks that do not reach across processes (as on a share whose
+// byte-range locks do not reach the other machine) and the machine name given.
+constexpr char kMachineVariable[] = "QS_DAO_OTHER_MACHINE";
+
+struct MachineProcess {
+    std::unique_ptr<QProcess> p;
+    QByteArray out;
+
+    // Waits for a line of the other machine's output that starts with prefix; its remainder.
+    QByteArray waitFor(const QByteArray& prefix)
+    {
+        for (;;) {
+            const qsizetype at = out.indexOf(prefix);
+            if (at >= 0) {
+                const qsizetype end = out.indexOf('\n', at);
+                if (end >= 0) {
+                    const QByteArray rest = out.mid(at + prefix.size(), end - at - prefix.size());
+                    out.remove(0, end + 1);
+                    return rest;
+                }
+            }
+            if (!p->waitForReadyRead(60000))
+                return QByteArray("timeout");
+            out += p->readAllStandardOutput();
+        }
+    }
+    void send(const QByteArray& line)
+    {
+        p->write(line + '\n');
+        p->waitForBytesWritten(60000);
+    }
+};
+
+MachineProcess startMachine(const QString& machine, const QString& what, const QString& path)
+{
+    MachineProcess m;
+    m.p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kMachineVariable), machine + QLatin1Char('\n') + what + QLatin1Char('\n') + path);
+    m.p->setProcessEnvironment(env);
+    m.p->setProgram(QCoreApplication::applicationFilePath());
+    m.p->setArguments({QStringLiteral("--gtest_filter=DaoOtherMachine.Run")});
+    m.p->start();
+    return m;
+}
+
+// The error number and text the other machine met doing what (0 when none).
+std::pair<int, QString> onOtherMachine(const QString& machine, const QString& what, const QString& path)
+{
+    MachineProcess m = startMachine(machine, what, path);
+    const QByteArray number = m.waitFor("result=");
+    const QByteArray text = m.waitFor("text=");
+    m.p->waitForFinished(60000);
+    return {number.toInt(), QString::fromUtf8(text)};
+}
+
+int countRows(Database& db)
+{
+    return static_cast<int>(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0).intValue());
+}
+
+bool isSound(const QString& path)
+{
+    Database db = Database::open(path);
+    return db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0).toString() == QLatin1String("ok");
+}
+
+void saveRow(Database& db, int code)
+{
+    db.beginTrans();
+    addRow(db, QStringLiteral("T_TOTI"), code, 1, 1);
+    db.commitTrans();
+}
+
+QString makeReport(TempDir& tmp)
+{
+    const QString path = tmp.file(QStringLiteral("report.mdb"));
+    Database db = Database::create(path);
+    db.createTable(sampleTable(QStringLiteral("T_TOTI")));
+    return path;
+}
+
+// Locks that do not reach another process for one test, as on such a share.
+class LocksNotReaching {
+public:
+    LocksNotReaching() { LockPrimitive::setReach(LockPrimitive::Reach::ThisProcessOnly); }
+    ~LocksNotReaching() { LockPrimitive::setReach(LockPrimitive::Reach::OtherProcesses); }
+};
+
+const QString kThisUser = [] {
+    const passwd* pw = ::getpwuid(::geteuid());
+    return QString::fromLocal8Bit(pw ? pw->pw_name : "");
+}();
+
+}  // namespace
+
+TEST(DaoOtherMachine, Run)
+{
+    const QStringList spec = QString::fromLocal8Bit(qgetenv(kMachineVariable)).split(QLatin1Char('\n'));
+    if (spec.size() != 3)
+        GTEST_SKIP() << "run by the tests of other machines";
+    LockPrimitive::setReach(LockPrimitive::Reach::ThisProcessOnly);
+    if (!spec[0].isEmpty())
+        dao::DbLockFile::setThisMachine(spec[0]);
+    const QString& what = spec[1];
+    const QString& path = spec[2];
+    ui::MsgRecorder boxes;  // a question is answered no, as its default button says
+    boxes.answer(ui::MsgResult::No);
+    int number = 0;
+    QString text;
+    try {
+        if (what == QLatin1String("compact")) {
+            dao::Compactor::compactInPlace(path, path + QStringLiteral(".000"));
+        } else {
+            Database db = Database::open(path, what == QLatin1String("alone"));
+            if (what == QLatin1String("hold")) {
+                // Saves what it is told, one acknowledged save a line, until its input ends.
+                std::printf("holds\n");
+                std::fflush(stdout);
+                char line[64];
+                while (std::fgets(line, sizeof line, stdin)) {
+                    const int code = std::atoi(line);
+                    const int failed = errorOf([&] { saveRow(db, code); });
+                    std::printf(failed ? "failed=%d\n" : "saved=%d\n", failed ? failed : code);
+                    std::fflush(stdout);
+                }
+            } else {
+                saveRow(db, 900000 + static_cast<int>(QCoreApplication::applicationPid() % 90000));
+            }
+        }
+    } catch (const vb::VbError& e) {
+        number = e.number();
+        text = e.description();
+    }
+    std::printf("result=%d\ntext=%s\n", number, text.simplified().toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// A share whose byte-range locks do not reach the other machine: while one
+// machine has the report open, the other cannot open it (shared or alone),
+// write to it or compact it; the refusal names the holder, and the holder's
+// file is as it left it.
+TEST(DaoLockFile, TheOtherMachineIsRefusedAndToldWhoHoldsIt)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const char* whats[] = {"open", "alone", "compact"};
+    for (const char* machine : {"", "PC-B"}) {
+        for (const char* what : whats) {
+            SCOPED_TRACE(std::string(*machine ? machine : "this machine") + ", " + what);
+            Database held = Database::open(path);
+            saveRow(held, 1 + countRows(held));
+            const int rows = countRows(held);
+            const auto [number, text] = onOtherMachine(QString::fromLatin1(machine), QString::fromLatin1(what), path);
+            EXPECT_EQ(number, dao::ErrFileInUse);
+            EXPECT_TRUE(text.contains(QSysInfo::machineHostName())) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("'%1'").arg(kThisUser))) << text.toStdString();
+            EXPECT_EQ(countRows(held), rows);
+            saveRow(held, 1 + rows);  // still the holder's file, not a compacted copy
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));
+    EXPECT_EQ(onOtherMachine(QStringLiteral("PC-B"), QStringLiteral("open"), path).first, 0);
+    EXPECT_EQ(onOtherMachine(QStringLiteral("PC-B"), QStringLiteral("compact"), path).first, 0);
+    EXPECT_TRUE(isSound(path));
+}
+
+// Both machines save as fast as they can: every save the holder was told was
+// kept is in the file, the other machine's saves are all refused, and the
+// file is sound. Then the other way round.
+TEST(DaoLockFile, NothingAcknowledgedIsLostWhileTheOtherMachineTriesToSave)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    constexpr int kSaves = 40;
+    {
+        Database held = Database::open(path);
+        for (int i = 1; i <= kSaves; ++i) {
+            saveRow(held, i);
+            if (i % 10 == 0) {
+                EXPECT_EQ(onOtherMachine(QStringLiteral("PC-B"), QStringLiteral("open"), path).first,
+                          dao::ErrFileInUse);
+            }
+        }
+    }
+    MachineProcess other = startMachine(QStringLiteral("PC-B"), QStringLiteral("hold"), path);
+    ASSERT_EQ(other.waitFor("holds"), QByteArray());
+    ui::MsgRecorder boxes;  // is PC-B off? no
+    int acknowledged = 0;
+    for (int i = 1; i <= kSaves; ++i) {
+        other.send(QByteArray::number(1000 + i));
+        if (other.waitFor("saved=") == QByteArray::number(1000 + i))
+            ++acknowledged;
+        if (i % 10 == 0) {
+            EXPECT_EQ(errorOf([&] {
+                          Database db = Database::open(path);
+                          saveRow(db, 5000 + i);
+                      }),
+                      dao::ErrFileInUse);
+        }
+    }
+    other.p->closeWriteChannel();
+    EXPECT_EQ(other.waitFor("result="), "0");
+    other.p->waitForFinished(60000);
+    EXPECT_EQ(acknowledged, kSaves);
+    EXPECT_EQ(boxes.count(), kSaves / 10);
+    Database db = Database::open(path);
+    EXPECT_EQ(countRows(db), 2 * kSaves);
+    db.close();
+    EXPECT_TRUE(isSound(path));
+}
+
+// A lock left by a process of this machine that has ended is taken over
+// without a question; another machine's only when the user says that machine
+// is off, and the question names it.
+TEST(DaoLockFile, ALeftLockIsTakenOverOnlyWhenItsHolderIsGone)
+{
+    LocksNotReaching share;
+    const struct {
+        const char* machine;
+        bool asks;
+        ui::MsgResult answer;
+        int number;
+    } cases[] = {
+        {"", false, ui::MsgResult::No, 0},
+        {"PC-B", true, ui::MsgResult::No, dao::ErrFileInUse},
+        {"PC-B", true, ui::MsgResult::Yes, 0},
+    };
+    for (const bool compact : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(*c.machine ? c.machine : "this machine") + (compact ? ", compact" : ", open") +
+                         (c.answer == ui::MsgResult::Yes ? ", yes" : ""));
+            TempDir tmp;
+            const QString path = makeReport(tmp);
+            {
+                MachineProcess holder = startMachine(QString::fromLatin1(c.machine), QStringLiteral("hold"), path);
+                ASSERT_EQ(holder.waitFor("holds"), QByteArray());
+                holder.send("7");
+                ASSERT_EQ(holder.waitFor("saved="), "7");
+                holder.p->kill();  // ends, or its machine goes off, holding the report
+                holder.p->waitForFinished(60000);
+            }
+            const QString lockPath = dao::DbLockFile::lockPathOf(path);
+            ASSERT_TRUE(QFileInfo::exists(lockPath));
+            ui::MsgRecorder boxes;
+            boxes.answer(c.answer);
+            const int number = errorOf([&] {
+                if (compact) {
+                    dao::Compactor::compactInPlace(path, tmp.file(QStringLiteral("report.000")));
+                } else {
+                    Database db = Database::open(path);
+                    EXPECT_EQ(countRows(db), 1);
+                    EXPECT_TRUE(fileContents(lockPath).contains(
+                        QByteArray("pid=") + QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+                }
+            });
+            EXPECT_EQ(number, c.number);
+            ASSERT_EQ(boxes.count(), c.asks ? 1 : 0);
+            if (c.asks) {
+                EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("'PC-B'")));
+                EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::YesNo);
+                EXPECT_EQ(boxes.last().defaultButton, 1);  // no
+            }
+            EXPECT_EQ(QFileInfo::exists(lockPath), c.number != 0);
+            if (c.number == 0) {
+                Database db = Database::open(path);
+                EXPECT_EQ(countRows(db), 1);
+            }
+        }
+    }
+}
+
+// Lock files of our pattern only: a lock beside a database is "<name>.lock";
+// what is in its place but is no lock file of ours (a folder, a link, a large
+// file) is left alone and the database refused, not the thing removed.
+TEST(DaoLockFile, WhatIsNoLockFileIsNeverRemoved)
+{
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const QString lockPath = dao::DbLockFile::lockPathOf(path);
+    const QString other = tmp.file(QStringLiteral("precious.txt"));
+    ASSERT_TRUE(writeFileContents(other, QByteArray("keep me")));
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"folder", [&] { return QDir().mkdir(lockPath); }},
+        {"link", [&] { return QFile::link(other, lockPath); }},
+        {"large file", [&] { return writeFileContents(lockPath, QByteArray(8192, 'x')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), dao::ErrFileInUse);
+        EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(path, tmp.file(QStringLiteral("report.000"))); }),
+                  dao::ErrFileInUse);
+        EXPECT_TRUE(QFileInfo::exists(lockPath) || QFileInfo(lockPath).isSymLink());
+        EXPECT_EQ(fileContents(other), QByteArray("keep me"));
+        if (QFileInfo(lockPath).isDir())
+            QDir().rmdir(lockPath);
+        else
+            QFile::remove(lockPath);
+    }
+    EXPECT_EQ(errorOf([&] { Database::open(path); }), 0);
+}
+
+
+// The share goes away during a save (3043): the save fails, and once the
+// share is back nothing more goes through that connection, neither writes nor
+// reads; the file stays at its last acknowledged save, the lock is let go and
+// the report opens again as new.
+TEST(DaoLockFile, AfterADiskOrNetworkErrorTheConnectionWritesNothing)
+{
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    ShareThatGoesAway share;
+    Database db = Database::open(path);
+    saveRow(db, 1);
+    share.setGone(true);
+    EXPECT_EQ(errorOf([&] { saveRow(db, 2); }), dao::ErrDiskIo);
+    share.setGone(false);
+    const QByteArray acknowledged = fileContents(path);
+    EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), dao::ErrDiskIo);
+    EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("DELETE FROM T_TOTI")); }), dao::ErrDiskIo);
+    EXPECT_EQ(errorOf([&] { countRows(db); }), dao::ErrDiskIo);
+    EXPECT_EQ(errorOf([&] { db.rollback(); }), 0);  // a caller's clean-up still runs
+    EXPECT_EQ(fileContents(path), acknowledged);
+    EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));
+
+    Database again = Database::open(path);
+    EXPECT_EQ(countRows(again), 1);
+    saveRow(again, 4);
+    db.close();
+    EXPECT_TRUE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));  // the new connection's, left in place
+    saveRow(again, 5);
+    EXPECT_EQ(countRows(again), 3);
+}
+
+// A lock of this machine made under another start of it: left before the
+// machine last started, it is taken over; made since (a copy of this system,
+// with its name and identity, running elsewhere) it is another machine's.
+TEST(DaoLockFile, ALockOfAnEarlierStartOfThisMachineIsTakenOver)
+{
+    QFile id(QStringLiteral("/etc/machine-id"));
+    const QByteArray machineId = id.open(QIODevice::ReadOnly) ? id.readLine().trimmed() : QByteArray();
+    const struct {
+        const char* what;
+        qint64 madeAt;
+        int number;
+        int questions;
+    } cases[] = {
+        {"made before this start", 1000, 0, 0},
+        {"made since", QDateTime::currentSecsSinceEpoch(), dao::ErrFileInUse, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QByteArray record = "QSHYOKA-LOCK 1\nmachine=" + QSysInfo::machineHostName().toUtf8() +
+                                  "\nmachine-id=" + machineId + "\nboot=another-start\nuser=someone\npid=" +
+                                  QByteArray::number(QCoreApplication::applicationPid()) +
+                                  "\nstart=1\nsince=then\nmade-at=" + QByteArray::number(c.madeAt) +
+                                  "\ntoken=0123456789abcdef\nwork=\nend\n";
+        ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), record));
+        ui::MsgRecorder boxes;
+        boxes.answer(ui::MsgResult::No);
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), c.number);
+        EXPECT_EQ(boxes.count(), c.questions);
+        EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)), c.number != 0);
+    }
+}
+
+// A lock that a taker moved aside and left (it died between two steps) goes
+// with the next lock taken; a name of another pattern, or one written lately
+// (a taker comparing it now), stays.
+TEST(DaoLockFile, OnlyLocksMovedAsideLongAgoAreRemoved)
+{
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const struct {
+        const char* suffix;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {".0123456789abcdef", true, true},  {".0123456789abcdef0", true, false}, {".0123456789ABCDEF", true, false},
+        {".0123456789abcdeg", true, false}, {".precious", true, false},         {".fedcba9876543210", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = dao::DbLockFile::lockPathOf(path) + QString::fromLatin1(c.suffix);
+        ASSERT_TRUE(writeFileContents(name, QByteArray("keep me")));
+        if (c.old) {
+            QFile f(name);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+    }
+    Database::open(path);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path) + QString::fromLatin1(c.suffix)), !c.removed)
+            << c.suffix;
+}
