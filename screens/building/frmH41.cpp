@@ -21,8 +21,6 @@
 #include "platform/vb/VbRuntime.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -57,17 +55,12 @@ constexpr int kLeaseWidths[L::kColumnCount] = {300, 1000, 2500, 700, 500, 1300, 
 }  // namespace
 
 frmH41::frmH41(QWidget* parent)
-    : ReportScreenFrame(QStringLiteral("frmH41"), QStringLiteral("賃貸借"),
-                        QStringLiteral("ホーム > 評価書 > 物件（建物）　> 賃貸借内訳"), 1, parent)
+    : ModalReportScreen(QStringLiteral("frmH41"), QStringLiteral("賃貸借"),
+                        QStringLiteral("ホーム > 評価書 > 物件（建物）　> 賃貸借内訳"), parent)
 {
     // The window's own caption is the breadcrumb; the rows stamp the report themselves.
     setWindowTitle(Address());
     switches().stamp = false;
-    // Steps are not this window's business.
-    if (auto* steps = findChild<ctl::PictureBox*>(QStringLiteral("picNavi"))) {
-        steps->setFixedHeight(0);
-        steps->hide();
-    }
 
     QGridLayout* g = AddPage(QStringLiteral("1 総収入"), QStringLiteral("1 賃貸借内容"));
     insert_ = new QPushButton(QStringLiteral("行挿入"));
@@ -159,74 +152,14 @@ QPushButton* frmH41::CSCmdBtn2(int index) const
 
 // --- opening and closing ------------------------------------------------------
 
-void frmH41::Open(const QString& folder, std::int32_t report, std::int32_t node)
+void frmH41::AfterOpen()
 {
-    result_ = 1;
-    ReportScreenFrame::ShowForm(folder, report, node, false);
     fitPage();
-    if (QWidget* property = FindLoadedForm(QStringLiteral("frmProperty")))
-        CallFormMethod(property, "SetBarPicture", {QStringLiteral("BMP_GRABAR")});
-}
-
-int frmH41::ShowForm(const QString& folder, int report, int node)
-{
-    Open(folder, report, node);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    if (isVisible()) {
-        QEventLoop loop;
-        loop_ = &loop;
-        loop.exec();
-    }
-    return result_;
-}
-
-void frmH41::ShowForm(const QString& folder, std::int32_t report, std::int32_t node, bool show)
-{
-    if (show)
-        ShowForm(folder, int(report), int(node));
-    else
-        Open(folder, report, node);
-}
-
-void frmH41::Save_Data()
-{
-    if (result_ != 1)
-        return;
-    ReportScreenFrame::Save_Data();
 }
 
 bool frmH41::zpfInputCheck()
 {
     return true;
-}
-
-void frmH41::closeEvent(QCloseEvent* e)
-{
-    ReportScreenFrame::closeEvent(e);
-    if (loop_)
-        loop_->quit();
-}
-
-void frmH41::cmdOK_Click()
-{
-    result_ = 1;
-    close();
-}
-
-void frmH41::cmdCancel_Click()
-{
-    result_ = 0;
-    close();
-}
-
-bool frmH41::event(QEvent* e)
-{
-    // A modal window over a screen: the main window's address and tools stay
-    // those of the screen below.
-    if (e->type() == QEvent::WindowActivate)
-        return QWidget::event(e);
-    return ReportScreenFrame::event(e);
 }
 
 bool frmH41::eventFilter(QObject* watched, QEvent* e)
@@ -239,12 +172,12 @@ bool frmH41::eventFilter(QObject* watched, QEvent* e)
         f.setBold(e->type() == QEvent::Enter);
         jump->setFont(f);
     }
-    return ReportScreenFrame::eventFilter(watched, e);
+    return ModalReportScreen::eventFilter(watched, e);
 }
 
 void frmH41::resizeEvent(QResizeEvent* e)
 {
-    ReportScreenFrame::resizeEvent(e);
+    ModalReportScreen::resizeEvent(e);
     bottom_->setGeometry(0, height() - kLeaseBottom, width(), kLeaseBottom);
     bottom_->raise();
     fitPage();
@@ -492,7 +425,7 @@ void frmH41::cmdImportH75_Click()
 
 void frmH41::LoadRecords(dao::Database& db)
 {
-    ReportScreenFrame::LoadRecords(db);
+    ModalReportScreen::LoadRecords(db);
     InitChinryoGrid();
     import_->setEnabled(false);
     putLines(L::LoadRentRoll(db, Report(), Node()));

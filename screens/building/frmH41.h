@@ -3,35 +3,22 @@
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/frmH41Model.h"
-#include "screens/general/ReportScreenFrame.h"
+#include "screens/general/ModalReportScreen.h"
 
-#include <QPointer>
-
-class QEventLoop;
 class QPushButton;
 
 // "賃貸借内訳": the modal window of a node's lease rows, closed by the totals
 // row "計" (locked, red, stored as F_ROW 0). OK and the close box save, ｷｬﾝｾﾙ
 // discards everything, an import from an income node included.
-class frmH41 : public ReportScreenFrame {
+class frmH41 : public ModalReportScreen {
     Q_OBJECT
 public:
     explicit frmH41(QWidget* parent = nullptr);
     ~frmH41() override;
 
-    // Shows the window modally for the node; 1 after OK or the close box
-    // (both save), 0 after ｷｬﾝｾﾙ.
-    Q_INVOKABLE int ShowForm(const QString& folder, int report, int node);
-    // The report-screen entry: shown modally, or only opened when not shown.
-    void ShowForm(const QString& folder, std::int32_t report, std::int32_t node, bool show) override;
-    // ShowForm's steps before the modal loop.
-    void Open(const QString& folder, std::int32_t report, std::int32_t node);
-    // Saves only while the result is 1.
-    void Save_Data() override;
     // The grid has no rule: every input is accepted.
     bool zpfInputCheck();
 
-    int Result() const { return result_; }
     SpreadGrid* vaSpread1() const { return grid_; }
     ClaSpread& Spread() { return spread_; }
     QPushButton* CSCmdBtn2(int index) const;
@@ -52,17 +39,14 @@ public:
     void DeleteRow_Click();
     void CopyAbove_Click();
     void cmdImportH75_Click();
-    void cmdOK_Click();
-    void cmdCancel_Click();
 
 protected:
     void StartGrids() override;
     void EndGrids() override;
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;
-    void closeEvent(QCloseEvent* e) override;
+    void AfterOpen() override;
     void resizeEvent(QResizeEvent* e) override;
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -85,7 +69,5 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QWidget* bottom_ = nullptr;
-    QPointer<QEventLoop> loop_;
-    int result_ = 1;
     bool changing_ = false;
 };

@@ -507,6 +507,8 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         LayoutPages();
         sspJump_Click(0);
     } catch (const std::exception& e) {
+        // Half opened: closing must not save the empty controls.
+        loadFailed_ = true;
         ShowErrMsg(e);
     }
 }
@@ -819,7 +821,7 @@ void ReportScreenFrame::onFocusChanged(QWidget* old, QWidget* now)
 
 void ReportScreenFrame::fieldFocused(QWidget* control)
 {
-    if (control == lastFocused_)
+    if (control == lastFocused_ && switches_.propertyWindow)
         return;
     lastFocused_ = control;
     ScrollToControl(control);
@@ -883,6 +885,8 @@ void ReportScreenFrame::showActiveProperty(bool focused)
 
 void ReportScreenFrame::loadProperty(const QString& comment, const QString& formula, const QString& value)
 {
+    if (!switches_.propertyWindow)
+        return;
     DocumentSession::instance().showFieldProperty(comment, formula, value);
 }
 

@@ -64,6 +64,7 @@ public:
         int progressMax = 3;          // the load's progress range
         int toolbarSet = 1;
         QString dbKind = QStringLiteral("H");  // the database ShowForm opens in the folder
+        bool propertyWindow = true;   // fields shown in the property window (modal sub-screens: none)
     };
 
     ~ReportScreenFrame() override;

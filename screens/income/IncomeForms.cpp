@@ -2,8 +2,10 @@
 
 #include "common/widgets/FormRegistry.h"
 #include "screens/income/frmDlgRateK.h"
+#include "screens/income/frmH70.h"
 
 void RegisterIncomeForms()
 {
+    RegisterForm(QStringLiteral("frmH70"), [] { return new frmH70; });
     RegisterForm(QStringLiteral("frmDlgRateK"), [] { return new frmDlgRateK; });
 }

@@ -28,6 +28,7 @@
 #include "screens/land/LandForms.h"
 #include "screens/value/KojoCall.h"
 #include "screens/value/ValueForms.h"
+#include "screens/income/IncomeForms.h"
 #include "screens/value/frmDlgKojo.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
@@ -77,6 +78,24 @@ const std::map<QString, const char*> kNotDriven = {
                   "the same screen class is driven as frmH80"},
     {"frmDlgJiten", "time-adjustment dialog: takes its caller's open database and rates, not a call by name"},
 };
+
+// Fields a screen recomputes from what it stored whenever it opens, so what
+// was typed or shown before closing is not what shows again, and why.
+const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen = {
+    {"frmH70", {{"ImNumber1(2)", "ImNumber1(6)", "ImNumber1(13)"},
+                "a typed 収益価格 gives way to the computed one; the DCF panel shares the price columns with the "
+                "direct panel, which writes them under methods ① to ③"}},
+};
+
+// The shown values without the fields the window recomputes on opening.
+QStringList comparedOnReopening(const QString& name, QStringList shown)
+{
+    const auto it = kRecomputedOnOpen.find(name);
+    if (it == kRecomputedOnOpen.end())
+        return shown;
+    shown.removeIf([&](const QString& s) { return it->second.first.contains(s.section(QLatin1Char('='), 0, 0)); });
+    return shown;
+}
 
 // Tree screens whose class is not built yet show a status text only.
 bool notBuiltYet(const QString& name)
@@ -321,7 +340,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));
         s.pressEnterThrough();
         unfocus();
-        const QStringList shown = s.shownValues();
+        const QStringList shown = comparedOnReopening(name, s.shownValues());
         // Closed and opened again as the tree does it.
         tree->clickNode(node->key);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/general/ReportScreenFrame.h"
+
+#include <QPointer>
+
+class QEventLoop;
+
+// A report screen opened modally over another screen (the lease rows, the
+// income breakdowns, the DCF screen): no step bar, no property window, the
+// main window's address and tools stay those of the screen below. ShowForm
+// returns 1 after OK or the close box, which save, and 0 after ｷｬﾝｾﾙ or an
+// opening that failed, which save nothing; the caller re-reads on 1.
+class ModalReportScreen : public ReportScreenFrame {
+    Q_OBJECT
+public:
+    Q_INVOKABLE int ShowForm(const QString& folder, int report, int node);
+    // The report-screen entry: shown modally, or only opened when not shown.
+    void ShowForm(const QString& folder, std::int32_t report, std::int32_t node, bool show) override;
+    // ShowForm's steps before the modal loop; false (result 0) when the
+    // screen could not be opened or loaded.
+    bool Open(const QString& folder, std::int32_t report, std::int32_t node);
+    // Saves only while the result is 1.
+    void Save_Data() override;
+
+    int Result() const { return result_; }
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+protected:
+    ModalReportScreen(const QString& formName, const QString& menuCaption, const QString& address,
+                      QWidget* parent = nullptr);
+
+    // The screen's own steps after opening, before the modal loop.
+    virtual void AfterOpen() {}
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QPointer<QEventLoop> loop_;
+    int result_ = 1;
+};
