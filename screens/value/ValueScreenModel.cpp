@@ -70,6 +70,10 @@ void ValueScreenModel::Clear()
         texts[t.index].clear();
     ikkatu.clear();
     ikkatu.tag.clear();
+    for (int i : {1, 3, 4}) {
+        totals[i].clear();
+        totals[i].tag.clear();
+    }
     for (auto& [index, table] : grids_)
         table.clearRows();
 }

@@ -88,6 +88,7 @@ public:
     clsOption option;
     std::map<int, QString> texts;  // ImText1 index: text
     BuildingField ikkatu;          // ImNumber1(11)
+    std::map<int, BuildingField> totals;  // ImNTotal(1), (3), (4): the tables' sums
 
 private:
     QString touten(const QString& text) const;

@@ -116,6 +116,9 @@ public:
         const auto& h = m.hyoka();
         t.setValue(h.sisan, row, t.value(h.kiso, row) * (t.value(h.sijo, row) == 0 ? 1 : t.value(h.sijo, row)));
         t.setValue(h.hyoka, row, t.value(h.sisan, row));
+        // An appraised value that follows the row brings the lump sum along.
+        if (flag != 0)
+            CalcIkkatuKakaku(m);
     }
     void CalcIkkatuKakaku(ValueScreenModel& m) override
     {
