@@ -69,6 +69,26 @@ public:
     }
 };
 
+// The master editor by name, answering what the test set.
+class MstStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QString answer;
+    static inline QString title;
+    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
+    {
+        title = kind;
+        return answer;
+    }
+};
+
+// The screen with its grid cells' masters in reach.
+class CellMasterScreen : public CostValueScreen {
+public:
+    using CostValueScreen::CostValueScreen;
+    QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
+};
+
 class CostValueScreenTest : public ValueTest {
 protected:
     void SetUp() override
@@ -76,6 +96,7 @@ protected:
         ValueTest::SetUp();
         RegisterValueForms();
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuStub; });
+        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
         counts = std::make_shared<CountingRoutines::Counts>();
         ValueRoutines::SetFactory([c = counts](ValueScreenKind) { return std::make_unique<FillingRoutines>(c); });
     }
@@ -339,6 +360,31 @@ TEST_F(CostValueScreenTest, FailedSaveShowsOneBoxAndKeepsRows)
     hdb.execute("DROP TRIGGER fail_lot");
     s->close();
     EXPECT_EQ(column("T_TOTI", land1, "F_HYOKAGAKU"), "1000000");
+}
+
+// The lot text's phrase button puts the picked text into the cell, which is
+// saved; nothing picked changes nothing. Only the two lot text cells offer masters.
+TEST_F(CostValueScreenTest, LotTextPhraseButtonAndCellMasters)
+{
+    build(0);
+    CellMasterScreen s(ValueScreenKind::H21);
+    s.ShowForm(reportFolder, report, group, false);
+    EXPECT_EQ(s.master(value::kHosei, value::kHoseiBun), "土地補正率文章");
+    EXPECT_EQ(s.master(value::kKakutiBun, value::kLotBun), "土地評価文章");
+    EXPECT_EQ(s.master(value::kKakutiBun, value::kLotNo), "");
+    EXPECT_EQ(s.master(value::kHyoka, 10), "");
+    ASSERT_EQ(s.Spread(value::kKakutiBun).MaxRows(), 2);
+    MstStub::answer.clear();
+    s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
+    EXPECT_EQ(MstStub::title, "土地評価文章");
+    EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "");
+    MstStub::answer = QStringLiteral("選んだ文章");
+    s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
+    EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "選んだ文章");
+    EXPECT_EQ(s.vaSpread1(value::kKakutiBun)->activeRow(), 2);
+    s.close();
+    EXPECT_EQ(lotColumn("2", "F_TOTI_RIYU_BUN"), "選んだ文章");
+    EXPECT_EQ(lotColumn("1", "F_TOTI_RIYU_BUN"), "");
 }
 
 #include "CostValueScreenTest.moc"
