@@ -66,12 +66,8 @@ QString ValueGrid::text(int col, int r) const
     const Cell& x = cell(col, r);
     if (x.blank)
         return QString();
-    if (c.kind == CellKind::Number) {
-        // Columns 1 (node code) show the code plainly.
-        if (col == 1)
-            return QString::number(qint64(x.value));
+    if (c.kind == CellKind::Number)
         return spread::shownNumber(x.value, c.decimals, c.separator ? QLatin1Char(',') : QChar());
-    }
     return x.text;
 }
 

@@ -7,84 +7,87 @@ namespace {
 
 using CK = ValueGrid::CellKind;
 
+// Cell formats of the tables: prices, rates, share parts, areas, the standard
+// lot's code, texts and buttons.
+enum class Fmt { Price, Rate, Share, Area, Code, UnitPrice, Text, Button };
+
 struct LayoutColumn {
     const char* caption;
-    CK kind;
-    int decimals;
+    Fmt fmt;
     int width;
     bool typed;
+    bool hidden;  // at start, before the options' set-up
 };
 
-// The model screen's columns.
 const LayoutColumn kSikitiCols[] = {
-    {"物件ID", CK::Number, 0, 700, false},
-    {"種類", CK::Text, 0, 700, false},
-    {"物件番号", CK::Text, 0, 1100, false},
-    {"　建付地価格　（円）", CK::Number, 0, 1600, false},
-    {"敷地利用権割合", CK::Number, 2, 1300, false},
-    {"敷地権内容", CK::Text, 0, 2000, false},
-    {"敷地利用権価格", CK::Number, 0, 1600, false},
+    {"物件ID", Fmt::Code, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1100, false, false},
+    {"　建付地価格　（円）", Fmt::Price, 1600, false, false},
+    {"敷地利用権割合", Fmt::Rate, 1300, false, false},
+    {"敷地権内容", Fmt::Text, 2000, false, false},
+    {"敷地利用権価格", Fmt::Price, 1600, false, false},
 };
 const LayoutColumn kHyokaCols[] = {
-    {"物件ID", CK::Number, 0, 700, false},
-    {"種類", CK::Text, 0, 700, false},
-    {"物件番号", CK::Text, 0, 1100, false},
-    {"基礎となる価格　(円)", CK::Number, 0, 1500, false},
-    {"敷地利用権価格の控除及び加算　(円)", CK::Number, 0, 1700, false},
-    {"共有持分割合 (分子)", CK::Number, 0, 1000, true},
-    {"共有持分割合 (分母)", CK::Number, 0, 1000, true},
-    {"占有減価(率)", CK::Number, 2, 900, true},
-    {"市場内訳", CK::Button, 0, 900, false},
-    {"市場性修正率", CK::Number, 2, 1000, true},
-    {"競売市場修正率", CK::Number, 2, 1000, true},
-    {"占有減価率", CK::Number, 2, 900, true},
-    {"占有減価実額(円)", CK::Number, 0, 1300, true},
-    {"その他の控除減　価(率)", CK::Number, 2, 1000, true},
-    {"その他控除減価 (円)", CK::Number, 0, 1300, true},
-    {"試算価格", CK::Number, 0, 1500, false},
-    {"評価額", CK::Number, 0, 1500, false},
+    {"物件ID", Fmt::Code, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1100, false, false},
+    {"基礎となる価格　(円)", Fmt::Price, 1500, false, false},
+    {"敷地利用権価格の控除及び加算　(円)", Fmt::Price, 1700, false, false},
+    {"共有持分割合 (分子)", Fmt::Share, 1000, true, false},
+    {"共有持分割合 (分母)", Fmt::Share, 1000, true, false},
+    {"占有減価(率)", Fmt::Rate, 900, true, true},
+    {"市場内訳", Fmt::Button, 900, false, false},
+    {"市場性修正率", Fmt::Rate, 1000, true, false},
+    {"競売市場修正率", Fmt::Rate, 1000, true, false},
+    {"占有減価率", Fmt::Rate, 900, true, false},
+    {"占有減価実額(円)", Fmt::Price, 1300, true, true},
+    {"その他の控除減　価(率)", Fmt::Rate, 1000, true, false},
+    {"その他控除減価 (円)", Fmt::Price, 1300, true, true},
+    {"試算価格", Fmt::Price, 1500, false, false},
+    {"評価額", Fmt::Price, 1500, false, false},
 };
 const LayoutColumn kTotiCols[] = {
-    {"物件ID", CK::Number, 0, 700, false},
-    {"種類", CK::Text, 0, 700, false},
-    {"物件番号", CK::Text, 0, 1100, false},
-    {"標準画地価格（円／㎡）", CK::Number, 0, 1500, false},
-    {"個別格差", CK::Number, 2, 900, false},
-    {"地積（㎡）", CK::Number, 2, 1100, false},
-    {"建付減価", CK::Number, 2, 900, false},
-    {"共有持分割合(分子)", CK::Number, 0, 1000, false},
-    {"共有持分割合(分母)", CK::Number, 0, 1000, false},
-    {"市場性修正率", CK::Number, 2, 1000, false},
-    {"建付地価格", CK::Number, 0, 1600, false},
+    {"物件ID", Fmt::Code, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1100, false, false},
+    {"標準画地価格（円／㎡）", Fmt::UnitPrice, 1500, false, false},
+    {"個別格差", Fmt::Rate, 900, false, false},
+    {"地積（㎡）", Fmt::Area, 1100, false, false},
+    {"建付減価", Fmt::Rate, 900, false, false},
+    {"共有持分割合(分子)", Fmt::Share, 1000, false, false},
+    {"共有持分割合(分母)", Fmt::Share, 1000, false, false},
+    {"市場性修正率", Fmt::Rate, 1000, false, false},
+    {"建付地価格", Fmt::Price, 1600, false, false},
 };
 const LayoutColumn kTateCols[] = {
-    {"物件ID", CK::Number, 0, 700, false},
-    {"種類", CK::Text, 0, 700, false},
-    {"物件番号", CK::Text, 0, 1100, false},
-    {"再調達原価（円）", CK::Number, 0, 1500, false},
-    {"床面積（㎡）", CK::Number, 2, 1100, false},
-    {"共有持分(分子)", CK::Number, 0, 1000, false},
-    {"共有持分(分母)", CK::Number, 0, 1000, false},
-    {"現価率", CK::Number, 3, 900, false},
-    {"市場性修正率", CK::Number, 2, 1000, false},
-    {"建物の価格", CK::Number, 0, 1600, false},
+    {"物件ID", Fmt::Code, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1100, false, false},
+    {"再調達原価（円）", Fmt::Price, 1500, false, false},
+    {"床面積（㎡）", Fmt::Area, 1100, false, false},
+    {"共有持分(分子)", Fmt::Share, 1000, false, false},
+    {"共有持分(分母)", Fmt::Share, 1000, false, false},
+    {"現価率", Fmt::Rate, 900, false, false},
+    {"市場性修正率", Fmt::Rate, 1000, false, false},
+    {"建物の価格", Fmt::Price, 1600, false, false},
 };
 const LayoutColumn kHoseiCols[] = {
-    {"物件ID", CK::Text, 0, 700, false},
-    {"種類", CK::Text, 0, 700, false},
-    {"物件番号", CK::Text, 0, 1300, false},
-    {"一体画地", CK::Text, 0, 900, false},
-    {"標準画地番号", CK::Number, 0, 900, false},
-    {"補正率内訳", CK::Text, 0, 6000, true},
-    {"文章自動作成", CK::Button, 0, 1300, false},
+    {"物件ID", Fmt::Text, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1300, false, false},
+    {"一体画地", Fmt::Text, 900, false, false},
+    {"標準画地番号", Fmt::Code, 900, false, true},
+    {"補正率内訳", Fmt::Text, 6000, true, false},
+    {"文章自動作成", Fmt::Button, 1300, false, false},
 };
 const LayoutColumn kKakutiBunCols[] = {
-    {"物件ID", CK::Text, 0, 700, false},
-    {"種類", CK::Text, 0, 700, false},
-    {"物件番号", CK::Text, 0, 1300, false},
-    {"一体画地", CK::Text, 0, 900, false},
-    {"文章", CK::Text, 0, 6500, true},
-    {"", CK::Button, 0, 400, false},
+    {"物件ID", Fmt::Text, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1300, false, false},
+    {"一体画地", Fmt::Text, 900, false, false},
+    {"文章", Fmt::Text, 6500, true, false},
+    {"", Fmt::Button, 400, false, false},
 };
 
 // Captions of the standard formats that differ from the model's.
@@ -109,6 +112,24 @@ const CaptionChange kStandardCaptions[] = {
     {kTate, 9, "市場性修正"},
 };
 
+void applyFormat(ValueGrid::Column& c, Fmt fmt)
+{
+    constexpr double kPrice = 999999999999.0;
+    constexpr double kNine = 999999999.0;
+    switch (fmt) {
+    case Fmt::Price: c.kind = CK::Number; c.decimals = 0; c.minValue = -kPrice; c.maxValue = kPrice; c.separator = true; break;
+    case Fmt::Rate: c.kind = CK::Number; c.decimals = 2; c.minValue = -999.99; c.maxValue = 999.99; c.separator = false; break;
+    case Fmt::Share:
+    case Fmt::Code: c.kind = CK::Number; c.decimals = 0; c.minValue = -kNine; c.maxValue = kNine; c.separator = false; break;
+    case Fmt::UnitPrice: c.kind = CK::Number; c.decimals = 0; c.minValue = -kNine; c.maxValue = kNine; c.separator = true; break;
+    case Fmt::Area:
+        c.kind = CK::Number; c.decimals = 2; c.minValue = -999999999.99; c.maxValue = 999999999.99; c.separator = true;
+        break;
+    case Fmt::Text: c.kind = CK::Text; break;
+    case Fmt::Button: c.kind = CK::Button; break;
+    }
+}
+
 template <std::size_t N>
 void fill(ValueGrid& t, const LayoutColumn (&cols)[N])
 {
@@ -118,14 +139,11 @@ void fill(ValueGrid& t, const LayoutColumn (&cols)[N])
         ValueGrid::Column& c = t.column(int(i) + 1);
         c = ValueGrid::Column{};
         c.caption = QString::fromUtf8(cols[i].caption);
-        c.kind = cols[i].kind;
-        c.decimals = cols[i].decimals;
+        applyFormat(c, cols[i].fmt);
         c.width = cols[i].width;
         c.typed = cols[i].typed;
-        // Rates and codes are written plainly, amounts grouped.
-        c.separator = cols[i].kind == CK::Number && cols[i].decimals == 0 && i >= 3;
-        if (c.kind == CK::Text && c.typed)
-            c.multiLine = true;
+        c.hidden = cols[i].hidden;
+        c.multiLine = c.kind == CK::Text && c.typed;
     }
 }
 
@@ -192,23 +210,18 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
             ValueGrid::Column& h = t.column(8);
             h = ValueGrid::Column{};
             h.caption = QStringLiteral("配偶者居住権修正");
-            h.decimals = 2;
+            applyFormat(h, Fmt::Rate);
             h.width = 1100;
             h.typed = true;
-            h.separator = false;
             // Its share columns are not among those the set-up shows.
             t.column(6).hidden = true;
             t.column(7).hidden = true;
         }
     }
-    if (grid == kHosei) {
-        t.column(kHoseiHyojun).hidden = true;
+    if (grid == kHosei)
         t.column(kHoseiButton).buttonText = QStringLiteral("文章自動作成");
-    }
     if (grid == kKakutiBun)
         t.column(kLotBunButton).buttonText = QStringLiteral("...");
-    t.column(1).hidden = true;
-    t.column(2).hidden = true;
 }
 
 QString formName(ValueScreenKind kind)

@@ -44,8 +44,10 @@ struct GroupText {
 const std::vector<GroupText>& groupTexts();
 constexpr int kIkkatuBox = 11;  // ImNumber1(11), F_IKKATU_KAKAKU
 
-// The empty tables of the screen with their captions, kinds, formats and
-// hidden columns (1 and 2 of every grid, the standard lot's code).
+// The empty tables of the screen with their captions, kinds, cell formats
+// (prices, rates, share parts, areas) and the columns hidden at start (1 and
+// 2 of every grid, the standard lot's code, the options' columns that the
+// set-up shows).
 void setupGrid(ValueScreenKind kind, int grid, ValueGrid& table);
 
 // The window's form name, the title's format number and the address text;

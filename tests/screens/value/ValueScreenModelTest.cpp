@@ -43,7 +43,8 @@ protected:
     std::shared_ptr<CountingRoutines::Counts> counts;
 };
 
-// Every valuation column goes to its record column; the spouse's screen puts
+// Every valuation column goes to its record column (the occupancy rate from
+// the column shown at start, the one after the market corrections); the spouse's screen puts
 // its column 8 into F_HAIGU_RITU and the rest one column to the right.
 TEST_F(ValueModelTest, WritesTheValuationColumnsOfEachScreen)
 {
@@ -58,7 +59,7 @@ TEST_F(ValueModelTest, WritesTheValuationColumnsOfEachScreen)
         const value::HyokaColumns& h = m->hyoka();
         const std::pair<int, const char*> columns[] = {
             {h.bunsi, "F_KYOYU_BUNSI"}, {h.bunbo, "F_KYOYU_BUNBO"},   {h.sijo, "F_SIJO_RITU"},
-            {h.quelbo, "F_QUELBO_RITU"}, {h.senyuBefore, "F_SENYU_RITU"}, {h.senyuGaku, "F_SENYU_GAKU"},
+            {h.quelbo, "F_QUELBO_RITU"}, {h.senyuAfter, "F_SENYU_RITU"}, {h.senyuGaku, "F_SENYU_GAKU"},
             {h.kojoRitu, "F_KOJO_RITU"}, {h.kojoGaku, "F_KOJO_GAKU"}, {h.sisan, "F_SISAN_KAKAKU"},
             {h.hyoka, "F_HYOKAGAKU"},
         };
