@@ -50,6 +50,12 @@ void cellType(ClaSpread& s, const ValueGrid::Column& c, int col, int row)
     }
 }
 
+// A column without a title shows none (an empty header shows the column's letter).
+QString caption(const ValueGrid::Column& c)
+{
+    return c.caption.isEmpty() ? QStringLiteral(" ") : c.caption;
+}
+
 }  // namespace
 
 void ValueGridBinder::Setup(ClaSpread& s, const ValueGrid& t)
@@ -59,7 +65,7 @@ void ValueGridBinder::Setup(ClaSpread& s, const ValueGrid& t)
     s.setMaxRows(0);
     for (int c = 1; c <= t.columnCount(); ++c) {
         const ValueGrid::Column& col = t.column(c);
-        s.setCellText(c, 0, vb::Variant(col.caption));
+        s.setCellText(c, 0, vb::Variant(caption(col)));
         s.setColWidth(c, col.width);
         g->setColHidden(c, col.hidden);
     }
@@ -74,8 +80,8 @@ void ValueGridBinder::Show(ClaSpread& s, const ValueGrid& t)
         s.setMaxRows(t.rowCount());
     for (int c = 1; c <= t.columnCount(); ++c) {
         const ValueGrid::Column& col = t.column(c);
-        if (s.CellText(c, 0) != col.caption)
-            s.setCellText(c, 0, vb::Variant(col.caption));
+        if (s.CellText(c, 0) != caption(col))
+            s.setCellText(c, 0, vb::Variant(caption(col)));
         if (g->isColHidden(c) != col.hidden)
             g->setColHidden(c, col.hidden);
     }

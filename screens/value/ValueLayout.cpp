@@ -23,7 +23,7 @@ const LayoutColumn kSikitiCols[] = {
     {"物件ID", Fmt::Code, 700, false, true},
     {"種類", Fmt::Text, 700, false, true},
     {"物件番号", Fmt::Text, 1100, false, false},
-    {"　建付地価格　（円）", Fmt::Price, 1600, false, false},
+    {"　建付地価格　（円）", Fmt::Price, 2100, false, false},
     {"敷地利用権割合", Fmt::Rate, 1300, false, false},
     {"敷地権内容", Fmt::Text, 2000, false, false},
     {"敷地利用権価格", Fmt::Price, 1600, false, false},
@@ -32,18 +32,18 @@ const LayoutColumn kHyokaCols[] = {
     {"物件ID", Fmt::Code, 700, false, true},
     {"種類", Fmt::Text, 700, false, true},
     {"物件番号", Fmt::Text, 1100, false, false},
-    {"基礎となる価格　(円)", Fmt::Price, 1500, false, false},
-    {"敷地利用権価格の控除及び加算　(円)", Fmt::Price, 1700, false, false},
-    {"共有持分割合 (分子)", Fmt::Share, 1000, true, false},
-    {"共有持分割合 (分母)", Fmt::Share, 1000, true, false},
-    {"占有減価(率)", Fmt::Rate, 900, true, true},
+    {"基礎となる価格　(円)", Fmt::Price, 2000, false, false},
+    {"敷地利用権価格の控除及び加算　(円)", Fmt::Price, 3300, false, false},
+    {"共有持分割合 (分子)", Fmt::Share, 1900, true, false},
+    {"共有持分割合 (分母)", Fmt::Share, 1900, true, false},
+    {"占有減価(率)", Fmt::Rate, 1300, true, true},
     {"市場内訳", Fmt::Button, 900, false, false},
-    {"市場性修正率", Fmt::Rate, 1000, true, false},
-    {"競売市場修正率", Fmt::Rate, 1000, true, false},
-    {"占有減価率", Fmt::Rate, 900, true, false},
-    {"占有減価実額(円)", Fmt::Price, 1300, true, true},
-    {"その他の控除減　価(率)", Fmt::Rate, 1000, true, false},
-    {"その他控除減価 (円)", Fmt::Price, 1300, true, true},
+    {"市場性修正率", Fmt::Rate, 1300, true, false},
+    {"競売市場修正率", Fmt::Rate, 1500, true, false},
+    {"占有減価率", Fmt::Rate, 1300, true, false},
+    {"占有減価実額(円)", Fmt::Price, 1700, true, true},
+    {"その他の控除減　価(率)", Fmt::Rate, 2300, true, false},
+    {"その他控除減価 (円)", Fmt::Price, 1900, true, true},
     {"試算価格", Fmt::Price, 1500, false, false},
     {"評価額", Fmt::Price, 1500, false, false},
 };
@@ -51,25 +51,25 @@ const LayoutColumn kTotiCols[] = {
     {"物件ID", Fmt::Code, 700, false, true},
     {"種類", Fmt::Text, 700, false, true},
     {"物件番号", Fmt::Text, 1100, false, false},
-    {"標準画地価格（円／㎡）", Fmt::UnitPrice, 1500, false, false},
+    {"標準画地価格（円／㎡）", Fmt::UnitPrice, 2300, false, false},
     {"個別格差", Fmt::Rate, 900, false, false},
     {"地積（㎡）", Fmt::Area, 1100, false, false},
     {"建付減価", Fmt::Rate, 900, false, false},
-    {"共有持分割合(分子)", Fmt::Share, 1000, false, false},
-    {"共有持分割合(分母)", Fmt::Share, 1000, false, false},
-    {"市場性修正率", Fmt::Rate, 1000, false, false},
+    {"共有持分割合(分子)", Fmt::Share, 1900, false, false},
+    {"共有持分割合(分母)", Fmt::Share, 1900, false, false},
+    {"市場性修正率", Fmt::Rate, 1300, false, false},
     {"建付地価格", Fmt::Price, 1600, false, false},
 };
 const LayoutColumn kTateCols[] = {
     {"物件ID", Fmt::Code, 700, false, true},
     {"種類", Fmt::Text, 700, false, true},
     {"物件番号", Fmt::Text, 1100, false, false},
-    {"再調達原価（円）", Fmt::Price, 1500, false, false},
+    {"再調達原価（円）", Fmt::Price, 1800, false, false},
     {"床面積（㎡）", Fmt::Area, 1100, false, false},
-    {"共有持分(分子)", Fmt::Share, 1000, false, false},
-    {"共有持分(分母)", Fmt::Share, 1000, false, false},
+    {"共有持分(分子)", Fmt::Share, 1600, false, false},
+    {"共有持分(分母)", Fmt::Share, 1600, false, false},
     {"現価率", Fmt::Rate, 900, false, false},
-    {"市場性修正率", Fmt::Rate, 1000, false, false},
+    {"市場性修正率", Fmt::Rate, 1300, false, false},
     {"建物の価格", Fmt::Price, 1600, false, false},
 };
 const LayoutColumn kHoseiCols[] = {
@@ -211,7 +211,7 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
             h = ValueGrid::Column{};
             h.caption = QStringLiteral("配偶者居住権修正");
             applyFormat(h, Fmt::Rate);
-            h.width = 1100;
+            h.width = 1800;
             h.typed = true;
             // Its share columns are not among those the set-up shows.
             t.column(6).hidden = true;

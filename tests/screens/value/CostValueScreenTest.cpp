@@ -280,6 +280,10 @@ TEST_F(CostValueScreenTest, ValuationTableTypedAndMarketBreakdown)
     EXPECT_EQ(t.CellValue(16, 3), 2400000);
     EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 4400000);
     shot(*s, QStringLiteral("frmH21"));
+    s->Model().grid(value::kHosei).setText(value::kHoseiBun, 1, QStringLiteral("ア　個別格差：0.90\r\nイ　地積：必要なし"));
+    s->ShowModel();
+    s->sspJump_Click(0);
+    shot(*s, QStringLiteral("frmH21-1"));
     s->close();
     EXPECT_EQ(column("T_TOTI", land2, "F_SIJO_RITU"), "0.8");
     EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), "4400000");
