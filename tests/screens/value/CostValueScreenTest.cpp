@@ -87,6 +87,7 @@ class CellMasterScreen : public CostValueScreen {
 public:
     using CostValueScreen::CostValueScreen;
     QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
+    QString stepKey() { return StepKey(); }
 };
 
 class CostValueScreenTest : public ValueTest {
@@ -377,6 +378,7 @@ TEST_F(CostValueScreenTest, LotTextPhraseButtonAndCellMasters)
     EXPECT_EQ(s.master(value::kKakutiBun, value::kLotBun), "土地評価文章");
     EXPECT_EQ(s.master(value::kKakutiBun, value::kLotNo), "");
     EXPECT_EQ(s.master(value::kHyoka, 10), "");
+    EXPECT_EQ(s.stepKey(), QStringLiteral("STEP6$%1").arg(group));
     ASSERT_EQ(s.Spread(value::kKakutiBun).MaxRows(), 2);
     MstStub::answer.clear();
     s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
@@ -389,6 +391,45 @@ TEST_F(CostValueScreenTest, LotTextPhraseButtonAndCellMasters)
     s.close();
     EXPECT_EQ(lotColumn("2", "F_TOTI_RIYU_BUN"), "選んだ文章");
     EXPECT_EQ(lotColumn("1", "F_TOTI_RIYU_BUN"), "");
+}
+
+// The spouse's screen: the market button is column 10 and fills column 11;
+// its appraised value is column 18, whose change sums the lump sum.
+TEST_F(CostValueScreenTest, SpouseScreenColumnsOneToTheRight)
+{
+    build(19);
+    withRows();
+    CostValueScreen* s = open("frmH217", group);
+    ClaSpread& t = s->Spread(value::kHyoka);
+    ASSERT_EQ(t.MaxRows(), 3);
+    EXPECT_EQ(t.CellText(10, 1), "市場内訳");
+    KobetuStub::asked.clear();
+    KobetuStub::answer = QStringLiteral("0.9");
+    s->vaSpread1_ButtonClicked(value::kHyoka, 9, 1);
+    EXPECT_TRUE(KobetuStub::asked.isEmpty());
+    t.setCellValue(11, 1, vb::Variant(0.7));
+    s->vaSpread1_Change(value::kHyoka, 11, 1);
+    EXPECT_EQ(t.CellValue(17, 1), 700000);
+    s->vaSpread1_ButtonClicked(value::kHyoka, 10, 1);
+    ASSERT_EQ(KobetuStub::asked.size(), 9);
+    EXPECT_EQ(KobetuStub::asked[4].toDouble(), 0.7);
+    EXPECT_EQ(t.CellValue(11, 1), 0.9);
+    EXPECT_EQ(t.CellValue(17, 1), 900000);
+    EXPECT_EQ(t.CellValue(18, 1), 900000);
+    EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 5900000);
+    *counts = {};
+    t.setCellValue(18, 2, vb::Variant(1500000.0));
+    s->vaSpread1_Change(value::kHyoka, 18, 2);
+    EXPECT_EQ(counts->sums, 1);
+    EXPECT_EQ(counts->rows, 0);
+    EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 5400000);
+    t.setCellValue(8, 2, vb::Variant(0.6));
+    s->vaSpread1_Change(value::kHyoka, 8, 2);
+    EXPECT_EQ(counts->rows, 1);
+    s->close();
+    EXPECT_EQ(column("T_TOTI", land1, "F_SIJO_RITU"), "0.9");
+    EXPECT_EQ(column("T_TATE", building, "F_HAIGU_RITU"), "0.6");
+    EXPECT_EQ(column("T_TATE", building, "F_HYOKAGAKU"), "2000000");
 }
 
 #include "CostValueScreenTest.moc"
