@@ -112,19 +112,24 @@ const CaptionChange kStandardCaptions[] = {
     {kTate, 9, "市場性修正"},
 };
 
+void number(ValueGrid::Column& c, int decimals, double limit, bool separator)
+{
+    c.kind = CK::Number;
+    c.decimals = decimals;
+    c.minValue = -limit;
+    c.maxValue = limit;
+    c.separator = separator;
+}
+
 void applyFormat(ValueGrid::Column& c, Fmt fmt)
 {
-    constexpr double kPrice = 999999999999.0;
-    constexpr double kNine = 999999999.0;
     switch (fmt) {
-    case Fmt::Price: c.kind = CK::Number; c.decimals = 0; c.minValue = -kPrice; c.maxValue = kPrice; c.separator = true; break;
-    case Fmt::Rate: c.kind = CK::Number; c.decimals = 2; c.minValue = -999.99; c.maxValue = 999.99; c.separator = false; break;
+    case Fmt::Price: number(c, 0, 999999999999.0, true); break;
+    case Fmt::Rate: number(c, 2, 999.99, false); break;
     case Fmt::Share:
-    case Fmt::Code: c.kind = CK::Number; c.decimals = 0; c.minValue = -kNine; c.maxValue = kNine; c.separator = false; break;
-    case Fmt::UnitPrice: c.kind = CK::Number; c.decimals = 0; c.minValue = -kNine; c.maxValue = kNine; c.separator = true; break;
-    case Fmt::Area:
-        c.kind = CK::Number; c.decimals = 2; c.minValue = -999999999.99; c.maxValue = 999999999.99; c.separator = true;
-        break;
+    case Fmt::Code: number(c, 0, 999999999.0, false); break;
+    case Fmt::UnitPrice: number(c, 0, 999999999.0, true); break;
+    case Fmt::Area: number(c, 2, 999999999.99, true); break;
     case Fmt::Text: c.kind = CK::Text; break;
     case Fmt::Button: c.kind = CK::Button; break;
     }
