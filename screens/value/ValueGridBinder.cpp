@@ -15,7 +15,7 @@ namespace {
 using CK = ValueGrid::CellKind;
 constexpr std::int32_t kButtonFace = 0xC8D0D4;  // BGR of the button face
 
-void cellType(ClaSpread& s, const ValueGrid::Column& c, int col, int row)
+void valueCellType(ClaSpread& s, const ValueGrid::Column& c, int col, int row)
 {
     switch (c.kind) {
     case CK::Number:
@@ -51,7 +51,7 @@ void cellType(ClaSpread& s, const ValueGrid::Column& c, int col, int row)
 }
 
 // A column without a title shows none (an empty header shows the column's letter).
-QString caption(const ValueGrid::Column& c)
+QString shownCaption(const ValueGrid::Column& c)
 {
     return c.caption.isEmpty() ? QStringLiteral(" ") : c.caption;
 }
@@ -65,7 +65,7 @@ void ValueGridBinder::Setup(ClaSpread& s, const ValueGrid& t)
     s.setMaxRows(0);
     for (int c = 1; c <= t.columnCount(); ++c) {
         const ValueGrid::Column& col = t.column(c);
-        s.setCellText(c, 0, vb::Variant(caption(col)));
+        s.setCellText(c, 0, vb::Variant(shownCaption(col)));
         s.setColWidth(c, col.width);
         g->setColHidden(c, col.hidden);
     }
@@ -80,8 +80,8 @@ void ValueGridBinder::Show(ClaSpread& s, const ValueGrid& t)
         s.setMaxRows(t.rowCount());
     for (int c = 1; c <= t.columnCount(); ++c) {
         const ValueGrid::Column& col = t.column(c);
-        if (s.CellText(c, 0) != caption(col))
-            s.setCellText(c, 0, vb::Variant(caption(col)));
+        if (s.CellText(c, 0) != shownCaption(col))
+            s.setCellText(c, 0, vb::Variant(shownCaption(col)));
         if (g->isColHidden(c) != col.hidden)
             g->setColHidden(c, col.hidden);
     }
@@ -99,12 +99,12 @@ void ValueGridBinder::ShowRow(ClaSpread& s, const ValueGrid& t, int r)
         if (x.blank) {
             ValueGrid::Column blank;
             blank.kind = CK::Blank;
-            cellType(s, blank, c, r);
+            valueCellType(s, blank, c, r);
             s.setCellBackColor(c, r, kButtonFace);
             s.setCellLock(c, r, true);
             continue;
         }
-        cellType(s, col, c, r);
+        valueCellType(s, col, c, r);
         switch (col.kind) {
         case CK::Number:
             s.setCellValue(c, r, vb::Variant(x.value));

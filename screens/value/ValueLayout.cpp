@@ -112,7 +112,7 @@ const CaptionChange kStandardCaptions[] = {
     {kTate, 9, "市場性修正"},
 };
 
-void number(ValueGrid::Column& c, int decimals, double limit, bool separator)
+void numberFormat(ValueGrid::Column& c, int decimals, double limit, bool separator)
 {
     c.kind = CK::Number;
     c.decimals = decimals;
@@ -124,19 +124,19 @@ void number(ValueGrid::Column& c, int decimals, double limit, bool separator)
 void applyFormat(ValueGrid::Column& c, Fmt fmt)
 {
     switch (fmt) {
-    case Fmt::Price: number(c, 0, 999999999999.0, true); break;
-    case Fmt::Rate: number(c, 2, 999.99, false); break;
+    case Fmt::Price: numberFormat(c, 0, 999999999999.0, true); break;
+    case Fmt::Rate: numberFormat(c, 2, 999.99, false); break;
     case Fmt::Share:
-    case Fmt::Code: number(c, 0, 999999999.0, false); break;
-    case Fmt::UnitPrice: number(c, 0, 999999999.0, true); break;
-    case Fmt::Area: number(c, 2, 999999999.99, true); break;
+    case Fmt::Code: numberFormat(c, 0, 999999999.0, false); break;
+    case Fmt::UnitPrice: numberFormat(c, 0, 999999999.0, true); break;
+    case Fmt::Area: numberFormat(c, 2, 999999999.99, true); break;
     case Fmt::Text: c.kind = CK::Text; break;
     case Fmt::Button: c.kind = CK::Button; break;
     }
 }
 
 template <std::size_t N>
-void fill(ValueGrid& t, const LayoutColumn (&cols)[N])
+void fillColumns(ValueGrid& t, const LayoutColumn (&cols)[N])
 {
     t.clearRows();
     t.setColumnCount(int(N));
@@ -192,12 +192,12 @@ const std::vector<GroupText>& groupTexts()
 void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
     switch (grid) {
-    case kSikiti: fill(t, kSikitiCols); break;
-    case kHyoka: fill(t, kHyokaCols); break;
-    case kToti: fill(t, kTotiCols); break;
-    case kTate: fill(t, kTateCols); break;
-    case kHosei: fill(t, kHoseiCols); break;
-    case kKakutiBun: fill(t, kKakutiBunCols); break;
+    case kSikiti: fillColumns(t, kSikitiCols); break;
+    case kHyoka: fillColumns(t, kHyokaCols); break;
+    case kToti: fillColumns(t, kTotiCols); break;
+    case kTate: fillColumns(t, kTateCols); break;
+    case kHosei: fillColumns(t, kHoseiCols); break;
+    case kKakutiBun: fillColumns(t, kKakutiBunCols); break;
     default: t = ValueGrid(); return;
     }
     if (kind != ValueScreenKind::H21)
