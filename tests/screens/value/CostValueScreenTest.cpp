@@ -195,6 +195,20 @@ TEST_F(CostValueScreenTest, OpensEachFormatWithItsTitleAndAddress)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// The standard screen reads its format again when it is activated.
+TEST_F(CostValueScreenTest, StandardScreenFollowsTheFormatOnActivation)
+{
+    build(12);
+    CostValueScreen* s = open("frmH295", group);
+    EXPECT_EQ(s->FormatLabel()->text(), "10");
+    hdb.execute("UPDATE T_TREE SET F_SHOSIKI_TYPE = 14 WHERE F_CODE = ?", {vb::Variant(group)});
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(s, &activate);
+    EXPECT_EQ(s->FormatLabel()->text(), "12");
+    EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（１２ Ｈ２６土地建物標準書式(原価法)）");
+    s->close();
+}
+
 // Texts typed by keys are saved on closing (the first save adds the group's
 // row) and come back when the screen opens again; the hidden land text is
 // carried through.

@@ -251,6 +251,28 @@ TEST_F(ValueModelTest, ColumnTexts)
     EXPECT_EQ(m.MakeColumnKoteiBun(value::kHyoka, 11, QStringLiteral("考慮した。"), false), "");
 }
 
+// The column texts pass through the punctuation option, except on the
+// spouse's screen, whose callers convert the whole sentence.
+TEST_F(ValueModelTest, ColumnTextsPunctuationByScreen)
+{
+    build(0);
+    SetTotenConvOn(true);
+    for (K kind : {K::H21, K::H295, K::H217}) {
+        ValueScreenModel m(kind);
+        ValueGrid& t = m.grid(value::kSikiti);
+        t.addRow(1, 2, QStringLiteral("土地"), QStringLiteral("1"));
+        t.setValue(5, 1, 0.6);
+        t.setText(6, 1, QStringLiteral("借地権，地上権"));
+        EXPECT_EQ(m.MakeColumnBun(value::kSikiti, 5, 0, 6),
+                  kind == K::H217 ? QStringLiteral("借地権，地上権 0.60 ") : QStringLiteral("借地権、地上権 0.60 "))
+            << int(kind);
+        EXPECT_EQ(m.MakeColumnKoteiBun(value::kSikiti, 5, QStringLiteral("考慮し，た"), false),
+                  kind == K::H217 ? QStringLiteral("考慮し，た") : QStringLiteral("考慮し、た"))
+            << int(kind);
+    }
+    SetTotenConvOn(false);
+}
+
 // The land-use right text: content and ratio per property, the completed
 // sentence with the second setting 1, "必要なし" when no ratio counts.
 TEST_F(ValueModelTest, LandUseRightText)
