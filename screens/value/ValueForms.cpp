@@ -1,6 +1,7 @@
 #include "screens/value/ValueForms.h"
 
 #include "common/widgets/FormRegistry.h"
+#include "screens/value/CostValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/frmDlgKojo.h"
 
@@ -8,4 +9,6 @@ void RegisterValueForms()
 {
     RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new frmDlgKojo(TainoKind()); });
     RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new frmDlgKojo(SonotaKojoKind()); });
+    for (ValueScreenKind kind : {ValueScreenKind::H21, ValueScreenKind::H295, ValueScreenKind::H217})
+        RegisterForm(value::formName(kind), [kind] { return new CostValueScreen(kind); });
 }

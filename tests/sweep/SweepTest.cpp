@@ -181,6 +181,13 @@ protected:
         groupB = b.group(QStringLiteral("Ｂ"), 2);
         unit = b.node(5, QStringLiteral("101"), groupB);
         b.node(12, QStringLiteral("敷1"), groupB);
+        // Groups of the cost-approach value screens (formats 0, 12 and 19), a land each.
+        for (const auto& [title, format] : {std::pair{"Ｃ", 0}, std::pair{"Ｄ", 12}, std::pair{"Ｅ", 19}}) {
+            const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(1000000)}});
+        }
     }
 
     // Closes and deletes every report screen, as the tree does before it opens one.

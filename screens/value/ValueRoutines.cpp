@@ -1,0 +1,24 @@
+#include "screens/value/ValueRoutines.h"
+
+namespace {
+
+ValueRoutines::Factory& routineFactory()
+{
+    static ValueRoutines::Factory factory;
+    return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
+{
+    if (routineFactory())
+        if (std::unique_ptr<ValueRoutines> r = routineFactory()(kind))
+            return r;
+    return std::make_unique<ValueRoutines>();
+}
+
+void ValueRoutines::SetFactory(Factory factory)
+{
+    routineFactory() = std::move(factory);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/value/ValueLayout.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ValueScreenModel;
+namespace dao {
+class Database;
+}
+
+// The routines that lay out, fill and recompute the tables of a cost-approach
+// value screen, each screen with its own set. Until a screen's set is built
+// the routines leave the tables as they are (the tables then hold what was
+// put there). Loaders raise database errors; the computations never raise.
+class ValueRoutines {
+public:
+    virtual ~ValueRoutines() = default;
+
+    // The option-dependent columns shown or hidden, the rate columns' formats.
+    virtual void SetupSpreadCols(ValueScreenModel& m) { (void)m; }
+    // The land and site-use right tables; the building table; the valuation
+    // table; the two lot tables.
+    virtual void LoadTotiRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
+    virtual void LoadTateRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
+    virtual void LoadHyokaRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
+    virtual void LoadKakutiRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
+    // One valuation row (flag 0 while loading, -1 after a change).
+    virtual void CalcHyokaRow(ValueScreenModel& m, int row, int flag) { (void)m; (void)row; (void)flag; }
+    // The tables' totals and the lump-sum value with its formula.
+    virtual void CalcIkkatuKakaku(ValueScreenModel& m) { (void)m; }
+    // The correction breakdown of the lot in that row of the correction table ("" none).
+    virtual QString MakeHoseiBun(ValueScreenModel& m, dao::Database& db, int row)
+    {
+        (void)m; (void)db; (void)row;
+        return QString();
+    }
+    // The correction-rate text of the valuation table.
+    virtual QString MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
+    {
+        (void)m; (void)db;
+        return QString();
+    }
+
+    // The set of a screen; tests put their own in place (an empty factory
+    // restores the screens' own sets).
+    using Factory = std::function<std::unique_ptr<ValueRoutines>(ValueScreenKind)>;
+    static std::unique_ptr<ValueRoutines> Create(ValueScreenKind kind);
+    static void SetFactory(Factory factory);
+};
