@@ -8,6 +8,8 @@
 #include "common/widgets/ReportScreens.h"
 #include "common/widgets/TreeHelpers.h"
 #include "document/DocumentSession.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
 #include "platform/controls/TreeView.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
@@ -588,7 +590,13 @@ namespace {
 // hidden, their texts rebuilt; unloading them saves them.
 class MenuRecalcScreens : public RecalcScreens {
 public:
-    explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model) {}
+    explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model)
+    {
+        // Every screen opens the report and the master again: held for the
+        // walk, they are found open instead of read anew per screen.
+        HoldProjectDB(report_, model.folder(), QStringLiteral("H"));
+        HoldProjectDB(master_, model.folder(), QStringLiteral("M"));
+    }
 
     void unloadAll() override
     {
@@ -640,6 +648,8 @@ public:
 private:
     const PropertyTreeModel& model_;
     QPointer<QWidget> made_;
+    dao::Database report_;
+    dao::Database master_;
 };
 
 }  // namespace
