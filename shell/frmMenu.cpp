@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -661,9 +662,15 @@ bool frmMenu::runRecalc(PropertyNode* node)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
     MenuRecalcScreens screens(model_);
+    // Each value set runs the event loop once (the dialog is modal): a few
+    // times a second keep it live and its button answering.
+    QElapsedTimer sinceShown;
     Recalculation walk(model_, screens, [&](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
+        if (done == total || !sinceShown.isValid() || sinceShown.elapsed() >= 50) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            sinceShown.restart();
+        }
         return !progress.wasCanceled();
     });
     return walk.run(node);
