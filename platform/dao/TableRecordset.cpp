@@ -19,6 +19,22 @@ namespace {
 
 using Raw = TableRecordset::Raw;
 
+// "a = ?n, b = ?n+1, ..." for the dirty fields, their placeholders after the
+// first `after`; cols gets the fields in that order.
+QString setClause(const std::vector<TableInfo::Field>& fields, const std::vector<bool>& dirty, int after,
+                  std::vector<int>& cols)
+{
+    QStringList sets;
+    for (int i = 0; i < static_cast<int>(dirty.size()); ++i) {
+        if (!dirty[i])
+            continue;
+        cols.push_back(i);
+        sets << SchemaSql::quote(fields[i].name) + QLatin1String(" = ") +
+                    SchemaSql::placeholder(after + static_cast<int>(cols.size()));
+    }
+    return sets.join(QLatin1String(", "));
+}
+
 Raw rawOfColumn(sqlite3_stmt* stmt, int col)
 {
     Raw r;
@@ -564,16 +580,9 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
         if (lastUpdate_ == updates_.size()) {
             Update u;
             u.dirty = dirty;
-            QStringList sets;
-            for (int i = 0; i < static_cast<int>(dirty.size()); ++i) {
-                if (!dirty[i])
-                    continue;
-                u.cols.push_back(i);
-                sets << SchemaSql::quote(info_->fields[i].name) + QLatin1String(" = ") +
-                            SchemaSql::placeholder(static_cast<int>(u.cols.size()));
-            }
+            const QString sets = setClause(info_->fields, dirty, 0, u.cols);
             if (!u.cols.empty()) {
-                u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets.join(QLatin1String(", ")) +
+                u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets +
                         QLatin1String(" WHERE rowid = ") + SchemaSql::placeholder(static_cast<int>(u.cols.size()) + 1);
             }
             updates_.push_back(std::move(u));
@@ -666,18 +675,11 @@ bool TableRecordset::updateKeyRow(const std::vector<vb::Variant>& values, const 
         u.dirty = dirty;
         u.order = order_;
         u.keys = keys;
-        QStringList sets;
-        for (int i = 0; i < static_cast<int>(dirty.size()); ++i) {
-            if (!dirty[i])
-                continue;
-            u.cols.push_back(i);
-            sets << SchemaSql::quote(info_->fields[i].name) + QLatin1String(" = ") +
-                        SchemaSql::placeholder(keys + static_cast<int>(u.cols.size()));
-        }
+        const QString sets = setClause(info_->fields, dirty, keys, u.cols);
         // The row is the one the seek's query finds first, so a key that is
         // not unique writes the same row as Seek, Edit and Update would.
         if (!u.cols.empty()) {
-            u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets.join(QLatin1String(", ")) +
+            u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets +
                     QLatin1String(" WHERE rowid = (SELECT rowid FROM ") + table_ + QLatin1String(" WHERE ") +
                     order_->equal[keys] + order_->asc + QLatin1String(")");
         }
