@@ -1,6 +1,7 @@
 // Times the record layer against SQLite's C API doing the same work on the
 // same table (T_JIREI, made by the same CREATE statements): insert, read all,
-// seek by key, the keyed reader, update of every row and a delete-and-re-add
+// seek by key, the keyed reader, update of every row, each row saved by its
+// key from a record that holds it (in random order) and a delete-and-re-add
 // save of 200 lines. Runs alternate in one process; the median is printed
 // with the ratio bare / ours, at 10,000 rows and at 4x and 16x.
 #include "db/TableSchema.h"
@@ -23,6 +24,8 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -31,6 +34,21 @@ constexpr int kCols = 25;
 constexpr int kLines = 200;
 
 using Clock = std::chrono::steady_clock;
+
+// The rows' codes in one shuffled order, the same for both sides.
+std::vector<int> shuffledCodes(int n)
+{
+    std::vector<int> codes(static_cast<std::size_t>(n));
+    std::iota(codes.begin(), codes.end(), 1);
+    std::shuffle(codes.begin(), codes.end(), std::mt19937(56));
+    return codes;
+}
+
+// A record saved through its primary key, as the one-row tables' records are.
+class KeyedJirei : public ClsTJirei {
+public:
+    bool save(dao::Database& db) { return updatePrimarySeek(db); }
+};
 
 double msSince(Clock::time_point start)
 {
@@ -181,6 +199,28 @@ struct Bare {
         sqlite3_finalize(s);
         exec("COMMIT");
     }
+    void saveByKey(int n)
+    {
+        ClsTJirei names;
+        QStringList sets;
+        for (int c = 0; c < kCols; ++c)
+            sets << names.ColName(c + 1) + QStringLiteral(" = ?%1").arg(c + 1);
+        const QByteArray sql = QStringLiteral("UPDATE T_JIREI SET %1 WHERE F_CODE = ?%2")
+                                   .arg(sets.join(QStringLiteral(", ")))
+                                   .arg(kCols + 1)
+                                   .toUtf8();
+        exec("BEGIN");
+        sqlite3_stmt* s = prepare(sql.constData());
+        for (const int i : shuffledCodes(n)) {
+            for (int c = 0; c < kCols; ++c)
+                bareBind(s, c + 1, c == 10 ? vb::Variant(i * 3.0) : valueOf(c, i));
+            sqlite3_bind_int(s, kCols + 1, i);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        exec("COMMIT");
+    }
     void lines(int n)
     {
         sqlite3_stmt* del = prepare("DELETE FROM T_JIREI WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2");
@@ -277,6 +317,26 @@ struct Ours {
         rs.close();
         tx.commit();
     }
+    // The records hold their rows before the clock starts.
+    std::vector<KeyedJirei> held;
+    void hold(int n)
+    {
+        held.resize(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            for (int c = 0; c < kCols; ++c)
+                held[static_cast<std::size_t>(i - 1)].COLDATA(c + 1, valueOf(c, i));
+        }
+    }
+    void saveByKey(int n)
+    {
+        dao::Transaction tx(db);
+        for (const int i : shuffledCodes(n)) {
+            KeyedJirei& row = held[static_cast<std::size_t>(i - 1)];
+            row.COLDATA(11, vb::Variant(i * 3.0));
+            row.save(db);
+        }
+        tx.commit();
+    }
     void lines(int n)
     {
         for (int owner = 1; owner <= n / kLines; ++owner) {
@@ -299,9 +359,10 @@ double median(std::vector<double> v)
 void runSize(const QTemporaryDir& dir, int n, int reps)
 {
     const char* names[] = {"insert in one transaction", "read all rows (RsToObj)", "Seek by key in a transaction",
-                           "ReadLinkRow", "update every row", "delete-and-re-add 200 lines"};
-    std::array<std::vector<double>, 6> ours;
-    std::array<std::vector<double>, 6> bare;
+                           "ReadLinkRow", "update every row", "save each row by key", "delete-and-re-add 200 lines"};
+    constexpr int kWorks = 7;
+    std::array<std::vector<double>, kWorks> ours;
+    std::array<std::vector<double>, kWorks> bare;
     std::size_t oursMem = 0;
     std::size_t bareMem = 0;
     for (int rep = 0; rep < reps; ++rep) {
@@ -316,13 +377,14 @@ void runSize(const QTemporaryDir& dir, int n, int reps)
                 creates << rs.value(0).stringValue();
         }
         Bare b(dir.filePath(QStringLiteral("bare_%1.db").arg(tag)), creates);
-        const std::array<std::function<void()>, 6> oursWork = {
+        o.hold(n);
+        const std::array<std::function<void()>, kWorks> oursWork = {
             [&] { o.insert(n); }, [&] { oursMem = o.readAll(); }, [&] { o.seek(n); },
-            [&] { o.linkRow(n); }, [&] { o.update(n); }, [&] { o.lines(n); }};
-        const std::array<std::function<void()>, 6> bareWork = {
+            [&] { o.linkRow(n); }, [&] { o.update(n); }, [&] { o.saveByKey(n); }, [&] { o.lines(n); }};
+        const std::array<std::function<void()>, kWorks> bareWork = {
             [&] { b.insert(n); }, [&] { bareMem = b.readAll(); }, [&] { b.seek(n); },
-            [&] { b.linkRow(n); }, [&] { b.update(n); }, [&] { b.lines(n); }};
-        for (int w = 0; w < 6; ++w) {
+            [&] { b.linkRow(n); }, [&] { b.update(n); }, [&] { b.saveByKey(n); }, [&] { b.lines(n); }};
+        for (int w = 0; w < kWorks; ++w) {
             // Alternate which side goes first, so neither always finds the caches warm.
             for (int side = 0; side < 2; ++side) {
                 const bool oursNow = (side == 0) == (rep % 2 == 0);
@@ -334,7 +396,7 @@ void runSize(const QTemporaryDir& dir, int n, int reps)
     }
     std::printf("%d rows of T_JIREI (25 columns), median of %d\n", n, reps);
     std::printf("  %-30s %10s %10s %7s\n", "work", "ours ms", "bare ms", "ratio");
-    for (int w = 0; w < 6; ++w) {
+    for (int w = 0; w < kWorks; ++w) {
         const double mo = median(ours[w]);
         const double mb = median(bare[w]);
         std::printf("  %-30s %10.1f %10.1f %7.2f\n", names[w], mo, mb, mb / mo);

@@ -17,6 +17,22 @@
 
 namespace {
 
+// Begins the edit, copies the record in and updates; a failed write is
+// cancelled and reaches the caller.
+template <class Begin>
+void writeThrough(TableRecord& record, dao::Recordset& rs, Begin&& begin)
+{
+    try {
+        begin();
+        record.ObjToRs(rs);
+        rs.update();
+    } catch (...) {
+        if (rs.editMode() != dao::EditMode::None)
+            rs.cancelUpdate();
+        throw;
+    }
+}
+
 // Column numbers by name, built once per column table.
 const QHash<QString, int>& nameIndex(const schema::TableDef& def)
 {
@@ -543,11 +559,13 @@ bool TableRecord::updatePrimarySeek(dao::Database& db)
     const QString table = TableName();
     dao::Recordset rs = db.openTable(table);
     rs.setIndex(keyName<schema::kPrimaryIndex>());
-    rs.seek(QStringLiteral("="), {keyValue(no)});
-    const bool add = rs.noMatch();
-    if (add)
+    // The record holds the whole row: the seek, the edit and the update are
+    // one UPDATE by the key, and only a code no row has is added.
+    writeThrough(*this, rs, [&] { rs.editKey({keyValue(no)}); });
+    if (rs.noMatch()) {
         setRawValue(no, vb::Variant(GetNewCode(db, table)));
-    writeRow(rs, add);
+        writeRow(rs, true);
+    }
     return true;
 }
 
@@ -581,18 +599,12 @@ bool TableRecord::ReadOtherKey(dao::Database& db, const QString& columnList)
 
 void TableRecord::writeRow(dao::Recordset& rs, bool add)
 {
-    try {
+    writeThrough(*this, rs, [&] {
         if (add)
             rs.addNew();
         else
             rs.edit();
-        ObjToRs(rs);
-        rs.update();
-    } catch (...) {
-        if (rs.editMode() != dao::EditMode::None)
-            rs.cancelUpdate();
-        throw;
-    }
+    });
 }
 
 void TableRecord::addWithNextCode(dao::Recordset& rs)

@@ -47,6 +47,24 @@ bool openShared(dao::Database& db, const QString& path)
 
 }  // namespace
 
+bool HoldProjectDB(dao::Database& db, const QString& folder, const QString& kind)
+{
+    QString path;
+    if (kind == QLatin1String("H") || kind == QLatin1String("K"))
+        path = AddBackSlash(folder) + (kind == QLatin1String("H") ? kHyokaFile : kMstH01File);
+    else if (kind == QLatin1String("M"))
+        path = AddBackSlash(MstFolder()) + kMstFile;
+    if (folder.isEmpty() || path.isEmpty() || !FileExists(path))
+        return false;
+    try {
+        db = dao::Database::open(path);
+        return true;
+    } catch (const vb::VbError&) {
+        // The windows that open it next report what is wrong with it.
+        return false;
+    }
+}
+
 bool OpenProjectDB(dao::Database& db, const QString& folder, const QString& kind, bool create,
                    bool totenDefault)
 {

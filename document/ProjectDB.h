@@ -22,6 +22,13 @@ class Database;
 bool OpenProjectDB(dao::Database& db, const QString& folder, const QString& kind, bool create,
                    bool totenDefault = false);
 
+// Opens the file OpenProjectDB would open for the kind, as it is: nothing
+// made, upgraded or shown. While it stays open, every OpenProjectDB of that
+// file shares its connection instead of opening the file and reading its
+// schema anew (a walk that opens many windows in turn). False when the file
+// does not open.
+bool HoldProjectDB(dao::Database& db, const QString& folder, const QString& kind);
+
 // Copies KihonFolder()'s "QsMST.mdb" into the folder, writable, unless the
 // folder or MstFolder() already holds one. A failed copy is shown by the copy.
 void CopyMstDB(const QString& folder);

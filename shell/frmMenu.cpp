@@ -8,6 +8,8 @@
 #include "common/widgets/ReportScreens.h"
 #include "common/widgets/TreeHelpers.h"
 #include "document/DocumentSession.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
 #include "platform/controls/TreeView.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -588,7 +591,13 @@ namespace {
 // hidden, their texts rebuilt; unloading them saves them.
 class MenuRecalcScreens : public RecalcScreens {
 public:
-    explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model) {}
+    explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model)
+    {
+        // Every screen opens the report and the master again: held for the
+        // walk, they are found open instead of read anew per screen.
+        HoldProjectDB(report_, model.folder(), QStringLiteral("H"));
+        HoldProjectDB(master_, model.folder(), QStringLiteral("M"));
+    }
 
     void unloadAll() override
     {
@@ -640,6 +649,8 @@ public:
 private:
     const PropertyTreeModel& model_;
     QPointer<QWidget> made_;
+    dao::Database report_;
+    dao::Database master_;
 };
 
 }  // namespace
@@ -651,9 +662,15 @@ bool frmMenu::runRecalc(PropertyNode* node)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
     MenuRecalcScreens screens(model_);
+    // Each value set runs the event loop once (the dialog is modal): a few
+    // times a second keep it live and its button answering.
+    QElapsedTimer sinceShown;
     Recalculation walk(model_, screens, [&](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
+        if (done == total || !sinceShown.isValid() || sinceShown.elapsed() >= 50) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            sinceShown.restart();
+        }
         return !progress.wasCanceled();
     });
     return walk.run(node);

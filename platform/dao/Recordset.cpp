@@ -75,6 +75,7 @@ void Recordset::setValue(const QString& name, const vb::Variant& v)
 EditMode Recordset::editMode() const { return d().editMode(); }
 void Recordset::addNew() { d().addNew(); }
 void Recordset::edit() { d().edit(); }
+void Recordset::editKey(const std::vector<vb::Variant>& keys) { d().editKey(keys); }
 void Recordset::update() { d().update(); }
 void Recordset::cancelUpdate() { d().cancelUpdate(); }
 void Recordset::deleteRecord() { d().deleteRecord(); }

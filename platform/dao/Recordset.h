@@ -98,6 +98,13 @@ public:
     EditMode editMode() const;
     void addNew();        // the buffer gets the declared defaults, Null elsewhere
     void edit();
+    // Table-type only: Seek "=" with these keys on the current index, Edit and
+    // Update as one UPDATE of the row that seek would find, for a caller that
+    // holds the row's values already: the edit begins without finding or
+    // reading the row (only setValue; a field not set has no value to read),
+    // update() writes it, and noMatch() then tells that no row has the keys,
+    // with nothing written. Either way the set is then on no row.
+    void editKey(const std::vector<vb::Variant>& keys);
     void update();        // writes the buffer; after AddNew the position stays where it was
     void cancelUpdate();
     void deleteRecord();  // the current row; the position is then between rows

@@ -36,6 +36,16 @@ void RecordsetImpl::seek(const QString&, const std::vector<vb::Variant>&)
     raiseJet(ErrNotSupported);
 }
 
+void RecordsetImpl::beginKeyEdit(const std::vector<vb::Variant>&)
+{
+    raiseJet(ErrNotSupported);
+}
+
+bool RecordsetImpl::updateKeyRow(const std::vector<vb::Variant>&, const std::vector<bool>&)
+{
+    raiseJet(ErrNotSupported);
+}
+
 vb::Variant RecordsetImpl::maxBelow(const QString&, const vb::Variant&)
 {
     raiseJet(ErrNotSupported);
@@ -81,6 +91,8 @@ const RecordsetImpl::Field& RecordsetImpl::field(int ordinal) const
 
 const vb::Variant* RecordsetImpl::rowValues() const
 {
+    if (keyEdit_)
+        raiseJet(ErrNoCurrentRecord);
     if (mode_ != EditMode::None) {
         if (!merged_) {
             const std::vector<vb::Variant>& row = currentValues();
@@ -112,6 +124,8 @@ bool RecordsetImpl::readInto(const std::vector<int>& ordinals, vb::Variant* into
 const vb::Variant& RecordsetImpl::value(int ordinal) const
 {
     field(ordinal);
+    if (keyEdit_ && !dirty_[ordinal])
+        raiseJet(ErrNoCurrentRecord);
     if (mode_ != EditMode::None)
         return merged_ || dirty_[ordinal] ? buffer_[ordinal] : currentValues()[ordinal];
     if (!hasCurrent())
@@ -143,6 +157,7 @@ void RecordsetImpl::addNew()
     dirty_.assign(fields_->size(), false);
     merged_ = true;
     mode_ = EditMode::AddNew;
+    keyEdit_ = false;
 }
 
 void RecordsetImpl::edit()
@@ -161,6 +176,20 @@ void RecordsetImpl::edit()
     // is read from the row, never from the buffer.
     dirty_.assign(fields_->size(), false);
     mode_ = EditMode::Edit;
+    keyEdit_ = false;
+}
+
+void RecordsetImpl::editKey(const std::vector<vb::Variant>& keys)
+{
+    requireWritable();
+    dropEdit();
+    beginKeyEdit(keys);
+    if (buffer_.size() != fields_->size())
+        buffer_.assign(fields_->size(), vb::Variant());
+    dirty_.assign(fields_->size(), false);
+    merged_ = false;
+    mode_ = EditMode::Edit;
+    keyEdit_ = true;
 }
 
 void RecordsetImpl::update()
@@ -171,10 +200,13 @@ void RecordsetImpl::update()
     if (mode_ == EditMode::AddNew) {
         insertRow(buffer_);
         buffer_.clear();  // a new row's values are made afresh each time
+    } else if (keyEdit_) {
+        noMatch_ = !updateKeyRow(buffer_, dirty_);
     } else {
         updateRow(buffer_, dirty_);
     }
     mode_ = EditMode::None;
+    keyEdit_ = false;
     conn_->endImplicit(this);
 }
 
@@ -188,14 +220,14 @@ void RecordsetImpl::cancelUpdate()
 {
     if (mode_ == EditMode::None)
         raiseJet(ErrUpdateWithoutEdit);
-    mode_ = EditMode::None;
+    dropEdit();
     conn_->endImplicit(this);
 }
 
 void RecordsetImpl::deleteRecord()
 {
     requireWritable();
-    mode_ = EditMode::None;
+    dropEdit();
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
     deleteRow();

@@ -62,6 +62,7 @@ public:
     EditMode editMode() const { return mode_; }
     void addNew();
     void edit();
+    void editKey(const std::vector<vb::Variant>& keys);
     void update();
     void cancelUpdate();
     void deleteRecord();
@@ -78,6 +79,10 @@ protected:
     // take the values for its row (the buffer is then only storage for the next edit).
     virtual void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) = 0;
     virtual void deleteRow() = 0;
+    // editKey's parts: checks and keeps the keys (the set leaves its row), and
+    // writes the dirty values over the row of those keys; false when none has them.
+    virtual void beginKeyEdit(const std::vector<vb::Variant>& keys);
+    virtual bool updateKeyRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty);
     // True when updateRow takes a buffer holding only the dirty fields: Edit
     // then copies nothing, and an unchanged field reads from the row.
     virtual bool sparseEdit() const { return false; }
@@ -94,7 +99,11 @@ protected:
     void setFields(std::vector<Field> fields);
     // The same with the list and its upper-case name lookup already made (shared, not copied).
     void setFields(std::shared_ptr<const std::vector<Field>> fields, const QHash<QString, int>& ordinals);
-    void dropEdit() { mode_ = EditMode::None; }
+    void dropEdit()
+    {
+        mode_ = EditMode::None;
+        keyEdit_ = false;
+    }
 
     std::shared_ptr<Connection> conn_;
     bool readOnly_ = false;
@@ -109,6 +118,7 @@ private:
     std::vector<bool> dirty_;
     mutable bool merged_ = true;  // while editing: buffer_ holds the unchanged fields too
     EditMode mode_ = EditMode::None;
+    bool keyEdit_ = false;  // an Edit begun by editKey: no current row behind the buffer
 };
 
 }  // namespace dao

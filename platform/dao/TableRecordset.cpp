@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace dao {
@@ -17,6 +18,22 @@ namespace dao {
 namespace {
 
 using Raw = TableRecordset::Raw;
+
+// "a = ?n, b = ?n+1, ..." for the dirty fields, their placeholders after the
+// first `after`; cols gets the fields in that order.
+QString setClause(const std::vector<TableInfo::Field>& fields, const std::vector<bool>& dirty, int after,
+                  std::vector<int>& cols)
+{
+    QStringList sets;
+    for (int i = 0; i < static_cast<int>(dirty.size()); ++i) {
+        if (!dirty[i])
+            continue;
+        cols.push_back(i);
+        sets << SchemaSql::quote(fields[i].name) + QLatin1String(" = ") +
+                    SchemaSql::placeholder(after + static_cast<int>(cols.size()));
+    }
+    return sets.join(QLatin1String(", "));
+}
 
 Raw rawOfColumn(sqlite3_stmt* stmt, int col)
 {
@@ -491,15 +508,8 @@ void TableRecordset::setIndex(const QString& indexName)
 void TableRecordset::seek(const QString& op, const std::vector<vb::Variant>& keys)
 {
     dropEdit();
-    if (!index_)
-        raiseJet(ErrNoIndex);
+    const std::vector<Raw> key = seekKey(keys);
     const QString o = op.trimmed();
-    const int keyFields = static_cast<int>(index_->fields.size());
-    if (keys.empty() || static_cast<int>(keys.size()) > keyFields)
-        raiseJet(ErrInvalidArgument);
-    std::vector<Raw> key;
-    for (int j = 0; j < static_cast<int>(keys.size()); ++j)
-        key.push_back(rawOfValue(ValueCodec::coerce(keys[j], info_->fields[index_->fields[j]].type)));
     bool found = false;
     if (o == QLatin1String("="))
         found = findEqual(key, false);
@@ -570,16 +580,9 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
         if (lastUpdate_ == updates_.size()) {
             Update u;
             u.dirty = dirty;
-            QStringList sets;
-            for (int i = 0; i < static_cast<int>(dirty.size()); ++i) {
-                if (!dirty[i])
-                    continue;
-                u.cols.push_back(i);
-                sets << SchemaSql::quote(info_->fields[i].name) + QLatin1String(" = ") +
-                            SchemaSql::placeholder(static_cast<int>(u.cols.size()));
-            }
+            const QString sets = setClause(info_->fields, dirty, 0, u.cols);
             if (!u.cols.empty()) {
-                u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets.join(QLatin1String(", ")) +
+                u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets +
                         QLatin1String(" WHERE rowid = ") + SchemaSql::placeholder(static_cast<int>(u.cols.size()) + 1);
             }
             updates_.push_back(std::move(u));
@@ -636,6 +639,70 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
     state_ = State::OnRow;
     bof_ = eof_ = false;
     stamp_ = conn_->writeStamp();
+}
+
+std::vector<TableRecordset::Raw> TableRecordset::seekKey(const std::vector<vb::Variant>& keys) const
+{
+    if (!index_)
+        raiseJet(ErrNoIndex);
+    const int keyFields = static_cast<int>(index_->fields.size());
+    if (keys.empty() || static_cast<int>(keys.size()) > keyFields)
+        raiseJet(ErrInvalidArgument);
+    std::vector<Raw> key;
+    key.reserve(keys.size());
+    for (int j = 0; j < static_cast<int>(keys.size()); ++j)
+        key.push_back(rawOfValue(ValueCodec::coerce(keys[j], info_->fields[index_->fields[j]].type)));
+    return key;
+}
+
+void TableRecordset::beginKeyEdit(const std::vector<vb::Variant>& keys)
+{
+    editKey_ = seekKey(keys);
+    // As the seek it stands for: the set leaves its row.
+    noMatch_ = false;
+    clearPosition(false, false);
+}
+
+bool TableRecordset::updateKeyRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
+{
+    const int keys = static_cast<int>(editKey_.size());
+    std::vector<Plan::KeyUpdate>& made = plan_->keyUpdates;
+    auto it = std::find_if(made.begin(), made.end(), [&](const Plan::KeyUpdate& u) {
+        return u.order == order_ && u.keys == keys && u.dirty == dirty;
+    });
+    if (it == made.end()) {
+        Plan::KeyUpdate u;
+        u.dirty = dirty;
+        u.order = order_;
+        u.keys = keys;
+        const QString sets = setClause(info_->fields, dirty, keys, u.cols);
+        // The row is the one the seek's query finds first, so a key that is
+        // not unique writes the same row as Seek, Edit and Update would.
+        if (!u.cols.empty()) {
+            u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets +
+                    QLatin1String(" WHERE rowid = (SELECT rowid FROM ") + table_ + QLatin1String(" WHERE ") +
+                    order_->equal[keys] + order_->asc + QLatin1String(")");
+        }
+        made.push_back(std::move(u));
+        it = made.end() - 1;
+    }
+    const Plan::KeyUpdate& u = *it;
+    const int alias = info_->rowidField;
+    if (alias >= 0 && dirty[alias] && values[alias].isNull())
+        raiseJet(ErrNullKey);
+    if (u.cols.empty()) {
+        // Nothing to write: only whether the row is there.
+        const bool found = findEqual(editKey_, false);
+        clearPosition(false, false);
+        return found;
+    }
+    Statement s = conn_->prepare(u.sql);
+    for (int k = 0; k < keys; ++k)
+        bindRaw(s.raw(), k + 1, editKey_[k]);
+    for (int c = 0; c < static_cast<int>(u.cols.size()); ++c)
+        ValueCodec::bind(s.raw(), keys + c + 1, values[u.cols[c]]);
+    s.run();
+    return sqlite3_changes(conn_->db()) > 0;
 }
 
 void TableRecordset::deleteRow()

@@ -57,11 +57,16 @@ protected:
     void insertRow(const std::vector<vb::Variant>& values) override;
     void updateRow(std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;
     void deleteRow() override;
+    void beginKeyEdit(const std::vector<vb::Variant>& keys) override;
+    bool updateKeyRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty) override;
 
 private:
     enum class State { None, OnRow, Between };
 
     void setKeyParts();
+    // Seek's keys on the current index, coerced to their fields' types; 3019
+    // without an index, 3001 for none or more than the index has.
+    std::vector<Raw> seekKey(const std::vector<vb::Variant>& keys) const;
     const std::vector<int>& parts() const { return order_->parts; }
     const QString& partExpr(int part) const { return order_->exprs[part]; }
     // The query of the first (ascending) or last (descending) row matching the
@@ -114,6 +119,16 @@ private:
         QString insertSql;
         QString byRowidSql;
         QStringList maxSql;
+        // The UPDATEs of editKey, one per set of edited fields, index and
+        // number of keys: kept here, as a save by key opens a set per row.
+        struct KeyUpdate {
+            std::vector<bool> dirty;
+            const KeyOrder* order = nullptr;
+            int keys = 0;
+            std::vector<int> cols;
+            QString sql;
+        };
+        std::vector<KeyUpdate> keyUpdates;
         std::vector<vb::Variant> newRow;  // the declared defaults, Null elsewhere  // by field: "SELECT max(field) ... WHERE field < ?1", made when first used
     };
     static std::shared_ptr<Plan> planFor(const std::shared_ptr<const TableInfo>& info);
@@ -133,6 +148,7 @@ private:
     };
     std::vector<Update> updates_;
     std::size_t lastUpdate_ = 0;
+    std::vector<Raw> editKey_;  // the keys of editKey, coerced as a seek coerces them
 
     State state_ = State::None;
     std::int64_t rowid_ = 0;

@@ -717,7 +717,8 @@ void ReportScreenFrame::setupPages()
     for (const PageInfo& p : pages_) {
         p.page->setBorderStyle(0);
         p.page->move(0, p.page->y());
-        p.page->resize(std::max(kFramePageWidth, p.page->sizeHint().width()), p.page->sizeHint().height());
+        const QSize hint = p.page->sizeHint();  // the page's whole layout asked once
+        p.page->resize(std::max(kFramePageWidth, hint.width()), hint.height());
         SetResourcePictureWhenShown(p.page, QStringLiteral("BMP_GRABAR"));
     }
     layoutBars();

@@ -158,6 +158,40 @@ TEST_F(ProjectDB, NothingIsCreatedWithoutTheCreateFlag)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(ProjectDB, AHeldFileIsSharedByTheNextOpensAndNothingElseIsHeldOrShown)
+{
+    {
+        dao::Database made;
+        ASSERT_TRUE(OpenProjectDB(made, dir.path(), "H", true));
+    }
+    ASSERT_TRUE(writeFileContents(dir.file("QsMSTH01.mdb"), QByteArray(4096, 'x')));
+    struct Case {
+        QString folder;
+        const char* kind;
+        bool held;
+    };
+    const Case cases[] = {
+        {dir.path(), "H", true},
+        {"", "H", false},                  // no folder
+        {dir.file("missing"), "H", false},
+        {dir.path(), "M", false},          // no master yet: nothing copied
+        {dir.path(), "K", false},          // a damaged file: left to the opener's box
+        {dir.path(), "X", false},
+    };
+    for (const Case& c : cases) {
+        dao::Database held;
+        EXPECT_EQ(HoldProjectDB(held, c.folder, c.kind), c.held) << c.folder.toStdString() << c.kind;
+        EXPECT_EQ(held.isOpen(), c.held);
+        if (c.held) {
+            dao::Database opened;
+            ASSERT_TRUE(OpenProjectDB(opened, c.folder, c.kind, false));
+            EXPECT_EQ(opened.connection(), held.connection());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file("Mst/QsMST.mdb")));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(ProjectDB, FolderThatCannotBeMadeIsNamed)
 {
     ASSERT_TRUE(writeFileContents(dir.file("plain"), "x"));

@@ -176,6 +176,77 @@ TEST_F(DaoRecordset, EditUpdateDeleteAndTheIndexRestored)
     EXPECT_EQ(errorOf([&] { rs.seek(QStringLiteral("="), {L(1)}); }), dao::ErrNoIndex);
 }
 
+TEST_F(DaoRecordset, EditByKeyWritesTheRowTheSeekWouldFind)
+{
+    struct Case {
+        const char* index;
+        std::vector<Variant> keys;
+        int code;  // the row the seek "=" finds; 0: none
+    } cases[] = {
+        {"PrimaryKey", {L(2)}, 2},
+        {"PrimaryKey", {Variant("3")}, 3},             // a key is taken as the field's type
+        {"PrimaryKey", {L(5)}, 0},
+        {"F_LINK_CODE", {L(10)}, 1},                   // a partial key: the first row in index order
+        {"F_LINK_CODE", {L(10), L(2)}, 2},             // equal keys: the first by position
+        {"F_LINK_CODE", {L(30)}, 0},
+        {"F_NAME", {Variant("DEF")}, 2},               // case ignored as the seek ignores it
+        {"F_NAME", {Variant("ａｂｃ")}, 3},
+    };
+    int mark = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.index) + " " + std::to_string(c.code));
+        ++mark;
+        Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+        rs.setIndex(QString::fromLatin1(c.index));
+        rs.editKey(c.keys);
+        rs.setValue(QStringLiteral("F_KBN"), Variant(std::int16_t(mark)));
+        rs.setValue(QStringLiteral("F_MEMO"), Variant(QStringLiteral("memo %1").arg(mark)));
+        // Only what was set has a value: the row itself is not read.
+        EXPECT_EQ(rs.value(QStringLiteral("F_KBN")), Variant(std::int16_t(mark)));
+        EXPECT_EQ(errorOf([&] { rs.value(QStringLiteral("F_NAME")); }), dao::ErrNoCurrentRecord);
+        rs.update();
+        EXPECT_EQ(rs.editMode(), dao::EditMode::None);
+        EXPECT_EQ(rs.noMatch(), c.code == 0);
+        EXPECT_EQ(errorOf([&] { rs.value(0); }), dao::ErrNoCurrentRecord);
+
+        Recordset marked = db.openSnapshot(QStringLiteral("SELECT F_CODE, F_MEMO FROM T_TOTI WHERE F_KBN = ?"),
+                                           {Variant(std::int16_t(mark))});
+        std::vector<int> written;
+        for (; !marked.eof(); marked.moveNext()) {
+            written.push_back(codeOf(marked));
+            EXPECT_EQ(marked.value(1), Variant(QStringLiteral("memo %1").arg(mark)));
+        }
+        EXPECT_EQ(written, c.code ? std::vector<int>{c.code} : std::vector<int>{});
+    }
+    EXPECT_EQ(db.openTable(QStringLiteral("T_TOTI")).recordCount(), 5);
+
+    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    struct Error {
+        const char* what;
+        std::function<void()> run;
+        int number;
+    } errors[] = {
+        {"too many keys", [&] { rs.editKey({L(1), L(1)}); }, dao::ErrInvalidArgument},
+        {"no keys", [&] { rs.editKey({}); }, dao::ErrInvalidArgument},
+        {"no index", [&] { rs.setIndex(QString()); rs.editKey({L(1)}); }, dao::ErrNoIndex},
+        {"not a table-type set",
+         [&] { db.openDynaset(QStringLiteral("SELECT * FROM T_TOTI")).editKey({L(1)}); }, dao::ErrNotSupported},
+        {"read-only set", [&] { db.openTable(QStringLiteral("T_TOTI"), true).editKey({L(1)}); }, dao::ErrReadOnly},
+    };
+    for (const auto& e : errors)
+        EXPECT_EQ(errorOf(e.run), e.number) << e.what;
+
+    // A key field emptied is refused before anything is written; the edit stays to be cancelled.
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.editKey({L(4)});
+    rs.setValue(QStringLiteral("F_CODE"), Variant::null());
+    EXPECT_EQ(errorOf([&] { rs.update(); }), dao::ErrNullKey);
+    rs.cancelUpdate();
+    rs.seek(QStringLiteral("="), {L(4)});
+    EXPECT_FALSE(rs.noMatch());
+}
+
 TEST_F(DaoRecordset, NewRowsAreSeenByTheNextSeekFromAnyHandle)
 {
     Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
