@@ -53,6 +53,13 @@ public:
     }
 };
 
+// The yield dialog as its caller routine opens it by name.
+class RateDialogStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE double ShowForm(const QString&, int, int, int, double) { return 6; }
+};
+
 // Counts the computations the changes of boxes start.
 class CountingH70 : public frmH70 {
 public:
@@ -259,10 +266,12 @@ TEST_F(frmH70Test, YieldButtonsHandTheKindAndTakeWhatComesBack)
     // The price followed the rate the dialog gave (② over 8 %).
     s.Option1[1]->setValue(true);
     EXPECT_EQ(s.ImNumber1[M::kSisanKakaku]->value(), 125000000);
-    // Without a hook and without the dialog registered nothing changes.
+    // Without a hook the screen goes through the dialog's caller routine.
     frmH70::SetRateDialog({});
+    RegisterForm(QStringLiteral("frmDlgRateK"), [] { return new RateDialogStub; });
     s.cmdDialog2[2]->click();
-    EXPECT_EQ(s.ImNumber1[M::kRate]->value(), 8);
+    RegisterIncomeForms();
+    EXPECT_EQ(s.ImNumber1[M::kRate]->value(), 6);
     s.close();
 }
 
