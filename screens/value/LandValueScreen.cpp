@@ -215,11 +215,15 @@ void LandValueScreen::Compute(QWidget* changed)
         ShowModel();
         return;
     }
-    // A typed lump sum gives way to the sum at once.
-    if (changed == ImNumber1.value(kIkkatuBox)) {
+    // A typed lump sum gives way to the sum at once, in the box too: the
+    // frame keeps what is being typed, which the save would read back.
+    if (ctl::ImNumber* box = ImNumber1.value(kIkkatuBox); box && changed == box) {
         readControls();
         model_.routines().CalcIkkatuKakaku(model_);
         showNumbers();
+        ScopedFlag showing(showing_, true);
+        if (box->isEmpty() || box->value() != model_.ikkatu.number())
+            box->setValue(model_.ikkatu.number());
     }
 }
 

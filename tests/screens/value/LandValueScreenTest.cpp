@@ -260,3 +260,190 @@ TEST_F(LandValueTest, ForestTotalsAndLotRows)
     EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "3457000");
     EXPECT_EQ(column("T_TOTI", land1, "F_HYOKAGAKU"), "1234567");
 }
+
+// STEP6 of a format-10 or format-11 group opens its screen by name: title
+// number, address, headings, the land table's width and captions, the forest's
+// lot value table, lump-sum box and standing-tree text; one page.
+TEST_F(LandValueTest, OpensEachFormatWithItsTitleAndParts)
+{
+    struct Case {
+        std::int16_t format;
+        const char* form;
+        const char* number;
+        const char* address;
+        const char* heading;
+        int columns;
+        const char* col8;
+        bool forest;
+    } cases[] = {
+        {10, "frmH293", "８", "ホーム > 評価書 > 評価額算出（８新書式　農地）", "①土地", 18, "占有減価修正(率)", false},
+        {11, "frmH294", "９", "ホーム > 評価書 > 評価額算出（９新書式　山林）", "①　土地", 17, "建付減価", true},
+    };
+    for (const Case& c : cases) {
+        build(c.format);
+        ASSERT_TRUE(IsFormClassRegistered(c.form)) << c.form;
+        LandValueScreen* s = open(c.form);
+        ASSERT_NE(s, nullptr) << c.form;
+        EXPECT_EQ(s->Address(), QString::fromUtf8(c.address));
+        EXPECT_EQ(s->FormatLabel()->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(s->findChild<QWidget*>("lblMenu")->property("text").toString(), "評価額算出");
+        QStringList labels;
+        for (ctl::Label* l : s->findChildren<ctl::Label*>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains("第５　評価額算出の過程"));
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.heading))) << c.form;
+        EXPECT_EQ(labels.contains("③　土地及び立木"), c.forest);
+        EXPECT_EQ(labels.count("※改行は[Ctrl]+{Enter]"), c.forest ? 3 : 2);
+        ClaSpread& land = s->Spread(value::kToti);
+        EXPECT_EQ(land.MaxCols(), c.columns);
+        EXPECT_EQ(land.CellText(8, 0), QString::fromUtf8(c.col8));
+        EXPECT_EQ(land.CellText(c.columns, 0), "評価額 (円)");
+        EXPECT_EQ(land.CellText(c.columns - 1, 0), "その他控除減価 (円)");
+        EXPECT_EQ(s->vaSpread1(value::kLotValue) != nullptr, c.forest);
+        if (c.forest) {
+            EXPECT_EQ(s->Spread(value::kLotValue).MaxCols(), 7);
+            EXPECT_EQ(s->Spread(value::kLotValue).CellText(6, 0), "立木");
+        }
+        EXPECT_EQ(s->vaSpread1(value::kHyoka), nullptr);
+        EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->isVisibleTo(s), c.forest);
+        EXPECT_TRUE(s->ImNTotal[3]->isVisibleTo(s));
+        EXPECT_EQ(s->ImText1.value(1) != nullptr, c.forest);
+        EXPECT_EQ(s->cmdDrop.value(8) != nullptr, c.forest);
+        EXPECT_EQ(s->cmdRepText.value(12) != nullptr, c.forest);
+        EXPECT_EQ(s->ImText1.value(3), nullptr);
+        EXPECT_EQ(s->MasterTitleOf(s->ImText1[7]), "追記文章");
+        ASSERT_NE(s->cmdDrop.value(5), nullptr);
+        ASSERT_NE(s->cmdRepText.value(0), nullptr);
+        EXPECT_EQ(s->JumpButton(0)->caption(), "1 算出過程");
+        EXPECT_TRUE(s->JumpButton(0)->isVisibleTo(s));
+        EXPECT_FALSE(s->JumpButton(1)->isVisibleTo(s));
+        EXPECT_EQ(s->Page(2), nullptr);
+        UnloadReportScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The forest screen by keys: texts typed and saved on closing, a typed lump
+// sum replaced at once, a key into the land table changing nothing; the
+// texts and totals come back on reopening.
+TEST_F(LandValueTest, ForestTypedByKeysSavedAndReopened)
+{
+    build(11);
+    LandStubRoutines::lands = {{land1, 1234567}, {land2, 0}};
+    LandStubRoutines::lots = {{"1", 1234567, 0}, {"2", 0, 2222222}};
+    {
+        LandValueScreen* s = open("frmH294");
+        s->resize(1200, 900);
+        ASSERT_TRUE(keys::showActive(s));
+        EXPECT_EQ(s->ImNTotal[3]->value(), 1234567);
+        EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3457000);
+        ASSERT_TRUE(keys::focus(s->ImText1[7]));
+        keys::type("Sonota");
+        ASSERT_TRUE(keys::focus(s->ImText1[1]));
+        keys::type("Ryuboku");
+        ASSERT_TRUE(keys::focus(s->ImNumber1[value::kIkkatuBox]));
+        keys::type("123");
+        EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3457000);
+        keys::enter();
+        EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3457000);
+        EXPECT_EQ(s->Model().ikkatu.number(), 3457000);
+        SpreadGrid* g = s->vaSpread1(value::kToti);
+        ASSERT_TRUE(keys::focus(g));
+        g->setActiveCell(17, 1);
+        keys::type("5");
+        keys::enter();
+        EXPECT_EQ(s->Model().grid(value::kToti).value(17, 1), 1234567);
+        EXPECT_EQ(s->Spread(value::kToti).CellValue(17, 1), 1234567);
+        EXPECT_EQ(s->ImNTotal[3]->value(), 1234567);
+        EXPECT_EQ(s->Spread(value::kLotValue).CellText(7, 2), "2,222,222");
+        s->Model().grid(value::kHosei).setText(value::kHoseiBun, 1, QStringLiteral("ア　個別格差：必要なし\r\nイ　地積：必要なし"));
+        s->ShowModel();
+        shot(*s, QStringLiteral("frmH294"));
+        s->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(column("T_GROUP", group, "F_SONOTA_BUN"), "Sonota");
+    EXPECT_EQ(column("T_GROUP", group, "F_RYUBOKU_UTIWAKE_BUN"), "Ryuboku");
+    EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), "3457000");
+    EXPECT_EQ(column("T_TOTI", land1, "F_SISAN_KAKAKU"), "1234567");
+    EXPECT_EQ(lotColumn("2", "F_RYUBOKU_KEI"), "2222222");
+    LandValueScreen* s = open("frmH294");
+    EXPECT_EQ(s->ImText1[7]->text(), "Sonota");
+    EXPECT_EQ(s->ImText1[1]->text(), "Ryuboku");
+    EXPECT_EQ(s->ImNTotal[3]->value(), 1234567);
+    s->close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The farmland screen: its total box shows the lump sum, the lump-sum box is
+// hidden and still saved.
+TEST_F(LandValueTest, FarmlandShowsTheLumpSumInItsTotal)
+{
+    build(10);
+    LandStubRoutines::lands = {{land1, 1000000}, {land2, 2500000}};
+    LandStubRoutines::lots = {{"1", 0, 0}, {"2", 0, 0}};
+    option(group, QStringLiteral("一括価格"), 1);
+    LandValueScreen* s = open("frmH293");
+    s->resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(s));
+    EXPECT_EQ(s->ImNTotal[3]->value(), 3500000);
+    EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3500000);
+    ASSERT_TRUE(keys::focus(s->ImText1[7]));
+    keys::type("Nochi");
+    shot(*s, QStringLiteral("frmH293"));
+    s->close();
+    EXPECT_EQ(column("T_GROUP", group, "F_SONOTA_BUN"), "Nochi");
+    EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "3500000");
+    EXPECT_EQ(column("T_TOTI", land2, "F_HYOKAGAKU"), "2500000");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// A failing save shows the error box once and leaves every row as it was.
+TEST_F(LandValueTest, FailedSaveKeepsEveryRow)
+{
+    build(11);
+    LandStubRoutines::lands = {{land1, 1234567}};
+    LandStubRoutines::lots = {{"1", 1234567, 0}};
+    LandValueScreen* s = open("frmH294");
+    s->ImText1[1]->setText(QStringLiteral("立木"));
+    hdb.execute("CREATE TRIGGER fail_lot BEFORE INSERT ON T_KAKUTI BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    s->Save_Data();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(column("T_GROUP", group, "F_CODE"), "<none>");
+    EXPECT_EQ(column("T_TOTI", land1, "F_HYOKAGAKU"), "0");
+    EXPECT_EQ(rows("T_KAKUTI"), 0);
+    hdb.execute("DROP TRIGGER fail_lot");
+    s->close();
+    EXPECT_EQ(column("T_TOTI", land1, "F_HYOKAGAKU"), "1234567");
+    EXPECT_EQ(lotColumn("1", "F_IKKATU_KAKAKU"), "1234567");
+}
+
+// CreateBun: nothing with "文章自動作成" 0; otherwise each lot's text is
+// rebuilt, an empty result keeping the old one; nothing is stored meanwhile.
+TEST_F(LandValueTest, CreateBunRebuildsTheLotTexts)
+{
+    for (K kind : {K::H293, K::H294}) {
+        build(kind == K::H293 ? 10 : 11);
+        LandStubRoutines::lots = {{"1", 0, 0}, {"2", 0, 0}};
+        const QString name = kind == K::H293 ? "frmH293" : "frmH294";
+        for (int settei : {0, 1}) {
+            option(group, QStringLiteral("文章自動作成"), settei);
+            LandStubRoutines::hosei = 0;
+            LandValueScreen* s = open(name);
+            s->Model().grid(value::kHosei).setText(value::kHoseiBun, 1, QStringLiteral("手入力1"));
+            s->Model().grid(value::kHosei).setText(value::kHoseiBun, 2, QStringLiteral("手入力2"));
+            s->ShowModel();
+            s->CreateBun();
+            EXPECT_EQ(LandStubRoutines::hosei, settei == 0 ? 0 : 2) << name.toStdString();
+            EXPECT_EQ(s->Spread(value::kHosei).CellText(value::kHoseiBun, 1),
+                      settei == 0 ? "手入力1" : "補正1\r\n二行目");
+            EXPECT_EQ(s->Spread(value::kHosei).CellText(value::kHoseiBun, 2), "手入力2");
+            EXPECT_EQ(rows("T_KAKUTI"), 0);
+            s->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(lotColumn("1", "F_HOSEI_BUN"), settei == 0 ? "手入力1" : "補正1\r\n二行目");
+            hdb.execute("DELETE FROM T_KAKUTI");
+        }
+    }
+}
