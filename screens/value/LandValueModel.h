@@ -8,8 +8,9 @@
 // land valuation table (grid 3) is stored as each parcel's trial price and
 // appraised value; the group row receives only the screen's texts and the
 // lump sum; the forest also stores each lot's totals from its lot value
-// table (grid 1). The screen calls these members on this class; they hide
-// the family's. Database failures raise; the caller holds the transaction.
+// table (grid 1). The total and the lump sum are sums, never typed. The
+// screen calls these members on this class; they hide the family's.
+// Database failures raise; the caller holds the transaction.
 class LandValueModel : public ValueScreenModel {
 public:
     explicit LandValueModel(ValueScreenKind kind);

@@ -6,6 +6,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
@@ -324,8 +325,8 @@ TEST_F(LandValueTest, OpensEachFormatWithItsTitleAndParts)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-// The forest screen by keys: texts typed and saved on closing, a typed lump
-// sum replaced at once, a key into the land table changing nothing; the
+// The forest screen by keys: texts typed and saved on closing, the lump sum
+// taking no typing, a key into the land table changing nothing; the
 // texts and totals come back on reopening.
 TEST_F(LandValueTest, ForestTypedByKeysSavedAndReopened)
 {
@@ -338,16 +339,21 @@ TEST_F(LandValueTest, ForestTypedByKeysSavedAndReopened)
         ASSERT_TRUE(keys::showActive(s));
         EXPECT_EQ(s->ImNTotal[3]->value(), 1234567);
         EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3457000);
+        s->Model().grid(value::kHosei).setText(value::kHoseiBun, 1, QStringLiteral("ア　個別格差：必要なし\r\nイ　地積：必要なし"));
+        s->ShowModel();
         ASSERT_TRUE(keys::focus(s->ImText1[7]));
         keys::type("Sonota");
         ASSERT_TRUE(keys::focus(s->ImText1[1]));
         keys::type("Ryuboku");
+        // The lump sum takes no typing: it always shows the sum.
         ASSERT_TRUE(keys::focus(s->ImNumber1[value::kIkkatuBox]));
         keys::type("123");
         EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3457000);
         keys::enter();
         EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3457000);
         EXPECT_EQ(s->Model().ikkatu.number(), 3457000);
+        EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[value::kIkkatuBox]));
+        EXPECT_TRUE(ctl::isReadOnly(s->ImNTotal[3]));
         SpreadGrid* g = s->vaSpread1(value::kToti);
         ASSERT_TRUE(keys::focus(g));
         g->setActiveCell(17, 1);
@@ -357,8 +363,6 @@ TEST_F(LandValueTest, ForestTypedByKeysSavedAndReopened)
         EXPECT_EQ(s->Spread(value::kToti).CellValue(17, 1), 1234567);
         EXPECT_EQ(s->ImNTotal[3]->value(), 1234567);
         EXPECT_EQ(s->Spread(value::kLotValue).CellText(7, 2), "2,222,222");
-        s->Model().grid(value::kHosei).setText(value::kHoseiBun, 1, QStringLiteral("ア　個別格差：必要なし\r\nイ　地積：必要なし"));
-        s->ShowModel();
         shot(*s, QStringLiteral("frmH294"));
         s->close();
     }
@@ -389,6 +393,8 @@ TEST_F(LandValueTest, FarmlandShowsTheLumpSumInItsTotal)
     ASSERT_TRUE(keys::showActive(s));
     EXPECT_EQ(s->ImNTotal[3]->value(), 3500000);
     EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->value(), 3500000);
+    EXPECT_FALSE(s->ImNumber1[value::kIkkatuBox]->isVisible());
+    EXPECT_TRUE(ctl::isReadOnly(s->ImNTotal[3]));
     ASSERT_TRUE(keys::focus(s->ImText1[7]));
     keys::type("Nochi");
     shot(*s, QStringLiteral("frmH293"));
