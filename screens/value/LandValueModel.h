@@ -8,28 +8,21 @@
 // land valuation table (grid 3) is stored as each parcel's trial price and
 // appraised value; the group row receives only the screen's texts and the
 // lump sum; the forest also stores each lot's totals from its lot value
-// table (grid 1). The total and the lump sum are sums, never typed. The
-// screen calls these members on this class; they hide the family's.
-// Database failures raise; the caller holds the transaction.
+// table (grid 1). The total and the lump sum are sums, never typed. Loading
+// and saving run in the family's order (the screens have no building or
+// valuation table, so those loaders and rows find nothing). Database
+// failures raise; the caller holds the transaction.
 class LandValueModel : public ValueScreenModel {
 public:
     explicit LandValueModel(ValueScreenKind kind);
 
     const value::LandColumns& land() const { return land_; }
-    const std::vector<value::GroupText>& groupTexts() const { return value::landGroupTexts(kind()); }
+    const std::vector<value::GroupText>& groupTexts() const { return *groupTexts_; }
 
-    void Clear();
-    // LoadGroupData, the land valuation table, the lot tables; then the totals.
-    void LoadRecords(dao::Database& db);
-    void LoadComputations();
-    void LoadGroupData(dao::Database& db);
-
-    // Nothing without report or group; the writers, then the sums of the
-    // lands that hold lands.
-    void Save(dao::Database& db);
-    void SaveGroupData(dao::Database& db) const;
-    void SaveBukkenData(dao::Database& db) const;
-    void SaveKakutiData(dao::Database& db) const;
+    // Each parcel's value into its land record, existing rows only.
+    void SaveBukkenData(dao::Database& db) const override;
+    // The lot texts; on the forest then each lot's totals.
+    void SaveKakutiData(dao::Database& db) const override;
 
 private:
     value::LandColumns land_;
