@@ -1,7 +1,5 @@
 #include "screens/value/LandValueModel.h"
 
-#include "db/TableRecord.h"
-#include "document/BukkenRecord.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTKakuti.h"
@@ -20,23 +18,7 @@ LandValueModel::LandValueModel(ValueScreenKind kind) : ValueScreenModel(kind), l
 
 void LandValueModel::SaveBukkenData(dao::Database& db) const
 {
-    const ValueGrid& t = grid(kToti);
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        const ValueGrid::Row& row = t.row(r);
-        if (row.node == 0)
-            continue;
-        std::unique_ptr<TableRecord> rec = NewBukkenRec(row.kind);
-        if (!rec)
-            continue;
-        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
-        // A parcel whose land row is gone is skipped; none is added here.
-        if (!rec->ReadLinkRow(db, keys))
-            continue;
-        const double value = t.value(land_.hyoka, r);
-        rec->COLDATA("F_SISAN_KAKAKU", vb::Variant(value));
-        rec->COLDATA("F_HYOKAGAKU", vb::Variant(value));
-        rec->WriteLinkRow(db, keys);
-    }
+    WriteRows(db, grid(kToti), {{"F_SISAN_KAKAKU", land_.hyoka}, {"F_HYOKAGAKU", land_.hyoka}});
 }
 
 void LandValueModel::SaveKakutiData(dao::Database& db) const

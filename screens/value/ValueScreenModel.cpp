@@ -149,6 +149,12 @@ void ValueScreenModel::SaveBukkenData(dao::Database& db) const
     };
     if (c.haigu)
         columns.push_back({"F_HAIGU_RITU", c.haigu});
+    WriteRows(db, t, columns);
+}
+
+void ValueScreenModel::WriteRows(dao::Database& db, const ValueGrid& t,
+                                 const std::vector<std::pair<const char*, int>>& columns) const
+{
     for (int r = 1; r <= t.rowCount(); ++r) {
         const ValueGrid::Row& row = t.row(r);
         if (row.node == 0 || !hasValueRecord(row.kind))

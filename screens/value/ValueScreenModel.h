@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace dao {
 class Database;
@@ -91,6 +93,9 @@ public:
     std::map<int, BuildingField> totals;  // ImNTotal(1), (3), (4): the tables' sums
 
 protected:
+    // The table's rows into their properties' records, (record column, table
+    // column) each; rows without a record are skipped.
+    void WriteRows(dao::Database& db, const ValueGrid& t, const std::vector<std::pair<const char*, int>>& columns) const;
     // The group texts LoadGroupData and SaveGroupData move (ImText1 index,
     // T_GROUP column); a screen with other texts sets its own.
     const std::vector<value::GroupText>* groupTexts_ = &value::groupTexts();
