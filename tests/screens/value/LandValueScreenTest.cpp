@@ -77,6 +77,27 @@ public:
     }
 };
 
+// The master editor by name, answering what the test set.
+class LandMstStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QString answer;
+    static inline QString title;
+    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
+    {
+        title = kind;
+        return answer;
+    }
+};
+
+// The screen with its grid cells' masters in reach.
+class LandMasterScreen : public LandValueScreen {
+public:
+    using LandValueScreen::LandValueScreen;
+    QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
+    QString stepKey() { return StepKey(); }
+};
+
 class LandValueTest : public ValueTest {
 protected:
     void SetUp() override
@@ -453,3 +474,34 @@ TEST_F(LandValueTest, CreateBunRebuildsTheLotTexts)
         }
     }
 }
+
+// The lot text's phrase button puts the picked text into the cell, which is
+// saved; nothing picked changes nothing. Only the two lot text cells offer
+// masters; the land table none.
+TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
+{
+    build(10);
+    RegisterForm(QStringLiteral("frmMst"), [] { return new LandMstStub; });
+    LandStubRoutines::lands = {{land1, 1000}};
+    LandStubRoutines::lots = {{"1", 0, 0}, {"2", 0, 0}};
+    LandMasterScreen s(K::H293);
+    s.ShowForm(reportFolder, report, group, false);
+    EXPECT_EQ(s.stepKey(), QStringLiteral("STEP6$%1").arg(group));
+    EXPECT_EQ(s.master(value::kHosei, value::kHoseiBun), "土地補正率文章");
+    EXPECT_EQ(s.master(value::kKakutiBun, value::kLotBun), "土地評価文章");
+    EXPECT_EQ(s.master(value::kToti, 6), "");
+    LandMstStub::answer.clear();
+    s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
+    EXPECT_EQ(LandMstStub::title, "土地評価文章");
+    EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "");
+    LandMstStub::answer = QStringLiteral("選んだ文章");
+    s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
+    EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "選んだ文章");
+    EXPECT_EQ(s.Model().grid(value::kKakutiBun).text(value::kLotBun, 2), "選んだ文章");
+    s.close();
+    EXPECT_EQ(lotColumn("2", "F_TOTI_RIYU_BUN"), "選んだ文章");
+    EXPECT_EQ(lotColumn("2", "F_ROW"), "2");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+#include "LandValueScreenTest.moc"
