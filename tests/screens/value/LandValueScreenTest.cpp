@@ -321,6 +321,15 @@ TEST_F(LandValueTest, OpensEachFormatWithItsTitleAndParts)
         EXPECT_EQ(land.CellText(8, 0), QString::fromUtf8(c.col8));
         EXPECT_EQ(land.CellText(c.columns, 0), "評価額 (円)");
         EXPECT_EQ(land.CellText(c.columns - 1, 0), "その他控除減価 (円)");
+        // Every land cell is locked, the occupancy columns too; the
+        // occupancy columns wait hidden for the options' set-up.
+        const ValueGrid& table = s->Model().grid(value::kToti);
+        const value::LandColumns lc = value::landColumns(s->Kind());
+        for (int col = 1; col <= table.columnCount(); ++col) {
+            EXPECT_FALSE(table.column(col).typed) << c.form << " " << col;
+            const bool hiddenAtStart = col <= 2 || col == lc.senyu || col == lc.senyuShusei || col == lc.senyuGaku;
+            EXPECT_EQ(table.hidden(col), hiddenAtStart) << c.form << " " << col;
+        }
         EXPECT_EQ(s->vaSpread1(value::kLotValue) != nullptr, c.forest);
         if (c.forest) {
             EXPECT_EQ(s->Spread(value::kLotValue).MaxCols(), 7);
