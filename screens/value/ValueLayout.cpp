@@ -90,6 +90,39 @@ const LayoutColumn kKakutiBunCols[] = {
     {"", Fmt::Button, 400, false, false},
 };
 
+// The land valuation table of the farmland screen; the forest's lacks
+// column 8. Every cell is locked: nothing reads the occupancy cells back.
+const LayoutColumn kFarmLandCols[] = {
+    {"物件ID", Fmt::Code, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1100, false, false},
+    {"標準画地価格（円／㎡）", Fmt::UnitPrice, 2300, false, false},
+    {"個別格差", Fmt::Rate, 900, false, false},
+    {"占有減価(率)", Fmt::Rate, 1300, false, true},
+    {"地積（㎡）", Fmt::Area, 1100, false, false},
+    {"占有減価修正(率)", Fmt::Rate, 1700, false, true},
+    {"建付減価", Fmt::Rate, 900, false, false},
+    {"共有持分割合(分子)", Fmt::Share, 1900, false, false},
+    {"共有持分割合(分母)", Fmt::Share, 1900, false, false},
+    {"市場性修正率", Fmt::Rate, 1300, false, false},
+    {"競売市場修正率", Fmt::Rate, 1500, false, false},
+    {"占有減価(率)", Fmt::Rate, 1300, false, false},
+    {"占有減価（実額）", Fmt::UnitPrice, 1700, false, true},
+    {"その他の控除減　価(率)", Fmt::Rate, 2300, false, false},
+    {"その他控除減価 (円)", Fmt::Price, 1900, false, false},
+    {"評価額 (円)", Fmt::Price, 1700, false, false},
+};
+const LayoutColumn kLotValueCols[] = {
+    {"物件ID", Fmt::Text, 700, false, true},
+    {"種類", Fmt::Text, 700, false, true},
+    {"物件番号", Fmt::Text, 1300, false, false},
+    {"一体画地", Fmt::Text, 900, false, false},
+    {"土地", Fmt::Price, 1800, false, false},
+    {"立木", Fmt::Price, 1800, false, false},
+    {"評価額", Fmt::Price, 1800, false, false},
+};
+constexpr int kFarmOnlyColumn = 8;
+
 // Captions of the standard formats that differ from the model's.
 struct CaptionChange {
     int grid;
@@ -152,6 +185,24 @@ void fillColumns(ValueGrid& t, const LayoutColumn (&cols)[N])
     }
 }
 
+void setupLandValueGrid(ValueScreenKind kind, int grid, ValueGrid& t)
+{
+    if (grid == kSikiti) {
+        if (kind == ValueScreenKind::H294)
+            fillColumns(t, kLotValueCols);
+        else
+            t = ValueGrid();
+        return;
+    }
+    fillColumns(t, kFarmLandCols);
+    if (kind == ValueScreenKind::H294) {
+        const int n = t.columnCount();
+        for (int c = kFarmOnlyColumn; c < n; ++c)
+            t.column(c) = t.column(c + 1);
+        t.setColumnCount(n - 1);
+    }
+}
+
 }  // namespace
 
 HyokaColumns hyokaColumns(ValueScreenKind kind)
@@ -191,6 +242,10 @@ const std::vector<GroupText>& groupTexts()
 
 void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
+    if ((kind == ValueScreenKind::H293 || kind == ValueScreenKind::H294) && (grid == kToti || grid == kSikiti)) {
+        setupLandValueGrid(kind, grid, t);
+        return;
+    }
     switch (grid) {
     case kSikiti: fillColumns(t, kSikitiCols); break;
     case kHyoka: fillColumns(t, kHyokaCols); break;
@@ -234,6 +289,8 @@ QString formName(ValueScreenKind kind)
     switch (kind) {
     case ValueScreenKind::H295: return QStringLiteral("frmH295");
     case ValueScreenKind::H217: return QStringLiteral("frmH217");
+    case ValueScreenKind::H293: return QStringLiteral("frmH293");
+    case ValueScreenKind::H294: return QStringLiteral("frmH294");
     default: return QStringLiteral("frmH21");
     }
 }
@@ -243,6 +300,8 @@ QString formatNumber(ValueScreenKind kind, std::int32_t format)
     switch (kind) {
     case ValueScreenKind::H295: return format == 14 ? QStringLiteral("12") : QStringLiteral("10");
     case ValueScreenKind::H217: return QStringLiteral("17");
+    case ValueScreenKind::H293: return QStringLiteral("８");
+    case ValueScreenKind::H294: return QStringLiteral("９");
     default: return QStringLiteral("１");
     }
 }
@@ -255,6 +314,8 @@ QString address(ValueScreenKind kind, std::int32_t format)
                             : QStringLiteral("ホーム > 評価書 > 評価額算出（１０ H25土地建物標準書式）");
     case ValueScreenKind::H217:
         return QStringLiteral("ホーム > 評価書 > 評価額算出（１７ Ｒ２配偶者居住権土地建物書式(原価法)）");
+    case ValueScreenKind::H293: return QStringLiteral("ホーム > 評価書 > 評価額算出（８新書式　農地）");
+    case ValueScreenKind::H294: return QStringLiteral("ホーム > 評価書 > 評価額算出（９新書式　山林）");
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

@@ -11,7 +11,7 @@ class ValueGrid;
 // formats 12 and 14, frmH217 the spouse's residence right), its grids and
 // their captions, the valuation table's columns, the texts of its labels,
 // tool tips and address bar.
-enum class ValueScreenKind { H21, H295, H217 };
+enum class ValueScreenKind { H21, H295, H217, H293, H294 };
 
 namespace value {
 
@@ -47,7 +47,8 @@ constexpr int kIkkatuBox = 11;  // ImNumber1(11), F_IKKATU_KAKAKU
 // The empty tables of the screen with their captions, kinds, cell formats
 // (prices, rates, share parts, areas) and the columns hidden at start (1 and
 // 2 of every grid, the standard lot's code, the options' columns that the
-// set-up shows).
+// set-up shows). The farmland and forest screens' grid 3 is their land
+// valuation table, the forest's grid 1 its lot value table.
 void setupGrid(ValueScreenKind kind, int grid, ValueGrid& table);
 
 // The window's form name, the title's format number and the address text;

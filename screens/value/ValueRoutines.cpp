@@ -1,5 +1,7 @@
 #include "screens/value/ValueRoutines.h"
 
+#include "screens/value/LandValueRoutines.h"
+
 namespace {
 
 ValueRoutines::Factory& routineFactory()
@@ -15,6 +17,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
     if (routineFactory())
         if (std::unique_ptr<ValueRoutines> r = routineFactory()(kind))
             return r;
+    if (kind == ValueScreenKind::H293 || kind == ValueScreenKind::H294)
+        return std::make_unique<LandValueRoutines>(kind);
     return std::make_unique<ValueRoutines>();
 }
 

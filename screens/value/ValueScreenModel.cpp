@@ -66,7 +66,7 @@ void ValueScreenModel::ReadOptions(dao::Database& db, std::int32_t reportCode, s
 
 void ValueScreenModel::Clear()
 {
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : *groupTexts_)
         texts[t.index].clear();
     ikkatu.clear();
     ikkatu.tag.clear();
@@ -102,7 +102,7 @@ void ValueScreenModel::LoadGroupData(dao::Database& db)
     g.Clear();
     if (!g.ReadLinkRow(db, {vb::Variant(report), vb::Variant(group)}))
         return;
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : *groupTexts_)
         texts[t.index] = CnvStrVal(g.COLDATA(t.column));
     ikkatu.setValue(g.COLDATA("F_IKKATU_KAKAKU").toDouble());
 }
@@ -125,7 +125,7 @@ void ValueScreenModel::SaveGroupData(dao::Database& db) const
     g.Clear();
     const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(group)};
     g.ReadLinkRow(db, keys);
-    for (const GroupText& t : groupTexts()) {
+    for (const GroupText& t : *groupTexts_) {
         const auto it = texts.find(t.index);
         g.COLDATA(t.column, vb::Variant(it == texts.end() ? QString() : it->second));
     }
@@ -149,6 +149,12 @@ void ValueScreenModel::SaveBukkenData(dao::Database& db) const
     };
     if (c.haigu)
         columns.push_back({"F_HAIGU_RITU", c.haigu});
+    WriteRows(db, t, columns);
+}
+
+void ValueScreenModel::WriteRows(dao::Database& db, const ValueGrid& t,
+                                 const std::vector<std::pair<const char*, int>>& columns) const
+{
     for (int r = 1; r <= t.rowCount(); ++r) {
         const ValueGrid::Row& row = t.row(r);
         if (row.node == 0 || !hasValueRecord(row.kind))

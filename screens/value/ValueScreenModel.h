@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace dao {
 class Database;
@@ -26,7 +28,7 @@ class Database;
 class ValueScreenModel {
 public:
     explicit ValueScreenModel(ValueScreenKind kind);
-    ~ValueScreenModel();
+    virtual ~ValueScreenModel();
 
     ValueScreenKind kind() const { return kind_; }
     const value::HyokaColumns& hyoka() const { return cols_; }
@@ -52,8 +54,8 @@ public:
     void SaveGroupData(dao::Database& db) const;
     // Every valuation row into its property's record; rows without a record
     // (a kind without value columns, a missing row) are skipped.
-    void SaveBukkenData(dao::Database& db) const;
-    void SaveKakutiData(dao::Database& db) const;
+    virtual void SaveBukkenData(dao::Database& db) const;
+    virtual void SaveKakutiData(dao::Database& db) const;
 
     // --- changes ----------------------------------------------------------------------
     // A typed cell: the valuation table recomputes its row, or the totals for
@@ -89,6 +91,14 @@ public:
     std::map<int, QString> texts;  // ImText1 index: text
     BuildingField ikkatu;          // ImNumber1(11)
     std::map<int, BuildingField> totals;  // ImNTotal(1), (3), (4): the tables' sums
+
+protected:
+    // The table's rows into their properties' records, (record column, table
+    // column) each; rows without a record are skipped.
+    void WriteRows(dao::Database& db, const ValueGrid& t, const std::vector<std::pair<const char*, int>>& columns) const;
+    // The group texts LoadGroupData and SaveGroupData move (ImText1 index,
+    // T_GROUP column); a screen with other texts sets its own.
+    const std::vector<value::GroupText>* groupTexts_ = &value::groupTexts();
 
 private:
     QString touten(const QString& text) const;

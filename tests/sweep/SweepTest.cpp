@@ -188,6 +188,15 @@ protected:
                 b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
             b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(1000000)}});
         }
+        // Farmland and forest groups (formats 10 and 11): a land each, the forest's standing trees.
+        for (const auto& [title, format] : {std::pair{"Ｆ", 10}, std::pair{"Ｇ", 11}}) {
+            const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(800000)}});
+            if (format == 11)
+                b.node(13, QStringLiteral("7"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+        }
     }
 
     // Closes and deletes every report screen, as the tree does before it opens one.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screens/value/ValueRoutines.h"
+
+class ValueGrid;
+
+// The routine set of the farmland and forest value screens. Their land
+// valuation table computes no row: each parcel's value is the basic price
+// its land screen stored, so the set sums the tables into the totals. The
+// layout and the loaders leave the tables as they are until they are built.
+class LandValueRoutines : public ValueRoutines {
+public:
+    explicit LandValueRoutines(ValueScreenKind kind) : kind_(kind) {}
+
+    // Farmland: the land table's value column summed, rounded by "一括価格"
+    // unless its setting is 1, into ImNTotal(3) and ImNumber1(11). Forest:
+    // the land table's sum unrounded into ImNTotal(3), the lot value table's
+    // sum rounded the same way into ImNumber1(11). Each tag lists " + " and
+    // the text of every summed cell that is not empty.
+    void CalcIkkatuKakaku(ValueScreenModel& m) override;
+
+    // Sums a column over the rows that hold data, with its formula text.
+    static double SumColumn(const ValueGrid& t, int col, QString& tag);
+    // The lump sum rounded by the group's "一括価格" unless its setting is 1.
+    static double RoundIkkatu(const ValueScreenModel& m, double sum);
+
+private:
+    ValueScreenKind kind_;
+};
