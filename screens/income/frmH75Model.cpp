@@ -151,7 +151,8 @@ const std::vector<RentRollBinding>& M75::Bindings()
 
 QStringList M75::Headings()
 {
-    QStringList h = {QString(), QStringLiteral("区分"), QStringLiteral("内容 階数・号数・テナント等"),
+    // 0 unused, 1 the mark column without a caption.
+    QStringList h = {QString(), QString(), QStringLiteral("区分"), QStringLiteral("内容 階数・号数・テナント等"),
                      QStringLiteral("階数倍"), QStringLiteral("登記簿面積 (㎡)"), QStringLiteral("① 賃貸面積 (㎡)"),
                      QStringLiteral("②可能 月額賃料 (円／㎡)"), QStringLiteral("②可能 月額賃料 (円)"),
                      QStringLiteral("③可能 共益費 (円／㎡)"), QStringLiteral("③可能 共益費 (円)"),

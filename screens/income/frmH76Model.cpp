@@ -108,7 +108,9 @@ const std::vector<RentRollBinding>& M76::Bindings()
 
 QStringList M76::Headings()
 {
+    // 0 unused, 1 the mark column without a caption.
     return {QString(),
+            QString(),
             QStringLiteral("区分"),
             QStringLiteral("内容 階数・号数・テナント等"),
             QStringLiteral("階数倍"),

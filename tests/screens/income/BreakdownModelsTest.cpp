@@ -111,6 +111,31 @@ TEST(BreakdownIncomeModel, RentRollRowsAndTotals)
     }
 }
 
+TEST(BreakdownIncomeModel, ColumnsAndTheirStoredNames)
+{
+    const QStringList h75 = H75::Headings();
+    ASSERT_EQ(h75.size(), H75::kColumnCount + 1);
+    EXPECT_EQ(h75[H75::kKubun], "区分");
+    EXPECT_EQ(h75[H75::kTan], "②可能 月額賃料 (円／㎡)");
+    EXPECT_EQ(h75[H75::kTotal + kOwn], "⑳自用 賃料等合計 (円)");
+    EXPECT_EQ(h75[H75::kKusitu2], "空室率 自用含まず (％)");
+    const QStringList h76 = H76::Headings();
+    ASSERT_EQ(h76.size(), H76::kColumnCount + 1);
+    EXPECT_EQ(h76[H76::kKubun], "区分");
+    EXPECT_EQ(h76[H76::kSaiyou], "(AorA')採用賃料");
+    // Every cell but the mark is stored; the readers rely on these columns.
+    EXPECT_EQ(H75::Bindings().size(), std::size_t(H75::kColumnCount - 1));
+    EXPECT_EQ(H76::Bindings().size(), std::size_t(H76::kColumnCount - 1));
+    for (const auto& [col, name] : {std::pair{H75::kTotal + kOwn, "F_TIN_TOTAL_3"}, std::pair{int(H75::kKusitu), "F_KUSITU_RITU"},
+                                    std::pair{H75::kKin + kReal, "F_TIN_KIN_2"}, std::pair{int(H75::kTokiMen), "F_TOKI_MEN"}})
+        for (const RentRollBinding& b : H75::Bindings())
+            if (b.gridCol == col)
+                EXPECT_STREQ(b.column, name);
+    // The row: the numbers, the rent kind, four texts, the code and two keys.
+    EXPECT_EQ(H75::Fields().size() + 1 + 4 + 3, std::size_t(53));
+    EXPECT_EQ(H76::Fields().size() + H76::Texts().size() + 3, std::size_t(53));
+}
+
 TEST(BreakdownIncomeModel, YearlyIncomeLines)
 {
     H75 m;
