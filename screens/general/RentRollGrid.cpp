@@ -71,6 +71,8 @@ void RentRollGrid::Start()
             grid_->setColHidden(c, true);
             break;
         }
+        if (col.locked)
+            spread_.setCellLock(c, -1, true);
     }
     spread_.setColWidth(0, 500);
     spread_.setRowHeight(0, 600);

@@ -23,6 +23,7 @@ struct RentRollColumn {
     int decimals = 0;
     bool separator = true;
     QString list;                    // Combo: tab-separated items
+    bool locked = false;             // always computed: no typing
 };
 
 // The rent-roll grid every rent-roll window shares: unit rows from row 1,

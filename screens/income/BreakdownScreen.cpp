@@ -146,6 +146,12 @@ void BreakdownScreen::cmdPrint_Click(int mode)
     PrintBreakdownSheet(mode, form_, Folder(), Report(), Node(), this);
 }
 
+void BreakdownScreen::LockComputed(QWidget* box)
+{
+    ctl::setReadOnly(box, true);
+    ctl::setTabStop(box, false);
+}
+
 void BreakdownScreen::FitPages()
 {
     if (fitting_)

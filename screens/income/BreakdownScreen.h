@@ -40,6 +40,8 @@ protected:
     // The roll's cells as a store writes them.
     RentRollRows RollRows() const;
     void PutRollRows(const RentRollRows& roll);
+    // A box the computation writes: read-only, passed over by Enter and Tab.
+    static void LockComputed(QWidget* box);
     // Each page takes its contents' height and at least the visible width.
     void FitPages();
 

@@ -81,6 +81,9 @@ std::vector<RentRollColumn> h75Columns()
     }
     for (int c : {W75::kKusitu, W75::kKusitu2})
         at(c).decimals = 1;
+    for (int c : {int(W75::kTotal), W75::kTotal + W75::kSetStep, W75::kTotal + 2 * W75::kSetStep, int(W75::kKusitu),
+                  int(W75::kKusitu2)})
+        at(c).locked = true;
     return cols;
 }
 
@@ -210,11 +213,11 @@ void frmH75::buildPages()
     line(g4, r, QStringLiteral("③ 収益価格"), {L(QStringLiteral("÷")), box(4), L(QStringLiteral("％ ＝")), box(5)});
     g4->setColumnStretch(1, 1);
 
-    // Copies of other boxes take no typing.
-    for (const W75::Field& f : W75::Copies()) {
-        ctl::setReadOnly(ImNumber1[f.index], true);
-        ctl::setTabStop(ImNumber1[f.index], false);
-    }
+    // What every recalculation writes over takes no typing.
+    for (const auto* list : {&W75::Fields(), &W75::Copies()})
+        for (const W75::Field& f : *list)
+            if (f.computed)
+                LockComputed(ImNumber1[f.index]);
     connect(kind, &ctl::ComboBox::click, this, [this] {
         if (!showing_)
             Recalculate();

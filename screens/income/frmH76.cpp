@@ -61,6 +61,7 @@ std::vector<RentRollColumn> h76Columns()
     at(W76::kBai).width = 700;
     for (int c : {W76::kYukaMen, W76::kChinMen})
         at(c).decimals = 2;
+    at(W76::kSaiyou).locked = true;
     return cols;
 }
 
@@ -183,6 +184,10 @@ void frmH76::buildPages()
     g4->addWidget(L(QStringLiteral("有効総収益から総費用を控除した純収益を、還元利回りで還元して、直接還元法による収益価格を試算した。")),
                   r++, 0, 1, 2);
     g4->setColumnStretch(1, 1);
+    // What every recalculation writes over takes no typing.
+    for (const W76::Field& f : W76::Fields())
+        if (f.computed)
+            LockComputed(ImNumber1[f.index]);
 }
 
 void frmH76::CalcShuekiUtiNo2()

@@ -2,6 +2,7 @@
 
 #include "document/clsOption.h"
 #include "screens/income/RentRollStore.h"
+#include "screens/income/frmH75Model.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,13 +22,8 @@ class frmH76Model {
 public:
     enum Column { kMark = 1, kKubun, kMeisho, kBai, kYukaMen, kChinMen, kTukigaku, kKyouekihi, kSoutei, kSaiyou };
     static constexpr int kColumnCount = 10;
-    struct Field {
-        int index;
-        const char* column;
-        int page;
-        const char* caption;
-        bool computed;
-    };
+    // A number box and its T_SHUEKIUTINO2 column, as the other breakdown's.
+    using Field = frmH75Model::Field;
     static const std::vector<Field>& Fields();
     // The text boxes: ImText1 index, column, page and caption.
     struct TextField {

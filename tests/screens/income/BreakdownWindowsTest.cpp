@@ -408,6 +408,7 @@ TEST_F(BreakdownWindowsTest, CapitalisationBreakdownSavesAndReopens)
         EXPECT_EQ(w.ImNumber1[8]->value(), 290000);
         EXPECT_EQ(w.ImNumber1[11]->value(), 31.03);
         EXPECT_EQ(cell(w, H76::kSaiyou, 4), "290000");
+        EXPECT_TRUE(w.Spread().CellLock(H76::kSaiyou, 3));  // computed in grown rows too
         for (const H76::Field& f : H76::Fields())
             shown[f.index] = w.ImNumber1[f.index]->value();
         w.OkButton()->click();
