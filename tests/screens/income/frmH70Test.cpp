@@ -14,6 +14,7 @@
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTShueki.h"
 #include "screens/income/IncomeForms.h"
+#include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
 #include "support/KeySend.h"
 
@@ -259,8 +260,9 @@ TEST_F(frmH70Test, YieldButtonsHandTheKindAndTakeWhatComesBack)
     // The price followed the rate the dialog gave (② over 8 %).
     s.Option1[1]->setValue(true);
     EXPECT_EQ(s.ImNumber1[M::kSisanKakaku]->value(), 125000000);
-    // Without a hook and without the dialog registered nothing changes.
+    // Without a hook the default call opens the registered dialog; ｷｬﾝｾﾙ changes nothing.
     frmH70::SetRateDialog({});
+    whenModal<frmDlgRateK>([](frmDlgRateK& k) { k.CancelButton()->click(); });
     s.cmdDialog2[2]->click();
     EXPECT_EQ(s.ImNumber1[M::kRate]->value(), 8);
     s.close();
@@ -271,9 +273,9 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
     IncomeMainStub mainWindow;
     frmH70 s;
     s.ShowForm(reportFolder, report, kIncome, false);
-    s.cmdH71[0]->click();
+    // The DCF screen is not registered here: the status bar says so.
     s.cmdH71[1]->click();
-    EXPECT_EQ(mainWindow.log.filter("使用できません").join("/"), "Status:収入・費用内訳の画面は使用できません。/Status:DCFの画面は使用できません。");
+    EXPECT_EQ(mainWindow.log.filter("使用できません").join("/"), "Status:DCFの画面は使用できません。");
 
     RegisterForm(QStringLiteral("frmH75"), [] { return new IncomeSubStub; });
     RegisterForm(QStringLiteral("frmH76"), [] { return new IncomeSubStub; });
