@@ -14,6 +14,16 @@ namespace {
 
 constexpr std::int32_t kRollRed = 255;  // the run time's colour value of red
 constexpr int kRollDeleteKey = 46;
+constexpr int kRollCharTwips = 200;  // a full-width character of the heading font
+constexpr int kRollMinWidth = 700;
+constexpr int kRollMaxWidth = 2600;
+
+int rollWidth(const RentRollColumn& col)
+{
+    if (col.width > 0)
+        return col.width;
+    return std::clamp(int(col.heading.size()) * kRollCharTwips + 200, kRollMinWidth, kRollMaxWidth);
+}
 
 }  // namespace
 
@@ -43,7 +53,7 @@ void RentRollGrid::Start()
         const RentRollColumn& col = Column(c);
         // An empty heading would show the column's letter.
         spread_.setCellText(c, 0, vb::Variant(col.heading.isEmpty() ? QStringLiteral(" ") : col.heading));
-        spread_.setColWidth(c, col.width);
+        spread_.setColWidth(c, rollWidth(col));
         switch (col.kind) {
         case RentRollColumn::Text:
             spread_.SetupCellTypeEdit(c, -1, 0, col.textLimit, 0, 1);

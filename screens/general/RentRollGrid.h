@@ -15,7 +15,7 @@ class SpreadGrid;
 struct RentRollColumn {
     enum Kind { Text, Number, Combo, Check, Hidden };
     QString heading;
-    int width = 1000;
+    int width = 0;                   // twips; 0: as wide as the heading reads
     Kind kind = Number;
     int textLimit = 0;               // Text and Combo: characters, 0 none
     QString maxValue = QStringLiteral("99999999999");

@@ -1,6 +1,7 @@
 #include "screens/income/BreakdownScreen.h"
 
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/ResourcePictures.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSScroll.h"
@@ -165,8 +166,10 @@ void BreakdownScreen::FitPages()
         page->installEventFilter(this);
         const QSize hint = page->sizeHint();
         const QSize want(std::max(hint.width(), visible), hint.height());
-        if (page->size() != want)
+        if (page->size() != want) {
             page->resize(want);
+            SetResourcePictureWhenShown(page, QStringLiteral("BMP_GRABAR"));
+        }
     }
     LayoutPages();
     fitting_ = false;

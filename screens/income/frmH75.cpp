@@ -50,13 +50,13 @@ std::vector<RentRollColumn> h75Columns()
     for (int c = 1; c <= W75::kColumnCount; ++c) {
         RentRollColumn col;
         col.heading = heads[c];
-        col.width = 1300;
         cols.push_back(col);
     }
     auto at = [&](int c) -> RentRollColumn& { return cols[std::size_t(c - 1)]; };
     at(W75::kMark).kind = RentRollColumn::Hidden;
     at(W75::kKubun).kind = RentRollColumn::Combo;
     at(W75::kKubun).list = QStringLiteral("駐車場");
+    at(W75::kKubun).width = 1100;
     // Texts take the record's database sizes.
     const ClsTChinryo rec;
     at(W75::kKubun).textLimit = rec.FieldDBLength("F_KUBUN");

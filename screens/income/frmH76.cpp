@@ -43,13 +43,13 @@ std::vector<RentRollColumn> h76Columns()
     for (int c = 1; c <= W76::kColumnCount; ++c) {
         RentRollColumn col;
         col.heading = heads[c];
-        col.width = 1500;
         cols.push_back(col);
     }
     auto at = [&](int c) -> RentRollColumn& { return cols[std::size_t(c - 1)]; };
     at(W76::kMark).kind = RentRollColumn::Hidden;
     at(W76::kKubun).kind = RentRollColumn::Combo;
     at(W76::kKubun).list = QStringLiteral("駐車場");
+    at(W76::kKubun).width = 1100;
     // Texts take the record's database sizes.
     at(W76::kKubun).textLimit = rec.FieldDBLength("F_KUBUN");
     at(W76::kMeisho).kind = RentRollColumn::Text;

@@ -205,6 +205,36 @@ TEST_F(BreakdownWindowsTest, IncomeBreakdownSavesAndReopensEveryInput)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+TEST_F(BreakdownWindowsTest, StoredRowsGoWhereTheirRowNumbersSayAndTextsOfferTheirMasters)
+{
+    // Rows 1 and 3 and the totals row: row 2 comes back empty, "計" last.
+    for (const auto& [code, row, name] : {std::tuple{801, 0, "計"}, std::tuple{802, 1, "一"}, std::tuple{803, 3, "三"}})
+        hdb.execute("INSERT INTO T_CHINRYO (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_MEISHO, F_BAI) "
+                    "VALUES (?, ?, ?, ?, ?, 1)",
+                    {vb::Variant(code), vb::Variant(report), vb::Variant(kIncome), vb::Variant(row),
+                     vb::Variant(QString::fromUtf8(name))});
+    frmH75 w;
+    ASSERT_TRUE(w.Open(reportFolder, report, kIncome));
+    ASSERT_EQ(w.Spread().MaxRows(), 4);
+    EXPECT_EQ(cell(w, H75::kMeisho, 1), "一");
+    EXPECT_EQ(cell(w, H75::kMeisho, 2), "");
+    EXPECT_EQ(cell(w, H75::kBai, 2), "1");
+    EXPECT_EQ(cell(w, H75::kMeisho, 3), "三");
+    EXPECT_EQ(w.Spread().CellText(0, 4), "計");
+    EXPECT_EQ(cell(w, H75::kMeisho, 4), "");  // recomputed: nothing is summed there
+    const std::pair<int, const char*> masters[] = {
+        {23, "その他収入"}, {26, "公租公課"}, {25, "貸倒れ準費"}, {24, "その他費用"}};
+    for (const auto& [index, title] : masters)
+        EXPECT_EQ(w.MasterTitleOf(w.ImText1[index]), QString::fromUtf8(title)) << index;
+    EXPECT_EQ(w.MasterIndexOf(w.ImNumber1[1]), 0);
+    EXPECT_EQ(w.Combo1[11]->listCount(), 2);
+    EXPECT_EQ(w.Combo1[11]->itemText(1), "1-実際賃料");
+    EXPECT_EQ(w.windowTitle(), "ホーム > 評価書 > 収益　> 収入費用内訳");
+    EXPECT_EQ(w.Address(), "ホーム > 評価書 > 収益（直接還元法）> 収入費用内訳");
+    EXPECT_EQ(w.findChild<QWidget*>("lblMenu")->property("text").toString(), "収益内訳");
+    w.cmdCancel_Click();
+}
+
 TEST_F(BreakdownWindowsTest, CancelWritesNothingAndTheCloseBoxSaves)
 {
     for (const char* how : {"cancel", "close"}) {
