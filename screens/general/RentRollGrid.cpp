@@ -165,17 +165,24 @@ std::vector<RentRollGrid::Cells> RentRollGrid::DataRows() const
     return rows;
 }
 
+bool RentRollGrid::recordsFollowRows() const
+{
+    // Rows changed past this grid's own steps: a record could land on the
+    // wrong row, so none is carried.
+    return !records_.empty() && records_.size() == std::size_t(std::max(0, TotalsRow()));
+}
+
 std::vector<RentRollGrid::Record> RentRollGrid::DataRecords() const
 {
     std::vector<Record> out(std::size_t(std::max(0, TotalsRow() - 1)));
-    for (std::size_t i = 0; i < out.size() && i + 1 < records_.size(); ++i)
-        out[i] = records_[i];
+    if (recordsFollowRows())
+        std::copy(records_.begin(), records_.begin() + std::ptrdiff_t(out.size()), out.begin());
     return out;
 }
 
 RentRollGrid::Record RentRollGrid::TotalsRecord() const
 {
-    return records_.size() == std::size_t(std::max(0, TotalsRow())) && !records_.empty() ? records_.back() : Record();
+    return recordsFollowRows() ? records_.back() : Record();
 }
 
 void RentRollGrid::insertAt(int row)

@@ -85,6 +85,7 @@ public:
 
 private:
     void markTotalsRow();
+    bool recordsFollowRows() const;
     void compute();
     void insertAt(int row);
     bool changes() const { return !gate_ || gate_(); }
