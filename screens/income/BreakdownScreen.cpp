@@ -85,6 +85,35 @@ QPushButton* BreakdownScreen::CSCmdBtn2(int index) const
     }
 }
 
+std::vector<RentRollColumn> BreakdownScreen::UnitColumns(const QStringList& headings, int kubunLimit,
+                                                         int meishoLimit)
+{
+    std::vector<RentRollColumn> cols;
+    for (int c = 1; c < headings.size(); ++c) {
+        RentRollColumn col;
+        col.heading = headings[c];
+        cols.push_back(col);
+    }
+    if (cols.size() < 4)
+        return cols;
+    cols[0].kind = RentRollColumn::Hidden;
+    RentRollColumn& kubun = cols[1];
+    kubun.kind = RentRollColumn::Combo;
+    kubun.list = QStringLiteral("駐車場");
+    kubun.width = 1100;
+    kubun.textLimit = kubunLimit;
+    RentRollColumn& meisho = cols[2];
+    meisho.kind = RentRollColumn::Text;
+    meisho.textLimit = meishoLimit;
+    meisho.width = 2600;
+    RentRollColumn& bai = cols[3];
+    bai.maxValue = QStringLiteral("999");
+    bai.minValue = QStringLiteral("0");
+    bai.separator = false;
+    bai.width = 700;
+    return cols;
+}
+
 QWidget* BreakdownScreen::RollBlock(std::vector<RentRollColumn> columns, int multiplierCol)
 {
     roll_->setColumns(std::move(columns));

@@ -28,6 +28,10 @@ public:
     QPushButton* PrintButton() const { return print_; }
     QPushButton* PreviewButton() const { return preview_; }
 
+    // The columns of a breakdown's rent roll from its headings (1 to n): the
+    // hidden mark, 区分 offering "駐車場", 内容 and 階数倍 as both have them,
+    // the texts at the stored record's database sizes; numbers after them.
+    static std::vector<RentRollColumn> UnitColumns(const QStringList& headings, int kubunLimit, int meishoLimit);
     // 印刷 (mode 0) or プレビュー (mode 1): saved, then the sheet.
     void cmdPrint_Click(int mode);
 

@@ -45,28 +45,11 @@ QString h75Format(int index)
 
 std::vector<RentRollColumn> h75Columns()
 {
-    const QStringList heads = W75::Headings();
-    std::vector<RentRollColumn> cols;
-    for (int c = 1; c <= W75::kColumnCount; ++c) {
-        RentRollColumn col;
-        col.heading = heads[c];
-        cols.push_back(col);
-    }
-    auto at = [&](int c) -> RentRollColumn& { return cols[std::size_t(c - 1)]; };
-    at(W75::kMark).kind = RentRollColumn::Hidden;
-    at(W75::kKubun).kind = RentRollColumn::Combo;
-    at(W75::kKubun).list = QStringLiteral("駐車場");
-    at(W75::kKubun).width = 1100;
     // Texts take the record's database sizes.
     const ClsTChinryo rec;
-    at(W75::kKubun).textLimit = rec.FieldDBLength("F_KUBUN");
-    at(W75::kMeisho).kind = RentRollColumn::Text;
-    at(W75::kMeisho).textLimit = rec.FieldDBLength("F_MEISHO");
-    at(W75::kMeisho).width = 2500;
-    at(W75::kBai).maxValue = QStringLiteral("999");
-    at(W75::kBai).minValue = QStringLiteral("0");
-    at(W75::kBai).separator = false;
-    at(W75::kBai).width = 700;
+    std::vector<RentRollColumn> cols =
+        BreakdownScreen::UnitColumns(W75::Headings(), rec.FieldDBLength("F_KUBUN"), rec.FieldDBLength("F_MEISHO"));
+    auto at = [&](int c) -> RentRollColumn& { return cols[std::size_t(c - 1)]; };
     for (int c : {W75::kTokiMen, W75::kTinMen})
         at(c).decimals = 2;
     for (int s = 0; s < 3; ++s) {

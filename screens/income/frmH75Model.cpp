@@ -1,47 +1,18 @@
 #include "screens/income/frmH75Model.h"
 
-#include "common/Rounding.h"
+#include "screens/income/BreakdownCalc.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTChinryo.h"
 
 #include <cmath>
-#include <exception>
-#include <functional>
 
 namespace {
 
 using M75 = frmH75Model;
 
-// A step that cannot be computed leaves its value as it was.
-void h75Step(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
-double h75Round(double v, std::int32_t method, std::int16_t position)
-{
-    return HasuShori(v, method, position);
-}
-
-double h75Cell(const QStringList& row, int col)
-{
-    return col < row.size() ? CnvNumVal(vb::Variant(row[col])) : 0.0;
-}
-
 void h75Put(QStringList& row, int col, double v)
 {
     row[col] = vb::CStr(v);
-}
-
-// 階数倍 as a 16-bit whole number (halves to even); 0 or unreadable counts once.
-double h75Multiplier(const QStringList& row)
-{
-    double m = 0;
-    h75Step([&] { m = vb::CInt(h75Cell(row, M75::kBai)); });
-    return m == 0 ? 1 : m;
 }
 
 }  // namespace
@@ -195,40 +166,40 @@ void M75::CalcShuekiUti()
     for (QStringList& row : rows) {
         while (row.size() <= kColumnCount)
             row << QString();
-        const double m = h75Multiplier(row);
+        const double m = BreakdownMultiplier(row, kBai);
         const int p = row[kKubun] == QStringLiteral("駐車場") ? 1 : 0;
-        const double a = h75Cell(row, kTinMen);
+        const double a = BreakdownCell(row, kTinMen);
         sum[p][kTinMen] += a * m;
         for (int s = 0; s < 3; ++s) {
             const int o = s * kSetStep;
             double t = 0;
-            if (h75Cell(row, kTan + o) != 0)
-                h75Put(row, kKin + o, h75Cell(row, kTan + o) * a);
-            sum[p][kKin + o] += h75Cell(row, kKin + o) * m;
-            t += h75Cell(row, kKin + o) * m;
-            if (h75Cell(row, kKyoTan + o) != 0)
-                h75Put(row, kKyoKin + o, h75Cell(row, kKyoTan + o) * a);
-            sum[p][kKyoKin + o] += h75Cell(row, kKyoKin + o) * m;
-            t += h75Cell(row, kKyoKin + o) * m;
+            if (BreakdownCell(row, kTan + o) != 0)
+                h75Put(row, kKin + o, BreakdownCell(row, kTan + o) * a);
+            sum[p][kKin + o] += BreakdownCell(row, kKin + o) * m;
+            t += BreakdownCell(row, kKin + o) * m;
+            if (BreakdownCell(row, kKyoTan + o) != 0)
+                h75Put(row, kKyoKin + o, BreakdownCell(row, kKyoTan + o) * a);
+            sum[p][kKyoKin + o] += BreakdownCell(row, kKyoKin + o) * m;
+            t += BreakdownCell(row, kKyoKin + o) * m;
             // Deposits and key money are per row, not per like unit.
-            if (h75Cell(row, kHoshoMon + o) != 0)
-                h75Step([&] { h75Put(row, kHoshoKin + o, h75Round(h75Cell(row, kHoshoMon + o) * h75Cell(row, kKin + o), 0, 0)); });
-            sum[p][kHoshoKin + o] += h75Cell(row, kHoshoKin + o);
-            t += h75Cell(row, kHoshoKin + o);
-            if (h75Cell(row, kKenMon + o) != 0)
-                h75Step([&] { h75Put(row, kKenKin + o, h75Round(h75Cell(row, kKenMon + o) * h75Cell(row, kKin + o), 0, 0)); });
-            sum[p][kKenKin + o] += h75Cell(row, kKenKin + o);
-            t += h75Cell(row, kKenKin + o);
-            h75Step([&] { h75Put(row, kTotal + o, h75Round(t, 0, 0)); });
-            sum[p][kTotal + o] += h75Cell(row, kTotal + o);
+            if (BreakdownCell(row, kHoshoMon + o) != 0)
+                BreakdownStep([&] { h75Put(row, kHoshoKin + o, BreakdownRound(BreakdownCell(row, kHoshoMon + o) * BreakdownCell(row, kKin + o), 0, 0)); });
+            sum[p][kHoshoKin + o] += BreakdownCell(row, kHoshoKin + o);
+            t += BreakdownCell(row, kHoshoKin + o);
+            if (BreakdownCell(row, kKenMon + o) != 0)
+                BreakdownStep([&] { h75Put(row, kKenKin + o, BreakdownRound(BreakdownCell(row, kKenMon + o) * BreakdownCell(row, kKin + o), 0, 0)); });
+            sum[p][kKenKin + o] += BreakdownCell(row, kKenKin + o);
+            t += BreakdownCell(row, kKenKin + o);
+            BreakdownStep([&] { h75Put(row, kTotal + o, BreakdownRound(t, 0, 0)); });
+            sum[p][kTotal + o] += BreakdownCell(row, kTotal + o);
         }
-        const double potential = h75Cell(row, kTotal);
-        const double actual = h75Cell(row, kTotal + kSetStep);
-        const double own = h75Cell(row, kTotal + 2 * kSetStep);
+        const double potential = BreakdownCell(row, kTotal);
+        const double actual = BreakdownCell(row, kTotal + kSetStep);
+        const double own = BreakdownCell(row, kTotal + 2 * kSetStep);
         double v1 = 0, v2 = 0;
         if (potential != 0) {
-            h75Step([&] { v1 = h75Round((potential - actual - own) / potential, 0, -1); });
-            h75Step([&] { v2 = h75Round((potential - actual) / potential, 0, -1); });
+            BreakdownStep([&] { v1 = BreakdownRound((potential - actual - own) / potential, 0, -1); });
+            BreakdownStep([&] { v2 = BreakdownRound((potential - actual) / potential, 0, -1); });
         }
         h75Put(row, kKusitu, v1);
         h75Put(row, kKusitu2, v2);
@@ -242,41 +213,41 @@ void M75::CalcShuekiUti()
     const int k = rentKind == 1 ? kSetStep : 0;
     const int own = 2 * kSetStep;
     auto S = [&](int col, int p) { return sum[p][col]; };
-    h75Step([&] {
+    BreakdownStep([&] {
         Set(83, S(kKin + k, 0) - S(kKin + own, 0));
-        Set(82, h75Round(N(83) * 12, 0, 0));
+        Set(82, BreakdownRound(N(83) * 12, 0, 0));
     });
-    h75Step([&] {
+    BreakdownStep([&] {
         Set(13, S(kKyoKin + k, 0) - S(kKyoKin + own, 0));
-        Set(12, h75Round(N(13) * 12, 0, 0));
+        Set(12, BreakdownRound(N(13) * 12, 0, 0));
     });
-    h75Step([&] {
+    BreakdownStep([&] {
         Set(11, S(kKin + k, 1) - S(kKin + own, 1));
-        Set(9, h75Round(N(11) * 12, 0, 0));
+        Set(9, BreakdownRound(N(11) * 12, 0, 0));
     });
-    h75Step([&] {
+    BreakdownStep([&] {
         Set(81, S(kHoshoKin + k, 0) - S(kHoshoKin + own, 0));
-        Set(79, N(80) != 0 ? h75Round(N(81) * N(80) / 100, 0, 0) : 0);
+        Set(79, N(80) != 0 ? BreakdownRound(N(81) * N(80) / 100, 0, 0) : 0);
     });
-    h75Step([&] {
+    BreakdownStep([&] {
         Set(76, S(kKenKin + k, 0) - S(kKenKin + own, 0));
         double factor = 0;
         if (N(77) != 0 && N(78) != 0) {
             const double r = N(77) / 100;
             const double d = std::pow(1 + r, N(78)) - 1;
-            factor = d != 0 ? h75Round(r + r / d, 0, -4) : 0;
+            factor = d != 0 ? BreakdownRound(r + r / d, 0, -4) : 0;
         }
         Set(75, factor);
-        Set(74, N(75) != 0 ? h75Round(N(75) * N(76), 0, 0) : 0);
+        Set(74, N(75) != 0 ? BreakdownRound(N(75) * N(76), 0, 0) : 0);
     });
-    h75Step([&] { Set(72, h75Round(N(82) + N(12) + N(9) + N(79) + N(74) + N(73), 0, 0)); });
+    BreakdownStep([&] { Set(72, BreakdownRound(N(82) + N(12) + N(9) + N(79) + N(74) + N(73), 0, 0)); });
     CalcShokiToshi();
 }
 
 void M75::CalcShokiToshi()
 {
-    h75Step([&] {
-        Set(92, N(93) != 0 && N(102) != 0 ? h75Round(N(93) * N(102) * (100 + N(94)) / 100, 3, 3) : 0);
+    BreakdownStep([&] {
+        Set(92, N(93) != 0 && N(102) != 0 ? BreakdownRound(N(93) * N(102) * (100 + N(94)) / 100, 3, 3) : 0);
     });
     CalcSohiyo();
 }
@@ -285,7 +256,7 @@ void M75::CalcSohiyo()
 {
     // Each amount is 0 when its rate is 0.
     auto amount = [&](int target, int base, int rate, double divisor) {
-        h75Step([&] { Set(target, N(rate) != 0 ? h75Round(N(base) * N(rate) / divisor, 0, 0) : 0); });
+        BreakdownStep([&] { Set(target, N(rate) != 0 ? BreakdownRound(N(base) * N(rate) / divisor, 0, 0) : 0); });
     };
     Set(117, N(72));
     amount(127, 117, 125, 100);
@@ -294,21 +265,21 @@ void M75::CalcSohiyo()
     Set(114, N(92));
     buildingTaxComputed = N(113) != 0 || N(112) != 0;
     if (buildingTaxComputed)
-        h75Step([&] { Set(107, h75Round(N(114) * N(113) / 100 * N(112) / 1000, 1, 2)); });
+        BreakdownStep([&] { Set(107, BreakdownRound(N(114) * N(113) / 100 * N(112) / 1000, 1, 2)); });
     Set(111, N(92));
     amount(122, 111, 110, 100);
     Set(109, N(72));
-    h75Step([&] { Set(120, N(108) != 0 ? h75Round(N(109) * 1 / N(108), 0, 0) : 0); });
+    BreakdownStep([&] { Set(120, N(108) != 0 ? BreakdownRound(N(109) * 1 / N(108), 0, 0) : 0); });
     Set(105, N(92));
     amount(119, 105, 106, 100);
-    h75Step([&] {
-        Set(126, h75Round(N(127) + N(124) + N(123) + N(107) + N(122) + N(121) + N(120) + N(119) + N(118), 0, 0));
+    BreakdownStep([&] {
+        Set(126, BreakdownRound(N(127) + N(124) + N(123) + N(107) + N(122) + N(121) + N(120) + N(119) + N(118), 0, 0));
     });
-    h75Step([&] {
+    BreakdownStep([&] {
         double ratio = 0;
         if (N(126) != 0 && N(72) != 0) {
             ratio = N(126) / N(72);
-            ratio = h75Round(ratio, option.Round("収益総費用割合", 0), option.RoundKeta("収益総費用割合", ratio));
+            ratio = BreakdownRound(ratio, option.Round("収益総費用割合", 0), option.RoundKeta("収益総費用割合", ratio));
         }
         Set(103, ratio);
     });
@@ -317,18 +288,18 @@ void M75::CalcSohiyo()
 
 void M75::CalcShuekiKakakuUti()
 {
-    auto price = [&](double v) { return h75Round(v, option.Round("収益価格", 0), option.RoundKeta("収益価格", v)); };
+    auto price = [&](double v) { return BreakdownRound(v, option.Round("収益価格", 0), option.RoundKeta("収益価格", v)); };
     Set(135, N(72));
     Set(134, N(126));
-    h75Step([&] { Set(133, h75Round(N(135) - N(134), 0, 0)); });
+    BreakdownStep([&] { Set(133, BreakdownRound(N(135) - N(134), 0, 0)); });
     Set(4, N(1));
-    h75Step([&] { Set(5, N(4) != 0 ? price(N(133) / (N(4) / 100)) : 0); });
+    BreakdownStep([&] { Set(5, N(4) != 0 ? price(N(133) / (N(4) / 100)) : 0); });
     Set(6, N(135));
     Set(7, N(103));
-    h75Step([&] { Set(10, h75Round(N(6) * (1 - N(7)), 0, 0)); });
-    h75Step([&] { Set(2, N(1) != 0 ? price(N(10) / (N(1) / 100)) : 0); });
+    BreakdownStep([&] { Set(10, BreakdownRound(N(6) * (1 - N(7)), 0, 0)); });
+    BreakdownStep([&] { Set(2, N(1) != 0 ? price(N(10) / (N(1) / 100)) : 0); });
     Set(8, N(72));
-    h75Step([&] { Set(3, N(0) != 0 ? price(N(8) / (N(0) / 100)) : 0); });
+    BreakdownStep([&] { Set(3, N(0) != 0 ? price(N(8) / (N(0) / 100)) : 0); });
 }
 
 RentRollRows M75::LoadRentRoll(dao::Database& db, std::int32_t report, std::int32_t node)

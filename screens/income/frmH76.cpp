@@ -37,28 +37,11 @@ QString h76Format(int index)
 
 std::vector<RentRollColumn> h76Columns()
 {
-    const QStringList heads = W76::Headings();
-    const ClsTChinryoNo2 rec;
-    std::vector<RentRollColumn> cols;
-    for (int c = 1; c <= W76::kColumnCount; ++c) {
-        RentRollColumn col;
-        col.heading = heads[c];
-        cols.push_back(col);
-    }
-    auto at = [&](int c) -> RentRollColumn& { return cols[std::size_t(c - 1)]; };
-    at(W76::kMark).kind = RentRollColumn::Hidden;
-    at(W76::kKubun).kind = RentRollColumn::Combo;
-    at(W76::kKubun).list = QStringLiteral("駐車場");
-    at(W76::kKubun).width = 1100;
     // Texts take the record's database sizes.
-    at(W76::kKubun).textLimit = rec.FieldDBLength("F_KUBUN");
-    at(W76::kMeisho).kind = RentRollColumn::Text;
-    at(W76::kMeisho).textLimit = rec.FieldDBLength("F_MEISHO");
-    at(W76::kMeisho).width = 2800;
-    at(W76::kBai).maxValue = QStringLiteral("999");
-    at(W76::kBai).minValue = QStringLiteral("0");
-    at(W76::kBai).separator = false;
-    at(W76::kBai).width = 700;
+    const ClsTChinryoNo2 rec;
+    std::vector<RentRollColumn> cols =
+        BreakdownScreen::UnitColumns(W76::Headings(), rec.FieldDBLength("F_KUBUN"), rec.FieldDBLength("F_MEISHO"));
+    auto at = [&](int c) -> RentRollColumn& { return cols[std::size_t(c - 1)]; };
     for (int c : {W76::kYukaMen, W76::kChinMen})
         at(c).decimals = 2;
     at(W76::kSaiyou).locked = true;

@@ -1,34 +1,14 @@
 #include "screens/income/frmH76Model.h"
 
-#include "common/Rounding.h"
+#include "screens/income/BreakdownCalc.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTChinryoNo2.h"
 
 #include <algorithm>
-#include <exception>
-#include <functional>
 
 namespace {
 
 using M76 = frmH76Model;
-
-void h76Step(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
-double h76Round(double v, std::int32_t method, std::int16_t position)
-{
-    return HasuShori(v, method, position);
-}
-
-double h76Cell(const QStringList& row, int col)
-{
-    return col < row.size() ? CnvNumVal(vb::Variant(row[col])) : 0.0;
-}
 
 }  // namespace
 
@@ -139,25 +119,22 @@ QStringList M76::EmptyRow()
 
 void M76::CalcShuekiUtiNo2()
 {
-    h76Step([&] { Set(3, N(1) != 0 && N(2) != 0 ? h76Round(std::max(0.0, N(2) - N(1)), 0, -1) : 0); });
-    h76Step([&] { Set(4, N(3) != 0 && N(2) != 0 ? h76Round(100 - N(3) / N(2) * 100, 0, 0) : 0); });
+    BreakdownStep([&] { Set(3, N(1) != 0 && N(2) != 0 ? BreakdownRound(std::max(0.0, N(2) - N(1)), 0, -1) : 0); });
+    BreakdownStep([&] { Set(4, N(3) != 0 && N(2) != 0 ? BreakdownRound(100 - N(3) / N(2) * 100, 0, 0) : 0); });
     // From the floor area shown before this pass.
-    h76Step([&] {
-        Set(7, N(0) != 0 && N(5) != 0 && N(6) != 0 ? h76Round(N(0) / (N(6) * N(5) / 100) * 100, 0, -1) : 0);
+    BreakdownStep([&] {
+        Set(7, N(0) != 0 && N(5) != 0 && N(6) != 0 ? BreakdownRound(N(0) / (N(6) * N(5) / 100) * 100, 0, -1) : 0);
     });
 
     std::map<int, double> sum[2];
     for (QStringList& row : rows) {
         while (row.size() <= kColumnCount)
             row << QString();
-        double m = 0;
-        h76Step([&] { m = vb::CInt(h76Cell(row, kBai)); });
-        if (m == 0)
-            m = 1;
+        const double m = BreakdownMultiplier(row, kBai);
         const int p = row[kKubun] == QStringLiteral("駐車場") ? 1 : 0;
         for (int c : {kYukaMen, kChinMen, kTukigaku, kKyouekihi, kSoutei})
-            sum[p][c] += h76Cell(row, c) * m;
-        const double saiyou = h76Cell(row, kSoutei) + h76Cell(row, kTukigaku);
+            sum[p][c] += BreakdownCell(row, c) * m;
+        const double saiyou = BreakdownCell(row, kSoutei) + BreakdownCell(row, kTukigaku);
         row[kSaiyou] = vb::CStr(saiyou);
         sum[p][kSaiyou] += saiyou * m;
     }
@@ -170,33 +147,33 @@ void M76::CalcShuekiUtiNo2()
     Set(0, both(kYukaMen));
     Set(8, both(kSaiyou));
     Set(9, both(kKyouekihi));
-    h76Step([&] { Set(10, h76Round((N(8) + N(9)) * 12, 0, 0)); });
-    h76Step([&] {
+    BreakdownStep([&] { Set(10, BreakdownRound((N(8) + N(9)) * 12, 0, 0)); });
+    BreakdownStep([&] {
         const double assumed = both(kSoutei);
-        Set(11, assumed != 0 && N(8) != 0 ? h76Round(assumed / N(8) * 100, 0, -2) : 0);
+        Set(11, assumed != 0 && N(8) != 0 ? BreakdownRound(assumed / N(8) * 100, 0, -2) : 0);
     });
     // The two amounts from their ratios are whole yen; the ratios keep six decimals.
     for (const auto& [amount, ratio] : {std::pair{12, 13}, std::pair{14, 15}})
-        h76Step([&] { Set(amount, N(10) != 0 && N(ratio) != 0 ? h76Round(N(ratio) * N(10) / 100, 0, 0) : 0); });
+        BreakdownStep([&] { Set(amount, N(10) != 0 && N(ratio) != 0 ? BreakdownRound(N(ratio) * N(10) / 100, 0, 0) : 0); });
     for (const auto& [amount, ratio] :
          {std::pair{16, 17}, std::pair{18, 19}, std::pair{20, 21}, std::pair{22, 23}, std::pair{24, 25}, std::pair{26, 27}})
-        h76Step([&] { Set(ratio, N(10) != 0 && N(amount) != 0 ? h76Round(N(amount) / N(10) * 100, 0, -6) : 0); });
-    h76Step([&] {
-        Set(28, h76Round(N(12) + N(14) + N(16) + N(18) + N(20) + N(22) + N(24) + N(26), 0, 3));
+        BreakdownStep([&] { Set(ratio, N(10) != 0 && N(amount) != 0 ? BreakdownRound(N(amount) / N(10) * 100, 0, -6) : 0); });
+    BreakdownStep([&] {
+        Set(28, BreakdownRound(N(12) + N(14) + N(16) + N(18) + N(20) + N(22) + N(24) + N(26), 0, 3));
     });
-    h76Step([&] {
-        Set(29, h76Round(N(13) + N(15) + N(17) + N(19) + N(21) + N(23) + N(25) + N(27), 0, -1));
+    BreakdownStep([&] {
+        Set(29, BreakdownRound(N(13) + N(15) + N(17) + N(19) + N(21) + N(23) + N(25) + N(27), 0, -1));
     });
-    h76Step([&] { Set(34, h76Round(N(32) + N(33), 0, -1)); });
+    BreakdownStep([&] { Set(34, BreakdownRound(N(32) + N(33), 0, -1)); });
     Set(35, N(10));
     Set(36, N(28));
     Set(37, N(35) - N(36));
     Set(38, N(37));
     Set(39, N(34));
-    h76Step([&] { Set(40, N(38) != 0 && N(39) != 0 ? N(38) / N(39) * 100 : 0); });
-    h76Step([&] {
+    BreakdownStep([&] { Set(40, N(38) != 0 && N(39) != 0 ? N(38) / N(39) * 100 : 0); });
+    BreakdownStep([&] {
         const double v = N(40);
-        Set(41, h76Round(v, option.Round("収益価格", 0), option.RoundKeta("収益価格", v)));
+        Set(41, BreakdownRound(v, option.Round("収益価格", 0), option.RoundKeta("収益価格", v)));
     });
 }
 
