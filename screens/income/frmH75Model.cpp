@@ -146,17 +146,12 @@ QStringList M75::Headings()
 
 double M75::N(int index) const
 {
-    const auto it = num.find(index);
-    return it == num.end() ? 0.0 : it->second;
+    return BreakdownNumber(num, index);
 }
 
 QStringList M75::EmptyRow()
 {
-    QStringList row;
-    for (int c = 0; c <= kColumnCount; ++c)
-        row << QString();
-    row[kBai] = QStringLiteral("1");
-    return row;
+    return BreakdownEmptyRow(kColumnCount, kBai);
 }
 
 void M75::CalcShuekiUti()
@@ -204,11 +199,7 @@ void M75::CalcShuekiUti()
         h75Put(row, kKusitu, v1);
         h75Put(row, kKusitu2, v2);
     }
-    totals = QStringList();
-    for (int c = 0; c <= kColumnCount; ++c) {
-        const auto it = sum[0].find(c);
-        totals << (it != sum[0].end() && it->second != 0 ? vb::CStr(it->second) : QString());
-    }
+    totals = BreakdownTotals(sum[0], kColumnCount);
 
     const int k = rentKind == 1 ? kSetStep : 0;
     const int own = 2 * kSetStep;

@@ -104,17 +104,12 @@ QStringList M76::Headings()
 
 double M76::N(int index) const
 {
-    const auto it = num.find(index);
-    return it == num.end() ? 0.0 : it->second;
+    return BreakdownNumber(num, index);
 }
 
 QStringList M76::EmptyRow()
 {
-    QStringList row;
-    for (int c = 0; c <= kColumnCount; ++c)
-        row << QString();
-    row[kBai] = QStringLiteral("1");
-    return row;
+    return BreakdownEmptyRow(kColumnCount, kBai);
 }
 
 void M76::CalcShuekiUtiNo2()
@@ -138,11 +133,7 @@ void M76::CalcShuekiUtiNo2()
         row[kSaiyou] = vb::CStr(saiyou);
         sum[p][kSaiyou] += saiyou * m;
     }
-    totals = QStringList();
-    for (int c = 0; c <= kColumnCount; ++c) {
-        const auto it = sum[0].find(c);
-        totals << (it != sum[0].end() && it->second != 0 ? vb::CStr(it->second) : QString());
-    }
+    totals = BreakdownTotals(sum[0], kColumnCount);
     auto both = [&](int c) { return sum[0][c] + sum[1][c]; };
     Set(0, both(kYukaMen));
     Set(8, both(kSaiyou));
