@@ -14,7 +14,6 @@
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTShueki.h"
 #include "screens/income/IncomeForms.h"
-#include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
 #include "support/KeySend.h"
 
@@ -52,6 +51,13 @@ public:
         asked = {folder, report, node};
         return answer;
     }
+};
+
+// The yield dialog as its caller routine opens it by name.
+class RateDialogStub : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE double ShowForm(const QString&, int, int, int, double) { return 6; }
 };
 
 // Counts the computations the changes of boxes start.
@@ -260,11 +266,12 @@ TEST_F(frmH70Test, YieldButtonsHandTheKindAndTakeWhatComesBack)
     // The price followed the rate the dialog gave (② over 8 %).
     s.Option1[1]->setValue(true);
     EXPECT_EQ(s.ImNumber1[M::kSisanKakaku]->value(), 125000000);
-    // Without a hook the default call opens the registered dialog; ｷｬﾝｾﾙ changes nothing.
+    // Without a hook the screen goes through the dialog's caller routine.
     frmH70::SetRateDialog({});
-    whenModal<frmDlgRateK>([](frmDlgRateK& k) { k.CancelButton()->click(); });
+    RegisterForm(QStringLiteral("frmDlgRateK"), [] { return new RateDialogStub; });
     s.cmdDialog2[2]->click();
-    EXPECT_EQ(s.ImNumber1[M::kRate]->value(), 8);
+    RegisterIncomeForms();
+    EXPECT_EQ(s.ImNumber1[M::kRate]->value(), 6);
     s.close();
 }
 
