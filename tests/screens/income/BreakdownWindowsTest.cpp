@@ -250,6 +250,24 @@ TEST_F(BreakdownWindowsTest, CancelWritesNothingAndTheCloseBoxSaves)
         EXPECT_EQ(w.ShowForm(reportFolder, int(report), int(kIncome)), QString::fromUtf8(how) == "cancel" ? 0 : 1);
     }
     EXPECT_EQ(rows("T_CHINRYO", "F_MEISHO"), "0:|1:消える|2:");
+    // Report code 0: nothing is written, whatever closes the window.
+    int shown = 0;
+    for (const char* form : {"frmH75", "frmH76"}) {
+        whenModal<BreakdownScreen>([&shown](BreakdownScreen& w) {
+            ++shown;
+            typeCell(w, 3, 1, "無");
+            w.OkButton()->click();
+        });
+        QWidget* w = NewFormByName(QString::fromUtf8(form));
+        QVariant result;
+        CallFormMethod(w, "ShowForm", {reportFolder, 0, int(kIncome2)}, &result);
+        ReleaseForm(w);
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(rowCount("T_CHINRYO", kIncome2) + rowCount("T_CHINRYONO2", kIncome2) + rowCount("T_SHUEKIUTI", kIncome2)
+                  + rowCount("T_SHUEKIUTINO2", kIncome2),
+              0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
 TEST_F(BreakdownWindowsTest, RowButtonsRefuseWithTheirMessagesAndKeepRecordsWithTheirRows)
