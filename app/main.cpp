@@ -2,15 +2,18 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtTranslations.h"
+#include "print/BreakdownSheets.h"
 #include "print/ReportFrame.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/land/LandForms.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/frmWizGroup.h"
+#include "screens/income/BreakdownPrint.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/value/ValueForms.h"
 #include "shell/frmDlgHOption.h"
 #include "shell/PageDocumentMaker.h"
+#include "shell/SheetPrint.h"
 #include "shell/StartUp.h"
 #include "transfer/wizards/TransferForms.h"
 
@@ -31,6 +34,7 @@ int main(int argc, char* argv[])
     RegisterTransferForms();
     SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);
+    SetBreakdownSheetPrinter(SheetPrinter(MakeBreakdownSheet));
     if (!Main())
         return 0;
     return app.exec();

@@ -32,7 +32,6 @@ namespace {
 
 namespace L = frmH41Model;
 
-constexpr std::int32_t kLeaseRed = 255;  // the run time's colour value of red
 constexpr int kLeaseBottom = 40;          // pixels under the page: OK and ｷｬﾝｾﾙ
 constexpr int kLeasePageMinWidth = 480;   // below this the scroller scrolls instead
 
@@ -51,6 +50,47 @@ struct LeaseWaitCursor {
 
 // Column widths in twips, columns 1 to 11.
 constexpr int kLeaseWidths[L::kColumnCount] = {300, 1000, 2500, 700, 500, 1300, 1800, 1300, 1300, 1600, 2000};
+
+std::vector<RentRollColumn> leaseColumns()
+{
+    const QStringList heads = L::Headings();
+    std::vector<RentRollColumn> cols;
+    for (int c = 1; c <= L::kColumnCount; ++c) {
+        RentRollColumn col;
+        col.heading = heads[c - 1];
+        col.width = kLeaseWidths[c - 1];
+        col.kind = L::TextLimit(c) > 0 ? RentRollColumn::Text : RentRollColumn::Number;
+        col.textLimit = L::TextLimit(c);
+        cols.push_back(col);
+    }
+    cols[L::kMark - 1].kind = RentRollColumn::Hidden;
+    cols[L::kBai - 1].maxValue = QStringLiteral("999");
+    cols[L::kBai - 1].minValue = QStringLiteral("0");
+    cols[L::kBai - 1].separator = false;
+    cols[L::kKuChk - 1].kind = RentRollColumn::Check;
+    cols[L::kSikiTuki - 1].maxValue = QStringLiteral("999.9");
+    cols[L::kSikiTuki - 1].minValue = QStringLiteral("0");
+    cols[L::kSikiTuki - 1].decimals = 1;
+    cols[L::kSikiTuki - 1].separator = false;
+    return cols;
+}
+
+// A lease line as the shared grid's cells and back.
+RentRollGrid::Cells leaseCells(const L::Line& line)
+{
+    RentRollGrid::Cells cells;
+    for (const QString& c : line.cell)
+        cells << c;
+    return cells;
+}
+
+L::Line leaseLine(const RentRollGrid::Cells& cells)
+{
+    L::Line line;
+    for (int c = 1; c <= L::kColumnCount && c < cells.size(); ++c)
+        line[c] = cells[c];
+    return line;
+}
 
 }  // namespace
 
@@ -115,14 +155,11 @@ frmH41::frmH41(QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &frmH41::cmdOK_Click);
     connect(cancel_, &QPushButton::clicked, this, &frmH41::cmdCancel_Click);
     SetCancelButton(this, cancel_);
-    connect(grid_, &SpreadGrid::change, this, &frmH41::CellChanged);
-    connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { CellChanged(col, row); });
-    connect(grid_, &SpreadGrid::keyDown, this, [this](int& keyCode, int) {
-        if (keyCode == 46) {
-            DeleteBlock();
-            keyCode = 0;
-        }
-    });
+    roll_ = new RentRollGrid(grid_, spread_, this);
+    roll_->setColumns(leaseColumns());
+    roll_->setMultiplierColumn(L::kBai);
+    roll_->setGate([this] { return Loaded(); });
+    roll_->setCompute([this] { CalcChinryoTotals(); });
     if (ctl::SSPanel* jump = JumpButton(0))
         jump->installEventFilter(this);
     // The scroller learns its size only when it is shown: the page follows
@@ -201,26 +238,7 @@ void frmH41::fitPage()
 void frmH41::StartGrids()
 {
     spread_.StartObject(grid_);
-    spread_.setMaxCols(L::kColumnCount);
-    const QStringList heads = L::Headings();
-    for (int c = 1; c <= L::kColumnCount; ++c) {
-        // An empty heading would show the column's letter.
-        spread_.setCellText(c, 0, vb::Variant(heads[c - 1].isEmpty() ? QStringLiteral(" ") : heads[c - 1]));
-        spread_.setColWidth(c, kLeaseWidths[c - 1]);
-        if (L::TextLimit(c) > 0)
-            spread_.SetupCellTypeEdit(c, -1, 0, L::TextLimit(c), 0, 1);
-    }
-    spread_.setColWidth(0, 500);
-    spread_.setRowHeight(0, 600);
-    spread_.SetupCellTypeFloat(L::kBai, -1, 1, QStringLiteral("999"), QStringLiteral("0"), 0, false, false);
-    spread_.SetupCellTypeCheck(L::kKuChk, -1, true);
-    spread_.SetupCellTypeFloat(L::kTinKin, -1, 1, QStringLiteral("99999999999"), QStringLiteral("-99999999999"), 0,
-                               false, true);
-    spread_.SetupCellTypeFloat(L::kSikiTuki, -1, 1, QStringLiteral("999.9"), QStringLiteral("0"), 1, false, false);
-    spread_.SetupCellTypeFloat(L::kSikiKin, -1, 1, QStringLiteral("99999999999"), QStringLiteral("-99999999999"), 0,
-                               false, true);
-    grid_->setColHidden(L::kMark, true);
-    InitChinryoGrid();
+    roll_->Start();
 }
 
 void frmH41::EndGrids()
@@ -230,54 +248,27 @@ void frmH41::EndGrids()
 
 int frmH41::totalsRow() const
 {
-    return spread_.MaxRows();
-}
-
-void frmH41::markTotalsRow()
-{
-    const int t = totalsRow();
-    spread_.setCellText(0, t, vb::Variant(QStringLiteral("計")));
-    spread_.setCellLock(-1, t, true);
-    spread_.setCellForeColor(-1, t, kLeaseRed);
-    // The vacancy mark has no total: no box on this row.
-    spread_.SetupCellTypeLabel(L::kKuChk, t, QString(), false, 0, 0);
+    return roll_->TotalsRow();
 }
 
 void frmH41::InitChinryoGrid()
 {
-    putLines({L::EmptyLine()});
-}
-
-void frmH41::putLine(int row, const L::Line& line)
-{
-    for (int c = 1; c <= L::kColumnCount; ++c) {
-        if (L::IsNumberColumn(c) && !line[c].isEmpty())
-            grid_->setNumberAt(c, row, vb::Val(line[c]));
-        else
-            grid_->setTextAt(c, row, line[c]);
-    }
+    roll_->Clear();
 }
 
 void frmH41::putLines(const std::vector<L::Line>& lines)
 {
-    spread_.setMaxRows(0);
-    spread_.setMaxRows(static_cast<std::int32_t>(lines.size()) + 1);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        putLine(static_cast<int>(i) + 1, lines[i]);
-    L::Line totals = L::EmptyLine();
-    putLine(totalsRow(), totals);
-    markTotalsRow();
+    std::vector<RentRollGrid::Cells> rows;
+    for (const L::Line& line : lines)
+        rows.push_back(leaseCells(line));
+    roll_->PutRows(rows);
 }
 
 std::vector<L::Line> frmH41::DataLines() const
 {
     std::vector<L::Line> lines;
-    for (int r = 1; r < totalsRow(); ++r) {
-        L::Line line;
-        for (int c = 1; c <= L::kColumnCount; ++c)
-            line[c] = grid_->getTextAt(c, r);
-        lines.push_back(line);
-    }
+    for (const RentRollGrid::Cells& cells : roll_->DataRows())
+        lines.push_back(leaseLine(cells));
     return lines;
 }
 
@@ -291,96 +282,34 @@ void frmH41::CalcChinryoTotals()
             grid_->setNumberAt(L::kSikiKin, r, vb::Val(lines[i][L::kSikiKin]));
     }
     if (totalsRow() >= 1)
-        putLine(totalsRow(), L::TotalsLine(totals));
+        roll_->PutRow(totalsRow(), leaseCells(L::TotalsLine(totals)));
 }
 
 void frmH41::CellChanged(int col, int row)
 {
-    (void)col;
-    if (!Loaded() || changing_)
-        return;
-    changing_ = true;
-    try {
-        if (row >= 1 && row == totalsRow() - 1)
-            spread_.InsertRow(totalsRow(), 1);
-        CalcChinryoTotals();
-    } catch (const std::exception& e) {
-        leaseFailure(e);
-    }
-    changing_ = false;
+    roll_->CellChanged(col, row);
 }
 
 void frmH41::DeleteBlock()
 {
-    int c1 = grid_->selBlockCol(), r1 = grid_->selBlockRow();
-    int c2 = grid_->selBlockCol2(), r2 = grid_->selBlockRow2();
-    if (c1 < 0 || c2 < 0) {
-        c1 = 1;
-        c2 = spread_.MaxCols();
-    }
-    if (r1 < 0 || r2 < 0) {
-        r1 = 1;
-        r2 = spread_.MaxRows();
-    }
-    // Rows inserted by the change handling come in above the totals row, so a
-    // row of the block keeps its number.
-    for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
-        for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
-            if (r < 1 || c < 1 || r >= totalsRow() || c > spread_.MaxCols() || spread_.CellLock(c, r))
-                continue;
-            grid_->setTextAt(c, r, QString());
-            CellChanged(c, r);
-        }
-    }
+    roll_->DeleteBlock();
 }
 
 // --- buttons ------------------------------------------------------------------
 
 void frmH41::InsertRow_Click()
 {
-    const int r = grid_->activeRow();
-    if (r < 1 || r >= totalsRow())
-        return;
-    spread_.InsertRow(r, 1);
-    CalcChinryoTotals();
+    roll_->InsertRow();
 }
 
 void frmH41::DeleteRow_Click()
 {
-    const int r = grid_->activeRow();
-    if (r < 1)
-        return;
-    if (r == totalsRow()) {
-        ui::msgBox(QStringLiteral("合計行は削除できません。"), ui::MsgIcon::Exclamation);
-        return;
-    }
-    if (ui::msgBox(QString::number(r) + QStringLiteral("行目を削除しても良いですか？"), ui::MsgIcon::Question,
-                   ui::MsgButtons::OkCancel)
-        != ui::MsgResult::Ok)
-        return;
-    spread_.DeleteRow(r, 1);
-    // Like every row grid, never without a data row: one to type into again.
-    if (totalsRow() == 1) {
-        spread_.InsertRow(1, 1);
-        putLine(1, L::EmptyLine());
-    }
-    CalcChinryoTotals();
+    roll_->DeleteRow();
 }
 
 void frmH41::CopyAbove_Click()
 {
-    const int r = grid_->activeRow();
-    if (r < 1)
-        return;
-    if (r == 1 || r == totalsRow()) {
-        ui::msgBox(QStringLiteral("この行には複写できません。"), ui::MsgIcon::Exclamation);
-        return;
-    }
-    for (int c = 1; c <= spread_.MaxCols(); ++c)
-        grid_->setTextAt(c, r, grid_->getTextAt(c, r - 1));
-    if (r == totalsRow() - 1)
-        spread_.InsertRow(totalsRow(), 1);
-    CalcChinryoTotals();
+    roll_->CopyAbove();
 }
 
 void frmH41::cmdImportH75_Click()

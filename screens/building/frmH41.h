@@ -4,6 +4,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/frmH41Model.h"
 #include "screens/general/ModalReportScreen.h"
+#include "screens/general/RentRollGrid.h"
 
 class QPushButton;
 
@@ -54,14 +55,13 @@ private:
     void InitChinryoGrid();
     // The grid becomes the data rows and the totals row.
     void putLines(const std::vector<frmH41Model::Line>& lines);
-    void putLine(int row, const frmH41Model::Line& line);
-    void markTotalsRow();
     // The page, and with it the grid, takes the scroller's visible width.
     void fitPage();
     int totalsRow() const;
 
     SpreadGrid* grid_ = nullptr;
     ClaSpread spread_;
+    RentRollGrid* roll_ = nullptr;
     QPushButton* insert_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* copy_ = nullptr;
@@ -69,5 +69,4 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QWidget* bottom_ = nullptr;
-    bool changing_ = false;
 };

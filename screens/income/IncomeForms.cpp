@@ -3,9 +3,13 @@
 #include "common/widgets/FormRegistry.h"
 #include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
+#include "screens/income/frmH75.h"
+#include "screens/income/frmH76.h"
 
 void RegisterIncomeForms()
 {
     RegisterForm(QStringLiteral("frmH70"), [] { return new frmH70; });
     RegisterForm(QStringLiteral("frmDlgRateK"), [] { return new frmDlgRateK; });
+    RegisterForm(QStringLiteral("frmH75"), [] { return new frmH75; });
+    RegisterForm(QStringLiteral("frmH76"), [] { return new frmH76; });
 }

@@ -284,6 +284,11 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"frmH41", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
                          return QVariantList{f, int(r), int(n["building"])};
                      }});
+    // The income node's breakdowns, as the income screen opens them.
+    for (const char* b : {"frmH75", "frmH76"})
+        calls.push_back({b, "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                             return QVariantList{f, int(r), int(n["income"])};
+                         }});
     for (const char* w : {"frmWizGroup", "frmWizKobetu", "frmWizKyoyo", "frmWizShoyusha"})
         calls.push_back({w, "Show_Form", [](const QString& f, std::int32_t r, const N&) { return QVariantList{f, int(r)}; }});
     calls.push_back({"frmDlgNew", "ShowForm", [](const QString& f, std::int32_t, const N&) {

@@ -1,0 +1,221 @@
+#include "screens/income/BreakdownScreen.h"
+
+#include "common/widgets/CancelButton.h"
+#include "common/widgets/ResourcePictures.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "screens/income/BreakdownPrint.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBreakdownBottom = 40;  // pixels under the pages: the window's buttons
+constexpr int kBreakdownPages = 4;
+
+}  // namespace
+
+BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCaption, const QString& address,
+                                 const QString& caption, QWidget* parent)
+    : ModalReportScreen(formName, menuCaption, address, parent), form_(formName)
+{
+    setWindowTitle(caption);
+    grid_ = new SpreadGrid;
+    grid_->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(grid_, 1);
+    grid_->setMinimumSize(600, 240);
+    roll_ = new RentRollGrid(grid_, spread_, this);
+    // Delete alone edits a cell; Shift+Delete clears the block.
+    roll_->setBlockClearShift(1);
+    roll_->setGate([this] { return Loaded(); });
+    roll_->setCompute([this] { RollChanged(); });
+
+    bottom_ = new QWidget(this);
+    bottom_->setObjectName(QStringLiteral("picBottom"));
+    print_ = new QPushButton(QStringLiteral("印刷(&P)"), bottom_);
+    print_->setObjectName(QStringLiteral("cmdPrint"));
+    preview_ = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ(&V)..."), bottom_);
+    preview_->setObjectName(QStringLiteral("cmdPreview"));
+    ok_ = new QPushButton(QStringLiteral("OK"), bottom_);
+    ok_->setObjectName(QStringLiteral("cmdOK"));
+    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), bottom_);
+    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    auto* strip = new QHBoxLayout(bottom_);
+    strip->setContentsMargins(8, 4, 24, 4);
+    strip->addWidget(print_);
+    strip->addWidget(preview_);
+    strip->addStretch(1);
+    for (QPushButton* b : {print_, preview_, ok_, cancel_}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(96);
+        if (b == ok_ || b == cancel_)
+            strip->addWidget(b);
+    }
+    connect(print_, &QPushButton::clicked, this, [this] { cmdPrint_Click(0); });
+    connect(preview_, &QPushButton::clicked, this, [this] { cmdPrint_Click(1); });
+    connect(ok_, &QPushButton::clicked, this, &BreakdownScreen::cmdOK_Click);
+    connect(cancel_, &QPushButton::clicked, this, &BreakdownScreen::cmdCancel_Click);
+    SetCancelButton(this, cancel_);
+    Container()->viewport()->installEventFilter(this);
+}
+
+BreakdownScreen::~BreakdownScreen()
+{
+    spread_.EndObject();
+}
+
+QPushButton* BreakdownScreen::CSCmdBtn2(int index) const
+{
+    switch (index) {
+    case 1:
+        return insert_;
+    case 2:
+        return copy_;
+    case 7:
+        return delete_;
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<RentRollColumn> BreakdownScreen::UnitColumns(const QStringList& headings, int kubunLimit,
+                                                         int meishoLimit)
+{
+    std::vector<RentRollColumn> cols;
+    for (int c = 1; c < headings.size(); ++c) {
+        RentRollColumn col;
+        col.heading = headings[c];
+        cols.push_back(col);
+    }
+    if (cols.size() < 4)
+        return cols;
+    cols[0].kind = RentRollColumn::Hidden;
+    RentRollColumn& kubun = cols[1];
+    kubun.kind = RentRollColumn::Combo;
+    kubun.list = QStringLiteral("駐車場");
+    kubun.width = 1100;
+    kubun.textLimit = kubunLimit;
+    RentRollColumn& meisho = cols[2];
+    meisho.kind = RentRollColumn::Text;
+    meisho.textLimit = meishoLimit;
+    meisho.width = 2600;
+    RentRollColumn& bai = cols[3];
+    bai.maxValue = QStringLiteral("999");
+    bai.minValue = QStringLiteral("0");
+    bai.separator = false;
+    bai.width = 700;
+    return cols;
+}
+
+QWidget* BreakdownScreen::RollBlock(std::vector<RentRollColumn> columns, int multiplierCol)
+{
+    roll_->setColumns(std::move(columns));
+    roll_->setMultiplierColumn(multiplierCol);
+    auto* block = new QWidget;
+    auto* v = new QVBoxLayout(block);
+    v->setContentsMargins(0, 0, 0, 0);
+    insert_ = new QPushButton(QStringLiteral("行挿入"));
+    copy_ = new QPushButton(QStringLiteral("同上"));
+    delete_ = new QPushButton(QStringLiteral("行削除"));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    for (const auto& [b, index] : {std::pair{insert_, 1}, std::pair{copy_, 2}, std::pair{delete_, 7}}) {
+        b->setObjectName(QStringLiteral("CSCmdBtn2"));
+        ctl::setArrayIndex(b, index);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    v->addLayout(buttons);
+    v->addWidget(grid_, 1);
+    connect(insert_, &QPushButton::clicked, roll_, &RentRollGrid::InsertRow);
+    connect(copy_, &QPushButton::clicked, roll_, &RentRollGrid::CopyAbove);
+    connect(delete_, &QPushButton::clicked, roll_, &RentRollGrid::DeleteRow);
+    BindGrid(grid_, spread_);
+    JoinEnterOrder(grid_);
+    return block;
+}
+
+RentRollRows BreakdownScreen::RollRows() const
+{
+    RentRollRows roll;
+    roll.rows = roll_->DataRows();
+    roll.records = roll_->DataRecords();
+    roll.totals = roll_->RowCells(roll_->TotalsRow());
+    roll.totalsRecord = roll_->TotalsRecord();
+    return roll;
+}
+
+void BreakdownScreen::PutRollRows(const RentRollRows& roll)
+{
+    roll_->PutRows(roll.rows, roll.totals, roll.records, roll.totalsRecord);
+}
+
+void BreakdownScreen::StartGrids()
+{
+    spread_.StartObject(grid_);
+    roll_->Start();
+}
+
+void BreakdownScreen::EndGrids()
+{
+    spread_.EndObject();
+}
+
+void BreakdownScreen::cmdPrint_Click(int mode)
+{
+    Save_Data();
+    PrintBreakdownSheet(mode, form_, Folder(), Report(), Node(), this);
+}
+
+void BreakdownScreen::LockComputed(QWidget* box)
+{
+    ctl::setReadOnly(box, true);
+    ctl::setTabStop(box, false);
+}
+
+void BreakdownScreen::FitPages()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    const int visible = Container()->visibleWidth();
+    for (int p = 1; p <= kBreakdownPages; ++p) {
+        ctl::PictureBox* page = Page(p);
+        if (!page)
+            continue;
+        page->installEventFilter(this);
+        const QSize hint = page->sizeHint();
+        const QSize want(std::max(hint.width(), visible), hint.height());
+        if (page->size() != want) {
+            page->resize(want);
+            SetResourcePictureWhenShown(page, QStringLiteral("BMP_GRABAR"));
+        }
+    }
+    LayoutPages();
+    fitting_ = false;
+}
+
+void BreakdownScreen::resizeEvent(QResizeEvent* e)
+{
+    ModalReportScreen::resizeEvent(e);
+    bottom_->setGeometry(0, height() - kBreakdownBottom, width(), kBreakdownBottom);
+    bottom_->raise();
+    FitPages();
+}
+
+bool BreakdownScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == Container()->viewport() && e->type() == QEvent::Resize)
+        || (e->type() == QEvent::LayoutRequest && qobject_cast<ctl::PictureBox*>(watched)))
+        FitPages();
+    return ModalReportScreen::eventFilter(watched, e);
+}
