@@ -10,7 +10,8 @@ class PictureBox;
 }
 
 // The program's own pictures, named by the resource identifiers the windows
-// ask for ("BMP_GRABAR", the pale band behind bars, pages and docked panes),
+// ask for ("BMP_GRABAR", the pale band behind bars, pages and docked panes;
+// "ID_FOLDER", the folder on the browse buttons),
 // drawn at the size asked for. A null picture for an unknown identifier.
 // Pictures of one identifier and size are drawn once and shared.
 QPixmap ResourcePicture(const QString& id, const QSize& size);

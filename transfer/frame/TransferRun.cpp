@@ -3,6 +3,7 @@
 #include "platform/notice/Beep.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "transfer/frame/StopConfirmed.h"
 
 namespace {
 constexpr int kErrPastEndOfFile = 62;
@@ -91,15 +92,9 @@ TransferRun::Outcome TransferRun::Run(const std::vector<TransferItem>& items,
                 showRow(int(r));
             if (!item.checked)
                 continue;
-            if (yield)
-                yield();
-            if (stop_) {
-                if (ui::msgBox(QStringLiteral("処理を中止します。よろしいですか？"), ui::MsgIcon::Question,
-                               ui::MsgButtons::YesNo) == ui::MsgResult::Yes) {
-                    outcome = Outcome::Stopped;
-                    break;
-                }
-                stop_ = false;
+            if (StopConfirmed(yield, stop_)) {
+                outcome = Outcome::Stopped;
+                break;
             }
             if (status)
                 status(StatusText(item.text));

@@ -1,11 +1,8 @@
 #include "transfer/frame/TransferWizardFrame.h"
 
 #include "common/FileOps.h"
-#include "common/widgets/FileDialogs.h"
-#include "common/widgets/FormLifetime.h"
 #include "common/widgets/ResourcePictures.h"
 #include "common/widgets/TreeHelpers.h"
-#include "common/widgets/WindowPos.h"
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
@@ -14,13 +11,10 @@
 #include "platform/vb/VbError.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -36,18 +30,8 @@ QIcon transferIcon(const QString& id)
 
 TransferWizardFrame::TransferWizardFrame(const QString& className, const QString& band, const QString& title,
                                          TransferRun::Verb verb, QWidget* parent)
-    : WizardFrameBase(className, title, 4, parent), run_(verb)
+    : RunWizardFrame(className, band, title, 4, parent), run_(verb)
 {
-    HeaderBand()->setObjectName(QStringLiteral("picTitle"));
-    SetHeader(band);
-    for (int n = 0; n < 4; ++n)
-        Page(n)->setObjectName(QStringLiteral("PanWiz_%1").arg(n));
-    ButtonBar()->setObjectName(QStringLiteral("PanCtl"));
-    BackButton()->setObjectName(QStringLiteral("CmdBack"));
-    NextButton()->setObjectName(QStringLiteral("CmdNext"));
-    CancelButton()->setObjectName(QStringLiteral("CmdCancel"));
-    ProgressBar()->setObjectName(QStringLiteral("PBar"));
-    MessageLabel()->setObjectName(QStringLiteral("sspMsg"));
 
     kindFrame_ = new QGroupBox(QStringLiteral("種類"), this);
     kindFrame_->setObjectName(QStringLiteral("fraKind"));
@@ -69,7 +53,7 @@ TransferWizardFrame::TransferWizardFrame(const QString& className, const QString
         b->setObjectName(QStringLiteral("CsCmdRefer_%1").arg(i));
         b->setIcon(QIcon(ResourcePicture(QStringLiteral("ID_FOLDER"), QSize(16, 16))));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { browse(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { Browse(i == 0 ? source_ : destination_); });
         browse_[std::size_t(i)] = b;
     }
     list_ = new ctl::ListView(this);
@@ -91,28 +75,17 @@ TransferWizardFrame::TransferWizardFrame(const QString& className, const QString
 
     // The last page is the same in every transfer wizard.
     QWidget* last = Page(3);
-    auto* heading = new QLabel(QStringLiteral("Step4:準備完了！"), last);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    auto* panel = new QLabel(QStringLiteral("情報の収集が完了しました。『開始』ﾎﾞﾀﾝを押すと処理を開始します。"), last);
-    panel->setObjectName(QStringLiteral("lblReady"));
-    panel->setWordWrap(true);
-    panel->setFrameShape(QFrame::StyledPanel);
-    break_ = new QPushButton(QStringLiteral("中止(&X)"), last);
-    break_->setObjectName(QStringLiteral("cmdBreak"));
-    break_->setAutoDefault(false);
-    break_->setEnabled(false);
-    connect(break_, &QPushButton::clicked, this, [this] { run_.RequestStop(); });
+    QLabel* heading = ReadyHeading();
+    QLabel* panel = ReadyPanel();
+    QPushButton* stop = MakeBreakButton([this] { run_.RequestStop(); });
     auto* l = new QVBoxLayout(last);
     l->addWidget(heading);
     l->addSpacing(24);
     l->addWidget(panel);
     l->addStretch(1);
-    l->addWidget(break_, 0, Qt::AlignRight);
+    l->addWidget(stop, 0, Qt::AlignRight);
 
     connect(StartButton(), &QPushButton::clicked, this, &TransferWizardFrame::Start);
-    connect(CancelButton(), &QPushButton::clicked, this, &TransferWizardFrame::reject);
 
     run_.yield = [] { QApplication::processEvents(); };
     run_.showRow = [this](int row) {
@@ -136,7 +109,7 @@ TransferWizardFrame::~TransferWizardFrame()
 
 void TransferWizardFrame::Disp(const QString& path, int importMode)
 {
-    opening_ = AddBackSlash(path);
+    SetOpening(path);
     kind_ = importMode == 1 ? 1 : 0;
     try {
         if (!master_.isOpen())
@@ -144,38 +117,10 @@ void TransferWizardFrame::Disp(const QString& path, int importMode)
     } catch (const vb::VbError&) {
         // The wizards do not use the master; a failure is not theirs to tell.
     }
-    OpeningBox()->setText(opening_);
+    OpeningBox()->setText(OpeningFolder());
     options_[std::size_t(kind_)]->setChecked(true);
     SetKindControls(kind_);
-    ShowPage(0);
-    Focus().SetControls(this);
-    unloaded_ = false;
-    exec();
-}
-
-void TransferWizardFrame::ShowPage(int n)
-{
-    setUpStepNumber(n + 1);
-}
-
-void TransferWizardFrame::GoNext()
-{
-    if (running_)
-        return;
-    const int n = CurrentPage();
-    if (n == SourcePage() && source_->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("取込元を選択してください。"), ui::MsgIcon::Exclamation);
-        return;
-    }
-    MessageLabel()->clear();
-    ShowPage(n + 1);
-}
-
-void TransferWizardFrame::GoBack()
-{
-    if (running_)
-        return;
-    ShowPage(CurrentPage() - 1);
+    ShowFromStart();
 }
 
 void TransferWizardFrame::SetKindControls(int kind)
@@ -184,19 +129,9 @@ void TransferWizardFrame::SetKindControls(int kind)
     QLineEdit* box = OpeningBox();
     QPushButton* button = browse_[SourceIsDatabaseSide() ? 0 : 1];
     const bool lots = kind == 1;
-    box->setText(lots ? MstH01Folder() : opening_);
+    box->setText(lots ? MstH01Folder() : OpeningFolder());
     box->setEnabled(!lots);
     button->setEnabled(!lots);
-}
-
-void TransferWizardFrame::browse(int i)
-{
-    QLineEdit* box = i == 0 ? source_ : destination_;
-    const QString start = !box->text().isEmpty() && FolderExists(box->text()) ? box->text() : QString();
-    QString title;
-    const QString chosen = BrowseFolder(this, start, title);
-    if (!chosen.isEmpty())
-        box->setText(chosen);
 }
 
 void TransferWizardFrame::SetListColumns(bool standardLots)
@@ -260,11 +195,7 @@ std::vector<TransferItem> TransferWizardFrame::Items() const
 
 bool TransferWizardFrame::CheckRunInput()
 {
-    auto refuse = [this](const QString& text, QWidget* control) {
-        ui::msgBox(text, ui::MsgIcon::Exclamation);
-        SetFocusPair(this, control);
-        return false;
-    };
+    auto refuse = [this](const QString& text, QWidget* control) { return Refuse(text, control); };
     const QString source = source_->text();
     if (source.isEmpty() || !FolderExists(AddBackSlash(source)))
         return refuse(QStringLiteral("評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"),
@@ -277,86 +208,22 @@ bool TransferWizardFrame::CheckRunInput()
     return true;
 }
 
-void TransferWizardFrame::InitProgress(int min, int max, int value)
-{
-    QProgressBar* bar = ProgressBar();
-    const int lo = min < 0 ? 0 : min;
-    const int hi = max > lo ? max : lo + 1;
-    const int old = bar->value();
-    bar->setRange(lo, hi);
-    bar->setValue(old >= lo && old <= hi ? value : lo);
-}
-
-void TransferWizardFrame::StepProgress()
-{
-    QProgressBar* bar = ProgressBar();
-    if (bar->value() >= bar->minimum() && bar->value() <= bar->maximum() - 1)
-        bar->setValue(bar->value() + 1);
-}
-
-void TransferWizardFrame::setRunning(bool on)
-{
-    running_ = on;
-    for (QWidget* w : {static_cast<QWidget*>(BackButton()), static_cast<QWidget*>(NextButton()),
-                       static_cast<QWidget*>(CancelButton())})
-        w->setEnabled(!on);
-    if (!on)
-        ShowPage(CurrentPage());
-    StartButton()->setEnabled(!on && CurrentPage() == 3);
-    break_->setEnabled(on);
-    StartButton()->repaint();
-    break_->repaint();
-}
-
 bool TransferWizardFrame::Start()
 {
-    if (running_)
+    if (Running())
         return false;
     run_.ClearStop();
     if (!CheckRunInput())
         return false;
-    InitProgress(0, 100, 0);
-    setRunning(true);
-    const TransferRun::Outcome outcome = RunTransfer();
-    setRunning(false);
-    InitProgress(0, 100, 0);
+    TransferRun::Outcome outcome = TransferRun::Outcome::Done;
+    RunLocked([this, &outcome] { outcome = RunTransfer(); });
     const QString closing = TransferRun::ClosingMessage(outcome);
     if (!closing.isEmpty())
         ui::msgBox(closing, ui::MsgIcon::Information);
     return true;
 }
 
-void TransferWizardFrame::unload()
+void TransferWizardFrame::Unloading()
 {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
     CloseDB(master_);
-    Focus().ClearControl();
-    SaveWindowPos(this, false);
-}
-
-void TransferWizardFrame::closeEvent(QCloseEvent* event)
-{
-    // A run is never unloaded under itself; the close box waits for its end.
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    if (isVisible() && !unloaded_) {
-        // The close box hides the window and keeps its state for the next Disp.
-        event->ignore();
-        hide();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void TransferWizardFrame::reject()
-{
-    if (running_)
-        return;
-    unload();
-    QDialog::reject();
 }

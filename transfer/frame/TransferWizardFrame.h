@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/WizardFrameBase.h"
+#include "common/widgets/RunWizardFrame.h"
 #include "platform/dao/Database.h"
 #include "transfer/frame/TransferItem.h"
 #include "transfer/frame/TransferList.h"
@@ -10,7 +10,6 @@
 #include <array>
 #include <vector>
 
-class QCloseEvent;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -24,7 +23,7 @@ class ListView;
 // wizard's own transfer. The wizard places the shared controls on its pages
 // and supplies the run. The close box hides the window and keeps its state;
 // ｷｬﾝｾﾙ unloads it. While a run lasts only 中止 works.
-class TransferWizardFrame : public WizardFrameBase {
+class TransferWizardFrame : public RunWizardFrame {
     Q_OBJECT
 public:
     TransferWizardFrame(const QString& className, const QString& band, const QString& title,
@@ -36,14 +35,8 @@ public:
     // or hidden.
     Q_INVOKABLE void Disp(const QString& path, int importMode);
 
-    // Page n (0 to 3).
-    void ShowPage(int n);
-    QWidget* Page(int n) const { return StepFrame(n + 1); }
-    int CurrentPage() const { return upStepNumber() - 1; }
-
     int Kind() const { return kind_; }
     void SetKindControls(int kind);
-    const QString& OpeningFolder() const { return opening_; }
 
     void SetListColumns(bool standardLots);
     void ListReports(const QString& folder);
@@ -55,11 +48,8 @@ public:
     std::vector<TransferItem> Items() const;
 
     bool CheckRunInput();
-    void InitProgress(int min, int max, int value);
-    void StepProgress();
     // 開始: true when a run took place.
     bool Start();
-    bool Running() const { return running_; }
     TransferRun& Run() { return run_; }
 
     QGroupBox* KindFrame() const { return kindFrame_; }
@@ -69,7 +59,6 @@ public:
     QPushButton* BrowseButton(int i) const { return browse_[std::size_t(i)]; }
     ctl::ListView* List() const { return list_; }
     QPushButton* CheckButton(int i) const { return checks_[std::size_t(i)]; }
-    QPushButton* BreakButton() const { return break_; }
     dao::Database& MasterDb() { return master_; }
 
 protected:
@@ -85,23 +74,15 @@ protected:
     // The folder box `Disp` fills with the opening folder.
     QLineEdit* OpeningBox() const { return SourceIsDatabaseSide() ? source_ : destination_; }
 
-    void GoNext() override;
-    void GoBack() override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    QLineEdit* RequiredBox(int page) const override { return page == SourcePage() ? source_ : nullptr; }
+    void Unloading() override;
 
 private:
-    void browse(int i);
-    void setRunning(bool on);
-    void unload();
     void fill(const std::vector<TransferListRow>& rows, bool standardLots);
 
     TransferRun run_;
     dao::Database master_;
-    QString opening_;
     int kind_ = 0;
-    bool running_ = false;
-    bool unloaded_ = false;
     QGroupBox* kindFrame_ = nullptr;
     std::array<QRadioButton*, 2> options_{};
     QLineEdit* source_ = nullptr;
@@ -109,5 +90,4 @@ private:
     std::array<QPushButton*, 2> browse_{};
     ctl::ListView* list_ = nullptr;
     std::array<QPushButton*, 3> checks_{};
-    QPushButton* break_ = nullptr;
 };

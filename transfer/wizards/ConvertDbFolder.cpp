@@ -9,6 +9,7 @@
 #include "platform/jet/JetFile.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "transfer/frame/StopConfirmed.h"
 #include "transfer/legacy/ConvertJet.h"
 
 #include <QDir>
@@ -114,14 +115,8 @@ ConvertDbFolder::Outcome ConvertDbFolder::Run(const QString& folder, int kind, b
 
 bool ConvertDbFolder::convert(const QString& folder, const QString& letter, bool subFolders)
 {
-    if (yield)
-        yield();
-    if (stop_) {
-        if (ui::msgBox(QStringLiteral("処理を中止します。よろしいですか？"), ui::MsgIcon::Question,
-                       ui::MsgButtons::YesNo) == ui::MsgResult::Yes)
-            return false;
-        stop_ = false;
-    }
+    if (StopConfirmed(yield, stop_))
+        return false;
     if (stepProgress)
         stepProgress();
     if (status)

@@ -44,11 +44,7 @@ void FrmWizExport::AddListPage(QVBoxLayout* page, QPushButton* search, TransferW
 QVBoxLayout* FrmWizExport::PageWithHeading(QWidget* page, const QString& heading)
 {
     auto* l = new QVBoxLayout(page);
-    auto* h = new QLabel(heading, page);
-    QFont bold = h->font();
-    bold.setBold(true);
-    h->setFont(bold);
-    l->addWidget(h);
+    l->addWidget(Heading(heading, page));
     l->addSpacing(8);
     return l;
 }

@@ -40,15 +40,6 @@ constexpr int kKoukiPages = 3;
 // The status panel is repainted at most this often while thousands of rows go by.
 constexpr int kKoukiRepaintMs = 50;
 
-QLabel* koukiHeading(const QString& text, QWidget* page)
-{
-    auto* l = new QLabel(text, page);
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
-    return l;
-}
-
 // The frame's page that shows page n of this wizard: its last page is the frame's.
 int koukiFramePage(int n)
 {
@@ -103,7 +94,7 @@ FrmWizHikakuImport::FrmWizHikakuImport(QWidget* parent)
     fileName_ = new QLabel(p0);
     fileName_->setObjectName(QStringLiteral("lblFileName"));
     auto* l0 = new QVBoxLayout(p0);
-    l0->addWidget(koukiHeading(QStringLiteral("Step1:インポートするデータの種類と場所を指定します。"), p0));
+    l0->addWidget(Heading(QStringLiteral("Step1:インポートするデータの種類と場所を指定します。"), p0));
     l0->addWidget(kinds);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙ名："), p0));
@@ -127,7 +118,7 @@ FrmWizHikakuImport::FrmWizHikakuImport(QWidget* parent)
     connect(search_, &QPushButton::clicked, this, [this] { ShowKoukiList(); });
     auto* l1 = new QVBoxLayout(p1);
     auto* top = new QHBoxLayout;
-    top->addWidget(koukiHeading(QStringLiteral("Step2:データを選択してください。"), p1), 1);
+    top->addWidget(Heading(QStringLiteral("Step2:データを選択してください。"), p1), 1);
     top->addWidget(search_);
     l1->addLayout(top);
     l1->addWidget(List(), 1);

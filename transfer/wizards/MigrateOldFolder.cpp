@@ -8,6 +8,7 @@
 #include "platform/jet/JetFile.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "transfer/frame/StopConfirmed.h"
 #include "transfer/legacy/ConvertJet.h"
 
 #include <QDir>
@@ -227,14 +228,8 @@ MigrateOldFolder::Outcome MigrateOldFolder::Run(int kind, const QString& sourceT
             ui::msgBox(QStringLiteral("移行先フォルダが作成できません！"), ui::MsgIcon::Critical);
             return Outcome::Done;
         }
-        if (yield)
-            yield();
-        if (stop_) {
-            if (ui::msgBox(QStringLiteral("処理を中止します。よろしいですか？"), ui::MsgIcon::Question,
-                           ui::MsgButtons::YesNo) == ui::MsgResult::Yes)
-                return Outcome::Stopped;
-            stop_ = false;
-        }
+        if (StopConfirmed(yield, stop_))
+            return Outcome::Stopped;
         if (stepProgress)
             stepProgress();
         if (status)

@@ -22,15 +22,6 @@ namespace {
 
 const QString kSection = QStringLiteral("frmWizExportWeb");
 
-QLabel* webPageHeading(const QString& text, QWidget* page)
-{
-    auto* heading = new QLabel(text, page);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    return heading;
-}
-
 QHBoxLayout* webFolderRow(QLineEdit* box, QPushButton* button)
 {
     auto* row = new QHBoxLayout;
@@ -50,7 +41,7 @@ frmWizExportWeb::frmWizExportWeb(QWidget* parent)
 
     QWidget* p0 = Page(0);
     auto* l0 = new QVBoxLayout(p0);
-    l0->addWidget(webPageHeading(QStringLiteral("Step1:エクスポートする評価書の場所を指定します。"), p0));
+    l0->addWidget(Heading(QStringLiteral("Step1:エクスポートする評価書の場所を指定します。"), p0));
     l0->addSpacing(16);
     l0->addWidget(new QLabel(QStringLiteral("評価書入っているフォルダ又はドライブ："), p0));
     l0->addLayout(webFolderRow(SourceBox(), BrowseButton(0)));
@@ -78,7 +69,7 @@ frmWizExportWeb::frmWizExportWeb(QWidget* parent)
 
     QWidget* p1 = Page(1);
     auto* l1 = new QVBoxLayout(p1);
-    l1->addWidget(webPageHeading(QStringLiteral("Step2:データを選択してください。"), p1));
+    l1->addWidget(Heading(QStringLiteral("Step2:データを選択してください。"), p1));
     search_ = new QPushButton(QStringLiteral("全て表示(&A)"), p1);
     search_->setObjectName(QStringLiteral("CsCmdSearch"));
     search_->setAutoDefault(false);
@@ -95,7 +86,7 @@ frmWizExportWeb::frmWizExportWeb(QWidget* parent)
 
     QWidget* p2 = Page(2);
     auto* l2 = new QVBoxLayout(p2);
-    l2->addWidget(webPageHeading(QStringLiteral("Step3:エクスポート先の場所や方法を指定します。"), p2));
+    l2->addWidget(Heading(QStringLiteral("Step3:エクスポート先の場所や方法を指定します。"), p2));
     l2->addSpacing(16);
     l2->addWidget(new QLabel(QStringLiteral("エクスポート先のフォルダ又はドライブ："), p2));
     l2->addLayout(webFolderRow(DestinationBox(), BrowseButton(1)));

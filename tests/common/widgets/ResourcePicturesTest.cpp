@@ -40,4 +40,6 @@ TEST(ResourcePicturesTest, APageDrawsItsBackgroundOnlyWhenPaintedAndPagesOfOneSi
     b.setPicture(QPixmap());
     EXPECT_TRUE(b.picture().isNull());
     EXPECT_TRUE(ResourcePicture(QStringLiteral("BMP_NONE"), QSize(10, 10)).isNull());
+    // The browse buttons' folder is drawn too.
+    EXPECT_FALSE(ResourcePicture(QStringLiteral("ID_FOLDER"), QSize(16, 16)).isNull());
 }

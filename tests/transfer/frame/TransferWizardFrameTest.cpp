@@ -16,6 +16,7 @@
 #include "platform/ui/DialogRecorder.h"
 #include "platform/vb/VbError.h"
 #include "records/ClsTHyodai.h"
+#include "support/BuiltProgramFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -97,12 +98,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        savedApp_ = AppFolder();
-        app = dir.file("prog") + QLatin1Char('/');
-        QDir().mkpath(app + QStringLiteral("Kihon"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QS_BUILT_APP_DIR "/Kihon/QsMST.mdb"), app + QStringLiteral("Kihon/QsMST.mdb")));
-        SetAppFolder(app);
-        ResetFolderSettings();
+        ASSERT_NO_FATAL_FAILURE(program_.Stage(dir, app));
         data = dir.file("data") + QLatin1Char('/');
         out = dir.file("out") + QLatin1Char('/');
         QDir().mkpath(data);
@@ -157,8 +153,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetFolderSettings();
-        SetAppFolder(savedApp_);
+        program_.Restore();
     }
 
     // Disp with `act` run inside the modal loop; `act` ends it.
@@ -189,7 +184,7 @@ protected:
     ui::MsgRecorder msgs;
 
 private:
-    QString savedApp_;
+    BuiltProgramFolder program_;
 };
 
 QStringList columnTitles(const ctl::ListView& list)

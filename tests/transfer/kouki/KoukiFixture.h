@@ -7,6 +7,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/text/Cp932.h"
+#include "support/BuiltProgramFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        savedApp_ = AppFolder();
-        app = dir.file("prog") + QLatin1Char('/');
-        QDir().mkpath(app + QStringLiteral("Kihon"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QS_BUILT_APP_DIR "/Kihon/QsMST.mdb"), app + QStringLiteral("Kihon/QsMST.mdb")));
-        SetAppFolder(app);
-        ResetFolderSettings();
+        ASSERT_NO_FATAL_FAILURE(program_.Stage(dir, app));
         SetMstFolder(app + QStringLiteral("Mst"));
         SetMstH01Folder(app + QStringLiteral("MstH01"));
         QDir().mkpath(MstH01Folder());
@@ -46,8 +42,7 @@ protected:
     void TearDown() override
     {
         CloseDB(master);
-        SetAppFolder(savedApp_);
-        ResetFolderSettings();
+        program_.Restore();
     }
 
     // Fields [0] to [last] of a record: a plain 地価公示 record in 千代田区
@@ -113,5 +108,5 @@ protected:
     dao::Database master;
 
 private:
-    QString savedApp_;
+    BuiltProgramFolder program_;
 };

@@ -21,6 +21,7 @@
 #include "platform/jet/JetFile.h"
 #include "platform/jet/JetFixtures.h"
 #include "platform/notice/MsgRecorder.h"
+#include "support/BuiltProgramFolder.h"
 #include "support/FileContents.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -41,12 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        savedApp_ = AppFolder();
-        app = dir.file("prog") + QLatin1Char('/');
-        QDir().mkpath(app + QStringLiteral("Kihon"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QS_BUILT_APP_DIR "/Kihon/QsMST.mdb"), app + QStringLiteral("Kihon/QsMST.mdb")));
-        SetAppFolder(app);
-        ResetFolderSettings();
+        ASSERT_NO_FATAL_FAILURE(program_.Stage(dir, app));
         data = dir.file("data") + QLatin1Char('/');
         QDir().mkpath(data);
         SetRootFolder(data);
@@ -56,8 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetFolderSettings();
-        SetAppFolder(savedApp_);
+        program_.Restore();
     }
 
     static std::vector<LadderStep> stepsOf(const char* letter)
@@ -150,5 +145,5 @@ protected:
     ui::MsgRecorder msgs;
 
 private:
-    QString savedApp_;
+    BuiltProgramFolder program_;
 };

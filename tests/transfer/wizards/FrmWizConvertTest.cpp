@@ -2,7 +2,10 @@
 // the pages, the walk (parent before children, one log pair per folder), the
 // stop question, the master converted where it lies, Jet files of earlier
 // installations, and the refusals.
+#include "transfer/wizards/FrmWizCnvQuelbo.h"
 #include "transfer/wizards/FrmWizConvert.h"
+#include "transfer/wizards/FrmWizExport.h"
+#include "transfer/wizards/FrmWizImport.h"
 #include "transfer/wizards/TransferForms.h"
 
 #include "FrmWizConvertFixture.h"
@@ -14,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <memory>
 
 namespace {
 
@@ -265,6 +270,23 @@ TEST_F(FrmWizConvertTest, RegisteredByNameAndCalledWithDisp)
     EXPECT_TRUE(CallFormMethod(f, "Disp", {RootFolder(), 2}, nullptr));
     EXPECT_EQ(static_cast<FrmWizConvert*>(f)->FolderEdit()->text(), MstH01Folder());
     UnloadQuietly(f);
+}
+
+// Every transfer window's browse button draws its folder picture.
+TEST_F(FrmWizConvertTest, EveryBrowseButtonShowsTheFolderPicture)
+{
+    std::unique_ptr<QWidget> windows[] = {std::make_unique<FrmWizConvert>(), std::make_unique<FrmWizCnvQuelbo>(),
+                                          std::make_unique<FrmWizExport>(), std::make_unique<FrmWizImport>()};
+    for (const auto& w : windows) {
+        int buttons = 0;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (!b->objectName().startsWith(QStringLiteral("CsCmdRefer")))
+                continue;
+            ++buttons;
+            EXPECT_FALSE(b->icon().pixmap(QSize(16, 16)).isNull()) << b->objectName().toStdString();
+        }
+        EXPECT_GT(buttons, 0) << w->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/notice/MsgRecorder.h"
 #include "platform/text/Cp932.h"
 #include "records/ClsTTree.h"
+#include "support/BuiltProgramFolder.h"
 #include "support/FileContents.h"
 #include "support/KeySend.h"
 #include "platform/ui/DialogRecorder.h"
@@ -47,12 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        savedApp_ = AppFolder();
-        app = dir.file("prog") + QLatin1Char('/');
-        QDir().mkpath(app + QStringLiteral("Kihon"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QS_BUILT_APP_DIR "/Kihon/QsMST.mdb"), app + QStringLiteral("Kihon/QsMST.mdb")));
-        SetAppFolder(app);
-        ResetFolderSettings();
+        ASSERT_NO_FATAL_FAILURE(program_.Stage(dir, app));
         SetMstFolder(app + QStringLiteral("Mst"));
         data = dir.file("data") + QLatin1Char('/');
         out = dir.file("out") + QLatin1Char('/');
@@ -64,8 +60,7 @@ protected:
     void TearDown() override
     {
         CloseDB(db);
-        ResetFolderSettings();
-        SetAppFolder(savedApp_);
+        program_.Restore();
     }
 
     std::int32_t report(const QString& name, const std::vector<WebGroup>& groups)
@@ -159,7 +154,7 @@ protected:
     ui::MsgRecorder msgs;
 
 private:
-    QString savedApp_;
+    BuiltProgramFolder program_;
 };
 
 const WebCsvAppraiser kYamada{7, QStringLiteral("山田"), QStringLiteral("太郎")};
