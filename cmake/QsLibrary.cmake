@@ -32,6 +32,24 @@ function(qs_library name folder)
   endif()
 endfunction()
 
+# qs_library_folder(name folder): a sub-folder's sources and headers joined to
+# the library `name` (made by qs_library), its headers linked into the same
+# include tree under their own folder.
+function(qs_library_folder name folder)
+  file(GLOB _files CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
+       ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(_inc ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${_inc}/${folder})
+  set(_hdrs ${_files})
+  list(FILTER _hdrs INCLUDE REGEX "\\.h$")
+  foreach(_h ${_hdrs})
+    get_filename_component(_n ${_h} NAME)
+    file(CREATE_LINK ${_h} ${_inc}/${folder}/${_n} SYMBOLIC)
+  endforeach()
+  target_sources(${name} PRIVATE ${_files})
+endfunction()
+
 # qs_test(name folder deps...): one GoogleTest executable of every source in
 # tests/<folder>, run by ctest as one test on Qt's offscreen platform.
 function(qs_test name folder)
