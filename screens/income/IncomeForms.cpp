@@ -1,6 +1,7 @@
 #include "screens/income/IncomeForms.h"
 
 #include "common/widgets/FormRegistry.h"
+#include "screens/income/dcf/frmH74.h"
 #include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
 
@@ -8,4 +9,5 @@ void RegisterIncomeForms()
 {
     RegisterForm(QStringLiteral("frmH70"), [] { return new frmH70; });
     RegisterForm(QStringLiteral("frmDlgRateK"), [] { return new frmDlgRateK; });
+    RegisterForm(QStringLiteral("frmH74"), [] { return new frmH74; });
 }
