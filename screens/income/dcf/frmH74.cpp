@@ -3,6 +3,7 @@
 #include "common/AppFolder.h"
 #include "common/IniFiles.h"
 #include "common/ScopedFlag.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormLifetime.h"
 #include "document/MstCatalogue.h"
 #include "masters/PickListOwner.h"
@@ -325,6 +326,7 @@ void frmH74::buildMenu()
         b->setFocusPolicy(Qt::NoFocus);
         bottom->addWidget(b);
     }
+    SetCancelButton(this, cancel);
     connect(ok, &QPushButton::clicked, this, &ModalReportScreen::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &ModalReportScreen::cmdCancel_Click);
 }
@@ -415,6 +417,11 @@ void frmH74::buildSection(int n, QWidget* canvas)
             if (row.nameBox >= 0) {
                 ctl::ImText* name = AddText(row.nameBox, QString(), QString(), QString());
                 name->setFixedWidth(180);
+                // The land-use name is the master's, refilled from the code; it is not kept itself.
+                if (row.nameBox == 11) {
+                    ctl::setReadOnly(name, true);
+                    ctl::setTabStop(name, false);
+                }
                 auto* pair = new QWidget;
                 auto* h = new QHBoxLayout(pair);
                 h->setContentsMargins(0, 0, 0, 0);
