@@ -4,7 +4,10 @@
 #include "common/IniFiles.h"
 #include "common/ScopedFlag.h"
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/MainWindowCalls.h"
 #include "document/MstCatalogue.h"
 #include "masters/PickListOwner.h"
 #include "platform/controls/CheckBox.h"
@@ -25,6 +28,7 @@
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTSHyodai.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/income/RateKCall.h"
 #include "screens/income/dcf/DcfGridView.h"
 
 #include <QCloseEvent>
@@ -414,7 +418,44 @@ void frmH74::buildSection(int n, QWidget* canvas)
             ctl::ImNumber* box = AddNumber(row.index, QString(), tip, model_.numbers[row.index].format,
                                            -BuildingField::kLimit, BuildingField::kLimit, master);
             box->setFixedWidth(120);
-            if (row.nameBox >= 0) {
+            if (row.index == DWM::kTr) {
+                // "簡易入力": the terminal rate's build-up.
+                auto* b = new ctl::SSCommand(QStringLiteral("..."), section);
+                b->setObjectName(QStringLiteral("cmdDialog2"));
+                ctl::setArrayIndex(b, 2);
+                b->setToolTip(QStringLiteral("簡易入力画面入力します"));
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setFixedWidth(28);
+                connect(b, &QPushButton::clicked, this, &frmH74::cmdDialog2_Click);
+                auto* pair = new QWidget;
+                auto* h = new QHBoxLayout(pair);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(box);
+                h->addWidget(b);
+                place(PageLabel(caption), pair);
+                break;
+            }
+            const int tool = row.index == 17 ? 0 : row.index == DWM::kTateTanka1 ? 1 : row.index == DWM::kTenbai ? 3 : -1;
+            if (tool >= 0) {
+                // The tool button beside its box.
+                const char* tips[] = {"土地総額算出ウインドウ表示", "再調達原価算出ウインドウ表示", "代入",
+                                      "転売時期変更ダイアログを表示します。"};
+                auto* b = new ctl::SSCommand(tool == 3 ? QStringLiteral("...") : QStringLiteral("→"), section);
+                b->setObjectName(QStringLiteral("cmdTool"));
+                ctl::setArrayIndex(b, tool);
+                b->setToolTip(QString::fromUtf8(tips[tool]));
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setFixedWidth(28);
+                connect(b, &QPushButton::clicked, this, [this, tool] { cmdTool_Click(tool); });
+                auto* pair = new QWidget;
+                auto* h = new QHBoxLayout(pair);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(box);
+                h->addWidget(b);
+                if (tool == 3)
+                    h->addWidget(PageLabel(QStringLiteral("年度期初")));
+                place(PageLabel(caption), pair);
+            } else if (row.nameBox >= 0) {
                 ctl::ImText* name = AddText(row.nameBox, QString(), QString(), QString());
                 name->setFixedWidth(180);
                 // The land-use name is the master's, refilled from the code; it is not kept itself.
@@ -449,14 +490,20 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 h->addWidget(t);
                 h->addWidget(AddDropButton(drop, kind, row.index), 0, Qt::AlignTop);
                 place(PageLabel(caption), w, true);
-            } else {
-                place(PageLabel(caption), t);
-            }
-            if (row.index == DWM::kPriceDate || row.index == DWM::kBuildMonth) {
+            } else if (row.index == DWM::kPriceDate) {
                 // The calendar button is kept, without an action.
                 auto* calendar = new ctl::SSCommand(QStringLiteral("ｶﾚﾝﾀﾞｰ表示"), section);
+                calendar->setObjectName(QStringLiteral("cmdCarender"));
                 calendar->setEnabled(false);
-                place(nullptr, calendar);
+                auto* w = new QWidget;
+                auto* h = new QHBoxLayout(w);
+                h->setContentsMargins(0, 0, 0, 0);
+                t->setFixedWidth(200);
+                h->addWidget(t);
+                h->addWidget(calendar);
+                place(PageLabel(caption), w);
+            } else {
+                place(PageLabel(caption), t);
             }
             if (row.index == 8)
                 connect(t, &ctl::ImEdit::gotFocus, this, [this, t] { kenMissing(t); });
@@ -521,21 +568,13 @@ void frmH74::buildSection(int n, QWidget* canvas)
             break;
         }
     }
-    if (n == 1) {
-        // Tool buttons beside 転売時期, 土地単価 and 建物再調達原価単価.
-        const char* tips[] = {"土地総額算出ウインドウ表示", "再調達原価算出ウインドウ表示", "代入",
-                              "転売時期変更ダイアログを表示します。"};
-        for (int i : {0, 1, 3}) {
-            auto* b = new ctl::SSCommand(i == 3 ? QStringLiteral("...") : QStringLiteral("→"), section);
-            b->setObjectName(QStringLiteral("cmdTool"));
-            ctl::setArrayIndex(b, i);
-            b->setToolTip(QString::fromUtf8(tips[i]));
-            b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QPushButton::clicked, this, [this, i] { cmdTool_Click(i); });
-            place(nullptr, b);
-        }
-    }
     if (n == 4) {
+        auto* breakdown = new ctl::SSCommand(QStringLiteral("初年度収入・費用内訳入力..."), section);
+        breakdown->setObjectName(QStringLiteral("cmdH71"));
+        ctl::setArrayIndex(breakdown, 0);
+        breakdown->setFocusPolicy(Qt::NoFocus);
+        connect(breakdown, &QPushButton::clicked, this, &frmH74::OpenShuekiUtiScreen);
+        place(nullptr, breakdown);
         auto* insert = new ctl::SSCommand(QStringLiteral("行挿入"), section);
         insert->setObjectName(QStringLiteral("CSCmdBtn2"));
         ctl::setArrayIndex(insert, 1);
@@ -1109,4 +1148,32 @@ void frmH74::cmdTool_Click(int index)
     else if (index == 1)
         SafeSetFocus(ImNumber1[DWM::kTateTanka1]);
     // 代入 and the holding-period dialog come with the year grids.
+}
+
+void frmH74::cmdDialog2_Click()
+{
+    readControls();
+    const double value = CallRateK(Folder(), Report(), Node(), 2, model_.Num(DWM::kTr));
+    if (value == 0)
+        return;
+    model_.SetNum(DWM::kTr, value);
+    model_.CalcSanteiHyo();
+    showModel();
+    showGrids();
+}
+
+void frmH74::OpenShuekiUtiScreen()
+{
+    const QString name = QStringLiteral("frmH75");
+    if (!IsFormClassRegistered(name)) {
+        PutStatusBar(QStringLiteral("収入・費用内訳の画面は使用できません。"));
+        return;
+    }
+    QWidget* form = NewFormByName(name);
+    if (!form)
+        return;
+    QVariant result;
+    CallFormMethod(form, "ShowForm", {Folder(), int(Report()), int(Node())}, &result);
+    ReleaseForm(form);
+    // Taking its first-year figures over comes with the rent roll.
 }

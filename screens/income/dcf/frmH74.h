@@ -53,6 +53,8 @@ public:
     void RefreshPageNoSample();
     void cmdFont_Click();
     void cmdTool_Click(int index);
+    void cmdDialog2_Click();
+    void OpenShuekiUtiScreen();
 
 protected:
     void AfterOpen() override;

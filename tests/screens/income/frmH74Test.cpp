@@ -225,3 +225,30 @@ TEST_F(frmH74Test, WithoutAReportNothingIsWritten)
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_SHYODAI"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_SHUEKI"), 0);
 }
+
+TEST_F(frmH74Test, AFailedStoreOrLoadLeavesTheTablesAsTheyWere)
+{
+    addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(5)}});
+    addNodeRow<ClsTShueki>(kIncome, {{"F_SHUEKI_KAKAKU", vb::Variant(1000.0)}});
+    hdb.execute("CREATE TRIGGER dcf_refuse BEFORE INSERT ON T_DLIST BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    {
+        auto s = open();
+        s->ImNumber1[DM::kTenbai]->setValue(9);
+        s->Grid(DM::kValuationGrid)->setNumberAt(2, 10, 777);
+        s->Grid(17)->setNumberAt(2, 1, 1);
+        s->cmdOK_Click();
+    }
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(count("SELECT F_TENBAI_NEN FROM T_SHYODAI"), 5);
+    EXPECT_EQ(shueki(kIncome, "F_SHUEKI_KAKAKU"), "1000");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM T_DLIST"), 0);
+
+    // A store that cannot be read: the opening fails, and nothing is written over.
+    hdb.execute("DROP TRIGGER dcf_refuse");
+    hdb.dropTable("T_DLIST");
+    auto s = std::make_unique<frmH74>();
+    EXPECT_FALSE(s->Open(reportFolder, report, kIncome));
+    s->ImNumber1[DM::kTenbai]->setValue(9);
+    s->close();
+    EXPECT_EQ(count("SELECT F_TENBAI_NEN FROM T_SHYODAI"), 5);
+}
