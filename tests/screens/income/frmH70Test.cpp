@@ -272,8 +272,14 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
     frmH70 s;
     s.ShowForm(reportFolder, report, kIncome, false);
     s.cmdH71[0]->click();
+    EXPECT_EQ(mainWindow.log.filter("使用できません").join("/"), "Status:収入・費用内訳の画面は使用できません。");
+    // The DCF sheet is registered: a stub stands in for it, and a cancel takes nothing back.
+    RegisterForm(QStringLiteral("frmH74"), [] { return new IncomeSubStub; });
+    IncomeSubStub::answer = 0;
     s.cmdH71[1]->click();
-    EXPECT_EQ(mainWindow.log.filter("使用できません").join("/"), "Status:収入・費用内訳の画面は使用できません。/Status:DCFの画面は使用できません。");
+    EXPECT_EQ(IncomeSubStub::asked, (QVariantList{reportFolder, int(report), int(kIncome)}));
+    EXPECT_EQ(mainWindow.log.filter("使用できません").size(), 1);
+    EXPECT_EQ(s.ImNumber1[M::kTenbaiNen]->value(), 0);
 
     RegisterForm(QStringLiteral("frmH75"), [] { return new IncomeSubStub; });
     RegisterForm(QStringLiteral("frmH76"), [] { return new IncomeSubStub; });
