@@ -30,10 +30,7 @@ void fill(frmH74Model& m)
     m.SetNum(frmH74Model::kTenbai, kYears);
     while (m.sheets[frmH74Model::kRentGrid].Rows() < kRentRows + 1)
         m.RentRowEdited(m.sheets[frmH74Model::kRentGrid].Rows() - 1);
-    m.InitShunyuGrids();
-    m.InitHiyoGrids();
-    m.InitCashFlowGrid();
-    m.InitKeiyakuGrid();
+    m.LayOut();
     for (int g = ClsTDList::kFirstGrid; g <= ClsTDList::kLastGrid; ++g) {
         DcfSheet& s = m.sheets[static_cast<std::size_t>(g)];
         for (int r = 1; r <= s.Rows(); ++r) {

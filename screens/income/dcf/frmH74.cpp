@@ -972,26 +972,22 @@ void frmH74::showModel()
         if (ctl::ImNumber* box = ImNumber1.value(i))
             BuildingFieldBinder::Show(*this, model_.numbers[i], box, true);
     }
-    for (int i = 0; i < DWM::kTextCount; ++i) {
-        ctl::ImText* t = ImText1.value(i);
-        if (t && t->text() != model_.texts[i])
-            t->setText(model_.texts[i]);
-    }
-    for (int i = 0; i < DWM::kCheckCount; ++i) {
-        ctl::CheckBox* c = Check1.value(i);
-        if (c && c->value() != model_.checks[i])
-            c->setValue(model_.checks[i]);
-    }
-    for (int i = 0; i < DWM::kComboCount; ++i) {
-        ctl::ComboBox* c = Combo1.value(i);
-        if (c && c->listIndex() != model_.combos[i])
-            c->setListIndex(model_.combos[i]);
-    }
-    for (int i = 0; i < DWM::kOptionCount; ++i) {
-        ctl::OptionButton* o = Option1.value(i);
-        if (o && o->value() != model_.options[i])
-            o->setValue(model_.options[i]);
-    }
+    // Each control that shows something else takes the model's value.
+    const auto showAll = [](auto& controls, const auto& values, auto get, auto set) {
+        for (int i = 0; i < int(values.size()); ++i) {
+            auto* c = controls.value(i);
+            if (c && get(c) != values[static_cast<std::size_t>(i)])
+                set(c, values[static_cast<std::size_t>(i)]);
+        }
+    };
+    showAll(ImText1, model_.texts, [](ctl::ImText* t) { return t->text(); },
+            [](ctl::ImText* t, const QString& v) { t->setText(v); });
+    showAll(Check1, model_.checks, [](ctl::CheckBox* c) { return c->value(); },
+            [](ctl::CheckBox* c, int v) { c->setValue(v); });
+    showAll(Combo1, model_.combos, [](ctl::ComboBox* c) { return c->listIndex(); },
+            [](ctl::ComboBox* c, int v) { c->setListIndex(v); });
+    showAll(Option1, model_.options, [](ctl::OptionButton* o) { return o->value(); },
+            [](ctl::OptionButton* o, bool v) { o->setValue(v); });
     applyHyokaType();
 }
 

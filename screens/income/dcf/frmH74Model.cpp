@@ -279,10 +279,7 @@ void frmH74Model::Load(dao::Database& db, dao::Database* mdb)
     if (mdb)
         LookupCode(mdb, kTotiYotoCode);
     LoadChinryo(db);
-    InitShunyuGrids();
-    InitHiyoGrids();
-    InitCashFlowGrid();
-    InitKeiyakuGrid();
+    LayOut();
     LoadDList(db);
     LoadDRate(db);
     // Once, in chain order, after every record is read.
@@ -476,6 +473,14 @@ void frmH74Model::SaveDRate(dao::Database&) const
 // --- layouts and chain ----------------------------------------------------------------
 // The year grids' own layouts replace these shapes; until then each grid has
 // the size its holding period gives it, so stored cells find their places.
+
+void frmH74Model::LayOut()
+{
+    InitShunyuGrids();
+    InitHiyoGrids();
+    InitCashFlowGrid();
+    InitKeiyakuGrid();
+}
 
 void frmH74Model::InitShunyuGrids()
 {

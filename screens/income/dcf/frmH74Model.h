@@ -94,6 +94,8 @@ public:
     void SaveDRate(dao::Database& db) const;
 
     // --- layouts and the computation chain (filled by the grids' own parts) ----------
+    // The year grids, cash flow and forecast laid out for the present n, in order.
+    void LayOut();
     void InitShunyuGrids();
     void InitHiyoGrids();
     void InitCashFlowGrid();

@@ -171,10 +171,7 @@ TEST_F(DcfModelTest, GridStoreKeepsRowsWithDataOnly)
 {
     DM m = loaded();
     m.SetNum(DM::kTenbai, 10);
-    m.InitShunyuGrids();
-    m.InitHiyoGrids();
-    m.InitCashFlowGrid();
-    m.InitKeiyakuGrid();
+    m.LayOut();
     // Sheet 9: row 1 zero, row 2 one value among empty cells, a static cell left out.
     DcfSheet& s9 = m.sheets[9];
     s9.Resize(3, 7);
@@ -209,10 +206,7 @@ TEST_F(DcfModelTest, GridStoreRoundTripsTheLaidOutGrids)
 {
     DM m = loaded();
     m.SetNum(DM::kTenbai, 10);
-    m.InitShunyuGrids();
-    m.InitHiyoGrids();
-    m.InitCashFlowGrid();
-    m.InitKeiyakuGrid();
+    m.LayOut();
     m.sheets[9].SetText(3, 2, QStringLiteral("1,200,000.5"));
     m.sheets[17].SetNumber(2, 10, 5000000);
     save(m);
