@@ -226,6 +226,9 @@ frmH74::frmH74(QWidget* parent)
     switches().saveNeedsNode = true;
     // The frame's one container stays empty; the pages are this screen's own.
     Container()->hide();
+    // The heading takes the longest page caption.
+    if (auto* heading = findChild<ctl::Label*>(QStringLiteral("lblMenu")))
+        heading->setMinimumWidth(180);
     if (auto* jumpBar = findChild<ctl::PictureBox*>(QStringLiteral("picJump")); jumpBar && jumpBar->layout())
         jumpBar->layout()->setSpacing(0);
     buildMenu();
@@ -381,6 +384,9 @@ void frmH74::buildSection(int n, QWidget* canvas)
     v->addWidget(title);
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(6);
+    // Field columns hold the widest list box.
+    g->setColumnMinimumWidth(1, 200);
+    g->setColumnMinimumWidth(3, 200);
     v->addLayout(g);
     int r = 0;
     int c = 0;
@@ -732,13 +738,17 @@ void frmH74::ResizePage(int k)
     if (!p.widened)
         return;
     const int width = std::max(dcfPx(7170), page->visibleWidth());
+    int widest = width;
     for (const DcfSection& s : p.sections) {
         ctl::PictureBox* section = Section(s.number);
-        section->resize(width, section->height());
         if (s.grid > 0)
             Grid(s.grid)->setFixedWidth(std::max(100, width - dcfPx(280) - 24));
+        // A section never narrower than its fields need.
+        const int w = std::max(width, section->minimumSizeHint().width());
+        section->resize(w, section->height());
+        widest = std::max(widest, w);
     }
-    page->setScrollSize(std::max(width, page->scrollWidth()), page->scrollHeight());
+    page->setScrollSize(widest, page->scrollHeight());
 }
 
 void frmH74::stackSections(int k)
@@ -806,6 +816,8 @@ void frmH74::ShowPage(int k)
     ResizePage(k);
     PageContainer(k)->show();
     PageContainer(k)->raise();
+    // Shown, the container knows its visible width.
+    ResizePage(k);
 }
 
 void frmH74::ShowDcfPage(int k)

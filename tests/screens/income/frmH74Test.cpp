@@ -17,6 +17,9 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
+#include "platform/ui/DialogRecorder.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
 #include "records/ClsTSHyodai.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/dcf/frmH74.h"
@@ -251,4 +254,32 @@ TEST_F(frmH74Test, AFailedStoreOrLoadLeavesTheTablesAsTheyWere)
     s->ImNumber1[DM::kTenbai]->setValue(9);
     s->close();
     EXPECT_EQ(count("SELECT F_TENBAI_NEN FROM T_SHYODAI"), 5);
+}
+
+TEST_F(frmH74Test, StylePageSamplesFollowTheirInputs)
+{
+    auto s = open();
+    s->sspPage_Click(8);
+    auto* pageNo = s->findChild<ctl::CheckBox*>("chkPageNo");
+    ASSERT_NE(pageNo, nullptr);
+    s->Combo1[8]->setListIndex(1);  // "-#-"
+    EXPECT_EQ(s->PageSample()->text(), "");
+    pageNo->setValue(1);
+    EXPECT_EQ(s->PageSample()->text(), "-1-");
+    s->Combo1[8]->setEditText("(#)/#");
+    EXPECT_EQ(s->PageSample()->text(), "(1)/1");
+    // The font comes from the dialog service, preset with the box's name.
+    ui::DialogRecorder dialogs;
+    s->ImText1[17]->setText("IPAGothic");
+    QFont chosen("IPAMincho", 14);
+    dialogs.acceptFont(chosen);
+    s->cmdFont_Click();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.last().font.family(), "IPAGothic");
+    EXPECT_EQ(s->ImText1[17]->text(), "IPAMincho");
+    // Cancelled: nothing changes.
+    s->cmdFont_Click();
+    EXPECT_EQ(s->ImText1[17]->text(), "IPAMincho");
+    s->grab().save(QStringLiteral("/tmp/frmH74-style.png"));
+    s->cmdCancel_Click();
 }
