@@ -1008,6 +1008,10 @@ void frmH74::showGrids()
     ScopedFlag showing(showing_);
     for (int i = 1; i < DcfPages::kGridCount; ++i)
         dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)]);
+    // The rent roll's units are numbered, its last row is the totals row.
+    SpreadGrid* rent = grids_[DWM::kRentGrid];
+    for (int r = 1; r <= rent->maxRows(); ++r)
+        rent->setTextAt(0, r, r == rent->maxRows() ? QStringLiteral("計") : QString::number(r));
 }
 
 void frmH74::applyHyokaType()

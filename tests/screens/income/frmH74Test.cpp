@@ -283,3 +283,26 @@ TEST_F(frmH74Test, StylePageSamplesFollowTheirInputs)
     s->grab().save(QStringLiteral("/tmp/frmH74-style.png"));
     s->cmdCancel_Click();
 }
+
+TEST_F(frmH74Test, RentRollGrowsAboveItsTotalsRowByKeys)
+{
+    auto s = open();
+    ASSERT_TRUE(keys::showActive(s.get()));
+    s->sspPage_Click(2);
+    SpreadGrid* rent = s->Grid(DM::kRentGrid);
+    ASSERT_EQ(rent->maxRows(), 2);
+    ASSERT_TRUE(keys::focus(rent));
+    rent->setActiveCell(2, 1);
+    keys::type("5");
+    keys::enter(rent);
+    QApplication::processEvents();
+    EXPECT_EQ(rent->maxRows(), 3);
+    EXPECT_EQ(rent->getTextAt(4, 2), "1");  // 階数倍 starts at 1
+    EXPECT_EQ(rent->getTextAt(0, 3), "計");
+    // The totals row moved down and stays locked.
+    rent->setCol(1);
+    rent->setRow(3);
+    EXPECT_TRUE(rent->lock());
+    s->grab().save(QStringLiteral("/tmp/frmH74-rent.png"));
+    s->cmdCancel_Click();
+}
