@@ -6,6 +6,16 @@
 # headers are linked into an include tree of its own under the build folder,
 # so a layer that includes a header of a layer it does not depend on fails to
 # build.
+# The headers among `files` linked into <include tree>/<folder>.
+function(qs_link_headers inc folder files)
+  set(_hdrs ${files})
+  list(FILTER _hdrs INCLUDE REGEX "\\.h$")
+  foreach(_h ${_hdrs})
+    get_filename_component(_n ${_h} NAME)
+    file(CREATE_LINK ${_h} ${inc}/${folder}/${_n} SYMBOLIC)
+  endforeach()
+endfunction()
+
 function(qs_library name folder)
   file(GLOB _files CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
@@ -15,12 +25,7 @@ function(qs_library name folder)
   file(MAKE_DIRECTORY ${_inc}/${folder})
   set(_srcs ${_files})
   list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
-  set(_hdrs ${_files})
-  list(FILTER _hdrs INCLUDE REGEX "\\.h$")
-  foreach(_h ${_hdrs})
-    get_filename_component(_n ${_h} NAME)
-    file(CREATE_LINK ${_h} ${_inc}/${folder}/${_n} SYMBOLIC)
-  endforeach()
+  qs_link_headers(${_inc} ${folder} "${_files}")
   if(_srcs)
     add_library(${name} STATIC ${_files})
     target_include_directories(${name} PUBLIC ${_inc})
@@ -30,6 +35,19 @@ function(qs_library name folder)
     target_include_directories(${name} INTERFACE ${_inc})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
+endfunction()
+
+# qs_library_folder(name folder): a sub-folder's sources and headers joined to
+# the library `name` (made by qs_library), its headers linked into the same
+# include tree under their own folder.
+function(qs_library_folder name folder)
+  file(GLOB _files CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
+       ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(_inc ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${_inc}/${folder})
+  qs_link_headers(${_inc} ${folder} "${_files}")
+  target_sources(${name} PRIVATE ${_files})
 endfunction()
 
 # qs_test(name folder deps...): one GoogleTest executable of every source in

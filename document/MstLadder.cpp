@@ -144,6 +144,19 @@ bool CompleteMstCatalogue(dao::Database& db)
     return changed;
 }
 
+bool AddLookupOnlyMstTables(dao::Database& db)
+{
+    bool changed = false;
+    for (const char* table : {"T_HYOKAIN", "T_BUNKAKAI", "T_TOTI_YOTO"}) {
+        const QString name = QString::fromLatin1(table);
+        if (db.tableExists(name))
+            continue;
+        CreateTableFromCls(db, schema::masterTable(name));
+        changed = true;
+    }
+    return changed;
+}
+
 std::vector<LadderStep> MstLadderSteps()
 {
     const auto catalogue = mstLadderCatalogue();
@@ -165,6 +178,9 @@ std::vector<LadderStep> MstLadderSteps()
     LadderStep complete;
     complete.everyOpen = [](dao::Database& db) { return CompleteMstCatalogue(db); };
     steps.push_back(std::move(complete));
+    LadderStep lookupOnly;
+    lookupOnly.everyOpen = [](dao::Database& db) { return AddLookupOnlyMstTables(db); };
+    steps.push_back(std::move(lookupOnly));
 
     steps.push_back({1, 3, 0, {[catalogue](dao::Database& db) {
                                    for (std::size_t i = 1; i < catalogue->size(); ++i) {

@@ -32,6 +32,11 @@ bool DropOldKyoyoKinds(dao::Database& db);
 // anything was added. One read of the table list and one of the registry.
 bool CompleteMstCatalogue(dao::Database& db);
 
+// The code tables that screens look names up in without a master kind of
+// their own (T_HYOKAIN, T_BUNKAKAI, T_TOTI_YOTO): a missing one is made empty
+// in the generic master-row layout. True when any was made.
+bool AddLookupOnlyMstTables(dao::Database& db);
+
 // A new master database "QsMST.mdb" in the folder, as the program's template:
 // the version table, the registry T_PROPATY, then every kind with its factory
 // rows from DefaultMst.ini (ConvertMstDB). An existing file is left as it is

@@ -87,6 +87,21 @@ const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen =
                 "direct panel, which writes them under methods ① to ③"}},
 };
 
+// Windows whose empty number boxes are stored as 0 and so show 0 once
+// reopened, and why.
+const std::map<QString, const char*> kEmptyStoredAsZero = {
+    {"frmH74", "the DCF heading row keeps numbers only: an empty box is written as 0 and reads back as 0"},
+};
+
+// The shown values without the empty number boxes such a window stores as 0.
+QStringList withoutEmptyNumbers(const QString& name, QStringList shown)
+{
+    if (!kEmptyStoredAsZero.count(name))
+        return shown;
+    shown.removeIf([](const QString& s) { return s.startsWith(QStringLiteral("ImNumber1(")) && s.endsWith(QLatin1Char('=')); });
+    return shown;
+}
+
 // The shown values without the fields the window recomputes on opening.
 QStringList comparedOnReopening(const QString& name, QStringList shown)
 {
@@ -313,6 +328,10 @@ std::vector<DialogCall> dialogCalls()
                              *present = result;
                          return QString::number(result, 'g', 15);
                      }});
+    // The DCF sheet of the income node, as the income screen opens it.
+    calls.push_back({"frmH74", "ShowForm", [](const QString& f, std::int32_t r, const N& n) {
+                         return QVariantList{f, int(r), int(n["income"])};
+                     }});
     for (int mode : {1, 2})
         calls.push_back({"FrmBackupRestore", "ShowForm", [mode](const QString& f, std::int32_t, const N&) {
                              return QVariantList{f, mode, QStringLiteral("QsQuelboHyoka")};
@@ -437,7 +456,7 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                           }
                                           s.walkJumps(qobject_cast<ReportScreenFrame*>(w));
                                           unfocus();
-                                          shown = s.shownValues();
+                                          shown = withoutEmptyNumbers(name, s.shownValues());
                                           // The sentence (its heading column too) goes to the
                                           // caller and is composed again on opening; it is no answer.
                                           if (auto* q = qobject_cast<QuickInputDialog*>(w)) {

@@ -280,9 +280,14 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
     IncomeMainStub mainWindow;
     frmH70 s;
     s.ShowForm(reportFolder, report, kIncome, false);
-    // The DCF screen is not registered here: the status bar says so.
+    // Every sub-screen is registered: stubs stand in for them, and a cancel
+    // takes nothing back.
+    RegisterForm(QStringLiteral("frmH74"), [] { return new IncomeSubStub; });
+    IncomeSubStub::answer = 0;
     s.cmdH71[1]->click();
-    EXPECT_EQ(mainWindow.log.filter("使用できません").join("/"), "Status:DCFの画面は使用できません。");
+    EXPECT_EQ(IncomeSubStub::asked, (QVariantList{reportFolder, int(report), int(kIncome)}));
+    EXPECT_TRUE(mainWindow.log.filter("使用できません").isEmpty());
+    EXPECT_EQ(s.ImNumber1[M::kTenbaiNen]->value(), 0);
 
     RegisterForm(QStringLiteral("frmH75"), [] { return new IncomeSubStub; });
     RegisterForm(QStringLiteral("frmH76"), [] { return new IncomeSubStub; });
@@ -303,6 +308,7 @@ TEST_F(frmH70Test, SubScreensByNameTakeTheirResultsOnlyAfterSaving)
     EXPECT_EQ(s.ImNumber1[M::kSoShueki]->value(), 8000000);
     EXPECT_EQ(s.ImNumber1[M::kSisanKakaku]->value(), 140000000);
     s.close();
+    RegisterIncomeForms();  // the real sub-screens for the tests after this one
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 

@@ -1,0 +1,77 @@
+#include "screens/income/dcf/DcfGridView.h"
+
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "platform/vb/VbRuntime.h"
+#include "screens/income/dcf/DcfSheet.h"
+
+namespace {
+
+int dcfCellType(DcfSheet::Kind kind)
+{
+    switch (kind) {
+    case DcfSheet::Kind::Edit: return spread::TypeEdit;
+    case DcfSheet::Kind::Combo: return spread::TypeComboBox;
+    case DcfSheet::Kind::Static: return spread::TypeStaticText;
+    case DcfSheet::Kind::Check: return spread::TypeCheckBox;
+    case DcfSheet::Kind::Date: return spread::TypeDate;
+    case DcfSheet::Kind::Time: return spread::TypeTime;
+    case DcfSheet::Kind::Picture: return spread::TypePicture;
+    case DcfSheet::Kind::Button: return spread::TypeButton;
+    case DcfSheet::Kind::OwnerDrawn: return spread::TypeOwnerDrawn;
+    case DcfSheet::Kind::Number: break;
+    }
+    return spread::TypeFloat;
+}
+
+}  // namespace
+
+void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid)
+{
+    grid.setMaxRows(sheet.Rows());
+    grid.setMaxCols(sheet.Cols());
+    for (int r = 1; r <= sheet.Rows(); ++r) {
+        for (int c = 1; c <= sheet.Cols(); ++c) {
+            const DcfSheet::Cell& cell = sheet.At(c, r);
+            grid.setCol(c);
+            grid.setRow(r);
+            if (grid.cellType() != dcfCellType(cell.kind))
+                grid.setCellType(dcfCellType(cell.kind));
+            if (cell.kind == DcfSheet::Kind::Number) {
+                grid.setTypeFloatSeparator(true);
+                grid.setTypeFloatDecimalPlaces(cell.format.contains(QLatin1Char('.'))
+                                                   ? int(cell.format.size() - cell.format.indexOf(QLatin1Char('.')) - 1)
+                                                   : 0);
+                grid.setTypeFloatMin(-999999999999999.0);
+                grid.setTypeFloatMax(999999999999999.0);
+            } else if (cell.kind == DcfSheet::Kind::Edit) {
+                grid.setTypeMaxEditLen(cell.maxLength);
+            }
+            grid.setLock(cell.locked);
+            grid.setForeColor(cell.color);
+            if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check)
+                grid.setNumberAt(c, r, cell.value);
+            else
+                grid.setTextAt(c, r, cell.text);
+        }
+    }
+}
+
+void dcfgrid::Read(const SpreadGrid& grid, DcfSheet& sheet)
+{
+    const int rows = std::min(grid.maxRows(), sheet.Rows());
+    const int cols = std::min(grid.maxCols(), sheet.Cols());
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            DcfSheet::Cell& cell = sheet.At(c, r);
+            const QString data = grid.getTextAt(c, r);
+            if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check) {
+                const double v = vb::Val(data);
+                if (v != cell.value)
+                    sheet.SetNumber(c, r, v);
+            } else if (cell.kind != DcfSheet::Kind::Static) {
+                sheet.SetText(c, r, data);
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// One grid of the DCF screen as a table of cells, without widgets: rows and
+// columns from 1 (row 0 and column 0, the headers, are not cells). A cell
+// keeps its value, the text the grid shows, its formula tag, lock, colour and
+// kind; what the grid store writes of it follows the kind.
+class DcfSheet {
+public:
+    enum class Kind { Edit, Combo, Static, Check, Number, Date, Time, Picture, Button, OwnerDrawn };
+
+    struct Cell {
+        Kind kind = Kind::Number;
+        double value = 0;
+        QString text;
+        QString tag;
+        QString format = QStringLiteral("#,##0");
+        bool locked = false;
+        int color = 0;  // BGR
+        int maxLength = kMaxText;
+    };
+
+    // The store's column takes 255 characters; a longer cell text is cut
+    // where it is typed, so no cell is ever stored without its value.
+    static constexpr int kMaxText = 255;
+    static constexpr int kBlue = 12582912;
+    static constexpr int kRed = 255;
+
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    // New cells take `kind`; cells that still fit keep their contents.
+    void Resize(int rows, int cols, Kind kind = Kind::Number);
+    void InsertRow(int before);
+    void DeleteRow(int row);
+    bool Contains(int col, int row) const { return col >= 1 && row >= 1 && col <= cols_ && row <= rows_; }
+
+    Cell& At(int col, int row);
+    const Cell& At(int col, int row) const;
+
+    // A number cell's value with its shown text; a text cell's text (cut).
+    void SetNumber(int col, int row, double value);
+    void SetText(int col, int row, const QString& text);
+    // What the cell holds as a number: a number cell's value, a text read as one.
+    double Number(int col, int row) const;
+    QString Text(int col, int row) const;
+
+    // Text written by the store for the cell; false for cells not stored.
+    static bool Stored(const Cell& cell);
+    // A row the store keeps: some edit cell with text, or some cell of a
+    // storing kind whose value is not 0.
+    bool RowHoldsData(int row) const;
+    static QString StoreText(const Cell& cell);
+    // A stored text back into a cell of its present kind.
+    static void TakeStored(Cell& cell, const QString& data);
+    // Every cell emptied (mode 1 of the control reset), kinds kept.
+    void ClearCells();
+
+private:
+    int index(int col, int row) const { return (row - 1) * cols_ + (col - 1); }
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<Cell> cells_;
+};

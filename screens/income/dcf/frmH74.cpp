@@ -1,0 +1,1191 @@
+#include "screens/income/dcf/frmH74.h"
+
+#include "common/AppFolder.h"
+#include "common/IniFiles.h"
+#include "common/ScopedFlag.h"
+#include "common/widgets/CancelButton.h"
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/MainWindowCalls.h"
+#include "document/MstCatalogue.h"
+#include "masters/PickListOwner.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/KeyPreview.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MessageBox.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/vb/VbRuntime.h"
+#include "records/ClsTSHyodai.h"
+#include "screens/building/BuildingFieldBinder.h"
+#include "screens/income/RateKCall.h"
+#include "screens/income/dcf/DcfGridView.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+using DWM = frmH74Model;
+
+constexpr double kDcfTwips = 15.0;  // per pixel
+int dcfPx(double twips) { return int(twips / kDcfTwips + 0.5); }
+
+const QColor kDcfWhite = ctl::fromVbColor(16777215);
+const QColor kDcfGrey = ctl::fromVbColor(8421504);
+const QColor kDcfLightGrey = ctl::fromVbColor(12632256);
+const QString kDcfIni = QStringLiteral("DefStyle.ini");
+const QString kDcfDefaultMenuWidth = QStringLiteral("3495");
+
+enum class DcfCtl { Number, Text, Check, Combo, Options, Note };
+
+// One row of a section: a control (or an option pair, a note) and its caption and tip.
+struct DcfRow {
+    int section;
+    DcfCtl kind;
+    int index;       // the second button for Options is index + 1 unless `second` says
+    const char* caption;
+    const char* tip;
+    int second = -1;
+    int nameBox = -1;  // a name box shown after a code box
+};
+
+// The fields of the sections in Enter order.
+const DcfRow kDcfRows[] = {
+    {1, DcfCtl::Number, 18, "転売時期：", "【転売時期】　投資期間＋１年を入力"},
+    {1, DcfCtl::Text, 5, "価格時点：", "【価格時点】　2002/1/1形式で入力"},
+    {1, DcfCtl::Text, 2, "所在地：", "【所在地】"},
+    {1, DcfCtl::Number, 0, "土地面積：", "【土地面積】"},
+    {1, DcfCtl::Number, 1, "延床面積：", "【延床面積】"},
+    {1, DcfCtl::Number, 15, "有効率：", "【有効率】"},
+    {1, DcfCtl::Number, 16, "有効面積：", "【有効面積】"},
+    {1, DcfCtl::Text, 1, "用途：", "【用途】"},
+    {1, DcfCtl::Number, 2, "地上階数：", "【地上階数】"},
+    {1, DcfCtl::Number, 3, "地下階数：", "【地下階数】"},
+    {1, DcfCtl::Text, 3, "建築年月：", "【建築年月】　1980/1形式で年月を入力"},
+    {1, DcfCtl::Number, 4, "建築年数：", "【建築年数】"},
+    {1, DcfCtl::Number, 17, "土地単価：", "【土地単価】"},
+    {1, DcfCtl::Number, 30, "土地総額：", "【土地総額】"},
+    {1, DcfCtl::Number, 5, "建物再調達原価単価：", "【建物再調達原価単価】"},
+    {1, DcfCtl::Number, 6, "建物再調達原価総額：", "【建物再調達原価総額】"},
+    {2, DcfCtl::Options, 0, "種類", "", 1},
+    {2, DcfCtl::Options, 14, "状態", "", 15},
+    {2, DcfCtl::Number, 28, "構造コード：", "【構造コード】", -1, 0},
+    {2, DcfCtl::Number, 10, "建築期間：", "【建築期間】"},
+    {2, DcfCtl::Number, 14, "建物取得経費：", "【建物取得経費】"},
+    {2, DcfCtl::Combo, 0, "建築費の計上方法：", "【建築費の計上方法】"},
+    {2, DcfCtl::Number, 13, "割引率：", "【割引率】"},
+    {2, DcfCtl::Number, 7, "賃料の標準年度：", "【標準年度】　通常は転売年度と同じ数値を入力"},
+    {2, DcfCtl::Number, 8, "空室率：", "【空室率】"},
+    {2, DcfCtl::Number, 9, "価格時点保証金残高：", "【価格時点保証金残高】"},
+    {2, DcfCtl::Number, 27, "観察原価：", "【観察原価】"},
+    {2, DcfCtl::Number, 29, "購入費用割合：", "【購入費用割合】"},
+    {2, DcfCtl::Number, 31, "転売手数料：", "【転売手数料】"},
+    {2, DcfCtl::Number, 130, "自己資本割引率：", "【自己資本割引率】"},
+    {2, DcfCtl::Number, 131, "借入金償還余裕率ＤＣＲ：", "【ＤＣＲ】"},
+    {2, DcfCtl::Number, 132, "借入期間：", "【借入期間】"},
+    {2, DcfCtl::Number, 133, "借入金利：", "【借入金利】"},
+    {2, DcfCtl::Number, 134, "元利逓増償還率：", "【元利逓増償還率】"},
+    {3, DcfCtl::Options, 16, "フォーマット", "", 17},
+    {3, DcfCtl::Number, 26, "公示年号コード：", "【公示年号コード】", -1, 4},
+    {3, DcfCtl::Number, 19, "公示年：", "【公示年】"},
+    {3, DcfCtl::Number, 24, "県コード：", "【県コード】", -1, 10},
+    {3, DcfCtl::Number, 25, "市町村コード：", "【市町村コード】", -1, 9},
+    {3, DcfCtl::Text, 8, "宅地番号：", "【宅地番号】"},
+    {3, DcfCtl::Number, 22, "土地用途区分：", "【土地用途区分コード】", -1, 11},
+    {3, DcfCtl::Number, 23, "宅地番号枝番：", "【宅地番号枝番】"},
+    {3, DcfCtl::Number, 20, "評価員コード：", "【評価員コード】", -1, 7},
+    {3, DcfCtl::Number, 21, "分科会コード：", "【分科会コード】", -1, 6},
+    {4, DcfCtl::Combo, 11, "賃料：", "【賃料】"},
+    {6, DcfCtl::Options, 12, "算出方法", "", 13},
+    {6, DcfCtl::Check, 11, "2年目以降の月額賃料を手入力する", ""},
+    {7, DcfCtl::Options, 3, "算出方法", "", 2},
+    {7, DcfCtl::Check, 1, "空室損失額を手入力する", ""},
+    {8, DcfCtl::Options, 5, "算出方法", "", 4},
+    {8, DcfCtl::Check, 2, "2年目以降の月額共益費を手入力する", ""},
+    {8, DcfCtl::Number, 11, "可能共益費の（％で計上）：", "【共益費割合】　数値(％)入力"},
+    {9, DcfCtl::Options, 7, "算出方法", "", 6},
+    {9, DcfCtl::Check, 3, "貸倒損失額を手入力する", ""},
+    {10, DcfCtl::Options, 9, "算出方法", "", 8},
+    {10, DcfCtl::Check, 4, "権利金・更新料を手入力する", ""},
+    {11, DcfCtl::Check, 5, "預り金運用益を手入力する", ""},
+    {11, DcfCtl::Check, 7, "複利計算する", ""},
+    {12, DcfCtl::Number, 12, "駐車台数：", "【駐車台数】"},
+    {12, DcfCtl::Number, 32, "駐車場月額：", "【駐車場月額】"},
+    {12, DcfCtl::Number, 33, "駐車収入：", "【駐車収入】"},
+    {12, DcfCtl::Text, 12, "その他収入内容：", "【その他収入内容】"},
+    {12, DcfCtl::Number, 34, "その他収入月額：", "【その他収入月額】"},
+    {12, DcfCtl::Number, 35, "その他収入：", "【その他収入】"},
+    {12, DcfCtl::Check, 6, "その他の収入を手入力する", ""},
+    {13, DcfCtl::Combo, 1, "採用する賃料：", "【採用する賃料】"},
+    {13, DcfCtl::Check, 0, "管理費を手入力する", ""},
+    {14, DcfCtl::Combo, 2, "採用する共益費：", "【採用する共益費】"},
+    {14, DcfCtl::Check, 8, "共益実費を手入力する", ""},
+    {15, DcfCtl::Combo, 3, "採用する賃料：", "【採用する賃料】"},
+    {15, DcfCtl::Check, 9, "修繕費を手入力する", ""},
+    {16, DcfCtl::Number, 36, "土地税額：", "【土地税額】"},
+    {16, DcfCtl::Check, 12, "手入力する", ""},
+    {16, DcfCtl::Number, 37, "建物税額：", "【建物税額】"},
+    {16, DcfCtl::Check, 10, "手入力する", ""},
+    {16, DcfCtl::Number, 38, "固税(％)：", "【固税】"},
+    {16, DcfCtl::Number, 39, "都税(％)：", "【都税】"},
+    {16, DcfCtl::Number, 40, "土地比準総額(円)：", "【土地比準総額】　概要の土地総額に入力"},
+    {16, DcfCtl::Number, 41, "(土地)％：", "【公租公課土地】"},
+    {16, DcfCtl::Number, 44, "(建物)％：", "【公租公課建物】"},
+    {16, DcfCtl::Number, 47, "建物単価(円/㎡)：", "【建物単価】　概要の建物再調達原価単価に入力"},
+    {16, DcfCtl::Number, 48, "設計管理料率：", "【設計管理料率】"},
+    {16, DcfCtl::Number, 124, "延床面積（㎡）：", "【延床面積】"},
+    {16, DcfCtl::Number, 46, "初期投資額：", "【初期投資額】"},
+    {16, DcfCtl::Check, 16, "手入力する", ""},
+    {17, DcfCtl::Check, 13, "損害保険料を手入力する", ""},
+    {18, DcfCtl::Combo, 6, "採用する賃料：", "【採用する賃料】"},
+    {18, DcfCtl::Check, 14, "賃貸人募集経費を手入力する", ""},
+    {20, DcfCtl::Options, 10, "算出方法", "", 11},
+    {22, DcfCtl::Check, 17, "価格を手入力する", ""},
+    {22, DcfCtl::Number, 52, "駆体耐用年数：", "【駆体耐用年数】"},
+    {22, DcfCtl::Number, 54, "設備耐用年数：", "【設備耐用年数】"},
+    {22, DcfCtl::Number, 55, "駆体割合：", "【駆体割合】"},
+    {22, DcfCtl::Number, 56, "設備割合：", "【設備割合】"},
+    {22, DcfCtl::Number, 63, "土地価格変動率：", "【土地価格変動率】"},
+    {22, DcfCtl::Number, 64, "建物価格変動率：", "【建物価格変動率】"},
+    {22, DcfCtl::Number, 65, "価格変動率：", "【価格変動率】"},
+    {22, DcfCtl::Number, 66, "購入費用：", "【購入費用】"},
+    {23, DcfCtl::Text, 18, "追記文章：", "【その他の記載事項】"},
+    {23, DcfCtl::Text, 19, "DCF文章：", "【収益価格決定文章】"},
+    {26, DcfCtl::Combo, 4, "用途：", "【用途】"},
+    {26, DcfCtl::Combo, 5, "地域：", "【地域】"},
+    {26, DcfCtl::Number, 69, "国債：", "【国債】"},
+    {26, DcfCtl::Number, 80, "社債：", "【社債】"},
+    {26, DcfCtl::Number, 101, "貸出金利：", "【貸出金利】"},
+    {26, DcfCtl::Number, 71, "安全性：", "【安全性】"},
+    {26, DcfCtl::Number, 72, "流動性：", "【流動性】"},
+    {26, DcfCtl::Number, 73, "その他：", "【その他】"},
+    {26, DcfCtl::Number, 70, "ﾘｽｸﾌﾟﾚﾐｱﾑ：", "【ﾘｽｸﾌﾟﾚﾐｱﾑ】　安全性＋流動性＋その他"},
+    {26, DcfCtl::Number, 67, "標準的利回り：", "【標準的利回り】"},
+    {26, DcfCtl::Number, 68, "投資期間：", "【投資期間】　転売時期－1年"},
+    {27, DcfCtl::Number, 122, "Ｒt：", "【最終還元利回り】"},
+    {29, DcfCtl::Combo, 9, "用紙：", ""},
+    {29, DcfCtl::Combo, 8, "書式：", ""},
+    {29, DcfCtl::Combo, 7, "位置：", ""},
+    {29, DcfCtl::Combo, 10, "倍率：", ""},
+    {29, DcfCtl::Text, 17, "フォント：", ""},
+    {29, DcfCtl::Number, 123, "開始ページ：", ""},
+    {29, DcfCtl::Check, 15, "利回り査定表を印刷する", ""},
+};
+
+const char* dcfOptionCaption(int index)
+{
+    switch (index) {
+    case 0: return "既存賃貸ビル";
+    case 1: return "更地";
+    case 14: return "デフォルト状態にある";
+    case 15: return "デフォルト状態にない";
+    case 16: return "公示";
+    case 17: return "調査";
+    default: break;
+    }
+    // The calculation-method pairs: the first button of each pair counts by floor.
+    for (const DWM::OptionPair& p : DWM::OptionPairs()) {
+        if (p.first == index)
+            return "階数毎に計上";
+        if (p.second == index)
+            return "年毎に計上";
+    }
+    return "";
+}
+
+// The texts a record column limits (ImText1 index to column).
+const std::map<int, const char*> kDcfTextColumns = {
+    {0, "F_KOZO"}, {1, "F_YOTO"}, {2, "F_ADDRESS"}, {3, "F_KENTIKU_NEN"}, {4, "F_KOJI_GGG"}, {5, "F_KAKAKU_JITEN"},
+    {6, "F_BUNKAKAI"}, {7, "F_HYOKAIN"}, {8, "F_TAKU_NO1"}, {9, "F_SIKU"}, {10, "F_KEN"}, {12, "F_SONOTA_SHU"},
+};
+
+}  // namespace
+
+frmH74::frmH74(QWidget* parent)
+    : ModalReportScreen(QStringLiteral("frmH74"), QStringLiteral("DCF"),
+                        QStringLiteral("ホーム > 評価書 > 収益 > ＤＣＦ"), parent)
+{
+    switches().saveNeedsNode = true;
+    // The frame's one container stays empty; the pages are this screen's own.
+    Container()->hide();
+    // The heading takes the longest page caption.
+    if (auto* heading = findChild<ctl::Label*>(QStringLiteral("lblMenu")))
+        heading->setMinimumWidth(180);
+    if (auto* jumpBar = findChild<ctl::PictureBox*>(QStringLiteral("picJump")); jumpBar && jumpBar->layout())
+        jumpBar->layout()->setSpacing(0);
+    buildMenu();
+    buildSections();
+    LimitTexts(ClsTSHyodai(), kDcfTextColumns);
+    for (int j = 0; j < DcfPages::kJumpCount; ++j) {
+        if (ctl::SSPanel* b = JumpButton(j))
+            connect(b, &ctl::SSPanel::click, this, [this, j] { sspJumpDcf_Click(j); });
+    }
+    // Enter first reaches the window: a move into another section scrolls it up.
+    if (ctl::KeyPreview* preview = ctl::KeyPreview::of(this)) {
+        connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
+            if (code == 13 && shift == 0)
+                enterKey(control);
+        });
+    }
+    resize(1180, 800);
+}
+
+frmH74::~frmH74()
+{
+    Form_Unload();
+}
+
+// --- window ------------------------------------------------------------------------------
+
+void frmH74::buildMenu()
+{
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("SSSplitter1"));
+    splitter_->setChildrenCollapsible(false);
+    picMenu_ = new ctl::PictureBox(splitter_);
+    picMenu_->setObjectName(QStringLiteral("picMenu"));
+    picMenu_->setMinimumWidth(60);
+    // Light-grey captions, the chosen page's white, on the dark menu band.
+    ctl::setBackColor(picMenu_, ctl::fromVbColor(0x404040));
+    auto* mv = new QVBoxLayout(picMenu_);
+    mv->setContentsMargins(4, 4, 4, 4);
+    auto* heading = new ctl::Label(QStringLiteral("メニュー"), picMenu_);
+    ctl::setForeColor(heading, kDcfWhite);
+    mv->addWidget(heading);
+    auto* menuScroll = new ctl::SSScroll(picMenu_);
+    menuScroll->setObjectName(QStringLiteral("sssMenu"));
+    menuScroll->setBackColor(ctl::fromVbColor(0x404040));
+    menuScroll->setBorder(false);
+    mv->addWidget(menuScroll, 1);
+    auto* list = new QVBoxLayout(menuScroll->canvas());
+    list->setContentsMargins(0, 0, 0, 0);
+    for (int k = 1; k <= DcfPages::kPageCount; ++k) {
+        const DcfPage& p = DcfPages::Page(k);
+        auto* button = new ctl::SSPanel(p.button, menuScroll->canvas());
+        button->setBevelOuter(ctl::SSPanel::BevelNone);
+        button->setObjectName(QStringLiteral("sspPage"));
+        ctl::setArrayIndex(button, k);
+        button->setFixedHeight(28);
+        ctl::setForeColor(button, kDcfLightGrey);
+        auto* sentence = new ctl::SSPanel(p.sentence, menuScroll->canvas());
+        sentence->setBevelOuter(ctl::SSPanel::BevelNone);
+        sentence->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        sentence->setObjectName(QStringLiteral("sspMenu"));
+        ctl::setArrayIndex(sentence, k);
+        sentence->setMinimumHeight(40);
+        ctl::setForeColor(sentence, kDcfLightGrey);
+        connect(button, &ctl::SSPanel::click, this, [this, k] { sspPage_Click(k); });
+        connect(sentence, &ctl::SSPanel::click, this, [this, k] { sspPage_Click(k); });
+        list->addWidget(button);
+        list->addWidget(sentence);
+        pageButtons_.push_back(button);
+        menuPanels_.push_back(sentence);
+    }
+    // The hidden grid of the menu has no role.
+    grids_[0] = new SpreadGrid(menuScroll->canvas());
+    grids_[0]->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(grids_[0], 0);
+    grids_[0]->hide();
+    list->addStretch();
+    const QSize menuSize = menuScroll->canvas()->sizeHint();
+    menuScroll->setScrollSize(std::max(menuSize.width(), 200), menuSize.height());
+
+    picRightPane_ = new QWidget(splitter_);
+    picRightPane_->setObjectName(QStringLiteral("picRightPane"));
+    // The bars and pages follow the pane wherever the splitter puts it.
+    picRightPane_->installEventFilter(this);
+    splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { layoutWindow(); });
+
+    sspMsg_ = new ctl::SSPanel(QStringLiteral("←　左のメニューからアイコンをクリックしてください。"), this);
+    sspMsg_->setObjectName(QStringLiteral("sspMsg"));
+    sspMsg_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    picBottom_ = new ctl::PictureBox(this);
+    picBottom_->setObjectName(QStringLiteral("picBottom"));
+    picBottom_->setFixedHeight(40);
+    auto* bottom = new QHBoxLayout(picBottom_);
+    bottom->addStretch();
+    auto* ok = new ctl::SSCommand(QStringLiteral("OK"), picBottom_);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* cancel = new ctl::SSCommand(QStringLiteral("ｷｬﾝｾﾙ"), picBottom_);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (ctl::SSCommand* b : {ok, cancel}) {
+        b->setMinimumWidth(100);
+        b->setFocusPolicy(Qt::NoFocus);
+        bottom->addWidget(b);
+    }
+    SetCancelButton(this, cancel);
+    connect(ok, &QPushButton::clicked, this, &ModalReportScreen::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &ModalReportScreen::cmdCancel_Click);
+}
+
+void frmH74::buildSections()
+{
+    for (int k = 1; k <= DcfPages::kPageCount; ++k) {
+        auto* page = new ctl::SSScroll(this);
+        page->setObjectName(QStringLiteral("sssPage"));
+        ctl::setArrayIndex(page, k);
+        page->setBackColor(kDcfWhite);
+        page->setBorder(false);
+        page->hide();
+        connect(page, &ctl::SSScroll::scrolled, this, [this] { PickList()->Close(); });
+        pages_.push_back(page);
+    }
+    sections_.resize(DcfPages::kSectionCount, nullptr);
+    for (int k = 1; k <= DcfPages::kPageCount; ++k) {
+        for (const DcfSection& s : DcfPages::Page(k).sections)
+            buildSection(s.number, PageContainer(k)->canvas());
+    }
+    for (int k = 1; k <= DcfPages::kPageCount; ++k)
+        stackSections(k);
+}
+
+void frmH74::buildSection(int n, QWidget* canvas)
+{
+    auto* section = new ctl::PictureBox(canvas);
+    section->setObjectName(QStringLiteral("picPage"));
+    ctl::setArrayIndex(section, n);
+    section->setBorderStyle(0);
+    sections_[static_cast<std::size_t>(n - 1)] = section;
+    auto* v = new QVBoxLayout(section);
+    v->setContentsMargins(12, 8, 12, 8);
+    const int k = DcfPages::PageOfSection(n);
+    QString heading;
+    int gridIndex = 0;
+    for (const DcfSection& s : DcfPages::Page(k).sections) {
+        if (s.number == n) {
+            heading = s.heading;
+            gridIndex = s.grid;
+        }
+    }
+    auto* title = new ctl::Label(heading, section);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    v->addWidget(title);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(6);
+    // Field columns hold the widest list box.
+    g->setColumnMinimumWidth(1, 200);
+    g->setColumnMinimumWidth(3, 200);
+    v->addLayout(g);
+    int r = 0;
+    int c = 0;
+    // Two fields a line, captions on the left of each.
+    auto place = [&](QWidget* caption, QWidget* field, bool wide = false) {
+        if (wide && c != 0) {
+            ++r;
+            c = 0;
+        }
+        if (caption)
+            g->addWidget(caption, r, c * 2, Qt::AlignRight);
+        g->addWidget(field, r, c * 2 + 1, 1, wide ? 3 : 1, Qt::AlignLeft);
+        if (wide || ++c == 2) {
+            ++r;
+            c = 0;
+        }
+    };
+    std::vector<MstKind> catalogue;
+    GetMstCatalogue(catalogue);
+    auto titleOf = [&catalogue](const QString& table) {
+        for (const MstKind& kind : catalogue) {
+            if (!table.isEmpty() && kind.Table == table)
+                return kind.Title;
+        }
+        return QString();
+    };
+    for (const DcfRow& row : kDcfRows) {
+        if (row.section != n)
+            continue;
+        const QString caption = QString::fromUtf8(row.caption);
+        const QString tip = QString::fromUtf8(row.tip);
+        switch (row.kind) {
+        case DcfCtl::Number: {
+            const QString master = titleOf(DWM::FieldMstTable(true, row.index));
+            ctl::ImNumber* box = AddNumber(row.index, QString(), tip, model_.numbers[row.index].format,
+                                           -BuildingField::kLimit, BuildingField::kLimit, master);
+            box->setFixedWidth(120);
+            if (row.index == DWM::kTr) {
+                // "簡易入力": the terminal rate's build-up.
+                auto* b = new ctl::SSCommand(QStringLiteral("..."), section);
+                b->setObjectName(QStringLiteral("cmdDialog2"));
+                ctl::setArrayIndex(b, 2);
+                b->setToolTip(QStringLiteral("簡易入力画面入力します"));
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setFixedWidth(28);
+                connect(b, &QPushButton::clicked, this, &frmH74::cmdDialog2_Click);
+                auto* pair = new QWidget;
+                auto* h = new QHBoxLayout(pair);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(box);
+                h->addWidget(b);
+                place(PageLabel(caption), pair);
+                break;
+            }
+            const int tool = row.index == 17 ? 0 : row.index == DWM::kTateTanka1 ? 1 : row.index == DWM::kTenbai ? 3 : -1;
+            if (tool >= 0) {
+                // The tool button beside its box.
+                const char* tips[] = {"土地総額算出ウインドウ表示", "再調達原価算出ウインドウ表示", "代入",
+                                      "転売時期変更ダイアログを表示します。"};
+                auto* b = new ctl::SSCommand(tool == 3 ? QStringLiteral("...") : QStringLiteral("→"), section);
+                b->setObjectName(QStringLiteral("cmdTool"));
+                ctl::setArrayIndex(b, tool);
+                b->setToolTip(QString::fromUtf8(tips[tool]));
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setFixedWidth(28);
+                connect(b, &QPushButton::clicked, this, [this, tool] { cmdTool_Click(tool); });
+                auto* pair = new QWidget;
+                auto* h = new QHBoxLayout(pair);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(box);
+                h->addWidget(b);
+                if (tool == 3)
+                    h->addWidget(PageLabel(QStringLiteral("年度期初")));
+                place(PageLabel(caption), pair);
+            } else if (row.nameBox >= 0) {
+                ctl::ImText* name = AddText(row.nameBox, QString(), QString(), QString());
+                name->setFixedWidth(180);
+                // The land-use name is the master's, refilled from the code; it is not kept itself.
+                if (row.nameBox == 11) {
+                    ctl::setReadOnly(name, true);
+                    ctl::setTabStop(name, false);
+                }
+                auto* pair = new QWidget;
+                auto* h = new QHBoxLayout(pair);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(box);
+                h->addWidget(name);
+                place(PageLabel(caption), pair);
+            } else {
+                place(PageLabel(caption), box);
+            }
+            if (DWM::CodeNeedsKen(row.index))
+                connect(box, &ctl::ImEdit::gotFocus, this, [this, box] { kenMissing(box); });
+            break;
+        }
+        case DcfCtl::Text: {
+            const bool memo = row.index == DWM::kTuikiBun || row.index == DWM::kDcfBun;
+            const QString master = titleOf(DWM::FieldMstTable(false, row.index));
+            ctl::ImText* t = AddText(row.index, QString(), master, tip, memo);
+            t->setFixedWidth(memo ? 560 : 300);
+            if (memo) {
+                const int drop = row.index == DWM::kTuikiBun ? 0 : 8;
+                const QString kind = row.index == DWM::kTuikiBun ? QStringLiteral("DCF追記文章") : QStringLiteral("DCF文章");
+                auto* w = new QWidget;
+                auto* h = new QHBoxLayout(w);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(t);
+                h->addWidget(AddDropButton(drop, kind, row.index), 0, Qt::AlignTop);
+                place(PageLabel(caption), w, true);
+            } else if (row.index == DWM::kPriceDate) {
+                // The calendar button is kept, without an action.
+                auto* calendar = new ctl::SSCommand(QStringLiteral("ｶﾚﾝﾀﾞｰ表示"), section);
+                calendar->setObjectName(QStringLiteral("cmdCarender"));
+                calendar->setEnabled(false);
+                auto* w = new QWidget;
+                auto* h = new QHBoxLayout(w);
+                h->setContentsMargins(0, 0, 0, 0);
+                t->setFixedWidth(200);
+                h->addWidget(t);
+                h->addWidget(calendar);
+                place(PageLabel(caption), w);
+            } else {
+                place(PageLabel(caption), t);
+            }
+            if (row.index == 8)
+                connect(t, &ctl::ImEdit::gotFocus, this, [this, t] { kenMissing(t); });
+            if (row.index == 17) {
+                auto* font = new ctl::SSCommand(QStringLiteral("フォント..."), section);
+                font->setObjectName(QStringLiteral("cmdFont"));
+                connect(font, &QPushButton::clicked, this, &frmH74::cmdFont_Click);
+                place(nullptr, font);
+            }
+            break;
+        }
+        case DcfCtl::Check: {
+            ctl::CheckBox* box = AddCheck(row.index, QString(), caption, tip);
+            place(nullptr, box);
+            break;
+        }
+        case DcfCtl::Combo: {
+            const bool editable = row.index == 8;
+            ctl::ComboBox* combo = AddCombo(row.index, QString(), FieldKind::ListIndex,
+                                            model_.comboItems[row.index], tip, editable);
+            combo->setFixedWidth(180);
+            place(PageLabel(caption), combo);
+            if (row.index == 8)
+                connect(combo, &ctl::ComboBox::changed, this, &frmH74::RefreshPageNoSample);
+            if (row.index == 4 || row.index == 5) {
+                // The lists follow the regional correction table when they take the focus.
+                connect(combo, &ctl::ComboBox::gotFocus, this, [this, combo, index = row.index] {
+                    readControls();
+                    const DcfSheet& t = model_.sheets[21];
+                    QStringList items;
+                    if (index == 5) {
+                        for (int rr = 2; rr <= t.Rows(); ++rr)
+                            if (!t.Text(1, rr).isEmpty())
+                                items << t.Text(1, rr);
+                    } else {
+                        for (int cc = 2; cc <= t.Cols(); ++cc)
+                            if (t.Rows() >= 1 && !t.Text(cc, 1).isEmpty())
+                                items << t.Text(cc, 1);
+                    }
+                    const QString now = combo->currentText();
+                    ScopedFlag showing(showing_);
+                    combo->clear();
+                    combo->addItems(items);
+                    combo->setListIndex(int(items.indexOf(now)));
+                });
+            }
+            break;
+        }
+        case DcfCtl::Options: {
+            auto* box = new QGroupBox(caption);
+            auto* h = new QHBoxLayout(box);
+            for (int b : {row.index, row.second}) {
+                auto* o = Option1.add(b, new ctl::OptionButton(QString::fromUtf8(dcfOptionCaption(b)), box));
+                h->addWidget(o);
+                JoinEnterOrder(o);
+                connect(o, &ctl::OptionButton::changed, this, [this, b] { Option1_Click(b); });
+            }
+            place(nullptr, box, true);
+            break;
+        }
+        case DcfCtl::Note:
+            break;
+        }
+    }
+    if (n == 4) {
+        auto* breakdown = new ctl::SSCommand(QStringLiteral("初年度収入・費用内訳入力..."), section);
+        breakdown->setObjectName(QStringLiteral("cmdH71"));
+        ctl::setArrayIndex(breakdown, 0);
+        breakdown->setFocusPolicy(Qt::NoFocus);
+        connect(breakdown, &QPushButton::clicked, this, &frmH74::OpenShuekiUtiScreen);
+        place(nullptr, breakdown);
+        auto* insert = new ctl::SSCommand(QStringLiteral("行挿入"), section);
+        insert->setObjectName(QStringLiteral("CSCmdBtn2"));
+        ctl::setArrayIndex(insert, 1);
+        insert->setFocusPolicy(Qt::NoFocus);
+        connect(insert, &QPushButton::clicked, this, [this] {
+            readControls();
+            const int at = std::max(1, grids_[1]->activeRow());
+            for (int gi : {1, 2, 3, 4, 5}) {
+                if (at <= model_.sheets[gi].Rows())
+                    model_.sheets[gi].InsertRow(at);
+            }
+            showGrids();
+        });
+        place(nullptr, insert);
+    }
+    if (n == 24 || n == 26) {
+        // Kept without an action: 再表示 and the yield-master buttons.
+        const QStringList captions = n == 24 ? QStringList{QStringLiteral("再表示")}
+                                             : QStringList{QStringLiteral("利回りマスタから取込..."),
+                                                           QStringLiteral("利回りマスタへ保存...")};
+        for (const QString& caption : captions) {
+            auto* b = new ctl::SSCommand(caption, section);
+            b->setEnabled(false);
+            place(nullptr, b);
+        }
+    }
+    if (n == 29) {
+        auto* chk = new ctl::CheckBox(QStringLiteral("ページ番号を付ける"), section);
+        chk->setObjectName(QStringLiteral("chkPageNo"));
+        chkPageNo_ = chk;
+        JoinEnterOrder(chk);
+        connect(chk, &ctl::CheckBox::changed, this, &frmH74::RefreshPageNoSample);
+        place(nullptr, chk);
+        lblPage_ = new ctl::Label(section);
+        lblPage_->setObjectName(QStringLiteral("lblPage"));
+        lblPage_->setFixedWidth(200);
+        place(PageLabel(QStringLiteral("見本：")), lblPage_);
+        sspSample_ = new ctl::SSPanel(QStringLiteral("Ａａあア123"), section);
+        sspSample_->setObjectName(QStringLiteral("sspSample"));
+        sspSample_->setFixedSize(200, 40);
+        place(nullptr, sspSample_);
+    }
+    if (gridIndex > 0) {
+        auto* grid = new SpreadGrid(section);
+        grid->setObjectName(QStringLiteral("vaSpread1"));
+        ctl::setArrayIndex(grid, gridIndex);
+        grids_[static_cast<std::size_t>(gridIndex)] = grid;
+        JoinEnterOrder(grid);
+        v->addWidget(grid);
+        connect(grid, &SpreadGrid::change, this, [this, gridIndex](int col, int row) { gridChanged(gridIndex, col, row); });
+    }
+    v->addStretch();
+    section->adjustSize();
+}
+
+void frmH74::StartGrids()
+{
+    for (int i = 0; i < DcfPages::kGridCount; ++i) {
+        spreads_[static_cast<std::size_t>(i)].StartObject(grids_[static_cast<std::size_t>(i)]);
+        if (i > 0)
+            BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
+    }
+}
+
+void frmH74::EndGrids()
+{
+    for (ClaSpread& s : spreads_)
+        s.EndObject();
+}
+
+int frmH74::MenuPaneTwips() const
+{
+    return int(picMenu_->width() * kDcfTwips + 0.5);
+}
+
+void frmH74::AfterOpen()
+{
+    if (Report() == 0) {
+        // No report: the cleared screen with its first choices, nothing read.
+        model_.ClearDcfScreen();
+        showGrids();
+        showModel();
+        LayoutDcfPages();
+    }
+    sspPage_Click(1);
+    const double twips =
+        vb::Val(ReadIni(QStringLiteral("frmH74"), QStringLiteral("LeftPainWidth"), AppFolder() + kDcfIni,
+                        kDcfDefaultMenuWidth));
+    const int menu = std::max(60, dcfPx(twips > 0 ? twips : 3495));
+    splitter_->setSizes({menu, std::max(100, width() - menu)});
+    layoutWindow();
+}
+
+void frmH74::closeEvent(QCloseEvent* e)
+{
+    WriteIni(QStringLiteral("frmH74"), QStringLiteral("LeftPainWidth"), AppFolder() + kDcfIni,
+             QString::number(MenuPaneTwips()));
+    ModalReportScreen::closeEvent(e);
+}
+
+bool frmH74::event(QEvent* e)
+{
+    // The address bar names this sheet while it is active.
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return ModalReportScreen::event(e);
+}
+
+bool frmH74::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == picRightPane_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move))
+        layoutWindow();
+    return ModalReportScreen::eventFilter(watched, e);
+}
+
+void frmH74::resizeEvent(QResizeEvent* e)
+{
+    ModalReportScreen::resizeEvent(e);
+    layoutWindow();
+}
+
+void frmH74::layoutWindow()
+{
+    if (!splitter_)
+        return;
+    try {
+        picBottom_->setGeometry(0, height() - picBottom_->height(), width(), picBottom_->height());
+        splitter_->setGeometry(0, 0, width(), std::max(0, height() - picBottom_->height()));
+        const QRect right(picRightPane_->mapTo(this, QPoint(0, 0)), picRightPane_->size());
+        int top = right.top();
+        for (const char* name : {"picTitle", "picJump", "picBar"}) {
+            if (auto* bar = findChild<ctl::PictureBox*>(QString::fromLatin1(name))) {
+                bar->setGeometry(right.left(), top, right.width(), bar->height());
+                bar->raise();
+                top += bar->height();
+            }
+        }
+        sspMsg_->setGeometry(right.left(), top, right.width(), 30);
+        sspMsg_->raise();
+        for (ctl::SSScroll* p : pages_) {
+            p->setGeometry(right.left(), top, right.width(), std::max(0, right.bottom() - top));
+            p->raise();
+        }
+        ResizePage(page_);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmH74::ResizePage(int k)
+{
+    if (k < 1 || k > DcfPages::kPageCount)
+        return;
+    ctl::SSScroll* page = PageContainer(k);
+    const DcfPage& p = DcfPages::Page(k);
+    if (!p.widened)
+        return;
+    const int width = std::max(dcfPx(7170), page->visibleWidth());
+    int widest = width;
+    for (const DcfSection& s : p.sections) {
+        ctl::PictureBox* section = Section(s.number);
+        if (s.grid > 0)
+            Grid(s.grid)->setFixedWidth(std::max(100, width - dcfPx(280) - 24));
+        // A section never narrower than its fields need.
+        const int w = std::max(width, section->minimumSizeHint().width());
+        section->resize(w, section->height());
+        widest = std::max(widest, w);
+    }
+    page->setScrollSize(widest, page->scrollHeight());
+}
+
+void frmH74::stackSections(int k)
+{
+    ctl::SSScroll* page = PageContainer(k);
+    if (page->vPosition() != 0)
+        page->setVPosition(0);
+    int top = 0;
+    int widest = 0;
+    for (const DcfSection& s : DcfPages::Page(k).sections) {
+        ctl::PictureBox* section = Section(s.number);
+        section->adjustSize();
+        section->move(0, top);
+        if (!section->isHidden() || s.number == 4) {
+            top += section->height();
+            widest = std::max(widest, section->width());
+        }
+    }
+    page->setScrollSize(widest, top);
+}
+
+void frmH74::LayoutDcfPages()
+{
+    try {
+        for (int i = 2; i <= 21; ++i) {
+            if (i == 17)
+                continue;
+            SpreadGrid* grid = Grid(i);
+            const int height = dcfPx(spreads_[static_cast<std::size_t>(i)].MaxHeight() + 250);
+            grid->setFixedHeight(std::max(40, height));
+        }
+        Grid(17)->setFixedHeight(std::max(120, dcfPx(spreads_[17].MaxHeight() + 250)));
+        Grid(1)->setFixedHeight(std::max(60, dcfPx(spreads_[1].MaxHeight() + 250)));
+        for (int k = 1; k <= DcfPages::kPageCount; ++k)
+            stackSections(k);
+        ResizePage(page_);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmH74::sspPage_Click(int k)
+{
+    sspMsg_->hide();
+    SetMenuCaption(DcfPages::Page(k).button);
+    // The window keeps naming the valuation object.
+    setWindowTitle(DWM::OverviewCaption(model_.HyokaType()));
+    ShowPage(k);
+}
+
+void frmH74::ShowPage(int k)
+{
+    if (k == page_)
+        return;
+    if (page_ > 0) {
+        PageContainer(page_)->hide();
+        ctl::setForeColor(PageButton(page_), kDcfLightGrey);
+        ctl::setForeColor(MenuPanel(page_), kDcfLightGrey);
+    }
+    page_ = k;
+    if (k <= 0)
+        return;
+    ctl::setForeColor(PageButton(k), kDcfWhite);
+    ctl::setForeColor(MenuPanel(k), kDcfWhite);
+    ShowDcfPage(k);
+    ResizePage(k);
+    PageContainer(k)->show();
+    PageContainer(k)->raise();
+    // Shown, the container knows its visible width.
+    ResizePage(k);
+}
+
+void frmH74::ShowDcfPage(int k)
+{
+    for (int j = 0; j < 10; ++j) {
+        if (ctl::SSPanel* b = JumpButton(j))
+            b->hide();
+    }
+    if (k <= 0)
+        return;
+    const QStringList& jumps = DcfPages::Page(k).jumps;
+    for (int j = 0; j < jumps.size() && j < DcfPages::kJumpCount; ++j) {
+        ctl::SSPanel* b = JumpButton(j);
+        b->setCaption(jumps.at(j));
+        b->setVisible(!jumps.at(j).isEmpty());
+    }
+    // Panels shown are packed left to right at once.
+    if (auto* bar = findChild<ctl::PictureBox*>(QStringLiteral("picJump")); bar && bar->layout())
+        bar->layout()->activate();
+    sspJumpDcf_Click(0);
+}
+
+void frmH74::sspJumpDcf_Click(int j)
+{
+    if (page_ <= 0)
+        return;
+    PickList()->Close();
+    auto colours = [](ctl::SSPanel* b, bool on) {
+        if (!b)
+            return;
+        ctl::setBackColor(b, on ? kDcfWhite : kDcfGrey);
+        ctl::setForeColor(b, on ? QColor(0, 0, 0) : kDcfWhite);
+        b->update();
+    };
+    colours(JumpButton(jump_), false);
+    colours(JumpButton(j), true);
+    jump_ = j;
+    scrollToSection(page_, DcfPages::Page(page_).base + j);
+}
+
+void frmH74::scrollToSection(int k, int section)
+{
+    if (DcfPages::PageOfSection(section) != k)
+        return;
+    ctl::SSScroll* page = PageContainer(k);
+    const int y = Section(section)->y();
+    if (page->vPosition() != y)
+        page->setVPosition(y);
+}
+
+int frmH74::sectionOf(const QWidget* control) const
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        for (std::size_t i = 0; i < sections_.size(); ++i) {
+            if (sections_[i] == w)
+                return int(i) + 1;
+        }
+    }
+    return 0;
+}
+
+void frmH74::enterKey(QWidget* control)
+{
+    if (!control)
+        return;
+    const int text = ImText1.indexOf(control);
+    if (text == DWM::kPriceDate || text == DWM::kBuildMonth) {
+        readControls();
+        const DWM::DateEnter r = model_.RewriteDate(text);
+        if (r == DWM::DateEnter::NotDate)
+            ui::msgBox(QStringLiteral("入力されたデータは日付として認識できません。"), ui::MsgIcon::Exclamation);
+        if (r != DWM::DateEnter::Empty)
+            showModel();
+    }
+    try {
+        QWidget* next = Focus().GetNextControl(control, false);
+        const int from = sectionOf(control);
+        const int to = sectionOf(next);
+        if (next && to != 0 && to != from && DcfPages::PageOfSection(to) == page_)
+            sspJumpDcf_Click(to - DcfPages::Page(page_).base);
+    } catch (const std::exception&) {
+    }
+}
+
+bool frmH74::kenMissing(QWidget* field)
+{
+    readControls();
+    if (model_.KenCode() != 0)
+        return false;
+    PickList()->Close();
+    ui::msgBox(QStringLiteral("県コードが入力されていません。"), ui::MsgIcon::Exclamation);
+    // The focus moves once the field's own focus change has ended.
+    (void)field;
+    QTimer::singleShot(0, this, [this] { SafeSetFocus(ImNumber1[DWM::kKenCode]); });
+    return true;
+}
+
+bool frmH74::PickListShown(const QWidget* field) const
+{
+    // A field of the prefecture's masters offers nothing before a prefecture is given.
+    const int number = ImNumber1.indexOf(field);
+    const bool ken = number >= 0 ? DWM::CodeNeedsKen(number) : ImText1.indexOf(field) == 8;
+    return !ken || (ImNumber1[DWM::kKenCode] && ImNumber1[DWM::kKenCode]->value() != 0);
+}
+
+std::int32_t frmH74::PickCategory(const QWidget* field) const
+{
+    const int number = ImNumber1.indexOf(field);
+    const bool ken = number >= 0 ? DWM::CodeNeedsKen(number) : ImText1.indexOf(field) == 8;
+    return ken ? model_.KenCode() : 0;
+}
+
+void frmH74::NumberEnter(int index)
+{
+    if (DWM::CodeNameBox(index) < 0)
+        return;
+    readControls();
+    try {
+        if (model_.LookupCode(MasterDb(), index) == DWM::Lookup::NeedKen) {
+            ui::msgBox(QStringLiteral("県コードが入力されていません。"), ui::MsgIcon::Exclamation);
+            SafeSetFocus(ImNumber1[DWM::kKenCode]);
+            return;
+        }
+    } catch (const std::exception& e) {
+        ShowErrMsg(e);
+    }
+    showModel();
+}
+
+// --- model and controls -----------------------------------------------------------------
+
+void frmH74::readControls()
+{
+    if (showing_)
+        return;
+    for (int i = 0; i < DWM::kNumberCount; ++i) {
+        if (ctl::ImNumber* box = ImNumber1.value(i))
+            BuildingFieldBinder::Read(model_.numbers[i], box);
+    }
+    for (int i = 0; i < DWM::kTextCount; ++i) {
+        if (ctl::ImText* t = ImText1.value(i))
+            model_.texts[i] = t->text();
+    }
+    for (int i = 0; i < DWM::kCheckCount; ++i) {
+        if (ctl::CheckBox* c = Check1.value(i))
+            model_.checks[i] = c->value() != 0 ? 1 : 0;
+    }
+    for (int i = 0; i < DWM::kComboCount; ++i) {
+        if (ctl::ComboBox* c = Combo1.value(i))
+            model_.combos[i] = c->listIndex();
+    }
+    for (int i = 0; i < DWM::kOptionCount; ++i) {
+        if (ctl::OptionButton* o = Option1.value(i))
+            model_.options[i] = o->value();
+    }
+    for (int i = 1; i < DcfPages::kGridCount; ++i)
+        dcfgrid::Read(*grids_[static_cast<std::size_t>(i)], model_.sheets[static_cast<std::size_t>(i)]);
+}
+
+void frmH74::showModel()
+{
+    ScopedFlag showing(showing_);
+    for (int i = 0; i < DWM::kNumberCount; ++i) {
+        if (ctl::ImNumber* box = ImNumber1.value(i))
+            BuildingFieldBinder::Show(*this, model_.numbers[i], box, true);
+    }
+    // Each control that shows something else takes the model's value.
+    const auto showAll = [](auto& controls, const auto& values, auto get, auto set) {
+        for (int i = 0; i < int(values.size()); ++i) {
+            auto* c = controls.value(i);
+            if (c && get(c) != values[static_cast<std::size_t>(i)])
+                set(c, values[static_cast<std::size_t>(i)]);
+        }
+    };
+    showAll(ImText1, model_.texts, [](ctl::ImText* t) { return t->text(); },
+            [](ctl::ImText* t, const QString& v) { t->setText(v); });
+    showAll(Check1, model_.checks, [](ctl::CheckBox* c) { return c->value(); },
+            [](ctl::CheckBox* c, int v) { c->setValue(v); });
+    showAll(Combo1, model_.combos, [](ctl::ComboBox* c) { return c->listIndex(); },
+            [](ctl::ComboBox* c, int v) { c->setListIndex(v); });
+    showAll(Option1, model_.options, [](ctl::OptionButton* o) { return o->value(); },
+            [](ctl::OptionButton* o, bool v) { o->setValue(v); });
+    applyHyokaType();
+}
+
+void frmH74::showGrids()
+{
+    ScopedFlag showing(showing_);
+    for (int i = 1; i < DcfPages::kGridCount; ++i)
+        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)]);
+    // The rent roll's units are numbered, its last row is the totals row.
+    SpreadGrid* rent = grids_[DWM::kRentGrid];
+    for (int r = 1; r <= rent->maxRows(); ++r)
+        rent->setTextAt(0, r, r == rent->maxRows() ? QStringLiteral("計") : QString::number(r));
+}
+
+void frmH74::applyHyokaType()
+{
+    const int type = model_.HyokaType();
+    setWindowTitle(DWM::OverviewCaption(type));
+    for (int i : DWM::SwitchedNumbers()) {
+        if (ctl::ImNumber* box = ImNumber1.value(i))
+            box->setEnabled(type == 1);
+    }
+    if (ctl::ComboBox* c = Combo1.value(DWM::kSwitchedCombo))
+        c->setEnabled(type == 1);
+}
+
+void frmH74::LoadRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    model_.report = Report();
+    model_.node = Node();
+    model_.Load(db, MasterDb());
+    UpdateProgressBar();
+    showGrids();
+    showModel();
+    LayoutDcfPages();
+    RefreshPageNoSample();
+}
+
+void frmH74::SaveRecords(dao::Database& db)
+{
+    UpdateProgressBar();
+    readControls();
+    model_.Save(db);
+}
+
+void frmH74::Compute(QWidget* changed)
+{
+    if (showing_ || !changed)
+        return;
+    readControls();
+    const int number = ImNumber1.indexOf(changed);
+    if (number >= 0) {
+        auto* box = ImNumber1[number];
+        if (box->isEmpty() && DWM::CodeNameBox(number) >= 0 && !box->hasFocus())
+            model_.ClearCode(number);
+        else if (box->isEmpty() && DWM::CodeNameBox(number) >= 0)
+            model_.texts[static_cast<std::size_t>(DWM::CodeNameBox(number))].clear();
+        const int partner = DWM::LinkedField(number);
+        if (partner >= 0)
+            model_.SetNum(number, model_.Num(number));
+        model_.NumberChanged(number, page_);
+    } else if (const int combo = Combo1.indexOf(changed); combo >= 0) {
+        if (combo == 1 || combo == 2 || combo == 3 || combo == 6)
+            model_.CalcDcfShishutsu();
+        else if (combo == 4 || combo == 5) {
+            model_.CalcGoingRate();
+            model_.CalcTerminalRate();
+        } else if (combo == 7 || combo == 8 || combo == 9)
+            RefreshPageNoSample();
+        else if (combo == 11)
+            model_.CalcNendoShushi();
+    }
+    showModel();
+    showGrids();
+}
+
+void frmH74::gridChanged(int grid, int col, int row)
+{
+    if (showing_)
+        return;
+    (void)col;
+    readControls();
+    bool changed = false;
+    if (grid == DWM::kRentGrid) {
+        changed = model_.RentRowEdited(row);
+        model_.CalcNendoShushi();
+    }
+    if (Loaded()) {
+        switch (page_) {
+        case 2: model_.CalcShokiChinryo(); break;
+        case 3: model_.CalcNendoShushi(); break;
+        case 4: model_.CalcDcfShishutsu(); break;
+        case 5: model_.CalcSanteiHyo(); break;
+        case 7: model_.CalcGoingRate(); model_.CalcTerminalRate(); break;
+        default: break;
+        }
+        changed = true;
+    }
+    if (changed) {
+        showGrids();
+        if (grid == DWM::kRentGrid)
+            LayoutDcfPages();
+    }
+}
+
+void frmH74::Option1_Click(int index)
+{
+    if (showing_ || !Option1[index]->value())
+        return;
+    readControls();
+    if (index == 0 || index == 1)
+        applyHyokaType();
+    if (page_ == 3) {
+        model_.InitShunyuGrids();
+        model_.CalcNendoShushi();
+    } else if (page_ == 4) {
+        model_.InitHiyoGrids();
+        model_.CalcDcfShishutsu();
+    } else {
+        return;
+    }
+    showGrids();
+    LayoutDcfPages();
+}
+
+void frmH74::RefreshPageNoSample()
+{
+    if (!lblPage_)
+        return;
+    auto* chk = qobject_cast<ctl::CheckBox*>(chkPageNo_);
+    const QString format = Combo1[8] ? Combo1[8]->currentText() : QString();
+    lblPage_->setText(chk && chk->value() != 0 && !format.isEmpty() ? QString(format).replace(QLatin1Char('#'), QLatin1Char('1'))
+                                                                   : QString());
+    const int position = Combo1[7] ? Combo1[7]->listIndex() : 0;
+    lblPage_->setAlignment(position == 1 ? Qt::AlignRight : position == 2 ? Qt::AlignLeft : Qt::AlignHCenter);
+}
+
+void frmH74::cmdFont_Click()
+{
+    ui::CommonDialog dialog(this);
+    dialog.font = QFont(ImText1[17]->text());
+    try {
+        dialog.cancelError = true;
+        dialog.showFont();
+    } catch (const std::exception&) {
+        return;  // cancelled
+    }
+    ImText1[17]->setText(dialog.font.family());
+    sspSample_->setFont(dialog.font);
+    ctl::setForeColor(sspSample_, dialog.color);
+}
+
+void frmH74::cmdTool_Click(int index)
+{
+    if (index == 0)
+        SafeSetFocus(ImNumber1[17]);
+    else if (index == 1)
+        SafeSetFocus(ImNumber1[DWM::kTateTanka1]);
+    // 代入 and the holding-period dialog come with the year grids.
+}
+
+void frmH74::cmdDialog2_Click()
+{
+    readControls();
+    const double value = CallRateK(Folder(), Report(), Node(), 2, model_.Num(DWM::kTr));
+    if (value == 0)
+        return;
+    model_.SetNum(DWM::kTr, value);
+    model_.CalcSanteiHyo();
+    showModel();
+    showGrids();
+}
+
+void frmH74::OpenShuekiUtiScreen()
+{
+    const QString name = QStringLiteral("frmH75");
+    if (!IsFormClassRegistered(name)) {
+        PutStatusBar(QStringLiteral("収入・費用内訳の画面は使用できません。"));
+        return;
+    }
+    QWidget* form = NewFormByName(name);
+    if (!form)
+        return;
+    QVariant result;
+    CallFormMethod(form, "ShowForm", {Folder(), int(Report()), int(Node())}, &result);
+    ReleaseForm(form);
+    // Taking its first-year figures over comes with the rent roll.
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "screens/building/core/BuildingField.h"
+#include "screens/income/dcf/DcfSheet.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace dao {
+class Database;
+}
+
+// What the DCF screen shows and stores, without widgets: the number fields
+// ImNumber1(0) to (134) (the building engine's fields), the texts, checks,
+// list indices and option buttons by control index, the grids 1 to 21 as
+// cell tables; the heading record T_SHYODAI, the grid store T_DLIST and the
+// results handed to T_SHUEKI; the computation chain in its fixed order, and
+// the field rules that need no widget (lookups, dates, the risk premium).
+// Database failures raise; the window runs the loaders and writers inside
+// its frame's load and its one save transaction.
+class frmH74Model {
+public:
+    static constexpr int kNumberCount = 135;
+    static constexpr int kTextCount = 20;
+    static constexpr int kCheckCount = 18;
+    static constexpr int kComboCount = 12;
+    static constexpr int kOptionCount = 18;
+    static constexpr int kSheetCount = 22;
+
+    // Number fields the rules name.
+    enum Field {
+        kTenbai = 18, kHyojunNen = 7, kKenCode = 24, kSikuCode = 25, kHyokainCode = 20, kBunkakaiCode = 21,
+        kTotiYotoCode = 22, kKojiGggCode = 26, kKozoCode = 28, kWaribiki = 13, kKenchikuKikan = 10,
+        kTateKeihi = 14, kTotiSogaku1 = 30, kTotiSogaku16 = 40, kTateTanka1 = 5, kTateTanka16 = 47,
+        kHyojunRimawari = 67, kKokusai = 69, kRisk = 70, kAnzen = 71, kRyudo = 72, kSonota = 73,
+        kShasai = 80, kKashidashi = 101, kTr = 122,
+    };
+    enum Text { kPriceDate = 5, kBuildMonth = 3, kTuikiBun = 18, kDcfBun = 19 };
+    static constexpr int kRentGrid = 1;
+    static constexpr int kValuationGrid = 19;
+
+    frmH74Model();
+
+    // --- controls by index ------------------------------------------------------
+    std::array<BuildingField, kNumberCount> numbers{};
+    std::array<QString, kTextCount> texts{};
+    std::array<int, kCheckCount> checks{};
+    std::array<int, kComboCount> combos{};   // list index, -1 none
+    std::array<bool, kOptionCount> options{};
+    std::array<DcfSheet, kSheetCount> sheets{};
+    // Items of each list (FillDcfCombos).
+    std::array<QStringList, kComboCount> comboItems{};
+
+    double Num(int index) const { return numbers.at(static_cast<std::size_t>(index)).number(); }
+    // A value into a field; the two shown pairs (土地総額, 建物単価) move together.
+    void SetNum(int index, double value);
+    void EmptyNum(int index);
+    // The linked box of a pair, -1 for none.
+    static int LinkedField(int index);
+    // The holding period n, at least 1.
+    int Years() const;
+
+    // --- opening and clearing ---------------------------------------------------
+    void FillDcfCombos();
+    // ClearDcfScreen: every control emptied, the default choices, the rent roll
+    // cut to its totals row.
+    void ClearDcfScreen();
+    // Each option pair's first and second buttons in the heading record's order.
+    struct OptionPair { int first; int second; };
+    static const std::array<OptionPair, 9>& OptionPairs();
+    // Chooses one button of its pair.
+    void ChooseOption(int index);
+
+    // --- records ------------------------------------------------------------------
+    std::int32_t report = 0;
+    std::int32_t node = 0;
+    // Load: heading, rent roll, layouts, stored cells, rate tables, then the
+    // computations once in chain order. `mdb` (may be null) refills the
+    // land-use name.
+    void Load(dao::Database& db, dao::Database* mdb);
+    // Save_Data's writers in their order; the caller holds the transaction.
+    void Save(dao::Database& db) const;
+
+    void LoadSHyodai(dao::Database& db);
+    void SaveSHyodai(dao::Database& db) const;
+    void LoadChinryo(dao::Database& db);
+    void SaveChinryo(dao::Database& db) const;
+    void SaveShuekiResult(dao::Database& db) const;
+    void LoadDList(dao::Database& db);
+    void SaveDList(dao::Database& db) const;
+    void LoadDRate(dao::Database& db);
+    void SaveDRate(dao::Database& db) const;
+
+    // --- layouts and the computation chain (filled by the grids' own parts) ----------
+    // The year grids, cash flow and forecast laid out for the present n, in order.
+    void LayOut();
+    void InitShunyuGrids();
+    void InitHiyoGrids();
+    void InitCashFlowGrid();
+    void InitKeiyakuGrid();
+    // CalcGoingRate then CalcDcfShishutsu.
+    void CalcRates();
+    // The income chain: CalcNendoShushi, CalcCashFlow, CalcSanteiHyo,
+    // CalcDcfShishutsu, CalcCashFlowShishutsu, CalcSanteiHyo, MakeYosokuHyo.
+    void CalcNendoShushi();
+    void CalcGoingRate();
+    void CalcTerminalRate();
+    void CalcDcfShishutsu();
+    void CalcCashFlow();
+    void CalcCashFlowShishutsu();
+    void CalcSanteiHyo();
+    void MakeYosokuHyo();
+    void CalcShokiChinryo();
+
+    // --- field rules --------------------------------------------------------------
+    // The master table of a field's pick list ("" none) and whether it needs
+    // the prefecture code. `number` chooses ImNumber1, else ImText1.
+    static QString FieldMstTable(bool number, int index, bool* needsKen = nullptr);
+    // The code box's master table and name box (ImText1), -1 for a box that is none.
+    static int CodeNameBox(int index, QString* table = nullptr);
+    static bool CodeNeedsKen(int index);
+    // The prefecture code.
+    std::int32_t KenCode() const { return static_cast<std::int32_t>(Num(kKenCode)); }
+    enum class Lookup { Filled, NeedKen, NotCode };
+    // Enter in a code box: the name box from the master (an empty name when
+    // the master has no such row or table).
+    Lookup LookupCode(dao::Database* mdb, int index);
+    // A code box emptied by the user: 0 and its name box empty.
+    void ClearCode(int index);
+    // Enter in a date box.
+    enum class DateEnter { Empty, Rewritten, NotDate };
+    DateEnter RewriteDate(int textIndex);
+    // "yyyy/mm/dd" (or "yyyy/mm" when `month`) of a text that reads as a date; "" when it does not.
+    static QString DateText(const QString& text, bool month);
+    // Rule 1: the risk premium is the sum of its three parts; the standard
+    // yield the mean of the non-zero three at one decimal plus the premium.
+    void RiskPremiumRule();
+    static bool IsRiskInput(int index);
+    // What a number box's change starts (rule 1 included); `page` the current page.
+    void NumberChanged(int index, int page);
+    // The rent roll's growth rule: an edit in the row above the totals adds a row there.
+    bool RentRowEdited(int row);
+    // 既存賃貸ビル (0) or 更地 (1): the window's caption and the governed fields.
+    int HyokaType() const { return options[1] ? 1 : 0; }
+    static QString OverviewCaption(int hyokaType);
+    // The boxes and the list the switch enables under 更地.
+    static const std::array<int, 2>& SwitchedNumbers();
+    static constexpr int kSwitchedCombo = 0;
+
+private:
+    void layoutRentRoll(int rows);
+};
