@@ -73,11 +73,23 @@ void CostValueScreen::SetSijoDialog(SijoDialog dialog)
 }
 
 CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
-    : ReportScreenFrame(formName(kind), QStringLiteral("評価額算出"), address(kind, 0), 7, parent), model_(kind)
+    : ReportScreenFrame(formName(kind), QStringLiteral("評価額算出"), address(kind, 0), 7, parent),
+      ownModel_(std::make_unique<ValueScreenModel>(kind)),
+      model_(*ownModel_)
 {
     switches().saveNeedsNode = true;
     switches().progressMax = 6;
     buildPages();
+    resize(1200, 800);
+}
+
+CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidget* parent)
+    : ReportScreenFrame(formName(model->kind()), QStringLiteral("評価額算出"), address(model->kind(), 0), 7, parent),
+      ownModel_(std::move(model)),
+      model_(*ownModel_)
+{
+    switches().saveNeedsNode = true;
+    switches().progressMax = 6;
     resize(1200, 800);
 }
 
@@ -130,9 +142,8 @@ ctl::SSCommand* CostValueScreen::addBunButton(int index, const QString& caption)
     return b;
 }
 
-void CostValueScreen::buildPages()
+void CostValueScreen::addFormatLabel()
 {
-    const ScreenTexts st = screenTexts(Kind());
     // The format number in the title bar, beside the caption.
     if (auto* title = findChild<ctl::PictureBox*>(QStringLiteral("picTitle"))) {
         label32_ = new ctl::Label(formatNumber(Kind(), 0), title);
@@ -145,6 +156,12 @@ void CostValueScreen::buildPages()
         if (auto* row = qobject_cast<QHBoxLayout*>(title->layout()))
             row->insertWidget(0, label32_);
     }
+}
+
+void CostValueScreen::buildPages()
+{
+    const ScreenTexts st = screenTexts(Kind());
+    addFormatLabel();
     auto text = [this](int index, const QString& master, const QString& tip) {
         ctl::ImText* t = AddText(index, QString(), master, tip, true);
         t->setFixedSize(900, 110);
@@ -269,7 +286,7 @@ dao::Database* CostValueScreen::openDb() const
 void CostValueScreen::refreshFormat()
 {
     std::int32_t format = 0;
-    if (Kind() == ValueScreenKind::H295) {
+    if (Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H298) {
         dao::Database* db = openDb();
         if (!db)
             return;
@@ -434,10 +451,7 @@ void CostValueScreen::sijoButton(int row)
     ValueGrid& t = model_.grid(kHyoka);
     if (row > t.rowCount())
         return;
-    const double rate = t.value(model_.hyoka().sijo, row);
-    const SijoDialog& dialog = sijoDialog();
-    const QString answer = dialog ? dialog(Folder(), Report(), t.row(row).node, rate, model_.option)
-                                  : openSijoByName(Folder(), Report(), t.row(row).node, rate, model_.option);
+    const QString answer = askSijo(t.row(row).node, t.value(model_.hyoka().sijo, row));
     if (!model_.TakeSijoUtiwake(row, answer))
         return;
     ScopedFlag showing(showing_, true);
@@ -445,10 +459,17 @@ void CostValueScreen::sijoButton(int row)
     showNumbers();
 }
 
+QString CostValueScreen::askSijo(std::int32_t node, double rate)
+{
+    const SijoDialog& dialog = sijoDialog();
+    return dialog ? dialog(Folder(), Report(), node, rate, model_.option)
+                  : openSijoByName(Folder(), Report(), node, rate, model_.option);
+}
+
 void CostValueScreen::hoseiButton(int row)
 {
     // The standard screens store what is on the screen before composing.
-    if (Kind() != ValueScreenKind::H21)
+    if (Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217)
         Save_Data();
     dao::Database* db = openDb();
     if (!db)

@@ -3,6 +3,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "screens/value/CostValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
+#include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/frmDlgKojo.h"
 
 void RegisterValueForms()
@@ -11,4 +12,6 @@ void RegisterValueForms()
     RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new frmDlgKojo(SonotaKojoKind()); });
     for (ValueScreenKind kind : {ValueScreenKind::H21, ValueScreenKind::H295, ValueScreenKind::H217})
         RegisterForm(value::formName(kind), [kind] { return new CostValueScreen(kind); });
+    for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
+        RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
 }

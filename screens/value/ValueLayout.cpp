@@ -1,5 +1,6 @@
 #include "screens/value/ValueLayout.h"
 
+#include "screens/value/KyoyoLayout.h"
 #include "screens/value/ValueGrid.h"
 
 namespace value {
@@ -157,6 +158,8 @@ void fillColumns(ValueGrid& t, const LayoutColumn (&cols)[N])
 HyokaColumns hyokaColumns(ValueScreenKind kind)
 {
     HyokaColumns h;
+    if (isKyoyo(kind))
+        return kyoyoHyokaColumns();
     if (kind != ValueScreenKind::H217)
         return h;
     h.haigu = 8;
@@ -191,6 +194,10 @@ const std::vector<GroupText>& groupTexts()
 
 void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
+    if (isKyoyo(kind)) {
+        setupKyoyoGrid(kind, grid, t);
+        return;
+    }
     switch (grid) {
     case kSikiti: fillColumns(t, kSikitiCols); break;
     case kHyoka: fillColumns(t, kHyokaCols); break;
@@ -234,6 +241,8 @@ QString formName(ValueScreenKind kind)
     switch (kind) {
     case ValueScreenKind::H295: return QStringLiteral("frmH295");
     case ValueScreenKind::H217: return QStringLiteral("frmH217");
+    case ValueScreenKind::H211: return QStringLiteral("frmH211");
+    case ValueScreenKind::H298: return QStringLiteral("frmH298");
     default: return QStringLiteral("frmH21");
     }
 }
@@ -241,7 +250,8 @@ QString formName(ValueScreenKind kind)
 QString formatNumber(ValueScreenKind kind, std::int32_t format)
 {
     switch (kind) {
-    case ValueScreenKind::H295: return format == 14 ? QStringLiteral("12") : QStringLiteral("10");
+    case ValueScreenKind::H295:
+    case ValueScreenKind::H298: return format == 14 ? QStringLiteral("12") : QStringLiteral("10");
     case ValueScreenKind::H217: return QStringLiteral("17");
     default: return QStringLiteral("１");
     }
@@ -255,6 +265,8 @@ QString address(ValueScreenKind kind, std::int32_t format)
                             : QStringLiteral("ホーム > 評価書 > 評価額算出（１０ H25土地建物標準書式）");
     case ValueScreenKind::H217:
         return QStringLiteral("ホーム > 評価書 > 評価額算出（１７ Ｒ２配偶者居住権土地建物書式(原価法)）");
+    case ValueScreenKind::H211:
+    case ValueScreenKind::H298: return kyoyoAddress(kind, format);
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

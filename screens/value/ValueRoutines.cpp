@@ -1,5 +1,8 @@
 #include "screens/value/ValueRoutines.h"
 
+#include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoRoutines.h"
+
 namespace {
 
 ValueRoutines::Factory& routineFactory()
@@ -15,6 +18,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
     if (routineFactory())
         if (std::unique_ptr<ValueRoutines> r = routineFactory()(kind))
             return r;
+    if (value::isKyoyo(kind))
+        return std::make_unique<KyoyoRoutines>(kind);
     return std::make_unique<ValueRoutines>();
 }
 

@@ -55,6 +55,11 @@ const ValueGrid& ValueScreenModel::grid(int index) const
     return grids_.at(index);
 }
 
+void ValueScreenModel::addGrid(int index)
+{
+    setupGrid(kind_, index, grids_[index]);
+}
+
 void ValueScreenModel::ReadOptions(dao::Database& db, std::int32_t reportCode, std::int32_t groupCode)
 {
     report = reportCode;

@@ -26,7 +26,7 @@ class Database;
 class ValueScreenModel {
 public:
     explicit ValueScreenModel(ValueScreenKind kind);
-    ~ValueScreenModel();
+    virtual ~ValueScreenModel();
 
     ValueScreenKind kind() const { return kind_; }
     const value::HyokaColumns& hyoka() const { return cols_; }
@@ -38,37 +38,37 @@ public:
     // The group's option set, then SetupSpreadCols.
     void ReadOptions(dao::Database& db, std::int32_t report, std::int32_t group);
     // Every text and the lump-sum value empty, every table without rows.
-    void Clear();
+    virtual void Clear();
     // LoadGroupData and the table loaders.
-    void LoadRecords(dao::Database& db);
+    virtual void LoadRecords(dao::Database& db);
     // Every valuation row recomputed (flag 0), then the totals.
-    void LoadComputations();
-    void LoadGroupData(dao::Database& db);
+    virtual void LoadComputations();
+    virtual void LoadGroupData(dao::Database& db);
 
     // --- saving ----------------------------------------------------------------------
     // The three writers and the sums of the lands that hold lands; nothing
     // without report or group.
-    void Save(dao::Database& db);
-    void SaveGroupData(dao::Database& db) const;
+    virtual void Save(dao::Database& db);
+    virtual void SaveGroupData(dao::Database& db) const;
     // Every valuation row into its property's record; rows without a record
     // (a kind without value columns, a missing row) are skipped.
-    void SaveBukkenData(dao::Database& db) const;
+    virtual void SaveBukkenData(dao::Database& db) const;
     void SaveKakutiData(dao::Database& db) const;
 
     // --- changes ----------------------------------------------------------------------
     // A typed cell: the valuation table recomputes its row, or the totals for
     // the appraised value. True when the row's height follows its text (the
     // lot tables' text columns).
-    bool CellChanged(int gridIndex, int col, int row);
+    virtual bool CellChanged(int gridIndex, int col, int row);
     // The market breakdown's answer for a valuation row: empty (cancelled)
     // changes nothing; else the first total becomes the row's market rate and
     // the row is recomputed. False when nothing changed.
-    bool TakeSijoUtiwake(int row, const QString& answer);
+    virtual bool TakeSijoUtiwake(int row, const QString& answer);
     // A lot's correction text composed; "" leaves the cell. True when it changed.
     bool TakeHoseiBun(int row, const QString& text);
     // cmdBun(0): the correction-rate text into ImText1(20); cmdBun(1) on the
     // standard screens: the land-use right text into ImText1(25).
-    void cmdBun(dao::Database& db, int index);
+    virtual void cmdBun(dao::Database& db, int index);
     // Whether CreateBun composes ("文章自動作成" not 0), and the lot rows it runs over.
     bool AutoText() const;
     int HoseiRows() const { return grid(value::kHosei).lastDataRow(); }
@@ -89,6 +89,10 @@ public:
     std::map<int, QString> texts;  // ImText1 index: text
     BuildingField ikkatu;          // ImNumber1(11)
     std::map<int, BuildingField> totals;  // ImNTotal(1), (3), (4): the tables' sums
+
+protected:
+    // A further table of a screen with more grids than the family's.
+    void addGrid(int index);
 
 private:
     QString touten(const QString& text) const;
