@@ -48,7 +48,12 @@ KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
     kyoyoIkkatu.format = QStringLiteral("#,##0");
     kyoyoIkkatu.minValue = -BuildingField::kLimit;
     kyoyoIkkatu.maxValue = BuildingField::kLimit;
+    // The totals and both lump sums are the sums of their tables, never typed.
+    kyoyoIkkatu.locked = true;
+    ikkatu.locked = true;
     Clear();
+    for (auto& [index, total] : totals)
+        total.locked = true;
 }
 
 KyoyoRoutines& KyoyoValueModel::kyoyoRoutines()

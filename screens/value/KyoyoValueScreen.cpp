@@ -68,6 +68,9 @@ void KyoyoValueScreen::buildKyoyoPages()
         ctl::ImNumber* n = AddNumber(index, QString(), kLumpTip, QStringLiteral("#,##0"), -BuildingField::kLimit,
                                      BuildingField::kLimit);
         n->setFixedWidth(180);
+        // Always the sum of the table above (the model locks it): a typed
+        // value would give way to it at once.
+        ctl::setTabStop(n, false);
         g->addWidget(PackedRow({PageLabel(QStringLiteral("一括価格")), n, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,
                      Qt::AlignRight);
     };
@@ -170,13 +173,14 @@ void KyoyoValueScreen::buildKyoyoPages()
 
 void KyoyoValueScreen::readControls()
 {
+    // The lump sums are always the tables' sums: a typed one is not taken.
+    const BuildingField lump = Model().ikkatu;
     CostValueScreen::readControls();
     KyoyoValueModel& m = Kyoyo();
+    m.ikkatu = lump;
     for (int i : kKyoyoTexts)
         if (ctl::ImText* box = ImText1.value(i))
             m.texts[i] = box->text();
-    if (ctl::ImNumber* box = ImNumber1.value(kKyoyoIkkatuBox))
-        BuildingFieldBinder::Read(m.kyoyoIkkatu, box);
 }
 
 void KyoyoValueScreen::showTexts()
@@ -207,9 +211,7 @@ void KyoyoValueScreen::ShowModel()
 
 void KyoyoValueScreen::Compute(QWidget* changed)
 {
-    // A typed lump sum gives way to the sums at once, as the group's does.
     if (!showing() && changed && changed == ImNumber1.value(kKyoyoIkkatuBox)) {
-        readControls();
         Model().routines().CalcIkkatuKakaku(Model());
         showNumbers();
         return;

@@ -167,9 +167,19 @@ TEST_F(KyoyoScreenTest, TypedValuesReachTheCombinedTableAndAreStored)
     EXPECT_EQ(s->Spread(kKyoyoHyoka).CellValue(kKhSisan, 2), 100000);
     EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkNashi, 2), 100000);
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 6750000);
+    // The lump sums are the tables' sums: typing changes neither.
+    for (int box : {kIkkatuBox, kKyoyoIkkatuBox}) {
+        keys::focus(s->ImNumber1[box]);
+        keys::type("123");
+        keys::enter();
+    }
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 6750000);
+    EXPECT_EQ(s->ImNumber1[kKyoyoIkkatuBox]->value(), 650000);
     ASSERT_TRUE(keys::focus(s->ImText1[6]));
     keys::type("Kikai");
     shot(*s, QStringLiteral("frmH211-2"));
+    ASSERT_TRUE(keys::focus(s->ImText1[7]));
+    shot(*s, QStringLiteral("frmH211-3"));
     s->sspJump_Click(0);
     shot(*s, QStringLiteral("frmH211-1"));
     s->close();
