@@ -53,8 +53,8 @@ const KyoyoCol kIkkatuCols[] = {
     {"種類", KFmt::Text, 700, false, true},
     {"物件番号", KFmt::Text, 1100, false, false},
     {"　不動産の 内訳価格（円）", KFmt::Price, 2200, false, false},
-    {"　機械器具等の（円） ３条目録記載有", KFmt::Price, 2600, false, false},
-    {"　機械器具等の（円） ３条目録記載無", KFmt::Price, 2600, false, false},
+    {"　機械器具等の（円） ３条目録記載有", KFmt::Price, 3400, false, false},
+    {"　機械器具等の（円） ３条目録記載無", KFmt::Price, 3400, false, false},
     {"評価額 (円)", KFmt::Price, 1800, false, false},
 };
 

@@ -113,9 +113,14 @@ void KyoyoValueScreen::buildKyoyoPages()
     genkaHead->setVisible(false);
     p1->addWidget(genkaHead, r++, 0, 1, 2);
     ctl::ImText* genka = text(1, QString(), QStringLiteral("【現価率文章】　機械・器具等の価格の計算内訳などを入力"));
-    genka->setVisible(false);
-    ctl::setTabStop(genka, false);
-    p1->addWidget(genka, r++, 0, 1, 2);
+    // The land text stays hidden as well, with its two buttons.
+    QWidget* totiHead = PackedRow({AddDropButton(2, QStringLiteral("土地評価文章"), 8), AddRepTextButton(3, 8)});
+    ctl::ImText* toti = text(8, QStringLiteral("土地評価文章"), QStringLiteral("【建付地価格決定文章】　文章入力"));
+    for (QWidget* w : {static_cast<QWidget*>(genka), totiHead, static_cast<QWidget*>(toti)}) {
+        w->setVisible(false);
+        ctl::setTabStop(w, false);
+        p1->addWidget(w, r++, 0, 1, 2);
+    }
     head(p1, r, {PageLabel(QStringLiteral("追記文章：")),
                  PageLabel(QStringLiteral("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載")),
                  AddDropButton(1, QStringLiteral("追記文章"), 5), AddRepTextButton(2, 5), PageLabel(kKyoyoLineBreak)});

@@ -115,6 +115,11 @@ TEST_F(KyoyoScreenTest, OpensEachFormatWithItsTitleAndTables)
         // The present-value text is kept but never shown; the machinery texts offer no master kind.
         ASSERT_NE(s->ImText1.value(1), nullptr);
         EXPECT_TRUE(s->ImText1[1]->isHidden());
+        EXPECT_TRUE(s->ImText1[8]->isHidden());
+        for (int i = 0; i <= 11; ++i)
+            EXPECT_NE(s->cmdDrop.value(i), nullptr) << i;
+        for (int i = 0; i <= 12; ++i)
+            EXPECT_NE(s->cmdRepText.value(i), nullptr) << i;
         for (int i : {0, 1, 4, 6, 9})
             EXPECT_EQ(s->MasterTitleOf(s->ImText1[i]), "") << i;
         EXPECT_EQ(s->MasterTitleOf(s->ImText1[25]), "積算価格判定文章");
