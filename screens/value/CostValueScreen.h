@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+class QGridLayout;
 class SpreadGrid;
 namespace ctl {
 class Label;
@@ -71,6 +72,24 @@ protected:
     ctl::SSCommand* addBunButton(int index, const QString& caption);
     // The format number Label1(32) in the title bar.
     void addFormatLabel();
+    // Parts of the pages every screen of the family shows, each put at row r
+    // of its page, r moved on past it.
+    ctl::ImText* addTextBox(int index, const QString& master, const QString& tip);
+    static void addHead(QGridLayout* page, int& r, std::initializer_list<QWidget*> parts);
+    void addTotalRow(QGridLayout* page, int& r, int index);
+    ctl::ImNumber* addLumpRow(QGridLayout* page, int& r, int index);
+    static ctl::Label* numberedLabel(const QString& caption, int index);
+    // The hint "※改行は[Ctrl]+{Enter]" beside a text's caption.
+    static ctl::Label* lineBreakLabel();
+    void addBasicParts(QGridLayout* page, int& r);
+    void addTuikiPart(QGridLayout* page, int& r);
+    void addHanteiPart(QGridLayout* page, int& r, const QString& tip);
+    // The site-use right table and its text; `riyokenButton` the index of the
+    // land-use right text's cmdBun (-1 none).
+    void addSikitiPart(QGridLayout* page, int& r, const QString& label, const QString& textLabel, const QString& tip,
+                       int riyokenButton);
+    void addHoseiRituPart(QGridLayout* page, int& r);
+    void addSonotaPart(QGridLayout* page, int& r);
     virtual void readControls();
     virtual void showTexts();
     virtual void showNumbers();
