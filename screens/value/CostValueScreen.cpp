@@ -412,7 +412,7 @@ void CostValueScreen::Compute(QWidget* changed)
 
 void CostValueScreen::readControls()
 {
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : model_.GroupTexts())
         if (ctl::ImText* box = ImText1.value(t.index))
             model_.texts[t.index] = box->text();
     if (ctl::ImNumber* box = ImNumber1.value(kIkkatuBox))
@@ -422,7 +422,7 @@ void CostValueScreen::readControls()
 void CostValueScreen::showTexts()
 {
     ScopedFlag showing(showing_, true);
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : model_.GroupTexts())
         if (ctl::ImText* box = ImText1.value(t.index))
             if (box->text() != model_.texts[t.index])
                 box->setText(model_.texts[t.index]);

@@ -29,16 +29,6 @@ KyoyoRoutines& idleKyoyoRoutines()
     return idle;
 }
 
-// The records whose valuation columns the machinery screens write: lands,
-// buildings, annexes and units, as the family's writer chooses them.
-bool hasKyoyoValueRecord(std::int32_t kind)
-{
-    switch (kind) {
-    case 2: case 3: case 4: case 5: case 10: case 12: case 15: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
@@ -65,8 +55,6 @@ KyoyoRoutines& KyoyoValueModel::kyoyoRoutines()
 void KyoyoValueModel::Clear()
 {
     ValueScreenModel::Clear();
-    for (const GroupText& t : kyoyoGroupTexts())
-        texts[t.index].clear();
     kyoyoIkkatu.clear();
     kyoyoIkkatu.tag.clear();
     totals[kKyoyoTotal].clear();
@@ -97,19 +85,15 @@ void KyoyoValueModel::LoadComputations()
     afterRowChange();
 }
 
-void KyoyoValueModel::LoadGroupData(dao::Database& db)
+const std::vector<GroupText>& KyoyoValueModel::GroupTexts() const
 {
-    if (report == 0 || group == 0)
-        return;
-    ClsTGroup g;
-    g.Clear();
-    if (!g.ReadLinkRow(db, {vb::Variant(report), vb::Variant(group)}))
-        return;
-    for (const GroupText& t : kyoyoGroupTexts())
-        texts[t.index] = CnvStrVal(g.COLDATA(t.column));
+    return kyoyoGroupTexts();
+}
+
+void KyoyoValueModel::ReadGroupExtras(const ClsTGroup& g)
+{
     totals[kKyoyoTotal].setValue(g.COLDATA("F_KYOYO_KEI").toDouble());
     kyoyoIkkatu.setValue(g.COLDATA("F_KYOYO_IKKATU_KAKAKU").toDouble());
-    ikkatu.setValue(g.COLDATA("F_IKKATU_KAKAKU").toDouble());
 }
 
 void KyoyoValueModel::LoadIkkatuRows(dao::Database& db)
@@ -217,58 +201,26 @@ void KyoyoValueModel::Save(dao::Database& db)
     SumParentHyokagaku(db, report, group);
 }
 
-void KyoyoValueModel::SaveGroupData(dao::Database& db) const
+void KyoyoValueModel::WriteGroupExtras(ClsTGroup& g) const
 {
-    ClsTGroup g;
-    g.Clear();
-    const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(group)};
-    g.ReadLinkRow(db, keys);
-    for (const GroupText& t : kyoyoGroupTexts()) {
-        const auto it = texts.find(t.index);
-        g.COLDATA(t.column, vb::Variant(it == texts.end() ? QString() : it->second));
-    }
     const auto total = totals.find(kKyoyoTotal);
     g.COLDATA("F_KYOYO_KEI", vb::Variant(total == totals.end() ? 0.0 : total->second.number()));
     g.COLDATA("F_KYOYO_IKKATU_KAKAKU", vb::Variant(kyoyoIkkatu.number()));
-    const double lump = ikkatu.number();
-    g.COLDATA("F_IKKATU_KAKAKU", vb::Variant(lump));
-    g.COLDATA("F_UTIWAKE_TOTAL", vb::Variant(lump));
-    g.WriteLinkRow(db, keys);
 }
 
-void KyoyoValueModel::SaveBukkenData(dao::Database& db) const
+void KyoyoValueModel::WriteBukkenExtras(TableRecord& rec, int row) const
 {
     const ValueGrid& t = grid(kHyoka);
     const ValueGrid& sums = grid(kIkkatu);
-    const HyokaColumns& c = hyoka();
-    // A hidden column writes back what it was loaded with.
-    const int senyu = t.hidden(c.senyuBefore) ? c.senyuAfter : c.senyuBefore;
-    const std::pair<const char*, int> columns[] = {
-        {"F_SIJO_RITU", c.sijo},         {"F_QUELBO_RITU", c.quelbo},  {"F_SENYU_RITU", senyu},
-        {"F_SENYU_GAKU", c.senyuGaku},   {"F_KOJO_RITU", c.kojoRitu},  {"F_KOJO_GAKU", c.kojoGaku},
-        {"F_SISAN_KAKAKU", c.sisan},     {"F_UCHIWAKE_KAKAKU", c.hyoka},
-    };
+    // A unit's record lacks the breakdown and machinery columns: they are not set.
+    rec.COLDATA("F_UCHIWAKE_KAKAKU", vb::Variant(t.value(hyoka().hyoka, row)));
+    // The combined table's row of the same property (the two are filled alike).
+    if (row > sums.rowCount() || sums.row(row).node != t.row(row).node)
+        return;
     const std::pair<const char*, int> combined[] = {
         {"F_KIKAI_ARI", kIkAri}, {"F_KIKAI_NASHI", kIkNashi}, {"F_HYOKAGAKU", kIkHyoka}};
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        const ValueGrid::Row& row = t.row(r);
-        if (row.node == 0 || !hasKyoyoValueRecord(row.kind))
-            continue;
-        std::unique_ptr<TableRecord> rec = NewBukkenRec(row.kind);
-        if (!rec)
-            continue;
-        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
-        if (!rec->ReadLinkRow(db, keys))
-            continue;
-        // A unit's record lacks the breakdown and machinery columns: they are not set.
-        for (const auto& [name, col] : columns)
-            rec->COLDATA(name, vb::Variant(t.value(col, r)));
-        // The combined table's row of the same property.
-        if (r <= sums.rowCount() && sums.row(r).node == row.node)
-            for (const auto& [name, col] : combined)
-                rec->COLDATA(name, vb::Variant(sums.value(col, r)));
-        rec->WriteLinkRow(db, keys);
-    }
+    for (const auto& [name, col] : combined)
+        rec.COLDATA(name, vb::Variant(sums.value(col, row)));
 }
 
 void KyoyoValueModel::SaveKyoyoData(dao::Database& db) const

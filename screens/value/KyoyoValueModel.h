@@ -24,11 +24,9 @@ public:
     void LoadRecords(dao::Database& db) override;
     // Every valuation row, every machinery row (flag 0), the combined table, the totals.
     void LoadComputations() override;
-    void LoadGroupData(dao::Database& db) override;
+    const std::vector<value::GroupText>& GroupTexts() const override;
 
     void Save(dao::Database& db) override;
-    void SaveGroupData(dao::Database& db) const override;
-    void SaveBukkenData(dao::Database& db) const override;
     // Each machinery valuation row into its item's T_KYOYO row (existing rows only).
     void SaveKyoyoData(dao::Database& db) const;
 
@@ -56,6 +54,14 @@ public:
     QString MakeKyoyoGenkaBun(dao::Database& db) const;
 
     BuildingField kyoyoIkkatu;  // ImNumber1(0)
+
+protected:
+    // The machinery totals and lump sum of the group record.
+    void ReadGroupExtras(const ClsTGroup& g) override;
+    void WriteGroupExtras(ClsTGroup& g) const override;
+    // The breakdown price replaces the appraised value, which is the combined
+    // table's, with the machinery sums beside it.
+    void WriteBukkenExtras(TableRecord& rec, int row) const override;
 
 private:
     KyoyoRoutines& kyoyoRoutines();

@@ -19,12 +19,6 @@
 
 using namespace value;
 
-namespace {
-
-// ImText1 indices of the machinery texts.
-constexpr int kKyoyoTexts[] = {0, 1, 4, 6, 9};
-
-}  // namespace
 
 KyoyoValueScreen::KyoyoValueScreen(ValueScreenKind kind, QWidget* parent)
     : CostValueScreen(std::make_unique<KyoyoValueModel>(kind), parent)
@@ -115,22 +109,7 @@ void KyoyoValueScreen::readControls()
     // The lump sums are always the tables' sums: a typed one is not taken.
     const BuildingField lump = Model().ikkatu;
     CostValueScreen::readControls();
-    KyoyoValueModel& m = Kyoyo();
-    m.ikkatu = lump;
-    for (int i : kKyoyoTexts)
-        if (ctl::ImText* box = ImText1.value(i))
-            m.texts[i] = box->text();
-}
-
-void KyoyoValueScreen::showTexts()
-{
-    CostValueScreen::showTexts();
-    ScopedFlag quiet(showingFlag(), true);
-    KyoyoValueModel& m = Kyoyo();
-    for (int i : kKyoyoTexts)
-        if (ctl::ImText* box = ImText1.value(i))
-            if (box->text() != m.texts[i])
-                box->setText(m.texts[i]);
+    Model().ikkatu = lump;
 }
 
 void KyoyoValueScreen::showNumbers()

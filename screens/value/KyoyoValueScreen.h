@@ -25,7 +25,6 @@ public:
 protected:
     void Compute(QWidget* changed) override;
     void readControls() override;
-    void showTexts() override;
     void showNumbers() override;
 
 private:

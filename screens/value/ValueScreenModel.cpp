@@ -71,7 +71,7 @@ void ValueScreenModel::ReadOptions(dao::Database& db, std::int32_t reportCode, s
 
 void ValueScreenModel::Clear()
 {
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : GroupTexts())
         texts[t.index].clear();
     ikkatu.clear();
     ikkatu.tag.clear();
@@ -107,9 +107,10 @@ void ValueScreenModel::LoadGroupData(dao::Database& db)
     g.Clear();
     if (!g.ReadLinkRow(db, {vb::Variant(report), vb::Variant(group)}))
         return;
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : GroupTexts())
         texts[t.index] = CnvStrVal(g.COLDATA(t.column));
     ikkatu.setValue(g.COLDATA("F_IKKATU_KAKAKU").toDouble());
+    ReadGroupExtras(g);
 }
 
 // --- saving -----------------------------------------------------------------------
@@ -130,13 +131,14 @@ void ValueScreenModel::SaveGroupData(dao::Database& db) const
     g.Clear();
     const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(group)};
     g.ReadLinkRow(db, keys);
-    for (const GroupText& t : groupTexts()) {
+    for (const GroupText& t : GroupTexts()) {
         const auto it = texts.find(t.index);
         g.COLDATA(t.column, vb::Variant(it == texts.end() ? QString() : it->second));
     }
     const double lump = ikkatu.number();
     g.COLDATA("F_IKKATU_KAKAKU", vb::Variant(lump));
     g.COLDATA("F_UTIWAKE_TOTAL", vb::Variant(lump));
+    WriteGroupExtras(g);
     g.WriteLinkRow(db, keys);
 }
 
@@ -147,13 +149,16 @@ void ValueScreenModel::SaveBukkenData(dao::Database& db) const
     // Hidden columns write back what they were loaded with.
     const int senyu = t.hidden(c.senyuBefore) ? c.senyuAfter : c.senyuBefore;
     std::vector<std::pair<const char*, int>> columns{
-        {"F_KYOYU_BUNSI", c.bunsi},   {"F_KYOYU_BUNBO", c.bunbo},     {"F_SIJO_RITU", c.sijo},
+        {"F_SIJO_RITU", c.sijo},
         {"F_QUELBO_RITU", c.quelbo},  {"F_SENYU_RITU", senyu},        {"F_SENYU_GAKU", c.senyuGaku},
         {"F_KOJO_RITU", c.kojoRitu},  {"F_KOJO_GAKU", c.kojoGaku},    {"F_SISAN_KAKAKU", c.sisan},
         {"F_HYOKAGAKU", c.hyoka},
     };
     if (c.haigu)
         columns.push_back({"F_HAIGU_RITU", c.haigu});
+    // A table without share columns leaves the stored shares.
+    if (c.bunsi)
+        columns.insert(columns.begin(), {{"F_KYOYU_BUNSI", c.bunsi}, {"F_KYOYU_BUNBO", c.bunbo}});
     for (int r = 1; r <= t.rowCount(); ++r) {
         const ValueGrid::Row& row = t.row(r);
         if (row.node == 0 || !hasValueRecord(row.kind))
@@ -168,6 +173,7 @@ void ValueScreenModel::SaveBukkenData(dao::Database& db) const
         // A column the record lacks (the group's) is not set.
         for (const auto& [name, col] : columns)
             rec->COLDATA(name, vb::Variant(t.value(col, r)));
+        WriteBukkenExtras(*rec, r);
         rec->WriteLinkRow(db, keys);
     }
 }

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 
+class ClsTGroup;
+class TableRecord;
 namespace dao {
 class Database;
 }
@@ -80,6 +82,9 @@ public:
     QString MakeColumnKoteiBun(int gridIndex, int col, const QString& sentence, bool amount) const;
     QString MakeRiyokenRituBun() const;
 
+    // The group record's texts the screen shows and stores.
+    virtual const std::vector<value::GroupText>& GroupTexts() const { return value::groupTexts(); }
+
     // The option set of a property, read once.
     const clsOption& PropertyOption(dao::Database& db, std::int32_t node);
 
@@ -93,6 +98,11 @@ public:
 protected:
     // A further table of a screen with more grids than the family's.
     void addGrid(int index);
+    // Further group columns of a screen, read and written with the family's.
+    virtual void ReadGroupExtras(const ClsTGroup& g) { (void)g; }
+    virtual void WriteGroupExtras(ClsTGroup& g) const { (void)g; }
+    // Further columns of a valuation row's record, written with the family's.
+    virtual void WriteBukkenExtras(TableRecord& rec, int row) const { (void)rec; (void)row; }
 
 private:
     QString touten(const QString& text) const;

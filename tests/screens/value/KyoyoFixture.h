@@ -27,7 +27,7 @@ protected:
         listed = b.node(14, QStringLiteral("機1"), building);
         unlisted = b.node(14, QStringLiteral("機2"), building);
         loose = b.node(14, QStringLiteral("機3"), group);
-        b.row<ClsTToti>(land1, {});
+        b.row<ClsTToti>(land1, {{ClsTToti::col("F_KYOYU_BUNSI"), vb::Variant(3.0)}});
         b.row<ClsTTate>(building, {});
         b.row<ClsTMan>(unit, {});
         const auto item = [](std::int16_t listedFlag, const QString& genka) {

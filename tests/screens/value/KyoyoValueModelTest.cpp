@@ -178,6 +178,8 @@ TEST_F(KyoyoModelTest, SaveWritesGroupPropertiesAndItems)
         EXPECT_EQ(column("T_TATE", building, "F_HYOKAGAKU"), "2100000");
         EXPECT_EQ(column("T_TOTI", land1, "F_HYOKAGAKU"), "1000000");
         EXPECT_EQ(column("T_TOTI", land1, "F_UCHIWAKE_KAKAKU"), "1000000");
+        // The table has no share columns: the stored share stays.
+        EXPECT_EQ(column("T_TOTI", land1, "F_KYOYU_BUNSI"), "3");
         EXPECT_EQ(column("T_MAN", unit, "F_HYOKAGAKU"), "3000000");
         EXPECT_EQ(column("T_MAN", unit, "F_SISAN_KAKAKU"), "3000000");
         EXPECT_EQ(column("T_GROUP", group, "F_KYOYO_KEI"), "700000");
