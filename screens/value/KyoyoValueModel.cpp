@@ -4,7 +4,6 @@
 #include "document/BukkenRecord.h"
 #include "document/KakusaTexts.h"
 #include "document/TreeQueries.h"
-#include "document/TreeSums.h"
 #include "document/Touten.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -189,17 +188,6 @@ bool KyoyoValueModel::TakeKyoyoSijoUtiwake(int row, const QString& answer)
 }
 
 // --- saving -----------------------------------------------------------------------------
-
-void KyoyoValueModel::Save(dao::Database& db)
-{
-    if (report == 0 || group == 0)
-        return;
-    SaveGroupData(db);
-    SaveBukkenData(db);
-    SaveKyoyoData(db);
-    SaveKakutiData(db);
-    SumParentHyokagaku(db, report, group);
-}
 
 void KyoyoValueModel::WriteGroupExtras(ClsTGroup& g) const
 {

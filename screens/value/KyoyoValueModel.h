@@ -26,7 +26,6 @@ public:
     void LoadComputations() override;
     const std::vector<value::GroupText>& GroupTexts() const override;
 
-    void Save(dao::Database& db) override;
     // Each machinery valuation row into its item's T_KYOYO row (existing rows only).
     void SaveKyoyoData(dao::Database& db) const;
 
@@ -62,6 +61,8 @@ protected:
     // The breakdown price replaces the appraised value, which is the combined
     // table's, with the machinery sums beside it.
     void WriteBukkenExtras(TableRecord& rec, int row) const override;
+    // SaveKyoyoData.
+    void SaveMoreRecords(dao::Database& db) const override { SaveKyoyoData(db); }
 
 private:
     KyoyoRoutines& kyoyoRoutines();

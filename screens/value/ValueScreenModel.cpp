@@ -121,6 +121,7 @@ void ValueScreenModel::Save(dao::Database& db)
         return;
     SaveGroupData(db);
     SaveBukkenData(db);
+    SaveMoreRecords(db);
     SaveKakutiData(db);
     SumParentHyokagaku(db, report, group);
 }

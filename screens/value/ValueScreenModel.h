@@ -103,6 +103,8 @@ protected:
     virtual void WriteGroupExtras(ClsTGroup& g) const { (void)g; }
     // Further columns of a valuation row's record, written with the family's.
     virtual void WriteBukkenExtras(TableRecord& rec, int row) const { (void)rec; (void)row; }
+    // Further records of a screen, written after the properties and before the lots.
+    virtual void SaveMoreRecords(dao::Database& db) const { (void)db; }
 
 private:
     QString touten(const QString& text) const;

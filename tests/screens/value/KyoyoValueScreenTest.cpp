@@ -53,19 +53,6 @@ protected:
             s->ShowForm(reportFolder, report, group, false);
         return s;
     }
-    static void typeCell(CostValueScreen& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-    static void shot(QWidget& w, const QString& name)
-    {
-        const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
-        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     ui::MsgRecorder boxes;
 };
