@@ -252,28 +252,11 @@ void KyoyoValueModel::cmdBun(dao::Database& db, int index)
     }
 }
 
-QString KyoyoValueModel::MakeColumnBun(int gridIndex, int col, int mode) const
+QString KyoyoValueModel::RowPrefix(int gridIndex, int row) const
 {
-    if (gridIndex != kKyoyo && gridIndex != kKyoyoHyoka)
-        return ValueScreenModel::MakeColumnBun(gridIndex, col, mode);
-    const ValueGrid& t = grid(gridIndex);
-    if (col < 1 || col > t.columnCount() || t.hidden(col))
-        return QString();
-    QString result;
-    const int rows = t.rowCount();
-    for (int r = 1; r <= rows; ++r) {
-        const QString prefix = rows == 1 ? QString() : t.text(3, r) + QLatin1Char(' ');
-        const double v = t.value(col, r);
-        if (mode == 1) {
-            if (v != 0)
-                result += prefix + t.text(col, r) + QStringLiteral("円 ");
-        } else if (v != 0 && v != 1) {
-            result += prefix + t.text(col, r) + QLatin1Char(' ');
-        }
-    }
-    if (result.isEmpty())
-        result = QStringLiteral("必要なし");
-    return ConvTouten(result);
+    if (gridIndex == kKyoyo || gridIndex == kKyoyoHyoka)
+        return grid(gridIndex).text(3, row) + QLatin1Char(' ');
+    return ValueScreenModel::RowPrefix(gridIndex, row);
 }
 
 QString KyoyoValueModel::MakeKyoyoGenkaBun(dao::Database& db) const

@@ -46,9 +46,12 @@ public:
     // cmdBun(0) ImText1(20), (1) ImText1(1), (2) ImText1(4); frmH298's (3) ImText1(25).
     void cmdBun(dao::Database& db, int index) override;
 
-    // A column's list text; on the machinery tables the items go by their
-    // number and " " (none with one row), on the valuation table as the family's.
-    QString MakeColumnBun(int gridIndex, int col, int mode) const;
+    // A column's list text (mode 0 rates, 1 amounts); on the machinery tables
+    // the items go by their number and " " (none with one row).
+    QString MakeColumnBun(int gridIndex, int col, int mode) const
+    {
+        return ValueScreenModel::MakeColumnBun(gridIndex, col, mode);
+    }
     // The present-value text of the machinery for ImText1(1).
     QString MakeKyoyoGenkaBun(dao::Database& db) const;
 
@@ -63,6 +66,8 @@ protected:
     void WriteBukkenExtras(TableRecord& rec, int row) const override;
     // SaveKyoyoData.
     void SaveMoreRecords(dao::Database& db) const override { SaveKyoyoData(db); }
+    // The machinery tables name their items by number alone.
+    QString RowPrefix(int gridIndex, int row) const override;
 
 private:
     KyoyoRoutines& kyoyoRoutines();

@@ -260,7 +260,7 @@ QString ValueScreenModel::MakeColumnBun(int gridIndex, int col, int mode, int la
     QString result;
     const int rows = t.rowCount();
     for (int r = 1; r <= rows; ++r) {
-        const QString prefix = rows == 1 ? QString() : QStringLiteral("物件") + t.text(3, r) + QLatin1Char(' ');
+        const QString prefix = rows == 1 ? QString() : RowPrefix(gridIndex, r);
         const double v = t.value(col, r);
         switch (mode) {
         case 0: {
@@ -296,6 +296,11 @@ QString ValueScreenModel::MakeColumnBun(int gridIndex, int col, int mode, int la
     if (result.isEmpty())
         result = QStringLiteral("必要なし");
     return touten(result);
+}
+
+QString ValueScreenModel::RowPrefix(int gridIndex, int row) const
+{
+    return QStringLiteral("物件") + grid(gridIndex).text(3, row) + QLatin1Char(' ');
 }
 
 QString ValueScreenModel::MakeColumnKoteiBun(int gridIndex, int col, const QString& sentence, bool amount) const

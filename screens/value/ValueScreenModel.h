@@ -105,6 +105,8 @@ protected:
     virtual void WriteBukkenExtras(TableRecord& rec, int row) const { (void)rec; (void)row; }
     // Further records of a screen, written after the properties and before the lots.
     virtual void SaveMoreRecords(dao::Database& db) const { (void)db; }
+    // How a column text names the row's property when the table has more than one.
+    virtual QString RowPrefix(int gridIndex, int row) const;
 
 private:
     QString touten(const QString& text) const;

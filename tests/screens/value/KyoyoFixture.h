@@ -13,8 +13,16 @@
 // (each with its record), the items "機1" (listed in the catalogue) and
 // "機2" under the building, and "機3" under the group itself without a
 // T_KYOYO row. The routines below fill the tables as the loaders would.
+class FillingKyoyoRoutines;
+
 class KyoyoTest : public ValueTest {
 protected:
+    void SetUp() override;
+    void TearDown() override
+    {
+        ValueRoutines::SetFactory({});
+        ValueTest::TearDown();
+    }
     void buildKyoyo(std::int16_t format)
     {
         ReportBuilder b(hdb, QStringLiteral("機械器具"));
@@ -117,3 +125,14 @@ private:
         }
     }
 };
+
+// The machinery screens get the filling routines, the family's screens their own.
+inline void KyoyoTest::SetUp()
+{
+    ValueTest::SetUp();
+    ValueRoutines::SetFactory([](ValueScreenKind kind) -> std::unique_ptr<ValueRoutines> {
+        if (value::isKyoyo(kind))
+            return std::make_unique<FillingKyoyoRoutines>(kind);
+        return nullptr;
+    });
+}

@@ -16,18 +16,8 @@ using namespace value;
 
 class KyoyoModelTest : public KyoyoTest {
 protected:
-    void SetUp() override
-    {
-        KyoyoTest::SetUp();
-        ValueRoutines::SetFactory([](K kind) -> std::unique_ptr<ValueRoutines> {
-            if (isKyoyo(kind))
-                return std::make_unique<FillingKyoyoRoutines>(kind);
-            return nullptr;
-        });
-    }
     void TearDown() override
     {
-        ValueRoutines::SetFactory({});
         SetTotenConvOn(true);
         KyoyoTest::TearDown();
     }

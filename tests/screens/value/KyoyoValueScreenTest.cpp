@@ -32,15 +32,9 @@ protected:
     {
         KyoyoTest::SetUp();
         RegisterValueForms();
-        ValueRoutines::SetFactory([](K kind) -> std::unique_ptr<ValueRoutines> {
-            if (isKyoyo(kind))
-                return std::make_unique<FillingKyoyoRoutines>(kind);
-            return nullptr;
-        });
     }
     void TearDown() override
     {
-        ValueRoutines::SetFactory({});
         CostValueScreen::SetSijoDialog({});
         UnloadReportScreens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
