@@ -11,7 +11,7 @@ using namespace value;
 namespace {
 
 // A column summed over the rows that hold data, with the sum's formula text.
-double sumColumn(const ValueGrid& t, int col, QString& tag)
+double kyoyoSumColumn(const ValueGrid& t, int col, QString& tag)
 {
     double sum = 0;
     tag.clear();
@@ -25,7 +25,7 @@ double sumColumn(const ValueGrid& t, int col, QString& tag)
 }
 
 // A lump sum rounded by the group's "一括価格" unless its setting is 1.
-double roundedLump(const clsOption& o, double sum)
+double kyoyoRoundedLump(const clsOption& o, double sum)
 {
     const clsOption::Ref item(QStringLiteral("一括価格"));
     if (o.Settei(item) == 1)
@@ -78,12 +78,12 @@ void KyoyoRoutines::CalcIkkatuKakaku(ValueScreenModel& m)
         return;
     QString tag;
     BuildingField& total = m.totals[kKyoyoTotal];
-    total.setValue(sumColumn(m.grid(kKyoyo), kKyKiso, tag));
+    total.setValue(kyoyoSumColumn(m.grid(kKyoyo), kKyKiso, tag));
     total.tag = tag;
-    const double kyoyo = sumColumn(m.grid(kKyoyoHyoka), kKhHyoka, tag);
-    k->kyoyoIkkatu.setValue(roundedLump(m.option, kyoyo));
+    const double kyoyo = kyoyoSumColumn(m.grid(kKyoyoHyoka), kKhHyoka, tag);
+    k->kyoyoIkkatu.setValue(kyoyoRoundedLump(m.option, kyoyo));
     k->kyoyoIkkatu.tag = tag;
-    const double all = sumColumn(m.grid(kIkkatu), kIkHyoka, tag);
-    m.ikkatu.setValue(roundedLump(m.option, all));
+    const double all = kyoyoSumColumn(m.grid(kIkkatu), kIkHyoka, tag);
+    m.ikkatu.setValue(kyoyoRoundedLump(m.option, all));
     m.ikkatu.tag = tag;
 }

@@ -19,14 +19,7 @@ using namespace value;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-// The routines of a test factory that knows nothing of the machinery.
-KyoyoRoutines& idleKyoyoRoutines()
-{
-    static KyoyoRoutines idle(ValueScreenKind::H21);
-    return idle;
-}
+const QString kKyoyoCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -45,10 +38,10 @@ KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
         total.locked = true;
 }
 
-KyoyoRoutines& KyoyoValueModel::kyoyoRoutines()
+KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()
 {
-    auto* r = dynamic_cast<KyoyoRoutines*>(&routines());
-    return r ? *r : idleKyoyoRoutines();
+    // A set put in place by a test may know nothing of the machinery.
+    return dynamic_cast<KyoyoRoutines*>(&routines());
 }
 
 void KyoyoValueModel::Clear()
@@ -68,9 +61,12 @@ void KyoyoValueModel::LoadRecords(dao::Database& db)
     ValueRoutines& r = routines();
     r.LoadTotiRows(*this, db);
     r.LoadTateRows(*this, db);
-    kyoyoRoutines().LoadKyoyoRows(*this, db);
+    KyoyoRoutines* k = kyoyoRoutines();
+    if (k)
+        k->LoadKyoyoRows(*this, db);
     r.LoadHyokaRows(*this, db);
-    kyoyoRoutines().LoadKyoyoHyokaRows(*this, db);
+    if (k)
+        k->LoadKyoyoHyokaRows(*this, db);
     LoadIkkatuRows(db);
     r.LoadKakutiRows(*this, db);
 }
@@ -79,8 +75,9 @@ void KyoyoValueModel::LoadComputations()
 {
     for (int r = 1; r <= grid(kHyoka).rowCount(); ++r)
         routines().CalcHyokaRow(*this, r, 0);
-    for (int r = 1; r <= grid(kKyoyoHyoka).rowCount(); ++r)
-        kyoyoRoutines().CalcKyoyoHyokaRow(*this, r, 0);
+    if (KyoyoRoutines* k = kyoyoRoutines())
+        for (int r = 1; r <= grid(kKyoyoHyoka).rowCount(); ++r)
+            k->CalcKyoyoHyokaRow(*this, r, 0);
     afterRowChange();
 }
 
@@ -161,7 +158,8 @@ bool KyoyoValueModel::CellChanged(int gridIndex, int col, int row)
         if (row < 1 || row > grid(kKyoyoHyoka).rowCount())
             return false;
         if (col != kKhHyoka)
-            kyoyoRoutines().CalcKyoyoHyokaRow(*this, row, -1);
+            if (KyoyoRoutines* k = kyoyoRoutines())
+                k->CalcKyoyoHyokaRow(*this, row, -1);
         afterRowChange();
         return false;
     }
@@ -182,7 +180,8 @@ bool KyoyoValueModel::TakeKyoyoSijoUtiwake(int row, const QString& answer)
     if (answer.isEmpty() || row < 1 || row > t.rowCount())
         return false;
     t.setValue(kKhSijo, row, vb::Val(answer.section(QLatin1Char(','), 0, 0)));
-    kyoyoRoutines().CalcKyoyoHyokaRow(*this, row, -1);
+    if (KyoyoRoutines* k = kyoyoRoutines())
+        k->CalcKyoyoHyokaRow(*this, row, -1);
     afterRowChange();
     return true;
 }
@@ -243,7 +242,10 @@ void KyoyoValueModel::cmdBun(dao::Database& db, int index)
     switch (index) {
     case 0: texts[20] = routines().MakeHoseiRituBun(*this, db); break;
     case 1: texts[1] = MakeKyoyoGenkaBun(db); break;
-    case 2: texts[4] = kyoyoRoutines().MakeKyoyoHoseiRituBun(*this, db); break;
+    case 2:
+        if (KyoyoRoutines* k = kyoyoRoutines())
+            texts[4] = k->MakeKyoyoHoseiRituBun(*this, db);
+        break;
     case 3:
         if (kind() == ValueScreenKind::H298)
             texts[25] = MakeRiyokenRituBun();
@@ -266,7 +268,7 @@ QString KyoyoValueModel::MakeKyoyoGenkaBun(dao::Database& db) const
     QString sign = QStringLiteral("ア");
     QString result = sign + QStringLiteral("　取　得　価　格　等：") + MakeColumnBun(kKyoyo, kKyShutoku, 1);
     sign = NextKana(sign, 1);
-    result += kCrLf + sign + QStringLiteral("　現　　価　　率　　：");
+    result += kKyoyoCrLf + sign + QStringLiteral("　現　　価　　率　　：");
     for (int r = 1; r <= rows; ++r) {
         ClsTKyoyo k;
         k.Clear();
@@ -277,12 +279,12 @@ QString KyoyoValueModel::MakeKyoyoGenkaBun(dao::Database& db) const
             continue;
         const QString number = t.text(3, r);
         if (rows > 1 && !number.isEmpty())
-            result += kCrLf + number + QLatin1Char(' ');
+            result += kKyoyoCrLf + number + QLatin1Char(' ');
         result += genka + QStringLiteral("　");
     }
     if (!t.hidden(kKySijo)) {
         sign = NextKana(sign, 1);
-        result += kCrLf + sign +
+        result += kKyoyoCrLf + sign +
                   (kind() == ValueScreenKind::H298 ? QStringLiteral("　市 場 性 修 正 　 ：")
                                                    : QStringLiteral("　市 場 性 修 正 率 ：")) +
                   MakeColumnBun(kKyoyo, kKySijo, 0);

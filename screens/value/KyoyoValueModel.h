@@ -70,6 +70,6 @@ protected:
     QString RowPrefix(int gridIndex, int row) const override;
 
 private:
-    KyoyoRoutines& kyoyoRoutines();
+    KyoyoRoutines* kyoyoRoutines();
     void afterRowChange();
 };
