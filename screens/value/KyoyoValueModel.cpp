@@ -30,12 +30,11 @@ KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
     kyoyoIkkatu.format = QStringLiteral("#,##0");
     kyoyoIkkatu.minValue = -BuildingField::kLimit;
     kyoyoIkkatu.maxValue = BuildingField::kLimit;
-    // The totals and both lump sums are the sums of their tables, never typed.
+    // The machinery total and both lump sums are the sums of their tables, never typed.
     kyoyoIkkatu.locked = true;
     ikkatu.locked = true;
     Clear();
-    for (auto& [index, total] : totals)
-        total.locked = true;
+    totals[kKyoyoTotal].locked = true;
 }
 
 KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()

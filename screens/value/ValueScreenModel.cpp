@@ -41,6 +41,9 @@ ValueScreenModel::ValueScreenModel(ValueScreenKind kind)
     ikkatu.minValue = -BuildingField::kLimit;
     ikkatu.maxValue = BuildingField::kLimit;
     Clear();
+    // The tables' totals are sums only; their boxes take the lock when shown.
+    for (auto& [index, total] : totals)
+        total.locked = true;
 }
 
 ValueScreenModel::~ValueScreenModel() = default;

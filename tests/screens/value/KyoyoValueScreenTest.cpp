@@ -183,6 +183,23 @@ TEST_F(KyoyoScreenTest, TypedValuesReachTheCombinedTableAndAreStored)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// The real estate's market breakdown recomputes its row, the combined table and the lump sum.
+TEST_F(KyoyoScreenTest, PropertyMarketBreakdownReachesTheCombinedTable)
+{
+    buildKyoyo(14);
+    KyoyoValueScreen* s = open("frmH298");
+    CostValueScreen::SetSijoDialog([](const QString&, std::int32_t, std::int32_t, double, const clsOption&) {
+        return QStringLiteral("0.9");
+    });
+    s->vaSpread1_ButtonClicked(kHyoka, 7, 2);
+    EXPECT_EQ(s->Spread(kHyoka).CellValue(8, 2), 0.9);
+    EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkUtiwake, 2), 1800000);
+    EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkNashi, 2), 300000);
+    EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkHyoka, 2), 2100000);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 6100000);
+    s->close();
+}
+
 // The automatic texts: nothing with "文章自動作成" 0; otherwise the two
 // correction texts and the present-value text, never the land-use right
 // text, which its own button composes on frmH298.
