@@ -73,11 +73,23 @@ void CostValueScreen::SetSijoDialog(SijoDialog dialog)
 }
 
 CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
-    : ReportScreenFrame(formName(kind), QStringLiteral("評価額算出"), address(kind, 0), 7, parent), model_(kind)
+    : ReportScreenFrame(formName(kind), QStringLiteral("評価額算出"), address(kind, 0), 7, parent),
+      ownModel_(std::make_unique<ValueScreenModel>(kind)),
+      model_(*ownModel_)
 {
     switches().saveNeedsNode = true;
     switches().progressMax = 6;
     buildPages();
+    resize(1200, 800);
+}
+
+CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidget* parent)
+    : ReportScreenFrame(formName(model->kind()), QStringLiteral("評価額算出"), address(model->kind(), 0), 7, parent),
+      ownModel_(std::move(model)),
+      model_(*ownModel_)
+{
+    switches().saveNeedsNode = true;
+    switches().progressMax = 6;
     resize(1200, 800);
 }
 
@@ -130,9 +142,8 @@ ctl::SSCommand* CostValueScreen::addBunButton(int index, const QString& caption)
     return b;
 }
 
-void CostValueScreen::buildPages()
+void CostValueScreen::addFormatLabel()
 {
-    const ScreenTexts st = screenTexts(Kind());
     // The format number in the title bar, beside the caption.
     if (auto* title = findChild<ctl::PictureBox*>(QStringLiteral("picTitle"))) {
         label32_ = new ctl::Label(formatNumber(Kind(), 0), title);
@@ -145,88 +156,142 @@ void CostValueScreen::buildPages()
         if (auto* row = qobject_cast<QHBoxLayout*>(title->layout()))
             row->insertWidget(0, label32_);
     }
-    auto text = [this](int index, const QString& master, const QString& tip) {
-        ctl::ImText* t = AddText(index, QString(), master, tip, true);
-        t->setFixedSize(900, 110);
-        return t;
-    };
-    // A text's caption line: the caption, notes, its buttons and the line-break hint.
-    auto head = [](QGridLayout* g, int& r, std::initializer_list<QWidget*> parts) {
-        auto* w = PackedRow(parts);
-        g->addWidget(w, r++, 0, 1, 2, Qt::AlignLeft);
-    };
-    auto totalRow = [this](QGridLayout* g, int& r, int index) {
-        g->addWidget(PackedRow({PageLabel(QStringLiteral("合　計")), addTotal(index), PageLabel(QStringLiteral("円"))}),
-                     r++, 0, 1, 2, Qt::AlignRight);
-    };
+}
+
+ctl::ImText* CostValueScreen::addTextBox(int index, const QString& master, const QString& tip)
+{
+    ctl::ImText* t = AddText(index, QString(), master, tip, true);
+    t->setFixedSize(900, 110);
+    return t;
+}
+
+// A text's caption line: the caption, notes, its buttons and the line-break hint.
+void CostValueScreen::addHead(QGridLayout* page, int& r, std::initializer_list<QWidget*> parts)
+{
+    page->addWidget(PackedRow(parts), r++, 0, 1, 2, Qt::AlignLeft);
+}
+
+void CostValueScreen::addTotalRow(QGridLayout* page, int& r, int index)
+{
+    page->addWidget(PackedRow({PageLabel(QStringLiteral("合　計")), addTotal(index), PageLabel(QStringLiteral("円"))}), r++,
+                    0, 1, 2, Qt::AlignRight);
+}
+
+ctl::ImNumber* CostValueScreen::addLumpRow(QGridLayout* page, int& r, int index)
+{
+    ctl::ImNumber* lump = AddNumber(index, QString(), QStringLiteral("【一括価格】　上記表の評価額合計"),
+                                    QStringLiteral("#,##0"), -BuildingField::kLimit, BuildingField::kLimit);
+    lump->setFixedWidth(180);
+    page->addWidget(PackedRow({PageLabel(QStringLiteral("一括価格")), lump, PageLabel(QStringLiteral("円"))}), r++, 0, 1,
+                    2, Qt::AlignRight);
+    return lump;
+}
+
+ctl::Label* CostValueScreen::numberedLabel(const QString& caption, int index)
+{
+    ctl::Label* l = PageLabel(caption);
+    l->setObjectName(QStringLiteral("Label1"));
+    ctl::setArrayIndex(l, index);
+    return l;
+}
+
+ctl::Label* CostValueScreen::lineBreakLabel()
+{
+    return PageLabel(kValueLineBreak);
+}
+
+void CostValueScreen::addBasicParts(QGridLayout* p1, int& r)
+{
+    p1->addWidget(PageLabel(QStringLiteral("１　基礎となる価格")), r++, 0, 1, 2);
+    addHead(p1, r, {PageLabel(QStringLiteral("①土地")), PageLabel(QStringLiteral("※ 一体画地ごとに表や文章が印刷されます。")),
+                    PageLabel(kValueLineBreak)});
+    p1->addWidget(addGrid(kKakutiBun, 110), r++, 0, 1, 2);
+    p1->addWidget(addGrid(kToti, 140), r++, 0, 1, 2);
+    addTotalRow(p1, r, 3);
+    p1->addWidget(addGrid(kHosei, 110), r++, 0, 1, 2);
+    addHead(p1, r, {PageLabel(QStringLiteral("②建物")), AddDropButton(3, QStringLiteral("建物評価文章"), 2),
+                    AddRepTextButton(4, 2), PageLabel(kValueLineBreak)});
+    p1->addWidget(addTextBox(2, QStringLiteral("建物評価文章"), QStringLiteral("【建物価格決定文章】　文章入力")), r++, 0, 1,
+                  2);
+    p1->addWidget(addGrid(kTate, 140), r++, 0, 1, 2);
+    p1->addWidget(PageLabel(QStringLiteral("※ 現価率の内訳は建物画面で入力します。")), r++, 0, 1, 2);
+    addTotalRow(p1, r, 4);
+}
+
+void CostValueScreen::addTuikiPart(QGridLayout* p1, int& r)
+{
+    addHead(p1, r, {PageLabel(QStringLiteral("追記文章：")),
+                    PageLabel(QStringLiteral("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載")),
+                    AddDropButton(1, QStringLiteral("追記文章"), 5), AddRepTextButton(2, 5), PageLabel(kValueLineBreak)});
+    p1->addWidget(addTextBox(5, QStringLiteral("追記文章"),
+                             QStringLiteral("【追記文章】　基礎となる価格の後に追記する文章や、収益物件であるが、収益価格を求めることが不適当な場合の理由を入力")),
+                  r++, 0, 1, 2);
+}
+
+void CostValueScreen::addHanteiPart(QGridLayout* p2, int& r, const QString& tip)
+{
+    addHead(p2, r, {PageLabel(QStringLiteral("２　評価額の判定")), AddDropButton(0, QStringLiteral("評価額決定文章"), 3),
+                    AddRepTextButton(1, 3), PageLabel(kValueLineBreak)});
+    p2->addWidget(addTextBox(3, QStringLiteral("評価額決定文章"), tip), r++, 0, 1, 2);
+}
+
+void CostValueScreen::addSikitiPart(QGridLayout* p2, int& r, const QString& label, const QString& textLabel,
+                                    const QString& tip, int riyokenButton)
+{
+    p2->addWidget(numberedLabel(label, 3), r++, 0, 1, 2);
+    p2->addWidget(addGrid(kSikiti, 120), r++, 0, 1, 2);
+    addTotalRow(p2, r, 1);
+    ctl::Label* label7 = numberedLabel(textLabel, 7);
+    if (riyokenButton >= 0)
+        addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25),
+                        addBunButton(riyokenButton, QString()), PageLabel(kValueLineBreak)});
+    else
+        addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25), PageLabel(kValueLineBreak)});
+    p2->addWidget(addTextBox(25, QStringLiteral("積算価格判定文章"), tip), r++, 0, 1, 2);
+}
+
+void CostValueScreen::addHoseiRituPart(QGridLayout* p2, int& r)
+{
+    addHead(p2, r, {PageLabel(QStringLiteral("各補正率内訳文章：")), AddDropButton(6, QStringLiteral("土地補正率文章"), 20),
+                    addBunButton(0, QStringLiteral("文章自動作成")), AddRepTextButton(6, 20), PageLabel(kValueLineBreak)});
+    p2->addWidget(addTextBox(20, QStringLiteral("土地補正率文章"), QStringLiteral("【補正率内容】　各補正率の内容を文章入力")), r++,
+                  0, 1, 2);
+}
+
+void CostValueScreen::addSonotaPart(QGridLayout* p2, int& r)
+{
+    addHead(p2, r, {PageLabel(QStringLiteral("その他記載事項：")),
+                    PageLabel(QStringLiteral("評価額の判定の後に追記する事項があれば記載する")),
+                    AddDropButton(5, QStringLiteral("追記文章"), 7), AddRepTextButton(7, 7), PageLabel(kValueLineBreak)});
+    p2->addWidget(addTextBox(7, QStringLiteral("追記文章"),
+                             QStringLiteral("【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力")),
+                  r++, 0, 1, 2);
+}
+
+void CostValueScreen::buildPages()
+{
+    const ScreenTexts st = screenTexts(Kind());
+    addFormatLabel();
 
     // Page 1: the basic prices.
     QGridLayout* p1 = AddPage(QStringLiteral("1 評価額算出の過程"), QStringLiteral("1 算出過程"));
     int r = 0;
-    p1->addWidget(PageLabel(QStringLiteral("１　基礎となる価格")), r++, 0, 1, 2);
-    head(p1, r, {PageLabel(QStringLiteral("①土地")), PageLabel(QStringLiteral("※ 一体画地ごとに表や文章が印刷されます。")),
-                 PageLabel(kValueLineBreak)});
-    p1->addWidget(addGrid(kKakutiBun, 110), r++, 0, 1, 2);
-    p1->addWidget(addGrid(kToti, 140), r++, 0, 1, 2);
-    totalRow(p1, r, 3);
-    p1->addWidget(addGrid(kHosei, 110), r++, 0, 1, 2);
-    head(p1, r, {PageLabel(QStringLiteral("②建物")), AddDropButton(3, QStringLiteral("建物評価文章"), 2),
-                 AddRepTextButton(4, 2), PageLabel(kValueLineBreak)});
-    p1->addWidget(text(2, QStringLiteral("建物評価文章"), QStringLiteral("【建物価格決定文章】　文章入力")), r++, 0, 1, 2);
-    p1->addWidget(addGrid(kTate, 140), r++, 0, 1, 2);
-    p1->addWidget(PageLabel(QStringLiteral("※ 現価率の内訳は建物画面で入力します。")), r++, 0, 1, 2);
-    totalRow(p1, r, 4);
-    head(p1, r, {PageLabel(QStringLiteral("追記文章：")),
-                 PageLabel(QStringLiteral("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載")),
-                 AddDropButton(1, QStringLiteral("追記文章"), 5), AddRepTextButton(2, 5), PageLabel(kValueLineBreak)});
-    p1->addWidget(text(5, QStringLiteral("追記文章"),
-                       QStringLiteral("【追記文章】　基礎となる価格の後に追記する文章や、収益物件であるが、収益価格を求めることが不適当な場合の理由を入力")),
-                  r++, 0, 1, 2);
+    addBasicParts(p1, r);
+    addTuikiPart(p1, r);
 
     // Page 2: the value judgement, the site-use right and the valuation.
     QGridLayout* p2 = AddPage(QStringLiteral("2 評価額決定"));
     r = 0;
-    head(p2, r, {PageLabel(QStringLiteral("２　評価額の判定")), AddDropButton(0, QStringLiteral("評価額決定文章"), 3),
-                 AddRepTextButton(1, 3), PageLabel(kValueLineBreak)});
-    p2->addWidget(text(3, QStringLiteral("評価額決定文章"), st.hanteiTip), r++, 0, 1, 2);
-    auto* label3 = PageLabel(st.sikitiLabel);
-    label3->setObjectName(QStringLiteral("Label1"));
-    ctl::setArrayIndex(label3, 3);
-    p2->addWidget(label3, r++, 0, 1, 2);
-    p2->addWidget(addGrid(kSikiti, 120), r++, 0, 1, 2);
-    totalRow(p2, r, 1);
-    auto* label7 = PageLabel(st.sikitiTextLabel);
-    label7->setObjectName(QStringLiteral("Label1"));
-    ctl::setArrayIndex(label7, 7);
-    if (st.riyokenButton)
-        head(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25),
-                     addBunButton(1, QString()), PageLabel(kValueLineBreak)});
-    else
-        head(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25), PageLabel(kValueLineBreak)});
-    p2->addWidget(text(25, QStringLiteral("積算価格判定文章"), st.sikitiTip), r++, 0, 1, 2);
-    head(p2, r, {PageLabel(QStringLiteral("②　内訳価格及び一括価格")), AddDropButton(4, QStringLiteral("内訳価格文章"), 30),
-                 AddRepTextButton(0, 30), PageLabel(kValueLineBreak)});
-    p2->addWidget(text(30, QString(), st.utiwakeTip), r++, 0, 1, 2);
-    auto* label28 = PageLabel(st.senyuNote);
-    label28->setObjectName(QStringLiteral("Label1"));
-    ctl::setArrayIndex(label28, 28);
-    p2->addWidget(label28, r++, 0, 1, 2);
+    addHanteiPart(p2, r, st.hanteiTip);
+    addSikitiPart(p2, r, st.sikitiLabel, st.sikitiTextLabel, st.sikitiTip, st.riyokenButton ? 1 : -1);
+    addHead(p2, r, {PageLabel(QStringLiteral("②　内訳価格及び一括価格")), AddDropButton(4, QStringLiteral("内訳価格文章"), 30),
+                    AddRepTextButton(0, 30), PageLabel(kValueLineBreak)});
+    p2->addWidget(addTextBox(30, QString(), st.utiwakeTip), r++, 0, 1, 2);
+    p2->addWidget(numberedLabel(st.senyuNote, 28), r++, 0, 1, 2);
     p2->addWidget(addGrid(kHyoka, 180), r++, 0, 1, 2);
-    ctl::ImNumber* lump = AddNumber(kIkkatuBox, QString(), QStringLiteral("【一括価格】　上記表の評価額合計"),
-                                    QStringLiteral("#,##0"), -BuildingField::kLimit, BuildingField::kLimit);
-    lump->setFixedWidth(180);
-    p2->addWidget(PackedRow({PageLabel(QStringLiteral("一括価格")), lump, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,
-                  Qt::AlignRight);
-    head(p2, r, {PageLabel(QStringLiteral("各補正率内訳文章：")), AddDropButton(6, QStringLiteral("土地補正率文章"), 20),
-                 addBunButton(0, QStringLiteral("文章自動作成")), AddRepTextButton(6, 20), PageLabel(kValueLineBreak)});
-    p2->addWidget(text(20, QStringLiteral("土地補正率文章"), QStringLiteral("【補正率内容】　各補正率の内容を文章入力")), r++, 0,
-                  1, 2);
-    head(p2, r, {PageLabel(QStringLiteral("その他記載事項：")),
-                 PageLabel(QStringLiteral("評価額の判定の後に追記する事項があれば記載する")),
-                 AddDropButton(5, QStringLiteral("追記文章"), 7), AddRepTextButton(7, 7), PageLabel(kValueLineBreak)});
-    p2->addWidget(text(7, QStringLiteral("追記文章"),
-                       QStringLiteral("【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力")),
-                  r++, 0, 1, 2);
+    addLumpRow(p2, r, kIkkatuBox);
+    addHoseiRituPart(p2, r);
+    addSonotaPart(p2, r);
 }
 
 SpreadGrid* CostValueScreen::vaSpread1(int index) const
@@ -269,7 +334,7 @@ dao::Database* CostValueScreen::openDb() const
 void CostValueScreen::refreshFormat()
 {
     std::int32_t format = 0;
-    if (Kind() == ValueScreenKind::H295) {
+    if (Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H298) {
         dao::Database* db = openDb();
         if (!db)
             return;
@@ -347,7 +412,7 @@ void CostValueScreen::Compute(QWidget* changed)
 
 void CostValueScreen::readControls()
 {
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : model_.GroupTexts())
         if (ctl::ImText* box = ImText1.value(t.index))
             model_.texts[t.index] = box->text();
     if (ctl::ImNumber* box = ImNumber1.value(kIkkatuBox))
@@ -357,7 +422,7 @@ void CostValueScreen::readControls()
 void CostValueScreen::showTexts()
 {
     ScopedFlag showing(showing_, true);
-    for (const GroupText& t : groupTexts())
+    for (const GroupText& t : model_.GroupTexts())
         if (ctl::ImText* box = ImText1.value(t.index))
             if (box->text() != model_.texts[t.index])
                 box->setText(model_.texts[t.index]);
@@ -434,10 +499,7 @@ void CostValueScreen::sijoButton(int row)
     ValueGrid& t = model_.grid(kHyoka);
     if (row > t.rowCount())
         return;
-    const double rate = t.value(model_.hyoka().sijo, row);
-    const SijoDialog& dialog = sijoDialog();
-    const QString answer = dialog ? dialog(Folder(), Report(), t.row(row).node, rate, model_.option)
-                                  : openSijoByName(Folder(), Report(), t.row(row).node, rate, model_.option);
+    const QString answer = askSijo(t.row(row).node, t.value(model_.hyoka().sijo, row));
     if (!model_.TakeSijoUtiwake(row, answer))
         return;
     ScopedFlag showing(showing_, true);
@@ -445,10 +507,17 @@ void CostValueScreen::sijoButton(int row)
     showNumbers();
 }
 
+QString CostValueScreen::askSijo(std::int32_t node, double rate)
+{
+    const SijoDialog& dialog = sijoDialog();
+    return dialog ? dialog(Folder(), Report(), node, rate, model_.option)
+                  : openSijoByName(Folder(), Report(), node, rate, model_.option);
+}
+
 void CostValueScreen::hoseiButton(int row)
 {
     // The standard screens store what is on the screen before composing.
-    if (Kind() != ValueScreenKind::H21)
+    if (Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217)
         Save_Data();
     dao::Database* db = openDb();
     if (!db)

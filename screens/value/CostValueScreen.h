@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
+class QGridLayout;
 class SpreadGrid;
 namespace ctl {
 class Label;
@@ -44,12 +46,14 @@ public:
     ctl::ControlArray<ctl::SSCommand> cmdBun{QStringLiteral("cmdBun")};
 
     void cmdBun_Click(int index);
-    void vaSpread1_Change(int index, int col, int row);
-    void vaSpread1_ButtonClicked(int index, int col, int row);
+    virtual void vaSpread1_Change(int index, int col, int row);
+    virtual void vaSpread1_ButtonClicked(int index, int col, int row);
     // The model's tables, texts and numbers onto the controls.
-    void ShowModel();
+    virtual void ShowModel();
 
 protected:
+    // A screen of the family with a model of its own; it builds its pages itself.
+    CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidget* parent);
     QString StepKey() override;
     void FillLists() override;
     void BeforeClear() override;
@@ -63,24 +67,51 @@ protected:
     void GridCellPicked(SpreadGrid* grid, int col, int row) override;
     bool event(QEvent* e) override;
 
-private:
-    void buildPages();
     SpreadGrid* addGrid(int index, int minHeight);
     ctl::ImNumber* addTotal(int index);
     ctl::SSCommand* addBunButton(int index, const QString& caption);
-    int gridIndex(const SpreadGrid* grid) const;
-    void readControls();
-    void showTexts();
-    void showNumbers();
+    // The format number Label1(32) in the title bar.
+    void addFormatLabel();
+    // Parts of the pages every screen of the family shows, each put at row r
+    // of its page, r moved on past it.
+    ctl::ImText* addTextBox(int index, const QString& master, const QString& tip);
+    static void addHead(QGridLayout* page, int& r, std::initializer_list<QWidget*> parts);
+    void addTotalRow(QGridLayout* page, int& r, int index);
+    ctl::ImNumber* addLumpRow(QGridLayout* page, int& r, int index);
+    static ctl::Label* numberedLabel(const QString& caption, int index);
+    // The hint "※改行は[Ctrl]+{Enter]" beside a text's caption.
+    static ctl::Label* lineBreakLabel();
+    void addBasicParts(QGridLayout* page, int& r);
+    void addTuikiPart(QGridLayout* page, int& r);
+    void addHanteiPart(QGridLayout* page, int& r, const QString& tip);
+    // The site-use right table and its text; `riyokenButton` the index of the
+    // land-use right text's cmdBun (-1 none).
+    void addSikitiPart(QGridLayout* page, int& r, const QString& label, const QString& textLabel, const QString& tip,
+                       int riyokenButton);
+    void addHoseiRituPart(QGridLayout* page, int& r);
+    void addSonotaPart(QGridLayout* page, int& r);
+    virtual void readControls();
+    virtual void showTexts();
+    virtual void showNumbers();
     void showGrid(int index);
+    void hoseiButton(int row);
+    // The market breakdown of a property or item at its present rate ("" cancelled).
+    QString askSijo(std::int32_t node, double rate);
+    dao::Database* openDb() const;
+    bool showing() const { return showing_; }
+    // Set while the model is put onto the controls: their change events stay idle.
+    bool& showingFlag() { return showing_; }
+
+private:
+    void buildPages();
+    int gridIndex(const SpreadGrid* grid) const;
     void fitLotRows(int index, int row = 0);
     void refreshFormat();
-    void hoseiButton(int row);
     void kakutiBunButton(int row);
     void sijoButton(int row);
-    dao::Database* openDb() const;
 
-    ValueScreenModel model_;
+    std::unique_ptr<ValueScreenModel> ownModel_;
+    ValueScreenModel& model_;
     std::map<int, SpreadGrid*> grids_;
     std::map<int, ClaSpread> spreads_;
     ctl::Label* label32_ = nullptr;

@@ -8,12 +8,16 @@ using namespace value;
 
 LandValueModel::LandValueModel(ValueScreenKind kind) : ValueScreenModel(kind), land_(landColumns(kind))
 {
-    groupTexts_ = &landGroupTexts(kind);
     // Both boxes show sums only: a typed lump sum would give way to the sum
     // at once, so the box takes no typing at all.
     totals[3].locked = true;
     ikkatu.locked = true;
     Clear();
+}
+
+const std::vector<GroupText>& LandValueModel::GroupTexts() const
+{
+    return landGroupTexts(kind());
 }
 
 void LandValueModel::SaveBukkenData(dao::Database& db) const

@@ -17,7 +17,7 @@ public:
     explicit LandValueModel(ValueScreenKind kind);
 
     const value::LandColumns& land() const { return land_; }
-    const std::vector<value::GroupText>& groupTexts() const { return *groupTexts_; }
+    const std::vector<value::GroupText>& GroupTexts() const override;
 
     // Each parcel's value into its land record, existing rows only.
     void SaveBukkenData(dao::Database& db) const override;

@@ -231,7 +231,7 @@ void LandValueScreen::Compute(QWidget* changed)
 
 void LandValueScreen::readControls()
 {
-    for (const GroupText& t : model_.groupTexts())
+    for (const GroupText& t : model_.GroupTexts())
         if (ctl::ImText* box = ImText1.value(t.index))
             model_.texts[t.index] = box->text();
     if (ctl::ImNumber* box = ImNumber1.value(kIkkatuBox))
@@ -241,7 +241,7 @@ void LandValueScreen::readControls()
 void LandValueScreen::showTexts()
 {
     ScopedFlag showing(showing_, true);
-    for (const GroupText& t : model_.groupTexts())
+    for (const GroupText& t : model_.GroupTexts())
         if (ctl::ImText* box = ImText1.value(t.index))
             if (box->text() != model_.texts[t.index])
                 box->setText(model_.texts[t.index]);

@@ -4,6 +4,7 @@
 #include "screens/value/CostValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/LandValueScreen.h"
+#include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/frmDlgKojo.h"
 
 void RegisterValueForms()
@@ -14,4 +15,6 @@ void RegisterValueForms()
         RegisterForm(value::formName(kind), [kind] { return new CostValueScreen(kind); });
     for (ValueScreenKind kind : {ValueScreenKind::H293, ValueScreenKind::H294})
         RegisterForm(value::formName(kind), [kind] { return new LandValueScreen(kind); });
+    for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
+        RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
 }

@@ -1,5 +1,6 @@
 #include "screens/value/ValueLayout.h"
 
+#include "screens/value/KyoyoLayout.h"
 #include "screens/value/ValueGrid.h"
 
 namespace value {
@@ -208,6 +209,8 @@ void setupLandValueGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 HyokaColumns hyokaColumns(ValueScreenKind kind)
 {
     HyokaColumns h;
+    if (isKyoyo(kind))
+        return kyoyoHyokaColumns();
     if (kind != ValueScreenKind::H217)
         return h;
     h.haigu = 8;
@@ -244,6 +247,9 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
     if ((kind == ValueScreenKind::H293 || kind == ValueScreenKind::H294) && (grid == kToti || grid == kSikiti)) {
         setupLandValueGrid(kind, grid, t);
+    }
+    if (isKyoyo(kind)) {
+        setupKyoyoGrid(kind, grid, t);
         return;
     }
     switch (grid) {
@@ -291,6 +297,8 @@ QString formName(ValueScreenKind kind)
     case ValueScreenKind::H217: return QStringLiteral("frmH217");
     case ValueScreenKind::H293: return QStringLiteral("frmH293");
     case ValueScreenKind::H294: return QStringLiteral("frmH294");
+    case ValueScreenKind::H211: return QStringLiteral("frmH211");
+    case ValueScreenKind::H298: return QStringLiteral("frmH298");
     default: return QStringLiteral("frmH21");
     }
 }
@@ -298,7 +306,8 @@ QString formName(ValueScreenKind kind)
 QString formatNumber(ValueScreenKind kind, std::int32_t format)
 {
     switch (kind) {
-    case ValueScreenKind::H295: return format == 14 ? QStringLiteral("12") : QStringLiteral("10");
+    case ValueScreenKind::H295:
+    case ValueScreenKind::H298: return format == 14 ? QStringLiteral("12") : QStringLiteral("10");
     case ValueScreenKind::H217: return QStringLiteral("17");
     case ValueScreenKind::H293: return QStringLiteral("８");
     case ValueScreenKind::H294: return QStringLiteral("９");
@@ -316,6 +325,8 @@ QString address(ValueScreenKind kind, std::int32_t format)
         return QStringLiteral("ホーム > 評価書 > 評価額算出（１７ Ｒ２配偶者居住権土地建物書式(原価法)）");
     case ValueScreenKind::H293: return QStringLiteral("ホーム > 評価書 > 評価額算出（８新書式　農地）");
     case ValueScreenKind::H294: return QStringLiteral("ホーム > 評価書 > 評価額算出（９新書式　山林）");
+    case ValueScreenKind::H211:
+    case ValueScreenKind::H298: return kyoyoAddress(kind, format);
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

@@ -11,7 +11,9 @@ class ValueGrid;
 // formats 12 and 14, frmH217 the spouse's residence right), its grids and
 // their captions, the valuation table's columns, the texts of its labels,
 // tool tips and address bar.
-enum class ValueScreenKind { H21, H295, H217, H293, H294 };
+// frmH211 and frmH298 are frmH21 and frmH295 of a group holding shared-use
+// machinery (KyoyoLayout).
+enum class ValueScreenKind { H21, H295, H217, H293, H294, H211, H298 };
 
 namespace value {
 

@@ -1,6 +1,8 @@
 #include "screens/value/ValueRoutines.h"
 
 #include "screens/value/LandValueRoutines.h"
+#include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoRoutines.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
             return r;
     if (kind == ValueScreenKind::H293 || kind == ValueScreenKind::H294)
         return std::make_unique<LandValueRoutines>(kind);
+    if (value::isKyoyo(kind))
+        return std::make_unique<KyoyoRoutines>(kind);
     return std::make_unique<ValueRoutines>();
 }
 

@@ -41,6 +41,9 @@ ValueScreenModel::ValueScreenModel(ValueScreenKind kind)
     ikkatu.minValue = -BuildingField::kLimit;
     ikkatu.maxValue = BuildingField::kLimit;
     Clear();
+    // The tables' totals are sums only; their boxes take the lock when shown.
+    for (auto& [index, total] : totals)
+        total.locked = true;
 }
 
 ValueScreenModel::~ValueScreenModel() = default;
@@ -55,6 +58,11 @@ const ValueGrid& ValueScreenModel::grid(int index) const
     return grids_.at(index);
 }
 
+void ValueScreenModel::addGrid(int index)
+{
+    setupGrid(kind_, index, grids_[index]);
+}
+
 void ValueScreenModel::ReadOptions(dao::Database& db, std::int32_t reportCode, std::int32_t groupCode)
 {
     report = reportCode;
@@ -66,7 +74,7 @@ void ValueScreenModel::ReadOptions(dao::Database& db, std::int32_t reportCode, s
 
 void ValueScreenModel::Clear()
 {
-    for (const GroupText& t : *groupTexts_)
+    for (const GroupText& t : GroupTexts())
         texts[t.index].clear();
     ikkatu.clear();
     ikkatu.tag.clear();
@@ -102,9 +110,10 @@ void ValueScreenModel::LoadGroupData(dao::Database& db)
     g.Clear();
     if (!g.ReadLinkRow(db, {vb::Variant(report), vb::Variant(group)}))
         return;
-    for (const GroupText& t : *groupTexts_)
+    for (const GroupText& t : GroupTexts())
         texts[t.index] = CnvStrVal(g.COLDATA(t.column));
     ikkatu.setValue(g.COLDATA("F_IKKATU_KAKAKU").toDouble());
+    ReadGroupExtras(g);
 }
 
 // --- saving -----------------------------------------------------------------------
@@ -115,6 +124,7 @@ void ValueScreenModel::Save(dao::Database& db)
         return;
     SaveGroupData(db);
     SaveBukkenData(db);
+    SaveMoreRecords(db);
     SaveKakutiData(db);
     SumParentHyokagaku(db, report, group);
 }
@@ -125,13 +135,14 @@ void ValueScreenModel::SaveGroupData(dao::Database& db) const
     g.Clear();
     const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(group)};
     g.ReadLinkRow(db, keys);
-    for (const GroupText& t : *groupTexts_) {
+    for (const GroupText& t : GroupTexts()) {
         const auto it = texts.find(t.index);
         g.COLDATA(t.column, vb::Variant(it == texts.end() ? QString() : it->second));
     }
     const double lump = ikkatu.number();
     g.COLDATA("F_IKKATU_KAKAKU", vb::Variant(lump));
     g.COLDATA("F_UTIWAKE_TOTAL", vb::Variant(lump));
+    WriteGroupExtras(g);
     g.WriteLinkRow(db, keys);
 }
 
@@ -142,13 +153,16 @@ void ValueScreenModel::SaveBukkenData(dao::Database& db) const
     // Hidden columns write back what they were loaded with.
     const int senyu = t.hidden(c.senyuBefore) ? c.senyuAfter : c.senyuBefore;
     std::vector<std::pair<const char*, int>> columns{
-        {"F_KYOYU_BUNSI", c.bunsi},   {"F_KYOYU_BUNBO", c.bunbo},     {"F_SIJO_RITU", c.sijo},
+        {"F_SIJO_RITU", c.sijo},
         {"F_QUELBO_RITU", c.quelbo},  {"F_SENYU_RITU", senyu},        {"F_SENYU_GAKU", c.senyuGaku},
         {"F_KOJO_RITU", c.kojoRitu},  {"F_KOJO_GAKU", c.kojoGaku},    {"F_SISAN_KAKAKU", c.sisan},
         {"F_HYOKAGAKU", c.hyoka},
     };
     if (c.haigu)
         columns.push_back({"F_HAIGU_RITU", c.haigu});
+    // A table without share columns leaves the stored shares.
+    if (c.bunsi)
+        columns.insert(columns.begin(), {{"F_KYOYU_BUNSI", c.bunsi}, {"F_KYOYU_BUNBO", c.bunbo}});
     WriteRows(db, t, columns);
 }
 
@@ -169,6 +183,7 @@ void ValueScreenModel::WriteRows(dao::Database& db, const ValueGrid& t,
         // A column the record lacks (the group's) is not set.
         for (const auto& [name, col] : columns)
             rec->COLDATA(name, vb::Variant(t.value(col, r)));
+        WriteBukkenExtras(*rec, r);
         rec->WriteLinkRow(db, keys);
     }
 }
@@ -254,7 +269,7 @@ QString ValueScreenModel::MakeColumnBun(int gridIndex, int col, int mode, int la
     QString result;
     const int rows = t.rowCount();
     for (int r = 1; r <= rows; ++r) {
-        const QString prefix = rows == 1 ? QString() : QStringLiteral("物件") + t.text(3, r) + QLatin1Char(' ');
+        const QString prefix = rows == 1 ? QString() : RowPrefix(gridIndex, r);
         const double v = t.value(col, r);
         switch (mode) {
         case 0: {
@@ -290,6 +305,11 @@ QString ValueScreenModel::MakeColumnBun(int gridIndex, int col, int mode, int la
     if (result.isEmpty())
         result = QStringLiteral("必要なし");
     return touten(result);
+}
+
+QString ValueScreenModel::RowPrefix(int gridIndex, int row) const
+{
+    return QStringLiteral("物件") + grid(gridIndex).text(3, row) + QLatin1Char(' ');
 }
 
 QString ValueScreenModel::MakeColumnKoteiBun(int gridIndex, int col, const QString& sentence, bool amount) const

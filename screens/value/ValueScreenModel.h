@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class ClsTGroup;
+class TableRecord;
 namespace dao {
 class Database;
 }
@@ -40,18 +42,18 @@ public:
     // The group's option set, then SetupSpreadCols.
     void ReadOptions(dao::Database& db, std::int32_t report, std::int32_t group);
     // Every text and the lump-sum value empty, every table without rows.
-    void Clear();
+    virtual void Clear();
     // LoadGroupData and the table loaders.
-    void LoadRecords(dao::Database& db);
+    virtual void LoadRecords(dao::Database& db);
     // Every valuation row recomputed (flag 0), then the totals.
-    void LoadComputations();
-    void LoadGroupData(dao::Database& db);
+    virtual void LoadComputations();
+    virtual void LoadGroupData(dao::Database& db);
 
     // --- saving ----------------------------------------------------------------------
     // The three writers and the sums of the lands that hold lands; nothing
     // without report or group.
-    void Save(dao::Database& db);
-    void SaveGroupData(dao::Database& db) const;
+    virtual void Save(dao::Database& db);
+    virtual void SaveGroupData(dao::Database& db) const;
     // Every valuation row into its property's record; rows without a record
     // (a kind without value columns, a missing row) are skipped.
     virtual void SaveBukkenData(dao::Database& db) const;
@@ -61,16 +63,16 @@ public:
     // A typed cell: the valuation table recomputes its row, or the totals for
     // the appraised value. True when the row's height follows its text (the
     // lot tables' text columns).
-    bool CellChanged(int gridIndex, int col, int row);
+    virtual bool CellChanged(int gridIndex, int col, int row);
     // The market breakdown's answer for a valuation row: empty (cancelled)
     // changes nothing; else the first total becomes the row's market rate and
     // the row is recomputed. False when nothing changed.
-    bool TakeSijoUtiwake(int row, const QString& answer);
+    virtual bool TakeSijoUtiwake(int row, const QString& answer);
     // A lot's correction text composed; "" leaves the cell. True when it changed.
     bool TakeHoseiBun(int row, const QString& text);
     // cmdBun(0): the correction-rate text into ImText1(20); cmdBun(1) on the
     // standard screens: the land-use right text into ImText1(25).
-    void cmdBun(dao::Database& db, int index);
+    virtual void cmdBun(dao::Database& db, int index);
     // Whether CreateBun composes ("文章自動作成" not 0), and the lot rows it runs over.
     bool AutoText() const;
     int HoseiRows() const { return grid(value::kHosei).lastDataRow(); }
@@ -81,6 +83,9 @@ public:
     QString MakeColumnBun(int gridIndex, int col, int mode, int labelCol = 0) const;
     QString MakeColumnKoteiBun(int gridIndex, int col, const QString& sentence, bool amount) const;
     QString MakeRiyokenRituBun() const;
+
+    // The group record's texts the screen shows and stores.
+    virtual const std::vector<value::GroupText>& GroupTexts() const { return value::groupTexts(); }
 
     // The option set of a property, read once.
     const clsOption& PropertyOption(dao::Database& db, std::int32_t node);
@@ -96,9 +101,17 @@ protected:
     // The table's rows into their properties' records, (record column, table
     // column) each; rows without a record are skipped.
     void WriteRows(dao::Database& db, const ValueGrid& t, const std::vector<std::pair<const char*, int>>& columns) const;
-    // The group texts LoadGroupData and SaveGroupData move (ImText1 index,
-    // T_GROUP column); a screen with other texts sets its own.
-    const std::vector<value::GroupText>* groupTexts_ = &value::groupTexts();
+    // A further table of a screen with more grids than the family's.
+    void addGrid(int index);
+    // Further group columns of a screen, read and written with the family's.
+    virtual void ReadGroupExtras(const ClsTGroup& g) { (void)g; }
+    virtual void WriteGroupExtras(ClsTGroup& g) const { (void)g; }
+    // Further columns of a valuation row's record, written with the family's.
+    virtual void WriteBukkenExtras(TableRecord& rec, int row) const { (void)rec; (void)row; }
+    // Further records of a screen, written after the properties and before the lots.
+    virtual void SaveMoreRecords(dao::Database& db) const { (void)db; }
+    // How a column text names the row's property when the table has more than one.
+    virtual QString RowPrefix(int gridIndex, int row) const;
 
 private:
     QString touten(const QString& text) const;

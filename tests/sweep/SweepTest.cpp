@@ -15,6 +15,7 @@
 #include "document/DocumentSession.h"
 #include "document/Touten.h"
 #include "masters/MasterForms.h"
+#include "records/ClsTKyoyo.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "screens/building/BuildingForms.h"
@@ -212,6 +213,16 @@ protected:
             if (format == 11)
                 b.node(13, QStringLiteral("7"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
         }
+        // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
+        for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
+            const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(1000000)}});
+            const std::int32_t t = b.node(3, QStringLiteral("2"), g);
+            b.row<ClsTTate>(t, {{ClsTTate::col("F_KISO_KAKAKU"), d(2000000)}});
+            b.row<ClsTKyoyo>(b.node(14, QStringLiteral("機1"), t), {{ClsTKyoyo::col("F_KISO_KAKAKU"), d(300000)}});
+        }
     }
 
     // Closes and deletes every report screen, as the tree does before it opens one.
@@ -403,6 +414,9 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.log.boxes = boxes.count() - boxesBefore;
         reportLog(s.log);
     }
+    // The machinery value screens are reached through their groups' STEP6.
+    for (const char* name : {"frmH211", "frmH298"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)

@@ -121,19 +121,6 @@ protected:
     {
         FillingRoutines::nodes = {{land1, 2}, {building, 3}, {land2, 2}};
     }
-    static void typeCell(CostValueScreen& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-    static void shot(QWidget& w, const QString& name)
-    {
-        const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
-        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 
     std::shared_ptr<CountingRoutines::Counts> counts;
     ui::MsgRecorder boxes;

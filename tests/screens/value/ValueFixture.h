@@ -2,6 +2,10 @@
 
 #include "screens/general/QuickInputFixture.h"
 
+#include "platform/controls/SpreadGrid.h"
+#include "screens/value/CostValueScreen.h"
+#include "support/KeySend.h"
+
 #include "records/ClsTGroup.h"
 #include "records/ClsTKakuti.h"
 #include "records/ClsTRyuboku.h"
@@ -11,6 +15,7 @@
 #include "screens/value/ValueScreenModel.h"
 #include "support/ReportBuilder.h"
 
+#include <QDir>
 #include <memory>
 
 // A report with one valuation group of the format under test: lands 1 (lot
@@ -87,6 +92,22 @@ protected:
         if (settei2 >= 0)
             o.Settei2(clsOption::Ref(item), settei2);
         WriteOptionList(o, hdb, report, node, true);
+    }
+
+    // A value typed by keys into a cell of a value screen's grid.
+    static void typeCell(CostValueScreen& s, int grid, int col, int row, const QString& text)
+    {
+        SpreadGrid* g = s.vaSpread1(grid);
+        ASSERT_TRUE(keys::focus(g));
+        g->setActiveCell(col, row);
+        keys::type(text);
+        keys::enter();
+    }
+    // The window grabbed to a PNG in $QS_SHOTS (else the temporary folder).
+    static void shot(QWidget& w, const QString& name)
+    {
+        const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
+        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     std::int32_t group = 0, land1 = 0, land2 = 0, building = 0, outside = 0, trees = 0;

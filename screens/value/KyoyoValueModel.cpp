@@ -1,0 +1,302 @@
+#include "screens/value/KyoyoValueModel.h"
+
+#include "common/TextHelpers.h"
+#include "document/BukkenRecord.h"
+#include "document/KakusaTexts.h"
+#include "document/TreeQueries.h"
+#include "document/Touten.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/VbRuntime.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTKyoyo.h"
+#include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoRoutines.h"
+
+#include <utility>
+
+using namespace value;
+
+namespace {
+
+const QString kKyoyoCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
+{
+    for (int g : kKyoyoGrids)
+        addGrid(g);
+    kyoyoIkkatu.format = QStringLiteral("#,##0");
+    kyoyoIkkatu.minValue = -BuildingField::kLimit;
+    kyoyoIkkatu.maxValue = BuildingField::kLimit;
+    // The machinery total and both lump sums are the sums of their tables, never typed.
+    kyoyoIkkatu.locked = true;
+    ikkatu.locked = true;
+    Clear();
+    totals[kKyoyoTotal].locked = true;
+}
+
+KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()
+{
+    // A set put in place by a test may know nothing of the machinery.
+    return dynamic_cast<KyoyoRoutines*>(&routines());
+}
+
+void KyoyoValueModel::Clear()
+{
+    ValueScreenModel::Clear();
+    kyoyoIkkatu.clear();
+    kyoyoIkkatu.tag.clear();
+    totals[kKyoyoTotal].clear();
+    totals[kKyoyoTotal].tag.clear();
+}
+
+// --- loading -------------------------------------------------------------------------
+
+void KyoyoValueModel::LoadRecords(dao::Database& db)
+{
+    LoadGroupData(db);
+    ValueRoutines& r = routines();
+    r.LoadTotiRows(*this, db);
+    r.LoadTateRows(*this, db);
+    KyoyoRoutines* k = kyoyoRoutines();
+    if (k)
+        k->LoadKyoyoRows(*this, db);
+    r.LoadHyokaRows(*this, db);
+    if (k)
+        k->LoadKyoyoHyokaRows(*this, db);
+    LoadIkkatuRows(db);
+    r.LoadKakutiRows(*this, db);
+}
+
+void KyoyoValueModel::LoadComputations()
+{
+    for (int r = 1; r <= grid(kHyoka).rowCount(); ++r)
+        routines().CalcHyokaRow(*this, r, 0);
+    if (KyoyoRoutines* k = kyoyoRoutines())
+        for (int r = 1; r <= grid(kKyoyoHyoka).rowCount(); ++r)
+            k->CalcKyoyoHyokaRow(*this, r, 0);
+    afterRowChange();
+}
+
+const std::vector<GroupText>& KyoyoValueModel::GroupTexts() const
+{
+    return kyoyoGroupTexts();
+}
+
+void KyoyoValueModel::ReadGroupExtras(const ClsTGroup& g)
+{
+    totals[kKyoyoTotal].setValue(g.COLDATA("F_KYOYO_KEI").toDouble());
+    kyoyoIkkatu.setValue(g.COLDATA("F_KYOYO_IKKATU_KAKAKU").toDouble());
+}
+
+void KyoyoValueModel::LoadIkkatuRows(dao::Database& db)
+{
+    ValueGrid& t = grid(kIkkatu);
+    t.clearRows();
+    if (report == 0 || group == 0)
+        return;
+    dao::Recordset rs = db.openSnapshot(
+        QStringLiteral("SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+                       "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW"),
+        {vb::Variant(report), vb::Variant(group)});
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::int32_t node = rs.value(0).toLong();
+        const std::int32_t kind = rs.value(1).toLong();
+        t.addRow(node, kind, GetBukkenKindLabel(db, report, kind), GetBukkenNo(db, node));
+    }
+}
+
+// --- computing --------------------------------------------------------------------------
+
+void KyoyoValueModel::CalcIkkatuRows()
+{
+    ValueGrid& t = grid(kIkkatu);
+    const ValueGrid& hyokaTable = grid(kHyoka);
+    const ValueGrid& items = grid(kKyoyoHyoka);
+    // The standard formats put every item among the unlisted.
+    const bool split = kind() != ValueScreenKind::H298;
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        const double utiwake = hyokaTable.value(hyoka().hyoka, r);
+        const double node = t.row(r).node;
+        double ari = 0, nashi = 0;
+        for (int i = 1; i <= items.rowCount(); ++i) {
+            if (items.value(kKhParent, i) != node)
+                continue;
+            if (split && items.text(kKhMokuroku, i) == QStringLiteral("有"))
+                ari += items.value(kKhHyoka, i);
+            else
+                nashi += items.value(kKhHyoka, i);
+        }
+        t.setValue(kIkUtiwake, r, utiwake);
+        t.setValue(kIkAri, r, ari);
+        t.setValue(kIkNashi, r, nashi);
+        t.setValue(kIkHyoka, r, utiwake + ari + nashi);
+    }
+}
+
+void KyoyoValueModel::afterRowChange()
+{
+    // The lump sum is the combined table's, so the table goes first.
+    CalcIkkatuRows();
+    routines().CalcIkkatuKakaku(*this);
+}
+
+bool KyoyoValueModel::CellChanged(int gridIndex, int col, int row)
+{
+    if (gridIndex == kHyoka) {
+        if (row < 1 || row > grid(kHyoka).rowCount())
+            return false;
+        if (col != hyoka().hyoka)
+            routines().CalcHyokaRow(*this, row, -1);
+        afterRowChange();
+        return false;
+    }
+    if (gridIndex == kKyoyoHyoka) {
+        if (row < 1 || row > grid(kKyoyoHyoka).rowCount())
+            return false;
+        if (col != kKhHyoka)
+            if (KyoyoRoutines* k = kyoyoRoutines())
+                k->CalcKyoyoHyokaRow(*this, row, -1);
+        afterRowChange();
+        return false;
+    }
+    return ValueScreenModel::CellChanged(gridIndex, col, row);
+}
+
+bool KyoyoValueModel::TakeSijoUtiwake(int row, const QString& answer)
+{
+    if (!ValueScreenModel::TakeSijoUtiwake(row, answer))
+        return false;
+    afterRowChange();
+    return true;
+}
+
+bool KyoyoValueModel::TakeKyoyoSijoUtiwake(int row, const QString& answer)
+{
+    ValueGrid& t = grid(kKyoyoHyoka);
+    if (answer.isEmpty() || row < 1 || row > t.rowCount())
+        return false;
+    t.setValue(kKhSijo, row, vb::Val(answer.section(QLatin1Char(','), 0, 0)));
+    if (KyoyoRoutines* k = kyoyoRoutines())
+        k->CalcKyoyoHyokaRow(*this, row, -1);
+    afterRowChange();
+    return true;
+}
+
+// --- saving -----------------------------------------------------------------------------
+
+void KyoyoValueModel::WriteGroupExtras(ClsTGroup& g) const
+{
+    const auto total = totals.find(kKyoyoTotal);
+    g.COLDATA("F_KYOYO_KEI", vb::Variant(total == totals.end() ? 0.0 : total->second.number()));
+    g.COLDATA("F_KYOYO_IKKATU_KAKAKU", vb::Variant(kyoyoIkkatu.number()));
+}
+
+void KyoyoValueModel::WriteBukkenExtras(TableRecord& rec, int row) const
+{
+    const ValueGrid& t = grid(kHyoka);
+    const ValueGrid& sums = grid(kIkkatu);
+    // A unit's record lacks the breakdown and machinery columns: they are not set.
+    rec.COLDATA("F_UCHIWAKE_KAKAKU", vb::Variant(t.value(hyoka().hyoka, row)));
+    // The combined table's row of the same property (the two are filled alike).
+    if (row > sums.rowCount() || sums.row(row).node != t.row(row).node)
+        return;
+    const std::pair<const char*, int> combined[] = {
+        {"F_KIKAI_ARI", kIkAri}, {"F_KIKAI_NASHI", kIkNashi}, {"F_HYOKAGAKU", kIkHyoka}};
+    for (const auto& [name, col] : combined)
+        rec.COLDATA(name, vb::Variant(sums.value(col, row)));
+}
+
+void KyoyoValueModel::SaveKyoyoData(dao::Database& db) const
+{
+    const ValueGrid& t = grid(kKyoyoHyoka);
+    const int senyu = t.hidden(kKhSenyuBefore) ? kKhSenyuAfter : kKhSenyuBefore;
+    const std::pair<const char*, int> columns[] = {
+        {"F_SIJO_RITU", kKhSijo},      {"F_QUELBO_RITU", kKhQuelbo},   {"F_SENYU_RITU", senyu},
+        {"F_SENYU_GAKU", kKhSenyuGaku}, {"F_KOJO_RITU", kKhKojoRitu},   {"F_KOJO_GAKU", kKhKojoGaku},
+        {"F_SISAN_KAKAKU", kKhSisan},   {"F_HYOKAGAKU", kKhHyoka},
+    };
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        const std::int32_t node = t.row(r).node;
+        if (node == 0)
+            continue;
+        ClsTKyoyo k;
+        k.Clear();
+        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(node)};
+        // An item whose row is gone is skipped; no row is added here.
+        if (!k.ReadLinkRow(db, keys))
+            continue;
+        for (const auto& [name, col] : columns)
+            k.COLDATA(name, vb::Variant(t.value(col, r)));
+        k.WriteLinkRow(db, keys);
+    }
+}
+
+// --- texts -----------------------------------------------------------------------------
+
+void KyoyoValueModel::cmdBun(dao::Database& db, int index)
+{
+    switch (index) {
+    case 0: texts[20] = routines().MakeHoseiRituBun(*this, db); break;
+    case 1: texts[1] = MakeKyoyoGenkaBun(db); break;
+    case 2:
+        if (KyoyoRoutines* k = kyoyoRoutines())
+            texts[4] = k->MakeKyoyoHoseiRituBun(*this, db);
+        break;
+    case 3:
+        if (kind() == ValueScreenKind::H298)
+            texts[25] = MakeRiyokenRituBun();
+        break;
+    default: break;
+    }
+}
+
+QString KyoyoValueModel::RowPrefix(int gridIndex, int row) const
+{
+    if (gridIndex == kKyoyo || gridIndex == kKyoyoHyoka)
+        return grid(gridIndex).text(3, row) + QLatin1Char(' ');
+    return ValueScreenModel::RowPrefix(gridIndex, row);
+}
+
+QString KyoyoValueModel::MakeKyoyoGenkaBun(dao::Database& db) const
+{
+    const ValueGrid& t = grid(kKyoyo);
+    const int rows = t.rowCount();
+    QString sign = QStringLiteral("ア");
+    QString result = sign + QStringLiteral("　取　得　価　格　等：") + MakeColumnBun(kKyoyo, kKyShutoku, 1);
+    sign = NextKana(sign, 1);
+    result += kKyoyoCrLf + sign + QStringLiteral("　現　　価　　率　　：");
+    for (int r = 1; r <= rows; ++r) {
+        ClsTKyoyo k;
+        k.Clear();
+        if (!k.ReadLinkRow(db, {vb::Variant(report), vb::Variant(t.row(r).node)}))
+            continue;
+        const QString genka = CnvStrVal(k.COLDATA("F_GENKA_BUN"));
+        if (genka.isEmpty())
+            continue;
+        const QString number = t.text(3, r);
+        if (rows > 1 && !number.isEmpty())
+            result += kKyoyoCrLf + number + QLatin1Char(' ');
+        result += genka + QStringLiteral("　");
+    }
+    if (!t.hidden(kKySijo)) {
+        sign = NextKana(sign, 1);
+        result += kKyoyoCrLf + sign +
+                  (kind() == ValueScreenKind::H298 ? QStringLiteral("　市 場 性 修 正 　 ：")
+                                                   : QStringLiteral("　市 場 性 修 正 率 ：")) +
+                  MakeColumnBun(kKyoyo, kKySijo, 0);
+        for (int r = 1; r <= rows; ++r) {
+            const QString kakusa =
+                MakeKakusaText(db, report, t.row(r).node, 3, t.value(kKySijo, r), false, false);
+            if (kakusa.isEmpty())
+                continue;
+            if (rows > 1)
+                result += t.text(3, r) + QLatin1Char(' ');
+            result += kakusa + QStringLiteral("　");
+        }
+    }
+    // frmH298 converts only the value lists, so a comma typed in a text stays.
+    return kind() == ValueScreenKind::H298 ? result : ConvTouten(result);
+}
