@@ -247,6 +247,7 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
     if ((kind == ValueScreenKind::H293 || kind == ValueScreenKind::H294) && (grid == kToti || grid == kSikiti)) {
         setupLandValueGrid(kind, grid, t);
+        return;
     }
     if (isKyoyo(kind)) {
         setupKyoyoGrid(kind, grid, t);
