@@ -326,3 +326,9 @@ const clsOption& ValueScreenModel::PropertyOption(dao::Database& db, std::int32_
     }
     return it->second;
 }
+
+const clsOption* ValueScreenModel::KnownPropertyOption(std::int32_t node) const
+{
+    const auto it = propertyOptions_.find(node);
+    return it == propertyOptions_.end() ? nullptr : &it->second;
+}

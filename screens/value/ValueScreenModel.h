@@ -82,6 +82,8 @@ public:
 
     // The option set of a property, read once.
     const clsOption& PropertyOption(dao::Database& db, std::int32_t node);
+    // The property's option set when it has been read; else nullptr.
+    const clsOption* KnownPropertyOption(std::int32_t node) const;
 
     std::int32_t report = 0;
     std::int32_t group = 0;
