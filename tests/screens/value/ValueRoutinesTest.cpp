@@ -3,11 +3,24 @@
 // the lump sum, the lot correction texts and the correction-rate text.
 #include "ValueFixture.h"
 
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreens.h"
 #include "document/Touten.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MsgRecorder.h"
 #include "records/ClsTHyojun.h"
 #include "records/ClsTMan.h"
+#include "screens/value/CostValueScreen.h"
+#include "screens/value/ValueForms.h"
+#include "support/KeySend.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
 
 namespace {
 
@@ -48,7 +61,7 @@ protected:
             v.push_back(t.row(r).node);
         return v;
     }
-    static std::vector<QString> column(const ValueGrid& t, int col)
+    static std::vector<QString> cells(const ValueGrid& t, int col)
     {
         std::vector<QString> v;
         for (int r = 1; r <= t.rowCount(); ++r)
@@ -365,13 +378,13 @@ TEST_F(LoadedGroupTest, TablesHoldWhatTheLoadersRead)
     // Buildings and units, the rate by the adopted method; no annex.
     const ValueGrid& tate = m->grid(kTate);
     EXPECT_EQ(nodes(tate), (std::vector<std::int32_t>{building, unit}));
-    EXPECT_EQ(column(tate, 8), (std::vector<QString>{"0.40", "0.60"}));
+    EXPECT_EQ(cells(tate, 8), (std::vector<QString>{"0.40", "0.60"}));
     EXPECT_EQ(tate.text(4, 1), "20,000,000");
     EXPECT_EQ(tate.text(5, 1), "88.50");
     // Valued leaves, buildings and units in tree order.
     const ValueGrid& h = m->grid(kHyoka);
     EXPECT_EQ(nodes(h), (std::vector<std::int32_t>{a, member1, member2, vacant, building, unit, nolot}));
-    EXPECT_EQ(column(h, 2), (std::vector<QString>{"土地", "土地", "土地", "土地", "建物", "ﾏﾝｼｮﾝ", "土地"}));
+    EXPECT_EQ(cells(h, 2), (std::vector<QString>{"土地", "土地", "土地", "土地", "建物", "ﾏﾝｼｮﾝ", "土地"}));
     EXPECT_TRUE(h.cell(5, 4).blank);
     EXPECT_TRUE(h.cell(5, 4).locked);
     EXPECT_EQ(h.text(5, 4), "");
@@ -385,12 +398,12 @@ TEST_F(LoadedGroupTest, TablesHoldWhatTheLoadersRead)
     EXPECT_EQ(h.text(16, 5), "10,000,000");  // building: site right added
     // Lots: the empty lot first, "1'" bound as any number.
     const ValueGrid& hosei = m->grid(kHosei);
-    EXPECT_EQ(column(hosei, kLotNo), (std::vector<QString>{"", "1", "1'", "2"}));
-    EXPECT_EQ(column(hosei, 3), (std::vector<QString>{"9", "1,4,5", "3", "2-1,2-2"}));
-    EXPECT_EQ(column(hosei, kHoseiBun), (std::vector<QString>{"", "前の補正", "", ""}));
+    EXPECT_EQ(cells(hosei, kLotNo), (std::vector<QString>{"", "1", "1'", "2"}));
+    EXPECT_EQ(cells(hosei, 3), (std::vector<QString>{"9", "1,4,5", "3", "2-1,2-2"}));
+    EXPECT_EQ(cells(hosei, kHoseiBun), (std::vector<QString>{"", "前の補正", "", ""}));
     EXPECT_EQ(hosei.value(kHoseiHyojun, 2), standard);
     EXPECT_EQ(hosei.value(kHoseiHyojun, 4), 0);
-    EXPECT_EQ(column(m->grid(kKakutiBun), kLotBun), (std::vector<QString>{"", "一体の文章", "", ""}));
+    EXPECT_EQ(cells(m->grid(kKakutiBun), kLotBun), (std::vector<QString>{"", "一体の文章", "", ""}));
     EXPECT_EQ(hosei.row(1).height, 11);
     EXPECT_EQ(m->grid(kKakutiBun).row(1).height, 21.82);
 }
@@ -500,6 +513,82 @@ TEST_F(LoadedGroupTest, CorrectionRateTexts)
         for (const auto& [item, settei] : c.options)
             option(group, QString::fromUtf8(item), 0);
     }
+}
+
+// The tree's value step of the fixture group in the window: the tables as
+// loaded, a typed rate recomputes its row and the lump sum, closing stores
+// and reopening shows the same; the automatic texts by the option.
+TEST_F(LoadedGroupTest, WindowRecomputesAndKeepsTheTables)
+{
+    ui::MsgRecorder boxes;
+    RegisterValueForms();
+    const auto open = [this] {
+        auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QStringLiteral("frmH21")));
+        if (s) {
+            s->ShowForm(reportFolder, report, group, false);
+            s->resize(1400, 900);
+        }
+        return s;
+    };
+    CostValueScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(keys::showActive(s));
+    ClaSpread& t = s->Spread(kHyoka);
+    ASSERT_EQ(t.MaxRows(), 7);
+    EXPECT_EQ(s->Spread(kToti).MaxRows(), 5);
+    EXPECT_EQ(s->Spread(kHosei).CellText(kLotNo, 3), "1'");
+    EXPECT_EQ(t.CellValue(16, 5), 10000000);
+    const double before = s->ImNumber1[kIkkatuBox]->value();
+    EXPECT_EQ(before, s->Model().ikkatu.number());
+
+    // The building's occupancy rate typed as a user types it.
+    SpreadGrid* g = s->vaSpread1(kHyoka);
+    ASSERT_TRUE(keys::focus(g));
+    g->setActiveCell(12, 5);
+    keys::type("0.5");
+    keys::enter();
+    EXPECT_EQ(s->Model().grid(kHyoka).value(12, 5), 0.5);
+    EXPECT_EQ(t.CellValue(16, 5), 5000000);
+    EXPECT_EQ(t.CellValue(17, 5), 5000000);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), before - 5000000);
+    EXPECT_TRUE(s->Model().ikkatu.tag.startsWith(" + 5,040,000 + ")) << u8(s->Model().ikkatu.tag);
+    const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
+    s->sspJump_Click(1);
+    s->grab().save(dir + QStringLiteral("/frmH21-tables-2.png"));
+    s->sspJump_Click(0);
+    s->grab().save(dir + QStringLiteral("/frmH21-tables-1.png"));
+    s->vaSpread1(kHyoka)->grab().save(dir + QStringLiteral("/frmH21-valuation.png"));
+    s->vaSpread1(kHosei)->grab().save(dir + QStringLiteral("/frmH21-lots.png"));
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(column("T_TATE", building, "F_SENYU_RITU"), "0.5");
+    EXPECT_EQ(column("T_TATE", building, "F_HYOKAGAKU"), "5000000");
+
+    s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Spread(kHyoka).CellValue(12, 5), 0.5);
+    EXPECT_EQ(s->Spread(kHyoka).CellValue(16, 5), 5000000);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), before - 5000000);
+    // "文章自動作成" 0 (the default): the recalculation keeps the texts.
+    s->CreateBun();
+    EXPECT_EQ(s->Spread(kHosei).CellText(kHoseiBun, 2), "前の補正");
+    EXPECT_EQ(s->ImText1[20]->text(), "");
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    option(group, QStringLiteral("文章自動作成"), 1);
+    s = open();
+    ASSERT_NE(s, nullptr);
+    s->CreateBun();
+    EXPECT_TRUE(s->Spread(kHosei).CellText(kHoseiBun, 2).startsWith("標準画地，角地\r\nイ　個別格差："));
+    EXPECT_TRUE(s->ImText1[20]->text().startsWith("ウ　市 場 性 修 正 率 ："));
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lotColumn("1", "F_HOSEI_BUN").startsWith("標準画地，角地"));
+    EXPECT_TRUE(column("T_GROUP", group, "F_TOTI_HOSEI_BUN").startsWith("ウ　市 場 性 修 正 率 ："));
+    UnloadReportScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
 }  // namespace
