@@ -311,7 +311,13 @@ void CostValueScreen::LoadRecords(dao::Database& db)
 {
     UpdateProgressBar();
     model_.Clear();
-    model_.LoadRecords(db);
+    try {
+        model_.LoadRecords(db);
+    } catch (...) {
+        // The rows read before the failure stay in sight; the frame will not save them.
+        ShowModel();
+        throw;
+    }
 }
 
 void CostValueScreen::AfterLoad()

@@ -591,4 +591,33 @@ TEST_F(LoadedGroupTest, WindowRecomputesAndKeepsTheTables)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// A loader that fails: the error box once, the tables read before it stay
+// shown, and closing stores nothing over the property rows.
+TEST_F(LoadedGroupTest, FailedLoaderShowsWhatWasReadAndSavesNothing)
+{
+    class FailingLots : public ValueRoutines {
+    public:
+        void LoadKakutiRows(ValueScreenModel&, dao::Database&) override
+        {
+            throw vb::VbError(3021, QStringLiteral("lots unreadable"));
+        }
+    };
+    ValueRoutines::SetFactory([](ValueScreenKind) { return std::make_unique<FailingLots>(); });
+    ui::MsgRecorder boxes;
+    RegisterValueForms();
+    hdb.execute(QStringLiteral("UPDATE T_TATE SET F_HYOKAGAKU = 1234 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                {vb::Variant(report), vb::Variant(building)});
+    auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QStringLiteral("frmH21")));
+    ASSERT_NE(s, nullptr);
+    s->ShowForm(reportFolder, report, group, false);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(s->Spread(kHyoka).MaxRows(), 7);
+    EXPECT_EQ(s->Spread(kToti).MaxRows(), 5);
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(column("T_TATE", building, "F_HYOKAGAKU"), "1234");
+    UnloadReportScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
