@@ -83,21 +83,22 @@ void setColumns(ValueGrid& t, int row, const DetailRow& d, std::initializer_list
         t.setValue(col, row, d.num(column));
 }
 
-bool noGroup(const ValueScreenModel& m)
+// Empties the tables; false when there is no group to read them from.
+bool startTables(ValueScreenModel& m, std::initializer_list<int> grids)
 {
-    return m.report == 0 || m.group == 0;
+    for (int g : grids)
+        m.grid(g).clearRows();
+    return m.report != 0 && m.group != 0;
 }
 
 }  // namespace
 
 void CostTableLoader::LoadToti(ValueScreenModel& m, dao::Database& db)
 {
+    if (!startTables(m, {kToti, kSikiti}))
+        return;
     ValueGrid& toti = m.grid(kToti);
     ValueGrid& sikiti = m.grid(kSikiti);
-    toti.clearRows();
-    sikiti.clearRows();
-    if (noGroup(m))
-        return;
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_BUKKEN_TYPE = 2 OR F_BUKKEN_TYPE = 10 OR F_BUKKEN_TYPE = 15) AND F_TOTI_TYPE <> 1 "
@@ -121,10 +122,9 @@ void CostTableLoader::LoadToti(ValueScreenModel& m, dao::Database& db)
 
 void CostTableLoader::LoadTate(ValueScreenModel& m, dao::Database& db)
 {
-    ValueGrid& t = m.grid(kTate);
-    t.clearRows();
-    if (noGroup(m))
+    if (!startTables(m, {kTate}))
         return;
+    ValueGrid& t = m.grid(kTate);
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
@@ -142,10 +142,9 @@ void CostTableLoader::LoadTate(ValueScreenModel& m, dao::Database& db)
 
 void CostTableLoader::LoadHyoka(ValueScreenModel& m, dao::Database& db)
 {
-    ValueGrid& t = m.grid(kHyoka);
-    t.clearRows();
-    if (noGroup(m))
+    if (!startTables(m, {kHyoka}))
         return;
+    ValueGrid& t = m.grid(kHyoka);
     const HyokaColumns& c = m.hyoka();
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
@@ -178,12 +177,10 @@ void CostTableLoader::LoadHyoka(ValueScreenModel& m, dao::Database& db)
 
 void CostTableLoader::LoadKakuti(ValueScreenModel& m, dao::Database& db)
 {
+    if (!startTables(m, {kHosei, kKakutiBun}))
+        return;
     ValueGrid& hosei = m.grid(kHosei);
     ValueGrid& bun = m.grid(kKakutiBun);
-    hosei.clearRows();
-    bun.clearRows();
-    if (noGroup(m))
-        return;
     // Lots group and sort as the stored texts compare; no number is the empty lot.
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT AS N FROM T_TREE WHERE F_LINK_CODE = ? "

@@ -76,6 +76,8 @@ void ValueScreenModel::Clear()
     }
     for (auto& [index, table] : grids_)
         table.clearRows();
+    // Each load reads the properties' option sets afresh.
+    propertyOptions_.clear();
 }
 
 void ValueScreenModel::LoadRecords(dao::Database& db)

@@ -217,6 +217,26 @@ TEST_F(ValueRoutinesTest, ValuationRowAndLumpSum)
     }
 }
 
+// The spouse's screen: its correction multiplies after the occupancy rate
+// before the market corrections; 0 means none; its columns sit one place right.
+TEST_F(ValueRoutinesTest, SpouseCorrectionInTheRow)
+{
+    for (double haigu : {0.6, 0.0}) {
+        ValueScreenModel m(K::H217);
+        m.routines().SetupSpreadCols(m);
+        ValueGrid& t = m.grid(kHyoka);
+        t.addRow(1, 2, QStringLiteral("土地"), QStringLiteral("1"));
+        t.setValue(4, 1, 10000000);
+        t.setValue(5, 1, 2000000);
+        t.setValue(8, 1, haigu);
+        t.setValue(13, 1, 0.5);
+        m.routines().CalcHyokaRow(m, 1, -1);
+        EXPECT_EQ(t.value(17, 1), haigu == 0 ? 4000000 : 2400000) << haigu;
+        EXPECT_EQ(t.value(18, 1), haigu == 0 ? 4000000 : 2400000) << haigu;
+        EXPECT_EQ(m.ikkatu.number(), t.value(18, 1));
+    }
+}
+
 // Amounts are subtracted when shown, hidden ones take no part.
 TEST_F(ValueRoutinesTest, AmountsSubtractedWhenShown)
 {
@@ -421,6 +441,13 @@ TEST_F(LoadedGroupTest, OptionsOfGroupAndProperty)
     EXPECT_TRUE(h.cell(17, 1).locked);
     EXPECT_FALSE(h.cell(17, 5).locked);  // the building's own setting
     EXPECT_EQ(h.cell(17, 5).foreColor, ValueGrid::kBlack);
+    // The next load of the same screen reads the property's options again.
+    option(building, QStringLiteral("評価額"), 1);
+    m->ReadOptions(hdb, report, group);
+    m->Clear();
+    m->LoadRecords(hdb);
+    m->LoadComputations();
+    EXPECT_TRUE(m->grid(kHyoka).cell(17, 5).locked);
 
     const std::int32_t other = builder->group(QStringLiteral("Ｂ"), 0);
     auto e = load(K::H21, other);
@@ -589,6 +616,17 @@ TEST_F(LoadedGroupTest, WindowRecomputesAndKeepsTheTables)
     UnloadReportScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The standard screens' labels and their market part of the lot text.
+TEST_F(LoadedGroupTest, StandardScreenWording)
+{
+    option(group, QStringLiteral("その他の控除減価"), 1);
+    auto m = load(K::H295, group);
+    EXPECT_EQ(u8(m->routines().MakeHoseiRituBun(*m, hdb)),
+              "ウ　市 場 性 修 正   ：物件1 0.90 物件1 0.9補正　\r\nエ　競売市場修正　　 ：必要なし\r\n"
+              "オ　占 有 減 価 修 正：物件1 0.70 \r\nカ　その他の控除減価 ：必要なし");
+    EXPECT_TRUE(m->routines().MakeHoseiBun(*m, hdb, 2).endsWith("\r\nオ　市場性修正　：物件1 0.90補正　符号4 1.00　符号5 1.00　")) << u8(m->routines().MakeHoseiBun(*m, hdb, 2));
 }
 
 // A loader that fails: the error box once, the tables read before it stay
