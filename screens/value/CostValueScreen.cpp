@@ -519,6 +519,9 @@ void CostValueScreen::GridCellPicked(SpreadGrid* grid, int col, int row)
 
 void CostValueScreen::cmdBun_Click(int index)
 {
+    // The standard screens' breakdown texts read the stored rows: store the screen first.
+    if (index == 0 && Kind() != ValueScreenKind::H21)
+        Save_Data();
     dao::Database* db = openDb();
     if (!db)
         return;

@@ -612,6 +612,7 @@ TEST_F(LoadedGroupTest, WindowRecomputesAndKeepsTheTables)
     s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(lotColumn("1", "F_HOSEI_BUN").startsWith("標準画地，角地"));
+    EXPECT_TRUE(lotColumn("", "F_HOSEI_BUN").startsWith("イ　個別格差：必要なし"));
     EXPECT_TRUE(column("T_GROUP", group, "F_TOTI_HOSEI_BUN").startsWith("ウ　市 場 性 修 正 率 ："));
     UnloadReportScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -627,6 +628,30 @@ TEST_F(LoadedGroupTest, StandardScreenWording)
               "ウ　市 場 性 修 正   ：物件1 0.90 物件1 0.9補正　\r\nエ　競売市場修正　　 ：必要なし\r\n"
               "オ　占 有 減 価 修 正：物件1 0.70 \r\nカ　その他の控除減価 ：必要なし");
     EXPECT_TRUE(m->routines().MakeHoseiBun(*m, hdb, 2).endsWith("\r\nオ　市場性修正　：物件1 0.90補正　符号4 1.00　符号5 1.00　")) << u8(m->routines().MakeHoseiBun(*m, hdb, 2));
+}
+
+// The standard screen stores what is on it before composing the rate text,
+// so the market breakdown reads the typed rate.
+TEST_F(LoadedGroupTest, StandardScreenStoresBeforeTheRateText)
+{
+    ui::MsgRecorder boxes;
+    RegisterValueForms();
+    auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QStringLiteral("frmH295")));
+    ASSERT_NE(s, nullptr);
+    s->ShowForm(reportFolder, report, group, false);
+    ASSERT_TRUE(keys::showActive(s));
+    SpreadGrid* g = s->vaSpread1(kHyoka);
+    ASSERT_TRUE(keys::focus(g));
+    g->setActiveCell(10, 1);
+    keys::type("0.8");
+    keys::enter();
+    s->cmdBun_Click(0);
+    EXPECT_TRUE(s->ImText1[20]->text().startsWith("ウ　市 場 性 修 正   ：物件1 0.80 物件1 0.8補正　"))
+        << u8(s->ImText1[20]->text());
+    s->close();
+    UnloadReportScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
 // A loader that fails: the error box once, the tables read before it stay
