@@ -1,15 +1,18 @@
 // Times the cost-approach value screen's life under the full recalculation:
-// frmH21 opened hidden on a group of 50 properties, loaded, its texts
-// composed, saved and closed, 20 times. Until the screen's own loaders are
-// in, a stand-in fills the valuation and lot tables from the tree. Prints
-// the time per screen; asserts nothing.
+// frmH21 opened hidden on a group of 60 properties in 10 lots (40 lands, 20
+// buildings, every record filled), its tables loaded and computed, its texts
+// composed, saved and closed. Beside it, a bare loop over the same file with
+// prepared statements reads the rows the loaders read and writes the columns
+// the save writes. Prints the time per group of each; asserts nothing.
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/SqlFunctions.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
+#include "records/ClsTKakuti.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "screens/value/CostValueScreen.h"
@@ -17,48 +20,131 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-// The group's valued properties in tree order into the valuation table, its
-// lots into the lot tables.
-class BenchRoutines : public ValueRoutines {
+constexpr int kLots = 10;
+constexpr int kLands = 40;
+constexpr int kBuildings = 20;
+
+// The same rows read and the same columns written with prepared statements.
+class BareValueLoop {
 public:
-    void LoadHyokaRows(ValueScreenModel& m, dao::Database& db) override
+    BareValueLoop(const QString& path, std::int32_t report, std::int32_t group) : report_(report), group_(group)
     {
-        dao::Recordset rs = db.openSnapshot(
-            QStringLiteral("SELECT F_CODE, F_BUKKEN_TYPE, F_TITLE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-                           "AND F_HYOKA_CHK = 1 AND F_TOTI_TYPE IN (0, 2) ORDER BY F_ROW"),
-            {vb::Variant(m.report), vb::Variant(m.group)});
-        ValueGrid& t = m.grid(value::kHyoka);
-        for (; !rs.eof(); rs.moveNext()) {
-            const int r = t.addRow(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), QStringLiteral("土地"),
-                                   CnvStrVal(rs.value(2)));
-            t.setValue(m.hyoka().kiso, r, 1000000);
-        }
+        sqlite3_open(path.toUtf8().constData(), &db_);
+        dao::SqlFunctions::registerOn(db_);
     }
-    void LoadKakutiRows(ValueScreenModel& m, dao::Database& db) override
+    ~BareValueLoop() { sqlite3_close(db_); }
+
+    void run()
     {
-        dao::Recordset rs = db.openSnapshot(
-            QStringLiteral("SELECT DISTINCT F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-                           "AND F_BUKKEN_TYPE = 2 ORDER BY F_KAKUTI_NO"),
-            {vb::Variant(m.report), vb::Variant(m.group)});
-        for (; !rs.eof(); rs.moveNext())
-            for (int g : {value::kHosei, value::kKakutiBun}) {
-                ValueGrid& t = m.grid(g);
-                const int r = t.addRow(0, 0, QString(), CnvStrVal(rs.value(0)));
-                t.setText(value::kLotNo, r, CnvStrVal(rs.value(0)));
+        exec("BEGIN");
+        std::vector<std::pair<int, int>> nodes;  // code, kind
+        sqlite3_stmt* tree = prepare("SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ?1 AND F_GROUP_NO = ?2 "
+                                     "AND F_HYOKA_CHK = 1 AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) ORDER BY F_ROW");
+        bindKeys(tree);
+        while (sqlite3_step(tree) == SQLITE_ROW)
+            nodes.emplace_back(sqlite3_column_int(tree, 0), sqlite3_column_int(tree, 1));
+        sqlite3_finalize(tree);
+        sqlite3_stmt* toti = prepare("SELECT * FROM T_TOTI WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2");
+        sqlite3_stmt* tate = prepare("SELECT * FROM T_TATE WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2");
+        double sum = 0;
+        // The land, site-right and valuation tables read each land; the
+        // building and valuation tables each building.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto& [code, kind] : nodes) {
+                sqlite3_stmt* s = kind == 2 ? toti : tate;
+                sqlite3_bind_int(s, 1, report_);
+                sqlite3_bind_int(s, 2, code);
+                if (sqlite3_step(s) == SQLITE_ROW)
+                    for (int c = 0; c < sqlite3_column_count(s); ++c)
+                        sum += sqlite3_column_double(s, c);
+                sqlite3_reset(s);
             }
+        sqlite3_finalize(toti);
+        sqlite3_finalize(tate);
+        std::vector<QByteArray> lots;
+        sqlite3_stmt* lotList = prepare("SELECT COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT AS N FROM T_TREE "
+                                        "WHERE F_LINK_CODE = ?1 AND F_GROUP_NO = ?2 AND F_BUKKEN_TYPE = 2 "
+                                        "AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 GROUP BY N ORDER BY N");
+        bindKeys(lotList);
+        while (sqlite3_step(lotList) == SQLITE_ROW)
+            lots.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(lotList, 0)));
+        sqlite3_finalize(lotList);
+        sqlite3_stmt* lot = prepare("SELECT * FROM T_KAKUTI WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2 "
+                                    "AND F_KAKUTI_NO = ?3");
+        for (const QByteArray& no : lots) {
+            bindKeys(lot);
+            sqlite3_bind_text(lot, 3, no.constData(), int(no.size()), SQLITE_TRANSIENT);
+            sqlite3_step(lot);
+            sqlite3_reset(lot);
+        }
+        sqlite3_finalize(lot);
+        exec("COMMIT");
+
+        exec("BEGIN");
+        const char* columns = " SET F_KYOYU_BUNSI = ?3, F_KYOYU_BUNBO = ?4, F_SIJO_RITU = ?5, F_QUELBO_RITU = ?6, "
+                              "F_SENYU_RITU = ?7, F_SENYU_GAKU = ?8, F_KOJO_RITU = ?9, F_KOJO_GAKU = ?10, "
+                              "F_SISAN_KAKAKU = ?11, F_HYOKAGAKU = ?12 WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2";
+        sqlite3_stmt* wToti = prepare((QByteArray("UPDATE T_TOTI") + columns).constData());
+        sqlite3_stmt* wTate = prepare((QByteArray("UPDATE T_TATE") + columns).constData());
+        for (const auto& [code, kind] : nodes) {
+            sqlite3_stmt* s = kind == 2 ? wToti : wTate;
+            sqlite3_bind_int(s, 1, report_);
+            sqlite3_bind_int(s, 2, code);
+            for (int p = 3; p <= 12; ++p)
+                sqlite3_bind_double(s, p, sum / 1e9 + p);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(wToti);
+        sqlite3_finalize(wTate);
+        sqlite3_stmt* wLot = prepare("UPDATE T_KAKUTI SET F_ROW = ?4, F_TOTI_RIYU_BUN = ?5, F_HOSEI_BUN = ?6 "
+                                     "WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2 AND F_KAKUTI_NO = ?3");
+        int row = 0;
+        for (const QByteArray& no : lots) {
+            bindKeys(wLot);
+            sqlite3_bind_text(wLot, 3, no.constData(), int(no.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(wLot, 4, ++row);
+            sqlite3_bind_text(wLot, 5, "文章", -1, SQLITE_STATIC);
+            sqlite3_bind_text(wLot, 6, "補正", -1, SQLITE_STATIC);
+            sqlite3_step(wLot);
+            sqlite3_reset(wLot);
+        }
+        sqlite3_finalize(wLot);
+        sqlite3_stmt* wGroup = prepare("UPDATE T_GROUP SET F_IKKATU_KAKAKU = ?3, F_UTIWAKE_TOTAL = ?3, "
+                                       "F_TOTI_HOSEI_BUN = ?4 WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2");
+        bindKeys(wGroup);
+        sqlite3_bind_double(wGroup, 3, sum);
+        sqlite3_bind_text(wGroup, 4, "補正率", -1, SQLITE_STATIC);
+        sqlite3_step(wGroup);
+        sqlite3_finalize(wGroup);
+        exec("COMMIT");
     }
-    void CalcHyokaRow(ValueScreenModel& m, int row, int) override
+
+private:
+    void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    sqlite3_stmt* prepare(const char* sql)
     {
-        ValueGrid& t = m.grid(value::kHyoka);
-        t.setValue(m.hyoka().sisan, row, t.value(m.hyoka().kiso, row));
-        t.setValue(m.hyoka().hyoka, row, t.value(m.hyoka().sisan, row));
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+        return s;
     }
+    void bindKeys(sqlite3_stmt* s)
+    {
+        sqlite3_bind_int(s, 1, report_);
+        sqlite3_bind_int(s, 2, group_);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::int32_t report_;
+    std::int32_t group_;
 };
 
 }  // namespace
@@ -76,20 +162,27 @@ int main(int argc, char** argv)
         return 1;
     ReportBuilder b(db, QStringLiteral("評価額算出"));
     const std::int32_t group = b.group(QStringLiteral("Ａ"), 0);
-    b.option(group, {{QStringLiteral("文章自動作成"), 1}});
-    for (int i = 0; i < 50; ++i) {
-        if (i < 30) {
-            const std::int32_t land = b.node(2, QString::number(i + 1), group,
-                                             {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::number(i / 3 + 1))}});
-            b.row<ClsTToti>(land);
-        } else {
-            b.row<ClsTTate>(b.node(3, QString::number(i + 1), group));
-        }
+    b.option(group, {{QStringLiteral("文章自動作成"), 1}, {QStringLiteral("市場性修正率"), 1}});
+    for (int i = 0; i < kLands; ++i) {
+        const QString lot = QString::number(i % kLots + 1);
+        const std::int32_t land =
+            b.node(2, QString::number(i + 1), group, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(lot)}});
+        b.row<ClsTToti>(land, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0 + i)},
+                               {ClsTToti::col("F_SIKITI_KAKAKU"), vb::Variant(2000000.0)},
+                               {ClsTToti::col("F_KOBETU_RITU"), vb::Variant(0.95)},
+                               {ClsTToti::col("F_TATE_RITU"), vb::Variant(0.9)},
+                               {ClsTToti::col("F_SIJO_RITU"), vb::Variant(0.9)}});
     }
+    for (int i = 0; i < kBuildings; ++i)
+        b.row<ClsTTate>(b.node(3, QString::number(kLands + i + 1), group),
+                        {{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(8000000.0)},
+                         {ClsTTate::col("F_SIKITI_KAKAKU"), vb::Variant(2000000.0)}});
+    for (int l = 1; l <= kLots; ++l)
+        b.row<ClsTKakuti>(group, {{ClsTKakuti::col("F_KAKUTI_NO"), vb::Variant(QString::number(l))}});
     const std::int32_t report = b.report;
     const QString folder = made.folder;
+    const QString path = db.path();
     CloseDB(db);
-    ValueRoutines::SetFactory([](ValueScreenKind) { return std::make_unique<BenchRoutines>(); });
 
     constexpr int kScreens = 20;
     const auto start = std::chrono::steady_clock::now();
@@ -99,9 +192,28 @@ int main(int argc, char** argv)
         s.CreateBun();
         s.close();
     }
-    const double ms = msSince(start);
-    std::printf("value_screen_bench: frmH21 on a 50-property group opened hidden, loaded, composed, saved and closed "
-                "%.2f ms per screen (%d screens)%s\n",
-                ms / kScreens, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
+    const double screenMs = msSince(start) / kScreens;
+    // The same without composing the texts.
+    const auto plainStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScreens; ++i) {
+        CostValueScreen s(ValueScreenKind::H21);
+        s.ShowForm(folder, report, group, false);
+        s.close();
+    }
+    const double plainMs = msSince(plainStart) / kScreens;
+
+    const auto bareStart = std::chrono::steady_clock::now();
+    {
+        BareValueLoop bare(path, report, group);
+        for (int i = 0; i < kScreens; ++i)
+            bare.run();
+    }
+    const double bareMs = msSince(bareStart) / kScreens;
+    std::printf("value_screen_bench: frmH21 on a group of %d properties in %d lots opened hidden, loaded, computed, "
+                "composed, saved and closed %.2f ms per group (%.2f ms without composing); bare prepared reads and "
+                "writes of the same rows %.2f ms (%d groups)%s\n",
+                kLands + kBuildings, kLots, screenMs, plainMs, bareMs, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
+    if (boxes.count() != 0)
+        std::printf("  %s\n", boxes.texts().join(QStringLiteral(" / ")).toUtf8().constData());
     return boxes.count() == 0 ? 0 : 1;
 }

@@ -162,7 +162,7 @@ std::int32_t CountTatetukeZoka(dao::Database& db, const clsOption& option, std::
         "SELECT COUNT(*) FROM T_TREE INNER JOIN T_TOTI "
         "ON T_TOTI.F_LINK_CODE = T_TREE.F_LINK_CODE AND T_TOTI.F_BUKKEN_CODE = T_TREE.F_CODE "
         "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_BUKKEN_TYPE = ? "
-        "AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1 AND T_TREE.F_KAKUTI_NO = ? "
+        "AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT "
         "AND T_TOTI.F_TATE_RITU > 1");
     dao::Recordset rs =
         db.openSnapshot(sql, {vb::Variant(report), vb::Variant(group), vb::Variant(kind), vb::Variant(lotNo)});
@@ -184,7 +184,7 @@ std::int32_t GetRuikei(dao::Database& db, std::int32_t report, std::int32_t grou
         "SELECT COUNT(*), SUM(CASE WHEN T_TOTI.F_RUIKEI = 1 THEN 1 ELSE 0 END) FROM T_TREE INNER JOIN T_TOTI "
         "ON T_TOTI.F_LINK_CODE = T_TREE.F_LINK_CODE AND T_TOTI.F_BUKKEN_CODE = T_TREE.F_CODE "
         "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_BUKKEN_TYPE IN (2, 10, 12, 15) "
-        "AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1 AND T_TREE.F_KAKUTI_NO = ?");
+        "AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT");
     dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
     const double all = rs.eof() ? 0 : CnvNumVal(rs.value(0));
     const double typeOne = rs.eof() ? 0 : CnvNumVal(rs.value(1));

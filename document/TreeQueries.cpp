@@ -354,7 +354,7 @@ double CountTotiInKakuti(dao::Database& db, std::int32_t report, std::int32_t gr
 {
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT COUNT(T_TREE.F_CODE) AS AF_COUNT FROM T_TREE WHERE T_TREE.F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_KAKUTI_NO = ?");
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT");
     dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
     return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
 }
@@ -422,7 +422,7 @@ QString ListKakutiBukken(dao::Database& db, std::int32_t report, std::int32_t gr
                          std::int32_t kind)
 {
     QString sql = RecordSql<ClsTTree>("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-                                      "AND F_KAKUTI_NO = ? AND F_HYOKA_CHK = 1");
+                                      "AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT AND F_HYOKA_CHK = 1");
     dao::Params params{vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)};
     if (kind == -1) {
         sql += RecordSql<ClsTTree>(" AND (F_BUKKEN_TYPE = 2 OR F_BUKKEN_TYPE = 10 OR F_BUKKEN_TYPE = 15 "

@@ -66,7 +66,7 @@ double SumRyubokuField(dao::Database& db, std::int32_t report, std::int32_t grou
         "SELECT SUM(T_RYUBOKU.%1) AS AF_TOTAL FROM T_TREE LEFT JOIN T_RYUBOKU "
         "ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
         "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_HYOKA_CHK <> 0 "
-        "AND T_TREE.F_KAKUTI_NO = ? AND T_RYUBOKU.F_ROW = 0");
+        "AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT AND T_RYUBOKU.F_ROW = 0");
     return treeSumOf(db, sql.str().arg(quotedPlainName(column)),
                  {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
 }
@@ -176,7 +176,7 @@ double SumGroupHyokagaku(dao::Database& db, std::int32_t report, std::int32_t gr
         "LEFT JOIN T_RYUBOKU ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE "
         "AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
         "WHERE T_TREE.F_GROUP_NO = ? AND (T_TREE.F_TOTI_TYPE = 0 OR T_TREE.F_TOTI_TYPE = 2) "
-        "AND T_TREE.F_HYOKA_CHK = 1 AND T_TREE.F_KAKUTI_NO = ?");
+        "AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT");
     dao::Recordset rs = db.openSnapshot(sql.str().arg(quotedPlainName(column)), {vb::Variant(group), vb::Variant(lotNo)});
     if (rs.eof())
         return 0.0;

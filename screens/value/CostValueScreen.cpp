@@ -376,7 +376,13 @@ void CostValueScreen::LoadRecords(dao::Database& db)
 {
     UpdateProgressBar();
     model_.Clear();
-    model_.LoadRecords(db);
+    try {
+        model_.LoadRecords(db);
+    } catch (...) {
+        // The rows read before the failure stay in sight; the frame will not save them.
+        ShowModel();
+        throw;
+    }
 }
 
 void CostValueScreen::AfterLoad()
@@ -582,6 +588,9 @@ void CostValueScreen::GridCellPicked(SpreadGrid* grid, int col, int row)
 
 void CostValueScreen::cmdBun_Click(int index)
 {
+    // The standard screens' breakdown texts read the stored rows: store the screen first.
+    if (index == 0 && Kind() != ValueScreenKind::H21)
+        Save_Data();
     dao::Database* db = openDb();
     if (!db)
         return;

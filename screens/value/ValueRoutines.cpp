@@ -3,6 +3,16 @@
 #include "screens/value/LandValueRoutines.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/KyoyoRoutines.h"
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "document/KakusaTexts.h"
+#include "document/Touten.h"
+#include "screens/value/CostTableLoader.h"
+#include "screens/value/ValueScreenModel.h"
+
+#include <exception>
+
+using namespace value;
 
 namespace {
 
@@ -11,6 +21,62 @@ ValueRoutines::Factory& routineFactory()
     static ValueRoutines::Factory factory;
     return factory;
 }
+
+void formatFrom(ValueGrid& t, int col, const clsOption& o, const char* item)
+{
+    if (col < 1)
+        return;
+    const clsOption::Ref ref(item);
+    t.setNumberFormat(col, o.Keta(ref), o.MinValue(ref), o.MaxValue(ref));
+}
+
+void showColumn(ValueGrid& t, int col, bool shown)
+{
+    if (col >= 1)
+        t.column(col).hidden = !shown;
+}
+
+// HasuShori that never raises: an overflow leaves the value as it was.
+double rounded(double v, std::int32_t method, std::int16_t position)
+{
+    try {
+        double x = v;
+        return HasuShori(x, method, position);
+    } catch (const std::exception&) {
+        return v;
+    }
+}
+
+// The sum of a column over the rows that hold data.
+double columnSum(const ValueGrid& t, int col, QString* tag = nullptr)
+{
+    double sum = 0;
+    for (int r = 1; r <= t.lastDataRow(); ++r) {
+        sum += t.value(col, r);
+        if (tag) {
+            const QString shown = t.text(col, r);
+            if (!shown.isEmpty())
+                *tag += QStringLiteral(" + ") + shown;
+        }
+    }
+    return sum;
+}
+
+// The label of each rate part of the correction-rate text.
+struct RateLabels {
+    const char* haigu;
+    const char* senyuBefore;
+    const char* sijo;
+    const char* quelbo;
+    const char* senyuAfter;
+    const char* senyuGaku;
+    const char* kojo;
+};
+const RateLabels kModelLabels{"", "　占　有　減　価　率：", "　市 場 性 修 正 率 ：", "　競売市場性修正率　：",
+                              "　占　有　減　価　率：", "　占　有　減　価　額：", "　その他の控除減価　："};
+const RateLabels kStandardLabels{"　配偶者居住権修正：", "　占 有 減 価 修 正：", "　市 場 性 修 正   ：",
+                                 "　競売市場修正　　 ：", "　占 有 減 価 修 正：", "　占 有 減 価 修 正：",
+                                 "　その他の控除減価 ："};
 
 }  // namespace
 
@@ -29,4 +95,247 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
 void ValueRoutines::SetFactory(Factory factory)
 {
     routineFactory() = std::move(factory);
+}
+
+// --- layout ---------------------------------------------------------------------------
+
+void ValueRoutines::SetupSpreadCols(ValueScreenModel& m)
+{
+    const clsOption& o = m.option;
+    const std::int32_t share = o.Settei("共有持分割合");
+    const std::int32_t market = o.Settei("市場性修正率");
+    const bool marketInBase = market == 1 || market == 2;
+
+    ValueGrid& toti = m.grid(kToti);
+    showColumn(toti, 8, share == 1);
+    showColumn(toti, 9, share == 1);
+    showColumn(toti, 10, marketInBase);
+    formatFrom(toti, 10, o, "市場性修正率");
+
+    ValueGrid& tate = m.grid(kTate);
+    showColumn(tate, 6, share == 1);
+    showColumn(tate, 7, share == 1);
+    showColumn(tate, 9, marketInBase);
+    formatFrom(tate, 9, o, "市場性修正率");
+    formatFrom(tate, 8, o, "建物現価率");
+
+    formatFrom(m.grid(kSikiti), 5, o, "敷地利用権割合");
+
+    ValueGrid& t = m.grid(kHyoka);
+    const HyokaColumns& c = m.hyoka();
+    if (c.haigu) {
+        // The spouse's screen has no share step: the share stays out of its rows.
+        formatFrom(t, c.haigu, o, "配偶者居住権修正");
+        showColumn(t, c.haigu, true);
+    } else {
+        showColumn(t, c.bunsi, share == 2);
+        showColumn(t, c.bunbo, share == 2);
+    }
+    formatFrom(t, c.sijo, o, "市場性修正率");
+    showColumn(t, c.button, market == 1 || market == 3);
+    showColumn(t, c.sijo, market == 1 || market == 3);
+    formatFrom(t, c.quelbo, o, "競売市場性修正率");
+    showColumn(t, c.quelbo, true);
+
+    switch (o.Settei("占有減価")) {
+    case 1:
+        showColumn(t, c.senyuBefore, true);
+        showColumn(t, c.senyuAfter, false);
+        showColumn(t, c.senyuGaku, false);
+        formatFrom(t, c.senyuBefore, o, "占有減価");
+        break;
+    case 2:
+        showColumn(t, c.senyuBefore, false);
+        showColumn(t, c.senyuAfter, false);
+        showColumn(t, c.senyuGaku, true);
+        break;
+    default:
+        showColumn(t, c.senyuBefore, false);
+        showColumn(t, c.senyuAfter, true);
+        t.column(c.senyuAfter).caption = QStringLiteral("占有減価(率)");
+        showColumn(t, c.senyuGaku, false);
+        formatFrom(t, c.senyuAfter, o, "占有減価");
+        break;
+    }
+
+    switch (o.Settei("その他の控除減価")) {
+    case 0:
+        showColumn(t, c.kojoRitu, true);
+        showColumn(t, c.kojoGaku, false);
+        formatFrom(t, c.kojoRitu, o, "その他の控除減価");
+        break;
+    case 1:
+        showColumn(t, c.kojoRitu, false);
+        showColumn(t, c.kojoGaku, true);
+        break;
+    case 2:
+        showColumn(t, c.kojoRitu, false);
+        showColumn(t, c.kojoGaku, false);
+        break;
+    default: break;
+    }
+}
+
+// --- loading ----------------------------------------------------------------------------
+
+void ValueRoutines::LoadTotiRows(ValueScreenModel& m, dao::Database& db)
+{
+    CostTableLoader::LoadToti(m, db);
+}
+
+void ValueRoutines::LoadTateRows(ValueScreenModel& m, dao::Database& db)
+{
+    CostTableLoader::LoadTate(m, db);
+}
+
+void ValueRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
+{
+    CostTableLoader::LoadHyoka(m, db);
+}
+
+void ValueRoutines::LoadKakutiRows(ValueScreenModel& m, dao::Database& db)
+{
+    CostTableLoader::LoadKakuti(m, db);
+}
+
+// --- computations -------------------------------------------------------------------------
+
+void ValueRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
+{
+    (void)flag;  // the computation is the same while loading and after a change
+    ValueGrid& t = m.grid(kHyoka);
+    if (row < 1 || row > t.rowCount())
+        return;
+    const HyokaColumns& c = m.hyoka();
+    const auto shown = [&t](int col) { return col >= 1 && !t.hidden(col); };
+    double v = t.value(c.kiso, row);
+    const double site = t.value(c.sikiti, row);
+    // The site-use right is deducted from a land and added to a building.
+    v += t.text(2, row) == QStringLiteral("土地") ? -site : site;
+    if (shown(c.bunsi) && t.value(c.bunbo, row) != 0) {
+        const double q = t.value(c.bunsi, row) / t.value(c.bunbo, row);
+        if (q != 0)
+            v *= q;
+    }
+    // A rate of 0 means none, never a product of 0.
+    const auto factor = [&](int col, bool always) {
+        if (col >= 1 && (always || shown(col)) && t.value(col, row) != 0)
+            v *= t.value(col, row);
+    };
+    const auto deduct = [&](int col) {
+        if (shown(col))
+            v -= t.value(col, row);
+    };
+    factor(c.senyuBefore, false);
+    factor(c.haigu, false);
+    factor(c.sijo, false);
+    factor(c.quelbo, true);
+    factor(c.senyuAfter, false);
+    deduct(c.senyuGaku);
+    factor(c.kojoRitu, false);
+    deduct(c.kojoGaku);
+    v = rounded(v, 0, 0);
+    t.setValue(c.sisan, row, v);
+
+    const clsOption* own = m.KnownPropertyOption(t.row(row).node);
+    const clsOption& o = own ? *own : m.option;
+    ValueGrid::Cell& appraised = t.cell(c.hyoka, row);
+    const clsOption::Ref item("評価額");
+    if (o.Settei(item) != 0) {
+        appraised.locked = true;
+        appraised.foreColor = ValueGrid::kRed;
+        t.setValue(c.hyoka, row, rounded(v, o.Round(item, v), o.RoundKeta(item, v)));
+        CalcIkkatuKakaku(m);
+    } else {
+        appraised.locked = false;
+        appraised.foreColor = ValueGrid::kBlack;
+    }
+}
+
+void ValueRoutines::CalcIkkatuKakaku(ValueScreenModel& m)
+{
+    m.totals[3].setValue(columnSum(m.grid(kToti), 11));
+    m.totals[4].setValue(columnSum(m.grid(kTate), 10));
+    m.totals[1].setValue(columnSum(m.grid(kSikiti), 7));
+    QString tag;
+    double lump = columnSum(m.grid(kHyoka), m.hyoka().hyoka, &tag);
+    const clsOption& o = m.option;
+    const clsOption::Ref item("一括価格");
+    if (o.Settei(item) != 1)
+        lump = rounded(lump, o.Round(item, 0), o.RoundKeta(item, lump));
+    m.ikkatu.setValue(lump);
+    m.ikkatu.tag = tag;
+}
+
+// --- sentences ----------------------------------------------------------------------------
+
+HoseiBunMaker::Style ValueRoutines::HoseiStyle(const ValueScreenModel& m) const
+{
+    HoseiBunMaker::Style s;
+    if (m.kind() != ValueScreenKind::H21) {
+        s.tatetukeKind = 12;
+        s.sijoLabel = QStringLiteral("　市場性修正　：");
+    }
+    return s;
+}
+
+QString ValueRoutines::MakeHoseiBun(ValueScreenModel& m, dao::Database& db, int row)
+{
+    return HoseiBunMaker::Make(m, db, row, HoseiStyle(m));
+}
+
+QString ValueRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
+{
+    const ValueGrid& t = m.grid(kHyoka);
+    const HyokaColumns& c = m.hyoka();
+    const RateLabels& l = m.kind() == ValueScreenKind::H21 ? kModelLabels : kStandardLabels;
+    QString sign = QStringLiteral("イ");
+    if (c.bunsi >= 1 && !t.hidden(c.bunsi))
+        sign = NextKana(sign, 1);
+    QString text;
+    const auto part = [&](int col, const char* label, const QString& body) {
+        if (col < 1 || t.hidden(col))
+            return;
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        sign = NextKana(sign, 1);
+        text += sign + QString::fromUtf8(label) + body;
+    };
+    const auto rates = [&](int col) { return m.MakeColumnBun(kHyoka, col, 0); };
+    const auto amounts = [&](int col) { return m.MakeColumnBun(kHyoka, col, 1); };
+
+    if (c.haigu)
+        part(c.haigu, l.haigu, rates(c.haigu));
+    part(c.senyuBefore, l.senyuBefore, rates(c.senyuBefore));
+    if (!t.hidden(c.sijo)) {
+        QString body = rates(c.sijo);
+        const int rows = t.lastDataRow();
+        for (int r = 1; r <= rows; ++r) {
+            const QString b = MakeKakusaText(db, m.report, t.row(r).node, 5, 0, false, false);
+            if (b.isEmpty())
+                continue;
+            const QString no = t.text(3, r);
+            body += (rows == 1 || no.isEmpty() ? QString() : QStringLiteral("物件") + no + QLatin1Char(' ')) + b +
+                    QStringLiteral("　");
+        }
+        part(c.sijo, l.sijo, body);
+    }
+    QString auction;
+    switch (m.option.Settei("競売市場性修正率")) {
+    case 1:
+        auction = m.MakeColumnKoteiBun(kHyoka, c.quelbo, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"),
+                                       false);
+        break;
+    case 2:
+        auction = m.MakeColumnKoteiBun(kHyoka, c.quelbo, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"),
+                                       false);
+        break;
+    default: auction = rates(c.quelbo); break;
+    }
+    part(c.quelbo, l.quelbo, auction);
+    part(c.senyuAfter, l.senyuAfter, rates(c.senyuAfter));
+    part(c.senyuGaku, l.senyuGaku, amounts(c.senyuGaku));
+    part(c.kojoRitu, l.kojo, rates(c.kojoRitu));
+    part(c.kojoGaku, l.kojo, amounts(c.kojoGaku));
+    return ConvTouten(text);
 }

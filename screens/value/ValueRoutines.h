@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/value/HoseiBunMaker.h"
 #include "screens/value/ValueLayout.h"
 
 #include <QString>
@@ -12,37 +13,31 @@ class Database;
 }
 
 // The routines that lay out, fill and recompute the tables of a cost-approach
-// value screen, each screen with its own set. Until a screen's set is built
-// the routines leave the tables as they are (the tables then hold what was
-// put there). Loaders raise database errors; the computations never raise.
+// value screen: this set is the land-and-building family's (frmH21, frmH295,
+// frmH217, by the model's columns); other screens derive their own. Loaders
+// and sentence builders raise database errors; the computations never raise.
 class ValueRoutines {
 public:
     virtual ~ValueRoutines() = default;
 
     // The option-dependent columns shown or hidden, the rate columns' formats.
-    virtual void SetupSpreadCols(ValueScreenModel& m) { (void)m; }
+    virtual void SetupSpreadCols(ValueScreenModel& m);
     // The land and site-use right tables; the building table; the valuation
     // table; the two lot tables.
-    virtual void LoadTotiRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
-    virtual void LoadTateRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
-    virtual void LoadHyokaRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
-    virtual void LoadKakutiRows(ValueScreenModel& m, dao::Database& db) { (void)m; (void)db; }
+    virtual void LoadTotiRows(ValueScreenModel& m, dao::Database& db);
+    virtual void LoadTateRows(ValueScreenModel& m, dao::Database& db);
+    virtual void LoadHyokaRows(ValueScreenModel& m, dao::Database& db);
+    virtual void LoadKakutiRows(ValueScreenModel& m, dao::Database& db);
     // One valuation row (flag 0 while loading, -1 after a change).
-    virtual void CalcHyokaRow(ValueScreenModel& m, int row, int flag) { (void)m; (void)row; (void)flag; }
+    virtual void CalcHyokaRow(ValueScreenModel& m, int row, int flag);
     // The tables' totals and the lump-sum value with its formula.
-    virtual void CalcIkkatuKakaku(ValueScreenModel& m) { (void)m; }
+    virtual void CalcIkkatuKakaku(ValueScreenModel& m);
     // The correction breakdown of the lot in that row of the correction table ("" none).
-    virtual QString MakeHoseiBun(ValueScreenModel& m, dao::Database& db, int row)
-    {
-        (void)m; (void)db; (void)row;
-        return QString();
-    }
+    virtual QString MakeHoseiBun(ValueScreenModel& m, dao::Database& db, int row);
     // The correction-rate text of the valuation table.
-    virtual QString MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
-    {
-        (void)m; (void)db;
-        return QString();
-    }
+    virtual QString MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db);
+    // How MakeHoseiBun composes on this screen (labels, parts, punctuation).
+    virtual HoseiBunMaker::Style HoseiStyle(const ValueScreenModel& m) const;
 
     // The set of a screen; tests put their own in place (an empty factory
     // restores the screens' own sets).

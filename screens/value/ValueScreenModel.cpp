@@ -84,6 +84,8 @@ void ValueScreenModel::Clear()
     }
     for (auto& [index, table] : grids_)
         table.clearRows();
+    // Each load reads the properties' option sets afresh.
+    propertyOptions_.clear();
 }
 
 void ValueScreenModel::LoadRecords(dao::Database& db)
@@ -351,4 +353,10 @@ const clsOption& ValueScreenModel::PropertyOption(dao::Database& db, std::int32_
         it = propertyOptions_.emplace(node, std::move(o)).first;
     }
     return it->second;
+}
+
+const clsOption* ValueScreenModel::KnownPropertyOption(std::int32_t node) const
+{
+    const auto it = propertyOptions_.find(node);
+    return it == propertyOptions_.end() ? nullptr : &it->second;
 }

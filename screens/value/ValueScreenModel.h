@@ -23,7 +23,7 @@ class Database;
 // without widgets: the group's texts by ImText1 index and the lump-sum value
 // ImNumber1(11) (value and formula), the tables by grid index, the group's
 // option set and the property option sets the rows ask for (each read once
-// in the screen's life). It writes the group record, the valuation rows into
+// per load). It writes the group record, the valuation rows into
 // the property records and the lot rows, and composes the column texts of
 // the correction sentences. Database failures raise; the caller holds the
 // transaction, so a failed save leaves every row as it was.
@@ -89,6 +89,8 @@ public:
 
     // The option set of a property, read once.
     const clsOption& PropertyOption(dao::Database& db, std::int32_t node);
+    // The property's option set when it has been read; else nullptr.
+    const clsOption* KnownPropertyOption(std::int32_t node) const;
 
     std::int32_t report = 0;
     std::int32_t group = 0;

@@ -86,6 +86,9 @@ const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen =
     {"frmH70", {{"ImNumber1(2)", "ImNumber1(6)", "ImNumber1(13)"},
                 "a typed 収益価格 gives way to the computed one; the DCF panel shares the price columns with the "
                 "direct panel, which writes them under methods ① to ③"}},
+    {"frmH21", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
+    {"frmH295", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
+    {"frmH217", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
 };
 
 // Windows whose empty number boxes are stored as 0 and so show 0 once

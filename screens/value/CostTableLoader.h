@@ -1,0 +1,24 @@
+#pragma once
+
+class ValueScreenModel;
+namespace dao {
+class Database;
+}
+
+// Fills the tables of a land-and-building value screen from the group's tree
+// and the properties' records, copying stored values only. Each does nothing
+// without report or group and raises database errors (the rows read so far
+// stay).
+class CostTableLoader {
+public:
+    // The land table (kind 2) and the site-use right table (kinds 2, 10, 15
+    // that are not vacant land), by lot and tree order.
+    static void LoadToti(ValueScreenModel& m, dao::Database& db);
+    // Buildings and condominium units; annexes are not listed.
+    static void LoadTate(ValueScreenModel& m, dao::Database& db);
+    // Every valued leaf land, building and unit, with the property's option
+    // set read for its row.
+    static void LoadHyoka(ValueScreenModel& m, dao::Database& db);
+    // One row per lot in both lot tables, with the lot's stored texts.
+    static void LoadKakuti(ValueScreenModel& m, dao::Database& db);
+};
