@@ -27,7 +27,7 @@ QString koukiTable()
 }  // namespace
 
 KoukiImport::KoukiImport(dao::Database& destination, dao::Database& master, const QString& folder, int kind)
-    : db_(destination), lookups_(master), folder_(folder), kind_(kind)
+    : db_(destination), lookups_(master), folder_(folder), kind_(kind), items_(destination)
 {
     loadKeys();
     table_ = std::make_unique<dao::Recordset>(db_.openTable(koukiTable()));
@@ -115,23 +115,29 @@ void KoukiImport::Commit()
 
 std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointNo)
 {
-    ClsTHyojun row;
-    FillKoukiHyojun(row, record, kind_, lookups_);
+    FillKoukiHyojun(row_, record, kind_, lookups_);
     dao::Transaction one(db_);
-    const std::int32_t code = CreateNewHyoka(db_, QStringLiteral("K"), pointNo);
-    if (code == 0)
-        throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
-    row.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
-    table_->addNew();
-    row.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(GetNextCode(*table_)));
+    std::int32_t code = 0;
     try {
-        row.ObjToRs(*table_);
-        table_->update();
+        code = items_.Create(pointNo);
+        if (code == 0)
+            throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
+        row_.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
+        table_->addNew();
+        row_.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(GetNextCode(*table_)));
+        try {
+            row_.ObjToRs(*table_);
+            table_->update();
+        } catch (...) {
+            table_->cancelUpdate();
+            throw;
+        }
+        one.commit();
     } catch (...) {
-        table_->cancelUpdate();
+        // The record's registry row goes back with it: its code is free again.
+        items_.Forget();
         throw;
     }
-    one.commit();
     if (++inBatch_ >= kKoukiBatch)
         Commit();
     return code;
@@ -180,6 +186,7 @@ bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
         DeleteHyojun(folder_, match);
     else
         MoveHyojunToTrash(folder_, match);
+    items_.Forget();
     beginBatch();
     removeIfGone(k, match);
     return true;

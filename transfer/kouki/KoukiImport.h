@@ -2,6 +2,9 @@
 
 #include "transfer/kouki/KoukiLookups.h"
 
+#include "document/ItemRegistryBatch.h"
+#include "records/ClsTHyojun.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -72,6 +75,8 @@ private:
     QString folder_;
     int kind_;
     std::unique_ptr<dao::Recordset> table_;
+    ItemRegistryBatch items_;
+    ClsTHyojun row_;  // cleared by each record
     std::unique_ptr<dao::Transaction> batch_;
     int inBatch_ = 0;
     QHash<QString, QList<std::int32_t>> keys_;
