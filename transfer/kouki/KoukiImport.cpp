@@ -97,7 +97,12 @@ std::int32_t KoukiImport::FindHyojunByJirei(std::int16_t kindCode, const QString
 {
     if (part1.isEmpty() && part2 == 0 && part3 == 0)
         return 0;
-    const auto it = keys_.constFind(key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
+    return storedCode(key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
+}
+
+std::int32_t KoukiImport::storedCode(const QString& k) const
+{
+    const auto it = keys_.constFind(k);
     return it == keys_.constEnd() || it->isEmpty() ? 0 : it->first();
 }
 
@@ -159,8 +164,10 @@ bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
     const QString date = record.date;
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
-    const std::int32_t match = FindHyojunByJirei(kindCode, record.part1, record.part2, record.part3, date);
     const QString k = key(kindCode, record.part1, record.part2, record.part3, lookups_.DateToWareki(date));
+    // FindHyojunByJirei on the key already made.
+    const bool never = record.part1.isEmpty() && record.part2 == 0 && record.part3 == 0;
+    const std::int32_t match = never ? 0 : storedCode(k);
     if (match == 0) {
         keys_[k].append(write(record, pointNo));
         return true;
