@@ -95,13 +95,13 @@ void KoukiImport::loadKeys()
 std::int32_t KoukiImport::FindHyojunByJirei(std::int16_t kindCode, const QString& part1, double part2, double part3,
                                             const QString& date)
 {
-    if (part1.isEmpty() && part2 == 0 && part3 == 0)
-        return 0;
-    return storedCode(key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
+    return storedCode(part1, part2, part3, key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
 }
 
-std::int32_t KoukiImport::storedCode(const QString& k) const
+std::int32_t KoukiImport::storedCode(const QString& part1, double part2, double part3, const QString& k) const
 {
+    if (part1.isEmpty() && part2 == 0 && part3 == 0)
+        return 0;
     const auto it = keys_.constFind(k);
     return it == keys_.constEnd() || it->isEmpty() ? 0 : it->first();
 }
@@ -165,9 +165,7 @@ bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
     const QString k = key(kindCode, record.part1, record.part2, record.part3, lookups_.DateToWareki(date));
-    // FindHyojunByJirei on the key already made.
-    const bool never = record.part1.isEmpty() && record.part2 == 0 && record.part3 == 0;
-    const std::int32_t match = never ? 0 : storedCode(k);
+    const std::int32_t match = storedCode(record.part1, record.part2, record.part3, k);
     if (match == 0) {
         keys_[k].append(write(record, pointNo));
         return true;

@@ -66,7 +66,8 @@ private:
     QString key(std::int16_t kindCode, const QString& part1, double part2, double part3,
                 const KoukiLookups::Wareki& w) const;
     void loadKeys();
-    std::int32_t storedCode(const QString& key) const;
+    // FindHyojunByJirei with the key made.
+    std::int32_t storedCode(const QString& part1, double part2, double part3, const QString& key) const;
     std::int32_t write(const KoukiRecord& record, const QString& pointNo);
     void beginBatch();
     void removeIfGone(const QString& key, std::int32_t code);
