@@ -7,7 +7,9 @@
 class Clock {
 public:
     static QDateTime now();
-    static QDate today() { return now().date(); }
+    static QDate today();
+    // now() as text in a format of whole seconds or coarser ("yyyy/MM/dd HH:mm:ss").
+    static QString nowText(const QString& format);
 
     // Fixes the clock at the given local date and time until reset() is called.
     static void setFixed(const QDateTime& at);

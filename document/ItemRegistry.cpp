@@ -1,5 +1,7 @@
 #include "document/ItemRegistry.h"
 
+#include "document/ItemRegistryBatch.h"
+
 #include "common/Clock.h"
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
@@ -46,7 +48,7 @@ dao::Recordset seekRegistry(dao::Database& db, const QString& index, const vb::V
 
 QString registryTimeText()
 {
-    return Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return Clock::nowText(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
 std::int32_t CreateNewHyoka(dao::Database& db, const QString& kind, const QString& name)
@@ -55,18 +57,8 @@ std::int32_t CreateNewHyoka(dao::Database& db, const QString& kind, const QStrin
         return 0;
     try {
         dao::Transaction tx(db);
-        const std::int32_t code = GetNewCode(db, registryTable());
-        ClsTProp prop;
-        prop.COLDATA(ClsTProp::col("F_CODE"), vb::Variant(code));
-        prop.COLDATA(ClsTProp::col("F_KEY"), vb::Variant(name));
-        prop.COLDATA(ClsTProp::col("F_CREATE"), vb::Variant(registryTimeText()));
-        prop.COLDATA(ClsTProp::col("F_UPDATE"), vb::Variant(registryTimeText()));
-        {
-            dao::Recordset rs = db.openTable(registryTable());
-            rs.addNew();
-            prop.ObjToRs(rs);
-            rs.update();
-        }
+        // The same registry row a run of many items writes for each.
+        const std::int32_t code = ItemRegistryBatch(db).Add(name);
         if (kind == QLatin1String("H")) {
             ClsTTree root;
             root.Clear();

@@ -335,6 +335,17 @@ void Connection::exec(const char* sql)
         fail(rc, QString::fromUtf8(sql));
 }
 
+// A level of a transaction per record of a long run: its statements are kept
+// prepared rather than parsed again each time.
+void Connection::execKept(const QString& sql)
+{
+    if (dead_)
+        raiseJet(ErrDiskIo);
+    finishReaders();
+    Statement s = prepareCached(sql, nullptr);
+    s.run();
+}
+
 void Connection::fail(int rc, const QString& item) const
 {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
@@ -386,7 +397,7 @@ void Connection::begin()
         exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
         ++transactions_;
     } else {
-        exec(QStringLiteral("SAVEPOINT dao_%1").arg(depth_).toUtf8().constData());
+        execKept(QStringLiteral("SAVEPOINT dao_%1").arg(depth_));
     }
     ++depth_;
 }
@@ -404,7 +415,7 @@ void Connection::commit()
     if (depth_ == 1) {
         exec("COMMIT");
     } else {
-        exec(QStringLiteral("RELEASE dao_%1").arg(depth_ - 1).toUtf8().constData());
+        execKept(QStringLiteral("RELEASE dao_%1").arg(depth_ - 1));
     }
     --depth_;
     commitImplicitIfAlone();

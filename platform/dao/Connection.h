@@ -165,6 +165,7 @@ private:
     std::unordered_map<QString, CachedStmt, SqlHash> stmts_;  // node-based: flags stay put
     std::uint64_t stmtsGeneration_ = 1;  // counts the times entries left stmts_, for StmtRef
     Statement prepareCached(const QString& sql, CachedStmt** entry);
+    void execKept(const QString& sql);  // a statement without parameters, kept prepared
     void beforeWrite();
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     std::vector<OpenReader*> readers_;

@@ -2,12 +2,17 @@
 // names, update stamps and lookups.
 #include "document/ItemRegistry.h"
 
+#include "common/Clock.h"
 #include "db/MduDBCom.h"
+#include "document/ItemRegistryBatch.h"
 #include "document/FolderFixture.h"
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "support/ErrorOf.h"
+
+#include <limits>
 
 class ItemRegistry : public FolderTest {
 protected:
@@ -29,6 +34,20 @@ protected:
     {
         dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(code)});
         return rs.eof() ? QStringLiteral("<none>") : rs.value(0).toString();
+    }
+
+    // Code, name and stamps of every registry row, in code order.
+    QStringList registryRows()
+    {
+        QStringList out;
+        dao::Recordset rs = db.openSnapshot("SELECT F_CODE, F_KEY, F_CREATE, F_UPDATE FROM T_PROPATY ORDER BY F_CODE");
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (int i = 0; i < 4; ++i)
+                row << (rs.value(i).isNull() ? QStringLiteral("<null>") : rs.value(i).toString());
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
     }
 
     dao::Database db;
@@ -92,6 +111,72 @@ TEST_F(ItemRegistry, NewStandardLotIsARegistryRowAloneAndAnEmptyNameMakesNothing
     EXPECT_EQ(rows("T_PROPATY"), 1);
     EXPECT_EQ(rows("T_TREE"), 0);
     EXPECT_EQ(rows("T_HYODAI"), 0);
+}
+
+// A batch counts on the code it drew; a row it added and the caller rolled
+// back, or the top code taken, must not make its codes differ from one by one.
+TEST_F(ItemRegistry, BatchGivesTheCodesAndStampsOfOneByOneCreation)
+{
+    const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::vector<std::int32_t> seeded;
+        const char* why;
+    } cases[] = {
+        {{}, "empty registry"},
+        {{41}, "after the largest code"},
+        {{top, 1, 3}, "top code taken: free codes from 1"},
+    };
+    const QDateTime first(QDate(2025, 3, 1), QTime(23, 59, 59));
+    const QDateTime second(QDate(2025, 3, 2), QTime(0, 0, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        db.execute("DELETE FROM T_PROPATY");
+        for (std::int32_t code : c.seeded)
+            addRegistryRow(code, "既存");
+        Clock::setFixed(first);
+        CreateNewHyoka(db, "K", "一");
+        Clock::setFixed(second);
+        CreateNewHyoka(db, "K", "二");
+        CreateNewHyoka(db, "K", "三");
+        const QStringList oneByOne = registryRows();
+
+        db.execute("DELETE FROM T_PROPATY");
+        for (std::int32_t code : c.seeded)
+            addRegistryRow(code, "既存");
+        dao::Transaction run(db);
+        ItemRegistryBatch batch(db);
+        Clock::setFixed(first);
+        EXPECT_NE(batch.Create("一"), 0);
+        Clock::setFixed(second);
+        {
+            dao::Transaction record(db);
+            EXPECT_NE(batch.Create("取消"), 0);
+            record.rollback();
+        }
+        batch.Forget();
+        EXPECT_NE(batch.Create("二"), 0);
+        EXPECT_NE(batch.Create("三"), 0);
+        EXPECT_EQ(batch.Create(""), 0);
+        run.commit();
+        EXPECT_EQ(registryRows(), oneByOne);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ItemRegistry, RegistryTimeFollowsTheSystemClock)
+{
+    Clock::reset();
+    const QString format = QStringLiteral("yyyy/MM/dd HH:mm:ss");
+    for (int i = 0; i < 3; ++i) {
+        const QString before = QDateTime::currentDateTime().toString(format);
+        const QString stamp = registryTimeText();
+        const QDate today = Clock::today();
+        const QDateTime after = QDateTime::currentDateTime();
+        EXPECT_LE(before, stamp);
+        EXPECT_LE(stamp, after.toString(format));
+        EXPECT_LE(today, after.date());
+        EXPECT_GE(today, QDate::fromString(before.left(10), QStringLiteral("yyyy/MM/dd")));
+    }
 }
 
 TEST_F(ItemRegistry, AFailedNewReportLeavesNothingBehind)

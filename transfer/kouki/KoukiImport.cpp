@@ -27,7 +27,7 @@ QString koukiTable()
 }  // namespace
 
 KoukiImport::KoukiImport(dao::Database& destination, dao::Database& master, const QString& folder, int kind)
-    : db_(destination), lookups_(master), folder_(folder), kind_(kind)
+    : db_(destination), lookups_(master), folder_(folder), kind_(kind), items_(destination)
 {
     loadKeys();
     table_ = std::make_unique<dao::Recordset>(db_.openTable(koukiTable()));
@@ -95,9 +95,14 @@ void KoukiImport::loadKeys()
 std::int32_t KoukiImport::FindHyojunByJirei(std::int16_t kindCode, const QString& part1, double part2, double part3,
                                             const QString& date)
 {
+    return storedCode(part1, part2, part3, key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
+}
+
+std::int32_t KoukiImport::storedCode(const QString& part1, double part2, double part3, const QString& k) const
+{
     if (part1.isEmpty() && part2 == 0 && part3 == 0)
         return 0;
-    const auto it = keys_.constFind(key(kindCode, part1, part2, part3, lookups_.DateToWareki(date)));
+    const auto it = keys_.constFind(k);
     return it == keys_.constEnd() || it->isEmpty() ? 0 : it->first();
 }
 
@@ -115,23 +120,29 @@ void KoukiImport::Commit()
 
 std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointNo)
 {
-    ClsTHyojun row;
-    FillKoukiHyojun(row, record, kind_, lookups_);
+    FillKoukiHyojun(row_, record, kind_, lookups_);
     dao::Transaction one(db_);
-    const std::int32_t code = CreateNewHyoka(db_, QStringLiteral("K"), pointNo);
-    if (code == 0)
-        throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
-    row.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
-    table_->addNew();
-    row.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(GetNextCode(*table_)));
+    std::int32_t code = 0;
     try {
-        row.ObjToRs(*table_);
-        table_->update();
+        code = items_.Create(pointNo);
+        if (code == 0)
+            throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
+        row_.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
+        table_->addNew();
+        row_.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(GetNextCode(*table_)));
+        try {
+            row_.ObjToRs(*table_);
+            table_->update();
+        } catch (...) {
+            table_->cancelUpdate();
+            throw;
+        }
+        one.commit();
     } catch (...) {
-        table_->cancelUpdate();
+        // The record's registry row goes back with it: its code is free again.
+        items_.Forget();
         throw;
     }
-    one.commit();
     if (++inBatch_ >= kKoukiBatch)
         Commit();
     return code;
@@ -153,8 +164,8 @@ bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
     const QString date = record.date;
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
-    const std::int32_t match = FindHyojunByJirei(kindCode, record.part1, record.part2, record.part3, date);
     const QString k = key(kindCode, record.part1, record.part2, record.part3, lookups_.DateToWareki(date));
+    const std::int32_t match = storedCode(record.part1, record.part2, record.part3, k);
     if (match == 0) {
         keys_[k].append(write(record, pointNo));
         return true;
@@ -180,6 +191,7 @@ bool KoukiImport::ImportJireiRow(const KoukiRecord& record)
         DeleteHyojun(folder_, match);
     else
         MoveHyojunToTrash(folder_, match);
+    items_.Forget();
     beginBatch();
     removeIfGone(k, match);
     return true;

@@ -2,6 +2,9 @@
 
 #include "transfer/kouki/KoukiLookups.h"
 
+#include "document/ItemRegistryBatch.h"
+#include "records/ClsTHyojun.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -63,6 +66,8 @@ private:
     QString key(std::int16_t kindCode, const QString& part1, double part2, double part3,
                 const KoukiLookups::Wareki& w) const;
     void loadKeys();
+    // FindHyojunByJirei with the key made.
+    std::int32_t storedCode(const QString& part1, double part2, double part3, const QString& key) const;
     std::int32_t write(const KoukiRecord& record, const QString& pointNo);
     void beginBatch();
     void removeIfGone(const QString& key, std::int32_t code);
@@ -72,6 +77,8 @@ private:
     QString folder_;
     int kind_;
     std::unique_ptr<dao::Recordset> table_;
+    ItemRegistryBatch items_;
+    ClsTHyojun row_;  // cleared by each record
     std::unique_ptr<dao::Transaction> batch_;
     int inBatch_ = 0;
     QHash<QString, QList<std::int32_t>> keys_;

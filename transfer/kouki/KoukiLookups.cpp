@@ -20,26 +20,29 @@ const KoukiLookups::Wareki& KoukiLookups::DateToWareki(const QString& date)
 
 QString KoukiLookups::CityText(std::int32_t prefecture, std::int32_t city)
 {
-    const QString key = QStringLiteral("T_SHIKU\x1f%1\x1f%2").arg(prefecture).arg(city);
-    auto it = names_.find(key);
-    if (it != names_.end())
+    const qint64 key = (qint64(prefecture) << 32) | quint32(city);
+    auto it = cities_.find(key);
+    if (it != cities_.end())
         return *it;
-    return *names_.insert(key, GetMstName(master_, QStringLiteral("T_SHIKU"), city, prefecture, QStringLiteral("F_COL3")));
+    return *cities_.insert(key, GetMstName(master_, QStringLiteral("T_SHIKU"), city, prefecture, QStringLiteral("F_COL3")));
 }
 
 QString KoukiLookups::GetKoukiHyojunName(const QString& table, const QString& code)
 {
     if (code.isEmpty())
         return {};
-    if (!TableRecord::isPlainName(table))
-        vb::raise(vb::ErrInvalidCall);
-    const QString key = table + QChar(0x1f) + code;
-    auto it = names_.find(key);
-    if (it != names_.end())
+    auto names = names_.find(table);
+    if (names == names_.end()) {
+        if (!TableRecord::isPlainName(table))
+            vb::raise(vb::ErrInvalidCall);
+        names = names_.insert(table, {});
+    }
+    auto it = names->find(code);
+    if (it != names->end())
         return *it;
     dao::Recordset rs = master_.openSnapshot(QStringLiteral("SELECT F_COL2 FROM %1 WHERE F_COL4 = ?").arg(table),
                                              {vb::Variant(code)});
     const QString stored = rs.eof() || rs.value(0).isNull() ? QString() : rs.value(0).toString();
     const QString name = stored.isEmpty() ? code : vb::Trim(stored);
-    return *names_.insert(key, name);
+    return *names->insert(code, name);
 }

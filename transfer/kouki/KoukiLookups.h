@@ -33,5 +33,6 @@ public:
 private:
     dao::Database& master_;
     QHash<QString, Wareki> eras_;
-    QHash<QString, QString> names_;
+    QHash<QString, QHash<QString, QString>> names_;  // by table, then code
+    QHash<qint64, QString> cities_;
 };

@@ -369,3 +369,25 @@ TEST_F(KoukiImportTest, OverwriteThatFailsKeepsTheStoredLot)
 }
 
 }  // namespace
+
+namespace {
+
+// The item's registry row is written before its standard-lot row: a record
+// whose standard-lot row fails takes its item back, and the next record gets
+// the code it would have got one by one.
+TEST_F(KoukiImportTest, RecordFailingAfterItsItemLeavesNothingAndFreesTheCode)
+{
+    dest.execute("CREATE TRIGGER refuse_price BEFORE INSERT ON T_HYOJUN WHEN NEW.F_JIREI_KAKAKU = 666 "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    {
+        KoukiImport import(dest, master, MstH01Folder(), 1);
+        EXPECT_TRUE(import.ImportJireiRow(record({{6, "1"}})));
+        EXPECT_THROW(import.ImportJireiRow(record({{6, "2"}, {42, "666"}})), vb::VbError);
+        EXPECT_TRUE(import.ImportJireiRow(record({{6, "3"}})));
+    }
+    EXPECT_EQ(itemNames(dest), (QStringList{QStringLiteral("千代田-5-1"), QStringLiteral("千代田-5-3")}));
+    EXPECT_EQ(column(dest, "F_LINK_CODE"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(column(dest, "F_CODE"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+}  // namespace
