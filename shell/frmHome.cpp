@@ -7,6 +7,7 @@
 #include "common/AppFolder.h"
 #include "common/Clock.h"
 #include "common/Rounding.h"
+#include "common/widgets/ItemListImages.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
@@ -372,7 +373,6 @@ void frmHome::buildUi()
 
     const QStyle* st = style();
     const QIcon folder = st->standardIcon(QStyle::SP_DirIcon);
-    const QIcon file = st->standardIcon(QStyle::SP_FileIcon);
     for (ctl::TreeView* t : {tvwFolder_, tvwHistory_}) {
         t->setImage(QStringLiteral("ID_FOLDER"), folder);
         t->setImage(QStringLiteral("ID_ROOT"), st->standardIcon(QStyle::SP_DriveHDIcon));
@@ -381,11 +381,7 @@ void frmHome::buildUi()
         t->setImage(QStringLiteral("ID_TRASH"), st->standardIcon(QStyle::SP_TrashIcon));
         t->setImage(QStringLiteral("ID_HISTORY"), st->standardIcon(QStyle::SP_FileDialogContentsView));
     }
-    lvwList_->setImage(QStringLiteral("ID_HYOKA"), file);
-    lvwList_->setImage(QStringLiteral("ID_MSTH01"), st->standardIcon(QStyle::SP_FileDialogListView));
-    lvwList_->setImage(QStringLiteral("ID_MST"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    lvwList_->setImage(QStringLiteral("ID_MST_BUN"), st->standardIcon(QStyle::SP_FileDialogInfoView));
-    lvwList_->setImage(QStringLiteral("ID_FOLDER"), folder);
+    SetItemListImages(*lvwList_);
     lvwList_->setImage(QStringLiteral("ID_ACE"), st->standardIcon(QStyle::SP_ArrowUp));
     lvwList_->setImage(QStringLiteral("ID_DEC"), st->standardIcon(QStyle::SP_ArrowDown));
     splitter_->setStretchFactor(1, 1);

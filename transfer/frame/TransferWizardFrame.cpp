@@ -1,6 +1,7 @@
 #include "transfer/frame/TransferWizardFrame.h"
 
 #include "common/FileOps.h"
+#include "common/widgets/ItemListImages.h"
 #include "common/widgets/ResourcePictures.h"
 #include "common/widgets/TreeHelpers.h"
 #include "common/Folders.h"
@@ -18,15 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QIcon transferIcon(const QString& id)
-{
-    return QIcon(ResourcePicture(id, QSize(16, 16)));
-}
-
-}  // namespace
 
 TransferWizardFrame::TransferWizardFrame(const QString& className, const QString& band, const QString& title,
                                          TransferRun::Verb verb, QWidget* parent)
@@ -57,10 +49,9 @@ TransferWizardFrame::TransferWizardFrame(const QString& className, const QString
         browse_[std::size_t(i)] = b;
     }
     list_ = new ctl::ListView(this);
+    SetItemListImages(*list_);
     list_->setObjectName(QStringLiteral("lvwList"));
     list_->setCheckBoxes(true);
-    list_->setImage(QStringLiteral("ID_HYOKA"), transferIcon(QStringLiteral("ID_HYOKA")));
-    list_->setImage(QStringLiteral("ID_MSTH01"), transferIcon(QStringLiteral("ID_MSTH01")));
     for (const TransferColumn& c : TransferList::FirstColumns())
         list_->addColumn(QString::fromUtf8(c.key), QString::fromUtf8(c.title), c.width);
     connect(list_, &ctl::ListView::columnClick, this, [this](int column) { SortListViewByColumn(*list_, column); });

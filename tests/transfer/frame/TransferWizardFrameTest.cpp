@@ -301,6 +301,8 @@ TEST_F(TransferWizardFrameTest, ReportRowsAndColumns)
     ASSERT_EQ(w.List()->itemCount(), 3);
     const QStringList first = rowOf(*w.List(), 1);
     EXPECT_EQ(first.mid(0, 4), (QStringList{"甲", "ID_HYOKA", QString::number(codes[0]), "通常評価"}));
+    // The row shows the item's picture, as the home list does.
+    EXPECT_FALSE(w.List()->itemAt(1)->icon(0).isNull());
     EXPECT_EQ(first[4], data);
     EXPECT_EQ(first[6], QStringLiteral("東京地裁"));
     EXPECT_EQ(first[7], QStringLiteral("平成 5年(ケ)第   123号"));
@@ -342,6 +344,7 @@ TEST_F(TransferWizardFrameTest, StandardLotRows)
     const QStringList r = rowOf(*w.List(), 1);
     EXPECT_EQ(r[0], QStringLiteral("地点1"));
     EXPECT_EQ(r[1], QStringLiteral("ID_MSTH01"));
+    EXPECT_FALSE(w.List()->itemAt(1)->icon(0).isNull());
     EXPECT_EQ(r[3], QStringLiteral("標準画地"));
     EXPECT_EQ(r[6], QStringLiteral("千代田5-2"));
     EXPECT_EQ(r[7], QStringLiteral("千代田区一番町"));

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ctl {
+class ListView;
+}
+
+// The small pictures of the item lists' rows (reports "ID_HYOKA", standard
+// lots "ID_MSTH01", masters, folders), so the home list and the transfer
+// wizards' lists show an item alike.
+void SetItemListImages(ctl::ListView& list);
