@@ -20,38 +20,46 @@ void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QS
 {
     if (!maker || (mode != 0 && mode != 1))
         return;
-    dao::Database db;
     try {
-        if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
+        std::unique_ptr<PageDocument> sheet = maker(form, folder, report, node);
+        if (!sheet)
             return;
-    } catch (const vb::VbError&) {
-        return;
-    }
-    try {
-        ClsTHyodai heading;
-        ReadHyodai(db, report, heading);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
-        std::unique_ptr<PageDocument> sheet = maker(db, form, report, node);
-        if (sheet) {
-            sheet->run();
-            const int pages = sheet->pageCount();
-            if (mode == 1) {
-                ShowPagePreview(*sheet, parent);
-            } else if (pages > 0) {
-                std::unique_ptr<PrintTarget> target = MakePrintTarget();
-                const QSizeF first = sheet->pageSize(0);
-                if (first.width() <= first.height())
-                    target->setPortrait();
-                PrintChoice choice;
-                choice.toPage = pages;
-                if (target->askChoice(parent, pages, choice))
-                    PrintPages(*target, *sheet, PrintPageOrder(choice, pages), scale, parent);
-            }
+        sheet->run();
+        const int pages = sheet->pageCount();
+        if (mode == 1) {
+            ShowPagePreview(*sheet, parent);
+            return;
         }
+        if (pages <= 0)
+            return;
+        // The print scale is the heading's; a database gone since the sheet was built prints nothing.
+        dao::Database db;
+        try {
+            if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
+                return;
+        } catch (const vb::VbError&) {
+            return;
+        }
+        ClsTHyodai heading;
+        try {
+            ReadHyodai(db, report, heading);
+        } catch (...) {
+            CloseDB(db);
+            throw;
+        }
+        CloseDB(db);
+        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+        std::unique_ptr<PrintTarget> target = MakePrintTarget();
+        const QSizeF first = sheet->pageSize(0);
+        if (first.width() <= first.height())
+            target->setPortrait();
+        PrintChoice choice;
+        choice.toPage = pages;
+        if (target->askChoice(parent, pages, choice))
+            PrintPages(*target, *sheet, PrintPageOrder(choice, pages), scale, parent);
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }
-    CloseDB(db);
 }
 
 std::function<void(int, const QString&, const QString&, std::int32_t, std::int32_t, QWidget*)> SheetPrinter(

@@ -133,7 +133,7 @@ TEST_F(BreakdownSheetsTest, PrintRunsOneJobAtTheHeadingsScale)
 TEST_F(BreakdownSheetsTest, PagesFollowTheCopiesAndCollation)
 {
     // A sheet of two pages.
-    const SheetMaker twoPages = [](dao::Database&, const QString&, std::int32_t, std::int32_t) {
+    const SheetMaker twoPages = [](const QString&, const QString&, std::int32_t, std::int32_t) {
         auto document = std::make_unique<ReportDocument>();
         document->addPage();
         return std::unique_ptr<PageDocument>(std::move(document));
