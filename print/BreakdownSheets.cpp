@@ -19,6 +19,8 @@
 #include "records/ClsTShuekiUtiNo2.h"
 
 #include <QPageLayout>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -37,7 +39,7 @@ constexpr int kCentre = 2;
 void cellText(clsPrintRpt& run, double x, double y, double w, double h, const QString& text, int align,
               double size = 8)
 {
-    if (text.isEmpty())
+    if (text.trimmed().isEmpty())
         return;
     const double before = run.FontSize;
     run.SetFont(size);
@@ -56,7 +58,9 @@ void headerLines(clsPrintRpt& run, double x, double top, double w, double h, con
     const double pitch = size * 0.3528 * 1.25;
     double y = top + (h - pitch * double(lines.size())) / 2;
     for (const QString& line : lines) {
-        cellText(run, x, y, w, pitch, line, kCentre, size);
+        // A byte is about half a point's em wide: a long line shrinks to its cell.
+        const double fit = (w - 0.6) / (std::max(1, LenAnsi(line)) * 0.3528 / 2);
+        cellText(run, x, y, w, pitch, line, kCentre, std::max(5.0, std::min(size, std::floor(fit * 2) / 2)));
         y += pitch;
     }
 }
@@ -221,7 +225,7 @@ void drawExpenses(clsPrintRpt& run, const ClsTShuekiUti& s)
     run.DrawBox(15, top, 88 - 15, 11 * kRowPitch);
     run.DrawLine(54, top, 54, top + 11 * kRowPitch);
     headerLines(run, 15, top, 39, kRowPitch, {QStringLiteral("項　　目")}, 8);
-    headerLines(run, 54, top, 34, kRowPitch, {QStringLiteral("実額相当額"), QStringLiteral("(円)")}, 7);
+    headerLines(run, 54, top, 34, kRowPitch, {QStringLiteral("実額相当額"), QStringLiteral("(円)")}, 6.5);
     const auto v = [&](const char* name) { return s.COLDATA(name); };
     const bool actual = CnvNumVal(v("F_KOSO_TATE_TITU1")) == 0 && CnvNumVal(v("F_KOSO_TATE_TITU2")) == 0;
     const QString labels[] = {
@@ -382,7 +386,7 @@ QString caseNumber(const clsPrintRpt& run)
     const double year = CnvNumVal(v("F_JIKEN_NEN"));
     const QString mark = NullToStr(v("F_JIKEN_KIGO")).toString();
     const QString number = NullToStr(v("F_JIKEN_NO")).toString();
-    if (era.isEmpty() && year == 0 && mark.isEmpty() && (number.isEmpty() || CnvNumVal(v("F_JIKEN_NO")) == 0))
+    if (era.isEmpty() && year == 0 && mark.isEmpty() && number.isEmpty())
         return QString();
     QString text = era;
     if (year != 0)
@@ -519,9 +523,9 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
     label(15, 163, 40, QStringLiteral("（２）.総費用"), kLeft, 9);
     const double top = 168;
     const double pitch = 5.5;
-    run.DrawBox(13, top, 125, 11 * pitch);
-    run.DrawLine(53, top, 53, top + 11 * pitch);
-    run.DrawLine(95, top, 95, top + 11 * pitch);
+    run.DrawBox(13, top, 125, 10 * pitch);
+    run.DrawLine(53, top, 53, top + 10 * pitch);
+    run.DrawLine(95, top, 95, top + 10 * pitch);
     headerLines(run, 13, top, 40, pitch, {QStringLiteral("項　目")}, 8);
     headerLines(run, 53, top, 42, pitch, {QStringLiteral("査　定　額")}, 8);
     headerLines(run, 95, top, 43, pitch, {QStringLiteral("経費率（対 有効総収益）")}, 7);
