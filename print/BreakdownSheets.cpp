@@ -610,21 +610,22 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
                 label(t.x + t.w + 5, y + 5, 5, signs[qsizetype(i)], kCentre);
         }
     };
-    formula(256,
+    formula(254,
             {{15, 38, QStringLiteral("有効総収益"), num("F_SHUEKI_YUUKOU", "#,##0"), QStringLiteral("円")},
              {68, 38, QStringLiteral("総費用"), num("F_SHUEKI_SOUHIYOU", "#,##0"), QStringLiteral("円")},
              {121, 38, QStringLiteral("純収益"), num("F_SHUEKI_JYUNSYUEKI1", "#,##0"), QStringLiteral("円")}},
             {QStringLiteral("－"), QStringLiteral("＝")});
-    formula(267,
+    formula(264,
             {{15, 38, QStringLiteral("純収益（再掲）"), num("F_SHUEKI_JYUNSYUEKI2", "#,##0"), QStringLiteral("円")},
              {68, 38, QStringLiteral("還元利回り"), num("F_SHUEKI_KANGENRIMAWARI", "#,##0.0"), QStringLiteral("％")},
              {121, 38, QStringLiteral("収益価格"), num("F_SHUEKI_KAKAKU1", "#,##0"), QStringLiteral("円")}},
             {QStringLiteral("÷"), QStringLiteral("＝")});
-    run.DrawBox(100, 278, 98, 7);
-    label(102, 279, 36, QStringLiteral("収　益　価　格"), kLeft, 10);
-    label(140, 279, 5, QStringLiteral("≒"), kLeft, 10);
-    label(146, 279, 44, num("F_SHUEKI_KAKAKU2", "#,##0"), kRight, 10);
-    label(191, 279, 5, QStringLiteral("円"), kLeft, 10);
+    // Clear of the page number at 283 mm.
+    run.DrawBox(100, 274, 98, 7);
+    label(102, 275, 36, QStringLiteral("収　益　価　格"), kLeft, 10);
+    label(140, 275, 5, QStringLiteral("≒"), kLeft, 10);
+    label(146, 275, 44, num("F_SHUEKI_KAKAKU2", "#,##0"), kRight, 10);
+    label(191, 275, 5, QStringLiteral("円"), kLeft, 10);
 }
 
 void drawH76(clsPrintRpt& run, std::int32_t node)
