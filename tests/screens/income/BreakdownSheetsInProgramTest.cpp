@@ -13,11 +13,13 @@
 #include "screens/income/BreakdownScreen.h"
 #include "screens/income/IncomeForms.h"
 #include "shell/PagePreview.h"
+#include "shell/PagePreviewWindow.h"
 #include "shell/PrintTarget.h"
 #include "shell/SheetPrint.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -65,6 +67,15 @@ protected:
                 viewed << QStringLiteral("%1 %2").arg(p).arg(
                     document.pageSize(p).width() > document.pageSize(p).height() ? "landscape" : "portrait");
             dumps << dump;
+            if (qEnvironmentVariableIsSet("QS_SHOTS")) {  // the viewer as shown, for a look by hand
+                PagePreviewWindow window(document);
+                window.resize(1100, 800);
+                window.show();
+                QApplication::processEvents();
+                window.grab().save(QStringLiteral("%1/sheet-preview-%2.png")
+                                       .arg(qEnvironmentVariable("QS_SHOTS"))
+                                       .arg(dumps.size()));
+            }
         });
     }
     void TearDown() override
