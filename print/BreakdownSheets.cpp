@@ -567,27 +567,35 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
         cellText(run, 133, y, 5, pitch, QStringLiteral("％"), kLeft);
         line += 2;
     }
-    label(142, 172, 50, QStringLiteral("建物積算価格"));
-    label(142, 178, 50, num("F_TATE_SEKI", "#,##0"), kRight);
-    label(193, 178, 5, QStringLiteral("円"));
-    label(142, 186, 50, QStringLiteral("土地建物積算価格"));
-    label(142, 192, 50, num("F_TOCHITATE_SEKI", "#,##0"), kRight);
-    label(193, 192, 5, QStringLiteral("円"));
+    // The cost prices beside the table, a caption over an amount.
+    const std::pair<const char*, const char*> costs[] = {{"建物積算価格", "F_TATE_SEKI"},
+                                                         {"土地建物積算価格", "F_TOCHITATE_SEKI"}};
+    double costY = 172;
+    for (const auto& [caption, column] : costs) {
+        label(142, costY, 50, QString::fromUtf8(caption));
+        label(142, costY + 6, 50, num(column, "#,##0"), kRight);
+        label(193, costY + 6, 5, QStringLiteral("円"));
+        costY += 14;
+    }
 
     // (3) the capitalisation rate.
-    label(15, 230 - 0, 60, QStringLiteral("（３）．還元利回りの決定"), kLeft, 9);
+    label(15, 230, 60, QStringLiteral("（３）．還元利回りの決定"), kLeft, 9);
     cellText(run, 80, 229, 118, 7, text("F_RIMAWARI_BUN"), kLeft, 7);
     run.DrawBox(13, 236, 185, 6);
     label(14, 236.5, 20, QStringLiteral("還元利回り"));
-    label(40, 236.5, 30, QStringLiteral("標準的還元利回り"));
-    label(70, 236.5, 18, num("F_HYOUJYUN_RIMAWARI", "#,##0.0"), kRight);
-    label(88, 236.5, 4, QStringLiteral("％"));
-    label(96, 236.5, 20, QStringLiteral("個別リスク"));
-    label(116, 236.5, 18, num("F_KOBETU_RISUKU", "#,##0.0"), kRight);
-    label(134, 236.5, 4, QStringLiteral("％"));
-    label(142, 236.5, 26, QStringLiteral("採用還元利回り"));
-    label(168, 236.5, 24, num("F_SAIYOU_RIMAWARI", "#,##0.0"), kRight);
-    label(192, 236.5, 4, QStringLiteral("％"));
+    struct Rate {
+        double x, captionWidth, valueWidth;
+        const char* caption;
+        const char* column;
+    };
+    static const Rate rates[] = {{40, 30, 18, "標準的還元利回り", "F_HYOUJYUN_RIMAWARI"},
+                                 {96, 20, 18, "個別リスク", "F_KOBETU_RISUKU"},
+                                 {142, 26, 24, "採用還元利回り", "F_SAIYOU_RIMAWARI"}};
+    for (const Rate& r : rates) {
+        label(r.x, 236.5, r.captionWidth, QString::fromUtf8(r.caption));
+        label(r.x + r.captionWidth, 236.5, r.valueWidth, num(r.column, "#,##0.0"), kRight);
+        label(r.x + r.captionWidth + r.valueWidth, 236.5, 4, QStringLiteral("％"));
+    }
 
     // (4) the income price.
     label(15, 245, 40, QStringLiteral("（４）.収益価格"), kLeft, 9);
