@@ -700,11 +700,11 @@ std::unique_ptr<ReportDocument> CrCreateFormH76(const QString& folder, std::int3
 }
 
 std::unique_ptr<PageDocument> MakeBreakdownSheet(const QString& form, const QString& folder, std::int32_t report,
-                                                 std::int32_t node)
+                                                 std::int32_t node, const PrintProgress& progress)
 {
     if (form == QStringLiteral("frmH75"))
-        return CrCreateFormH75(folder, report, node);
+        return CrCreateFormH75(folder, report, node, progress);
     if (form == QStringLiteral("frmH76"))
-        return CrCreateFormH76(folder, report, node);
+        return CrCreateFormH76(folder, report, node, progress);
     return nullptr;
 }

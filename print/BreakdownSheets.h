@@ -25,4 +25,4 @@ std::unique_ptr<ReportDocument> CrCreateFormH76(const QString& folder, std::int3
 // The sheet of a breakdown screen by its name ("frmH75", "frmH76"); nullptr
 // for any other name.
 std::unique_ptr<PageDocument> MakeBreakdownSheet(const QString& form, const QString& folder, std::int32_t report,
-                                                 std::int32_t node);
+                                                 std::int32_t node, const PrintProgress& progress = {});

@@ -13,6 +13,8 @@
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
 
+#include <QCoreApplication>
+#include <QProgressDialog>
 #include <exception>
 
 void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QString& folder, std::int32_t report,
@@ -21,7 +23,18 @@ void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QS
     if (!maker || (mode != 0 && mode != 1))
         return;
     try {
-        std::unique_ptr<PageDocument> sheet = maker(form, folder, report, node);
+        QProgressDialog building(mode == 1 ? QStringLiteral("プレビューしています...") : QStringLiteral("印刷しています..."),
+                                 QStringLiteral("キャンセル"), 0, 0, parent);
+        building.setWindowTitle(mode == 1 ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
+        building.setWindowModality(Qt::WindowModal);
+        building.setMinimumDuration(1000);
+        PrintProgress tell;
+        tell.pageStarted = [&](int) {
+            QCoreApplication::processEvents();
+            return !building.wasCanceled();
+        };
+        std::unique_ptr<PageDocument> sheet = maker(form, folder, report, node, tell);
+        building.reset();
         if (!sheet)
             return;
         sheet->run();
