@@ -7,6 +7,7 @@
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
+#include "platform/notice/MsgRecorder.h"
 #include "platform/report/ReportDocument.h"
 #include "print/BreakdownSheets.h"
 
@@ -292,4 +293,14 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetZerosAndCaseNumbers)
                 shown = t.text;
         EXPECT_EQ(shown, QString::fromUtf8(c.expected)) << c.year;
     }
+}
+
+TEST_F(BreakdownSheetContentTest, AnErrorWhileDrawingShowsTheBoxAndKeepsTheSheet)
+{
+    const auto sheet = write([](dao::Database& db) { return sheet_fixtures::h76(db, 1); });
+    sql("DROP TABLE T_CHINRYONO2");
+    ui::MsgRecorder boxes;
+    const auto document = CrCreateFormH76(folder, sheet.report, sheet.node);
+    EXPECT_TRUE(document);
+    EXPECT_EQ(boxes.count(), 1);
 }
