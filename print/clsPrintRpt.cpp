@@ -137,6 +137,11 @@ void clsPrintRpt::AddRptPage(double fontSize)
 
 void clsPrintRpt::PrintPageNo()
 {
+    PrintPageNoAt(BottomY + 1, 165);
+}
+
+void clsPrintRpt::PrintPageNoAt(double y, double width)
+{
     if (!PageNoOn)
         return;
     QString text;
@@ -146,7 +151,7 @@ void clsPrintRpt::PrintPageNo()
     }
     PageCanvas->setFont(ReportFont{kMincho, 12});
     PageCanvas->setAlignment(PageNoAlign == 1 ? 1 : PageNoAlign == 2 ? 0 : 2);
-    DrawTextAt(23, BottomY + 1, 165, 0, text);
+    DrawTextAt(23, y, width, 0, text);
     ++NextPageNo;
 }
 

@@ -43,6 +43,8 @@ public:
     // Page canvas.
     void AddRptPage(double fontSize);
     void PrintPageNo();
+    // The number in a box from 23 mm, `width` wide, at `y` (a sheet other than A4 portrait).
+    void PrintPageNoAt(double y, double width);
     void SetFont(double size, bool bold = false, const QString& name = QString());
     void SetPen(int style, double width, QRgb colour);
     void DrawLine(double x1, double y1, double x2, double y2);

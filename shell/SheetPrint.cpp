@@ -13,6 +13,8 @@
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
 
+#include <QCoreApplication>
+#include <QProgressDialog>
 #include <exception>
 
 void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QString& folder, std::int32_t report,
@@ -20,38 +22,57 @@ void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QS
 {
     if (!maker || (mode != 0 && mode != 1))
         return;
-    dao::Database db;
     try {
-        if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
+        QProgressDialog building(mode == 1 ? QStringLiteral("プレビューしています...") : QStringLiteral("印刷しています..."),
+                                 QStringLiteral("キャンセル"), 0, 0, parent);
+        building.setWindowTitle(mode == 1 ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
+        building.setWindowModality(Qt::WindowModal);
+        building.setMinimumDuration(1000);
+        PrintProgress tell;
+        tell.pageStarted = [&](int) {
+            QCoreApplication::processEvents();
+            return !building.wasCanceled();
+        };
+        std::unique_ptr<PageDocument> sheet = maker(form, folder, report, node, tell);
+        building.reset();
+        if (!sheet)
             return;
-    } catch (const vb::VbError&) {
-        return;
-    }
-    try {
-        ClsTHyodai heading;
-        ReadHyodai(db, report, heading);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
-        std::unique_ptr<PageDocument> sheet = maker(db, form, report, node);
-        if (sheet) {
-            sheet->run();
-            const int pages = sheet->pageCount();
-            if (mode == 1) {
-                ShowPagePreview(*sheet, parent);
-            } else if (pages > 0) {
-                std::unique_ptr<PrintTarget> target = MakePrintTarget();
-                const QSizeF first = sheet->pageSize(0);
-                if (first.width() <= first.height())
-                    target->setPortrait();
-                PrintChoice choice;
-                choice.toPage = pages;
-                if (target->askChoice(parent, pages, choice))
-                    PrintPages(*target, *sheet, PrintPageOrder(choice, pages), scale, parent);
-            }
+        sheet->run();
+        const int pages = sheet->pageCount();
+        if (mode == 1) {
+            ShowPagePreview(*sheet, parent);
+            return;
         }
+        if (pages <= 0)
+            return;
+        // The print scale is the heading's; a database gone since the sheet was built prints nothing.
+        dao::Database db;
+        try {
+            if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
+                return;
+        } catch (const vb::VbError&) {
+            return;
+        }
+        ClsTHyodai heading;
+        try {
+            ReadHyodai(db, report, heading);
+        } catch (...) {
+            CloseDB(db);
+            throw;
+        }
+        CloseDB(db);
+        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+        std::unique_ptr<PrintTarget> target = MakePrintTarget();
+        const QSizeF first = sheet->pageSize(0);
+        if (first.width() <= first.height())
+            target->setPortrait();
+        PrintChoice choice;
+        choice.toPage = pages;
+        if (target->askChoice(parent, pages, choice))
+            PrintPages(*target, *sheet, PrintPageOrder(choice, pages), scale, parent);
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }
-    CloseDB(db);
 }
 
 std::function<void(int, const QString&, const QString&, std::int32_t, std::int32_t, QWidget*)> SheetPrinter(

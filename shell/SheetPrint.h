@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/PrintProgress.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,13 +13,16 @@ namespace dao {
 class Database;
 }
 
-// Builds a screen's own sheet (by the screen's name) from the open report database.
-using SheetMaker = std::function<std::unique_ptr<PageDocument>(dao::Database& db, const QString& form,
-                                                               std::int32_t report, std::int32_t node)>;
+// Builds a screen's own sheet (by the screen's name) from the report database
+// of the folder, which it opens itself, telling `progress` of each page (a
+// cancel gives no sheet); nullptr when there is none.
+using SheetMaker = std::function<std::unique_ptr<PageDocument>(const QString& form, const QString& folder,
+                                                               std::int32_t report, std::int32_t node,
+                                                               const PrintProgress& progress)>;
 
 // Prints (mode 0) or previews (mode 1) the sheet of a screen of (folder,
-// report, node): the report database opened on the folder, the sheet built by
-// `maker` and shown in the viewer, or printed through the print dialog as the
+// report, node): the sheet built by `maker` under a cancellable progress
+// window and shown in the viewer, or printed through the print dialog as the
 // job "競売評価書" at the heading's print scale, each page in its own
 // orientation, in the order the dialog's copies and collation give. A
 // database that does not open, no sheet or a cancelled dialog print nothing

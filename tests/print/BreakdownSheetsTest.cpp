@@ -133,7 +133,12 @@ TEST_F(BreakdownSheetsTest, PrintRunsOneJobAtTheHeadingsScale)
 TEST_F(BreakdownSheetsTest, PagesFollowTheCopiesAndCollation)
 {
     // A sheet of two pages.
-    const SheetMaker twoPages = [](dao::Database&, const QString&, std::int32_t, std::int32_t) {
+    int told = 0;
+    const SheetMaker twoPages = [&](const QString&, const QString&, std::int32_t, std::int32_t,
+                                    const PrintProgress& progress) {
+        // Pages are told and go on while nobody cancels.
+        EXPECT_TRUE(progress.pageStarted && progress.pageStarted(1));
+        ++told;
         auto document = std::make_unique<ReportDocument>();
         document->addPage();
         return std::unique_ptr<PageDocument>(std::move(document));
@@ -148,4 +153,5 @@ TEST_F(BreakdownSheetsTest, PagesFollowTheCopiesAndCollation)
         PrintSheet(twoPages, 0, QStringLiteral("frmH75"), folder, report, 12, nullptr);
         EXPECT_EQ(log.pages, c.pages) << c.collate;
     }
+    EXPECT_EQ(told, 2);
 }

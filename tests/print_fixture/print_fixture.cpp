@@ -3,12 +3,14 @@
 // looking at the pages (.txt: the document's dump).
 
 #include "support/PrintFixtures.h"
+#include "support/SheetFixtures.h"
 
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportExports.h"
 #include "platform/vb/VbError.h"
+#include "print/BreakdownSheets.h"
 #include "print/ReportFrame.h"
 
 #include <QFile>
@@ -23,9 +25,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || !print_fixtures::names().contains(args[1])) {
-        std::fprintf(stderr, "usage: print_fixture <%s> <file.pdf|.xlsx|.rtf|.txt>\n",
-                     qPrintable(print_fixtures::names().join(QLatin1Char('|'))));
+    // The breakdown sheets: their own entries over an income node.
+    const QStringList sheets{QStringLiteral("sheet-h75"), QStringLiteral("sheet-h76")};
+    if (args.size() != 3 || !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]))) {
+        std::fprintf(stderr, "usage: print_fixture <%s|%s> <file.pdf|.xlsx|.rtf|.txt>\n",
+                     qPrintable(print_fixtures::names().join(QLatin1Char('|'))), qPrintable(sheets.join(QLatin1Char('|'))));
         return 2;
     }
     QTemporaryDir dir;
@@ -33,8 +37,17 @@ int main(int argc, char* argv[])
     try {
         if (!OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true))
             return 1;
-        const std::int32_t report = print_fixtures::build(db, args[1]);
-        std::unique_ptr<ReportDocument> document = CrCreateFormHyoka(db, report);
+        std::unique_ptr<ReportDocument> document;
+        if (sheets.contains(args[1])) {
+            const bool landscape = args[1] == sheets[0];
+            const sheet_fixtures::Sheet sheet = landscape ? sheet_fixtures::h75(db, 13) : sheet_fixtures::h76(db, 14);
+            CloseDB(db);
+            const QString folder = dir.path() + QLatin1Char('/');
+            document = landscape ? CrCreateFormH75(folder, sheet.report, sheet.node)
+                                 : CrCreateFormH76(folder, sheet.report, sheet.node);
+        } else {
+            document = CrCreateFormHyoka(db, print_fixtures::build(db, args[1]));
+        }
         if (!document)
             return 1;
         const QString out = args[2];
