@@ -82,13 +82,7 @@ public:
     }
 };
 
-// The screen with its grid cells' masters in reach.
-class CellMasterScreen : public CostValueScreen {
-public:
-    using CostValueScreen::CostValueScreen;
-    QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
-    QString stepKey() { return StepKey(); }
-};
+using CellMasterScreen = CellMasterOf<CostValueScreen>;
 
 class CostValueScreenTest : public ValueTest {
 protected:
@@ -103,11 +97,8 @@ protected:
     }
     void TearDown() override
     {
-        ValueRoutines::SetFactory({});
-        CostValueScreen::SetSijoDialog({});
+        closeScreens();
         FillingRoutines::nodes.clear();
-        UnloadReportScreens();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ValueTest::TearDown();
     }
     CostValueScreen* open(const QString& name, std::int32_t code)

@@ -90,13 +90,7 @@ public:
     }
 };
 
-// The screen with its grid cells' masters in reach.
-class LandMasterScreen : public LandValueScreen {
-public:
-    using LandValueScreen::LandValueScreen;
-    QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
-    QString stepKey() { return StepKey(); }
-};
+using LandMasterScreen = CellMasterOf<LandValueScreen>;
 
 class LandValueTest : public ValueTest {
 protected:
@@ -109,11 +103,9 @@ protected:
     }
     void TearDown() override
     {
-        ValueRoutines::SetFactory({});
+        closeScreens();
         LandStubRoutines::lands.clear();
         LandStubRoutines::lots.clear();
-        UnloadReportScreens();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ValueTest::TearDown();
     }
     // A third parcel of lot "3" with its land record.
@@ -128,26 +120,13 @@ protected:
         return code;
     }
     // The model loaded as the screen loads it.
-    std::unique_ptr<LandValueModel> load(K kind)
-    {
-        auto m = std::make_unique<LandValueModel>(kind);
-        m->ReadOptions(hdb, report, group);
-        m->Clear();
-        m->LoadRecords(hdb);
-        m->LoadComputations();
-        return m;
-    }
+    std::unique_ptr<LandValueModel> load(K kind) { return loadModel<LandValueModel>(kind); }
     LandValueScreen* open(const QString& name)
     {
         auto* s = qobject_cast<LandValueScreen*>(NewFormByName(name));
         if (s)
             s->ShowForm(reportFolder, report, group, false);
         return s;
-    }
-    static void shot(QWidget& w, const QString& name)
-    {
-        const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
-        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     ui::MsgRecorder boxes;
