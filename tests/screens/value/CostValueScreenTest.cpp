@@ -69,19 +69,6 @@ public:
     }
 };
 
-// The master editor by name, answering what the test set.
-class MstStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline QString title;
-    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
-    {
-        title = kind;
-        return answer;
-    }
-};
-
 using CellMasterScreen = CellMasterOf<CostValueScreen>;
 
 class CostValueScreenTest : public ValueTest {
@@ -425,3 +412,4 @@ TEST_F(CostValueScreenTest, SpouseScreenColumnsOneToTheRight)
 }
 
 #include "CostValueScreenTest.moc"
+#include "moc_ValueFixture.cpp"

@@ -77,19 +77,6 @@ public:
     }
 };
 
-// The master editor by name, answering what the test set.
-class LandMstStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline QString title;
-    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
-    {
-        title = kind;
-        return answer;
-    }
-};
-
 using LandMasterScreen = CellMasterOf<LandValueScreen>;
 
 class LandValueTest : public ValueTest {
@@ -469,7 +456,7 @@ TEST_F(LandValueTest, CreateBunRebuildsTheLotTexts)
 TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
 {
     build(10);
-    RegisterForm(QStringLiteral("frmMst"), [] { return new LandMstStub; });
+    RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     LandStubRoutines::lands = {{land1, 1000}};
     LandStubRoutines::lots = {{"1", 0, 0}, {"2", 0, 0}};
     LandMasterScreen s(K::H293);
@@ -478,11 +465,11 @@ TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
     EXPECT_EQ(s.master(value::kHosei, value::kHoseiBun), "土地補正率文章");
     EXPECT_EQ(s.master(value::kKakutiBun, value::kLotBun), "土地評価文章");
     EXPECT_EQ(s.master(value::kToti, 6), "");
-    LandMstStub::answer.clear();
+    MstStub::answer.clear();
     s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
-    EXPECT_EQ(LandMstStub::title, "土地評価文章");
+    EXPECT_EQ(MstStub::title, "土地評価文章");
     EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "");
-    LandMstStub::answer = QStringLiteral("選んだ文章");
+    MstStub::answer = QStringLiteral("選んだ文章");
     s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
     EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "選んだ文章");
     EXPECT_EQ(s.Model().grid(value::kKakutiBun).text(value::kLotBun, 2), "選んだ文章");
@@ -491,5 +478,3 @@ TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
     EXPECT_EQ(lotColumn("2", "F_ROW"), "2");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
-
-#include "LandValueScreenTest.moc"

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QWidget>
 #include <memory>
 
 // A report with one valuation group of the format under test: lands 1 (lot
@@ -144,6 +145,19 @@ protected:
     }
 
     std::int32_t group = 0, land1 = 0, land2 = 0, building = 0, outside = 0, trees = 0;
+};
+
+// The master editor by name ("frmMst"), answering what the test set.
+class MstStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QString answer;
+    static inline QString title;
+    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
+    {
+        title = kind;
+        return answer;
+    }
 };
 
 // A value screen with its grid cells' masters and its step key in reach.
