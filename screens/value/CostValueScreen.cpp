@@ -35,7 +35,8 @@ namespace {
 const QString kValueLineBreak = QStringLiteral("※改行は[Ctrl]+{Enter]");
 const QString kTotalTip = QStringLiteral("【合計】　上記表の価格合計");
 const QString kBunTip = QStringLiteral("入力した数値等から文章を作成し、代入します。");
-// Lowest heights of the lot rows: 11.0 and 21.82 points.
+// Lowest heights of the lot rows: 21.82 points in the lot text table, 11.0
+// points in the others.
 constexpr int kHoseiRowTwips = 220;
 constexpr int kKakutiBunRowTwips = 436;
 
@@ -177,13 +178,13 @@ void CostValueScreen::addTotalRow(QGridLayout* page, int& r, int index)
                     0, 1, 2, Qt::AlignRight);
 }
 
-ctl::ImNumber* CostValueScreen::addLumpRow(QGridLayout* page, int& r, int index)
+ctl::ImNumber* CostValueScreen::addLumpRow(QGridLayout* page, int& r, int index, const QString& caption)
 {
     ctl::ImNumber* lump = AddNumber(index, QString(), QStringLiteral("【一括価格】　上記表の評価額合計"),
                                     QStringLiteral("#,##0"), -BuildingField::kLimit, BuildingField::kLimit);
     lump->setFixedWidth(180);
-    page->addWidget(PackedRow({PageLabel(QStringLiteral("一括価格")), lump, PageLabel(QStringLiteral("円"))}), r++, 0, 1,
-                    2, Qt::AlignRight);
+    page->addWidget(PackedRow({PageLabel(caption), lump, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,
+                    Qt::AlignRight);
     return lump;
 }
 
@@ -258,11 +259,12 @@ void CostValueScreen::addHoseiRituPart(QGridLayout* p2, int& r)
                   0, 1, 2);
 }
 
-void CostValueScreen::addSonotaPart(QGridLayout* p2, int& r)
+void CostValueScreen::addSonotaPart(QGridLayout* p2, int& r, int repButton)
 {
     addHead(p2, r, {PageLabel(QStringLiteral("その他記載事項：")),
                     PageLabel(QStringLiteral("評価額の判定の後に追記する事項があれば記載する")),
-                    AddDropButton(5, QStringLiteral("追記文章"), 7), AddRepTextButton(7, 7), PageLabel(kValueLineBreak)});
+                    AddDropButton(5, QStringLiteral("追記文章"), 7), AddRepTextButton(repButton, 7),
+                    PageLabel(kValueLineBreak)});
     p2->addWidget(addTextBox(7, QStringLiteral("追記文章"),
                              QStringLiteral("【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力")),
                   r++, 0, 1, 2);
@@ -446,19 +448,19 @@ void CostValueScreen::showNumbers()
 
 void CostValueScreen::showGrid(int index)
 {
-    ClaSpread& s = spreads_[index];
-    if (!s.grid())
+    const auto it = spreads_.find(index);
+    if (it == spreads_.end() || !it->second.grid())
         return;
     ScopedFlag showing(showing_, true);
-    ValueGridBinder::Show(s, model_.grid(index));
-    if (index == kHosei || index == kKakutiBun)
+    ValueGridBinder::Show(it->second, model_.grid(index));
+    if (fittedGrids_.count(index))
         fitLotRows(index);
 }
 
 void CostValueScreen::fitLotRows(int index, int row)
 {
     ClaSpread& s = spreads_[index];
-    const int least = index == kHosei ? kHoseiRowTwips : kKakutiBunRowTwips;
+    const int least = index == kKakutiBun ? kKakutiBunRowTwips : kHoseiRowTwips;
     for (int r = row > 0 ? row : 1; r <= (row > 0 ? row : s.MaxRows()); ++r)
         ValueGridBinder::FitRowHeight(s, r, least);
 }
@@ -603,11 +605,17 @@ void CostValueScreen::cmdBun_Click(int index)
     showTexts();
 }
 
-void CostValueScreen::CreateBun()
+bool CostValueScreen::composeHoseiTexts()
 {
     if (!model_.AutoText())
-        return;
+        return false;
     for (int r = 1; r <= model_.HoseiRows(); ++r)
         hoseiButton(r);
-    cmdBun_Click(0);
+    return true;
+}
+
+void CostValueScreen::CreateBun()
+{
+    if (composeHoseiTexts())
+        cmdBun_Click(0);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class QGridLayout;
 class SpreadGrid;
@@ -77,7 +78,8 @@ protected:
     ctl::ImText* addTextBox(int index, const QString& master, const QString& tip);
     static void addHead(QGridLayout* page, int& r, std::initializer_list<QWidget*> parts);
     void addTotalRow(QGridLayout* page, int& r, int index);
-    ctl::ImNumber* addLumpRow(QGridLayout* page, int& r, int index);
+    ctl::ImNumber* addLumpRow(QGridLayout* page, int& r, int index,
+                              const QString& caption = QStringLiteral("一括価格"));
     static ctl::Label* numberedLabel(const QString& caption, int index);
     // The hint "※改行は[Ctrl]+{Enter]" beside a text's caption.
     static ctl::Label* lineBreakLabel();
@@ -89,18 +91,24 @@ protected:
     void addSikitiPart(QGridLayout* page, int& r, const QString& label, const QString& textLabel, const QString& tip,
                        int riyokenButton);
     void addHoseiRituPart(QGridLayout* page, int& r);
-    void addSonotaPart(QGridLayout* page, int& r);
+    // `repButton` the index of its pasting button.
+    void addSonotaPart(QGridLayout* page, int& r, int repButton = 7);
     virtual void readControls();
     virtual void showTexts();
     virtual void showNumbers();
     void showGrid(int index);
     void hoseiButton(int row);
+    // Every correction row's breakdown text composed, when the group composes
+    // texts (false when it does not).
+    bool composeHoseiTexts();
     // The market breakdown of a property or item at its present rate ("" cancelled).
     QString askSijo(std::int32_t node, double rate);
     dao::Database* openDb() const;
     bool showing() const { return showing_; }
     // Set while the model is put onto the controls: their change events stay idle.
     bool& showingFlag() { return showing_; }
+    // The grids whose rows grow to fit their texts.
+    std::set<int> fittedGrids_{value::kHosei, value::kKakutiBun};
 
 private:
     void buildPages();

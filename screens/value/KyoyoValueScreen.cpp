@@ -181,10 +181,8 @@ void KyoyoValueScreen::kyoyoSijoButton(int row)
 
 void KyoyoValueScreen::CreateBun()
 {
-    if (!Model().AutoText())
+    if (!composeHoseiTexts())
         return;
-    for (int r = 1; r <= Model().HoseiRows(); ++r)
-        hoseiButton(r);
     // The land-use right text (frmH298's cmdBun(3)) is composed only on request.
     for (int i : {0, 1, 2})
         cmdBun_Click(i);

@@ -2,8 +2,6 @@
 
 #include "screens/value/ValueRoutines.h"
 
-class ValueGrid;
-
 // The routine set of the farmland and forest value screens. Their land
 // valuation table computes no row: each parcel's value is the basic price
 // its land screen stored, so the set sums the tables into the totals. The
@@ -29,11 +27,6 @@ public:
     // sum rounded the same way into ImNumber1(11). Each tag lists " + " and
     // the text of every summed cell that is not empty.
     void CalcIkkatuKakaku(ValueScreenModel& m) override;
-
-    // Sums a column over the rows that hold data, with its formula text.
-    static double SumColumn(const ValueGrid& t, int col, QString& tag);
-    // The lump sum rounded by the group's "一括価格" unless its setting is 1.
-    static double RoundIkkatu(const ValueScreenModel& m, double sum);
 
 private:
     ValueScreenKind kind_;

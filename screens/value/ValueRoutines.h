@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class ValueGrid;
 class ValueScreenModel;
 namespace dao {
 class Database;
@@ -38,6 +39,12 @@ public:
     virtual QString MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db);
     // How MakeHoseiBun composes on this screen (labels, parts, punctuation).
     virtual HoseiBunMaker::Style HoseiStyle(const ValueScreenModel& m) const;
+
+    // Sums a column over the rows that hold data, with its formula text: " + "
+    // and the text of every summed cell that is not empty.
+    static double SumColumn(const ValueGrid& t, int col, QString& tag);
+    // A lump sum rounded by the group's "一括価格" unless its setting is 1.
+    static double RoundIkkatu(const ValueScreenModel& m, double sum);
 
     // The set of a screen; tests put their own in place (an empty factory
     // restores the screens' own sets).

@@ -69,26 +69,7 @@ public:
     }
 };
 
-// The master editor by name, answering what the test set.
-class MstStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline QString title;
-    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
-    {
-        title = kind;
-        return answer;
-    }
-};
-
-// The screen with its grid cells' masters in reach.
-class CellMasterScreen : public CostValueScreen {
-public:
-    using CostValueScreen::CostValueScreen;
-    QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
-    QString stepKey() { return StepKey(); }
-};
+using CellMasterScreen = CellMasterOf<CostValueScreen>;
 
 class CostValueScreenTest : public ValueTest {
 protected:
@@ -103,11 +84,8 @@ protected:
     }
     void TearDown() override
     {
-        ValueRoutines::SetFactory({});
-        CostValueScreen::SetSijoDialog({});
+        closeScreens();
         FillingRoutines::nodes.clear();
-        UnloadReportScreens();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ValueTest::TearDown();
     }
     CostValueScreen* open(const QString& name, std::int32_t code)
@@ -434,3 +412,4 @@ TEST_F(CostValueScreenTest, SpouseScreenColumnsOneToTheRight)
 }
 
 #include "CostValueScreenTest.moc"
+#include "moc_ValueFixture.cpp"

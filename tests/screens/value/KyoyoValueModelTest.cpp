@@ -24,19 +24,9 @@ protected:
     std::unique_ptr<KyoyoValueModel> open(K kind, std::int16_t format)
     {
         buildKyoyo(format);
-        auto m = std::make_unique<KyoyoValueModel>(kind);
-        m->ReadOptions(hdb, report, group);
-        m->Clear();
-        m->LoadRecords(hdb);
-        m->LoadComputations();
-        return m;
+        return loadModel<KyoyoValueModel>(kind);
     }
-    void save(KyoyoValueModel& m)
-    {
-        dao::Transaction tx(hdb);
-        m.Save(hdb);
-        tx.commit();
-    }
+    void save(KyoyoValueModel& m) { saveModel(m); }
 };
 
 }  // namespace

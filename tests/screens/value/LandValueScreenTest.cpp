@@ -77,26 +77,7 @@ public:
     }
 };
 
-// The master editor by name, answering what the test set.
-class LandMstStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline QString title;
-    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
-    {
-        title = kind;
-        return answer;
-    }
-};
-
-// The screen with its grid cells' masters in reach.
-class LandMasterScreen : public LandValueScreen {
-public:
-    using LandValueScreen::LandValueScreen;
-    QString master(int grid, int col) const { return GridCellMaster(vaSpread1(grid), col, 1); }
-    QString stepKey() { return StepKey(); }
-};
+using LandMasterScreen = CellMasterOf<LandValueScreen>;
 
 class LandValueTest : public ValueTest {
 protected:
@@ -109,11 +90,9 @@ protected:
     }
     void TearDown() override
     {
-        ValueRoutines::SetFactory({});
+        closeScreens();
         LandStubRoutines::lands.clear();
         LandStubRoutines::lots.clear();
-        UnloadReportScreens();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ValueTest::TearDown();
     }
     // A third parcel of lot "3" with its land record.
@@ -128,26 +107,13 @@ protected:
         return code;
     }
     // The model loaded as the screen loads it.
-    std::unique_ptr<LandValueModel> load(K kind)
-    {
-        auto m = std::make_unique<LandValueModel>(kind);
-        m->ReadOptions(hdb, report, group);
-        m->Clear();
-        m->LoadRecords(hdb);
-        m->LoadComputations();
-        return m;
-    }
+    std::unique_ptr<LandValueModel> load(K kind) { return loadModel<LandValueModel>(kind); }
     LandValueScreen* open(const QString& name)
     {
         auto* s = qobject_cast<LandValueScreen*>(NewFormByName(name));
         if (s)
             s->ShowForm(reportFolder, report, group, false);
         return s;
-    }
-    static void shot(QWidget& w, const QString& name)
-    {
-        const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
-        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     ui::MsgRecorder boxes;
@@ -490,7 +456,7 @@ TEST_F(LandValueTest, CreateBunRebuildsTheLotTexts)
 TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
 {
     build(10);
-    RegisterForm(QStringLiteral("frmMst"), [] { return new LandMstStub; });
+    RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     LandStubRoutines::lands = {{land1, 1000}};
     LandStubRoutines::lots = {{"1", 0, 0}, {"2", 0, 0}};
     LandMasterScreen s(K::H293);
@@ -499,11 +465,11 @@ TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
     EXPECT_EQ(s.master(value::kHosei, value::kHoseiBun), "土地補正率文章");
     EXPECT_EQ(s.master(value::kKakutiBun, value::kLotBun), "土地評価文章");
     EXPECT_EQ(s.master(value::kToti, 6), "");
-    LandMstStub::answer.clear();
+    MstStub::answer.clear();
     s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
-    EXPECT_EQ(LandMstStub::title, "土地評価文章");
+    EXPECT_EQ(MstStub::title, "土地評価文章");
     EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "");
-    LandMstStub::answer = QStringLiteral("選んだ文章");
+    MstStub::answer = QStringLiteral("選んだ文章");
     s.vaSpread1_ButtonClicked(value::kKakutiBun, value::kLotBunButton, 2);
     EXPECT_EQ(s.Spread(value::kKakutiBun).CellText(value::kLotBun, 2), "選んだ文章");
     EXPECT_EQ(s.Model().grid(value::kKakutiBun).text(value::kLotBun, 2), "選んだ文章");
@@ -512,5 +478,3 @@ TEST_F(LandValueTest, LotTextPhraseButtonAndCellMasters)
     EXPECT_EQ(lotColumn("2", "F_ROW"), "2");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
-
-#include "LandValueScreenTest.moc"

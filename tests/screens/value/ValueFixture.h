@@ -6,6 +6,8 @@
 #include "screens/value/CostValueScreen.h"
 #include "support/KeySend.h"
 
+#include "common/widgets/ReportScreens.h"
+#include "platform/dao/Transaction.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTKakuti.h"
 #include "records/ClsTRyuboku.h"
@@ -15,7 +17,10 @@
 #include "screens/value/ValueScreenModel.h"
 #include "support/ReportBuilder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QWidget>
 #include <memory>
 
 // A report with one valuation group of the format under test: lands 1 (lot
@@ -65,6 +70,35 @@ protected:
             }
         }
     }
+    // A model of the group loaded as its screen loads it (`computations`
+    // false: without the computations after loading).
+    template <class Model = ValueScreenModel>
+    std::unique_ptr<Model> loadModel(ValueScreenKind kind, bool computations = true)
+    {
+        auto m = std::make_unique<Model>(kind);
+        m->ReadOptions(hdb, report, group);
+        m->Clear();
+        m->LoadRecords(hdb);
+        if (computations)
+            m->LoadComputations();
+        return m;
+    }
+    // A model stored in one transaction, as the screen stores it.
+    void saveModel(ValueScreenModel& m)
+    {
+        dao::Transaction tx(hdb);
+        m.Save(hdb);
+        tx.commit();
+    }
+    // The screens opened by name closed and the test's routines and dialogs
+    // taken back.
+    static void closeScreens()
+    {
+        ValueRoutines::SetFactory({});
+        CostValueScreen::SetSijoDialog({});
+        UnloadReportScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QString column(const QString& table, std::int32_t node, const QString& col)
     {
         dao::Recordset rs = hdb.openSnapshot(
@@ -111,6 +145,28 @@ protected:
     }
 
     std::int32_t group = 0, land1 = 0, land2 = 0, building = 0, outside = 0, trees = 0;
+};
+
+// The master editor by name ("frmMst"), answering what the test set.
+class MstStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QString answer;
+    static inline QString title;
+    Q_INVOKABLE QString ShowForm(const QString&, const QString& kind, bool, int)
+    {
+        title = kind;
+        return answer;
+    }
+};
+
+// A value screen with its grid cells' masters and its step key in reach.
+template <class Screen>
+class CellMasterOf : public Screen {
+public:
+    using Screen::Screen;
+    QString master(int grid, int col) const { return this->GridCellMaster(this->vaSpread1(grid), col, 1); }
+    QString stepKey() { return this->StepKey(); }
 };
 
 // Routines that count what the screen asks of them; the row computation

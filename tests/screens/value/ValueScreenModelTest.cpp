@@ -28,18 +28,9 @@ protected:
     std::unique_ptr<ValueScreenModel> open(K kind, std::int16_t format)
     {
         build(format);
-        auto m = std::make_unique<ValueScreenModel>(kind);
-        m->ReadOptions(hdb, report, group);
-        m->Clear();
-        m->LoadRecords(hdb);
-        return m;
+        return loadModel(kind, false);
     }
-    void save(ValueScreenModel& m)
-    {
-        dao::Transaction tx(hdb);
-        m.Save(hdb);
-        tx.commit();
-    }
+    void save(ValueScreenModel& m) { saveModel(m); }
     std::shared_ptr<CountingRoutines::Counts> counts;
 };
 
