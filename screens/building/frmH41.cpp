@@ -2,7 +2,6 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -32,7 +31,6 @@ namespace {
 
 namespace L = frmH41Model;
 
-constexpr int kLeaseBottom = 40;          // pixels under the page: OK and ｷｬﾝｾﾙ
 constexpr int kLeasePageMinWidth = 480;   // below this the scroller scrolls instead
 
 void leaseFailure(const std::exception& error)
@@ -133,28 +131,12 @@ frmH41::frmH41(QWidget* parent)
     g->addWidget(grid_, 1, 0);
     g->setColumnStretch(0, 1);
 
-    bottom_ = new QWidget(this);
-    bottom_->setObjectName(QStringLiteral("picBottom"));
-    ok_ = new QPushButton(QStringLiteral("OK"), bottom_);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), bottom_);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    auto* strip = new QHBoxLayout(bottom_);
-    strip->setContentsMargins(8, 4, 24, 4);
-    strip->addStretch(1);
-    for (QPushButton* b : {ok_, cancel_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-        strip->addWidget(b);
-    }
+    AddButtonStrip();
 
     connect(insert_, &QPushButton::clicked, this, &frmH41::InsertRow_Click);
     connect(delete_, &QPushButton::clicked, this, &frmH41::DeleteRow_Click);
     connect(copy_, &QPushButton::clicked, this, &frmH41::CopyAbove_Click);
     connect(import_, &QPushButton::clicked, this, &frmH41::cmdImportH75_Click);
-    connect(ok_, &QPushButton::clicked, this, &frmH41::cmdOK_Click);
-    connect(cancel_, &QPushButton::clicked, this, &frmH41::cmdCancel_Click);
-    SetCancelButton(this, cancel_);
     roll_ = new RentRollGrid(grid_, spread_, this);
     roll_->setColumns(leaseColumns());
     roll_->setMultiplierColumn(L::kBai);
@@ -215,8 +197,6 @@ bool frmH41::eventFilter(QObject* watched, QEvent* e)
 void frmH41::resizeEvent(QResizeEvent* e)
 {
     ModalReportScreen::resizeEvent(e);
-    bottom_->setGeometry(0, height() - kLeaseBottom, width(), kLeaseBottom);
-    bottom_->raise();
     fitPage();
 }
 

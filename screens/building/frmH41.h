@@ -24,8 +24,6 @@ public:
     ClaSpread& Spread() { return spread_; }
     QPushButton* CSCmdBtn2(int index) const;
     QPushButton* ImportButton() const { return import_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
 
     // The data rows (every row above the totals row) as the cells hold them.
     std::vector<frmH41Model::Line> DataLines() const;
@@ -66,7 +64,4 @@ private:
     QPushButton* delete_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* import_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QWidget* bottom_ = nullptr;
 };

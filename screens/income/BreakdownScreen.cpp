@@ -1,6 +1,5 @@
 #include "screens/income/BreakdownScreen.h"
 
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/ResourcePictures.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/PictureBox.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr int kBreakdownBottom = 40;  // pixels under the pages: the window's buttons
 constexpr int kBreakdownPages = 4;
 
 }  // namespace
@@ -37,32 +35,13 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     roll_->setGate([this] { return Loaded(); });
     roll_->setCompute([this] { RollChanged(); });
 
-    bottom_ = new QWidget(this);
-    bottom_->setObjectName(QStringLiteral("picBottom"));
-    print_ = new QPushButton(QStringLiteral("印刷(&P)"), bottom_);
+    print_ = new QPushButton(QStringLiteral("印刷(&P)"));
     print_->setObjectName(QStringLiteral("cmdPrint"));
-    preview_ = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ(&V)..."), bottom_);
+    preview_ = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ(&V)..."));
     preview_->setObjectName(QStringLiteral("cmdPreview"));
-    ok_ = new QPushButton(QStringLiteral("OK"), bottom_);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), bottom_);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    auto* strip = new QHBoxLayout(bottom_);
-    strip->setContentsMargins(8, 4, 24, 4);
-    strip->addWidget(print_);
-    strip->addWidget(preview_);
-    strip->addStretch(1);
-    for (QPushButton* b : {print_, preview_, ok_, cancel_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-        if (b == ok_ || b == cancel_)
-            strip->addWidget(b);
-    }
+    AddButtonStrip({print_, preview_});
     connect(print_, &QPushButton::clicked, this, [this] { cmdPrint_Click(0); });
     connect(preview_, &QPushButton::clicked, this, [this] { cmdPrint_Click(1); });
-    connect(ok_, &QPushButton::clicked, this, &BreakdownScreen::cmdOK_Click);
-    connect(cancel_, &QPushButton::clicked, this, &BreakdownScreen::cmdCancel_Click);
-    SetCancelButton(this, cancel_);
     Container()->viewport()->installEventFilter(this);
 }
 
@@ -207,8 +186,6 @@ void BreakdownScreen::FitPages()
 void BreakdownScreen::resizeEvent(QResizeEvent* e)
 {
     ModalReportScreen::resizeEvent(e);
-    bottom_->setGeometry(0, height() - kBreakdownBottom, width(), kBreakdownBottom);
-    bottom_->raise();
     FitPages();
 }
 

@@ -23,8 +23,6 @@ public:
     ClaSpread& Spread() { return spread_; }
     RentRollGrid& Roll() { return *roll_; }
     QPushButton* CSCmdBtn2(int index) const;
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* PreviewButton() const { return preview_; }
 
@@ -65,10 +63,7 @@ private:
     QPushButton* insert_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* copy_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* preview_ = nullptr;
-    QWidget* bottom_ = nullptr;
     bool fitting_ = false;
 };
