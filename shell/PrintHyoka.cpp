@@ -125,15 +125,20 @@ std::vector<int> PrintPageOrder(const PrintChoice& choice, int pageCount)
     return order;
 }
 
+bool OpenReportForOutput(dao::Database& db, const QString& folder)
+{
+    try {
+        return OpenProjectDB(db, folder, QStringLiteral("H"), false);
+    } catch (const vb::VbError&) {
+        return false;
+    }
+}
+
 void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode)
 {
     dao::Database db;
-    try {
-        if (!OpenProjectDB(db, strFolder, QStringLiteral("H"), false))
-            return;
-    } catch (const vb::VbError&) {
+    if (!OpenReportForOutput(db, strFolder))
         return;
-    }
     try {
         ClsTHyodai heading;
         ReadHyodai(db, lngCode, heading);

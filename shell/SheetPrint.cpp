@@ -7,7 +7,6 @@
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
 #include "platform/report/PageDocument.h"
-#include "platform/vb/VbError.h"
 #include "records/ClsTHyodai.h"
 #include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
@@ -21,12 +20,8 @@ void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QS
     if (!maker || (mode != 0 && mode != 1))
         return;
     dao::Database db;
-    try {
-        if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
-            return;
-    } catch (const vb::VbError&) {
+    if (!OpenReportForOutput(db, folder))
         return;
-    }
     try {
         ClsTHyodai heading;
         ReadHyodai(db, report, heading);
