@@ -93,8 +93,8 @@ L::Line leaseLine(const RentRollGrid::Cells& cells)
 }  // namespace
 
 frmH41::frmH41(QWidget* parent)
-    : ModalReportScreen(QStringLiteral("frmH41"), QStringLiteral("賃貸借"),
-                        QStringLiteral("ホーム > 評価書 > 物件（建物）　> 賃貸借内訳"), parent)
+    : RentRollScreen(QStringLiteral("frmH41"), QStringLiteral("賃貸借"),
+                     QStringLiteral("ホーム > 評価書 > 物件（建物）　> 賃貸借内訳"), parent)
 {
     // The window's own caption is the breadcrumb; the rows stamp the report themselves.
     setWindowTitle(Address());
@@ -150,35 +150,11 @@ frmH41::frmH41(QWidget* parent)
     resize(1060, 600);
 }
 
-frmH41::~frmH41()
-{
-    spread_.EndObject();
-}
-
-QPushButton* frmH41::CSCmdBtn2(int index) const
-{
-    switch (index) {
-    case 1:
-        return insert_;
-    case 7:
-        return delete_;
-    case 2:
-        return copy_;
-    default:
-        return nullptr;
-    }
-}
-
 // --- opening and closing ------------------------------------------------------
 
 void frmH41::AfterOpen()
 {
     fitPage();
-}
-
-bool frmH41::zpfInputCheck()
-{
-    return true;
 }
 
 bool frmH41::eventFilter(QObject* watched, QEvent* e)
@@ -191,12 +167,12 @@ bool frmH41::eventFilter(QObject* watched, QEvent* e)
         f.setBold(e->type() == QEvent::Enter);
         jump->setFont(f);
     }
-    return ModalReportScreen::eventFilter(watched, e);
+    return RentRollScreen::eventFilter(watched, e);
 }
 
 void frmH41::resizeEvent(QResizeEvent* e)
 {
-    ModalReportScreen::resizeEvent(e);
+    RentRollScreen::resizeEvent(e);
     fitPage();
 }
 
@@ -214,17 +190,6 @@ void frmH41::fitPage()
 }
 
 // --- the grid -----------------------------------------------------------------
-
-void frmH41::StartGrids()
-{
-    spread_.StartObject(grid_);
-    roll_->Start();
-}
-
-void frmH41::EndGrids()
-{
-    spread_.EndObject();
-}
 
 int frmH41::totalsRow() const
 {
@@ -334,7 +299,7 @@ void frmH41::cmdImportH75_Click()
 
 void frmH41::LoadRecords(dao::Database& db)
 {
-    ModalReportScreen::LoadRecords(db);
+    RentRollScreen::LoadRecords(db);
     InitChinryoGrid();
     import_->setEnabled(false);
     putLines(L::LoadRentRoll(db, Report(), Node()));

@@ -22,7 +22,7 @@ constexpr int kBreakdownPages = 4;
 
 BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCaption, const QString& address,
                                  const QString& caption, QWidget* parent)
-    : ModalReportScreen(formName, menuCaption, address, parent), form_(formName)
+    : RentRollScreen(formName, menuCaption, address, parent), form_(formName)
 {
     setWindowTitle(caption);
     grid_ = new SpreadGrid;
@@ -43,25 +43,6 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     connect(print_, &QPushButton::clicked, this, [this] { cmdPrint_Click(0); });
     connect(preview_, &QPushButton::clicked, this, [this] { cmdPrint_Click(1); });
     Container()->viewport()->installEventFilter(this);
-}
-
-BreakdownScreen::~BreakdownScreen()
-{
-    spread_.EndObject();
-}
-
-QPushButton* BreakdownScreen::CSCmdBtn2(int index) const
-{
-    switch (index) {
-    case 1:
-        return insert_;
-    case 2:
-        return copy_;
-    case 7:
-        return delete_;
-    default:
-        return nullptr;
-    }
 }
 
 std::vector<RentRollColumn> BreakdownScreen::UnitColumns(const QStringList& headings, int kubunLimit,
@@ -138,17 +119,6 @@ void BreakdownScreen::PutRollRows(const RentRollRows& roll)
     roll_->PutRows(roll.rows, roll.totals, roll.records, roll.totalsRecord);
 }
 
-void BreakdownScreen::StartGrids()
-{
-    spread_.StartObject(grid_);
-    roll_->Start();
-}
-
-void BreakdownScreen::EndGrids()
-{
-    spread_.EndObject();
-}
-
 void BreakdownScreen::cmdPrint_Click(int mode)
 {
     Save_Data();
@@ -185,7 +155,7 @@ void BreakdownScreen::FitPages()
 
 void BreakdownScreen::resizeEvent(QResizeEvent* e)
 {
-    ModalReportScreen::resizeEvent(e);
+    RentRollScreen::resizeEvent(e);
     FitPages();
 }
 
@@ -194,5 +164,5 @@ bool BreakdownScreen::eventFilter(QObject* watched, QEvent* e)
     if ((watched == Container()->viewport() && e->type() == QEvent::Resize)
         || (e->type() == QEvent::LayoutRequest && qobject_cast<ctl::PictureBox*>(watched)))
         FitPages();
-    return ModalReportScreen::eventFilter(watched, e);
+    return RentRollScreen::eventFilter(watched, e);
 }
