@@ -134,15 +134,20 @@ bool OpenReportForOutput(dao::Database& db, const QString& folder)
     }
 }
 
+double ReportPrintScale(dao::Database& db, std::int32_t report)
+{
+    ClsTHyodai heading;
+    ReadHyodai(db, report, heading);
+    return PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+}
+
 void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode)
 {
     dao::Database db;
     if (!OpenReportForOutput(db, strFolder))
         return;
     try {
-        ClsTHyodai heading;
-        ReadHyodai(db, lngCode, heading);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+        const double scale = ReportPrintScale(db, lngCode);
         std::unique_ptr<PageDocument> document = BuildReportDocument(db, lngCode, intPrintMode == 1,
                                                                      frmMain::instance());
         if (document) {

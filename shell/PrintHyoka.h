@@ -44,3 +44,7 @@ bool OpenReportForOutput(dao::Database& db, const QString& folder);
 
 // The print scale ratio of a stored F_PRINT_SCALE: 0 means full size.
 double PrintScaleRatio(double printScale);
+
+// The print scale ratio of the report's heading; a heading that cannot be
+// read gives the default's.
+double ReportPrintScale(dao::Database& db, std::int32_t report);

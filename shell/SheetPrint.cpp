@@ -1,13 +1,9 @@
 #include "shell/SheetPrint.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/Rounding.h"
 #include "db/MduDBCom.h"
-#include "document/BukkenRecord.h"
-#include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
 #include "platform/report/PageDocument.h"
-#include "records/ClsTHyodai.h"
 #include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
@@ -23,9 +19,7 @@ void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QS
     if (!OpenReportForOutput(db, folder))
         return;
     try {
-        ClsTHyodai heading;
-        ReadHyodai(db, report, heading);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+        const double scale = ReportPrintScale(db, report);
         std::unique_ptr<PageDocument> sheet = maker(db, form, report, node);
         if (sheet) {
             sheet->run();
