@@ -125,19 +125,29 @@ std::vector<int> PrintPageOrder(const PrintChoice& choice, int pageCount)
     return order;
 }
 
+bool OpenReportForOutput(dao::Database& db, const QString& folder)
+{
+    try {
+        return OpenProjectDB(db, folder, QStringLiteral("H"), false);
+    } catch (const vb::VbError&) {
+        return false;
+    }
+}
+
+double ReportPrintScale(dao::Database& db, std::int32_t report)
+{
+    ClsTHyodai heading;
+    ReadHyodai(db, report, heading);
+    return PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+}
+
 void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode)
 {
     dao::Database db;
-    try {
-        if (!OpenProjectDB(db, strFolder, QStringLiteral("H"), false))
-            return;
-    } catch (const vb::VbError&) {
+    if (!OpenReportForOutput(db, strFolder))
         return;
-    }
     try {
-        ClsTHyodai heading;
-        ReadHyodai(db, lngCode, heading);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+        const double scale = ReportPrintScale(db, lngCode);
         std::unique_ptr<PageDocument> document = BuildReportDocument(db, lngCode, intPrintMode == 1,
                                                                      frmMain::instance());
         if (document) {

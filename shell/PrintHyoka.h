@@ -38,5 +38,13 @@ void PrintPages(PrintTarget& target, PageDocument& document, const std::vector<i
 std::unique_ptr<PageDocument> BuildReportDocument(dao::Database& db, std::int32_t code, bool preview,
                                                   QWidget* parent);
 
+// Opens the report database of the folder for printing or export. False when
+// it does not open; the reason has been told by the opening, or not at all.
+bool OpenReportForOutput(dao::Database& db, const QString& folder);
+
 // The print scale ratio of a stored F_PRINT_SCALE: 0 means full size.
 double PrintScaleRatio(double printScale);
+
+// The print scale ratio of the report's heading; a heading that cannot be
+// read gives the default's.
+double ReportPrintScale(dao::Database& db, std::int32_t report);

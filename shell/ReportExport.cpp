@@ -60,12 +60,8 @@ bool WriteReportExport(PageDocument& document, ReportExportKind kind, const QStr
 void ExportReportFile(ReportExportKind kind, const QString& folder, std::int32_t report, QWidget* parent)
 {
     dao::Database db;
-    try {
-        if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
-            return;
-    } catch (const vb::VbError&) {
+    if (!OpenReportForOutput(db, folder))
         return;
-    }
     try {
         QString name;
         dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_KEY FROM T_PROPATY WHERE F_CODE = ?"),

@@ -1,14 +1,9 @@
 #include "shell/SheetPrint.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/Rounding.h"
 #include "db/MduDBCom.h"
-#include "document/BukkenRecord.h"
-#include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
 #include "platform/report/PageDocument.h"
-#include "platform/vb/VbError.h"
-#include "records/ClsTHyodai.h"
 #include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
@@ -46,22 +41,19 @@ void PrintSheet(const SheetMaker& maker, int mode, const QString& form, const QS
         if (pages <= 0)
             return;
         // The print scale is the heading's; a database gone since the sheet was built prints nothing.
-        dao::Database db;
-        try {
-            if (!OpenProjectDB(db, folder, QStringLiteral("H"), false))
+        double scale = 1;
+        {
+            dao::Database db;
+            if (!OpenReportForOutput(db, folder))
                 return;
-        } catch (const vb::VbError&) {
-            return;
-        }
-        ClsTHyodai heading;
-        try {
-            ReadHyodai(db, report, heading);
-        } catch (...) {
+            try {
+                scale = ReportPrintScale(db, report);
+            } catch (...) {
+                CloseDB(db);
+                throw;
+            }
             CloseDB(db);
-            throw;
         }
-        CloseDB(db);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
         std::unique_ptr<PrintTarget> target = MakePrintTarget();
         const QSizeF first = sheet->pageSize(0);
         if (first.width() <= first.height())

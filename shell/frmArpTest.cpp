@@ -1,14 +1,11 @@
 #include "shell/frmArpTest.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/Rounding.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/report/PageDocument.h"
 #include "platform/vb/VbError.h"
-#include "document/BukkenRecord.h"
-#include "records/ClsTHyodai.h"
 #include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
@@ -103,9 +100,7 @@ void frmArpTest::Command1_Click()
 void frmArpTest::Command2_Click()
 {
     runLocked([this] {
-        ClsTHyodai heading;
-        ReadHyodai(db_, code_, heading);
-        const double scale = PrintScaleRatio(CnvNumVal(heading.COLDATA(ClsTHyodai::col("F_PRINT_SCALE"))));
+        const double scale = ReportPrintScale(db_, code_);
         std::unique_ptr<PageDocument> document = BuildReportDocument(db_, code_, false, this);
         if (!document)
             return;

@@ -2,7 +2,6 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -32,7 +31,6 @@ namespace {
 
 namespace L = frmH41Model;
 
-constexpr int kLeaseBottom = 40;          // pixels under the page: OK and ｷｬﾝｾﾙ
 constexpr int kLeasePageMinWidth = 480;   // below this the scroller scrolls instead
 
 void leaseFailure(const std::exception& error)
@@ -95,8 +93,8 @@ L::Line leaseLine(const RentRollGrid::Cells& cells)
 }  // namespace
 
 frmH41::frmH41(QWidget* parent)
-    : ModalReportScreen(QStringLiteral("frmH41"), QStringLiteral("賃貸借"),
-                        QStringLiteral("ホーム > 評価書 > 物件（建物）　> 賃貸借内訳"), parent)
+    : RentRollScreen(QStringLiteral("frmH41"), QStringLiteral("賃貸借"),
+                     QStringLiteral("ホーム > 評価書 > 物件（建物）　> 賃貸借内訳"), parent)
 {
     // The window's own caption is the breadcrumb; the rows stamp the report themselves.
     setWindowTitle(Address());
@@ -133,28 +131,12 @@ frmH41::frmH41(QWidget* parent)
     g->addWidget(grid_, 1, 0);
     g->setColumnStretch(0, 1);
 
-    bottom_ = new QWidget(this);
-    bottom_->setObjectName(QStringLiteral("picBottom"));
-    ok_ = new QPushButton(QStringLiteral("OK"), bottom_);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), bottom_);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    auto* strip = new QHBoxLayout(bottom_);
-    strip->setContentsMargins(8, 4, 24, 4);
-    strip->addStretch(1);
-    for (QPushButton* b : {ok_, cancel_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-        strip->addWidget(b);
-    }
+    AddButtonStrip();
 
     connect(insert_, &QPushButton::clicked, this, &frmH41::InsertRow_Click);
     connect(delete_, &QPushButton::clicked, this, &frmH41::DeleteRow_Click);
     connect(copy_, &QPushButton::clicked, this, &frmH41::CopyAbove_Click);
     connect(import_, &QPushButton::clicked, this, &frmH41::cmdImportH75_Click);
-    connect(ok_, &QPushButton::clicked, this, &frmH41::cmdOK_Click);
-    connect(cancel_, &QPushButton::clicked, this, &frmH41::cmdCancel_Click);
-    SetCancelButton(this, cancel_);
     roll_ = new RentRollGrid(grid_, spread_, this);
     roll_->setColumns(leaseColumns());
     roll_->setMultiplierColumn(L::kBai);
@@ -168,35 +150,11 @@ frmH41::frmH41(QWidget* parent)
     resize(1060, 600);
 }
 
-frmH41::~frmH41()
-{
-    spread_.EndObject();
-}
-
-QPushButton* frmH41::CSCmdBtn2(int index) const
-{
-    switch (index) {
-    case 1:
-        return insert_;
-    case 7:
-        return delete_;
-    case 2:
-        return copy_;
-    default:
-        return nullptr;
-    }
-}
-
 // --- opening and closing ------------------------------------------------------
 
 void frmH41::AfterOpen()
 {
     fitPage();
-}
-
-bool frmH41::zpfInputCheck()
-{
-    return true;
 }
 
 bool frmH41::eventFilter(QObject* watched, QEvent* e)
@@ -209,14 +167,12 @@ bool frmH41::eventFilter(QObject* watched, QEvent* e)
         f.setBold(e->type() == QEvent::Enter);
         jump->setFont(f);
     }
-    return ModalReportScreen::eventFilter(watched, e);
+    return RentRollScreen::eventFilter(watched, e);
 }
 
 void frmH41::resizeEvent(QResizeEvent* e)
 {
-    ModalReportScreen::resizeEvent(e);
-    bottom_->setGeometry(0, height() - kLeaseBottom, width(), kLeaseBottom);
-    bottom_->raise();
+    RentRollScreen::resizeEvent(e);
     fitPage();
 }
 
@@ -234,17 +190,6 @@ void frmH41::fitPage()
 }
 
 // --- the grid -----------------------------------------------------------------
-
-void frmH41::StartGrids()
-{
-    spread_.StartObject(grid_);
-    roll_->Start();
-}
-
-void frmH41::EndGrids()
-{
-    spread_.EndObject();
-}
 
 int frmH41::totalsRow() const
 {
@@ -354,7 +299,7 @@ void frmH41::cmdImportH75_Click()
 
 void frmH41::LoadRecords(dao::Database& db)
 {
-    ModalReportScreen::LoadRecords(db);
+    RentRollScreen::LoadRecords(db);
     InitChinryoGrid();
     import_->setEnabled(false);
     putLines(L::LoadRentRoll(db, Report(), Node()));

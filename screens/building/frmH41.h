@@ -1,31 +1,21 @@
 #pragma once
 
-#include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/frmH41Model.h"
-#include "screens/general/ModalReportScreen.h"
 #include "screens/general/RentRollGrid.h"
+#include "screens/general/RentRollScreen.h"
 
 class QPushButton;
 
 // "賃貸借内訳": the modal window of a node's lease rows, closed by the totals
 // row "計" (locked, red, stored as F_ROW 0). OK and the close box save, ｷｬﾝｾﾙ
 // discards everything, an import from an income node included.
-class frmH41 : public ModalReportScreen {
+class frmH41 : public RentRollScreen {
     Q_OBJECT
 public:
     explicit frmH41(QWidget* parent = nullptr);
-    ~frmH41() override;
 
-    // The grid has no rule: every input is accepted.
-    bool zpfInputCheck();
-
-    SpreadGrid* vaSpread1() const { return grid_; }
-    ClaSpread& Spread() { return spread_; }
-    QPushButton* CSCmdBtn2(int index) const;
     QPushButton* ImportButton() const { return import_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
 
     // The data rows (every row above the totals row) as the cells hold them.
     std::vector<frmH41Model::Line> DataLines() const;
@@ -42,8 +32,6 @@ public:
     void cmdImportH75_Click();
 
 protected:
-    void StartGrids() override;
-    void EndGrids() override;
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;
     void AfterOpen() override;
@@ -59,14 +47,5 @@ private:
     void fitPage();
     int totalsRow() const;
 
-    SpreadGrid* grid_ = nullptr;
-    ClaSpread spread_;
-    RentRollGrid* roll_ = nullptr;
-    QPushButton* insert_ = nullptr;
-    QPushButton* delete_ = nullptr;
-    QPushButton* copy_ = nullptr;
     QPushButton* import_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QWidget* bottom_ = nullptr;
 };

@@ -1,11 +1,20 @@
 #include "screens/general/ModalReportScreen.h"
 
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "platform/controls/PictureBox.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kModalStripHeight = 40;  // pixels under the pages: the window's buttons
+
+}  // namespace
 
 ModalReportScreen::ModalReportScreen(const QString& formName, const QString& menuCaption, const QString& address,
                                      QWidget* parent)
@@ -16,6 +25,40 @@ ModalReportScreen::ModalReportScreen(const QString& formName, const QString& men
     if (auto* steps = findChild<ctl::PictureBox*>(QStringLiteral("picNavi"))) {
         steps->setFixedHeight(0);
         steps->hide();
+    }
+}
+
+void ModalReportScreen::AddButtonStrip(std::initializer_list<QPushButton*> left)
+{
+    bottom_ = new QWidget(this);
+    bottom_->setObjectName(QStringLiteral("picBottom"));
+    auto* strip = new QHBoxLayout(bottom_);
+    strip->setContentsMargins(8, 4, 24, 4);
+    auto add = [strip](QPushButton* b) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(96);
+        strip->addWidget(b);
+    };
+    for (QPushButton* b : left)
+        add(b);
+    strip->addStretch(1);
+    ok_ = new QPushButton(QStringLiteral("OK"), bottom_);
+    ok_->setObjectName(QStringLiteral("cmdOK"));
+    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), bottom_);
+    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    add(ok_);
+    add(cancel_);
+    connect(ok_, &QPushButton::clicked, this, &ModalReportScreen::cmdOK_Click);
+    connect(cancel_, &QPushButton::clicked, this, &ModalReportScreen::cmdCancel_Click);
+    SetCancelButton(this, cancel_);
+}
+
+void ModalReportScreen::resizeEvent(QResizeEvent* e)
+{
+    ReportScreenFrame::resizeEvent(e);
+    if (bottom_) {
+        bottom_->setGeometry(0, height() - kModalStripHeight, width(), kModalStripHeight);
+        bottom_->raise();
     }
 }
 

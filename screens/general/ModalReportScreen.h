@@ -4,7 +4,10 @@
 
 #include <QPointer>
 
+#include <initializer_list>
+
 class QEventLoop;
+class QPushButton;
 
 // A report screen opened modally over another screen (the lease rows, the
 // income breakdowns, the DCF screen): no step bar, no property window, the
@@ -26,6 +29,9 @@ public:
     int Result() const { return result_; }
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The strip's buttons; nullptr without a strip.
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
 
 protected:
     ModalReportScreen(const QString& formName, const QString& menuCaption, const QString& address,
@@ -33,10 +39,18 @@ protected:
 
     // The screen's own steps after opening, before the modal loop.
     virtual void AfterOpen() {}
+    // The strip under the pages ("picBottom"): the screen's own buttons at its
+    // left, then OK and ｷｬﾝｾﾙ (also Esc) at its right. Built once, in the
+    // constructor; the buttons follow the window's bottom edge.
+    void AddButtonStrip(std::initializer_list<QPushButton*> left = {});
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     QPointer<QEventLoop> loop_;
     int result_ = 1;
+    QWidget* bottom_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };

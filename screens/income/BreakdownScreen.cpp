@@ -1,6 +1,5 @@
 #include "screens/income/BreakdownScreen.h"
 
-#include "common/widgets/CancelButton.h"
 #include "common/widgets/ResourcePictures.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/PictureBox.h"
@@ -17,14 +16,13 @@
 
 namespace {
 
-constexpr int kBreakdownBottom = 40;  // pixels under the pages: the window's buttons
 constexpr int kBreakdownPages = 4;
 
 }  // namespace
 
 BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCaption, const QString& address,
                                  const QString& caption, QWidget* parent)
-    : ModalReportScreen(formName, menuCaption, address, parent), form_(formName)
+    : RentRollScreen(formName, menuCaption, address, parent), form_(formName)
 {
     setWindowTitle(caption);
     grid_ = new SpreadGrid;
@@ -37,52 +35,14 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     roll_->setGate([this] { return Loaded(); });
     roll_->setCompute([this] { RollChanged(); });
 
-    bottom_ = new QWidget(this);
-    bottom_->setObjectName(QStringLiteral("picBottom"));
-    print_ = new QPushButton(QStringLiteral("印刷(&P)"), bottom_);
+    print_ = new QPushButton(QStringLiteral("印刷(&P)"));
     print_->setObjectName(QStringLiteral("cmdPrint"));
-    preview_ = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ(&V)..."), bottom_);
+    preview_ = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ(&V)..."));
     preview_->setObjectName(QStringLiteral("cmdPreview"));
-    ok_ = new QPushButton(QStringLiteral("OK"), bottom_);
-    ok_->setObjectName(QStringLiteral("cmdOK"));
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), bottom_);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    auto* strip = new QHBoxLayout(bottom_);
-    strip->setContentsMargins(8, 4, 24, 4);
-    strip->addWidget(print_);
-    strip->addWidget(preview_);
-    strip->addStretch(1);
-    for (QPushButton* b : {print_, preview_, ok_, cancel_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-        if (b == ok_ || b == cancel_)
-            strip->addWidget(b);
-    }
+    AddButtonStrip({print_, preview_});
     connect(print_, &QPushButton::clicked, this, [this] { cmdPrint_Click(0); });
     connect(preview_, &QPushButton::clicked, this, [this] { cmdPrint_Click(1); });
-    connect(ok_, &QPushButton::clicked, this, &BreakdownScreen::cmdOK_Click);
-    connect(cancel_, &QPushButton::clicked, this, &BreakdownScreen::cmdCancel_Click);
-    SetCancelButton(this, cancel_);
     Container()->viewport()->installEventFilter(this);
-}
-
-BreakdownScreen::~BreakdownScreen()
-{
-    spread_.EndObject();
-}
-
-QPushButton* BreakdownScreen::CSCmdBtn2(int index) const
-{
-    switch (index) {
-    case 1:
-        return insert_;
-    case 2:
-        return copy_;
-    case 7:
-        return delete_;
-    default:
-        return nullptr;
-    }
 }
 
 std::vector<RentRollColumn> BreakdownScreen::UnitColumns(const QStringList& headings, int kubunLimit,
@@ -159,17 +119,6 @@ void BreakdownScreen::PutRollRows(const RentRollRows& roll)
     roll_->PutRows(roll.rows, roll.totals, roll.records, roll.totalsRecord);
 }
 
-void BreakdownScreen::StartGrids()
-{
-    spread_.StartObject(grid_);
-    roll_->Start();
-}
-
-void BreakdownScreen::EndGrids()
-{
-    spread_.EndObject();
-}
-
 void BreakdownScreen::cmdPrint_Click(int mode)
 {
     Save_Data();
@@ -206,9 +155,7 @@ void BreakdownScreen::FitPages()
 
 void BreakdownScreen::resizeEvent(QResizeEvent* e)
 {
-    ModalReportScreen::resizeEvent(e);
-    bottom_->setGeometry(0, height() - kBreakdownBottom, width(), kBreakdownBottom);
-    bottom_->raise();
+    RentRollScreen::resizeEvent(e);
     FitPages();
 }
 
@@ -217,5 +164,5 @@ bool BreakdownScreen::eventFilter(QObject* watched, QEvent* e)
     if ((watched == Container()->viewport() && e->type() == QEvent::Resize)
         || (e->type() == QEvent::LayoutRequest && qobject_cast<ctl::PictureBox*>(watched)))
         FitPages();
-    return ModalReportScreen::eventFilter(watched, e);
+    return RentRollScreen::eventFilter(watched, e);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/widgets/ClaSpread.h"
-#include "screens/general/ModalReportScreen.h"
 #include "screens/general/RentRollGrid.h"
+#include "screens/general/RentRollScreen.h"
 #include "screens/income/RentRollStore.h"
 
 class QPushButton;
@@ -11,20 +10,9 @@ class SpreadGrid;
 // What the two income breakdown sub-screens share: the rent roll with its
 // row buttons (Shift+Delete clears a block), OK, ｷｬﾝｾﾙ, 印刷 and プレビュー
 // (both save first), pages sized to their contents.
-class BreakdownScreen : public ModalReportScreen {
+class BreakdownScreen : public RentRollScreen {
     Q_OBJECT
 public:
-    ~BreakdownScreen() override;
-
-    // Every input is accepted.
-    bool zpfInputCheck() { return true; }
-
-    SpreadGrid* vaSpread1() const { return grid_; }
-    ClaSpread& Spread() { return spread_; }
-    RentRollGrid& Roll() { return *roll_; }
-    QPushButton* CSCmdBtn2(int index) const;
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* PreviewButton() const { return preview_; }
 
@@ -52,23 +40,12 @@ protected:
     // The computation a grid change starts.
     virtual void RollChanged() = 0;
 
-    void StartGrids() override;
-    void EndGrids() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QString form_;
-    SpreadGrid* grid_ = nullptr;
-    ClaSpread spread_;
-    RentRollGrid* roll_ = nullptr;
-    QPushButton* insert_ = nullptr;
-    QPushButton* delete_ = nullptr;
-    QPushButton* copy_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* preview_ = nullptr;
-    QWidget* bottom_ = nullptr;
     bool fitting_ = false;
 };

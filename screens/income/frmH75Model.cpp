@@ -144,11 +144,6 @@ QStringList M75::Headings()
     return h;
 }
 
-double M75::N(int index) const
-{
-    return BreakdownNumber(num, index);
-}
-
 QStringList M75::EmptyRow()
 {
     return BreakdownEmptyRow(kColumnCount, kBai);

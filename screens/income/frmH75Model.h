@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/clsOption.h"
+#include "screens/income/BreakdownModel.h"
 #include "screens/income/RentRollStore.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ class Database;
 // boxes ImNumber1(n) by index, the rent kind, the rent roll's cells, and the
 // computation page by page, each page running on to the next. Values that
 // cannot be computed (an overflow) are skipped and the run goes on.
-class frmH75Model {
+class frmH75Model : public BreakdownModel {
 public:
     // Grid columns; the three sets (可能, 実際, 自用) run 9 columns apart.
     enum Column {
@@ -44,9 +44,6 @@ public:
     // Grid column captions 1 to 35.
     static QStringList Headings();
 
-    double N(int index) const;
-    void Set(int index, double value) { num[index] = value; }
-
     // Page 1: the rent roll's rows and "計", the yearly income lines, 総収益;
     // then the pages after it.
     void CalcShuekiUti();
@@ -62,10 +59,6 @@ public:
     static RentRollRows LoadRentRoll(dao::Database& db, std::int32_t report, std::int32_t node);
     static void SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node, const RentRollRows& roll);
 
-    std::map<int, double> num;
     int rentKind = 0;                // 0 可能賃料, 1 実際賃料
-    std::vector<QStringList> rows;   // unit rows
-    QStringList totals;              // "計"
     bool buildingTaxComputed = false;  // ImNumber1(107) computed and locked
-    clsOption option;
 };

@@ -102,11 +102,6 @@ QStringList M76::Headings()
             QStringLiteral("(AorA')採用賃料")};
 }
 
-double M76::N(int index) const
-{
-    return BreakdownNumber(num, index);
-}
-
 QStringList M76::EmptyRow()
 {
     return BreakdownEmptyRow(kColumnCount, kBai);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/clsOption.h"
+#include "screens/income/BreakdownModel.h"
 #include "screens/income/RentRollStore.h"
 #include "screens/income/frmH75Model.h"
 
@@ -18,7 +18,7 @@ class Database;
 // number boxes ImNumber1(n) by index, the rent roll's cells and the one
 // computation of the screen, steps 1 to 16. Values that cannot be computed
 // (an overflow) are skipped and the run goes on.
-class frmH76Model {
+class frmH76Model : public BreakdownModel {
 public:
     enum Column { kMark = 1, kKubun, kMeisho, kBai, kYukaMen, kChinMen, kTukigaku, kKyouekihi, kSoutei, kSaiyou };
     static constexpr int kColumnCount = 10;
@@ -37,17 +37,9 @@ public:
     static const std::vector<RentRollBinding>& Bindings();
     static QStringList Headings();
 
-    double N(int index) const;
-    void Set(int index, double value) { num[index] = value; }
-
     void CalcShuekiUtiNo2();
 
     static QStringList EmptyRow();
     static RentRollRows LoadRentRoll(dao::Database& db, std::int32_t report, std::int32_t node);
     static void SaveRentRoll(dao::Database& db, std::int32_t report, std::int32_t node, const RentRollRows& roll);
-
-    std::map<int, double> num;
-    std::vector<QStringList> rows;
-    QStringList totals;
-    clsOption option;
 };

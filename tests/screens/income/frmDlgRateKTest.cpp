@@ -9,6 +9,7 @@
 
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
 
 #include <QDir>
@@ -22,16 +23,9 @@ namespace {
 
 constexpr std::int32_t kRateDlgNode = 61;
 
-// The cell made active in the grid, which has the focus, the keys, then Enter.
 void typeRateCell(frmDlgRateK& d, int col, int row, const QString& keysText)
 {
-    SpreadGrid* g = d.Grid();
-    keys::showActive(&d);
-    g->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    g->setActiveCell(col, row);
-    keys::type(keysText);
-    keys::enter();
+    keys::typeGridCell(&d, d.Grid(), col, row, keysText);
 }
 
 void typeRate(frmDlgRateK& d, int row, const QString& digits)

@@ -11,6 +11,7 @@
 #include "document/clsOption.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
 
 #include <QDir>
@@ -27,16 +28,9 @@ using KModel = frmDlgKojoModel;
 
 constexpr std::int32_t kDlgNode = 31;
 
-// The cell made active in a grid that has the focus, the keys, then Enter.
 void typeInto(frmDlgKojo& d, int grid, int col, int row, const QString& keysText)
 {
-    SpreadGrid* g = d.Grid(grid);
-    keys::showActive(&d);
-    g->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    g->setActiveCell(col, row);
-    keys::type(keysText);
-    keys::enter();
+    keys::typeGridCell(&d, d.Grid(grid), col, row, keysText);
 }
 
 void typeKin(frmDlgKojo& d, int grid, int row, const QString& digits)
