@@ -12,53 +12,13 @@
 #include "shell/PagePreview.h"
 #include "shell/PrintTarget.h"
 #include "shell/SheetPrint.h"
+#include "support/RecordingPrintTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <QRect>
 
 namespace {
-
-struct SheetLog {
-    bool accepts = true;
-    PrintChoice choice;
-    bool portrait = false;
-    QStringList jobs;
-    std::vector<int> pages;
-    std::vector<bool> landscape;
-    std::vector<QRect> rects;
-    bool ended = false;
-};
-
-class SheetTarget : public PrintTarget {
-public:
-    explicit SheetTarget(SheetLog& log) : log_(log) {}
-    void setPortrait() override { log_.portrait = true; }
-    bool askChoice(QWidget*, int, PrintChoice& choice) override
-    {
-        if (log_.accepts)
-            choice = log_.choice;
-        return log_.accepts;
-    }
-    bool startJob(const QString& name) override
-    {
-        log_.jobs << name;
-        return true;
-    }
-    void startPage(bool landscape) override { log_.landscape.push_back(landscape); }
-    bool cancelled() const override { return false; }
-    void drawPage(PageDocument&, int page, const QRect& rect) override
-    {
-        log_.pages.push_back(page);
-        log_.rects.push_back(rect);
-    }
-    void endPage() override {}
-    void endJob() override { log_.ended = true; }
-    void abortJob() override {}
-
-private:
-    SheetLog& log_;
-};
 
 class BreakdownSheetsTest : public ::testing::Test {
 protected:
@@ -70,7 +30,7 @@ protected:
         report = CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("収益"));
         db.execute("UPDATE T_HYODAI SET F_PRINT_SCALE = 80 WHERE F_LINK_CODE = ?", {vb::Variant(report)});
         CloseDB(db);
-        previousTarget = SetPrintTargetMaker([this] { return std::make_unique<SheetTarget>(log); });
+        previousTarget = SetPrintTargetMaker([this] { return std::make_unique<RecordingPrintTarget>(log); });
         previousViewer = SetPagePreviewer([this](PageDocument& document, QWidget*) {
             viewed << QStringLiteral("%1 %2").arg(document.pageCount()).arg(
                 document.pageSize(0).width() > document.pageSize(0).height() ? "landscape" : "portrait");
@@ -85,7 +45,7 @@ protected:
     TempDir dir;
     QString folder;
     std::int32_t report = 0;
-    SheetLog log;
+    PrintJobLog log;
     QStringList viewed;
     PrintTargetMaker previousTarget;
     PagePreviewer previousViewer;
@@ -117,14 +77,14 @@ TEST_F(BreakdownSheetsTest, PrintRunsOneJobAtTheHeadingsScale)
     EXPECT_EQ(log.rects[0], QRect(0, 0, 13470, 9525));  // A4 landscape at 80 %
     EXPECT_TRUE(log.ended);
 
-    log = SheetLog();
+    log = PrintJobLog();
     log.choice = {1, 1, 1, false};
     print(0, QStringLiteral("frmH76"), folder, report, 12, nullptr);
     EXPECT_TRUE(log.portrait);
     EXPECT_EQ(log.landscape, std::vector<bool>{false});
 
     // A cancelled dialog prints nothing.
-    log = SheetLog();
+    log = PrintJobLog();
     log.accepts = false;
     print(0, QStringLiteral("frmH76"), folder, report, 12, nullptr);
     EXPECT_TRUE(log.jobs.isEmpty());
@@ -148,7 +108,7 @@ TEST_F(BreakdownSheetsTest, PagesFollowTheCopiesAndCollation)
         std::vector<int> pages;
     } cases[] = {{true, {0, 1, 0, 1}}, {false, {0, 0, 1, 1}}};
     for (const Case& c : cases) {
-        log = SheetLog();
+        log = PrintJobLog();
         log.choice = {1, 2, 2, c.collate};
         PrintSheet(twoPages, 0, QStringLiteral("frmH75"), folder, report, 12, nullptr);
         EXPECT_EQ(log.pages, c.pages) << c.collate;

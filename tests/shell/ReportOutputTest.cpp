@@ -1,5 +1,6 @@
 #include "ReportFolderFixture.h"
 #include "support/FileContents.h"
+#include "support/RecordingPrintTarget.h"
 
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
@@ -39,43 +40,6 @@ std::unique_ptr<ReportDocument> threePages()
 }
 
 // A printer job that records what it was given.
-struct JobLog {
-    QStringList jobs;
-    std::vector<int> pages;
-    std::vector<QRect> rects;
-    std::vector<bool> landscape;
-    bool ended = false;
-};
-
-class LoggingTarget : public PrintTarget {
-public:
-    explicit LoggingTarget(JobLog& log) : log_(log) {}
-    void setPortrait() override {}
-    bool askChoice(QWidget*, int, PrintChoice&) override
-    {
-        ADD_FAILURE() << "the output dialog prints without asking";
-        return false;
-    }
-    bool startJob(const QString& name) override
-    {
-        log_.jobs << name;
-        return true;
-    }
-    void startPage(bool landscape) override { log_.landscape.push_back(landscape); }
-    bool cancelled() const override { return false; }
-    void drawPage(PageDocument&, int page, const QRect& rect) override
-    {
-        log_.pages.push_back(page);
-        log_.rects.push_back(rect);
-    }
-    void endPage() override {}
-    void endJob() override { log_.ended = true; }
-    void abortJob() override {}
-
-private:
-    JobLog& log_;
-};
-
 class ReportOutputTest : public ReportFolderTest {
 protected:
     void SetUp() override
@@ -88,7 +52,7 @@ protected:
             ++built;
             return threePages();
         });
-        previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<LoggingTarget>(job); });
+        previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingPrintTarget>(job); });
     }
     void TearDown() override
     {
@@ -97,7 +61,7 @@ protected:
         ReportFolderTest::TearDown();
     }
     int built = 0;
-    JobLog job;
+    PrintJobLog job{.mayAsk = false};  // the output dialog prints without asking
 
 private:
     PageDocumentMaker previousMaker_;
@@ -113,7 +77,8 @@ TEST_F(ReportOutputTest, PrintSendsEveryPageOnceAtTheReportsScale)
     for (double scale : {0.0, 50.0}) {
         SCOPED_TRACE(scale);
         setPrintScale(scale);
-        job = JobLog();
+        job = PrintJobLog();
+        job.mayAsk = false;
         frmArpTest w;
         ASSERT_TRUE(w.OpenReport(folder, report));
         w.Command2_Click();
