@@ -45,6 +45,7 @@ protected:
     void SetUp() override
     {
         ReportFolderTest::SetUp();
+        job.mayAsk = false;  // the output dialog prints without asking
         makeReport(QStringLiteral("競売第9号"));
         if (HasFatalFailure())
             return;
@@ -61,7 +62,7 @@ protected:
         ReportFolderTest::TearDown();
     }
     int built = 0;
-    PrintJobLog job{.mayAsk = false};  // the output dialog prints without asking
+    PrintJobLog job;
 
 private:
     PageDocumentMaker previousMaker_;
