@@ -367,7 +367,8 @@ void runSize(const QTemporaryDir& dir, int n, int reps)
     std::size_t bareMem = 0;
     for (int rep = 0; rep < reps; ++rep) {
         const QString tag = QStringLiteral("%1_%2").arg(n).arg(rep);
-        Ours o{dao::Database::create(dir.filePath(QStringLiteral("ours_%1.mdb").arg(tag)))};
+        Ours o;
+        o.db = dao::Database::create(dir.filePath(QStringLiteral("ours_%1.mdb").arg(tag)));
         o.db.createTable(schema::toDaoTableDef(ClsTJirei::tableDef()));
         QStringList creates;
         {

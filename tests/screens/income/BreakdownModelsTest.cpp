@@ -129,8 +129,9 @@ TEST(BreakdownIncomeModel, ColumnsAndTheirStoredNames)
     for (const auto& [col, name] : {std::pair{H75::kTotal + kOwn, "F_TIN_TOTAL_3"}, std::pair{int(H75::kKusitu), "F_KUSITU_RITU"},
                                     std::pair{H75::kKin + kReal, "F_TIN_KIN_2"}, std::pair{int(H75::kTokiMen), "F_TOKI_MEN"}})
         for (const RentRollBinding& b : H75::Bindings())
-            if (b.gridCol == col)
+            if (b.gridCol == col) {
                 EXPECT_STREQ(b.column, name);
+            }
     // The row: the numbers, the rent kind, four texts, the code and two keys.
     EXPECT_EQ(H75::Fields().size() + 1 + 4 + 3, std::size_t(53));
     EXPECT_EQ(H76::Fields().size() + H76::Texts().size() + 3, std::size_t(53));

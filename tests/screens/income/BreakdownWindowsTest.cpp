@@ -145,8 +145,9 @@ TEST_F(BreakdownWindowsTest, NewNodeFromTheIncomeScreenWritesOneRowAndTwoRentRow
             EXPECT_EQ(w.Spread().CellForeColor(3, 2), 255);
             EXPECT_EQ(cell(w, 4, 1), "1");
             for (int i = 0; i < 42; ++i)
-                if (ctl::ImNumber* n = w.ImNumber1.value(i))
+                if (ctl::ImNumber* n = w.ImNumber1.value(i)) {
                     EXPECT_EQ(n->value(), 0) << i;
+                }
             w.OkButton()->click();
         });
         s.cmdH71[c.button]->click();

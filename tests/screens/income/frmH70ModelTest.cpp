@@ -223,8 +223,9 @@ TEST_F(frmH70ModelDb, BreakdownTotalsFollowTheMethod)
         EXPECT_EQ(m.fields[M::kSoHiyo].value, 2000000) << c.method;
         EXPECT_EQ(m.fields[M::kHiyoRitu].value, 0.25) << c.method;
         EXPECT_EQ(m.fields[M::kRate].value, c.rate) << c.method;
-        if (c.method == 1)
+        if (c.method == 1) {
             EXPECT_EQ(m.fields[M::kJunShueki].value, c.net) << c.method;
+        }
     }
     M m;
     m.Load(hdb, report, kIncome);

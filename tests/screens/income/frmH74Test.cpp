@@ -80,8 +80,9 @@ TEST_F(frmH74Test, PagesAndJumpBarsWithoutGaps)
             if (!b->isVisible())
                 continue;
             shown << b->caption();
-            if (right >= 0)
+            if (right >= 0) {
                 EXPECT_EQ(b->x(), right) << "page " << k << " panel " << j;
+            }
             right = b->x() + b->width();
         }
         QStringList expected = jumps;

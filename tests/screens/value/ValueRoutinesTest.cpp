@@ -123,8 +123,9 @@ TEST_F(ValueRoutinesTest, SetupShowsColumnsByOptions)
             EXPECT_TRUE(t.hidden(col)) << c.item << " " << c.settei << " grid " << c.grid << " col " << col;
         for (int col : {4, 5, 16, 17})
             EXPECT_FALSE(m.grid(kHyoka).hidden(col)) << col;
-        if (std::string(c.item) == "占有減価")
+        if (std::string(c.item) == "占有減価") {
             EXPECT_EQ(m.grid(kHyoka).column(12).caption, c.settei == 1 || c.settei == 2 ? "占有減価率" : "占有減価(率)");
+        }
     }
 }
 
