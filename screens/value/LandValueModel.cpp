@@ -8,9 +8,8 @@ using namespace value;
 
 LandValueModel::LandValueModel(ValueScreenKind kind) : ValueScreenModel(kind), land_(landColumns(kind))
 {
-    // Both boxes show sums only: a typed lump sum would give way to the sum
-    // at once, so the box takes no typing at all.
-    totals[3].locked = true;
+    // The lump sum is a sum only, like the family's totals: a typed one would
+    // give way to the sum at once, so the box takes no typing at all.
     ikkatu.locked = true;
     Clear();
 }
