@@ -3,7 +3,10 @@
 // buildings, every record filled), its tables loaded and computed, its texts
 // composed, saved and closed. Beside it, a bare loop over the same file with
 // prepared statements reads the rows the loaders read and writes the columns
-// the save writes. Prints the time per group of each; asserts nothing.
+// the save writes. Then frmH295 on a format-12 group of the same make (its
+// composing stores the screen once per lot) and frmH294 on a forest group of
+// 10 lots with standing trees. Prints the time per group of each; asserts
+// nothing.
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
@@ -13,9 +16,11 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTKakuti.h"
+#include "records/ClsTRyuboku.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/LandValueScreen.h"
 #include "support/ReportBuilder.h"
 
 #include <QApplication>
@@ -24,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -147,21 +153,11 @@ private:
     std::int32_t group_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+// A group of 40 lands and 20 buildings in 10 lots, every record filled,
+// composing its texts.
+std::int32_t buildPropertyGroup(ReportBuilder& b, const QString& title, std::int16_t format)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "value_screen_bench", db, made))
-        return 1;
-    ReportBuilder b(db, QStringLiteral("評価額算出"));
-    const std::int32_t group = b.group(QStringLiteral("Ａ"), 0);
+    const std::int32_t group = b.group(title, format);
     b.option(group, {{QStringLiteral("文章自動作成"), 1}, {QStringLiteral("市場性修正率"), 1}});
     for (int i = 0; i < kLands; ++i) {
         const QString lot = QString::number(i % kLots + 1);
@@ -179,6 +175,62 @@ int main(int argc, char** argv)
                          {ClsTTate::col("F_SIKITI_KAKAKU"), vb::Variant(2000000.0)}});
     for (int l = 1; l <= kLots; ++l)
         b.row<ClsTKakuti>(group, {{ClsTKakuti::col("F_KAKUTI_NO"), vb::Variant(QString::number(l))}});
+    return group;
+}
+
+// A forest group of 10 lots, each of 4 lands and standing trees with their value page.
+std::int32_t buildForestGroup(ReportBuilder& b)
+{
+    const std::int32_t group = b.group(QStringLiteral("山林"), 11);
+    b.option(group, {{QStringLiteral("文章自動作成"), 1}, {QStringLiteral("占有減価"), 1}});
+    for (int l = 1; l <= kLots; ++l) {
+        const ReportBuilder::Values lot{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::number(l))}};
+        for (int i = 0; i < 4; ++i)
+            b.row<ClsTToti>(b.node(2, QStringLiteral("%1-%2").arg(l).arg(i), group, lot),
+                            {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(3000000.0 + i)},
+                             {ClsTToti::col("F_KOBETU_RITU"), vb::Variant(0.95)},
+                             {ClsTToti::col("F_SENYU_RITU"), vb::Variant(0.8)}});
+        b.row<ClsTRyuboku>(b.node(13, QStringLiteral("立木%1").arg(l), group, lot),
+                           {{ClsTRyuboku::col("F_ROW"), vb::Variant(std::int32_t{0})},
+                            {ClsTRyuboku::col("F_IKKATU_KAKAKU"), vb::Variant(1500000.0)}});
+    }
+    return group;
+}
+
+// The screen of `kind` opened hidden on the group, composed and closed, `n` times; ms per group.
+double timeScreens(ValueScreenKind kind, const QString& folder, std::int32_t report, std::int32_t group, int n)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<CostValueScreen> s;
+        if (kind == ValueScreenKind::H293 || kind == ValueScreenKind::H294)
+            s = std::make_unique<LandValueScreen>(kind);
+        else
+            s = std::make_unique<CostValueScreen>(kind);
+        s->ShowForm(folder, report, group, false);
+        s->CreateBun();
+        s->close();
+    }
+    return msSince(start) / n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::MsgRecorder boxes;
+    QTemporaryDir dir;
+    dao::Database db;
+    BenchReport made;
+    if (!MakeBenchReport(dir, "value_screen_bench", db, made))
+        return 1;
+    ReportBuilder b(db, QStringLiteral("評価額算出"));
+    const std::int32_t group = buildPropertyGroup(b, QStringLiteral("Ａ"), 0);
+    const std::int32_t standardGroup = buildPropertyGroup(b, QStringLiteral("Ｂ"), 12);
+    const std::int32_t forestGroup = buildForestGroup(b);
     const std::int32_t report = b.report;
     const QString folder = made.folder;
     const QString path = db.path();
@@ -213,6 +265,12 @@ int main(int argc, char** argv)
                 "composed, saved and closed %.2f ms per group (%.2f ms without composing); bare prepared reads and "
                 "writes of the same rows %.2f ms (%d groups)%s\n",
                 kLands + kBuildings, kLots, screenMs, plainMs, bareMs, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
+    const double standardMs = timeScreens(ValueScreenKind::H295, folder, report, standardGroup, kScreens);
+    const double forestMs = timeScreens(ValueScreenKind::H294, folder, report, forestGroup, kScreens);
+    std::printf("value_screen_bench: frmH295 on a format-12 group of %d properties in %d lots, composing with one "
+                "save per lot, %.2f ms per group; frmH294 on a forest group of %d lots of 4 lands and standing trees "
+                "%.2f ms per group (%d groups each)%s\n",
+                kLands + kBuildings, kLots, standardMs, kLots, forestMs, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
     if (boxes.count() != 0)
         std::printf("  %s\n", boxes.texts().join(QStringLiteral(" / ")).toUtf8().constData());
     return boxes.count() == 0 ? 0 : 1;

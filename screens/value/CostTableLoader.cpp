@@ -9,6 +9,7 @@
 #include "platform/dao/Recordset.h"
 #include "records/ClsTKakuti.h"
 #include "records/ClsTTree.h"
+#include "screens/value/LandValueLayout.h"
 #include "screens/value/ValueScreenModel.h"
 
 #include <map>
@@ -175,7 +176,40 @@ void CostTableLoader::LoadHyoka(ValueScreenModel& m, dao::Database& db)
     }
 }
 
-void CostTableLoader::LoadKakuti(ValueScreenModel& m, dao::Database& db)
+void CostTableLoader::LoadLandValues(ValueScreenModel& m, dao::Database& db)
+{
+    if (!startTables(m, {kToti}))
+        return;
+    ValueGrid& t = m.grid(kToti);
+    const LandColumns c = landColumns(m.kind());
+    // Sites outside the case or the petition are listed in the lot tables only.
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND F_BUKKEN_TYPE = 2 AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 ORDER BY F_KAKUTI_NO, F_ROW");
+    std::vector<int> rateCols;
+    if (c.senyuShusei) {
+        for (int col : {c.senyu, c.senyuAfter, c.senyuShusei})
+            if (!t.hidden(col))
+                rateCols.push_back(col);
+    } else {
+        rateCols.push_back(t.hidden(c.senyu) ? c.senyuAfter : c.senyu);
+    }
+    RowStarter start(db, m.report);
+    for (const TreeNode& n : treeNodes(db, sql, m)) {
+        const DetailRow d(db, m, n);
+        const int r = start.add(t, n);
+        setColumns(t, r, d,
+                   {{c.hyojun, "F_HYOJUN_KAKAKU"}, {c.kobetu, "F_KOBETU_RITU"}, {c.tiseki, "F_TISEKI_CALC"},
+                    {c.tate, "F_TATE_RITU"}, {c.bunsi, "F_KYOYU_BUNSI"}, {c.bunbo, "F_KYOYU_BUNBO"},
+                    {c.sijo, "F_TOTI_SIJO_RITU"}, {c.quelbo, "F_QUELBO_RITU"}, {c.senyuGaku, "F_SENYU_GAKU"},
+                    {c.kojoRitu, "F_KOJO_RITU"}, {c.kojoGaku, "F_KOJO_GAKU"}, {c.hyoka, "F_KISO_KAKAKU"}});
+        // The occupancy cells stay locked: nothing reads a typed value back.
+        for (int col : rateCols)
+            t.setValue(col, r, d.num("F_SENYU_RITU"));
+    }
+}
+
+void CostTableLoader::LoadKakuti(ValueScreenModel& m, dao::Database& db, const LotRow& perLot)
 {
     if (!startTables(m, {kHosei, kKakutiBun}))
         return;
@@ -206,5 +240,7 @@ void CostTableLoader::LoadKakuti(ValueScreenModel& m, dao::Database& db)
         hosei.setValue(kHoseiHyojun, r, CnvNumVal(k.COLDATA(QStringLiteral("F_HYOJUN_CODE"))));
         hosei.setText(kHoseiBun, r, CnvStrVal(k.COLDATA(QStringLiteral("F_HOSEI_BUN"))));
         hosei.row(r).height = kHoseiRowPoints;
+        if (perLot)
+            perLot(no, list);
     }
 }

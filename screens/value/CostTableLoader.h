@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class ValueScreenModel;
 namespace dao {
 class Database;
@@ -19,6 +22,12 @@ public:
     // Every valued leaf land, building and unit, with the property's option
     // set read for its row.
     static void LoadHyoka(ValueScreenModel& m, dao::Database& db);
-    // One row per lot in both lot tables, with the lot's stored texts.
-    static void LoadKakuti(ValueScreenModel& m, dao::Database& db);
+    // One row per lot in both lot tables, with the lot's stored texts;
+    // `perLot` (lot number, property list) after each lot's rows.
+    using LotRow = std::function<void(const QString& lotNo, const QString& list)>;
+    static void LoadKakuti(ValueScreenModel& m, dao::Database& db, const LotRow& perLot = {});
+    // The farmland and forest land valuation table: every valued leaf land of
+    // kind 2 with its stored rates and value; the occupancy rate into every
+    // shown rate column (the forest's: the later one unless the first shows).
+    static void LoadLandValues(ValueScreenModel& m, dao::Database& db);
 };

@@ -41,6 +41,38 @@ std::vector<std::pair<std::int32_t, std::int32_t>> hoseiLands(dao::Database& db,
     return lands;
 }
 
+// The family's five parts, from the style's switches and labels.
+std::vector<HoseiBunMaker::Part> familyParts(const HoseiBunMaker::Style& style)
+{
+    using Item = HoseiBunMaker::Item;
+    std::vector<HoseiBunMaker::Part> parts;
+    if (style.kakusa)
+        parts.push_back({Item::Kakusa, style.kakusaLabel, 0, true});
+    if (style.chiseki)
+        parts.push_back({Item::Chiseki, style.chisekiLabel, 0, false});
+    if (style.tatetuke)
+        parts.push_back({Item::Tatetuke, QString(), 0, true});
+    if (style.kyoyu)
+        parts.push_back({Item::Kyoyu, style.kyoyuLabel, 8, false});
+    if (style.sijo)
+        parts.push_back({Item::Sijo, style.sijoLabel, 10, true});
+    return parts;
+}
+
+// The auction part's one sentence under settings 1 and 2 of "競売市場性修正率"; "" otherwise.
+QString quelboSentence(const ValueScreenModel& m, int column)
+{
+    switch (m.option.Settei("競売市場性修正率")) {
+    case 1:
+        return m.MakeColumnKoteiBun(kToti, column, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"),
+                                    false);
+    case 2:
+        return m.MakeColumnKoteiBun(kToti, column, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"),
+                                    false);
+    default: return QString();
+    }
+}
+
 }  // namespace
 
 QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int row, const Style& style)
@@ -60,21 +92,22 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
             text = CnvStrVal(rec->COLDATA(QStringLiteral("F_HOSEI_BUN")));
     }
 
-    enum { kKakusa, kChiseki, kTatetuke, kKyoyu, kSijo };
-    std::array<QString, 5> parts;
-    QString sign = QStringLiteral("ア");
-    const auto open = [&sign](QString& part, const QString& head) {
-        if (!part.isEmpty())
-            return;
-        sign = NextKana(sign, 1);
-        part = sign + head;
-    };
+    const std::vector<Part> spec = style.parts.empty() ? familyParts(style) : style.parts;
     const ValueGrid& toti = m.grid(kToti);
-    const bool kyoyu = style.kyoyu && !toti.hidden(8);
-    const bool sijo = style.sijo && !toti.hidden(10);
-    const bool tatetuke = style.tatetuke && ruikei != 1;
+    // A part exists when its column is shown; the building fit only for a lot with built-on land.
+    std::vector<const Part*> used;
+    for (const Part& p : spec) {
+        if (p.column >= 1 && (p.column > toti.columnCount() || toti.hidden(p.column)))
+            continue;
+        if (p.item == Item::Tatetuke && ruikei == 1)
+            continue;
+        used.push_back(&p);
+    }
+    std::vector<QString> parts(used.size());
+    QString sign = QStringLiteral("ア");
     const bool firstFitOnly = o.Settei2("建付減価") == 1;
     bool fitTaken = false;
+    bool quelboTaken = false;
 
     const auto lands = hoseiLands(db, m.report, m.group, lotNo);
     for (const auto& [code, kind] : lands) {
@@ -84,35 +117,54 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
             if (!item.isEmpty())
                 part += label + item + QStringLiteral("　");
         };
-        if (style.kakusa) {
-            open(parts[kKakusa], style.kakusaLabel);
-            add(parts[kKakusa], MakeKakusaText(db, m.report, code, 0, 0, false, false));
-        }
-        if (style.chiseki)
-            open(parts[kChiseki], style.chisekiLabel + o.KoteiBun_CHISEKI());
-        if (tatetuke) {
-            if (parts[kTatetuke].isEmpty())
-                open(parts[kTatetuke], QStringLiteral("　") +
-                                           GetTatetukeLabel(db, o, m.report, m.group, lotNo, style.tatetukeKind) + kColon);
-            const QString fit = MakeTatetukeText(db, m.report, code);
-            if (!firstFitOnly) {
-                add(parts[kTatetuke], fit);
-            } else if (!fitTaken && !fit.isEmpty()) {
-                parts[kTatetuke] += fit;
-                fitTaken = true;
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            const Part& p = *used[i];
+            QString& part = parts[i];
+            if (part.isEmpty()) {
+                sign = NextKana(sign, 1);
+                switch (p.item) {
+                case Item::Chiseki: part = sign + p.label + o.KoteiBun_CHISEKI(); break;
+                case Item::Tatetuke:
+                    part = sign + QStringLiteral("　") +
+                           GetTatetukeLabel(db, o, m.report, m.group, lotNo, style.tatetukeKind) + kColon;
+                    break;
+                default: part = sign + p.label; break;
+                }
+            }
+            switch (p.item) {
+            case Item::Kakusa: add(part, MakeKakusaText(db, m.report, code, 0, 0, false, false)); break;
+            case Item::Chiseki: break;
+            case Item::Tatetuke: {
+                const QString fit = MakeTatetukeText(db, m.report, code);
+                if (!firstFitOnly) {
+                    add(part, fit);
+                } else if (!fitTaken && !fit.isEmpty()) {
+                    part += fit;
+                    fitTaken = true;
+                }
+                break;
+            }
+            case Item::Kyoyu: add(part, MakeKyoyuMochibunText(db, m.report, code)); break;
+            case Item::Sijo: add(part, MakeKakusaText(db, m.report, code, 3, 0, false, false)); break;
+            case Item::Quelbo:
+                if (quelboTaken)
+                    break;
+                if (const QString once = quelboSentence(m, p.column); !once.isEmpty()) {
+                    part += once + QStringLiteral("　");
+                    quelboTaken = true;
+                } else {
+                    add(part, MakeQuelboRituText(db, m.report, code));
+                }
+                break;
+            case Item::SenyuRitu: add(part, MakeSenyuRituText(db, m.report, code)); break;
+            case Item::SenyuGaku: add(part, MakeSenyuGakuText(db, m.report, code)); break;
+            case Item::KojoRitu: add(part, MakeKojoRituText(db, m.report, code)); break;
+            case Item::KojoGaku: add(part, MakeKojoGakuText(db, m.report, code)); break;
             }
         }
-        if (kyoyu) {
-            open(parts[kKyoyu], style.kyoyuLabel);
-            add(parts[kKyoyu], MakeKyoyuMochibunText(db, m.report, code));
-        }
-        if (sijo) {
-            open(parts[kSijo], style.sijoLabel);
-            add(parts[kSijo], MakeKakusaText(db, m.report, code, 3, 0, false, false));
-        }
     }
-    for (int i : {kTatetuke, kKakusa, kSijo})
-        if (parts[i].endsWith(kColon))
+    for (std::size_t i = 0; i < used.size(); ++i)
+        if (used[i]->fill && parts[i].endsWith(kColon))
             parts[i] += QStringLiteral("必要なし");
     // A part left with its bare heading (a share part without shares) is
     // dropped; its sign stays used.

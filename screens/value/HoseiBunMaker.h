@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class ValueScreenModel;
 namespace dao {
@@ -13,6 +14,29 @@ class Database;
 // it differ only in the data of `Style`.
 class HoseiBunMaker {
 public:
+    // What a part lists for each land.
+    enum class Item {
+        Kakusa,     // the difference-rate text (個別格差)
+        Chiseki,    // nothing per land: the heading carries the area sentence
+        Tatetuke,   // the building-fit text; heading "建付減価" or "建付増価"
+        Kyoyu,      // the co-ownership share
+        Sijo,       // the market-correction breakdown
+        Quelbo,     // the auction rate, or the fixed sentence once by the option
+        SenyuRitu,  // the stored values of the land, formatted by its options
+        SenyuGaku,
+        KojoRitu,
+        KojoGaku,
+    };
+    // One lettered part: its heading after the sign, the land-table column
+    // that must be shown for it to exist (0 none), and whether it reads
+    // "必要なし" when no land adds to it.
+    struct Part {
+        Item item;
+        QString label;
+        int column = 0;
+        bool fill = false;
+    };
+
     struct Style {
         QString kakusaLabel = QStringLiteral("　個別格差：");
         QString chisekiLabel = QStringLiteral("　地積：");
@@ -27,6 +51,8 @@ public:
         // A line break before the first part even without a standard-lot text.
         bool leadingBreak = false;
         bool touten = true;
+        // The parts in order; empty: the family's five from the fields above.
+        std::vector<Part> parts;
     };
 
     // The text of the lot in that row of the lot-correction table; "" for a

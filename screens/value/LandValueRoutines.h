@@ -4,22 +4,28 @@
 
 // The routine set of the farmland and forest value screens. Their land
 // valuation table computes no row: each parcel's value is the basic price
-// its land screen stored, so the set sums the tables into the totals. The
-// layout and the loaders leave the tables as they are until they are built.
+// its land screen stored, so the set lays the table out by the options,
+// fills it and the lot tables (on the forest each lot's land and standing
+// trees), sums them and composes the lots' correction texts from its
+// columns.
 class LandValueRoutines : public ValueRoutines {
 public:
     explicit LandValueRoutines(ValueScreenKind kind) : kind_(kind) {}
 
-    // Their own layout, loaders and texts are not the family's: until they
-    // are built the tables stay as they are.
-    void SetupSpreadCols(ValueScreenModel&) override {}
-    void LoadTotiRows(ValueScreenModel&, dao::Database&) override {}
+    // The land table's columns by the options (the forest has no third
+    // occupancy rate: its setting 3 shows the later rate).
+    void SetupSpreadCols(ValueScreenModel& m) override;
+    void LoadTotiRows(ValueScreenModel& m, dao::Database& db) override;
+    // No building or valuation table, no valuation row.
     void LoadTateRows(ValueScreenModel&, dao::Database&) override {}
     void LoadHyokaRows(ValueScreenModel&, dao::Database&) override {}
-    void LoadKakutiRows(ValueScreenModel&, dao::Database&) override {}
+    // The lot tables; on the forest each lot's land (its leaf properties'
+    // basic prices), standing trees (their value pages) and the two summed.
+    void LoadKakutiRows(ValueScreenModel& m, dao::Database& db) override;
     void CalcHyokaRow(ValueScreenModel&, int, int) override {}
-    QString MakeHoseiBun(ValueScreenModel&, dao::Database&, int) override { return {}; }
     QString MakeHoseiRituBun(ValueScreenModel&, dao::Database&) override { return {}; }
+    // The lot text's parts on the land table's columns.
+    HoseiBunMaker::Style HoseiStyle(const ValueScreenModel& m) const override;
 
     // Farmland: the land table's value column summed, rounded by "一括価格"
     // unless its setting is 1, into ImNTotal(3) and ImNumber1(11). Forest:

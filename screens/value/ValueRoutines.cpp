@@ -22,20 +22,6 @@ ValueRoutines::Factory& routineFactory()
     return factory;
 }
 
-void formatFrom(ValueGrid& t, int col, const clsOption& o, const char* item)
-{
-    if (col < 1)
-        return;
-    const clsOption::Ref ref(item);
-    t.setNumberFormat(col, o.Keta(ref), o.MinValue(ref), o.MaxValue(ref));
-}
-
-void showColumn(ValueGrid& t, int col, bool shown)
-{
-    if (col >= 1)
-        t.column(col).hidden = !shown;
-}
-
 // HasuShori that never raises: an overflow leaves the value as it was.
 double rounded(double v, std::int32_t method, std::int16_t position)
 {
@@ -110,6 +96,60 @@ double ValueRoutines::SumColumn(const ValueGrid& t, int col, QString& tag)
     return sum;
 }
 
+void ValueRoutines::FormatFrom(ValueGrid& t, int col, const clsOption& o, const char* item)
+{
+    if (col < 1)
+        return;
+    const clsOption::Ref ref(item);
+    t.setNumberFormat(col, o.Keta(ref), o.MinValue(ref), o.MaxValue(ref));
+}
+
+void ValueRoutines::ShowColumn(ValueGrid& t, int col, bool shown)
+{
+    if (col >= 1)
+        t.column(col).hidden = !shown;
+}
+
+void ValueRoutines::SetupSenyuColumns(ValueGrid& t, const clsOption& o, int before, int after, int amount, int third)
+{
+    std::int32_t settei = o.Settei("占有減価");
+    if (settei == 3 && third < 1)
+        settei = 0;
+    ShowColumn(t, before, settei == 1);
+    ShowColumn(t, third, settei == 3);
+    ShowColumn(t, after, settei != 1 && settei != 2 && settei != 3);
+    ShowColumn(t, amount, settei == 2);
+    switch (settei) {
+    case 1: FormatFrom(t, before, o, "占有減価"); break;
+    case 2:
+    case 3: break;  // the amount and the third rate keep their own formats
+    default:
+        t.column(after).caption = QStringLiteral("占有減価(率)");
+        FormatFrom(t, after, o, "占有減価");
+        break;
+    }
+}
+
+void ValueRoutines::SetupKojoColumns(ValueGrid& t, const clsOption& o, int rate, int amount)
+{
+    switch (o.Settei("その他の控除減価")) {
+    case 0:
+        ShowColumn(t, rate, true);
+        ShowColumn(t, amount, false);
+        FormatFrom(t, rate, o, "その他の控除減価");
+        break;
+    case 1:
+        ShowColumn(t, rate, false);
+        ShowColumn(t, amount, true);
+        break;
+    case 2:
+        ShowColumn(t, rate, false);
+        ShowColumn(t, amount, false);
+        break;
+    default: break;
+    }
+}
+
 double ValueRoutines::RoundIkkatu(const ValueScreenModel& m, double sum)
 {
     const clsOption::Ref item(QStringLiteral("一括価格"));
@@ -134,73 +174,38 @@ void ValueRoutines::SetupSpreadCols(ValueScreenModel& m)
     const bool marketInBase = market == 1 || market == 2;
 
     ValueGrid& toti = m.grid(kToti);
-    showColumn(toti, 8, share == 1);
-    showColumn(toti, 9, share == 1);
-    showColumn(toti, 10, marketInBase);
-    formatFrom(toti, 10, o, "市場性修正率");
+    ShowColumn(toti, 8, share == 1);
+    ShowColumn(toti, 9, share == 1);
+    ShowColumn(toti, 10, marketInBase);
+    FormatFrom(toti, 10, o, "市場性修正率");
 
     ValueGrid& tate = m.grid(kTate);
-    showColumn(tate, 6, share == 1);
-    showColumn(tate, 7, share == 1);
-    showColumn(tate, 9, marketInBase);
-    formatFrom(tate, 9, o, "市場性修正率");
-    formatFrom(tate, 8, o, "建物現価率");
+    ShowColumn(tate, 6, share == 1);
+    ShowColumn(tate, 7, share == 1);
+    ShowColumn(tate, 9, marketInBase);
+    FormatFrom(tate, 9, o, "市場性修正率");
+    FormatFrom(tate, 8, o, "建物現価率");
 
-    formatFrom(m.grid(kSikiti), 5, o, "敷地利用権割合");
+    FormatFrom(m.grid(kSikiti), 5, o, "敷地利用権割合");
 
     ValueGrid& t = m.grid(kHyoka);
     const HyokaColumns& c = m.hyoka();
     if (c.haigu) {
         // The spouse's screen has no share step: the share stays out of its rows.
-        formatFrom(t, c.haigu, o, "配偶者居住権修正");
-        showColumn(t, c.haigu, true);
+        FormatFrom(t, c.haigu, o, "配偶者居住権修正");
+        ShowColumn(t, c.haigu, true);
     } else {
-        showColumn(t, c.bunsi, share == 2);
-        showColumn(t, c.bunbo, share == 2);
+        ShowColumn(t, c.bunsi, share == 2);
+        ShowColumn(t, c.bunbo, share == 2);
     }
-    formatFrom(t, c.sijo, o, "市場性修正率");
-    showColumn(t, c.button, market == 1 || market == 3);
-    showColumn(t, c.sijo, market == 1 || market == 3);
-    formatFrom(t, c.quelbo, o, "競売市場性修正率");
-    showColumn(t, c.quelbo, true);
+    FormatFrom(t, c.sijo, o, "市場性修正率");
+    ShowColumn(t, c.button, market == 1 || market == 3);
+    ShowColumn(t, c.sijo, market == 1 || market == 3);
+    FormatFrom(t, c.quelbo, o, "競売市場性修正率");
+    ShowColumn(t, c.quelbo, true);
 
-    switch (o.Settei("占有減価")) {
-    case 1:
-        showColumn(t, c.senyuBefore, true);
-        showColumn(t, c.senyuAfter, false);
-        showColumn(t, c.senyuGaku, false);
-        formatFrom(t, c.senyuBefore, o, "占有減価");
-        break;
-    case 2:
-        showColumn(t, c.senyuBefore, false);
-        showColumn(t, c.senyuAfter, false);
-        showColumn(t, c.senyuGaku, true);
-        break;
-    default:
-        showColumn(t, c.senyuBefore, false);
-        showColumn(t, c.senyuAfter, true);
-        t.column(c.senyuAfter).caption = QStringLiteral("占有減価(率)");
-        showColumn(t, c.senyuGaku, false);
-        formatFrom(t, c.senyuAfter, o, "占有減価");
-        break;
-    }
-
-    switch (o.Settei("その他の控除減価")) {
-    case 0:
-        showColumn(t, c.kojoRitu, true);
-        showColumn(t, c.kojoGaku, false);
-        formatFrom(t, c.kojoRitu, o, "その他の控除減価");
-        break;
-    case 1:
-        showColumn(t, c.kojoRitu, false);
-        showColumn(t, c.kojoGaku, true);
-        break;
-    case 2:
-        showColumn(t, c.kojoRitu, false);
-        showColumn(t, c.kojoGaku, false);
-        break;
-    default: break;
-    }
+    SetupSenyuColumns(t, o, c.senyuBefore, c.senyuAfter, c.senyuGaku);
+    SetupKojoColumns(t, o, c.kojoRitu, c.kojoGaku);
 }
 
 // --- loading ----------------------------------------------------------------------------
@@ -299,10 +304,9 @@ void ValueRoutines::CalcIkkatuKakaku(ValueScreenModel& m)
 HoseiBunMaker::Style ValueRoutines::HoseiStyle(const ValueScreenModel& m) const
 {
     HoseiBunMaker::Style s;
-    if (m.kind() != ValueScreenKind::H21) {
-        s.tatetukeKind = 12;
+    // The building-fit label looks at the lot's lands (kind 2) on every screen.
+    if (m.kind() != ValueScreenKind::H21)
         s.sijoLabel = QStringLiteral("　市場性修正　：");
-    }
     return s;
 }
 

@@ -9,6 +9,7 @@
 
 class ValueGrid;
 class ValueScreenModel;
+class clsOption;
 namespace dao {
 class Database;
 }
@@ -46,6 +47,19 @@ public:
     // A lump sum rounded by the group's "一括価格" unless its setting is 1.
     static double RoundIkkatu(const ValueScreenModel& m, double sum);
 
+protected:
+    // A column's digits and bounds from an option item; shown or hidden (column 0: none).
+    static void FormatFrom(ValueGrid& t, int col, const clsOption& o, const char* item);
+    static void ShowColumn(ValueGrid& t, int col, bool shown);
+    // The occupancy columns by the setting of "占有減価": 1 the rate before
+    // the market corrections, 2 the amount, 3 `third` when the table has one,
+    // else the rate after them, titled "占有減価(率)".
+    static void SetupSenyuColumns(ValueGrid& t, const clsOption& o, int before, int after, int amount, int third = 0);
+    // The other deductions by the setting of "その他の控除減価": 0 the rate,
+    // 1 the amount, 2 neither, any other value as they are.
+    static void SetupKojoColumns(ValueGrid& t, const clsOption& o, int rate, int amount);
+
+public:
     // The set of a screen; tests put their own in place (an empty factory
     // restores the screens' own sets).
     using Factory = std::function<std::unique_ptr<ValueRoutines>(ValueScreenKind)>;

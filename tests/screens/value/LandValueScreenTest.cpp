@@ -269,6 +269,12 @@ TEST_F(LandValueTest, OpensEachFormatWithItsTitleAndParts)
     };
     for (const Case& c : cases) {
         build(c.format);
+        // The options that keep the design's columns: shares and market shown,
+        // the later occupancy rate, both other deductions.
+        option(group, QStringLiteral("共有持分割合"), 1);
+        option(group, QStringLiteral("市場性修正率"), 1);
+        option(group, QStringLiteral("占有減価"), 0);
+        option(group, QStringLiteral("その他の控除減価"), 7);
         ASSERT_TRUE(IsFormClassRegistered(c.form)) << c.form;
         LandValueScreen* s = open(c.form);
         ASSERT_NE(s, nullptr) << c.form;
@@ -288,7 +294,7 @@ TEST_F(LandValueTest, OpensEachFormatWithItsTitleAndParts)
         EXPECT_EQ(land.CellText(c.columns, 0), "評価額 (円)");
         EXPECT_EQ(land.CellText(c.columns - 1, 0), "その他控除減価 (円)");
         // Every land cell is locked, the occupancy columns too; the
-        // occupancy columns wait hidden for the options' set-up.
+        // occupancy columns the options do not show stay hidden.
         const ValueGrid& table = s->Model().grid(value::kToti);
         const value::LandColumns lc = value::landColumns(s->Kind());
         for (int col = 1; col <= table.columnCount(); ++col) {
