@@ -453,7 +453,8 @@ TEST_F(TableWindowTest, ForestWindowShowsReopensAndRecalculates)
     typeCell(*s, kKakutiBun, kLotBun, 2, QStringLiteral("Lot2"));
     EXPECT_EQ(s->Model().grid(kKakutiBun).text(kLotBun, 2), "Lot2");
     shot(*s, QStringLiteral("frmH294-tables"));
-    s->vaSpread1(kToti)->grab().save(QDir::tempPath() + QStringLiteral("/frmH294-land.png"));
+    shot(*s->vaSpread1(kToti), QStringLiteral("frmH294-land"));
+    shot(*s->vaSpread1(kLotValue), QStringLiteral("frmH294-lots"));
     close(s);
     EXPECT_EQ(lotColumn("2", "F_TOTI_RIYU_BUN"), "Lot2");
     EXPECT_EQ(column("T_TOTI", a, "F_HYOKAGAKU"), "1234567");
@@ -518,6 +519,7 @@ TEST_F(TableWindowTest, EachFormatShowsItsTablesAndReopensTheSame)
             EXPECT_EQ(column("T_TOTI", a, "F_SIJO_RITU"), "0.5") << cs.format;
         }
         shot(*s, QString::fromLatin1(cs.form) + QString::number(cs.format));
+        shot(*s->vaSpread1(cs.grid), QString::fromLatin1(cs.form) + QString::number(cs.format) + QStringLiteral("-table"));
         const QString shown = s->Spread(cs.grid).CellText(cs.col, 1);
         const double shownLump = s->ImNumber1[kIkkatuBox]->value();
         EXPECT_EQ(shownLump == lump, !standard) << cs.format;
