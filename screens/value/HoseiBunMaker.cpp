@@ -59,20 +59,6 @@ std::vector<HoseiBunMaker::Part> familyParts(const HoseiBunMaker::Style& style)
     return parts;
 }
 
-// The auction part's one sentence under settings 1 and 2 of "競売市場性修正率"; "" otherwise.
-QString quelboSentence(const ValueScreenModel& m, int column)
-{
-    switch (m.option.Settei("競売市場性修正率")) {
-    case 1:
-        return m.MakeColumnKoteiBun(kToti, column, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"),
-                                    false);
-    case 2:
-        return m.MakeColumnKoteiBun(kToti, column, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"),
-                                    false);
-    default: return QString();
-    }
-}
-
 }  // namespace
 
 QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int row, const Style& style)
@@ -149,7 +135,7 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
             case Item::Quelbo:
                 if (quelboTaken)
                     break;
-                if (const QString once = quelboSentence(m, p.column); !once.isEmpty()) {
+                if (const QString once = m.MakeQuelboKoteiBun(kToti, p.column); !once.isEmpty()) {
                     part += once + QStringLiteral("　");
                     quelboTaken = true;
                 } else {

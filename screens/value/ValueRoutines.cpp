@@ -351,18 +351,9 @@ QString ValueRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
         }
         part(c.sijo, l.sijo, body);
     }
-    QString auction;
-    switch (m.option.Settei("競売市場性修正率")) {
-    case 1:
-        auction = m.MakeColumnKoteiBun(kHyoka, c.quelbo, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"),
-                                       false);
-        break;
-    case 2:
-        auction = m.MakeColumnKoteiBun(kHyoka, c.quelbo, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"),
-                                       false);
-        break;
-    default: auction = rates(c.quelbo); break;
-    }
+    QString auction = m.MakeQuelboKoteiBun(kHyoka, c.quelbo);
+    if (auction.isEmpty())
+        auction = rates(c.quelbo);
     part(c.quelbo, l.quelbo, auction);
     part(c.senyuAfter, l.senyuAfter, rates(c.senyuAfter));
     part(c.senyuGaku, l.senyuGaku, amounts(c.senyuGaku));

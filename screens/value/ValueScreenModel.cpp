@@ -332,6 +332,18 @@ QString ValueScreenModel::MakeColumnKoteiBun(int gridIndex, int col, const QStri
     return touten(result);
 }
 
+QString ValueScreenModel::MakeQuelboKoteiBun(int gridIndex, int col) const
+{
+    switch (option.Settei("競売市場性修正率")) {
+    case 1:
+        return MakeColumnKoteiBun(gridIndex, col, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"), false);
+    case 2:
+        return MakeColumnKoteiBun(gridIndex, col, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"),
+                                  false);
+    default: return QString();
+    }
+}
+
 QString ValueScreenModel::MakeRiyokenRituBun() const
 {
     QString sign = QStringLiteral("ア");

@@ -83,6 +83,9 @@ public:
     QString MakeColumnBun(int gridIndex, int col, int mode, int labelCol = 0) const;
     QString MakeColumnKoteiBun(int gridIndex, int col, const QString& sentence, bool amount) const;
     QString MakeRiyokenRituBun() const;
+    // The auction column's fixed sentence under settings 1 and 2 of
+    // "競売市場性修正率" ("必要なし" when every rate is 0 or 1); "" otherwise.
+    QString MakeQuelboKoteiBun(int gridIndex, int col) const;
 
     // The group record's texts the screen shows and stores.
     virtual const std::vector<value::GroupText>& GroupTexts() const { return value::groupTexts(); }
