@@ -34,9 +34,6 @@ protected:
         ReportBuilder b(hdb, QStringLiteral("評価額算出"));
         report = b.report;
         group = b.group(QStringLiteral("Ａ"), format);
-        const auto lot = [](const char* no) {
-            return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromLatin1(no))}};
-        };
         land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
         land2 = b.node(2, QStringLiteral("2"), group, lot("2"));
         building = b.node(3, QStringLiteral("3"), group);
@@ -45,6 +42,11 @@ protected:
         for (std::int32_t l : {land1, land2, outside})
             b.row<ClsTToti>(l, {{ClsTToti::col("F_SENYU_RITU"), vb::Variant(0.7)}});
         b.row<ClsTTate>(building, {{ClsTTate::col("F_SENYU_RITU"), vb::Variant(0.7)}});
+    }
+    // A node's lot number.
+    static ReportBuilder::Values lot(const char* no)
+    {
+        return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromLatin1(no))}};
     }
     // The valuation rows in tree order: land 1, building, the outside site,
     // the trees, land 2.

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using K = ValueScreenKind;
@@ -204,9 +206,6 @@ protected:
         ReportBuilder b(hdb, QStringLiteral("評価額算出"));
         report = b.report;
         group = b.group(QStringLiteral("Ａ"), format);
-        const auto lot = [](const char* no) {
-            return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromLatin1(no))}};
-        };
         using T = ClsTToti;
         a = b.node(2, QStringLiteral("1"), group, lot("1"));
         b.row<T>(a, {{T::col("F_HYOJUN_KAKAKU"), vb::Variant(50000.0)}, {T::col("F_KOBETU_RITU"), vb::Variant(0.9)},
@@ -277,13 +276,16 @@ TEST_F(LandTablesTest, LandTableByOptions)
         EXPECT_EQ(t.row(1).node, a);
         EXPECT_EQ(t.row(2).node, landB);
         EXPECT_EQ(t.row(3).node, c);
-        for (int col : {6, lc.senyuShusei, lc.senyuAfter})
-            if (col)
+        for (int col : {6, lc.senyuShusei, lc.senyuAfter}) {
+            if (col) {
                 EXPECT_EQ(t.value(col, 1), std::count(cs.withRate.begin(), cs.withRate.end(), col) ? 0.8 : 0)
                     << name << " " << col;
+            }
+        }
         EXPECT_EQ(t.text(cs.amount, 1), "300,000") << name;
-        if (cs.senyu == 0 || (cs.kind == K::H294 && cs.senyu == 3))
+        if (cs.senyu == 0 || (cs.kind == K::H294 && cs.senyu == 3)) {
             EXPECT_EQ(t.column(lc.senyuAfter).caption, "占有減価(率)") << name;
+        }
         // The stored values of land A, the shown columns by the options.
         EXPECT_EQ((std::vector<QString>{t.text(lc.hyojun, 1), t.text(lc.kobetu, 1), t.text(lc.tiseki, 1),
                                         t.text(lc.tate, 1), t.text(lc.bunsi, 1), t.text(lc.bunbo, 1),
