@@ -43,6 +43,11 @@ protected:
             b.row<ClsTToti>(l, {{ClsTToti::col("F_SENYU_RITU"), vb::Variant(0.7)}});
         b.row<ClsTTate>(building, {{ClsTTate::col("F_SENYU_RITU"), vb::Variant(0.7)}});
     }
+    // An option of the model's group set, as the set-up reads it.
+    static void setOption(ValueScreenModel& m, const char* item, std::int32_t settei)
+    {
+        m.option.Settei(clsOption::Ref(item), settei);
+    }
     // A node's lot number.
     static ReportBuilder::Values lot(const char* no)
     {

@@ -40,10 +40,6 @@ protected:
         ValueRoutines::SetFactory({});
         ValueTest::TearDown();
     }
-    static void setOption(ValueScreenModel& m, const char* item, std::int32_t settei)
-    {
-        m.option.Settei(clsOption::Ref(item), settei);
-    }
     // The model read from the database as the screen reads it.
     std::unique_ptr<ValueScreenModel> load(K kind, std::int32_t groupCode)
     {

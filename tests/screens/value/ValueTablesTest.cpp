@@ -39,10 +39,6 @@ protected:
         closeScreens();
         ValueTest::TearDown();
     }
-    static void setOption(ValueScreenModel& m, const char* item, std::int32_t settei)
-    {
-        m.option.Settei(clsOption::Ref(item), settei);
-    }
     void setToti(std::int32_t node, const QString& col, double v)
     {
         hdb.execute(QStringLiteral("UPDATE T_TOTI SET %1 = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(col),
