@@ -68,7 +68,11 @@ void dcfgrid::Read(const SpreadGrid& grid, DcfSheet& sheet)
         for (int c = 1; c <= cols; ++c) {
             DcfSheet::Cell& cell = sheet.At(c, r);
             const QString data = grid.getTextAt(c, r);
-            if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check) {
+            if (cell.kind == DcfSheet::Kind::Number && data.isEmpty()) {
+                // A cleared cell stays empty rather than showing 0.
+                cell.value = 0;
+                cell.text.clear();
+            } else if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check) {
                 const double v = vb::Val(data);
                 if (v != cell.value)
                     sheet.SetNumber(c, r, v);

@@ -2,11 +2,28 @@
 
 #include "IncomeFixture.h"
 
+#include "platform/dao/Transaction.h"
 #include "records/ClsTChinryo.h"
+#include "screens/income/dcf/frmH74Model.h"
 
-// The income node's stored rent roll: T_CHINRYO rows by F_ROW (0 is "計").
+// The DCF model of the income node as the screen loads and saves it, and the
+// node's stored rent roll: T_CHINRYO rows by F_ROW (0 is "計").
 class DcfRentTest : public IncomeTest {
 protected:
+    frmH74Model loaded()
+    {
+        frmH74Model m;
+        m.report = report;
+        m.node = kIncome;
+        m.Load(hdb, &db);
+        return m;
+    }
+    void save(const frmH74Model& m)
+    {
+        dao::Transaction tx(hdb);
+        m.Save(hdb);
+        tx.commit();
+    }
     void rentRow(std::int32_t row, std::vector<std::pair<const char*, vb::Variant>> values)
     {
         values.emplace_back("F_ROW", vb::Variant(row));

@@ -3,9 +3,7 @@
 // with the breakdown's own columns kept, and the import of the breakdown.
 #include "DcfRentFixture.h"
 
-#include "platform/dao/Transaction.h"
 #include "platform/notice/MsgRecorder.h"
-#include "screens/income/dcf/frmH74Model.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +15,6 @@ using RentCells = std::vector<std::pair<int, const char*>>;
 
 class DcfRentRollTest : public DcfRentTest {
 protected:
-    DM loaded()
-    {
-        DM m;
-        m.report = report;
-        m.node = kIncome;
-        m.Load(hdb, &db);
-        return m;
-    }
-    void save(const DM& m)
-    {
-        dao::Transaction tx(hdb);
-        m.Save(hdb);
-        tx.commit();
-    }
     // Unit rows as typed (a text column's text, a number column's value; "" empties the cell), then "計".
     static void typeRows(DM& m, const std::vector<RentCells>& rows)
     {
@@ -332,4 +316,10 @@ TEST_F(DcfRentRollTest, TheImportTakesTheBreakdownAndTheRentBasisStays)
     EXPECT_EQ(m.sheets[9].Number(2, 1), 0);
     EXPECT_EQ(m.sheets[15].Number(1, 1), 0);
     EXPECT_EQ(loaded().combos[DM::kRentBasisCombo], 0);
+
+    // A summary that cannot be read is no missing summary: nothing is taken.
+    hdb.dropTable("T_SHUEKIUTI");
+    m.SetNum(DM::kLandTax, 5);
+    EXPECT_ANY_THROW(m.ImportShuekiUti(hdb));
+    EXPECT_EQ(m.Num(DM::kLandTax), 5);
 }

@@ -6,7 +6,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
-#include "platform/controls/SSCommand.h"
+#include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MsgRecorder.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/dcf/frmH74.h"
@@ -111,6 +111,22 @@ TEST_F(DcfRentWindowTest, TypedRowsComputeAndComeBackAfterOk)
         EXPECT_EQ(boxes.texts(), QStringList{"1行目を削除しても良いですか？"});
         EXPECT_EQ(g->maxRows(), 4);
         EXPECT_EQ(g->getTextAt(DR::kMeisho, 1), "1F");
+        // Shift+Delete clears a block, which is recomputed as any edit: the
+        // area goes, the amount stays as typed once its unit price is gone.
+        g->setFocus();
+        g->setActiveCell(DR::kTinMen, 1);
+        g->setCol(DR::kTinMen);
+        g->setRow(1);
+        g->setCol2(DR::kTan);
+        g->setRow2(1);
+        g->setAction(spread::ActionSelectBlock);
+        keys::press(Qt::Key_Delete, Qt::ShiftModifier, QString(), g);
+        EXPECT_EQ(g->getTextAt(DR::kTinMen, 1), "");
+        EXPECT_EQ(g->getTextAt(DR::kTan, 1), "");
+        EXPECT_EQ(g->getTextAt(DR::kKin, 1), "100000");
+        EXPECT_EQ(g->getTextAt(DR::kTinMen, 4), "");
+        EXPECT_EQ(s->ImNumber1[DM::kFloorArea]->value(), 37.5);
+        EXPECT_EQ(g->maxRows(), 4);
         s->grab().save(QStringLiteral("/tmp/frmH74-rentroll.png"));
         g->setActiveCell(DR::kKusitu2, 1);
         s->grab().save(QStringLiteral("/tmp/frmH74-rentroll-right.png"));
