@@ -6,6 +6,7 @@
 #include "screens/income/BreakdownCalc.h"
 #include "screens/income/dcf/DcfSheet.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {

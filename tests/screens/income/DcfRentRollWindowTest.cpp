@@ -183,3 +183,27 @@ TEST_F(DcfRentWindowTest, TheBreakdownIsTakenOverOnItsOkOnly)
     s->cmdCancel_Click();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+TEST_F(DcfRentWindowTest, AnImportThatCannotReadShowsTheErrorBox)
+{
+    summary();
+    auto s = open();
+    s->ImNumber1[DM::kLandTax]->setValue(5);
+    // The breakdown saved and closed, then its summary table is gone before the import reads it.
+    QTimer::singleShot(0, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* b = qobject_cast<frmH75*>(w); b && b->isVisible()) {
+                b->cmdOK_Click();
+                hdb.dropTable("T_SHUEKIUTI");
+            }
+        }
+    });
+    s->OpenShuekiUtiScreen();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith("エラー番号：")) << boxes.texts().first().toStdString();
+    EXPECT_EQ(s->ImNumber1[DM::kLandTax]->value(), 5);
+    // The screen goes on: typing into the rent roll still computes.
+    keys::typeGridCell(s.get(), s->Grid(DM::kRentGrid), DR::kTinMen, 1, "10");
+    EXPECT_EQ(s->ImNumber1[DM::kFloorArea]->value(), 10);
+    s->cmdCancel_Click();
+}
