@@ -676,9 +676,13 @@ void frmH74::makeRentRoll(SpreadGrid* grid)
             r1 = 1;
             r2 = grid->maxRows();
         }
+        // "計" is never cleared: the lowest unit row of the block counts.
+        const int top = std::min(r1, r2);
+        const int bottom = std::min(std::max(r1, r2), grid->maxRows() - 1);
         roll_->DeleteBlock();
         keyCode = 0;
-        gridChanged(DWM::kRentGrid, 0, std::min(std::max(r1, r2), grid->maxRows() - 1));
+        if (top <= bottom)
+            gridChanged(DWM::kRentGrid, 0, bottom);
     });
     connect(grid, &SpreadGrid::comboSelChange, this,
             [this](int col, int row) { gridChanged(DWM::kRentGrid, col, row); });

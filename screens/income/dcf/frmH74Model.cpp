@@ -256,23 +256,23 @@ bool frmH74Model::RentRowEdited(int row)
     DcfSheet& rent = sheets[kRentGrid];
     if (row != rent.Rows() - 1)
         return false;
-    rent.InsertRow(rent.Rows());
-    const int added = rent.Rows() - 1;
-    DcfRentRoll::EmptyRow(rent, added);
-    rentRecords_.insert(rentRecords_.begin() + std::min<std::ptrdiff_t>(added - 1, std::ptrdiff_t(rentRecords_.size())),
-                        DcfRentRoll::Record());
+    emptyRentRow(rent.Rows());
     return true;
+}
+
+void frmH74Model::emptyRentRow(int row)
+{
+    sheets[kRentGrid].InsertRow(row);
+    DcfRentRoll::EmptyRow(sheets[kRentGrid], row);
+    rentRecords_.insert(rentRecords_.begin() + std::min<std::ptrdiff_t>(row - 1, std::ptrdiff_t(rentRecords_.size())),
+                        DcfRentRoll::Record());
 }
 
 bool frmH74Model::InsertRentRow(int row)
 {
-    DcfSheet& rent = sheets[kRentGrid];
-    if (row < 1 || row > rent.Rows())
+    if (row < 1 || row > sheets[kRentGrid].Rows())
         return false;
-    rent.InsertRow(row);
-    DcfRentRoll::EmptyRow(rent, row);
-    rentRecords_.insert(rentRecords_.begin() + std::min<std::ptrdiff_t>(row - 1, std::ptrdiff_t(rentRecords_.size())),
-                        DcfRentRoll::Record());
+    emptyRentRow(row);
     for (int g = 2; g <= 5; ++g) {
         if (row <= sheets[g].Rows())
             sheets[g].InsertRow(row);

@@ -179,6 +179,8 @@ public:
 private:
     void layoutRentRoll(int rows);
     void readRentRoll(dao::Database& db);
+    // An empty unit row (階数倍 1, no record) at `row` of the rent roll alone.
+    void emptyRentRow(int row);
     // The rent basis from the node's breakdown row, where the import keeps it.
     void loadRentBasis(dao::Database& db);
     std::vector<DcfRentRoll::Record> rentRecords_;
