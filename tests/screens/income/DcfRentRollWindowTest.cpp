@@ -91,6 +91,14 @@ TEST_F(DcfRentWindowTest, TypedRowsComputeAndComeBackAfterOk)
         keys::typeGridCell(s.get(), g, DR::kTinMen, 2, "12.5");
         keys::typeGridCell(s.get(), g, DR::kKin, 2, "20000");
         ASSERT_EQ(g->maxRows(), 4);
+        // Rows grown where "計" was offer the 区分 list again; "計" offers none.
+        for (int r : {2, 3}) {
+            g->setCol(DR::kKubun);
+            g->setRow(r);
+            EXPECT_EQ(g->typeComboBoxList(), "駐車場") << r;
+        }
+        g->setRow(4);
+        EXPECT_NE(g->cellType(), spread::TypeComboBox);
         EXPECT_EQ(g->getTextAt(DR::kKin, 1), "100000");
         EXPECT_EQ(g->getTextAt(DR::kTotal, 2), "60000");
         // "計" without the parking row.
