@@ -4,8 +4,8 @@
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
-#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbRuntime.h"
+#include "screens/general/RentRollRules.h"
 
 #include <algorithm>
 #include <exception>
@@ -251,15 +251,7 @@ void RentRollGrid::InsertRow()
 void RentRollGrid::DeleteRow()
 {
     const int r = grid_->activeRow();
-    if (r < 1)
-        return;
-    if (r == TotalsRow()) {
-        ui::msgBox(QStringLiteral("合計行は削除できません。"), ui::MsgIcon::Exclamation);
-        return;
-    }
-    if (ui::msgBox(QString::number(r) + QStringLiteral("行目を削除しても良いですか？"), ui::MsgIcon::Question,
-                   ui::MsgButtons::OkCancel)
-        != ui::MsgResult::Ok)
+    if (r < 1 || !rentroll::MayDeleteRow(r, TotalsRow()))
         return;
     spread_.DeleteRow(r, 1);
     if (std::size_t(r - 1) < records_.size())
@@ -275,12 +267,8 @@ void RentRollGrid::DeleteRow()
 void RentRollGrid::CopyAbove()
 {
     const int r = grid_->activeRow();
-    if (r < 1)
+    if (r < 1 || !rentroll::MayCopyAbove(r, TotalsRow()))
         return;
-    if (r == 1 || r == TotalsRow()) {
-        ui::msgBox(QStringLiteral("この行には複写できません。"), ui::MsgIcon::Exclamation);
-        return;
-    }
     for (int c = 1; c <= spread_.MaxCols(); ++c)
         grid_->setTextAt(c, r, grid_->getTextAt(c, r - 1));
     if (std::size_t(r - 1) < records_.size())

@@ -42,14 +42,17 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid)
                 grid.setTypeFloatDecimalPlaces(cell.format.contains(QLatin1Char('.'))
                                                    ? int(cell.format.size() - cell.format.indexOf(QLatin1Char('.')) - 1)
                                                    : 0);
-                grid.setTypeFloatMin(-999999999999999.0);
-                grid.setTypeFloatMax(999999999999999.0);
+                grid.setTypeFloatMin(cell.minValue);
+                grid.setTypeFloatMax(cell.maxValue);
             } else if (cell.kind == DcfSheet::Kind::Edit) {
                 grid.setTypeMaxEditLen(cell.maxLength);
             }
             grid.setLock(cell.locked);
             grid.setForeColor(cell.color);
-            if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check)
+            // A number cell never given a value shows nothing, as the grid left it.
+            if (cell.kind == DcfSheet::Kind::Number && cell.text.isEmpty() && cell.value == 0)
+                grid.setTextAt(c, r, QString());
+            else if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check)
                 grid.setNumberAt(c, r, cell.value);
             else
                 grid.setTextAt(c, r, cell.text);
@@ -65,7 +68,11 @@ void dcfgrid::Read(const SpreadGrid& grid, DcfSheet& sheet)
         for (int c = 1; c <= cols; ++c) {
             DcfSheet::Cell& cell = sheet.At(c, r);
             const QString data = grid.getTextAt(c, r);
-            if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check) {
+            if (cell.kind == DcfSheet::Kind::Number && data.isEmpty()) {
+                // A cleared cell stays empty rather than showing 0.
+                cell.value = 0;
+                cell.text.clear();
+            } else if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check) {
                 const double v = vb::Val(data);
                 if (v != cell.value)
                     sheet.SetNumber(c, r, v);

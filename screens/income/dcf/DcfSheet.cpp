@@ -34,6 +34,8 @@ void DcfSheet::InsertRow(int before)
         b.kind = m.kind;
         b.format = m.format;
         b.maxLength = m.maxLength;
+        b.minValue = m.minValue;
+        b.maxValue = m.maxValue;
     }
     cells_.insert(cells_.begin() + (before - 1) * cols_, blank.begin(), blank.end());
     ++rows_;

@@ -20,11 +20,15 @@ public:
         bool locked = false;
         int color = 0;  // BGR
         int maxLength = kMaxText;
+        // A number cell's range as the grid takes typing.
+        double minValue = -kMaxNumber;
+        double maxValue = kMaxNumber;
     };
 
     // The store's column takes 255 characters; a longer cell text is cut
     // where it is typed, so no cell is ever stored without its value.
     static constexpr int kMaxText = 255;
+    static constexpr double kMaxNumber = 999999999999999.0;
     static constexpr int kBlue = 12582912;
     static constexpr int kRed = 255;
 

@@ -1,6 +1,7 @@
 #include "screens/income/dcf/frmH74.h"
 
 #include "common/AppFolder.h"
+#include "common/ErrorBoxes.h"
 #include "common/IniFiles.h"
 #include "common/ScopedFlag.h"
 #include "common/widgets/CancelButton.h"
@@ -27,7 +28,11 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTSHyodai.h"
+#include "records/ClsTChinryo.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/general/RentRollGrid.h"
+#include "screens/general/WaitCursor.h"
+#include "screens/income/BreakdownScreen.h"
 #include "screens/income/RateKCall.h"
 #include "screens/income/dcf/DcfGridView.h"
 
@@ -581,20 +586,24 @@ void frmH74::buildSection(int n, QWidget* canvas)
         breakdown->setFocusPolicy(Qt::NoFocus);
         connect(breakdown, &QPushButton::clicked, this, &frmH74::OpenShuekiUtiScreen);
         place(nullptr, breakdown);
-        auto* insert = new ctl::SSCommand(QStringLiteral("行挿入"), section);
-        insert->setObjectName(QStringLiteral("CSCmdBtn2"));
-        ctl::setArrayIndex(insert, 1);
-        insert->setFocusPolicy(Qt::NoFocus);
-        connect(insert, &QPushButton::clicked, this, [this] {
-            readControls();
-            const int at = std::max(1, grids_[1]->activeRow());
-            for (int gi : {1, 2, 3, 4, 5}) {
-                if (at <= model_.sheets[gi].Rows())
-                    model_.sheets[gi].InsertRow(at);
-            }
-            showGrids();
-        });
-        place(nullptr, insert);
+        // The row buttons act on the rent roll's active row.
+        auto* buttons = new QWidget;
+        auto* h = new QHBoxLayout(buttons);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        for (const auto& [caption, index] : {std::pair{"行挿入", 1}, std::pair{"行削除", 7}, std::pair{"同上", 2}}) {
+            auto* b = new ctl::SSCommand(QString::fromUtf8(caption), section);
+            b->setObjectName(QStringLiteral("CSCmdBtn2"));
+            ctl::setArrayIndex(b, index);
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QPushButton::clicked, this, [this, index] { CSCmdBtn2_Click(index); });
+            h->addWidget(b);
+        }
+        auto* hint = new ctl::Label(QStringLiteral("←対象行を選択して実行"), section);
+        hint->setObjectName(QStringLiteral("Label1"));
+        ctl::setArrayIndex(hint, 315);
+        h->addWidget(hint);
+        place(nullptr, buttons, true);
     }
     if (n == 24 || n == 26) {
         // Kept without an action: 再表示 and the yield-master buttons.
@@ -631,9 +640,57 @@ void frmH74::buildSection(int n, QWidget* canvas)
         JoinEnterOrder(grid);
         v->addWidget(grid);
         connect(grid, &SpreadGrid::change, this, [this, gridIndex](int col, int row) { gridChanged(gridIndex, col, row); });
+        if (gridIndex == DWM::kRentGrid)
+            makeRentRoll(grid);
     }
     v->addStretch();
     section->adjustSize();
+}
+
+void frmH74::makeRentRoll(SpreadGrid* grid)
+{
+    // The columns as the sheet styles a unit row: list, limits, decimals, locks.
+    const ClsTChinryo rec;
+    std::vector<RentRollColumn> columns = BreakdownScreen::UnitColumns(
+        DcfRentRoll::Headings(), rec.FieldDBLength("F_KUBUN"), rec.FieldDBLength("F_MEISHO"));
+    const DcfSheet& sheet = model_.sheets[DWM::kRentGrid];
+    for (int c = 1; c <= int(columns.size()) && c <= sheet.Cols(); ++c) {
+        const DcfSheet::Cell& cell = sheet.At(c, 1);
+        RentRollColumn& col = columns[std::size_t(c - 1)];
+        col.locked = cell.locked;
+        if (col.kind != RentRollColumn::Number)
+            continue;
+        const int point = int(cell.format.indexOf(QLatin1Char('.')));
+        col.decimals = point < 0 ? 0 : int(cell.format.size()) - point - 1;
+        col.maxValue = vb::CStr(cell.maxValue);
+        col.minValue = vb::CStr(cell.minValue);
+    }
+    // Shift+Delete clears a block; what it cleared then goes through the sheet
+    // like any edit (the roll's own change handling stays idle: the model
+    // grows and computes the rows).
+    connect(grid, &SpreadGrid::keyDown, this, [this, grid](int& keyCode, int shift) {
+        if (keyCode != 46 || (shift & 1) == 0 || !roll_)
+            return;
+        int r1 = grid->selBlockRow(), r2 = grid->selBlockRow2();
+        if (r1 < 0 || r2 < 0) {
+            r1 = 1;
+            r2 = grid->maxRows();
+        }
+        // "計" is never cleared: the lowest unit row of the block counts.
+        const int top = std::min(r1, r2);
+        const int bottom = std::min(std::max(r1, r2), grid->maxRows() - 1);
+        roll_->DeleteBlock();
+        keyCode = 0;
+        if (top <= bottom)
+            gridChanged(DWM::kRentGrid, 0, bottom);
+    });
+    connect(grid, &SpreadGrid::comboSelChange, this,
+            [this](int col, int row) { gridChanged(DWM::kRentGrid, col, row); });
+    roll_ = new RentRollGrid(grid, spreads_[DWM::kRentGrid], this);
+    roll_->setColumns(std::move(columns));
+    roll_->setMultiplierColumn(DcfRentRoll::kBai);
+    roll_->setBlockClearShift(1);
+    roll_->setGate([] { return false; });
 }
 
 void frmH74::StartGrids()
@@ -642,6 +699,8 @@ void frmH74::StartGrids()
         spreads_[static_cast<std::size_t>(i)].StartObject(grids_[static_cast<std::size_t>(i)]);
         if (i > 0)
             BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
+        if (i == DWM::kRentGrid && roll_)
+            roll_->Start();
     }
 }
 
@@ -1084,13 +1143,14 @@ void frmH74::gridChanged(int grid, int col, int row)
     (void)col;
     readControls();
     bool changed = false;
+    bool fields = false;
     if (grid == DWM::kRentGrid) {
         changed = model_.RentRowEdited(row);
         model_.CalcNendoShushi();
     }
     if (Loaded()) {
         switch (page_) {
-        case 2: model_.CalcShokiChinryo(); break;
+        case 2: model_.CalcShokiChinryo(); fields = true; break;
         case 3: model_.CalcNendoShushi(); break;
         case 4: model_.CalcDcfShishutsu(); break;
         case 5: model_.CalcSanteiHyo(); break;
@@ -1101,9 +1161,33 @@ void frmH74::gridChanged(int grid, int col, int row)
     }
     if (changed) {
         showGrids();
+        if (fields)
+            showModel();
         if (grid == DWM::kRentGrid)
             LayoutDcfPages();
     }
+}
+
+void frmH74::CSCmdBtn2_Click(int index)
+{
+    readControls();
+    const int row = grids_[DWM::kRentGrid]->activeRow();
+    bool changed = false;
+    try {
+        if (index == 1)
+            changed = model_.InsertRentRow(row);
+        else if (index == 7)
+            changed = model_.DeleteRentRow(row);
+        else if (index == 2)
+            changed = model_.CopyRentRowAbove(row);
+    } catch (const std::exception& e) {
+        ShowErrMsg(e);
+    }
+    if (!changed)
+        return;
+    showGrids();
+    showModel();
+    LayoutDcfPages();
 }
 
 void frmH74::Option1_Click(int index)
@@ -1187,5 +1271,20 @@ void frmH74::OpenShuekiUtiScreen()
     QVariant result;
     CallFormMethod(form, "ShowForm", {Folder(), int(Report()), int(Node())}, &result);
     ReleaseForm(form);
-    // Taking its first-year figures over comes with the rent roll.
+    if (result.toInt() != 1 || Report() == 0 || !ReportDb())
+        return;
+    {
+        WaitCursor wait;
+        readControls();
+        try {
+            model_.ImportShuekiUti(*ReportDb());
+        } catch (const std::exception& e) {
+            // What was taken before the failure stays on the screen.
+            ShowErrMsg(e);
+        }
+        showGrids();
+        showModel();
+        LayoutDcfPages();
+    }
+    PutStatusBar(QString());
 }

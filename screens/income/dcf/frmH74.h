@@ -8,6 +8,7 @@
 #include <array>
 
 class QSplitter;
+class RentRollGrid;
 class SpreadGrid;
 namespace ctl {
 class Label;
@@ -55,6 +56,9 @@ public:
     void cmdTool_Click(int index);
     void cmdDialog2_Click();
     void OpenShuekiUtiScreen();
+    // The rent roll's row buttons: (1) 行挿入, (7) 行削除, (2) 同上.
+    void CSCmdBtn2_Click(int index);
+    RentRollGrid* Roll() const { return roll_; }
 
 protected:
     void AfterOpen() override;
@@ -83,6 +87,7 @@ private:
     void showGrids();
     void applyHyokaType();
     void gridChanged(int grid, int col, int row);
+    void makeRentRoll(SpreadGrid* grid);
     void enterKey(QWidget* control);
     bool kenMissing(QWidget* field);
     int sectionOf(const QWidget* control) const;
@@ -105,4 +110,5 @@ private:
     std::vector<ctl::PictureBox*> sections_;
     std::array<SpreadGrid*, DcfPages::kGridCount> grids_{};
     std::array<ClaSpread, DcfPages::kGridCount> spreads_;
+    RentRollGrid* roll_ = nullptr;
 };

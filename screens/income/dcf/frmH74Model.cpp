@@ -5,10 +5,14 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
+#include "records/ClsTChinryo.h"
 #include "records/ClsTDList.h"
 #include "records/ClsTSHyodai.h"
 #include "records/ClsTShueki.h"
+#include "records/ClsTShuekiUti.h"
+#include "screens/general/RentRollRules.h"
 #include "screens/general/ScreenRow.h"
+#include "screens/income/BreakdownCalc.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -238,18 +242,13 @@ void frmH74Model::ClearDcfScreen()
 
 void frmH74Model::layoutRentRoll(int rows)
 {
-    // The rent roll's columns come with its own layout; until then the
-    // fourteen of the first-year breakdown.
     DcfSheet& rent = sheets[kRentGrid];
     rent.Resize(0, 0);
-    rent.Resize(rows, 14);
-    for (int r = 1; r <= rows; ++r)
-        rent.SetNumber(4, r, 1);
-    for (int c = 1; c <= rent.Cols(); ++c) {
-        DcfSheet::Cell& total = rent.At(c, rows);
-        total.locked = true;
-        total.color = DcfSheet::kRed;
-    }
+    rent.Resize(rows, DcfRentRoll::kColumnCount);
+    for (int r = 1; r < rows; ++r)
+        DcfRentRoll::EmptyRow(rent, r);
+    DcfRentRoll::StyleRow(rent, rows, true);
+    rentRecords_.assign(std::size_t(std::max(0, rows)), DcfRentRoll::Record());
 }
 
 bool frmH74Model::RentRowEdited(int row)
@@ -257,15 +256,109 @@ bool frmH74Model::RentRowEdited(int row)
     DcfSheet& rent = sheets[kRentGrid];
     if (row != rent.Rows() - 1)
         return false;
-    rent.InsertRow(rent.Rows());
-    const int added = rent.Rows() - 1;
-    for (int c = 1; c <= rent.Cols(); ++c) {
-        DcfSheet::Cell& cell = rent.At(c, added);
-        cell.locked = false;
-        cell.color = 0;
-    }
-    rent.SetNumber(4, added, 1);
+    emptyRentRow(rent.Rows());
     return true;
+}
+
+void frmH74Model::emptyRentRow(int row)
+{
+    sheets[kRentGrid].InsertRow(row);
+    DcfRentRoll::EmptyRow(sheets[kRentGrid], row);
+    rentRecords_.insert(rentRecords_.begin() + std::min<std::ptrdiff_t>(row - 1, std::ptrdiff_t(rentRecords_.size())),
+                        DcfRentRoll::Record());
+}
+
+bool frmH74Model::InsertRentRow(int row)
+{
+    if (row < 1 || row > sheets[kRentGrid].Rows())
+        return false;
+    emptyRentRow(row);
+    for (int g = 2; g <= 5; ++g) {
+        if (row <= sheets[g].Rows())
+            sheets[g].InsertRow(row);
+    }
+    return true;
+}
+
+bool frmH74Model::DeleteRentRow(int row)
+{
+    DcfSheet& rent = sheets[kRentGrid];
+    if (row < 1 || row > rent.Rows() || !rentroll::MayDeleteRow(row, rent.Rows()))
+        return false;
+    rent.DeleteRow(row);
+    if (std::size_t(row - 1) < rentRecords_.size())
+        rentRecords_.erase(rentRecords_.begin() + (row - 1));
+    for (int g = 2; g <= 5; ++g)
+        sheets[g].DeleteRow(row);
+    // Never without a unit row: one to type into again.
+    if (rent.Rows() == 1)
+        InsertRentRow(1);
+    CalcShokiChinryo();
+    return true;
+}
+
+bool frmH74Model::CopyRentRowAbove(int row)
+{
+    DcfSheet& rent = sheets[kRentGrid];
+    if (row < 1 || row > rent.Rows() || !rentroll::MayCopyAbove(row, rent.Rows()))
+        return false;
+    // The last unit row moves down and stays the empty row at hand.
+    if (row == rent.Rows() - 1)
+        InsertRentRow(row);
+    for (int c = 1; c <= rent.Cols(); ++c)
+        rent.At(c, row) = rent.At(c, row - 1);
+    if (std::size_t(row - 1) < rentRecords_.size())
+        rentRecords_[std::size_t(row - 1)] = rentRecords_[std::size_t(row - 2)];
+    CalcShokiChinryo();
+    return true;
+}
+
+void frmH74Model::ImportShuekiUti(dao::Database& db)
+{
+    ClsTShuekiUti uti;
+    uti.Clear();
+    // Without a summary row its cleared values are taken.
+    uti.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
+    auto value = [&uti](const char* column) { return CnvNumVal(uti.COLDATA(column)); };
+    const double basis = value("F_RINRYO_KBN");
+    combos[kRentBasisCombo] = basis == 0 || basis == 1 ? static_cast<int>(basis) : -1;
+    texts[kSonotaText] = CnvStrVal(uti.COLDATA("F_SONOTA_S_TEXT"));
+    // The monthly amount too, so the year grids' 12 × monthly gives the yearly one back.
+    SetNum(kSonotaYearly, value("F_SONOTA_S_TTL"));
+    SetNum(kSonotaMonthly, value("F_SONOTA_S_TTL") / 12);
+    SetNum(kTateTanka16, value("F_TATE_SHOKITOSI_A"));
+    SetNum(kFloorArea, value("F_YUKA_MEN_TTL"));
+    SetNum(kSekkeiRitu, value("F_SEKKEI_KANRI"));
+    SetNum(kLandTax, value("F_KOSO_TOTI_TTL"));
+    SetNum(kBuildingTax, value("F_KOSO_TATE_TTL"));
+    // Year 1 of the expense grids: 管理費率, 修繕費の割合, 損害保険の料率, その他の費用.
+    const struct {
+        int grid, col;
+        const char* column;
+    } cells[] = {{9, 2, "F_IJI_RITU"}, {11, 3, "F_SHUZEN_RITU"}, {13, 2, "F_SONGAI_RITU"}, {15, 1, "F_SONOTA_H_TTL"}};
+    for (const auto& c : cells) {
+        if (sheets[c.grid].Contains(c.col, 1))
+            sheets[c.grid].SetNumber(c.col, 1, value(c.column));
+    }
+    layoutRentRoll(2);
+    readRentRoll(db);
+    CalcRates();
+    CalcNendoShushi();
+}
+
+void frmH74Model::readRentRoll(dao::Database& db)
+{
+    DcfRentRoll::Put(sheets[kRentGrid], rentRecords_,
+                     LoadRentRollRows<ClsTChinryo>(db, report, node, DcfRentRoll::Bindings(),
+                                                   BreakdownEmptyRow(DcfRentRoll::kColumnCount, DcfRentRoll::kBai)));
+}
+
+void frmH74Model::loadRentBasis(dao::Database& db)
+{
+    ClsTShuekiUti uti;
+    uti.Clear();
+    if (uti.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)}))
+        combos[kRentBasisCombo] = CnvNumVal(uti.COLDATA("F_RINRYO_KBN")) == 1 ? 1 : 0;
 }
 
 // --- records ---------------------------------------------------------------------
@@ -279,6 +372,7 @@ void frmH74Model::Load(dao::Database& db, dao::Database* mdb)
     if (mdb)
         LookupCode(mdb, kTotiYotoCode);
     LoadChinryo(db);
+    loadRentBasis(db);
     LayOut();
     LoadDList(db);
     LoadDRate(db);
@@ -386,15 +480,15 @@ void frmH74Model::SaveSHyodai(dao::Database& db) const
     rec.WriteLinkRow(db, keys);
 }
 
-void frmH74Model::LoadChinryo(dao::Database&)
+void frmH74Model::LoadChinryo(dao::Database& db)
 {
-    // The rent roll's rows come with the rent roll itself; until then its totals row.
+    readRentRoll(db);
 }
 
-void frmH74Model::SaveChinryo(dao::Database&) const
+void frmH74Model::SaveChinryo(dao::Database& db) const
 {
-    // Shared with the income breakdown: nothing is written over its rows
-    // until the rent roll keeps them.
+    SaveRentRollRows<ClsTChinryo>(db, report, node, DcfRentRoll::Bindings(),
+                                  DcfRentRoll::Rows(sheets[kRentGrid], rentRecords_));
 }
 
 void frmH74Model::SaveShuekiResult(dao::Database& db) const
@@ -543,7 +637,16 @@ void frmH74Model::CalcCashFlow() {}
 void frmH74Model::CalcCashFlowShishutsu() {}
 void frmH74Model::CalcSanteiHyo() {}
 void frmH74Model::MakeYosokuHyo() {}
-void frmH74Model::CalcShokiChinryo() {}
+
+void frmH74Model::CalcShokiChinryo()
+{
+    dcfStep([this] {
+        const DcfRentRoll::Sums sums = DcfRentRoll::Calc(sheets[kRentGrid], ActualRent());
+        SetNum(kFloorArea, sums.floorArea);
+        SetNum(kParkingMonthly, sums.parkingMonthly);
+    });
+    CalcNendoShushi();
+}
 
 // --- field rules ---------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/building/core/BuildingField.h"
+#include "screens/income/dcf/DcfRentRoll.h"
 #include "screens/income/dcf/DcfSheet.h"
 
 #include <QString>
@@ -38,6 +39,13 @@ public:
         kShasai = 80, kKashidashi = 101, kTr = 122,
     };
     enum Text { kPriceDate = 5, kBuildMonth = 3, kTuikiBun = 18, kDcfBun = 19 };
+    // What the rent roll feeds and the first-year breakdown fills.
+    enum RentField {
+        kParkingMonthly = 32, kSonotaMonthly = 34, kSonotaYearly = 35, kLandTax = 36, kBuildingTax = 37,
+        kSekkeiRitu = 48, kFloorArea = 124,
+    };
+    static constexpr int kRentBasisCombo = 11;
+    static constexpr int kSonotaText = 12;
     static constexpr int kRentGrid = 1;
     static constexpr int kValuationGrid = 19;
 
@@ -142,6 +150,25 @@ public:
     void NumberChanged(int index, int page);
     // The rent roll's growth rule: an edit in the row above the totals adds a row there.
     bool RentRowEdited(int row);
+
+    // --- rent roll ------------------------------------------------------------------
+    // The row steps on the rent roll's active row; the income sheets 2 to 5
+    // follow an insertion or deletion at the same row. 行挿入 inserts an empty
+    // row (at "計": just above it); 行削除 refuses "計" and asks first, and
+    // never leaves the roll without a unit row; 同上 refuses the first row and
+    // "計" and, on the last unit row, inserts the empty row first. False when
+    // nothing changed.
+    bool InsertRentRow(int row);
+    bool DeleteRentRow(int row);
+    bool CopyRentRowAbove(int row);
+    // The first-year breakdown taken over after its screen returned 1: its
+    // summary row's twelve figures (cleared values without one), the rent roll
+    // read again, the rates and the income chain. Database failures raise.
+    void ImportShuekiUti(dao::Database& db);
+    // The stored record each rent-roll row carries, "計" last.
+    const std::vector<DcfRentRoll::Record>& RentRecords() const { return rentRecords_; }
+    // Whether the rent basis is the actual rent (Combo1(11) "1-実際賃料").
+    bool ActualRent() const { return combos[kRentBasisCombo] == 1; }
     // 既存賃貸ビル (0) or 更地 (1): the window's caption and the governed fields.
     int HyokaType() const { return options[1] ? 1 : 0; }
     static QString OverviewCaption(int hyokaType);
@@ -151,4 +178,10 @@ public:
 
 private:
     void layoutRentRoll(int rows);
+    void readRentRoll(dao::Database& db);
+    // An empty unit row (階数倍 1, no record) at `row` of the rent roll alone.
+    void emptyRentRow(int row);
+    // The rent basis from the node's breakdown row, where the import keeps it.
+    void loadRentBasis(dao::Database& db);
+    std::vector<DcfRentRoll::Record> rentRecords_;
 };

@@ -1,7 +1,7 @@
 // The DCF screen's records and rules without a window: the heading record's
 // 122 columns, the grid store's cell rules, the results handed to the income
 // row, the one save transaction, the code lookups, dates and the risk premium.
-#include "IncomeFixture.h"
+#include "DcfRentFixture.h"
 
 #include "records/ClsTDList.h"
 #include "records/ClsTSHyodai.h"
@@ -15,22 +15,8 @@ namespace {
 
 using DM = frmH74Model;
 
-class DcfModelTest : public IncomeTest {
+class DcfModelTest : public DcfRentTest {
 protected:
-    DM loaded()
-    {
-        DM m;
-        m.report = report;
-        m.node = kIncome;
-        m.Load(hdb, &db);
-        return m;
-    }
-    void save(const DM& m)
-    {
-        dao::Transaction tx(hdb);
-        m.Save(hdb);
-        tx.commit();
-    }
     std::int32_t rowsOf(const char* table)
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
