@@ -1,5 +1,7 @@
 #include "screens/value/ValueRoutines.h"
 
+#include "screens/value/IncomeLayout.h"
+#include "screens/value/IncomeRoutines.h"
 #include "screens/value/LandValueRoutines.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/KyoyoRoutines.h"
@@ -89,6 +91,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
         return std::make_unique<LandValueRoutines>(kind);
     if (value::isKyoyo(kind))
         return std::make_unique<KyoyoRoutines>(kind);
+    if (value::isIncome(kind))
+        return std::make_unique<IncomeRoutines>();
     return std::make_unique<ValueRoutines>();
 }
 
