@@ -268,7 +268,8 @@ void IncomeRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
         "AND F_BUKKEN_TYPE = 6 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
     double sum = 0;
-    for (const IncomeNodes::Node& n : IncomeNodes(db, m, incomeSql).nodes())
+    const IncomeNodes incomes(db, m, incomeSql);
+    for (const IncomeNodes::Node& n : incomes.nodes())
         sum += n.num("F_SHUEKI_KAKAKU");
     im->number(kShuekiBox).setValue(sum);
 }
