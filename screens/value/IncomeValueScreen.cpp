@@ -53,10 +53,10 @@ void IncomeValueScreen::buildIncomePages()
     QGridLayout* p1 = AddPage(QStringLiteral("1 評価額算出の過程"), it.jumps.value(0));
     int r = 0;
     p1->addWidget(PageLabel(QStringLiteral("１　基礎となる価格")), r++, 0, 1, 2);
-    addHead(p1, r, {PageLabel(QStringLiteral("①土地")), lineBreakLabel()});
+    addHead(p1, r, {PageLabel(QStringLiteral("※ 一体画地ごとに表や文章が印刷されます。")), lineBreakLabel()});
     p1->addWidget(addGrid(kKakutiBun, 110), r++, 0, 1, 2);
-    p1->addWidget(PageLabel(QStringLiteral("※ 一体画地ごとに表や文章が印刷されます。")), r++, 0, 1, 2);
     p1->addWidget(addGrid(kHosei, 110), r++, 0, 1, 2);
+    p1->addWidget(PageLabel(QStringLiteral("①土地")), r++, 0, 1, 2);
     p1->addWidget(addGrid(kToti, 140), r++, 0, 1, 2);
     addTotalRow(p1, r, kToti);
     // cmdRepText(3) stands beside the land text without an action.
