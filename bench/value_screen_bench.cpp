@@ -4,6 +4,10 @@
 // composed, saved and closed. Beside it, a bare loop over the same file with
 // prepared statements reads the rows the loaders read and writes the columns
 // the save writes. Prints the time per group of each; asserts nothing.
+// The income-approach screen frmH22 on a format-1 group of the same 60
+// properties and two income nodes: RecalcAll after a typed share (the
+// screen's handling of the cell, shown again), and its life under the full
+// recalculation (opened hidden, texts composed, saved and closed).
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
@@ -15,7 +19,12 @@
 #include "records/ClsTKakuti.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
+#include "records/ClsTShueki.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/IncomeLayout.h"
+#include "screens/value/IncomeRoutines.h"
+#include "screens/value/IncomeValueModel.h"
+#include "screens/value/IncomeValueScreen.h"
 #include "support/ReportBuilder.h"
 
 #include <QApplication>
@@ -179,6 +188,25 @@ int main(int argc, char** argv)
                          {ClsTTate::col("F_SIKITI_KAKAKU"), vb::Variant(2000000.0)}});
     for (int l = 1; l <= kLots; ++l)
         b.row<ClsTKakuti>(group, {{ClsTKakuti::col("F_KAKUTI_NO"), vb::Variant(QString::number(l))}});
+    // The same properties in a format-1 group, with two income nodes.
+    const std::int32_t incomeGroup = b.group(QStringLiteral("Ｂ"), 1);
+    b.option(incomeGroup, {{QStringLiteral("文章自動作成"), 1}, {QStringLiteral("調整後価格"), 1}});
+    for (int i = 0; i < kLands; ++i) {
+        const QString lot = QString::number(i % kLots + 1);
+        const std::int32_t land =
+            b.node(2, QString::number(i + 1), incomeGroup, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(lot)}});
+        b.row<ClsTToti>(land, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0 + i)},
+                               {ClsTToti::col("F_SEKI_KAKAKU"), vb::Variant(9000000.0 + i)},
+                               {ClsTToti::col("F_SIKITI_KAKAKU"), vb::Variant(2000000.0)},
+                               {ClsTToti::col("F_QUELBO_RITU"), vb::Variant(0.7)}});
+    }
+    for (int i = 0; i < kBuildings; ++i)
+        b.row<ClsTTate>(b.node(3, QString::number(kLands + i + 1), incomeGroup),
+                        {{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(8000000.0)},
+                         {ClsTTate::col("F_SEKI_KAKAKU"), vb::Variant(10000000.0)}});
+    for (double price : {300000000.0, 125000000.0})
+        b.row<ClsTShueki>(b.node(6, QStringLiteral("収"), incomeGroup),
+                          {{ClsTShueki::col("F_SHUEKI_KAKAKU"), vb::Variant(price)}});
     const std::int32_t report = b.report;
     const QString folder = made.folder;
     const QString path = db.path();
@@ -209,6 +237,37 @@ int main(int argc, char** argv)
             bare.run();
     }
     const double bareMs = msSince(bareStart) / kScreens;
+    // frmH22: a typed share recomputes everything and shows both tables again.
+    constexpr int kEdits = 200;
+    double editMs = 0;
+    double recalcMs = 0;
+    {
+        IncomeValueScreen s(ValueScreenKind::H22);
+        s.ShowForm(folder, report, incomeGroup, false);
+        const auto editStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEdits; ++i)
+            s.vaSpread1_Change(value::kCost, value::kCoShare, 1 + i % (kLands + kBuildings));
+        editMs = msSince(editStart) / kEdits;
+        IncomeValueModel& m = s.Income();
+        auto& routines = dynamic_cast<IncomeRoutines&>(m.routines());
+        const auto recalcStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEdits; ++i)
+            routines.RecalcAll(m);
+        recalcMs = msSince(recalcStart) / kEdits;
+        s.close();
+    }
+    const auto incomeStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScreens; ++i) {
+        IncomeValueScreen s(ValueScreenKind::H22);
+        s.ShowForm(folder, report, incomeGroup, false);
+        s.CreateBun();
+        s.close();
+    }
+    const double incomeMs = msSince(incomeStart) / kScreens;
+    std::printf("value_screen_bench: frmH22 on a format-1 group of %d properties and 2 income nodes: a typed share "
+                "recomputed and shown %.3f ms (RecalcAll alone %.3f ms; %d edits); opened hidden, composed, saved and "
+                "closed %.2f ms per group (%d groups)\n",
+                kLands + kBuildings, editMs, recalcMs, kEdits, incomeMs, kScreens);
     std::printf("value_screen_bench: frmH21 on a group of %d properties in %d lots opened hidden, loaded, computed, "
                 "composed, saved and closed %.2f ms per group (%.2f ms without composing); bare prepared reads and "
                 "writes of the same rows %.2f ms (%d groups)%s\n",

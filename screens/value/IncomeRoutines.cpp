@@ -282,9 +282,24 @@ void IncomeRoutines::RecalcAll(ValueScreenModel& m)
         return;
     CalcKoseiWariai(m);
     CalcChoseiKakaku(m);
-    for (int r = 1; r <= m.grid(kHyoka).rowCount(); ++r)
-        CalcHyokaRow(m, r, 0);
+    CalcAllRows(m, 0);
     CalcIkkatuKakaku(m);
+}
+
+void IncomeRoutines::CalcAllRows(ValueScreenModel& m, int flag)
+{
+    const bool outer = !batch_;
+    if (outer) {
+        batch_ = true;
+        totalsAsked_ = false;
+    }
+    for (int r = 1; r <= m.grid(kHyoka).rowCount(); ++r)
+        CalcHyokaRow(m, r, flag);
+    if (outer) {
+        batch_ = false;
+        if (totalsAsked_)
+            CalcIkkatuKakaku(m);
+    }
 }
 
 void IncomeRoutines::CalcKoseiWariai(ValueScreenModel& m)
@@ -371,8 +386,7 @@ void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)
         im.number(kHyokaBox).setValue(roundByItem(m.option, "調整後価格", price));
         im.number(kHyokaBox).tag.clear();
     }
-    for (int r = 1; r <= m.grid(kHyoka).rowCount(); ++r)
-        CalcHyokaRow(m, r, -1);
+    CalcAllRows(m, -1);
 }
 
 void IncomeRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
@@ -414,7 +428,10 @@ void IncomeRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
         appraised.locked = true;
         appraised.foreColor = ValueGrid::kRed;
         t.setValue(18, row, roundByItem(o, "評価額", v, true));
-        CalcIkkatuKakaku(m);
+        if (batch_)
+            totalsAsked_ = true;
+        else
+            CalcIkkatuKakaku(m);
     } else {
         appraised.locked = false;
         appraised.foreColor = ValueGrid::kBlack;

@@ -40,4 +40,12 @@ public:
 
     // The income screen's model; nullptr for another (the routines then do nothing).
     static IncomeValueModel* income(ValueScreenModel& m);
+
+    // Every valuation row; the totals a row's appraised value asks for are
+    // summed once after the last row (they depend on the rows only).
+    void CalcAllRows(ValueScreenModel& m, int flag);
+
+private:
+    bool batch_ = false;
+    bool totalsAsked_ = false;
 };

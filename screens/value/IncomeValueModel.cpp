@@ -100,8 +100,7 @@ void IncomeValueModel::NumberChanged(int index)
     if (index == kSekisanKajuBox || index == kShuekiKajuBox) {
         r->CalcChoseiKakaku(*this);
     } else if (index == kHyokaBox) {
-        for (int row = 1; row <= grid(kHyoka).rowCount(); ++row)
-            r->CalcHyokaRow(*this, row, -1);
+        r->CalcAllRows(*this, -1);
     } else {
         r->CalcIkkatuKakaku(*this);
     }
