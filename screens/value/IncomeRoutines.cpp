@@ -25,20 +25,9 @@ using namespace value;
 
 namespace {
 
-// HasuShori without raising: an overflow keeps the value.
-double incomeRound(double v, std::int32_t method, std::int16_t position)
-{
-    try {
-        double x = v;
-        return HasuShori(x, method, position);
-    } catch (const std::exception&) {
-        return v;
-    }
-}
-
 double toYen(double v)
 {
-    return incomeRound(v, 0, 0);
+    return ValueRoutines::Rounded(v, 0, 0);
 }
 
 // The group's nodes that a statement selects (report and group bound), each
@@ -112,7 +101,7 @@ void show(ValueGrid& t, int col, bool shown)
 double roundByItem(const clsOption& o, const char* item, double v, bool methodForValue = false)
 {
     const clsOption::Ref ref(item);
-    return incomeRound(v, o.Round(ref, methodForValue ? v : 0), o.RoundKeta(ref, v));
+    return ValueRoutines::Rounded(v, o.Round(ref, methodForValue ? v : 0), o.RoundKeta(ref, v));
 }
 
 }  // namespace
@@ -342,7 +331,7 @@ void IncomeRoutines::CalcKoseiWariai(ValueScreenModel& m)
             cell.locked = true;
             cell.foreColor = ValueGrid::kRed;
             if (s != 0)
-                share = incomeRound(t.value(kCoSeki, r) / s * 100, method, position);
+                share = ValueRoutines::Rounded(t.value(kCoSeki, r) / s * 100, method, position);
             t.setValue(kCoShare, r, share);
         }
         sum += share;

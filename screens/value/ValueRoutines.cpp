@@ -101,6 +101,11 @@ void ValueRoutines::SetFactory(Factory factory)
     routineFactory() = std::move(factory);
 }
 
+double ValueRoutines::Rounded(double v, std::int32_t method, std::int16_t position)
+{
+    return rounded(v, method, position);
+}
+
 double ValueRoutines::SumColumn(const ValueGrid& t, int col, QString& tag)
 {
     double sum = 0;

@@ -4,6 +4,7 @@
 #include "screens/value/ValueLayout.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,8 @@ public:
     static double SumColumn(const ValueGrid& t, int col, QString& tag);
     // A lump sum rounded by the group's "一括価格" unless its setting is 1.
     static double RoundIkkatu(const ValueScreenModel& m, double sum);
+    // HasuShori that never raises: an overflow leaves the value as it was.
+    static double Rounded(double v, std::int32_t method, std::int16_t position);
 
     // The set of a screen; tests put their own in place (an empty factory
     // restores the screens' own sets).

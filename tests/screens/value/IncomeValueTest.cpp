@@ -203,7 +203,8 @@ TEST_F(IncomeValueTest, SharesOfTheCostTotal)
         {{60, 40, 0}, 3, 5, {60, 40, 5}, true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.prices[0] * 10000 + c.prices[1] * 100 + c.prices[2] + c.typedNode);
+        SCOPED_TRACE(testing::Message() << c.prices[0] << "/" << c.prices[1] << "/" << c.prices[2] << " typed "
+                                        << c.typedNode);
         buildIncome(c.prices);
         if (c.typedNode) {
             const std::int32_t node = c.typedNode == 1 ? land1 : building;
