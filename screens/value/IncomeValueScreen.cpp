@@ -140,12 +140,6 @@ void IncomeValueScreen::buildIncomePages()
 
 // --- model and controls ---------------------------------------------------------------
 
-void IncomeValueScreen::BeforeClear()
-{
-    CostValueScreen::BeforeClear();
-    showNumbers();
-}
-
 void IncomeValueScreen::readControls()
 {
     CostValueScreen::readControls();

@@ -27,7 +27,6 @@ public:
     void ShowModel() override;
 
 protected:
-    void BeforeClear() override;
     void Compute(QWidget* changed) override;
     void readControls() override;
     void showNumbers() override;

@@ -12,6 +12,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/notice/MsgRecorder.h"
@@ -445,6 +446,17 @@ TEST_F(IncomeValueTest, WindowWeightsRecomputeEveryRowAndComeBack)
     s->ShowEditMenu(s->mapToGlobal(QPoint(10, 10)), true);
     EXPECT_FALSE(s->MenuAction(QStringLiteral("マスタへ逆登録"))->isEnabled());
     s->EditMenu()->close();
+    // ImText1(1) offers no master itself; its button offers "追記文章".
+    RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
+    MstStub::answer = QStringLiteral("追記の句");
+    s->cmdDrop[7]->click();
+    EXPECT_EQ(MstStub::title, "追記文章");
+    EXPECT_EQ(s->ImText1[1]->text(), "追記の句");
+    // The automatic texts: every lot's correction text, then the applied-rate text.
+    s->CreateBun();
+    EXPECT_TRUE(s->Spread(kHosei).CellText(kHoseiBun, 1).startsWith(QStringLiteral("イ　個別格差：")));
+    EXPECT_TRUE(s->ImText1[20]->text().contains(QStringLiteral("競売市場性修正率　　：")));
+    EXPECT_EQ(s->Income().texts[20], s->ImText1[20]->text());
     s->sspJump_Click(1);
     shot(*s, QStringLiteral("frmH22-2"));
     s->sspJump_Click(0);
@@ -462,6 +474,9 @@ TEST_F(IncomeValueTest, WindowWeightsRecomputeEveryRowAndComeBack)
     for (int r = 1; r <= 3; ++r)
         again << s->Spread(kHyoka).CellText(17, r) + "/" + s->Spread(kHyoka).CellText(18, r);
     EXPECT_EQ(again, rows);
+    EXPECT_EQ(s->ImText1[1]->text(), "追記の句");
+    EXPECT_EQ(s->ImText1[20]->text(), s->Income().texts[20]);
+    EXPECT_FALSE(s->ImText1[20]->text().isEmpty());
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
