@@ -7,6 +7,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
+#include "records/ClsTGroup.h"
 #include "screens/building/BuildingFieldBinder.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/PageLine.h"
@@ -14,6 +15,8 @@
 #include "screens/value/IncomeValueModel.h"
 
 #include <QGridLayout>
+
+#include <map>
 
 using namespace value;
 
@@ -27,6 +30,11 @@ IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
     : CostValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
 {
     buildIncomePages();
+    // The texts hold what their group columns hold.
+    std::map<int, const char*> columns;
+    for (const GroupText& t : Income().GroupTexts())
+        columns[t.index] = t.column;
+    LimitTexts(ClsTGroup(), columns);
 }
 
 IncomeValueModel& IncomeValueScreen::Income()
