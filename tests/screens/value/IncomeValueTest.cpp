@@ -481,6 +481,46 @@ TEST_F(IncomeValueTest, WindowWeightsRecomputeEveryRowAndComeBack)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// Typed by keys: the group's 評価額 (its setting 0) recomputes every row; a
+// typed share of the cost-price table recomputes everything, the last row
+// making up the sum with the warning shown.
+TEST_F(IncomeValueTest, WindowTypedAppraisedValueAndShare)
+{
+    buildIncome({60, 30, 10});
+    options({{"調整後価格", 0}});
+    option(land1, QStringLiteral("構成割合"), 1);
+    hdb.execute("UPDATE T_TOTI SET F_KOSEIHI = 60 WHERE F_BUKKEN_CODE = ?", {vb::Variant(land1)});
+    IncomeValueScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    s->resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(s));
+    ctl::ImNumber* appraised = s->ImNumber1[kHyokaBox];
+    EXPECT_FALSE(ctl::isReadOnly(appraised));
+    EXPECT_TRUE(ctl::tabStop(appraised));
+    ASSERT_TRUE(keys::focus(appraised));
+    keys::type("1000000");
+    keys::enter();
+    ClaSpread& t = s->Spread(kHyoka);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(t.CellValue(kIhChosei, r), 1000000) << r;
+    EXPECT_EQ(t.CellText(kIhShare, 1), "60.0");
+    EXPECT_FALSE(s->ShareWarning()->isVisibleTo(s));
+
+    typeCell(*s, kCost, kCoShare, 1, "50");
+    EXPECT_EQ(s->Spread(kCost).CellText(kCoShare, 3), "20.0");
+    EXPECT_TRUE(s->ShareWarning()->isVisibleTo(s));
+    EXPECT_EQ(s->ShareWarning()->text(), "※構成比の合計が100にならなかったため、最終行で調整しました。");
+    EXPECT_EQ(t.CellText(kIhShare, 1), "50.0");
+    EXPECT_EQ(t.CellValue(kIhChosei, 1), 1000000);
+    s->sspJump_Click(1);
+    shot(*s, QStringLiteral("frmH22-share"));
+    s->close();
+    EXPECT_EQ(column("T_TOTI", land1, "F_KOSEIHI"), "50");
+    EXPECT_EQ(column("T_TATE", building, "F_KOSEIHI"), "20");
+    EXPECT_EQ(column("T_GROUP", group, "F_CHOSEI_KAKAKU"), "1000000");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
 namespace {
 
 // The difference-rate breakdown by name as CallKobetu opens it.
