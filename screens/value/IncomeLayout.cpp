@@ -20,9 +20,9 @@ struct IncomeCol {
     bool hidden;
 };
 
-constexpr double kPrice = 999999999999.0;
-constexpr double kRate = 999.99;
-constexpr double kShare = 999.9;
+constexpr double kIncPrice = 999999999999.0;
+constexpr double kIncRate = 999.99;
+constexpr double kIncShare = 999.9;
 
 // Every table starts with the node code and the kind label (hidden) and the property number.
 constexpr IncomeCol kIdCol{"物件ID", CK::Number, 0, 999999999.0, false, 700, false, true};
@@ -31,48 +31,48 @@ constexpr IncomeCol kNoCol{"物件番号", CK::Text, 0, 0, false, 1100, false, f
 
 const IncomeCol kCostCols[] = {
     kIdCol, kKindCol, kNoCol,
-    {"基礎となる価格(円)", CK::Number, 0, kPrice, true, 2000, false, false},
-    {"敷地利用権価格", CK::Number, 0, kPrice, true, 1700, false, false},
-    {"積算価格", CK::Number, 0, kPrice, true, 1700, false, false},
-    {"構成比(％)", CK::Number, 1, kShare, false, 1200, true, false},
+    {"基礎となる価格(円)", CK::Number, 0, kIncPrice, true, 2000, false, false},
+    {"敷地利用権価格", CK::Number, 0, kIncPrice, true, 1700, false, false},
+    {"積算価格", CK::Number, 0, kIncPrice, true, 1700, false, false},
+    {"構成比(％)", CK::Number, 1, kIncShare, false, 1200, true, false},
 };
 const IncomeCol kIncomeHyokaCols[] = {
     kIdCol, kKindCol, kNoCol,
-    {"調整後の価格　 (円)", CK::Number, 0, kPrice, true, 1900, false, false},
-    {"構成比(%)", CK::Number, 1, kShare, false, 1000, false, false},
-    {"共有持分(分子)", CK::Number, 0, kPrice, true, 1600, true, false},
-    {"共有持分(分母)", CK::Number, 0, kPrice, true, 1600, true, false},
-    {"占有減価(率)", CK::Number, 2, kRate, false, 1300, true, true},
+    {"調整後の価格　 (円)", CK::Number, 0, kIncPrice, true, 1900, false, false},
+    {"構成比(%)", CK::Number, 1, kIncShare, false, 1000, false, false},
+    {"共有持分(分子)", CK::Number, 0, kIncPrice, true, 1600, true, false},
+    {"共有持分(分母)", CK::Number, 0, kIncPrice, true, 1600, true, false},
+    {"占有減価(率)", CK::Number, 2, kIncRate, false, 1300, true, true},
     {"市場内訳", CK::Button, 0, 0, false, 900, false, true},
-    {"市場性修正率", CK::Number, 2, kRate, false, 1300, true, true},
-    {"競売市場修正率", CK::Number, 2, kRate, false, 1500, true, false},
-    {"占有減価率", CK::Number, 2, kRate, false, 1300, true, false},
-    {"占有減価実額(円)", CK::Number, 0, kPrice, true, 1700, true, true},
-    {"その他の控除減　価(率)", CK::Number, 2, kRate, false, 2300, true, false},
-    {"その他控除減価 (円)", CK::Number, 0, kPrice, true, 1900, true, true},
-    {"引受債務相当額 (円)", CK::Number, 0, kPrice, true, 1900, true, false},
-    {"試算価格", CK::Number, 0, kPrice, true, 1500, false, false},
-    {"評価額", CK::Number, 0, kPrice, true, 1500, false, false},
+    {"市場性修正率", CK::Number, 2, kIncRate, false, 1300, true, true},
+    {"競売市場修正率", CK::Number, 2, kIncRate, false, 1500, true, false},
+    {"占有減価率", CK::Number, 2, kIncRate, false, 1300, true, false},
+    {"占有減価実額(円)", CK::Number, 0, kIncPrice, true, 1700, true, true},
+    {"その他の控除減　価(率)", CK::Number, 2, kIncRate, false, 2300, true, false},
+    {"その他控除減価 (円)", CK::Number, 0, kIncPrice, true, 1900, true, true},
+    {"引受債務相当額 (円)", CK::Number, 0, kIncPrice, true, 1900, true, false},
+    {"試算価格", CK::Number, 0, kIncPrice, true, 1500, false, false},
+    {"評価額", CK::Number, 0, kIncPrice, true, 1500, false, false},
 };
 const IncomeCol kIncomeTotiCols[] = {
     kIdCol, kKindCol, kNoCol,
     {"標準画地価格（円／㎡）", CK::Number, 0, 999999999.0, true, 2300, false, false},
-    {"個別格差", CK::Number, 2, kRate, false, 900, false, false},
+    {"個別格差", CK::Number, 2, kIncRate, false, 900, false, false},
     {"地積（㎡）", CK::Number, 2, 999999999.99, true, 1100, false, false},
-    {"建付減価", CK::Number, 2, kRate, false, 900, false, false},
+    {"建付減価", CK::Number, 2, kIncRate, false, 900, false, false},
     {"共有持分割合(分子)", CK::Number, 2, 999999999.99, false, 1900, false, true},
     {"共有持分割合(分母)", CK::Number, 2, 999999999.99, false, 1900, false, true},
-    {"建付地価格", CK::Number, 0, kPrice, true, 1600, false, false},
+    {"建付地価格", CK::Number, 0, kIncPrice, true, 1600, false, false},
 };
 const IncomeCol kIncomeTateCols[] = {
     kIdCol, kKindCol, kNoCol,
-    {"再調達原価（円）", CK::Number, 0, kPrice, true, 1800, false, false},
+    {"再調達原価（円）", CK::Number, 0, kIncPrice, true, 1800, false, false},
     {"現況床面積（㎡）", CK::Number, 2, 999999999.99, true, 1400, false, false},
     {"共有持分(分子)", CK::Number, 0, 999999999.0, false, 1600, false, true},
     {"共有持分(分母)", CK::Number, 0, 999999999.0, false, 1600, false, true},
-    {"現価率", CK::Number, 2, kRate, false, 900, false, false},
-    {"市場性修正", CK::Number, 2, kRate, false, 1300, false, false},
-    {"建物の価格", CK::Number, 0, kPrice, true, 1600, false, false},
+    {"現価率", CK::Number, 2, kIncRate, false, 900, false, false},
+    {"市場性修正", CK::Number, 2, kIncRate, false, 1300, false, false},
+    {"建物の価格", CK::Number, 0, kIncPrice, true, 1600, false, false},
 };
 
 template <std::size_t N>

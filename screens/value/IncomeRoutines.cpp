@@ -81,7 +81,7 @@ private:
     std::map<std::int32_t, QString> labels_;
 };
 
-bool hasGroup(const ValueScreenModel& m)
+bool incomeHasGroup(const ValueScreenModel& m)
 {
     return m.report != 0 && m.group != 0;
 }
@@ -92,7 +92,7 @@ void formatFromOption(ValueGrid& t, int col, const clsOption& o, const char* ite
     t.setNumberFormat(col, o.Keta(ref), o.MinValue(ref), o.MaxValue(ref));
 }
 
-void show(ValueGrid& t, int col, bool shown)
+void showIncomeCol(ValueGrid& t, int col, bool shown)
 {
     t.column(col).hidden = !shown;
 }
@@ -128,7 +128,7 @@ void IncomeRoutines::SetupSpreadCols(ValueScreenModel& m)
     const std::int32_t market = o.Settei("市場性修正率");
     ValueGrid& tate = m.grid(kTate);
     formatFromOption(tate, 9, o, "市場性修正率");
-    show(tate, 9, market == 1 || market == 2);
+    showIncomeCol(tate, 9, market == 1 || market == 2);
     formatFromOption(tate, 8, o, "建物現価率");
 
     formatFromOption(m.grid(kCost), kCoShare, o, "構成割合");
@@ -137,46 +137,46 @@ void IncomeRoutines::SetupSpreadCols(ValueScreenModel& m)
     ValueGrid& t = m.grid(kHyoka);
     formatFromOption(t, kIhShare, o, "構成割合");
     const bool share = o.Settei("共有持分割合") == 1;
-    show(t, 6, share);
-    show(t, 7, share);
+    showIncomeCol(t, 6, share);
+    showIncomeCol(t, 7, share);
     const bool marketShown = market != 0 && market != 2;
-    show(t, 9, marketShown);
-    show(t, 10, marketShown);
+    showIncomeCol(t, 9, marketShown);
+    showIncomeCol(t, 10, marketShown);
     if (marketShown)
         formatFromOption(t, 10, o, "市場性修正率");
     formatFromOption(t, 11, o, "競売市場性修正率");
-    show(t, 11, true);
+    showIncomeCol(t, 11, true);
     if (o.Settei("占有減価") == 2) {
-        show(t, 8, false);
-        show(t, 12, false);
-        show(t, 13, true);
+        showIncomeCol(t, 8, false);
+        showIncomeCol(t, 12, false);
+        showIncomeCol(t, 13, true);
     } else {
-        show(t, 8, false);
-        show(t, 12, true);
+        showIncomeCol(t, 8, false);
+        showIncomeCol(t, 12, true);
         t.column(12).caption = QStringLiteral("占有減価(率)");
         formatFromOption(t, 12, o, "占有減価");
-        show(t, 13, false);
+        showIncomeCol(t, 13, false);
     }
     switch (o.Settei("その他の控除減価")) {
     case 0:
-        show(t, 14, true);
-        show(t, 15, false);
+        showIncomeCol(t, 14, true);
+        showIncomeCol(t, 15, false);
         formatFromOption(t, 14, o, "その他の控除減価");
         break;
     case 1:
-        show(t, 14, false);
-        show(t, 15, true);
+        showIncomeCol(t, 14, false);
+        showIncomeCol(t, 15, true);
         break;
     case 2:
-        show(t, 14, false);
-        show(t, 15, false);
+        showIncomeCol(t, 14, false);
+        showIncomeCol(t, 15, false);
         break;
     default:
-        show(t, 14, true);
-        show(t, 15, false);
+        showIncomeCol(t, 14, true);
+        showIncomeCol(t, 15, false);
         break;
     }
-    show(t, kIhHikiuke, o.Settei("引受債務相当額") == 1);
+    showIncomeCol(t, kIhHikiuke, o.Settei("引受債務相当額") == 1);
 }
 
 // --- loading --------------------------------------------------------------------------
@@ -189,7 +189,7 @@ void IncomeRoutines::LoadTotiRows(ValueScreenModel& m, dao::Database& db)
     ValueGrid& sikiti = m.grid(kIncomeSikiti);
     toti.clearRows();
     sikiti.clearRows();
-    if (!hasGroup(m))
+    if (!incomeHasGroup(m))
         return;
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
@@ -224,7 +224,7 @@ void IncomeRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
     ValueGrid& t = m.grid(kHyoka);
     cost.clearRows();
     t.clearRows();
-    if (!hasGroup(m))
+    if (!incomeHasGroup(m))
         return;
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
