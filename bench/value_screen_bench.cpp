@@ -6,7 +6,10 @@
 // the save writes. Then frmH295 on a format-12 group of the same make (its
 // composing stores the screen once per lot) and frmH294 on a forest group of
 // 10 lots with standing trees. Prints the time per group of each; asserts
-// nothing.
+// nothing. The income-approach screen frmH22 on a format-1 group of the
+// same 60 properties and two income nodes: RecalcAll after a typed share (the
+// screen's handling of the cell, shown again), and its life under the full
+// recalculation (opened hidden, texts composed, saved and closed).
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
@@ -16,10 +19,15 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTKakuti.h"
+#include "records/ClsTShueki.h"
 #include "records/ClsTRyuboku.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/IncomeLayout.h"
+#include "screens/value/IncomeRoutines.h"
+#include "screens/value/IncomeValueModel.h"
+#include "screens/value/IncomeValueScreen.h"
 #include "screens/value/LandValueScreen.h"
 #include "support/ReportBuilder.h"
 
@@ -197,6 +205,30 @@ std::int32_t buildForestGroup(ReportBuilder& b)
     return group;
 }
 
+// The same properties in a format-1 group, with two income nodes.
+std::int32_t buildIncomeGroup(ReportBuilder& b)
+{
+    const std::int32_t incomeGroup = b.group(QStringLiteral("Ｃ"), 1);
+    b.option(incomeGroup, {{QStringLiteral("文章自動作成"), 1}, {QStringLiteral("調整後価格"), 1}});
+    for (int i = 0; i < kLands; ++i) {
+        const QString lot = QString::number(i % kLots + 1);
+        const std::int32_t land =
+            b.node(2, QString::number(i + 1), incomeGroup, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(lot)}});
+        b.row<ClsTToti>(land, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0 + i)},
+                               {ClsTToti::col("F_SEKI_KAKAKU"), vb::Variant(9000000.0 + i)},
+                               {ClsTToti::col("F_SIKITI_KAKAKU"), vb::Variant(2000000.0)},
+                               {ClsTToti::col("F_QUELBO_RITU"), vb::Variant(0.7)}});
+    }
+    for (int i = 0; i < kBuildings; ++i)
+        b.row<ClsTTate>(b.node(3, QString::number(kLands + i + 1), incomeGroup),
+                        {{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(8000000.0)},
+                         {ClsTTate::col("F_SEKI_KAKAKU"), vb::Variant(10000000.0)}});
+    for (double price : {300000000.0, 125000000.0})
+        b.row<ClsTShueki>(b.node(6, QStringLiteral("収"), incomeGroup),
+                          {{ClsTShueki::col("F_SHUEKI_KAKAKU"), vb::Variant(price)}});
+    return incomeGroup;
+}
+
 // The screen of `kind` opened hidden on the group, composed and closed, `n` times; ms per group.
 double timeScreens(ValueScreenKind kind, const QString& folder, std::int32_t report, std::int32_t group, int n)
 {
@@ -231,6 +263,7 @@ int main(int argc, char** argv)
     const std::int32_t group = buildPropertyGroup(b, QStringLiteral("Ａ"), 0);
     const std::int32_t standardGroup = buildPropertyGroup(b, QStringLiteral("Ｂ"), 12);
     const std::int32_t forestGroup = buildForestGroup(b);
+    const std::int32_t incomeGroup = buildIncomeGroup(b);
     const std::int32_t report = b.report;
     const QString folder = made.folder;
     const QString path = db.path();
@@ -271,6 +304,37 @@ int main(int argc, char** argv)
                 "save per lot, %.2f ms per group; frmH294 on a forest group of %d lots of 4 lands and standing trees "
                 "%.2f ms per group (%d groups each)%s\n",
                 kLands + kBuildings, kLots, standardMs, kLots, forestMs, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
+    // frmH22: a typed share recomputes everything and shows both tables again.
+    constexpr int kEdits = 200;
+    double editMs = 0;
+    double recalcMs = 0;
+    {
+        IncomeValueScreen s(ValueScreenKind::H22);
+        s.ShowForm(folder, report, incomeGroup, false);
+        const auto editStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEdits; ++i)
+            s.vaSpread1_Change(value::kCost, value::kCoShare, 1 + i % (kLands + kBuildings));
+        editMs = msSince(editStart) / kEdits;
+        IncomeValueModel& m = s.Income();
+        auto& routines = dynamic_cast<IncomeRoutines&>(m.routines());
+        const auto recalcStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEdits; ++i)
+            routines.RecalcAll(m);
+        recalcMs = msSince(recalcStart) / kEdits;
+        s.close();
+    }
+    const auto incomeStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScreens; ++i) {
+        IncomeValueScreen s(ValueScreenKind::H22);
+        s.ShowForm(folder, report, incomeGroup, false);
+        s.CreateBun();
+        s.close();
+    }
+    const double incomeMs = msSince(incomeStart) / kScreens;
+    std::printf("value_screen_bench: frmH22 on a format-1 group of %d properties and 2 income nodes: a typed share "
+                "recomputed and shown %.3f ms (RecalcAll alone %.3f ms; %d edits); opened hidden, composed, saved and "
+                "closed %.2f ms per group (%d groups)\n",
+                kLands + kBuildings, editMs, recalcMs, kEdits, incomeMs, kScreens);
     if (boxes.count() != 0)
         std::printf("  %s\n", boxes.texts().join(QStringLiteral(" / ")).toUtf8().constData());
     return boxes.count() == 0 ? 0 : 1;

@@ -45,7 +45,7 @@ QString KobetuOptionItem(std::int16_t kind)
 
 KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t report, std::int32_t node,
                         double ritu, const clsOption& option, std::int32_t jireiCount, const QString& itemName,
-                        const QString& dbKind)
+                        const QString& dbKind, std::optional<double> roundFor)
 {
     const QString className = QStringLiteral("frmDlgKobetu");
     const QString item = itemName.isEmpty() ? KobetuOptionItem(kind) : itemName;
@@ -60,7 +60,7 @@ KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t r
                             int(option.Waseki(ref)),
                             int(option.Keta(ref)),
                             int(jireiCount),
-                            int(option.Round(ref, ritu)),
+                            int(option.Round(ref, roundFor.value_or(ritu))),
                             dbKind};
     QWidget* dialog = NewFormByName(className);
     if (!dialog)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class clsOption;
 
@@ -33,8 +34,11 @@ QString KobetuOptionItem(std::int16_t kind);
 // releases it afterwards. Combination, decimals and rounding come from the
 // option item of the kind in `option` (`itemName`, when given, names another
 // item, as the shared-use screen's "供用市場性修正率"). `dbKind` "K" keeps the
-// breakdown in the standard-lot master database of the folder. An empty
-// result when cancelled or when the dialog is not registered.
+// breakdown in the standard-lot master database of the folder. The rounding
+// method is the item's for the rate, or for `roundFor` when given (the value
+// screens ask it for 0). An empty result when cancelled or when the dialog is
+// not registered.
 KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t report, std::int32_t node,
                         double ritu, const clsOption& option, std::int32_t jireiCount = 1,
-                        const QString& itemName = QString(), const QString& dbKind = QStringLiteral("H"));
+                        const QString& itemName = QString(), const QString& dbKind = QStringLiteral("H"),
+                        std::optional<double> roundFor = std::nullopt);

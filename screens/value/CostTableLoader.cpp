@@ -121,7 +121,7 @@ void CostTableLoader::LoadToti(ValueScreenModel& m, dao::Database& db)
     }
 }
 
-void CostTableLoader::LoadTate(ValueScreenModel& m, dao::Database& db)
+void CostTableLoader::LoadTate(ValueScreenModel& m, dao::Database& db, bool children)
 {
     if (!startTables(m, {kTate}))
         return;
@@ -129,8 +129,11 @@ void CostTableLoader::LoadTate(ValueScreenModel& m, dao::Database& db)
     static constexpr RecordSql<ClsTTree> sql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> childSql(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
+        "AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
     RowStarter start(db, m.report);
-    for (const TreeNode& n : treeNodes(db, sql, m)) {
+    for (const TreeNode& n : treeNodes(db, children ? childSql : sql, m)) {
         const DetailRow d(db, m, n);
         const int r = start.add(t, n);
         setColumns(t, r, d,

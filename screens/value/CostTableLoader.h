@@ -17,8 +17,9 @@ public:
     // The land table (kind 2) and the site-use right table (kinds 2, 10, 15
     // that are not vacant land), by lot and tree order.
     static void LoadToti(ValueScreenModel& m, dao::Database& db);
-    // Buildings and condominium units; annexes are not listed.
-    static void LoadTate(ValueScreenModel& m, dao::Database& db);
+    // Buildings and condominium units; annexes are not listed. `children`:
+    // only those directly under the group node (the income screens).
+    static void LoadTate(ValueScreenModel& m, dao::Database& db, bool children = false);
     // Every valued leaf land, building and unit, with the property's option
     // set read for its row.
     static void LoadHyoka(ValueScreenModel& m, dao::Database& db);

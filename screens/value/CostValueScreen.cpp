@@ -518,8 +518,12 @@ void CostValueScreen::sijoButton(int row)
 QString CostValueScreen::askSijo(std::int32_t node, double rate)
 {
     const SijoDialog& dialog = sijoDialog();
-    return dialog ? dialog(Folder(), Report(), node, rate, model_.option)
-                  : openSijoByName(Folder(), Report(), node, rate, model_.option);
+    return dialog ? dialog(Folder(), Report(), node, rate, model_.option) : openSijo(node, rate);
+}
+
+QString CostValueScreen::openSijo(std::int32_t node, double rate)
+{
+    return openSijoByName(Folder(), Report(), node, rate, model_.option);
 }
 
 void CostValueScreen::hoseiButton(int row)
@@ -591,7 +595,7 @@ void CostValueScreen::GridCellPicked(SpreadGrid* grid, int col, int row)
 void CostValueScreen::cmdBun_Click(int index)
 {
     // The standard screens' breakdown texts read the stored rows: store the screen first.
-    if (index == 0 && Kind() != ValueScreenKind::H21)
+    if (index == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22)
         Save_Data();
     dao::Database* db = openDb();
     if (!db)

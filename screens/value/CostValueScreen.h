@@ -103,6 +103,8 @@ protected:
     bool composeHoseiTexts();
     // The market breakdown of a property or item at its present rate ("" cancelled).
     QString askSijo(std::int32_t node, double rate);
+    // How the screen opens the breakdown when no test dialog stands in.
+    virtual QString openSijo(std::int32_t node, double rate);
     dao::Database* openDb() const;
     bool showing() const { return showing_; }
     // Set while the model is put onto the controls: their change events stay idle.

@@ -1,8 +1,12 @@
 #include "screens/value/LandValueScreen.h"
 
 #include "common/ScopedFlag.h"
+#include "common/widgets/MainWindowCalls.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SpreadGrid.h"
 #include "screens/general/PageLine.h"
 
 #include <QGridLayout>

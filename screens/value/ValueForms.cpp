@@ -2,6 +2,7 @@
 
 #include "common/widgets/FormRegistry.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/IncomeValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/LandValueScreen.h"
 #include "screens/value/KyoyoValueScreen.h"
@@ -17,4 +18,5 @@ void RegisterValueForms()
         RegisterForm(value::formName(kind), [kind] { return new LandValueScreen(kind); });
     for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
         RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
+    RegisterForm(value::formName(ValueScreenKind::H22), [] { return new IncomeValueScreen(ValueScreenKind::H22); });
 }

@@ -1,5 +1,6 @@
 #include "screens/value/ValueLayout.h"
 
+#include "screens/value/IncomeLayout.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/ValueGrid.h"
 
@@ -211,6 +212,8 @@ HyokaColumns hyokaColumns(ValueScreenKind kind)
     HyokaColumns h;
     if (isKyoyo(kind))
         return kyoyoHyokaColumns();
+    if (isIncome(kind))
+        return incomeHyokaColumns();
     if (kind != ValueScreenKind::H217)
         return h;
     h.haigu = 8;
@@ -251,6 +254,10 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
     }
     if (isKyoyo(kind)) {
         setupKyoyoGrid(kind, grid, t);
+        return;
+    }
+    if (isIncome(kind)) {
+        setupIncomeGrid(kind, grid, t);
         return;
     }
     switch (grid) {
@@ -300,6 +307,7 @@ QString formName(ValueScreenKind kind)
     case ValueScreenKind::H294: return QStringLiteral("frmH294");
     case ValueScreenKind::H211: return QStringLiteral("frmH211");
     case ValueScreenKind::H298: return QStringLiteral("frmH298");
+    case ValueScreenKind::H22: return incomeTexts(kind).form;
     default: return QStringLiteral("frmH21");
     }
 }
@@ -312,6 +320,7 @@ QString formatNumber(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H217: return QStringLiteral("17");
     case ValueScreenKind::H293: return QStringLiteral("８");
     case ValueScreenKind::H294: return QStringLiteral("９");
+    case ValueScreenKind::H22: return incomeTexts(kind).label;
     default: return QStringLiteral("１");
     }
 }
@@ -328,6 +337,7 @@ QString address(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H294: return QStringLiteral("ホーム > 評価書 > 評価額算出（９新書式　山林）");
     case ValueScreenKind::H211:
     case ValueScreenKind::H298: return kyoyoAddress(kind, format);
+    case ValueScreenKind::H22: return incomeTexts(kind).address;
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

@@ -12,8 +12,8 @@ class ValueGrid;
 // their captions, the valuation table's columns, the texts of its labels,
 // tool tips and address bar.
 // frmH211 and frmH298 are frmH21 and frmH295 of a group holding shared-use
-// machinery (KyoyoLayout).
-enum class ValueScreenKind { H21, H295, H217, H293, H294, H211, H298 };
+// machinery (KyoyoLayout). frmH22 is the income approach's (IncomeLayout).
+enum class ValueScreenKind { H21, H295, H217, H293, H294, H211, H298, H22 };
 
 namespace value {
 

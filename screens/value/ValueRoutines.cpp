@@ -1,5 +1,7 @@
 #include "screens/value/ValueRoutines.h"
 
+#include "screens/value/IncomeLayout.h"
+#include "screens/value/IncomeRoutines.h"
 #include "screens/value/LandValueRoutines.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/KyoyoRoutines.h"
@@ -75,12 +77,19 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
         return std::make_unique<LandValueRoutines>(kind);
     if (value::isKyoyo(kind))
         return std::make_unique<KyoyoRoutines>(kind);
+    if (value::isIncome(kind))
+        return std::make_unique<IncomeRoutines>();
     return std::make_unique<ValueRoutines>();
 }
 
 void ValueRoutines::SetFactory(Factory factory)
 {
     routineFactory() = std::move(factory);
+}
+
+double ValueRoutines::Rounded(double v, std::int32_t method, std::int16_t position)
+{
+    return rounded(v, method, position);
 }
 
 double ValueRoutines::SumColumn(const ValueGrid& t, int col, QString& tag)

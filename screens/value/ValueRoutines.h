@@ -4,6 +4,7 @@
 #include "screens/value/ValueLayout.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -46,6 +47,8 @@ public:
     static double SumColumn(const ValueGrid& t, int col, QString& tag);
     // A lump sum rounded by the group's "一括価格" unless its setting is 1.
     static double RoundIkkatu(const ValueScreenModel& m, double sum);
+    // HasuShori that never raises: an overflow leaves the value as it was.
+    static double Rounded(double v, std::int32_t method, std::int16_t position);
 
 protected:
     // A column's digits and bounds from an option item; shown or hidden (column 0: none).

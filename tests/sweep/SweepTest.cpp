@@ -16,6 +16,7 @@
 #include "document/Touten.h"
 #include "masters/MasterForms.h"
 #include "records/ClsTKyoyo.h"
+#include "records/ClsTShueki.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "screens/building/BuildingForms.h"
@@ -89,6 +90,7 @@ const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen =
     {"frmH21", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
     {"frmH295", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
     {"frmH217", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
+    {"frmH22", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
 };
 
 // Windows whose empty number boxes are stored as 0 and so show 0 once
@@ -215,6 +217,17 @@ protected:
             b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(800000)}});
             if (format == 11)
                 b.node(13, QStringLiteral("7"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+        }
+        // A format-1 group without shared-use property (the income approach's
+        // frmH22): a land, a building and an income node.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｊ"), 1);
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(6000000)}, {ClsTToti::col("F_SEKI_KAKAKU"), d(6000000)}});
+            b.row<ClsTTate>(b.node(3, QStringLiteral("2"), g),
+                            {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}, {ClsTTate::col("F_SEKI_KAKAKU"), d(4000000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
         }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
@@ -417,8 +430,8 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.log.boxes = boxes.count() - boxesBefore;
         reportLog(s.log);
     }
-    // The machinery value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298"})
+    // The machinery and income value screens are reached through their groups' STEP6.
+    for (const char* name : {"frmH211", "frmH298", "frmH22"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
