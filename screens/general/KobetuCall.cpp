@@ -45,7 +45,7 @@ QString KobetuOptionItem(std::int16_t kind)
 
 KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t report, std::int32_t node,
                         double ritu, const clsOption& option, std::int32_t jireiCount, const QString& itemName,
-                        const QString& dbKind)
+                        const QString& dbKind, bool roundOfZero)
 {
     const QString className = QStringLiteral("frmDlgKobetu");
     const QString item = itemName.isEmpty() ? KobetuOptionItem(kind) : itemName;
@@ -60,7 +60,7 @@ KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t r
                             int(option.Waseki(ref)),
                             int(option.Keta(ref)),
                             int(jireiCount),
-                            int(option.Round(ref, ritu)),
+                            int(option.Round(ref, roundOfZero ? 0.0 : ritu)),
                             dbKind};
     QWidget* dialog = NewFormByName(className);
     if (!dialog)
@@ -69,4 +69,18 @@ KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t r
     CallFormMethod(dialog, "ShowForm", args, &result);
     ReleaseForm(dialog);
     return SplitKobetuResult(result.toString(), jireiCount);
+}
+
+double CallKobetu2(const QString& folder, std::int32_t report, std::int32_t node, double present)
+{
+    const QString className = QStringLiteral("frmDlgKobetu2");
+    if (!IsFormClassRegistered(className))
+        return 0;
+    QWidget* dialog = NewFormByName(className);
+    if (!dialog)
+        return 0;
+    QVariant result;
+    CallFormMethod(dialog, "ShowForm", {folder, int(report), int(node), present}, &result);
+    ReleaseForm(dialog);
+    return result.toDouble();
 }

@@ -34,7 +34,15 @@ QString KobetuOptionItem(std::int16_t kind);
 // option item of the kind in `option` (`itemName`, when given, names another
 // item, as the shared-use screen's "供用市場性修正率"). `dbKind` "K" keeps the
 // breakdown in the standard-lot master database of the folder. An empty
-// result when cancelled or when the dialog is not registered.
+// result when cancelled or when the dialog is not registered. `roundOfZero`
+// asks the item's rounding for 0 instead of the rate, as the value screens'
+// market breakdowns do.
 KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t report, std::int32_t node,
                         double ritu, const clsOption& option, std::int32_t jireiCount = 1,
-                        const QString& itemName = QString(), const QString& dbKind = QStringLiteral("H"));
+                        const QString& itemName = QString(), const QString& dbKind = QStringLiteral("H"),
+                        bool roundOfZero = false);
+
+// The condominium individual factor ("frmDlgKobetu2": floor, position and
+// grade factors) of the property, opened by name with the present factor and
+// released afterwards: the new factor, 0 when cancelled or not registered.
+double CallKobetu2(const QString& folder, std::int32_t report, std::int32_t node, double present);
