@@ -17,6 +17,41 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
+
+// The test screen's computations: the appraised value is the base price
+// times a market rate other than 0; the lump sum adds the appraised values.
+class TestManModel : public ManValueModel {
+public:
+    using ManValueModel::ManValueModel;
+    int rows = 0, sums = 0, lastFlag = 99;
+    std::optional<QString> MakeHoseiBun(dao::Database&, int row) override
+    {
+        return QStringLiteral("補正%1").arg(row);
+    }
+    std::optional<QString> MakeBun(dao::Database&) override { return QStringLiteral("補正率の文章"); }
+
+protected:
+    void CalcHyokaRow(int row, int flag) override
+    {
+        ++rows;
+        lastFlag = flag;
+        ValueGrid& t = grid(2);
+        const double rate = t.value(5, row);
+        t.setValue(7, row, t.value(4, row) * (rate == 0 ? 1 : rate));
+        // A changed row brings the lump sum along.
+        if (flag != 0)
+            CalcIkkatuKakaku();
+    }
+    void CalcIkkatuKakaku() override
+    {
+        ++sums;
+        double sum = 0;
+        for (int r = 1; r <= grid(2).rowCount(); ++r)
+            sum += grid(2).value(7, r);
+        SetNumber(11, sum);
+    }
+};
 
 // A report with a valuation group of every condominium format (2 to 8, 13,
 // 16, 17 and 20, each with its T_GROUP row) and one without T_GROUP row.
