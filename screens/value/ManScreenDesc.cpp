@@ -135,3 +135,19 @@ const std::map<int, QString>& ManScreenDesc::SharedTextMasters()
     };
     return masters;
 }
+
+void ManScreenDesc::UseSharedMasters()
+{
+    const std::map<int, QString>& masters = SharedTextMasters();
+    for (Field& f : fields) {
+        const auto it = masters.find(f.index);
+        f.master = f.kind == Field::Kind::Text && it != masters.end() ? it->second : QString();
+    }
+    const Grid hosei = HoseiGrid();
+    const Grid bun = KakutiBunGrid();
+    for (Grid& g : grids) {
+        const Grid* lots = g.index == hosei.index ? &hosei : g.index == bun.index ? &bun : nullptr;
+        for (std::size_t i = 0; i < g.columns.size(); ++i)
+            g.columns[i].master = lots && i < lots->columns.size() ? lots->columns[i].master : QString();
+    }
+}

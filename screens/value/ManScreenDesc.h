@@ -117,4 +117,9 @@ struct ManScreenDesc {
     // The text masters of frmH25, frmH291, frmH296, frmH218 and frmH299 by
     // ImText1 index; their lot cells' masters are the lot grids'.
     static const std::map<int, QString>& SharedTextMasters();
+    // Those screens' map put on the description: every text field by it,
+    // number boxes and every cell but the lot texts without master.
+    void UseSharedMasters();
+    // The hint beside a text's caption.
+    static inline const QString kLineBreakNote = QStringLiteral("※改行は[Ctrl]+{Enter]");
 };

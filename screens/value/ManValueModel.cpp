@@ -217,6 +217,8 @@ void ManValueModel::LoadTable(dao::Database& db, int gridIndex)
         if (label == labels.end())
             label = labels.emplace(kind, GetBukkenKindLabel(db, report, kind)).first;
         const int r = t.addRow(code, kind, label->second, GetBukkenNo(db, code));
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.cell(col, r).foreColor = g->columns[std::size_t(col - 1)].foreColor;
         std::unique_ptr<TableRecord> rec;
         // A property without its row shows empty cells.
         if (!ReadBukkenRec(db, kind, report, code, rec) || !rec)

@@ -62,6 +62,7 @@ protected:
 // their T_TOTI rows; units 11 and 13 under the group and unit 12 under an
 // unvalued building node, each with T_MAN and T_SIKITI rows except unit 13,
 // which has none; an income node and a standard lot, each with its row.
+// Format 13's group holds land 20 with member land 21.
 class ManValueTest : public QuickInputTest {
 protected:
     using V = ReportBuilder::Values;
@@ -117,9 +118,14 @@ protected:
                                {ClsTMan::col("F_QUELBO_RITU"), vb::Variant(0.777)},
                                {ClsTMan::col("F_SIJO_RITU"), vb::Variant(1.0)},
                                {ClsTMan::col("F_SEKI_KAKAKU"), vb::Variant(1000000.0)}});
-            b.row<ClsTSikiti>(u, {{ClsTSikiti::col("F_SANSHO_BUKKEN_CODE"), vb::Variant(land2)},
+            b.row<ClsTSikiti>(u, {{ClsTSikiti::col("F_SANSHO_BUKKEN_CODE"), vb::Variant(u == unit1 ? land2 : site1)},
                                   {ClsTSikiti::col("F_ROW"), vb::Variant(std::int32_t(1))}});
         }
+        // Format 13's group: a land holding a land, whose value is the sum of its members'.
+        parentLand = b.node(2, QStringLiteral("20"), groups[13]);
+        memberLand = b.node(2, QStringLiteral("21"), parentLand);
+        b.row<ClsTToti>(parentLand, {{ClsTToti::col("F_HYOKAGAKU"), vb::Variant(1.0)}});
+        b.row<ClsTToti>(memberLand, {{ClsTToti::col("F_HYOKAGAKU"), vb::Variant(500.0)}});
         income = b.node(6, QStringLiteral("収益"), group);
         b.row<ClsTShueki>(income);
         standard = b.node(9, QStringLiteral("標準"), group);
@@ -258,4 +264,5 @@ protected:
     std::int32_t group = 0, noRow = 0;
     std::int32_t land1 = 0, land2 = 0, land3 = 0, site1 = 0, site2 = 0;
     std::int32_t unit1 = 0, unit2 = 0, unit3 = 0, building = 0, income = 0, standard = 0;
+    std::int32_t parentLand = 0, memberLand = 0;
 };

@@ -240,3 +240,35 @@ TEST_F(ManValueModelTest, NumberBoxesRunTheirSteps)
     EXPECT_EQ(m->sums, sums + 1);
     EXPECT_EQ(m->Number(11), 24691358);
 }
+
+// Every save sums the lands that hold lands (unless the screen writes no
+// land rows); the shared master map leaves number boxes and other cells
+// without master.
+TEST_F(ManValueModelTest, SavesSumTheParentLandsAndTheSharedMastersMap)
+{
+    for (bool sum : {false, true}) {
+        D desc = testDesc();
+        desc.sumParents = sum;
+        auto m = load(groups[13], desc);
+        ValueGrid& t = m->grid(2);
+        ASSERT_EQ(t.rowCount(), 1);
+        ASSERT_EQ(t.row(1).node, memberLand);
+        t.setValue(7, 1, 700);
+        save(*m);
+        EXPECT_EQ(column("T_TOTI", memberLand, "F_HYOKAGAKU"), "700");
+        EXPECT_EQ(column("T_TOTI", parentLand, "F_HYOKAGAKU"), sum ? "700" : "1");
+    }
+
+    D shared = testDesc();
+    shared.fields.push_back({D::Field::Kind::Text, 30, QStringLiteral("F_UTIWAKE_BUN"), QStringLiteral("x"), QString()});
+    shared.grids[0].columns[2].master = QStringLiteral("x");
+    shared.UseSharedMasters();
+    const TestManModel m(shared);
+    EXPECT_EQ(m.TextMaster(20), "土地補正率文章");
+    EXPECT_EQ(m.TextMaster(3), "評価額決定文章");
+    EXPECT_EQ(m.TextMaster(30), "");
+    EXPECT_EQ(m.CellMaster(1, 3), "");
+    EXPECT_EQ(m.CellMaster(7, 6), "土地補正率文章");
+    EXPECT_EQ(m.CellMaster(8, 5), "土地評価文章");
+    EXPECT_EQ(m.CellMaster(8, 4), "");
+}
