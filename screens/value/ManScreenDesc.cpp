@@ -37,6 +37,14 @@ ManScreenDesc::Column numberColumn(const char* caption, int width, int decimals,
     return c;
 }
 
+ManScreenDesc::Column buttonColumn(const char* caption, int width, const char* text)
+{
+    ManScreenDesc::Column c = textColumn(caption, width);
+    c.kind = CK::Button;
+    c.buttonText = QString::fromUtf8(text);
+    return c;
+}
+
 // The three leading columns of the lot grids: ID, kind, the lands' numbers, then the lot.
 std::vector<ManScreenDesc::Column> lotHead()
 {
@@ -80,10 +88,7 @@ ManScreenDesc::Grid ManScreenDesc::HoseiGrid()
     code.kind = CK::Number;
     g.columns.push_back(code);
     g.columns.push_back(textColumn("補正率内訳", 6000, true, "土地補正率文章"));
-    Column button = textColumn("文章自動作成", 1300);
-    button.kind = CK::Button;
-    button.buttonText = QStringLiteral("文章自動作成");
-    g.columns.push_back(button);
+    g.columns.push_back(buttonColumn("文章自動作成", 1300, "文章自動作成"));
     return g;
 }
 
@@ -94,10 +99,7 @@ ManScreenDesc::Grid ManScreenDesc::KakutiBunGrid()
     g.minHeight = 110;
     g.columns = lotHead();
     g.columns.push_back(textColumn("文章", 6500, true, "土地評価文章"));
-    Column button = textColumn("", 400);
-    button.kind = CK::Button;
-    button.buttonText = QStringLiteral("...");
-    g.columns.push_back(button);
+    g.columns.push_back(buttonColumn("", 400, "..."));
     return g;
 }
 

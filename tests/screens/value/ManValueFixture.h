@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/general/QuickInputFixture.h"
+#include "ValueFixture.h"
 
 #include "platform/dao/Transaction.h"
 #include "records/ClsTGroup.h"
@@ -63,12 +63,12 @@ protected:
 // unvalued building node, each with T_MAN and T_SIKITI rows except unit 13,
 // which has none; an income node and a standard lot, each with its row.
 // Format 13's group holds land 20 with member land 21.
-class ManValueTest : public QuickInputTest {
+class ManValueTest : public ValueTest {
 protected:
     using V = ReportBuilder::Values;
     static constexpr std::int16_t kFormats[] = {2, 3, 4, 5, 6, 7, 8, 13, 16, 17, 20};
 
-    void build()
+    void buildCondo()
     {
         ReportBuilder b(hdb, QStringLiteral("マンション評価"));
         report = b.report;
@@ -237,32 +237,9 @@ protected:
         return d;
     }
 
-    QString column(const QString& table, std::int32_t node, const QString& col)
-    {
-        dao::Recordset rs = hdb.openSnapshot(
-            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(col, table),
-            {vb::Variant(report), vb::Variant(node)});
-        return rs.eof() ? QStringLiteral("<none>") : CnvStrVal(rs.value(0));
-    }
-    QString lotColumn(const QString& lotNo, const QString& col)
-    {
-        dao::Recordset rs = hdb.openSnapshot(
-            QStringLiteral("SELECT %1 FROM T_KAKUTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_KAKUTI_NO = ?")
-                .arg(col),
-            {vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)});
-        return rs.eof() ? QStringLiteral("<none>") : CnvStrVal(rs.value(0));
-    }
-    void option(std::int32_t node, const QString& item, std::int32_t settei)
-    {
-        clsOption o;
-        ReadOptionList(o, hdb, report, node);
-        o.Settei(clsOption::Ref(item), settei);
-        WriteOptionList(o, hdb, report, node, true);
-    }
-
     std::map<std::int16_t, std::int32_t> groups;
-    std::int32_t group = 0, noRow = 0;
-    std::int32_t land1 = 0, land2 = 0, land3 = 0, site1 = 0, site2 = 0;
-    std::int32_t unit1 = 0, unit2 = 0, unit3 = 0, building = 0, income = 0, standard = 0;
+    std::int32_t noRow = 0;
+    std::int32_t land3 = 0, site1 = 0, site2 = 0;
+    std::int32_t unit1 = 0, unit2 = 0, unit3 = 0, income = 0, standard = 0;
     std::int32_t parentLand = 0, memberLand = 0;
 };

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 
 namespace {
 
@@ -62,7 +61,7 @@ protected:
     void SetUp() override
     {
         ManValueTest::SetUp();
-        build();
+        buildCondo();
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new ManKobetuStub; });
         RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new ManKobetu2Stub; });
     }
@@ -173,8 +172,7 @@ TEST_F(ManValueFrameTest, TypedCellsNumbersAndDialogs)
         s->vaSpread1_ButtonClicked(1, 13, 1);
         EXPECT_EQ(s->Model().grid(1).value(7, 1), 0.9);
 
-        const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
-        s->grab().save(dir + QStringLiteral("/man_value_frame.png"));
+        shot(*s, QStringLiteral("man_value_frame"));
         s->close();
     }
     EXPECT_EQ(column("T_MAN", unit1, "F_SIJO_RITU"), "0.5");

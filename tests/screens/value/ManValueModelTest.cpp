@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ManValueTest::SetUp();
-        build();
+        buildCondo();
     }
     std::unique_ptr<TestManModel> load(std::int32_t g, D desc = testDesc())
     {
