@@ -45,10 +45,15 @@ ManScreenDesc::Column buttonColumn(const char* caption, int width, const char* t
     return c;
 }
 
-// The three leading columns of the lot grids: ID, kind, the lands' numbers, then the lot.
-std::vector<ManScreenDesc::Column> lotHead()
+// A lot grid: ID, kind, the lands' numbers and the lot, then its own columns.
+ManScreenDesc::Grid lotGrid(int index, const std::vector<ManScreenDesc::Column>& own)
 {
-    return {hiddenColumn("物件ID"), hiddenColumn("種類"), textColumn("土地符号", 1300), textColumn("一体画地", 900)};
+    ManScreenDesc::Grid g;
+    g.index = index;
+    g.minHeight = 110;
+    g.columns = {hiddenColumn("物件ID"), hiddenColumn("種類"), textColumn("土地符号", 1300), textColumn("一体画地", 900)};
+    g.columns.insert(g.columns.end(), own.begin(), own.end());
+    return g;
 }
 
 }  // namespace
@@ -80,27 +85,15 @@ QStringList ManScreenDesc::MenKbnItems(bool six)
 
 ManScreenDesc::Grid ManScreenDesc::HoseiGrid()
 {
-    Grid g;
-    g.index = 7;
-    g.minHeight = 110;
-    g.columns = lotHead();
     Column code = hiddenColumn("標準画地コード");
     code.kind = CK::Number;
-    g.columns.push_back(code);
-    g.columns.push_back(textColumn("補正率内訳", 6000, true, "土地補正率文章"));
-    g.columns.push_back(buttonColumn("文章自動作成", 1300, "文章自動作成"));
-    return g;
+    return lotGrid(7, {code, textColumn("補正率内訳", 6000, true, "土地補正率文章"),
+                       buttonColumn("文章自動作成", 1300, "文章自動作成")});
 }
 
 ManScreenDesc::Grid ManScreenDesc::KakutiBunGrid()
 {
-    Grid g;
-    g.index = 8;
-    g.minHeight = 110;
-    g.columns = lotHead();
-    g.columns.push_back(textColumn("文章", 6500, true, "土地評価文章"));
-    g.columns.push_back(buttonColumn("", 400, "..."));
-    return g;
+    return lotGrid(8, {textColumn("文章", 6500, true, "土地評価文章"), buttonColumn("", 400, "...")});
 }
 
 ManScreenDesc::Grid ManScreenDesc::SikitiGrid(bool riyokenCaption)

@@ -197,6 +197,12 @@ void ManValueModel::keepLoaded(int gridIndex, int row, int col, const vb::Varian
 
 void ManValueModel::LoadTable(dao::Database& db, int gridIndex)
 {
+    loadRows(db, gridIndex, {});
+}
+
+void ManValueModel::loadRows(dao::Database& db, int gridIndex,
+                             const std::function<void(int, const TableRecord&)>& more)
+{
     const Desc::Grid* g = desc_.grid(gridIndex);
     if (!g)
         return;
@@ -234,6 +240,8 @@ void ManValueModel::LoadTable(dao::Database& db, int gridIndex)
             else
                 t.setText(col, r, CnvStrVal(v));
         }
+        if (more)
+            more(r, *rec);
     }
 }
 
@@ -247,19 +255,16 @@ void ManValueModel::LoadSikitiList(dao::Database& db)
 {
     if (!hasGrid(kSiteGrid))
         return;
-    LoadTable(db, kSiteGrid);
     ValueGrid& t = grid(kSiteGrid);
-    if (t.columnCount() < 12)
-        return;
     const QString format = option.FormatString(clsOption::Ref(QStringLiteral("敷地利用権割合")));
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        std::unique_ptr<TableRecord> rec;
-        if (!ReadBukkenRec(db, t.row(r).kind, report, t.row(r).node, rec) || !rec)
-            continue;
-        t.setText(12, r, vb::Format(CnvNumVal(rec->COLDATA(QStringLiteral("F_SIKITI_RITU"))), format) +
-                             QLatin1Char('/') +
-                             vb::Format(CnvNumVal(rec->COLDATA(QStringLiteral("F_SIKITI_RITU2"))), format));
-    }
+    loadRows(db, kSiteGrid, [&](int r, const TableRecord& rec) {
+        if (t.columnCount() >= 12)
+            t.setText(12, r, vb::Format(CnvNumVal(rec.COLDATA(QStringLiteral("F_SIKITI_RITU"))), format) +
+                                 QLatin1Char('/') +
+                                 vb::Format(CnvNumVal(rec.COLDATA(QStringLiteral("F_SIKITI_RITU2"))), format));
+    });
+    if (t.columnCount() < 11)
+        return;
     int others = 0;
     for (int r = 1; r <= t.lastDataRow(); ++r)
         if (t.text(10, r) != QStringLiteral("所有権"))

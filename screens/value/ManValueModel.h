@@ -13,6 +13,7 @@
 #include <vector>
 
 class ScreenRow;
+class TableRecord;
 namespace dao {
 class Database;
 }
@@ -127,6 +128,8 @@ protected:
     virtual void CalcShares() {}
 
 private:
+    // The table's rows with their record columns; `more` sees each record read.
+    void loadRows(dao::Database& db, int gridIndex, const std::function<void(int, const TableRecord&)>& more);
     QString columnOf(ManScreenDesc::Field::Kind kind, int index) const;
     QString finish(const QString& text, const BunSwitches& sw) const;
     void keepLoaded(int gridIndex, int row, int col, const vb::Variant& v);
