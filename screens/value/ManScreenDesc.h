@@ -59,12 +59,16 @@ struct ManScreenDesc {
         bool computed = false;     // number boxes: read-only, out of the Enter order
         QString format = QStringLiteral("#,##0");
     };
-    // A page's contents in order: a field, a grid, a caption, a cmdBun button.
+    // A page's contents in order, each on a line of its own unless it joins
+    // the line before: a field, a grid, a caption, a cmdBun button, a
+    // cmdDrop (マスタ表示) or cmdRepText (置換文字列挿入) button of a text field.
     struct Item {
-        enum class Kind { Field, Grid, Caption, BunButton };
+        enum class Kind { Field, Grid, Caption, BunButton, DropButton, RepTextButton };
         Kind kind = Kind::Caption;
-        int index = 0;             // the field's or grid's index; BunButton: 0 cmdBun, 2 cmdBun2
-        QString text;              // captions
+        int index = 0;             // the field's, grid's or button's index; BunButton: 0 cmdBun, 2 cmdBun2
+        QString text;              // captions; DropButton: the master title
+        int target = 0;            // DropButton, RepTextButton: the ImText1 index
+        bool sameLine = false;
     };
     struct Page {
         QString caption;

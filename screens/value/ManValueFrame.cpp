@@ -80,46 +80,64 @@ void ManValueFrame::buildPages()
     for (const Desc::Page& p : d.pages) {
         QGridLayout* page = AddPage(p.caption, p.jumpCaption);
         int r = 0;
+        QHBoxLayout* line = nullptr;
         for (const Desc::Item& item : p.items) {
-            switch (item.kind) {
-            case Desc::Item::Kind::Caption:
-                page->addWidget(PageLabel(item.text), r++, 0, 1, 2);
-                break;
-            case Desc::Item::Kind::Grid:
-                if (const Desc::Grid* g = d.grid(item.index))
-                    page->addWidget(addGrid(*g), r++, 0, 1, 2);
-                break;
-            case Desc::Item::Kind::Field:
-                for (const Desc::Field& f : d.fields)
-                    if (f.index == item.index && (item.text.isEmpty() || item.text == f.column))
-                        addField(page, r, f);
-                break;
-            case Desc::Item::Kind::BunButton: {
-                auto* b = cmdBun.add(item.index,
-                                     new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas()));
-                b->setToolTip(kManBunTip);
-                b->setFocusPolicy(Qt::NoFocus);
-                ctl::setTabStop(b, false);
-                const int index = item.index;
-                connect(b, &QPushButton::clicked, this, [this, index] { cmdBun_Click(index); });
-                page->addWidget(b, r++, 0, 1, 2, Qt::AlignLeft);
-                break;
+            QWidget* w = itemWidget(item);
+            if (!w)
+                continue;
+            if (!item.sameLine || !line) {
+                auto* holder = new QWidget(Container()->canvas());
+                line = new QHBoxLayout(holder);
+                line->setContentsMargins(0, 0, 0, 0);
+                line->addStretch(1);
+                page->addWidget(holder, r++, 0, 1, 2);
             }
-            }
+            // Before the stretch that keeps the line to the left.
+            line->insertWidget(line->count() - 1, w);
         }
     }
 }
 
-void ManValueFrame::addField(QGridLayout* page, int& r, const Desc::Field& f)
+QWidget* ManValueFrame::itemWidget(const Desc::Item& item)
 {
-    QWidget* control = nullptr;
+    const Desc& d = model_->desc();
+    switch (item.kind) {
+    case Desc::Item::Kind::Caption:
+        return PageLabel(item.text);
+    case Desc::Item::Kind::Grid: {
+        const Desc::Grid* g = d.grid(item.index);
+        return g ? addGrid(*g) : nullptr;
+    }
+    case Desc::Item::Kind::Field:
+        for (const Desc::Field& f : d.fields)
+            if (f.index == item.index && (item.text.isEmpty() || item.text == f.column))
+                return addField(f);
+        return nullptr;
+    case Desc::Item::Kind::BunButton: {
+        auto* b = cmdBun.add(item.index, new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas()));
+        b->setToolTip(kManBunTip);
+        b->setFocusPolicy(Qt::NoFocus);
+        ctl::setTabStop(b, false);
+        const int index = item.index;
+        connect(b, &QPushButton::clicked, this, [this, index] { cmdBun_Click(index); });
+        return b;
+    }
+    case Desc::Item::Kind::DropButton:
+        return AddDropButton(item.index, item.text, item.target);
+    case Desc::Item::Kind::RepTextButton:
+        return AddRepTextButton(item.index, item.target);
+    }
+    return nullptr;
+}
+
+QWidget* ManValueFrame::addField(const Desc::Field& f)
+{
     switch (f.kind) {
     case Desc::Field::Kind::Text: {
         ctl::ImText* t = AddText(f.index, f.column, f.master, f.comment, f.multiLine);
         if (f.multiLine)
             t->setFixedSize(900, 110);
-        control = t;
-        break;
+        return t;
     }
     case Desc::Field::Kind::Number: {
         ctl::ImNumber* n = AddNumber(f.index, f.column, f.comment, f.format, -kNumberLimit, kNumberLimit);
@@ -129,15 +147,12 @@ void ManValueFrame::addField(QGridLayout* page, int& r, const Desc::Field& f)
             ctl::setReadOnly(n, true);
             ctl::setTabStop(n, false);
         }
-        control = n;
-        break;
+        return n;
     }
     case Desc::Field::Kind::MenKbn:
-        control = AddCombo(f.index, f.column, FieldKind::ListIndex, model_->MenKbnItems(), f.comment, false);
-        break;
+        return AddCombo(f.index, f.column, FieldKind::ListIndex, model_->MenKbnItems(), f.comment, false);
     }
-    if (control)
-        page->addWidget(control, r++, 0, 1, 2, Qt::AlignLeft);
+    return nullptr;
 }
 
 SpreadGrid* ManValueFrame::addGrid(const Desc::Grid& d)

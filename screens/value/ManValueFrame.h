@@ -58,7 +58,9 @@ protected:
 private:
     void buildPages();
     SpreadGrid* addGrid(const ManScreenDesc::Grid& g);
-    void addField(QGridLayout* page, int& r, const ManScreenDesc::Field& f);
+    // The control of a page item, made and declared; nullptr for none.
+    QWidget* itemWidget(const ManScreenDesc::Item& item);
+    QWidget* addField(const ManScreenDesc::Field& f);
     int gridIndex(const SpreadGrid* grid) const;
     void showGrid(int index);
     void showNumbers();

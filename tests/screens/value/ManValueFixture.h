@@ -220,14 +220,18 @@ protected:
 
         d.grids = {units, valuation, D::SikitiGrid(false), D::HoseiGrid(), D::KakutiBunGrid()};
         using I = D::Item;
-        const auto item = [](I::Kind kind, int index, const QString& text = QString()) { return I{kind, index, text}; };
+        const auto item = [](I::Kind kind, int index, const QString& text = QString(), int target = 0,
+                             bool sameLine = false) { return I{kind, index, text, target, sameLine}; };
         const auto field = [&](int index) { return item(I::Kind::Field, index); };
         const auto grid = [&](int index) { return item(I::Kind::Grid, index); };
         d.pages = {
             {QStringLiteral("1 評価額算出の過程"), QStringLiteral("1 算出過程"),
              {field(1), grid(8), grid(7), grid(3), grid(1)}},
             {QStringLiteral("2 評価額決定"), QString(),
-             {item(I::Kind::Caption, 0, QStringLiteral("各補正率内訳文章：")), item(I::Kind::BunButton, 0), field(20),
+             {item(I::Kind::Caption, 0, QStringLiteral("各補正率内訳文章：")),
+              item(I::Kind::DropButton, 6, QStringLiteral("土地補正率文章"), 20, true),
+              item(I::Kind::BunButton, 0, QString(), 0, true), item(I::Kind::RepTextButton, 6, QString(), 20, true),
+              item(I::Kind::Caption, 0, D::kLineBreakNote, 0, true), field(20),
               field(3), field(33), grid(2), field(11)}},
         };
         d.loaders = {{D::Loader::Kakuti}, {D::Loader::Sikiti}, {D::Loader::Table, 1}, {D::Loader::Table, 2}};

@@ -11,6 +11,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "screens/value/ManValueFrame.h"
@@ -64,6 +65,7 @@ protected:
         buildCondo();
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new ManKobetuStub; });
         RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new ManKobetu2Stub; });
+        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     }
     std::unique_ptr<ManScreenProbe> open(std::int32_t g, bool show = false)
     {
@@ -172,13 +174,21 @@ TEST_F(ManValueFrameTest, TypedCellsNumbersAndDialogs)
         s->vaSpread1_ButtonClicked(1, 13, 1);
         EXPECT_EQ(s->Model().grid(1).value(7, 1), 0.9);
 
+        // The master button beside the correction text inserts the phrase picked.
+        MstStub::answer = QStringLiteral("定型文");
+        s->cmdDrop[6]->click();
+        EXPECT_EQ(MstStub::title, "土地補正率文章");
+        EXPECT_TRUE(s->ImText1[20]->text().contains("定型文"));
         shot(*s, QStringLiteral("man_value_frame"));
+        s->sspJump_Click(1);
+        shot(*s, QStringLiteral("man_value_frame_page2"));
         s->close();
     }
     EXPECT_EQ(column("T_MAN", unit1, "F_SIJO_RITU"), "0.5");
     EXPECT_EQ(column("T_MAN", unit1, "F_KOBETU_RITU"), "0.9");
     EXPECT_EQ(column("T_MAN", unit1, "F_TATE_SIJO_RITU"), "0.85");
     EXPECT_EQ(column("T_GROUP", group, "F_TOTI_SIJO_RITU"), "1");
+    EXPECT_EQ(column("T_GROUP", group, "F_TOTI_HOSEI_BUN"), "定型文");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
