@@ -95,6 +95,9 @@ struct ManScreenDesc {
     QString address;
     std::vector<Page> pages;
     std::vector<Field> fields;
+    // Further T_GROUP columns the screen computes and stores without a field
+    // (F_UTIWAKE_TOTAL beside the lump sum); the model sets them on its group row.
+    QStringList groupColumns;
     std::vector<Grid> grids;
     std::vector<Load> loaders;
     std::vector<Save> savers;

@@ -117,6 +117,9 @@ std::unique_ptr<ScreenRow> ManValueModel::NewGroupRow() const
     for (const Desc::Field& f : desc_.fields)
         if (!f.column.isEmpty() && !columns.contains(f.column))
             columns << f.column;
+    for (const QString& c : desc_.groupColumns)
+        if (!columns.contains(c))
+            columns << c;
     return std::make_unique<ScreenRow>([] { return std::make_unique<ClsTGroup>(); }, columns);
 }
 

@@ -10,6 +10,7 @@
 #include "records/ClsTShueki.h"
 #include "records/ClsTSikiti.h"
 #include "records/ClsTToti.h"
+#include "screens/general/ScreenRow.h"
 #include "screens/value/ManScreenDesc.h"
 #include "screens/value/ManValueModel.h"
 #include "support/ReportBuilder.h"
@@ -50,6 +51,7 @@ protected:
         for (int r = 1; r <= grid(2).rowCount(); ++r)
             sum += grid(2).value(7, r);
         SetNumber(11, sum);
+        group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), sum);
     }
 };
 
@@ -154,6 +156,7 @@ protected:
             {D::Field::Kind::Number, 33, QStringLiteral("F_TOTI_SIJO_RITU"), QString(), QStringLiteral("【市場性】"),
              false, false, QStringLiteral("0.00")},
         };
+        d.groupColumns = {QStringLiteral("F_UTIWAKE_TOTAL")};
         const auto col = [](const char* caption, CK kind, int decimals, const char* source) {
             D::Column c;
             c.caption = QString::fromUtf8(caption);

@@ -4,7 +4,6 @@
 // (values kept as loaded, one transaction, missing rows, no codes).
 #include "ManValueFixture.h"
 
-#include "screens/general/ScreenRow.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +179,7 @@ TEST_F(ManValueModelTest, SavingKeepsLoadedValuesAndFailsAsAWhole)
     EXPECT_EQ(column("T_MAN", unit3, "F_SIJO_RITU"), "<none>");  // not added
     EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "5");
     EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), "24691358");
+    EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "24691358");  // a column without field
 
     m = load(group);
     m->grid(1).setValue(7, 1, 0.5);
