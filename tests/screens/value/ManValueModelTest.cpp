@@ -4,9 +4,7 @@
 // (values kept as loaded, one transaction, missing rows, no codes).
 #include "ManValueFixture.h"
 
-
 #include <gtest/gtest.h>
-
 
 namespace {
 
