@@ -299,8 +299,10 @@ void ManValueFrame::showNumbers()
     ScopedFlag showing(showing_, true);
     for (const Desc::Field& f : model_->desc().fields)
         if (f.kind == Desc::Field::Kind::Number && f.computed)
-            if (ctl::ImNumber* box = ImNumber1.value(f.index))
+            if (ctl::ImNumber* box = ImNumber1.value(f.index)) {
                 ShowNumber(box, false, model_->Number(f.index));
+                ctl::setTag(box, model_->Formula(f.index));
+            }
 }
 
 void ManValueFrame::showTexts()

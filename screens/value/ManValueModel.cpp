@@ -153,6 +153,7 @@ void ManValueModel::Clear()
     for (auto& [index, t] : grids_)
         t.clearRows();
     loaded_.clear();
+    formulas_.clear();
 }
 
 void ManValueModel::Load(dao::Database& db, const Progress& progress)
@@ -468,6 +469,22 @@ void ManValueModel::SetNumber(int index, double value)
     const QString c = columnOf(Desc::Field::Kind::Number, index);
     if (!c.isEmpty())
         group_->SetNumber(c, value);
+}
+
+QString ManValueModel::Formula(int index) const
+{
+    const auto it = formulas_.find(index);
+    return it == formulas_.end() ? QString() : it->second;
+}
+
+void ManValueModel::SetFormula(int index, const QString& formula)
+{
+    formulas_[index] = formula;
+}
+
+QString ManValueModel::FormulaNumber(double value)
+{
+    return vb::CStr(value);
 }
 
 // --- changes --------------------------------------------------------------------------------

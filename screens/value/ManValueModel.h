@@ -98,6 +98,11 @@ public:
     void SetText(int index, const QString& text);
     double Number(int index) const;
     void SetNumber(int index, double value);
+    // The formula a computed number box shows in the property window ("" none).
+    QString Formula(int index) const;
+    void SetFormula(int index, const QString& formula);
+    // A number as formulas write it: plain decimal form without grouping.
+    static QString FormulaNumber(double value);
 
     // --- changes -----------------------------------------------------------------------
     // The step a changed number box runs, run.
@@ -138,6 +143,7 @@ private:
     std::map<int, ValueGrid> grids_;
     // Per grid, per row: the values the row was loaded with by column.
     std::map<int, std::vector<std::map<int, vb::Variant>>> loaded_;
+    std::map<int, QString> formulas_;
     std::unique_ptr<ScreenRow> ownGroup_;
     ScreenRow* group_ = nullptr;
 };

@@ -48,9 +48,13 @@ protected:
     {
         ++sums;
         double sum = 0;
-        for (int r = 1; r <= grid(2).rowCount(); ++r)
+        QString formula;
+        for (int r = 1; r <= grid(2).rowCount(); ++r) {
             sum += grid(2).value(7, r);
+            formula += QStringLiteral(" + ") + FormulaNumber(grid(2).value(7, r));
+        }
         SetNumber(11, sum);
+        SetFormula(11, formula);
         group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), sum);
     }
 };

@@ -147,6 +147,7 @@ TEST_F(ManValueFrameTest, TypedCellsNumbersAndDialogs)
         EXPECT_EQ(s->Model().grid(2).value(5, 4), 0.5);
         EXPECT_EQ(s->Spread(2).CellText(7, 4), "6,172,840");
         EXPECT_EQ(s->ImNumber1[11]->value(), 18518519);
+        EXPECT_EQ(ctl::tag(s->ImNumber1[11]), " + 0 + 0 + 0 + 6172840 + 12345679 + 0");
         const int rows = s->model().rows;
         ASSERT_TRUE(keys::focus(s->ImNumber1[33]));
         keys::type("1");
