@@ -2,8 +2,6 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Rounding.h"
-#include "common/widgets/FormCalls.h"
-#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "document/KakusaTexts.h"
@@ -20,6 +18,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
 #include "records/ClsTMan.h"
+#include "screens/general/KobetuCall.h"
 #include "screens/general/PageLine.h"
 
 #include <QGridLayout>
@@ -328,12 +327,8 @@ void frmH60::cmdDlgKobetu_Click(int index)
         PutStatusBar(QStringLiteral("個別格差の入力画面は使用できません。"));
         return;
     }
-    QWidget* dialog = NewFormByName(name);
-    QVariant result;
-    CallFormMethod(dialog, "ShowForm", {Folder(), int(Report()), int(Node()), field->value()}, &result);
-    ReleaseForm(dialog);
+    const double v = CallKobetu2(Folder(), Report(), Node(), field->value());
     field->setFocus();
-    const double v = result.toDouble();
     if (v == 0)
         return;
     field->setValue(v);

@@ -10,6 +10,25 @@
 
 #include <QWidget>
 
+namespace {
+
+// The dialog's ShowForm by class name, released afterwards; an invalid
+// answer when the class is not registered.
+QVariant showByName(const QString& className, const QVariantList& args)
+{
+    if (!IsFormClassRegistered(className))
+        return QVariant();
+    QWidget* dialog = NewFormByName(className);
+    if (!dialog)
+        return QVariant();
+    QVariant result;
+    CallFormMethod(dialog, "ShowForm", args, &result);
+    ReleaseForm(dialog);
+    return result;
+}
+
+}  // namespace
+
 double KobetuResult::Ritu(int jirei) const
 {
     if (jirei < 1 || jirei > totals.size())
@@ -49,7 +68,7 @@ KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t r
 {
     const QString className = QStringLiteral("frmDlgKobetu");
     const QString item = itemName.isEmpty() ? KobetuOptionItem(kind) : itemName;
-    if (item.isEmpty() || !IsFormClassRegistered(className))
+    if (item.isEmpty())
         return KobetuResult{};
     const clsOption::Ref ref(item);
     const QVariantList args{folder,
@@ -62,11 +81,10 @@ KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t r
                             int(jireiCount),
                             int(option.Round(ref, roundFor.value_or(ritu))),
                             dbKind};
-    QWidget* dialog = NewFormByName(className);
-    if (!dialog)
-        return KobetuResult{};
-    QVariant result;
-    CallFormMethod(dialog, "ShowForm", args, &result);
-    ReleaseForm(dialog);
-    return SplitKobetuResult(result.toString(), jireiCount);
+    return SplitKobetuResult(showByName(className, args).toString(), jireiCount);
+}
+
+double CallKobetu2(const QString& folder, std::int32_t report, std::int32_t node, double present)
+{
+    return showByName(QStringLiteral("frmDlgKobetu2"), {folder, int(report), int(node), present}).toDouble();
 }

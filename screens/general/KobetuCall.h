@@ -42,3 +42,8 @@ KobetuResult CallKobetu(const QString& folder, std::int16_t kind, std::int32_t r
                         double ritu, const clsOption& option, std::int32_t jireiCount = 1,
                         const QString& itemName = QString(), const QString& dbKind = QStringLiteral("H"),
                         std::optional<double> roundFor = std::nullopt);
+
+// The condominium individual factor ("frmDlgKobetu2": floor, position and
+// grade factors) of the property, opened by name with the present factor and
+// released afterwards: the new factor, 0 when cancelled or not registered.
+double CallKobetu2(const QString& folder, std::int32_t report, std::int32_t node, double present);

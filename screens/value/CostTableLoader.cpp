@@ -7,9 +7,9 @@
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "records/ClsTKakuti.h"
 #include "records/ClsTTree.h"
 #include "screens/value/LandValueLayout.h"
+#include "screens/value/KakutiRows.h"
 #include "screens/value/ValueScreenModel.h"
 
 #include <map>
@@ -20,10 +20,6 @@
 using namespace value;
 
 namespace {
-
-// Lot-row heights (points) when a row's text needs none.
-constexpr double kHoseiRowPoints = 11;
-constexpr double kKakutiBunRowPoints = 21.82;
 
 struct TreeNode {
     std::int32_t code = 0;
@@ -214,36 +210,5 @@ void CostTableLoader::LoadLandValues(ValueScreenModel& m, dao::Database& db)
 
 void CostTableLoader::LoadKakuti(ValueScreenModel& m, dao::Database& db, const LotRow& perLot)
 {
-    if (!startTables(m, {kHosei, kKakutiBun}))
-        return;
-    ValueGrid& hosei = m.grid(kHosei);
-    ValueGrid& bun = m.grid(kKakutiBun);
-    // Lots group and sort as the stored texts compare; no number is the empty lot.
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT AS N FROM T_TREE WHERE F_LINK_CODE = ? "
-        "AND F_GROUP_NO = ? AND (F_BUKKEN_TYPE = 2 OR F_BUKKEN_TYPE = 10 OR F_BUKKEN_TYPE = 15 "
-        "OR F_BUKKEN_TYPE = 12) AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 GROUP BY N ORDER BY N");
-    QStringList lots;
-    {
-        dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(m.report), vb::Variant(m.group)});
-        for (; !rs.eof(); rs.moveNext())
-            lots << CnvStrVal(rs.value(0));
-    }
-    for (const QString& no : lots) {
-        const QString list = ListKakutiBukken(db, m.report, m.group, no, -1);
-        ClsTKakuti k;
-        k.Clear();
-        k.ReadLinkRow(db, {vb::Variant(m.report), vb::Variant(m.group), vb::Variant(no)});
-        int r = bun.addRow(0, 0, QString(), list);
-        bun.setText(kLotNo, r, no);
-        bun.setText(kLotBun, r, CnvStrVal(k.COLDATA(QStringLiteral("F_TOTI_RIYU_BUN"))));
-        bun.row(r).height = kKakutiBunRowPoints;
-        r = hosei.addRow(0, 0, QString(), list);
-        hosei.setText(kLotNo, r, no);
-        hosei.setValue(kHoseiHyojun, r, CnvNumVal(k.COLDATA(QStringLiteral("F_HYOJUN_CODE"))));
-        hosei.setText(kHoseiBun, r, CnvStrVal(k.COLDATA(QStringLiteral("F_HOSEI_BUN"))));
-        hosei.row(r).height = kHoseiRowPoints;
-        if (perLot)
-            perLot(no, list);
-    }
+    KakutiRows::Load(db, m.report, m.group, m.grid(kHosei), m.grid(kKakutiBun), perLot);
 }

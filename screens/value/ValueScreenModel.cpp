@@ -11,7 +11,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTGroup.h"
-#include "records/ClsTKakuti.h"
+#include "screens/value/KakutiRows.h"
 
 #include <utility>
 
@@ -192,19 +192,7 @@ void ValueScreenModel::WriteRows(dao::Database& db, const ValueGrid& t,
 
 void ValueScreenModel::SaveKakutiData(dao::Database& db) const
 {
-    const ValueGrid& hosei = grid(kHosei);
-    const ValueGrid& bun = grid(kKakutiBun);
-    for (int i = 1; i <= hosei.rowCount(); ++i) {
-        const QString lotNo = hosei.text(kLotNo, i);
-        ClsTKakuti k;
-        k.Clear();
-        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(group), vb::Variant(lotNo)};
-        k.ReadLinkRow(db, keys);
-        k.COLDATA("F_ROW", vb::Variant(std::int32_t(i)));
-        k.COLDATA("F_TOTI_RIYU_BUN", vb::Variant(i <= bun.rowCount() ? bun.text(kLotBun, i) : QString()));
-        k.COLDATA("F_HOSEI_BUN", vb::Variant(hosei.text(kHoseiBun, i)));
-        k.WriteLinkRow(db, keys);
-    }
+    KakutiRows::Save(db, report, group, grid(kHosei), grid(kKakutiBun));
 }
 
 // --- changes --------------------------------------------------------------------------

@@ -1,0 +1,447 @@
+#include "screens/value/ManValueFrame.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/ScopedFlag.h"
+#include "common/widgets/MainWindowCalls.h"
+#include "document/MstCatalogue.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "screens/general/KobetuCall.h"
+#include "screens/general/MasterPick.h"
+#include "screens/general/ScreenRow.h"
+#include "screens/value/ValueGridBinder.h"
+#include "screens/value/ValueLayout.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <exception>
+
+using Desc = ManScreenDesc;
+
+namespace {
+
+constexpr double kNumberLimit = 99999999999999.0;
+const QString kManBunTip = QStringLiteral("入力した数値等から文章を作成し、代入します。");
+// Lowest heights of the lot rows: 21.82 points in the land-use texts, 11.0 in the corrections.
+constexpr int kManHoseiRowTwips = 220;
+constexpr int kManKakutiBunRowTwips = 436;
+
+}  // namespace
+
+ManValueFrame::ManValueFrame(std::unique_ptr<ManValueModel> model, QWidget* parent)
+    : ReportScreenFrame(model->desc().formName, QStringLiteral("評価額算出"), model->desc().address, 7, parent),
+      model_(std::move(model))
+{
+    switches().saveNeedsNode = true;
+    // The frame's row is the model's group row: the fields move through it.
+    std::unique_ptr<ScreenRow> row = model_->NewGroupRow();
+    model_->UseGroupRow(row.get());
+    SetRow(std::move(row));
+    buildPages();
+    resize(1200, 800);
+}
+
+ManValueFrame::~ManValueFrame()
+{
+    Form_Unload();
+    model_->UseGroupRow(nullptr);
+}
+
+QString ManValueFrame::StepKey()
+{
+    return QStringLiteral("STEP6$") + QString::number(Node());
+}
+
+// --- layout ------------------------------------------------------------------------------
+
+void ManValueFrame::buildPages()
+{
+    const Desc& d = model_->desc();
+    if (auto* title = findChild<ctl::PictureBox*>(QStringLiteral("picTitle"))) {
+        formatLabel_ = new ctl::Label(d.formatLabel, title);
+        formatLabel_->setObjectName(QStringLiteral("Label1"));
+        ctl::setArrayIndex(formatLabel_, 32);
+        QFont f = formatLabel_->font();
+        f.setPointSize(f.pointSize() + 8);
+        f.setBold(true);
+        formatLabel_->setFont(f);
+        if (auto* row = qobject_cast<QHBoxLayout*>(title->layout()))
+            row->insertWidget(0, formatLabel_);
+    }
+    for (const Desc::Page& p : d.pages) {
+        QGridLayout* page = AddPage(p.caption, p.jumpCaption);
+        int r = 0;
+        QHBoxLayout* line = nullptr;
+        for (const Desc::Item& item : p.items) {
+            QWidget* w = itemWidget(item);
+            if (!w)
+                continue;
+            if (!item.sameLine || !line) {
+                auto* holder = new QWidget(Container()->canvas());
+                line = new QHBoxLayout(holder);
+                line->setContentsMargins(0, 0, 0, 0);
+                line->addStretch(1);
+                page->addWidget(holder, r++, 0, 1, 2);
+            }
+            // Before the stretch that keeps the line to the left.
+            line->insertWidget(line->count() - 1, w);
+        }
+    }
+}
+
+QWidget* ManValueFrame::itemWidget(const Desc::Item& item)
+{
+    const Desc& d = model_->desc();
+    switch (item.kind) {
+    case Desc::Item::Kind::Caption:
+        return PageLabel(item.text);
+    case Desc::Item::Kind::Grid: {
+        const Desc::Grid* g = d.grid(item.index);
+        return g ? addGrid(*g) : nullptr;
+    }
+    case Desc::Item::Kind::Field:
+        for (const Desc::Field& f : d.fields)
+            if (f.index == item.index && (item.text.isEmpty() || item.text == f.column))
+                return addField(f);
+        return nullptr;
+    case Desc::Item::Kind::BunButton: {
+        auto* b = cmdBun.add(item.index, new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas()));
+        b->setToolTip(kManBunTip);
+        b->setFocusPolicy(Qt::NoFocus);
+        ctl::setTabStop(b, false);
+        const int index = item.index;
+        connect(b, &QPushButton::clicked, this, [this, index] { cmdBun_Click(index); });
+        return b;
+    }
+    case Desc::Item::Kind::DropButton:
+        return AddDropButton(item.index, item.text, item.target);
+    case Desc::Item::Kind::RepTextButton:
+        return AddRepTextButton(item.index, item.target);
+    }
+    return nullptr;
+}
+
+QWidget* ManValueFrame::addField(const Desc::Field& f)
+{
+    switch (f.kind) {
+    case Desc::Field::Kind::Text: {
+        ctl::ImText* t = AddText(f.index, f.column, f.master, f.comment, f.multiLine);
+        if (f.multiLine)
+            t->setFixedSize(900, 110);
+        return t;
+    }
+    case Desc::Field::Kind::Number: {
+        ctl::ImNumber* n = AddNumber(f.index, f.column, f.comment, f.format, -kNumberLimit, kNumberLimit);
+        n->setFixedWidth(180);
+        if (f.computed) {
+            // A computed value is never typed: it would be replaced at once or saved without its computation.
+            ctl::setReadOnly(n, true);
+            ctl::setTabStop(n, false);
+        }
+        return n;
+    }
+    case Desc::Field::Kind::MenKbn:
+        return AddCombo(f.index, f.column, FieldKind::ListIndex, model_->MenKbnItems(), f.comment, false);
+    }
+    return nullptr;
+}
+
+SpreadGrid* ManValueFrame::addGrid(const Desc::Grid& d)
+{
+    auto* g = new SpreadGrid(Container()->canvas());
+    g->setObjectName(QStringLiteral("vaSpread1"));
+    ctl::setArrayIndex(g, d.index);
+    g->setMinimumSize(900, d.minHeight);
+    grids_[d.index] = g;
+    const int index = d.index;
+    BindGrid(g, spreads_[index]);
+    JoinEnterOrder(g);
+    connect(g, &SpreadGrid::change, this, [this, index](int col, int row) { vaSpread1_Change(index, col, row); });
+    connect(g, &SpreadGrid::buttonClicked, this,
+            [this, index](int col, int row, int) { vaSpread1_ButtonClicked(index, col, row); });
+    return g;
+}
+
+SpreadGrid* ManValueFrame::vaSpread1(int index) const
+{
+    const auto it = grids_.find(index);
+    return it == grids_.end() ? nullptr : it->second;
+}
+
+int ManValueFrame::gridIndex(const SpreadGrid* grid) const
+{
+    for (const auto& [index, g] : grids_)
+        if (g == grid)
+            return index;
+    return 0;
+}
+
+void ManValueFrame::StartGrids()
+{
+    for (auto& [index, g] : grids_) {
+        ClaSpread& s = spreads_[index];
+        s.StartObject(g);
+        ValueGridBinder::Setup(s, model_->grid(index));
+    }
+}
+
+void ManValueFrame::EndGrids()
+{
+    for (auto& [index, s] : spreads_)
+        s.EndObject();
+}
+
+// --- life cycle ---------------------------------------------------------------------------
+
+dao::Database* ManValueFrame::openDb() const
+{
+    dao::Database* db = ReportDb();
+    return db && db->isOpen() ? db : nullptr;
+}
+
+void ManValueFrame::FillLists()
+{
+    if (ctl::ComboBox* c = Combo1.value(1)) {
+        c->clear();
+        c->addItems(model_->MenKbnItems());
+        c->setListIndex(-1);
+    }
+}
+
+void ManValueFrame::BeforeClear()
+{
+    if (dao::Database* db = openDb()) {
+        model_->ReadOptions(*db, Report(), Node());
+        for (auto& [index, s] : spreads_)
+            if (s.grid())
+                ValueGridBinder::Setup(s, model_->grid(index));
+    }
+}
+
+void ManValueFrame::LoadRecords(dao::Database& db)
+{
+    try {
+        model_->Load(db, [] { UpdateProgressBar(); });
+    } catch (...) {
+        // What was read stays in sight; the frame will not save it.
+        ShowModel();
+        throw;
+    }
+    {
+        ScopedFlag showing(showing_, true);
+        FieldsFromRow();
+    }
+    // Hidden columns may have changed with the rows (the site rights' 権利割合).
+    for (auto& [index, s] : spreads_)
+        if (s.grid())
+            ValueGridBinder::Setup(s, model_->grid(index));
+}
+
+void ManValueFrame::AfterLoad()
+{
+    model_->LoadComputations();
+}
+
+void ManValueFrame::SaveRecords(dao::Database& db)
+{
+    FieldsToRow();
+    model_->Save(db, [] { UpdateProgressBar(); });
+}
+
+void ManValueFrame::Compute(QWidget* changed)
+{
+    if (showing_)
+        return;
+    if (!changed) {
+        ShowModel();
+        return;
+    }
+    const int index = ctl::arrayIndex(changed);
+    if (ImNumber1.value(index) != changed)
+        return;
+    FieldsToRow();
+    model_->NumberChanged(index);
+    ShowModel();
+}
+
+// --- model and controls -------------------------------------------------------------------
+
+void ManValueFrame::showGrid(int index)
+{
+    const auto it = spreads_.find(index);
+    if (it == spreads_.end() || !it->second.grid())
+        return;
+    ScopedFlag showing(showing_, true);
+    ValueGridBinder::Show(it->second, model_->grid(index));
+    if (index == value::kHosei || index == value::kKakutiBun)
+        fitRows(index);
+}
+
+void ManValueFrame::fitRows(int index, int row)
+{
+    ClaSpread& s = spreads_[index];
+    const int least = index == value::kKakutiBun ? kManKakutiBunRowTwips : kManHoseiRowTwips;
+    for (int r = row > 0 ? row : 1; r <= (row > 0 ? row : s.MaxRows()); ++r)
+        ValueGridBinder::FitRowHeight(s, r, least);
+}
+
+void ManValueFrame::showNumbers()
+{
+    ScopedFlag showing(showing_, true);
+    for (const Desc::Field& f : model_->desc().fields)
+        if (f.kind == Desc::Field::Kind::Number && f.computed)
+            if (ctl::ImNumber* box = ImNumber1.value(f.index)) {
+                ShowNumber(box, false, model_->Number(f.index));
+                ctl::setTag(box, model_->Formula(f.index));
+            }
+}
+
+void ManValueFrame::showTexts()
+{
+    ScopedFlag showing(showing_, true);
+    for (const Desc::Field& f : model_->desc().fields)
+        if (f.kind == Desc::Field::Kind::Text)
+            if (ctl::ImText* box = ImText1.value(f.index))
+                if (box->text() != model_->Text(f.index))
+                    box->setText(model_->Text(f.index));
+}
+
+void ManValueFrame::ShowModel()
+{
+    for (const auto& [index, g] : grids_)
+        showGrid(index);
+    showNumbers();
+}
+
+// --- events -------------------------------------------------------------------------------
+
+void ManValueFrame::vaSpread1_Change(int index, int col, int row)
+{
+    if (showing_ || !Loaded())
+        return;
+    ValueGridBinder::Read(spreads_[index], model_->grid(index), col, row);
+    FieldsToRow();
+    const bool fit = model_->CellChanged(index, col, row);
+    ScopedFlag showing(showing_, true);
+    ValueGridBinder::ShowRow(spreads_[index], model_->grid(index), row);
+    showNumbers();
+    if (fit)
+        fitRows(index, row);
+}
+
+void ManValueFrame::vaSpread1_ButtonClicked(int index, int col, int row)
+{
+    if (showing_ || row < 1 || !model_->hasGrid(index) || row > model_->grid(index).rowCount())
+        return;
+    ValueGrid& t = model_->grid(index);
+    if (index == value::kHosei && col == value::kHoseiButton) {
+        dao::Database* db = openDb();
+        if (!db)
+            return;
+        try {
+            const auto text = model_->MakeHoseiBun(*db, row);
+            if (!text || text->isEmpty())
+                return;
+            t.setText(value::kHoseiBun, row, *text);
+        } catch (const std::exception& e) {
+            ShowErrMsg(e);
+            return;
+        }
+        ScopedFlag showing(showing_, true);
+        ValueGridBinder::ShowRow(spreads_[index], t, row);
+        fitRows(index, row);
+        return;
+    }
+    if (index == value::kKakutiBun && col == value::kLotBunButton) {
+        std::vector<MstKind> catalogue;
+        const std::int32_t count = GetMstCatalogue(catalogue);
+        const QString chosen =
+            masterpick::PickText(catalogue, count, FindMstIndex(catalogue, count, QStringLiteral("土地評価文章")));
+        if (chosen.isEmpty())
+            return;
+        t.setText(value::kLotBun, row, chosen);
+        ScopedFlag showing(showing_, true);
+        ValueGridBinder::ShowRow(spreads_[index], t, row);
+        fitRows(index, row);
+        return;
+    }
+    const Desc::Grid* g = model_->desc().grid(index);
+    if (!g || col < 1 || col > int(g->columns.size()))
+        return;
+    const Desc::Column& c = g->columns[std::size_t(col - 1)];
+    if (c.dialog == 0 || c.target < 1)
+        return;
+    const std::int32_t node = t.row(row).node;
+    const double present = t.value(c.target, row);
+    double answer = 0;
+    if (c.dialog == Desc::kKobetu2) {
+        answer = CallKobetu2(Folder(), Report(), node, present);
+        if (answer == 0)
+            return;
+    } else {
+        // Its rounding is asked for 0, as the market items' rounding of a rate.
+        const KobetuResult r = CallKobetu(Folder(), c.dialog, Report(), node, present, model_->option, 1, QString(),
+                                          QStringLiteral("H"), 0.0);
+        if (r.IsEmpty())
+            return;
+        answer = r.Ritu();
+    }
+    FieldsToRow();
+    model_->TakeAnswer(index, c.target, row, answer);
+    ScopedFlag showing(showing_, true);
+    ValueGridBinder::ShowRow(spreads_[index], t, row);
+    showNumbers();
+}
+
+QString ManValueFrame::GridCellMaster(const SpreadGrid* grid, int col, int row) const
+{
+    (void)row;
+    return model_->CellMaster(gridIndex(grid), col);
+}
+
+void ManValueFrame::GridCellPicked(SpreadGrid* grid, int col, int row)
+{
+    if (const int index = gridIndex(grid))
+        vaSpread1_Change(index, col, row);
+}
+
+void ManValueFrame::cmdBun_Click(int index)
+{
+    dao::Database* db = openDb();
+    if (!db)
+        return;
+    FieldsToRow();
+    try {
+        const auto text = index == 0 ? model_->MakeBun(*db) : model_->MakeBun2(*db);
+        if (text)
+            model_->SetText(index == 0 ? 20 : 4, *text);
+    } catch (const std::exception& e) {
+        ShowErrMsg(e);
+    }
+    showTexts();
+}
+
+void ManValueFrame::CreateBun()
+{
+    dao::Database* db = openDb();
+    if (!db)
+        return;
+    FieldsToRow();
+    try {
+        if (!model_->CreateBun(*db))
+            return;
+    } catch (const std::exception& e) {
+        ShowErrMsg(e);
+    }
+    showGrid(value::kHosei);
+    showTexts();
+}

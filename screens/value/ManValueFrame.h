@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/widgets/ClaSpread.h"
+#include "screens/general/ReportScreenFrame.h"
+#include "screens/value/ManValueModel.h"
+
+#include <map>
+#include <memory>
+
+class SpreadGrid;
+namespace ctl {
+class Label;
+class SSCommand;
+}
+
+// The window of every condominium value screen (STEP6 of formats 2 to 8,
+// 13, 16, 17 and 20): the report-screen frame laid out by the screen's
+// description (pages, group fields, the area list, grids, the format label
+// in the title bar, the STEP6 key) over the screen's model. Loading and
+// saving are the frame's (one transaction, one error box; a failed load is
+// not saved over); the grids show the model's tables, typed cells and the
+// dialogs' answers go back into them, and a changed number box runs the
+// step its description gives.
+class ManValueFrame : public ReportScreenFrame {
+    Q_OBJECT
+public:
+    explicit ManValueFrame(std::unique_ptr<ManValueModel> model, QWidget* parent = nullptr);
+    ~ManValueFrame() override;
+
+    ManValueModel& Model() { return *model_; }
+    bool HasCreateBun() const override { return true; }
+    Q_INVOKABLE void CreateBun() override;
+
+    SpreadGrid* vaSpread1(int index) const;
+    ClaSpread& Spread(int index) { return spreads_[index]; }
+    ctl::Label* FormatLabel() const { return formatLabel_; }
+    ctl::ControlArray<ctl::SSCommand> cmdBun{QStringLiteral("cmdBun")};
+
+    void cmdBun_Click(int index);
+    void vaSpread1_Change(int index, int col, int row);
+    void vaSpread1_ButtonClicked(int index, int col, int row);
+    // The model's tables and computed numbers onto the controls.
+    void ShowModel();
+
+protected:
+    QString StepKey() override;
+    void FillLists() override;
+    void BeforeClear() override;
+    void LoadRecords(dao::Database& db) override;
+    void AfterLoad() override;
+    void SaveRecords(dao::Database& db) override;
+    void Compute(QWidget* changed) override;
+    void StartGrids() override;
+    void EndGrids() override;
+    QString GridCellMaster(const SpreadGrid* grid, int col, int row) const override;
+    void GridCellPicked(SpreadGrid* grid, int col, int row) override;
+
+private:
+    void buildPages();
+    SpreadGrid* addGrid(const ManScreenDesc::Grid& g);
+    // The control of a page item, made and declared; nullptr for none.
+    QWidget* itemWidget(const ManScreenDesc::Item& item);
+    QWidget* addField(const ManScreenDesc::Field& f);
+    int gridIndex(const SpreadGrid* grid) const;
+    void showGrid(int index);
+    void showNumbers();
+    void showTexts();
+    void fitRows(int index, int row = 0);
+    dao::Database* openDb() const;
+
+    std::unique_ptr<ManValueModel> model_;
+    std::map<int, SpreadGrid*> grids_;
+    std::map<int, ClaSpread> spreads_;
+    ctl::Label* formatLabel_ = nullptr;
+    bool showing_ = false;
+};
