@@ -53,12 +53,14 @@ QStringList valuationTexts(const ReportDocument& doc, bool withBox = true)
     return out;
 }
 
-// The lines of a page in mm: "x1,y1-x2,y2 width".
+// The bold lines, diagonals and share bars of a page in mm: "x1,y1-x2,y2
+// width" (the thin rules of the rows left out).
 QStringList valuationLines(const ReportDocument& doc, int page)
 {
     QStringList out;
     for (const ReportItem& item : doc.page(page).items())
-        if (item.kind == ReportItem::Kind::Line)
+        if (item.kind == ReportItem::Kind::Line &&
+            (item.penWidth != 1 || (item.w != 0 && item.h != 0) || (item.h == 0 && valuationMm(item.x) != 33)))
             out << QStringLiteral("%1,%2-%3,%4 %5")
                        .arg(valuationMm(item.x))
                        .arg(valuationMm(item.y))
@@ -221,4 +223,232 @@ TEST_F(ValuationTablesTest, ClosingParagraphOfAnEmptyTextAddsNoLine)
     const double before = r.CurY;
     PrintSonotaBun(r, v.groupB);
     EXPECT_DOUBLE_EQ(r.CurY, before);
+}
+
+// Lot "1" mixes 建付地 and 更地 under the share and market options: both
+// forms, their columns and the result column's bold frame.
+TEST_F(ValuationTablesTest, MixedLotPrintsBothLandTableForms)
+{
+    clsPrintRpt& r = start(v.groupA);
+    PrintTotiTableSijo(r, v.groupA, QStringLiteral("1"));
+    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), "SIJO");
+    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), "SIJOLINES");
+    EXPECT_EQ(r.KisoSignList, QStringLiteral("キ"));
+    clsPrintRpt& r2 = start(v.groupA);
+    PrintTotiTable(r2, v.groupA, QStringLiteral("1"), false);
+    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), "PLAIN");
+    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), "PLAINLINES");
+}
+
+// Which option settings switch which columns: the caption boxes of the
+// land table with the market column and of the out-of-case table.
+TEST_F(ValuationTablesTest, OptionSettingsSwitchTheColumns)
+{
+    struct Case {
+        int share, market;
+        const char* sijo;    // caption boxes of PrintTotiTableHeadSijo after the area
+        const char* kengai;  // caption boxes of PrintKengaiSikitiHead after the building fit
+    } cases[] = {
+        {0, 0, "109-124 建付減価, 124-184 建付地価格", "113-146 敷地利用権, 146-188 敷地利用権"},
+        // The share caption is centred over 113-127 and the site-use share over
+        // 130-163 although their rules stand at 126 and 160.
+        {1, 0, "109-124 建付減価, 124-142 共有持分, 142-192 建付地価格",
+         "113-127 共有持, 130-163 敷地利用権, 160-188 敷地利用権"},
+        {0, 1, "109-124 建付減価, 124-139 市場性, 139-184 建付地価格",
+         "113-124 市場性, 124-146 敷地利用権, 146-188 敷地利用権"},
+        {1, 1, "109-124 建付減価, 124-142 共有持分, 142-157 市場性, 157-192 建付地価格",
+         "113-127 共有持, 127-138 市場性, 138-160 敷地利用権, 160-188 敷地利用権"},
+        {1, 2, "109-124 建付減価, 124-142 共有持分, 142-157 市場性, 157-192 建付地価格",
+         "113-127 共有持, 127-138 市場性, 138-160 敷地利用権, 160-188 敷地利用権"},
+        // Market setting 3 and share setting 2 bring no column.
+        {1, 3, "109-124 建付減価, 124-142 共有持分, 142-192 建付地価格",
+         "113-127 共有持, 130-163 敷地利用権, 160-188 敷地利用権"},
+        {2, 1, "109-124 建付減価, 124-139 市場性, 139-184 建付地価格",
+         "113-124 市場性, 124-146 敷地利用権, 146-188 敷地利用権"},
+    };
+    for (const Case& c : cases) {
+        option(v.groupA, "共有持分割合", c.share);
+        option(v.groupA, "市場性修正率", c.market);
+        const auto boxes = [&](double from) {
+            QStringList out;
+            for (const QString& t : valuationTexts(*doc)) {
+                const QStringList f = t.split(QLatin1Char(' '));
+                const QString box = f[2];
+                if (box.section(QLatin1Char('-'), 0, 0).toDouble() > from)
+                    out << box + QLatin1Char(' ') + f.mid(4).join(QLatin1Char(' ')).section(QLatin1Char('|'), 0, 0);
+            }
+            return out.join(QStringLiteral(", ")).toStdString();
+        };
+        clsPrintRpt& r = start(v.groupA);
+        PrintTotiTableHeadSijo(r, 0, HasShareColumn(r), false);
+        EXPECT_EQ(boxes(100), c.sijo) << c.share << c.market;
+        start(v.groupA);
+        PrintKengaiSikitiHead(*run, HasShareColumn(*run), false);
+        EXPECT_EQ(boxes(105), c.kengai) << c.share << c.market;
+    }
+}
+
+// The formula captions of the chapter as printed, by the equals switch.
+TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
+{
+    option(v.groupB, "共有持分割合", 1);
+    struct Case {
+        int togo;
+        const char* formulas;
+    } cases[] = {
+        // Group Ａ: lots "1" (mixed), "10" (更地) and "2" in both land forms,
+        // the site-use-right table and the two out-of-case tables (broken
+        // over two lines in their 28 mm column); group Ｂ with the share
+        // column in both land forms and the covered-range table (ア shown,
+        // not a factor); group Ｃ's site-right tables with and without the
+        // right-ratio column.
+        {0,
+         "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ=ｵ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "敷地利用権等価格: (円)/ｱ×ｲ=ｳ\n"
+         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
+         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "敷地利用権等価格: /ｲ×ｳ=ｴ\n"
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
+        {1,
+         "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ≒ｵ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "敷地利用権等価格: (円)/ｱ×ｲ≒ｳ\n"
+         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
+         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "敷地利用権等価格: /ｲ×ｳ≒ｴ\n"
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ"},
+        {2,
+         "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "敷地利用権等価格: (円)/ｱ×ｲ\n"
+         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
+         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "敷地利用権等価格: /ｲ×ｳ\n"
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ"},
+    };
+    for (const Case& c : cases) {
+        heading("F_TOGO_CHK", vb::Variant(std::int16_t(c.togo)));
+        const std::unique_ptr<ReportDocument> d = print_fixtures::printValuationTables(db, v.report);
+        QStringList formulas;
+        for (const QString& t : valuationTexts(*d, false))
+            if (t.contains(QStringLiteral("×")))
+                formulas << t.section(QLatin1Char('|'), 0, 0) + QStringLiteral(": ") +
+                                t.section(QLatin1Char('|'), -2).replace(QLatin1Char('|'), QLatin1Char('/'));
+        EXPECT_EQ(formulas.join('\n').toStdString(), c.formulas) << c.togo;
+    }
+    // The sign run and the narrowing alone.
+    const char* const expected[] = {"ｱ×ｲ×ｳ=ｴ", "ｱ×ｲ×ｳ≒ｴ", "ｱ×ｲ×ｳ"};
+    for (int togo = 0; togo <= 2; ++togo) {
+        heading("F_TOGO_CHK", vb::Variant(std::int16_t(togo)));
+        clsPrintRpt& r = start(v.groupA);
+        TableSigns signs;
+        signs.Factor();
+        signs.Factor();
+        signs.Factor();
+        EXPECT_EQ(signs.Caption(r).toStdString(), expected[togo]) << togo;
+        EXPECT_EQ(signs.Current(), QStringLiteral("エ"));
+    }
+    TableSigns minus;
+    minus.Factor();
+    minus.Factor(QStringLiteral("－"));
+    clsPrintRpt& r = start(v.groupA);
+    EXPECT_EQ(minus.Caption(r).toStdString(), "ｱ-ｲ");
+}
+
+// A short page: the caption block repeats with its signs from ア, the result
+// column is closed at the foot only by the market land form and the plain
+// site-use-right table, and no sign list gains a second entry.
+TEST_F(ValuationTablesTest, TablesOverAPageBreak)
+{
+    ReportBuilder b(db, QStringLiteral("改頁"));
+    b.heading({{ClsTHyodai::col("F_PAGE_OFFSETY"), vb::Variant(-225.0)}});  // a lower limit of 57 mm
+    const ReportBuilder::Values lot{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}};
+    const ReportBuilder::Values leased{{ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("賃借権"))},
+                                       {ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(1000.0)},
+                                       {ClsTToti::col("F_SIKITI_HANI_KAKAKU"), vb::Variant(1000.0)}};
+    const std::int32_t land = b.group(QStringLiteral("Ｄ"), 0);
+    const std::int32_t condo = b.group(QStringLiteral("Ｅ"), 13);
+    for (int k = 1; k <= 4; ++k) {
+        b.row<ClsTToti>(b.node(2, QString::number(k), land, lot), leased);
+        b.row<ClsTToti>(b.node(10, QStringLiteral("S%1").arg(k), land, lot), leased);
+        b.row<ClsTToti>(b.node(12, QStringLiteral("C%1").arg(k), condo, lot), leased);
+    }
+    v.report = b.report;
+    struct Case {
+        const char* table;
+        std::int32_t group;
+        int pages;
+        const char* closedAtFoot;  // the bold line at the foot of each page but the last
+        const char* kiso;
+        const char* sikiti;
+    } cases[] = {
+        // The market column is on by default.
+        {"PrintTotiTableSijo", land, 2, "139,55-192,55 3", "カ", ""},
+        {"PrintTotiTable", land, 2, "", "オ", ""},
+        {"PrintSikitiRiyokenTable", land, 4, "136,49-188,49 3", "", "ウ,"},
+        {"PrintSikitiRiyokenHaniTable", land, 4, "", "", "エ,"},
+        {"PrintKengaiSikitiTable", land, 4, "", "", "キ,"},
+        {"PrintSikitikenTable", condo, 4, "", "", "キ,"},
+    };
+    for (const Case& c : cases) {
+        clsPrintRpt& r = start(c.group);
+        const QString name = QString::fromLatin1(c.table);
+        const QString one = QStringLiteral("1");
+        if (name == QLatin1String("PrintTotiTableSijo"))
+            PrintTotiTableSijo(r, c.group, one);
+        else if (name == QLatin1String("PrintTotiTable"))
+            PrintTotiTable(r, c.group, one, false);
+        else if (name == QLatin1String("PrintSikitiRiyokenTable"))
+            PrintSikitiRiyokenTable(r, c.group);
+        else if (name == QLatin1String("PrintSikitiRiyokenHaniTable"))
+            PrintSikitiRiyokenHaniTable(r, c.group);
+        else if (name == QLatin1String("PrintKengaiSikitiTable"))
+            PrintKengaiSikitiTable(r, c.group, one, 10);
+        else
+            PrintSikitikenTable(r, c.group, one);
+        ASSERT_EQ(doc->pageCount(), c.pages) << c.table;
+        for (int p = 0; p < c.pages; ++p) {
+            // Every page starts with the caption block, its first sign ア.
+            QStringList onPage;
+            for (const QString& line : valuationTexts(*doc))
+                if (line.startsWith(QString::number(p) + QLatin1Char(' ')))
+                    onPage << line;
+            ASSERT_FALSE(onPage.isEmpty()) << c.table << p;
+            EXPECT_TRUE(onPage[0].contains(QStringLiteral("|")) && onPage.join('\n').contains(QStringLiteral("|ア")))
+                << c.table << p;
+            if (p + 1 == c.pages)
+                continue;
+            QStringList foot;
+            for (const QString& l : valuationLines(*doc, p))
+                if (l.endsWith(QStringLiteral(" 3")) && l.section(QLatin1Char(','), 1, 1).section(QLatin1Char('-'), 0, 0) ==
+                                                            l.section(QLatin1Char(','), 2, 2).section(QLatin1Char(' '), 0, 0) &&
+                    l.section(QLatin1Char(','), 1, 1).section(QLatin1Char('-'), 0, 0).toDouble() > 45)
+                    foot << l;
+            EXPECT_EQ(foot.join(';').toStdString(), c.closedAtFoot) << c.table << p;
+        }
+        EXPECT_EQ(r.KisoSignList.toStdString(), c.kiso) << c.table;
+        EXPECT_EQ(r.SikitiSignList.toStdString(), c.sikiti) << c.table;
+    }
 }
