@@ -226,18 +226,83 @@ TEST_F(ValuationTablesTest, ClosingParagraphOfAnEmptyTextAddsNoLine)
 }
 
 // Lot "1" mixes 建付地 and 更地 under the share and market options: both
-// forms, their columns and the result column's bold frame.
+// forms, their columns and the result column's bold frame. Texts: page, top,
+// box, size, text; the vacant land's building fit and its sole share are
+// crossed, the 1/3 share stands over its bar.
 TEST_F(ValuationTablesTest, MixedLotPrintsBothLandTableForms)
 {
     clsPrintRpt& r = start(v.groupA);
     PrintTotiTableSijo(r, v.groupA, QStringLiteral("1"));
-    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), "SIJO");
-    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), "SIJOLINES");
+    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), R"(0 22 33-44 10 物件|番号
+0 22 44-71 10 標準画地価格|(円／㎡)|ア
+0 22 71-86 10 個別|格差|イ
+0 22 86-109 10 地積|(㎡)|ウ
+0 22 109-124 10 建付減価||エ
+0 22 124-142 10 共有持分|割合|オ
+0 22 142-157 10 市場性|修正率|カ
+0 22 157-192 10 更地･建付地価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ
+0 38 34-43 10 1
+0 39 0-70 10 150,000
+0 39 0-84 10 1.05
+0 39 0-107 10 200.50
+0 39 0-122 10 0.95
+0 38 124-142 10 1
+0 42 124-142 10 3
+0 39 0-155 10 0.90
+0 39 0-190 10 9,993,025
+0 47 34-43 10 2
+0 48 0-70 10 150,000
+0 48 0-84 10 0.98
+0 48 0-107 10 120.25
+0 48 0-155 10 1.00
+0 48 0-190 10 17,676,750
+0 61 35-73.8 10 個別格差は角地による。)");
+    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), R"(157,20-157,37 3
+192,20-192,37 3
+157,20-192,20 3
+157,37-157,46 3
+192,37-192,46 3
+126,41.7-141,41.7 1
+157,46-157,55 3
+192,46-192,55 3
+109,55-124,46 1
+124,55-142,46 1
+157,55-192,55 3)");
     EXPECT_EQ(r.KisoSignList, QStringLiteral("キ"));
     clsPrintRpt& r2 = start(v.groupA);
     PrintTotiTable(r2, v.groupA, QStringLiteral("1"), false);
-    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), "PLAIN");
-    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), "PLAINLINES");
+    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), R"(0 22 33-44 10 物件|番号
+0 22 44-71 10 標準画地価格|(円／㎡)|ア
+0 22 71-86 10 個別|格差|イ
+0 22 86-109 10 地積|(㎡)|ウ
+0 22 109-124 10 建付減価|補正率|エ
+0 22 124-142 10 共有持分|割合|オ
+0 22 142-192 10 更地・建付地価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ=ｶ
+0 36 34-43 10 1
+0 37 0-70 10 150,000
+0 37 0-84 10 1.05
+0 37 0-107 10 200.50
+0 37 0-122 10 0.95
+0 36 124-142 10 1
+0 40 124-142 10 3
+0 37 0-190 10 9,993,025
+0 45 34-43 10 2
+0 46 0-70 10 150,000
+0 46 0-84 10 0.98
+0 46 0-107 10 120.25
+0 46 0-190 10 17,676,750
+0 59 35-73.8 10 個別格差は角地による。)");
+    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), R"(142,20-142,35 3
+192,20-192,35 3
+142,20-192,20 3
+142,35-142,44 3
+192,35-192,44 3
+126,39.7-141,39.7 1
+142,44-142,53 3
+192,44-192,53 3
+109,53-124,44 1
+124,53-142,44 1
+142,53-192,53 3)");
 }
 
 // Which option settings switch which columns: the caption boxes of the
@@ -451,4 +516,237 @@ TEST_F(ValuationTablesTest, TablesOverAPageBreak)
         EXPECT_EQ(r.KisoSignList.toStdString(), c.kiso) << c.table;
         EXPECT_EQ(r.SikitiSignList.toStdString(), c.sikiti) << c.table;
     }
+}
+
+// The lot heading by the heading switches and the format; the base-price
+// list gets "1" and the circled number even where the heading has none.
+TEST_F(ValuationTablesTest, LotHeadings)
+{
+    struct Case {
+        int bknNoChk, bknTitle, format;
+        const char* heading;
+    } cases[] = {
+        {0, 1, 0, "①　建付地価格（物件1,2）"},
+        {0, 0, 0, "①　物件1,2（土地）"},
+        {1, 1, 0, "①　建付地価格"},
+        {1, 0, 0, "①　土地"},
+        {0, 1, 10, "建付地価格（物件1,2）"},
+        {1, 0, 11, "土地"},
+    };
+    for (const Case& c : cases) {
+        heading("F_KISO_BKNNO_CHK", vb::Variant(std::int16_t(c.bknNoChk)));
+        heading("F_KISO_BKN_TITLE", vb::Variant(std::int16_t(c.bknTitle)));
+        clsPrintRpt& r = start(v.groupA);
+        r.ShosikiType = c.format;
+        r.KisoSignList = QStringLiteral("1①キ");
+        r.HeadingNo = 2;
+        PrintTotiRiyuBun(r, v.groupA, QStringLiteral("1"));
+        const QStringList t = valuationTexts(*doc);
+        ASSERT_EQ(t.size(), 2) << c.heading;  // the heading and the reason text
+        EXPECT_TRUE(t[0].startsWith(QStringLiteral("0 20 35-"))) << c.heading;
+        EXPECT_EQ(t[0].section(' ', 3).toStdString(),
+                  "12 " + QString::fromUtf8(c.heading).replace(QStringLiteral("①"), QStringLiteral("②")).toStdString());
+        EXPECT_EQ(r.KisoSignList, QStringLiteral("1①キ,1②"));
+        EXPECT_EQ(r.HeadingNo, 3);
+    }
+    // The reason text follows in 12 pt; a lot without its row prints none, a
+    // stored leading line break is an empty first line.
+    heading("F_KISO_BKNNO_CHK", vb::Variant(std::int16_t(0)));
+    clsPrintRpt& r = start(v.groupA);
+    PrintTotiRiyuBun(r, v.groupA, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(r.CurY, 26);
+    const double before = r.CurY;
+    PrintTotiRiyuBun(r, v.groupA, QStringLiteral("10"));
+    const QStringList t = valuationTexts(*doc);
+    EXPECT_EQ(t.last().toStdString(), "0 37 35-77.3 12 更地として査定した。");
+    EXPECT_DOUBLE_EQ(r.CurY, before + 6 + 5 + 5 + 5);
+    // A heading of 75 bytes or more prints in 10 pt.
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_TITLE = ? WHERE F_CODE = ?"),
+               {vb::Variant(QStringLiteral("１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０")), vb::Variant(v.land4)});
+    clsPrintRpt& r2 = start(v.groupA);
+    PrintTotiRiyuBun(r2, v.groupA, QStringLiteral("2"));
+    const QStringList t2 = valuationTexts(*doc);
+    EXPECT_EQ(t2[0].section(' ', 3, 3).toStdString(), "10");
+    EXPECT_GE(LenAnsi(t2[0].section(' ', 4)), 75);
+}
+
+// Format 13: lot "1" holds a leased site (the right-ratio column: a diagonal
+// for the owned site, 借地権割合 over the right's name), lot "2" owned sites
+// only (no column, the ratio in a wider cell in 10 pt).
+TEST_F(ValuationTablesTest, SiteRightTableWithAndWithoutTheRightRatio)
+{
+    clsPrintRpt& r = start(v.groupC);
+    PrintSikitikenTable(r, v.groupC, QStringLiteral("1"));
+    PrintSikitikenTable(r, v.groupC, QStringLiteral("2"));
+    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), R"(0 22 33-44 10 土地|符号
+0 22 44-66 10 標準画地価格|(円／㎡)|ア
+0 22 66-76 10 個別|格差|イ
+0 22 76-104 10 地積|(㎡)|ウ
+0 22 104-117 10 建付減|価|　エ
+0 22 117-131 10 権利|割合|オ
+0 22 132-155 10 敷地権|割合|カ
+0 22 156-192 10 敷地権価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ
+0 41 34-43 10 A
+0 42 0-65 10 300,000
+0 42 0-75 10 1.02
+0 42 0-103 10 1,234.56
+0 42 0-116 10 0.90
+0 42 132-155 10 6543/123456
+0 42 0-190 10 18,025,393
+0 52 34-43 10 B
+0 53 0-65 10 300,000
+0 53 0-75 10 1.00
+0 53 0-103 10 500.00
+0 53 0-116 10 0.90
+0 53 0-130 10 0.70
+0 57 0-130 6 (定期借地権)
+0 53 132-155 7 1234567/123456789
+0 53 0-190 10 945,000
+0 76 33-44 10 土地|符号
+0 76 44-66 10 標準画地価格|(円／㎡)|ア
+0 76 66-76 10 個別|格差|イ
+0 76 76-104 10 地積|(㎡)|ウ
+0 76 104-117 10 建付減|価|　エ
+0 76 117-156 10 敷地権|割合|オ
+0 76 156-192 10 敷地権価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ=ｶ
+0 95 34-43 10 C
+0 96 0-65 10 250,000
+0 96 0-75 10 1.00
+0 96 0-103 10 800.00
+0 96 0-116 10 1.00
+0 96 118-155 10 1234567/123456789
+0 96 0-190 10 2,000,000)");
+    EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), R"(156,20-156,40 3
+192,20-192,40 3
+156,20-192,20 3
+156,40-156,51 3
+192,40-192,51 3
+117,51-131,40 1
+156,51-156,62 3
+192,51-192,62 3
+156,62-192,62 3
+156,74-156,94 3
+192,74-192,94 3
+156,74-192,74 3
+156,94-156,105 3
+192,94-192,105 3
+156,105-192,105 3)");
+    EXPECT_EQ(r.SikitiSignList.toStdString(), "キ,カ,");
+    // A single site of a standard format has no land-sign column.
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 2 WHERE F_CODE = ? OR F_CODE = ?"),
+               {vb::Variant(v.siteA), vb::Variant(v.siteB)});
+    clsPrintRpt& single = start(v.groupC);
+    PrintSikitikenTable(single, v.groupC, QStringLiteral("2"));
+    const QStringList t = valuationTexts(*doc);
+    EXPECT_EQ(t[0].toStdString(), "0 22 33-66 10 標準画地価格|(円／㎡)|ア");
+}
+
+// The site-use-right table's right-ratio column, its empty right and the
+// side-by-side ratio of the standard formats; the site word.
+TEST_F(ValuationTablesTest, SiteUseRightTableForms)
+{
+    setToti(v.land1, "F_SIKITI_NAIYO", vb::Variant(QString()));
+    setToti(v.land1, "F_SIKITI_RITU", vb::Variant(0.0));
+    struct Case {
+        int format, kenri;
+        const char* rows;  // land 1 has no right recorded, land 4 is leased
+    } cases[] = {
+        {0, 0, R"(0 22 33-44 10 物件|番号
+0 22 44-90 10 建付地価格|(円)|ア
+0 22 90-136 10 敷地利用権等割合||イ
+0 22 136-188 10 敷地利用権等価格|(円)|ｱ×ｲ=ｳ
+0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 42 90-136 10 0
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 50 90-136 10 0.60
+0 54 90-136 10 賃借権
+0 51 0-186 10 7,560,000)"},
+        {3, 0, R"(0 22 33-44 10 物件|番号
+0 22 44-90 10 建付地価格|(円)|ア
+0 22 90-136 10 敷地利用権等割合||イ
+0 22 136-188 10 敷地利用権等価格|(円)|ｱ×ｲ=ｳ
+0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 42 90-136 10 0
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 50 90-136 10 0.60
+0 54 90-136 10 賃借権
+0 51 0-186 10 7,560,000)"},
+        {3, 1, R"(0 22 33-44 10 物件|番号
+0 22 44-90 10 建付地価格|(円)|ア
+0 22 90-105 10 権利|割合|イ
+0 22 105-136 10 敷地利用権等割合||ウ
+0 22 136-188 10 敷地利用権等価格|(円)|ｱ×ｲ×ｳ=ｴ
+0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 41 0-104 10 1.00
+0 42 105-136 10 0
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 50 0-104 10 0.60
+0 54 0-104 10 (賃借権)
+0 51 0-135 10 0.60
+0 51 0-186 10 7,560,000)"},
+        {12, 0, R"(0 22 33-44 10 物件|番号
+0 22 44-90 10 建付地価格|(円)|ア
+0 22 90-136 10 土地利用権等割合||イ
+0 22 136-188 10 土地利用権等価格|(円)|ｱ×ｲ=ｳ
+0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 42 90-136 10 0
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 50 90-136 10 0.60
+0 54 90-136 10 賃借権
+0 51 0-186 10 7,560,000)"},
+        {14, 0, R"(0 22 33-44 10 物件|番号
+0 22 44-90 10 建付地価格|(円)|ア
+0 22 90-136 10 土地利用権等割合||イ
+0 22 136-188 10 土地利用権等価格|(円)|ｱ×ｲ=ｳ
+0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 42 90-136 10 0
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 51 90-112 10 0.60
+0 51 112-136 10 賃借権
+0 51 0-186 10 7,560,000)"},
+        {18, 0, R"(0 22 33-44 10 物件|番号
+0 22 44-90 10 建付地価格|(円)|ア
+0 22 90-136 10 土地利用権等割合||イ
+0 22 136-188 10 土地利用権等価格|(円)|ｱ×ｲ=ｳ
+0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 42 90-136 10 0
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 51 90-112 10 0.60
+0 51 112-136 10 賃借権
+0 51 0-186 10 7,560,000)"},
+    };
+    for (const Case& c : cases) {
+        setFormat(v.groupA, c.format);
+        option(v.groupA, "権利割合", c.kenri);
+        clsPrintRpt& r = start(v.groupA);
+        PrintSikitiRiyokenTable(r, v.groupA);
+        QStringList t = valuationTexts(*doc);
+        EXPECT_EQ(t.join('\n').toStdString(), c.rows) << c.format << c.kenri;
+        EXPECT_DOUBLE_EQ(r.CurY, 20 + 20 + 9 + 9 + 6);
+    }
+    // Only 更地: nothing but 6 mm.
+    for (std::int32_t land : {v.land1, v.land4})
+        setToti(land, "F_RUIKEI", vb::Variant(std::int16_t(1)));
+    clsPrintRpt& r = start(v.groupA);
+    PrintSikitiRiyokenTable(r, v.groupA);
+    EXPECT_TRUE(doc->page(0).items().empty());
+    EXPECT_DOUBLE_EQ(r.CurY, 26);
 }
