@@ -750,3 +750,131 @@ TEST_F(ValuationTablesTest, SiteUseRightTableForms)
     EXPECT_TRUE(doc->page(0).items().empty());
     EXPECT_DOUBLE_EQ(r.CurY, 26);
 }
+
+// The section: the table, the group's site text, then the out-of-case and
+// out-of-petition headings with their lots' tables.
+TEST_F(ValuationTablesTest, SiteUseRightSection)
+{
+    clsPrintRpt& r = start(v.groupA);
+    PrintSikitiRiyokenSection(r, v.groupA);
+    QStringList shown;
+    for (const QString& t : valuationTexts(*doc))
+        if (!t.section(' ', 4).contains(QLatin1Char('|')))
+            shown << t;
+    // The captions left out, the values, the site text (10 pt, 88 units), the
+    // headings (12 pt) and the correction text of lot "1" after its table.
+    EXPECT_EQ(shown.join('\n').toStdString(), R"(0 41 34-43 10 1
+0 42 0-88 10 9,993,025
+0 41 90-136 10 1.00
+0 45 90-136 10 所有権
+0 42 0-186 10 9,993,025
+0 50 34-43 10 4
+0 51 0-88 10 12,600,000
+0 50 90-136 10 0.60
+0 54 90-136 10 賃借権
+0 51 0-186 10 7,560,000
+0 64 35-91.4 10 敷地利用権は借地権の割合による。
+0 74 35-51.9 12 件外敷地
+0 105 34-43 10 5
+0 106 0-63 10 150,000
+0 106 0-75 10 0.95
+0 106 0-100 10 50.00
+0 106 0-112 10 0.95
+0 106 0-137 10 1.00
+0 105 140-149.9 7 使用借権
+0 109 0-159 10 0.30
+0 106 0-186 10 2,030,625
+0 119 35-73.8 10 個別格差は角地による。
+0 135 35-56.2 12 申立外土地
+0 166 34-43 10 6
+0 167 0-63 10 120,000
+0 167 0-75 10 1.00
+0 167 0-100 10 40.00
+0 167 0-112 10 1.00
+0 167 0-137 10 1.00
+0 166 140-147.4 7 賃借権
+0 170 0-159 10 0.60
+0 167 0-186 10 2,880,000)");
+    EXPECT_EQ(r.SikitiSignList.toStdString(), "ウ,ク,ク,");
+    // Kind 10 follows the heading's word; sites of kind 12 count as its lots.
+    heading("F_KENGAI_CHK", vb::Variant(std::int16_t(2)));
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 12 WHERE F_CODE = ?"), {vb::Variant(v.site5)});
+    clsPrintRpt& r2 = start(v.groupA);
+    PrintSikitiRiyokenSection(r2, v.groupA);
+    QStringList headings;
+    for (const QString& t : valuationTexts(*doc, false))
+        if (t.contains(QLatin1Char('|')))
+            continue;
+        else if (t.startsWith(QStringLiteral("申立外")) || t.startsWith(QStringLiteral("件外")) ||
+            t.startsWith(QStringLiteral("目的外")) || t.startsWith(QStringLiteral("個別")))
+            headings << t;
+    // Lot "1" prints no table (no kind-10 site) but its correction text.
+    EXPECT_EQ(headings.join('|').toStdString(), "申立外土地|個別格差は角地による。|申立外土地");
+}
+
+// A covered-range price that differs from the base price chooses the
+// covered-range form; a vacant land's difference does not.
+TEST_F(ValuationTablesTest, SectionChoosesTheCoveredRangeForm)
+{
+    setToti(v.land2, "F_SIKITI_HANI_KAKAKU", vb::Variant(1.0));  // 更地
+    clsPrintRpt& r = start(v.groupA);
+    PrintSikitiRiyokenSection(r, v.groupA);
+    EXPECT_TRUE(valuationTexts(*doc, false).contains(QStringLiteral("敷地利用権等価格|(円)|ｱ×ｲ=ｳ")));
+    setToti(v.land4, "F_SIKITI_HANI_KAKAKU", vb::Variant(1.0));
+    clsPrintRpt& r2 = start(v.groupA);
+    PrintSikitiRiyokenSection(r2, v.groupA);
+    EXPECT_TRUE(valuationTexts(*doc, false).contains(QStringLiteral("敷地利用権等価格|(円)||ｲ×ｳ=ｴ")));
+}
+
+// Bad input: a land without its T_TOTI row prints from a cleared record; a
+// lot's texts come only from its own T_KAKUTI row and lots only from the
+// tree; an empty selection prints nothing.
+TEST_F(ValuationTablesTest, BadInput)
+{
+    db.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_BUKKEN_CODE = ?"), {vb::Variant(v.land4)});
+    clsPrintRpt& r = start(v.groupA);
+    PrintTotiTableSijo(r, v.groupA, QStringLiteral("2"));
+    QStringList values;
+    for (const QString& t : valuationTexts(*doc))
+        if (t.startsWith(QStringLiteral("0 39 ")) || t.startsWith(QStringLiteral("0 38 ")))
+            values << t.section(' ', 4);
+    // Number, standard price, difference, area, fit, market, base price: the record's defaults.
+    EXPECT_EQ(values.join(' ').toStdString(), "4 0 1.00 0.00 1.00 1.00 0");
+    // A lot row of a lot no node holds any more prints nowhere.
+    db.execute(QStringLiteral("INSERT INTO T_KAKUTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_KAKUTI_NO, F_TOTI_RIYU_BUN, "
+                              "F_HOSEI_BUN) VALUES (9001, ?, ?, '9', ?, ?)"),
+               {vb::Variant(v.report), vb::Variant(v.groupA), vb::Variant(QStringLiteral("消えた画地の理由")),
+                vb::Variant(QStringLiteral("消えた画地の補正"))});
+    const std::unique_ptr<ReportDocument> whole = print_fixtures::printValuationTables(db, v.report);
+    const QString all = valuationTexts(*whole, false).join('\n');
+    EXPECT_FALSE(all.contains(QStringLiteral("消えた画地")));
+    // An empty lot: no table, no line, no correction text.
+    clsPrintRpt& e = start(v.groupA);
+    PrintTotiTable(e, v.groupA, QStringLiteral("1"), true);
+    const std::size_t drawn = doc->page(0).items().size();
+    PrintTotiTable(e, v.groupA, QStringLiteral("99"), false);
+    PrintTotiTableSijo(e, v.groupA, QStringLiteral("99"));
+    PrintSikitikenTable(e, v.groupA, QStringLiteral("1"));
+    EXPECT_EQ(doc->page(0).items().size(), drawn);
+}
+
+// The building-fit increase counts land of kind 2 in both forms, so a site
+// of kind 12 with a rate above 1 leaves the caption at 建付減価.
+TEST_F(ValuationTablesTest, IncreaseCountsLandOnly)
+{
+    setToti(v.land1, "F_TATE_RITU", vb::Variant(0.9));
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 12, F_TOTI_TYPE = -1 WHERE F_CODE = ?"),
+               {vb::Variant(v.land2)});
+    setToti(v.land2, "F_TATE_RITU", vb::Variant(1.1));
+    setToti(v.land2, "F_RUIKEI", vb::Variant(std::int16_t(0)));
+    setFormat(v.groupA, 3);
+    clsPrintRpt& r = start(v.groupA);
+    PrintTotiTable(r, v.groupA, QStringLiteral("1"), true);
+    const QStringList t = valuationTexts(*doc, false);
+    EXPECT_TRUE(t.contains(QStringLiteral("建付減価|補正率|エ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("敷地価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ=ｶ")));
+    setToti(v.land1, "F_TATE_RITU", vb::Variant(1.1));
+    clsPrintRpt& r2 = start(v.groupA);
+    PrintTotiTable(r2, v.groupA, QStringLiteral("1"), true);
+    EXPECT_TRUE(valuationTexts(*doc, false).contains(QStringLiteral("建付増価|補正率|エ")));
+}
