@@ -70,15 +70,6 @@ QStringList valuationLines(const ReportDocument& doc, int page)
     return out;
 }
 
-QStringList valuationContaining(const QStringList& all, const QString& part)
-{
-    QStringList out;
-    for (const QString& s : all)
-        if (s.contains(part))
-            out << s;
-    return out;
-}
-
 class ValuationTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
