@@ -1,5 +1,6 @@
 #include "print/ChapterStubs.h"
 
+#include "platform/report/ReportPage.h"
 #include "print/clsPrintRpt.h"
 
 namespace {
@@ -16,6 +17,7 @@ void openChapter(clsPrintRpt& run, const char* name, std::int32_t group)
 {
     logStub(run, name, group);
     run.AddRptPage(12);
+    run.PageCanvas->setAlignment(0);
     double pitch = 6;
     QString heading = QStringLiteral("第５　評価額算出の過程");
     run.PrintText(23, pitch, heading, 12, true, QString());

@@ -98,12 +98,7 @@ void PrintKengaiSikitiTable(clsPrintRpt& run, std::int32_t group, const QString&
         drawKengaiCells(run, s.node, *land, c);
         run.CurY += 9;
     }
-    if (!sites.empty())
-        run.DrawBoldLine(c.resultLeft(), run.CurY, 188, run.CurY);
-    run.CurY += 6;
-    PrintKakutiHoseiBun(run, group, lot);
-    run.SetFont(12, false, kMinchoKengai);
-    run.CurY += 6;
+    EndLotTable(run, group, lot, c.resultLeft(), 188, !sites.empty());
 }
 
 void PrintKengaiSikitiHead(clsPrintRpt& run, bool share, bool increase, bool repeated)

@@ -98,11 +98,7 @@ void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lo
         drawSikitikenCells(run, s.node, *land, signColumn, rightRatio);
         run.CurY += 11;
     }
-    run.DrawBoldLine(156, run.CurY, 192, run.CurY);
-    run.CurY += 6;
-    PrintKakutiHoseiBun(run, group, lot);
-    run.SetFont(12, false, kMinchoSikitiken);
-    run.CurY += 6;
+    EndLotTable(run, group, lot, 156, 192, true);
 }
 
 void PrintSikitikenHead(clsPrintRpt& run, bool rightRatio, bool increase, bool repeated)

@@ -157,11 +157,7 @@ void printTotiRows(clsPrintRpt& run, std::int32_t group, const QString& lot, con
         drawTotiCells(run, l.node, *land, c);
         run.CurY += 9;
     }
-    run.DrawBoldLine(c.resultLeft(), run.CurY, 192, run.CurY);
-    run.CurY += 6;
-    PrintKakutiHoseiBun(run, group, lot);
-    run.SetFont(12, false, kMinchoToti);
-    run.CurY += 6;
+    EndLotTable(run, group, lot, c.resultLeft(), 192, true);
 }
 
 }  // namespace

@@ -233,3 +233,13 @@ int LandKindOf(const std::vector<LotLand>& lands)
         return 0;
     return 2;
 }
+
+void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, double from, double to, bool closeLine)
+{
+    if (closeLine)
+        run.DrawBoldLine(from, run.CurY, to, run.CurY);
+    run.CurY += 6;
+    PrintKakutiHoseiBun(run, group, lot);
+    run.SetFont(12, false, kMinchoConv);
+    run.CurY += 6;
+}

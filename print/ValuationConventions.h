@@ -57,6 +57,9 @@ std::unique_ptr<TableRecord> ReadLandRec(clsPrintRpt& run, std::int32_t node);
 // (the same kind twice for one), other than unified lots, in text order; an
 // absent number is the empty text. Lots come from the tree, not from T_KAKUTI.
 QStringList ListGroupLots(clsPrintRpt& run, std::int32_t group, int kindA, int kindB);
+// The end of a lot's table: the bold line under the result column from
+// `from` to `to` (when `closeLine`), 6 mm, the lot's correction text, 12 pt, 6 mm.
+void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, double from, double to, bool closeLine);
 // The lot's correction text at x 35 in the correction size, 86 or 90 units a
 // line; nothing without a T_KAKUTI row.
 void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lot);
