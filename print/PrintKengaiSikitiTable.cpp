@@ -82,22 +82,14 @@ void PrintKengaiSikitiTable(clsPrintRpt& run, std::int32_t group, const QString&
     const KengaiColumns c = kengaiColumns(run, share);
     run.SetFont(10, false, kMinchoKengai);
     const std::vector<LotLand> sites = ListLotLands(run, group, lot, kind, kind);
-    bool first = true;
-    for (const LotLand& s : sites) {
-        if (first) {
-            PrintKengaiSikitiHead(run, share, increase);
-            first = false;
-        }
-        if (!RowFits(run, 9)) {
-            run.AddRptPage(12);
-            PrintKengaiSikitiHead(run, share, increase, true);
-        }
-        const auto land = ReadLandRec(run, s.node);
-        DrawKengaiSikitiRow(run, 9, share);
-        run.SetFont(10, false, kMinchoKengai);
-        drawKengaiCells(run, s.node, *land, c);
-        run.CurY += 9;
-    }
+    PrintTableRows(
+        run, sites, 9, [&](bool repeated) { PrintKengaiSikitiHead(run, share, increase, repeated); },
+        [&](const LotLand& s) {
+            const auto land = ReadLandRec(run, s.node);
+            DrawKengaiSikitiRow(run, 9, share);
+            run.SetFont(10, false, kMinchoKengai);
+            drawKengaiCells(run, s.node, *land, c);
+        });
     EndLotTable(run, group, lot, c.resultLeft(), 188, !sites.empty());
 }
 

@@ -158,28 +158,29 @@ void printRiyokenTable(clsPrintRpt& run, std::int32_t group, bool hani)
         else
             PrintSikitiRiyokenHead(run, l.rightRatio, repeated);
     };
-    bool printed = false;
+    // Vacant land has no site-use right.
+    std::vector<LotLand> rows;
     for (std::int32_t node : riyokenNodes(run, group)) {
         const auto land = ReadLandRec(run, node);
-        if (CnvLngVal(land->COLDATA(QStringLiteral("F_RUIKEI"))) == 1)
-            continue;
-        if (!printed) {
-            head(false);
-        } else if (!RowFits(run, 9)) {
+        if (CnvLngVal(land->COLDATA(QStringLiteral("F_RUIKEI"))) != 1)
+            rows.push_back({node, 0});
+    }
+    PrintTableRows(
+        run, rows, 9, head,
+        [&](const LotLand& row) {
+            const auto land = ReadLandRec(run, row.node);
+            if (hani)
+                DrawSikitiRiyokenHaniRow(run, 9, l.rightRatio);
+            else
+                DrawSikitiRiyokenRow(run, 9, l.rightRatio);
+            run.SetFont(10, false, kMinchoRiyoken);
+            drawRiyokenCells(run, row.node, *land, l);
+        },
+        [&] {
             if (!hani)
                 run.DrawBoldLine(136, run.CurY, 188, run.CurY);
-            run.AddRptPage(12);
-            head(true);
-        }
-        printed = true;
-        if (hani)
-            DrawSikitiRiyokenHaniRow(run, 9, l.rightRatio);
-        else
-            DrawSikitiRiyokenRow(run, 9, l.rightRatio);
-        run.SetFont(10, false, kMinchoRiyoken);
-        drawRiyokenCells(run, node, *land, l);
-        run.CurY += 9;
-    }
+        });
+    const bool printed = !rows.empty();
     if (printed)
         run.DrawBoldLine(l.resultLeft(), run.CurY, 188, run.CurY);
     run.SetFont(12, false, kMinchoRiyoken);

@@ -82,22 +82,14 @@ void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lo
     const std::vector<LotLand> sites = ListLotLands(run, group, lot, 12, 12);
     if (sites.empty())
         return;
-    bool first = true;
-    for (const LotLand& s : sites) {
-        const auto land = ReadLandRec(run, s.node);
-        if (first) {
-            PrintSikitikenHead(run, rightRatio, increase);
-            first = false;
-        }
-        if (!RowFits(run, 11)) {
-            run.AddRptPage(12);
-            PrintSikitikenHead(run, rightRatio, increase, true);
-        }
-        DrawSikitikenRow(run, 11, rightRatio);
-        run.SetFont(10, false, kMinchoSikitiken);
-        drawSikitikenCells(run, s.node, *land, signColumn, rightRatio);
-        run.CurY += 11;
-    }
+    PrintTableRows(
+        run, sites, 11, [&](bool repeated) { PrintSikitikenHead(run, rightRatio, increase, repeated); },
+        [&](const LotLand& s) {
+            const auto land = ReadLandRec(run, s.node);
+            DrawSikitikenRow(run, 11, rightRatio);
+            run.SetFont(10, false, kMinchoSikitiken);
+            drawSikitikenCells(run, s.node, *land, signColumn, rightRatio);
+        });
     EndLotTable(run, group, lot, 156, 192, true);
 }
 

@@ -133,30 +133,23 @@ TotiColumns totiColumns(int landKind, bool share, bool market)
 
 // The rows of one lot's table; `head` draws the caption (repeated after a
 // break); the market form closes the result column at a page's foot.
-template <class Head>
 void printTotiRows(clsPrintRpt& run, std::int32_t group, const QString& lot, const std::vector<LotLand>& lands,
-                   const TotiColumns& c, bool sijo, Head head)
+                   const TotiColumns& c, bool sijo, const std::function<void(bool)>& head)
 {
     if (lands.empty())
         return;
-    bool first = true;
-    for (const LotLand& l : lands) {
-        const auto land = ReadLandRec(run, l.node);
-        if (first) {
-            head(false);
-            first = false;
-        }
-        if (!RowFits(run, 9)) {
+    PrintTableRows(
+        run, lands, 9, head,
+        [&](const LotLand& l) {
+            const auto land = ReadLandRec(run, l.node);
+            drawTotiRules(run, 9, c, true, sijo);
+            run.SetFont(10, false, kMinchoToti);
+            drawTotiCells(run, l.node, *land, c);
+        },
+        [&] {
             if (sijo)
                 run.DrawBoldLine(c.resultLeft(), run.CurY, 192, run.CurY);
-            run.AddRptPage(12);
-            head(true);
-        }
-        drawTotiRules(run, 9, c, true, sijo);
-        run.SetFont(10, false, kMinchoToti);
-        drawTotiCells(run, l.node, *land, c);
-        run.CurY += 9;
-    }
+        });
     EndLotTable(run, group, lot, c.resultLeft(), 192, true);
 }
 

@@ -243,3 +243,25 @@ void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, doubl
     run.SetFont(12, false, kMinchoConv);
     run.CurY += 6;
 }
+
+void PrintTableRows(clsPrintRpt& run, const std::vector<LotLand>& rows, double height,
+                    const std::function<void(bool repeated)>& head, const std::function<void(const LotLand&)>& row,
+                    const std::function<void()>& beforeBreak)
+{
+    bool first = true;
+    for (const LotLand& r : rows) {
+        if (first) {
+            head(false);
+            first = false;
+        }
+        if (!RowFits(run, height)) {
+            if (beforeBreak)
+                beforeBreak();
+            run.AddRptPage(12);
+            head(true);
+        }
+        run.SetFont(10, false, kMinchoConv);
+        row(r);
+        run.CurY += height;
+    }
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,14 @@ class clsPrintRpt;
 // the option-driven columns and the lot's correction text. Positions are
 // millimetres; "row" is the row whose top is the run's current height.
 
+// One row of a lot's table: the node and its land type (F_RUIKEI; 0 without a
+// T_TOTI row).
+struct LotLand {
+    std::int32_t node = 0;
+    std::int32_t ruikei = 0;
+};
+// The group's evaluated nodes of the two kinds in the lot (unified lots left
+// out), in tree order.
 // A caption block of the height starts a new page unless it and one 9 mm row
 // fit above the lower limit; the font is then 10 pt.
 void BeginCaptionBlock(clsPrintRpt& run, double height);
@@ -57,6 +66,12 @@ std::unique_ptr<TableRecord> ReadLandRec(clsPrintRpt& run, std::int32_t node);
 // (the same kind twice for one), other than unified lots, in text order; an
 // absent number is the empty text. Lots come from the tree, not from T_KAKUTI.
 QStringList ListGroupLots(clsPrintRpt& run, std::int32_t group, int kindA, int kindB);
+// The rows of a table, `height` mm each: the caption block before the first
+// row and, after `beforeBreak`, on a new page before a row that does not fit
+// (`repeated` true); `row` draws one row's rules and cells at 10 pt.
+void PrintTableRows(clsPrintRpt& run, const std::vector<LotLand>& rows, double height,
+                    const std::function<void(bool repeated)>& head, const std::function<void(const LotLand&)>& row,
+                    const std::function<void()>& beforeBreak = {});
 // The end of a lot's table: the bold line under the result column from
 // `from` to `to` (when `closeLine`), 6 mm, the lot's correction text, 12 pt, 6 mm.
 void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, double from, double to, bool closeLine);
@@ -64,14 +79,6 @@ void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, doubl
 // line; nothing without a T_KAKUTI row.
 void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lot);
 
-// One row of a lot's table: the node and its land type (F_RUIKEI; 0 without a
-// T_TOTI row).
-struct LotLand {
-    std::int32_t node = 0;
-    std::int32_t ruikei = 0;
-};
-// The group's evaluated nodes of the two kinds in the lot (unified lots left
-// out), in tree order.
 std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB);
 // The land kind of a table over those rows: 0 建付地, 1 更地, 2 mixed (or none), 3 底地等.
 int LandKindOf(const std::vector<LotLand>& lands);
