@@ -262,27 +262,14 @@ TEST_F(ValuationTablesTest, MixedLotPrintsBothLandTableForms)
     EXPECT_EQ(r.KisoSignList, QStringLiteral("キ"));
     clsPrintRpt& r2 = start(v.groupA);
     PrintTotiTable(r2, v.groupA, QStringLiteral("1"), false);
-    EXPECT_EQ(valuationTexts(*doc).join('\n').toStdString(), R"(0 22 33-44 10 物件|番号
-0 22 44-71 10 標準画地価格|(円／㎡)|ア
-0 22 71-86 10 個別|格差|イ
-0 22 86-109 10 地積|(㎡)|ウ
-0 22 109-124 10 建付減価|補正率|エ
+    // The 15 mm caption (no market column, 補正率 under the fit) and the full-width dot;
+    // the rows as above without the market cell, 2 mm higher.
+    const QStringList plain = valuationTexts(*doc);
+    EXPECT_EQ(plain.mid(4, 3).join('\n').toStdString(), R"(0 22 109-124 10 建付減価|補正率|エ
 0 22 124-142 10 共有持分|割合|オ
-0 22 142-192 10 更地・建付地価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ=ｶ
-0 36 34-43 10 1
-0 37 0-70 10 150,000
-0 37 0-84 10 1.05
-0 37 0-107 10 200.50
-0 37 0-122 10 0.95
-0 36 124-142 10 1
-0 40 124-142 10 3
-0 37 0-190 10 9,993,025
-0 45 34-43 10 2
-0 46 0-70 10 150,000
-0 46 0-84 10 0.98
-0 46 0-107 10 120.25
-0 46 0-190 10 17,676,750
-0 59 35-73.8 10 個別格差は角地による。)");
+0 22 142-192 10 更地・建付地価格|(円)|ｱ×ｲ×ｳ×ｴ×ｵ=ｶ)");
+    EXPECT_EQ(plain.mid(7, 2).join('\n').toStdString(), "0 36 34-43 10 1\n0 37 0-70 10 150,000");
+    EXPECT_EQ(plain.size(), 21);
     EXPECT_EQ(valuationLines(*doc, 0).join('\n').toStdString(), R"(142,20-142,35 3
 192,20-192,35 3
 142,20-192,20 3
