@@ -817,3 +817,62 @@ TEST_F(ValuationTablesTest, IncreaseCountsLandOnly)
     PrintTotiTable(r2, v.groupA, QStringLiteral("1"), true);
     EXPECT_TRUE(valuationTexts(*doc, false).contains(QStringLiteral("建付増価|補正率|エ")));
 }
+
+// Share parts print in 6 pt when longer than 9 bytes (8 in the out-of-case
+// table); equal parts are a diagonal.
+TEST_F(ValuationTablesTest, ShareCellSizes)
+{
+    struct Case {
+        double bunsi, bunbo;
+        int maxBytes;
+        const char* shown;  // "size numerator/denominator" or "diagonal"
+    } cases[] = {
+        {1, 3, 9, "10 1/3"},
+        {123456789, 999999999, 9, "10 123456789/999999999"},
+        {1, 1234567890, 9, "6 1/1234567890"},
+        {12345678, 99999999, 8, "10 12345678/99999999"},
+        {1, 123456789, 8, "6 1/123456789"},
+        {7, 7, 9, "diagonal"},
+    };
+    for (const Case& c : cases) {
+        setToti(v.land1, "F_KYOYU_BUNSI", vb::Variant(c.bunsi));
+        setToti(v.land1, "F_KYOYU_BUNBO", vb::Variant(c.bunbo));
+        clsPrintRpt& r = start(v.groupA);
+        r.SetFont(10);
+        const auto land = ReadLandRec(r, v.land1);
+        DrawShareCell(r, *land, 124, 18, 126, 141, 142, 9, c.maxBytes);
+        const QStringList t = valuationTexts(*doc);
+        const QStringList l = valuationLines(*doc, 0);
+        if (t.isEmpty()) {
+            EXPECT_EQ(l.join(';').toStdString(), "124,29-142,20 1") << c.shown;
+            EXPECT_STREQ(c.shown, "diagonal");
+            continue;
+        }
+        ASSERT_EQ(t.size(), 2) << c.shown;
+        EXPECT_EQ((t[0].section(' ', 3, 3) + ' ' + t[0].section(' ', 4) + '/' + t[1].section(' ', 4)).toStdString(),
+                  c.shown);
+        EXPECT_EQ(l.join(';').toStdString(), "126,24.7-141,24.7 1") << c.shown;
+        EXPECT_DOUBLE_EQ(r.FontSize, 10);
+    }
+}
+
+// Format 2's value section: its headings, the group's text after the
+// site-right building table, the two tables still to come named in the log.
+TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
+{
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TUIKI_BUN = ? WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(QStringLiteral("積算価格の追記。")), vb::Variant(v.groupA)});
+    heading("F_KISO_BKN_TITLE", vb::Variant(std::int16_t(0)));
+    clsPrintRpt& r = start(v.groupA);
+    QStringList log;
+    r.StubLog = &log;
+    PrintManIttaiHantei(r, v.groupA);
+    ASSERT_EQ(doc->pageCount(), 2);
+    QStringList onSecond;
+    for (const QString& t : valuationTexts(*doc))
+        if (t.startsWith(QStringLiteral("1 ")))
+            onSecond << t.section(' ', 1, 1) + ' ' + t.section(' ', 2, 2).section('-', 0, 0) + ' ' + t.section(' ', 3);
+    EXPECT_EQ(onSecond.join('\n').toStdString(), "20 29 12 ３　評価額の判定\n26 35 12 ①　敷地権付建物の価格\n32 35 10 積算価格の追記。");
+    const QString g = QString::number(v.groupA);
+    EXPECT_EQ(log, QStringList({"PrintSikitikenTateKakaku " + g, "PrintHyokaTableIttai " + g}));
+}
