@@ -1,26 +1,63 @@
 #include "print/ChapterStubs.h"
 
+#include "platform/report/ReportPage.h"
 #include "print/clsPrintRpt.h"
 
 namespace {
 
-void logStub(clsPrintRpt& run, const QString& call)
+void logStub(clsPrintRpt& run, const char* name, std::int32_t group, const QString& more = QString())
 {
     if (run.StubLog)
-        *run.StubLog << call;
+        *run.StubLog << QString::fromLatin1(name) + QLatin1Char(' ') + QString::number(group) +
+                            (more.isEmpty() ? QString() : QLatin1Char(' ') + more);
 }
 
-QString withArgs(const char* name, std::initializer_list<QString> args)
+// What every sequence prints first: a new page and the chapter heading.
+void openChapter(clsPrintRpt& run, const char* name, std::int32_t group)
 {
-    QStringList parts;
-    for (const QString& a : args)
-        parts << a;
-    return QString::fromLatin1(name) + QLatin1Char(' ') + parts.join(QLatin1Char(' '));
+    logStub(run, name, group);
+    run.AddRptPage(12);
+    run.PageCanvas->setAlignment(0);
+    double pitch = 6;
+    QString heading = QStringLiteral("第５　評価額算出の過程");
+    run.PrintText(23, pitch, heading, 12, true, QString());
 }
 
 }  // namespace
 
-void PrintSanshutuKatei(clsPrintRpt& run, std::int32_t group)
+#define QS_OPENING_STUB(name) \
+    void name(clsPrintRpt& run, std::int32_t group) { openChapter(run, #name, group); }
+#define QS_STEP_STUB(name) \
+    void name(clsPrintRpt& run, std::int32_t group) { logStub(run, #name, group); }
+
+QS_OPENING_STUB(PrintKisoKakaku)
+QS_OPENING_STUB(PrintKisoKakakuShueki)
+QS_OPENING_STUB(PrintManIttaiKatei)
+QS_OPENING_STUB(PrintManBunriKatei)
+QS_OPENING_STUB(PrintManIttaiHijunKatei)
+QS_OPENING_STUB(PrintManBunriHijunKatei)
+QS_OPENING_STUB(PrintManIttaiJireiKatei)
+QS_OPENING_STUB(PrintManBunriJireiKatei)
+QS_OPENING_STUB(PrintManShinKatei)
+QS_OPENING_STUB(PrintShinShuekiKatei)
+QS_OPENING_STUB(PrintNotiKatei)
+QS_OPENING_STUB(PrintSanrinKatei)
+QS_OPENING_STUB(PrintManHyojunKatei)
+QS_OPENING_STUB(PrintManHyojunKateiKai)
+QS_OPENING_STUB(PrintManBunriHyojunKatei)
+QS_OPENING_STUB(PrintStdShuekiKatei)
+QS_OPENING_STUB(PrintManHaiguKatei)
+
+QS_STEP_STUB(PrintSekisanSatei)
+QS_STEP_STUB(PrintHyokaHantei)
+QS_STEP_STUB(PrintHyokaHanteiHaigu)
+QS_STEP_STUB(PrintHyokaHanteiHikiuke)
+QS_STEP_STUB(PrintHyokaHanteiChosei)
+QS_STEP_STUB(PrintKyoyoUchiwake)
+QS_STEP_STUB(PrintSikitikenTateKakaku)
+QS_STEP_STUB(PrintHyokaTableIttai)
+
+void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral)
 {
-    logStub(run, withArgs("PrintSanshutuKatei", {QString::number(group)}));
+    logStub(run, "PrintShuekiKakaku", group, numeral);
 }

@@ -5,10 +5,39 @@
 
 class clsPrintRpt;
 
-// The chapters whose printers are not built yet. Each is called by name where
-// the run calls it and prints nothing; it names itself and its arguments in
-// the run's StubLog when one is set, so the order of the calls can be checked.
-// Each is replaced by its own file when its chapter is built.
+// The steps of the valuation chapter whose printers are not built yet. Each
+// is called by name where its sequence calls it and prints nothing, except
+// that a step which opens the chapter starts its page with the chapter
+// heading; each names itself and its arguments in the run's StubLog when one
+// is set, so the order of the calls can be checked. Each is replaced by its
+// own file when it is built.
 
-// Chapter 5 of a group.
-void PrintSanshutuKatei(clsPrintRpt& run, std::int32_t group);
+// Sequence openings (new page and "第５　評価額算出の過程").
+void PrintKisoKakaku(clsPrintRpt& run, std::int32_t group);
+void PrintKisoKakakuShueki(clsPrintRpt& run, std::int32_t group);
+void PrintManIttaiKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManBunriKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManIttaiHijunKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManShinKatei(clsPrintRpt& run, std::int32_t group);
+void PrintShinShuekiKatei(clsPrintRpt& run, std::int32_t group);
+void PrintNotiKatei(clsPrintRpt& run, std::int32_t group);
+void PrintSanrinKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManHyojunKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group);
+void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group);
+void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group);
+void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
+
+// Later steps.
+void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
+void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
+void PrintHyokaHantei(clsPrintRpt& run, std::int32_t group);
+void PrintHyokaHanteiHaigu(clsPrintRpt& run, std::int32_t group);
+void PrintHyokaHanteiHikiuke(clsPrintRpt& run, std::int32_t group);
+void PrintHyokaHanteiChosei(clsPrintRpt& run, std::int32_t group);
+void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group);
+void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
+void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);

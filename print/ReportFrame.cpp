@@ -8,7 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportDocument.h"
-#include "print/ChapterStubs.h"
+#include "print/PrintSanshutuKatei.h"
 #include "print/ClosingChapters.h"
 #include "print/PrintCancelled.h"
 #include "print/PrintChinshaku.h"

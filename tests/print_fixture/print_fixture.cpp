@@ -4,6 +4,7 @@
 
 #include "support/PrintFixtures.h"
 #include "support/SheetFixtures.h"
+#include "support/ValuationTablesPrint.h"
 
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
@@ -27,8 +28,11 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     // The breakdown sheets: their own entries over an income node.
     const QStringList sheets{QStringLiteral("sheet-h75"), QStringLiteral("sheet-h76")};
-    if (args.size() != 3 || !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]))) {
-        std::fprintf(stderr, "usage: print_fixture <%s|%s> <file.pdf|.xlsx|.rtf|.txt>\n",
+    // Chapter 5's land tables straight, while their sequences are not all built.
+    const QString tables = QStringLiteral("valuation-tables");
+    if (args.size() != 3 ||
+        !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]) || args[1] == tables)) {
+        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables> <file.pdf|.xlsx|.rtf|.txt>\n",
                      qPrintable(print_fixtures::names().join(QLatin1Char('|'))), qPrintable(sheets.join(QLatin1Char('|'))));
         return 2;
     }
@@ -45,6 +49,8 @@ int main(int argc, char* argv[])
             const QString folder = dir.path() + QLatin1Char('/');
             document = landscape ? CrCreateFormH75(folder, sheet.report, sheet.node)
                                  : CrCreateFormH76(folder, sheet.report, sheet.node);
+        } else if (args[1] == tables) {
+            document = print_fixtures::printValuationTables(db, print_fixtures::buildValuation(db).report);
         } else {
             document = CrCreateFormHyoka(db, print_fixtures::build(db, args[1]));
         }

@@ -31,11 +31,23 @@
 //             and 202, let rooms of the group), group Ｃ (format 2: unit 301).
 //   "farmland": group Ｆ (format 10, every lease term, a 60-line special
 //             term), group Ｇ (format 10, only the lessee).
+//   "valuation": chapter 5's land tables. Group Ａ (format 0; share, market
+//             and building-fit options on): lot "1" mixes 建付地 1 (share
+//             1/3) and 更地 2, lot "10" holds 更地 3 only, lot "2" the leased
+//             land 4 (a building-fit increase); site 5 outside the case (kind
+//             10, lot "1") and site 6 outside the petition (kind 15, lot "2");
+//             lot texts for "1" and "10" (the latter led by a line break), a
+//             site text. Group Ｂ (format 0, options off): land 7 whose
+//             covered-range price differs from its base price. Group Ｃ (format
+//             13): lot "1" with an owned site A and a leased site B (the
+//             right-ratio column), lot "2" with the owned site C alone.
+//             "valuation-tables" prints these tables straight (print_fixture).
 
 #include "support/ReportBuilder.h"
 
 #include "records/ClsTChinryo.h"
 #include "records/ClsTGroup.h"
+#include "records/ClsTKakuti.h"
 #include "records/ClsTKentiku.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTMan.h"
@@ -628,11 +640,96 @@ inline Farmland buildFarmland(dao::Database& db)
     return f;
 }
 
+struct Valuation {
+    std::int32_t report = 0;
+    std::int32_t groupA = 0, land1 = 0, land2 = 0, land3 = 0, land4 = 0, site5 = 0, site6 = 0;
+    std::int32_t groupB = 0, land7 = 0;
+    std::int32_t groupC = 0, siteA = 0, siteB = 0, siteC = 0;
+};
+
+inline Valuation buildValuation(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("算出"));
+    fillHeading(b);
+    const auto t = [](const QString& v) { return vb::Variant(v); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto lot = [](const char* v) { return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromUtf8(v))}}; };
+    const auto d = [](double v) { return vb::Variant(v); };
+    using T = ClsTToti;
+    // A land: standard price, difference, area, fit, type, base price.
+    const auto land = [&](std::int32_t node, double hyojun, double kobetu, double area, double tate, int ruikei,
+                          double kiso, const ReportBuilder::Values& more = {}) {
+        ReportBuilder::Values v{{T::col("F_HYOJUN_KAKAKU"), d(hyojun)}, {T::col("F_KOBETU_RITU"), d(kobetu)},
+                                {T::col("F_TISEKI_CALC"), d(area)},     {T::col("F_TATE_RITU"), d(tate)},
+                                {T::col("F_RUIKEI"), i(ruikei)},        {T::col("F_KISO_KAKAKU"), d(kiso)},
+                                {T::col("F_SIKITI_HANI_KAKAKU"), d(kiso)}, {T::col("F_KYOYU_BUNSI"), d(1)},
+                                {T::col("F_KYOYU_BUNBO"), d(1)},        {T::col("F_TOTI_SIJO_RITU"), d(1)},
+                                {T::col("F_SIKITI_NAIYO"), t(QStringLiteral("所有権"))}, {T::col("F_SIKITI_RITU"), d(1)},
+                                {T::col("F_SIKITI_KAKAKU"), d(kiso)}};
+        for (const auto& m : more)
+            v.push_back(m);
+        b.row<ClsTToti>(node, v);
+    };
+    Valuation v;
+    v.report = b.report;
+
+    v.groupA = b.group(QStringLiteral("Ａ"), 0);
+    b.option(v.groupA, {{QStringLiteral("共有持分割合"), 1}, {QStringLiteral("市場性修正率"), 1},
+                        {QStringLiteral("建付減価"), 1}});
+    v.land1 = b.node(2, QStringLiteral("1"), v.groupA, lot("1"));
+    land(v.land1, 150000, 1.05, 200.5, 0.95, 0, 9993025,
+         {{T::col("F_KYOYU_BUNSI"), d(1)}, {T::col("F_KYOYU_BUNBO"), d(3)}, {T::col("F_TOTI_SIJO_RITU"), d(0.9)}});
+    v.land2 = b.node(2, QStringLiteral("2"), v.groupA, lot("1"));
+    land(v.land2, 150000, 0.98, 120.25, 1, 1, 17676750);
+    v.land3 = b.node(2, QStringLiteral("3"), v.groupA, lot("10"));
+    land(v.land3, 98000, 1, 330, 1, 1, 32340000);
+    v.land4 = b.node(2, QStringLiteral("4"), v.groupA, lot("2"));
+    land(v.land4, 120000, 1, 100, 1.05, 0, 12600000,
+         {{T::col("F_SIKITI_NAIYO"), t(QStringLiteral("賃借権"))}, {T::col("F_SHAKUTI_RITU"), d(0.6)},
+          {T::col("F_SIKITI_RITU"), d(0.6)}, {T::col("F_SIKITI_KAKAKU"), d(7560000)}});
+    v.site5 = b.node(10, QStringLiteral("5"), v.groupA, lot("1"));
+    land(v.site5, 150000, 0.95, 50, 0.95, 0, 6768750,
+         {{T::col("F_SIKITI_NAIYO"), t(QStringLiteral("使用借権"))}, {T::col("F_SIKITI_RITU"), d(0.3)},
+          {T::col("F_SIKITI_KAKAKU"), d(2030625)}});
+    v.site6 = b.node(15, QStringLiteral("6"), v.groupA, lot("2"));
+    land(v.site6, 120000, 1, 40, 1, 0, 4800000,
+         {{T::col("F_SIKITI_NAIYO"), t(QStringLiteral("賃借権"))}, {T::col("F_SIKITI_RITU"), d(0.6)},
+          {T::col("F_SIKITI_KAKAKU"), d(2880000)}});
+    b.row<ClsTKakuti>(v.groupA, {{ClsTKakuti::col("F_KAKUTI_NO"), t(QStringLiteral("1"))},
+                                 {ClsTKakuti::col("F_TOTI_RIYU_BUN"), t(QStringLiteral("標準画地との比較により査定した。"))},
+                                 {ClsTKakuti::col("F_HOSEI_BUN"), t(QStringLiteral("個別格差は角地による。"))}});
+    b.row<ClsTKakuti>(v.groupA, {{ClsTKakuti::col("F_KAKUTI_NO"), t(QStringLiteral("10"))},
+                                 {ClsTKakuti::col("F_TOTI_RIYU_BUN"), t(QStringLiteral("\r\n更地として査定した。"))}});
+    b.row<ClsTGroup>(v.groupA, {{ClsTGroup::col("F_SIKITI_BUN"), t(QStringLiteral("敷地利用権は借地権の割合による。"))},
+                                {ClsTGroup::col("F_SONOTA_BUN"), t(QStringLiteral("その他特記事項はない。"))}});
+
+    v.groupB = b.group(QStringLiteral("Ｂ"), 0);
+    v.land7 = b.node(2, QStringLiteral("7"), v.groupB, lot("1"));
+    land(v.land7, 200000, 1, 150, 0.9, 0, 27000000,
+         {{T::col("F_SIKITI_HANI_KAKAKU"), d(18000000)}, {T::col("F_SIKITI_KAKAKU"), d(18000000)}});
+
+    v.groupC = b.group(QStringLiteral("Ｃ"), 13);
+    v.siteA = b.node(12, QStringLiteral("A"), v.groupC, lot("1"));
+    land(v.siteA, 300000, 1.02, 1234.56, 0.9, 0, 340101590,
+         {{T::col("F_SIKITI_RITU"), d(6543)}, {T::col("F_SIKITI_RITU2"), d(123456)},
+          {T::col("F_SIKITI_KAKAKU"), d(18025393)}});
+    v.siteB = b.node(12, QStringLiteral("B"), v.groupC, lot("1"));
+    land(v.siteB, 300000, 1, 500, 0.9, 0, 135000000,
+         {{T::col("F_SIKITI_NAIYO"), t(QStringLiteral("定期借地権"))}, {T::col("F_SHAKUTI_RITU"), d(0.7)},
+          {T::col("F_SIKITI_RITU"), d(1234567)}, {T::col("F_SIKITI_RITU2"), d(123456789)},
+          {T::col("F_SIKITI_KAKAKU"), d(945000)}});
+    v.siteC = b.node(12, QStringLiteral("C"), v.groupC, lot("2"));
+    land(v.siteC, 250000, 1, 800, 1, 0, 200000000,
+         {{T::col("F_SIKITI_RITU"), d(1234567)}, {T::col("F_SIKITI_RITU2"), d(123456789)},
+          {T::col("F_SIKITI_KAKAKU"), d(2000000)}});
+    return v;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
-            QStringLiteral("overviews"), QStringLiteral("farmland")};
+            QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation")};
 }
 
 // The named report; 0 for an unknown name.
@@ -654,6 +751,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildOverviews(db).report;
     if (name == QLatin1String("farmland"))
         return buildFarmland(db).report;
+    if (name == QLatin1String("valuation"))
+        return buildValuation(db).report;
     return 0;
 }
 

@@ -1,0 +1,134 @@
+#include "print/PrintSikitikenTable.h"
+
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "db/TableRecord.h"
+#include "document/RecordSql.h"
+#include "document/TotiTexts.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportPage.h"
+#include "platform/vb/VbRuntime.h"
+#include "print/CaptionTexts.h"
+#include "print/TableSigns.h"
+#include "print/ValuationConventions.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTToti.h"
+#include "records/ClsTTree.h"
+
+namespace {
+
+const QString kMinchoSikitiken = QStringLiteral("ＭＳ 明朝");
+const QString kOwnedRight = QStringLiteral("所有権");
+
+bool sikitikenRightRatio(clsPrintRpt& run, std::int32_t group, const QString& lot)
+{
+    static constexpr RecordSql<ClsTTree, ClsTToti> sql(
+        "SELECT COUNT(*) AS AF_COUNT FROM T_TREE LEFT JOIN T_TOTI "
+        "ON T_TOTI.F_LINK_CODE = T_TREE.F_LINK_CODE AND T_TOTI.F_BUKKEN_CODE = T_TREE.F_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_BUKKEN_TYPE = 12 "
+        "AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT "
+        "AND T_TOTI.F_SIKITI_NAIYO <> ?");
+    dao::Recordset rs = run.Db().openSnapshot(
+        sql, {vb::Variant(run.ReportCode()), vb::Variant(group), vb::Variant(lot), vb::Variant(kOwnedRight)});
+    return !rs.eof() && CnvLngVal(rs.value(0)) > 0;
+}
+
+QString plainNumber(const TableRecord& land, const char* column)
+{
+    return vb::CStr(CnvNumVal(land.COLDATA(QString::fromLatin1(column))));
+}
+
+void drawSikitikenCells(clsPrintRpt& run, std::int32_t node, const TableRecord& land, bool signColumn,
+                        bool rightRatio)
+{
+    if (signColumn)
+        PrintBukkenNoCell(run, node);
+    DrawRightValue(run, 65, 2, TableAmount(land, "F_HYOJUN_KAKAKU"));
+    DrawRightValue(run, 75, 2, TableRate(run, land, "F_KOBETU_RITU", QStringLiteral("個別格差")));
+    DrawRightValue(run, 103, 2, FmtTiseki(land));
+    DrawRightValue(run, 116, 2, TableRate(run, land, "F_TATE_RITU", QStringLiteral("建付減価")));
+    if (rightRatio) {
+        const QString naiyo = NullToStr(land.COLDATA(QStringLiteral("F_SIKITI_NAIYO"))).toString();
+        if (naiyo == kOwnedRight) {
+            DrawNotApplicable(run, 117, 131, 11);
+        } else {
+            DrawRightValue(run, 130, 2,
+                           vb::Format(vb::Variant(CnvNumVal(land.COLDATA(QStringLiteral("F_SHAKUTI_RITU")))),
+                                      QStringLiteral("0.00")));
+            if (!naiyo.isEmpty()) {
+                if (LenAnsi(naiyo) > 6)
+                    run.SetFont(6, false, kMinchoSikitiken);
+                DrawRightValue(run, 130, 6, QStringLiteral("(") + naiyo + QStringLiteral(")"));
+                run.SetFont(10, false, kMinchoSikitiken);
+            }
+        }
+    }
+    const QString ratio = plainNumber(land, "F_SIKITI_RITU") + QStringLiteral("/") + plainNumber(land, "F_SIKITI_RITU2");
+    if (LenAnsi(ratio) >= (rightRatio ? 13 : 21))
+        run.SetFont(7, false, kMinchoSikitiken);
+    DrawLeftValue(run, rightRatio ? 132 : 118, rightRatio ? 23 : 37, 2, ratio);
+    run.SetFont(10, false, kMinchoSikitiken);
+    DrawRightValue(run, 190, 2, TableAmount(land, "F_SIKITI_KAKAKU"));
+}
+
+}  // namespace
+
+void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lot)
+{
+    const bool rightRatio = sikitikenRightRatio(run, group, lot);
+    const bool increase = CountTatetukeZoka(run.Db(), run.Option, run.ReportCode(), group, lot, 12) == 1;
+    const bool signColumn = NeedBknNoColumn(run, 10);
+    const std::vector<LotLand> sites = ListLotLands(run, group, lot, 12, 12);
+    if (sites.empty())
+        return;
+    PrintTableRows(
+        run, sites, 11, [&](bool repeated) { PrintSikitikenHead(run, rightRatio, increase, repeated); },
+        [&](const LotLand& s) {
+            const auto land = ReadLandRec(run, s.node);
+            DrawSikitikenRow(run, 11, rightRatio);
+            run.SetFont(10, false, kMinchoSikitiken);
+            drawSikitikenCells(run, s.node, *land, signColumn, rightRatio);
+        });
+    EndLotTable(run, group, lot, 156, 192, true);
+}
+
+void PrintSikitikenHead(clsPrintRpt& run, bool rightRatio, bool increase, bool repeated)
+{
+    BeginCaptionBlock(run, 20);
+    DrawSikitikenRow(run, 20, rightRatio);
+    run.DrawBoldLine(156, run.CurY, 192, run.CurY);
+    run.SetFont(10, false, kMinchoSikitiken);
+    const bool signColumn = NeedBknNoColumn(run, 10);
+    TableSigns signs;
+    if (signColumn)
+        DrawColumnCaption(run, 33, 11, {QStringLiteral("土地"), QStringLiteral("符号")});
+    DrawColumnCaption(run, signColumn ? 44 : 33, signColumn ? 22 : 33,
+                      {QStringLiteral("標準画地価格"), QStringLiteral("(円／㎡)"), signs.Factor()});
+    DrawColumnCaption(run, 66, 10, {QStringLiteral("個別"), QStringLiteral("格差"), signs.Factor()});
+    DrawColumnCaption(run, 76, 28, {QStringLiteral("地積"), QStringLiteral("(㎡)"), signs.Factor()});
+    DrawColumnCaption(run, 104, 13,
+                      {increase ? QStringLiteral("建付増") : QStringLiteral("建付減"), QStringLiteral("価"),
+                       QStringLiteral("　") + signs.Factor()});
+    if (rightRatio)
+        DrawColumnCaption(run, 117, 14, {QStringLiteral("権利"), QStringLiteral("割合"), signs.Factor()});
+    DrawColumnCaption(run, rightRatio ? 132 : 117, rightRatio ? 23 : 39,
+                      {QStringLiteral("敷地権"), QStringLiteral("割合"), signs.Factor()});
+    DrawColumnCaption(run, 156, 36, {QStringLiteral("敷地権価格"), QStringLiteral("(円)"), signs.Caption(run)});
+    run.CurY += 20;
+    AddSikitiSign(run, signs.Current(), repeated);
+}
+
+void DrawSikitikenRow(clsPrintRpt& run, double height, bool rightRatio)
+{
+    run.SetPen(1, 1, 0);
+    run.DrawBox(33, run.CurY, 159, height);
+    if (NeedBknNoColumn(run, 10))
+        run.DrawLine(44, run.CurY, 44, run.CurY + height);
+    for (double x : {66.0, 76.0, 104.0, 117.0})
+        run.DrawLine(x, run.CurY, x, run.CurY + height);
+    if (rightRatio)
+        run.DrawLine(131, run.CurY, 131, run.CurY + height);
+    run.DrawBoldLine(156, run.CurY, 156, run.CurY + height);
+    run.DrawBoldLine(192, run.CurY, 192, run.CurY + height);
+}

@@ -1,0 +1,267 @@
+#include "print/ValuationConventions.h"
+
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "db/TableRecord.h"
+#include "document/BukkenRecord.h"
+#include "document/RecordSql.h"
+#include "document/TreeQueries.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportPage.h"
+#include "platform/vb/VbRuntime.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTHyodai.h"
+#include "records/ClsTKakuti.h"
+#include "records/ClsTToti.h"
+#include "records/ClsTTree.h"
+
+namespace {
+
+const QString kMinchoConv = QStringLiteral("ＭＳ 明朝");
+
+double mmOf(double twips)
+{
+    return twips * 25.4 / 1440.0;
+}
+
+QString partText(const TableRecord& land, const char* column)
+{
+    return vb::Format(vb::Variant(CnvNumVal(land.COLDATA(QString::fromLatin1(column)))), QStringLiteral("####"));
+}
+
+}  // namespace
+
+void BeginCaptionBlock(clsPrintRpt& run, double height)
+{
+    if (run.BottomY < run.CurY + height + 9)
+        run.AddRptPage(12);
+    run.SetFont(10, false, kMinchoConv);
+}
+
+bool RowFits(const clsPrintRpt& run, double height)
+{
+    return !(run.BottomY < run.CurY + height);
+}
+
+void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringList& lines)
+{
+    // The page draws a line as it is: a formula wider than its column would
+    // run into the next one, so it is broken before a "×".
+    QStringList fitted;
+    for (const QString& line : lines) {
+        QString rest = line;
+        while (mmOf(run.MeasureText(rest).width()) > width) {
+            qsizetype cut = rest.lastIndexOf(QStringLiteral("×"));
+            while (cut > 0 && mmOf(run.MeasureText(rest.left(cut)).width()) > width)
+                cut = rest.lastIndexOf(QStringLiteral("×"), cut - 1);
+            if (cut <= 0)
+                break;
+            fitted << rest.left(cut);
+            rest = rest.mid(cut);
+        }
+        fitted << rest;
+    }
+    run.PageCanvas->setAlignment(2);
+    run.DrawTextAt(x, run.CurY + 2, width, 0, fitted.join(QStringLiteral("\r\n")));
+}
+
+void DrawRightValue(clsPrintRpt& run, double right, double dy, const QString& text)
+{
+    run.PageCanvas->setAlignment(1);
+    run.DrawTextAt(0, run.CurY + dy, right, 0, text);
+}
+
+void DrawCentredValue(clsPrintRpt& run, double x, double width, double dy, const QString& text)
+{
+    run.PageCanvas->setAlignment(2);
+    run.DrawTextAt(x, run.CurY + dy, width, 0, text);
+}
+
+void DrawLeftValue(clsPrintRpt& run, double x, double width, double dy, const QString& text)
+{
+    run.PageCanvas->setAlignment(0);
+    run.DrawTextAt(x, run.CurY + dy, width, 0, text);
+}
+
+void DrawNotApplicable(clsPrintRpt& run, double x1, double x2, double height)
+{
+    run.SetPen(1, 1, 0);
+    run.DrawLine(x1, run.CurY + height, x2, run.CurY);
+}
+
+void DrawShareCell(clsPrintRpt& run, const TableRecord& land, double x, double width, double barFrom, double barTo,
+                   double diagonalTo, double height, int maxBytes)
+{
+    const double bunsi = CnvNumVal(land.COLDATA(QStringLiteral("F_KYOYU_BUNSI")));
+    const double bunbo = CnvNumVal(land.COLDATA(QStringLiteral("F_KYOYU_BUNBO")));
+    if (bunsi == bunbo) {
+        DrawNotApplicable(run, x, diagonalTo, height);
+        return;
+    }
+    const QString upper = partText(land, "F_KYOYU_BUNSI");
+    const QString lower = partText(land, "F_KYOYU_BUNBO");
+    const double before = run.FontSize;
+    if (LenAnsi(upper) > maxBytes || LenAnsi(lower) > maxBytes)
+        run.SetFont(6, false, kMinchoConv);
+    DrawCentredValue(run, x, width, 1, upper);
+    DrawCentredValue(run, x, width, 5, lower);
+    run.SetFont(before, false, kMinchoConv);
+    run.SetPen(1, 1, 0);
+    run.DrawLine(barFrom, run.CurY + 4.7, barTo, run.CurY + 4.7);
+}
+
+void PrintBukkenNoCell(clsPrintRpt& run, std::int32_t node)
+{
+    run.PrintCellCaption(GetBukkenNo(run.Db(), node), 34, run.CurY + 1);
+}
+
+void AddKisoSign(clsPrintRpt& run, const QString& sign, bool repeated)
+{
+    if (!repeated && !run.KisoSignList.endsWith(sign))
+        run.KisoSignList += sign;
+}
+
+void AddSikitiSign(clsPrintRpt& run, const QString& sign, bool repeated)
+{
+    if (!repeated)
+        run.SikitiSignList += sign + QLatin1Char(',');
+}
+
+void AddSignListItem(QString& list, const QString& item)
+{
+    if (!list.isEmpty())
+        list += QLatin1Char(',');
+    list += item;
+}
+
+bool HasShareColumn(const clsPrintRpt& run)
+{
+    return run.ShosikiType != 1 && run.Option.Settei("共有持分割合") == 1;
+}
+
+bool HasMarketColumn(const clsPrintRpt& run)
+{
+    const std::int32_t setting = run.Option.Settei("市場性修正率");
+    return setting == 1 || setting == 2;
+}
+
+QString SiteWord(const clsPrintRpt& run)
+{
+    switch (run.ShosikiType) {
+    case 12: case 14: case 15: case 17: case 18: case 19:
+        return QStringLiteral("土地");
+    default:
+        return QStringLiteral("敷地");
+    }
+}
+
+QString TableAmount(const TableRecord& rec, const char* column)
+{
+    return vb::Format(vb::Variant(CnvNumVal(rec.COLDATA(QString::fromLatin1(column)))), QStringLiteral("#,##0"));
+}
+
+QString TableRate(const clsPrintRpt& run, const TableRecord& rec, const char* column, const QString& item)
+{
+    return vb::Format(vb::Variant(CnvNumVal(rec.COLDATA(QString::fromLatin1(column)))), run.Option.FormatString(item));
+}
+
+std::unique_ptr<TableRecord> ReadLandRec(clsPrintRpt& run, std::int32_t node)
+{
+    std::unique_ptr<TableRecord> rec;
+    ReadBukkenRec(run.Db(), 2, run.ReportCode(), node, rec);
+    if (!rec)
+        rec = NewBukkenRec(2);
+    return rec;
+}
+
+QStringList ListGroupLots(clsPrintRpt& run, std::int32_t group, int kindA, int kindB)
+{
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT AS AF_LOT FROM T_TREE "
+        "WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND (F_BUKKEN_TYPE = ? OR F_BUKKEN_TYPE = ?) "
+        "AND COALESCE(F_TOTI_TYPE, 0) <> 1 AND F_HYOKA_CHK = 1 GROUP BY AF_LOT ORDER BY AF_LOT");
+    QStringList lots;
+    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group),
+                                                    vb::Variant(std::int32_t(kindA)), vb::Variant(std::int32_t(kindB))});
+    for (; !rs.eof(); rs.moveNext())
+        lots << NullToStr(rs.value(0)).toString();
+    return lots;
+}
+
+void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lot)
+{
+    ClsTKakuti kakuti;
+    kakuti.Clear();
+    if (!kakuti.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group), vb::Variant(lot)}))
+        return;
+    const int width = run.HyodaiNum(ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")) == 1 ? 86 : 90;
+    run.PrintBun(NullToStr(kakuti.COLDATA(ClsTKakuti::col("F_HOSEI_BUN"))).toString(), run.HoseiFontSize, width, 35, 5,
+                 false, true);
+}
+
+std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB)
+{
+    static constexpr RecordSql<ClsTTree, ClsTToti> sql(
+        "SELECT T_TREE.F_CODE, T_TOTI.F_RUIKEI FROM T_TREE LEFT JOIN T_TOTI "
+        "ON T_TOTI.F_LINK_CODE = T_TREE.F_LINK_CODE AND T_TOTI.F_BUKKEN_CODE = T_TREE.F_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? "
+        "AND (T_TREE.F_BUKKEN_TYPE = ? OR T_TREE.F_BUKKEN_TYPE = ?) AND COALESCE(T_TREE.F_TOTI_TYPE, 0) <> 1 "
+        "AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY T_TREE.F_ROW");
+    std::vector<LotLand> lands;
+    dao::Recordset rs =
+        run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group), vb::Variant(std::int32_t(kindA)),
+                                    vb::Variant(std::int32_t(kindB)), vb::Variant(lot)});
+    for (; !rs.eof(); rs.moveNext())
+        lands.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1))});
+    return lands;
+}
+
+int LandKindOf(const std::vector<LotLand>& lands)
+{
+    int vacant = 0, underlying = 0;
+    for (const LotLand& l : lands) {
+        vacant += l.ruikei == 1;
+        underlying += l.ruikei == 2;
+    }
+    const int all = int(lands.size());
+    if (all > 0 && vacant == all)
+        return 1;
+    if (all > 0 && underlying == all)
+        return 3;
+    if (all > 0 && vacant == 0 && underlying == 0)
+        return 0;
+    return 2;
+}
+
+void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, double from, double to, bool closeLine)
+{
+    if (closeLine)
+        run.DrawBoldLine(from, run.CurY, to, run.CurY);
+    run.CurY += 6;
+    PrintKakutiHoseiBun(run, group, lot);
+    run.SetFont(12, false, kMinchoConv);
+    run.CurY += 6;
+}
+
+void PrintTableRows(clsPrintRpt& run, const std::vector<LotLand>& rows, double height,
+                    const std::function<void(bool repeated)>& head, const std::function<void(const LotLand&)>& row,
+                    const std::function<void()>& beforeBreak)
+{
+    bool first = true;
+    for (const LotLand& r : rows) {
+        if (first) {
+            head(false);
+            first = false;
+        }
+        if (!RowFits(run, height)) {
+            if (beforeBreak)
+                beforeBreak();
+            run.AddRptPage(12);
+            head(true);
+        }
+        run.SetFont(10, false, kMinchoConv);
+        row(r);
+        run.CurY += height;
+    }
+}

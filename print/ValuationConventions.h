@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TableRecord;
+class clsPrintRpt;
+
+// What every calculation table of the valuation chapter shares: caption
+// blocks, value cells, share and not-applicable cells, the row-sign lists,
+// the option-driven columns and the lot's correction text. Positions are
+// millimetres; "row" is the row whose top is the run's current height.
+
+// One row of a lot's table: the node and its land type (F_RUIKEI; 0 without a
+// T_TOTI row).
+struct LotLand {
+    std::int32_t node = 0;
+    std::int32_t ruikei = 0;
+};
+// The group's evaluated nodes of the two kinds in the lot (unified lots left
+// out), in tree order.
+// A caption block of the height starts a new page unless it and one 9 mm row
+// fit above the lower limit; the font is then 10 pt.
+void BeginCaptionBlock(clsPrintRpt& run, double height);
+// False when a row of the height would pass the lower limit.
+bool RowFits(const clsPrintRpt& run, double height);
+// A caption of CR LF separated lines centred in the column, 2 mm below the row's top.
+void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringList& lines);
+// A value right-aligned ending at `right`, `dy` below the row's top.
+void DrawRightValue(clsPrintRpt& run, double right, double dy, const QString& text);
+void DrawCentredValue(clsPrintRpt& run, double x, double width, double dy, const QString& text);
+void DrawLeftValue(clsPrintRpt& run, double x, double width, double dy, const QString& text);
+// A cell that does not apply: a thin diagonal from its lower left to its upper right.
+void DrawNotApplicable(clsPrintRpt& run, double x1, double x2, double height);
+// The co-ownership share: numerator over denominator centred in x..x+width
+// with a bar from barFrom to barTo, in 6 pt while a part is longer than
+// `maxBytes`; sole ownership (equal parts) a diagonal from x to diagonalTo.
+void DrawShareCell(clsPrintRpt& run, const TableRecord& land, double x, double width, double barFrom, double barTo,
+                   double diagonalTo, double height, int maxBytes);
+// The property number cell of a node at x 34.
+void PrintBukkenNoCell(clsPrintRpt& run, std::int32_t node);
+
+// Row-sign lists. A caption block drawn again after a page break adds nothing.
+void AddKisoSign(clsPrintRpt& run, const QString& sign, bool repeated);
+void AddSikitiSign(clsPrintRpt& run, const QString& sign, bool repeated);
+// An item reference ("1①") after a comma when the list is not empty.
+void AddSignListItem(QString& list, const QString& item);
+
+// Option-driven columns of the group being printed.
+bool HasShareColumn(const clsPrintRpt& run);   // "共有持分割合" 1, not format 1
+bool HasMarketColumn(const clsPrintRpt& run);  // "市場性修正率" 1 or 2
+// "土地" for the formats whose site-use right is 土地利用権等, else "敷地".
+QString SiteWord(const clsPrintRpt& run);
+
+// Cell texts: an amount "#,##0", a rate in its option item's display format.
+QString TableAmount(const TableRecord& rec, const char* column);
+QString TableRate(const clsPrintRpt& run, const TableRecord& rec, const char* column, const QString& item);
+// The node's land record; a missing row reads as a cleared record.
+std::unique_ptr<TableRecord> ReadLandRec(clsPrintRpt& run, std::int32_t node);
+
+// The distinct lot numbers of the group's evaluated nodes of the two kinds
+// (the same kind twice for one), other than unified lots, in text order; an
+// absent number is the empty text. Lots come from the tree, not from T_KAKUTI.
+QStringList ListGroupLots(clsPrintRpt& run, std::int32_t group, int kindA, int kindB);
+// The rows of a table, `height` mm each: the caption block before the first
+// row and, after `beforeBreak`, on a new page before a row that does not fit
+// (`repeated` true); `row` draws one row's rules and cells at 10 pt.
+void PrintTableRows(clsPrintRpt& run, const std::vector<LotLand>& rows, double height,
+                    const std::function<void(bool repeated)>& head, const std::function<void(const LotLand&)>& row,
+                    const std::function<void()>& beforeBreak = {});
+// The end of a lot's table: the bold line under the result column from
+// `from` to `to` (when `closeLine`), 6 mm, the lot's correction text, 12 pt, 6 mm.
+void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, double from, double to, bool closeLine);
+// The lot's correction text at x 35 in the correction size, 86 or 90 units a
+// line; nothing without a T_KAKUTI row.
+void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lot);
+
+std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB);
+// The land kind of a table over those rows: 0 建付地, 1 更地, 2 mixed (or none), 3 底地等.
+int LandKindOf(const std::vector<LotLand>& lands);

@@ -1,0 +1,61 @@
+#pragma once
+
+// The land tables of chapter 5 printed straight, group by group, for the
+// tests and for looking at them (print_fixture "valuation-tables"), while the
+// format sequences that call them are not all built: after each group's
+// chapter opening, format 0 groups get every lot's heading and both land
+// table forms and the site-use-right section, format 13 groups every lot's
+// site-right table. Needs the print library.
+
+#include "common/Rounding.h"
+#include "document/OptionRows.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportDocument.h"
+#include "print/PrintSanshutuKatei.h"
+#include "print/PrintSikitiRiyokenSection.h"
+#include "print/PrintSikitikenTable.h"
+#include "print/PrintTotiTable.h"
+#include "print/ValuationConventions.h"
+#include "print/clsPrintRpt.h"
+
+#include <memory>
+
+namespace print_fixtures {
+
+inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
+{
+    ReadOptionList(run.Option, run.Db(), run.ReportCode(), group);
+    PrintSanshutuKatei(run, group);
+    run.HeadingNo = 1;
+    if (run.ShosikiType == 13) {
+        for (const QString& lot : ListGroupLots(run, group, 12, 12))
+            PrintSikitikenTable(run, group, lot);
+        return;
+    }
+    for (const QString& lot : ListGroupLots(run, group, 2, 2)) {
+        PrintTotiRiyuBun(run, group, lot);
+        PrintTotiTableSijo(run, group, lot);
+        PrintTotiTable(run, group, lot, false);
+    }
+    PrintSikitiRiyokenSection(run, group);
+}
+
+inline std::unique_ptr<ReportDocument> printValuationTables(dao::Database& db, std::int32_t report)
+{
+    auto doc = std::make_unique<ReportDocument>();
+    clsPrintRpt run(*doc);
+    run.ReadReportState(db, report);
+    dao::Recordset rs = db.openSnapshot(
+        QStringLiteral("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 AND F_HYOKA_CHK = 1 "
+                       "ORDER BY F_ROW"),
+        {vb::Variant(report)});
+    std::vector<std::int32_t> groups;
+    for (; !rs.eof(); rs.moveNext())
+        groups.push_back(CnvLngVal(rs.value(0)));
+    for (std::int32_t g : groups)
+        printGroupTables(run, g);
+    return doc;
+}
+
+}  // namespace print_fixtures
