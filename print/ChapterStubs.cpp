@@ -30,8 +30,6 @@ void openChapter(clsPrintRpt& run, const char* name, std::int32_t group)
 #define QS_STEP_STUB(name) \
     void name(clsPrintRpt& run, std::int32_t group) { logStub(run, #name, group); }
 
-QS_OPENING_STUB(PrintKisoKakaku)
-QS_OPENING_STUB(PrintKisoKakakuShueki)
 QS_OPENING_STUB(PrintManIttaiKatei)
 QS_OPENING_STUB(PrintManBunriKatei)
 QS_OPENING_STUB(PrintManIttaiHijunKatei)
@@ -48,6 +46,10 @@ QS_OPENING_STUB(PrintManBunriHyojunKatei)
 QS_OPENING_STUB(PrintStdShuekiKatei)
 QS_OPENING_STUB(PrintManHaiguKatei)
 
+QS_STEP_STUB(PrintTateRiyu)
+QS_STEP_STUB(PrintTateTables)
+QS_STEP_STUB(PrintKyoyoRiyu)
+QS_STEP_STUB(PrintKyoyoKakaku)
 QS_STEP_STUB(PrintSekisanSatei)
 QS_STEP_STUB(PrintHyokaHantei)
 QS_STEP_STUB(PrintHyokaHanteiHaigu)

@@ -13,8 +13,6 @@ class clsPrintRpt;
 // own file when it is built.
 
 // Sequence openings (new page and "第５　評価額算出の過程").
-void PrintKisoKakaku(clsPrintRpt& run, std::int32_t group);
-void PrintKisoKakakuShueki(clsPrintRpt& run, std::int32_t group);
 void PrintManIttaiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManIttaiHijunKatei(clsPrintRpt& run, std::int32_t group);
@@ -32,6 +30,10 @@ void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
+void PrintTateRiyu(clsPrintRpt& run, std::int32_t group);
+void PrintTateTables(clsPrintRpt& run, std::int32_t group);
+void PrintKyoyoRiyu(clsPrintRpt& run, std::int32_t group);
+void PrintKyoyoKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
 void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
 void PrintHyokaHantei(clsPrintRpt& run, std::int32_t group);

@@ -7,6 +7,7 @@
 #include "document/ProjectDB.h"
 #include "platform/report/ReportDocument.h"
 #include "print/PrintKengaiSikitiTable.h"
+#include "print/PrintKisoKakaku.h"
 #include "print/PrintSanshutuKatei.h"
 #include "print/PrintSikitiRiyokenSection.h"
 #include "print/PrintSikitikenTable.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -143,14 +145,14 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         int saimu;  // "引受債務相当額"
         QStringList steps;
     } cases[] = {
-        {0, 0, {"PrintKisoKakaku", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {12, 0, {"PrintKisoKakaku", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {14, 0, {"PrintKisoKakaku", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {99, 0, {"PrintKisoKakaku", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {19, 0, {"PrintKisoKakaku", "PrintHyokaHanteiHaigu", "PrintKyoyoUchiwake"}},
-        {1, 0, {"PrintKisoKakakuShueki", "PrintSekisanSatei", "PrintShuekiKakaku", "PrintHyokaHanteiChosei",
+        {0, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {12, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {14, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {99, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {19, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHanteiHaigu", "PrintKyoyoUchiwake"}},
+        {1, 0, {"PrintTateRiyu", "PrintTateTables", "PrintSekisanSatei", "PrintShuekiKakaku", "PrintHyokaHanteiChosei",
                 "PrintKyoyoUchiwake"}},
-        {1, 1, {"PrintKisoKakakuShueki", "PrintSekisanSatei", "PrintShuekiKakaku", "PrintHyokaHanteiHikiuke",
+        {1, 1, {"PrintTateRiyu", "PrintTateTables", "PrintSekisanSatei", "PrintShuekiKakaku", "PrintHyokaHanteiHikiuke",
                 "PrintKyoyoUchiwake"}},
         {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku", "PrintHyokaTableIttai"}},
         {3, 0, {"PrintManBunriKatei"}},
@@ -199,13 +201,17 @@ TEST_F(ValuationTablesTest, DispatchSetsTheGroupsStateAndEmptiesTheSignLists)
     EXPECT_EQ(r.ShosikiType, 0);
     EXPECT_EQ(r.CountLandBuilding, 4);  // lands 1 to 4, land 3 not evaluated
     EXPECT_EQ(r.CountSite, 2);          // sites 5 and 6
-    EXPECT_TRUE(r.KisoSignList.isEmpty());
+    // Only what this group's section １ added: its lots' items and table signs.
+    EXPECT_TRUE(r.KisoSignList.startsWith(QStringLiteral("1①"))) << r.KisoSignList.toStdString();
     EXPECT_TRUE(r.SikitiSignList.isEmpty());
     EXPECT_TRUE(r.KyoyoSignList.isEmpty());
     // Format 0 ends with the closing paragraph, an empty line after it.
     const QStringList t = valuationTexts(*doc, false);
-    EXPECT_EQ(t.mid(t.size() - 2).join('|').toStdString(), "第５　評価額算出の過程|その他特記事項はない。");
-    EXPECT_DOUBLE_EQ(r.CurY, 20 + 6 + 6 + 6);
+    EXPECT_EQ(t.first().toStdString(), "第５　評価額算出の過程");
+    EXPECT_EQ(t.last().toStdString(), "その他特記事項はない。");
+    const double before = r.CurY;
+    PrintSonotaBun(r, v.groupA);
+    EXPECT_DOUBLE_EQ(r.CurY, before + 6 + 6);
 }
 
 TEST_F(ValuationTablesTest, ClosingParagraphOfAnEmptyTextAddsNoLine)
@@ -339,7 +345,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
         int togo;
         const char* formulas;
     } cases[] = {
-        // Group Ａ: lots "1" (mixed), "10" (更地) and "2" in both land forms,
+        // Group Ａ: lots "1" (mixed), "10" (更地) and "2" in the market land
+        // form (section １), then in the plain form,
         // the site-use-right table and the two out-of-case tables (broken
         // over two lines in their 28 mm column); group Ｂ with the share
         // column in both land forms and the covered-range table (ア shown,
@@ -347,10 +354,10 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
         // right-ratio column.
         {0,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
-         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
-         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ=ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ=ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "敷地利用権等価格: (円)/ｱ×ｲ=ｳ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
@@ -362,10 +369,10 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
         {1,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
-         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
-         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ≒ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ≒ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "敷地利用権等価格: (円)/ｱ×ｲ≒ｳ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
@@ -377,10 +384,10 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ"},
         {2,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
-         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
-         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "敷地利用権等価格: (円)/ｱ×ｲ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
@@ -418,6 +425,78 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
     minus.Factor(QStringLiteral("－"));
     clsPrintRpt& r = start(v.groupA);
     EXPECT_EQ(minus.Caption(r).toStdString(), "ｱ-ｲ");
+}
+
+// Section １ in its four forms over group Ａ's lots "1", "10" and "2": what
+// stands before the section, its title, the land table form of the lots, the
+// machinery steps (only with shared-use property, only in two forms) and the
+// group's added text last.
+TEST_F(ValuationTablesTest, SectionOneForms)
+{
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_KISO_TUIKI_BUN = ?, F_HYOKAGAKU_SANSHUTU_BUN = ? "
+                              "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(QStringLiteral("基礎価格の追記。")), vb::Variant(QStringLiteral("算出過程の文章。")),
+                vb::Variant(v.report), vb::Variant(v.groupA)});
+    const auto titleCheck = [&](int value) {
+        db.execute(QStringLiteral("UPDATE T_GROUP SET F_KISO_TITLE_CHK = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                   {vb::Variant(std::int16_t(value)), vb::Variant(v.report), vb::Variant(v.groupA)});
+    };
+    const QString g = QString::number(v.groupA);
+    const QString building = QStringLiteral("PrintTateRiyu %1|PrintTateTables %1").arg(g);
+    const QString machinery = building + QStringLiteral("|PrintKyoyoRiyu %1|PrintKyoyoKakaku %1").arg(g);
+    struct Case {
+        void (*print)(clsPrintRpt&, std::int32_t);
+        int titleChk;
+        bool shared;  // a shared-use property in the group
+        const char* opening;
+        const char* table;  // the first lot's table title
+        bool machinerySteps;
+    } cases[] = {
+        {PrintKisoKakaku, 0, false, "第５　評価額算出の過程|１　基礎となる価格", "更地･建付地価格", false},
+        {PrintKisoKakaku, 0, true, "第５　評価額算出の過程|１　基礎となる価格", "更地･建付地価格", true},
+        {PrintKisoKakakuShueki, 0, true, "第５　評価額算出の過程|Ⅰ　積算価格の試算|１　基礎となる価格",
+         "更地・建付地価格", true},
+        {PrintKisoKakakuShin, 0, true,
+         "第５　評価額算出の過程|Ⅰ　積算価格の試算|１　基礎となる価格及び評価額（一括価格）の判定",
+         "更地・建付地価格", false},
+        {PrintKisoKakakuShin, 1, false, "第５　評価額算出の過程|Ⅰ　積算価格の試算|１　基礎となる価格",
+         "更地・建付地価格", false},
+        {PrintKisoKakakuSanshutu, 0, true,
+         "第５　評価額算出の過程|算出過程の文章。|Ⅰ　積算価格の試算|１　基礎となる価格", "更地･建付地価格", false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.opening) + (c.shared ? " shared" : "");
+        titleCheck(c.titleChk);
+        db.execute(QStringLiteral("DELETE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 14"),
+                   {vb::Variant(v.report)});
+        if (c.shared)
+            db.execute(QStringLiteral("INSERT INTO T_TREE (F_LINK_CODE, F_CODE, F_GROUP_NO, F_BUKKEN_TYPE, "
+                                      "F_HYOKA_CHK) VALUES (?, 9001, ?, 14, 1)"),
+                       {vb::Variant(v.report), vb::Variant(v.groupA)});
+        clsPrintRpt& r = start(v.groupA);
+        QStringList log;
+        r.StubLog = &log;
+        r.HeadingNo = 7;
+        c.print(r, v.groupA);
+        const QStringList t = valuationTexts(*doc, false);
+        const int opening = int(QString::fromUtf8(c.opening).count(QLatin1Char('|'))) + 1;
+        EXPECT_EQ(t.mid(0, opening).join('|').toStdString(), c.opening) << what;
+        // Lots in text order, numbered from ① again.
+        QStringList lots;
+        for (const QString& text : t)
+            if (text.startsWith(QStringLiteral("①")) || text.startsWith(QStringLiteral("②")) ||
+                text.startsWith(QStringLiteral("③")))
+                lots << text.left(1);
+        EXPECT_EQ(lots.join(QString()).toStdString(), "①②③") << what;
+        const auto table = std::find_if(t.begin(), t.end(), [](const QString& text) {
+            return text.startsWith(QStringLiteral("更地"));
+        });
+        ASSERT_NE(table, t.end()) << what;
+        EXPECT_TRUE(table->startsWith(QString::fromUtf8(c.table))) << what << " " << table->toStdString();
+        EXPECT_EQ(log.join('|'), c.machinerySteps ? machinery : building) << what;
+        EXPECT_EQ(t.last().toStdString(), "基礎価格の追記。") << what;
+        EXPECT_EQ(r.KisoSignList.left(2).toStdString(), "1①") << what;
+    }
 }
 
 // A short page: the caption block repeats with its signs from ア, the result

@@ -3,8 +3,9 @@
 // The land tables of chapter 5 printed straight, group by group, for the
 // tests and for looking at them (print_fixture "valuation-tables"), while the
 // format sequences that call them are not all built: after each group's
-// chapter opening, format 0 groups get every lot's heading and both land
-// table forms and the site-use-right section, format 13 groups every lot's
+// chapter opening (whose section １ prints every lot's heading and one land
+// table form), the land-and-building groups get the other land table form of
+// every lot and the site-use-right section, format 13 groups every lot's
 // site-right table. Needs the print library.
 
 #include "common/Rounding.h"
@@ -33,10 +34,21 @@ inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
             PrintSikitikenTable(run, group, lot);
         return;
     }
+    // Section １ of the land-and-building formats already printed each lot's
+    // heading and one table form; the other form follows here.
+    const int format = run.ShosikiType;
+    const bool marketFormPrinted = format == 0 || format == 12 || format == 14 || format == 19 || format < 1 ||
+                                   format > 20;
+    const bool plainFormPrinted = format == 1;
     for (const QString& lot : ListGroupLots(run, group, 2, 2)) {
-        PrintTotiRiyuBun(run, group, lot);
-        PrintTotiTableSijo(run, group, lot);
-        PrintTotiTable(run, group, lot, false);
+        if (!marketFormPrinted && !plainFormPrinted) {
+            PrintTotiRiyuBun(run, group, lot);
+            PrintTotiTableSijo(run, group, lot);
+        }
+        if (plainFormPrinted)
+            PrintTotiTableSijo(run, group, lot);
+        else
+            PrintTotiTable(run, group, lot, false);
     }
     PrintSikitiRiyokenSection(run, group);
 }
