@@ -1066,7 +1066,8 @@ void frmH74::showGrids()
 {
     ScopedFlag showing(showing_);
     for (int i = 1; i < DcfPages::kGridCount; ++i)
-        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)]);
+        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)],
+                      spreads_[static_cast<std::size_t>(i)].grid() ? &spreads_[static_cast<std::size_t>(i)] : nullptr);
     // The rent roll's units are numbered, its last row is the totals row.
     SpreadGrid* rent = grids_[DWM::kRentGrid];
     for (int r = 1; r <= rent->maxRows(); ++r)
@@ -1121,6 +1122,9 @@ void frmH74::Compute(QWidget* changed)
         if (partner >= 0)
             model_.SetNum(number, model_.Num(number));
         model_.NumberChanged(number, page_);
+    } else if (const int box = Check1.indexOf(changed); box >= 0) {
+        Check1_Click(box);
+        return;
     } else if (const int combo = Combo1.indexOf(changed); combo >= 0) {
         if (combo == 1 || combo == 2 || combo == 3 || combo == 6)
             model_.CalcDcfShishutsu();
@@ -1166,6 +1170,17 @@ void frmH74::gridChanged(int grid, int col, int row)
         if (grid == DWM::kRentGrid)
             LayoutDcfPages();
     }
+}
+
+void frmH74::Check1_Click(int index)
+{
+    try {
+        model_.Check1_Click(index, page_);
+    } catch (const std::exception& e) {
+        ShowErrMsg(e);
+    }
+    showModel();
+    showGrids();
 }
 
 void frmH74::CSCmdBtn2_Click(int index)
