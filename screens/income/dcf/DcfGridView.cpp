@@ -4,6 +4,8 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbRuntime.h"
+
+#include <QFontMetrics>
 #include "screens/income/dcf/DcfSheet.h"
 
 namespace {
@@ -28,21 +30,35 @@ int dcfCellType(DcfSheet::Kind kind)
 // Headers, widths, hidden lines and rules of a laid-out sheet.
 void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
 {
-    const int charPx = std::max(6, grid.fontMetrics().averageCharWidth());
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int charPx = std::max(6, metrics.averageCharWidth());
+    // A year's header in two lines, the year above its caption, each line within the column.
+    grid.setRowHeight(0, (2 * metrics.lineSpacing() + 8) * 15);
     for (int c = 1; c <= sheet.Cols(); ++c) {
         const DcfSheet::Line& line = sheet.ColLine(c);
-        grid.setTextAt(c, 0, line.header);
+        QString header = line.header;
+        const int space = int(header.indexOf(QLatin1Char(' ')));
+        if (space > 0)
+            header[space] = QLatin1Char('\n');
+        grid.setTextAt(c, 0, header);
+        int widest = 0;
+        for (const QString& part : header.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(part));
         if (line.width > 0)
-            grid.setColWidth(c, (line.width * charPx + 8) * 15);
+            grid.setColWidth(c, std::max(line.width * charPx, double(widest)) * 15 + 8 * 15);
         if (grid.isColHidden(c) != line.hidden)
             grid.setColHidden(c, line.hidden);
     }
+    int headerPx = 0;
     for (int r = 1; r <= sheet.Rows(); ++r) {
         const DcfSheet::Line& line = sheet.RowLine(r);
         grid.setTextAt(0, r, line.header);
+        headerPx = std::max(headerPx, metrics.horizontalAdvance(line.header));
         if (grid.isRowHidden(r) != line.hidden)
             grid.setRowHidden(r, line.hidden);
     }
+    // Row headers as wide as the widest ("資本的支出").
+    grid.setColWidth(0, std::max(3 * charPx, headerPx + 10) * 15);
     auto rule = [&grid](int col, int row, int col2, int row2, int side) {
         grid.setCol(col);
         grid.setRow(row);

@@ -70,7 +70,7 @@ TEST_F(DcfYearGridsWindowTest, BoxesAndOptionsByMouseAndCapitalEntriesSurviveReo
         SpreadGrid* g2 = s->Grid(2);
         ASSERT_EQ(g2->maxCols(), 11);
         ASSERT_EQ(g2->maxRows(), 2);
-        EXPECT_EQ(g2->getTextAt(5, 0), "1年 月額賃料");
+        EXPECT_EQ(g2->getTextAt(5, 0), "1年\n月額賃料");
         EXPECT_EQ(g2->getTextAt(0, 2), "計");
         EXPECT_EQ(value(g2, 5, 1), 100000);
         keys::typeGridCell(s.get(), g2, 6, 1, "5");
