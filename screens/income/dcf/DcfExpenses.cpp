@@ -286,6 +286,20 @@ void calcTaxFields(DM& m)
     }
 }
 
+// One year's tax (land from column 1, building from 4) grown by its change
+// rate (a factor of 0 counts 1); `carry` makes it the next year's base.
+double taxYear(DcfSheet& g, int y, bool carry, int base)
+{
+    const double a = g.Number(base, y);
+    const double gr = expenseOne(1 + g.Number(base + 1, y) / 100);
+    const double tax = YG::Yen(a * gr);
+    const QString tag = expenseTimes({YG::Num(a), YG::Num(gr)});
+    YG::Put(g, base + 2, y, tax, tag);
+    if (carry)
+        YG::Put(g, base, y + 1, tax, tag);
+    return tax;
+}
+
 void calcTaxes(DM& m, int n, int k)
 {
     DcfSheet& g = m.sheets[12];
@@ -297,24 +311,8 @@ void calcTaxes(DM& m, int n, int k)
     for (int y = 1; y <= n; ++y) {
         double land = 0;
         double building = 0;
-        expenseStep([&] {
-            const double a = g.Number(1, y);
-            const double gr = expenseOne(1 + g.Number(2, y) / 100);
-            land = YG::Yen(a * gr);
-            const QString tag = expenseTimes({YG::Num(a), YG::Num(gr)});
-            YG::Put(g, 3, y, land, tag);
-            if (y < n)
-                YG::Put(g, 1, y + 1, land, tag);
-        });
-        expenseStep([&] {
-            const double b = g.Number(4, y);
-            const double h = expenseOne(1 + g.Number(5, y) / 100);
-            building = YG::Yen(b * h);
-            const QString tag = expenseTimes({YG::Num(b), YG::Num(h)});
-            YG::Put(g, 6, y, building, tag);
-            if (y > k && y < n)
-                YG::Put(g, 4, y + 1, building, tag);
-        });
+        expenseStep([&] { land = taxYear(g, y, y < n, 1); });
+        expenseStep([&] { building = taxYear(g, y, y > k && y < n, 4); });
         expenseStep([&] {
             YG::Put(g, 7, y, land + building, YG::Num(land) + QStringLiteral(" + ") + YG::Num(building));
         });

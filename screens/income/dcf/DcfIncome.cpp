@@ -399,6 +399,23 @@ void calcCharges(DM& m, const DcfSheet& rent, int n)
     }
 }
 
+// One year of parking (columns 1 to 4) or other income (5 to 8): the base
+// grown by the change rate, times the occupancy; the grown base is next
+// year's. Typed under the manual box.
+double parkingYear(DcfSheet& g, int y, int n, int base, bool manual, bool tagged)
+{
+    const double a = g.Number(base, y), b = g.Number(base + 1, y), c = g.Number(base + 2, y);
+    const double grown = YG::Yen(a * (1 + b / 100));
+    if (manual)
+        return g.Number(base + 3, y);
+    const double income = YG::Yen(grown * c / 100);
+    YG::Put(g, base + 3, y, income,
+            tagged ? YG::Num(grown) + QStringLiteral(" * (") + YG::Num(c) + QStringLiteral(" / 100)") : QString());
+    if (y < n)
+        YG::Put(g, base, y + 1, grown, incomeChange(a, b));
+    return income;
+}
+
 void calcParking(DM& m, int n)
 {
     DcfSheet& g = m.sheets[8];
@@ -420,30 +437,8 @@ void calcParking(DM& m, int n)
     for (int y = k + 1; y <= std::min(n, g.Rows()); ++y) {
         double parking = 0;
         double other = 0;
-        yearIncomeStep([&] {
-            const double a = g.Number(1, y), b = g.Number(2, y), c = g.Number(3, y);
-            const double p = YG::Yen(a * (1 + b / 100));
-            parking = YG::Yen(p * c / 100);
-            if (manual) {
-                parking = g.Number(4, y);
-                return;
-            }
-            YG::Put(g, 4, y, parking, QString());
-            if (y < n)
-                YG::Put(g, 1, y + 1, p, incomeChange(a, b));
-        });
-        yearIncomeStep([&] {
-            const double a = g.Number(5, y), b = g.Number(6, y), c = g.Number(7, y);
-            const double o = YG::Yen(a * (1 + b / 100));
-            other = YG::Yen(o * c / 100);
-            if (manual) {
-                other = g.Number(8, y);
-                return;
-            }
-            YG::Put(g, 8, y, other, YG::Num(o) + QStringLiteral(" * (") + YG::Num(c) + QStringLiteral(" / 100)"));
-            if (y < n)
-                YG::Put(g, 5, y + 1, o, incomeChange(a, b));
-        });
+        yearIncomeStep([&] { parking = parkingYear(g, y, n, 1, manual, false); });
+        yearIncomeStep([&] { other = parkingYear(g, y, n, 5, manual, true); });
         yearIncomeStep([&] {
             YG::Put(g, 9, y, parking + other, YG::Num(parking) + QStringLiteral(" + ") + YG::Num(other));
         });
