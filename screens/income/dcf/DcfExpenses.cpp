@@ -124,11 +124,9 @@ void layoutCapital(DM& m, int n)
         if (c <= 4)
             YG::Column(s, c, QString::fromUtf8(heads[c - 1]), QString::fromUtf8(hints[c - 1]), c == 1 ? 5.88 : 2.5);
         else if (item)
-            YG::Column(s, c, QStringLiteral("%1年 支出内容").arg(y), QStringLiteral("【支出】文字入力"), 12);
+            YG::Column(s, c, QStringLiteral("%1年 支出内容").arg(y), QStringLiteral("【支出内容】文字入力"), 12);
         else
             YG::Column(s, c, QStringLiteral("%1年 支出").arg(y), QStringLiteral("【支出】金額入力"), 12);
-        if (item)
-            s.ColLine(c).hint = QStringLiteral("【支出内容】文字入力");
         s.ColLine(c).rule = item;
         for (int r = 1; r <= n; ++r) {
             DcfSheet::Cell& cell = s.At(c, r);

@@ -192,7 +192,8 @@ int frmH74Model::LinkedField(int index)
 
 int frmH74Model::Years() const
 {
-    return std::max(1, static_cast<int>(Num(kTenbai)));
+    // The holding-period dialog takes 1 to 99 years; a box typed past that lays out no more.
+    return static_cast<int>(std::clamp(Num(kTenbai), 1.0, double(kMaxYears)));
 }
 
 void frmH74Model::FillDcfCombos()
@@ -668,9 +669,8 @@ int frmH74Model::ConstructionYears() const
 {
     if (HyokaType() != 1)
         return 0;
-    int k = 0;
-    dcfStep([&] { k = vb::CLng(Num(kKenchikuKikan)); });
-    return std::max(0, k);
+    // Construction beyond the holding period leaves no operating year either way.
+    return static_cast<int>(std::clamp(std::nearbyint(Num(kKenchikuKikan)), 0.0, double(Years())));
 }
 
 void frmH74Model::ApplyTeNyuryoku(int box)

@@ -67,7 +67,8 @@ public:
     void EmptyNum(int index);
     // The linked box of a pair, -1 for none.
     static int LinkedField(int index);
-    // The holding period n, at least 1.
+    // The holding period n, 1 to kMaxYears.
+    static constexpr int kMaxYears = 99;
     int Years() const;
 
     // --- opening and clearing ---------------------------------------------------

@@ -76,6 +76,18 @@ TEST(DcfYearGrids, EdgeCasesOfTheYearlyComputation)
          {},
          {},
          {{2, 2, 5}, {3, 2, 7}, {4, 2, 9}, {5, 2, 7}, {8, 1, 9}, {9, 1, 3}, {16, 1, 6}}},
+        {"a holding period or construction period past 99 years lays out and counts 99",
+         1000000000,
+         {kOneUnit},
+         [](DM& m) {
+             m.ChooseOption(1);
+             m.SetNum(DM::kKenchikuKikan, 1e12);
+             typeCell(m, 9, 2, 99, 5);
+         },
+         {{9, 3, 99, 0}, {2, 201, 2, 100000}},
+         {},
+         {},
+         {{2, 2, 201}, {4, 2, 499}, {8, 99, 9}, {16, 99, 202}}},
         {"change rates chain year by year",
          4,
          {kOneUnit},
