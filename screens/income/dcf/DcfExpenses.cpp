@@ -33,31 +33,31 @@ struct ExpenseColumn {
 constexpr int kTyped = -1;
 constexpr double kNine = 999999999.0;
 constexpr double kBig = 99999999999.0;
-#define EXPENSE_RATE_HINT "【変動率】変動率を％入力（例：１％上昇＝１を入力）"
+constexpr const char* kExpenseRateHint = "【変動率】変動率を％入力（例：１％上昇＝１を入力）";
 
 constexpr ExpenseColumn kExpenseColumns[] = {
     {9, 1, "年額賃料", "【年額賃料】収入の1可能賃料×12", ExpenseKind::Amount, kNine, DcfSheet::kBlue, false},
     {9, 2, "管理費率 (％)", "【管理費率】％入力", ExpenseKind::Rate1, 999.9, kTyped, false},
     {9, 3, "管理費", "【管理費】年額賃料×管理費率", ExpenseKind::Amount, kBig, DcfSheet::kRed, false},
     {10, 1, "年可能共益費", "【年可能共益費】収入の3共益費", ExpenseKind::Amount, kBig, DcfSheet::kBlue, false},
-    {10, 2, "変動率 (％)", EXPENSE_RATE_HINT, ExpenseKind::Rate1, 999.9, kTyped, false},
+    {10, 2, "変動率 (％)", kExpenseRateHint, ExpenseKind::Rate1, 999.9, kTyped, false},
     {10, 3, "実費率 (％)", "【実費率】％入力", ExpenseKind::Rate1, 999.9, kTyped, false},
     {10, 4, "共益費実費", "【共益費実費】年可能共益費×実費率", ExpenseKind::Amount, kBig, DcfSheet::kRed, false},
     {11, 1, "総収入", "【総収入】初年度／ｎ年度の収入の合計", ExpenseKind::Amount, kNine, DcfSheet::kBlue, false},
-    {11, 2, "変動率(％)", EXPENSE_RATE_HINT, ExpenseKind::Rate1, 999.9, kTyped, false},
+    {11, 2, "変動率(％)", kExpenseRateHint, ExpenseKind::Rate1, 999.9, kTyped, false},
     {11, 3, "割合(％)", "【割合】％入力", ExpenseKind::Rate1, 999.9, kTyped, false},
     {11, 4, "修繕費", "【修繕費】総収入×(１＋変動率)×割合", ExpenseKind::Amount, kNine, DcfSheet::kRed, false},
     {12, 1, "土地税額", "【土地税額】上記計算値", ExpenseKind::Amount, kBig, DcfSheet::kBlue, false},
-    {12, 2, "変動率 (％)", EXPENSE_RATE_HINT, ExpenseKind::Rate1, 999.9, kTyped, false},
+    {12, 2, "変動率 (％)", kExpenseRateHint, ExpenseKind::Rate1, 999.9, kTyped, false},
     {12, 3, "土地", "【公租公課土地】土地税額×(１＋変動率)", ExpenseKind::Amount, kBig, DcfSheet::kBlue, false},
     {12, 4, "建物税額", "【建物税額】上記計算値", ExpenseKind::Amount, kBig, DcfSheet::kBlue, true},
-    {12, 5, "変動率 (％)", EXPENSE_RATE_HINT, ExpenseKind::Rate1, 999.9, kTyped, false},
+    {12, 5, "変動率 (％)", kExpenseRateHint, ExpenseKind::Rate1, 999.9, kTyped, false},
     {12, 6, "建物", "【公租公課建物】建物税額×(１＋変動率)", ExpenseKind::Amount, kBig, DcfSheet::kBlue, false},
     {12, 7, "計", "【計】公租公課土地＋公租公課建物", ExpenseKind::Amount, kBig, DcfSheet::kRed, true},
     {13, 1, "初期投資額", "【初期投資額】初年度：費用－公租公課で入力 以降：前年×(１＋前年変動率)", ExpenseKind::Amount,
      kBig, DcfSheet::kBlue, false},
     {13, 2, "料率 (％)", "【料率】％入力", ExpenseKind::Rate2, 99.99, kTyped, false},
-    {13, 3, "変動率 (％)", EXPENSE_RATE_HINT, ExpenseKind::Rate1, 99.9, kTyped, false},
+    {13, 3, "変動率 (％)", kExpenseRateHint, ExpenseKind::Rate1, 99.9, kTyped, false},
     {13, 4, "損害保険料", "【損害保険料】再調達原価×料率×(１＋変動率)", ExpenseKind::Amount, kBig, DcfSheet::kRed,
      false},
     {14, 1, "月額可能賃料", "【月額可能賃料】収入の1可能総賃料で入力", ExpenseKind::Amount, kBig, DcfSheet::kBlue,
