@@ -1,8 +1,11 @@
 #include "screens/income/dcf/DcfGridView.h"
 
+#include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbRuntime.h"
+
+#include <QFontMetrics>
 #include "screens/income/dcf/DcfSheet.h"
 
 namespace {
@@ -24,12 +27,73 @@ int dcfCellType(DcfSheet::Kind kind)
     return spread::TypeFloat;
 }
 
+// Headers, widths, hidden lines and rules of a laid-out sheet.
+void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
+{
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int charPx = std::max(6, metrics.averageCharWidth());
+    // A year's header in two lines, the year above its caption, each line within the column.
+    grid.setRowHeight(0, (2 * metrics.lineSpacing() + 8) * 15);
+    for (int c = 1; c <= sheet.Cols(); ++c) {
+        const DcfSheet::Line& line = sheet.ColLine(c);
+        QString header = line.header;
+        const int space = int(header.indexOf(QLatin1Char(' ')));
+        if (space > 0)
+            header[space] = QLatin1Char('\n');
+        grid.setTextAt(c, 0, header);
+        int widest = 0;
+        for (const QString& part : header.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(part));
+        if (line.width > 0)
+            grid.setColWidth(c, std::max(line.width * charPx, double(widest)) * 15 + 8 * 15);
+        if (grid.isColHidden(c) != line.hidden)
+            grid.setColHidden(c, line.hidden);
+    }
+    int headerPx = 0;
+    for (int r = 1; r <= sheet.Rows(); ++r) {
+        const DcfSheet::Line& line = sheet.RowLine(r);
+        grid.setTextAt(0, r, line.header);
+        headerPx = std::max(headerPx, metrics.horizontalAdvance(line.header));
+        if (grid.isRowHidden(r) != line.hidden)
+            grid.setRowHidden(r, line.hidden);
+    }
+    // Row headers as wide as the widest ("資本的支出").
+    grid.setColWidth(0, std::max(3 * charPx, headerPx + 10) * 15);
+    auto rule = [&grid](int col, int row, int col2, int row2, int side) {
+        grid.setCol(col);
+        grid.setRow(row);
+        grid.setCol2(col2);
+        grid.setRow2(row2);
+        grid.setBlockMode(true);
+        grid.setCellBorderType(side);
+        grid.setCellBorderStyle(spread::BorderStyleSolid);
+        grid.setCellBorderColor(0);
+        grid.setAction(spread::ActionSetBorder);
+        grid.setBlockMode(false);
+    };
+    for (int c = 1; c <= sheet.Cols(); ++c) {
+        if (sheet.ColLine(c).rule && sheet.Rows() > 0)
+            rule(c, 1, c, sheet.Rows(), spread::BorderLeft);
+    }
+    for (int r = 1; r <= sheet.Rows(); ++r) {
+        if (sheet.RowLine(r).rule && sheet.Cols() > 0)
+            rule(1, r, sheet.Cols(), r, spread::BorderBottom);
+    }
+}
+
 }  // namespace
 
-void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid)
+void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread)
 {
-    grid.setMaxRows(sheet.Rows());
-    grid.setMaxCols(sheet.Cols());
+    if (spread) {
+        spread->setMaxRows(sheet.Rows());
+        spread->setMaxCols(sheet.Cols());
+    } else {
+        grid.setMaxRows(sheet.Rows());
+        grid.setMaxCols(sheet.Cols());
+    }
+    if (sheet.Cols() >= 1 && !sheet.ColLine(1).header.isEmpty())
+        dcfLines(sheet, grid);
     for (int r = 1; r <= sheet.Rows(); ++r) {
         for (int c = 1; c <= sheet.Cols(); ++c) {
             const DcfSheet::Cell& cell = sheet.At(c, r);
@@ -56,6 +120,10 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid)
                 grid.setNumberAt(c, r, cell.value);
             else
                 grid.setTextAt(c, r, cell.text);
+            if (spread) {
+                spread->setCellTag(c, r, cell.tag);
+                spread->setCellToolTipText(c, r, sheet.ColLine(c).hint);
+            }
         }
     }
 }

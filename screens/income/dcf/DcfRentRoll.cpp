@@ -176,16 +176,20 @@ RentRollRows DR::Rows(const DcfSheet& sheet, const std::vector<Record>& records)
     return roll;
 }
 
+double DR::Times(double bai)
+{
+    double m = 0;
+    BreakdownStep([&] { m = vb::CInt(bai); });
+    return m == 0 ? 1 : m;
+}
+
 DR::Sums DR::Calc(DcfSheet& sheet, bool actual)
 {
     // sum[0] the rows other than parking, sum[1] the parking rows.
     std::map<int, double> sum[2];
     const int totalsRow = sheet.Rows();
     for (int r = 1; r < totalsRow; ++r) {
-        double m = 0;
-        BreakdownStep([&] { m = vb::CInt(sheet.Number(kBai, r)); });
-        if (m == 0)
-            m = 1;
+        const double m = Times(sheet.Number(kBai, r));
         const int p = sheet.Text(kKubun, r) == kDcfParking ? 1 : 0;
         const double a = sheet.Number(kTinMen, r);
         sum[p][kTinMen] += a * m;

@@ -42,6 +42,10 @@ public:
     // The sheet as the store writes it; `records` by row, "計" last.
     static RentRollRows Rows(const DcfSheet& sheet, const std::vector<Record>& records);
 
+    // How many times a row counts: 階数倍 as a whole number, empty, 0 or
+    // unreadable once.
+    static double Times(double bai);
+
     // What the computation gives the other pages.
     struct Sums {
         double floorArea = 0;       // rentable area of every row, parking included

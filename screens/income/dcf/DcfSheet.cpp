@@ -20,6 +20,8 @@ void DcfSheet::Resize(int rows, int cols, Kind kind)
     rows_ = rows;
     cols_ = cols;
     cells_ = std::move(cells);
+    colLines_.resize(static_cast<std::size_t>(cols) + 1);
+    rowLines_.resize(static_cast<std::size_t>(rows) + 1);
 }
 
 void DcfSheet::InsertRow(int before)
@@ -38,6 +40,7 @@ void DcfSheet::InsertRow(int before)
         b.maxValue = m.maxValue;
     }
     cells_.insert(cells_.begin() + (before - 1) * cols_, blank.begin(), blank.end());
+    rowLines_.insert(rowLines_.begin() + before, Line());
     ++rows_;
 }
 
@@ -46,7 +49,28 @@ void DcfSheet::DeleteRow(int row)
     if (row < 1 || row > rows_)
         return;
     cells_.erase(cells_.begin() + (row - 1) * cols_, cells_.begin() + row * cols_);
+    rowLines_.erase(rowLines_.begin() + row);
     --rows_;
+}
+
+DcfSheet::Line& DcfSheet::ColLine(int col)
+{
+    return colLines_.at(static_cast<std::size_t>(col));
+}
+
+const DcfSheet::Line& DcfSheet::ColLine(int col) const
+{
+    return colLines_.at(static_cast<std::size_t>(col));
+}
+
+DcfSheet::Line& DcfSheet::RowLine(int row)
+{
+    return rowLines_.at(static_cast<std::size_t>(row));
+}
+
+const DcfSheet::Line& DcfSheet::RowLine(int row) const
+{
+    return rowLines_.at(static_cast<std::size_t>(row));
 }
 
 DcfSheet::Cell& DcfSheet::At(int col, int row)

@@ -31,6 +31,19 @@ public:
     static constexpr double kMaxNumber = 999999999999999.0;
     static constexpr int kBlue = 12582912;
     static constexpr int kRed = 255;
+    // The system's grey text: an input a manual-input box has switched off.
+    static constexpr int kGrey = 8421504;
+
+    // What the grid shows beside the cells of a column or row: its header,
+    // the hint of its cells, hidden or not, its width in characters (0 the
+    // grid's own) and a thin rule at its left edge (a column) or under it (a row).
+    struct Line {
+        QString header;
+        QString hint;
+        bool hidden = false;
+        double width = 0;
+        bool rule = false;
+    };
 
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
@@ -39,6 +52,12 @@ public:
     void InsertRow(int before);
     void DeleteRow(int row);
     bool Contains(int col, int row) const { return col >= 1 && row >= 1 && col <= cols_ && row <= rows_; }
+
+    // Header lines from 1; line 0 is the corner and has no use.
+    Line& ColLine(int col);
+    const Line& ColLine(int col) const;
+    Line& RowLine(int row);
+    const Line& RowLine(int row) const;
 
     Cell& At(int col, int row);
     const Cell& At(int col, int row) const;
@@ -66,4 +85,6 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::vector<Cell> cells_;
+    std::vector<Line> colLines_{1};
+    std::vector<Line> rowLines_{1};
 };

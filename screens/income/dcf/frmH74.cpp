@@ -121,17 +121,20 @@ const DcfRow kDcfRows[] = {
     {4, DcfCtl::Combo, 11, "賃料：", "【賃料】"},
     {6, DcfCtl::Options, 12, "算出方法", "", 13},
     {6, DcfCtl::Check, 11, "2年目以降の月額賃料を手入力する", ""},
+    {6, DcfCtl::Note, 0, "駐車場は含めない", ""},
     {7, DcfCtl::Options, 3, "算出方法", "", 2},
     {7, DcfCtl::Check, 1, "空室損失額を手入力する", ""},
     {8, DcfCtl::Options, 5, "算出方法", "", 4},
     {8, DcfCtl::Check, 2, "2年目以降の月額共益費を手入力する", ""},
     {8, DcfCtl::Number, 11, "可能共益費の（％で計上）：", "【共益費割合】　数値(％)入力"},
+    {8, DcfCtl::Note, 0, "共益費は、空室損失等を考慮しないので空室は計上しない。", ""},
     {9, DcfCtl::Options, 7, "算出方法", "", 6},
     {9, DcfCtl::Check, 3, "貸倒損失額を手入力する", ""},
     {10, DcfCtl::Options, 9, "算出方法", "", 8},
     {10, DcfCtl::Check, 4, "権利金・更新料を手入力する", ""},
     {11, DcfCtl::Check, 5, "預り金運用益を手入力する", ""},
     {11, DcfCtl::Check, 7, "複利計算する", ""},
+    {11, DcfCtl::Note, 0, "権利金運用益・償却額は考慮しない。", ""},
     {12, DcfCtl::Number, 12, "駐車台数：", "【駐車台数】"},
     {12, DcfCtl::Number, 32, "駐車場月額：", "【駐車場月額】"},
     {12, DcfCtl::Number, 33, "駐車収入：", "【駐車収入】"},
@@ -163,6 +166,7 @@ const DcfRow kDcfRows[] = {
     {18, DcfCtl::Combo, 6, "採用する賃料：", "【採用する賃料】"},
     {18, DcfCtl::Check, 14, "賃貸人募集経費を手入力する", ""},
     {20, DcfCtl::Options, 10, "算出方法", "", 11},
+    {20, DcfCtl::Note, 0, "※H25標準書式からです", ""},
     {22, DcfCtl::Check, 17, "価格を手入力する", ""},
     {22, DcfCtl::Number, 52, "駆体耐用年数：", "【駆体耐用年数】"},
     {22, DcfCtl::Number, 54, "設備耐用年数：", "【設備耐用年数】"},
@@ -576,6 +580,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
             break;
         }
         case DcfCtl::Note:
+            place(nullptr, PageLabel(caption), true);
             break;
         }
     }
@@ -1066,7 +1071,8 @@ void frmH74::showGrids()
 {
     ScopedFlag showing(showing_);
     for (int i = 1; i < DcfPages::kGridCount; ++i)
-        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)]);
+        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)],
+                      spreads_[static_cast<std::size_t>(i)].grid() ? &spreads_[static_cast<std::size_t>(i)] : nullptr);
     // The rent roll's units are numbered, its last row is the totals row.
     SpreadGrid* rent = grids_[DWM::kRentGrid];
     for (int r = 1; r <= rent->maxRows(); ++r)
@@ -1121,6 +1127,9 @@ void frmH74::Compute(QWidget* changed)
         if (partner >= 0)
             model_.SetNum(number, model_.Num(number));
         model_.NumberChanged(number, page_);
+    } else if (const int box = Check1.indexOf(changed); box >= 0) {
+        Check1_Click(box);
+        return;
     } else if (const int combo = Combo1.indexOf(changed); combo >= 0) {
         if (combo == 1 || combo == 2 || combo == 3 || combo == 6)
             model_.CalcDcfShishutsu();
@@ -1166,6 +1175,17 @@ void frmH74::gridChanged(int grid, int col, int row)
         if (grid == DWM::kRentGrid)
             LayoutDcfPages();
     }
+}
+
+void frmH74::Check1_Click(int index)
+{
+    try {
+        model_.Check1_Click(index, page_);
+    } catch (const std::exception& e) {
+        ShowErrMsg(e);
+    }
+    showModel();
+    showGrids();
 }
 
 void frmH74::CSCmdBtn2_Click(int index)

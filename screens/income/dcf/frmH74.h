@@ -51,6 +51,8 @@ public:
     void ResizePage(int k);
     void LayoutDcfPages();
     void Option1_Click(int index);
+    // A manual-input box clicked (after its value changed).
+    void Check1_Click(int index);
     void RefreshPageNoSample();
     void cmdFont_Click();
     void cmdTool_Click(int index);

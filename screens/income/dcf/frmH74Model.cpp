@@ -13,6 +13,9 @@
 #include "screens/general/RentRollRules.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/income/BreakdownCalc.h"
+#include "screens/income/dcf/DcfExpenses.h"
+#include "screens/income/dcf/DcfIncome.h"
+#include "screens/income/dcf/DcfManualInput.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -189,7 +192,8 @@ int frmH74Model::LinkedField(int index)
 
 int frmH74Model::Years() const
 {
-    return std::max(1, static_cast<int>(Num(kTenbai)));
+    // The holding-period dialog takes 1 to 99 years; a box typed past that lays out no more.
+    return static_cast<int>(std::clamp(Num(kTenbai), 1.0, double(kMaxYears)));
 }
 
 void frmH74Model::FillDcfCombos()
@@ -238,6 +242,7 @@ void frmH74Model::ClearDcfScreen()
     for (DcfSheet& s : sheets)
         s.ClearCells();
     layoutRentRoll(2);
+    ShowTaxBorders();
 }
 
 void frmH74Model::layoutRentRoll(int rows)
@@ -274,8 +279,10 @@ bool frmH74Model::InsertRentRow(int row)
         return false;
     emptyRentRow(row);
     for (int g = 2; g <= 5; ++g) {
-        if (row <= sheets[g].Rows())
+        if (row <= sheets[g].Rows()) {
             sheets[g].InsertRow(row);
+            DcfIncome::Style(*this, g);
+        }
     }
     return true;
 }
@@ -288,8 +295,10 @@ bool frmH74Model::DeleteRentRow(int row)
     rent.DeleteRow(row);
     if (std::size_t(row - 1) < rentRecords_.size())
         rentRecords_.erase(rentRecords_.begin() + (row - 1));
-    for (int g = 2; g <= 5; ++g)
+    for (int g = 2; g <= 5; ++g) {
         sheets[g].DeleteRow(row);
+        DcfIncome::Style(*this, g);
+    }
     // Never without a unit row: one to type into again.
     if (rent.Rows() == 1)
         InsertRentRow(1);
@@ -436,6 +445,7 @@ void frmH74Model::LoadSHyodai(dao::Database& db)
             break;
         }
     }
+    ShowTaxBorders();
 }
 
 void frmH74Model::SaveSHyodai(dao::Database& db) const
@@ -565,8 +575,8 @@ void frmH74Model::SaveDRate(dao::Database&) const
 }
 
 // --- layouts and chain ----------------------------------------------------------------
-// The year grids' own layouts replace these shapes; until then each grid has
-// the size its holding period gives it, so stored cells find their places.
+// The cash flow, its table and the forecast keep the sizes their holding
+// period gives them until their own layouts come, so stored cells find their places.
 
 void frmH74Model::LayOut()
 {
@@ -576,22 +586,16 @@ void frmH74Model::LayOut()
     InitKeiyakuGrid();
 }
 
+// The boxes' columns are locked as the layout styles them; the chain the
+// callers run next computes the sheets.
 void frmH74Model::InitShunyuGrids()
 {
-    const int n = Years();
-    const int units = std::max(1, sheets[kRentGrid].Rows());
-    for (int g = 2; g <= 5; ++g)
-        sheets[g].Resize(units, 5 * n);
-    for (int g = 6; g <= 8; ++g)
-        sheets[g].Resize(n, 8);
+    DcfIncome::Layout(*this);
 }
 
 void frmH74Model::InitHiyoGrids()
 {
-    const int n = Years();
-    for (int g = 9; g <= 15; ++g)
-        sheets[g].Resize(n, 8);
-    sheets[16].Resize(n, 2 * n + 4);
+    DcfExpenses::Layout(*this);
 }
 
 void frmH74Model::InitCashFlowGrid()
@@ -620,23 +624,88 @@ void frmH74Model::CalcRates()
 
 void frmH74Model::CalcNendoShushi()
 {
+    dcfStep([this] { DcfIncome::Calc(*this); });
     dcfStep([this] { CalcCashFlow(); });
     dcfStep([this] { CalcSanteiHyo(); });
     dcfStep([this] { CalcDcfShishutsu(); });
+}
+
+void frmH74Model::CalcDcfShishutsu()
+{
+    dcfStep([this] { DcfExpenses::Calc(*this); });
     dcfStep([this] { CalcCashFlowShishutsu(); });
     dcfStep([this] { CalcSanteiHyo(); });
     dcfStep([this] { MakeYosokuHyo(); });
 }
 
-// The steps below are the computations of the year grids, the cash flow,
-// the rates and the forecast; each is filled by its own part of the screen.
+// The steps below are the computations of the cash flow, the rates and the
+// forecast; each is filled by its own part of the screen.
 void frmH74Model::CalcGoingRate() {}
 void frmH74Model::CalcTerminalRate() {}
-void frmH74Model::CalcDcfShishutsu() {}
 void frmH74Model::CalcCashFlow() {}
 void frmH74Model::CalcCashFlowShishutsu() {}
 void frmH74Model::CalcSanteiHyo() {}
 void frmH74Model::MakeYosokuHyo() {}
+
+bool frmH74Model::PerYear(int grid)
+{
+    int first = -1;
+    switch (grid) {
+    case 2: first = 12; break;
+    case 3: first = 3; break;
+    case 4: first = 5; break;
+    case 5: first = 7; break;
+    case 6: first = 9; break;
+    case 16: first = 10; break;
+    default: return false;
+    }
+    const OptionPair* p = dcfPairOf(first);
+    if (!options.at(static_cast<std::size_t>(p->first)) && !options.at(static_cast<std::size_t>(p->second)))
+        ChooseOption(p->first);
+    return options.at(static_cast<std::size_t>(p->second));
+}
+
+int frmH74Model::ConstructionYears() const
+{
+    if (HyokaType() != 1)
+        return 0;
+    // Construction beyond the holding period leaves no operating year either way.
+    return static_cast<int>(std::clamp(std::nearbyint(Num(kKenchikuKikan)), 0.0, double(Years())));
+}
+
+void frmH74Model::ApplyTeNyuryoku(int box)
+{
+    const int grid = DcfManualInput::Grid(box);
+    if (grid > 0) {
+        DcfSheet& s = sheets.at(static_cast<std::size_t>(grid));
+        // Per floor the totals row of the income sheets stays summed.
+        const int pinned = grid >= 2 && grid <= 5 && !PerYear(grid) ? s.Rows() : 0;
+        DcfManualInput::Apply(box, checks.at(static_cast<std::size_t>(box)) != 0, s, pinned);
+    }
+    CalcNendoShushi();
+}
+
+void frmH74Model::Check1_Click(int box, int page)
+{
+    if (box == 12 || box == 10 || box == 16) {
+        ShowTaxBorders();
+        if (box == 12)
+            return;
+    } else {
+        ApplyTeNyuryoku(box);
+    }
+    if (page == 3)
+        CalcNendoShushi();
+    else if (page == 4)
+        CalcDcfShishutsu();
+}
+
+void frmH74Model::ShowTaxBorders()
+{
+    for (const auto& [box, field] : {std::pair{12, int(kLandTax)}, std::pair{10, int(kBuildingTax)},
+                                     std::pair{16, int(kShokiTosi)}})
+        numbers.at(static_cast<std::size_t>(field)).border = checks.at(static_cast<std::size_t>(box)) != 0 ? 1 : 0;
+}
 
 void frmH74Model::CalcShokiChinryo()
 {

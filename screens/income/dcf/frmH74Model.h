@@ -42,7 +42,7 @@ public:
     // What the rent roll feeds and the first-year breakdown fills.
     enum RentField {
         kParkingMonthly = 32, kSonotaMonthly = 34, kSonotaYearly = 35, kLandTax = 36, kBuildingTax = 37,
-        kSekkeiRitu = 48, kFloorArea = 124,
+        kSekkeiRitu = 48, kFloorArea = 124, kParkingYearly = 33, kShokiTosi = 46,
     };
     static constexpr int kRentBasisCombo = 11;
     static constexpr int kSonotaText = 12;
@@ -67,7 +67,8 @@ public:
     void EmptyNum(int index);
     // The linked box of a pair, -1 for none.
     static int LinkedField(int index);
-    // The holding period n, at least 1.
+    // The holding period n, 1 to kMaxYears.
+    static constexpr int kMaxYears = 99;
     int Years() const;
 
     // --- opening and clearing ---------------------------------------------------
@@ -110,8 +111,9 @@ public:
     void InitKeiyakuGrid();
     // CalcGoingRate then CalcDcfShishutsu.
     void CalcRates();
-    // The income chain: CalcNendoShushi, CalcCashFlow, CalcSanteiHyo,
-    // CalcDcfShishutsu, CalcCashFlowShishutsu, CalcSanteiHyo, MakeYosokuHyo.
+    // The income chain: the income sheets, CalcCashFlow, CalcSanteiHyo, then
+    // CalcDcfShishutsu: the expense sheets, CalcCashFlowShishutsu,
+    // CalcSanteiHyo, MakeYosokuHyo.
     void CalcNendoShushi();
     void CalcGoingRate();
     void CalcTerminalRate();
@@ -121,6 +123,22 @@ public:
     void CalcSanteiHyo();
     void MakeYosokuHyo();
     void CalcShokiChinryo();
+
+    // --- year grids and manual input ---------------------------------------------
+    // Whether a sheet (2 to 6 or 16) counts per year ("年毎に計上"); with
+    // neither button of its pair set, per floor is chosen.
+    bool PerYear(int grid);
+    // The construction years k under 更地, else 0.
+    int ConstructionYears() const;
+    // The columns a manual-input box governs locked and coloured, then the
+    // income chain.
+    void ApplyTeNyuryoku(int box);
+    // A click on a box: the tax boxes (12, 10, 16) only change their
+    // field's border; the others lock their columns. Then, but for the
+    // land-tax box, the chain of the page shown (3 income, 4 expenses).
+    void Check1_Click(int box, int page);
+    // The tax fields' borders as their boxes say.
+    void ShowTaxBorders();
 
     // --- field rules --------------------------------------------------------------
     // The master table of a field's pick list ("" none) and whether it needs

@@ -4,7 +4,11 @@
 
 #include "platform/dao/Transaction.h"
 #include "records/ClsTChinryo.h"
+#include "platform/vb/VbRuntime.h"
 #include "screens/income/dcf/frmH74Model.h"
+
+// A rent-roll row as typed: column and text.
+using RentCells = std::vector<std::pair<int, const char*>>;
 
 // The DCF model of the income node as the screen loads and saves it, and the
 // node's stored rent roll: T_CHINRYO rows by F_ROW (0 is "計").
@@ -41,6 +45,32 @@ protected:
             out << CnvStrVal(rs.value(0)) + ":" + CnvStrVal(rs.value(1));
         return out.join("|");
     }
+public:
+    // Unit rows as typed (a text column's text, a number column's value; "" empties the cell), then "計".
+    static void typeRows(frmH74Model& m, const std::vector<RentCells>& rows)
+    {
+        DcfSheet& s = m.sheets[frmH74Model::kRentGrid];
+        while (s.Rows() - 1 < int(rows.size()))
+            m.RentRowEdited(s.Rows() - 1);
+        while (s.Rows() - 1 > int(rows.size()))
+            s.DeleteRow(1);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (const auto& [col, text] : rows[i]) {
+                const int r = int(i) + 1;
+                DcfSheet::Cell& cell = s.At(col, r);
+                if (cell.kind != DcfSheet::Kind::Number) {
+                    s.SetText(col, r, QString::fromUtf8(text));
+                } else if (*text == '\0') {
+                    cell.value = 0;
+                    cell.text.clear();
+                } else {
+                    s.SetNumber(col, r, vb::Val(QString::fromUtf8(text)));
+                }
+            }
+        }
+    }
+
+protected:
     // A breakdown summary row the import reads.
     void summary()
     {

@@ -11,34 +11,10 @@ namespace {
 
 using DM = frmH74Model;
 using DR = DcfRentRoll;
-using RentCells = std::vector<std::pair<int, const char*>>;
 
 class DcfRentRollTest : public DcfRentTest {
 protected:
-    // Unit rows as typed (a text column's text, a number column's value; "" empties the cell), then "計".
-    static void typeRows(DM& m, const std::vector<RentCells>& rows)
-    {
-        DcfSheet& s = m.sheets[DM::kRentGrid];
-        while (s.Rows() - 1 < int(rows.size()))
-            m.RentRowEdited(s.Rows() - 1);
-        while (s.Rows() - 1 > int(rows.size()))
-            s.DeleteRow(1);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            for (const auto& [col, text] : rows[i]) {
-                const int r = int(i) + 1;
-                DcfSheet::Cell& cell = s.At(col, r);
-                if (cell.kind != DcfSheet::Kind::Number) {
-                    s.SetText(col, r, QString::fromUtf8(text));
-                } else if (*text == '\0') {
-                    cell.value = 0;
-                    cell.text.clear();
-                } else {
-                    s.SetNumber(col, r, vb::Val(QString::fromUtf8(text)));
-                }
-            }
-        }
-    }
-    // Column 3 of every row and column 1 of each income sheet, as one text.
+    // Column 3 of every row and a typed column (6) of each income sheet, as one text.
     static QString marks(const DM& m)
     {
         QStringList out;
@@ -50,7 +26,7 @@ protected:
         for (int g = 2; g <= 5; ++g) {
             QStringList rows;
             for (int r = 1; r <= m.sheets[g].Rows(); ++r)
-                rows << QString::number(m.sheets[g].Number(1, r));
+                rows << QString::number(m.sheets[g].Number(6, r));
             out << rows.join(",");
         }
         return out.join(" / ");
@@ -64,8 +40,16 @@ protected:
             out << (rec.empty() ? QStringLiteral("-") : CnvStrVal(rec[std::size_t(no - 1)]));
         return out.join(",");
     }
+    static void markIncomeSheets(DM& m)
+    {
+        m.SetNum(DM::kTenbai, 2);
+        m.LayOut();
+        for (int g = 2; g <= 5; ++g)
+            for (int r = 1; r <= m.sheets[g].Rows(); ++r)
+                m.sheets[g].SetNumber(6, r, r);
+    }
     // Four stored unit rows A to D (deposit months 10 to 40) and "計" (99);
-    // the income sheets marked 1 to 5 by row.
+    // two years, the income sheets' typed column 6 marked 1 to 5 by row.
     DM fourRows()
     {
         const char* names[] = {"A", "B", "C", "D"};
@@ -75,9 +59,7 @@ protected:
                         {"F_HOSHO_MON_1", vb::Variant(10.0 * r)}});
         rentRow(0, {{"F_HOSHO_MON_1", vb::Variant(99.0)}});
         DM m = loaded();
-        for (int g = 2; g <= 5; ++g)
-            for (int r = 1; r <= m.sheets[g].Rows(); ++r)
-                m.sheets[g].SetNumber(1, r, r);
+        markIncomeSheets(m);
         return m;
     }
 };
@@ -207,9 +189,7 @@ TEST_F(DcfRentRollTest, SameAsAboveOnTheLastRowInsertsTheEmptyRowFirst)
     rentRow(2, {{"F_MEISHO", vb::Variant(QString())}});
     rentRow(0, {});
     DM m = loaded();
-    for (int g = 2; g <= 5; ++g)
-        for (int r = 1; r <= m.sheets[g].Rows(); ++r)
-            m.sheets[g].SetNumber(1, r, r);
+    markIncomeSheets(m);
 
     // The first row and "計" are refused.
     EXPECT_FALSE(m.CopyRentRowAbove(1));
@@ -281,6 +261,9 @@ TEST_F(DcfRentRollTest, TheImportTakesTheBreakdownAndTheRentBasisStays)
     ASSERT_EQ(m.sheets[DM::kRentGrid].Rows(), 4);
 
     summary();
+    // The taxes stay as taken while their boxes say they are typed.
+    m.checks[12] = 1;
+    m.checks[10] = 1;
     m.ImportShuekiUti(hdb);
     EXPECT_EQ(m.combos[DM::kRentBasisCombo], 1);
     EXPECT_EQ(m.texts[DM::kSonotaText], "看板");

@@ -3,6 +3,7 @@
 // over on its OK only.
 #include "DcfRentFixture.h"
 
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -166,8 +167,10 @@ TEST_F(DcfRentWindowTest, TheBreakdownIsTakenOverOnItsOkOnly)
         answerBreakdown(false);
         s->OpenShuekiUtiScreen();
         EXPECT_EQ(s->Combo1[DM::kRentBasisCombo]->listIndex(), 0);
-        EXPECT_TRUE(s->ImNumber1[DM::kSonotaYearly]->isEmpty());
+        EXPECT_EQ(s->ImNumber1[DM::kSonotaYearly]->value(), 0);
 
+        // The land tax taken over stays while its box says it is typed.
+        s->Check1[12]->setValue(1);
         answerBreakdown(true);
         s->OpenShuekiUtiScreen();
         EXPECT_EQ(s->Combo1[DM::kRentBasisCombo]->listIndex(), 1);
@@ -196,6 +199,7 @@ TEST_F(DcfRentWindowTest, AnImportThatCannotReadShowsTheErrorBox)
 {
     summary();
     auto s = open();
+    s->Check1[12]->setValue(1);
     s->ImNumber1[DM::kLandTax]->setValue(5);
     // The breakdown saved and closed, then its summary table is gone before the import reads it.
     QTimer::singleShot(0, [this] {

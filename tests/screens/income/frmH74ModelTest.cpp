@@ -193,12 +193,13 @@ TEST_F(DcfModelTest, GridStoreRoundTripsTheLaidOutGrids)
     DM m = loaded();
     m.SetNum(DM::kTenbai, 10);
     m.LayOut();
-    m.sheets[9].SetText(3, 2, QStringLiteral("1,200,000.5"));
+    // A typed cell: 管理費 is computed on loading, その他's 費用 is not.
+    m.sheets[15].SetText(1, 2, QStringLiteral("1,200,000.5"));
     m.sheets[17].SetNumber(2, 10, 5000000);
     save(m);
     const QStringList first = dlist();
     DM back = loaded();
-    EXPECT_EQ(back.sheets[9].Number(3, 2), 1200000.5);
+    EXPECT_EQ(back.sheets[15].Number(1, 2), 1200000.5);
     EXPECT_EQ(back.sheets[17].Number(2, 10), 5000000);
     save(back);
     EXPECT_EQ(dlist(), first);
