@@ -1,11 +1,13 @@
 // Times the screens' input boxes as a screen loaded hidden uses them: made
 // under a hidden page, given a text, deleted with it. One-line text and number
-// boxes, and multi-line text boxes beside them. Prints microseconds per box.
+// boxes, and multi-line text boxes beside them; a bare line edit as the
+// reference. Prints microseconds per box.
 #include "BenchTiming.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <cstdio>
@@ -13,7 +15,7 @@
 
 namespace {
 
-template <class Make>
+template <class Box = ctl::ImEdit, class Make>
 void timeBoxes(const char* what, Make make)
 {
     constexpr int kBoxes = 300;
@@ -21,7 +23,7 @@ void timeBoxes(const char* what, Make make)
     double build = 0, fill = 0, drop = 0;
     for (int r = 0; r < kRounds; ++r) {
         auto page = std::make_unique<QWidget>();
-        std::vector<ctl::ImEdit*> boxes;
+        std::vector<Box*> boxes;
         build += millis([&] {
             for (int i = 0; i < kBoxes; ++i)
                 boxes.push_back(make(page.get()));
@@ -52,5 +54,7 @@ int main(int argc, char** argv)
         t->setMultiLine(true);
         return t;
     });
+    // The floor a one-line box built on a line edit would start from.
+    timeBoxes<QLineEdit>("bare line edit (reference)", [](QWidget* p) { return new QLineEdit(p); });
     return 0;
 }

@@ -557,7 +557,7 @@ bool TableRecord::updatePrimarySeek(dao::Database& db)
     if (!inRange(no))
         return false;
     const QString table = TableName();
-    dao::Recordset rs = db.openTable(table);
+    dao::Recordset rs = db.openTableToSeek(table);
     rs.setIndex(keyName<schema::kPrimaryIndex>());
     // The record holds the whole row: the seek, the edit and the update are
     // one UPDATE by the key, and only a code no row has is added.
@@ -631,7 +631,7 @@ void TableRecord::WriteLinkRow(dao::Database& db, const std::vector<vb::Variant>
         vb::raise(vb::ErrInvalidCall);
     const int codeNo = ColIndex(keyName<schema::kCodeColumn>());
 
-    dao::Recordset rs = db.openTable(TableName());
+    dao::Recordset rs = db.openTableToSeek(TableName());
     rs.setIndex(keyName<schema::kLinkIndex>());
     rs.seek(QStringLiteral("="), keys);
     const bool found = !rs.noMatch();
@@ -681,7 +681,7 @@ std::vector<std::int32_t> TableRecord::ReplaceLines(dao::Database& db, const QSt
     dao::Transaction tx(db);
     DeleteRows(db, table, owner);
     if (!lines.empty()) {
-        dao::Recordset rs = db.openTable(table);
+        dao::Recordset rs = db.openTableToSeek(table);
         rs.setIndex(keyName<schema::kPrimaryIndex>());
         // One scratch record writes every line, so the field ordinals are
         // looked up once.

@@ -5,11 +5,17 @@
 #include "document/DbVersion.h"
 #include "document/MstLadder.h"
 #include "document/ReportLadder.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
+#include "platform/dao/Statement.h"
 #include "platform/dao/Transaction.h"
 #include "platform/vb/VbError.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -27,6 +33,54 @@ std::vector<LadderStep> mstH01Steps()
 std::vector<LadderStep> mstSteps()
 {
     return MstLadderSteps();
+}
+
+// A file as its ladder last left it through one connection: the changes the
+// connection had made, the other connections' commits and the schema then.
+struct LadderRun {
+    std::weak_ptr<dao::Connection> conn;
+    QString ladder;
+    std::int64_t changes = -1;
+    std::int64_t dataVersion = -1;
+    std::int64_t schemaVersion = -1;
+};
+
+std::int64_t pragmaValue(dao::Connection& conn, const char* pragma)
+{
+    dao::Statement s = conn.prepare(QLatin1String(pragma));
+    return s.step() ? s.columnInt(0) : -1;
+}
+
+LadderRun fileState(const std::shared_ptr<dao::Connection>& conn, const QString& ladder)
+{
+    return {conn, ladder, sqlite3_total_changes64(conn->db()), pragmaValue(*conn, "PRAGMA data_version"),
+            pragmaValue(*conn, "PRAGMA schema_version")};
+}
+
+// The ladder on every open of a file, but not again through the same
+// connection while nothing has changed the file since it last ran to its
+// end: it would find nothing to do (a walk over the report's screens opens
+// the held files once per screen).
+bool runLadderOnChange(dao::Database& db, const QString& ladder, const std::function<std::vector<LadderStep>()>& steps)
+{
+    thread_local std::vector<LadderRun> runs;
+    const std::shared_ptr<dao::Connection> conn = db.isOpen() ? db.connection() : nullptr;
+    if (!conn)
+        return RunUpgradeLadder(db, steps());
+    std::erase_if(runs, [](const LadderRun& r) { return r.conn.expired(); });
+    auto it = std::find_if(runs.begin(), runs.end(),
+                           [&](const LadderRun& r) { return r.conn.lock() == conn && r.ladder == ladder; });
+    if (it != runs.end()) {
+        const LadderRun now = fileState(conn, ladder);
+        if (now.changes == it->changes && now.dataVersion == it->dataVersion && now.schemaVersion == it->schemaVersion)
+            return true;
+        runs.erase(it);
+    }
+    const bool ok = RunUpgradeLadder(db, steps());
+    // Only a run that is in the file: one inside a transaction may still be undone.
+    if (ok && db.transactionDepth() == 0)
+        runs.push_back(fileState(conn, ladder));
+    return ok;
 }
 
 }  // namespace
@@ -87,15 +141,16 @@ bool RunUpgradeLadder(dao::Database& db, const std::vector<LadderStep>& steps)
 
 bool ConvertHyokaDB(dao::Database& db, bool totenDefault)
 {
-    return RunUpgradeLadder(db, hyokaSteps(totenDefault));
+    return runLadderOnChange(db, totenDefault ? QStringLiteral("H1") : QStringLiteral("H0"),
+                             [totenDefault] { return hyokaSteps(totenDefault); });
 }
 
 bool ConvertMstH01DB(dao::Database& db)
 {
-    return RunUpgradeLadder(db, mstH01Steps());
+    return runLadderOnChange(db, QStringLiteral("K"), mstH01Steps);
 }
 
 bool ConvertMstDB(dao::Database& db)
 {
-    return RunUpgradeLadder(db, mstSteps());
+    return runLadderOnChange(db, QStringLiteral("M"), mstSteps);
 }

@@ -629,6 +629,7 @@ public:
         DocumentSession::instance().setCurrentNode(navigation ? 0 : nodeCode, nodeKey);
         ReportScreen* s = AsReportScreen(screen);
         if (s) {
+            s->WillStayHidden();
             s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : nodeCode, false);
         } else {
             QVariantList args{model_.folder(), model_.report()};

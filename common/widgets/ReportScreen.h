@@ -16,6 +16,10 @@ public:
     // (nodeCode 0).
     virtual void ShowForm(const QString& folder, std::int32_t reportCode, std::int32_t nodeCode,
                           bool show = true) = 0;
+    // Said before ShowForm by a caller that closes the screen without ever
+    // showing it (the recalculation): what only a shown screen needs may be
+    // left out.
+    virtual void WillStayHidden() {}
     virtual void Load_Data() = 0;
     // Writes the screen's records; the screen calls it from its own unload.
     virtual void Save_Data() = 0;

@@ -51,6 +51,11 @@ QColor SSScroll::backColor() const
 void SSScroll::setBackColor(const QColor& color)
 {
     for (QWidget* w : {static_cast<QWidget*>(canvas_), viewport()}) {
+        // A palette change goes to every control on the canvas: none when the colour is there.
+        if (w->autoFillBackground() && w->palette().isBrushSet(QPalette::Active, QPalette::Window)
+            && w->palette().color(QPalette::Active, QPalette::Window) == color
+            && w->palette().color(QPalette::Inactive, QPalette::Window) == color)
+            continue;
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, color);
         w->setPalette(pal);

@@ -151,13 +151,23 @@ int Database::execute(const QString& sql, const Params& params)
     return sqlite3_changes(conn_->db());
 }
 
-Recordset Database::openTable(const QString& tableName, bool readOnly)
+Recordset Database::tableSet(const QString& tableName, bool readOnly, bool atFirst)
 {
     requireOpen();
     auto info = conn_->tableInfo(tableName.trimmed());
     if (!info)
         raiseJet(ErrNoSuchTable, tableName);
-    return Recordset(std::make_unique<TableRecordset>(conn_, std::move(info), readOnly || readOnly_));
+    return Recordset(std::make_unique<TableRecordset>(conn_, std::move(info), readOnly || readOnly_, atFirst));
+}
+
+Recordset Database::openTable(const QString& tableName, bool readOnly)
+{
+    return tableSet(tableName, readOnly, true);
+}
+
+Recordset Database::openTableToSeek(const QString& tableName)
+{
+    return tableSet(tableName, false, false);
 }
 
 Recordset* Database::seekKeyed(const QString& tableName, const QString& indexName,

@@ -62,6 +62,9 @@ public:
 
     // Record sets. A table-type set starts with no index, on the first row.
     Recordset openTable(const QString& tableName, bool readOnly = false);
+    // A table-type set that a Seek (or editKey) positions first: it starts on
+    // no row, so opening it reads none.
+    Recordset openTableToSeek(const QString& tableName);
     Recordset openDynaset(const QString& sql, const Params& params = {});
     Recordset openSnapshot(const QString& sql, const Params& params = {});
     // A keyed read: Seek "=" on the index of a read-only table-type set that the
@@ -94,6 +97,7 @@ public:
 private:
     Database(std::shared_ptr<Connection> conn, bool readOnly);
     void requireOpen() const;
+    Recordset tableSet(const QString& tableName, bool readOnly, bool atFirst);
     void requireWritable() const;  // 3027 for a read-only handle
     std::shared_ptr<const TableInfo> tableOf(const QString& tableName) const;  // 3265 when none
     // One statement that changes the schema; the cached table layouts are dropped.

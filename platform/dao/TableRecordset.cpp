@@ -666,19 +666,28 @@ void TableRecordset::beginKeyEdit(const std::vector<vb::Variant>& keys)
 bool TableRecordset::updateKeyRow(const std::vector<vb::Variant>& values, const std::vector<bool>& dirty)
 {
     const int keys = static_cast<int>(editKey_.size());
+    // A whole key of a unique index without a Null names one row at most:
+    // the UPDATE finds it by the key itself.
+    const bool single = index_ && (index_->rowid || index_->unique)
+                        && keys == static_cast<int>(index_->fields.size())
+                        && std::none_of(editKey_.begin(), editKey_.end(), [](const Raw& r) { return r.kind == 0; });
     std::vector<Plan::KeyUpdate>& made = plan_->keyUpdates;
     auto it = std::find_if(made.begin(), made.end(), [&](const Plan::KeyUpdate& u) {
-        return u.order == order_ && u.keys == keys && u.dirty == dirty;
+        return u.order == order_ && u.keys == keys && u.single == single && u.dirty == dirty;
     });
     if (it == made.end()) {
         Plan::KeyUpdate u;
         u.dirty = dirty;
         u.order = order_;
         u.keys = keys;
+        u.single = single;
         const QString sets = setClause(info_->fields, dirty, keys, u.cols);
-        // The row is the one the seek's query finds first, so a key that is
-        // not unique writes the same row as Seek, Edit and Update would.
-        if (!u.cols.empty()) {
+        // Otherwise the row is the one the seek's query finds first, so a key
+        // that is not unique writes the same row as Seek, Edit and Update would.
+        if (!u.cols.empty() && single) {
+            u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets + QLatin1String(" WHERE ") +
+                    order_->equal[keys];
+        } else if (!u.cols.empty()) {
             u.sql = QLatin1String("UPDATE ") + table_ + QLatin1String(" SET ") + sets +
                     QLatin1String(" WHERE rowid = (SELECT rowid FROM ") + table_ + QLatin1String(" WHERE ") +
                     order_->equal[keys] + order_->asc + QLatin1String(")");

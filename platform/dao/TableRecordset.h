@@ -125,6 +125,7 @@ private:
             std::vector<bool> dirty;
             const KeyOrder* order = nullptr;
             int keys = 0;
+            bool single = false;  // by the key alone: it names one row at most
             std::vector<int> cols;
             QString sql;
         };

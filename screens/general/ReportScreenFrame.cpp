@@ -197,6 +197,9 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
 
     sssPage_ = new ctl::SSScroll(this);
     sssPage_->setObjectName(QStringLiteral("sssPage"));
+    // Coloured before the screen puts its pages on it, so that the colour is
+    // not carried to every control afterwards.
+    sssPage_->setBackColor(kFrameWhite);
     ctl::setArrayIndex(sssPage_, 1);
     connect(sssPage_, &ctl::SSScroll::scrolled, this, [this] { pick_->Close(); });
 
@@ -487,7 +490,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         openDatabases();
         count_ = GetMstCatalogue(catalogue_);
         pick_->SetDatabase(mdb_ && mdb_->isOpen() ? mdb_.get() : nullptr);
-        setupPages();
+        setupPages(blnShow || !staysHidden_);
         limitRowTexts();
         if (blnShow)
             CallFormMethod(FindLoadedForm(QStringLiteral("frmProperty")), "SetBarPicture",
@@ -708,7 +711,7 @@ bool ReportScreenFrame::event(QEvent* e)
 
 // --- pages ------------------------------------------------------------------------
 
-void ReportScreenFrame::setupPages()
+void ReportScreenFrame::setupPages(bool sizeNow)
 {
     sssPage_->setBackColor(kFrameWhite);
     sssPage_->setBorder(false);
@@ -717,11 +720,32 @@ void ReportScreenFrame::setupPages()
     for (const PageInfo& p : pages_) {
         p.page->setBorderStyle(0);
         p.page->move(0, p.page->y());
+    }
+    if (sizeNow)
+        sizePages();
+    layoutBars();
+}
+
+void ReportScreenFrame::sizePages()
+{
+    pagesSized_ = true;
+    for (const PageInfo& p : pages_) {
         const QSize hint = p.page->sizeHint();  // the page's whole layout asked once
         p.page->resize(std::max(kFramePageWidth, hint.width()), hint.height());
         SetResourcePictureWhenShown(p.page, QStringLiteral("BMP_GRABAR"));
     }
-    layoutBars();
+}
+
+void ReportScreenFrame::showEvent(QShowEvent* e)
+{
+    // Said to stay hidden and shown after all: sized as it shows.
+    if (!pagesSized_ && shown_) {
+        sizePages();
+        LayoutPages();
+        if (ctl::PictureBox* page = Page(selectedJump_ + 1))
+            sssPage_->setVPosition(page->y());
+    }
+    QWidget::showEvent(e);
 }
 
 void ReportScreenFrame::LayoutPages()

@@ -72,6 +72,7 @@ public:
     // --- what the tree and main windows call ---------------------------------
     Q_INVOKABLE void ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode,
                               bool blnShow = true) override;
+    void WillStayHidden() override { staysHidden_ = true; }
     void Load_Data() override { Load_Data(report_); }
     Q_INVOKABLE void Load_Data(std::int32_t lngCode);
     Q_INVOKABLE void Save_Data() override;
@@ -245,6 +246,7 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -264,7 +266,10 @@ private:
     void fieldChanged(QWidget* control);
     void fieldFocused(QWidget* control);
     void onFocusChanged(QWidget* old, QWidget* now);
-    void setupPages();
+    // sizeNow: each page's whole layout is asked for its size; a screen that
+    // stays hidden leaves that to a showing that may come after all.
+    void setupPages(bool sizeNow);
+    void sizePages();
     void layoutBars();
     void showProperty(QWidget* control);
     void followProperty(QWidget* control);
@@ -293,6 +298,8 @@ private:
     bool loadFailed_ = false;
     bool unloaded_ = false;
     bool shown_ = false;
+    bool pagesSized_ = false;
+    bool staysHidden_ = false;
     bool windowReturning_ = false;  // between the window's activation and its focus coming back
     int selectedJump_ = 0;
     int container_ = 1;

@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
 namespace {
 
 using MstLadder = MstTest;
@@ -86,6 +88,32 @@ TEST_F(MstLadder, MissingKindsAreCompletedAndStamped)
     EXPECT_EQ(column("SELECT F_KEY || '|' || F_CREATE FROM T_PROPATY WHERE F_CODE = 185"),
               QStringList{"マンション特記事項文章|2024/11/06 09:05:07"});
     EXPECT_EQ(ReadVersionKey(db), mstProgramKey());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A file held open is opened again per screen: the completion still runs
+// after a change through the same connection, of rows or of tables.
+TEST_F(MstLadder, AHeldMasterIsCompletedAgainAfterAChange)
+{
+    openMaster();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> complete;
+    } cases[] = {
+        {"a catalogue row deleted", [&] { db.execute("DELETE FROM T_PROPATY WHERE F_CODE = 185"); },
+         [&] { return rows("SELECT COUNT(*) FROM T_PROPATY WHERE F_CODE = 185") == 1; }},
+        {"a kind's table dropped", [&] { db.dropTable("T_KION"); }, [&] { return db.tableExists("T_KION"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dao::Database again;
+        ASSERT_TRUE(OpenProjectDB(again, MstFolder(), "M", false));  // nothing to do
+        c.change();
+        ASSERT_FALSE(c.complete());
+        ASSERT_TRUE(OpenProjectDB(again, MstFolder(), "M", false));
+        EXPECT_TRUE(c.complete());
+    }
     EXPECT_EQ(boxes.count(), 0);
 }
 

@@ -247,6 +247,47 @@ TEST_F(DaoRecordset, EditByKeyWritesTheRowTheSeekWouldFind)
     EXPECT_FALSE(rs.noMatch());
 }
 
+// A whole key of a unique index is written by the key alone, but only while
+// it names one row: Null keys, which a unique index lets repeat, still write
+// only the row the seek would find.
+TEST_F(DaoRecordset, EditByUniqueKeyWritesOneRow)
+{
+    db.createIndex(QStringLiteral("T_TOTI"),
+                   dao::IndexDef(QStringLiteral("F_BYTE"), {QStringLiteral("F_BYTE")}, false, true));
+    db.execute(QStringLiteral("UPDATE T_TOTI SET F_BYTE = 5 WHERE F_CODE = 2"));
+    // A set opened for a seek starts on no row; the seek positions it.
+    Recordset toSeek = db.openTableToSeek(QStringLiteral("T_TOTI"));
+    EXPECT_EQ(errorOf([&] { toSeek.value(0); }), dao::ErrNoCurrentRecord);
+    toSeek.setIndex(QStringLiteral("PrimaryKey"));
+    toSeek.seek(QStringLiteral("="), {L(4)});
+    EXPECT_EQ(codeOf(toSeek), 4);
+    struct Case {
+        Variant key;
+        std::vector<int> written;
+    } cases[] = {
+        {Variant(std::uint8_t(5)), {2}},
+        {Variant(std::uint8_t(6)), {}},
+        {Variant::null(), {1}},  // four rows hold Null: the first in the index's order
+    };
+    int mark = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(mark);
+        ++mark;
+        Recordset rs = db.openTableToSeek(QStringLiteral("T_TOTI"));
+        rs.setIndex(QStringLiteral("F_BYTE"));
+        rs.editKey({c.key});
+        rs.setValue(QStringLiteral("F_KBN"), Variant(std::int16_t(mark)));
+        rs.update();
+        EXPECT_EQ(rs.noMatch(), c.written.empty());
+        Recordset marked =
+            db.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TOTI WHERE F_KBN = ?"), {Variant(std::int16_t(mark))});
+        std::vector<int> written;
+        for (; !marked.eof(); marked.moveNext())
+            written.push_back(codeOf(marked));
+        EXPECT_EQ(written, c.written);
+    }
+}
+
 TEST_F(DaoRecordset, NewRowsAreSeenByTheNextSeekFromAnyHandle)
 {
     Recordset rs = db.openTable(QStringLiteral("T_TOTI"));

@@ -16,6 +16,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSPanel.h"
 #include "records/ClsTHyodai.h"
 
@@ -211,6 +212,31 @@ TEST_F(ReportScreenTest, ReportCodeZeroAndAFailedLoadWriteNothing)
         EXPECT_EQ(boxes.count(), shown);
     }
     hdb.execute("ALTER TABLE T_HYODAI_OLD RENAME TO T_HYODAI");
+}
+
+// A screen said to stay hidden (the recalculation's) leaves its pages
+// unmeasured; shown after all, its pages stand at their full size one under
+// another, as those of a screen opened to be shown do.
+TEST_F(ReportScreenTest, AScreenSaidToStayHiddenLaysItsPagesOutWhenShown)
+{
+    frmH10 s;
+    s.WillStayHidden();
+    s.ShowForm(reportFolder, report, root(), false);
+    ASSERT_TRUE(keys::showActive(&s));
+    int top = 0;
+    int pages = 0;
+    for (int i = 1; ctl::PictureBox* page = s.Page(i); ++i) {
+        if (page->isHidden())
+            continue;
+        SCOPED_TRACE(i);
+        ++pages;
+        EXPECT_EQ(page->y(), top);
+        EXPECT_EQ(page->height(), page->sizeHint().height());
+        EXPECT_GE(page->width(), page->sizeHint().width());
+        top += page->height();
+    }
+    EXPECT_GE(pages, 2);
+    s.close();
 }
 
 TEST_F(ReportScreenTest, EnterOrderWrapsAndCtrlEnterBreaksTheLine)
