@@ -5,6 +5,7 @@
 #include "platform/report/ReportPage.h"
 #include "print/CaptionTexts.h"
 #include "print/ChapterStubs.h"
+#include "print/PrintNotiKatei.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
 
