@@ -7,6 +7,8 @@
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMinchoNorin = QStringLiteral("ＭＳ 明朝");
@@ -122,38 +124,53 @@ void drawNorinRules(clsPrintRpt& run, double height, const NorinColumns& c)
     run.DrawBoldLine(192, run.CurY, 192, run.CurY + height);
 }
 
+// A figure wider than its cell would run into the next one and read as
+// another number; it is drawn smaller (8, then 6 pt) until it fits.
+void drawNorinValue(clsPrintRpt& run, double left, double right, const QString& text)
+{
+    const double before = run.FontSize;
+    for (double size : {8.0, 6.0}) {
+        if (run.MeasureText(text).width() * 25.4 / 1440.0 <= right - left - 0.5)
+            break;
+        run.SetFont(std::min(size, run.FontSize), false, kMinchoNorin);
+    }
+    DrawRightValue(run, right, 2, text);
+    run.SetFont(before, false, kMinchoNorin);
+}
+
 void drawNorinCells(clsPrintRpt& run, std::int32_t node, const TableRecord& land, const NorinColumns& c)
 {
     PrintBukkenNoCell(run, node);
-    DrawRightValue(run, 61, 2, TableAmount(land, "F_HYOJUN_KAKAKU"));
+    drawNorinValue(run, 44, 61, TableAmount(land, "F_HYOJUN_KAKAKU"));
     // A difference of more than two decimals would run into the price.
     if (run.Option.Keta(clsOption::Ref("個別格差")) > 2)
         run.SetFont(8.5, false, kMinchoNorin);
-    DrawRightValue(run, 70, 2, TableRate(run, land, "F_KOBETU_RITU", QStringLiteral("個別格差")));
+    drawNorinValue(run, 62, 70, TableRate(run, land, "F_KOBETU_RITU", QStringLiteral("個別格差")));
     run.SetFont(10, false, kMinchoNorin);
     const QString area = FmtTiseki(land);
     if (c.rateBeforeArea()) {
-        DrawRightValue(run, c.narrow ? 79 : 96, 2, occupancyRate(run, land));
-        DrawRightValue(run, c.narrow ? 96 : 122, 2, area);
+        drawNorinValue(run, 71, c.narrow ? 79 : 96, occupancyRate(run, land));
+        drawNorinValue(run, c.narrow ? 80 : 97, c.narrow ? 96 : 122, area);
     } else if (c.rateAfterArea()) {
-        DrawRightValue(run, c.narrow ? 87 : 96, 2, area);
-        DrawRightValue(run, c.narrow ? 96 : 122, 2, occupancyRate(run, land));
+        drawNorinValue(run, 71, c.narrow ? 87 : 96, area);
+        drawNorinValue(run, c.narrow ? 88 : 97, c.narrow ? 96 : 122, occupancyRate(run, land));
     } else {
-        DrawRightValue(run, c.narrow ? 96 : 122, 2, area);
+        drawNorinValue(run, 71, c.narrow ? 96 : 122, area);
     }
     if (c.share)
         DrawShareCell(run, land, 97, c.market ? 17 : 26, 98, c.market ? 113 : 122, c.market ? 114 : 123, 9, 9);
     if (c.market)
-        DrawRightValue(run, 122, 2, TableRate(run, land, "F_TOTI_SIJO_RITU", QStringLiteral("市場性修正率")));
-    DrawRightValue(run, c.afterAuction() ? 133 : 145, 2,
+        drawNorinValue(run, c.share ? 114 : 97, 122,
+                       TableRate(run, land, "F_TOTI_SIJO_RITU", QStringLiteral("市場性修正率")));
+    drawNorinValue(run, 123, c.afterAuction() ? 133 : 145,
                    TableRate(run, land, "F_QUELBO_RITU", QStringLiteral("競売市場性修正率")));
     if (c.senyu == 0)
-        DrawRightValue(run, 145, 2, occupancyRate(run, land));
+        drawNorinValue(run, 134, 145, occupancyRate(run, land));
     else if (c.senyu == 2)
-        DrawRightValue(run, 145, 2, TableAmount(land, "F_SENYU_GAKU"));
+        drawNorinValue(run, 134, 145, TableAmount(land, "F_SENYU_GAKU"));
     if (c.kojoColumn())
-        DrawRightValue(run, 159, 2, GetKojoText(land, run.Option));
-    DrawRightValue(run, 190, 2, TableAmount(land, "F_KISO_KAKAKU"));
+        drawNorinValue(run, 146, 159, GetKojoText(land, run.Option));
+    drawNorinValue(run, c.resultLeft(), 190, TableAmount(land, "F_KISO_KAKAKU"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMinchoConv = QStringLiteral("ＭＳ 明朝");
@@ -47,14 +49,18 @@ bool RowFits(const clsPrintRpt& run, double height)
 void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringList& lines)
 {
     // The page draws a line as it is: a formula wider than its column would
-    // run into the next one, so it is broken before a "×".
+    // run into the next one, so it is broken before a "×"; a word with a
+    // bracketed suffix ("減価(敷金等)") before its bracket.
+    const auto breakBefore = [](const QString& text, qsizetype from) {
+        return std::max(text.lastIndexOf(QStringLiteral("×"), from), text.lastIndexOf(QLatin1Char('('), from));
+    };
     QStringList fitted;
     for (const QString& line : lines) {
         QString rest = line;
         while (mmOf(run.MeasureText(rest).width()) > width) {
-            qsizetype cut = rest.lastIndexOf(QStringLiteral("×"));
+            qsizetype cut = breakBefore(rest, -1);
             while (cut > 0 && mmOf(run.MeasureText(rest.left(cut)).width()) > width)
-                cut = rest.lastIndexOf(QStringLiteral("×"), cut - 1);
+                cut = breakBefore(rest, cut - 1);
             if (cut <= 0)
                 break;
             fitted << rest.left(cut);
