@@ -26,25 +26,16 @@
 
 namespace {
 
-class NorinTablesTest : public ::testing::Test {
+class NorinTablesTest : public ValuationRunTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true));
+        ValuationRunTest::SetUp();
         n = print_fixtures::buildNorin(db);
     }
-    void TearDown() override
-    {
-        run.reset();
-        CloseDB(db);
-    }
-
     clsPrintRpt& start(std::int32_t group, std::int32_t report = 0)
     {
-        run.reset();
-        doc = std::make_unique<ReportDocument>();
-        run = startValuationRun(db, report == 0 ? n.report : report, group, *doc);
-        return *run;
+        return startRun(report == 0 ? n.report : report, group);
     }
     void options(std::int32_t group, int senyu, int market, int kojo, int share)
     {
@@ -52,11 +43,6 @@ protected:
         setValuationOption(db, n.report, group, "市場性修正率", market);
         setValuationOption(db, n.report, group, "その他の控除減価", kojo);
         setValuationOption(db, n.report, group, "共有持分割合", share);
-    }
-    void setFormat(std::int32_t group, int format)
-    {
-        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
-                   {vb::Variant(std::int16_t(format)), vb::Variant(group)});
     }
     // The whole chapter of a group as the frame prints it.
     void printChapter(std::int32_t group)
@@ -77,11 +63,7 @@ protected:
         return out;
     }
 
-    TempDir dir;
-    dao::Database db;
     print_fixtures::Norin n;
-    std::unique_ptr<ReportDocument> doc;
-    std::unique_ptr<clsPrintRpt> run;
 };
 
 // The x of the vertical rules of page 0, thin (the box's sides left out) and bold.
@@ -483,4 +465,27 @@ TEST_F(NorinTablesTest, FigureSizes)
     EXPECT_EQ(cells.join('\n').toStdString(),
               "0-61 10 3,000\n0-70 8.5 1.000\n0-122 10 1,000.00\n0-133 10 0.70\n0-145 8 200,000\n0-159 10 100,000\n"
               "0-190 10 1,800,000");
+}
+
+// A standing tree's text in the correction size, 90 units a line at 10 pt
+// and 86 at 10.5; then 12 pt and 6 mm more.
+TEST_F(NorinTablesTest, TreeTextsWrapByTheCorrectionSize)
+{
+    db.execute(QStringLiteral("UPDATE T_RYUBOKU SET F_RYUBOKU_BUN = ? WHERE F_BUKKEN_CODE = ? AND F_ROW = 0"),
+               {vb::Variant(QString(45, QChar(0x3042))), vb::Variant(n.trees1)});
+    struct Case {
+        int setting;
+        const char* lines;  // size and bytes of each line
+    } cases[] = {{0, "10:90"}, {1, "10.5:86 10.5:4"}};
+    for (const Case& c : cases) {
+        setValuationHeading(db, n.report, "F_HOSEI_BUN_FONT_SIZE", vb::Variant(std::int16_t(c.setting)));
+        clsPrintRpt& r = start(n.groupS);
+        PrintRyubokuBun(r, n.groupS, QStringLiteral("1"));
+        QStringList lines;
+        for (const QString& t : valuationTexts(*doc))
+            lines << t.section(' ', 3, 3) + ':' + QString::number(LenAnsi(t.section(' ', 4)));
+        EXPECT_EQ(lines.join(' ').toStdString(), c.lines);
+        EXPECT_DOUBLE_EQ(r.CurY, 20 + 5 * lines.size() + 5 + 6);
+        EXPECT_DOUBLE_EQ(r.FontSize, 12);
+    }
 }

@@ -3,7 +3,11 @@
 // The pages of the valuation chapter's tests as lines of text, and a fresh
 // print run on one group of a report, as the chapter's frame sets it up.
 
+#include "support/TempDir.h"
+
+#include "db/MduDBCom.h"
 #include "document/OptionRows.h"
+#include "document/ProjectDB.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
 #include "platform/report/ReportDocument.h"
@@ -11,6 +15,7 @@
 #include "print/clsPrintRpt.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
 
@@ -95,3 +100,32 @@ inline void setValuationHeading(dao::Database& db, std::int32_t report, const ch
     db.execute(QStringLiteral("UPDATE T_HYODAI SET %1 = ? WHERE F_LINK_CODE = ?").arg(QLatin1String(column)),
                {value, vb::Variant(report)});
 }
+
+// A report database in a temporary folder and a run drawn on a fresh document
+// per start().
+class ValuationRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true)); }
+    void TearDown() override
+    {
+        run.reset();
+        CloseDB(db);
+    }
+    clsPrintRpt& startRun(std::int32_t report, std::int32_t group)
+    {
+        run.reset();
+        doc = std::make_unique<ReportDocument>();
+        run = startValuationRun(db, report, group, *doc);
+        return *run;
+    }
+    void setFormat(std::int32_t group, int format)
+    {
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
+                   {vb::Variant(std::int16_t(format)), vb::Variant(group)});
+    }
+
+    TempDir dir;
+    dao::Database db;
+    std::unique_ptr<ReportDocument> doc;
+    std::unique_ptr<clsPrintRpt> run;
+};

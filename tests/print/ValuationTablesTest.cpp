@@ -25,17 +25,12 @@
 
 namespace {
 
-class ValuationTablesTest : public ::testing::Test {
+class ValuationTablesTest : public ValuationRunTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true));
+        ValuationRunTest::SetUp();
         v = print_fixtures::buildValuation(db);
-    }
-    void TearDown() override
-    {
-        run.reset();
-        CloseDB(db);
     }
 
     void heading(const char* column, const vb::Variant& value) { setValuationHeading(db, v.report, column, value); }
@@ -48,26 +43,11 @@ protected:
         db.execute(QStringLiteral("UPDATE T_TOTI SET %1 = ? WHERE F_BUKKEN_CODE = ?").arg(QLatin1String(column)),
                    {value, vb::Variant(node)});
     }
-    void setFormat(std::int32_t group, int format)
-    {
-        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
-                   {vb::Variant(std::int16_t(format)), vb::Variant(group)});
-    }
 
     // A fresh run on a first page, with the group's options and state.
-    clsPrintRpt& start(std::int32_t group)
-    {
-        run.reset();
-        doc = std::make_unique<ReportDocument>();
-        run = startValuationRun(db, v.report, group, *doc);
-        return *run;
-    }
+    clsPrintRpt& start(std::int32_t group) { return startRun(v.report, group); }
 
-    TempDir dir;
-    dao::Database db;
     print_fixtures::Valuation v;
-    std::unique_ptr<ReportDocument> doc;
-    std::unique_ptr<clsPrintRpt> run;
 };
 
 }  // namespace
