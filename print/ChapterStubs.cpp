@@ -1,6 +1,6 @@
 #include "print/ChapterStubs.h"
 
-#include "platform/report/ReportPage.h"
+#include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 
 namespace {
@@ -16,11 +16,7 @@ void logStub(clsPrintRpt& run, const char* name, std::int32_t group, const QStri
 void openChapter(clsPrintRpt& run, const char* name, std::int32_t group)
 {
     logStub(run, name, group);
-    run.AddRptPage(12);
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    QString heading = QStringLiteral("第５　評価額算出の過程");
-    run.PrintText(23, pitch, heading, 12, true, QString());
+    OpenValuationChapter(run);
 }
 
 }  // namespace
@@ -38,8 +34,6 @@ QS_OPENING_STUB(PrintManIttaiJireiKatei)
 QS_OPENING_STUB(PrintManBunriJireiKatei)
 QS_OPENING_STUB(PrintManShinKatei)
 QS_OPENING_STUB(PrintShinShuekiKatei)
-QS_OPENING_STUB(PrintNotiKatei)
-QS_OPENING_STUB(PrintSanrinKatei)
 QS_OPENING_STUB(PrintManHyojunKatei)
 QS_OPENING_STUB(PrintManHyojunKateiKai)
 QS_OPENING_STUB(PrintManBunriHyojunKatei)

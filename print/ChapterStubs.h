@@ -21,8 +21,6 @@ void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManShinKatei(clsPrintRpt& run, std::int32_t group);
 void PrintShinShuekiKatei(clsPrintRpt& run, std::int32_t group);
-void PrintNotiKatei(clsPrintRpt& run, std::int32_t group);
-void PrintSanrinKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group);

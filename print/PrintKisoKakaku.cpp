@@ -35,9 +35,7 @@ void printKisoSection(clsPrintRpt& run, std::int32_t group, const KisoForm& form
     ClsTGroup g;
     g.Clear();
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    run.AddRptPage(12);
-    run.PageCanvas->setAlignment(0);
-    kisoHeading(run, 23, QStringLiteral("第５　評価額算出の過程"), true);
+    OpenValuationChapter(run);
     if (form.sanshutuBun)
         run.PrintGroupBun(group, QStringLiteral("F_HYOKAGAKU_SANSHUTU_BUN"), 3, 12, 74);
     if (form.trialHeading)

@@ -6,6 +6,7 @@
 #include "print/CaptionTexts.h"
 #include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
+#include "print/PrintNotiKatei.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
 

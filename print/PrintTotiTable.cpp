@@ -11,7 +11,6 @@
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"
-#include "records/ClsTKakuti.h"
 
 namespace {
 
@@ -174,11 +173,7 @@ void PrintTotiRiyuBun(clsPrintRpt& run, std::int32_t group, const QString& lot)
     double pitch = 6;
     run.PrintText(35, pitch, heading, LenAnsi(heading) < 75 ? 12 : 10, false, kMinchoToti);
     run.SetFont(12, false, kMinchoToti);
-    ClsTKakuti kakuti;
-    kakuti.Clear();
-    if (!kakuti.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group), vb::Variant(lot)}))
-        return;
-    run.PrintBun(NullToStr(kakuti.COLDATA(ClsTKakuti::col("F_TOTI_RIYU_BUN"))).toString(), 12, 76, 35, 5, false, true);
+    PrintKakutiBun(run, group, lot, "F_TOTI_RIYU_BUN", 12, 76, 35);
 }
 
 void PrintTotiTableHead(clsPrintRpt& run, int landKind, bool site, bool share, bool increase, bool repeated)

@@ -16,6 +16,8 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMinchoConv = QStringLiteral("ＭＳ 明朝");
@@ -47,14 +49,18 @@ bool RowFits(const clsPrintRpt& run, double height)
 void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringList& lines)
 {
     // The page draws a line as it is: a formula wider than its column would
-    // run into the next one, so it is broken before a "×".
+    // run into the next one, so it is broken before a "×"; a word with a
+    // bracketed suffix ("減価(敷金等)") before its bracket.
+    const auto breakBefore = [](const QString& text, qsizetype from) {
+        return std::max(text.lastIndexOf(QStringLiteral("×"), from), text.lastIndexOf(QLatin1Char('('), from));
+    };
     QStringList fitted;
     for (const QString& line : lines) {
         QString rest = line;
         while (mmOf(run.MeasureText(rest).width()) > width) {
-            qsizetype cut = rest.lastIndexOf(QStringLiteral("×"));
+            qsizetype cut = breakBefore(rest, -1);
             while (cut > 0 && mmOf(run.MeasureText(rest.left(cut)).width()) > width)
-                cut = rest.lastIndexOf(QStringLiteral("×"), cut - 1);
+                cut = breakBefore(rest, cut - 1);
             if (cut <= 0)
                 break;
             fitted << rest.left(cut);
@@ -191,13 +197,31 @@ QStringList ListGroupLots(clsPrintRpt& run, std::int32_t group, int kindA, int k
 
 void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lot)
 {
+    PrintKakutiBun(run, group, lot, "F_HOSEI_BUN", run.HoseiFontSize, HoseiBunWidth(run), 35);
+}
+
+void PrintKakutiBun(clsPrintRpt& run, std::int32_t group, const QString& lot, const char* column, double size,
+                    int width, double x)
+{
     ClsTKakuti kakuti;
     kakuti.Clear();
     if (!kakuti.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group), vb::Variant(lot)}))
         return;
-    const int width = run.HyodaiNum(ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")) == 1 ? 86 : 90;
-    run.PrintBun(NullToStr(kakuti.COLDATA(ClsTKakuti::col("F_HOSEI_BUN"))).toString(), run.HoseiFontSize, width, 35, 5,
-                 false, true);
+    run.PrintBun(NullToStr(kakuti.COLDATA(QString::fromLatin1(column))).toString(), size, width, x, 5, false, true);
+}
+
+int HoseiBunWidth(const clsPrintRpt& run)
+{
+    return run.HyodaiNum(ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")) == 1 ? 86 : 90;
+}
+
+void OpenValuationChapter(clsPrintRpt& run)
+{
+    run.AddRptPage(12);
+    run.PageCanvas->setAlignment(0);
+    double pitch = 6;
+    QString heading = QStringLiteral("第５　評価額算出の過程");
+    run.PrintText(23, pitch, heading, 12, true, kMinchoConv);
 }
 
 std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB)

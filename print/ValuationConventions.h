@@ -78,6 +78,15 @@ void EndLotTable(clsPrintRpt& run, std::int32_t group, const QString& lot, doubl
 // The lot's correction text at x 35 in the correction size, 86 or 90 units a
 // line; nothing without a T_KAKUTI row.
 void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lot);
+// A text column of the lot's T_KAKUTI row as a paragraph at x, 5 mm pitch, an
+// empty line after it; nothing without the row.
+void PrintKakutiBun(clsPrintRpt& run, std::int32_t group, const QString& lot, const char* column, double size,
+                    int width, double x);
+// Units a line of the correction-size texts: 86 at 10.5 pt, else 90.
+int HoseiBunWidth(const clsPrintRpt& run);
+// What every chapter-5 sequence prints first: a new page and the bold
+// "第５　評価額算出の過程" at x 23.
+void OpenValuationChapter(clsPrintRpt& run);
 
 std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB);
 // The land kind of a table over those rows: 0 建付地, 1 更地, 2 mixed (or none), 3 底地等.

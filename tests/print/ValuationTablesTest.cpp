@@ -1,6 +1,7 @@
 #include "support/PrintFixtures.h"
 #include "support/TempDir.h"
 #include "support/ValuationTablesPrint.h"
+#include "ValuationPages.h"
 
 #include "common/TextHelpers.h"
 #include "db/MduDBCom.h"
@@ -26,112 +27,29 @@
 
 namespace {
 
-double valuationMm(double twips)
-{
-    return std::round(twips * 25.4 / 1440.0 * 10) / 10;
-}
-
-// The texts of the pages, one a line: page, top, the box's left and right in
-// mm, the size and the text with its line breaks as "|".
-QStringList valuationTexts(const ReportDocument& doc, bool withBox = true)
-{
-    QStringList out;
-    for (int p = 0; p < doc.pageCount(); ++p)
-        for (const ReportItem& item : doc.page(p).items()) {
-            if (item.kind != ReportItem::Kind::Text || item.text.startsWith(QLatin1Char('-')))
-                continue;
-            const QString text = QString(item.text).replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-            if (withBox)
-                out << QStringLiteral("%1 %2 %3-%4 %5 %6")
-                           .arg(p)
-                           .arg(valuationMm(item.y))
-                           .arg(valuationMm(item.x))
-                           .arg(valuationMm(item.x + item.w))
-                           .arg(item.font.size)
-                           .arg(text);
-            else
-                out << text;
-        }
-    return out;
-}
-
-// The bold lines, diagonals and share bars of a page in mm: "x1,y1-x2,y2
-// width" (the thin rules of the rows left out).
-QStringList valuationLines(const ReportDocument& doc, int page)
-{
-    QStringList out;
-    for (const ReportItem& item : doc.page(page).items())
-        if (item.kind == ReportItem::Kind::Line &&
-            (item.penWidth != 1 || (item.w != 0 && item.h != 0) || (item.h == 0 && valuationMm(item.x) != 33)))
-            out << QStringLiteral("%1,%2-%3,%4 %5")
-                       .arg(valuationMm(item.x))
-                       .arg(valuationMm(item.y))
-                       .arg(valuationMm(item.x + item.w))
-                       .arg(valuationMm(item.y + item.h))
-                       .arg(item.penWidth);
-    return out;
-}
-
-class ValuationTablesTest : public ::testing::Test {
+class ValuationTablesTest : public ValuationRunTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true));
+        ValuationRunTest::SetUp();
         v = print_fixtures::buildValuation(db);
     }
-    void TearDown() override
-    {
-        run.reset();
-        CloseDB(db);
-    }
 
-    void heading(const char* column, const vb::Variant& value)
-    {
-        db.execute(QStringLiteral("UPDATE T_HYODAI SET %1 = ? WHERE F_LINK_CODE = ?").arg(QLatin1String(column)),
-                   {value, vb::Variant(v.report)});
-    }
+    void heading(const char* column, const vb::Variant& value) { setValuationHeading(db, v.report, column, value); }
     void option(std::int32_t group, const char* item, int setting)
     {
-        clsOption o;
-        ReadOptionList(o, db, v.report, group);
-        o.Settei(clsOption::Ref(item), setting);
-        WriteOptionList(o, db, v.report, group, true);
+        setValuationOption(db, v.report, group, item, setting);
     }
     void setToti(std::int32_t node, const char* column, const vb::Variant& value)
     {
         db.execute(QStringLiteral("UPDATE T_TOTI SET %1 = ? WHERE F_BUKKEN_CODE = ?").arg(QLatin1String(column)),
                    {value, vb::Variant(node)});
     }
-    void setFormat(std::int32_t group, int format)
-    {
-        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
-                   {vb::Variant(std::int16_t(format)), vb::Variant(group)});
-    }
 
     // A fresh run on a first page, with the group's options and state.
-    clsPrintRpt& start(std::int32_t group)
-    {
-        run.reset();
-        doc = std::make_unique<ReportDocument>();
-        run = std::make_unique<clsPrintRpt>(*doc);
-        run->ReadReportState(db, v.report);
-        run->AddRptPage(12);
-        ReadOptionList(run->Option, db, v.report, group);
-        run->ShosikiType = GetShosikiType(db, group);
-        run->CountLandBuilding = 0;
-        run->CountSite = 0;
-        for (int kind : {2, 3, 5})
-            run->CountLandBuilding += CountBukken(db, group, kind, QString(), v.report);
-        for (int kind : {10, 12, 15})
-            run->CountSite += CountBukken(db, group, kind, QString(), v.report);
-        return *run;
-    }
+    clsPrintRpt& start(std::int32_t group) { return startRun(v.report, group); }
 
-    TempDir dir;
-    dao::Database db;
     print_fixtures::Valuation v;
-    std::unique_ptr<ReportDocument> doc;
-    std::unique_ptr<clsPrintRpt> run;
 };
 
 }  // namespace
@@ -162,8 +80,9 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {7, 0, {"PrintManBunriJireiKatei"}},
         {8, 0, {"PrintManShinKatei"}},
         {9, 0, {"PrintShinShuekiKatei"}},
-        {10, 0, {"PrintNotiKatei"}},
-        {11, 0, {"PrintSanrinKatei"}},
+        // Farmland and forest print their whole chapter: no step left to name.
+        {10, 0, {}},
+        {11, 0, {}},
         {13, 0, {"PrintManHyojunKatei"}},
         {15, 0, {"PrintShinShuekiKatei"}},
         {16, 0, {"PrintManHyojunKateiKai"}},

@@ -42,6 +42,17 @@
 //             13): lot "1" with an owned site A and a leased site B (the
 //             right-ratio column), lot "2" with the owned site C alone.
 //             "valuation-tables" prints these tables straight (print_fixture).
+//   "norin":  chapter 5 of the farmland and forest formats, the heading
+//             leaving out standing trees of no value. Farmland groups (format
+//             10) by "占有減価" S, "市場性修正率" M, "その他の控除減価" K and
+//             the share P: Ｎ (S 1, M 1, K 0, P 1) with lot "1" (land N1
+//             shared 1/3, land N2 with a zero occupancy rate and deduction)
+//             and lot "2" (land N3, no lot row); Ｍ (S 2, M 0, K 1) with the
+//             amounts of land M1; Ｌ (S 3, M 3, K 2) with land L1; Ｋ (S 0,
+//             M 0, K 0) with land K1 of no lot number. Forest group Ｓ (format
+//             11; S 2, K 1) with lot "1" (land of 126,000,000 and trees of
+//             45,678,900 beside a sheet line), lot "2" (trees summing to 0)
+//             and lot "3" (no trees); forest group Ｅ without land.
 
 #include "support/ReportBuilder.h"
 
@@ -51,6 +62,7 @@
 #include "records/ClsTKentiku.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTMan.h"
+#include "records/ClsTRyuboku.h"
 #include "records/ClsTSikiti.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
@@ -725,11 +737,120 @@ inline Valuation buildValuation(dao::Database& db)
     return v;
 }
 
+struct Norin {
+    std::int32_t report = 0;
+    std::int32_t groupN = 0, landN1 = 0, landN2 = 0, landN3 = 0;
+    std::int32_t groupM = 0, landM1 = 0;
+    std::int32_t groupL = 0, landL1 = 0;
+    std::int32_t groupK = 0, landK1 = 0;
+    std::int32_t groupS = 0, landS1 = 0, landS2 = 0, landS3 = 0, trees1 = 0, trees2 = 0;
+    std::int32_t groupE = 0;
+};
+
+inline Norin buildNorin(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("農林"));
+    fillHeading(b);
+    b.heading({{ClsTHyodai::col("F_RYUBOKU_UTIWAKE_PRN_CHK"), vb::Variant(std::int16_t(1))}});
+    const auto t = [](const QString& v) { return vb::Variant(v); };
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto lot = [](const char* v) { return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromUtf8(v))}}; };
+    using T = ClsTToti;
+    using K = ClsTKakuti;
+    // A land: standard price, difference, area, then the rest of its factors and its value.
+    const auto land = [&](std::int32_t node, double hyojun, double kobetu, double area, double value,
+                          const ReportBuilder::Values& more) {
+        ReportBuilder::Values v{{T::col("F_HYOJUN_KAKAKU"), d(hyojun)}, {T::col("F_KOBETU_RITU"), d(kobetu)},
+                                {T::col("F_TISEKI_CALC"), d(area)},     {T::col("F_KYOYU_BUNSI"), d(1)},
+                                {T::col("F_KYOYU_BUNBO"), d(1)},        {T::col("F_QUELBO_RITU"), d(0.7)},
+                                {T::col("F_KISO_KAKAKU"), d(value)},    {T::col("F_HYOKAGAKU"), d(value)}};
+        for (const auto& m : more)
+            v.push_back(m);
+        b.row<ClsTToti>(node, v);
+    };
+    const auto options = [&](std::int32_t group, int senyu, int market, int kojo, int share) {
+        b.option(group, {{QStringLiteral("占有減価"), senyu}, {QStringLiteral("市場性修正率"), market},
+                         {QStringLiteral("その他の控除減価"), kojo}, {QStringLiteral("共有持分割合"), share}});
+    };
+    const auto lotRow = [&](std::int32_t group, const char* no, const char* riyu, const char* hosei, double value) {
+        b.row<ClsTKakuti>(group, {{K::col("F_KAKUTI_NO"), t(QString::fromUtf8(no))},
+                                  {K::col("F_TOTI_RIYU_BUN"), t(QString::fromUtf8(riyu))},
+                                  {K::col("F_HOSEI_BUN"), t(QString::fromUtf8(hosei))},
+                                  {K::col("F_IKKATU_KAKAKU"), d(value)}});
+    };
+    const auto closing = [&](std::int32_t group) {
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_RYUBOKU_UTIWAKE_BUN"), t(QStringLiteral("立木の内訳は別表のとおり。"))},
+                                 {ClsTGroup::col("F_SONOTA_BUN"), t(QStringLiteral("その他特記事項はない。"))}});
+    };
+    Norin n;
+    n.report = b.report;
+
+    n.groupN = b.group(QStringLiteral("Ｎ"), 10);
+    options(n.groupN, 1, 1, 0, 1);
+    n.landN1 = b.node(2, QStringLiteral("1"), n.groupN, lot("1"));
+    land(n.landN1, 5000, 0.95, 1200, 861840,
+         {{T::col("F_SENYU_RITU"), d(0.8)}, {T::col("F_KYOYU_BUNBO"), d(3)}, {T::col("F_TOTI_SIJO_RITU"), d(0.9)},
+          {T::col("F_KOJO_RITU"), d(0.9)}});
+    n.landN2 = b.node(2, QStringLiteral("2"), n.groupN, lot("1"));
+    land(n.landN2, 5000, 1, 800, 2800000,
+         {{T::col("F_SENYU_RITU"), d(0)}, {T::col("F_TOTI_SIJO_RITU"), d(1)}, {T::col("F_KOJO_RITU"), d(0)}});
+    n.landN3 = b.node(2, QStringLiteral("3"), n.groupN, lot("2"));
+    land(n.landN3, 4000, 1, 500, 1197000,
+         {{T::col("F_SENYU_RITU"), d(0.9)}, {T::col("F_TOTI_SIJO_RITU"), d(1)}, {T::col("F_KOJO_RITU"), d(0.95)}});
+    lotRow(n.groupN, "1", "近隣の農地との比較により査定した。", "個別格差は日照による。", 0);
+    closing(n.groupN);
+
+    n.groupM = b.group(QStringLiteral("Ｍ"), 10);
+    options(n.groupM, 2, 0, 1, 0);
+    n.landM1 = b.node(2, QStringLiteral("4"), n.groupM, lot("1"));
+    land(n.landM1, 3000, 1, 1000, 1800000, {{T::col("F_SENYU_GAKU"), d(200000)}, {T::col("F_KOJO_GAKU"), d(100000)}});
+
+    n.groupL = b.group(QStringLiteral("Ｌ"), 10);
+    options(n.groupL, 3, 3, 2, 0);
+    n.landL1 = b.node(2, QStringLiteral("5"), n.groupL, lot("1"));
+    land(n.landL1, 2000, 1.1, 600, 785400, {{T::col("F_SENYU_RITU"), d(0.85)}});
+
+    n.groupK = b.group(QStringLiteral("Ｋ"), 10);
+    options(n.groupK, 0, 0, 0, 0);
+    n.landK1 = b.node(2, QStringLiteral("6"), n.groupK);
+    land(n.landK1, 6000, 1, 300, 1077300, {{T::col("F_SENYU_RITU"), d(0.9)}, {T::col("F_KOJO_RITU"), d(0.95)}});
+
+    n.groupS = b.group(QStringLiteral("Ｓ"), 11);
+    options(n.groupS, 2, 0, 1, 0);
+    n.landS1 = b.node(2, QStringLiteral("7"), n.groupS, lot("1"));
+    land(n.landS1, 450, 1, 400000, 126000000, {});
+    n.trees1 = b.node(13, QStringLiteral("8"), n.groupS, lot("1"));
+    b.row<ClsTRyuboku>(n.trees1, {{ClsTRyuboku::col("F_ROW"), vb::Variant(std::int32_t(0))},
+                                  {ClsTRyuboku::col("F_RYUBOKU_BUN"), t(QStringLiteral("立木は杉の人工林である。"))},
+                                  {ClsTRyuboku::col("F_IKKATU_KAKAKU"), d(45678900)},
+                                  {ClsTRyuboku::col("F_HYOKAGAKU"), d(45678900)}});
+    b.row<ClsTRyuboku>(n.trees1, {{ClsTRyuboku::col("F_ROW"), vb::Variant(std::int32_t(1))},
+                                  {ClsTRyuboku::col("F_RYUBOKU_BUN"), t(QStringLiteral("明細行の文章"))},
+                                  {ClsTRyuboku::col("F_IKKATU_KAKAKU"), d(999)}});
+    n.landS2 = b.node(2, QStringLiteral("9"), n.groupS, lot("2"));
+    land(n.landS2, 300, 1, 100000, 21000000, {});
+    n.trees2 = b.node(13, QStringLiteral("10"), n.groupS, lot("2"));
+    b.row<ClsTRyuboku>(n.trees2, {{ClsTRyuboku::col("F_ROW"), vb::Variant(std::int32_t(0))},
+                                  {ClsTRyuboku::col("F_RYUBOKU_BUN"), t(QStringLiteral("幼齢林のため価格は認めない。"))},
+                                  {ClsTRyuboku::col("F_IKKATU_KAKAKU"), d(0)}});
+    n.landS3 = b.node(2, QStringLiteral("11"), n.groupS, lot("3"));
+    land(n.landS3, 250, 0.9, 50000, 7000000, {{T::col("F_SENYU_GAKU"), d(375000)}, {T::col("F_KOJO_GAKU"), d(500000)}});
+    lotRow(n.groupS, "1", "林地の取引事例との比較により査定した。", "地積は実測による。", 171678900);
+    lotRow(n.groupS, "2", "同上。", "", 21000000);
+    lotRow(n.groupS, "3", "同上。", "", 7000000);
+    closing(n.groupS);
+
+    n.groupE = b.group(QStringLiteral("Ｅ"), 11);
+    closing(n.groupE);
+    return n;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
-            QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation")};
+            QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
+            QStringLiteral("norin")};
 }
 
 // The named report; 0 for an unknown name.
@@ -753,6 +874,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildFarmland(db).report;
     if (name == QLatin1String("valuation"))
         return buildValuation(db).report;
+    if (name == QLatin1String("norin"))
+        return buildNorin(db).report;
     return 0;
 }
 

@@ -1,0 +1,131 @@
+#pragma once
+
+// The pages of the valuation chapter's tests as lines of text, and a fresh
+// print run on one group of a report, as the chapter's frame sets it up.
+
+#include "support/TempDir.h"
+
+#include "db/MduDBCom.h"
+#include "document/OptionRows.h"
+#include "document/ProjectDB.h"
+#include "document/TreeQueries.h"
+#include "platform/dao/Database.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPage.h"
+#include "print/clsPrintRpt.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+inline double valuationMm(double twips)
+{
+    return std::round(twips * 25.4 / 1440.0 * 10) / 10;
+}
+
+// The texts of the pages, one a line: page, top, the box's left and right in
+// mm, the size and the text with its line breaks as "|".
+inline QStringList valuationTexts(const ReportDocument& doc, bool withBox = true)
+{
+    QStringList out;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const ReportItem& item : doc.page(p).items()) {
+            if (item.kind != ReportItem::Kind::Text || item.text.startsWith(QLatin1Char('-')))
+                continue;
+            const QString text = QString(item.text).replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+            if (withBox)
+                out << QStringLiteral("%1 %2 %3-%4 %5 %6")
+                           .arg(p)
+                           .arg(valuationMm(item.y))
+                           .arg(valuationMm(item.x))
+                           .arg(valuationMm(item.x + item.w))
+                           .arg(item.font.size)
+                           .arg(text);
+            else
+                out << text;
+        }
+    return out;
+}
+
+// The bold lines, diagonals and share bars of a page in mm: "x1,y1-x2,y2
+// width" (the thin rules of the rows left out).
+inline QStringList valuationLines(const ReportDocument& doc, int page)
+{
+    QStringList out;
+    for (const ReportItem& item : doc.page(page).items())
+        if (item.kind == ReportItem::Kind::Line &&
+            (item.penWidth != 1 || (item.w != 0 && item.h != 0) || (item.h == 0 && valuationMm(item.x) != 33)))
+            out << QStringLiteral("%1,%2-%3,%4 %5")
+                       .arg(valuationMm(item.x))
+                       .arg(valuationMm(item.y))
+                       .arg(valuationMm(item.x + item.w))
+                       .arg(valuationMm(item.y + item.h))
+                       .arg(item.penWidth);
+    return out;
+}
+
+// A fresh run of the report on a first page, with the group's options,
+// format and property counts.
+inline std::unique_ptr<clsPrintRpt> startValuationRun(dao::Database& db, std::int32_t report, std::int32_t group,
+                                                      ReportDocument& doc)
+{
+    auto run = std::make_unique<clsPrintRpt>(doc);
+    run->ReadReportState(db, report);
+    run->AddRptPage(12);
+    ReadOptionList(run->Option, db, report, group);
+    run->ShosikiType = GetShosikiType(db, group);
+    run->CountLandBuilding = 0;
+    run->CountSite = 0;
+    for (int kind : {2, 3, 5})
+        run->CountLandBuilding += CountBukken(db, group, kind, QString(), report);
+    for (int kind : {10, 12, 15})
+        run->CountSite += CountBukken(db, group, kind, QString(), report);
+    return run;
+}
+
+// An option setting of the group, the rest as it inherits them.
+inline void setValuationOption(dao::Database& db, std::int32_t report, std::int32_t group, const char* item,
+                               int setting)
+{
+    clsOption o;
+    ReadOptionList(o, db, report, group);
+    o.Settei(clsOption::Ref(item), setting);
+    WriteOptionList(o, db, report, group, true);
+}
+
+// A column of the report's heading.
+inline void setValuationHeading(dao::Database& db, std::int32_t report, const char* column, const vb::Variant& value)
+{
+    db.execute(QStringLiteral("UPDATE T_HYODAI SET %1 = ? WHERE F_LINK_CODE = ?").arg(QLatin1String(column)),
+               {value, vb::Variant(report)});
+}
+
+// A report database in a temporary folder and a run drawn on a fresh document
+// per start().
+class ValuationRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(OpenProjectDB(db, dir.path() + QLatin1Char('/'), QStringLiteral("H"), true)); }
+    void TearDown() override
+    {
+        run.reset();
+        CloseDB(db);
+    }
+    clsPrintRpt& startRun(std::int32_t report, std::int32_t group)
+    {
+        run.reset();
+        doc = std::make_unique<ReportDocument>();
+        run = startValuationRun(db, report, group, *doc);
+        return *run;
+    }
+    void setFormat(std::int32_t group, int format)
+    {
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
+                   {vb::Variant(std::int16_t(format)), vb::Variant(group)});
+    }
+
+    TempDir dir;
+    dao::Database db;
+    std::unique_ptr<ReportDocument> doc;
+    std::unique_ptr<clsPrintRpt> run;
+};
