@@ -308,8 +308,9 @@ TEST(DcfYearGrids, EdgeCasesOfTheYearlyComputation)
                 << e.grid << ":" << e.col << "/" << e.row;
         for (const FieldValue& f : c.fields) {
             EXPECT_NEAR(m.Num(f.index), f.value, 1e-6) << f.index;
-            if (f.tag)
+            if (f.tag) {
                 EXPECT_EQ(m.numbers[static_cast<std::size_t>(f.index)].tag, f.tag) << f.index;
+            }
         }
         for (const SheetSize& z : c.sizes) {
             EXPECT_EQ(m.sheets[static_cast<std::size_t>(z.grid)].Rows(), z.rows) << z.grid;
