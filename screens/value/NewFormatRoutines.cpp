@@ -26,12 +26,6 @@ void nfFormat(BuildingField& f, const clsOption& o, const char* item)
     f.maxValue = o.MaxValue(ref);
 }
 
-void nfColumn(ValueGrid& t, int col, const clsOption& o, const char* item)
-{
-    const clsOption::Ref ref(item);
-    t.setNumberFormat(col, o.Keta(ref), o.MinValue(ref), o.MaxValue(ref));
-}
-
 bool nonZero(const BuildingField& f)
 {
     return !f.empty && f.value != 0;
@@ -98,18 +92,18 @@ void NewFormatRoutines::SetupSpreadCols(ValueScreenModel& m)
     ShowColumn(tate, 6, share);
     ShowColumn(tate, 7, share);
     const std::int32_t market = o.Settei("市場性修正率");
-    nfColumn(tate, 9, o, "市場性修正率");
+    FormatFrom(tate, 9, o, "市場性修正率");
     ShowColumn(tate, 9, market == 1 || market == 2);
-    nfColumn(tate, 8, o, "建物現価率");
-    nfColumn(m.grid(kCost), kNfCoShare, o, "構成割合");
-    nfColumn(m.grid(kIncomeSikiti), 5, o, "敷地利用権割合");
+    FormatFrom(tate, 8, o, "建物現価率");
+    FormatFrom(m.grid(kCost), kNfCoShare, o, "構成割合");
+    FormatFrom(m.grid(kIncomeSikiti), 5, o, "敷地利用権割合");
     ValueGrid& t = m.grid(kHyoka);
-    nfColumn(t, kNfShare, o, "構成割合");
-    nfColumn(t, 11, o, "競売市場性修正率");
+    FormatFrom(t, kNfShare, o, "構成割合");
+    FormatFrom(t, 11, o, "競売市場性修正率");
     for (int c : {8, 12, 13})
         ShowColumn(t, c, false);
     if (o.Settei("その他の控除減価") == 0)
-        nfColumn(t, 14, o, "その他の控除減価");
+        FormatFrom(t, 14, o, "その他の控除減価");
 }
 
 IncomeRoutines::RowColumns NewFormatRoutines::HyokaRowColumns() const

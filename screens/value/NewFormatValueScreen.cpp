@@ -97,7 +97,7 @@ void NewFormatValueScreen::buildJudgePage(const IncomeTexts& it)
     bun2_->setToolTip(QStringLiteral("入力した数値等から文章を作成し、代入します。"));
     bun2_->setFocusPolicy(Qt::NoFocus);
     ctl::setTabStop(bun2_, false);
-    connect(bun2_, &QPushButton::clicked, this, [this] { cmdBun_Click(2); });
+    connect(bun2_, &QPushButton::clicked, this, [this] { cmdBun2_Click(); });
     addHead(p3, r, {PageLabel(QStringLiteral("調整理由：")), AddDropButton(9, QStringLiteral("調整価格文章"), 4), bun2_,
                     AddRepTextButton(8, 4), lineBreakLabel()});
     p3->addWidget(addTextBox(4, QStringLiteral("調整価格文章"), QStringLiteral("【調整理由文章】　文章入力")), r++, 0, 1, 2);
@@ -210,10 +210,17 @@ void NewFormatValueScreen::cmdDlgKobetu_Click(int index)
         showComputed();
 }
 
+void NewFormatValueScreen::cmdBun2_Click()
+{
+    // The sentence is composed from what the screen stores.
+    Save_Data();
+    cmdBun_Click(2);
+}
+
 void NewFormatValueScreen::CreateBun()
 {
     if (!composeHoseiTexts())
         return;
-    cmdBun_Click(2);
+    cmdBun2_Click();
     cmdBun_Click(0);
 }

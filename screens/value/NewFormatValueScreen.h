@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void CreateBun() override;
     // The group's market breakdown (kind 5 under the group's node) into ImNumber1(26).
     void cmdDlgKobetu_Click(int index);
+    // The reconciliation sentence into ImText1(4), after saving.
+    void cmdBun2_Click();
     void vaSpread1_Change(int index, int col, int row) override;
     void ShowModel() override;
 
