@@ -508,7 +508,8 @@ public:
 TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
 {
     buildNew(9);
-    options({{"調整後価格", 1}, {"文章自動作成", 1}, {"占有減価", 0}, {"その他の控除減価", 0}});
+    options({{"調整後価格", 1}, {"文章自動作成", 1}, {"占有減価", 0}, {"その他の控除減価", 0}, {"評価額", 1}});
+    option(building, QStringLiteral("評価額"), 0);
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new NewFormatKobetuStub; });
     NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
     ASSERT_NE(s, nullptr);
@@ -559,6 +560,16 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
     EXPECT_TRUE(ctl::tag(s->ImNumber1[kIkkatuBox]).contains(QStringLiteral(" * 0.50")));
     const double lump = s->ImNumber1[kIkkatuBox]->value();
     EXPECT_EQ(t.CellValue(kNfChosei, 1), lump);
+
+    // The building's breakdown price is typed (its "評価額" 0): sspMsg2 follows the sum.
+    const double rest = lump - t.CellValue(kNfUtiwake, 1) - t.CellValue(kNfUtiwake, 2);
+    typeCell(*s, kHyoka, kNfUtiwake, 3, "123");
+    EXPECT_EQ(s->ImNumber1[kUtiwakeBox]->value(), lump - rest + 123);
+    EXPECT_TRUE(s->BreakdownWarning()->isVisibleTo(s));
+    EXPECT_EQ(s->BreakdownWarning()->text(), "※内訳価格の合計が評価額と一致しません！");
+    typeCell(*s, kHyoka, kNfUtiwake, 3, QString::number(rest, 'f', 0));
+    EXPECT_EQ(s->ImNumber1[kUtiwakeBox]->value(), lump);
+    EXPECT_FALSE(s->BreakdownWarning()->isVisibleTo(s));
 
     s->CreateBun();
     EXPECT_TRUE(s->ImText1[4]->text().startsWith(QStringLiteral("※物件の個別性を反映した①と収益性を反映した②を2：1")))
@@ -631,6 +642,23 @@ TEST_F(NewFormatValueTest, WindowFormat15AdjustmentTextAndAuctionRate)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ImText1[6]->text(), "手で書いた調整");
     EXPECT_EQ(s->ImNumber1[kQuelboBox]->value(), 1);
+    // The master kind of each box, and each master button's kind and box.
+    const std::pair<int, const char*> kinds[] = {{8, "土地評価文章"}, {20, "土地補正率文章"}, {0, "土地補正率文章"},
+                                                 {2, "建物評価文章"}, {5, "追記文章"}, {7, "追記文章"},
+                                                 {25, "積算価格判定文章"}, {3, "評価額決定文章"}, {4, "調整価格文章"},
+                                                 {30, "内訳価格文章"}, {1, ""}, {6, ""}};
+    for (const auto& [box, kind] : kinds)
+        EXPECT_EQ(s->MasterTitleOf(s->ImText1[box]), QString::fromUtf8(kind)) << box;
+    const std::tuple<int, const char*, int> drops[] = {
+        {0, "評価額決定文章", 3}, {1, "追記文章", 5},          {2, "土地評価文章", 8},        {3, "建物評価文章", 2},
+        {4, "土地補正率文章", 0}, {5, "追記文章", 7},          {6, "土地補正率文章", 20},     {7, "追記文章", 1},
+        {8, "積算価格判定文章", 25}, {9, "調整価格文章", 4}, {10, "内訳価格文章", 30}, {11, "試算価格の調整文章", 6}};
+    for (const auto& [button, kind, box] : drops) {
+        MstStub::answer = QStringLiteral("句%1").arg(button);
+        s->cmdDrop[button]->click();
+        EXPECT_EQ(MstStub::title, QString::fromUtf8(kind)) << button;
+        EXPECT_TRUE(s->ImText1[box]->text().contains(MstStub::answer)) << button;
+    }
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
