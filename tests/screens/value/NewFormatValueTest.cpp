@@ -634,6 +634,7 @@ TEST_F(NewFormatValueTest, WindowFormat15AdjustmentTextAndAuctionRate)
     EXPECT_EQ(s->ImText1[6]->text(), "手で書いた調整");
     s->sspJump_Click(2);
     shot(*s, QStringLiteral("frmH297-3"));
+    shot(*s->Page(3), QStringLiteral("frmH297-page3"));
     s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(column("T_GROUP", group, "F_SISAN_KAKAKU_BUN"), "手で書いた調整");
