@@ -483,24 +483,6 @@ TEST_F(NewFormatValueTest, PunctuationOfEachScreen)
     }
 }
 
-namespace {
-
-// The difference-rate breakdown by name as CallKobetu opens it.
-class NewFormatKobetuStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline QVariantList asked;
-    Q_INVOKABLE QString ShowForm(const QString& folder, int kind, int report, int node, double ritu, int waseki,
-                                 int keta, int jirei, int round, const QString& dbKind)
-    {
-        asked = {folder, kind, report, node, ritu, waseki, keta, jirei, round, dbKind};
-        return answer;
-    }
-};
-
-}  // namespace
-
 // frmH292 as the user meets it: weights and the occupancy rate typed by keys
 // recompute the chain down to the breakdown rows; the group's market
 // breakdown fills 市場性修正率 (a cancel changes nothing); 文章自動作成
@@ -510,7 +492,7 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
     buildNew(9);
     options({{"調整後価格", 1}, {"文章自動作成", 1}, {"占有減価", 0}, {"その他の控除減価", 0}, {"評価額", 1}});
     option(building, QStringLiteral("評価額"), 0);
-    RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new NewFormatKobetuStub; });
+    RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
     NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
     ASSERT_NE(s, nullptr);
     s->resize(1200, 800);
@@ -544,16 +526,16 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
         EXPECT_EQ(t.CellValue(kNfChosei, r), s->ImNumber1[kIkkatuBox]->value()) << r;
 
     // The group's market breakdown: kind 5 under the group's node.
-    NewFormatKobetuStub::answer.clear();
+    KobetuDialogStub::answer.clear();
     s->cmdDlgKobetu[2]->click();
-    ASSERT_EQ(NewFormatKobetuStub::asked.size(), 10);
-    EXPECT_EQ(NewFormatKobetuStub::asked[1].toInt(), 5);
-    EXPECT_EQ(NewFormatKobetuStub::asked[3].toInt(), group);
-    EXPECT_EQ(NewFormatKobetuStub::asked[7].toInt(), 1);
-    EXPECT_EQ(NewFormatKobetuStub::asked[8].toInt(), s->Model().option.Round(clsOption::Ref("市場性修正率"), 0));
+    ASSERT_EQ(KobetuDialogStub::asked.size(), 10);
+    EXPECT_EQ(KobetuDialogStub::asked[1].toInt(), 5);
+    EXPECT_EQ(KobetuDialogStub::asked[3].toInt(), group);
+    EXPECT_EQ(KobetuDialogStub::asked[7].toInt(), 1);
+    EXPECT_EQ(KobetuDialogStub::asked[8].toInt(), s->Model().option.Round(clsOption::Ref("市場性修正率"), 0));
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), s->NewFormat().ikkatu.number());
     const double before = s->ImNumber1[kIkkatuBox]->value();
-    NewFormatKobetuStub::answer = QStringLiteral("0.5,市場性の内訳");
+    KobetuDialogStub::answer = QStringLiteral("0.5,市場性の内訳");
     s->cmdDlgKobetu[2]->click();
     EXPECT_EQ(s->ImNumber1[kSijoBox]->value(), 0.5);
     EXPECT_LT(s->ImNumber1[kIkkatuBox]->value(), before);
@@ -663,5 +645,3 @@ TEST_F(NewFormatValueTest, WindowFormat15AdjustmentTextAndAuctionRate)
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
-
-#include "NewFormatValueTest.moc"
