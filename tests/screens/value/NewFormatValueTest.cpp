@@ -148,6 +148,22 @@ TEST_F(NewFormatValueTest, CostPricesAndShares)
     EXPECT_EQ(m->number(kShuekiBox).number(), 42500000);
     EXPECT_EQ(m->grid(kIncomeSikiti).rowCount(), 2);
 
+    // The cost price rounded by "積算・敷地権付建物価格", asked for 0.
+    const clsOption::Ref costItem("積算・敷地権付建物価格");
+    m->grid(kCost).setValue(kNfCoKiso, 1, 70000123);
+    m->option.KakakuRound(0);
+    m->option.KetaKbn(costItem, 1);
+    m->option.Keta(costItem, 3);
+    std::vector<double> rounded;
+    for (std::int32_t method : {1, 2}) {
+        m->option.Round(costItem, 0, method);
+        routines(*m).CalcSekisanKosei(*m);
+        rounded.push_back(t.value(kNfCoSeki, 1));
+        EXPECT_EQ(rounded.back(), ValueRoutines::Rounded(60000123, method, m->option.RoundKeta(costItem, 0)));
+    }
+    EXPECT_NE(rounded[0], rounded[1]);
+    EXPECT_NE(rounded[0], 60000123);
+
     // A land whose site-use right exceeds its base price.
     buildNew(9, 100000000);
     m = load();
@@ -162,12 +178,16 @@ TEST_F(NewFormatValueTest, CostPricesAndShares)
         std::vector<double> kiso;  // lands 1, 2 and the building, without site-use rights
         std::vector<double> shares;
         bool warning;
+        double typed2 = -1;  // land 2's share typed under its "構成割合" 1
     } cases[] = {
         {{60, 30, 10}, {60, 30, 10}, false},
         {{1, 1, 1}, {33.3, 33.3, 33.4}, true},
         {{1, 1, 0}, {50, 50, 0}, false},
         {{1, 2, 0}, {33.3, 66.7, 0}, false},
-        {{2, 2, 2, }, {33.3, 33.3, 33.4}, true},
+        {{2, 2, 2}, {33.3, 33.3, 33.4}, true},
+        // The typed share is counted and, as the last row above a cost of 0, takes the rest.
+        {{60, 40, 0}, {60, 40, 0}, true, 30},
+        {{60, 30, 10}, {60, 25, 15}, true, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kiso[0] << "/" << c.kiso[1] << "/" << c.kiso[2]);
@@ -176,6 +196,10 @@ TEST_F(NewFormatValueTest, CostPricesAndShares)
         hdb.execute("UPDATE T_TOTI SET F_KISO_KAKAKU = ? WHERE F_BUKKEN_CODE = ?", {vb::Variant(c.kiso[1] * 1e6), vb::Variant(land2)});
         hdb.execute("UPDATE T_TATE SET F_KISO_KAKAKU = ?, F_SIKITI_KAKAKU = 0 WHERE F_BUKKEN_CODE = ?",
                     {vb::Variant(c.kiso[2] * 1e6), vb::Variant(building)});
+        if (c.typed2 >= 0) {
+            option(land2, QStringLiteral("構成割合"), 1);
+            hdb.execute("UPDATE T_TOTI SET F_KOSEIHI = ? WHERE F_BUKKEN_CODE = ?", {vb::Variant(c.typed2), vb::Variant(land2)});
+        }
         m = load();
         for (int r = 1; r <= 3; ++r) {
             EXPECT_DOUBLE_EQ(m->grid(kCost).value(kNfCoShare, r), c.shares[std::size_t(r - 1)]) << r;
