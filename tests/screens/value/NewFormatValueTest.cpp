@@ -294,6 +294,11 @@ TEST_F(NewFormatValueTest, GroupCorrectionsIntoTheLumpSum)
     EXPECT_EQ(m->number(kChoseiBox).number(), 74166667);
     EXPECT_TRUE(m->number(kHyokaBox).locked);
     EXPECT_EQ(m->number(kStartBox).number(), m->number(kHyokaBox).number());
+    // Empty weights read as 0: nothing reconciled.
+    m->number(kSekisanKajuBox).clear();
+    m->number(kShuekiKajuBox).clear();
+    m->NumberChanged(kShuekiKajuBox);
+    EXPECT_EQ(m->number(kChoseiBox).number(), 0);
     // An empty 評価額 typed away: the reconciled value is the start.
     options({{"調整後価格", 0}});
     m = load();
@@ -516,6 +521,8 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
     buildNew(9);
     options({{"調整後価格", 1}, {"文章自動作成", 1}, {"占有減価", 0}, {"その他の控除減価", 0}, {"評価額", 1}});
     option(building, QStringLiteral("評価額"), 0);
+    option(land1, QStringLiteral("構成割合"), 1);
+    hdb.execute("UPDATE T_TOTI SET F_KOSEIHI = 66.7 WHERE F_BUKKEN_CODE = ?", {vb::Variant(land1)});
     RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
     NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
     ASSERT_NE(s, nullptr);
@@ -600,6 +607,15 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
     EXPECT_EQ(s->ImNumber1[kSekisanBox]->value(), 81000000);
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), lump);
     EXPECT_EQ(s->ImText1[4]->text(), reason);
+    // A share typed into the cost-price table (land 1's "構成割合" 1) recomputes everything.
+    s->resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(s));
+    EXPECT_FALSE(s->ShareWarning()->isVisibleTo(s));
+    typeCell(*s, kCost, kNfCoShare, 1, "50");
+    EXPECT_EQ(s->Spread(kCost).CellText(kNfCoShare, 1), "50.0");
+    EXPECT_EQ(s->Spread(kCost).CellText(kNfCoShare, 3), "27.8");
+    EXPECT_TRUE(s->ShareWarning()->isVisibleTo(s));
+    EXPECT_EQ(s->Spread(kHyoka).CellValue(kNfSisan, 1), std::floor(lump * 0.5 + 0.5));
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
