@@ -28,6 +28,7 @@
 #include "screens/value/IncomeRoutines.h"
 #include "screens/value/IncomeValueModel.h"
 #include "screens/value/IncomeValueScreen.h"
+#include "screens/value/NewFormatValueScreen.h"
 #include "screens/value/LandValueScreen.h"
 #include "support/ReportBuilder.h"
 
@@ -205,10 +206,10 @@ std::int32_t buildForestGroup(ReportBuilder& b)
     return group;
 }
 
-// The same properties in a format-1 group, with two income nodes.
-std::int32_t buildIncomeGroup(ReportBuilder& b)
+// The same properties in a format-1 group (or another income format's), with two income nodes.
+std::int32_t buildIncomeGroup(ReportBuilder& b, const QString& title = QStringLiteral("Ｃ"), std::int16_t format = 1)
 {
-    const std::int32_t incomeGroup = b.group(QStringLiteral("Ｃ"), 1);
+    const std::int32_t incomeGroup = b.group(title, format);
     b.option(incomeGroup, {{QStringLiteral("文章自動作成"), 1}, {QStringLiteral("調整後価格"), 1}});
     for (int i = 0; i < kLands; ++i) {
         const QString lot = QString::number(i % kLots + 1);
@@ -264,6 +265,7 @@ int main(int argc, char** argv)
     const std::int32_t standardGroup = buildPropertyGroup(b, QStringLiteral("Ｂ"), 12);
     const std::int32_t forestGroup = buildForestGroup(b);
     const std::int32_t incomeGroup = buildIncomeGroup(b);
+    const std::int32_t newFormatGroup = buildIncomeGroup(b, QStringLiteral("Ｄ"), 9);
     const std::int32_t report = b.report;
     const QString folder = made.folder;
     const QString path = db.path();
@@ -335,6 +337,18 @@ int main(int argc, char** argv)
                 "recomputed and shown %.3f ms (RecalcAll alone %.3f ms; %d edits); opened hidden, composed, saved and "
                 "closed %.2f ms per group (%d groups)\n",
                 kLands + kBuildings, editMs, recalcMs, kEdits, incomeMs, kScreens);
+    // frmH292: the texts of every lot, each saving first, then both group texts, each saving first.
+    const auto newFormatStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScreens; ++i) {
+        NewFormatValueScreen s(ValueScreenKind::H292);
+        s.ShowForm(folder, report, newFormatGroup, false);
+        s.CreateBun();
+        s.close();
+    }
+    const double newFormatMs = msSince(newFormatStart) / kScreens;
+    std::printf("value_screen_bench: frmH292 on a format-9 group of %d properties in %d lots opened hidden, composed "
+                "(%d saves) and closed %.2f ms per group; bare prepared reads and writes %.2f ms (%d groups)\n",
+                kLands + kBuildings, kLots, kLots + 3, newFormatMs, bareMs, kScreens);
     if (boxes.count() != 0)
         std::printf("  %s\n", boxes.texts().join(QStringLiteral(" / ")).toUtf8().constData());
     return boxes.count() == 0 ? 0 : 1;

@@ -219,11 +219,11 @@ void CostValueScreen::addBasicParts(QGridLayout* p1, int& r)
     addTotalRow(p1, r, 4);
 }
 
-void CostValueScreen::addTuikiPart(QGridLayout* p1, int& r)
+void CostValueScreen::addTuikiPart(QGridLayout* p1, int& r, int repButton)
 {
     addHead(p1, r, {PageLabel(QStringLiteral("追記文章：")),
                     PageLabel(QStringLiteral("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載")),
-                    AddDropButton(1, QStringLiteral("追記文章"), 5), AddRepTextButton(2, 5), PageLabel(kValueLineBreak)});
+                    AddDropButton(1, QStringLiteral("追記文章"), 5), AddRepTextButton(repButton, 5), PageLabel(kValueLineBreak)});
     p1->addWidget(addTextBox(5, QStringLiteral("追記文章"),
                              QStringLiteral("【追記文章】　基礎となる価格の後に追記する文章や、収益物件であるが、収益価格を求めることが不適当な場合の理由を入力")),
                   r++, 0, 1, 2);
@@ -528,8 +528,7 @@ QString CostValueScreen::openSijo(std::int32_t node, double rate)
 
 void CostValueScreen::hoseiButton(int row)
 {
-    // The standard screens store what is on the screen before composing.
-    if (Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217)
+    if (SavesBeforeHoseiBun())
         Save_Data();
     dao::Database* db = openDb();
     if (!db)
@@ -546,6 +545,12 @@ void CostValueScreen::hoseiButton(int row)
     ScopedFlag showing(showing_, true);
     ValueGridBinder::ShowRow(spreads_[kHosei], model_.grid(kHosei), row);
     fitLotRows(kHosei, row);
+}
+
+bool CostValueScreen::SavesBeforeHoseiBun() const
+{
+    // The standard screens store what is on the screen before composing.
+    return Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217;
 }
 
 void CostValueScreen::kakutiBunButton(int row)

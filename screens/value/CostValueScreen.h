@@ -84,7 +84,7 @@ protected:
     // The hint "※改行は[Ctrl]+{Enter]" beside a text's caption.
     static ctl::Label* lineBreakLabel();
     void addBasicParts(QGridLayout* page, int& r);
-    void addTuikiPart(QGridLayout* page, int& r);
+    void addTuikiPart(QGridLayout* page, int& r, int repButton = 2);
     void addHanteiPart(QGridLayout* page, int& r, const QString& tip);
     // The site-use right table and its text; `riyokenButton` the index of the
     // land-use right text's cmdBun (-1 none).
@@ -103,6 +103,8 @@ protected:
     bool composeHoseiTexts();
     // The market breakdown of a property or item at its present rate ("" cancelled).
     QString askSijo(std::int32_t node, double rate);
+    // Whether a lot's correction text stores the screen before composing.
+    virtual bool SavesBeforeHoseiBun() const;
     // How the screen opens the breakdown when no test dialog stands in.
     virtual QString openSijo(std::int32_t node, double rate);
     dao::Database* openDb() const;

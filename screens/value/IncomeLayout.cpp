@@ -1,5 +1,6 @@
 #include "screens/value/IncomeLayout.h"
 
+#include "screens/value/NewFormatLayout.h"
 #include "screens/value/ValueGrid.h"
 
 namespace value {
@@ -98,7 +99,7 @@ void fillIncome(ValueGrid& t, const IncomeCol (&cols)[N])
 
 bool isIncome(ValueScreenKind kind)
 {
-    return kind == ValueScreenKind::H22;
+    return kind == ValueScreenKind::H22 || isNewFormat(kind);
 }
 
 const std::vector<IncomeNumber>& incomeNumbers()
@@ -116,8 +117,10 @@ const std::vector<IncomeNumber>& incomeNumbers()
     return numbers;
 }
 
-HyokaColumns incomeHyokaColumns()
+HyokaColumns incomeHyokaColumns(ValueScreenKind kind)
 {
+    if (isNewFormat(kind))
+        return newFormatHyokaColumns();
     HyokaColumns h;
     h.kiso = kIhChosei;
     h.sikiti = kIhShare;
@@ -129,7 +132,8 @@ HyokaColumns incomeHyokaColumns()
 
 void setupIncomeGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
-    (void)kind;
+    if (isNewFormat(kind) && setupNewFormatGrid(kind, grid, t))
+        return;
     switch (grid) {
     case kCost: fillIncome(t, kCostCols); break;
     case kHyoka:
@@ -165,7 +169,8 @@ const std::vector<GroupText>& incomeGroupTexts()
 
 IncomeTexts incomeTexts(ValueScreenKind kind)
 {
-    (void)kind;
+    if (isNewFormat(kind))
+        return newFormatTexts(kind);
     IncomeTexts t;
     t.form = QStringLiteral("frmH22");
     t.label = QStringLiteral("２");

@@ -48,7 +48,7 @@ struct IncomeNumber {
 };
 const std::vector<IncomeNumber>& incomeNumbers();
 
-HyokaColumns incomeHyokaColumns();
+HyokaColumns incomeHyokaColumns(ValueScreenKind kind = ValueScreenKind::H22);
 // The empty table `grid` of the screen with its captions, kinds and formats.
 void setupIncomeGrid(ValueScreenKind kind, int grid, ValueGrid& table);
 // The group record's texts: ImText1 index, column, the master kind the box's
@@ -61,6 +61,14 @@ struct IncomeTexts {
     QString label;      // Label1(32), the format number
     QString address;
     QStringList jumps;  // captions of the jump panels that lead to a page
+    // Captions of pages 1 and 2 and the phrase buttons of ImText1(5) and (1).
+    QString sikitiLabel = QStringLiteral("①　敷地利用権価格");   // Label1(5)
+    QString sikitiTextLabel = QStringLiteral("敷地利用権価格追記文章");  // Label1(7)
+    QString sekisanHead = QStringLiteral("２　積算価格の査定");   // Label1(82)
+    QString totiLabel = QStringLiteral("①土地");                 // Label1(0)
+    QString tateLabel = QStringLiteral("②建物");                 // Label1(36)
+    int tuikiRep = 2;
+    int sekiTuikiRep = 5;
 };
 IncomeTexts incomeTexts(ValueScreenKind kind);
 

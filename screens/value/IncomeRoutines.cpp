@@ -68,7 +68,7 @@ public:
         return t.addRow(n.code, n.kind, label->second, GetBukkenNo(db_, n.code));
     }
     // The record's columns into the row's cells: (table column, record column).
-    static void put(ValueGrid& t, int row, const Node& n, std::initializer_list<std::pair<int, const char*>> cols)
+    static void put(ValueGrid& t, int row, const Node& n, const std::vector<std::pair<int, const char*>>& cols)
     {
         for (const auto& [col, name] : cols)
             t.setValue(col, row, n.num(name));
@@ -230,23 +230,18 @@ void IncomeRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
     {
+        const RowColumns cols = HyokaRowColumns();
         IncomeNodes nodes(db, m, sql);
         for (const IncomeNodes::Node& n : nodes.nodes()) {
             int r = nodes.start(cost, n);
-            IncomeNodes::put(cost, r, n,
-                             {{kCoKiso, "F_KISO_KAKAKU"}, {kCoSikiti, "F_SIKITI_KAKAKU"}, {kCoSeki, "F_SEKI_KAKAKU"},
-                              {kCoShare, "F_KOSEIHI"}});
+            IncomeNodes::put(cost, r, n, cols.cost);
             if (n.kind == 2 && n.num("F_RUIKEI") == 1) {
-                ValueGrid::Cell& x = cost.cell(kCoSikiti, r);
+                ValueGrid::Cell& x = cost.cell(cols.costSikiti, r);
                 x.blank = true;
                 x.value = 0;
             }
             r = nodes.start(t, n);
-            IncomeNodes::put(t, r, n,
-                             {{6, "F_KYOYU_BUNSI"}, {7, "F_KYOYU_BUNBO"}, {10, "F_SIJO_RITU"}, {11, "F_QUELBO_RITU"},
-                              {13, "F_SENYU_GAKU"}, {14, "F_KOJO_RITU"}, {15, "F_KOJO_GAKU"},
-                              {kIhHikiuke, "F_HIKIUKESAIMU"}, {kIhShare, "F_KOSEIHI"}, {17, "F_SISAN_KAKAKU"},
-                              {18, "F_HYOKAGAKU"}});
+            IncomeNodes::put(t, r, n, cols.hyoka);
             t.setValue(t.hidden(8) ? 12 : 8, r, n.num("F_SENYU_RITU"));
             // The row's share and appraised value follow the property's own options.
             m.PropertyOption(db, n.code);
@@ -261,6 +256,15 @@ void IncomeRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
     for (const IncomeNodes::Node& n : incomes.nodes())
         sum += n.num("F_SHUEKI_KAKAKU");
     im->number(kShuekiBox).setValue(sum);
+}
+
+IncomeRoutines::RowColumns IncomeRoutines::HyokaRowColumns() const
+{
+    return {{{kCoKiso, "F_KISO_KAKAKU"}, {kCoSikiti, "F_SIKITI_KAKAKU"}, {kCoSeki, "F_SEKI_KAKAKU"}, {kCoShare, "F_KOSEIHI"}},
+            kCoSikiti,
+            {{6, "F_KYOYU_BUNSI"}, {7, "F_KYOYU_BUNBO"}, {10, "F_SIJO_RITU"}, {11, "F_QUELBO_RITU"},
+             {13, "F_SENYU_GAKU"}, {14, "F_KOJO_RITU"}, {15, "F_KOJO_GAKU"}, {kIhHikiuke, "F_HIKIUKESAIMU"},
+             {kIhShare, "F_KOSEIHI"}, {17, "F_SISAN_KAKAKU"}, {18, "F_HYOKAGAKU"}}};
 }
 
 // --- computations -----------------------------------------------------------------------

@@ -2,6 +2,9 @@
 
 #include "screens/value/ValueRoutines.h"
 
+#include <utility>
+#include <vector>
+
 class IncomeValueModel;
 
 // The table routines of the income-approach value screen frmH22: its column
@@ -44,6 +47,17 @@ public:
     // Every valuation row; the totals a row's appraised value asks for are
     // summed once after the last row (they depend on the rows only).
     void CalcAllRows(ValueScreenModel& m, int flag);
+
+protected:
+    // What LoadHyokaRows puts into the rows, (table column, record column)
+    // each: the cost-price table (its site-use right column blank for vacant
+    // land) and the valuation table (the occupancy rate apart).
+    struct RowColumns {
+        std::vector<std::pair<int, const char*>> cost;
+        int costSikiti;
+        std::vector<std::pair<int, const char*>> hyoka;
+    };
+    virtual RowColumns HyokaRowColumns() const;
 
 private:
     bool batch_ = false;

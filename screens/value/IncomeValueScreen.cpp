@@ -37,6 +37,19 @@ IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
     LimitTexts(ClsTGroup(), columns);
 }
 
+IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent)
+    : CostValueScreen(std::move(model), parent)
+{
+}
+
+ctl::ImNumber* IncomeValueScreen::incomeBox(int index, const char* tip)
+{
+    const BuildingField& f = Income().number(index);
+    ctl::ImNumber* box = AddNumber(index, QString(), QString::fromUtf8(tip), f.format, f.minValue, f.maxValue);
+    box->setFixedWidth(170);
+    return box;
+}
+
 IncomeValueModel& IncomeValueScreen::Income()
 {
     return static_cast<IncomeValueModel&>(Model());
@@ -48,74 +61,16 @@ void IncomeValueScreen::buildIncomePages()
     addFormatLabel();
     const auto number = [this](int index) {
         for (const IncomeNumber& n : incomeNumbers())
-            if (n.index == index) {
-                const BuildingField& f = Income().number(index);
-                ctl::ImNumber* box = AddNumber(index, QString(), QString::fromUtf8(n.tip), f.format, f.minValue, f.maxValue);
-                box->setFixedWidth(170);
-                return box;
-            }
+            if (n.index == index)
+                return incomeBox(index, n.tip);
         return static_cast<ctl::ImNumber*>(nullptr);
     };
-
-    // Page 1: the basic prices.
-    QGridLayout* p1 = AddPage(QStringLiteral("1 評価額算出の過程"), it.jumps.value(0));
-    int r = 0;
-    p1->addWidget(PageLabel(QStringLiteral("１　基礎となる価格")), r++, 0, 1, 2);
-    addHead(p1, r, {PageLabel(QStringLiteral("※ 一体画地ごとに表や文章が印刷されます。")), lineBreakLabel()});
-    p1->addWidget(addGrid(kKakutiBun, 110), r++, 0, 1, 2);
-    p1->addWidget(addGrid(kHosei, 110), r++, 0, 1, 2);
-    p1->addWidget(PageLabel(QStringLiteral("①土地")), r++, 0, 1, 2);
-    p1->addWidget(addGrid(kToti, 140), r++, 0, 1, 2);
-    addTotalRow(p1, r, kToti);
-    // cmdRepText(3) stands beside the land text without an action.
-    auto* idle = cmdRepText.add(3, new ctl::SSCommand(QStringLiteral("置換文字列挿入"), Container()->canvas()));
-    ctl::setTabStop(idle, false);
-    idle->setFocusPolicy(Qt::NoFocus);
-    addHead(p1, r, {PageLabel(QStringLiteral("建付地価格決定文章：")), AddDropButton(2, QStringLiteral("土地評価文章"), 8), idle,
-                    lineBreakLabel()});
-    p1->addWidget(addTextBox(8, QStringLiteral("土地評価文章"), QStringLiteral("【建付地価格決定文章】　文章入力")), r++, 0, 1, 2);
-    addHead(p1, r, {PageLabel(QStringLiteral("②建物")), PageLabel(QStringLiteral("※ 現価率の内訳は建物画面で入力します。"))});
-    p1->addWidget(addGrid(kTate, 140), r++, 0, 1, 2);
-    addTotalRow(p1, r, kTate);
-    addHead(p1, r, {PageLabel(QStringLiteral("建物価格決定文章：")), AddDropButton(3, QStringLiteral("建物評価文章"), 2),
-                    AddRepTextButton(4, 2), lineBreakLabel()});
-    p1->addWidget(addTextBox(2, QStringLiteral("建物評価文章"), QStringLiteral("【建物価格決定文章】　文章入力")), r++, 0, 1, 2);
-    addTuikiPart(p1, r);
-
-    // Page 2: the site-use right and the cost prices.
-    QGridLayout* p2 = AddPage(QStringLiteral("2 積算価格"), it.jumps.value(1));
-    r = 0;
-    p2->addWidget(PageLabel(QStringLiteral("２　積算価格の査定")), r++, 0, 1, 2);
-    addHead(p2, r, {PageLabel(QStringLiteral("①　敷地利用権価格")), PageLabel(QStringLiteral("※ 更地以外"))});
-    p2->addWidget(addGrid(kIncomeSikiti, 120), r++, 0, 1, 2);
-    addTotalRow(p2, r, kIncomeSikiti);
-    addHead(p2, r, {PageLabel(QStringLiteral("敷地利用権価格追記文章")), AddDropButton(4, QStringLiteral("土地補正率文章"), 0),
-                    AddRepTextButton(6, 0), lineBreakLabel()});
-    p2->addWidget(addTextBox(0, QStringLiteral("土地補正率文章"),
-                             QStringLiteral("【敷地利用権価格追記文章】　敷地利用権割合の内容等、追記する文章がある場合に入力")),
-                  r++, 0, 1, 2);
-    p2->addWidget(PageLabel(QStringLiteral("②　積算価格")), r++, 0, 1, 2);
-    p2->addWidget(addGrid(kCost, 140), r++, 0, 1, 2);
-    warning_ = PageLabel(kShareWarning);
-    warning_->setObjectName(QStringLiteral("sspMsg1"));
-    ctl::setForeColor(warning_, ctl::fromVbColor(255));
-    warning_->hide();
-    p2->addWidget(warning_, r++, 0, 1, 2);
-    ctl::ImNumber* copy = number(kSekisanCopyBox);
-    p2->addWidget(PackedRow({PageLabel(QStringLiteral("積算価格合計：")), copy, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,
-                  Qt::AlignRight);
-    addHead(p2, r, {PageLabel(QStringLiteral("積算価格判定文章：")), AddDropButton(8, QStringLiteral("積算価格判定文章"), 25),
-                    AddRepTextButton(0, 25), lineBreakLabel()});
-    p2->addWidget(addTextBox(25, QStringLiteral("積算価格判定文章"), QStringLiteral("【評価額決定文章】　文章入力")), r++, 0, 1, 2);
-    addHead(p2, r, {PageLabel(QStringLiteral("積算価格追記文章")), PageLabel(QStringLiteral("原価法のみの場合は不要")),
-                    AddDropButton(7, QStringLiteral("追記文章"), 1), AddRepTextButton(5, 1), lineBreakLabel()});
-    p2->addWidget(addTextBox(1, QString(),
-                             QStringLiteral("【積算価格追記文章】　敷地利用権割合の内容等、追記する文章がある場合に入力")),
-                  r++, 0, 1, 2);
+    buildProcessPage(it);
+    buildCostPage(it);
 
     // Page 3: the reconciliation and the valuation.
     QGridLayout* p3 = AddPage(QStringLiteral("3 評価額決定"), it.jumps.value(2));
-    r = 0;
+    int r = 0;
     p3->addWidget(PageLabel(QStringLiteral("Ⅲ　評価額の判定")), r++, 0, 1, 2);
     auto* block = new QWidget(Container()->canvas());
     auto* g = new QGridLayout(block);
@@ -144,6 +99,68 @@ void IncomeValueScreen::buildIncomePages()
     p3->addWidget(addTextBox(20, QStringLiteral("土地補正率文章"), QStringLiteral("【補正率内容】　各補正率の内容を文章入力")), r++,
                   0, 1, 2);
     addSonotaPart(p3, r);
+}
+
+void IncomeValueScreen::buildProcessPage(const IncomeTexts& it)
+{
+    // Page 1: the basic prices.
+    QGridLayout* p1 = AddPage(QStringLiteral("1 評価額算出の過程"), it.jumps.value(0));
+    int r = 0;
+    p1->addWidget(PageLabel(QStringLiteral("１　基礎となる価格")), r++, 0, 1, 2);
+    addHead(p1, r, {PageLabel(QStringLiteral("※ 一体画地ごとに表や文章が印刷されます。")), lineBreakLabel()});
+    p1->addWidget(addGrid(kKakutiBun, 110), r++, 0, 1, 2);
+    p1->addWidget(addGrid(kHosei, 110), r++, 0, 1, 2);
+    p1->addWidget(numberedLabel(it.totiLabel, 0), r++, 0, 1, 2);
+    p1->addWidget(addGrid(kToti, 140), r++, 0, 1, 2);
+    addTotalRow(p1, r, kToti);
+    // cmdRepText(3) stands beside the land text without an action.
+    auto* idle = cmdRepText.add(3, new ctl::SSCommand(QStringLiteral("置換文字列挿入"), Container()->canvas()));
+    ctl::setTabStop(idle, false);
+    idle->setFocusPolicy(Qt::NoFocus);
+    addHead(p1, r, {PageLabel(QStringLiteral("建付地価格決定文章：")), AddDropButton(2, QStringLiteral("土地評価文章"), 8), idle,
+                    lineBreakLabel()});
+    p1->addWidget(addTextBox(8, QStringLiteral("土地評価文章"), QStringLiteral("【建付地価格決定文章】　文章入力")), r++, 0, 1, 2);
+    addHead(p1, r, {numberedLabel(it.tateLabel, 36), PageLabel(QStringLiteral("※ 現価率の内訳は建物画面で入力します。"))});
+    p1->addWidget(addGrid(kTate, 140), r++, 0, 1, 2);
+    addTotalRow(p1, r, kTate);
+    addHead(p1, r, {PageLabel(QStringLiteral("建物価格決定文章：")), AddDropButton(3, QStringLiteral("建物評価文章"), 2),
+                    AddRepTextButton(4, 2), lineBreakLabel()});
+    p1->addWidget(addTextBox(2, QStringLiteral("建物評価文章"), QStringLiteral("【建物価格決定文章】　文章入力")), r++, 0, 1, 2);
+    addTuikiPart(p1, r, it.tuikiRep);
+}
+
+void IncomeValueScreen::buildCostPage(const IncomeTexts& it)
+{
+    // Page 2: the site-use right and the cost prices.
+    QGridLayout* p2 = AddPage(QStringLiteral("2 積算価格"), it.jumps.value(1));
+    int r = 0;
+    p2->addWidget(numberedLabel(it.sekisanHead, 82), r++, 0, 1, 2);
+    addHead(p2, r, {numberedLabel(it.sikitiLabel, 5), PageLabel(QStringLiteral("※ 更地以外"))});
+    p2->addWidget(addGrid(kIncomeSikiti, 120), r++, 0, 1, 2);
+    addTotalRow(p2, r, kIncomeSikiti);
+    addHead(p2, r, {numberedLabel(it.sikitiTextLabel, 7), AddDropButton(4, QStringLiteral("土地補正率文章"), 0),
+                    AddRepTextButton(6, 0), lineBreakLabel()});
+    p2->addWidget(addTextBox(0, QStringLiteral("土地補正率文章"),
+                             QStringLiteral("【敷地利用権価格追記文章】　敷地利用権割合の内容等、追記する文章がある場合に入力")),
+                  r++, 0, 1, 2);
+    p2->addWidget(PageLabel(QStringLiteral("②　積算価格")), r++, 0, 1, 2);
+    p2->addWidget(addGrid(kCost, 140), r++, 0, 1, 2);
+    warning_ = PageLabel(kShareWarning);
+    warning_->setObjectName(QStringLiteral("sspMsg1"));
+    ctl::setForeColor(warning_, ctl::fromVbColor(255));
+    warning_->hide();
+    p2->addWidget(warning_, r++, 0, 1, 2);
+    ctl::ImNumber* copy = incomeBox(kSekisanCopyBox, incomeNumbers().front().tip);
+    p2->addWidget(PackedRow({PageLabel(QStringLiteral("積算価格合計：")), copy, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,
+                  Qt::AlignRight);
+    addHead(p2, r, {PageLabel(QStringLiteral("積算価格判定文章：")), AddDropButton(8, QStringLiteral("積算価格判定文章"), 25),
+                    AddRepTextButton(0, 25), lineBreakLabel()});
+    p2->addWidget(addTextBox(25, QStringLiteral("積算価格判定文章"), QStringLiteral("【評価額決定文章】　文章入力")), r++, 0, 1, 2);
+    addHead(p2, r, {PageLabel(QStringLiteral("積算価格追記文章")), PageLabel(QStringLiteral("原価法のみの場合は不要")),
+                    AddDropButton(7, QStringLiteral("追記文章"), 1), AddRepTextButton(it.sekiTuikiRep, 1), lineBreakLabel()});
+    p2->addWidget(addTextBox(1, QString(),
+                             QStringLiteral("【積算価格追記文章】　敷地利用権割合の内容等、追記する文章がある場合に入力")),
+                  r++, 0, 1, 2);
 }
 
 // --- model and controls ---------------------------------------------------------------

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/IncomeLayout.h"
+
+#include <memory>
 
 class IncomeValueModel;
 namespace ctl {
@@ -27,6 +30,14 @@ public:
     void ShowModel() override;
 
 protected:
+    // A member with a model of its own; it builds its pages itself.
+    IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent);
+    // A box of the reconciliation with its tip, as wide as the page's boxes.
+    ctl::ImNumber* incomeBox(int index, const char* tip);
+    // Pages 1 and 2, the same on every member but for their wording.
+    void buildProcessPage(const value::IncomeTexts& it);
+    void buildCostPage(const value::IncomeTexts& it);
+    void showShares();
     void Compute(QWidget* changed) override;
     void readControls() override;
     void showNumbers() override;
@@ -34,7 +45,6 @@ protected:
 
 private:
     void buildIncomePages();
-    void showShares();
 
     ctl::Label* warning_ = nullptr;
 };

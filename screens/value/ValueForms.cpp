@@ -5,6 +5,7 @@
 #include "screens/value/IncomeValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/LandValueScreen.h"
+#include "screens/value/NewFormatValueScreen.h"
 #include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/frmDlgKojo.h"
 
@@ -19,4 +20,6 @@ void RegisterValueForms()
     for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
         RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
     RegisterForm(value::formName(ValueScreenKind::H22), [] { return new IncomeValueScreen(ValueScreenKind::H22); });
+    for (ValueScreenKind kind : {ValueScreenKind::H292, ValueScreenKind::H297})
+        RegisterForm(value::formName(kind), [kind] { return new NewFormatValueScreen(kind); });
 }

@@ -3,6 +3,8 @@
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/IncomeRoutines.h"
 #include "screens/value/LandValueRoutines.h"
+#include "screens/value/NewFormatLayout.h"
+#include "screens/value/NewFormatRoutines.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/KyoyoRoutines.h"
 #include "common/Rounding.h"
@@ -77,6 +79,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
         return std::make_unique<LandValueRoutines>(kind);
     if (value::isKyoyo(kind))
         return std::make_unique<KyoyoRoutines>(kind);
+    if (value::isNewFormat(kind))
+        return std::make_unique<NewFormatRoutines>(kind);
     if (value::isIncome(kind))
         return std::make_unique<IncomeRoutines>();
     return std::make_unique<ValueRoutines>();

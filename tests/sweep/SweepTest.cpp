@@ -229,6 +229,16 @@ protected:
                             {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}, {ClsTTate::col("F_SEKI_KAKAKU"), d(4000000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
         }
+        // Groups of the new-format cost and income screens (formats 9 and 15,
+        // frmH292 and frmH297): a land, a building and an income node.
+        for (const auto& [title, format] : {std::pair{"Ｋ", 9}, std::pair{"Ｌ", 15}}) {
+            const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(6000000)}});
+            b.row<ClsTTate>(b.node(3, QStringLiteral("2"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -431,7 +441,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery and income value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH292", "frmH297"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

@@ -27,6 +27,8 @@ struct BuildingField {
 
     // 0 when empty, as the number box reads.
     double number() const { return empty ? 0.0 : value; }
+    // Holds exactly v: an empty field is neither 0 nor any other value.
+    bool is(double v) const { return !empty && value == v; }
     QString text() const;
     // False, leaving the field as it was, for a value that is not finite or
     // lies outside the limits (the number box refuses it).

@@ -521,24 +521,6 @@ TEST_F(IncomeValueTest, WindowTypedAppraisedValueAndShare)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-namespace {
-
-// The difference-rate breakdown by name as CallKobetu opens it.
-class IncomeKobetuStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline QVariantList asked;
-    Q_INVOKABLE QString ShowForm(const QString& folder, int kind, int report, int node, double ritu, int waseki,
-                                 int keta, int jirei, int round, const QString& dbKind)
-    {
-        asked = {folder, kind, report, node, ritu, waseki, keta, jirei, round, dbKind};
-        return answer;
-    }
-};
-
-}  // namespace
-
 // 市場内訳 opens the market breakdown (kind 5, one case, the rounding asked
 // for 0) for the row's property at its rate; a cancel changes nothing, an
 // answer's first total becomes the rate and the row follows.
@@ -546,7 +528,7 @@ TEST_F(IncomeValueTest, MarketBreakdownThroughTheDialogCall)
 {
     buildIncome({60, 30, 10});
     options({{"市場性修正率", 1}, {"調整後価格", 0}});
-    RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new IncomeKobetuStub; });
+    RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
     hdb.execute("INSERT INTO T_GROUP (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_CHOSEI_KAKAKU) VALUES (900, ?, ?, 10000000)",
                 {vb::Variant(report), vb::Variant(group)});
     hdb.execute("UPDATE T_TATE SET F_SIJO_RITU = 0.9, F_QUELBO_RITU = 1, F_SENYU_RITU = 1 WHERE F_BUKKEN_CODE = ?",
@@ -555,22 +537,20 @@ TEST_F(IncomeValueTest, MarketBreakdownThroughTheDialogCall)
     ASSERT_NE(s, nullptr);
     ClaSpread& t = s->Spread(kHyoka);
     EXPECT_EQ(t.CellValue(17, 3), 900000);
-    IncomeKobetuStub::answer.clear();
+    KobetuDialogStub::answer.clear();
     s->vaSpread1_ButtonClicked(kHyoka, 9, 3);
-    ASSERT_EQ(IncomeKobetuStub::asked.size(), 10);
-    EXPECT_EQ(IncomeKobetuStub::asked[1].toInt(), 5);
-    EXPECT_EQ(IncomeKobetuStub::asked[3].toInt(), building);
-    EXPECT_EQ(IncomeKobetuStub::asked[4].toDouble(), 0.9);
-    EXPECT_EQ(IncomeKobetuStub::asked[7].toInt(), 1);
+    ASSERT_EQ(KobetuDialogStub::asked.size(), 10);
+    EXPECT_EQ(KobetuDialogStub::asked[1].toInt(), 5);
+    EXPECT_EQ(KobetuDialogStub::asked[3].toInt(), building);
+    EXPECT_EQ(KobetuDialogStub::asked[4].toDouble(), 0.9);
+    EXPECT_EQ(KobetuDialogStub::asked[7].toInt(), 1);
     const clsOption::Ref item(QStringLiteral("市場性修正率"));
-    EXPECT_EQ(IncomeKobetuStub::asked[8].toInt(), s->Model().option.Round(item, 0));
+    EXPECT_EQ(KobetuDialogStub::asked[8].toInt(), s->Model().option.Round(item, 0));
     EXPECT_EQ(t.CellValue(17, 3), 900000);
-    IncomeKobetuStub::answer = QStringLiteral("0.5,市場性の内訳");
+    KobetuDialogStub::answer = QStringLiteral("0.5,市場性の内訳");
     s->vaSpread1_ButtonClicked(kHyoka, 9, 3);
     EXPECT_EQ(t.CellValue(10, 3), 0.5);
     EXPECT_EQ(t.CellValue(17, 3), 500000);
     s->close();
     EXPECT_EQ(column("T_TATE", building, "F_SIJO_RITU"), "0.5");
 }
-
-#include "IncomeValueTest.moc"

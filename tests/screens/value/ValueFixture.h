@@ -167,6 +167,21 @@ public:
     }
 };
 
+// The difference-rate breakdown by name as CallKobetu opens it, answering
+// what the test set and keeping what it was asked.
+class KobetuDialogStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QString answer;
+    static inline QVariantList asked;
+    Q_INVOKABLE QString ShowForm(const QString& folder, int kind, int report, int node, double ritu, int waseki,
+                                 int keta, int jirei, int round, const QString& dbKind)
+    {
+        asked = {folder, kind, report, node, ritu, waseki, keta, jirei, round, dbKind};
+        return answer;
+    }
+};
+
 // A value screen with its grid cells' masters and its step key in reach.
 template <class Screen>
 class CellMasterOf : public Screen {
