@@ -21,9 +21,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
-constexpr int kLandRecords = 50000;
+// A smaller count may be given as the first argument, for a profiler's run.
+int kLandRecords = 50000;
 
 QString landRecord(int i)
 {
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        kLandRecords = std::atoi(argv[1]);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::printf("landprice_import: no temporary folder\n");

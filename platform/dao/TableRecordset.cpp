@@ -566,7 +566,7 @@ void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
         raiseJet(ErrNullKey);
     Statement s = conn_->prepare(insertSql_);
     for (int i = 0; i < static_cast<int>(values.size()); ++i)
-        ValueCodec::bind(s.raw(), i + 1, values[i]);
+        s.bind(i + 1, values[i]);
     s.run();
 }
 
@@ -604,7 +604,7 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
     try {
         Statement s = conn_->prepare(u.sql, u.stmt);
         for (int k = 0; k < static_cast<int>(cols.size()); ++k)
-            ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
+            s.bind(k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);
         s.run();
     } catch (...) {
@@ -700,7 +700,7 @@ bool TableRecordset::updateKeyRow(const std::vector<vb::Variant>& values, const 
     for (int k = 0; k < keys; ++k)
         bindRaw(s.raw(), k + 1, editKey_[k]);
     for (int c = 0; c < static_cast<int>(u.cols.size()); ++c)
-        ValueCodec::bind(s.raw(), keys + c + 1, values[u.cols[c]]);
+        s.bind(keys + c + 1, values[u.cols[c]]);
     s.run();
     return sqlite3_changes(conn_->db()) > 0;
 }

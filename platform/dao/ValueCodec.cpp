@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -17,6 +18,10 @@
 namespace dao {
 
 namespace {
+
+// Texts up to this many characters are bound from a statement's own buffers,
+// which stay allocated with the cached statement (3 bytes a character at most).
+constexpr qsizetype kBufferedText = 4096;
 
 // The number a value stands for when written into a numeric field.
 double numberOf(const vb::Variant& v)
@@ -112,7 +117,7 @@ vb::VarType sameType(FieldType type)
 
 }  // namespace
 
-void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v)
+void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v, QByteArray* buffer)
 {
     switch (v.type()) {
     case vb::VarType::Empty:
@@ -126,7 +131,26 @@ void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v)
     case vb::VarType::Date: sqlite3_bind_double(stmt, index1, v.doubleValue()); return;
     case vb::VarType::Currency: sqlite3_bind_double(stmt, index1, v.currencyValue().toDouble()); return;
     case vb::VarType::String: {
-        const QByteArray utf8 = v.stringValue().toUtf8();
+        const QString& text = v.stringValue();
+        if (text.isEmpty()) {
+            sqlite3_bind_text(stmt, index1, "", 0, SQLITE_STATIC);
+            return;
+        }
+        // A long text is copied once as before rather than kept in the buffer.
+        if (buffer && text.size() <= kBufferedText) {
+            QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            buffer->resize(utf8.requiredSpace(text.size()));
+            char* const start = buffer->data();
+            const char* const end = utf8.appendToBuffer(start, text);
+            // A lone surrogate: the encoder's replacement is not toUtf8's '?',
+            // and what is stored stays what toUtf8 makes.
+            if (!utf8.hasError()) {
+                sqlite3_bind_text64(stmt, index1, start, static_cast<sqlite3_uint64>(end - start), SQLITE_STATIC,
+                                    SQLITE_UTF8);
+                return;
+            }
+        }
+        const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(stmt, index1, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
         return;
     }
