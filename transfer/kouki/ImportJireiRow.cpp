@@ -10,6 +10,9 @@
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTHyojun.h"
 
+#include <QStringBuilder>
+#include <QVarLengthArray>
+
 namespace {
 
 bool koukiSupplyPresent(const QString& field)
@@ -43,11 +46,25 @@ void koukiNumber(ClsTHyojun& row, double v)
 void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, KoukiLookups& lookups)
 {
     const KoukiKind& k = KoukiKindOf(kind);
-    // Views of the line: a record reads about half of its fields.
-    const QList<QStringView> v = QStringView(record.line).split(QLatin1Char(','));
+    // Views of the line, held on the stack: a record reads about half of its fields.
+    // Fields are short: a plain scan beats a search call for each.
+    QVarLengthArray<QStringView, 64> v;
+    const QChar* const begin = record.line.constData();
+    const QChar* const end = begin + record.line.size();
+    const QChar* from = begin;
+    for (const QChar* p = begin; p != end; ++p) {
+        if (*p == QLatin1Char(',')) {
+            v.append(QStringView(from, p));
+            from = p + 1;
+        }
+    }
+    v.append(QStringView(from, end));
     if (v.size() <= k.lastField)
         vb::raise(vb::ErrSubscript);
     const auto f = [&v](int i) { return v[i].toString(); };
+    const QString use = f(15);
+    const QString surroundings = f(19);
+    const QString station = f(31);
     const QString date = record.date;
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
@@ -72,7 +89,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     }
     koukiText<ClsTHyojun::col("F_ADDRESS")>(row, address);
     koukiText<ClsTHyojun::col("F_ADDRESS2")>(row, f(9));
-    const QString timoku = part2 == 3 || part2 == 13 ? f(15) : part2 == 20 ? QStringLiteral("山林") : QStringLiteral("宅地");
+    const QString timoku = part2 == 3 || part2 == 13 ? use : part2 == 20 ? QStringLiteral("山林") : QStringLiteral("宅地");
     koukiText<ClsTHyojun::col("F_TIMOKU")>(row, timoku);
     koukiNumber<ClsTHyojun::col("F_TISEKI")>(row, vb::Val(f(10)));
 
@@ -91,10 +108,11 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     }
     koukiNumber<ClsTHyojun::col("F_JIREI_KAKAKU")>(row, price);
 
-    const double distance = vb::Val(f(32));
+    const QString distanceText = f(32);
+    const double distance = vb::Val(distanceText);
+    const QString km = Kouki::NumberText(distance / 1000);
     koukiText<ClsTHyojun::col("F_ITI")>(
-        row, distance > 1000 ? f(31) + Kouki::NumberText(distance / 1000) + QStringLiteral("km")
-                             : f(31) + f(32) + QStringLiteral("m"));
+        row, distance > 1000 ? station % km % QStringLiteral("km") : station % distanceText % QStringLiteral("m"));
 
     QString supply;
     const char* words[] = {"水道", "下水道", "ガス"};
@@ -103,7 +121,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
             supply = AddSuffix(supply, QStringLiteral(",")) + QString::fromUtf8(words[i]);
     koukiText<ClsTHyojun::col("F_KYOKYU_SHORI")>(row, supply);
 
-    const QString road = f(21) + f(25) + f(23) + QStringLiteral("m");
+    const QString road = v[21] % v[25] % v[23] % QStringLiteral("m");
     koukiText<ClsTHyojun::col("F_SETUMEN_DORO")>(row, road);
     koukiText<ClsTHyojun::col("F_KUIKI_KBN")>(row, lookups.GetKoukiHyojunName(QStringLiteral("T_KAN_KUIKI_KBN"), f(34)));
     koukiText<ClsTHyojun::col("F_YOTO_KUIKI")>(row, lookups.GetKoukiHyojunName(QStringLiteral("T_KAN_YOTO_TIIKI"), f(35)));
@@ -111,12 +129,12 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU1")>(row, vb::Val(f(37)));
     koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU2")>(row, vb::Val(f(38)));
 
-    QString area = vb::RTrim(f(19)) + vb::RTrim(f(20));
+    QString area = vb::RTrim(surroundings) + vb::RTrim(f(20));
     koukiText<ClsTHyojun::col("F_TIIKI_GAIYO")>(row, area.isEmpty() ? f(40) : area);
-    koukiText<ClsTHyojun::col("F_RIYO_GENKYO")>(row, f(15));
-    koukiText<ClsTHyojun::col("F_SHUHEN_RIYO")>(row, f(19));
-    koukiText<ClsTHyojun::col("F_EKI_NAME")>(row, f(31));
-    koukiText<ClsTHyojun::col("F_EKI_KYORI")>(row, Kouki::NumberText(distance / 1000));
+    koukiText<ClsTHyojun::col("F_RIYO_GENKYO")>(row, use);
+    koukiText<ClsTHyojun::col("F_SHUHEN_RIYO")>(row, surroundings);
+    koukiText<ClsTHyojun::col("F_EKI_NAME")>(row, station);
+    koukiText<ClsTHyojun::col("F_EKI_KYORI")>(row, km);
 
     if (chosa) {
         koukiText<ClsTHyojun::col("F_HANSHUTU_TITEN")>(row, f(46));

@@ -14,6 +14,8 @@
 #include "platform/vb/VbError.h"
 #include "records/ClsTHyojun.h"
 
+#include <QStringBuilder>
+
 namespace {
 // Records per transaction: each commit waits for the disk (a 50,000-record
 // file takes half again as long at 400), and a crash loses at most
@@ -55,9 +57,8 @@ QString KoukiImport::key(std::int16_t kindCode, const QString& part1, double par
                          const KoukiLookups::Wareki& w) const
 {
     const QChar sep(0x1f);
-    return QString::number(kindCode) + sep + part1 + sep + Kouki::NumberText(part2) + sep + Kouki::NumberText(part3) +
-           sep + w.era + sep + QString::number(w.year) + sep + QString::number(w.month) + sep +
-           QString::number(w.day);
+    return QString::number(kindCode) % sep % part1 % sep % Kouki::NumberText(part2) % sep % Kouki::NumberText(part3) %
+           sep % w.era % sep % QString::number(w.year) % sep % QString::number(w.month) % sep % QString::number(w.day);
 }
 
 void KoukiImport::loadKeys()
