@@ -564,7 +564,7 @@ void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
     const int alias = info_->rowidField;
     if (alias >= 0 && values[alias].isNull() && !info_->fields[alias].autoIncrement)
         raiseJet(ErrNullKey);
-    Statement s = conn_->prepare(insertSql_);
+    Statement s = conn_->prepare(insertSql_, insertStmt_);
     for (int i = 0; i < static_cast<int>(values.size()); ++i)
         s.bind(i + 1, values[i]);
     s.run();

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool koukiSupplyPresent(const QString& field)
+bool koukiSupplyPresent(QStringView field)
 {
     static const QString absent[] = {QStringLiteral("無"), QStringLiteral("無し"), QStringLiteral("ない"),
                                      QStringLiteral("なし")};
@@ -115,10 +115,10 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
         row, distance > 1000 ? station % km % QStringLiteral("km") : station % distanceText % QStringLiteral("m"));
 
     QString supply;
-    const char* words[] = {"水道", "下水道", "ガス"};
+    static const QString words[] = {QStringLiteral("水道"), QStringLiteral("下水道"), QStringLiteral("ガス")};
     for (int i = 0; i < 3; ++i)
-        if (koukiSupplyPresent(f(28 + i)))
-            supply = AddSuffix(supply, QStringLiteral(",")) + QString::fromUtf8(words[i]);
+        if (koukiSupplyPresent(v[28 + i]))
+            supply = AddSuffix(supply, QStringLiteral(",")) + words[i];
     koukiText<ClsTHyojun::col("F_KYOKYU_SHORI")>(row, supply);
 
     const QString road = v[21] % v[25] % v[23] % QStringLiteral("m");
