@@ -27,6 +27,20 @@ bool koukiSupplyPresent(QStringView field)
     return true;
 }
 
+// Val of a field: most are plain digits, read here without a copy of the text.
+double koukiVal(QStringView field)
+{
+    if (field.isEmpty() || field.size() > 15)
+        return vb::Val(field.toString());
+    std::int64_t n = 0;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return vb::Val(field.toString());
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<double>(n);
+}
+
 template <int Col>
 void koukiText(ClsTHyojun& row, const QString& text)
 {
@@ -74,24 +88,26 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     row.Clear();
     row.COLDATA(ClsTHyojun::col("F_BUKKEN_CODE"), vb::Variant(std::int32_t{1}));
     row.COLDATA(ClsTHyojun::col("F_JIREI_KBN"), vb::Variant(k.jireiKbn));
-    koukiNumber<ClsTHyojun::col("F_KEN_CODE")>(row, vb::Val(f(0)));
+    const double kenCode = koukiVal(v[0]);
+    const double sikuCode = koukiVal(v[2]);
+    koukiNumber<ClsTHyojun::col("F_KEN_CODE")>(row, kenCode);
     koukiText<ClsTHyojun::col("F_KEN")>(row, f(1));
-    koukiNumber<ClsTHyojun::col("F_SIKU_CODE")>(row, vb::Val(f(2)));
+    koukiNumber<ClsTHyojun::col("F_SIKU_CODE")>(row, sikuCode);
     koukiText<ClsTHyojun::col("F_SIKU")>(row, f(3));
     koukiText<ClsTHyojun::col("F_JIREI_NAME1")>(row, record.part1);
     koukiNumber<ClsTHyojun::col("F_JIREI_NAME2")>(row, part2);
     koukiNumber<ClsTHyojun::col("F_JIREI_NAME3")>(row, record.part3);
 
-    QString address = f(7) + f(8);
+    QString address = v[7] % v[8];
     if (part2 != 20) {
-        QString city = lookups.CityText(vb::CLng(vb::Val(f(0))), vb::CLng(vb::Val(f(2))));
+        const QString city = lookups.CityText(vb::CLng(kenCode), vb::CLng(sikuCode));
         address = (city.isEmpty() ? f(3) : city) + address;
     }
     koukiText<ClsTHyojun::col("F_ADDRESS")>(row, address);
     koukiText<ClsTHyojun::col("F_ADDRESS2")>(row, f(9));
     const QString timoku = part2 == 3 || part2 == 13 ? use : part2 == 20 ? QStringLiteral("山林") : QStringLiteral("宅地");
     koukiText<ClsTHyojun::col("F_TIMOKU")>(row, timoku);
-    koukiNumber<ClsTHyojun::col("F_TISEKI")>(row, vb::Val(f(10)));
+    koukiNumber<ClsTHyojun::col("F_TISEKI")>(row, koukiVal(v[10]));
 
     const KoukiLookups::Wareki& w = lookups.DateToWareki(date);
     row.COLDATA(ClsTHyojun::col("F_JITEN_NENGO_CODE"), vb::Variant(std::int32_t{0}));
@@ -100,7 +116,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     row.COLDATA(ClsTHyojun::col("F_JITEN_TUKI"), vb::Variant(std::int16_t(w.month)));
     row.COLDATA(ClsTHyojun::col("F_JITEN_HI"), vb::Variant(std::int16_t(w.day)));
 
-    double price = vb::Val(f(42));
+    double price = koukiVal(v[42]);
     if (chosa && (part2 == 13 || part2 == 20)) {
         price /= 1000;
         std::int16_t position = 0;
@@ -108,11 +124,10 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     }
     koukiNumber<ClsTHyojun::col("F_JIREI_KAKAKU")>(row, price);
 
-    const QString distanceText = f(32);
-    const double distance = vb::Val(distanceText);
+    const double distance = koukiVal(v[32]);
     const QString km = Kouki::NumberText(distance / 1000);
     koukiText<ClsTHyojun::col("F_ITI")>(
-        row, distance > 1000 ? station % km % QStringLiteral("km") : station % distanceText % QStringLiteral("m"));
+        row, distance > 1000 ? QString(station % km % QStringLiteral("km")) : QString(station % v[32] % QStringLiteral("m")));
 
     QString supply;
     static const QString words[] = {QStringLiteral("水道"), QStringLiteral("下水道"), QStringLiteral("ガス")};
@@ -125,9 +140,9 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     koukiText<ClsTHyojun::col("F_SETUMEN_DORO")>(row, road);
     koukiText<ClsTHyojun::col("F_KUIKI_KBN")>(row, lookups.GetKoukiHyojunName(QStringLiteral("T_KAN_KUIKI_KBN"), f(34)));
     koukiText<ClsTHyojun::col("F_YOTO_KUIKI")>(row, lookups.GetKoukiHyojunName(QStringLiteral("T_KAN_YOTO_TIIKI"), f(35)));
-    koukiNumber<ClsTHyojun::col("F_KENPEI_RITU1")>(row, vb::Val(f(36)));
-    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU1")>(row, vb::Val(f(37)));
-    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU2")>(row, vb::Val(f(38)));
+    koukiNumber<ClsTHyojun::col("F_KENPEI_RITU1")>(row, koukiVal(v[36]));
+    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU1")>(row, koukiVal(v[37]));
+    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU2")>(row, koukiVal(v[38]));
 
     QString area = vb::RTrim(surroundings) + vb::RTrim(f(20));
     koukiText<ClsTHyojun::col("F_TIIKI_GAIYO")>(row, area.isEmpty() ? f(40) : area);
@@ -138,7 +153,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
 
     if (chosa) {
         koukiText<ClsTHyojun::col("F_HANSHUTU_TITEN")>(row, f(46));
-        koukiText<ClsTHyojun::col("F_HANSHUTU_KYORI")>(row, Kouki::NumberText(vb::Val(f(47))));
+        koukiText<ClsTHyojun::col("F_HANSHUTU_KYORI")>(row, Kouki::NumberText(koukiVal(v[47])));
         koukiText<ClsTHyojun::col("F_HANSHUTU_JOKYO")>(row, road);
         koukiText<ClsTHyojun::col("F_SHURAKU_NAME")>(row, f(48));
     }
