@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace dao {
 
 Statement::Statement(Connection& conn, sqlite3_stmt* stmt, bool* inUse, std::vector<QByteArray>* texts)
@@ -27,9 +29,10 @@ QByteArray* Statement::textBuffer(int index1)
 {
     if (!texts_ || index1 < 1)
         return nullptr;
-    if (static_cast<std::size_t>(index1) > texts_->size())
-        texts_->resize(static_cast<std::size_t>(index1));
-    return &(*texts_)[static_cast<std::size_t>(index1) - 1];
+    const auto i = static_cast<std::size_t>(index1);
+    if (i > texts_->size())
+        texts_->resize(std::max<std::size_t>(i, static_cast<std::size_t>(parameterCount())));
+    return texts_->data() + (i - 1);
 }
 
 Statement::~Statement()

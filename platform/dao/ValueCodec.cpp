@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QStringEncoder>
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -22,6 +21,36 @@ namespace {
 // Texts up to this many characters are bound from a statement's own buffers,
 // which stay allocated with the cached statement (3 bytes a character at most).
 constexpr qsizetype kBufferedText = 4096;
+
+// The UTF-8 of text into out, which has room for 3 bytes a character; nullptr
+// at a lone surrogate, which toUtf8 writes as '?' and the caller leaves to it.
+char* utf8Into(const QString& text, char* out)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p != end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            if (!QChar::isHighSurrogate(c) || p == end || !QChar::isLowSurrogate(*p))
+                return nullptr;
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            *out++ = static_cast<char>(0xF0 | (u >> 18));
+            *out++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
 
 // The number a value stands for when written into a numeric field.
 double numberOf(const vb::Variant& v)
@@ -138,13 +167,9 @@ void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v, QByt
         }
         // A long text is copied once as before rather than kept in the buffer.
         if (buffer && text.size() <= kBufferedText) {
-            QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-            buffer->resize(utf8.requiredSpace(text.size()));
+            buffer->resize(text.size() * 3);
             char* const start = buffer->data();
-            const char* const end = utf8.appendToBuffer(start, text);
-            // A lone surrogate: the encoder's replacement is not toUtf8's '?',
-            // and what is stored stays what toUtf8 makes.
-            if (!utf8.hasError()) {
+            if (const char* const end = utf8Into(text, start)) {
                 sqlite3_bind_text64(stmt, index1, start, static_cast<sqlite3_uint64>(end - start), SQLITE_STATIC,
                                     SQLITE_UTF8);
                 return;

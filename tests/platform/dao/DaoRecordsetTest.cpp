@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 using dao::Database;
 using dao::Recordset;
@@ -725,8 +726,13 @@ TEST_F(DaoRecordset, BoundTextsAreStoredAsTheirUtf8)
     const QString trailing = QStringLiteral("x") + QChar(0xD83D);
     const QString pair = QStringLiteral("土地") + QString::fromUcs4(U"\U0001F3E0");
     const QString long1 = QString(5000, QChar(0x5730));
+    const QString lowFirst = QChar(0xDC00) + QStringLiteral("x");
+    const QString twoHigh = QString(2, QChar(0xD800)) + QChar(0xDC00);
+    // "ab" second and "c" last: the reader below looks for them.
     const QString texts[] = {QStringLiteral("丸の内1丁目"), QStringLiteral("ab"), QString(), long1,
-                             QString(4096, QLatin1Char('z')), lone, trailing, pair, QStringLiteral("c")};
+                             QString(4096, QLatin1Char('z')), lone, trailing, pair, QStringLiteral("±é߿"),
+                             lowFirst, twoHigh, QStringLiteral("c")};
+    const int n = static_cast<int>(std::size(texts));
     const auto stored = [&](int code) {
         Recordset r = db.openSnapshot(QStringLiteral("SELECT hex(F_MEMO), typeof(F_MEMO) FROM T_TOTI WHERE F_CODE = ?"),
                                       {L(code)});
@@ -744,8 +750,8 @@ TEST_F(DaoRecordset, BoundTextsAreStoredAsTheirUtf8)
         EXPECT_EQ(stored(code), expected(t)) << code;
     }
     table.setIndex(QStringLiteral("PrimaryKey"));
-    for (int i = 0; i < 9; ++i) {
-        const QString& t = texts[8 - i];
+    for (int i = 0; i < n; ++i) {
+        const QString& t = texts[n - 1 - i];
         table.seek(QStringLiteral("="), {L(101 + i)});
         table.edit();
         table.setValue(QStringLiteral("F_MEMO"), Variant(t));
@@ -772,5 +778,5 @@ TEST_F(DaoRecordset, BoundTextsAreStoredAsTheirUtf8)
                       .value(0),
                   L(0));
     }
-    EXPECT_EQ(codes, (std::vector<int>{108, 307}));
+    EXPECT_EQ(codes, (std::vector<int>{101 + n - 2, 300 + n - 2}));
 }
