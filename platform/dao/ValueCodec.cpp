@@ -20,7 +20,7 @@ namespace {
 
 // Texts up to this many characters are bound from a statement's own buffers,
 // which stay allocated with the cached statement (3 bytes a character at most).
-constexpr qsizetype kBufferedText = 4096;
+constexpr qsizetype kBufferedText = 1024;
 
 // The UTF-8 of text into out, which has room for 3 bytes a character; nullptr
 // at a lone surrogate, which toUtf8 writes as '?' and the caller leaves to it.

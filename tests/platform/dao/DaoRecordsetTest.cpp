@@ -730,7 +730,7 @@ TEST_F(DaoRecordset, BoundTextsAreStoredAsTheirUtf8)
     const QString twoHigh = QString(2, QChar(0xD800)) + QChar(0xDC00);
     // "ab" second and "c" last: the reader below looks for them.
     const QString texts[] = {QStringLiteral("丸の内1丁目"), QStringLiteral("ab"), QString(), long1,
-                             QString(4096, QLatin1Char('z')), lone, trailing, pair, QStringLiteral("±é߿"),
+                             QString(1024, QLatin1Char('z')), lone, trailing, pair, QStringLiteral("±é߿"),
                              lowFirst, twoHigh, QStringLiteral("c")};
     const int n = static_cast<int>(std::size(texts));
     const auto stored = [&](int code) {
