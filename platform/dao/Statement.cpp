@@ -55,7 +55,7 @@ int Statement::parameterCount() const
 
 void Statement::bind(int index1, const vb::Variant& v)
 {
-    ValueCodec::bind(stmt_, index1, v, textBuffer(index1));
+    ValueCodec::bind(stmt_, index1, v, v.type() == vb::VarType::String ? textBuffer(index1) : nullptr);
 }
 
 void Statement::bindInt(int index1, std::int64_t v)
