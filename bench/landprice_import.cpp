@@ -1,7 +1,8 @@
 // Times the public land-price import on a generated Kouji.TXT of 50,000
 // records: the listing (reading, parsing and filling the wizard's list) and
 // the import into a fresh standard-lot master, beside the sqlite3 shell's
-// .import of the same rows into one table. Prints the figures; asserts nothing.
+// .import of the same rows into one table, the two taking turns five times.
+// Prints the figures (medians); asserts nothing.
 #include "BenchTiming.h"
 #include "common/AppFolder.h"
 #include "common/Folders.h"
@@ -20,10 +21,21 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
-constexpr int kLandRecords = 50000;
+// A smaller count may be given as the first argument and the number of runs
+// as the second, for a profiler's run.
+int kLandRecords = 50000;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 QString landRecord(int i)
 {
@@ -66,6 +78,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        kLandRecords = std::atoi(argv[1]);
+    const int runs = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : 5;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::printf("landprice_import: no temporary folder\n");
@@ -77,8 +92,6 @@ int main(int argc, char** argv)
     SetAppFolder(app);
     ResetFolderSettings();
     SetMstFolder(app + QStringLiteral("Mst"));
-    const QString folder = dir.path() + QStringLiteral("/MstH01/");
-    QDir().mkpath(folder);
 
     QString text = QStringLiteral("H,地価公示,x,公示\r\n項目\r\n");
     QString csv;
@@ -121,27 +134,7 @@ int main(int argc, char** argv)
         list.setUpdatesEnabled(true);
     });
 
-    dao::Database master;
-    OpenProjectDB(master, MstFolder(), QStringLiteral("M"), true);
-    dao::Database db;
-    const double open = millis([&] { OpenProjectDB(db, folder, QStringLiteral("K"), true); });
-    const double import = millis([&] {
-        KoukiImport run(db, master, folder, 1);
-        for (const KoukiRecord& r : records)
-            run.ImportJireiRow(r);
-    });
-    CloseDB(db);
-    CloseDB(master);
-    std::printf("landprice_import: %d records listed in %.0f ms (read and parse %.0f ms, list %.0f ms)\n",
-                kLandRecords, parse + fill, parse, fill);
-    std::printf("landprice_import: imported in %.0f ms (%.0f records/s; opening the new master %.0f ms)\n", import,
-                kLandRecords / (import / 1000), open);
-
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (sqlite.isEmpty()) {
-        std::printf("landprice_import: no sqlite3 shell to compare with\n");
-        return 0;
-    }
     const QString csvPath = dir.path() + QStringLiteral("/rows.csv");
     {
         QFile f(csvPath);
@@ -152,14 +145,47 @@ int main(int argc, char** argv)
     for (int c = 0; c <= 48; ++c)
         cols << QStringLiteral("c%1 TEXT").arg(c);
     const QString script = QStringLiteral("CREATE TABLE t (%1);\n.mode csv\n.import '%2' t\n").arg(cols.join(QLatin1Char(',')), csvPath);
-    QProcess p;
-    const double shell = millis([&] {
-        p.start(sqlite, {dir.path() + QStringLiteral("/shell.db")});
-        p.waitForStarted();
-        p.write(script.toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
-    });
+
+    // The import and the shell's take turns, each into a new file, so a busy
+    // machine slows both alike; the medians are printed.
+    dao::Database master;
+    OpenProjectDB(master, MstFolder(), QStringLiteral("M"), true);
+    std::vector<double> opens;
+    std::vector<double> imports;
+    std::vector<double> shells;
+    for (int run = 0; run < runs; ++run) {
+        const QString folder = dir.path() + QStringLiteral("/MstH01_%1/").arg(run);
+        QDir().mkpath(folder);
+        dao::Database db;
+        opens.push_back(millis([&] { OpenProjectDB(db, folder, QStringLiteral("K"), true); }));
+        imports.push_back(millis([&] {
+            KoukiImport importRun(db, master, folder, 1);
+            for (const KoukiRecord& r : records)
+                importRun.ImportJireiRow(r);
+        }));
+        CloseDB(db);
+        if (sqlite.isEmpty())
+            continue;
+        QProcess p;
+        shells.push_back(millis([&] {
+            p.start(sqlite, {dir.path() + QStringLiteral("/shell_%1.db").arg(run)});
+            p.waitForStarted();
+            p.write(script.toUtf8());
+            p.closeWriteChannel();
+            p.waitForFinished(-1);
+        }));
+    }
+    CloseDB(master);
+    const double import = median(imports);
+    std::printf("landprice_import: %d records listed in %.0f ms (read and parse %.0f ms, list %.0f ms)\n",
+                kLandRecords, parse + fill, parse, fill);
+    std::printf("landprice_import: imported in %.0f ms, median of %d (%.0f records/s; opening the new master %.0f ms)\n",
+                import, runs, kLandRecords / (import / 1000), median(opens));
+    if (sqlite.isEmpty()) {
+        std::printf("landprice_import: no sqlite3 shell to compare with\n");
+        return 0;
+    }
+    const double shell = median(shells);
     std::printf("landprice_import: sqlite3 .import of the same rows %.0f ms; the import takes %.1f times as long\n",
                 shell, import / shell);
     return 0;

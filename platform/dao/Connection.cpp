@@ -249,7 +249,7 @@ Statement Connection::prepare(const QString& sql, StmtRef& ref)
             if (!sqlite3_stmt_readonly(cached->stmt))
                 beforeWrite();
             cached->inUse = true;
-            return Statement(*this, cached->stmt, &cached->inUse);
+            return Statement(*this, cached->stmt, &cached->inUse, &cached->texts);
         }
     }
     CachedStmt* entry = nullptr;
@@ -276,7 +276,7 @@ Statement Connection::prepareCached(const QString& sql, CachedStmt** entry)
             it->second.inUse = true;
             if (entry)
                 *entry = &it->second;
-            return Statement(*this, it->second.stmt, &it->second.inUse);
+            return Statement(*this, it->second.stmt, &it->second.inUse, &it->second.texts);
         }
     }
     const QByteArray utf8 = sql.toUtf8();
@@ -321,7 +321,7 @@ Statement Connection::prepareCached(const QString& sql, CachedStmt** entry)
     cached.inUse = true;
     if (entry)
         *entry = &cached;
-    return Statement(*this, stmt, &cached.inUse);
+    return Statement(*this, stmt, &cached.inUse, &cached.texts);
 }
 
 void Connection::exec(const char* sql)

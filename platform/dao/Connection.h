@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <cstdint>
 #include <unordered_map>
@@ -156,6 +157,7 @@ private:
     struct CachedStmt {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
+        std::vector<QByteArray> texts;  // the user's bound texts, see Statement
     };
     // Statement texts are long and alike in their middle (the column list):
     // hashing their length, head and tail is enough, equality decides.

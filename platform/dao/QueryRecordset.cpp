@@ -350,7 +350,7 @@ void QueryRecordset::insertRow(const std::vector<vb::Variant>& values)
                                  cols.join(QLatin1String(", ")) + QLatin1String(") VALUES (") +
                                  marks.join(QLatin1String(", ")) + QLatin1Char(')'));
     for (int k = 0; k < static_cast<int>(which.size()); ++k)
-        ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
+        s.bind(k + 1, values[which[k]]);
     s.run();
     Row row;
     row.rowid = sqlite3_last_insert_rowid(conn_->db());
@@ -382,7 +382,7 @@ void QueryRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
                                      sets.join(QLatin1String(", ")) + QLatin1String(" WHERE rowid = ") +
                                      SchemaSql::placeholder(static_cast<int>(which.size()) + 1));
         for (int k = 0; k < static_cast<int>(which.size()); ++k)
-            ValueCodec::bind(s.raw(), k + 1, values[which[k]]);
+            s.bind(k + 1, values[which[k]]);
         s.bindInt(static_cast<int>(which.size()) + 1, row.rowid);
         s.run();
         if (sqlite3_changes(conn_->db()) == 0) {

@@ -7,17 +7,32 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace dao {
 
-Statement::Statement(Connection& conn, sqlite3_stmt* stmt, bool* inUse)
-    : conn_(&conn), stmt_(stmt), inUse_(inUse)
+Statement::Statement(Connection& conn, sqlite3_stmt* stmt, bool* inUse, std::vector<QByteArray>* texts)
+    : conn_(&conn), stmt_(stmt), inUse_(inUse), texts_(texts)
 {
 }
 
-Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), inUse_(o.inUse_)
+Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), inUse_(o.inUse_), texts_(o.texts_)
 {
     o.stmt_ = nullptr;
     o.inUse_ = nullptr;
+    o.texts_ = nullptr;
+}
+
+// The buffer a text bound to the parameter is kept in until this goes (its
+// bindings are cleared then); nullptr for a statement of its own.
+QByteArray* Statement::textBuffer(int index1)
+{
+    if (!texts_ || index1 < 1)
+        return nullptr;
+    const auto i = static_cast<std::size_t>(index1);
+    if (i > texts_->size())
+        texts_->resize(std::max<std::size_t>(i, static_cast<std::size_t>(parameterCount())));
+    return texts_->data() + (i - 1);
 }
 
 Statement::~Statement()
@@ -40,7 +55,7 @@ int Statement::parameterCount() const
 
 void Statement::bind(int index1, const vb::Variant& v)
 {
-    ValueCodec::bind(stmt_, index1, v);
+    ValueCodec::bind(stmt_, index1, v, v.type() == vb::VarType::String ? textBuffer(index1) : nullptr);
 }
 
 void Statement::bindInt(int index1, std::int64_t v)
@@ -56,7 +71,7 @@ void Statement::bindAll(const std::vector<vb::Variant>& values)
     if (static_cast<int>(values.size()) > n)
         raiseJet(ErrSyntax, QString::fromUtf8(sqlite3_sql(stmt_)));
     for (int i = 0; i < n; ++i)
-        ValueCodec::bind(stmt_, i + 1, values[i]);
+        bind(i + 1, values[i]);
 }
 
 bool Statement::step()

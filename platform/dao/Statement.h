@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -20,8 +21,9 @@ class Connection;
 class Statement {
 public:
     // inUse: the cache's flag of a cached statement, cleared when this goes;
-    // nullptr for a statement of its own, finalized when this goes.
-    Statement(Connection& conn, sqlite3_stmt* stmt, bool* inUse);
+    // nullptr for a statement of its own, finalized when this goes. texts: the
+    // cached statement's buffers its texts are bound from, one a parameter.
+    Statement(Connection& conn, sqlite3_stmt* stmt, bool* inUse, std::vector<QByteArray>* texts = nullptr);
     ~Statement();
     Statement(Statement&& o) noexcept;
     Statement& operator=(Statement&&) = delete;
@@ -46,6 +48,8 @@ private:
     Connection* conn_;
     sqlite3_stmt* stmt_;
     bool* inUse_;
+    std::vector<QByteArray>* texts_;
+    QByteArray* textBuffer(int index1);
 };
 
 }  // namespace dao

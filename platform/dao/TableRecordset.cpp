@@ -564,9 +564,9 @@ void TableRecordset::insertRow(const std::vector<vb::Variant>& values)
     const int alias = info_->rowidField;
     if (alias >= 0 && values[alias].isNull() && !info_->fields[alias].autoIncrement)
         raiseJet(ErrNullKey);
-    Statement s = conn_->prepare(insertSql_);
+    Statement s = conn_->prepare(insertSql_, insertStmt_);
     for (int i = 0; i < static_cast<int>(values.size()); ++i)
-        ValueCodec::bind(s.raw(), i + 1, values[i]);
+        s.bind(i + 1, values[i]);
     s.run();
 }
 
@@ -604,7 +604,7 @@ void TableRecordset::updateRow(std::vector<vb::Variant>& values, const std::vect
     try {
         Statement s = conn_->prepare(u.sql, u.stmt);
         for (int k = 0; k < static_cast<int>(cols.size()); ++k)
-            ValueCodec::bind(s.raw(), k + 1, values[cols[k]]);
+            s.bind(k + 1, values[cols[k]]);
         s.bindInt(static_cast<int>(cols.size()) + 1, rowid_);
         s.run();
     } catch (...) {
@@ -709,7 +709,7 @@ bool TableRecordset::updateKeyRow(const std::vector<vb::Variant>& values, const 
     for (int k = 0; k < keys; ++k)
         bindRaw(s.raw(), k + 1, editKey_[k]);
     for (int c = 0; c < static_cast<int>(u.cols.size()); ++c)
-        ValueCodec::bind(s.raw(), keys + c + 1, values[u.cols[c]]);
+        s.bind(keys + c + 1, values[u.cols[c]]);
     s.run();
     return sqlite3_changes(conn_->db()) > 0;
 }

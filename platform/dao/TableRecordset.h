@@ -138,6 +138,7 @@ private:
     const QString& table_;
     const QString& select_;
     const QString& insertSql_;
+    Connection::StmtRef insertStmt_;  // an insert loop looks its statement up once
     const QString& byRowidSql_;
     // An UPDATE per set of edited fields, kept with where its statement sits:
     // a loop that edits the same fields of every row builds and looks up nothing.

@@ -18,6 +18,40 @@ namespace dao {
 
 namespace {
 
+// Texts up to this many characters are bound from a statement's own buffers,
+// which stay allocated with the cached statement (3 bytes a character at most).
+constexpr qsizetype kBufferedText = 1024;
+
+// The UTF-8 of text into out, which has room for 3 bytes a character; nullptr
+// at a lone surrogate, which toUtf8 writes as '?' and the caller leaves to it.
+char* utf8Into(const QString& text, char* out)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p != end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            if (!QChar::isHighSurrogate(c) || p == end || !QChar::isLowSurrogate(*p))
+                return nullptr;
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            *out++ = static_cast<char>(0xF0 | (u >> 18));
+            *out++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 // The number a value stands for when written into a numeric field.
 double numberOf(const vb::Variant& v)
 {
@@ -112,7 +146,7 @@ vb::VarType sameType(FieldType type)
 
 }  // namespace
 
-void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v)
+void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v, QByteArray* buffer)
 {
     switch (v.type()) {
     case vb::VarType::Empty:
@@ -126,7 +160,22 @@ void ValueCodec::bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v)
     case vb::VarType::Date: sqlite3_bind_double(stmt, index1, v.doubleValue()); return;
     case vb::VarType::Currency: sqlite3_bind_double(stmt, index1, v.currencyValue().toDouble()); return;
     case vb::VarType::String: {
-        const QByteArray utf8 = v.stringValue().toUtf8();
+        const QString& text = v.stringValue();
+        if (text.isEmpty()) {
+            sqlite3_bind_text(stmt, index1, "", 0, SQLITE_STATIC);
+            return;
+        }
+        // A long text is copied once as before rather than kept in the buffer.
+        if (buffer && text.size() <= kBufferedText) {
+            buffer->resize(text.size() * 3);
+            char* const start = buffer->data();
+            if (const char* const end = utf8Into(text, start)) {
+                sqlite3_bind_text64(stmt, index1, start, static_cast<sqlite3_uint64>(end - start), SQLITE_STATIC,
+                                    SQLITE_UTF8);
+                return;
+            }
+        }
+        const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(stmt, index1, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/dao/FieldDef.h"
 
+#include <QByteArray>
 #include <QString>
 
 struct sqlite3_stmt;
@@ -13,7 +14,10 @@ namespace dao {
 class ValueCodec {
 public:
     // Empty and Null bind NULL; booleans -1/0; currency and dates as REAL.
-    static void bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v);
+    // A text is made UTF-8 in `buffer` when one is given and bound from there
+    // without the engine's own copy: the caller keeps the buffer unchanged
+    // until the statement is reset and unbound.
+    static void bind(sqlite3_stmt* stmt, int index1, const vb::Variant& v, QByteArray* buffer = nullptr);
     // A column as the field type gives it (Long a 32-bit integer, Text a text...);
     // a value stored in another class (a foreign writer) is given as it is stored.
     static vb::Variant read(sqlite3_stmt* stmt, int col, FieldType type);

@@ -10,9 +10,12 @@
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTHyojun.h"
 
+#include <QStringBuilder>
+#include <QVarLengthArray>
+
 namespace {
 
-bool koukiSupplyPresent(const QString& field)
+bool koukiSupplyPresent(QStringView field)
 {
     static const QString absent[] = {QStringLiteral("無"), QStringLiteral("無し"), QStringLiteral("ない"),
                                      QStringLiteral("なし")};
@@ -22,6 +25,20 @@ bool koukiSupplyPresent(const QString& field)
         if (field == a)
             return false;
     return true;
+}
+
+// Val of a field: most are plain digits, read here without a copy of the text.
+double koukiVal(QStringView field)
+{
+    if (field.isEmpty() || field.size() > 15)
+        return vb::Val(field.toString());
+    std::int64_t n = 0;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return vb::Val(field.toString());
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<double>(n);
 }
 
 template <int Col>
@@ -43,11 +60,25 @@ void koukiNumber(ClsTHyojun& row, double v)
 void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, KoukiLookups& lookups)
 {
     const KoukiKind& k = KoukiKindOf(kind);
-    // Views of the line: a record reads about half of its fields.
-    const QList<QStringView> v = QStringView(record.line).split(QLatin1Char(','));
+    // Views of the line, held on the stack: a record reads about half of its fields.
+    // Fields are short: a plain scan beats a search call for each.
+    QVarLengthArray<QStringView, 64> v;
+    const QChar* const begin = record.line.constData();
+    const QChar* const end = begin + record.line.size();
+    const QChar* from = begin;
+    for (const QChar* p = begin; p != end; ++p) {
+        if (*p == QLatin1Char(',')) {
+            v.append(QStringView(from, p));
+            from = p + 1;
+        }
+    }
+    v.append(QStringView(from, end));
     if (v.size() <= k.lastField)
         vb::raise(vb::ErrSubscript);
     const auto f = [&v](int i) { return v[i].toString(); };
+    const QString use = f(15);
+    const QString surroundings = f(19);
+    const QString station = f(31);
     const QString date = record.date;
     if (date.isEmpty())
         vb::raise(vb::ErrTypeMismatch);
@@ -57,24 +88,26 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     row.Clear();
     row.COLDATA(ClsTHyojun::col("F_BUKKEN_CODE"), vb::Variant(std::int32_t{1}));
     row.COLDATA(ClsTHyojun::col("F_JIREI_KBN"), vb::Variant(k.jireiKbn));
-    koukiNumber<ClsTHyojun::col("F_KEN_CODE")>(row, vb::Val(f(0)));
+    const double kenCode = koukiVal(v[0]);
+    const double sikuCode = koukiVal(v[2]);
+    koukiNumber<ClsTHyojun::col("F_KEN_CODE")>(row, kenCode);
     koukiText<ClsTHyojun::col("F_KEN")>(row, f(1));
-    koukiNumber<ClsTHyojun::col("F_SIKU_CODE")>(row, vb::Val(f(2)));
+    koukiNumber<ClsTHyojun::col("F_SIKU_CODE")>(row, sikuCode);
     koukiText<ClsTHyojun::col("F_SIKU")>(row, f(3));
     koukiText<ClsTHyojun::col("F_JIREI_NAME1")>(row, record.part1);
     koukiNumber<ClsTHyojun::col("F_JIREI_NAME2")>(row, part2);
     koukiNumber<ClsTHyojun::col("F_JIREI_NAME3")>(row, record.part3);
 
-    QString address = f(7) + f(8);
+    QString address = v[7] % v[8];
     if (part2 != 20) {
-        QString city = lookups.CityText(vb::CLng(vb::Val(f(0))), vb::CLng(vb::Val(f(2))));
+        const QString city = lookups.CityText(vb::CLng(kenCode), vb::CLng(sikuCode));
         address = (city.isEmpty() ? f(3) : city) + address;
     }
     koukiText<ClsTHyojun::col("F_ADDRESS")>(row, address);
     koukiText<ClsTHyojun::col("F_ADDRESS2")>(row, f(9));
-    const QString timoku = part2 == 3 || part2 == 13 ? f(15) : part2 == 20 ? QStringLiteral("山林") : QStringLiteral("宅地");
+    const QString timoku = part2 == 3 || part2 == 13 ? use : part2 == 20 ? QStringLiteral("山林") : QStringLiteral("宅地");
     koukiText<ClsTHyojun::col("F_TIMOKU")>(row, timoku);
-    koukiNumber<ClsTHyojun::col("F_TISEKI")>(row, vb::Val(f(10)));
+    koukiNumber<ClsTHyojun::col("F_TISEKI")>(row, koukiVal(v[10]));
 
     const KoukiLookups::Wareki& w = lookups.DateToWareki(date);
     row.COLDATA(ClsTHyojun::col("F_JITEN_NENGO_CODE"), vb::Variant(std::int32_t{0}));
@@ -83,7 +116,7 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     row.COLDATA(ClsTHyojun::col("F_JITEN_TUKI"), vb::Variant(std::int16_t(w.month)));
     row.COLDATA(ClsTHyojun::col("F_JITEN_HI"), vb::Variant(std::int16_t(w.day)));
 
-    double price = vb::Val(f(42));
+    double price = koukiVal(v[42]);
     if (chosa && (part2 == 13 || part2 == 20)) {
         price /= 1000;
         std::int16_t position = 0;
@@ -91,36 +124,36 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     }
     koukiNumber<ClsTHyojun::col("F_JIREI_KAKAKU")>(row, price);
 
-    const double distance = vb::Val(f(32));
+    const double distance = koukiVal(v[32]);
+    const QString km = Kouki::NumberText(distance / 1000);
     koukiText<ClsTHyojun::col("F_ITI")>(
-        row, distance > 1000 ? f(31) + Kouki::NumberText(distance / 1000) + QStringLiteral("km")
-                             : f(31) + f(32) + QStringLiteral("m"));
+        row, distance > 1000 ? QString(station % km % QStringLiteral("km")) : QString(station % v[32] % QStringLiteral("m")));
 
     QString supply;
-    const char* words[] = {"水道", "下水道", "ガス"};
+    static const QString words[] = {QStringLiteral("水道"), QStringLiteral("下水道"), QStringLiteral("ガス")};
     for (int i = 0; i < 3; ++i)
-        if (koukiSupplyPresent(f(28 + i)))
-            supply = AddSuffix(supply, QStringLiteral(",")) + QString::fromUtf8(words[i]);
+        if (koukiSupplyPresent(v[28 + i]))
+            supply = AddSuffix(supply, QStringLiteral(",")) + words[i];
     koukiText<ClsTHyojun::col("F_KYOKYU_SHORI")>(row, supply);
 
-    const QString road = f(21) + f(25) + f(23) + QStringLiteral("m");
+    const QString road = v[21] % v[25] % v[23] % QStringLiteral("m");
     koukiText<ClsTHyojun::col("F_SETUMEN_DORO")>(row, road);
     koukiText<ClsTHyojun::col("F_KUIKI_KBN")>(row, lookups.GetKoukiHyojunName(QStringLiteral("T_KAN_KUIKI_KBN"), f(34)));
     koukiText<ClsTHyojun::col("F_YOTO_KUIKI")>(row, lookups.GetKoukiHyojunName(QStringLiteral("T_KAN_YOTO_TIIKI"), f(35)));
-    koukiNumber<ClsTHyojun::col("F_KENPEI_RITU1")>(row, vb::Val(f(36)));
-    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU1")>(row, vb::Val(f(37)));
-    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU2")>(row, vb::Val(f(38)));
+    koukiNumber<ClsTHyojun::col("F_KENPEI_RITU1")>(row, koukiVal(v[36]));
+    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU1")>(row, koukiVal(v[37]));
+    koukiNumber<ClsTHyojun::col("F_YOSEKI_RITU2")>(row, koukiVal(v[38]));
 
-    QString area = vb::RTrim(f(19)) + vb::RTrim(f(20));
+    QString area = vb::RTrim(surroundings) + vb::RTrim(f(20));
     koukiText<ClsTHyojun::col("F_TIIKI_GAIYO")>(row, area.isEmpty() ? f(40) : area);
-    koukiText<ClsTHyojun::col("F_RIYO_GENKYO")>(row, f(15));
-    koukiText<ClsTHyojun::col("F_SHUHEN_RIYO")>(row, f(19));
-    koukiText<ClsTHyojun::col("F_EKI_NAME")>(row, f(31));
-    koukiText<ClsTHyojun::col("F_EKI_KYORI")>(row, Kouki::NumberText(distance / 1000));
+    koukiText<ClsTHyojun::col("F_RIYO_GENKYO")>(row, use);
+    koukiText<ClsTHyojun::col("F_SHUHEN_RIYO")>(row, surroundings);
+    koukiText<ClsTHyojun::col("F_EKI_NAME")>(row, station);
+    koukiText<ClsTHyojun::col("F_EKI_KYORI")>(row, km);
 
     if (chosa) {
         koukiText<ClsTHyojun::col("F_HANSHUTU_TITEN")>(row, f(46));
-        koukiText<ClsTHyojun::col("F_HANSHUTU_KYORI")>(row, Kouki::NumberText(vb::Val(f(47))));
+        koukiText<ClsTHyojun::col("F_HANSHUTU_KYORI")>(row, Kouki::NumberText(koukiVal(v[47])));
         koukiText<ClsTHyojun::col("F_HANSHUTU_JOKYO")>(row, road);
         koukiText<ClsTHyojun::col("F_SHURAKU_NAME")>(row, f(48));
     }

@@ -9,6 +9,9 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
+
+#include <cmath>
 
 namespace {
 constexpr int kKoukiHeaderLines = 2;
@@ -17,12 +20,16 @@ constexpr int kKoukiListedFields = 42;  // fields [0] to [41]
 
 QString Kouki::NumberText(double v)
 {
+    // Whole numbers below 15 digits read the same as CStr makes them, without
+    // its general form; a point number and a key take two or three of them.
+    if (v == std::trunc(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
     return vb::CStr(v);
 }
 
 QString Kouki::PointNo(const QString& part1, double part2, double part3)
 {
-    return part1 + QLatin1Char('-') + NumberText(part2) + QLatin1Char('-') + NumberText(part3);
+    return part1 % QLatin1Char('-') % NumberText(part2) % QLatin1Char('-') % NumberText(part3);
 }
 
 QString Kouki::NormalDate(const QString& text)

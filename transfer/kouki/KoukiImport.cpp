@@ -14,6 +14,10 @@
 #include "platform/vb/VbError.h"
 #include "records/ClsTHyojun.h"
 
+#include <QStringBuilder>
+
+#include <limits>
+
 namespace {
 // Records per transaction: each commit waits for the disk (a 50,000-record
 // file takes half again as long at 400), and a crash loses at most
@@ -55,9 +59,8 @@ QString KoukiImport::key(std::int16_t kindCode, const QString& part1, double par
                          const KoukiLookups::Wareki& w) const
 {
     const QChar sep(0x1f);
-    return QString::number(kindCode) + sep + part1 + sep + Kouki::NumberText(part2) + sep + Kouki::NumberText(part3) +
-           sep + w.era + sep + QString::number(w.year) + sep + QString::number(w.month) + sep +
-           QString::number(w.day);
+    return QString::number(kindCode) % sep % part1 % sep % Kouki::NumberText(part2) % sep % Kouki::NumberText(part3) %
+           sep % w.era % sep % QString::number(w.year) % sep % QString::number(w.month) % sep % QString::number(w.day);
 }
 
 void KoukiImport::loadKeys()
@@ -110,6 +113,7 @@ void KoukiImport::beginBatch()
 {
     batch_ = std::make_unique<dao::Transaction>(db_);
     inBatch_ = 0;
+    nextCode_ = 0;
 }
 
 void KoukiImport::Commit()
@@ -129,7 +133,10 @@ std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointN
             throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
         row_.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
         table_->addNew();
-        row_.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(GetNextCode(*table_)));
+        // Within a batch only this run adds rows, so the top code is the last
+        // one written; a new batch (another writer may have come between) asks.
+        const std::int32_t rowCode = nextCode_ ? nextCode_ : GetNextCode(*table_);
+        row_.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(rowCode));
         try {
             row_.ObjToRs(*table_);
             table_->update();
@@ -138,6 +145,7 @@ std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointN
             throw;
         }
         one.commit();
+        nextCode_ = rowCode < std::numeric_limits<std::int32_t>::max() - 1 ? rowCode + 1 : 0;
     } catch (...) {
         // The record's registry row goes back with it: its code is free again.
         items_.Forget();

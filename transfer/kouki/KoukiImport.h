@@ -81,5 +81,7 @@ private:
     ClsTHyojun row_;  // cleared by each record
     std::unique_ptr<dao::Transaction> batch_;
     int inBatch_ = 0;
+    // The next free F_CODE while the batch's transaction holds the table; 0: ask it.
+    std::int32_t nextCode_ = 0;
     QHash<QString, QList<std::int32_t>> keys_;
 };

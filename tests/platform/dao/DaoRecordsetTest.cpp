@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 using dao::Database;
 using dao::Recordset;
@@ -754,4 +755,69 @@ TEST(DaoRecordsetNames, PercentSignsInNamesReachTheRightColumns)
         check.moveNext();
     }
     EXPECT_TRUE(check.eof());
+}
+
+// Texts are bound from buffers kept with the cached statement: what is stored
+// is the text's UTF-8 (a lone surrogate as '?', as QString::toUtf8 makes it)
+// whether written by insert, edit or statement, long or short, after a longer
+// text in the same place; a set still being read keeps its own parameters.
+TEST_F(DaoRecordset, BoundTextsAreStoredAsTheirUtf8)
+{
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const QString trailing = QStringLiteral("x") + QChar(0xD83D);
+    const QString pair = QStringLiteral("土地") + QString::fromUcs4(U"\U0001F3E0");
+    const QString long1 = QString(5000, QChar(0x5730));
+    const QString lowFirst = QChar(0xDC00) + QStringLiteral("x");
+    const QString twoHigh = QString(2, QChar(0xD800)) + QChar(0xDC00);
+    // "ab" second and "c" last: the reader below looks for them.
+    const QString texts[] = {QStringLiteral("丸の内1丁目"), QStringLiteral("ab"), QString(), long1,
+                             QString(1024, QLatin1Char('z')), lone, trailing, pair, QStringLiteral("±é߿"),
+                             lowFirst, twoHigh, QStringLiteral("c")};
+    const int n = static_cast<int>(std::size(texts));
+    const auto stored = [&](int code) {
+        Recordset r = db.openSnapshot(QStringLiteral("SELECT hex(F_MEMO), typeof(F_MEMO) FROM T_TOTI WHERE F_CODE = ?"),
+                                      {L(code)});
+        return r.value(1).toString() + QLatin1Char(':') + r.value(0).toString();
+    };
+    const auto expected = [](const QString& t) { return QStringLiteral("text:") + QString::fromLatin1(t.toUtf8().toHex().toUpper()); };
+
+    Recordset table = db.openTable(QStringLiteral("T_TOTI"));
+    int code = 100;
+    for (const QString& t : texts) {
+        table.addNew();
+        table.setValue(QStringLiteral("F_CODE"), L(++code));
+        table.setValue(QStringLiteral("F_MEMO"), Variant(t));
+        table.update();
+        EXPECT_EQ(stored(code), expected(t)) << code;
+    }
+    table.setIndex(QStringLiteral("PrimaryKey"));
+    for (int i = 0; i < n; ++i) {
+        const QString& t = texts[n - 1 - i];
+        table.seek(QStringLiteral("="), {L(101 + i)});
+        table.edit();
+        table.setValue(QStringLiteral("F_MEMO"), Variant(t));
+        table.update();
+        EXPECT_EQ(stored(101 + i), expected(t)) << i;
+        db.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = ?, F_MEMO = ? WHERE F_CODE = ?"),
+                   {Variant(QStringLiteral("n")), Variant(t + t), L(200)});
+        db.execute(QStringLiteral("INSERT INTO T_TOTI (F_CODE, F_MEMO) VALUES (?, ?)"), {L(300 + i), Variant(t + t)});
+        EXPECT_EQ(stored(300 + i), expected(t + t)) << i;
+    }
+
+    Recordset reader = db.openSnapshot(
+        QStringLiteral("SELECT F_CODE FROM T_TOTI WHERE F_MEMO = ? OR F_MEMO = ? ORDER BY F_CODE"),
+        {Variant(QStringLiteral("ab")), Variant(QStringLiteral("abab"))});
+    std::vector<int> codes;
+    for (; !reader.eof(); reader.moveNext()) {
+        codes.push_back(codeOf(reader));
+        // The same text busy in the reader, and another statement's texts.
+        Recordset again = db.openSnapshot(
+            QStringLiteral("SELECT F_CODE FROM T_TOTI WHERE F_MEMO = ? OR F_MEMO = ? ORDER BY F_CODE"),
+            {Variant(QStringLiteral("c")), Variant(QStringLiteral("cc"))});
+        EXPECT_EQ(codeOf(again), 101);
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI WHERE F_MEMO = ?"), {Variant(QStringLiteral("zz"))})
+                      .value(0),
+                  L(0));
+    }
+    EXPECT_EQ(codes, (std::vector<int>{101 + n - 2, 300 + n - 2}));
 }

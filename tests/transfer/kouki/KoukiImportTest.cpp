@@ -8,6 +8,7 @@
 #include "common/Rounding.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbRuntime.h"
 #include "records/ClsTHyojun.h"
 
 #include <memory>
@@ -129,6 +130,22 @@ TEST_F(KoukiImportTest, PartTwoSteersCategoryAddressAndPrice)
         EXPECT_EQ(text(row, "F_ADDRESS"), QString::fromUtf8(c.address)) << c.kind << " " << c.part2;
         EXPECT_EQ(number(row, "F_JIREI_KBN"), c.kind - 1);
     }
+}
+
+// Numeric fields read as Val reads them, plain digits or not.
+TEST_F(KoukiImportTest, NumericFieldsReadAsValReadsThem)
+{
+    const char* const fields[] = {"0012", "250", "", "12.5", " 7", "8 0", "&H10", "1e3", "-3", "12abc", "abc",
+                                  "１２", "123456789012345", "1234567890123456789"};
+    for (const char* field : fields) {
+        const QString t = QString::fromUtf8(field);
+        const ClsTHyojun row = fill(1, {{10, t}, {36, t}});
+        // Both sides read back through the same 15 significant digits.
+        EXPECT_EQ(number(row, "F_TISEKI"), CnvNumVal(vb::Variant(vb::Val(t)))) << field;
+        EXPECT_EQ(number(row, "F_KENPEI_RITU1"), CnvNumVal(vb::Variant(vb::Val(t)))) << field;
+    }
+    EXPECT_EQ(number(fill(1, {{10, QStringLiteral("0012")}}), "F_TISEKI"), 12);
+    EXPECT_EQ(number(fill(1, {{10, QStringLiteral("12.5")}}), "F_TISEKI"), 12.5);
 }
 
 TEST_F(KoukiImportTest, CityWithoutPrintTextGivesTheFileCityName)
