@@ -32,7 +32,7 @@ public:
     bool CellChanged(int gridIndex, int col, int row) override;
     // A typed number box: a weight reconciles again, the appraised value
     // recomputes every row, any other box the totals.
-    void NumberChanged(int index);
+    virtual void NumberChanged(int index);
 
     BuildingField& number(int index) { return numbers[index]; }
     const BuildingField& number(int index) const { return numbers.at(index); }

@@ -37,6 +37,11 @@ IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
     LimitTexts(ClsTGroup(), columns);
 }
 
+IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent)
+    : CostValueScreen(std::move(model), parent)
+{
+}
+
 IncomeValueModel& IncomeValueScreen::Income()
 {
     return static_cast<IncomeValueModel&>(Model());

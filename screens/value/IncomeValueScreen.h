@@ -27,6 +27,9 @@ public:
     void ShowModel() override;
 
 protected:
+    // A member of the family with a model of its own; it builds its pages itself.
+    IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent);
+    void SetShareWarning(ctl::Label* warning) { warning_ = warning; }
     void Compute(QWidget* changed) override;
     void readControls() override;
     void showNumbers() override;

@@ -2,6 +2,7 @@
 
 #include "common/widgets/FormRegistry.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/H216ValueScreen.h"
 #include "screens/value/IncomeValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/LandValueScreen.h"
@@ -19,4 +20,5 @@ void RegisterValueForms()
     for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
         RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
     RegisterForm(value::formName(ValueScreenKind::H22), [] { return new IncomeValueScreen(ValueScreenKind::H22); });
+    RegisterForm(value::formName(ValueScreenKind::H216), [] { return new H216ValueScreen; });
 }

@@ -1,5 +1,6 @@
 #include "screens/value/ValueLayout.h"
 
+#include "screens/value/H216Layout.h"
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/ValueGrid.h"
@@ -214,6 +215,8 @@ HyokaColumns hyokaColumns(ValueScreenKind kind)
         return kyoyoHyokaColumns();
     if (isIncome(kind))
         return incomeHyokaColumns();
+    if (kind == ValueScreenKind::H216)
+        return h216HyokaColumns();
     if (kind != ValueScreenKind::H217)
         return h;
     h.haigu = 8;
@@ -258,6 +261,10 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
     }
     if (isIncome(kind)) {
         setupIncomeGrid(kind, grid, t);
+        return;
+    }
+    if (kind == ValueScreenKind::H216) {
+        setupH216Grid(grid, t);
         return;
     }
     switch (grid) {
@@ -308,6 +315,7 @@ QString formName(ValueScreenKind kind)
     case ValueScreenKind::H211: return QStringLiteral("frmH211");
     case ValueScreenKind::H298: return QStringLiteral("frmH298");
     case ValueScreenKind::H22: return incomeTexts(kind).form;
+    case ValueScreenKind::H216: return h216Texts().form;
     default: return QStringLiteral("frmH21");
     }
 }
@@ -321,6 +329,7 @@ QString formatNumber(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H293: return QStringLiteral("８");
     case ValueScreenKind::H294: return QStringLiteral("９");
     case ValueScreenKind::H22: return incomeTexts(kind).label;
+    case ValueScreenKind::H216: return h216Texts().label;
     default: return QStringLiteral("１");
     }
 }
@@ -338,6 +347,7 @@ QString address(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H211:
     case ValueScreenKind::H298: return kyoyoAddress(kind, format);
     case ValueScreenKind::H22: return incomeTexts(kind).address;
+    case ValueScreenKind::H216: return h216Texts().address;
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }
