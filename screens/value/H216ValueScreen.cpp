@@ -133,7 +133,9 @@ void H216ValueScreen::buildPages()
     addHead(p2, r, {PageLabel(QStringLiteral("調整理由：")), AddDropButton(7, QStringLiteral("調整価格文章"), 4),
                     addBunButton(2, QStringLiteral("文章自動作成")), AddRepTextButton(6, 4), lineBreakLabel()});
     p2->addWidget(addTextBox(4, QStringLiteral("調整価格文章"), QStringLiteral("【調整理由文章】　文章入力")), r++, 0, 1, 2);
-    addHanteiPart(p2, r, QStringLiteral("【評価額の判定】　文章入力"));
+    addHead(p2, r, {PageLabel(QStringLiteral("評価額の判定：")), AddDropButton(0, QStringLiteral("評価額決定文章"), 3),
+                    AddRepTextButton(1, 3), lineBreakLabel()});
+    p2->addWidget(addTextBox(3, QStringLiteral("評価額決定文章"), QStringLiteral("【評価額の判定】　文章入力")), r++, 0, 1, 2);
     p2->addWidget(PageLabel(QStringLiteral("２　内訳価格及び一括価格")), r++, 0, 1, 2);
     p2->addWidget(numberedLabel(QStringLiteral("※占有減価率は０(ゼロ)を入力すると「---」と印字"), 28), r++, 0, 1, 2);
     p2->addWidget(addGrid(kHyoka, 180), r++, 0, 1, 2);
