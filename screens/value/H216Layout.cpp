@@ -58,7 +58,7 @@ const H216Col kH216SikitiCols[] = {
 const H216Col kH216CostCols[] = {
     kH216Id, {"種類", H216Kind::Text, 0, 0, false, 900, false, false}, kH216No,
     {"基礎となる価格　(円)", H216Kind::Number, 0, kH216Price, true, 1900, false, false},
-    {"土地利用権等価格の控除及び加算  (円)", H216Kind::Number, 0, kH216Price, true, 2600, false, false},
+    {"土地利用権等価格の控除及び加算  (円)", H216Kind::Number, 0, kH216Price, true, 3400, false, false},
     {"個別内訳", H216Kind::Button, 0, 0, false, 900, false, true},
     {"個別格差", H216Kind::Number, 2, kH216Rate, false, 900, false, true},
     {"共有持分 分子", H216Kind::Number, 0, 999999999.0, false, 1300, false, true},
