@@ -7,17 +7,7 @@ namespace {
 
 using H216Kind = ValueGrid::CellKind;
 
-// A column of frmH216's tables.
-struct H216Col {
-    const char* caption;
-    H216Kind kind;
-    int decimals;
-    double limit;
-    bool separator;
-    int width;
-    bool typed;
-    bool hidden;
-};
+using H216Col = IncomeColumn;
 
 constexpr double kH216Price = 999999999999.0;
 constexpr double kH216Rate = 999.99;
@@ -92,22 +82,11 @@ const H216Col kH216HyokaCols[] = {
 template <std::size_t N>
 void fillH216(ValueGrid& t, const H216Col (&cols)[N])
 {
-    t = ValueGrid(int(N));
-    for (std::size_t i = 0; i < N; ++i) {
-        const H216Col& s = cols[i];
-        ValueGrid::Column& c = t.column(int(i) + 1);
-        c.caption = QString::fromUtf8(s.caption);
-        c.kind = s.kind;
-        c.decimals = s.decimals;
-        c.minValue = -s.limit;
-        c.maxValue = s.limit;
-        c.separator = s.separator;
-        c.width = s.width;
-        c.typed = s.typed;
-        c.hidden = s.hidden;
-        if (s.kind == H216Kind::Button)
-            c.buttonText = c.caption;
-    }
+    fillIncomeColumns(t, cols, N);
+    // Buttons are captioned as their columns.
+    for (std::size_t i = 0; i < N; ++i)
+        if (cols[i].kind == H216Kind::Button)
+            t.column(int(i) + 1).buttonText = QString::fromUtf8(cols[i].caption);
 }
 
 }  // namespace

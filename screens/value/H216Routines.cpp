@@ -9,9 +9,9 @@
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/vb/SpreadNumber.h"
 #include "records/ClsTTree.h"
 #include "screens/value/H216Layout.h"
+#include "screens/value/IncomeNodes.h"
 #include "screens/value/IncomeValueModel.h"
 
 #include <map>
@@ -21,58 +21,6 @@
 using namespace value;
 
 namespace {
-
-// A node of the group as a loader reads it: code, kind and detail record.
-struct H216Node {
-    std::int32_t code = 0;
-    std::int32_t kind = 0;
-    std::unique_ptr<TableRecord> rec;
-    double num(const char* column) const
-    {
-        return rec ? CnvNumVal(rec->COLDATA(QString::fromLatin1(column))) : 0.0;
-    }
-};
-
-std::vector<H216Node> h216Nodes(dao::Database& db, const ValueScreenModel& m, const QString& sql)
-{
-    std::vector<H216Node> nodes;
-    {
-        dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(m.report), vb::Variant(m.group)});
-        for (; !rs.eof(); rs.moveNext()) {
-            H216Node n;
-            n.code = CnvLngVal(rs.value(0));
-            n.kind = CnvLngVal(rs.value(1));
-            nodes.push_back(std::move(n));
-        }
-    }
-    for (H216Node& n : nodes)
-        ReadBukkenRec(db, n.kind, m.report, n.code, n.rec);
-    return nodes;
-}
-
-// Starts the node's row in a table: the node code, the kind label (asked once a kind) and the number.
-class H216Rows {
-public:
-    H216Rows(dao::Database& db, std::int32_t report) : db_(db), report_(report) {}
-    int start(ValueGrid& t, const H216Node& n)
-    {
-        auto label = labels_.find(n.kind);
-        if (label == labels_.end())
-            label = labels_.emplace(n.kind, GetBukkenKindLabel(db_, report_, n.kind)).first;
-        return t.addRow(n.code, n.kind, label->second, GetBukkenNo(db_, n.code));
-    }
-
-private:
-    dao::Database& db_;
-    std::int32_t report_;
-    std::map<std::int32_t, QString> labels_;
-};
-
-void putH216(ValueGrid& t, int row, const H216Node& n, std::initializer_list<std::pair<int, const char*>> cols)
-{
-    for (const auto& [col, name] : cols)
-        t.setValue(col, row, n.num(name));
-}
 
 // The market-correction rate column of a property's record.
 const char* sijoColumnOf(std::int32_t kind)
@@ -161,19 +109,16 @@ void H216Routines::LoadTotiRows(ValueScreenModel& m, dao::Database& db)
     sikiti.clearRows();
     if (!h216HasGroup(m))
         return;
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND F_BUKKEN_TYPE IN (2, 10, 15) AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 ORDER BY F_KAKUTI_NO, F_ROW");
-    H216Rows rows(db, m.report);
-    for (const H216Node& n : h216Nodes(db, m, sql)) {
-        putH216(toti, rows.start(toti, n), n,
+    IncomeNodes rows(db, m, IncomeNodes::Lands);
+    for (const IncomeNodes::Node& n : rows.nodes()) {
+        IncomeNodes::put(toti, rows.start(toti, n), n,
                 {{4, "F_HYOJUN_KAKAKU"}, {5, "F_KOBETU_RITU"}, {6, "F_TISEKI_CALC"}, {7, "F_TATE_RITU"},
                  {8, "F_KYOYU_BUNSI"}, {9, "F_KYOYU_BUNBO"}, {10, "F_TOTI_SIJO_RITU"}, {kH216TotiPrice, "F_KISO_KAKAKU"}});
         // Vacant land has no land-use right.
         if (n.num("F_RUIKEI") == 1)
             continue;
         const int r = rows.start(sikiti, n);
-        putH216(sikiti, r, n, {{4, "F_KISO_KAKAKU"}, {5, "F_SIKITI_RITU"}, {kH216SikitiPrice, "F_SIKITI_KAKAKU"}});
+        IncomeNodes::put(sikiti, r, n, {{4, "F_KISO_KAKAKU"}, {5, "F_SIKITI_RITU"}, {kH216SikitiPrice, "F_SIKITI_KAKAKU"}});
         if (n.rec)
             sikiti.setText(6, r, CnvStrVal(n.rec->COLDATA(QStringLiteral("F_SIKITI_NAIYO"))));
     }
@@ -190,13 +135,10 @@ void H216Routines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
     t.clearRows();
     if (!h216HasGroup(m))
         return;
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    H216Rows rows(db, m.report);
-    for (const H216Node& n : h216Nodes(db, m, sql)) {
+    IncomeNodes rows(db, m, IncomeNodes::Valued);
+    for (const IncomeNodes::Node& n : rows.nodes()) {
         int r = rows.start(cost, n);
-        putH216(cost, r, n,
+        IncomeNodes::put(cost, r, n,
                 {{kScKiso, "F_KISO_KAKAKU"}, {kScKobetu, "F_KOBETU_RITU2"}, {kScBunsi, "F_KYOYU_BUNSI"},
                  {kScBunbo, "F_KYOYU_BUNBO"}, {kScSijo, sijoColumnOf(n.kind)}, {kScSeki, "F_SEKI_KAKAKU"},
                  {kScShare, "F_KOSEIHI"}});
@@ -212,7 +154,7 @@ void H216Routines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
             cost.setValue(kScSenyu, r, n.num("F_SENYU_RITU"));
 
         r = rows.start(t, n);
-        putH216(t, r, n,
+        IncomeNodes::put(t, r, n,
                 {{kHvChosei, "F_CHOSEI_KAKAKU"}, {kHvShare, "F_KOSEIHI"}, {kHvSijo, "F_SIJO_RITU"},
                  {kHvQuelbo, "F_QUELBO_RITU"}, {kHvSenyuGaku, "F_SENYU_GAKU"}, {kHvTaino, "F_TAINOKANRIHI_RITU"},
                  {kHvKojoRitu, "F_KOJO_RITU"}, {kHvKojoGaku, "F_KOJO_GAKU"}, {kHvHikiuke, "F_HIKIUKESAIMU"},
@@ -223,14 +165,7 @@ void H216Routines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
         // The row's share and appraised value follow the property's own options.
         m.PropertyOption(db, n.code);
     }
-    // The income total of the group's valued income nodes.
-    static constexpr RecordSql<ClsTTree> incomeSql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
-        "AND F_BUKKEN_TYPE = 6 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    double sum = 0;
-    for (const H216Node& n : h216Nodes(db, m, incomeSql))
-        sum += n.num("F_SHUEKI_KAKAKU");
-    im->number(kH216ShuekiBox).setValue(sum);
+    im->number(kH216ShuekiBox).setValue(IncomeNodes::IncomeTotal(db, m));
 }
 
 // --- computations -----------------------------------------------------------------------
@@ -260,42 +195,7 @@ void H216Routines::CalcKoseiWariai(ValueScreenModel& m)
     totalBox.setValue(SumColumn(t, kScSeki, tag));
     totalBox.tag = tag;
 
-    const clsOption::Ref item("構成割合");
-    const std::int32_t method = o.Round(item, 0);
-    const std::int16_t position = o.RoundKeta(item, 0);
-    const double total = totalBox.number();
-    double sum = 0;
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        const clsOption* own = m.KnownPropertyOption(t.row(r).node);
-        ValueGrid::Cell& cell = t.cell(kScShare, r);
-        double share = 0;
-        if ((own ? *own : o).Settei(item) == 1) {
-            cell.locked = false;
-            cell.foreColor = ValueGrid::kBlack;
-            share = t.value(kScShare, r);
-        } else {
-            cell.locked = true;
-            cell.foreColor = ValueGrid::kRed;
-            if (total != 0)
-                share = Rounded(100 * t.value(kScSeki, r) / total, method, position);
-            t.setValue(kScShare, r, share);
-        }
-        sum += share;
-    }
-    // Compared at the shares' own decimals: a binary sum a hair off 100 is 100.
-    const double shown = spread::roundHalfAway(sum, t.column(kScShare).decimals);
-    im.shareWarning = !(shown == 0 || shown == 100);
-    if (im.shareWarning) {
-        for (int last = t.rowCount(); last >= 1; --last) {
-            if (t.value(kScSeki, last) == 0)
-                continue;
-            double above = 0;
-            for (int r = 1; r < last; ++r)
-                above += t.value(kScShare, r);
-            t.setValue(kScShare, last, 100 - above);
-            break;
-        }
-    }
+    im.shareWarning = SpreadShares(m, t, kScSeki, kScShare, totalBox.number());
     CalcChoseiKakaku(m);
 }
 
@@ -305,15 +205,8 @@ void H216Routines::CalcChoseiKakaku(ValueScreenModel& m)
     if (!model)
         return;
     IncomeValueModel& im = *model;
-    const double ws = im.number(kH216SekisanKajuBox).number();
-    const double wi = im.number(kH216ShuekiKajuBox).number();
-    const double w = ws + wi;
-    double price = 0;
-    if (w != 0) {
-        price += im.number(kH216SekisanBox).number() * (ws / w);
-        price += im.number(kH216ShuekiBox).number() * (wi / w);
-    }
-    price = Rounded(price, 0, 0);
+    const double price = Reconcile(im.number(kH216SekisanBox).number(), im.number(kH216SekisanKajuBox).number(),
+                                   im.number(kH216ShuekiBox).number(), im.number(kH216ShuekiKajuBox).number());
     im.number(kH216ChoseiBox).setValue(price);
     if (m.option.Settei("調整後価格") != 0)
         im.number(kH216HyokaBox).setValue(h216Round(m.option, "調整後価格", price, 0, price));
@@ -373,21 +266,12 @@ void H216Routines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
     v = Rounded(v, 0, 0);
     t.setValue(kHvSisan, row, v);
 
-    const clsOption* own = m.KnownPropertyOption(t.row(row).node);
-    const clsOption& o = own ? *own : m.option;
-    ValueGrid::Cell& appraised = t.cell(kHvHyoka, row);
-    if (o.Settei("評価額") != 0) {
-        appraised.locked = true;
-        appraised.foreColor = ValueGrid::kRed;
-        t.setValue(kHvHyoka, row, h216Round(o, "評価額", v, v, v));
-        if (quietRows_)
-            rowsAskedSum_ = true;
-        else
-            CalcIkkatuKakaku(m);
-    } else {
-        appraised.locked = false;
-        appraised.foreColor = ValueGrid::kBlack;
-    }
+    if (!SetAppraised(m, t, kHvHyoka, row, v))
+        return;
+    if (quietRows_)
+        rowsAskedSum_ = true;
+    else
+        CalcIkkatuKakaku(m);
 }
 
 void H216Routines::CalcIkkatuKakaku(ValueScreenModel& m)
@@ -438,23 +322,8 @@ QString H216Routines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
     const ValueGrid& t = m.grid(kHyoka);
     const QString deposit = QStringLiteral("買受人の引受となるべき敷金等の預り金を控除する。");
     const QString noDeposit = QStringLiteral("買受人の引受となるべき敷金等の預り金を控除するが、本件の場合必要なし。");
-    QString auction;
-    switch (m.option.Settei("競売市場性修正率")) {
-    case 1:
-        auction = MakeColumnKoteiBun(m, kHyoka, kHvQuelbo, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"),
-                                     false, QString());
-        break;
-    case 2:
-        auction = MakeColumnKoteiBun(m, kHyoka, kHvQuelbo,
-                                     QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"), false, QString());
-        break;
-    default: auction = m.MakeColumnBun(kHyoka, kHvQuelbo, 0); break;
-    }
-    const struct {
-        int col;
-        const char* label;
-        QString body;
-    } parts[] = {
+    const QString auction = QuelboPart(m, kHvQuelbo);
+    return LetterParts(t, QStringLiteral("イ"), {
         {kHvSenyuBefore, "　占　有　減　価　率：", m.MakeColumnBun(kHyoka, kHvSenyuBefore, 0)},
         {kHvSijo, "　市　場　性　修　正：",
          MakeColumnKoteiBun(m, kHyoka, kHvSijo, QStringLiteral("地域における中古マンション市場の取引動向等を考慮した。"), false,
@@ -465,17 +334,7 @@ QString H216Routines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
         {kHvKojoRitu, "　その他の控除減価(敷金等)：", MakeColumnKoteiBun(m, kHyoka, kHvKojoRitu, deposit, false, noDeposit)},
         // Amounts: any amount but 0 is a deduction (1 yen too).
         {kHvKojoGaku, "　その他の控除減価(敷金等)：", MakeColumnKoteiBun(m, kHyoka, kHvKojoGaku, deposit, true, noDeposit)},
-    };
-    QString text;
-    QString sign = QStringLiteral("イ");
-    for (const auto& p : parts) {
-        if (t.hidden(p.col))
-            continue;
-        text = AddSuffix(text, QStringLiteral("\r\n"));
-        sign = NextKana(sign, 1);
-        text += sign + QString::fromUtf8(p.label) + p.body;
-    }
-    return ConvTouten(text);
+    });
 }
 
 QString H216Routines::MakeSekisanTuikiBun(const ValueScreenModel& m)
