@@ -13,22 +13,8 @@ using namespace value;
 H216ValueModel::H216ValueModel() : IncomeValueModel(ValueScreenKind::H216)
 {
     addGrid(kH216Sikiti);
-    numbers.clear();
-    for (const IncomeNumber& n : h216Numbers()) {
-        BuildingField& f = numbers[n.index];
-        f.format = QStringLiteral("#,##0");
-        f.minValue = -BuildingField::kLimit;
-        f.maxValue = BuildingField::kLimit;
-    }
-    // The reason of the reconciliation quotes the weights as shown ("2：1").
-    for (int w : {kH216SekisanKajuBox, kH216ShuekiKajuBox}) {
-        numbers[w].format = QStringLiteral("0.##");
-        numbers[w].minValue = 0;
-        numbers[w].maxValue = 9999.99;
-    }
-    numbers[kH216ChoseiBox].showComputed();
-    for (int s : {kH216SekisanBox, kH216ShuekiBox})
-        numbers[s].showSummed();
+    SetupNumbers(h216Numbers(), {kH216SekisanKajuBox, kH216ShuekiKajuBox}, kH216ChoseiBox,
+                 {kH216SekisanBox, kH216ShuekiBox});
     Clear();
 }
 
