@@ -405,6 +405,22 @@ TEST_F(H216ValueTest, SavesGroupAndProperties)
     EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "7");
 }
 
+// A lot's correction text: the market part "　市場性修正　：" only with a
+// land's market text, else dropped with its sign used; the share part only
+// while its land-table column shows.
+TEST_F(H216ValueTest, LotCorrectionTextDropsAnEmptyMarketPart)
+{
+    buildH216();
+    options({{"市場性修正率", 1}, {"共有持分割合", 0}});
+    auto m = load();
+    ASSERT_FALSE(m->grid(kToti).hidden(10));
+    EXPECT_EQ(m->routines().MakeHoseiBun(*m, hdb, 1),
+              "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　\r\nオ　市場性修正　：0.85補正　");
+    hdb.execute("UPDATE T_TOTI SET F_TOTI_SIJO_RITU = 0 WHERE F_BUKKEN_CODE = ?", {vb::Variant(land1)});
+    EXPECT_EQ(m->routines().MakeHoseiBun(*m, hdb, 1),
+              "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　");
+}
+
 namespace {
 
 // The other-deduction breakdown by name as CallSonotaKojo opens it.
@@ -431,7 +447,7 @@ public:
 TEST_F(H216ValueTest, WindowWeightsDeductionAndAreaBasis)
 {
     buildH216();
-    options({{"調整後価格", 1}, {"その他の控除減価", 0}, {"文章自動作成", 1}});
+    options({{"調整後価格", 1}, {"その他の控除減価", 0}, {"文章自動作成", 1}, {"市場性修正率", 1}});
     RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H216KojoStub; });
     H216ValueScreen* s = open();
     ASSERT_NE(s, nullptr);
@@ -469,6 +485,23 @@ TEST_F(H216ValueTest, WindowWeightsDeductionAndAreaBasis)
     EXPECT_EQ(H216KojoStub::price, before);
     EXPECT_EQ(t.CellValue(kHvKojoRitu, 3), 0.9);
     EXPECT_EQ(t.CellValue(kHvSisan, 3), std::round(before * 0.9));
+
+    // 市場内訳: a cancel changes nothing, an answer that is no number gives the rate 0.
+    QString sijoAnswer;
+    CostValueScreen::SetSijoDialog([&sijoAnswer](const QString&, std::int32_t, std::int32_t, double, const clsOption&) {
+        return sijoAnswer;
+    });
+    typeCell(*s, kHyoka, kHvSijo, 2, QStringLiteral("0.9"));
+    const double sijoBefore = t.CellValue(kHvSisan, 2);
+    s->vaSpread1_ButtonClicked(kHyoka, kHvSijoButton, 2);
+    EXPECT_EQ(t.CellValue(kHvSijo, 2), 0.9);
+    sijoAnswer = QStringLiteral("内訳,0.5");
+    s->vaSpread1_ButtonClicked(kHyoka, kHvSijoButton, 2);
+    EXPECT_EQ(t.CellValue(kHvSijo, 2), 0);
+    EXPECT_EQ(t.CellValue(kHvSisan, 2), std::round(sijoBefore / 0.9));
+    sijoAnswer = QStringLiteral("0.8,内訳");
+    s->vaSpread1_ButtonClicked(kHyoka, kHvSijoButton, 2);
+    EXPECT_EQ(t.CellValue(kHvSijo, 2), 0.8);
 
     s->MenKbn()->setListIndex(1);
     // Tall enough to show each page's tables.
