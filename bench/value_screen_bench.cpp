@@ -9,7 +9,9 @@
 // nothing. The income-approach screen frmH22 on a format-1 group of the
 // same 60 properties and two income nodes: RecalcAll after a typed share (the
 // screen's handling of the cell, shown again), and its life under the full
-// recalculation (opened hidden, texts composed, saved and closed).
+// recalculation (opened hidden, texts composed, saved and closed). The H27
+// standard screen frmH216 on a format-18 group of the same 60 properties
+// (composing stores the screen once per lot and three times more).
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
@@ -24,6 +26,7 @@
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/H216ValueScreen.h"
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/IncomeRoutines.h"
 #include "screens/value/IncomeValueModel.h"
@@ -266,6 +269,7 @@ int main(int argc, char** argv)
     const std::int32_t forestGroup = buildForestGroup(b);
     const std::int32_t incomeGroup = buildIncomeGroup(b);
     const std::int32_t newFormatGroup = buildIncomeGroup(b, QStringLiteral("Ｄ"), 9);
+    const std::int32_t h216Group = buildPropertyGroup(b, QStringLiteral("Ｅ"), 18);
     const std::int32_t report = b.report;
     const QString folder = made.folder;
     const QString path = db.path();
@@ -349,6 +353,17 @@ int main(int argc, char** argv)
     std::printf("value_screen_bench: frmH292 on a format-9 group of %d properties in %d lots opened hidden, composed "
                 "(%d saves) and closed %.2f ms per group; bare prepared reads and writes %.2f ms (%d groups)\n",
                 kLands + kBuildings, kLots, kLots + 3, newFormatMs, bareMs, kScreens);
+    const auto h216Start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScreens; ++i) {
+        H216ValueScreen s;
+        s.ShowForm(folder, report, h216Group, false);
+        s.CreateBun();
+        s.close();
+    }
+    const double h216Ms = msSince(h216Start) / kScreens;
+    std::printf("value_screen_bench: frmH216 on a format-18 group of %d properties in %d lots opened hidden, composed "
+                "(a save per lot and three more), saved and closed %.2f ms per group; the bare loop %.2f ms (%d groups)\n",
+                kLands + kBuildings, kLots, h216Ms, bareMs, kScreens);
     if (boxes.count() != 0)
         std::printf("  %s\n", boxes.texts().join(QStringLiteral(" / ")).toUtf8().constData());
     return boxes.count() == 0 ? 0 : 1;

@@ -526,9 +526,17 @@ QString CostValueScreen::openSijo(std::int32_t node, double rate)
     return openSijoByName(Folder(), Report(), node, rate, model_.option);
 }
 
+bool CostValueScreen::StoresBeforeText(int bunIndex) const
+{
+    // The standard screens' texts read the stored rows: store what is on the screen first.
+    if (bunIndex < 0)
+        return Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217;
+    return bunIndex == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22;
+}
+
 void CostValueScreen::hoseiButton(int row)
 {
-    if (SavesBeforeHoseiBun())
+    if (StoresBeforeText(-1))
         Save_Data();
     dao::Database* db = openDb();
     if (!db)
@@ -545,12 +553,6 @@ void CostValueScreen::hoseiButton(int row)
     ScopedFlag showing(showing_, true);
     ValueGridBinder::ShowRow(spreads_[kHosei], model_.grid(kHosei), row);
     fitLotRows(kHosei, row);
-}
-
-bool CostValueScreen::SavesBeforeHoseiBun() const
-{
-    // The standard screens store what is on the screen before composing.
-    return Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217;
 }
 
 void CostValueScreen::kakutiBunButton(int row)
@@ -599,8 +601,7 @@ void CostValueScreen::GridCellPicked(SpreadGrid* grid, int col, int row)
 
 void CostValueScreen::cmdBun_Click(int index)
 {
-    // The standard screens' breakdown texts read the stored rows: store the screen first.
-    if (index == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22)
+    if (StoresBeforeText(index))
         Save_Data();
     dao::Database* db = openDb();
     if (!db)

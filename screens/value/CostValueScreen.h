@@ -103,10 +103,11 @@ protected:
     bool composeHoseiTexts();
     // The market breakdown of a property or item at its present rate ("" cancelled).
     QString askSijo(std::int32_t node, double rate);
-    // Whether a lot's correction text stores the screen before composing.
-    virtual bool SavesBeforeHoseiBun() const;
     // How the screen opens the breakdown when no test dialog stands in.
     virtual QString openSijo(std::int32_t node, double rate);
+    // Whether the screen is stored before a text is composed: cmdBun(index),
+    // or a lot's correction text for -1.
+    virtual bool StoresBeforeText(int bunIndex) const;
     dao::Database* openDb() const;
     bool showing() const { return showing_; }
     // Set while the model is put onto the controls: their change events stay idle.

@@ -8,18 +8,7 @@ namespace {
 
 using CK = ValueGrid::CellKind;
 
-// A column of the income tables: a number column's decimals, bounds and
-// grouping, or a text or button column.
-struct IncomeCol {
-    const char* caption;
-    CK kind;
-    int decimals;
-    double limit;
-    bool separator;
-    int width;
-    bool typed;
-    bool hidden;
-};
+using IncomeCol = IncomeColumn;
 
 constexpr double kIncPrice = 999999999999.0;
 constexpr double kIncRate = 999.99;
@@ -79,9 +68,16 @@ const IncomeCol kIncomeTateCols[] = {
 template <std::size_t N>
 void fillIncome(ValueGrid& t, const IncomeCol (&cols)[N])
 {
-    t = ValueGrid(int(N));
-    for (std::size_t i = 0; i < N; ++i) {
-        const IncomeCol& s = cols[i];
+    fillIncomeColumns(t, cols, N);
+}
+
+}  // namespace
+
+void fillIncomeColumns(ValueGrid& t, const IncomeColumn* cols, std::size_t n)
+{
+    t = ValueGrid(int(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        const IncomeColumn& s = cols[i];
         ValueGrid::Column& c = t.column(int(i) + 1);
         c.caption = QString::fromUtf8(s.caption);
         c.kind = s.kind;
@@ -94,8 +90,6 @@ void fillIncome(ValueGrid& t, const IncomeCol (&cols)[N])
         c.hidden = s.hidden;
     }
 }
-
-}  // namespace
 
 bool isIncome(ValueScreenKind kind)
 {

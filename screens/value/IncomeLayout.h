@@ -1,12 +1,12 @@
 #pragma once
 
+#include "screens/value/ValueGrid.h"
 #include "screens/value/ValueLayout.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
-
-class ValueGrid;
 
 // What the income-approach value screens (the cost price reconciled with the
 // income price of the group's income nodes) have of their own, as data: the
@@ -47,6 +47,21 @@ struct IncomeNumber {
     const char* tip;
 };
 const std::vector<IncomeNumber>& incomeNumbers();
+
+// A column of the family's tables: a number column's decimals, bounds and
+// grouping, or a text or button column.
+struct IncomeColumn {
+    const char* caption;
+    ValueGrid::CellKind kind;
+    int decimals;
+    double limit;
+    bool separator;
+    int width;
+    bool typed;
+    bool hidden;
+};
+// The table made of the columns, numbered from 1, without rows.
+void fillIncomeColumns(ValueGrid& t, const IncomeColumn* cols, std::size_t n);
 
 HyokaColumns incomeHyokaColumns(ValueScreenKind kind = ValueScreenKind::H22);
 // The empty table `grid` of the screen with its captions, kinds and formats.

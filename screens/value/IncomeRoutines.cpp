@@ -13,6 +13,7 @@
 #include "records/ClsTTree.h"
 #include "screens/value/CostTableLoader.h"
 #include "screens/value/IncomeLayout.h"
+#include "screens/value/IncomeNodes.h"
 #include "screens/value/IncomeValueModel.h"
 
 #include <cmath>
@@ -29,57 +30,6 @@ double toYen(double v)
 {
     return ValueRoutines::Rounded(v, 0, 0);
 }
-
-// The group's nodes that a statement selects (report and group bound), each
-// with its detail record (nullptr when it has none) and its row started in a
-// table: the node code, the kind label (asked once a kind) and the number.
-class IncomeNodes {
-public:
-    struct Node {
-        std::int32_t code;
-        std::int32_t kind;
-        std::unique_ptr<TableRecord> rec;
-        double num(const char* column) const
-        {
-            return rec ? CnvNumVal(rec->COLDATA(QString::fromLatin1(column))) : 0.0;
-        }
-    };
-
-    IncomeNodes(dao::Database& db, const ValueScreenModel& m, const QString& sql) : db_(db), report_(m.report)
-    {
-        std::vector<std::pair<std::int32_t, std::int32_t>> found;
-        {
-            dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(m.report), vb::Variant(m.group)});
-            for (; !rs.eof(); rs.moveNext())
-                found.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
-        }
-        for (const auto& [code, kind] : found) {
-            Node n{code, kind, nullptr};
-            ReadBukkenRec(db, kind, m.report, code, n.rec);
-            nodes_.push_back(std::move(n));
-        }
-    }
-    const std::vector<Node>& nodes() const { return nodes_; }
-    int start(ValueGrid& t, const Node& n)
-    {
-        auto label = labels_.find(n.kind);
-        if (label == labels_.end())
-            label = labels_.emplace(n.kind, GetBukkenKindLabel(db_, report_, n.kind)).first;
-        return t.addRow(n.code, n.kind, label->second, GetBukkenNo(db_, n.code));
-    }
-    // The record's columns into the row's cells: (table column, record column).
-    static void put(ValueGrid& t, int row, const Node& n, const std::vector<std::pair<int, const char*>>& cols)
-    {
-        for (const auto& [col, name] : cols)
-            t.setValue(col, row, n.num(name));
-    }
-
-private:
-    dao::Database& db_;
-    std::int32_t report_;
-    std::vector<Node> nodes_;
-    std::map<std::int32_t, QString> labels_;
-};
 
 bool incomeHasGroup(const ValueScreenModel& m)
 {
@@ -191,10 +141,7 @@ void IncomeRoutines::LoadTotiRows(ValueScreenModel& m, dao::Database& db)
     sikiti.clearRows();
     if (!incomeHasGroup(m))
         return;
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND F_BUKKEN_TYPE IN (2, 10, 15) AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 ORDER BY F_KAKUTI_NO, F_ROW");
-    IncomeNodes nodes(db, m, sql);
+    IncomeNodes nodes(db, m, IncomeNodes::Lands);
     for (const IncomeNodes::Node& n : nodes.nodes()) {
         if (n.kind == 2)
             IncomeNodes::put(toti, nodes.start(toti, n), n,
@@ -226,12 +173,9 @@ void IncomeRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
     t.clearRows();
     if (!incomeHasGroup(m))
         return;
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
     {
         const RowColumns cols = HyokaRowColumns();
-        IncomeNodes nodes(db, m, sql);
+        IncomeNodes nodes(db, m, IncomeNodes::Valued);
         for (const IncomeNodes::Node& n : nodes.nodes()) {
             int r = nodes.start(cost, n);
             IncomeNodes::put(cost, r, n, cols.cost);
@@ -247,15 +191,7 @@ void IncomeRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
             m.PropertyOption(db, n.code);
         }
     }
-    // The income total of the group's valued income nodes.
-    static constexpr RecordSql<ClsTTree> incomeSql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
-        "AND F_BUKKEN_TYPE = 6 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    double sum = 0;
-    const IncomeNodes incomes(db, m, incomeSql);
-    for (const IncomeNodes::Node& n : incomes.nodes())
-        sum += n.num("F_SHUEKI_KAKAKU");
-    im->number(kShuekiBox).setValue(sum);
+    im->number(kShuekiBox).setValue(IncomeNodes::IncomeTotal(db, m));
 }
 
 IncomeRoutines::RowColumns IncomeRoutines::HyokaRowColumns() const
@@ -315,47 +251,61 @@ void IncomeRoutines::CalcKoseiWariai(ValueScreenModel& m)
         im.number(box).tag = tag;
     }
 
+    im.shareWarning = SpreadShares(m, t, kCoSeki, kCoShare, im.number(kSekisanBox).number(), &im.costOperationMode);
+}
+
+bool IncomeRoutines::SpreadShares(ValueScreenModel& m, ValueGrid& t, int priceCol, int shareCol, double total,
+                                  int* typedMode)
+{
     const clsOption::Ref item("構成割合");
     const std::int32_t method = m.option.Round(item, 0);
     const std::int16_t position = m.option.RoundKeta(item, 0);
-    const double s = im.number(kSekisanBox).number();
-    im.shareWarning = true;
     double sum = 0;
     for (int r = 1; r <= t.rowCount(); ++r) {
         const clsOption* own = m.KnownPropertyOption(t.row(r).node);
-        ValueGrid::Cell& cell = t.cell(kCoShare, r);
+        ValueGrid::Cell& cell = t.cell(shareCol, r);
         double share = 0;
-        if ((own ? *own : m.option).Settei(item) == 1) {
-            im.costOperationMode = 0;
+        const bool typed = (own ? *own : m.option).Settei(item) == 1;
+        if (typedMode)
+            *typedMode = typed ? 0 : 2;
+        if (typed) {
             cell.locked = false;
             cell.foreColor = ValueGrid::kBlack;
-            share = t.value(kCoShare, r);
+            share = t.value(shareCol, r);
         } else {
-            im.costOperationMode = 2;
             cell.locked = true;
             cell.foreColor = ValueGrid::kRed;
-            if (s != 0)
-                share = ValueRoutines::Rounded(t.value(kCoSeki, r) / s * 100, method, position);
-            t.setValue(kCoShare, r, share);
+            if (total != 0)
+                share = ValueRoutines::Rounded(t.value(priceCol, r) / total * 100, method, position);
+            t.setValue(shareCol, r, share);
         }
         sum += share;
     }
     // Compared at the shares' own decimals: a binary sum a hair off 100 is 100.
-    const int decimals = t.column(kCoShare).decimals;
-    const double shown = spread::roundHalfAway(sum, decimals);
-    if (shown == 0 || shown == 100) {
-        im.shareWarning = false;
-        return;
-    }
+    const double shown = spread::roundHalfAway(sum, t.column(shareCol).decimals);
+    if (shown == 0 || shown == 100)
+        return false;
     for (int last = t.rowCount(); last >= 1; --last) {
-        if (t.value(kCoSeki, last) == 0)
+        if (t.value(priceCol, last) == 0)
             continue;
         double above = 0;
         for (int r = 1; r < last; ++r)
-            above += t.value(kCoShare, r);
-        t.setValue(kCoShare, last, 100 - above);
-        return;
+            above += t.value(shareCol, r);
+        t.setValue(shareCol, last, 100 - above);
+        break;
     }
+    return true;
+}
+
+double IncomeRoutines::Reconcile(double cost, double costWeight, double income, double incomeWeight)
+{
+    const double w = costWeight + incomeWeight;
+    double price = 0;
+    if (w != 0) {
+        price += cost * (costWeight / w);
+        price += income * (incomeWeight / w);
+    }
+    return toYen(price);
 }
 
 void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)
@@ -364,15 +314,8 @@ void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)
     if (!model)
         return;
     IncomeValueModel& im = *model;
-    const double ws = im.number(kSekisanKajuBox).number();
-    const double wi = im.number(kShuekiKajuBox).number();
-    const double w = ws + wi;
-    double price = 0;
-    if (w != 0) {
-        price += im.number(kSekisanBox).number() * (ws / w);
-        price += im.number(kShuekiBox).number() * (wi / w);
-    }
-    price = toYen(price);
+    const double price = Reconcile(im.number(kSekisanBox).number(), im.number(kSekisanKajuBox).number(),
+                                   im.number(kShuekiBox).number(), im.number(kShuekiKajuBox).number());
     im.number(kChoseiBox).setValue(price);
     im.number(kChoseiBox).tag.clear();
     if (m.option.Settei("調整後価格") != 0) {
@@ -414,21 +357,25 @@ void IncomeRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
     v = toYen(v);
     t.setValue(17, row, v);
 
+    if (!SetAppraised(m, t, 18, row, v))
+        return;
+    if (batch_)
+        totalsAsked_ = true;
+    else
+        CalcIkkatuKakaku(m);
+}
+
+bool IncomeRoutines::SetAppraised(ValueScreenModel& m, ValueGrid& t, int col, int row, double v)
+{
     const clsOption* own = m.KnownPropertyOption(t.row(row).node);
     const clsOption& o = own ? *own : m.option;
-    ValueGrid::Cell& appraised = t.cell(18, row);
-    if (o.Settei("評価額") != 0) {
-        appraised.locked = true;
-        appraised.foreColor = ValueGrid::kRed;
-        t.setValue(18, row, roundByItem(o, "評価額", v, true));
-        if (batch_)
-            totalsAsked_ = true;
-        else
-            CalcIkkatuKakaku(m);
-    } else {
-        appraised.locked = false;
-        appraised.foreColor = ValueGrid::kBlack;
-    }
+    ValueGrid::Cell& appraised = t.cell(col, row);
+    const bool computed = o.Settei("評価額") != 0;
+    appraised.locked = computed;
+    appraised.foreColor = computed ? ValueGrid::kRed : ValueGrid::kBlack;
+    if (computed)
+        t.setValue(col, row, roundByItem(o, "評価額", v, true));
+    return computed;
 }
 
 void IncomeRoutines::CalcIkkatuKakaku(ValueScreenModel& m)
@@ -459,6 +406,17 @@ HoseiBunMaker::Style IncomeRoutines::HoseiStyle(const ValueScreenModel& m) const
     return s;
 }
 
+QString IncomeRoutines::QuelboPart(const ValueScreenModel& m, int col)
+{
+    switch (m.option.Settei("競売市場性修正率")) {
+    case 1:
+        return m.MakeColumnKoteiBun(kHyoka, col, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"), false);
+    case 2:
+        return m.MakeColumnKoteiBun(kHyoka, col, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"), false);
+    default: return m.MakeColumnBun(kHyoka, col, 0);
+    }
+}
+
 QString IncomeRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
 {
     (void)db;
@@ -466,21 +424,8 @@ QString IncomeRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
     QString sign = QStringLiteral("イ");
     if (m.option.Settei("共有持分割合") == 1)
         sign = NextKana(sign, 1);
-    QString auction;
-    switch (m.option.Settei("競売市場性修正率")) {
-    case 1:
-        auction = m.MakeColumnKoteiBun(kHyoka, 11, QStringLiteral("評価の条件欄記載の不動産競売市場の特殊性等を考慮した。"), false);
-        break;
-    case 2:
-        auction = m.MakeColumnKoteiBun(kHyoka, 11, QStringLiteral("「第２　評価の条件」欄記載の競売市場の特殊性による修正率"), false);
-        break;
-    default: auction = m.MakeColumnBun(kHyoka, 11, 0); break;
-    }
-    const struct {
-        int col;
-        const char* label;
-        QString body;
-    } parts[] = {
+    const QString auction = QuelboPart(m, 11);
+    return LetterParts(t, sign, {
         {8, "　占　有　減　価　率：", m.MakeColumnBun(kHyoka, 8, 0)},
         {10, "　市 場 性 修 正 率 ：", m.MakeColumnBun(kHyoka, 10, 0)},
         {11, "　競売市場性修正率　　：", auction},
@@ -489,9 +434,13 @@ QString IncomeRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
         {14, "　その他の控除減価　：", m.MakeColumnBun(kHyoka, 14, 0)},
         {15, "　その他の控除減価　：", m.MakeColumnBun(kHyoka, 15, 1)},
         {kIhHikiuke, "　引受債務相当額　　：", m.MakeColumnBun(kHyoka, kIhHikiuke, 1)},
-    };
+    });
+}
+
+QString IncomeRoutines::LetterParts(const ValueGrid& t, QString sign, std::initializer_list<RatePart> parts)
+{
     QString text;
-    for (const auto& p : parts) {
+    for (const RatePart& p : parts) {
         if (t.hidden(p.col))
             continue;
         text = AddSuffix(text, QStringLiteral("\r\n"));

@@ -4,6 +4,7 @@
 
 #include <utility>
 #include <vector>
+#include <initializer_list>
 
 class IncomeValueModel;
 
@@ -58,6 +59,28 @@ protected:
         std::vector<std::pair<int, const char*>> hyoka;
     };
     virtual RowColumns HyokaRowColumns() const;
+    // The price shares of table `t`: the price column over `total`, rounded
+    // by the group's "構成割合", locked and red, or typed where the
+    // property's own "構成割合" is 1; a sum other than 0 and 100 at the
+    // shares' decimals is made up on the last row with a price. True when
+    // it was. `typedMode` gets the last row's operation mode (0 typed, 2).
+    static bool SpreadShares(ValueScreenModel& m, ValueGrid& t, int priceCol, int shareCol, double total,
+                             int* typedMode = nullptr);
+    // The cost and income totals by their weights, to the yen; 0 when the weights add up to 0.
+    static double Reconcile(double cost, double costWeight, double income, double incomeWeight);
+    // The auction-market part of the applied-rate text by "競売市場性修正率".
+    static QString QuelboPart(const ValueScreenModel& m, int col);
+    // A row's appraised value in `col`: by the property's "評価額" rounded
+    // from `v`, locked and red (true), or left typed, open and black.
+    static bool SetAppraised(ValueScreenModel& m, ValueGrid& t, int col, int row, double v);
+    // The parts of an applied-rate text whose columns are shown, one a line,
+    // lettered after `sign`, through ConvTouten.
+    struct RatePart {
+        int col;
+        const char* label;
+        QString body;
+    };
+    static QString LetterParts(const ValueGrid& t, QString sign, std::initializer_list<RatePart> parts);
 
 private:
     bool batch_ = false;

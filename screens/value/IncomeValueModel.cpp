@@ -11,22 +11,29 @@ using namespace value;
 IncomeValueModel::IncomeValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
 {
     addGrid(kIncomeSikiti);
-    for (const IncomeNumber& n : incomeNumbers()) {
+    SetupNumbers(incomeNumbers(), {kSekisanKajuBox, kShuekiKajuBox}, kChoseiBox, {kSekisanCopyBox, kSekisanBox, kShuekiBox});
+    Clear();
+}
+
+void IncomeValueModel::SetupNumbers(const std::vector<value::IncomeNumber>& boxes, std::initializer_list<int> weights,
+                                    int computed, std::initializer_list<int> summed)
+{
+    numbers.clear();
+    for (const IncomeNumber& n : boxes) {
         BuildingField& f = numbers[n.index];
         f.format = QStringLiteral("#,##0");
         f.minValue = -BuildingField::kLimit;
         f.maxValue = BuildingField::kLimit;
     }
     // Weights are plain numbers: later screens quote their texts ("2：1").
-    for (int w : {kSekisanKajuBox, kShuekiKajuBox}) {
+    for (int w : weights) {
         numbers[w].format = QStringLiteral("0.##");
         numbers[w].minValue = 0;
         numbers[w].maxValue = 9999.99;
     }
-    numbers[kChoseiBox].showComputed();
-    for (int s : {kSekisanCopyBox, kSekisanBox, kShuekiBox})
+    numbers[computed].showComputed();
+    for (int s : summed)
         numbers[s].showSummed();
-    Clear();
 }
 
 IncomeRoutines* IncomeValueModel::incomeRoutines()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "screens/value/IncomeLayout.h"
 #include "screens/value/ValueScreenModel.h"
 
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 class IncomeRoutines;
 
@@ -42,6 +45,10 @@ public:
     int costOperationMode = 0;              // the cost-price table's: 0 normal, 2 row mode
 
 protected:
+    // The number boxes afresh: prices, the weights as plain numbers, the
+    // computed reconciled price and the summed totals.
+    void SetupNumbers(const std::vector<value::IncomeNumber>& boxes, std::initializer_list<int> weights, int computed,
+                      std::initializer_list<int> summed);
     void ReadGroupExtras(const ClsTGroup& g) override;
     void WriteGroupExtras(ClsTGroup& g) const override;
     void WriteBukkenExtras(TableRecord& rec, int row) const override;

@@ -38,6 +38,7 @@ protected:
     void buildProcessPage(const value::IncomeTexts& it);
     void buildCostPage(const value::IncomeTexts& it);
     void showShares();
+    void SetShareWarning(ctl::Label* warning) { warning_ = warning; }
     void Compute(QWidget* changed) override;
     void readControls() override;
     void showNumbers() override;

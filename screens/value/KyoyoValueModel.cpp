@@ -1,4 +1,5 @@
 #include "screens/value/KyoyoValueModel.h"
+#include "common/Rounding.h"
 
 #include "common/TextHelpers.h"
 #include "document/BukkenRecord.h"

@@ -212,8 +212,6 @@ void NewFormatValueScreen::cmdDlgKobetu_Click(int index)
 
 void NewFormatValueScreen::cmdBun2_Click()
 {
-    // The sentence is composed from what the screen stores.
-    Save_Data();
     cmdBun_Click(2);
 }
 

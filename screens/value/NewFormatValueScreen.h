@@ -33,7 +33,8 @@ public:
 protected:
     void Compute(QWidget* changed) override;
     void showNumbers() override;
-    bool SavesBeforeHoseiBun() const override { return true; }
+    // Every text of these screens reads the stored rows.
+    bool StoresBeforeText(int) const override { return true; }
 
 private:
     void buildJudgePage(const value::IncomeTexts& it);

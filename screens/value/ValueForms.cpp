@@ -2,6 +2,7 @@
 
 #include "common/widgets/FormRegistry.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/H216ValueScreen.h"
 #include "screens/value/IncomeValueScreen.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/LandValueScreen.h"
@@ -22,4 +23,5 @@ void RegisterValueForms()
     RegisterForm(value::formName(ValueScreenKind::H22), [] { return new IncomeValueScreen(ValueScreenKind::H22); });
     for (ValueScreenKind kind : {ValueScreenKind::H292, ValueScreenKind::H297})
         RegisterForm(value::formName(kind), [kind] { return new NewFormatValueScreen(kind); });
+    RegisterForm(value::formName(ValueScreenKind::H216), [] { return new H216ValueScreen; });
 }

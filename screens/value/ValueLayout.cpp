@@ -1,5 +1,6 @@
 #include "screens/value/ValueLayout.h"
 
+#include "screens/value/H216Layout.h"
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/ValueGrid.h"
@@ -212,6 +213,8 @@ HyokaColumns hyokaColumns(ValueScreenKind kind)
     HyokaColumns h;
     if (isKyoyo(kind))
         return kyoyoHyokaColumns();
+    if (kind == ValueScreenKind::H216)
+        return h216HyokaColumns();
     if (isIncome(kind))
         return incomeHyokaColumns(kind);
     if (kind != ValueScreenKind::H217)
@@ -258,6 +261,10 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
     }
     if (isIncome(kind)) {
         setupIncomeGrid(kind, grid, t);
+        return;
+    }
+    if (kind == ValueScreenKind::H216) {
+        setupH216Grid(grid, t);
         return;
     }
     switch (grid) {
@@ -310,6 +317,7 @@ QString formName(ValueScreenKind kind)
     case ValueScreenKind::H22:
     case ValueScreenKind::H292:
     case ValueScreenKind::H297: return incomeTexts(kind).form;
+    case ValueScreenKind::H216: return h216Texts().form;
     default: return QStringLiteral("frmH21");
     }
 }
@@ -325,6 +333,7 @@ QString formatNumber(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H22:
     case ValueScreenKind::H292:
     case ValueScreenKind::H297: return incomeTexts(kind).label;
+    case ValueScreenKind::H216: return h216Texts().label;
     default: return QStringLiteral("１");
     }
 }
@@ -344,6 +353,7 @@ QString address(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H22:
     case ValueScreenKind::H292:
     case ValueScreenKind::H297: return incomeTexts(kind).address;
+    case ValueScreenKind::H216: return h216Texts().address;
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/value/ValueRoutines.h"
 
+#include "screens/value/H216Routines.h"
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/IncomeRoutines.h"
 #include "screens/value/LandValueRoutines.h"
@@ -83,6 +84,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
         return std::make_unique<NewFormatRoutines>(kind);
     if (value::isIncome(kind))
         return std::make_unique<IncomeRoutines>();
+    if (kind == ValueScreenKind::H216)
+        return std::make_unique<H216Routines>();
     return std::make_unique<ValueRoutines>();
 }
 

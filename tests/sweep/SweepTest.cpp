@@ -91,6 +91,7 @@ const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen =
     {"frmH295", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
     {"frmH217", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
     {"frmH22", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
+    {"frmH216", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
 };
 
 // Windows whose empty number boxes are stored as 0 and so show 0 once
@@ -236,6 +237,15 @@ protected:
             const std::int32_t l =
                 b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
             b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(6000000)}});
+            b.row<ClsTTate>(b.node(3, QStringLiteral("2"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
+        }
+        // A format-18 group (frmH216): a land, a building and an income node.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｍ"), 18);
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(6000000)}, {ClsTToti::col("F_SIKITI_KAKAKU"), d(1000000)}});
             b.row<ClsTTate>(b.node(3, QStringLiteral("2"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
         }
@@ -441,7 +451,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery and income value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH292", "frmH297"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH292", "frmH297", "frmH216"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
