@@ -210,3 +210,49 @@ TEST_F(KyoyoMachineryTest, StandardOccupancyOption)
         EXPECT_TRUE(t.hidden(kKhMokuroku));
     }
 }
+
+// The rate sentences of both tables with one and two items: frmH211 in the
+// cost wording, frmH298 in the standard wording; the machinery lines begin
+// at イ, the real estate's at ウ; items go by their number, their market
+// breakdowns by "物件" and the number.
+TEST_F(KyoyoMachineryTest, RateSentencesByteForByte)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    struct Case {
+        K kind;
+        int items;
+        const char* estate;
+        const char* kyoyo;
+    } cases[] = {
+        {K::H211, 1,
+         "ウ　市 場 性 修 正 率 ：必要なし|エ　競売市場修正率　　：必要なし|オ　占　有　減　価　率：必要なし|"
+         "カ　その他の控除減価率：必要なし",
+         "イ　市 場 性 修 正 率 ：0.90 0.9補正　|ウ　競売市場修正率　　：0.70 |エ　占　有　減　価　率：必要なし|"
+         "オ　その他の控除減価率：必要なし"},
+        {K::H211, 2, nullptr,
+         "イ　市 場 性 修 正 率 ：機1 0.90 機2 0.80 物件機1 0.9補正　物件機2 0.8補正　|ウ　競売市場修正率　　：機1 0.70 |"
+         "エ　占　有　減　価　率：必要なし|オ　その他の控除減価率：必要なし"},
+        {K::H298, 1,
+         "ウ　市 場 性 修 正   ：必要なし|エ　競売市場修正　　　：必要なし|オ　占 有 減 価 修 正 ：必要なし|"
+         "カ　その他の控除減価　：必要なし",
+         "イ　市 場 性 修 正 　 ：0.90 0.9補正　|ウ　競売市場修正　　　：0.70 |エ　占 有 減 価 修 正 ：必要なし|"
+         "オ　その他の控除減価　：必要なし"},
+        {K::H298, 2, nullptr,
+         "イ　市 場 性 修 正 　 ：機1 0.90 機2 0.80 物件機1 0.9補正　物件機2 0.8補正　|ウ　競売市場修正　　　：機1 0.70 |"
+         "エ　占 有 減 価 修 正 ：必要なし|オ　その他の控除減価　：必要なし"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Item> items{{1000000, 1, 0.9, 0.7}, {500000, 0, 0.8, 0}};
+        items.resize(std::size_t(c.items));
+        build(c.kind == K::H211 ? 0 : 12, items);
+        option(group, QStringLiteral("供用市場性修正率"), 1);
+        auto m = open(c.kind);
+        m->cmdBun(hdb, 0);
+        m->cmdBun(hdb, 2);
+        if (c.estate) {
+            EXPECT_EQ(m->texts[20], QString::fromUtf8(c.estate).replace(QLatin1Char('|'), crlf)) << int(c.kind);
+        }
+        EXPECT_EQ(m->texts[4], QString::fromUtf8(c.kyoyo).replace(QLatin1Char('|'), crlf))
+            << int(c.kind) << " " << c.items;
+    }
+}
