@@ -595,7 +595,8 @@ void CostValueScreen::GridCellPicked(SpreadGrid* grid, int col, int row)
 void CostValueScreen::cmdBun_Click(int index)
 {
     // The standard screens' breakdown texts read the stored rows: store the screen first.
-    if (index == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22)
+    if (index == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22 &&
+        Kind() != ValueScreenKind::H221)
         Save_Data();
     dao::Database* db = openDb();
     if (!db)

@@ -98,7 +98,7 @@ void fillIncome(ValueGrid& t, const IncomeCol (&cols)[N])
 
 bool isIncome(ValueScreenKind kind)
 {
-    return kind == ValueScreenKind::H22;
+    return kind == ValueScreenKind::H22 || kind == ValueScreenKind::H221;
 }
 
 const std::vector<IncomeNumber>& incomeNumbers()
@@ -165,12 +165,15 @@ const std::vector<GroupText>& incomeGroupTexts()
 
 IncomeTexts incomeTexts(ValueScreenKind kind)
 {
-    (void)kind;
     IncomeTexts t;
     t.form = QStringLiteral("frmH22");
     t.label = QStringLiteral("２");
     t.address = QStringLiteral("ホーム > 評価書 > 評価額算出（２収益）");
     t.jumps = {QStringLiteral("1 算出過程"), QStringLiteral("2 積算価格"), QStringLiteral("3 評価額決定")};
+    if (kind == ValueScreenKind::H221) {
+        t.form = QStringLiteral("frmH221");
+        t.address = QStringLiteral("ホーム > 評価書 > 評価額算出（２収益）<機械器具あり>");
+    }
     return t;
 }
 

@@ -492,7 +492,7 @@ QString IncomeRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
             continue;
         text = AddSuffix(text, QStringLiteral("\r\n"));
         sign = NextKana(sign, 1);
-        text += sign + QString::fromUtf8(p.label) + p.body;
+        text += sign + QString::fromUtf8(RateLabel(p.col, p.label)) + p.body;
     }
     return ConvTouten(text);
 }

@@ -27,6 +27,8 @@ public:
     void ShowModel() override;
 
 protected:
+    // A member of the family with a model of its own.
+    IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent);
     void Compute(QWidget* changed) override;
     void readControls() override;
     void showNumbers() override;

@@ -122,6 +122,11 @@ bool isKyoyo(ValueScreenKind kind)
     return kind == ValueScreenKind::H211 || kind == ValueScreenKind::H298;
 }
 
+bool isKyoyoIncomeGrid(ValueScreenKind kind, int grid)
+{
+    return kind == ValueScreenKind::H221 && (grid == 0 || grid == kKyoyoHyoka || grid == kIkkatu);
+}
+
 HyokaColumns kyoyoHyokaColumns()
 {
     HyokaColumns h;
@@ -143,6 +148,17 @@ HyokaColumns kyoyoHyokaColumns()
 
 void setupKyoyoGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
+    if (kind == ValueScreenKind::H221) {
+        // The machinery table is grid 0 here; the breakdown names the kind of machinery.
+        setupKyoyoGrid(ValueScreenKind::H211, grid == 0 ? int(kKyoyo) : grid, t);
+        if (grid == 0)
+            t.column(kKyShutoku).caption = QStringLiteral("取得価格（円）");
+        if (grid == kKyoyoHyoka) {
+            t.column(kKhParent).caption = QStringLiteral("親ID");
+            t.column(kKhShurui).caption = QStringLiteral("機械器具等の区分");
+        }
+        return;
+    }
     switch (grid) {
     case kKyoyo: fillKyoyoColumns(t, kKyoyoCols); break;
     case kKyoyoHyoka:

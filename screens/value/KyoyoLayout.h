@@ -16,6 +16,8 @@ class ValueGrid;
 namespace value {
 
 bool isKyoyo(ValueScreenKind kind);
+// The machinery tables of the income-approach screen frmH221 (grids 0, 6, 9).
+bool isKyoyoIncomeGrid(ValueScreenKind kind, int grid);
 
 // Grid indices of the machinery screens beyond the family's.
 enum KyoyoGrid { kKyoyo = 5, kKyoyoHyoka = 6, kIkkatu = 9 };

@@ -190,6 +190,36 @@ void KyoyoMachinery::LoadKyoyoHyokaRows(ValueScreenModel& m, dao::Database& db, 
     }
 }
 
+void KyoyoMachinery::LoadUtiwake(ValueScreenModel& m, dao::Database& db, const KyoyoPages& p)
+{
+    ValueGrid& t = m.grid(kHyoka);
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        const ValueGrid::Row& row = t.row(r);
+        std::unique_ptr<TableRecord> rec;
+        if (!ReadBukkenRec(db, row.kind, m.report, row.node, rec) || !rec)
+            continue;
+        const auto num = [&rec](const char* name) { return rec->CheckIndex(name) ? kyNum(*rec, name) : 0.0; };
+        double utiwake = num("F_UCHIWAKE_KAKAKU");
+        if (utiwake == 0 && m.PropertyOption(db, row.node).Settei("評価額") == 0)
+            utiwake = num("F_HYOKAGAKU") - num("F_KIKAI_ARI") - num("F_KIKAI_NASHI");
+        t.setValue(p.utiwake, r, utiwake);
+    }
+}
+
+void KyoyoMachinery::WriteBukkenMachinery(const ValueScreenModel& m, TableRecord& rec, int row, const KyoyoPages& p)
+{
+    const ValueGrid& t = m.grid(kHyoka);
+    const ValueGrid& sums = m.grid(p.ikkatu);
+    rec.COLDATA("F_UCHIWAKE_KAKAKU", vb::Variant(t.value(p.utiwake, row)));
+    // The lump-sum table's row of the same property (the two are filled alike).
+    if (row > sums.rowCount() || sums.row(row).node != t.row(row).node)
+        return;
+    const std::pair<const char*, int> combined[] = {
+        {"F_KIKAI_ARI", kIkAri}, {"F_KIKAI_NASHI", kIkNashi}, {"F_HYOKAGAKU", kIkHyoka}};
+    for (const auto& [name, col] : combined)
+        rec.COLDATA(name, vb::Variant(sums.value(col, row)));
+}
+
 void KyoyoMachinery::LoadIkkatuRows(ValueScreenModel& m, dao::Database& db, const KyoyoPages& p)
 {
     ValueGrid& t = m.grid(p.ikkatu);

@@ -6,6 +6,7 @@
 
 class ValueScreenModel;
 struct BuildingField;
+class TableRecord;
 namespace dao {
 class Database;
 }
@@ -28,6 +29,13 @@ public:
     // One machinery breakdown row: the trial price and, by the item's
     // option "評価額", the computed or the typed appraised value.
     static void CalcKyoyoHyokaRow(ValueScreenModel& m, int row, const value::KyoyoPages& p);
+    // The valuation table's breakdown price column from each property's
+    // F_UCHIWAKE_KAKAKU; a typed value stored before the group had machinery
+    // (no breakdown price) counts less the machinery stored beside it.
+    static void LoadUtiwake(ValueScreenModel& m, dao::Database& db, const value::KyoyoPages& p);
+    // The breakdown price, the machinery sums and the appraised value of a
+    // valuation row into its property's record (a unit's lacks the first three).
+    static void WriteBukkenMachinery(const ValueScreenModel& m, TableRecord& rec, int row, const value::KyoyoPages& p);
     // The lump-sum table's rows: the valuation table's selection.
     static void LoadIkkatuRows(ValueScreenModel& m, dao::Database& db, const value::KyoyoPages& p);
     // Columns 4 to 7 of the lump-sum table: an item counts in the row of

@@ -1,7 +1,5 @@
 #include "screens/value/KyoyoRoutines.h"
 
-#include "db/TableRecord.h"
-#include "document/BukkenRecord.h"
 #include "screens/value/KyoyoLayout.h"
 #include "screens/value/KyoyoMachinery.h"
 #include "screens/value/KyoyoValueModel.h"
@@ -36,23 +34,7 @@ void KyoyoRoutines::LoadTateRows(ValueScreenModel& m, dao::Database& db)
 void KyoyoRoutines::LoadHyokaRows(ValueScreenModel& m, dao::Database& db)
 {
     ValueRoutines::LoadHyokaRows(m, db);
-    ValueGrid& t = m.grid(kHyoka);
-    const int col = m.hyoka().hyoka;
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        const ValueGrid::Row& row = t.row(r);
-        std::unique_ptr<TableRecord> rec;
-        if (!ReadBukkenRec(db, row.kind, m.report, row.node, rec) || !rec)
-            continue;
-        const auto num = [&rec](const char* name) {
-            return rec->CheckIndex(name) ? rec->COLDATA(name).toDouble() : 0.0;
-        };
-        double utiwake = num("F_UCHIWAKE_KAKAKU");
-        // A typed value stored before the group had machinery holds no
-        // breakdown price yet: the appraised value less its machinery is it.
-        if (utiwake == 0 && m.PropertyOption(db, row.node).Settei("評価額") == 0)
-            utiwake = num("F_HYOKAGAKU") - num("F_KIKAI_ARI") - num("F_KIKAI_NASHI");
-        t.setValue(col, r, utiwake);
-    }
+    KyoyoMachinery::LoadUtiwake(m, db, kyoyoPages(kind_));
 }
 
 void KyoyoRoutines::LoadKakutiRows(ValueScreenModel& m, dao::Database& db)

@@ -158,17 +158,7 @@ void KyoyoValueModel::WriteGroupExtras(ClsTGroup& g) const
 
 void KyoyoValueModel::WriteBukkenExtras(TableRecord& rec, int row) const
 {
-    const ValueGrid& t = grid(kHyoka);
-    const ValueGrid& sums = grid(kIkkatu);
-    // A unit's record lacks the breakdown and machinery columns: they are not set.
-    rec.COLDATA("F_UCHIWAKE_KAKAKU", vb::Variant(t.value(hyoka().hyoka, row)));
-    // The combined table's row of the same property (the two are filled alike).
-    if (row > sums.rowCount() || sums.row(row).node != t.row(row).node)
-        return;
-    const std::pair<const char*, int> combined[] = {
-        {"F_KIKAI_ARI", kIkAri}, {"F_KIKAI_NASHI", kIkNashi}, {"F_HYOKAGAKU", kIkHyoka}};
-    for (const auto& [name, col] : combined)
-        rec.COLDATA(name, vb::Variant(sums.value(col, row)));
+    KyoyoMachinery::WriteBukkenMachinery(*this, rec, row, kyoyoPages(kind()));
 }
 
 void KyoyoValueModel::SaveKyoyoData(dao::Database& db) const

@@ -6,6 +6,7 @@
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/LandValueScreen.h"
 #include "screens/value/KyoyoValueScreen.h"
+#include "screens/value/KyoyoIncomeScreen.h"
 #include "screens/value/frmDlgKojo.h"
 
 void RegisterValueForms()
@@ -19,4 +20,5 @@ void RegisterValueForms()
     for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
         RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
     RegisterForm(value::formName(ValueScreenKind::H22), [] { return new IncomeValueScreen(ValueScreenKind::H22); });
+    RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
 }

@@ -256,6 +256,10 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
         setupKyoyoGrid(kind, grid, t);
         return;
     }
+    if (isKyoyoIncomeGrid(kind, grid)) {
+        setupKyoyoGrid(kind, grid, t);
+        return;
+    }
     if (isIncome(kind)) {
         setupIncomeGrid(kind, grid, t);
         return;
@@ -307,7 +311,8 @@ QString formName(ValueScreenKind kind)
     case ValueScreenKind::H294: return QStringLiteral("frmH294");
     case ValueScreenKind::H211: return QStringLiteral("frmH211");
     case ValueScreenKind::H298: return QStringLiteral("frmH298");
-    case ValueScreenKind::H22: return incomeTexts(kind).form;
+    case ValueScreenKind::H22:
+    case ValueScreenKind::H221: return incomeTexts(kind).form;
     default: return QStringLiteral("frmH21");
     }
 }
@@ -320,7 +325,8 @@ QString formatNumber(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H217: return QStringLiteral("17");
     case ValueScreenKind::H293: return QStringLiteral("８");
     case ValueScreenKind::H294: return QStringLiteral("９");
-    case ValueScreenKind::H22: return incomeTexts(kind).label;
+    case ValueScreenKind::H22:
+    case ValueScreenKind::H221: return incomeTexts(kind).label;
     default: return QStringLiteral("１");
     }
 }
@@ -337,7 +343,8 @@ QString address(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H294: return QStringLiteral("ホーム > 評価書 > 評価額算出（９新書式　山林）");
     case ValueScreenKind::H211:
     case ValueScreenKind::H298: return kyoyoAddress(kind, format);
-    case ValueScreenKind::H22: return incomeTexts(kind).address;
+    case ValueScreenKind::H22:
+    case ValueScreenKind::H221: return incomeTexts(kind).address;
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

@@ -4,6 +4,7 @@
 #include "screens/value/IncomeRoutines.h"
 #include "screens/value/LandValueRoutines.h"
 #include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoIncomeRoutines.h"
 #include "screens/value/KyoyoRoutines.h"
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
@@ -77,6 +78,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
         return std::make_unique<LandValueRoutines>(kind);
     if (value::isKyoyo(kind))
         return std::make_unique<KyoyoRoutines>(kind);
+    if (kind == ValueScreenKind::H221)
+        return std::make_unique<KyoyoIncomeRoutines>();
     if (value::isIncome(kind))
         return std::make_unique<IncomeRoutines>();
     return std::make_unique<ValueRoutines>();
