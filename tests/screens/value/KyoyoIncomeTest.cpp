@@ -177,3 +177,49 @@ TEST_F(KyoyoIncomeTest, Sentences)
     EXPECT_TRUE(m->texts[6].startsWith(QStringLiteral("ア　取　得　価　格　　：")));
     EXPECT_TRUE(m->texts[10].startsWith(QStringLiteral("イ　")));
 }
+
+// The window: its title mark and address; a machinery rate typed by keys
+// updates its row, the lump-sum table and both lump sums and leaves the
+// reconciliation; closing stores, reopening shows the same values.
+TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
+{
+    build();
+    KyoyoIncomeScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    s->resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(s));
+    EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（２収益）<機械器具あり>");
+    auto* mark = s->findChild<ctl::Label*>(QStringLiteral("lblKikai"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), "（機械器具あり）");
+    ASSERT_NE(s->vaSpread1(0), nullptr);
+    EXPECT_EQ(s->Spread(0).MaxRows(), 2);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42500000);
+    EXPECT_EQ(s->ImNumber1[1]->value(), 2500000);
+    const double chosei = s->ImNumber1[kChoseiBox]->value();
+
+    s->sspJump_Click(2);
+    typeCell(*s, kKyoyoHyoka, kKhQuelbo, 2, "0.8");
+    EXPECT_EQ(s->Spread(kKyoyoHyoka).CellValue(kKhHyoka, 2), 400000);
+    EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkNashi, 2), 400000);
+    EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkHyoka, 2), 12400000);
+    EXPECT_EQ(s->ImNumber1[1]->value(), 2400000);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42400000);
+    EXPECT_EQ(s->ImNumber1[kChoseiBox]->value(), chosei);
+    shot(*s, QStringLiteral("frmH221-3"));
+    s->sspJump_Click(0);
+    shot(*s, QStringLiteral("frmH221-1"));
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(column("T_KYOYO", items[1], "F_QUELBO_RITU"), "0.8");
+    EXPECT_EQ(column("T_TATE", building, "F_HYOKAGAKU"), "12400000");
+
+    s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Spread(kKyoyoHyoka).CellValue(kKhQuelbo, 2), 0.8);
+    EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkHyoka, 2), 12400000);
+    EXPECT_EQ(s->ImNumber1[1]->value(), 2400000);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42400000);
+    s->close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
