@@ -431,7 +431,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery and income value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
