@@ -4,6 +4,14 @@
 // rate sentences of the three screens, byte for byte.
 #include "ValueFixture.h"
 
+#include "common/widgets/ClaSpread.h"
+#include "common/widgets/FormRegistry.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/notice/MsgRecorder.h"
+#include "screens/value/KyoyoValueScreen.h"
+#include "screens/value/ValueForms.h"
+#include "support/KeySend.h"
+
 #include "document/TreeQueries.h"
 #include "records/ClsTKyoyo.h"
 #include "screens/value/KyoyoLayout.h"
@@ -255,4 +263,52 @@ TEST_F(KyoyoMachineryTest, RateSentencesByteForByte)
         EXPECT_EQ(m->texts[4], QString::fromUtf8(c.kyoyo).replace(QLatin1Char('|'), crlf))
             << int(c.kind) << " " << c.items;
     }
+}
+
+// The window of each screen with its own routines: a machinery rate typed by
+// keys recomputes the item, the lump-sum table and both lump sums; closing
+// stores, reopening shows the same values.
+TEST_F(KyoyoMachineryTest, WindowMachineryEditAndReopen)
+{
+    RegisterValueForms();
+    ui::MsgRecorder boxes;
+    struct Case {
+        K kind;
+        std::int16_t format;
+        const char* name;
+    } cases[] = {{K::H211, 0, "frmH211"}, {K::H298, 12, "frmH298"}};
+    for (const Case& c : cases) {
+        build(c.format);
+        const auto open = [&] {
+            auto* s = qobject_cast<KyoyoValueScreen*>(NewFormByName(QString::fromLatin1(c.name)));
+            if (s)
+                s->ShowForm(reportFolder, report, group, false);
+            return s;
+        };
+        KyoyoValueScreen* s = open();
+        ASSERT_NE(s, nullptr) << c.name;
+        s->resize(1200, 800);
+        ASSERT_TRUE(keys::showActive(s));
+        EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12500000);
+        EXPECT_EQ(s->ImNumber1[kKyoyoIkkatuBox]->value(), 2800000);
+        s->sspJump_Click(1);
+        typeCell(*s, kKyoyoHyoka, kKhQuelbo, 2, "0.8");
+        EXPECT_EQ(s->Spread(kKyoyoHyoka).CellValue(kKhSisan, 2), 400000);
+        EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkHyoka, 2), 12400000);
+        EXPECT_EQ(s->ImNumber1[kKyoyoIkkatuBox]->value(), 2700000);
+        EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12400000);
+        shot(*s, QString::fromLatin1(c.name) + QStringLiteral("-own"));
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(column("T_KYOYO", nodes[1], "F_QUELBO_RITU"), "0.8");
+        EXPECT_EQ(column("T_TATE", building, "F_HYOKAGAKU"), "12400000");
+        s = open();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Spread(kKyoyoHyoka).CellValue(kKhQuelbo, 2), 0.8);
+        EXPECT_EQ(s->Spread(kIkkatu).CellValue(kIkHyoka, 2), 12400000);
+        EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12400000);
+        s->close();
+        closeScreens();
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
