@@ -14,14 +14,8 @@ KyoyoIncomeModel::KyoyoIncomeModel() : IncomeValueModel(ValueScreenKind::H221)
 {
     for (int g : {0, int(kKyoyoHyoka), int(kIkkatu)})
         addGrid(g);
-    kyoyoIkkatu.format = QStringLiteral("#,##0");
-    kyoyoIkkatu.minValue = -BuildingField::kLimit;
-    kyoyoIkkatu.maxValue = BuildingField::kLimit;
-    // The machinery total and both lump sums are the sums of their tables, never typed.
-    kyoyoIkkatu.locked = true;
-    ikkatu.locked = true;
+    KyoyoMachinery::PrepareSums(*this, kyoyoIkkatu);
     Clear();
-    totals[kKyoyoTotal].locked = true;
 }
 
 KyoyoIncomeRoutines* KyoyoIncomeModel::kyoyoRoutines()
@@ -32,10 +26,7 @@ KyoyoIncomeRoutines* KyoyoIncomeModel::kyoyoRoutines()
 void KyoyoIncomeModel::Clear()
 {
     IncomeValueModel::Clear();
-    kyoyoIkkatu.clear();
-    kyoyoIkkatu.tag.clear();
-    totals[kKyoyoTotal].clear();
-    totals[kKyoyoTotal].tag.clear();
+    KyoyoMachinery::ClearSums(*this, kyoyoIkkatu);
 }
 
 void KyoyoIncomeModel::LoadRecords(dao::Database& db)

@@ -13,9 +13,9 @@
 #include "screens/value/KyoyoIncomeModel.h"
 #include "screens/value/KyoyoIncomeRoutines.h"
 #include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoValueScreen.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 #include <map>
 
@@ -52,14 +52,7 @@ QGridLayout* KyoyoIncomeScreen::pageGrid(int page)
 
 void KyoyoIncomeScreen::buildKyoyoParts()
 {
-    if (auto* title = findChild<ctl::PictureBox*>(QStringLiteral("picTitle"))) {
-        auto* mark = new ctl::Label(QStringLiteral("（機械器具あり）"), title);
-        mark->setObjectName(QStringLiteral("lblKikai"));
-        if (auto* row = qobject_cast<QHBoxLayout*>(title->layout())) {
-            const int at = row->indexOf(findChild<QWidget*>(QStringLiteral("lblMenu")));
-            row->insertWidget(at < 0 ? row->count() : at + 1, mark);
-        }
-    }
+    KyoyoValueScreen::AddKikaiMark(*this);
     const QString note = QStringLiteral("※占有減価率は０(ゼロ)を入力すると「---」と印字");
     // Page 1: the machinery after the buildings.
     if (QGridLayout* p1 = pageGrid(1)) {

@@ -308,6 +308,24 @@ void KyoyoMachinery::CalcIkkatuRows(ValueScreenModel& m, const KyoyoPages& p)
     }
 }
 
+void KyoyoMachinery::PrepareSums(ValueScreenModel& m, BuildingField& kyoyoIkkatu)
+{
+    kyoyoIkkatu.format = QStringLiteral("#,##0");
+    kyoyoIkkatu.minValue = -BuildingField::kLimit;
+    kyoyoIkkatu.maxValue = BuildingField::kLimit;
+    kyoyoIkkatu.locked = true;
+    m.ikkatu.locked = true;
+    m.totals[kKyoyoTotal].locked = true;
+}
+
+void KyoyoMachinery::ClearSums(ValueScreenModel& m, BuildingField& kyoyoIkkatu)
+{
+    for (BuildingField* f : {&kyoyoIkkatu, &m.totals[kKyoyoTotal]}) {
+        f->clear();
+        f->tag.clear();
+    }
+}
+
 void KyoyoMachinery::SumKyoyo(ValueScreenModel& m, const KyoyoPages& p, BuildingField& total,
                               BuildingField& kyoyoIkkatu)
 {

@@ -41,6 +41,10 @@ public:
     // Columns 4 to 7 of the lump-sum table: an item counts in the row of
     // its parent property only.
     static void CalcIkkatuRows(ValueScreenModel& m, const value::KyoyoPages& p);
+    // The machinery total and both lump sums locked (sums of their tables,
+    // never typed); cleared.
+    static void PrepareSums(ValueScreenModel& m, BuildingField& kyoyoIkkatu);
+    static void ClearSums(ValueScreenModel& m, BuildingField& kyoyoIkkatu);
     // The two lump sums and the machinery total, each with its formula text.
     static void SumKyoyo(ValueScreenModel& m, const value::KyoyoPages& p, BuildingField& total,
                          BuildingField& kyoyoIkkatu);

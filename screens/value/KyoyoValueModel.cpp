@@ -22,14 +22,8 @@ KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
 {
     for (int g : kKyoyoGrids)
         addGrid(g);
-    kyoyoIkkatu.format = QStringLiteral("#,##0");
-    kyoyoIkkatu.minValue = -BuildingField::kLimit;
-    kyoyoIkkatu.maxValue = BuildingField::kLimit;
-    // The machinery total and both lump sums are the sums of their tables, never typed.
-    kyoyoIkkatu.locked = true;
-    ikkatu.locked = true;
+    KyoyoMachinery::PrepareSums(*this, kyoyoIkkatu);
     Clear();
-    totals[kKyoyoTotal].locked = true;
 }
 
 KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()
@@ -41,10 +35,7 @@ KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()
 void KyoyoValueModel::Clear()
 {
     ValueScreenModel::Clear();
-    kyoyoIkkatu.clear();
-    kyoyoIkkatu.tag.clear();
-    totals[kKyoyoTotal].clear();
-    totals[kKyoyoTotal].tag.clear();
+    KyoyoMachinery::ClearSums(*this, kyoyoIkkatu);
 }
 
 // --- loading -------------------------------------------------------------------------
