@@ -223,3 +223,23 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// A typed appraised value of an item (its option "評価額" 0) and of a
+// property reach their lump-sum rows and the lump sums at once.
+TEST_F(KyoyoIncomeTest, TypedValuesReachTheLumpSums)
+{
+    build();
+    option(items[1], QStringLiteral("評価額"), 0);
+    option(building, QStringLiteral("評価額"), 0);
+    option(items[0], QStringLiteral("評価額"), 1);
+    auto m = load();
+    EXPECT_FALSE(m->grid(kKyoyoHyoka).cell(kKhHyoka, 2).locked);
+    m->grid(kKyoyoHyoka).setValue(kKhHyoka, 2, 700000);
+    m->CellChanged(kKyoyoHyoka, kKhHyoka, 2);
+    EXPECT_EQ(m->grid(kIkkatu).value(kIkNashi, 2), 700000);
+    EXPECT_EQ(m->kyoyoIkkatu.number(), 2700000);
+    m->grid(kHyoka).setValue(18, 2, 8000000);
+    m->CellChanged(kHyoka, 18, 2);
+    EXPECT_EQ(m->grid(kIkkatu).value(kIkHyoka, 2), 10700000);
+    EXPECT_EQ(m->ikkatu.number(), 40700000);
+}

@@ -312,3 +312,40 @@ TEST_F(KyoyoMachineryTest, WindowMachineryEditAndReopen)
     }
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// The real-estate breakdown table by "占有減価" (1 the rate before the market
+// corrections in column 6, 2 the amount in column 11, else the rate in
+// column 10 titled "占有減価(率)"), stored from the column shown; under
+// "共有持分割合" 2 no share enters the breakdown price.
+TEST_F(KyoyoMachineryTest, EstateOccupancyAndNoShare)
+{
+    struct Case {
+        int senyu;
+        bool c6, c10, c11;
+        double sisan;
+    } cases[] = {{0, false, true, false, 7000000}, {1, true, false, false, 7000000}, {2, false, false, true, 9000000}};
+    for (const Case& c : cases) {
+        build(0, {});
+        hdb.execute(QStringLiteral("UPDATE T_TATE SET F_SENYU_RITU = 0.7, F_SENYU_GAKU = 1000000, F_KYOYU_BUNSI = 1, "
+                                   "F_KYOYU_BUNBO = 2 WHERE F_LINK_CODE = ?"),
+                    {vb::Variant(report)});
+        option(group, QStringLiteral("占有減価"), c.senyu);
+        option(group, QStringLiteral("共有持分割合"), 2);
+        auto m = open(K::H211);
+        const ValueGrid& t = m->grid(kHyoka);
+        EXPECT_EQ(!t.hidden(6), c.c6) << c.senyu;
+        EXPECT_EQ(!t.hidden(10), c.c10) << c.senyu;
+        EXPECT_EQ(!t.hidden(11), c.c11) << c.senyu;
+        if (c.c10) {
+            EXPECT_EQ(t.column(10).caption, "占有減価(率)");
+        }
+        EXPECT_EQ(t.value(14, 2), c.sisan) << c.senyu;
+        EXPECT_EQ(t.value(15, 2), c.sisan) << c.senyu;
+        // The rate typed where it shows; the amount setting keeps the stored rate.
+        if (c.senyu != 2)
+            m->grid(kHyoka).setValue(c.senyu == 1 ? 6 : 10, 2, 0.5);
+        saveModel(*m);
+        EXPECT_EQ(column("T_TATE", building, "F_SENYU_RITU"), c.senyu == 2 ? "0.7" : "0.5") << c.senyu;
+        EXPECT_EQ(column("T_TATE", building, "F_KYOYU_BUNSI"), "1");
+    }
+}
