@@ -173,6 +173,7 @@ IncomeTexts incomeTexts(ValueScreenKind kind)
     if (kind == ValueScreenKind::H221) {
         t.form = QStringLiteral("frmH221");
         t.address = QStringLiteral("ホーム > 評価書 > 評価額算出（２収益）<機械器具あり>");
+        t.hyokaHeading = QStringLiteral("①　不動産の内訳価格");
     }
     return t;
 }

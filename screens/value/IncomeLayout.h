@@ -61,6 +61,7 @@ struct IncomeTexts {
     QString label;      // Label1(32), the format number
     QString address;
     QStringList jumps;  // captions of the jump panels that lead to a page
+    QString hyokaHeading;  // above the valuation table ("" none)
 };
 IncomeTexts incomeTexts(ValueScreenKind kind);
 

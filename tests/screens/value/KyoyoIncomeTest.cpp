@@ -192,6 +192,10 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     auto* mark = s->findChild<ctl::Label*>(QStringLiteral("lblKikai"));
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->text(), "（機械器具あり）");
+    bool heading = false;
+    for (const ctl::Label* l : s->findChildren<ctl::Label*>())
+        heading = heading || l->text() == QStringLiteral("①　不動産の内訳価格");
+    EXPECT_TRUE(heading);
     ASSERT_NE(s->vaSpread1(0), nullptr);
     EXPECT_EQ(s->Spread(0).MaxRows(), 2);
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42500000);
