@@ -17,13 +17,50 @@
 
 #include <QGridLayout>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 using namespace value;
 
 namespace {
 
 constexpr int kIncomeKyoyoBox = 1;  // ImNumber1(1), F_KYOYO_IKKATU_KAKAKU
+
+int incomeRowOf(QGridLayout* g, QWidget* w)
+{
+    const int i = w ? g->indexOf(w) : -1;
+    if (i < 0)
+        return -1;
+    int row = 0, col = 0, rows = 0, cols = 0;
+    g->getItemPosition(i, &row, &col, &rows, &cols);
+    return row;
+}
+
+// Rows [from, end) of the grid moved up to `at`, the rows between them moving down.
+void incomeMoveRows(QGridLayout* g, int at, int from, int end)
+{
+    if (at < 0 || at >= from)
+        return;
+    struct Placed {
+        QLayoutItem* item;
+        int row, col, rows, cols;
+    };
+    std::vector<Placed> all;
+    for (int i = g->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        g->getItemPosition(i, &p.row, &p.col, &p.rows, &p.cols);
+        p.item = g->takeAt(i);
+        all.push_back(p);
+    }
+    for (Placed& p : all) {
+        if (p.row >= from && p.row < end)
+            p.row = at + (p.row - from);
+        else if (p.row >= at && p.row < from)
+            p.row += end - from;
+        g->addItem(p.item, p.row, p.col, p.rows, p.cols, p.item->alignment());
+    }
+}
 
 }  // namespace
 
@@ -50,13 +87,45 @@ QGridLayout* KyoyoIncomeScreen::pageGrid(int page)
     return nullptr;
 }
 
+int KyoyoIncomeScreen::nextTabIndex() const
+{
+    int highest = -1;
+    for (const QWidget* w : findChildren<QWidget*>())
+        highest = std::max(highest, ctl::tabIndex(w));
+    return highest + 1;
+}
+
+void KyoyoIncomeScreen::placeBlock(QGridLayout* g, QWidget* before, int from, int end, int firstTab, int endTab)
+{
+    // The block stands, and is reached by Enter, just before `before`'s part.
+    const int at = incomeRowOf(g, before) - 1;
+    incomeMoveRows(g, at, from, end);
+    const int target = ctl::tabIndex(before);
+    if (target < 0)
+        return;
+    std::vector<QWidget*> order;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (ctl::tabIndex(w) >= 0)
+            order.push_back(w);
+    std::sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) { return ctl::tabIndex(a) < ctl::tabIndex(b); });
+    std::vector<QWidget*> block, rest;
+    for (QWidget* w : order)
+        (ctl::tabIndex(w) >= firstTab && ctl::tabIndex(w) < endTab ? block : rest).push_back(w);
+    auto pos = std::find(rest.begin(), rest.end(), before);
+    rest.insert(pos, block.begin(), block.end());
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        ctl::setTabIndex(rest[i], int(i));
+}
+
 void KyoyoIncomeScreen::buildKyoyoParts()
 {
     KyoyoValueScreen::AddKikaiMark(*this);
     const QString note = QStringLiteral("※占有減価率は０(ゼロ)を入力すると「---」と印字");
     // Page 1: the machinery after the buildings.
     if (QGridLayout* p1 = pageGrid(1)) {
-        int r = p1->rowCount();
+        const int firstTab = nextTabIndex();
+        const int start = p1->rowCount();
+        int r = start;
         addHead(p1, r, {PageLabel(QStringLiteral("③機械器具等")), AddDropButton(10, QStringLiteral("供用評価文章"), 4),
                         AddRepTextButton(9, 4), lineBreakLabel()});
         p1->addWidget(addTextBox(4, QString(), QStringLiteral("【機械・器具等価格決定文章】　文章入力")), r++, 0, 1, 2);
@@ -71,10 +140,14 @@ void KyoyoIncomeScreen::buildKyoyoParts()
         p1->addWidget(addTextBox(9, QString(),
                                  QStringLiteral("【概要文章】　供用物件の概要を入力。建物の概要の後に特記事項として記載する文章など。")),
                       r++, 0, 1, 2);
+        // After the buildings, before the added text of the basic prices.
+        placeBlock(p1, ImText1.value(5), start, r, firstTab, nextTabIndex());
     }
     // Page 3: the machinery's values and the lump-sum table.
     if (QGridLayout* p3 = pageGrid(3)) {
-        int r = p3->rowCount();
+        const int firstTab = nextTabIndex();
+        const int start = p3->rowCount();
+        int r = start;
         addHead(p3, r, {PageLabel(QStringLiteral("②　機械器具等の内訳価格")), AddDropButton(13, QStringLiteral("内訳価格文章"), 11),
                         AddRepTextButton(13, 11), lineBreakLabel()});
         p3->addWidget(addTextBox(11, QString(), QStringLiteral("【供用物件価格決定文章】　文章入力")), r++, 0, 1, 2);
@@ -86,6 +159,8 @@ void KyoyoIncomeScreen::buildKyoyoParts()
         p3->addWidget(addTextBox(10, QString(), QStringLiteral("【補正率内容】　各補正率の内容を文章入力")), r++, 0, 1, 2);
         p3->addWidget(PageLabel(QStringLiteral("③　不動産及び機械器具等の一括価格")), r++, 0, 1, 2);
         p3->addWidget(addGrid(kIkkatu, 140), r++, 0, 1, 2);
+        // After the real estate's rates, before the other notes.
+        placeBlock(p3, ImText1.value(7), start, r, firstTab, nextTabIndex());
     }
     // The lump sum box of frmH22 is the lump-sum table's sum here.
     if (ctl::ImNumber* lump = ImNumber1.value(kIkkatuBox))

@@ -28,6 +28,11 @@ protected:
 
 private:
     QGridLayout* pageGrid(int page);
+    int nextTabIndex() const;
+    // Rows [from, end) of the page moved before the part of `before` (its
+    // text box under its head row), their fields' tab order [firstTab,
+    // endTab) likewise.
+    void placeBlock(QGridLayout* g, QWidget* before, int from, int end, int firstTab, int endTab);
     void buildKyoyoParts();
     void showKyoyo();
 };

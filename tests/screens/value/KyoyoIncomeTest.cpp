@@ -213,6 +213,11 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     shot(*s, QStringLiteral("frmH221-3"));
     s->sspJump_Click(0);
     shot(*s, QStringLiteral("frmH221-1"));
+    // The machinery part stands after the buildings, and Enter reaches it there.
+    ASSERT_TRUE(keys::focus(s->ImText1[2]));
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->ImText1[4]);
+    shot(*s, QStringLiteral("frmH221-1m"));
     s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(column("T_KYOYO", items[1], "F_QUELBO_RITU"), "0.8");
