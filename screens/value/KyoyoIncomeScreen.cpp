@@ -161,6 +161,14 @@ void KyoyoIncomeScreen::buildKyoyoParts()
         p3->addWidget(addGrid(kIkkatu, 140), r++, 0, 1, 2);
         // After the real estate's rates, before the other notes.
         placeBlock(p3, ImText1.value(7), start, r, firstTab, nextTabIndex());
+        // frmH22's lump sum is the lump-sum table's sum here: it goes under that table.
+        QWidget* lump = ImNumber1.value(kIkkatuBox);
+        while (lump && p3->indexOf(lump) < 0)
+            lump = lump->parentWidget();
+        const int lumpRow = incomeRowOf(p3, lump);
+        const int tableRow = incomeRowOf(p3, vaSpread1(kIkkatu));
+        if (lumpRow >= 0 && tableRow > lumpRow)
+            incomeMoveRows(p3, lumpRow, lumpRow + 1, tableRow + 1);
     }
     // The lump sum box of frmH22 is the lump-sum table's sum here.
     if (ctl::ImNumber* lump = ImNumber1.value(kIkkatuBox))

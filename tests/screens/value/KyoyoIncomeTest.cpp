@@ -196,6 +196,11 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     for (const ctl::Label* l : s->findChildren<ctl::Label*>())
         heading = heading || l->text() == QStringLiteral("①　不動産の内訳価格");
     EXPECT_TRUE(heading);
+    // The lump sum stands under the lump-sum table, the machinery breakdown above both.
+    const auto y = [s](QWidget* w) { return w->mapTo(s, QPoint()).y(); };
+    EXPECT_GT(y(s->ImNumber1[kIkkatuBox]), y(s->vaSpread1(kIkkatu)));
+    EXPECT_GT(y(s->vaSpread1(kIkkatu)), y(s->vaSpread1(kKyoyoHyoka)));
+    EXPECT_GT(y(s->vaSpread1(kKyoyoHyoka)), y(s->vaSpread1(kHyoka)));
     ASSERT_NE(s->vaSpread1(0), nullptr);
     EXPECT_EQ(s->Spread(0).MaxRows(), 2);
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42500000);
