@@ -67,6 +67,16 @@ QString kyMark(const TableRecord& rec)
     return kyNum(rec, "F_MOKUROKU_UMU_KBN") == 1 ? QStringLiteral("有") : QStringLiteral("無");
 }
 
+// Empties an item table; false when there is no group to fill it from.
+bool startKyoyoTable(ValueGrid& t, const ValueScreenModel& m, dao::Database& db, QString& label)
+{
+    t.clearRows();
+    if (m.report == 0 || m.group == 0)
+        return false;
+    label = GetBukkenKindLabel(db, m.report, 14);
+    return true;
+}
+
 void kyEmpty(ValueGrid& t, int col, int row)
 {
     ValueGrid::Cell& c = t.cell(col, row);
@@ -132,10 +142,9 @@ void KyoyoMachinery::SetupColumns(ValueScreenModel& m, const KyoyoPages& p)
 void KyoyoMachinery::LoadKyoyoRows(ValueScreenModel& m, dao::Database& db, const KyoyoPages& p)
 {
     ValueGrid& t = m.grid(p.kyoyo);
-    t.clearRows();
-    if (m.report == 0 || m.group == 0)
+    QString label;
+    if (!startKyoyoTable(t, m, db, label))
         return;
-    const QString label = GetBukkenKindLabel(db, m.report, 14);
     for (std::int32_t node : kyoyoNodes(m, db)) {
         const std::unique_ptr<TableRecord> rec = kyoyoRecord(db, m.report, node);
         const int r = t.addRow(node, 14, label, GetBukkenNo(db, node));
@@ -163,10 +172,9 @@ void KyoyoMachinery::LoadKyoyoRows(ValueScreenModel& m, dao::Database& db, const
 void KyoyoMachinery::LoadKyoyoHyokaRows(ValueScreenModel& m, dao::Database& db, const KyoyoPages& p)
 {
     ValueGrid& t = m.grid(p.hyoka);
-    t.clearRows();
-    if (m.report == 0 || m.group == 0)
+    QString label;
+    if (!startKyoyoTable(t, m, db, label))
         return;
-    const QString label = GetBukkenKindLabel(db, m.report, 14);
     const std::pair<const char*, int> columns[] = {
         {"F_KISO_KAKAKU", kKhKiso},     {"F_SIJO_RITU", kKhSijo},       {"F_QUELBO_RITU", kKhQuelbo},
         {"F_SENYU_GAKU", kKhSenyuGaku}, {"F_KOJO_RITU", kKhKojoRitu},   {"F_KOJO_GAKU", kKhKojoGaku},
