@@ -12,6 +12,12 @@
 // recalculation (opened hidden, texts composed, saved and closed). The H27
 // standard screen frmH216 on a format-18 group of the same 60 properties
 // (composing stores the screen once per lot and three times more).
+// recalculation (opened hidden, texts composed, saved and closed). The
+// machinery screens frmH211 and frmH221 on groups of the same 60 properties
+// with 100 shared-use items under the buildings: one machinery edit (the
+// item, the lump-sum table and the sums, shown again) and the life under the
+// full recalculation, beside the bare loop with the items' rows read and
+// written.
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
@@ -21,6 +27,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTKakuti.h"
+#include "records/ClsTKyoyo.h"
 #include "records/ClsTShueki.h"
 #include "records/ClsTRyuboku.h"
 #include "records/ClsTTate.h"
@@ -32,6 +39,9 @@
 #include "screens/value/IncomeValueModel.h"
 #include "screens/value/IncomeValueScreen.h"
 #include "screens/value/NewFormatValueScreen.h"
+#include "screens/value/KyoyoIncomeScreen.h"
+#include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/LandValueScreen.h"
 #include "support/ReportBuilder.h"
 
@@ -233,6 +243,86 @@ std::int32_t buildIncomeGroup(ReportBuilder& b, const QString& title = QStringLi
     return incomeGroup;
 }
 
+// 100 shared-use items spread over the group's buildings.
+void addMachinery(ReportBuilder& b, dao::Database& db, std::int32_t report, std::int32_t group)
+{
+    std::vector<std::int32_t> buildings;
+    {
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 3"),
+            {vb::Variant(report), vb::Variant(group)});
+        for (; !rs.eof(); rs.moveNext())
+            buildings.push_back(rs.value(0).toLong());
+    }
+    for (int i = 0; i < 100 && !buildings.empty(); ++i)
+        b.row<ClsTKyoyo>(b.node(14, QStringLiteral("機%1").arg(i + 1), buildings[std::size_t(i) % buildings.size()]),
+                         {{ClsTKyoyo::col("F_KISO_KAKAKU"), vb::Variant(100000.0 + i)},
+                          {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), vb::Variant(std::int16_t(i % 2))},
+                          {ClsTKyoyo::col("F_QUELBO_RITU"), vb::Variant(0.7)}});
+}
+
+// The items' rows read and their eight columns written with prepared statements.
+void bareKyoyo(const QString& path, std::int32_t report, std::int32_t group)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT K.* FROM T_TREE T JOIN T_KYOYO K ON K.F_LINK_CODE = T.F_LINK_CODE AND "
+                       "K.F_BUKKEN_CODE = T.F_CODE WHERE T.F_LINK_CODE = ?1 AND T.F_GROUP_NO = ?2 AND "
+                       "T.F_BUKKEN_TYPE = 14 AND T.F_HYOKA_CHK = 1 ORDER BY T.F_ROW",
+                       -1, &read, nullptr);
+    sqlite3_stmt* write = nullptr;
+    sqlite3_prepare_v2(db,
+                       "UPDATE T_KYOYO SET F_SIJO_RITU = ?3, F_QUELBO_RITU = ?3, F_SENYU_RITU = ?3, F_SENYU_GAKU = ?3, "
+                       "F_KOJO_RITU = ?3, F_KOJO_GAKU = ?3, F_SISAN_KAKAKU = ?3, F_HYOKAGAKU = ?3 "
+                       "WHERE F_LINK_CODE = ?1 AND F_BUKKEN_CODE = ?2",
+                       -1, &write, nullptr);
+    sqlite3_bind_int(read, 1, report);
+    sqlite3_bind_int(read, 2, group);
+    std::vector<int> codes;
+    while (sqlite3_step(read) == SQLITE_ROW)
+        codes.push_back(sqlite3_column_int(read, 2));
+    for (int code : codes) {
+        sqlite3_bind_int(write, 1, report);
+        sqlite3_bind_int(write, 2, code);
+        sqlite3_bind_double(write, 3, 0.7);
+        sqlite3_step(write);
+        sqlite3_reset(write);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A machinery screen opened hidden on the group: `edits` machinery edits
+// (ms each), then `n` lives under the full recalculation (ms per group).
+template <class Screen, class Make>
+std::pair<double, double> timeMachinery(Make make, const QString& folder, std::int32_t report, std::int32_t group,
+                                        int edits, int n)
+{
+    double editMs = 0;
+    {
+        std::unique_ptr<Screen> s = make();
+        s->ShowForm(folder, report, group, false);
+        const auto editStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < edits; ++i)
+            s->vaSpread1_Change(value::kKyoyoHyoka, value::kKhQuelbo, 1 + i % 100);
+        editMs = msSince(editStart) / edits;
+        s->close();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<Screen> s = make();
+        s->ShowForm(folder, report, group, false);
+        s->CreateBun();
+        s->close();
+    }
+    return {editMs, msSince(start) / n};
+}
+
 // The screen of `kind` opened hidden on the group, composed and closed, `n` times; ms per group.
 double timeScreens(ValueScreenKind kind, const QString& folder, std::int32_t report, std::int32_t group, int n)
 {
@@ -270,6 +360,10 @@ int main(int argc, char** argv)
     const std::int32_t incomeGroup = buildIncomeGroup(b);
     const std::int32_t newFormatGroup = buildIncomeGroup(b, QStringLiteral("Ｄ"), 9);
     const std::int32_t h216Group = buildPropertyGroup(b, QStringLiteral("Ｅ"), 18);
+    const std::int32_t kyoyoGroup = buildPropertyGroup(b, QStringLiteral("Ｍ"), 0);
+    addMachinery(b, db, b.report, kyoyoGroup);
+    const std::int32_t kyoyoIncomeGroup = buildIncomeGroup(b, QStringLiteral("Ｆ"), 1);
+    addMachinery(b, db, b.report, kyoyoIncomeGroup);
     const std::int32_t report = b.report;
     const QString folder = made.folder;
     const QString path = db.path();
@@ -364,6 +458,25 @@ int main(int argc, char** argv)
     std::printf("value_screen_bench: frmH216 on a format-18 group of %d properties in %d lots opened hidden, composed "
                 "(a save per lot and three more), saved and closed %.2f ms per group; the bare loop %.2f ms (%d groups)\n",
                 kLands + kBuildings, kLots, h216Ms, bareMs, kScreens);
+    // The machinery screens.
+    const auto [h211Edit, h211Ms] = timeMachinery<KyoyoValueScreen>(
+        [] { return std::make_unique<KyoyoValueScreen>(ValueScreenKind::H211); }, folder, report, kyoyoGroup, kEdits,
+        kScreens);
+    const auto [h221Edit, h221Ms] = timeMachinery<KyoyoIncomeScreen>(
+        [] { return std::make_unique<KyoyoIncomeScreen>(); }, folder, report, kyoyoIncomeGroup, kEdits, kScreens);
+    const auto kyoyoBareStart = std::chrono::steady_clock::now();
+    {
+        BareValueLoop bare(path, report, kyoyoGroup);
+        for (int i = 0; i < kScreens; ++i) {
+            bare.run();
+            bareKyoyo(path, report, kyoyoGroup);
+        }
+    }
+    const double kyoyoBareMs = msSince(kyoyoBareStart) / kScreens;
+    std::printf("value_screen_bench: machinery groups of %d properties and 100 items: frmH211 one machinery edit "
+                "%.3f ms, opened hidden, composed, saved and closed %.2f ms per group; frmH221 one edit %.3f ms, "
+                "%.2f ms per group; bare prepared reads and writes of the same rows %.2f ms (%d groups each)\n",
+                kLands + kBuildings, h211Edit, h211Ms, h221Edit, h221Ms, kyoyoBareMs, kScreens);
     if (boxes.count() != 0)
         std::printf("  %s\n", boxes.texts().join(QStringLiteral(" / ")).toUtf8().constData());
     return boxes.count() == 0 ? 0 : 1;

@@ -531,7 +531,8 @@ bool CostValueScreen::StoresBeforeText(int bunIndex) const
     // The standard screens' texts read the stored rows: store what is on the screen first.
     if (bunIndex < 0)
         return Kind() == ValueScreenKind::H295 || Kind() == ValueScreenKind::H217;
-    return bunIndex == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22;
+    return bunIndex == 0 && Kind() != ValueScreenKind::H21 && Kind() != ValueScreenKind::H22 &&
+           Kind() != ValueScreenKind::H221;
 }
 
 void CostValueScreen::hoseiButton(int row)

@@ -93,7 +93,7 @@ void fillIncomeColumns(ValueGrid& t, const IncomeColumn* cols, std::size_t n)
 
 bool isIncome(ValueScreenKind kind)
 {
-    return kind == ValueScreenKind::H22 || isNewFormat(kind);
+    return kind == ValueScreenKind::H22 || kind == ValueScreenKind::H221 || isNewFormat(kind);
 }
 
 const std::vector<IncomeNumber>& incomeNumbers()
@@ -170,6 +170,11 @@ IncomeTexts incomeTexts(ValueScreenKind kind)
     t.label = QStringLiteral("２");
     t.address = QStringLiteral("ホーム > 評価書 > 評価額算出（２収益）");
     t.jumps = {QStringLiteral("1 算出過程"), QStringLiteral("2 積算価格"), QStringLiteral("3 評価額決定")};
+    if (kind == ValueScreenKind::H221) {
+        t.form = QStringLiteral("frmH221");
+        t.address = QStringLiteral("ホーム > 評価書 > 評価額算出（２収益）<機械器具あり>");
+        t.hyokaHeading = QStringLiteral("①　不動産の内訳価格");
+    }
     return t;
 }
 

@@ -84,6 +84,7 @@ struct IncomeTexts {
     QString tateLabel = QStringLiteral("②建物");                 // Label1(36)
     int tuikiRep = 2;
     int sekiTuikiRep = 5;
+    QString hyokaHeading;  // above the valuation table ("" none)
 };
 IncomeTexts incomeTexts(ValueScreenKind kind);
 

@@ -445,7 +445,7 @@ QString IncomeRoutines::LetterParts(const ValueGrid& t, QString sign, std::initi
             continue;
         text = AddSuffix(text, QStringLiteral("\r\n"));
         sign = NextKana(sign, 1);
-        text += sign + QString::fromUtf8(p.label) + p.body;
+        text += sign + QString::fromUtf8(RateLabel(p.col, p.label)) + p.body;
     }
     return ConvTouten(text);
 }

@@ -40,6 +40,12 @@ public:
     void CalcIkkatuKakaku(ValueScreenModel& m) override;
 
     QString MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db) override;
+    // The label of a line of that text, by its column (a member may word one otherwise).
+    virtual const char* RateLabel(int col, const char* label) const
+    {
+        (void)col;
+        return label;
+    }
     HoseiBunMaker::Style HoseiStyle(const ValueScreenModel& m) const override;
 
     // The income screen's model; nullptr for another (the routines then do nothing).

@@ -27,7 +27,12 @@ const QString kShareWarning = QStringLiteral("※構成比の合計が100にな�
 }  // namespace
 
 IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
-    : CostValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
+    : IncomeValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
+{
+}
+
+IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent)
+    : CostValueScreen(std::move(model), parent)
 {
     buildIncomePages();
     // The texts hold what their group columns hold.
@@ -91,6 +96,8 @@ void IncomeValueScreen::buildIncomePages()
     addHead(p3, r, {PageLabel(QStringLiteral("評価の条件：")), AddDropButton(0, QStringLiteral("評価額決定文章"), 3),
                     AddRepTextButton(1, 3), lineBreakLabel()});
     p3->addWidget(addTextBox(3, QStringLiteral("評価額決定文章"), QStringLiteral("【評価の条件】　文章入力")), r++, 0, 1, 2);
+    if (!it.hyokaHeading.isEmpty())
+        p3->addWidget(PageLabel(it.hyokaHeading), r++, 0, 1, 2);
     p3->addWidget(numberedLabel(QStringLiteral("※占有減価率は０(ゼロ)を入力すると「---」と印字"), 28), r++, 0, 1, 2);
     p3->addWidget(addGrid(kHyoka, 180), r++, 0, 1, 2);
     addLumpRow(p3, r, kIkkatuBox);

@@ -122,6 +122,11 @@ bool isKyoyo(ValueScreenKind kind)
     return kind == ValueScreenKind::H211 || kind == ValueScreenKind::H298;
 }
 
+bool isKyoyoIncomeGrid(ValueScreenKind kind, int grid)
+{
+    return kind == ValueScreenKind::H221 && (grid == 0 || grid == kKyoyoHyoka || grid == kIkkatu);
+}
+
 HyokaColumns kyoyoHyokaColumns()
 {
     HyokaColumns h;
@@ -143,6 +148,17 @@ HyokaColumns kyoyoHyokaColumns()
 
 void setupKyoyoGrid(ValueScreenKind kind, int grid, ValueGrid& t)
 {
+    if (kind == ValueScreenKind::H221) {
+        // The machinery table is grid 0 here; the breakdown names the kind of machinery.
+        setupKyoyoGrid(ValueScreenKind::H211, grid == 0 ? int(kKyoyo) : grid, t);
+        if (grid == 0)
+            t.column(kKyShutoku).caption = QStringLiteral("取得価格（円）");
+        if (grid == kKyoyoHyoka) {
+            t.column(kKhParent).caption = QStringLiteral("親ID");
+            t.column(kKhShurui).caption = QStringLiteral("機械器具等の区分");
+        }
+        return;
+    }
     switch (grid) {
     case kKyoyo: fillKyoyoColumns(t, kKyoyoCols); break;
     case kKyoyoHyoka:
@@ -203,6 +219,50 @@ KyoyoTexts kyoyoTexts(ValueScreenKind kind)
                 QStringLiteral("※占有減価修正(率)は０(ゼロ)を入力すると「---」と印字")};
     return {QStringLiteral("①　敷地利用権価格"), QStringLiteral("敷地利用権価格追記文章"),
             QStringLiteral("※占有減価率は０(ゼロ)を入力すると「---」と印字")};
+}
+
+const KyoyoPages& kyoyoPages(ValueScreenKind kind)
+{
+    static const KyoyoRateLabels cost{"　占　有　減　価　率：", "　市 場 性 修 正 率 ：", "　競売市場修正率　　：",
+                                 "　占　有　減　価　率：", "　占　有　減　価　額：", "　その他の控除減価率：",
+                                 "　その他の控除減価　："};
+    static const KyoyoPages h211 = [] {
+        KyoyoPages p;
+        p.estateLabels = cost;
+        p.kyoyoLabels = cost;
+        return p;
+    }();
+    static const KyoyoPages h298 = [] {
+        KyoyoPages p;
+        p.senyuFormat = "供用占有減価";
+        p.split = false;
+        p.senyuOption = true;
+        p.touten = false;
+        // ASCII blanks as the standard formats print them.
+        p.estateLabels = {"　占 有 減 価 修 正 ：", "　市 場 性 修 正   ：", "　競売市場修正　　　：",
+                          "　占 有 減 価 修 正 ：", "　占 有 減 価 修 正 ：", "　その他の控除減価　：",
+                          "　その他の控除減価　："};
+        p.kyoyoLabels = p.estateLabels;
+        p.kyoyoLabels.sijo = "　市 場 性 修 正 　 ：";
+        p.genkaSijoLabel = "　市 場 性 修 正 　 ：";
+        return p;
+    }();
+    static const KyoyoPages h221 = [] {
+        KyoyoPages p;
+        p.kyoyo = 0;
+        p.utiwake = 18;
+        p.shuruiField = "F_KIKAIKBN";
+        p.kyoyoLabels = cost;
+        p.shutokuLabel = "　取　得　価　格　　：";
+        p.genkaText = 6;
+        p.kyoyoRituText = 10;
+        return p;
+    }();
+    switch (kind) {
+    case ValueScreenKind::H298: return h298;
+    case ValueScreenKind::H221: return h221;
+    default: return h211;
+    }
 }
 
 }  // namespace value

@@ -16,6 +16,8 @@ class ValueGrid;
 namespace value {
 
 bool isKyoyo(ValueScreenKind kind);
+// The machinery tables of the income-approach screen frmH221 (grids 0, 6, 9).
+bool isKyoyoIncomeGrid(ValueScreenKind kind, int grid);
 
 // Grid indices of the machinery screens beyond the family's.
 enum KyoyoGrid { kKyoyo = 5, kKyoyoHyoka = 6, kIkkatu = 9 };
@@ -51,5 +53,41 @@ struct KyoyoTexts {
     QString senyuNote;        // beside both valuation tables
 };
 KyoyoTexts kyoyoTexts(ValueScreenKind kind);
+
+}  // namespace value
+
+namespace value {
+
+// The labels of a correction-rate sentence, by the column they describe.
+struct KyoyoRateLabels {
+    const char* senyuBefore;
+    const char* sijo;
+    const char* quelbo;
+    const char* senyuAfter;
+    const char* senyuGaku;
+    const char* kojoRitu;
+    const char* kojoGaku;
+};
+
+// The machinery pages as each screen has them (frmH211, frmH298, frmH221):
+// one model of the three tables with the differences as data.
+struct KyoyoPages {
+    int kyoyo = kKyoyo;          // the machinery table
+    int hyoka = kKyoyoHyoka;     // the machinery breakdown table
+    int ikkatu = kIkkatu;        // the lump-sum table
+    int utiwake = 15;            // the valuation table's breakdown price column
+    const char* shuruiField = "F_SHURUI";  // breakdown column 6
+    const char* senyuFormat = "占有減価";  // number format of breakdown column 12
+    bool split = true;           // items told apart by the article-3 catalogue
+    bool senyuOption = false;    // "供用占有減価" decides the occupancy columns
+    bool touten = true;          // the sentences pass through ConvTouten
+    KyoyoRateLabels estateLabels{};   // the valuation table's rate sentence
+    KyoyoRateLabels kyoyoLabels{};    // the machinery breakdown table's
+    const char* shutokuLabel = "　取　得　価　格　等：";
+    const char* genkaSijoLabel = "　市 場 性 修 正 率 ：";
+    int genkaText = 1;           // ImText1 of the present-value sentence
+    int kyoyoRituText = 4;       // ImText1 of the machinery rate sentence
+};
+const KyoyoPages& kyoyoPages(ValueScreenKind kind);
 
 }  // namespace value

@@ -12,30 +12,19 @@
 #include "records/ClsTGroup.h"
 #include "records/ClsTKyoyo.h"
 #include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoMachinery.h"
 #include "screens/value/KyoyoRoutines.h"
 
 #include <utility>
 
 using namespace value;
 
-namespace {
-
-const QString kKyoyoCrLf = QStringLiteral("\r\n");
-
-}  // namespace
-
 KyoyoValueModel::KyoyoValueModel(ValueScreenKind kind) : ValueScreenModel(kind)
 {
     for (int g : kKyoyoGrids)
         addGrid(g);
-    kyoyoIkkatu.format = QStringLiteral("#,##0");
-    kyoyoIkkatu.minValue = -BuildingField::kLimit;
-    kyoyoIkkatu.maxValue = BuildingField::kLimit;
-    // The machinery total and both lump sums are the sums of their tables, never typed.
-    kyoyoIkkatu.locked = true;
-    ikkatu.locked = true;
+    KyoyoMachinery::PrepareSums(*this, kyoyoIkkatu);
     Clear();
-    totals[kKyoyoTotal].locked = true;
 }
 
 KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()
@@ -47,10 +36,7 @@ KyoyoRoutines* KyoyoValueModel::kyoyoRoutines()
 void KyoyoValueModel::Clear()
 {
     ValueScreenModel::Clear();
-    kyoyoIkkatu.clear();
-    kyoyoIkkatu.tag.clear();
-    totals[kKyoyoTotal].clear();
-    totals[kKyoyoTotal].tag.clear();
+    KyoyoMachinery::ClearSums(*this, kyoyoIkkatu);
 }
 
 // --- loading -------------------------------------------------------------------------
@@ -94,47 +80,14 @@ void KyoyoValueModel::ReadGroupExtras(const ClsTGroup& g)
 
 void KyoyoValueModel::LoadIkkatuRows(dao::Database& db)
 {
-    ValueGrid& t = grid(kIkkatu);
-    t.clearRows();
-    if (report == 0 || group == 0)
-        return;
-    dao::Recordset rs = db.openSnapshot(
-        QStringLiteral("SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-                       "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW"),
-        {vb::Variant(report), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext()) {
-        const std::int32_t node = rs.value(0).toLong();
-        const std::int32_t kind = rs.value(1).toLong();
-        t.addRow(node, kind, GetBukkenKindLabel(db, report, kind), GetBukkenNo(db, node));
-    }
+    KyoyoMachinery::LoadIkkatuRows(*this, db, kyoyoPages(kind()));
 }
 
 // --- computing --------------------------------------------------------------------------
 
 void KyoyoValueModel::CalcIkkatuRows()
 {
-    ValueGrid& t = grid(kIkkatu);
-    const ValueGrid& hyokaTable = grid(kHyoka);
-    const ValueGrid& items = grid(kKyoyoHyoka);
-    // The standard formats put every item among the unlisted.
-    const bool split = kind() != ValueScreenKind::H298;
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        const double utiwake = hyokaTable.value(hyoka().hyoka, r);
-        const double node = t.row(r).node;
-        double ari = 0, nashi = 0;
-        for (int i = 1; i <= items.rowCount(); ++i) {
-            if (items.value(kKhParent, i) != node)
-                continue;
-            if (split && items.text(kKhMokuroku, i) == QStringLiteral("有"))
-                ari += items.value(kKhHyoka, i);
-            else
-                nashi += items.value(kKhHyoka, i);
-        }
-        t.setValue(kIkUtiwake, r, utiwake);
-        t.setValue(kIkAri, r, ari);
-        t.setValue(kIkNashi, r, nashi);
-        t.setValue(kIkHyoka, r, utiwake + ari + nashi);
-    }
+    KyoyoMachinery::CalcIkkatuRows(*this, kyoyoPages(kind()));
 }
 
 void KyoyoValueModel::afterRowChange()
@@ -197,42 +150,12 @@ void KyoyoValueModel::WriteGroupExtras(ClsTGroup& g) const
 
 void KyoyoValueModel::WriteBukkenExtras(TableRecord& rec, int row) const
 {
-    const ValueGrid& t = grid(kHyoka);
-    const ValueGrid& sums = grid(kIkkatu);
-    // A unit's record lacks the breakdown and machinery columns: they are not set.
-    rec.COLDATA("F_UCHIWAKE_KAKAKU", vb::Variant(t.value(hyoka().hyoka, row)));
-    // The combined table's row of the same property (the two are filled alike).
-    if (row > sums.rowCount() || sums.row(row).node != t.row(row).node)
-        return;
-    const std::pair<const char*, int> combined[] = {
-        {"F_KIKAI_ARI", kIkAri}, {"F_KIKAI_NASHI", kIkNashi}, {"F_HYOKAGAKU", kIkHyoka}};
-    for (const auto& [name, col] : combined)
-        rec.COLDATA(name, vb::Variant(sums.value(col, row)));
+    KyoyoMachinery::WriteBukkenMachinery(*this, rec, row, kyoyoPages(kind()));
 }
 
 void KyoyoValueModel::SaveKyoyoData(dao::Database& db) const
 {
-    const ValueGrid& t = grid(kKyoyoHyoka);
-    const int senyu = t.hidden(kKhSenyuBefore) ? kKhSenyuAfter : kKhSenyuBefore;
-    const std::pair<const char*, int> columns[] = {
-        {"F_SIJO_RITU", kKhSijo},      {"F_QUELBO_RITU", kKhQuelbo},   {"F_SENYU_RITU", senyu},
-        {"F_SENYU_GAKU", kKhSenyuGaku}, {"F_KOJO_RITU", kKhKojoRitu},   {"F_KOJO_GAKU", kKhKojoGaku},
-        {"F_SISAN_KAKAKU", kKhSisan},   {"F_HYOKAGAKU", kKhHyoka},
-    };
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        const std::int32_t node = t.row(r).node;
-        if (node == 0)
-            continue;
-        ClsTKyoyo k;
-        k.Clear();
-        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(node)};
-        // An item whose row is gone is skipped; no row is added here.
-        if (!k.ReadLinkRow(db, keys))
-            continue;
-        for (const auto& [name, col] : columns)
-            k.COLDATA(name, vb::Variant(t.value(col, r)));
-        k.WriteLinkRow(db, keys);
-    }
+    KyoyoMachinery::SaveKyoyoData(*this, db, kyoyoPages(kind()));
 }
 
 // --- texts -----------------------------------------------------------------------------
@@ -263,41 +186,5 @@ QString KyoyoValueModel::RowPrefix(int gridIndex, int row) const
 
 QString KyoyoValueModel::MakeKyoyoGenkaBun(dao::Database& db) const
 {
-    const ValueGrid& t = grid(kKyoyo);
-    const int rows = t.rowCount();
-    QString sign = QStringLiteral("ア");
-    QString result = sign + QStringLiteral("　取　得　価　格　等：") + MakeColumnBun(kKyoyo, kKyShutoku, 1);
-    sign = NextKana(sign, 1);
-    result += kKyoyoCrLf + sign + QStringLiteral("　現　　価　　率　　：");
-    for (int r = 1; r <= rows; ++r) {
-        ClsTKyoyo k;
-        k.Clear();
-        if (!k.ReadLinkRow(db, {vb::Variant(report), vb::Variant(t.row(r).node)}))
-            continue;
-        const QString genka = CnvStrVal(k.COLDATA("F_GENKA_BUN"));
-        if (genka.isEmpty())
-            continue;
-        const QString number = t.text(3, r);
-        if (rows > 1 && !number.isEmpty())
-            result += kKyoyoCrLf + number + QLatin1Char(' ');
-        result += genka + QStringLiteral("　");
-    }
-    if (!t.hidden(kKySijo)) {
-        sign = NextKana(sign, 1);
-        result += kKyoyoCrLf + sign +
-                  (kind() == ValueScreenKind::H298 ? QStringLiteral("　市 場 性 修 正 　 ：")
-                                                   : QStringLiteral("　市 場 性 修 正 率 ：")) +
-                  MakeColumnBun(kKyoyo, kKySijo, 0);
-        for (int r = 1; r <= rows; ++r) {
-            const QString kakusa =
-                MakeKakusaText(db, report, t.row(r).node, 3, t.value(kKySijo, r), false, false);
-            if (kakusa.isEmpty())
-                continue;
-            if (rows > 1)
-                result += t.text(3, r) + QLatin1Char(' ');
-            result += kakusa + QStringLiteral("　");
-        }
-    }
-    // frmH298 converts only the value lists, so a comma typed in a text stays.
-    return kind() == ValueScreenKind::H298 ? result : ConvTouten(result);
+    return KyoyoMachinery::MakeKyoyoGenkaBun(*this, db, kyoyoPages(kind()));
 }

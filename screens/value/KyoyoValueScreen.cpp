@@ -31,18 +31,24 @@ KyoyoValueModel& KyoyoValueScreen::Kyoyo()
     return static_cast<KyoyoValueModel&>(Model());
 }
 
+void KyoyoValueScreen::AddKikaiMark(QWidget& screen)
+{
+    auto* title = screen.findChild<ctl::PictureBox*>(QStringLiteral("picTitle"));
+    if (!title)
+        return;
+    auto* mark = new ctl::Label(QStringLiteral("（機械器具あり）"), title);
+    mark->setObjectName(QStringLiteral("lblKikai"));
+    if (auto* row = qobject_cast<QHBoxLayout*>(title->layout())) {
+        const int at = row->indexOf(screen.findChild<QWidget*>(QStringLiteral("lblMenu")));
+        row->insertWidget(at < 0 ? row->count() : at + 1, mark);
+    }
+}
+
 void KyoyoValueScreen::buildKyoyoPages()
 {
     const KyoyoTexts kt = kyoyoTexts(Kind());
     addFormatLabel();
-    if (auto* title = findChild<ctl::PictureBox*>(QStringLiteral("picTitle"))) {
-        auto* mark = new ctl::Label(QStringLiteral("（機械器具あり）"), title);
-        mark->setObjectName(QStringLiteral("lblKikai"));
-        if (auto* row = qobject_cast<QHBoxLayout*>(title->layout())) {
-            const int at = row->indexOf(findChild<QWidget*>(QStringLiteral("lblMenu")));
-            row->insertWidget(at < 0 ? row->count() : at + 1, mark);
-        }
-    }
+    AddKikaiMark(*this);
     // The lump sums are always the sums of their tables (the model locks them).
     auto lumpRow = [this](QGridLayout* g, int& r, int index) { ctl::setTabStop(addLumpRow(g, r, index), false); };
 

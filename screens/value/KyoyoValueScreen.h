@@ -17,6 +17,8 @@ public:
     explicit KyoyoValueScreen(ValueScreenKind kind, QWidget* parent = nullptr);
 
     KyoyoValueModel& Kyoyo();
+    // "（機械器具あり）" beside the title of a machinery screen.
+    static void AddKikaiMark(QWidget& screen);
     Q_INVOKABLE void CreateBun() override;
     void vaSpread1_Change(int index, int col, int row) override;
     void vaSpread1_ButtonClicked(int index, int col, int row) override;

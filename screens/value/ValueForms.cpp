@@ -8,6 +8,7 @@
 #include "screens/value/LandValueScreen.h"
 #include "screens/value/NewFormatValueScreen.h"
 #include "screens/value/KyoyoValueScreen.h"
+#include "screens/value/KyoyoIncomeScreen.h"
 #include "screens/value/frmDlgKojo.h"
 
 void RegisterValueForms()
@@ -24,4 +25,5 @@ void RegisterValueForms()
     for (ValueScreenKind kind : {ValueScreenKind::H292, ValueScreenKind::H297})
         RegisterForm(value::formName(kind), [kind] { return new NewFormatValueScreen(kind); });
     RegisterForm(value::formName(ValueScreenKind::H216), [] { return new H216ValueScreen; });
+    RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
 }

@@ -259,6 +259,10 @@ void setupGrid(ValueScreenKind kind, int grid, ValueGrid& t)
         setupKyoyoGrid(kind, grid, t);
         return;
     }
+    if (isKyoyoIncomeGrid(kind, grid)) {
+        setupKyoyoGrid(kind, grid, t);
+        return;
+    }
     if (isIncome(kind)) {
         setupIncomeGrid(kind, grid, t);
         return;
@@ -318,6 +322,7 @@ QString formName(ValueScreenKind kind)
     case ValueScreenKind::H292:
     case ValueScreenKind::H297: return incomeTexts(kind).form;
     case ValueScreenKind::H216: return h216Texts().form;
+    case ValueScreenKind::H221: return incomeTexts(kind).form;
     default: return QStringLiteral("frmH21");
     }
 }
@@ -334,6 +339,7 @@ QString formatNumber(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H292:
     case ValueScreenKind::H297: return incomeTexts(kind).label;
     case ValueScreenKind::H216: return h216Texts().label;
+    case ValueScreenKind::H221: return incomeTexts(kind).label;
     default: return QStringLiteral("１");
     }
 }
@@ -354,6 +360,7 @@ QString address(ValueScreenKind kind, std::int32_t format)
     case ValueScreenKind::H292:
     case ValueScreenKind::H297: return incomeTexts(kind).address;
     case ValueScreenKind::H216: return h216Texts().address;
+    case ValueScreenKind::H221: return incomeTexts(kind).address;
     default: return QStringLiteral("ホーム > 評価書 > 評価額算出（１土地建物原価）");
     }
 }

@@ -13,7 +13,7 @@ class ValueGrid;
 // tool tips and address bar.
 // frmH211 and frmH298 are frmH21 and frmH295 of a group holding shared-use
 // machinery (KyoyoLayout). frmH22 is the income approach's (IncomeLayout).
-enum class ValueScreenKind { H21, H295, H217, H293, H294, H211, H298, H22, H292, H297, H216 };
+enum class ValueScreenKind { H21, H295, H217, H293, H294, H211, H298, H22, H292, H297, H216, H221 };
 
 namespace value {
 

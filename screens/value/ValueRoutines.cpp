@@ -7,6 +7,7 @@
 #include "screens/value/NewFormatLayout.h"
 #include "screens/value/NewFormatRoutines.h"
 #include "screens/value/KyoyoLayout.h"
+#include "screens/value/KyoyoIncomeRoutines.h"
 #include "screens/value/KyoyoRoutines.h"
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
@@ -80,6 +81,8 @@ std::unique_ptr<ValueRoutines> ValueRoutines::Create(ValueScreenKind kind)
         return std::make_unique<LandValueRoutines>(kind);
     if (value::isKyoyo(kind))
         return std::make_unique<KyoyoRoutines>(kind);
+    if (kind == ValueScreenKind::H221)
+        return std::make_unique<KyoyoIncomeRoutines>();
     if (value::isNewFormat(kind))
         return std::make_unique<NewFormatRoutines>(kind);
     if (value::isIncome(kind))

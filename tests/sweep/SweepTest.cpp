@@ -451,7 +451,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery and income value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH292", "frmH297", "frmH216"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
