@@ -437,7 +437,7 @@ QString IncomeRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
     });
 }
 
-QString IncomeRoutines::LetterParts(const ValueGrid& t, QString sign, std::initializer_list<RatePart> parts)
+QString IncomeRoutines::LetterParts(const ValueGrid& t, QString sign, std::initializer_list<RatePart> parts) const
 {
     QString text;
     for (const RatePart& p : parts) {

@@ -86,7 +86,7 @@ protected:
         const char* label;
         QString body;
     };
-    static QString LetterParts(const ValueGrid& t, QString sign, std::initializer_list<RatePart> parts);
+    QString LetterParts(const ValueGrid& t, QString sign, std::initializer_list<RatePart> parts) const;
 
 private:
     bool batch_ = false;

@@ -27,12 +27,7 @@ const QString kShareWarning = QStringLiteral("※構成比の合計が100にな�
 }  // namespace
 
 IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
-    : IncomeValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
-{
-}
-
-IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent)
-    : CostValueScreen(std::move(model), parent)
+    : CostValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
 {
     buildIncomePages();
     // The texts hold what their group columns hold.

@@ -38,6 +38,8 @@ protected:
     void buildProcessPage(const value::IncomeTexts& it);
     void buildCostPage(const value::IncomeTexts& it);
     void showShares();
+    // frmH22's three pages, on which a member may add its own parts.
+    void buildIncomePages();
     void SetShareWarning(ctl::Label* warning) { warning_ = warning; }
     void Compute(QWidget* changed) override;
     void readControls() override;
@@ -45,7 +47,5 @@ protected:
     QString openSijo(std::int32_t node, double rate) override;
 
 private:
-    void buildIncomePages();
-
     ctl::Label* warning_ = nullptr;
 };

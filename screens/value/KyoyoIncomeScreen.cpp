@@ -67,6 +67,7 @@ void incomeMoveRows(QGridLayout* g, int at, int from, int end)
 KyoyoIncomeScreen::KyoyoIncomeScreen(QWidget* parent)
     : IncomeValueScreen(std::make_unique<KyoyoIncomeModel>(), parent)
 {
+    buildIncomePages();
     buildKyoyoParts();
     std::map<int, const char*> columns;
     for (const GroupText& t : KyoyoIncome().GroupTexts())

@@ -7,6 +7,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
 #include "records/ClsTGroup.h"
 #include "screens/general/PageLine.h"
 #include "screens/value/NewFormatLayout.h"
