@@ -14,6 +14,7 @@
 #include "screens/value/CostTableLoader.h"
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/IncomeValueModel.h"
+#include "screens/value/ManCalc.h"
 
 #include <cmath>
 #include <exception>
@@ -312,46 +313,18 @@ void IncomeRoutines::CalcKoseiWariai(ValueScreenModel& m)
     }
 
     const clsOption::Ref item("構成割合");
-    const std::int32_t method = m.option.Round(item, 0);
-    const std::int16_t position = m.option.RoundKeta(item, 0);
-    const double s = im.number(kSekisanBox).number();
-    im.shareWarning = true;
-    double sum = 0;
-    for (int r = 1; r <= t.rowCount(); ++r) {
+    ManCalc::Shares spec;
+    spec.price = kCoSeki;
+    spec.share = kCoShare;
+    spec.method = m.option.Round(item, 0);
+    spec.position = m.option.RoundKeta(item, 0);
+    spec.typed = [&](int r) {
         const clsOption* own = m.KnownPropertyOption(t.row(r).node);
-        ValueGrid::Cell& cell = t.cell(kCoShare, r);
-        double share = 0;
-        if ((own ? *own : m.option).Settei(item) == 1) {
-            im.costOperationMode = 0;
-            cell.locked = false;
-            cell.foreColor = ValueGrid::kBlack;
-            share = t.value(kCoShare, r);
-        } else {
-            im.costOperationMode = 2;
-            cell.locked = true;
-            cell.foreColor = ValueGrid::kRed;
-            if (s != 0)
-                share = ValueRoutines::Rounded(t.value(kCoSeki, r) / s * 100, method, position);
-            t.setValue(kCoShare, r, share);
-        }
-        sum += share;
-    }
-    // Compared at the shares' own decimals: a binary sum a hair off 100 is 100.
-    const int decimals = t.column(kCoShare).decimals;
-    const double shown = spread::roundHalfAway(sum, decimals);
-    if (shown == 0 || shown == 100) {
-        im.shareWarning = false;
-        return;
-    }
-    for (int last = t.rowCount(); last >= 1; --last) {
-        if (t.value(kCoSeki, last) == 0)
-            continue;
-        double above = 0;
-        for (int r = 1; r < last; ++r)
-            above += t.value(kCoShare, r);
-        t.setValue(kCoShare, last, 100 - above);
-        return;
-    }
+        const bool typed = (own ? *own : m.option).Settei(item) == 1;
+        im.costOperationMode = typed ? 0 : 2;
+        return typed;
+    };
+    im.shareWarning = ManCalc::CalcShares(t, im.number(kSekisanBox).number(), spec);
 }
 
 void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)
@@ -362,13 +335,8 @@ void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)
     IncomeValueModel& im = *model;
     const double ws = im.number(kSekisanKajuBox).number();
     const double wi = im.number(kShuekiKajuBox).number();
-    const double w = ws + wi;
-    double price = 0;
-    if (w != 0) {
-        price += im.number(kSekisanBox).number() * (ws / w);
-        price += im.number(kShuekiBox).number() * (wi / w);
-    }
-    price = toYen(price);
+    const double price =
+        ManCalc::Reconcile({{ws, im.number(kSekisanBox).number()}, {wi, im.number(kShuekiBox).number()}});
     im.number(kChoseiBox).setValue(price);
     im.number(kChoseiBox).tag.clear();
     if (m.option.Settei("調整後価格") != 0) {

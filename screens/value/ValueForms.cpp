@@ -7,6 +7,7 @@
 #include "screens/value/LandValueScreen.h"
 #include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/frmDlgKojo.h"
+#include "screens/value/frmH296.h"
 
 void RegisterValueForms()
 {
@@ -19,4 +20,5 @@ void RegisterValueForms()
     for (ValueScreenKind kind : {ValueScreenKind::H211, ValueScreenKind::H298})
         RegisterForm(value::formName(kind), [kind] { return new KyoyoValueScreen(kind); });
     RegisterForm(value::formName(ValueScreenKind::H22), [] { return new IncomeValueScreen(ValueScreenKind::H22); });
+    RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
 }
