@@ -22,7 +22,11 @@ protected:
         ReportBuilder b(hdb, QStringLiteral("標準書式"));
         report = b.report;
         group = b.group(QStringLiteral("Ｓ"), format);
-        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_SHUEKI_TOTAL"), vb::Variant(777777.0)}});
+        // The cost price alone carries the value unless a case weighs otherwise.
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_SHUEKI_TOTAL"), vb::Variant(777777.0)},
+                                 {ClsTGroup::col("F_SEKISAN_KAJU"), vb::Variant(1.0)},
+                                 {ClsTGroup::col("F_HIJUN_KAJU"), vb::Variant(0.0)},
+                                 {ClsTGroup::col("F_SHUEKI_KAJU"), vb::Variant(0.0)}});
         units.clear();
         for (std::size_t i = 0; i < us.size(); ++i) {
             const std::int32_t u = b.node(5, QString::number(101 + int(i)), group);
