@@ -46,12 +46,26 @@ frmH296::frmH296(QWidget* parent) : ManValueFrame(std::make_unique<frmH296Model>
     ctl::setForeColor(warning_, ctl::fromVbColor(255));
     warning_->hide();
     h296Beside(vaSpread1(1), warning_);
-    for (auto* l : findChildren<ctl::Label*>())
+    // The reconciliation block reads as a table: row captions and column heads of one width.
+    const QStringList rowCaptions{QStringLiteral("占有減価修正前試算価格(円)"), QStringLiteral("占有減価修正(円)"),
+                                  QStringLiteral("試算価格(円)"), QStringLiteral("重視比率"),
+                                  QStringLiteral("調整後合計価格"), QString()};
+    const QStringList heads{QStringLiteral("積算価格"), QStringLiteral("比準価格"), QStringLiteral("収益価格")};
+    for (auto* l : Container()->canvas()->findChildren<ctl::Label*>()) {
         if (l->caption() == QStringLiteral("占有減価修正(円)") && !senyuLabel_) {
             senyuLabel_ = l;
             l->setObjectName(QStringLiteral("Label1"));
             ctl::setArrayIndex(l, 44);
         }
+        if (rowCaptions.contains(l->caption()) && l->parentWidget() && l->parentWidget()->findChild<ctl::ImNumber*>())
+            l->setFixedWidth(190);
+        else if (l->caption().isEmpty() && l->parentWidget() && l->parentWidget()->findChildren<ctl::Label*>().size() == 4)
+            l->setFixedWidth(190);
+        else if (heads.contains(l->caption())) {
+            l->setFixedWidth(186);
+            l->setAlignment(Qt::AlignCenter);
+        }
+    }
     if (SpreadGrid* g = vaSpread1(2))
         connect(g, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KojoButton(col, row); });
 }

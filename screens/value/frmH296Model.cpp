@@ -254,7 +254,8 @@ ManScreenDesc frmH296Model::Describe()
           caption("積算価格判定文章："), drop(8, "積算価格判定文章", 25), rep(0, 25), note(), field(25),
           caption("追記文章："), drop(1, "追記文章", 5), rep(2, 5),
           caption("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載", true),
-          field(5), rep(3, 0), rep(10, 0)}},
+          // Two phrase buttons of the page serve no field and stay inert.
+          field(5), rep(3, -1), rep(10, -1)}},
         {QStringLiteral("2 比準価格"), QStringLiteral("2 比準価格"),
          {caption("Ⅱ　比準価格の試算"), grid(kHijunGrid), caption("補正率の内訳："), drop(4, "土地補正率文章", 1),
           rep(5, 1), note(), field(1)}},
