@@ -276,3 +276,22 @@ TEST_F(H296ModelTest, LandRowsInTheCostTable)
     EXPECT_TRUE(t.cell(M::kCoKobetu, 2).locked);
     EXPECT_TRUE(t.cell(M::kCoKobetuBtn, 2).blank);
 }
+
+// A group without its T_GROUP row shows the record's defaults and gets the
+// row at the save, with the computed totals.
+TEST_F(H296ModelTest, MissingGroupRowShowsDefaultsAndIsAdded)
+{
+    ReportBuilder b(hdb, QStringLiteral("行なし"));
+    report = b.report;
+    group = b.group(QStringLiteral("Ｕ"), 16);
+    const std::int32_t u = b.node(5, QStringLiteral("1"), group);
+    b.row<ClsTMan>(u, {{ClsTMan::col("F_KISO_KAKAKU"), vb::Variant(800000.0)}});
+    ClsTGroup defaults;
+    defaults.Clear();
+    auto m = loadH296();
+    EXPECT_EQ(m->Number(28), CnvNumVal(defaults.COLDATA(QStringLiteral("F_SEKISAN_KAJU"))));
+    EXPECT_EQ(m->Text(3), CnvStrVal(defaults.COLDATA(QStringLiteral("F_HYOKA_HANTEI_BUN"))));
+    EXPECT_EQ(m->Number(4), 800000);
+    saveH296(*m);
+    EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_SEKISAN_TOTAL_MAE"), 800000);
+}

@@ -144,6 +144,19 @@ TEST_F(H296WindowTest, TypingRecomputesAndComesBack)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// Shares that miss 100 at their decimals show the warning panel; the last
+// row takes the rest.
+TEST_F(H296WindowTest, ShareWarningPanel)
+{
+    buildGroup({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    setKeta(group, "構成割合", 0);
+    auto s = open(true);
+    EXPECT_TRUE(s->sspMsg1()->isVisibleTo(s.get()));
+    EXPECT_EQ(s->sspMsg1()->caption(), "※構成比の合計が100にならなかったため、最終行で調整しました。");
+    EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 3), "34");
+    EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHyShare, 3), "34");
+}
+
 // The full recalculation opens the screen hidden, composes and closes it,
 // which saves what it computed.
 TEST_F(H296WindowTest, RecalculationOpensHiddenAndSaves)
