@@ -57,7 +57,7 @@ D::Column h296Saved(D::Column c)
 
 D::Column h296Button(const char* caption, std::int16_t dialog = 0, int target = 0)
 {
-    D::Column c = h296Col(caption, CK::Button, 900);
+    D::Column c = h296Col(caption, CK::Button, 1300);
     c.buttonText = QString::fromUtf8(caption);
     c.dialog = dialog;
     c.target = target;
@@ -170,18 +170,18 @@ ManScreenDesc frmH296Model::Describe()
     hyoka.columns = h296Head(false);
     hyoka.columns.insert(
         hyoka.columns.end(),
-        {h296Saved(h296Col("調整後の価格　 (円)", CK::Number, 1500, 0, "F_CHOSEI_KAKAKU")),
+        {h296Saved(h296Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU")),
          h296Saved(h296Col("構成比(%)", CK::Number, 900, 2, "F_KOSEIHI")),
          h296Hidden(h296Col("占有減価(率)", CK::Number, 900, 2)),
          h296Button("市場内訳", 5, kHySijo),
-         h296Saved(h296Typed(h296Col("市場性修正", CK::Number, 900, 2, "F_SIJO_RITU"))),
-         h296Saved(h296Typed(h296Col("競売市場修正", CK::Number, 900, 2, "F_QUELBO_RITU"))),
+         h296Saved(h296Typed(h296Col("市場性修正", CK::Number, 1100, 2, "F_SIJO_RITU"))),
+         h296Saved(h296Typed(h296Col("競売市場修正", CK::Number, 1200, 2, "F_QUELBO_RITU"))),
          h296Saved(h296Hidden(h296Typed(h296Col("占有減価率", CK::Number, 900, 2, "F_SENYU_RITU")))),
          h296Saved(h296Hidden(h296Typed(h296Col("占有減価実額(円)", CK::Number, 1300, 0, "F_SENYU_GAKU")))),
          h296Button("滞納管理内訳"),
-         h296Saved(h296Typed(h296Col("滞納管理費等相当額の減価(率)", CK::Number, 1300, 2, "F_TAINOKANRIHI_RITU"))),
+         h296Saved(h296Typed(h296Col("滞納管理費等相当額の減価(率)", CK::Number, 2300, 2, "F_TAINOKANRIHI_RITU"))),
          h296Button("その他内訳"),
-         h296Saved(h296Typed(h296Col("その他の控除減価(敷金等)(率)", CK::Number, 1300, 2, "F_KOJO_RITU"))),
+         h296Saved(h296Typed(h296Col("その他の控除減価(敷金等)(率)", CK::Number, 2300, 2, "F_KOJO_RITU"))),
          h296Saved(h296Hidden(h296Typed(h296Col("その他控除減価(敷金等) (円)", CK::Number, 1300, 0, "F_KOJO_GAKU")))),
          h296Saved(h296Hidden(h296Typed(h296Col("引受債務相当額 (円)", CK::Number, 1300, 0, "F_HIKIUKESAIMU")))),
          h296Saved(h296Col("試算価格", CK::Number, 1500, 0, "F_SISAN_KAKAKU")),
