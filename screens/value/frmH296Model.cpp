@@ -131,9 +131,9 @@ ManScreenDesc frmH296Model::Describe()
         {D::Field::Kind::MenKbn, 1, QStringLiteral("F_MEN_KBN"), QString(), QStringLiteral("【面積区分】　いずれか選択")},
         h296Number(0, "F_SHUEKI_TOTAL", "【収益価格合計】　収益価格合計", true),
         // Weights show as typed ("2", "1.5"), so texts read "2：1".
-        h296Number(1, "F_SHUEKI_KAJU", kWeight, false, "#,##0.##"),
-        h296Number(28, "F_SEKISAN_KAJU", kWeight, false, "#,##0.##"),
-        h296Number(31, "F_HIJUN_KAJU", kWeight, false, "#,##0.##"),
+        h296Number(1, "F_SHUEKI_KAJU", kWeight, false, "0.##"),
+        h296Number(28, "F_SEKISAN_KAJU", kWeight, false, "0.##"),
+        h296Number(31, "F_HIJUN_KAJU", kWeight, false, "0.##"),
         h296Number(2, "F_SENYU_GAKU_SEKI", kSenyu, false),
         h296Number(3, "F_SENYU_GAKU_HJN", kSenyu, false),
         h296Number(4, "F_SEKISAN_TOTAL_MAE", kSisan, true),

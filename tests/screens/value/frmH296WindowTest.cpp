@@ -138,6 +138,9 @@ TEST_F(H296WindowTest, TypingRecomputesAndComesBack)
     {
         auto s = open(true);
         EXPECT_EQ(s->ImNumber1[28]->value(), 3);
+        // Weights show as plain numbers, so the texts read "3：1".
+        EXPECT_EQ(s->ImNumber1[28]->text(), "3");
+        EXPECT_EQ(s->ImNumber1[31]->text(), "1");
         EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoKobetu, 1), "2.00");
         EXPECT_EQ(s->ImNumber1[11]->value(), 4750000);
     }
