@@ -33,6 +33,26 @@ public:
     Q_INVOKABLE double SonotaGokei() { return gokei; }
 };
 
+// The individual-factor and market dialogs by name.
+class H296Kobetu2Stub : public QWidget {
+    Q_OBJECT
+public:
+    static inline double answer = 0;
+    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
+};
+
+class H296KobetuStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline QString answer;
+    static inline int kind = 0;
+    Q_INVOKABLE QString ShowForm(const QString&, int k, int, int, double, int, int, int, int, const QString&)
+    {
+        kind = k;
+        return answer;
+    }
+};
+
 class H296WindowTest : public H296Test {
 protected:
     void SetUp() override
@@ -40,6 +60,8 @@ protected:
         H296Test::SetUp();
         RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new H296KojoStub; });
         RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H296KojoStub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H296Kobetu2Stub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new H296KobetuStub; });
     }
     std::unique_ptr<frmH296> open(bool show = false)
     {
@@ -204,6 +226,31 @@ TEST_F(H296WindowTest, DeductionDialogs)
     EXPECT_EQ(t.value(frmH296Model::kHyKojo, 1), 0.8);
     EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHySisan, 1), "720,000");
     EXPECT_EQ(s->ImNumber1[11]->value(), 1720000);
+}
+
+// The individual factor of a unit moves the totals, the shares and every
+// valuation row; a cancelled dialog changes nothing; the market breakdown
+// of a valuation row (kind 5) its row.
+TEST_F(H296WindowTest, FactorAndMarketDialogs)
+{
+    buildGroup({{1000000, 0, 0}, {1000000, 0, 0}});
+    auto s = open(true);
+    H296Kobetu2Stub::answer = 0;
+    s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
+    EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 1), "50.00");
+    H296Kobetu2Stub::answer = 3;
+    s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
+    EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoSeki, 1), "3,000,000");
+    EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHyShare, 2), "25.00");
+    EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHyChosei, 2), "4,000,000");
+    EXPECT_EQ(s->ImNumber1[32]->value(), 4000000);
+    H296KobetuStub::answer = QStringLiteral("0.5,市場性の文章");
+    s->vaSpread1_ButtonClicked(2, frmH296Model::kHySijoBtn, 2);
+    EXPECT_EQ(H296KobetuStub::kind, 5);
+    EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHySijo, 2), "0.50");
+    EXPECT_EQ(s->H296().grid(2).value(frmH296Model::kHySisan, 2),
+              4000000 * 0.25 * 0.5 * s->H296().grid(2).value(frmH296Model::kHyQuelbo, 2) *
+                  s->H296().grid(2).value(frmH296Model::kHyTaino, 2) * s->H296().grid(2).value(frmH296Model::kHyKojo, 2));
 }
 
 #include "frmH296WindowTest.moc"
