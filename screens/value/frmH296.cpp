@@ -40,6 +40,7 @@ frmH296::frmH296(QWidget* parent) : ManValueFrame(std::make_unique<frmH296Model>
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         n->setFixedWidth(160);
         h296Beside(vaSpread1(index), n);
+        h296Beside(vaSpread1(index), PageLabel(QStringLiteral("合計：")));
     }
     warning_ = PageLabel(kH296Warning);
     warning_->setObjectName(QStringLiteral("sspMsg1"));

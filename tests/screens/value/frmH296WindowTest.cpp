@@ -180,6 +180,10 @@ TEST_F(H296WindowTest, ShareWarningPanel)
     EXPECT_EQ(s->sspMsg1()->caption(), "※構成比の合計が100にならなかったため、最終行で調整しました。");
     EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 3), "34");
     EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHyShare, 3), "34");
+    s->sspJump_Click(0);
+    shot(*s, QStringLiteral("h296_page1_top"));
+    s->sspJump_Click(1);
+    shot(*s, QStringLiteral("h296_page2"));
 }
 
 // The full recalculation opens the screen hidden, composes and closes it,
