@@ -268,7 +268,7 @@ ManScreenDesc frmH296Model::Describe()
           caption("試算価格の調整文章："), drop(9, "試算価格の調整文章", 0), rep(9, 0), note(), field(0),
           caption("調整理由文章："), drop(7, "調整価格文章", 4), item(I::Kind::BunButton, 2, QString(), 0, true),
           rep(6, 4), note(), field(4), caption("２　評価額の判定"), grid(kHyokaGrid), caption("一括価格"), number(11),
-          caption("評価額の判定文章："), drop(0, "評価額決定文章", 3), note(), field(3), caption("補正率内容："),
+          caption("評価額の判定文章："), drop(0, "評価額決定文章", 3), rep(1, 3), note(), field(3), caption("補正率内容："),
           drop(6, "土地補正率文章", 20), item(I::Kind::BunButton, 0, QString(), 0, true), rep(7, 20), note(),
           field(20), caption("評価額の判定の後に追記する事項があれば記載する"), drop(5, "追記文章", 7), rep(8, 7),
           note(), field(7)}},
