@@ -32,8 +32,9 @@ double ManCalc::CostPrice(ValueGrid& t, int row, const clsOption& o, const CostR
         // Written as a factor so the formula still evaluates to the price.
         if (x != 0) {
             v *= x;
-            f += QStringLiteral(" * ") + Num(t.value(spec.bunsi, row)) + QStringLiteral(" / ") +
-                 Num(t.value(spec.bunbo, row));
+            f += QStringLiteral(" * ") + (spec.shareAsQuotient ? Num(x)
+                                                               : Num(t.value(spec.bunsi, row)) + QStringLiteral(" / ") +
+                                                                     Num(t.value(spec.bunbo, row)));
         }
     }
     if (shown(spec.market) && t.value(spec.market, row) != 0) {

@@ -172,7 +172,7 @@ ManScreenDesc frmH296Model::Describe()
         hyoka.columns.end(),
         {h296Saved(h296Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU")),
          h296Saved(h296Col("構成比(%)", CK::Number, 900, 2, "F_KOSEIHI")),
-         h296Hidden(h296Col("占有減価(率)", CK::Number, 900, 2)),
+         h296Hidden(h296Typed(h296Col("占有減価(率)", CK::Number, 900, 2))),
          h296Button("市場内訳", 5, kHySijo),
          h296Saved(h296Typed(h296Col("市場性修正", CK::Number, 1100, 2, "F_SIJO_RITU"))),
          h296Saved(h296Typed(h296Col("競売市場修正", CK::Number, 1200, 2, "F_QUELBO_RITU"))),

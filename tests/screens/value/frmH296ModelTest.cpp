@@ -295,3 +295,38 @@ TEST_F(H296ModelTest, MissingGroupRowShowsDefaultsAndIsAdded)
     saveH296(*m);
     EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_SEKISAN_TOTAL_MAE"), 800000);
 }
+
+// The cost row as the other condominium screens configure it: which factors
+// take part, the share piece as a quotient, the market factor when shown.
+TEST_F(H296ModelTest, CostRowParameters)
+{
+    buildGroup({{1000000, 200000, 0}});
+    auto m = loadH296();
+    ValueGrid t = m->grid(1);
+    t.column(M::kCoBunsi).hidden = false;
+    t.column(M::kCoBunbo).hidden = false;
+    t.column(M::kCoSijo).hidden = false;
+    t.setValue(M::kCoKobetu, 1, 0.5);
+    t.setValue(M::kCoBunsi, 1, 1);
+    t.setValue(M::kCoBunbo, 1, 2);
+    t.setValue(M::kCoSijo, 1, 0.8);
+    const struct {
+        int kobetu, market;
+        bool quotient;
+        double price;
+        const char* formula;
+    } cases[] = {
+        {M::kCoKobetu, M::kCoSijo, false, 240000, "1000000 + 200000 * 0.5 * 1 / 2 * 0.8"},
+        {M::kCoKobetu, 0, true, 300000, "1000000 + 200000 * 0.5 * 0.5"},
+        {0, M::kCoSijo, false, 480000, "1000000 + 200000 * 1 / 2 * 0.8"},
+    };
+    for (const auto& c : cases) {
+        ManCalc::CostRow spec;
+        spec.kobetu = c.kobetu;
+        spec.market = c.market;
+        spec.shareAsQuotient = c.quotient;
+        QString formula;
+        EXPECT_EQ(ManCalc::CostPrice(t, 1, m->option, spec, &formula), c.price);
+        EXPECT_EQ(formula, c.formula);
+    }
+}
