@@ -152,6 +152,10 @@ TEST_F(H296WindowTest, TypingRecomputesAndComesBack)
         EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHySisan, 2), "2,850,000");
         EXPECT_EQ(s->ImNumber1[11]->value(), 4750000);
         EXPECT_FALSE(s->sspMsg1()->isVisibleTo(s.get()));
+        // A market rate typed into a valuation row recomputes that row and the lump sum.
+        typeCell(*s, 2, frmH296Model::kHySijo, 1, "0.5");
+        EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHySisan, 1), "950,000");
+        EXPECT_EQ(s->ImNumber1[11]->value(), 3800000);
         shot(*s, QStringLiteral("h296_page1"));
         s->sspJump_Click(2);
         shot(*s, QStringLiteral("h296_page3"));
@@ -165,8 +169,9 @@ TEST_F(H296WindowTest, TypingRecomputesAndComesBack)
         EXPECT_EQ(s->ImNumber1[28]->text(), "3");
         EXPECT_EQ(s->ImNumber1[31]->text(), "1");
         EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoKobetu, 1), "2.00");
-        EXPECT_EQ(s->ImNumber1[11]->value(), 4750000);
+        EXPECT_EQ(s->ImNumber1[11]->value(), 3800000);
     }
+    EXPECT_EQ(num(QStringLiteral("T_MAN"), units[0], "F_SIJO_RITU"), 0.5);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
