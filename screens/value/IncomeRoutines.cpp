@@ -313,18 +313,18 @@ void IncomeRoutines::CalcKoseiWariai(ValueScreenModel& m)
     }
 
     const clsOption::Ref item("構成割合");
-    ManCalc::Shares spec;
-    spec.price = kCoSeki;
-    spec.share = kCoShare;
-    spec.method = m.option.Round(item, 0);
-    spec.position = m.option.RoundKeta(item, 0);
-    spec.typed = [&](int r) {
+    ManCalc::Shares how;
+    how.price = kCoSeki;
+    how.share = kCoShare;
+    how.method = m.option.Round(item, 0);
+    how.position = m.option.RoundKeta(item, 0);
+    how.typed = [&](int r) {
         const clsOption* own = m.KnownPropertyOption(t.row(r).node);
         const bool typed = (own ? *own : m.option).Settei(item) == 1;
         im.costOperationMode = typed ? 0 : 2;
         return typed;
     };
-    im.shareWarning = ManCalc::CalcShares(t, im.number(kSekisanBox).number(), spec);
+    im.shareWarning = ManCalc::CalcShares(t, im.number(kSekisanBox).number(), how);
 }
 
 void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)

@@ -16,36 +16,36 @@ double ManCalc::RoundBy(const clsOption& o, const char* item, double v, double m
     return ValueRoutines::Rounded(v, o.Round(ref, methodFor), o.RoundKeta(ref, ketaFor));
 }
 
-double ManCalc::CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& spec, QString* formula)
+double ManCalc::CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& how, QString* formula)
 {
     const auto shown = [&t](int col) { return col > 0 && col <= t.columnCount() && !t.hidden(col); };
-    const double base = t.value(spec.base, row);
-    const double site = t.cell(spec.site, row).blank ? 0.0 : t.value(spec.site, row);
+    const double base = t.value(how.base, row);
+    const double site = t.cell(how.site, row).blank ? 0.0 : t.value(how.site, row);
     double v = base + site;
     QString f = Num(base) + QStringLiteral(" + ") + Num(site);
-    if (shown(spec.kobetu) && t.value(spec.kobetu, row) != 0) {
-        v *= t.value(spec.kobetu, row);
-        f += QStringLiteral(" * ") + Num(t.value(spec.kobetu, row));
+    if (shown(how.kobetu) && t.value(how.kobetu, row) != 0) {
+        v *= t.value(how.kobetu, row);
+        f += QStringLiteral(" * ") + Num(t.value(how.kobetu, row));
     }
-    if (shown(spec.bunsi) && shown(spec.bunbo) && t.value(spec.bunbo, row) != 0) {
-        const double x = t.value(spec.bunsi, row) / t.value(spec.bunbo, row);
+    if (shown(how.bunsi) && shown(how.bunbo) && t.value(how.bunbo, row) != 0) {
+        const double x = t.value(how.bunsi, row) / t.value(how.bunbo, row);
         // Written as a factor so the formula still evaluates to the price.
         if (x != 0) {
             v *= x;
-            f += QStringLiteral(" * ") + (spec.shareAsQuotient ? Num(x)
-                                                               : Num(t.value(spec.bunsi, row)) + QStringLiteral(" / ") +
-                                                                     Num(t.value(spec.bunbo, row)));
+            f += QStringLiteral(" * ") + (how.shareAsQuotient ? Num(x)
+                                                               : Num(t.value(how.bunsi, row)) + QStringLiteral(" / ") +
+                                                                     Num(t.value(how.bunbo, row)));
         }
     }
-    if (shown(spec.market) && t.value(spec.market, row) != 0) {
-        v *= t.value(spec.market, row);
-        f += QStringLiteral(" * ") + Num(t.value(spec.market, row));
+    if (shown(how.market) && t.value(how.market, row) != 0) {
+        v *= t.value(how.market, row);
+        f += QStringLiteral(" * ") + Num(t.value(how.market, row));
     }
-    v = spec.roundForValue ? RoundBy(o, spec.roundItem, v, v, v) : RoundBy(o, spec.roundItem, v, 0, 0);
-    t.setValue(spec.result, row, v);
+    v = how.roundForValue ? RoundBy(o, how.roundItem, v, v, v) : RoundBy(o, how.roundItem, v, 0, 0);
+    t.setValue(how.result, row, v);
     if (formula)
         *formula = f;
-    return t.value(spec.result, row);
+    return t.value(how.result, row);
 }
 
 double ManCalc::Sum(const ValueGrid& t, int col, const std::function<bool(int)>& skip, QString* formula)
@@ -70,28 +70,28 @@ double ManCalc::Occupancy(double total, double deduction, bool amount)
     return amount ? total - deduction : total * deduction;
 }
 
-bool ManCalc::CalcShares(ValueGrid& t, double base, const Shares& spec, std::vector<QString>* tags)
+bool ManCalc::CalcShares(ValueGrid& t, double base, const Shares& how, std::vector<QString>* tags)
 {
     if (tags)
         tags->assign(std::size_t(t.rowCount()) + 1, QString());
     double sum = 0;
     for (int r = 1; r <= t.rowCount(); ++r) {
-        if (spec.skip && spec.skip(r))
+        if (how.skip && how.skip(r))
             continue;
-        ValueGrid::Cell& cell = t.cell(spec.share, r);
+        ValueGrid::Cell& cell = t.cell(how.share, r);
         double share = 0;
-        if (spec.typed && spec.typed(r)) {
+        if (how.typed && how.typed(r)) {
             cell.locked = false;
             cell.foreColor = ValueGrid::kBlack;
-            share = t.value(spec.share, r);
+            share = t.value(how.share, r);
         } else {
             cell.locked = true;
             cell.foreColor = ValueGrid::kRed;
-            const double price = t.value(spec.price, r);
+            const double price = t.value(how.price, r);
             if (base != 0)
-                share = ValueRoutines::Rounded(price / base * 100, spec.method, spec.position);
-            t.setValue(spec.share, r, share);
-            if (tags && spec.tags)
+                share = ValueRoutines::Rounded(price / base * 100, how.method, how.position);
+            t.setValue(how.share, r, share);
+            if (tags && how.tags)
                 (*tags)[std::size_t(r)] = base != 0 ? Num(price) + QStringLiteral(" / ") + Num(base) +
                                                           QStringLiteral(" * 100")
                                                     : QStringLiteral("0");
@@ -99,16 +99,16 @@ bool ManCalc::CalcShares(ValueGrid& t, double base, const Shares& spec, std::vec
         sum += share;
     }
     // Compared at the shares' own decimals: a binary sum a hair off 100 is 100.
-    const double shown = spread::roundHalfAway(sum, t.column(spec.share).decimals);
+    const double shown = spread::roundHalfAway(sum, t.column(how.share).decimals);
     if (shown == 0 || shown == 100)
         return false;
     for (int last = t.rowCount(); last >= 1; --last) {
-        if ((spec.skip && spec.skip(last)) || t.value(spec.price, last) == 0)
+        if ((how.skip && how.skip(last)) || t.value(how.price, last) == 0)
             continue;
         double above = 0;
         for (int r = 1; r < last; ++r)
-            above += t.value(spec.share, r);
-        t.setValue(spec.share, last, 100 - above);
+            above += t.value(how.share, r);
+        t.setValue(how.share, last, 100 - above);
         break;
     }
     return true;

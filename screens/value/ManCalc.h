@@ -32,7 +32,7 @@ public:
         bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
     };
     // The row's cost price into `result` with its formula; returns it.
-    static double CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& spec, QString* formula);
+    static double CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& how, QString* formula);
 
     // --- totals ---------------------------------------------------------------------
     // The column summed over the rows `skip` leaves, with " + " and each value.
@@ -54,7 +54,7 @@ public:
     // typed); when their sum, at the share column's decimals, is neither 0
     // nor 100, the last row with a price takes 100 less the rows above.
     // True when the sum was adjusted (the warning shows).
-    static bool CalcShares(ValueGrid& t, double base, const Shares& spec, std::vector<QString>* tags = nullptr);
+    static bool CalcShares(ValueGrid& t, double base, const Shares& how, std::vector<QString>* tags = nullptr);
 
     // --- reconciliation -------------------------------------------------------------------
     // Σ weight / W × price in the order given, half up to the yen; 0 when W is 0.

@@ -468,14 +468,14 @@ void frmH296Model::costRow(int row)
     ValueGrid& t = grid(kCostGrid);
     if (row < 1 || row > t.rowCount())
         return;
-    ManCalc::CostRow spec;
-    spec.kobetu = kCoKobetu;
-    spec.bunsi = kCoBunsi;
-    spec.bunbo = kCoBunbo;
-    spec.market = kCoSijo;
-    spec.result = kCoSeki;
+    ManCalc::CostRow how;
+    how.kobetu = kCoKobetu;
+    how.bunsi = kCoBunsi;
+    how.bunbo = kCoBunbo;
+    how.market = kCoSijo;
+    how.result = kCoSeki;
     QString formula;
-    ManCalc::CostPrice(t, row, option, spec, &formula);
+    ManCalc::CostPrice(t, row, option, how, &formula);
     costFormulas_[row] = formula;
 }
 
@@ -492,17 +492,17 @@ void frmH296Model::totalsAndShares()
     SetNumber(18, ManCalc::Occupancy(Number(5), Number(3), SenyuAmount()));
 
     const clsOption::Ref item("構成割合");
-    ManCalc::Shares spec;
-    spec.price = kCoSeki;
-    spec.share = kCoShare;
-    spec.method = option.Round(item, 0);
-    spec.position = option.RoundKeta(item, 0);
-    spec.skip = skip;
-    spec.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei(item) == 1; };
-    spec.tags = true;
+    ManCalc::Shares how;
+    how.price = kCoSeki;
+    how.share = kCoShare;
+    how.method = option.Round(item, 0);
+    how.position = option.RoundKeta(item, 0);
+    how.skip = skip;
+    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei(item) == 1; };
+    how.tags = true;
     std::vector<QString> tags;
     // The shares are of the total before the occupancy deduction.
-    shareWarning_ = ManCalc::CalcShares(cost, Number(4), spec, &tags);
+    shareWarning_ = ManCalc::CalcShares(cost, Number(4), how, &tags);
     shareFormulas_.clear();
     for (std::size_t r = 1; r < tags.size(); ++r)
         if (!tags[r].isEmpty())

@@ -321,12 +321,12 @@ TEST_F(H296ModelTest, CostRowParameters)
         {0, M::kCoSijo, false, 480000, "1000000 + 200000 * 1 / 2 * 0.8"},
     };
     for (const auto& c : cases) {
-        ManCalc::CostRow spec;
-        spec.kobetu = c.kobetu;
-        spec.market = c.market;
-        spec.shareAsQuotient = c.quotient;
+        ManCalc::CostRow how;
+        how.kobetu = c.kobetu;
+        how.market = c.market;
+        how.shareAsQuotient = c.quotient;
         QString formula;
-        EXPECT_EQ(ManCalc::CostPrice(t, 1, m->option, spec, &formula), c.price);
+        EXPECT_EQ(ManCalc::CostPrice(t, 1, m->option, how, &formula), c.price);
         EXPECT_EQ(formula, c.formula);
     }
 }
