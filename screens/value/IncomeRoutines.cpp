@@ -15,6 +15,7 @@
 #include "screens/value/IncomeLayout.h"
 #include "screens/value/IncomeNodes.h"
 #include "screens/value/IncomeValueModel.h"
+#include "screens/value/ManCalc.h"
 
 #include <cmath>
 #include <exception>
@@ -258,54 +259,24 @@ bool IncomeRoutines::SpreadShares(ValueScreenModel& m, ValueGrid& t, int priceCo
                                   int* typedMode)
 {
     const clsOption::Ref item("構成割合");
-    const std::int32_t method = m.option.Round(item, 0);
-    const std::int16_t position = m.option.RoundKeta(item, 0);
-    double sum = 0;
-    for (int r = 1; r <= t.rowCount(); ++r) {
+    ManCalc::Shares how;
+    how.price = priceCol;
+    how.share = shareCol;
+    how.method = m.option.Round(item, 0);
+    how.position = m.option.RoundKeta(item, 0);
+    how.typed = [&](int r) {
         const clsOption* own = m.KnownPropertyOption(t.row(r).node);
-        ValueGrid::Cell& cell = t.cell(shareCol, r);
-        double share = 0;
         const bool typed = (own ? *own : m.option).Settei(item) == 1;
         if (typedMode)
             *typedMode = typed ? 0 : 2;
-        if (typed) {
-            cell.locked = false;
-            cell.foreColor = ValueGrid::kBlack;
-            share = t.value(shareCol, r);
-        } else {
-            cell.locked = true;
-            cell.foreColor = ValueGrid::kRed;
-            if (total != 0)
-                share = ValueRoutines::Rounded(t.value(priceCol, r) / total * 100, method, position);
-            t.setValue(shareCol, r, share);
-        }
-        sum += share;
-    }
-    // Compared at the shares' own decimals: a binary sum a hair off 100 is 100.
-    const double shown = spread::roundHalfAway(sum, t.column(shareCol).decimals);
-    if (shown == 0 || shown == 100)
-        return false;
-    for (int last = t.rowCount(); last >= 1; --last) {
-        if (t.value(priceCol, last) == 0)
-            continue;
-        double above = 0;
-        for (int r = 1; r < last; ++r)
-            above += t.value(shareCol, r);
-        t.setValue(shareCol, last, 100 - above);
-        break;
-    }
-    return true;
+        return typed;
+    };
+    return ManCalc::CalcShares(t, total, how);
 }
 
 double IncomeRoutines::Reconcile(double cost, double costWeight, double income, double incomeWeight)
 {
-    const double w = costWeight + incomeWeight;
-    double price = 0;
-    if (w != 0) {
-        price += cost * (costWeight / w);
-        price += income * (incomeWeight / w);
-    }
-    return toYen(price);
+    return ManCalc::Reconcile({{costWeight, cost}, {incomeWeight, income}});
 }
 
 void IncomeRoutines::CalcChoseiKakaku(ValueScreenModel& m)

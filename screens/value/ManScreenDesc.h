@@ -22,6 +22,7 @@ struct ManScreenDesc {
         Lands,   // lands, sites outside the case or petition (not holding lands), by lot and tree order
         Sites,   // condominium site codes (kind 12), by lot and tree order
         Valued,  // every valued leaf (F_TOTI_TYPE 0 or 2), in tree order
+        ChildUnits,  // condominium units directly under the group, in tree order
     };
     struct Column {
         QString caption;

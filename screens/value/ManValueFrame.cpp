@@ -336,6 +336,7 @@ void ManValueFrame::vaSpread1_Change(int index, int col, int row)
     showNumbers();
     if (fit)
         fitRows(index, row);
+    AfterCellChange(index, col, row);
 }
 
 void ManValueFrame::vaSpread1_ButtonClicked(int index, int col, int row)
@@ -397,9 +398,12 @@ void ManValueFrame::vaSpread1_ButtonClicked(int index, int col, int row)
     }
     FieldsToRow();
     model_->TakeAnswer(index, c.target, row, answer);
-    ScopedFlag showing(showing_, true);
-    ValueGridBinder::ShowRow(spreads_[index], t, row);
-    showNumbers();
+    {
+        ScopedFlag showing(showing_, true);
+        ValueGridBinder::ShowRow(spreads_[index], t, row);
+        showNumbers();
+    }
+    AfterCellChange(index, c.target, row);
 }
 
 QString ManValueFrame::GridCellMaster(const SpreadGrid* grid, int col, int row) const

@@ -40,7 +40,7 @@ public:
     void vaSpread1_Change(int index, int col, int row);
     void vaSpread1_ButtonClicked(int index, int col, int row);
     // The model's tables and computed numbers onto the controls.
-    void ShowModel();
+    virtual void ShowModel();
 
 protected:
     QString StepKey() override;
@@ -54,6 +54,8 @@ protected:
     void EndGrids() override;
     QString GridCellMaster(const SpreadGrid* grid, int col, int row) const override;
     void GridCellPicked(SpreadGrid* grid, int col, int row) override;
+    // After a typed cell or a dialog's answer went into the model (by default nothing more).
+    virtual void AfterCellChange(int index, int col, int row) { (void)index; (void)col; (void)row; }
 
 private:
     void buildPages();

@@ -75,11 +75,15 @@ QString rowsSql(Desc::Rows rows)
     static constexpr RecordSql<ClsTTree> valued(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> childUnits(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
+        "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
     switch (rows) {
     case Desc::Rows::Units: return units;
     case Desc::Rows::Lands: return lands;
     case Desc::Rows::Sites: return sites;
     case Desc::Rows::Valued: return valued;
+    case Desc::Rows::ChildUnits: return childUnits;
     }
     return units;
 }
@@ -179,6 +183,7 @@ void ManValueModel::Load(dao::Database& db, const Progress& progress)
         case Desc::Loader::Table: LoadTable(db, step.grid); break;
         }
     }
+    AfterLoaders(db);
 }
 
 void ManValueModel::LoadComputations()

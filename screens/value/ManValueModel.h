@@ -60,6 +60,8 @@ public:
     void Clear();
     // The group's row and the loaders in order; nothing without report or group.
     void Load(dao::Database& db, const Progress& progress = {});
+    // What a screen reads beyond its tables, after the loaders (by default nothing).
+    virtual void AfterLoaders(dao::Database& db) { (void)db; }
     // Every valuation row as loaded (flag 0), the totals, the shares.
     virtual void LoadComputations();
 

@@ -10,6 +10,7 @@
 #include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/KyoyoIncomeScreen.h"
 #include "screens/value/frmDlgKojo.h"
+#include "screens/value/frmH296.h"
 
 void RegisterValueForms()
 {
@@ -26,4 +27,5 @@ void RegisterValueForms()
         RegisterForm(value::formName(kind), [kind] { return new NewFormatValueScreen(kind); });
     RegisterForm(value::formName(ValueScreenKind::H216), [] { return new H216ValueScreen; });
     RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
+    RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
 }

@@ -16,6 +16,7 @@
 #include "document/Touten.h"
 #include "masters/MasterForms.h"
 #include "records/ClsTKyoyo.h"
+#include "records/ClsTMan.h"
 #include "records/ClsTShueki.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
@@ -249,6 +250,17 @@ protected:
             b.row<ClsTTate>(b.node(3, QStringLiteral("2"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
         }
+        // A standard condominium group (format 16, frmH296): a unit, a land and an income node.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｎ"), 16);
+            const std::int32_t u = b.node(5, QStringLiteral("201"), g);
+            b.row<ClsTMan>(u, {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)},
+                               {ClsTMan::col("F_HIJUN_KAKAKU"), d(3500000)}});
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3800000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -450,8 +462,8 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.log.boxes = boxes.count() - boxesBefore;
         reportLog(s.log);
     }
-    // The machinery and income value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216"})
+    // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "screens/value/ValueGrid.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class clsOption;
+
+// The arithmetic of the standard condominium screens and of the
+// income-approach family, on tables and plain numbers only: a property's
+// cost price, column totals, the occupancy deduction, the composition shares
+// with the last row's adjustment, the weighted reconciliation and a
+// property's chain of corrections and deductions. Each screen states its
+// columns and choices as parameters; nothing here raises.
+class ManCalc {
+public:
+    // --- a property's cost price -------------------------------------------------
+    struct CostRow {
+        int base = 4;       // building price
+        int site = 5;       // site-right price (a blank cell counts 0)
+        int kobetu = 7;     // individual factor (0: none)
+        int bunsi = 8;      // share numerator and denominator (0: none)
+        int bunbo = 9;
+        int market = 11;    // market factor (0: none)
+        int result = 12;
+        const char* roundItem = "積算・敷地権付建物価格";
+        bool roundForValue = false;  // Round/RoundKeta asked for the value, else for 0
+        bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
+    };
+    // The row's cost price into `result` with its formula; returns it.
+    static double CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& how, QString* formula);
+
+    // --- totals ---------------------------------------------------------------------
+    // The column summed over the rows `skip` leaves, with " + " and each value.
+    static double Sum(const ValueGrid& t, int col, const std::function<bool(int)>& skip, QString* formula);
+    // An occupancy deduction: an amount subtracted or a rate multiplied; 0 none; unrounded.
+    static double Occupancy(double total, double deduction, bool amount);
+
+    // --- composition shares -----------------------------------------------------------
+    struct Shares {
+        int price = 12;
+        int share = 13;
+        std::int32_t method = 0;
+        std::int16_t position = 0;
+        std::function<bool(int)> skip;   // rows that take no share
+        std::function<bool(int)> typed;  // rows whose share is typed
+        bool tags = false;               // a computed share keeps "c / T * 100"
+    };
+    // Every row's share of `base` (locked and red when computed, open when
+    // typed); when their sum, at the share column's decimals, is neither 0
+    // nor 100, the last row with a price takes 100 less the rows above.
+    // True when the sum was adjusted (the warning shows).
+    static bool CalcShares(ValueGrid& t, double base, const Shares& how, std::vector<QString>* tags = nullptr);
+
+    // --- reconciliation -------------------------------------------------------------------
+    // Σ weight / W × price in the order given, half up to the yen; 0 when W is 0.
+    static double Reconcile(const std::vector<std::pair<double, double>>& weightedPrices);
+
+    // --- a property's corrections and deductions ---------------------------------------------
+    struct Step {
+        enum class Op { Multiply, Subtract };
+        int col = 0;
+        Op op = Op::Multiply;
+        bool evenHidden = false;  // applied although the column is hidden
+        bool evenZero = false;    // applied although the cell is 0
+    };
+    // The steps in order onto v; the formula gets " * " or " - " and the cell's value.
+    static double ApplySteps(const ValueGrid& t, int row, double v, const std::vector<Step>& steps,
+                             QString* formula);
+
+    // A number as formulas write it.
+    static QString Num(double v);
+    // HasuShori by an option item: method and digits asked for `forValue`.
+    static double RoundBy(const clsOption& o, const char* item, double v, double methodFor, double ketaFor);
+};

@@ -1,0 +1,178 @@
+#include "screens/value/frmH296.h"
+
+#include "common/ScopedFlag.h"
+#include "document/TreeQueries.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "screens/value/KojoCall.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr double kH296Limit = 99999999999999.0;
+const QString kH296Warning = QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。");
+
+// Puts the control on the line that holds the grid, after it.
+void h296Beside(QWidget* grid, QWidget* control)
+{
+    QWidget* holder = grid ? grid->parentWidget() : nullptr;
+    auto* line = holder ? qobject_cast<QHBoxLayout*>(holder->layout()) : nullptr;
+    if (!line)
+        return;
+    control->setParent(holder);
+    line->insertWidget(line->indexOf(grid) + 1, control, 0, Qt::AlignBottom);
+}
+
+}  // namespace
+
+frmH296::frmH296(QWidget* parent) : ManValueFrame(std::make_unique<frmH296Model>(), parent)
+{
+    for (int index : {3, 4}) {
+        auto* n = ImNTotal.add(index, new ctl::ImNumber(Container()->canvas()));
+        n->setFormat(QStringLiteral("#,##0"));
+        n->setMinMax(-kH296Limit, kH296Limit);
+        ctl::setReadOnly(n, true);
+        ctl::setTabStop(n, false);
+        n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
+        n->setFixedWidth(160);
+        h296Beside(vaSpread1(index), n);
+        h296Beside(vaSpread1(index), PageLabel(QStringLiteral("合計：")));
+    }
+    warning_ = PageLabel(kH296Warning);
+    warning_->setObjectName(QStringLiteral("sspMsg1"));
+    ctl::setForeColor(warning_, ctl::fromVbColor(255));
+    warning_->hide();
+    h296Beside(vaSpread1(1), warning_);
+    // The reconciliation block reads as a table: row captions and column heads of one width.
+    const QStringList rowCaptions{QStringLiteral("占有減価修正前試算価格(円)"), QStringLiteral("占有減価修正(円)"),
+                                  QStringLiteral("試算価格(円)"), QStringLiteral("重視比率"),
+                                  QStringLiteral("調整後合計価格"), QString()};
+    const QStringList heads{QStringLiteral("積算価格"), QStringLiteral("比準価格"), QStringLiteral("収益価格")};
+    for (auto* l : Container()->canvas()->findChildren<ctl::Label*>()) {
+        if (l->caption() == QStringLiteral("占有減価修正(円)") && !senyuLabel_) {
+            senyuLabel_ = l;
+            l->setObjectName(QStringLiteral("Label1"));
+            ctl::setArrayIndex(l, 44);
+        }
+        if (rowCaptions.contains(l->caption()) && l->parentWidget() && l->parentWidget()->findChild<ctl::ImNumber*>())
+            l->setFixedWidth(190);
+        else if (l->caption().isEmpty() && l->parentWidget() && l->parentWidget()->findChildren<ctl::Label*>().size() == 4)
+            l->setFixedWidth(190);
+        else if (heads.contains(l->caption())) {
+            l->setFixedWidth(186);
+            l->setAlignment(Qt::AlignCenter);
+        }
+    }
+    if (SpreadGrid* g = vaSpread1(2))
+        connect(g, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KojoButton(col, row); });
+}
+
+ctl::Label* frmH296::Label1(int index) const
+{
+    if (index == 44)
+        return senyuLabel_;
+    return index == 32 || index == 40 ? FormatLabel() : nullptr;
+}
+
+void frmH296::BeforeClear()
+{
+    ManValueFrame::BeforeClear();
+    dao::Database* db = ReportDb();
+    if (db && db->isOpen()) {
+        const bool h26 = GetShosikiType(*db, Node()) == 16;
+        if (FormatLabel())
+            FormatLabel()->setCaption(h26 ? QStringLiteral("14") : QStringLiteral("11"));
+        SetAddress(h26 ? QStringLiteral("ホーム > 評価書 > 評価額算出（１４ Ｈ２６敷地権付マンション標準書式）")
+                       : QStringLiteral("ホーム > 評価書 > 評価額算出（１１ H25敷地権付マンション標準書式）"));
+    }
+    setupBoxes();
+}
+
+void frmH296::setupBoxes()
+{
+    const clsOption& o = Model().option;
+    const bool amount = H296().SenyuAmount();
+    if (senyuLabel_)
+        senyuLabel_->setCaption(amount ? QStringLiteral("占有減価修正(円)") : QStringLiteral("占有減価修正(率)"));
+    const clsOption::Ref item("占有減価");
+    for (int index : {2, 3})
+        if (ctl::ImNumber* n = ImNumber1.value(index)) {
+            n->setFormat(amount ? QStringLiteral("###,###,##0") : o.FormatString(item));
+            if (amount)
+                n->setMinMax(-999999999, 999999999);
+            else
+                n->setMinMax(o.MinValue(item), o.MaxValue(item));
+        }
+    if (ctl::ImNumber* n = ImNumber1.value(33)) {
+        const bool computed = H296().ChoseiComputed();
+        ctl::setReadOnly(n, computed);
+        ctl::setTabStop(n, !computed);
+        ctl::setForeColor(n, ctl::fromVbColor(computed ? 255 : 0));
+    }
+}
+
+void frmH296::ShowModel()
+{
+    ManValueFrame::ShowModel();
+    ScopedFlag own(own_, true);
+    frmH296Model& m = H296();
+    for (int index : {3, 4})
+        if (ctl::ImNumber* n = ImNTotal.value(index)) {
+            ShowNumber(n, false, m.NTotal(index));
+            ctl::setTag(n, m.NTotalFormula(index));
+        }
+    if (ctl::ImNumber* n = ImNumber1.value(33))
+        if (m.ChoseiComputed())
+            ShowNumber(n, false, m.Number(33));
+    if (warning_)
+        warning_->setVisible(m.ShareWarning());
+}
+
+void frmH296::Compute(QWidget* changed)
+{
+    if (own_)
+        return;
+    ManValueFrame::Compute(changed);
+}
+
+void frmH296::AfterCellChange(int index, int col, int row)
+{
+    (void)col;
+    (void)row;
+    // A cost cell moves every row and total; a valuation cell its row and the sums.
+    if (index == 1 || index == 2)
+        ShowModel();
+}
+
+void frmH296::KojoButton(int col, int row)
+{
+    using H = frmH296Model;
+    if (!Loaded() || (col != H::kHyTainoBtn && col != H::kHySonotaBtn))
+        return;
+    frmH296Model& m = H296();
+    ValueGrid& t = m.grid(2);
+    if (row < 1 || row > t.rowCount())
+        return;
+    FieldsToRow();
+    const bool taino = col == H::kHyTainoBtn;
+    const double price = m.KojoKijunKakaku(row, !taino);
+    const KojoResult r = taino ? CallTaino(Folder(), Report(), t.row(row).node, price)
+                               : CallSonotaKojo(Folder(), Report(), t.row(row).node, price);
+    if (!r.ok)
+        return;
+    if (taino) {
+        if (!t.hidden(H::kHyTaino))
+            t.setValue(H::kHyTaino, row, r.ritu);
+    } else {
+        if (!t.hidden(H::kHyKojo))
+            t.setValue(H::kHyKojo, row, r.ritu);
+        if (!t.hidden(H::kHyKojoGaku))
+            t.setValue(H::kHyKojoGaku, row, r.gokei);
+    }
+    m.CellChanged(2, taino ? H::kHyTaino : H::kHyKojo, row);
+    ShowModel();
+}
