@@ -9,6 +9,7 @@
 #include "records/ClsTShueki.h"
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
+#include "screens/general/ScreenRow.h"
 #include "screens/value/ValueLayout.h"
 #include "screens/value/ValueRoutines.h"
 

@@ -9,6 +9,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "screens/value/frmH296.h"
@@ -122,8 +123,9 @@ TEST_F(H296WindowTest, FormatLabelAddressAndOptionBoxes)
         EXPECT_EQ(s->Label1(44)->caption(), c.senyuCaption);
         EXPECT_EQ(ctl::isReadOnly(s->ImNumber1[33]), c.chosei != 0);
         EXPECT_EQ(ctl::tabStop(s->ImNumber1[33]), c.chosei == 0);
-        if (c.senyu == 2)
+        if (c.senyu == 2) {
             EXPECT_EQ(s->ImNumber1[2]->maxValue(), 999999999);
+        }
     }
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
