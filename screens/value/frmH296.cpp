@@ -112,6 +112,7 @@ void frmH296::setupBoxes()
         ctl::setReadOnly(n, computed);
         ctl::setTabStop(n, !computed);
         ctl::setForeColor(n, ctl::fromVbColor(computed ? 255 : 0));
+        n->setFrameShape(computed ? QFrame::NoFrame : QFrame::StyledPanel);
     }
 }
 

@@ -123,6 +123,7 @@ TEST_F(H296WindowTest, FormatLabelAddressAndOptionBoxes)
         EXPECT_EQ(s->Label1(44)->caption(), c.senyuCaption);
         EXPECT_EQ(ctl::isReadOnly(s->ImNumber1[33]), c.chosei != 0);
         EXPECT_EQ(ctl::tabStop(s->ImNumber1[33]), c.chosei == 0);
+        EXPECT_EQ(s->ImNumber1[33]->frameShape() == QFrame::NoFrame, c.chosei != 0);
         if (c.senyu == 2) {
             EXPECT_EQ(s->ImNumber1[2]->maxValue(), 999999999);
         }
