@@ -281,6 +281,7 @@ ManScreenDesc frmH296Model::Describe()
                      {28, D::Step::Chosei}, {31, D::Step::Chosei}, {33, D::Step::Rows}};
     d.otherNumbers = D::Step::Ikkatu;
     d.createBun = {D::Bun::LotHosei, D::Bun::Bun2, D::Bun::Bun};
+    d.saveBeforeBun = true;
     d.sumParents = false;
     d.UseSharedMasters();
     return d;
@@ -587,4 +588,72 @@ void frmH296Model::CalcIkkatuKakaku()
     SetNumber(11, total);
     SetFormula(11, tag);
     group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+}
+
+ManBunMaker::RituStyle frmH296Model::RituStyle()
+{
+    using S = ManBunMaker::Section;
+    using B = S::Body;
+    const QString kojo = QStringLiteral("買受人の引受となるべき敷金等の預り金を控除する。");
+    const QString kojoNone = QStringLiteral("買受人の引受となるべき敷金等の預り金を控除するが、本件の場合必要なし。");
+    ManBunMaker::RituStyle s;
+    s.sections = {
+        {kHySenyuBefore, QStringLiteral("　占　有　減　価　率："), B::Rates, {}, {}, false},
+        {kHySijo, QStringLiteral("　市　場　性　修　正："), B::Sentence,
+         QStringLiteral("地域における中古マンション市場の取引動向等を考慮した。"), {}, false},
+        {kHyQuelbo, QStringLiteral("　競売市場性修正　　："), B::Quelbo, {}, {}, false},
+        {kHySenyu, QStringLiteral("　占　有　減　価　率："), B::Rates, {}, {}, false},
+        {kHySenyuGaku, QStringLiteral("　占　有　減　価　額："), B::Amounts, {}, {}, false},
+        {kHyTaino, QStringLiteral("　滞納管理費等相当額："), B::Sentence,
+         QStringLiteral("代金納付に至る間の管理費等の滞納相当額を考慮した。"), {}, false},
+        {kHyKojo, QStringLiteral("　その他の控除減価(敷金等)："), B::Sentence, kojo, kojoNone, false},
+        {kHyKojoGaku, QStringLiteral("　その他の控除減価(敷金等)："), B::Sentence, kojo, kojoNone, true},
+        {kHyHikiuke, QStringLiteral("　引受債務相当額　　："), B::Amounts, {}, {}, false},
+    };
+    return s;
+}
+
+HoseiBunMaker::Style frmH296Model::LotStyle()
+{
+    using I = HoseiBunMaker::Item;
+    HoseiBunMaker::Style s;
+    s.tatetukeKind = 12;
+    s.leadingBreak = true;
+    s.parts = {
+        {I::Kakusa, s.kakusaLabel, 0, true},
+        {I::Chiseki, s.chisekiLabel, 0, false},
+        {I::Tatetuke, QString(), 0, true},
+        {I::Kyoyu, s.kyoyuLabel, 8, false},
+        {I::SikitiNaiyo, QStringLiteral("　権利割合："), 11, false},
+        {I::SikitiRitu, QStringLiteral("　敷地権割合："), 0, false},
+    };
+    return s;
+}
+
+ManBunMaker::ChoseiStyle frmH296Model::ChoseiStyle()
+{
+    ManBunMaker::ChoseiStyle s;
+    s.approaches = {{17, 28, QStringLiteral("物件の個別性を反映した")},
+                    {18, 31, QStringLiteral("市場の実勢を反映した")},
+                    {0, 1, QStringLiteral("収益性を反映した")}};
+    s.senyuSeki = 2;
+    s.senyuHijun = 3;
+    return s;
+}
+
+std::optional<QString> frmH296Model::MakeHoseiBun(dao::Database& db, int row)
+{
+    return ManBunMaker::MakeHoseiBun(*this, db, row, LotStyle());
+}
+
+std::optional<QString> frmH296Model::MakeBun(dao::Database& db)
+{
+    (void)db;
+    return ManBunMaker::MakeHoseiRituBun(*this, RituStyle());
+}
+
+std::optional<QString> frmH296Model::MakeBun2(dao::Database& db)
+{
+    (void)db;
+    return ManBunMaker::MakeChoseiBun(*this, ChoseiStyle(), SenyuAmount());
 }

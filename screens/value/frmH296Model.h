@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/value/ManBunMaker.h"
 #include "screens/value/ManCalc.h"
 #include "screens/value/ManValueModel.h"
 
@@ -50,6 +51,14 @@ public:
 
     // The chain of grid 2, in order, after the share (the other screens configure their own).
     static std::vector<ManCalc::Step> ValueSteps();
+
+    // The composed texts as data: the rate sections, the lot items, the approaches.
+    static ManBunMaker::RituStyle RituStyle();
+    static HoseiBunMaker::Style LotStyle();
+    static ManBunMaker::ChoseiStyle ChoseiStyle();
+    std::optional<QString> MakeHoseiBun(dao::Database& db, int row) override;
+    std::optional<QString> MakeBun(dao::Database& db) override;
+    std::optional<QString> MakeBun2(dao::Database& db) override;
 
 protected:
     void CalcHyokaRow(int row, int flag) override;
