@@ -196,6 +196,14 @@ void ManValueModel::LoadComputations()
         CalcShares();
 }
 
+bool ManValueModel::CellLoaded(int gridIndex, int col, int row) const
+{
+    const auto it = loaded_.find(gridIndex);
+    if (it == loaded_.end() || row < 1 || row > int(it->second.size()))
+        return false;
+    return it->second[std::size_t(row - 1)].count(col) != 0;
+}
+
 void ManValueModel::keepLoaded(int gridIndex, int row, int col, const vb::Variant& v)
 {
     auto& rows = loaded_[gridIndex];
