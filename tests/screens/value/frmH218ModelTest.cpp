@@ -12,14 +12,7 @@ namespace {
 
 class H218ModelTest : public H296Test {
 protected:
-    std::unique_ptr<frmH218Model> loadH218()
-    {
-        auto m = std::make_unique<frmH218Model>();
-        m->ReadOptions(hdb, report, group);
-        m->Load(hdb);
-        m->LoadComputations();
-        return m;
-    }
+    std::unique_ptr<frmH218Model> loadH218() { return loadAs<frmH218Model>(); }
     // frmH296's column number as this screen places it.
     static int c(int col) { return col >= frmH218Model::kHyHaigu ? col + 1 : col; }
 };
