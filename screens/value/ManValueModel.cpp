@@ -552,7 +552,8 @@ bool ManValueModel::CreateBun(dao::Database& db)
         case Desc::Bun::LotHosei:
             if (hasGrid(value::kHosei))
                 for (int r = 1; r <= grid(value::kHosei).lastDataRow(); ++r)
-                    if (const auto text = MakeHoseiBun(db, r))
+                    // An empty lot text leaves the cell as it was, as the row's button does.
+                    if (const auto text = MakeHoseiBun(db, r); text && !text->isEmpty())
                         grid(value::kHosei).setText(value::kHoseiBun, r, *text);
             break;
         case Desc::Bun::Bun2:

@@ -198,5 +198,11 @@ TEST_F(H296BunTest, LotTexts)
         m = loadH296();
         const QString text = m->MakeHoseiBun(hdb, 1).value_or("?");
         EXPECT_TRUE(text.contains(ConvTouten("：" + fit(lotLands[0]) + "\r\nオ"))) << text.toStdString();
+        // "敷地利用権割合" Settei2 1: the share pieces without labels.
+        option(group, QStringLiteral("敷地利用権割合"), m->option.Settei("敷地利用権割合"), 1);
+        m = loadH296();
+        const QString plain = m->MakeHoseiBun(hdb, 1).value_or("?");
+        EXPECT_TRUE(plain.endsWith(ConvTouten("オ　敷地権割合：" + share(lotLands[0]) + "　" + share(lotLands[1]) + "　")))
+            << plain.toStdString();
     }
 }
