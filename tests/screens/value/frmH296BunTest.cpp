@@ -5,6 +5,7 @@
 
 #include "document/TotiTexts.h"
 #include "document/Touten.h"
+#include "screens/value/ValueLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ protected:
             standard = b.node(9, QStringLiteral("標準"), group);
             b.row<ClsTHyojun>(standard, {{ClsTHyojun::col("F_HOSEI_BUN"), vb::Variant(standardText)}});
         }
+        lotStandard = standard;
         lotLands.clear();
         for (std::size_t i = 0; i < lands.size(); ++i) {
             const std::int32_t l = b.node(2, QString::number(int(i) + 1), group, lot("1"));
@@ -49,6 +51,7 @@ protected:
                                   {ClsTKakuti::col("F_HYOJUN_CODE"), vb::Variant(standard)}});
     }
     std::vector<std::int32_t> lotLands;
+    std::int32_t lotStandard = 0;
 
     static void setAll(M& m, int col, double v)
     {
@@ -183,6 +186,18 @@ TEST_F(H296BunTest, LotTexts)
         EXPECT_EQ(m->MakeHoseiBun(hdb, 1).value_or("?"),
                   ConvTouten("\r\nイ　個別格差：必要なし\r\nウ　地積：" + area + "\r\nエ　敷地権割合：" +
                              share(lotLands[0]) + "　"));
+    }
+    {
+        // A lot without valued lands: the standard lot's text alone.
+        buildLot({}, QStringLiteral("標準だけ"));
+        auto m = loadH296();
+        // The lot table lists lots by their lands: the row is put in as a stale one would stand.
+        ValueGrid& h = m->grid(7);
+        if (h.rowCount() == 0)
+            h.addRow(0, 0, QString(), QString());
+        h.setText(value::kLotNo, 1, QStringLiteral("1"));
+        h.setValue(value::kHoseiHyojun, 1, lotStandard);
+        EXPECT_EQ(m->MakeHoseiBun(hdb, 1).value_or("?"), ConvTouten(QStringLiteral("標準だけ")));
     }
     {
         buildLot({{2, 0.9}, {2, 0.8}}, QStringLiteral("標準の文\r\n"));
