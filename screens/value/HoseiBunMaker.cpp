@@ -63,7 +63,14 @@ std::vector<HoseiBunMaker::Part> familyParts(const HoseiBunMaker::Style& style)
 
 QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int row, const Style& style)
 {
-    const ValueGrid& h = m.grid(kHosei);
+    const Source src{m.grid(kHosei), m.grid(kToti), m.report, m.group, m.option,
+                     [&m](int column) { return m.MakeQuelboKoteiBun(kToti, column); }};
+    return Make(src, db, row, style);
+}
+
+QString HoseiBunMaker::Make(const Source& m, dao::Database& db, int row, const Style& style)
+{
+    const ValueGrid& h = m.hosei;
     if (row < 1 || row > h.rowCount())
         return QString();
     const auto standard = std::int32_t(h.value(kHoseiHyojun, row));
@@ -79,7 +86,7 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
     }
 
     const std::vector<Part> spec = style.parts.empty() ? familyParts(style) : style.parts;
-    const ValueGrid& toti = m.grid(kToti);
+    const ValueGrid& toti = m.toti;
     // A part exists when its column is shown; the building fit only for a lot with built-on land.
     std::vector<const Part*> used;
     for (const Part& p : spec) {
@@ -92,6 +99,7 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
     std::vector<QString> parts(used.size());
     QString sign = QStringLiteral("ア");
     const bool firstFitOnly = o.Settei2("建付減価") == 1;
+    const bool noShareLabel = o.Settei2("敷地利用権割合") == 1;
     bool fitTaken = false;
     bool quelboTaken = false;
 
@@ -135,7 +143,7 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
             case Item::Quelbo:
                 if (quelboTaken)
                     break;
-                if (const QString once = m.MakeQuelboKoteiBun(kToti, p.column); !once.isEmpty()) {
+                if (const QString once = m.quelboOnce ? m.quelboOnce(p.column) : QString(); !once.isEmpty()) {
                     part += once + QStringLiteral("　");
                     quelboTaken = true;
                 } else {
@@ -146,6 +154,13 @@ QString HoseiBunMaker::Make(const ValueScreenModel& m, dao::Database& db, int ro
             case Item::SenyuGaku: add(part, MakeSenyuGakuText(db, m.report, code)); break;
             case Item::KojoRitu: add(part, MakeKojoRituText(db, m.report, code)); break;
             case Item::KojoGaku: add(part, MakeKojoGakuText(db, m.report, code)); break;
+            case Item::SikitiNaiyo: add(part, MakeSikitiNaiyoText(db, m.report, code)); break;
+            case Item::SikitiRitu: {
+                const QString share = MakeSikitiRituText(db, m.report, code, 1);
+                if (!share.isEmpty())
+                    part += (noShareLabel ? QString() : label) + share + QStringLiteral("　");
+                break;
+            }
             }
         }
     }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class ValueScreenModel;
+class ValueGrid;
+class clsOption;
 namespace dao {
 class Database;
 }
@@ -26,6 +30,8 @@ public:
         SenyuGaku,
         KojoRitu,
         KojoGaku,
+        SikitiNaiyo,  // the site-right content (権利割合)
+        SikitiRitu,   // the site-right share, mode 1; no label with "敷地利用権割合" Settei2 1
     };
     // One lettered part: its heading after the sign, the land-table column
     // that must be shown for it to exist (0 none), and whether it reads
@@ -58,4 +64,16 @@ public:
     // The text of the lot in that row of the lot-correction table; "" for a
     // row outside the table. Database failures reach the caller.
     static QString Make(const ValueScreenModel& m, dao::Database& db, int row, const Style& style);
+
+    // What the composer reads of a screen: the lot table, the land table whose
+    // shown columns decide the parts, and the auction sentence given once.
+    struct Source {
+        const ValueGrid& hosei;
+        const ValueGrid& toti;
+        std::int32_t report = 0;
+        std::int32_t group = 0;
+        const clsOption& option;
+        std::function<QString(int column)> quelboOnce;
+    };
+    static QString Make(const Source& src, dao::Database& db, int row, const Style& style);
 };

@@ -110,6 +110,7 @@ struct ManScreenDesc {
     bool emptyGroupDefaults = false;  // a missing T_GROUP row shows empty texts and zeros
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"
+    bool saveBeforeBun = false;    // each text builder saves the screen first (the texts read the database)
 
     const Field* field(Field::Kind kind, int index) const;
     const Grid* grid(int index) const;

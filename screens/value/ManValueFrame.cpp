@@ -348,6 +348,7 @@ void ManValueFrame::vaSpread1_ButtonClicked(int index, int col, int row)
         dao::Database* db = openDb();
         if (!db)
             return;
+        saveBeforeBun();
         try {
             const auto text = model_->MakeHoseiBun(*db, row);
             if (!text || text->isEmpty())
@@ -424,6 +425,7 @@ void ManValueFrame::cmdBun_Click(int index)
     if (!db)
         return;
     FieldsToRow();
+    saveBeforeBun();
     try {
         const auto text = index == 0 ? model_->MakeBun(*db) : model_->MakeBun2(*db);
         if (text)
@@ -440,6 +442,8 @@ void ManValueFrame::CreateBun()
     if (!db)
         return;
     FieldsToRow();
+    if (model_->AutoText())
+        saveBeforeBun();
     try {
         if (!model_->CreateBun(*db))
             return;
@@ -448,4 +452,11 @@ void ManValueFrame::CreateBun()
     }
     showGrid(value::kHosei);
     showTexts();
+}
+
+void ManValueFrame::saveBeforeBun()
+{
+    // The shared land texts read the stored rows; the save reports its own errors.
+    if (model_->desc().saveBeforeBun)
+        Save_Data();
 }

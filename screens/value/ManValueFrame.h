@@ -58,6 +58,7 @@ protected:
     virtual void AfterCellChange(int index, int col, int row) { (void)index; (void)col; (void)row; }
 
 private:
+    void saveBeforeBun();
     void buildPages();
     SpreadGrid* addGrid(const ManScreenDesc::Grid& g);
     // The control of a page item, made and declared; nullptr for none.

@@ -196,6 +196,14 @@ void ManValueModel::LoadComputations()
         CalcShares();
 }
 
+bool ManValueModel::CellLoaded(int gridIndex, int col, int row) const
+{
+    const auto it = loaded_.find(gridIndex);
+    if (it == loaded_.end() || row < 1 || row > int(it->second.size()))
+        return false;
+    return it->second[std::size_t(row - 1)].count(col) != 0;
+}
+
 void ManValueModel::keepLoaded(int gridIndex, int row, int col, const vb::Variant& v)
 {
     auto& rows = loaded_[gridIndex];
@@ -544,7 +552,8 @@ bool ManValueModel::CreateBun(dao::Database& db)
         case Desc::Bun::LotHosei:
             if (hasGrid(value::kHosei))
                 for (int r = 1; r <= grid(value::kHosei).lastDataRow(); ++r)
-                    if (const auto text = MakeHoseiBun(db, r))
+                    // An empty lot text leaves the cell as it was, as the row's button does.
+                    if (const auto text = MakeHoseiBun(db, r); text && !text->isEmpty())
                         grid(value::kHosei).setText(value::kHoseiBun, r, *text);
             break;
         case Desc::Bun::Bun2:

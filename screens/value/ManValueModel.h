@@ -83,6 +83,8 @@ public:
     // What a saver writes for a cell: hidden and pass-through columns what
     // was loaded, the others what the table holds.
     vb::Variant SavedValue(int gridIndex, int col, int row) const;
+    // Whether the cell was read from the property's record (false: no record or no such column).
+    bool CellLoaded(int gridIndex, int col, int row) const;
     // One column of the valuation grid (2) per row: rates neither 0 nor 1, or
     // amounts not 0; "" for a hidden column.
     QString MakeColumnBun(int col, bool amount) const;

@@ -10,6 +10,7 @@
 #include "screens/value/KyoyoValueScreen.h"
 #include "screens/value/KyoyoIncomeScreen.h"
 #include "screens/value/frmDlgKojo.h"
+#include "screens/value/frmH218.h"
 #include "screens/value/frmH296.h"
 
 void RegisterValueForms()
@@ -28,4 +29,5 @@ void RegisterValueForms()
     RegisterForm(value::formName(ValueScreenKind::H216), [] { return new H216ValueScreen; });
     RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
     RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
+    RegisterForm(QStringLiteral("frmH218"), [] { return new frmH218; });
 }

@@ -29,7 +29,10 @@ void h296Beside(QWidget* grid, QWidget* control)
 
 }  // namespace
 
-frmH296::frmH296(QWidget* parent) : ManValueFrame(std::make_unique<frmH296Model>(), parent)
+frmH296::frmH296(QWidget* parent) : frmH296(std::make_unique<frmH296Model>(), true, parent) {}
+
+frmH296::frmH296(std::unique_ptr<frmH296Model> model, bool formatByGroup, QWidget* parent)
+    : ManValueFrame(std::move(model), parent), formatByGroup_(formatByGroup)
 {
     for (int index : {3, 4}) {
         auto* n = ImNTotal.add(index, new ctl::ImNumber(Container()->canvas()));
@@ -82,7 +85,8 @@ void frmH296::BeforeClear()
 {
     ManValueFrame::BeforeClear();
     dao::Database* db = ReportDb();
-    if (db && db->isOpen()) {
+    // A screen of one format keeps its description's label and address.
+    if (formatByGroup_ && db && db->isOpen()) {
         const bool h26 = GetShosikiType(*db, Node()) == 16;
         if (FormatLabel())
             FormatLabel()->setCaption(h26 ? QStringLiteral("14") : QStringLiteral("11"));
@@ -152,28 +156,29 @@ void frmH296::AfterCellChange(int index, int col, int row)
 void frmH296::KojoButton(int col, int row)
 {
     using H = frmH296Model;
-    if (!Loaded() || (col != H::kHyTainoBtn && col != H::kHySonotaBtn))
-        return;
     frmH296Model& m = H296();
+    if (!Loaded() || (col != m.HyCol(H::kHyTainoBtn) && col != m.HyCol(H::kHySonotaBtn)))
+        return;
     ValueGrid& t = m.grid(2);
     if (row < 1 || row > t.rowCount())
         return;
     FieldsToRow();
-    const bool taino = col == H::kHyTainoBtn;
+    const bool taino = col == m.HyCol(H::kHyTainoBtn);
+    const int tainoCol = m.HyCol(H::kHyTaino), kojoCol = m.HyCol(H::kHyKojo), kojoGakuCol = m.HyCol(H::kHyKojoGaku);
     const double price = m.KojoKijunKakaku(row, !taino);
     const KojoResult r = taino ? CallTaino(Folder(), Report(), t.row(row).node, price)
                                : CallSonotaKojo(Folder(), Report(), t.row(row).node, price);
     if (!r.ok)
         return;
     if (taino) {
-        if (!t.hidden(H::kHyTaino))
-            t.setValue(H::kHyTaino, row, r.ritu);
+        if (!t.hidden(tainoCol))
+            t.setValue(tainoCol, row, r.ritu);
     } else {
-        if (!t.hidden(H::kHyKojo))
-            t.setValue(H::kHyKojo, row, r.ritu);
-        if (!t.hidden(H::kHyKojoGaku))
-            t.setValue(H::kHyKojoGaku, row, r.gokei);
+        if (!t.hidden(kojoCol))
+            t.setValue(kojoCol, row, r.ritu);
+        if (!t.hidden(kojoGakuCol))
+            t.setValue(kojoGakuCol, row, r.gokei);
     }
-    m.CellChanged(2, taino ? H::kHyTaino : H::kHyKojo, row);
+    m.CellChanged(2, taino ? tainoCol : kojoCol, row);
     ShowModel();
 }

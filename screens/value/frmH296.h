@@ -27,6 +27,7 @@ public:
     void KojoButton(int col, int row);
 
 protected:
+    frmH296(std::unique_ptr<frmH296Model> model, bool formatByGroup, QWidget* parent);
     void BeforeClear() override;
     void Compute(QWidget* changed) override;
     void AfterCellChange(int index, int col, int row) override;
@@ -37,4 +38,5 @@ private:
     ctl::Label* senyuLabel_ = nullptr;
     ctl::Label* warning_ = nullptr;
     bool own_ = false;
+    bool formatByGroup_ = true;
 };

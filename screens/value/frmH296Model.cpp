@@ -106,6 +106,8 @@ QString h296Formula(const std::map<int, QString>& m, int key)
 
 frmH296Model::frmH296Model() : ManValueModel(Describe()) {}
 
+frmH296Model::frmH296Model(ManScreenDesc desc, int haiguCol) : ManValueModel(std::move(desc)), haigu_(haiguCol) {}
+
 ManScreenDesc frmH296Model::Describe()
 {
     D d;
@@ -281,6 +283,7 @@ ManScreenDesc frmH296Model::Describe()
                      {28, D::Step::Chosei}, {31, D::Step::Chosei}, {33, D::Step::Rows}};
     d.otherNumbers = D::Step::Ikkatu;
     d.createBun = {D::Bun::LotHosei, D::Bun::Bun2, D::Bun::Bun};
+    d.saveBeforeBun = true;
     d.sumParents = false;
     d.UseSharedMasters();
     return d;
@@ -307,16 +310,18 @@ void frmH296Model::SetupSpreadCols()
     hijun.column(8).hidden = !kyoyu;
     ValueGrid& h = grid(kHyokaGrid);
     format(h, kHyShare, "構成割合");
-    format(h, kHySijo, "市場性修正率");
-    format(h, kHyQuelbo, "競売市場性修正率");
-    format(h, kHyTaino, "滞納管理減価率");
+    if (haigu_ != 0)
+        format(h, haigu_, "配偶者居住権修正");
+    format(h, HyCol(kHySijo), "市場性修正率");
+    format(h, HyCol(kHyQuelbo), "競売市場性修正率");
+    format(h, HyCol(kHyTaino), "滞納管理減価率");
     for (int col : {int(kHySenyuBefore), int(kHySenyu), int(kHySenyuGaku), int(kHyHikiuke)})
-        h.column(col).hidden = true;
+        h.column(HyCol(col)).hidden = true;
     const std::int32_t kojo = option.Settei("その他の控除減価");
-    h.column(kHyKojo).hidden = kojo != 0;
-    h.column(kHyKojoGaku).hidden = kojo != 1;
+    h.column(HyCol(kHyKojo)).hidden = kojo != 0;
+    h.column(HyCol(kHyKojoGaku)).hidden = kojo != 1;
     if (kojo == 0)
-        format(h, kHyKojo, "その他の控除減価");
+        format(h, HyCol(kHyKojo), "その他の控除減価");
 }
 
 void frmH296Model::AfterLoaders(dao::Database& db)
@@ -390,7 +395,7 @@ bool frmH296Model::CellChanged(int gridIndex, int col, int row)
         return false;
     }
     if (gridIndex == kHyokaGrid) {
-        if (col == kHyHyoka)
+        if (col == HyCol(kHyHyoka))
             CalcIkkatuKakaku();
         else
             CalcHyokaRow(row, -1);
@@ -532,6 +537,17 @@ std::vector<ManCalc::Step> frmH296Model::ValueSteps()
             {kHyHikiuke, Op::Subtract}};
 }
 
+std::vector<ManCalc::Step> frmH296Model::steps() const
+{
+    std::vector<ManCalc::Step> all = ValueSteps();
+    for (ManCalc::Step& step : all)
+        step.col = HyCol(step.col);
+    // The spouse's right right after the occupancy rate, before the market correction.
+    if (haigu_ != 0)
+        all.insert(all.begin() + 1, ManCalc::Step{haigu_, ManCalc::Step::Op::Multiply});
+    return all;
+}
+
 void frmH296Model::CalcHyokaRow(int row, int flag)
 {
     ValueGrid& t = grid(kHyokaGrid);
@@ -543,17 +559,17 @@ void frmH296Model::CalcHyokaRow(int row, int flag)
     const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
     t.setValue(kHyShare, row, share);
     QString formula = ManCalc::Num(base) + QStringLiteral(" * ") + ManCalc::Num(share);
-    double v = ManCalc::ApplySteps(t, row, base * share / 100, ValueSteps(), &formula);
+    double v = ManCalc::ApplySteps(t, row, base * share / 100, steps(), &formula);
     v = ValueRoutines::Rounded(v, 0, 0);
-    t.setValue(kHySisan, row, v);
+    t.setValue(HyCol(kHySisan), row, v);
     valueFormulas_[row] = formula;
 
     const clsOption& own = PropertyOption(t.row(row).node);
-    ValueGrid::Cell& appraised = t.cell(kHyHyoka, row);
+    ValueGrid::Cell& appraised = t.cell(HyCol(kHyHyoka), row);
     if (own.Settei("評価額") != 0) {
         appraised.locked = true;
         appraised.foreColor = ValueGrid::kRed;
-        t.setValue(kHyHyoka, row, ManCalc::RoundBy(own, "評価額", v, v, v));
+        t.setValue(HyCol(kHyHyoka), row, ManCalc::RoundBy(own, "評価額", v, v, v));
         if (flag != 0)
             CalcIkkatuKakaku();
     } else {
@@ -567,10 +583,13 @@ double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
     const ValueGrid& t = grid(kHyokaGrid);
     if (row < 1 || row > t.rowCount())
         return 0;
-    std::vector<ManCalc::Step> steps = ValueSteps();
+    std::vector<ManCalc::Step> chain = ValueSteps();
     // The chain up to the occupancy amount; the other deduction also after the arrears factor.
-    steps.resize(withArrears ? 6 : 5);
-    const double p = ManCalc::ApplySteps(t, row, t.value(kHyChosei, row) * t.value(kHyShare, row) / 100, steps, nullptr);
+    // The spouse's right stays out of this base, as the dialogs have always received it.
+    chain.resize(withArrears ? 6 : 5);
+    for (ManCalc::Step& step : chain)
+        step.col = HyCol(step.col);
+    const double p = ManCalc::ApplySteps(t, row, t.value(kHyChosei, row) * t.value(kHyShare, row) / 100, chain, nullptr);
     return ValueRoutines::Rounded(p, 0, 0);
 }
 
@@ -581,10 +600,89 @@ void frmH296Model::CalcIkkatuKakaku()
     ntotalFormulas_[3] = tag;
     ntotals_[4] = ValueRoutines::SumColumn(grid(kTateGrid), 10, tag);
     ntotalFormulas_[4] = tag;
-    double total = ValueRoutines::SumColumn(grid(kHyokaGrid), kHyHyoka, tag);
+    double total = ValueRoutines::SumColumn(grid(kHyokaGrid), HyCol(kHyHyoka), tag);
     if (option.Settei("一括価格") != 1)
         total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
     SetNumber(11, total);
     SetFormula(11, tag);
     group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+}
+
+ManBunMaker::RituStyle frmH296Model::RituStyle()
+{
+    using S = ManBunMaker::Section;
+    using B = S::Body;
+    const QString kojo = QStringLiteral("買受人の引受となるべき敷金等の預り金を控除する。");
+    const QString kojoNone = QStringLiteral("買受人の引受となるべき敷金等の預り金を控除するが、本件の場合必要なし。");
+    ManBunMaker::RituStyle s;
+    s.sections = {
+        {kHySenyuBefore, QStringLiteral("　占　有　減　価　率："), B::Rates, {}, {}, false},
+        {kHySijo, QStringLiteral("　市　場　性　修　正："), B::Sentence,
+         QStringLiteral("地域における中古マンション市場の取引動向等を考慮した。"), {}, false},
+        {kHyQuelbo, QStringLiteral("　競売市場性修正　　："), B::Quelbo, {}, {}, false},
+        {kHySenyu, QStringLiteral("　占　有　減　価　率："), B::Rates, {}, {}, false},
+        {kHySenyuGaku, QStringLiteral("　占　有　減　価　額："), B::Amounts, {}, {}, false},
+        {kHyTaino, QStringLiteral("　滞納管理費等相当額："), B::Sentence,
+         QStringLiteral("代金納付に至る間の管理費等の滞納相当額を考慮した。"), {}, false},
+        {kHyKojo, QStringLiteral("　その他の控除減価(敷金等)："), B::Sentence, kojo, kojoNone, false},
+        {kHyKojoGaku, QStringLiteral("　その他の控除減価(敷金等)："), B::Sentence, kojo, kojoNone, true},
+        {kHyHikiuke, QStringLiteral("　引受債務相当額　　："), B::Amounts, {}, {}, false},
+    };
+    return s;
+}
+
+HoseiBunMaker::Style frmH296Model::LotStyle()
+{
+    using I = HoseiBunMaker::Item;
+    HoseiBunMaker::Style s;
+    s.tatetukeKind = 12;
+    s.leadingBreak = true;
+    s.parts = {
+        {I::Kakusa, s.kakusaLabel, 0, true},
+        {I::Chiseki, s.chisekiLabel, 0, false},
+        {I::Tatetuke, QString(), 0, true},
+        {I::Kyoyu, s.kyoyuLabel, 8, false},
+        {I::SikitiNaiyo, QStringLiteral("　権利割合："), 11, false},
+        {I::SikitiRitu, QStringLiteral("　敷地権割合："), 0, false},
+    };
+    return s;
+}
+
+ManBunMaker::ChoseiStyle frmH296Model::ChoseiStyle()
+{
+    ManBunMaker::ChoseiStyle s;
+    s.approaches = {{17, 28, QStringLiteral("物件の個別性を反映した")},
+                    {18, 31, QStringLiteral("市場の実勢を反映した")},
+                    {0, 1, QStringLiteral("収益性を反映した")}};
+    s.senyuSeki = 2;
+    s.senyuHijun = 3;
+    return s;
+}
+
+std::optional<QString> frmH296Model::MakeHoseiBun(dao::Database& db, int row)
+{
+    return ManBunMaker::MakeHoseiBun(*this, db, row, LotStyle());
+}
+
+ManBunMaker::RituStyle frmH296Model::rituStyle() const
+{
+    ManBunMaker::RituStyle s = RituStyle();
+    for (ManBunMaker::Section& section : s.sections)
+        section.column = HyCol(section.column);
+    if (haigu_ != 0)
+        s.sections.insert(s.sections.begin() + 1, ManBunMaker::Section{haigu_, QStringLiteral("　配偶者居住権修正　："),
+                                                                       ManBunMaker::Section::Body::Rates, {}, {}, false});
+    return s;
+}
+
+std::optional<QString> frmH296Model::MakeBun(dao::Database& db)
+{
+    (void)db;
+    return ManBunMaker::MakeHoseiRituBun(*this, rituStyle());
+}
+
+std::optional<QString> frmH296Model::MakeBun2(dao::Database& db)
+{
+    (void)db;
+    return ManBunMaker::MakeChoseiBun(*this, ChoseiStyle(), SenyuAmount());
 }

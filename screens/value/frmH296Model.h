@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/value/ManBunMaker.h"
 #include "screens/value/ManCalc.h"
 #include "screens/value/ManValueModel.h"
 
@@ -21,6 +22,11 @@ public:
                     kHyKojo = 15, kHyKojoGaku = 16, kHyHikiuke = 17, kHySisan = 18, kHyHyoka = 19 };
 
     frmH296Model();
+    // A grid-2 column of this screen's layout given by its number on frmH296
+    // (a screen with a column inserted moves every later one right).
+    int HyCol(int col) const { return haigu_ != 0 && col >= haigu_ ? col + 1 : col; }
+    // The inserted spouse's-right column (0 none).
+    int HaiguCol() const { return haigu_; }
     static ManScreenDesc Describe();
 
     void SetupSpreadCols() override;
@@ -51,7 +57,20 @@ public:
     // The chain of grid 2, in order, after the share (the other screens configure their own).
     static std::vector<ManCalc::Step> ValueSteps();
 
+    // The composed texts as data: the rate sections, the lot items, the approaches.
+    static ManBunMaker::RituStyle RituStyle();
+    static HoseiBunMaker::Style LotStyle();
+    static ManBunMaker::ChoseiStyle ChoseiStyle();
+    std::optional<QString> MakeHoseiBun(dao::Database& db, int row) override;
+    std::optional<QString> MakeBun(dao::Database& db) override;
+    std::optional<QString> MakeBun2(dao::Database& db) override;
+
 protected:
+    frmH296Model(ManScreenDesc desc, int haiguCol);
+    // The chain of this screen's grid 2, and its rate sections.
+    std::vector<ManCalc::Step> steps() const;
+    ManBunMaker::RituStyle rituStyle() const;
+
     void CalcHyokaRow(int row, int flag) override;
     void CalcIkkatuKakaku() override;
     void CalcChosei() override;
@@ -67,4 +86,5 @@ private:
     std::map<int, QString> ntotalFormulas_;
     std::map<int, QString> shareFormulas_, costFormulas_, valueFormulas_;
     bool shareWarning_ = false;
+    int haigu_ = 0;
 };

@@ -250,9 +250,10 @@ protected:
             b.row<ClsTTate>(b.node(3, QStringLiteral("2"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(4000000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(8000000)}});
         }
-        // A standard condominium group (format 16, frmH296): a unit, a land and an income node.
-        {
-            const std::int32_t g = b.group(QStringLiteral("Ｎ"), 16);
+        // A standard condominium group (format 16, frmH296) and a spouse's-right one (format 20,
+        // frmH218): a unit, a land and an income node.
+        for (const auto& [title, format] : {std::pair{"Ｎ", 16}, std::pair{"Ｏ", 20}}) {
+            const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
             const std::int32_t u = b.node(5, QStringLiteral("201"), g);
             b.row<ClsTMan>(u, {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)},
                                {ClsTMan::col("F_HIJUN_KAKAKU"), d(3500000)}});
@@ -463,7 +464,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

@@ -60,9 +60,12 @@ protected:
         o.Keta(clsOption::Ref(item), keta);
         WriteOptionList(o, hdb, report, node, true);
     }
-    std::unique_ptr<M> loadH296()
+    std::unique_ptr<M> loadH296() { return loadAs<M>(); }
+    // The group loaded by a screen of this family.
+    template <class Model>
+    std::unique_ptr<Model> loadAs()
     {
-        auto m = std::make_unique<M>();
+        auto m = std::make_unique<Model>();
         m->ReadOptions(hdb, report, group);
         m->Load(hdb);
         m->LoadComputations();

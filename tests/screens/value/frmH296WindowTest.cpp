@@ -12,6 +12,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
+#include "screens/value/frmH218.h"
 #include "screens/value/frmH296.h"
 #include "support/KeySend.h"
 
@@ -292,6 +293,60 @@ TEST_F(H296WindowTest, FactorAndMarketDialogs)
     EXPECT_EQ(s->H296().grid(2).value(frmH296Model::kHySisan, 2),
               4000000 * 0.25 * 0.5 * s->H296().grid(2).value(frmH296Model::kHyQuelbo, 2) *
                   s->H296().grid(2).value(frmH296Model::kHyTaino, 2) * s->H296().grid(2).value(frmH296Model::kHyKojo, 2));
+}
+
+// The two text buttons fill the breakdown and the reconciliation sentence
+// after saving the screen; the full recalculation rebuilds them.
+TEST_F(H296WindowTest, TextButtonsSaveFirstAndFill)
+{
+    buildGroup({{1000000, 500000, 900000}});
+    {
+        auto s = open(true);
+        ASSERT_NE(s->cmdBun.value(0), nullptr);
+        ASSERT_NE(s->cmdBun.value(2), nullptr);
+        s->cmdBun[0]->click();
+        EXPECT_TRUE(s->ImText1[20]->text().startsWith(QStringLiteral("イ　"))) << s->ImText1[20]->text().toStdString();
+        EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_SEKISAN_TOTAL"), 1500000);
+        s->cmdBun[2]->click();
+        EXPECT_TRUE(s->ImText1[4]->text().startsWith(QStringLiteral("※物件の個別性を反映した①"))) << s->ImText1[4]->text().toStdString();
+        s->ImText1[4]->setText(QString());
+        s->ImText1[20]->setText(QString());
+        s->grab().save(QStringLiteral("/tmp/frmH296_texts.png"));
+    }
+    setOption(group, "文章自動作成", 1);
+    {
+        auto s = open();
+        s->CreateBun();
+        EXPECT_FALSE(s->ImText1[4]->text().isEmpty());
+        EXPECT_FALSE(s->ImText1[20]->text().isEmpty());
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The spouse's-right screen always shows "18" and its own address; its
+// arrears button (column 13) hands the dialog the price without the spouse's factor.
+TEST_F(H296WindowTest, SpouseScreenLabelAndArrearsBase)
+{
+    buildGroup({{1000000, 0, 0}, {1000000, 0, 0}}, 20);
+    hdb.execute(QStringLiteral("UPDATE T_MAN SET F_HAIGU_RITU = ? WHERE F_BUKKEN_CODE = ?"),
+                {vb::Variant(0.6), vb::Variant(units[0])});
+    auto s = std::make_unique<frmH218>();
+    s->ShowForm(reportFolder, report, group, false);
+    s->resize(1300, 900);
+    ASSERT_TRUE(keys::showActive(s.get()));
+    EXPECT_EQ(s->FormatLabel()->caption(), "18");
+    EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（１８ Ｒ２配偶者居住権マンション書式（原収））");
+    ValueGrid& t = s->H296().grid(2);
+    EXPECT_EQ(t.value(7, 1), 0.6);
+    EXPECT_EQ(t.value(20, 1), 600000);
+    H296KojoStub::answer = -1;
+    H296KojoStub::ritu = 0.9;
+    s->KojoButton(13, 1);
+    EXPECT_EQ(H296KojoStub::price, 1000000);
+    EXPECT_EQ(t.value(14, 1), 0.9);
+    EXPECT_EQ(t.value(19, 1), 540000);
+    s->grab().save(QStringLiteral("/tmp/frmH218.png"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
 #include "frmH296WindowTest.moc"
