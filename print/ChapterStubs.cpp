@@ -40,8 +40,6 @@ QS_OPENING_STUB(PrintManBunriHyojunKatei)
 QS_OPENING_STUB(PrintStdShuekiKatei)
 QS_OPENING_STUB(PrintManHaiguKatei)
 
-QS_STEP_STUB(PrintTateRiyu)
-QS_STEP_STUB(PrintTateTables)
 QS_STEP_STUB(PrintKyoyoRiyu)
 QS_STEP_STUB(PrintKyoyoKakaku)
 QS_STEP_STUB(PrintSekisanSatei)

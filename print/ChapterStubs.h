@@ -28,8 +28,6 @@ void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
-void PrintTateRiyu(clsPrintRpt& run, std::int32_t group);
-void PrintTateTables(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoRiyu(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);

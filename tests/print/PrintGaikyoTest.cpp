@@ -95,7 +95,7 @@ TEST_F(GaikyoTest, OverviewsByGroup)
                       "5: （附属建物2-未登記）",
                       "6: （物件3）",
                       "7: ３　機械器具等の概要及び利用状況", "7: （物件2）", "7: （物件3）",
-                      "8: ①　建付地価格（物件1）",  // chapter 5 of each group
+                      "8: ①　建付地価格（物件1）", "8: ②　建物価格（物件2,3）",  // chapter 5 of each group
                       "9: 第４　目的物件の位置・環境等", "9: Ｂ（物件201,202）",
                       "10: ２　建物の概況", "10: （１）一棟の建物の概要（物件201,202）",
                       "11: 【物件201,202　賃貸借の内容】",
@@ -124,7 +124,7 @@ TEST_F(GaikyoTest, OverviewsByChapterHaveNoLeaseTables)
                       "11: ②　専有部分の概要", "11: 物件301",
                       "12: ３　機械器具等の概要及び利用状況", "12: （物件2）", "12: （物件3）",
                       // Chapter 5 of each group.
-                      "13: ①　建付地価格（物件1）", "14: -", "15: -", "16: ①　敷地権付建物価格"}));
+                      "13: ①　建付地価格（物件1）", "13: ②　建物価格（物件2,3）", "14: -", "15: -", "16: ①　敷地権付建物価格"}));
 }
 
 // Without numbers: the second building's heading line is blank, units have no

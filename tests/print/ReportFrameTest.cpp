@@ -145,9 +145,7 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 5 【物件1-未登記　賃貸借の内容】",
         "page 6 ３　機械器具等の概要及び利用状況 | （物件1）",
         // Chapter 5 of format 1, then of format 2 (its value section on a page of its own).
-        "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1）",
-        "PrintTateRiyu " + n(s.groupA),
-        "PrintTateTables " + n(s.groupA),
+        "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1）",
         "PrintKyoyoRiyu " + n(s.groupA),
         "PrintKyoyoKakaku " + n(s.groupA),
         "PrintSekisanSatei " + n(s.groupA),
@@ -165,7 +163,7 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintHyokaTableIttai " + n(s.groupB),
     };
-    EXPECT_EQ(log.join('\n'), expected.join('\n'));
+    EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTables)
@@ -181,9 +179,7 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 5 （1-未登記）",
         "page 6 ②　専有部分の概要",
         "page 7 ３　機械器具等の概要及び利用状況 | （物件1）",
-        "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1）",
-        "PrintTateRiyu " + n(s.groupA),
-        "PrintTateTables " + n(s.groupA),
+        "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1）",
         "PrintKyoyoRiyu " + n(s.groupA),
         "PrintKyoyoKakaku " + n(s.groupA),
         "PrintSekisanSatei " + n(s.groupA),
@@ -197,7 +193,7 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "PrintHyokaTableIttai " + n(s.groupB),
         "page 11 第６　参考価格資料 | 第７　附属資料",
     };
-    EXPECT_EQ(log.join('\n'), expected.join('\n'));
+    EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 // The numbering of chapters 6 and 7: 附属資料 takes ６ when there is no 第６, on
