@@ -5,6 +5,7 @@
 
 #include "support/PrintFixtures.h"
 
+#include "print/PrintSekisanSateiShueki.h"
 #include "print/PrintTateTables.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"
@@ -106,4 +107,34 @@ TEST_F(BuildingTablesTest, BadInput)
     EXPECT_EQ(t.mid(2, 11).join('|').toStdString(),
               "物件|番号|再調達原価|(円／㎡)|ア|現況延床|面積(㎡)|イ|共有持分|割合|ウ|現価率||エ|"
               "建物価格|(円)|ｱ×ｲ×ｳ×ｴ=ｵ|2|0|0.00|0.00|0");
+}
+
+// Format 1's section ２: the land's site-use-right price deducted, a
+// building's added, zero without a sign, the caption formula with its
+// full-width "＝" and the total beyond the 32-bit range.
+TEST_F(BuildingTablesTest, CostPriceSectionOfTheIncomeFormat)
+{
+    db.execute(QStringLiteral("UPDATE T_TOTI SET F_SIKITI_KAKAKU = 3000000, F_SEKI_KAKAKU = 7000000 "
+                              "WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.land)});
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_SIKITI_KAKAKU = 1000000, F_SEKI_KAKAKU = 4213333, F_KOSEIHI = 12.5 "
+                              "WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.plain)});
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TOTAL = 3000000000 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.report), vb::Variant(s.group)});
+    setFormat(s.group, 1);
+    clsPrintRpt& r = startRun(s.report, s.group);
+    r.KisoSignList = QStringLiteral("1①,1②");
+    PrintSekisanSateiShueki(r, s.group);
+    const QStringList t = valuationTexts(*doc, false);
+    EXPECT_EQ(t.value(0).toStdString(), "２　積算価格の査定");
+    EXPECT_TRUE(t.contains(QStringLiteral("①　敷地利用権価格")));
+    EXPECT_TRUE(t.contains(QStringLiteral("②　積算価格")));
+    EXPECT_TRUE(t.contains(QStringLiteral("基礎となる価格|(円)|(1①,1②)ア")));
+    EXPECT_TRUE(t.contains(QStringLiteral("積算価格|(円)||ア±イ＝ウ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("－3,000,000")));
+    EXPECT_TRUE(t.contains(QStringLiteral("＋1,000,000")));
+    EXPECT_TRUE(t.contains(QStringLiteral("4,213,333")));
+    EXPECT_TRUE(t.contains(QStringLiteral("積算価格（合計）")));
+    EXPECT_TRUE(t.contains(QStringLiteral("3,000,000,000")));
+    EXPECT_TRUE(t.contains(QStringLiteral("100.0％")));
+    EXPECT_EQ(r.KisoSignList.toStdString(), "(1①,1②)");
 }
