@@ -42,7 +42,6 @@ QS_OPENING_STUB(PrintManHaiguKatei)
 
 QS_STEP_STUB(PrintKyoyoRiyu)
 QS_STEP_STUB(PrintKyoyoKakaku)
-QS_STEP_STUB(PrintSekisanSatei)
 QS_STEP_STUB(PrintHyokaHantei)
 QS_STEP_STUB(PrintHyokaHanteiHaigu)
 QS_STEP_STUB(PrintHyokaHanteiHikiuke)
