@@ -117,20 +117,11 @@ double recNum(const TableRecord& rec, const char* column)
     return CnvNumVal(rec.COLDATA(QString::fromLatin1(column)));
 }
 
-std::unique_ptr<TableRecord> readCostRec(clsPrintRpt& run, std::int32_t kind, std::int32_t node)
-{
-    std::unique_ptr<TableRecord> rec;
-    ReadBukkenRec(run.Db(), kind, run.ReportCode(), node, rec);
-    if (!rec)
-        rec = NewBukkenRec(kind);
-    return rec;
-}
-
 // The value row of a building or annex: rules, cells, the bold foot of the
 // price column; the height moves below the row and 6 mm more.
 void costValueRow(clsPrintRpt& run, const CostColumns& c, std::int32_t kind, std::int32_t node)
 {
-    const auto rec = readCostRec(run, kind, node);
+    const auto rec = ReadNodeRec(run, kind, node);
     clsOption own;
     ReadOptionList(own, run.Db(), run.ReportCode(), node);
     drawCostRules(run, 9, c);
@@ -190,22 +181,16 @@ void PrintTateRiyu(clsPrintRpt& run, std::int32_t group, bool units)
     const std::int32_t kind = units ? 5 : 3;
     if (CountBukken(run.Db(), group, kind, QString(), run.ReportCode()) == 0)
         return;
-    const QString circled = GetCircledNo(run.HeadingNo);
     const bool priceTitle = run.HyodaiNum(ClsTHyodai::col("F_KISO_BKN_TITLE")) == 1;
-    QString heading = circled;
+    QString words;
     if (run.HyodaiNum(ClsTHyodai::col("F_KISO_BKNNO_CHK")) == 0) {
         const QString list = ListHyojunTiti(run.Db(), run.ReportCode(), group, kind, false, -1, 0);
-        heading += priceTitle ? QStringLiteral("建物価格（物件") + list + QStringLiteral("）")
-                              : QStringLiteral("物件") + list + QStringLiteral("（建物）");
+        words = priceTitle ? QStringLiteral("建物価格（物件") + list + QStringLiteral("）")
+                           : QStringLiteral("物件") + list + QStringLiteral("（建物）");
     } else {
-        heading += priceTitle ? QStringLiteral("建物価格") : QStringLiteral("建物");
+        words = priceTitle ? QStringLiteral("建物価格") : QStringLiteral("建物");
     }
-    AddSignListItem(run.KisoSignList, QStringLiteral("1") + circled.chopped(1));
-    ++run.HeadingNo;
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    run.PrintText(35, pitch, heading, LenAnsi(heading) < 75 ? 12 : 10, false, kMinchoTate);
-    run.SetFont(12, false, kMinchoTate);
+    PrintKisoItemHeading(run, words);
     run.PrintGroupBun(group, QStringLiteral("F_TATE_RIYU_BUN"), 4, 12, 72);
 }
 
@@ -222,7 +207,7 @@ void PrintTateTable(clsPrintRpt& run, std::int32_t group, bool unitArea, bool sh
     const int menKbn = CnvLngVal(g.COLDATA(ClsTGroup::col("F_MEN_KBN")));
     for (const TreeChild& b : treeChildren(run, group, 3, 5, 5, true)) {
         const std::int32_t annexes = GetChildCount(run.Db(), run.ReportCode(), b.node, 4);
-        const auto rec = readCostRec(run, b.kind, b.node);
+        const auto rec = ReadNodeRec(run, b.kind, b.node);
         const bool withAnnex = annexes > 0 || recNum(*rec, "F_FUZOKU_KAKAKU") != 0;
         const int titleFlag = CnvLngVal(rec->COLDATA(QStringLiteral("F_FUZOKU_TITLE_PRN")));
         PrintTateTableHead(run, withAnnex ? run.ShutaruWord : QString(), unitArea, menKbn, share, market);
@@ -317,7 +302,7 @@ void PrintGenkaBun(clsPrintRpt& run, std::int32_t parent, std::int32_t first, st
     for (std::size_t i = from; i < rows.size(); ++i) {
         if (run.BottomY < run.CurY + 5)
             run.AddRptPage(12);
-        const auto rec = readCostRec(run, rows[i].kind, rows[i].node);
+        const auto rec = ReadNodeRec(run, rows[i].kind, rows[i].node);
         run.PrintBun(NullToStr(rec->COLDATA(QStringLiteral("F_GENKA_BUN"))).toString(), large ? 10.5 : 10,
                      large ? 86 : 88, 35, 5, false, true);
         if (last != 0 && rows[i].node == last)
@@ -340,7 +325,7 @@ void PrintTateTotal(clsPrintRpt& run, std::int32_t building, int titleFlag)
     QString heading = QStringLiteral("建物の合計");
     run.PrintText(35, pitch, heading, 12, false, kMinchoTate);
     PrintTateTotalHead(run, titleFlag);
-    const auto rec = readCostRec(run, kind, building);
+    const auto rec = ReadNodeRec(run, kind, building);
     const bool split = titleFlag == 0;
     DrawTateTotalRow(run, 9, split);
     run.SetFont(10, false, kMinchoTate);
