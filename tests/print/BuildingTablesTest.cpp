@@ -6,6 +6,7 @@
 #include "support/PrintFixtures.h"
 
 #include "print/PrintSekisanSateiShueki.h"
+#include "print/PrintSekisanSateiStd.h"
 #include "print/PrintTateTables.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"
@@ -137,4 +138,31 @@ TEST_F(BuildingTablesTest, CostPriceSectionOfTheIncomeFormat)
     EXPECT_TRUE(t.contains(QStringLiteral("3,000,000,000")));
     EXPECT_TRUE(t.contains(QStringLiteral("100.0％")));
     EXPECT_EQ(r.KisoSignList.toStdString(), "(1①,1②)");
+}
+
+// Format 18's section ２: the occupancy column under "占有減価" 4 with "─　"
+// for no rate, the formulas always with "＝", and a total of the printed
+// prices beyond the 32-bit range.
+TEST_F(BuildingTablesTest, CostPriceSectionOfTheStandardFormat)
+{
+    db.execute(QStringLiteral("UPDATE T_TOTI SET F_SIKITI_KAKAKU = 3000000, F_SEKI_KAKAKU = 2000000000 "
+                              "WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.land)});
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_SEKI_KAKAKU = 1500000000, F_SENYU_RITU = 0.1 WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.plain)});
+    setFormat(s.group, 18);
+    setValuationHeading(db, s.report, "F_TOGO_CHK", vb::Variant(std::int16_t(2)));
+    for (int setting : {4, 0}) {
+        setValuationOption(db, s.report, s.group, "占有減価", setting);
+        clsPrintRpt& r = startRun(s.report, s.group);
+        PrintSekisanSateiStd(r, s.group);
+        const QStringList t = valuationTexts(*doc, false);
+        EXPECT_TRUE(t.contains(QStringLiteral("①　土地利用権等価格"))) << setting;
+        EXPECT_TRUE(t.contains(QStringLiteral("－3,000,000"))) << setting;
+        EXPECT_TRUE(t.contains(QStringLiteral("3,500,000,000"))) << setting;
+        EXPECT_TRUE(t.contains(setting == 4 ? QStringLiteral("積算価格|(円)||(ア±イ)×ウ＝エ")
+                                            : QStringLiteral("積算価格|(円)||(ア±イ)＝ウ")))
+            << setting;
+        EXPECT_EQ(t.contains(QStringLiteral("占有減|価修正||ウ")), setting == 4);
+        EXPECT_EQ(t.contains(QStringLiteral("─　")), setting == 4);
+    }
 }
