@@ -46,27 +46,10 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
     ClsTGroup g;
     g.Clear();
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    QString title = QStringLiteral("２　積算価格の査定");
-    run.PrintText(29, pitch, title, 12, true, kMinchoSekisan);
-    run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_SEKISAN_HYOKA_BUN"))).toString(), 12, 74, 35, 6, false, true);
-    run.HeadingNo = 1;
-    sekisanItem(run, QStringLiteral("敷地利用権価格"));
-    AddSignListItem(run.SikitiSignList, QStringLiteral("2") + GetCircledNo(run.HeadingNo).chopped(1));
-    ++run.HeadingNo;
-    PrintSikitiRiyokenSection(run, group);
-    sekisanItem(run, QStringLiteral("積算価格"));
-    ++run.HeadingNo;
+    PrintSekisanOpening(run, group, true);
 
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group)});
     bool first = true;
-    for (; !rs.eof(); rs.moveNext()) {
-        const std::int32_t node = CnvLngVal(rs.value(0));
-        const std::int32_t kind = CnvLngVal(rs.value(1));
+    for (const auto& [node, kind] : ListSekisanNodes(run, group)) {
         if (first) {
             if (run.BottomY < run.CurY + 24 + 9)
                 run.AddRptPage(12);
@@ -111,6 +94,39 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
     run.CurY += 6;
     run.PrintGroupBun(group, QStringLiteral("F_SEKISAN_TUIKI_BUN"), 3, 12, 74);
     run.SetFont(12, false, kMinchoSekisan);
+}
+
+void PrintSekisanOpening(clsPrintRpt& run, std::int32_t group, bool blankLine)
+{
+    ClsTGroup g;
+    g.Clear();
+    g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    run.PageCanvas->setAlignment(0);
+    double pitch = 6;
+    QString title = QStringLiteral("２　積算価格の査定");
+    run.PrintText(29, pitch, title, 12, true, kMinchoSekisan);
+    run.PageCanvas->setAlignment(0);
+    run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_SEKISAN_HYOKA_BUN"))).toString(), 12, 74, 35, 6, false,
+                 blankLine);
+    run.HeadingNo = 1;
+    sekisanItem(run, GetRiyokenWord(run, true) + QStringLiteral("価格"));
+    AddSignListItem(run.SikitiSignList, QStringLiteral("2") + GetCircledNo(run.HeadingNo).chopped(1));
+    ++run.HeadingNo;
+    PrintSikitiRiyokenSection(run, group);
+    sekisanItem(run, QStringLiteral("積算価格"));
+    ++run.HeadingNo;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> ListSekisanNodes(clsPrintRpt& run, std::int32_t group)
+{
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    std::vector<std::pair<std::int32_t, std::int32_t>> nodes;
+    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    for (; !rs.eof(); rs.moveNext())
+        nodes.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
+    return nodes;
 }
 
 void PrintSekisanSateiHead(clsPrintRpt& run)

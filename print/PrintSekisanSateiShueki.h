@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class clsPrintRpt;
 
@@ -13,3 +15,11 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group);
 // site-right lists as their bracketed notes.
 void PrintSekisanSateiHead(clsPrintRpt& run);
 void DrawSekisanSateiRow(clsPrintRpt& run, double height, bool inner);
+
+// What both cost-price sections print before their table: the bold section
+// title, the group's text (an empty line after it with `blankLine`), the
+// site-use-right item and its tables, and the cost-price item; the heading
+// counter starts at 1.
+void PrintSekisanOpening(clsPrintRpt& run, std::int32_t group, bool blankLine);
+// The group's evaluated properties of the table (code, kind) in tree order.
+std::vector<std::pair<std::int32_t, std::int32_t>> ListSekisanNodes(clsPrintRpt& run, std::int32_t group);

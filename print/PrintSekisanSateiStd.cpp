@@ -9,7 +9,7 @@
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
-#include "print/PrintSikitiRiyokenSection.h"
+#include "print/PrintSekisanSateiShueki.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
@@ -27,14 +27,6 @@ bool occupancyColumn(const clsPrintRpt& run)
     return run.Option.Settei("占有減価") == 4;
 }
 
-void stdItem(clsPrintRpt& run, const QString& words)
-{
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    QString text = GetCircledNo(run.HeadingNo) + words;
-    run.PrintText(35, pitch, text, 12, false, kMinchoStd);
-}
-
 QString shareText(const clsPrintRpt& run, double value)
 {
     return vb::Format(vb::Variant(value), run.Option.FormatString(QStringLiteral("構成割合"))) + QStringLiteral("%");
@@ -44,22 +36,7 @@ QString shareText(const clsPrintRpt& run, double value)
 
 void PrintSekisanSateiStd(clsPrintRpt& run, std::int32_t group)
 {
-    ClsTGroup g;
-    g.Clear();
-    g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    QString title = QStringLiteral("２　積算価格の査定");
-    run.PrintText(29, pitch, title, 12, true, kMinchoStd);
-    run.PageCanvas->setAlignment(0);
-    run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_SEKISAN_HYOKA_BUN"))).toString(), 12, 74, 35, 6, false, false);
-    run.HeadingNo = 1;
-    stdItem(run, GetRiyokenWord(run, true) + QStringLiteral("価格"));
-    AddSignListItem(run.SikitiSignList, QStringLiteral("2") + GetCircledNo(run.HeadingNo).chopped(1));
-    ++run.HeadingNo;
-    PrintSikitiRiyokenSection(run, group);
-    stdItem(run, QStringLiteral("積算価格"));
-    ++run.HeadingNo;
+    PrintSekisanOpening(run, group, false);
     if (run.BottomY < run.CurY + 24 + 9)
         run.AddRptPage(12);
     PrintSekisanTableStd(run, group);
@@ -76,13 +53,7 @@ void PrintSekisanTableStd(clsPrintRpt& run, std::int32_t group)
     // Whole yen in 64 bits, each price as printed: a group's total may pass
     // the 32-bit range.
     std::int64_t total = 0;
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext()) {
-        const std::int32_t node = CnvLngVal(rs.value(0));
-        const std::int32_t kind = CnvLngVal(rs.value(1));
+    for (const auto& [node, kind] : ListSekisanNodes(run, group)) {
         if (!RowFits(run, 9)) {
             run.AddRptPage(12);
             PrintSekisanHeadStd(run);
