@@ -28,11 +28,8 @@ void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
-void PrintTateRiyu(clsPrintRpt& run, std::int32_t group);
-void PrintTateTables(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoRiyu(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoKakaku(clsPrintRpt& run, std::int32_t group);
-void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
 void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
 void PrintHyokaHantei(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiHaigu(clsPrintRpt& run, std::int32_t group);

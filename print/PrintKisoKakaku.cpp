@@ -4,6 +4,7 @@
 #include "document/TreeQueries.h"
 #include "platform/report/ReportPage.h"
 #include "print/ChapterStubs.h"
+#include "print/PrintTateTables.h"
 #include "print/PrintTotiTable.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"

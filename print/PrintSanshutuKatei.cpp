@@ -6,6 +6,7 @@
 #include "print/CaptionTexts.h"
 #include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
+#include "print/PrintSekisanSateiShueki.h"
 #include "print/PrintNotiKatei.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
@@ -34,7 +35,7 @@ void costSequence(clsPrintRpt& run, std::int32_t group, void (*valueSection)(cls
 void incomeSequence(clsPrintRpt& run, std::int32_t group)
 {
     PrintKisoKakakuShueki(run, group);
-    PrintSekisanSatei(run, group);
+    PrintSekisanSateiShueki(run, group);
     PrintShuekiKakaku(run, group, QStringLiteral("Ⅱ"));
     if (run.Option.Settei("引受債務相当額") == 1)
         PrintHyokaHanteiHikiuke(run, group);

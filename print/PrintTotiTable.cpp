@@ -157,22 +157,16 @@ void printTotiRows(clsPrintRpt& run, std::int32_t group, const QString& lot, con
 void PrintTotiRiyuBun(clsPrintRpt& run, std::int32_t group, const QString& lot)
 {
     const bool numbered = run.ShosikiType != 10 && run.ShosikiType != 11;
-    const QString circled = GetCircledNo(run.HeadingNo);
     const bool buildingSite = run.HyodaiNum(ClsTHyodai::col("F_KISO_BKN_TITLE")) == 1;
-    QString heading = numbered ? circled : QString();
+    QString words;
     if (run.HyodaiNum(ClsTHyodai::col("F_KISO_BKNNO_CHK")) == 0) {
         const QString list = ListKakutiBukken(run.Db(), run.ReportCode(), group, lot, 2);
-        heading += buildingSite ? QStringLiteral("建付地価格（物件") + list + QStringLiteral("）")
-                                : QStringLiteral("物件") + list + QStringLiteral("（土地）");
+        words = buildingSite ? QStringLiteral("建付地価格（物件") + list + QStringLiteral("）")
+                             : QStringLiteral("物件") + list + QStringLiteral("（土地）");
     } else {
-        heading += buildingSite ? QStringLiteral("建付地価格") : QStringLiteral("土地");
+        words = buildingSite ? QStringLiteral("建付地価格") : QStringLiteral("土地");
     }
-    AddSignListItem(run.KisoSignList, QStringLiteral("1") + circled.chopped(1));
-    ++run.HeadingNo;
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    run.PrintText(35, pitch, heading, LenAnsi(heading) < 75 ? 12 : 10, false, kMinchoToti);
-    run.SetFont(12, false, kMinchoToti);
+    PrintKisoItemHeading(run, words, numbered);
     PrintKakutiBun(run, group, lot, "F_TOTI_RIYU_BUN", 12, 76, 35);
 }
 

@@ -174,11 +174,28 @@ QString TableRate(const clsPrintRpt& run, const TableRecord& rec, const char* co
 
 std::unique_ptr<TableRecord> ReadLandRec(clsPrintRpt& run, std::int32_t node)
 {
+    return ReadNodeRec(run, 2, node);
+}
+
+std::unique_ptr<TableRecord> ReadNodeRec(clsPrintRpt& run, std::int32_t kind, std::int32_t node)
+{
     std::unique_ptr<TableRecord> rec;
-    ReadBukkenRec(run.Db(), 2, run.ReportCode(), node, rec);
+    ReadBukkenRec(run.Db(), kind, run.ReportCode(), node, rec);
     if (!rec)
-        rec = NewBukkenRec(2);
+        rec = NewBukkenRec(kind);
     return rec;
+}
+
+void PrintKisoItemHeading(clsPrintRpt& run, const QString& words, bool numbered)
+{
+    const QString circled = GetCircledNo(run.HeadingNo);
+    QString heading = (numbered ? circled : QString()) + words;
+    AddSignListItem(run.KisoSignList, QStringLiteral("1") + circled.chopped(1));
+    ++run.HeadingNo;
+    run.PageCanvas->setAlignment(0);
+    double pitch = 6;
+    run.PrintText(35, pitch, heading, LenAnsi(heading) < 75 ? 12 : 10, false, kMinchoConv);
+    run.SetFont(12, false, kMinchoConv);
 }
 
 QStringList ListGroupLots(clsPrintRpt& run, std::int32_t group, int kindA, int kindB)

@@ -61,6 +61,12 @@ QString TableAmount(const TableRecord& rec, const char* column);
 QString TableRate(const clsPrintRpt& run, const TableRecord& rec, const char* column, const QString& item);
 // The node's land record; a missing row reads as a cleared record.
 std::unique_ptr<TableRecord> ReadLandRec(clsPrintRpt& run, std::int32_t node);
+// The node's record of the kind; a missing row reads as a cleared record.
+std::unique_ptr<TableRecord> ReadNodeRec(clsPrintRpt& run, std::int32_t kind, std::int32_t node);
+// A circled item heading of the base-price section at x 35 (10 pt from 75
+// bytes, else 12): the item goes to the base-price list and the counter
+// advances; `numbered` false leaves the number off the printed text.
+void PrintKisoItemHeading(clsPrintRpt& run, const QString& words, bool numbered = true);
 
 // The distinct lot numbers of the group's evaluated nodes of the two kinds
 // (the same kind twice for one), other than unified lots, in text order; an

@@ -145,27 +145,25 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 5 【物件1-未登記　賃貸借の内容】",
         "page 6 ３　機械器具等の概要及び利用状況 | （物件1）",
         // Chapter 5 of format 1, then of format 2 (its value section on a page of its own).
-        "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1）",
-        "PrintTateRiyu " + n(s.groupA),
-        "PrintTateTables " + n(s.groupA),
+        "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格 | ②　積算価格",
         "PrintKyoyoRiyu " + n(s.groupA),
         "PrintKyoyoKakaku " + n(s.groupA),
-        "PrintSekisanSatei " + n(s.groupA),
+        "page 8 ",
         "PrintShuekiKakaku " + n(s.groupA) + " Ⅱ",
         "PrintHyokaHanteiChosei " + n(s.groupA),
         "PrintKyoyoUchiwake " + n(s.groupA),
-        "page 8 第６　参考価格資料 | 第７　附属資料",
-        "page 9 第４　目的物件の位置・環境等",
-        "page 10 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
-        "page 11 【物件101　賃貸借の内容】",
-        "page 12 ②　専有部分の概要",
+        "page 9 第６　参考価格資料 | 第７　附属資料",
+        "page 10 第４　目的物件の位置・環境等",
+        "page 11 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
+        "page 12 【物件101　賃貸借の内容】",
+        "page 13 ②　専有部分の概要",
         "PrintManIttaiKatei " + n(s.groupB),
-        "page 13 第５　評価額算出の過程",
-        "page 14 ①　敷地権付建物価格",
+        "page 14 第５　評価額算出の過程",
+        "page 15 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintHyokaTableIttai " + n(s.groupB),
     };
-    EXPECT_EQ(log.join('\n'), expected.join('\n'));
+    EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTables)
@@ -181,23 +179,21 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 5 （1-未登記）",
         "page 6 ②　専有部分の概要",
         "page 7 ３　機械器具等の概要及び利用状況 | （物件1）",
-        "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1）",
-        "PrintTateRiyu " + n(s.groupA),
-        "PrintTateTables " + n(s.groupA),
+        "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格 | ②　積算価格",
         "PrintKyoyoRiyu " + n(s.groupA),
         "PrintKyoyoKakaku " + n(s.groupA),
-        "PrintSekisanSatei " + n(s.groupA),
+        "page 9 ",
         "PrintShuekiKakaku " + n(s.groupA) + " Ⅱ",
         "PrintHyokaHanteiChosei " + n(s.groupA),
         "PrintKyoyoUchiwake " + n(s.groupA),
         "PrintManIttaiKatei " + n(s.groupB),
-        "page 9 第５　評価額算出の過程",
-        "page 10 ①　敷地権付建物価格",
+        "page 10 第５　評価額算出の過程",
+        "page 11 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintHyokaTableIttai " + n(s.groupB),
-        "page 11 第６　参考価格資料 | 第７　附属資料",
+        "page 12 第６　参考価格資料 | 第７　附属資料",
     };
-    EXPECT_EQ(log.join('\n'), expected.join('\n'));
+    EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 // The numbering of chapters 6 and 7: 附属資料 takes ６ when there is no 第６, on
@@ -210,7 +206,7 @@ TEST_F(ReportFrameTest, SupplementaryTextAloneIsNumberedSix)
     struct Case {
         int tani;
         QString title;
-    } cases[] = {{0, "page 6 第６　附属資料"}, {1, "page 10 第６　附属資料"}};
+    } cases[] = {{0, "page 7 第６　附属資料"}, {1, "page 11 第６　附属資料"}};
     for (const Case& c : cases) {
         setHeading(ClsTHyodai::col("F_PRINT_TANI"), c.tani);
         EXPECT_EQ(closingChapters(), QStringList{c.title}) << c.tani;
@@ -220,7 +216,7 @@ TEST_F(ReportFrameTest, SupplementaryTextAloneIsNumberedSix)
 TEST_F(ReportFrameTest, GroupSwitchesSuppressChaptersSixAndSeven)
 {
     setTree(s.groupA, "F_MOKUTEKI_PRN", 1);
-    EXPECT_EQ(closingChapters(), QStringList{"page 6 第６　附属資料"});
+    EXPECT_EQ(closingChapters(), QStringList{"page 7 第６　附属資料"});
     setTree(s.groupA, "F_GAIKYO_PRN", 1);
     EXPECT_TRUE(closingChapters().isEmpty());
 }
@@ -259,8 +255,8 @@ TEST_F(ReportFrameTest, AWholeRunReportsPagesAndACancelGivesNoDocument)
     // Title page, chapters 1 and 2, chapter 3, Ａ's chapter 4 (four pages),
     // Ａ's chapter 5, chapters 6 and 7, Ｂ's chapter 4 (two pages) and
     // chapter 5 (the opening and the value section).
-    EXPECT_EQ(doc->pageCount(), 14);
-    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(doc->pageCount(), 15);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 
     progress.pageStarted = [](int page) { return page < 2; };
     EXPECT_EQ(CrCreateFormHyoka(db, s.report, progress), nullptr);
@@ -327,15 +323,15 @@ TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
     };
     EXPECT_EQ(excerpt(), QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件", "2: 第３　目的物件",
                                       "3: 第４　目的物件の位置・環境等", "4: ", "5: ", "6: ",
-                                      "7: 第５　評価額算出の過程", "8: 第６　参考価格資料 | 第７　附属資料",
-                                      "9: 第４　目的物件の位置・環境等", "10: ", "11: ", "12: 第５　評価額算出の過程",
-                                      "13: 以　上", "14: picture", "15: "})
+                                      "7: 第５　評価額算出の過程", "8: ", "9: 第６　参考価格資料 | 第７　附属資料",
+                                      "10: 第４　目的物件の位置・環境等", "11: ", "12: ", "13: 第５　評価額算出の過程",
+                                      "14: 以　上", "15: picture", "16: "})
                              .join('\n'));
     setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
     EXPECT_EQ(excerpt(), QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件", "2: 第３　目的物件",
                                       "3: 第４　目的物件の位置・環境等", "4: 第４　目的物件の位置・環境等", "5: ",
-                                      "6: ", "7: ", "8: ", "9: ", "10: 第５　評価額算出の過程",
-                                      "11: 第５　評価額算出の過程", "12: ",
-                                      "13: 第６　参考価格資料 | 第７　附属資料 | 以　上", "14: picture", "15: "})
+                                      "6: ", "7: ", "8: ", "9: ", "10: 第５　評価額算出の過程", "11: ",
+                                      "12: 第５　評価額算出の過程", "13: ",
+                                      "14: 第６　参考価格資料 | 第７　附属資料 | 以　上", "15: picture", "16: "})
                              .join('\n'));
 }

@@ -63,14 +63,14 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         int saimu;  // "引受債務相当額"
         QStringList steps;
     } cases[] = {
-        {0, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {12, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {14, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {99, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {19, 0, {"PrintTateRiyu", "PrintTateTables", "PrintHyokaHanteiHaigu", "PrintKyoyoUchiwake"}},
-        {1, 0, {"PrintTateRiyu", "PrintTateTables", "PrintSekisanSatei", "PrintShuekiKakaku", "PrintHyokaHanteiChosei",
+        {0, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {12, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {14, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {99, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
+        {19, 0, {"PrintHyokaHanteiHaigu", "PrintKyoyoUchiwake"}},
+        {1, 0, {"PrintShuekiKakaku", "PrintHyokaHanteiChosei",
                 "PrintKyoyoUchiwake"}},
-        {1, 1, {"PrintTateRiyu", "PrintTateTables", "PrintSekisanSatei", "PrintShuekiKakaku", "PrintHyokaHanteiHikiuke",
+        {1, 1, {"PrintShuekiKakaku", "PrintHyokaHanteiHikiuke",
                 "PrintKyoyoUchiwake"}},
         {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku", "PrintHyokaTableIttai"}},
         {3, 0, {"PrintManBunriKatei"}},
@@ -361,8 +361,7 @@ TEST_F(ValuationTablesTest, SectionOneForms)
                    {vb::Variant(std::int16_t(value)), vb::Variant(v.report), vb::Variant(v.groupA)});
     };
     const QString g = QString::number(v.groupA);
-    const QString building = QStringLiteral("PrintTateRiyu %1|PrintTateTables %1").arg(g);
-    const QString machinery = building + QStringLiteral("|PrintKyoyoRiyu %1|PrintKyoyoKakaku %1").arg(g);
+    const QString machinery = QStringLiteral("PrintKyoyoRiyu %1|PrintKyoyoKakaku %1").arg(g);
     struct Case {
         void (*print)(clsPrintRpt&, std::int32_t);
         int titleChk;
@@ -412,7 +411,7 @@ TEST_F(ValuationTablesTest, SectionOneForms)
         });
         ASSERT_NE(table, t.end()) << what;
         EXPECT_TRUE(table->startsWith(QString::fromUtf8(c.table))) << what << " " << table->toStdString();
-        EXPECT_EQ(log.join('|'), c.machinerySteps ? machinery : building) << what;
+        EXPECT_EQ(log.join('|'), c.machinerySteps ? machinery : QString()) << what;
         EXPECT_EQ(t.last().toStdString(), "基礎価格の追記。") << what;
         EXPECT_EQ(r.KisoSignList.left(2).toStdString(), "1①") << what;
     }

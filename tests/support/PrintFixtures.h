@@ -845,12 +845,82 @@ inline Norin buildNorin(dao::Database& db)
     return n;
 }
 
+// Format-0 cost tables: a building without annexes (share 1/3), one with two
+// annexes of which one is not evaluated, one with an annex amount and no annex
+// (a share with a 10-digit part); group Ｅ the same buildings with the market column.
+struct Buildings {
+    std::int32_t report = 0;
+    std::int32_t group = 0, land = 0, plain = 0, main = 0, annexA = 0, annexB = 0, amount = 0;
+    std::int32_t marketGroup = 0, marketMain = 0, marketAnnex = 0;
+};
+
+inline Buildings buildBuildings(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("建物積算"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
+    using T = ClsTTate;
+    const auto cost = [&](std::int32_t node, double genka, double area, double rate, double price,
+                          const ReportBuilder::Values& more = {}) {
+        ReportBuilder::Values v{{T::col("F_SAICHITATU_GENKA"), d(genka)}, {T::col("F_YUKA_MEN_CALC"), d(area)},
+                                {T::col("F_GENKA_RITU"), d(rate)},        {T::col("F_TEI_GENKA_RITU"), d(0.35)},
+                                {T::col("F_KYOYU_BUNSI"), d(1)},          {T::col("F_KYOYU_BUNBO"), d(1)},
+                                {T::col("F_TATE_SIJO_RITU"), d(0.9)},     {T::col("F_TATE_KAKAKU"), d(price)}};
+        for (const auto& m : more)
+            v.push_back(m);
+        b.row<ClsTTate>(node, v);
+    };
+    Buildings s;
+    s.report = b.report;
+    for (int market : {0, 1}) {
+        const std::int32_t group = b.group(market ? QStringLiteral("Ｅ") : QStringLiteral("Ｄ"), 0);
+        b.option(group, {{QStringLiteral("共有持分割合"), 1}, {QStringLiteral("市場性修正率"), market}});
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_TATE_RIYU_BUN"), t("再調達原価に現価率を乗じて査定した。")}});
+        const std::int32_t land = b.node(2, QStringLiteral("1"), group);
+        b.row<ClsTToti>(land, {{ClsTToti::col("F_KISO_KAKAKU"), d(10000000)}});
+        const std::int32_t plain = b.node(3, QStringLiteral("2"), group);
+        cost(plain, 200000, 120.5, 0.4, 3213333,
+             {{T::col("F_KYOYU_BUNSI"), d(1)}, {T::col("F_KYOYU_BUNBO"), d(3)},
+              {T::col("F_GENKA_BUN"), t("経年による減価を考慮した。")}});
+        const std::int32_t main = b.node(3, QStringLiteral("3"), group);
+        cost(main, 180000, 100, 0.5, 9000000,
+             {{T::col("F_FUZOKU_KAKAKU"), d(300000)}, {T::col("F_KISO_KAKAKU"), d(9300000)},
+              {T::col("F_SAIYO_GENKA_CHK"), i(1)}, {T::col("F_TEI_GENKA_RITU"), d(0.45)},
+              {T::col("F_FUZOKU_TITLE_PRN"), i(0)}});
+        const std::int32_t annexA = b.node(4, QStringLiteral("イ"), main);
+        cost(annexA, 50000, 20, 0.3, 300000, {{T::col("F_GENKA_BUN"), t("物置は簡易な造りである。")}});
+        const std::int32_t annexB = b.node(4, QStringLiteral("ロ"), main, {{ClsTTree::col("F_HYOKA_CHK"), i(0)}});
+        cost(annexB, 50000, 10, 0.3, 150000);
+        const std::int32_t amount = b.node(3, QStringLiteral("4"), group);
+        cost(amount, 150000, 80, 0.6, 7200000,
+             {{T::col("F_FUZOKU_KAKAKU"), d(500000)}, {T::col("F_KISO_KAKAKU"), d(7700000)},
+              {T::col("F_FUZOKU_TITLE_PRN"), i(1)}, {T::col("F_KYOYU_BUNSI"), d(1234567890)},
+              {T::col("F_KYOYU_BUNBO"), d(9876543210.0)}});
+        if (market) {
+            s.marketGroup = group;
+            s.marketMain = main;
+            s.marketAnnex = annexA;
+        } else {
+            s.group = group;
+            s.land = land;
+            s.plain = plain;
+            s.main = main;
+            s.annexA = annexA;
+            s.annexB = annexB;
+            s.amount = amount;
+        }
+    }
+    return s;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
-            QStringLiteral("norin")};
+            QStringLiteral("norin"),    QStringLiteral("buildings")};
 }
 
 // The named report; 0 for an unknown name.
@@ -858,6 +928,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
 {
     if (name == QLatin1String("sample"))
         return buildSample(db).report;
+    if (name == QLatin1String("buildings"))
+        return buildBuildings(db).report;
     if (name == QLatin1String("empty"))
         return buildEmpty(db);
     if (name == QLatin1String("large"))
