@@ -13,6 +13,8 @@
 #include "screens/general/RentRollRules.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/income/BreakdownCalc.h"
+#include "document/OptionRows.h"
+#include "screens/income/dcf/DcfCashFlow.h"
 #include "screens/income/dcf/DcfExpenses.h"
 #include "screens/income/dcf/DcfIncome.h"
 #include "screens/income/dcf/DcfManualInput.h"
@@ -378,6 +380,7 @@ void frmH74Model::Load(dao::Database& db, dao::Database* mdb)
     if (report == 0)
         return;
     LoadSHyodai(db);
+    ReadOptionList(option, db, report, node);
     if (mdb)
         LookupCode(mdb, kTotiYotoCode);
     LoadChinryo(db);
@@ -600,13 +603,8 @@ void frmH74Model::InitHiyoGrids()
 
 void frmH74Model::InitCashFlowGrid()
 {
-    const int n = Years();
-    DcfSheet& cf = sheets[17];
-    cf.Resize(30, n + 1);
-    for (int r = 1; r <= cf.Rows(); ++r)
-        cf.At(1, r).kind = DcfSheet::Kind::Edit;
+    DcfCashFlow::Layout(*this);
     sheets[18].Resize(12, 3);
-    sheets[kValuationGrid].Resize(10, 3);
     sheets[21].Resize(20, 10);
 }
 
@@ -642,9 +640,21 @@ void frmH74Model::CalcDcfShishutsu()
 // forecast; each is filled by its own part of the screen.
 void frmH74Model::CalcGoingRate() {}
 void frmH74Model::CalcTerminalRate() {}
-void frmH74Model::CalcCashFlow() {}
-void frmH74Model::CalcCashFlowShishutsu() {}
-void frmH74Model::CalcSanteiHyo() {}
+// The two chains each end in the table on their own, as the callers expect.
+void frmH74Model::CalcCashFlow()
+{
+    DcfCashFlow::CalcIncome(*this);
+}
+
+void frmH74Model::CalcCashFlowShishutsu()
+{
+    DcfCashFlow::CalcExpenses(*this);
+}
+
+void frmH74Model::CalcSanteiHyo()
+{
+    DcfCashFlow::CalcTable(*this);
+}
 void frmH74Model::MakeYosokuHyo() {}
 
 bool frmH74Model::PerYear(int grid)

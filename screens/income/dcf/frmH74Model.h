@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/clsOption.h"
 #include "screens/building/core/BuildingField.h"
 #include "screens/income/dcf/DcfRentRoll.h"
 #include "screens/income/dcf/DcfSheet.h"
@@ -60,6 +61,8 @@ public:
     std::array<DcfSheet, kSheetCount> sheets{};
     // Items of each list (FillDcfCombos).
     std::array<QStringList, kComboCount> comboItems{};
+    // The node's rounding options (復帰価格, 収益価格).
+    clsOption option;
 
     double Num(int index) const { return numbers.at(static_cast<std::size_t>(index)).number(); }
     // A value into a field; the two shown pairs (土地総額, 建物単価) move together.
