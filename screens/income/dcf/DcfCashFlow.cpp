@@ -93,8 +93,10 @@ void putFull(DcfSheet& s, int col, int row, double value, const QString& tag)
     if (!s.Contains(col, row))
         return;
     DcfSheet::Cell& cell = s.At(col, row);
-    if (CnvNumVal(vb::Variant(cell.text)) != value)
-        cell.text = YG::Num(value);
+    for (int decimals = 1; decimals <= 10 && CnvNumVal(vb::Variant(cell.text)) != value; ++decimals) {
+        YG::Rate(cell, decimals, cell.maxValue);
+        cell.text = vb::Format(value, cell.format);
+    }
 }
 
 // The sum of rows first..last of a year column with the values joined by " + ".
@@ -286,6 +288,13 @@ void DcfCashFlow::CalcTable(frmH74Model& m)
     for (int r2 = 2; r2 <= kTableRows && r2 <= t.Rows(); ++r2) {
         for (int c = 2; c <= 3 && c <= t.Cols(); ++c) {
             DcfSheet::Cell& cell = t.At(c, r2);
+            // Back to the column's own decimals; a value needing more widens its cell again.
+            if (c == 3)
+                YG::Rate(cell, 1, 999.9);
+            else if (r2 == 7)
+                YG::Rate(cell, 5, 999.99999);
+            else
+                YG::Amount(cell, 999999999.0);
             cell.value = 0;
             cell.text.clear();
             cell.tag.clear();
