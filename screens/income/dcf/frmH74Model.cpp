@@ -16,6 +16,7 @@
 #include "document/OptionRows.h"
 #include "screens/income/dcf/DcfCashFlow.h"
 #include "screens/income/dcf/DcfExpenses.h"
+#include "screens/income/dcf/DcfForecast.h"
 #include "screens/income/dcf/DcfIncome.h"
 #include "screens/income/dcf/DcfManualInput.h"
 
@@ -610,8 +611,7 @@ void frmH74Model::InitCashFlowGrid()
 
 void frmH74Model::InitKeiyakuGrid()
 {
-    const int units = std::max(1, sheets[kRentGrid].Rows() - 1);
-    sheets[20].Resize(4 * units + 4, Years() + 2);
+    DcfForecast::Layout(*this);
 }
 
 void frmH74Model::CalcRates()
@@ -655,7 +655,10 @@ void frmH74Model::CalcSanteiHyo()
 {
     DcfCashFlow::CalcTable(*this);
 }
-void frmH74Model::MakeYosokuHyo() {}
+void frmH74Model::MakeYosokuHyo()
+{
+    DcfForecast::Make(*this);
+}
 
 bool frmH74Model::PerYear(int grid)
 {
