@@ -20,7 +20,8 @@ TEST_F(DcfRentTest, CashFlowPageShowsTheYearsAndTheTable)
                 {"F_TIN_KIN_1", vb::Variant(100000.0)},
                 {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
     rentRow(0, {{"F_TIN_KIN_1", vb::Variant(100000.0)}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
-    addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(4)}, {"F_FUKURI_SHUKA", vb::Variant(5.0)}});
+    addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(4)}, {"F_FUKURI_SHUKA", vb::Variant(5.0)},
+                                      {"F_KAKAKU_JITEN", vb::Variant(QStringLiteral("2024/04/01"))}});
     auto s = std::make_unique<frmH74>();
     s->resize(1180, 800);
     s->Open(reportFolder, report, kIncome);
@@ -40,4 +41,11 @@ TEST_F(DcfRentTest, CashFlowPageShowsTheYearsAndTheTable)
     // 1,320,000 a year at 5 % over three years before resale.
     EXPECT_EQ(vb::Val(t->getTextAt(2, 2)), 1257142 + 1197280 + 1140269);
     s->grab().save(QStringLiteral("/tmp/frmH74-cashflow.png"));
+
+    s->sspPage_Click(6);
+    QApplication::processEvents();
+    SpreadGrid* fc = s->Grid(20);
+    EXPECT_EQ(fc->getTextAt(3, 0), " 1年");
+    EXPECT_EQ(fc->getTextAt(3, 3), "1,200");
+    s->grab().save(QStringLiteral("/tmp/frmH74-forecast.png"));
 }
