@@ -1263,7 +1263,15 @@ void frmH74::cmdTool_Click(int index)
         SafeSetFocus(ImNumber1[17]);
     else if (index == 1)
         SafeSetFocus(ImNumber1[DWM::kTateTanka1]);
-    // 代入 and the holding-period dialog come with the year grids.
+    if (index != 2)
+        return;  // the holding-period dialog is not built yet
+    readControls();
+    if (!model_.AssignKyoekiRatio()) {
+        ui::msgBox(QStringLiteral("標準共益費率を入力して下さい。"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    showModel();
+    showGrids();
 }
 
 void frmH74::cmdDialog2_Click()

@@ -660,6 +660,34 @@ void frmH74Model::MakeYosokuHyo()
     DcfForecast::Make(*this);
 }
 
+bool frmH74Model::ChangeYears(int years)
+{
+    if (years < 1 || years > kMaxYears)
+        return false;
+    SetNum(kTenbai, years);
+    SetNum(kHyojunNen, years);
+    LayOut();
+    CalcRates();
+    CalcNendoShushi();
+    return true;
+}
+
+// The ratio goes to 実費率, the one column of the layout holding a share of
+// the potential common charges; the change rates stay as typed.
+bool frmH74Model::AssignKyoekiRatio()
+{
+    const double ratio = Num(kKyoekiRatio);
+    if (ratio == 0)
+        return false;
+    DcfSheet& s = sheets[10];
+    for (int y = 1; y <= s.Rows(); ++y) {
+        if (s.Contains(3, y))
+            s.SetNumber(3, y, ratio);
+    }
+    CalcNendoShushi();
+    return true;
+}
+
 bool frmH74Model::PerYear(int grid)
 {
     int first = -1;

@@ -4,6 +4,8 @@
 #include "DcfRentFixture.h"
 
 #include "screens/income/dcf/DcfCashFlow.h"
+#include "screens/income/dcf/DcfForecast.h"
+#include "screens/income/dcf/DcfRentRoll.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +232,47 @@ TEST_F(DcfRentTest, LoadedTableGoesToTheIncomeRow)
     DM back = loaded();
     EXPECT_DOUBLE_EQ(table(back, 2, 2), table(m, 2, 2));
     EXPECT_DOUBLE_EQ(table(back, 2, 3), table(m, 2, 3));
+}
+
+TEST(DcfCashFlow, HoldingPeriodChangeLaysOutAndRecomputes)
+{
+    DM m;
+    m.SetNum(DM::kWaribiki, 5);
+    DcfRentTest::typeRows(m, {{{DcfRentRoll::kTinMen, "100"}, {DcfRentRoll::kKin, "100000"}}});
+    ASSERT_TRUE(m.ChangeYears(10));
+    const struct {
+        int n;
+    } steps[] = {{5}, {10}, {99}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.n);
+        ASSERT_TRUE(m.ChangeYears(step.n));
+        EXPECT_EQ(m.Num(DM::kHyojunNen), step.n);
+        EXPECT_EQ(m.sheets[kCf].Cols(), step.n + 1);
+        EXPECT_EQ(m.sheets[DcfForecast::kGrid].Cols(), step.n + 2);
+        EXPECT_EQ(m.sheets[9].Rows(), step.n);
+        // The last year is capitalised, the ones before discounted.
+        EXPECT_DOUBLE_EQ(m.sheets[kCf].Number(step.n + 1, 7), 1200000);
+        EXPECT_EQ(m.sheets[kCf].Text(step.n + 1, 23), "");
+        EXPECT_NE(m.sheets[kCf].Text(step.n, 23), "");
+    }
+    for (int refused : {0, -1, 100}) {
+        EXPECT_FALSE(m.ChangeYears(refused));
+        EXPECT_EQ(m.Years(), 99);
+    }
+}
+
+TEST(DcfCashFlow, AssignedCommonRatioGoesToEveryYear)
+{
+    DM m;
+    m.SetNum(DM::kTenbai, 3);
+    m.LayOut();
+    m.sheets[10].SetNumber(2, 1, 4);
+    EXPECT_FALSE(m.AssignKyoekiRatio());
+    EXPECT_EQ(m.sheets[10].Text(3, 2), "");
+    m.SetNum(DM::kKyoekiRatio, 80);
+    EXPECT_TRUE(m.AssignKyoekiRatio());
+    for (int y = 1; y <= 3; ++y)
+        EXPECT_DOUBLE_EQ(m.sheets[10].Number(3, y), 80) << y;
+    // The change rate stays as typed.
+    EXPECT_DOUBLE_EQ(m.sheets[10].Number(2, 1), 4);
 }
