@@ -118,6 +118,16 @@ double lastRow(const DcfSheet& s, int col)
     return YG::Read(s, col, s.Rows());
 }
 
+// The years a computation fills after clearing its rows; -1 under 更地, which leaves all alone.
+int startRows(DM& m, int first, int last)
+{
+    if (m.HyokaType() == 1)
+        return -1;
+    DcfSheet& cf = m.sheets[DcfCashFlow::kCashFlowGrid];
+    clearRows(cf, first, last);
+    return std::min(m.Years(), cf.Cols() - 1);
+}
+
 }  // namespace
 
 void DcfCashFlow::Layout(frmH74Model& m)
@@ -181,11 +191,10 @@ void DcfCashFlow::Layout(frmH74Model& m)
 
 void DcfCashFlow::CalcIncome(frmH74Model& m)
 {
-    if (m.HyokaType() == 1)
+    const int n = startRows(m, 1, 10);
+    if (n < 0)
         return;
     DcfSheet& cf = m.sheets[kCashFlowGrid];
-    const int n = std::min(m.Years(), cf.Cols() - 1);
-    clearRows(cf, 1, 10);
     const DcfSheet& potential = m.sheets[2];
     const DcfSheet& common = m.sheets[4];
     const DcfSheet& parking = m.sheets[8];
@@ -211,11 +220,10 @@ void DcfCashFlow::CalcIncome(frmH74Model& m)
 
 void DcfCashFlow::CalcExpenses(frmH74Model& m)
 {
-    if (m.HyokaType() == 1)
+    const int n = startRows(m, 11, 20);
+    if (n < 0)
         return;
     DcfSheet& cf = m.sheets[kCashFlowGrid];
-    const int n = std::min(m.Years(), cf.Cols() - 1);
-    clearRows(cf, 11, 20);
     const std::pair<int, int> sources[] = {{9, 11}, {11, 13}, {12, 14}, {13, 15}, {15, 16}};
     for (const auto& [grid, row] : sources) {
         const DcfSheet& s = m.sheets[static_cast<std::size_t>(grid)];
@@ -248,12 +256,11 @@ void DcfCashFlow::CalcExpenses(frmH74Model& m)
 
 void DcfCashFlow::CalcTable(frmH74Model& m)
 {
-    if (m.HyokaType() == 1)
+    const int n = startRows(m, 21, 24);
+    if (n < 0)
         return;
     DcfSheet& cf = m.sheets[kCashFlowGrid];
     DcfSheet& t = m.sheets[DM::kValuationGrid];
-    const int n = std::min(m.Years(), cf.Cols() - 1);
-    clearRows(cf, 21, 24);
     for (int y = 1; y <= n; ++y) {
         const int c = y + 1;
         const double opex = YG::Read(cf, c, 18);
