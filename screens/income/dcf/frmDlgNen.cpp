@@ -31,7 +31,8 @@ frmDlgNen::frmDlgNen(QWidget* parent) : QDialog(parent)
     box_->setFormat(QStringLiteral("#0"));
     box_->setMinMax(0, 99);
     box_->setToolTip(QStringLiteral("【転売時期】　投資期間＋１年を入力"));
-    box_->setMinimumWidth(60);
+    box_->setFixedWidth(70);
+    box_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     unit_ = new QLabel(QStringLiteral("年度期初"), this);
     unit_->setObjectName(QStringLiteral("lblTani"));
     comment_ = new QLabel(QString::fromUtf8(kTenbaiComment), this);
@@ -53,6 +54,7 @@ frmDlgNen::frmDlgNen(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(comment_);
+    layout->addStretch(1);
     layout->addLayout(foot.row);
     resize(420, 160);
 }

@@ -32,6 +32,7 @@ TEST(frmDlgNen, TextsRefusalAndAcceptance)
     EXPECT_EQ(t.Unit()->text(), "年度期初");
     EXPECT_EQ(t.YearsBox()->value(), 10);
     t.show();
+    t.grab().save(QStringLiteral("/tmp/frmDlgNen.png"));
     t.YearsBox()->setValue(0);
     t.OkButton()->click();
     EXPECT_EQ(boxes.texts(), QStringList{"転売時期は1～99の数値を入力して下さい。"});
