@@ -55,6 +55,7 @@ namespace {
 // Registered windows the sweep does not drive, and why.
 const std::map<QString, const char*> kNotDriven = {
     {"frmMenu", "the tree window: the sweep opens every screen through it"},
+    {"frmDlgNen", "the DCF year-count dialog: stores nothing, its number goes back to the DCF screen"},
     {"frmProperty", "the property window: no input of its own"},
     {"frmStep", "the step list: no input of its own"},
     {"frmHome", "the home screen: lists of data folders, no value input"},

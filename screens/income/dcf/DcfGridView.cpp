@@ -92,7 +92,10 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread)
         grid.setMaxRows(sheet.Rows());
         grid.setMaxCols(sheet.Cols());
     }
-    if (sheet.Cols() >= 1 && !sheet.ColLine(1).header.isEmpty())
+    bool laidOut = false;
+    for (int c = 1; c <= sheet.Cols() && !laidOut; ++c)
+        laidOut = !sheet.ColLine(c).header.isEmpty();
+    if (laidOut)
         dcfLines(sheet, grid);
     for (int r = 1; r <= sheet.Rows(); ++r) {
         for (int c = 1; c <= sheet.Cols(); ++c) {
@@ -122,7 +125,9 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread)
                 grid.setTextAt(c, r, cell.text);
             if (spread) {
                 spread->setCellTag(c, r, cell.tag);
-                spread->setCellToolTipText(c, r, sheet.ColLine(c).hint);
+                // Sheets captioned by row (the cash flow) hint by row.
+                const QString& hint = sheet.ColLine(c).hint;
+                spread->setCellToolTipText(c, r, hint.isEmpty() ? sheet.RowLine(r).hint : hint);
             }
         }
     }

@@ -1263,7 +1263,43 @@ void frmH74::cmdTool_Click(int index)
         SafeSetFocus(ImNumber1[17]);
     else if (index == 1)
         SafeSetFocus(ImNumber1[DWM::kTateTanka1]);
-    // 代入 and the holding-period dialog come with the year grids.
+    if (index == 3) {
+        ChangeYears();
+        return;
+    }
+    if (index != 2)
+        return;
+    readControls();
+    if (!model_.AssignKyoekiRatio()) {
+        ui::msgBox(QStringLiteral("標準共益費率を入力して下さい。"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    showModel();
+    showGrids();
+}
+
+void frmH74::ChangeYears()
+{
+    const QString name = QStringLiteral("frmDlgNen");
+    if (!IsFormClassRegistered(name))
+        return;
+    QWidget* dialog = NewFormByName(name);
+    if (!dialog)
+        return;
+    readControls();
+    QVariant result;
+    CallFormMethod(dialog, "ShowForm", {QStringLiteral("H"), model_.Years(), false}, &result);
+    ReleaseForm(dialog);
+    const int years = result.toString().toInt();
+    if (years == 0)
+        return;
+    {
+        WaitCursor wait;
+        model_.ChangeYears(years);
+    }
+    showModel();
+    showGrids();
+    LayoutDcfPages();
 }
 
 void frmH74::cmdDialog2_Click()

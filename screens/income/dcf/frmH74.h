@@ -56,6 +56,8 @@ public:
     void RefreshPageNoSample();
     void cmdFont_Click();
     void cmdTool_Click(int index);
+    // cmdTool(3): the year-count dialog, then the grids laid out again and recomputed.
+    void ChangeYears();
     void cmdDialog2_Click();
     void OpenShuekiUtiScreen();
     // The rent roll's row buttons: (1) 行挿入, (7) 行削除, (2) 同上.

@@ -13,7 +13,10 @@
 #include "screens/general/RentRollRules.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/income/BreakdownCalc.h"
+#include "document/OptionRows.h"
+#include "screens/income/dcf/DcfCashFlow.h"
 #include "screens/income/dcf/DcfExpenses.h"
+#include "screens/income/dcf/DcfForecast.h"
 #include "screens/income/dcf/DcfIncome.h"
 #include "screens/income/dcf/DcfManualInput.h"
 
@@ -378,6 +381,7 @@ void frmH74Model::Load(dao::Database& db, dao::Database* mdb)
     if (report == 0)
         return;
     LoadSHyodai(db);
+    ReadOptionList(option, db, report, node);
     if (mdb)
         LookupCode(mdb, kTotiYotoCode);
     LoadChinryo(db);
@@ -600,20 +604,14 @@ void frmH74Model::InitHiyoGrids()
 
 void frmH74Model::InitCashFlowGrid()
 {
-    const int n = Years();
-    DcfSheet& cf = sheets[17];
-    cf.Resize(30, n + 1);
-    for (int r = 1; r <= cf.Rows(); ++r)
-        cf.At(1, r).kind = DcfSheet::Kind::Edit;
+    DcfCashFlow::Layout(*this);
     sheets[18].Resize(12, 3);
-    sheets[kValuationGrid].Resize(10, 3);
     sheets[21].Resize(20, 10);
 }
 
 void frmH74Model::InitKeiyakuGrid()
 {
-    const int units = std::max(1, sheets[kRentGrid].Rows() - 1);
-    sheets[20].Resize(4 * units + 4, Years() + 2);
+    DcfForecast::Layout(*this);
 }
 
 void frmH74Model::CalcRates()
@@ -642,10 +640,53 @@ void frmH74Model::CalcDcfShishutsu()
 // forecast; each is filled by its own part of the screen.
 void frmH74Model::CalcGoingRate() {}
 void frmH74Model::CalcTerminalRate() {}
-void frmH74Model::CalcCashFlow() {}
-void frmH74Model::CalcCashFlowShishutsu() {}
-void frmH74Model::CalcSanteiHyo() {}
-void frmH74Model::MakeYosokuHyo() {}
+// The two chains each end in the table on their own, as the callers expect.
+void frmH74Model::CalcCashFlow()
+{
+    DcfCashFlow::CalcIncome(*this);
+}
+
+void frmH74Model::CalcCashFlowShishutsu()
+{
+    DcfCashFlow::CalcExpenses(*this);
+}
+
+void frmH74Model::CalcSanteiHyo()
+{
+    DcfCashFlow::CalcTable(*this);
+}
+void frmH74Model::MakeYosokuHyo()
+{
+    DcfForecast::Make(*this);
+}
+
+bool frmH74Model::ChangeYears(int years)
+{
+    if (years < 1 || years > kMaxYears)
+        return false;
+    SetNum(kTenbai, years);
+    SetNum(kHyojunNen, years);
+    LayOut();
+    CalcRates();
+    CalcNendoShushi();
+    return true;
+}
+
+// The ratio goes to 実費率, the one column of the layout holding a share of
+// the potential common charges; the change rates stay as typed.
+bool frmH74Model::AssignKyoekiRatio()
+{
+    const double ratio = Num(kKyoekiRatio);
+    if (ratio == 0)
+        return false;
+    DcfSheet& s = sheets[10];
+    for (int y = 1; y <= s.Rows(); ++y) {
+        if (s.Contains(3, y))
+            s.SetNumber(3, y, ratio);
+    }
+    CalcNendoShushi();
+    return true;
+}
 
 bool frmH74Model::PerYear(int grid)
 {

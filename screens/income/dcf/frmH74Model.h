@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/clsOption.h"
 #include "screens/building/core/BuildingField.h"
 #include "screens/income/dcf/DcfRentRoll.h"
 #include "screens/income/dcf/DcfSheet.h"
@@ -60,6 +61,8 @@ public:
     std::array<DcfSheet, kSheetCount> sheets{};
     // Items of each list (FillDcfCombos).
     std::array<QStringList, kComboCount> comboItems{};
+    // The node's rounding options (復帰価格, 収益価格).
+    clsOption option;
 
     double Num(int index) const { return numbers.at(static_cast<std::size_t>(index)).number(); }
     // A value into a field; the two shown pairs (土地総額, 建物単価) move together.
@@ -123,6 +126,15 @@ public:
     void CalcSanteiHyo();
     void MakeYosokuHyo();
     void CalcShokiChinryo();
+    // A new holding period n (1 to kMaxYears): s follows it, the grids are
+    // laid out again in chain order, then the rates and the income chain run.
+    // False, nothing changed, for a number out of range.
+    bool ChangeYears(int years);
+    // 代入: the standard common-fee ratio (ImNumber1(11)) into every year's
+    // 実費率 of the 共益費 expense sheet, then the income chain. False, nothing
+    // written, when the ratio is 0.
+    static constexpr int kKyoekiRatio = 11;
+    bool AssignKyoekiRatio();
 
     // --- year grids and manual input ---------------------------------------------
     // Whether a sheet (2 to 6 or 16) counts per year ("年毎に計上"); with

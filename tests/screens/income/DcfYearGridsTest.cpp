@@ -260,11 +260,11 @@ TEST(DcfYearGrids, EdgeCasesOfTheYearlyComputation)
              for (int y = 1; y <= 3; ++y) {
                  typeCell(m, 11, 2, y, 5);
                  typeCell(m, 11, 3, y, 10);
-                 m.sheets[17].SetNumber(y + 1, 7, 1000000.0 * y);
              }
          },
-         {{11, 2, 1, 0}, {11, 2, 3, 0}, {11, 1, 2, 2000000}, {11, 4, 3, 300000}},
-         {{11, 4, 3, "3000000 * 1 * 0.1"}},
+         // The one unit's 110,000 a month is every year's gross income in the cash flow.
+         {{11, 2, 1, 0}, {11, 2, 3, 0}, {11, 1, 2, 1320000}, {11, 4, 3, 132000}},
+         {{11, 4, 3, "1320000 * 1 * 0.1"}},
          {},
          {}},
         {"初年度総収入 grows the first year's gross income by the rates",
@@ -273,9 +273,8 @@ TEST(DcfYearGrids, EdgeCasesOfTheYearlyComputation)
          [](DM& m) {
              typeCell(m, 11, 2, 1, 10);
              typeCell(m, 11, 3, 2, 10);
-             m.sheets[17].SetNumber(2, 7, 1000000);
          },
-         {{11, 1, 2, 1100000}, {11, 4, 2, 110000}},
+         {{11, 1, 2, 1452000}, {11, 4, 2, 145200}},
          {},
          {},
          {}},

@@ -193,14 +193,16 @@ TEST_F(DcfModelTest, GridStoreRoundTripsTheLaidOutGrids)
     DM m = loaded();
     m.SetNum(DM::kTenbai, 10);
     m.LayOut();
-    // A typed cell: 管理費 is computed on loading, その他's 費用 is not.
+    // A typed cell: 管理費 and the cash flow are computed on loading, その他's 費用 and 積算価格 are not.
     m.sheets[15].SetText(1, 2, QStringLiteral("1,200,000.5"));
-    m.sheets[17].SetNumber(2, 10, 5000000);
+    m.sheets[18].SetNumber(2, 10, 5000000);
+    // As loading computes, so the stored cells compare.
+    m.CalcNendoShushi();
     save(m);
     const QStringList first = dlist();
     DM back = loaded();
     EXPECT_EQ(back.sheets[15].Number(1, 2), 1200000.5);
-    EXPECT_EQ(back.sheets[17].Number(2, 10), 5000000);
+    EXPECT_EQ(back.sheets[18].Number(2, 10), 5000000);
     save(back);
     EXPECT_EQ(dlist(), first);
 }
