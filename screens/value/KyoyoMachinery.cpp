@@ -380,43 +380,17 @@ void KyoyoMachinery::SaveKyoyoData(const ValueScreenModel& m, dao::Database& db,
 QString KyoyoMachinery::RateSentence(const ValueScreenModel& m, dao::Database& db, int grid, const RateColumns& c,
                                      const KyoyoRateLabels& l, const QString& first, bool touten)
 {
-    const ValueGrid& t = m.grid(grid);
-    QString sign = first;
-    QString text;
-    const auto part = [&](int col, const char* label, const QString& body) {
-        if (col < 1 || t.hidden(col))
-            return;
-        if (!text.isEmpty())
-            text += kMachineryCrLf;
-        sign = NextKana(sign, 1);
-        text += sign + QString::fromUtf8(label) + body;
-    };
-    const auto rates = [&](int col) { return m.MakeColumnBun(grid, col, 0); };
-    const auto amounts = [&](int col) { return m.MakeColumnBun(grid, col, 1); };
-
-    part(c.senyuBefore, l.senyuBefore, rates(c.senyuBefore));
-    if (c.sijo >= 1 && !t.hidden(c.sijo)) {
-        QString body = rates(c.sijo);
-        const int rows = t.lastDataRow();
-        for (int r = 1; r <= rows; ++r) {
-            const QString b = MakeKakusaText(db, m.report, t.row(r).node, 5, 0, false, false);
-            if (b.isEmpty())
-                continue;
-            const QString no = t.text(3, r);
-            body += (rows == 1 || no.isEmpty() ? QString() : QStringLiteral("物件") + no + QLatin1Char(' ')) + b +
-                    QStringLiteral("　");
-        }
-        part(c.sijo, l.sijo, body);
-    }
-    QString auction = m.MakeQuelboKoteiBun(grid, c.quelbo);
-    if (auction.isEmpty())
-        auction = rates(c.quelbo);
-    part(c.quelbo, l.quelbo, auction);
-    part(c.senyuAfter, l.senyuAfter, rates(c.senyuAfter));
-    part(c.senyuGaku, l.senyuGaku, amounts(c.senyuGaku));
-    part(c.kojoRitu, l.kojoRitu, rates(c.kojoRitu));
-    part(c.kojoGaku, l.kojoGaku, amounts(c.kojoGaku));
-    return touten ? ConvTouten(text) : text;
+    ValueRoutines::RateLines lines;
+    lines.senyuBefore = c.senyuBefore;
+    lines.sijo = c.sijo;
+    lines.quelbo = c.quelbo;
+    lines.senyuAfter = c.senyuAfter;
+    lines.senyuGaku = c.senyuGaku;
+    lines.kojoRitu = c.kojoRitu;
+    lines.kojoGaku = c.kojoGaku;
+    const ValueRoutines::RateLineLabels labels{"", l.senyuBefore, l.sijo, l.quelbo,
+                                               l.senyuAfter, l.senyuGaku, l.kojoRitu, l.kojoGaku};
+    return ValueRoutines::RateSentence(m, db, grid, lines, labels, first, touten);
 }
 
 QString KyoyoMachinery::MakeKyoyoHoseiRituBun(const ValueScreenModel& m, dao::Database& db, const KyoyoPages& p)

@@ -342,6 +342,23 @@ QString ValueRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
     QString sign = QStringLiteral("イ");
     if (c.bunsi >= 1 && !t.hidden(c.bunsi))
         sign = NextKana(sign, 1);
+    RateLines lines;
+    lines.haigu = c.haigu;
+    lines.senyuBefore = c.senyuBefore;
+    lines.sijo = c.sijo;
+    lines.quelbo = c.quelbo;
+    lines.senyuAfter = c.senyuAfter;
+    lines.senyuGaku = c.senyuGaku;
+    lines.kojoRitu = c.kojoRitu;
+    lines.kojoGaku = c.kojoGaku;
+    const RateLineLabels labels{l.haigu, l.senyuBefore, l.sijo, l.quelbo, l.senyuAfter, l.senyuGaku, l.kojo, l.kojo};
+    return RateSentence(m, db, kHyoka, lines, labels, sign, true);
+}
+
+QString ValueRoutines::RateSentence(const ValueScreenModel& m, dao::Database& db, int grid, const RateLines& c,
+                                    const RateLineLabels& l, QString sign, bool touten)
+{
+    const ValueGrid& t = m.grid(grid);
     QString text;
     const auto part = [&](int col, const char* label, const QString& body) {
         if (col < 1 || t.hidden(col))
@@ -351,13 +368,13 @@ QString ValueRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
         sign = NextKana(sign, 1);
         text += sign + QString::fromUtf8(label) + body;
     };
-    const auto rates = [&](int col) { return m.MakeColumnBun(kHyoka, col, 0); };
-    const auto amounts = [&](int col) { return m.MakeColumnBun(kHyoka, col, 1); };
+    const auto rates = [&](int col) { return m.MakeColumnBun(grid, col, 0); };
+    const auto amounts = [&](int col) { return m.MakeColumnBun(grid, col, 1); };
 
-    if (c.haigu)
+    if (c.haigu >= 1)
         part(c.haigu, l.haigu, rates(c.haigu));
     part(c.senyuBefore, l.senyuBefore, rates(c.senyuBefore));
-    if (!t.hidden(c.sijo)) {
+    if (c.sijo >= 1 && !t.hidden(c.sijo)) {
         QString body = rates(c.sijo);
         const int rows = t.lastDataRow();
         for (int r = 1; r <= rows; ++r) {
@@ -370,13 +387,13 @@ QString ValueRoutines::MakeHoseiRituBun(ValueScreenModel& m, dao::Database& db)
         }
         part(c.sijo, l.sijo, body);
     }
-    QString auction = m.MakeQuelboKoteiBun(kHyoka, c.quelbo);
+    QString auction = m.MakeQuelboKoteiBun(grid, c.quelbo);
     if (auction.isEmpty())
         auction = rates(c.quelbo);
     part(c.quelbo, l.quelbo, auction);
     part(c.senyuAfter, l.senyuAfter, rates(c.senyuAfter));
     part(c.senyuGaku, l.senyuGaku, amounts(c.senyuGaku));
-    part(c.kojoRitu, l.kojo, rates(c.kojoRitu));
-    part(c.kojoGaku, l.kojo, amounts(c.kojoGaku));
-    return ConvTouten(text);
+    part(c.kojoRitu, l.kojoRitu, rates(c.kojoRitu));
+    part(c.kojoGaku, l.kojoGaku, amounts(c.kojoGaku));
+    return touten ? ConvTouten(text) : text;
 }

@@ -63,6 +63,28 @@ protected:
     static void SetupKojoColumns(ValueGrid& t, const clsOption& o, int rate, int amount);
 
 public:
+    // The columns of an applied-rate sentence and their labels; a column
+    // below 1 or hidden gives no line.
+    struct RateLines {
+        int haigu = 0, senyuBefore = 0, sijo = 0, quelbo = 0, senyuAfter = 0, senyuGaku = 0, kojoRitu = 0, kojoGaku = 0;
+    };
+    struct RateLineLabels {
+        const char* haigu = "";
+        const char* senyuBefore = "";
+        const char* sijo = "";
+        const char* quelbo = "";
+        const char* senyuAfter = "";
+        const char* senyuGaku = "";
+        const char* kojoRitu = "";
+        const char* kojoGaku = "";
+    };
+    // One line per shown column of table `grid`, lettered from the kana after
+    // `sign`: the rates or amounts by property, the market line with each
+    // property's breakdown, the auction line's fixed sentence where its
+    // setting asks for one; through ConvTouten when `touten`.
+    static QString RateSentence(const ValueScreenModel& m, dao::Database& db, int grid, const RateLines& c,
+                                const RateLineLabels& l, QString sign, bool touten);
+
     // The set of a screen; tests put their own in place (an empty factory
     // restores the screens' own sets).
     using Factory = std::function<std::unique_ptr<ValueRoutines>(ValueScreenKind)>;
