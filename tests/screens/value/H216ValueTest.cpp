@@ -28,18 +28,8 @@ namespace {
 
 using namespace value;
 
-class H216ValueTest : public ValueTest {
+class H216ValueTest : public ValueFormsTest {
 protected:
-    void SetUp() override
-    {
-        ValueTest::SetUp();
-        RegisterValueForms();
-    }
-    void TearDown() override
-    {
-        closeScreens();
-        ValueTest::TearDown();
-    }
     // A format-18 group: land 1 (lot "1", 50,000,000 with a land-use right of
     // 10,000,000), vacant land 2 (lot "2", 20,000,000), building 3 (30,000,000
     // with 5,000,000), a site outside the case 5 and one outside the petition

@@ -34,18 +34,8 @@ namespace {
 using namespace value;
 using K = ValueScreenKind;
 
-class IncomeValueTest : public ValueTest {
+class IncomeValueTest : public ValueFormsTest {
 protected:
-    void SetUp() override
-    {
-        ValueTest::SetUp();
-        RegisterValueForms();
-    }
-    void TearDown() override
-    {
-        closeScreens();
-        ValueTest::TearDown();
-    }
     // A format-1 group: land 1 (lot "1"), vacant land 2 (lot "2"), building
     // 3, a site outside the case 5 (lot "2"), income nodes of 30,000,000 and
     // 12,500,000 and an unvalued one of 99,000,000; `seki` the cost prices of

@@ -27,18 +27,8 @@ namespace {
 using namespace value;
 using K = ValueScreenKind;
 
-class KyoyoIncomeTest : public ValueTest {
+class KyoyoIncomeTest : public ValueFormsTest {
 protected:
-    void SetUp() override
-    {
-        ValueTest::SetUp();
-        RegisterValueForms();
-    }
-    void TearDown() override
-    {
-        closeScreens();
-        ValueTest::TearDown();
-    }
     // A format-1 group: land 1 and building 3 (cost prices 30,000,000 and
     // 10,000,000), an income node of 40,000,000, and under the building the
     // items "機1" (listed, 2,000,000) and "機2" (500,000); weights 1:1.

@@ -23,18 +23,8 @@
 
 namespace {
 
-class NorinPreviewTest : public ValueTest {
+class NorinPreviewTest : public ValueFormsTest {
 protected:
-    void SetUp() override
-    {
-        ValueTest::SetUp();
-        RegisterValueForms();
-    }
-    void TearDown() override
-    {
-        closeScreens();
-        ValueTest::TearDown();
-    }
 
     // The land screens' values on both lands; on the forest the trees of lot "1".
     void valueLands(std::int16_t format)

@@ -13,6 +13,7 @@
 #include "records/ClsTRyuboku.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
+#include "screens/value/ValueForms.h"
 #include "screens/value/ValueRoutines.h"
 #include "screens/value/ValueScreenModel.h"
 #include "support/ReportBuilder.h"
@@ -152,6 +153,22 @@ protected:
     }
 
     std::int32_t group = 0, land1 = 0, land2 = 0, building = 0, outside = 0, trees = 0;
+};
+
+// A value test whose screens open by name: the screens' forms registered,
+// every screen closed afterwards.
+class ValueFormsTest : public ValueTest {
+protected:
+    void SetUp() override
+    {
+        ValueTest::SetUp();
+        RegisterValueForms();
+    }
+    void TearDown() override
+    {
+        closeScreens();
+        ValueTest::TearDown();
+    }
 };
 
 // The master editor by name ("frmMst"), answering what the test set.
