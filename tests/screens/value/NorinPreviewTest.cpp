@@ -25,7 +25,6 @@ namespace {
 
 class NorinPreviewTest : public ValueFormsTest {
 protected:
-
     // The land screens' values on both lands; on the forest the trees of lot "1".
     void valueLands(std::int16_t format)
     {
