@@ -278,16 +278,8 @@ void H216Routines::CalcIkkatuKakaku(ValueScreenModel& m)
 {
     if (!income(m))
         return;
-    const std::pair<int, std::pair<int, int>> sums[] = {{kToti, {kToti, kH216TotiPrice}},
-                                                        {kTate, {kTate, kH216TatePrice}},
-                                                        {5, {kH216Sikiti, kH216SikitiPrice}}};
-    for (const auto& [box, source] : sums) {
-        BuildingField& f = m.totals[box];
-        f.setValue(SumColumn(m.grid(source.first), source.second, f.tag));
-    }
-    QString tag;
-    m.ikkatu.setValue(RoundIkkatu(m, SumColumn(m.grid(kHyoka), kHvHyoka, tag)));
-    m.ikkatu.tag = tag;
+    SumTotals(m, {{kToti, kToti, kH216TotiPrice}, {kTate, kTate, kH216TatePrice}, {5, kH216Sikiti, kH216SikitiPrice}},
+              kHvHyoka);
 }
 
 // --- sentences --------------------------------------------------------------------------

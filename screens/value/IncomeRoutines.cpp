@@ -353,15 +353,19 @@ void IncomeRoutines::CalcIkkatuKakaku(ValueScreenModel& m)
 {
     if (!income(m))
         return;
-    const std::pair<int, std::pair<int, int>> sums[] = {
-        {kToti, {kToti, kTotiPrice}}, {kTate, {kTate, kTatePrice}}, {kIncomeSikiti, {kIncomeSikiti, kSikitiPrice}}};
-    for (const auto& [box, source] : sums) {
-        BuildingField& f = m.totals[box];
-        f.setValue(SumColumn(m.grid(source.first), source.second, f.tag));
+    SumTotals(m,
+              {{kToti, kToti, kTotiPrice}, {kTate, kTate, kTatePrice}, {kIncomeSikiti, kIncomeSikiti, kSikitiPrice}},
+              18);
+}
+
+void IncomeRoutines::SumTotals(ValueScreenModel& m, std::initializer_list<TotalSource> sums, int hyokaCol)
+{
+    for (const TotalSource& s : sums) {
+        BuildingField& f = m.totals[s.box];
+        f.setValue(SumColumn(m.grid(s.grid), s.col, f.tag));
     }
     QString tag;
-    const double lump = RoundIkkatu(m, SumColumn(m.grid(kHyoka), 18, tag));
-    m.ikkatu.setValue(lump);
+    m.ikkatu.setValue(RoundIkkatu(m, SumColumn(m.grid(kHyoka), hyokaCol, tag)));
     m.ikkatu.tag = tag;
 }
 

@@ -74,6 +74,13 @@ protected:
                              int* typedMode = nullptr);
     // The cost and income totals by their weights, to the yen; 0 when the weights add up to 0.
     static double Reconcile(double cost, double costWeight, double income, double incomeWeight);
+    // Each table's price column summed into its total box (with its formula
+    // tag), and the valuation column `hyokaCol` into the lump sum rounded by
+    // "一括価格".
+    struct TotalSource {
+        int box, grid, col;
+    };
+    static void SumTotals(ValueScreenModel& m, std::initializer_list<TotalSource> sums, int hyokaCol);
     // The auction-market part of the applied-rate text by "競売市場性修正率".
     static QString QuelboPart(const ValueScreenModel& m, int col);
     // A row's appraised value in `col`: by the property's "評価額" rounded
