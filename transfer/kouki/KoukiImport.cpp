@@ -19,10 +19,12 @@
 #include <limits>
 
 namespace {
-// Records per transaction: each commit waits for the disk (a 50,000-record
-// file takes half again as long at 400), and a crash loses at most
-// the records of the open transaction, which a second run writes again.
-constexpr int kKoukiBatch = 2000;
+// A transaction is committed after about a second of writing: each commit
+// waits for the disk (at 2,000 records a 50,000-record file took twice as long
+// as in one), and a crash loses at most the records of the open transaction,
+// which a second run writes again. The count bounds the journal.
+constexpr qint64 kKoukiBatchMillis = 1000;
+constexpr int kKoukiBatchMax = 20000;
 
 QString koukiTable()
 {
@@ -113,6 +115,7 @@ void KoukiImport::beginBatch()
 {
     batch_ = std::make_unique<dao::Transaction>(db_);
     inBatch_ = 0;
+    batchClock_.start();
     nextCode_ = 0;
 }
 
@@ -151,7 +154,7 @@ std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointN
         items_.Forget();
         throw;
     }
-    if (++inBatch_ >= kKoukiBatch)
+    if (++inBatch_ >= kKoukiBatchMax || batchClock_.elapsed() >= kKoukiBatchMillis)
         Commit();
     return code;
 }

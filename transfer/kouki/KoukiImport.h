@@ -5,6 +5,7 @@
 #include "document/ItemRegistryBatch.h"
 #include "records/ClsTHyojun.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -23,8 +24,8 @@ struct KoukiRecord;
 // one run at a time, without widgets: the search for the same standard lot,
 // the overwrite and trash questions (through the hooks) and the writing.
 //
-// Each record is one nested level of a transaction that spans a couple of
-// thousand records, so a record that fails leaves nothing of itself and a long file
+// Each record is one nested level of a transaction that spans about a second
+// of writing, so a record that fails leaves nothing of itself and a long file
 // does not wait for the disk after every record; what was written is kept
 // when the run ends, however it ends. An overwrite writes the new standard
 // lot first and only then moves the matched one to the trash or deletes it,
@@ -81,6 +82,7 @@ private:
     ClsTHyojun row_;  // cleared by each record
     std::unique_ptr<dao::Transaction> batch_;
     int inBatch_ = 0;
+    QElapsedTimer batchClock_;
     // The next free F_CODE while the batch's transaction holds the table; 0: ask it.
     std::int32_t nextCode_ = 0;
     QHash<QString, QList<std::int32_t>> keys_;
