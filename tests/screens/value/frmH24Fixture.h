@@ -45,10 +45,13 @@ protected:
                                {ClsTMan::col("F_SIKITI_KAKAKU"), d(2000000)},
                                {ClsTMan::col("F_SAICHITATU_GENKA"), d(8000000)},
                                {ClsTMan::col("F_SAIYO_GENKA_CHK"), i(1)},
-                               {ClsTMan::col("F_TEI_GENKA_RITU"), d(0.625)},
+                               {ClsTMan::col("F_TEI_GENKA_RITU"), d(0.6)},
                                {ClsTMan::col("F_GENKA_RITU"), d(0.5)},
                                {ClsTMan::col("F_KOBETU_RITU"), d(0)},
-                               {ClsTMan::col("F_QUELBO_RITU"), d(0)}});
+                               {ClsTMan::col("F_SIJO_RITU"), d(1)},
+                               {ClsTMan::col("F_QUELBO_RITU"), d(0)},
+                               {ClsTMan::col("F_SENYU_RITU"), d(0)},
+                               {ClsTMan::col("F_KOJO_RITU"), d(0)}});
         building = b.node(3, QStringLiteral("棟"), group, {{ClsTTree::col("F_HYOKA_CHK"), i(0)}});
         unit2 = b.node(5, QStringLiteral("102"), building);
         b.row<ClsTMan>(unit2, {{ClsTMan::col("F_KISO_KAKAKU"), d(1000000)},
@@ -69,6 +72,11 @@ protected:
         setOption(group, "その他の控除減価", 0);
         setOption(group, "共有持分割合", 0);
         setOption(group, "文章自動作成", 0);
+        // Shares written as stored: "2500/100000".
+        clsOption o;
+        ReadOptionList(o, hdb, report, group);
+        o.Keta(clsOption::Ref("敷地利用権割合"), 0);
+        WriteOptionList(o, hdb, report, group, true);
     }
     void setOption(std::int32_t node, const char* item, std::int32_t settei)
     {

@@ -30,7 +30,7 @@ TEST_F(H24ModelTest, TablesListTheirProperties)
     EXPECT_EQ(m->grid(M::kRiyoken).text(M::kRiWariai, 1), "2500/100000×1.00");
     EXPECT_EQ(m->grid(M::kRiyoken).text(M::kRiNaiyo, 1), "所有権");
     // The adopted depreciation rate of the unit (F_SAIYO_GENKA_CHK 1).
-    EXPECT_EQ(m->grid(M::kTate).value(M::kTaGenka, 1), 0.625);
+    EXPECT_EQ(m->grid(M::kTate).value(M::kTaGenka, 1), 0.6);
     EXPECT_EQ(m->NTotal(3), 15000000);
     EXPECT_EQ(m->NTotalFormula(3), " + 10,000,000 + 3,000,000 + 2,000,000");
     EXPECT_EQ(m->NTotal(4), 5000000);
@@ -120,9 +120,9 @@ TEST_F(H24ModelTest, OtherDeductionByOption)
         double sisan;
         const char* formula;
     } cases[] = {
-        {0, 3500000, "7000000 * 0.5"},
-        {1, 6000000, "7000000 - 1000000"},
-        {2, 7000000, "7000000"},
+        {0, 3500000, "7000000 * 1 * 0.5"},
+        {1, 6000000, "7000000 * 1 - 1000000"},
+        {2, 7000000, "7000000 * 1"},
     };
     for (const auto& c : cases) {
         setOption(group, "その他の控除減価", c.kojo);
