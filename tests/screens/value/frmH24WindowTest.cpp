@@ -236,6 +236,11 @@ TEST_F(H24WindowTest, TextButtons)
     EXPECT_EQ(s->ImText1[1]->text(), "ウ　個別格差：必要なし\r\n");
     s->cmdBun[0]->click();
     EXPECT_TRUE(s->ImText1[20]->text().startsWith(QStringLiteral("イ　"))) << s->ImText1[20]->text().toStdString();
+    // A lot's button composes its correction text without saving first.
+    s->vaSpread1_ButtonClicked(value::kHosei, value::kHoseiButton, 1);
+    EXPECT_TRUE(s->Spread(value::kHosei).CellText(value::kHoseiBun, 1).contains(QStringLiteral("イ　個別格差：")));
+    EXPECT_EQ(column(QStringLiteral("T_GROUP"), group, QStringLiteral("F_SEKISAN_TUIKI_BUN")), "");
+    s->sspJump_Click(0);
     shot(*s, QStringLiteral("h24_texts"));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
