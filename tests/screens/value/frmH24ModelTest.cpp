@@ -162,6 +162,12 @@ TEST_F(H24ModelTest, AppraisedValueTotalsAndLumpSum)
         EXPECT_EQ(m->Number(11), lump) << ikkatu;
         EXPECT_EQ(m->Formula(11), " + 6,000,000 + 3,000,000 + 7,000,000 + 1,234,567 + 1,000,000 + 0") << ikkatu;
         EXPECT_EQ(m->group().Number(QStringLiteral("F_UTIWAKE_TOTAL")), lump);
+        // A factor of the property whose value is typed still moves the cost total, not its value.
+        m->grid(M::kSeki).setValue(M::kSeKobetu, typed, 0.5);
+        m->CellChanged(M::kSeki, M::kSeKobetu, typed);
+        EXPECT_EQ(m->Number(17), 19000000 - 1000000);
+        EXPECT_EQ(t.value(M::kHyHyoka, typed), 1234567);
+        EXPECT_EQ(m->Number(11), lump);
     }
 }
 
