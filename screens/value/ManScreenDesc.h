@@ -23,6 +23,7 @@ struct ManScreenDesc {
         Sites,   // condominium site codes (kind 12), by lot and tree order
         Valued,  // every valued leaf (F_TOTI_TYPE 0 or 2), in tree order
         ChildUnits,  // condominium units directly under the group, in tree order
+        LandsAndSites,  // lands and site codes (not holding lands), by lot and tree order
     };
     struct Column {
         QString caption;
@@ -111,6 +112,7 @@ struct ManScreenDesc {
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"
     bool saveBeforeBun = false;    // each text builder saves the screen first (the texts read the database)
+    int bun2Field = 4;             // the ImText1 index cmdBun's second builder (MakeBun2) fills
 
     const Field* field(Field::Kind kind, int index) const;
     const Grid* grid(int index) const;

@@ -75,6 +75,10 @@ QString rowsSql(Desc::Rows rows)
     static constexpr RecordSql<ClsTTree> valued(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> landsAndSites(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_BUKKEN_TYPE = 2 OR F_BUKKEN_TYPE = 10 OR F_BUKKEN_TYPE = 15 OR F_BUKKEN_TYPE = 12) "
+        "AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 ORDER BY F_KAKUTI_NO, F_ROW");
     static constexpr RecordSql<ClsTTree> childUnits(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
         "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
@@ -84,6 +88,7 @@ QString rowsSql(Desc::Rows rows)
     case Desc::Rows::Sites: return sites;
     case Desc::Rows::Valued: return valued;
     case Desc::Rows::ChildUnits: return childUnits;
+    case Desc::Rows::LandsAndSites: return landsAndSites;
     }
     return units;
 }
@@ -236,15 +241,18 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
     }
     std::map<std::int32_t, QString> labels;
     for (const auto& [code, kind] : nodes) {
+        std::unique_ptr<TableRecord> rec;
+        const bool read = ReadBukkenRec(db, kind, report, code, rec) && rec;
+        if (!TakesRow(gridIndex, kind, read ? rec.get() : nullptr))
+            continue;
         auto label = labels.find(kind);
         if (label == labels.end())
             label = labels.emplace(kind, GetBukkenKindLabel(db, report, kind)).first;
         const int r = t.addRow(code, kind, label->second, GetBukkenNo(db, code));
         for (int col = 1; col <= t.columnCount(); ++col)
             t.cell(col, r).foreColor = g->columns[std::size_t(col - 1)].foreColor;
-        std::unique_ptr<TableRecord> rec;
         // A property without its row shows empty cells.
-        if (!ReadBukkenRec(db, kind, report, code, rec) || !rec)
+        if (!read)
             continue;
         for (int col = 1; col <= t.columnCount(); ++col) {
             const QString source = sourceOf(g->columns[std::size_t(col - 1)], kind);
@@ -259,6 +267,7 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
         }
         if (more)
             more(r, *rec);
+        RowLoaded(gridIndex, r, *rec);
     }
 }
 
@@ -350,6 +359,7 @@ void ManValueModel::SaveTable(dao::Database& db, int gridIndex) const
             if (c.saved && !source.isEmpty() && rec->CheckIndex(source))
                 rec->COLDATA(source, SavedValue(gridIndex, col, r));
         }
+        WriteRow(gridIndex, r, *rec);
         rec->WriteLinkRow(db, keys);
     }
 }
@@ -558,7 +568,7 @@ bool ManValueModel::CreateBun(dao::Database& db)
             break;
         case Desc::Bun::Bun2:
             if (const auto text = MakeBun2(db))
-                SetText(4, *text);
+                SetText(desc_.bun2Field, *text);
             break;
         case Desc::Bun::Bun:
             if (const auto text = MakeBun(db))

@@ -135,6 +135,18 @@ protected:
     virtual void CalcIkkatuKakaku() {}
     virtual void CalcChosei() {}
     virtual void CalcShares() {}
+    // Whether a listed property gets a row of the table (rec: its record, nullptr when it has none).
+    virtual bool TakesRow(int gridIndex, std::int32_t kind, const TableRecord* rec) const
+    {
+        (void)gridIndex;
+        (void)kind;
+        (void)rec;
+        return true;
+    }
+    // What a screen takes from a row's record beyond the columns' sources.
+    virtual void RowLoaded(int gridIndex, int row, const TableRecord& rec) { (void)gridIndex; (void)row; (void)rec; }
+    // What a screen writes into a row's record beyond the saved columns.
+    virtual void WriteRow(int gridIndex, int row, TableRecord& rec) const { (void)gridIndex; (void)row; (void)rec; }
 
 private:
     // The table's rows with their record columns; `more` sees each record read.

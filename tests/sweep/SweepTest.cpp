@@ -263,6 +263,16 @@ protected:
             b.row<ClsTToti>(l, {{ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3800000)}});
         }
+        // A separate condominium cost group (format 3, frmH24): a built-on land and a unit.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｐ"), 3);
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_RUIKEI"), vb::Variant(std::int16_t(2))},
+                                {ClsTToti::col("F_KISO_KAKAKU"), d(6000000)}, {ClsTToti::col("F_SIKITI_KAKAKU"), d(1000000)}});
+            b.row<ClsTMan>(b.node(5, QStringLiteral("301"), g),
+                           {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -465,7 +475,8 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
+                             "frmH24"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

@@ -12,6 +12,7 @@
 #include "records/ClsTToti.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/value/ManScreenDesc.h"
+#include "screens/value/ManValueFrame.h"
 #include "screens/value/ManValueModel.h"
 #include "support/ReportBuilder.h"
 
@@ -246,6 +247,17 @@ protected:
         d.numberSteps = {{33, D::Step::Rows}};
         d.createBun = {D::Bun::LotHosei, D::Bun::Bun};
         return d;
+    }
+
+    using ValueTest::typeCell;
+    // A value typed by keys into a cell of a condominium screen's grid.
+    static void typeCell(ManValueFrame& s, int grid, int col, int row, const QString& text)
+    {
+        SpreadGrid* g = s.vaSpread1(grid);
+        ASSERT_TRUE(keys::focus(g));
+        g->setActiveCell(col, row);
+        keys::type(text);
+        keys::enter();
     }
 
     std::map<std::int16_t, std::int32_t> groups;

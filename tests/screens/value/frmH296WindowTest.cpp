@@ -76,14 +76,6 @@ protected:
         }
         return s;
     }
-    static void typeCell(frmH296& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
     static void typeNumber(frmH296& s, int index, const QString& text)
     {
         ASSERT_TRUE(keys::focus(s.ImNumber1[index]));

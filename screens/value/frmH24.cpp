@@ -1,0 +1,50 @@
+#include "screens/value/frmH24.h"
+
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+
+#include <QBoxLayout>
+
+frmH24::frmH24(QWidget* parent) : ManValueFrame(std::make_unique<frmH24Model>(), parent)
+{
+    // Each table's total on the grid's line, after it.
+    for (int index : {3, 4, 1}) {
+        SpreadGrid* g = vaSpread1(index);
+        auto* line = g && g->parentWidget() ? qobject_cast<QBoxLayout*>(g->parentWidget()->layout()) : nullptr;
+        if (!line)
+            continue;
+        auto* n = ImNTotal.add(index, new ctl::ImNumber(g->parentWidget()));
+        n->setFormat(QStringLiteral("#,##0"));
+        n->setMinMax(-99999999999999.0, 99999999999999.0);
+        ctl::setReadOnly(n, true);
+        ctl::setTabStop(n, false);
+        n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
+        n->setFixedWidth(160);
+        ctl::Label* caption = PageLabel(QStringLiteral("合計："), g->parentWidget());
+        const int at = line->indexOf(g) + 1;
+        line->insertWidget(at, n, 0, Qt::AlignBottom);
+        line->insertWidget(at, caption, 0, Qt::AlignBottom);
+    }
+}
+
+void frmH24::ShowModel()
+{
+    ManValueFrame::ShowModel();
+    for (int index : {3, 4, 1})
+        if (ctl::ImNumber* n = ImNTotal.value(index)) {
+            ShowNumber(n, false, H24().NTotal(index));
+            ctl::setTag(n, H24().NTotalFormula(index));
+        }
+}
+
+void frmH24::AfterCellChange(int index, int col, int row)
+{
+    (void)col;
+    (void)row;
+    // A table-4 cell moves its valuation row as well, and either moves the sums.
+    if (index == frmH24Model::kSeki || index == frmH24Model::kHyoka)
+        ShowModel();
+}
