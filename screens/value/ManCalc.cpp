@@ -41,7 +41,8 @@ double ManCalc::CostPrice(ValueGrid& t, int row, const clsOption& o, const CostR
         v *= t.value(how.market, row);
         f += QStringLiteral(" * ") + Num(t.value(how.market, row));
     }
-    v = how.roundForValue ? RoundBy(o, how.roundItem, v, v, v) : RoundBy(o, how.roundItem, v, 0, 0);
+    v = how.roundForValue ? RoundBy(o, how.roundItem, v, v, v)
+                          : RoundBy(o, how.roundItem, v, 0, how.ketaForValue ? v : 0);
     t.setValue(how.result, row, v);
     if (formula)
         *formula = f;
