@@ -3,30 +3,30 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SSScroll.h"
 
 #include <QHBoxLayout>
 
+#include <iterator>
+
 frmH23::frmH23(QWidget* parent) : ManValueFrame(std::make_unique<frmH23Model>(), parent)
 {
-    // Each table's total on the grid's line, after it: "合　計", the box, "円".
-    for (int index : {4, 3, 1}) {
-        SpreadGrid* grid = vaSpread1(index);
-        QWidget* holder = grid ? grid->parentWidget() : nullptr;
+    // The totals of grids 4, 3 and 1 go, in page order, between the "合　計" and "円" under each grid.
+    const int totals[] = {4, 3, 1};
+    std::size_t next = 0;
+    for (auto* label : Container()->canvas()->findChildren<ctl::Label*>()) {
+        QWidget* holder = label->parentWidget();
         auto* line = holder ? qobject_cast<QHBoxLayout*>(holder->layout()) : nullptr;
-        if (!line)
+        if (next >= std::size(totals) || label->caption() != QStringLiteral("合　計") || !line)
             continue;
-        auto* n = ImNTotal.add(index, new ctl::ImNumber(holder));
+        auto* n = ImNTotal.add(totals[next++], new ctl::ImNumber(holder));
         n->setFormat(QStringLiteral("#,##0"));
         n->setMinMax(-99999999999999.0, 99999999999999.0);
         ctl::setReadOnly(n, true);
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         n->setFixedWidth(160);
-        int at = line->indexOf(grid) + 1;
-        for (QWidget* w : {static_cast<QWidget*>(PageLabel(QStringLiteral("合　計"), holder)), static_cast<QWidget*>(n),
-                           static_cast<QWidget*>(PageLabel(QStringLiteral("円"), holder))})
-            line->insertWidget(at++, w, 0, Qt::AlignBottom);
+        line->insertWidget(line->indexOf(label) + 1, n);
     }
 }
 

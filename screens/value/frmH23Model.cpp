@@ -1,5 +1,6 @@
 #include "screens/value/frmH23Model.h"
 
+#include "common/Rounding.h"
 #include "common/TextHelpers.h"
 #include "document/KakusaTexts.h"
 #include "document/OptionRows.h"
@@ -108,11 +109,11 @@ ManScreenDesc frmH23Model::Describe()
     tate.columns = h23Head();
     tate.columns.insert(tate.columns.end(),
                         {h23Column({"再調達原価（円）", CK::Number, 1500, 0, "F_SAICHITATU_GENKA"}),
-                         h23Column({"専有面積（㎡）", CK::Number, 1100, 2, "F_YUKA_MEN_CALC"}),
+                         h23Column({"専有面積（㎡）", CK::Number, 1300, 2, "F_YUKA_MEN_CALC"}),
                          h23Column({"共有持分(分子)", CK::Number, 1100, 0, "F_KYOYU_BUNSI"}),
                          h23Column({"共有持分(分母)", CK::Number, 1100, 0, "F_KYOYU_BUNBO"}),
                          h23Column({"現価率", CK::Number, 900, 3}),
-                         h23Column({"市場性修正", CK::Number, 900, 2, "F_TATE_SIJO_RITU"}),
+                         h23Column({"市場性修正", CK::Number, 1100, 2, "F_TATE_SIJO_RITU"}),
                          h23Column({"建物の価格", CK::Number, 1500, 0, "F_KISO_KAKAKU"})});
     tate.columns[kTaBunsi - 1].hidden = tate.columns[kTaBunbo - 1].hidden = true;
     tate.columns[kTaGenka - 1].optionItem = QStringLiteral("建物現価率");
@@ -129,7 +130,7 @@ ManScreenDesc frmH23Model::Describe()
     D::Column sijoBtn = h23Column({"市場内訳", CK::Button, 1000});
     sijoBtn.dialog = 5;
     sijoBtn.target = kCoSijo;
-    D::Column seki = h23Column({"敷地権付建物の価格", CK::Number, 1700, 0, "F_SEKI_KAKAKU"});
+    D::Column seki = h23Column({"敷地権付建物の価格", CK::Number, 1900, 0, "F_SEKI_KAKAKU"});
     seki.foreColor = ValueGrid::kRed;
     cost.columns.insert(cost.columns.end(),
                         {h23Column({"建物価格（円）", CK::Number, 1500, 0, "F_KISO_KAKAKU"}),
@@ -137,29 +138,29 @@ ManScreenDesc frmH23Model::Describe()
                          h23Column({"個別格差", CK::Number, 1000, 2, "F_KOBETU_RITU", true}),
                          h23Column({"共有持分(分子)", CK::Number, 1200, 0, "F_KYOYU_BUNSI", true}),
                          h23Column({"共有持分(分母)", CK::Number, 1200, 0, "F_KYOYU_BUNBO", true}), sijoBtn,
-                         h23Column({"市場性修正率", CK::Number, 1100, 2, "F_SIJO_RITU", true}), seki});
+                         h23Column({"市場性修正率", CK::Number, 1300, 2, "F_SIJO_RITU", true}), seki});
 
     D::Grid hyoka;
     hyoka.index = kH23Hyoka;
     hyoka.rows = D::Rows::Valued;
     hyoka.columns = h23Head();
     // One record column behind two occupancy columns: the one in sight is written.
-    D::Column senyuBefore = h23Column({"占有減価(率)", CK::Number, 1000, 2, "F_SENYU_RITU", true, true});
-    D::Column senyu = h23Column({"占有減価率", CK::Number, 1000, 2, "F_SENYU_RITU", true, true});
+    D::Column senyuBefore = h23Column({"占有減価(率)", CK::Number, 1300, 2, "F_SENYU_RITU", true, true});
+    D::Column senyu = h23Column({"占有減価率", CK::Number, 1300, 2, "F_SENYU_RITU", true, true});
     senyuBefore.savedWhenShown = senyu.savedWhenShown = true;
     senyuBefore.hidden = true;
-    D::Column quelbo = h23Column({"競売市場修正率", CK::Number, 1200, 2, "F_QUELBO_RITU", true, true});
+    D::Column quelbo = h23Column({"競売市場修正率", CK::Number, 1500, 2, "F_QUELBO_RITU", true, true});
     quelbo.optionItem = QStringLiteral("競売市場性修正率");
-    D::Column senyuGaku = h23Column({"占有減価実額(円)", CK::Number, 1400, 0, "F_SENYU_GAKU", true, true});
+    D::Column senyuGaku = h23Column({"占有減価実額(円)", CK::Number, 1700, 0, "F_SENYU_GAKU", true, true});
     senyuGaku.hidden = true;
-    D::Column kojoGaku = h23Column({"その他控除減価 (円)", CK::Number, 1400, 0, "F_KOJO_GAKU", true, true});
+    D::Column kojoGaku = h23Column({"その他控除減価 (円)", CK::Number, 1800, 0, "F_KOJO_GAKU", true, true});
     kojoGaku.hidden = true;
     D::Column sisan = h23Column({"試算価格", CK::Number, 1500, 0, "F_SISAN_KAKAKU", false, true});
     sisan.foreColor = ValueGrid::kRed;
     hyoka.columns.insert(hyoka.columns.end(),
-                         {h23Column({"敷地利用権付建物価格(円)", CK::Number, 1800, 0, "F_SEKI_KAKAKU", false, true}),
+                         {h23Column({"敷地利用権付建物価格(円)", CK::Number, 2400, 0, "F_SEKI_KAKAKU", false, true}),
                           senyuBefore, quelbo, senyu, senyuGaku,
-                          h23Column({"その他の控除減　価(率)", CK::Number, 1400, 2, "F_KOJO_RITU", true, true}),
+                          h23Column({"その他の控除減　価(率)", CK::Number, 2100, 2, "F_KOJO_RITU", true, true}),
                           kojoGaku, sisan,
                           h23Column({"評価額", CK::Number, 1500, 0, "F_HYOKAGAKU", true, true})});
 
@@ -188,14 +189,17 @@ ManScreenDesc frmH23Model::Describe()
         {QStringLiteral("1 評価額算出の過程"), QStringLiteral("1 算出過程"),
          {caption("第５　評価額算出の過程"), caption("1 評価額算出の過程"), caption("面積種類："),
           item(I::Kind::Field, 1, QStringLiteral("F_MEN_KBN"), 0, true), caption("１　建物の価格"), grid(kH23Tate),
+          caption("合　計"), caption("円", true),
           caption("※ 現価率の内訳は建物画面で入力します。"), drop(3, "建物評価文章", 2), rep(4, 2), note(), field(2),
-          caption("２　敷地権価格"), grid(kH23Sikiti), caption("※ 一体画地ごとに表や文章が印刷されます。"),
+          caption("２　敷地権価格"), grid(kH23Sikiti), caption("合　計"), caption("円", true),
+          caption("※ 一体画地ごとに表や文章が印刷されます。"),
           grid(value::kHosei), grid(value::kKakutiBun), drop(2, "土地評価文章", 8), note(), field(8),
           caption("追記文章："), drop(1, "追記文章", 5), rep(5, 5),
           caption("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載", true),
           note(), field(5), drop(8, "積算価格判定文章", 25), rep(0, 25), note(), field(25)}},
         {QStringLiteral("2 評価額決定"), QStringLiteral("2 評価額決定"),
-         {caption("３　評価額の判定"), caption("①　敷地利用権付建物の価格"), grid(kH23Cost), grid(kH23Hyoka),
+         {caption("３　評価額の判定"), caption("①　敷地利用権付建物の価格"), grid(kH23Cost), caption("合　計"),
+          caption("円", true), grid(kH23Hyoka),
           caption("※占有減価率は０(ゼロ)を入力すると「---」と印字"), caption("一括価格"),
           item(I::Kind::Field, 11, QStringLiteral("F_IKKATU_KAKAKU"), 0, true), caption("円", true),
           drop(0, "評価額決定文章", 3), rep(1, 3), note(), field(3), caption("各補正率内訳文章："),

@@ -1,5 +1,6 @@
 #include "screens/value/frmH296Model.h"
 
+#include "common/Rounding.h"
 #include "document/OptionRows.h"
 #include "document/RecordSql.h"
 #include "platform/dao/Database.h"

@@ -57,7 +57,7 @@ TEST_F(H23ModelTest, TwoUnitsGiveTheTotalAndItsTag)
     EXPECT_EQ(m->Number(11), 3000000);
     EXPECT_EQ(m->Formula(11), " + 1,000,000 + 2,000,000");
     EXPECT_EQ(m->group().Number(QStringLiteral("F_UTIWAKE_TOTAL")), 3000000);
-    EXPECT_EQ(m->CostFormula(2), "1500000 + 500000");
+    EXPECT_EQ(m->CostFormula(2), "1500000 + 500000 * 1 * 1");
 }
 
 // Table 1's factors: the individual factor, the share when its columns are
@@ -75,7 +75,7 @@ TEST_F(H23ModelTest, TableOneFactors)
         const char* formula;
     } cases[] = {
         {0, 0, 0, 0, 1000000, "800000 + 200000"},
-        {1.1, 1, 4, 0.9, 247500, "800000 + 200000 * 1.1 * 1 / 4 * 0.9"},
+        {1.1, 1, 4, 0.8, 220000, "800000 + 200000 * 1.1 * 1 / 4 * 0.8"},
         {0, 3, 0, 0, 1000000, "800000 + 200000"},
         {0, 0, 5, 0.5, 500000, "800000 + 200000 * 0.5"},
     };

@@ -30,12 +30,15 @@
 namespace {
 
 // The group wizard as the user fills it: a name, the format "３－１マンション
-// 一体(原価法)" with its offered properties, 開始.
+// 一体(原価法)" with its offered properties, 開始; cancelled unless `fill`.
 class H23GroupWizardDriver : public QWidget {
     Q_OBJECT
 public:
+    static inline bool fill = false;
     Q_INVOKABLE int Show_Form(const QString& folder, int report)
     {
+        if (!fill)
+            return 0;
         frmWizGroup w;
         if (!w.Open(folder, report))
             return 0;
@@ -57,6 +60,8 @@ protected:
         RegisterShellForms();
         RegisterGeneralForms();
         RegisterValueForms();
+        // The tree offers the wizard for a report without groups: cancelled there.
+        H23GroupWizardDriver::fill = false;
         RegisterForm(QStringLiteral("frmWizGroup"), [] { return new H23GroupWizardDriver; });
         main = new frmMain;
         main->confirmClose = false;
@@ -110,11 +115,15 @@ protected:
 
 TEST_F(H23ProgramTest, GroupWizardTreeAndRecalculation)
 {
+    H23GroupWizardDriver::fill = true;
     tree->GroupWiz();
     group = count(QStringLiteral("SELECT MAX(F_CODE) FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 "
                                  "AND F_SHOSIKI_TYPE = 2"),
                   {vb::Variant(report)});
     ASSERT_NE(group, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1"),
+                    {vb::Variant(report)}),
+              1);
     const std::int32_t unit = count(QStringLiteral("SELECT MIN(F_CODE) FROM T_TREE WHERE F_LINK_CODE = ? "
                                                    "AND F_PARENT_NO = ? AND F_BUKKEN_TYPE = 5"),
                                     {vb::Variant(report), vb::Variant(group)});
