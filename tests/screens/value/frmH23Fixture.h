@@ -2,8 +2,10 @@
 
 #include "frmH296Fixture.h"
 
+#include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Transaction.h"
 #include "screens/value/frmH23Model.h"
+#include "support/KeySend.h"
 
 #include <functional>
 #include <vector>
@@ -56,6 +58,17 @@ protected:
         dao::Transaction tx(hdb);
         m.Save(hdb);
         tx.commit();
+    }
+
+    // A value typed by keys into a cell of the window's grid.
+    template <class Screen>
+    static void typeCell(Screen& s, int grid, int col, int row, const QString& text)
+    {
+        SpreadGrid* g = s.vaSpread1(grid);
+        ASSERT_TRUE(keys::focus(g));
+        g->setActiveCell(col, row);
+        keys::type(text);
+        keys::enter();
     }
 
     std::int32_t between = 0;

@@ -95,14 +95,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return qobject_cast<frmH23*>(FindLoadedForm(QStringLiteral("frmH23")));
     }
-    static void typeCell(frmH23& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
     QString groupText(const char* col) { return column(QStringLiteral("T_GROUP"), group, QString::fromLatin1(col)); }
 
     QByteArray savedConfig_;
