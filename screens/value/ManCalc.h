@@ -75,6 +75,10 @@ public:
 
     // A number as formulas write it.
     static QString Num(double v);
+    // The appraised value by the property's own "評価額": computed from `v`
+    // (locked, red, rounded by the item) when its setting is not 0, else left
+    // as typed (open, black). True when computed.
+    static bool Appraise(ValueGrid& t, int col, int row, const clsOption& own, double v);
     // HasuShori by an option item: method and digits asked for `forValue`.
     static double RoundBy(const clsOption& o, const char* item, double v, double methodFor, double ketaFor);
 };

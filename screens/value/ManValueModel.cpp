@@ -16,7 +16,9 @@
 #include "records/ClsTTree.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/value/KakutiRows.h"
+#include "screens/value/ManCalc.h"
 #include "screens/value/ValueLayout.h"
+#include "screens/value/ValueRoutines.h"
 
 #include <utility>
 
@@ -498,6 +500,18 @@ void ManValueModel::SetFormula(int index, const QString& formula)
 QString ManValueModel::FormulaNumber(double value)
 {
     return vb::CStr(value);
+}
+
+double ManValueModel::SetLumpSum(int gridIndex, int col)
+{
+    QString tag;
+    double total = ValueRoutines::SumColumn(grid(gridIndex), col, tag);
+    if (option.Settei("一括価格") != 1)
+        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
+    SetNumber(value::kIkkatuBox, total);
+    SetFormula(value::kIkkatuBox, tag);
+    group_->SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+    return total;
 }
 
 // --- changes --------------------------------------------------------------------------------

@@ -247,6 +247,11 @@ void frmH23Model::SetupSpreadCols()
     ValueGrid& h = grid(kH23Hyoka);
     for (int col : {int(kHySenyuBefore), int(kHySenyu), int(kHyKojo)})
         rate(h, col);
+    // Typed amounts are whole yen of up to 12 digits.
+    for (int col : {int(kHySenyuGaku), int(kHyKojoGaku), int(kHyHyoka)}) {
+        h.column(col).minValue = -999999999999.0;
+        h.column(col).maxValue = 999999999999.0;
+    }
     format(h, kHyQuelbo, "競売市場性修正率");
     const std::int32_t senyu = option.Settei("占有減価");
     h.column(kHySenyuBefore).hidden = senyu != 1;
@@ -421,17 +426,9 @@ void frmH23Model::CalcHyokaRow(int row, int flag)
     t.setValue(kHySisan, row, v);
     valueFormulas_[row] = formula;
 
-    const clsOption& own = PropertyOption(t.row(row).node);
-    ValueGrid::Cell& appraised = t.cell(kHyHyoka, row);
-    if (own.Settei("評価額") != 0) {
-        appraised.locked = true;
-        appraised.foreColor = ValueGrid::kRed;
-        t.setValue(kHyHyoka, row, ManCalc::RoundBy(own, "評価額", v, v, v));
+    // A computed appraised value moves the lump sum at once, as it always has on this screen.
+    if (ManCalc::Appraise(t, kHyHyoka, row, PropertyOption(t.row(row).node), v))
         CalcIkkatuKakaku();
-    } else {
-        appraised.locked = false;
-        appraised.foreColor = ValueGrid::kBlack;
-    }
 }
 
 void frmH23Model::totals()
@@ -448,13 +445,7 @@ void frmH23Model::totals()
 void frmH23Model::CalcIkkatuKakaku()
 {
     totals();
-    QString tag;
-    double total = ValueRoutines::SumColumn(grid(kH23Hyoka), kHyHyoka, tag);
-    if (option.Settei("一括価格") != 1)
-        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
-    SetNumber(value::kIkkatuBox, total);
-    SetFormula(value::kIkkatuBox, tag);
-    group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+    SetLumpSum(kH23Hyoka, kHyHyoka);
 }
 
 // --- composed texts -------------------------------------------------------------------------------
