@@ -149,3 +149,14 @@ double ManCalc::ApplySteps(const ValueGrid& t, int row, double v, const std::vec
     }
     return v;
 }
+
+bool ManCalc::Appraise(ValueGrid& t, int col, int row, const clsOption& own, double v)
+{
+    ValueGrid::Cell& appraised = t.cell(col, row);
+    const bool computed = own.Settei("評価額") != 0;
+    appraised.locked = computed;
+    appraised.foreColor = computed ? ValueGrid::kRed : ValueGrid::kBlack;
+    if (computed)
+        t.setValue(col, row, RoundBy(own, "評価額", v, v, v));
+    return computed;
+}

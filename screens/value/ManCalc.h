@@ -30,7 +30,7 @@ public:
         const char* roundItem = "積算・敷地権付建物価格";
         bool roundForValue = false;  // Round/RoundKeta asked for the value, else for 0
         bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
-        bool ketaForValue = false;     // RoundKeta asked for the value while Round is asked for 0
+        bool ketaForValue = false;  // with roundForValue false: RoundKeta asked for the value, Round for 0
     };
     // The row's cost price into `result` with its formula; returns it.
     static double CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& how, QString* formula);
@@ -75,6 +75,10 @@ public:
 
     // A number as formulas write it.
     static QString Num(double v);
+    // The appraised value by the property's own "評価額": computed from `v`
+    // (locked, red, rounded by the item) when its setting is not 0, else left
+    // as typed (open, black). True when computed.
+    static bool Appraise(ValueGrid& t, int col, int row, const clsOption& own, double v);
     // HasuShori by an option item: method and digits asked for `forValue`.
     static double RoundBy(const clsOption& o, const char* item, double v, double methodFor, double ketaFor);
 };

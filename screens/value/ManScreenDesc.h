@@ -42,6 +42,7 @@ struct ManScreenDesc {
         QString buttonText;
         std::int16_t dialog = 0;   // button: 3 or 5 the market breakdown, kKobetu2 the individual factor
         int target = 0;            // button: the column the dialog's answer goes into
+        bool savedWhenShown = false;  // saved only while shown (two columns of one record column)
     };
     static constexpr std::int16_t kKobetu2 = -2;
     struct Grid {
@@ -112,7 +113,8 @@ struct ManScreenDesc {
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"
     bool saveBeforeBun = false;    // each text builder saves the screen first (the texts read the database)
-    int bun2Field = 4;             // the ImText1 index cmdBun's second builder (MakeBun2) fills
+    int bun2Text = 4;              // the ImText1 field the second composed text (cmdBun2 or cmdBun(1)) fills
+    const char* manRatesSijo = "F_TATE_SIJO_RITU";  // where SaveManRates writes grid 1's market rate
 
     const Field* field(Field::Kind kind, int index) const;
     const Grid* grid(int index) const;

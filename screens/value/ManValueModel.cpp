@@ -16,7 +16,9 @@
 #include "records/ClsTTree.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/value/KakutiRows.h"
+#include "screens/value/ManCalc.h"
 #include "screens/value/ValueLayout.h"
+#include "screens/value/ValueRoutines.h"
 
 #include <utility>
 
@@ -356,7 +358,7 @@ void ManValueModel::SaveTable(dao::Database& db, int gridIndex) const
         for (int col = 1; col <= t.columnCount(); ++col) {
             const Desc::Column& c = g->columns[std::size_t(col - 1)];
             const QString source = sourceOf(c, row.kind);
-            if (c.saved && !source.isEmpty() && rec->CheckIndex(source))
+            if (c.saved && (!c.savedWhenShown || !t.hidden(col)) && !source.isEmpty() && rec->CheckIndex(source))
                 rec->COLDATA(source, SavedValue(gridIndex, col, r));
         }
         WriteRow(gridIndex, r, *rec);
@@ -377,9 +379,9 @@ void ManValueModel::SaveManRates(dao::Database& db) const
     const ValueGrid& t = grid(kUnitGrid);
     if (t.columnCount() < 12)
         return;
-    static const std::pair<const char*, int> kRates[] = {{"F_KOBETU_RITU", 7},    {"F_KYOYU_BUNSI", 8},
-                                                         {"F_KYOYU_BUNBO", 9},    {"F_TATE_SIJO_RITU", 11},
-                                                         {"F_SEKI_KAKAKU", 12}};
+    const std::pair<const char*, int> kRates[] = {{"F_KOBETU_RITU", 7},    {"F_KYOYU_BUNSI", 8},
+                                                  {"F_KYOYU_BUNBO", 9},    {desc_.manRatesSijo, 11},
+                                                  {"F_SEKI_KAKAKU", 12}};
     for (int r = 1; r <= t.rowCount(); ++r) {
         const std::int32_t unit = t.row(r).node;
         if (unit == 0)
@@ -510,6 +512,18 @@ QString ManValueModel::FormulaNumber(double value)
     return vb::CStr(value);
 }
 
+double ManValueModel::SetLumpSum(int gridIndex, int col)
+{
+    QString tag;
+    double total = ValueRoutines::SumColumn(grid(gridIndex), col, tag);
+    if (option.Settei("一括価格") != 1)
+        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
+    SetNumber(value::kIkkatuBox, total);
+    SetFormula(value::kIkkatuBox, tag);
+    group_->SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+    return total;
+}
+
 // --- changes --------------------------------------------------------------------------------
 
 ManScreenDesc::Step ManValueModel::NumberChanged(int index)
@@ -568,7 +582,7 @@ bool ManValueModel::CreateBun(dao::Database& db)
             break;
         case Desc::Bun::Bun2:
             if (const auto text = MakeBun2(db))
-                SetText(desc_.bun2Field, *text);
+                SetText(desc_.bun2Text, *text);
             break;
         case Desc::Bun::Bun:
             if (const auto text = MakeBun(db))

@@ -107,6 +107,10 @@ public:
     void SetFormula(int index, const QString& formula);
     // A number as formulas write it: plain decimal form without grouping.
     static QString FormulaNumber(double value);
+    // The lump sum (ImNumber1 (11) and F_UTIWAKE_TOTAL): the grid's column
+    // summed over its rows with data, the cells' shown texts as its formula,
+    // rounded by "一括価格" unless its setting is 1.
+    double SetLumpSum(int gridIndex, int col);
 
     // --- changes -----------------------------------------------------------------------
     // The step a changed number box runs, run.

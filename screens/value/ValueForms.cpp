@@ -11,6 +11,7 @@
 #include "screens/value/KyoyoIncomeScreen.h"
 #include "screens/value/frmDlgKojo.h"
 #include "screens/value/frmH218.h"
+#include "screens/value/frmH23.h"
 #include "screens/value/frmH24.h"
 #include "screens/value/frmH296.h"
 
@@ -31,5 +32,6 @@ void RegisterValueForms()
     RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
     RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
     RegisterForm(QStringLiteral("frmH218"), [] { return new frmH218; });
+    RegisterForm(QStringLiteral("frmH23"), [] { return new frmH23; });
     RegisterForm(QStringLiteral("frmH24"), [] { return new frmH24; });
 }

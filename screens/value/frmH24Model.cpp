@@ -247,7 +247,7 @@ ManScreenDesc frmH24Model::Describe()
     d.savers = {{D::Saver::Group}, {D::Saver::Table, kSeki}, {D::Saver::Table, kHyoka}, {D::Saver::Kakuti}};
     d.otherNumbers = D::Step::Ikkatu;
     d.createBun = {D::Bun::LotHosei, D::Bun::Bun, D::Bun::Bun2};
-    d.bun2Field = 1;
+    d.bun2Text = 1;
     return d;
 }
 

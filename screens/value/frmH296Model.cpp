@@ -565,18 +565,8 @@ void frmH296Model::CalcHyokaRow(int row, int flag)
     t.setValue(HyCol(kHySisan), row, v);
     valueFormulas_[row] = formula;
 
-    const clsOption& own = PropertyOption(t.row(row).node);
-    ValueGrid::Cell& appraised = t.cell(HyCol(kHyHyoka), row);
-    if (own.Settei("評価額") != 0) {
-        appraised.locked = true;
-        appraised.foreColor = ValueGrid::kRed;
-        t.setValue(HyCol(kHyHyoka), row, ManCalc::RoundBy(own, "評価額", v, v, v));
-        if (flag != 0)
-            CalcIkkatuKakaku();
-    } else {
-        appraised.locked = false;
-        appraised.foreColor = ValueGrid::kBlack;
-    }
+    if (ManCalc::Appraise(t, HyCol(kHyHyoka), row, PropertyOption(t.row(row).node), v) && flag != 0)
+        CalcIkkatuKakaku();
 }
 
 double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
@@ -601,12 +591,7 @@ void frmH296Model::CalcIkkatuKakaku()
     ntotalFormulas_[3] = tag;
     ntotals_[4] = ValueRoutines::SumColumn(grid(kTateGrid), 10, tag);
     ntotalFormulas_[4] = tag;
-    double total = ValueRoutines::SumColumn(grid(kHyokaGrid), HyCol(kHyHyoka), tag);
-    if (option.Settei("一括価格") != 1)
-        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
-    SetNumber(11, total);
-    SetFormula(11, tag);
-    group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+    SetLumpSum(kHyokaGrid, HyCol(kHyHyoka));
 }
 
 ManBunMaker::RituStyle frmH296Model::RituStyle()

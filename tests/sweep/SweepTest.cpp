@@ -205,6 +205,8 @@ protected:
         groupB = b.group(QStringLiteral("Ｂ"), 2);
         unit = b.node(5, QStringLiteral("101"), groupB);
         b.node(12, QStringLiteral("敷1"), groupB);
+        // Group Ｂ's value screen (frmH23) prices the unit with its site right.
+        b.row<ClsTMan>(unit, {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)}});
         // Groups of the cost-approach value screens (formats 0, 12 and 19), a land each.
         for (const auto& [title, format] : {std::pair{"Ｃ", 0}, std::pair{"Ｄ", 12}, std::pair{"Ｅ", 19}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -476,7 +478,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
-                             "frmH24"})
+                             "frmH23", "frmH24"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
