@@ -45,29 +45,6 @@ protected:
     print_fixtures::Buildings s;
 };
 
-// The vertical rules of page 0 in mm: "thin / bold", the box's own sides left out.
-QString kyoyoRules(const ReportDocument& doc, double left, double right)
-{
-    QList<double> thin, bold;
-    for (const ReportItem& item : doc.page(0).items()) {
-        if (item.kind != ReportItem::Kind::Line || item.w != 0 || item.h == 0)
-            continue;
-        const double x = valuationMm(item.x);
-        if (item.penWidth != 1)
-            bold << x;
-        else if (x != left && x != right)
-            thin << x;
-    }
-    std::sort(thin.begin(), thin.end());
-    std::sort(bold.begin(), bold.end());
-    QStringList t, b;
-    for (double x : thin)
-        t << QString::number(x);
-    for (double x : bold)
-        b << QString::number(x);
-    return t.join(' ') + " / " + b.join(' ');
-}
-
 }  // namespace
 
 // Section １ of format 0 over group Ｋ: the machinery heading after the lot
@@ -147,7 +124,7 @@ TEST_F(MachineryTablesTest, CaptionsByTheOptionsAndTheHeadingSwitches)
         const QStringList t = valuationTexts(*doc, false);
         EXPECT_EQ(t.value(0).toStdString(), c.heading) << c.market;
         EXPECT_EQ(t.mid(5).join('/').toStdString(), c.captions) << c.market;
-        EXPECT_EQ(kyoyoRules(*doc, 33, 192).toStdString(), c.rules) << c.market;
+        EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.market;
     }
 }
 
@@ -233,7 +210,7 @@ TEST_F(MachineryTablesTest, BreakdownRulesByTheOptions)
         clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
         r.CurY = 100;
         DrawKyoyoUchiwakeRow(r, 9, c.lines);
-        EXPECT_EQ(kyoyoRules(*doc, 33, 192).toStdString(), c.rules) << c.market << c.senyu << c.kojo << c.lines;
+        EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.market << c.senyu << c.kojo << c.lines;
         EXPECT_DOUBLE_EQ(r.CurY, 100);
     }
 }
