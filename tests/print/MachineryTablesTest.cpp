@@ -186,6 +186,22 @@ TEST_F(MachineryTablesTest, LumpSumTableOverAPageBreak)
         << valuationLines(*doc, 0).join('\n').toStdString();
 }
 
+// A price table that would not fit with its row starts on a new page with
+// its caption rows; the second table follows on that page.
+TEST_F(MachineryTablesTest, PriceTableOverAPageBreak)
+{
+    clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+    r.CurY = r.BottomY - 25;
+    PrintKyoyoKakaku(r, s.kikaiGroup);
+    ASSERT_EQ(doc->pageCount(), 2);
+    const QStringList t = valuationTexts(*doc, true);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^0 "))).size(), 0) << t.join('\n').toStdString();
+    // The first caption 2 mm below the new page's top.
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 22 156-192 10 機械器具等"))).size(), 1);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 [0-9]+ 156-192 10 機械器具等"))).size(), 2);
+    EXPECT_EQ(r.KyoyoSignList.toStdString(), "エ");
+}
+
 // The breakdown rows' rules by the machinery options: market (1 or 3),
 // occupancy and other deduction; the bold pair frames the price column.
 TEST_F(MachineryTablesTest, BreakdownRulesByTheOptions)
