@@ -129,8 +129,9 @@ TEST_F(MachineryTablesTest, CaptionsByTheOptionsAndTheHeadingSwitches)
 }
 
 // The lump-sum table by F_IKKATU_CHK: 0 one total after the last row, 1 none,
-// 2 one per lot; the machinery column shows the price of the items not in the
-// catalogue or a slash; each sum is the printed whole yen, past 32 bits.
+// 2 one per lot (the rows in lot order); the machinery column shows the
+// price of the items not in the catalogue or a slash; each sum is the
+// printed whole yen, past 32 bits.
 TEST_F(MachineryTablesTest, LumpSumTableByTheTotalsSwitch)
 {
     const QStringList captions{"物件|番号", "不動産の|内訳価格(円)|ア", "機械器具等の内訳価格|イ",
@@ -167,6 +168,15 @@ TEST_F(MachineryTablesTest, LumpSumTableByTheTotalsSwitch)
         const QStringList boxed = valuationTexts(*doc, true);
         EXPECT_EQ(boxed.filter(QStringLiteral(" 0-151 10 一括価格（合計）")).size(), c.totals);
     }
+    // By lot the rows follow the lot numbers, not the tree: the building's lot "0" first.
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = '0' WHERE F_CODE = ?"), {vb::Variant(s.kikaiBuilding)});
+    clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+    PrintIkkatuKakaku(r, s.kikaiGroup);
+    EXPECT_EQ(valuationTexts(*doc, false).mid(5).join('|').toStdString(),
+              (building + QStringList{"一括価格（合計）", "1,200,000,000"} + land +
+               QStringList{"一括価格（合計）", "1,500,000,000"})
+                  .join('|')
+                  .toStdString());
 }
 
 // A short page: the lump-sum table closes its value column at the page's
