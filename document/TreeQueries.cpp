@@ -359,9 +359,11 @@ double CountTotiInKakuti(dao::Database& db, std::int32_t report, std::int32_t gr
     return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
 }
 
-std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::int32_t parent,
-                                 std::int32_t catalogueFlag, bool throughAnnexes, const QString& extra,
-                                 const dao::Params& extraParams)
+namespace {
+
+// `raise` passes a failure on; otherwise each level shows it and keeps what it counted.
+std::int32_t countMokuroku(dao::Database& db, std::int32_t report, std::int32_t parent, std::int32_t catalogueFlag,
+                           bool throughAnnexes, const QString& extra, const dao::Params& extraParams, bool raise)
 {
     std::int32_t count = 0;
     try {
@@ -390,13 +392,30 @@ std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::in
                         ++count;
                 }
             } else if (kind == 2 || (kind == 4 && throughAnnexes)) {
-                count += CountMokurokuBukken(db, report, code, catalogueFlag, true);
+                count += countMokuroku(db, report, code, catalogueFlag, true, QString(), {}, raise);
             }
         }
     } catch (const vb::VbError& e) {
+        if (raise)
+            throw;
         ShowErrMsg(e);
     }
     return count;
+}
+
+}  // namespace
+
+std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::int32_t parent,
+                                 std::int32_t catalogueFlag, bool throughAnnexes, const QString& extra,
+                                 const dao::Params& extraParams)
+{
+    return countMokuroku(db, report, parent, catalogueFlag, throughAnnexes, extra, extraParams, false);
+}
+
+std::int32_t CountMokurokuBukkenRaising(dao::Database& db, std::int32_t report, std::int32_t parent,
+                                        std::int32_t catalogueFlag, bool throughAnnexes)
+{
+    return countMokuroku(db, report, parent, catalogueFlag, throughAnnexes, QString(), {}, true);
 }
 
 QString ListGroupBukkenNo(dao::Database& db, std::int32_t report, std::int32_t group)

@@ -70,6 +70,9 @@ double CountTotiInKakuti(dao::Database& db, std::int32_t report, std::int32_t gr
 std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::int32_t parent,
                                  std::int32_t catalogueFlag, bool throughAnnexes,
                                  const QString& extra = QString(), const dao::Params& extraParams = {});
+// The same count passing database failures to the caller (the print run's form).
+std::int32_t CountMokurokuBukkenRaising(dao::Database& db, std::int32_t report, std::int32_t parent,
+                                        std::int32_t catalogueFlag, bool throughAnnexes);
 // The properties that carry the group's evaluated shared-use items, each once.
 QString ListGroupBukkenNo(dao::Database& db, std::int32_t report, std::int32_t group);
 // The lot's evaluated nodes of the kind (-1: the land-like kinds), unified lots left out.

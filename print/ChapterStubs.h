@@ -24,12 +24,9 @@ void PrintShinShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group);
-void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
-void PrintKyoyoRiyu(clsPrintRpt& run, std::int32_t group);
-void PrintKyoyoKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
 void PrintHyokaHantei(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiHaigu(clsPrintRpt& run, std::int32_t group);
@@ -38,3 +35,6 @@ void PrintHyokaHanteiChosei(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group);
 void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
+// Under Ⅲ of the standard income format: the reconciliation and value tables.
+void PrintChoseiTable(clsPrintRpt& run, std::int32_t group);
+void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);

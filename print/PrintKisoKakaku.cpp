@@ -3,7 +3,7 @@
 #include "common/Rounding.h"
 #include "document/TreeQueries.h"
 #include "platform/report/ReportPage.h"
-#include "print/ChapterStubs.h"
+#include "print/PrintKyoyoKakaku.h"
 #include "print/PrintTateTables.h"
 #include "print/PrintTotiTable.h"
 #include "print/ValuationConventions.h"

@@ -7,6 +7,7 @@
 #include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintSekisanSateiShueki.h"
+#include "print/PrintStdShuekiKatei.h"
 #include "print/PrintNotiKatei.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"

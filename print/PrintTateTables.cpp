@@ -112,7 +112,7 @@ void costCaptions(clsPrintRpt& run, const CostColumns& c, const QStringList& are
     run.DrawBoldLine(c.priceLeft(), run.CurY, 192, run.CurY);
 }
 
-double recNum(const TableRecord& rec, const char* column)
+double tateNum(const TableRecord& rec, const char* column)
 {
     return CnvNumVal(rec.COLDATA(QString::fromLatin1(column)));
 }
@@ -135,10 +135,10 @@ void costValueRow(clsPrintRpt& run, const CostColumns& c, std::int32_t kind, std
     const std::int32_t adopted = CnvLngVal(rec->COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
     const char* rateColumn = adopted == 1 ? "F_TEI_GENKA_RITU" : adopted == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU";
     DrawRightValue(run, c.rateRight() - 1, 2,
-                   vb::Format(vb::Variant(recNum(*rec, rateColumn)), own.FormatString(QStringLiteral("建物現価率"))));
+                   vb::Format(vb::Variant(tateNum(*rec, rateColumn)), own.FormatString(QStringLiteral("建物現価率"))));
     if (c.market)
         DrawRightValue(run, 154, 2,
-                       vb::Format(vb::Variant(recNum(*rec, "F_TATE_SIJO_RITU")),
+                       vb::Format(vb::Variant(tateNum(*rec, "F_TATE_SIJO_RITU")),
                                   own.FormatString(QStringLiteral("市場性修正率"))));
     DrawRightValue(run, 190, 2, TableAmount(*rec, "F_TATE_KAKAKU"));
     run.CurY += 9;
@@ -208,7 +208,7 @@ void PrintTateTable(clsPrintRpt& run, std::int32_t group, bool unitArea, bool sh
     for (const TreeChild& b : treeChildren(run, group, 3, 5, 5, true)) {
         const std::int32_t annexes = GetChildCount(run.Db(), run.ReportCode(), b.node, 4);
         const auto rec = ReadNodeRec(run, b.kind, b.node);
-        const bool withAnnex = annexes > 0 || recNum(*rec, "F_FUZOKU_KAKAKU") != 0;
+        const bool withAnnex = annexes > 0 || tateNum(*rec, "F_FUZOKU_KAKAKU") != 0;
         const int titleFlag = CnvLngVal(rec->COLDATA(QStringLiteral("F_FUZOKU_TITLE_PRN")));
         PrintTateTableHead(run, withAnnex ? run.ShutaruWord : QString(), unitArea, menKbn, share, market);
         costValueRow(run, costColumns(NeedBknNoColumn(run, 3), share, market), b.kind, b.node);

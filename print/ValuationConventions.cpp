@@ -188,9 +188,14 @@ std::unique_ptr<TableRecord> ReadNodeRec(clsPrintRpt& run, std::int32_t kind, st
 
 void PrintKisoItemHeading(clsPrintRpt& run, const QString& words, bool numbered)
 {
+    PrintItemHeading(run, words, run.KisoSignList, numbered);
+}
+
+void PrintItemHeading(clsPrintRpt& run, const QString& words, QString& list, bool numbered)
+{
     const QString circled = GetCircledNo(run.HeadingNo);
     QString heading = (numbered ? circled : QString()) + words;
-    AddSignListItem(run.KisoSignList, QStringLiteral("1") + circled.chopped(1));
+    AddSignListItem(list, QStringLiteral("1") + circled.chopped(1));
     ++run.HeadingNo;
     run.PageCanvas->setAlignment(0);
     double pitch = 6;

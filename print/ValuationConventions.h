@@ -67,6 +67,8 @@ std::unique_ptr<TableRecord> ReadNodeRec(clsPrintRpt& run, std::int32_t kind, st
 // bytes, else 12): the item goes to the base-price list and the counter
 // advances; `numbered` false leaves the number off the printed text.
 void PrintKisoItemHeading(clsPrintRpt& run, const QString& words, bool numbered = true);
+// The same heading whose item goes to `list` (the machinery heading's to the third list).
+void PrintItemHeading(clsPrintRpt& run, const QString& words, QString& list, bool numbered = true);
 
 // The distinct lot numbers of the group's evaluated nodes of the two kinds
 // (the same kind twice for one), other than unified lots, in text order; an

@@ -120,6 +120,9 @@ TEST_F(TreeQueries, CountsOverTheTree)
                                   {vb::Variant(std::int16_t{1})}),
               1);
     EXPECT_EQ(CountMokurokuBukken(db, report, 999, -1, true), 0);
+    // The raising form counts alike.
+    EXPECT_EQ(CountMokurokuBukkenRaising(db, report, B, 0, true), 1);
+    EXPECT_EQ(CountMokurokuBukkenRaising(db, report, B, -1, false), 2);
 }
 
 TEST_F(TreeQueries, ListsJoinNumberTexts)
@@ -153,6 +156,9 @@ TEST_F(TreeQueries, FailuresFollowEachQuerysPolicy)
 
     db.execute(QStringLiteral("DROP TABLE T_KYOYO"));
     EXPECT_EQ(CountMokurokuBukken(db, report, B, 1, false), 0);
+    EXPECT_EQ(boxes.count(), 2);
+    // The print run's form passes the failure on and shows nothing.
+    EXPECT_THROW(CountMokurokuBukkenRaising(db, report, B, 1, true), vb::VbError);
     EXPECT_EQ(boxes.count(), 2);
 
     db.execute(QStringLiteral("DROP TABLE T_TREE"));

@@ -66,29 +66,6 @@ protected:
     print_fixtures::Norin n;
 };
 
-// The x of the vertical rules of page 0, thin (the box's sides left out) and bold.
-QString norinRules(const ReportDocument& doc)
-{
-    QList<double> thin, bold;
-    for (const ReportItem& item : doc.page(0).items()) {
-        if (item.kind != ReportItem::Kind::Line || item.w != 0 || item.h == 0)
-            continue;
-        const double x = valuationMm(item.x);
-        if (item.penWidth != 1)
-            bold << x;
-        else if (x != 33 && x != 192)
-            thin << x;
-    }
-    std::sort(thin.begin(), thin.end());
-    std::sort(bold.begin(), bold.end());
-    QStringList t, b;
-    for (double x : thin)
-        t << QString::number(x);
-    for (double x : bold)
-        b << QString::number(x);
-    return t.join(' ') + " / " + b.join(' ');
-}
-
 }  // namespace
 
 // The rules of a row by 占有減価 S, 市場性修正率 M, その他の控除減価 K and
@@ -117,7 +94,7 @@ TEST_F(NorinTablesTest, RowRulesFollowTheOptions)
         clsPrintRpt& r = start(n.groupN);
         r.CurY = 100;
         DrawNorinTableRow(r, 9, c.share);
-        EXPECT_EQ(norinRules(*doc).toStdString(), c.rules) << c.s << c.m << c.k << c.share;
+        EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.s << c.m << c.k << c.share;
         EXPECT_DOUBLE_EQ(r.CurY, 100);
     }
 }

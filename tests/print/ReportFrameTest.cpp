@@ -145,10 +145,9 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 5 【物件1-未登記　賃貸借の内容】",
         "page 6 ３　機械器具等の概要及び利用状況 | （物件1）",
         // Chapter 5 of format 1, then of format 2 (its value section on a page of its own).
-        "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格 | ②　積算価格",
-        "PrintKyoyoRiyu " + n(s.groupA),
-        "PrintKyoyoKakaku " + n(s.groupA),
-        "page 8 ",
+        "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格",
+        // The machinery tables take the room of the cost-price table.
+        "page 8 ②　積算価格",
         "PrintShuekiKakaku " + n(s.groupA) + " Ⅱ",
         "PrintHyokaHanteiChosei " + n(s.groupA),
         "PrintKyoyoUchiwake " + n(s.groupA),
@@ -179,10 +178,9 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 5 （1-未登記）",
         "page 6 ②　専有部分の概要",
         "page 7 ３　機械器具等の概要及び利用状況 | （物件1）",
-        "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格 | ②　積算価格",
-        "PrintKyoyoRiyu " + n(s.groupA),
-        "PrintKyoyoKakaku " + n(s.groupA),
-        "page 9 ",
+        "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格",
+        // The machinery tables take the room of the cost-price table.
+        "page 9 ②　積算価格",
         "PrintShuekiKakaku " + n(s.groupA) + " Ⅱ",
         "PrintHyokaHanteiChosei " + n(s.groupA),
         "PrintKyoyoUchiwake " + n(s.groupA),

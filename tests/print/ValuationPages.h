@@ -16,6 +16,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -63,6 +64,30 @@ inline QStringList valuationLines(const ReportDocument& doc, int page)
                        .arg(valuationMm(item.y + item.h))
                        .arg(item.penWidth);
     return out;
+}
+
+// The x of the vertical rules of page 0, "thin / bold" in mm, the box's
+// sides at `left` and `right` left out of the thin ones.
+inline QString valuationRules(const ReportDocument& doc, double left, double right)
+{
+    QList<double> thin, bold;
+    for (const ReportItem& item : doc.page(0).items()) {
+        if (item.kind != ReportItem::Kind::Line || item.w != 0 || item.h == 0)
+            continue;
+        const double x = valuationMm(item.x);
+        if (item.penWidth != 1)
+            bold << x;
+        else if (x != left && x != right)
+            thin << x;
+    }
+    std::sort(thin.begin(), thin.end());
+    std::sort(bold.begin(), bold.end());
+    QStringList t, b;
+    for (double x : thin)
+        t << QString::number(x);
+    for (double x : bold)
+        b << QString::number(x);
+    return t.join(' ') + " / " + b.join(' ');
 }
 
 // A fresh run of the report on a first page, with the group's options,

@@ -20,6 +20,7 @@
 #include "records/ClsTKakuti.h"
 #include "records/ClsTToti.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +88,7 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {15, 0, {"PrintShinShuekiKatei"}},
         {16, 0, {"PrintManHyojunKateiKai"}},
         {17, 0, {"PrintManBunriHyojunKatei"}},
-        {18, 0, {"PrintStdShuekiKatei"}},
+        {18, 0, {"PrintShuekiKakaku", "PrintChoseiTable", "PrintHyokaTableUtiwake"}},
         {20, 0, {"PrintManHaiguKatei"}},
     };
     for (const Case& c : cases) {
@@ -103,7 +104,8 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString()) << c.format;
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
-        EXPECT_EQ(doc->pageCount(), c.format == 2 ? 3 : 2) << c.format;
+        // Format 18 prints its section ２ and its Ⅲ on pages of their own.
+        EXPECT_EQ(doc->pageCount(), c.format == 2 ? 3 : c.format == 18 ? 4 : 2) << c.format;
         EXPECT_TRUE(t.contains(QStringLiteral("第５　評価額算出の過程"))) << c.format;
     }
 }
@@ -348,7 +350,7 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
 
 // Section １ in its four forms over group Ａ's lots "1", "10" and "2": what
 // stands before the section, its title, the land table form of the lots, the
-// machinery steps (only with shared-use property, only in two forms) and the
+// machinery (only with shared-use property, only in two forms) and the
 // group's added text last.
 TEST_F(ValuationTablesTest, SectionOneForms)
 {
@@ -360,8 +362,6 @@ TEST_F(ValuationTablesTest, SectionOneForms)
         db.execute(QStringLiteral("UPDATE T_GROUP SET F_KISO_TITLE_CHK = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
                    {vb::Variant(std::int16_t(value)), vb::Variant(v.report), vb::Variant(v.groupA)});
     };
-    const QString g = QString::number(v.groupA);
-    const QString machinery = QStringLiteral("PrintKyoyoRiyu %1|PrintKyoyoKakaku %1").arg(g);
     struct Case {
         void (*print)(clsPrintRpt&, std::int32_t);
         int titleChk;
@@ -411,7 +411,11 @@ TEST_F(ValuationTablesTest, SectionOneForms)
         });
         ASSERT_NE(table, t.end()) << what;
         EXPECT_TRUE(table->startsWith(QString::fromUtf8(c.table))) << what << " " << table->toStdString();
-        EXPECT_EQ(log.join('|'), c.machinerySteps ? machinery : QString()) << what;
+        // The machinery heading after the three lots, and its table.
+        EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^④　.*機械器具等"))).size(), c.machinerySteps ? 1 : 0)
+            << what;
+        EXPECT_EQ(t.filter(QStringLiteral("査定再調達原価")).size(), c.machinerySteps ? 1 : 0) << what;
+        EXPECT_TRUE(log.isEmpty()) << what;
         EXPECT_EQ(t.last().toStdString(), "基礎価格の追記。") << what;
         EXPECT_EQ(r.KisoSignList.left(2).toStdString(), "1①") << what;
     }

@@ -30,9 +30,11 @@ int main(int argc, char* argv[])
     const QStringList sheets{QStringLiteral("sheet-h75"), QStringLiteral("sheet-h76")};
     // Chapter 5's land tables straight, while their sequences are not all built.
     const QString tables = QStringLiteral("valuation-tables");
-    if (args.size() != 3 ||
-        !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]) || args[1] == tables)) {
-        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables> <file.pdf|.xlsx|.rtf|.txt>\n",
+    // The same for the buildings report, its machinery group's lump-sum table included.
+    const QString machineryTables = QStringLiteral("machinery-tables");
+    if (args.size() != 3 || !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]) ||
+                              args[1] == tables || args[1] == machineryTables)) {
+        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables|machinery-tables> <file.pdf|.xlsx|.rtf|.txt>\n",
                      qPrintable(print_fixtures::names().join(QLatin1Char('|'))), qPrintable(sheets.join(QLatin1Char('|'))));
         return 2;
     }
@@ -51,6 +53,8 @@ int main(int argc, char* argv[])
                                  : CrCreateFormH76(folder, sheet.report, sheet.node);
         } else if (args[1] == tables) {
             document = print_fixtures::printValuationTables(db, print_fixtures::buildValuation(db).report);
+        } else if (args[1] == machineryTables) {
+            document = print_fixtures::printValuationTables(db, print_fixtures::buildBuildings(db).report);
         } else {
             document = CrCreateFormHyoka(db, print_fixtures::build(db, args[1]));
         }

@@ -848,10 +848,16 @@ inline Norin buildNorin(dao::Database& db)
 // Format-0 cost tables: a building without annexes (share 1/3), one with two
 // annexes of which one is not evaluated, one with an annex amount and no annex
 // (a share with a 10-digit part); group Ｅ the same buildings with the market column.
+// Group Ｋ (format 0, "供用市場性修正率" 1, F_IKKATU_CHK 0): land 5 of lot "1"
+// carrying the machinery item 機1 (not in the catalogue, straight-line rate,
+// a class text of three lines, a present-value text) and building 6 of lot
+// "2" carrying 機2 (in the catalogue, a directly assessed price); appraised
+// values summing beyond the 32-bit range.
 struct Buildings {
     std::int32_t report = 0;
     std::int32_t group = 0, land = 0, plain = 0, main = 0, annexA = 0, annexB = 0, amount = 0;
     std::int32_t marketGroup = 0, marketMain = 0, marketAnnex = 0;
+    std::int32_t kikaiGroup = 0, kikaiLand = 0, kikaiBuilding = 0, kikai1 = 0, kikai2 = 0;
 };
 
 inline Buildings buildBuildings(dao::Database& db)
@@ -912,6 +918,41 @@ inline Buildings buildBuildings(dao::Database& db)
             s.amount = amount;
         }
     }
+    s.kikaiGroup = b.group(QStringLiteral("Ｋ"), 0);
+    b.option(s.kikaiGroup, {{QStringLiteral("供用市場性修正率"), 1}});
+    b.row<ClsTGroup>(s.kikaiGroup,
+                     {{ClsTGroup::col("F_KYOYO_RIYU_BUN"), t("機械器具等は再調達原価に現価率を乗じて査定した。")},
+                      {ClsTGroup::col("F_IKKATU_CHK"), i(0)}});
+    const auto lotOf = [](const char* no) {
+        return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromUtf8(no))}};
+    };
+    s.kikaiLand = b.node(2, QStringLiteral("5"), s.kikaiGroup, lotOf("1"));
+    b.row<ClsTToti>(s.kikaiLand, {{ClsTToti::col("F_KISO_KAKAKU"), d(1480000000)},
+                                  {ClsTToti::col("F_UCHIWAKE_KAKAKU"), d(1498920000)},
+                                  {ClsTToti::col("F_KIKAI_NASHI"), d(1080000)},
+                                  {ClsTToti::col("F_HYOKAGAKU"), d(1500000000)}});
+    s.kikaiBuilding = b.node(3, QStringLiteral("6"), s.kikaiGroup, lotOf("2"));
+    cost(s.kikaiBuilding, 250000, 4000, 0.8, 800000000,
+         {{T::col("F_KISO_KAKAKU"), d(800000000)}, {T::col("F_UCHIWAKE_KAKAKU"), d(1199500000)},
+          {T::col("F_KIKAI_NASHI"), d(0)}, {T::col("F_HYOKAGAKU"), d(1200000000.4)}});
+    using K = ClsTKyoyo;
+    s.kikai1 = b.node(14, QStringLiteral("機1"), s.kikaiLand);
+    b.row<ClsTKyoyo>(s.kikai1, {{K::col("F_MOKUROKU_UMU_KBN"), i(0)},
+                                {K::col("F_KIKAIKBN"), t("旋盤及び附属の工作機械一式（据付工事を含む）")},
+                                {K::col("F_SHUTOKU_KAKAKU"), d(3000000)},
+                                {K::col("F_SAIYO_GENKA_CHK"), i(0)},
+                                {K::col("F_GENKA_RITU"), d(0.4)},
+                                {K::col("F_TEI_GENKA_RITU"), d(0.3)},
+                                {K::col("F_KISO_SIJO_RITU"), d(0.9)},
+                                {K::col("F_KISO_KAKAKU"), d(1080000)},
+                                {K::col("F_GENKA_BUN"), t("経過年数と耐用年数により現価率を査定した。")}});
+    s.kikai2 = b.node(14, QStringLiteral("機2"), s.kikaiBuilding);
+    b.row<ClsTKyoyo>(s.kikai2, {{K::col("F_MOKUROKU_UMU_KBN"), i(1)},
+                                {K::col("F_KIKAIKBN"), t("空調設備")},
+                                {K::col("F_SHUTOKU_KAKAKU"), d(7777777)},
+                                {K::col("F_SAIYO_GENKA_CHK"), i(3)},
+                                {K::col("F_GENKA_RITU"), d(0.5)},
+                                {K::col("F_KISO_KAKAKU"), d(500000)}});
     return s;
 }
 

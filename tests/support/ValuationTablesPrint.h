@@ -6,13 +6,17 @@
 // chapter opening (whose section １ prints every lot's heading and one land
 // table form), the land-and-building groups get the other land table form of
 // every lot and the site-use-right section, format 13 groups every lot's
-// site-right table. Needs the print library.
+// site-right table; a group with machinery its lump-sum table and the frames
+// of a breakdown table (a caption row and two item rows). Needs the print library.
 
 #include "common/Rounding.h"
+#include "document/TreeQueries.h"
 #include "document/OptionRows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportDocument.h"
+#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/PrintIkkatuKakaku.h"
 #include "print/PrintSanshutuKatei.h"
 #include "print/PrintSikitiRiyokenSection.h"
 #include "print/PrintSikitikenTable.h"
@@ -51,6 +55,13 @@ inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
             PrintTotiTable(run, group, lot, false);
     }
     PrintSikitiRiyokenSection(run, group);
+    if (CountBukken(run.Db(), group, 14, QString(), run.ReportCode()) == 0)
+        return;
+    PrintIkkatuKakaku(run, group);
+    for (double height : {17.0, 9.0, 9.0}) {
+        DrawKyoyoUchiwakeRow(run, height, true);
+        run.CurY += height;
+    }
 }
 
 inline std::unique_ptr<ReportDocument> printValuationTables(dao::Database& db, std::int32_t report)

@@ -2,23 +2,16 @@
 // previewed through the output window's プレビュー as the user runs it: chapter
 // 第５ shows the land table with the values the screen stored and, on the
 // forest, the lot's standing trees and its summary.
+#include "ReportPreview.h"
 #include "ValueFixture.h"
 
 #include "platform/notice/MsgRecorder.h"
-#include "platform/report/PageDocument.h"
-#include "platform/report/ReportDocument.h"
-#include "print/ReportFrame.h"
 #include "screens/value/LandValueScreen.h"
 #include "screens/value/ValueForms.h"
-#include "shell/PageDocumentMaker.h"
-#include "shell/PagePreview.h"
-#include "shell/frmArpTest.h"
 #include "support/KeySend.h"
-#include "support/MouseSend.h"
 
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -58,35 +51,7 @@ protected:
         closeScreens();
     }
     // The texts of the pages the preview shows, through "ActiveReport"'s プレビュー.
-    QStringList preview()
-    {
-        CloseDB(hdb);
-        const PageDocumentMaker previousMaker = SetPageDocumentMaker(MakeReportPageDocument);
-        QStringList texts;
-        const PagePreviewer previousViewer = SetPagePreviewer([&](PageDocument& document, QWidget*) {
-            document.run();
-            auto* pages = dynamic_cast<ReportDocument*>(&document);
-            if (!pages)
-                return;
-            for (int p = 0; p < pages->pageCount(); ++p)
-                for (const ReportItem& item : pages->page(p).items())
-                    if (item.kind == ReportItem::Kind::Text)
-                        texts << item.text;
-        });
-        {
-            frmArpTest w;
-            EXPECT_TRUE(w.OpenReport(reportFolder, report));
-            w.show();
-            auto* button = w.findChild<QPushButton*>(QStringLiteral("Command1"));
-            EXPECT_NE(button, nullptr);
-            if (button)
-                mouse::click(button);
-        }
-        SetPagePreviewer(previousViewer);
-        SetPageDocumentMaker(previousMaker);
-        EXPECT_TRUE(OpenProjectDB(hdb, reportFolder, "H", false));
-        return texts;
-    }
+    QStringList preview() { return previewTexts(hdb, reportFolder, report); }
 
     ui::MsgRecorder boxes;
 };

@@ -1,0 +1,158 @@
+#include "print/PrintIkkatuKakaku.h"
+
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
+#include "db/TableRecord.h"
+#include "document/RecordSql.h"
+#include "document/TreeQueries.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportPage.h"
+#include "platform/vb/VbRuntime.h"
+#include "print/CaptionTexts.h"
+#include "print/ValuationConventions.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTTree.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const QString kMinchoIkkatu = QStringLiteral("ＭＳ 明朝");
+
+struct IkkatuNode {
+    std::int32_t node = 0;
+    std::int32_t kind = 0;
+    QString lot;
+};
+
+std::vector<IkkatuNode> ikkatuNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
+{
+    static constexpr RecordSql<ClsTTree> byRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> byLotRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
+        "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
+    std::vector<IkkatuNode> out;
+    dao::Recordset rs =
+        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
+    return out;
+}
+
+// The bold foot of the appraised-value column, closing the table or its page.
+void closeIkkatuColumn(clsPrintRpt& run)
+{
+    run.DrawBoldLine(147, run.CurY, 188, run.CurY);
+}
+
+void ikkatuPageBreak(clsPrintRpt& run)
+{
+    closeIkkatuColumn(run);
+    run.AddRptPage(12);
+    PrintIkkatuKakakuHead(run);
+}
+
+QString yen(std::int64_t value)
+{
+    return vb::Format(vb::Variant(double(value)), QStringLiteral("#,##0"));
+}
+
+}  // namespace
+
+void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
+{
+    ClsTGroup g;
+    g.Clear();
+    g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    const std::int32_t ikkatu = CnvLngVal(g.COLDATA(ClsTGroup::col("F_IKKATU_CHK")));
+    run.PageCanvas->setAlignment(0);
+    if (run.BottomY < run.CurY + 30)
+        run.AddRptPage(12);
+    double pitch = 6;
+    QString heading = GetCircledNo(run.HeadingNo) + QStringLiteral("不動産及び機械器具等の一括価格");
+    run.PrintText(35, pitch, heading, 12, false, kMinchoIkkatu);
+    ++run.HeadingNo;
+    if (run.BottomY < run.CurY + 33)
+        run.AddRptPage(12);
+    run.SetFont(10, false, kMinchoIkkatu);
+    const std::vector<IkkatuNode> nodes = ikkatuNodes(run, group, ikkatu == 2);
+    // Whole yen in 64 bits, each value as printed: a lump sum may pass the 32-bit range.
+    std::int64_t sum = 0;
+    QString previousLot;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const IkkatuNode& n = nodes[k];
+        const auto rec = ReadNodeRec(run, n.kind, n.node);
+        if (k == 0)
+            PrintIkkatuKakakuHead(run);
+        else if (!RowFits(run, 9))
+            ikkatuPageBreak(run);
+        DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Property);
+        run.SetFont(10, false, kMinchoIkkatu);
+        PrintBukkenNoCell(run, n.node);
+        DrawRightValue(run, 78, 2, TableAmount(*rec, "F_UCHIWAKE_KAKAKU"));
+        if (CountMokurokuBukkenRaising(run.Db(), run.ReportCode(), n.node, 0, true) != 0)
+            DrawRightValue(run, 146, 2, TableAmount(*rec, "F_KIKAI_NASHI"));
+        else
+            DrawNotApplicable(run, 79, 147, 9);
+        DrawRightValue(run, 186, 2, TableAmount(*rec, "F_HYOKAGAKU"));
+        if (ikkatu == 2 && n.lot != previousLot)
+            sum = 0;
+        sum += std::llround(CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU"))));
+        previousLot = n.lot;
+        run.CurY += 9;
+        const bool last = k + 1 == nodes.size();
+        if (ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
+            if (!RowFits(run, 9))
+                ikkatuPageBreak(run);
+            DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
+            run.SetFont(10, false, kMinchoIkkatu);
+            DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
+            DrawRightValue(run, 186, 2, yen(sum));
+            run.CurY += 9;
+        }
+        if (last) {
+            closeIkkatuColumn(run);
+            run.CurY += 6;
+        }
+    }
+    run.SetFont(12, false, kMinchoIkkatu);
+}
+
+void PrintIkkatuKakakuHead(clsPrintRpt& run, std::int32_t)
+{
+    if (run.BottomY < run.CurY + 29)
+        run.AddRptPage(12);
+    run.SetFont(10, false, kMinchoIkkatu);
+    run.PageCanvas->setAlignment(0);
+    DrawIkkatuKakakuRow(run, 20, IkkatuRowMode::Caption);
+    closeIkkatuColumn(run);
+    run.PageCanvas->setAlignment(2);
+    const auto caption = [&](double x, double width, const QString& text) {
+        run.DrawTextAt(x, run.CurY + 2, width, 20, text);
+    };
+    caption(33, 11, GetBknNoTitle(run, false));
+    caption(44, 35, QStringLiteral("不動産の\r\n内訳価格(円)\r\nア"));
+    caption(79, 63, QStringLiteral("機械器具等の内訳価格\r\nイ"));
+    // A fixed full-width formula, as the table has always shown it.
+    caption(147, 45, QStringLiteral("評価額\r\n(円)\r\nア＋イ＝ウ"));
+    run.CurY += 20;
+}
+
+void DrawIkkatuKakakuRow(clsPrintRpt& run, double height, IkkatuRowMode mode)
+{
+    run.SetPen(1, 1, 0);
+    run.DrawBox(33, run.CurY, 155, height);
+    if (mode != IkkatuRowMode::Total) {
+        run.DrawLine(44, run.CurY, 44, run.CurY + height);
+        run.DrawLine(79, run.CurY, 79, run.CurY + height);
+    }
+    run.DrawBoldLine(147, run.CurY, 147, run.CurY + height);
+    run.DrawBoldLine(188, run.CurY, 188, run.CurY + height);
+}

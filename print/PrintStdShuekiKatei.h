@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+class clsPrintRpt;
+
+// Chapter 5 of the standard land-and-building income format: Ⅰ the cost
+// price (section １, then section ２ on a page of its own), Ⅱ the income
+// price and, on a new page, Ⅲ the value decision with its texts.
+void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group);

@@ -1,0 +1,307 @@
+// The machinery tables of the valuation chapter: the heading and the price
+// tables of section １, the lump-sum table by F_IKKATU_CHK, the breakdown
+// rules by the machinery options, and format 18's chapter from the dispatch.
+
+#include "print/ValuationPages.h"
+
+#include "support/PrintFixtures.h"
+
+#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/PrintIkkatuKakaku.h"
+#include "print/PrintKisoKakaku.h"
+#include "print/PrintKyoyoKakaku.h"
+#include "print/PrintSanshutuKatei.h"
+#include "print/clsPrintRpt.h"
+#include "records/ClsTGroup.h"
+#include "records/ClsTHyodai.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class MachineryTablesTest : public ValuationRunTest {
+protected:
+    void SetUp() override
+    {
+        ValuationRunTest::SetUp();
+        s = print_fixtures::buildBuildings(db);
+    }
+    void groupColumn(std::int32_t group, const char* column, const vb::Variant& value)
+    {
+        db.execute(QStringLiteral("UPDATE T_GROUP SET %1 = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
+                       .arg(QLatin1String(column)),
+                   {value, vb::Variant(s.report), vb::Variant(group)});
+    }
+    // The texts from the first that starts with `from`.
+    static QStringList from(const QStringList& texts, const QString& first)
+    {
+        const auto at = std::find_if(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(first); });
+        return at == texts.end() ? QStringList() : QStringList(at, texts.end());
+    }
+    print_fixtures::Buildings s;
+};
+
+}  // namespace
+
+// Section １ of format 0 over group Ｋ: the machinery heading after the lot
+// and the building, its reason text, one table per item with its own caption
+// rows from ア, the market column, the item's class wrapped at 16 units, the
+// directly assessed item slashed but priced, the present-value text only
+// where there is one; the third list gets the heading's item and the result
+// sign once.
+TEST_F(MachineryTablesTest, SectionOneWithMachinery)
+{
+    clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+    PrintKisoKakaku(r, s.kikaiGroup);
+    const QStringList t = from(valuationTexts(*doc, false), QStringLiteral("③"));
+    const QStringList expected{
+        "③　機械器具等価格（物件5,6）", "機械器具等は再調達原価に現価率を乗じて査定した。",
+        // 機1: straight-line rate, market correction.
+        "物件|番号", "機械器具|等の区分|", "査定再調達原価|(円)|ア", "現 価 率||イ", "市場性|修正率|ウ",
+        "機械器具等|の価格(円)|ｱ×ｲ×ｳ=ｴ", "5", "旋盤及び附属の工|作機械一式（据付|工事を含む）", "3,000,000", "0.40",
+        "0.90", "1,080,000", "経過年数と耐用年数により現価率を査定した。",
+        // 機2: directly assessed, no text.
+        "物件|番号", "機械器具|等の区分|", "査定再調達原価|(円)|ア", "現 価 率||イ", "市場性|修正率|ウ",
+        "機械器具等|の価格(円)|ｱ×ｲ×ｳ=ｴ", "6", "空調設備", "500,000"};
+    EXPECT_EQ(t.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(r.KyoyoSignList.toStdString(), "1③エ");
+    EXPECT_EQ(r.KikaiSign.toStdString(), "エ");
+    EXPECT_EQ(r.HeadingNo, 4);
+    // Where the cells stand: cost to 120, rate to 137, market to 155, price to 190.
+    const QStringList boxed = valuationTexts(*doc, true);
+    for (const char* cell : {" 0-120 10 3,000,000", " 0-137 10 0.40", " 0-155 10 0.90", " 0-190 10 1,080,000",
+                             " 44-91 10 旋盤", " 0-190 10 500,000"})
+        EXPECT_EQ(boxed.filter(QString::fromUtf8(cell)).size(), 1) << cell << '\n' << boxed.join('\n').toStdString();
+    // Each item's table has its own caption rows.
+    for (const char* caption : {" 156-192 10 機械器具等", " 138-156 10 市場性", " 121-138 10 現 価 率", " 91-121 10 査定"})
+        EXPECT_EQ(boxed.filter(QString::fromUtf8(caption)).size(), 2) << caption;
+    // 機2's cost, rate and market cells crossed; nothing else is.
+    QStringList slashes;
+    for (int p = 0; p < doc->pageCount(); ++p)
+        for (const QString& line : valuationLines(*doc, p))
+            if (line.endsWith(QStringLiteral(" 1")) && (line.startsWith(QStringLiteral("91,")) ||
+                                                        line.startsWith(QStringLiteral("121,")) ||
+                                                        line.startsWith(QStringLiteral("138,"))))
+                slashes << line.section(QLatin1Char(','), 0, 0) + QLatin1Char('-') +
+                               line.section(QLatin1Char('-'), 1).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(slashes.join(' ').toStdString(), "91-121 121-138 138-156");
+}
+
+// The columns by "供用市場性修正率" and the format: 0 and 3 give five columns
+// (the rate over 121 to 156, result ウ), 1 and 2 six (result エ); the standard
+// formats write "修正" without "率"; F_TOGO_CHK 2 leaves the equals and result
+// off; the heading by the number switches.
+TEST_F(MachineryTablesTest, CaptionsByTheOptionsAndTheHeadingSwitches)
+{
+    struct Case {
+        int market, format, togo, bknNoChk, bknTitle;
+        const char* heading;
+        const char* captions;
+        const char* rules;
+    } cases[] = {
+        {0, 0, 0, 0, 1, "①　機械器具等価格（物件5,6）", "現 価 率||イ/機械器具等|の価格(円)|ｱ×ｲ=ｳ",
+         "44 91 121 156 / 156 192"},
+        {3, 0, 0, 0, 0, "①　物件5,6（機械器具等）", "現 価 率||イ/機械器具等|の価格(円)|ｱ×ｲ=ｳ",
+         "44 91 121 156 / 156 192"},
+        {2, 0, 1, 1, 1, "①　機械器具等", "現 価 率||イ/市場性|修正率|ウ/機械器具等|の価格(円)|ｱ×ｲ×ｳ≒ｴ",
+         "44 91 121 138 156 / 156 192"},
+        {1, 14, 2, 1, 0, "①　機械器具等", "現 価 率||イ/市場性|修正|ウ/機械器具等|の価格(円)|ｱ×ｲ×ｳ",
+         "44 91 121 138 156 / 156 192"},
+    };
+    for (const Case& c : cases) {
+        setValuationOption(db, s.report, s.kikaiGroup, "供用市場性修正率", c.market);
+        setValuationHeading(db, s.report, "F_TOGO_CHK", vb::Variant(std::int16_t(c.togo)));
+        setValuationHeading(db, s.report, "F_KISO_BKNNO_CHK", vb::Variant(std::int16_t(c.bknNoChk)));
+        setValuationHeading(db, s.report, "F_KISO_BKN_TITLE", vb::Variant(std::int16_t(c.bknTitle)));
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        r.ShosikiType = c.format;
+        PrintKyoyoRiyu(r, s.kikaiGroup);
+        PrintKyoyoKakakuHead(r);
+        const QStringList t = valuationTexts(*doc, false);
+        EXPECT_EQ(t.value(0).toStdString(), c.heading) << c.market;
+        EXPECT_EQ(t.mid(5).join('/').toStdString(), c.captions) << c.market;
+        EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.market;
+    }
+}
+
+// The lump-sum table by F_IKKATU_CHK: 0 one total after the last row, 1 none,
+// 2 one per lot (the rows in lot order); the machinery column shows the
+// price of the items not in the catalogue or a slash; each sum is the
+// printed whole yen, past 32 bits.
+TEST_F(MachineryTablesTest, LumpSumTableByTheTotalsSwitch)
+{
+    const QStringList captions{"物件|番号", "不動産の|内訳価格(円)|ア", "機械器具等の内訳価格|イ",
+                               "評価額|(円)|ア＋イ＝ウ"};
+    const QStringList land{"5", "1,498,920,000", "1,080,000", "1,500,000,000"};
+    const QStringList building{"6", "1,199,500,000", "1,200,000,000"};
+    struct Case {
+        int ikkatu;
+        int totals;
+        QStringList rows;
+    } cases[] = {
+        {0, 1, land + building + QStringList{"一括価格（合計）", "2,700,000,000"}},
+        {1, 0, land + building},
+        {2, 2, land + QStringList{"一括価格（合計）", "1,500,000,000"} + building +
+                   QStringList{"一括価格（合計）", "1,200,000,000"}},
+    };
+    for (const Case& c : cases) {
+        groupColumn(s.kikaiGroup, "F_IKKATU_CHK", vb::Variant(std::int16_t(c.ikkatu)));
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        r.HeadingNo = 5;
+        PrintIkkatuKakaku(r, s.kikaiGroup);
+        const QStringList t = valuationTexts(*doc, false);
+        EXPECT_EQ(t.join('\n').toStdString(),
+                  (QStringList{"⑤　不動産及び機械器具等の一括価格"} + captions + c.rows).join('\n').toStdString())
+            << c.ikkatu;
+        EXPECT_EQ(r.HeadingNo, 6);
+        // The building's slash over the machinery column, the bold foot of the value column.
+        const QStringList lines = valuationLines(*doc, 0);
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^79,[0-9.]+-147,[0-9.]+ 1$"))).size(), 1)
+            << lines.join('\n').toStdString();
+        const double foot = 20 + 6 + 20 + 9 * (2 + c.totals);
+        EXPECT_TRUE(lines.contains(QStringLiteral("147,%1-188,%1 3").arg(foot))) << c.ikkatu << lines.join('\n').toStdString();
+        // The total's label centred over 0 to 151 mm.
+        const QStringList boxed = valuationTexts(*doc, true);
+        EXPECT_EQ(boxed.filter(QStringLiteral(" 0-151 10 一括価格（合計）")).size(), c.totals);
+    }
+    // By lot the rows follow the lot numbers, not the tree: the building's lot "0" first.
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = '0' WHERE F_CODE = ?"), {vb::Variant(s.kikaiBuilding)});
+    clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+    PrintIkkatuKakaku(r, s.kikaiGroup);
+    EXPECT_EQ(valuationTexts(*doc, false).mid(5).join('|').toStdString(),
+              (building + QStringList{"一括価格（合計）", "1,200,000,000"} + land +
+               QStringList{"一括価格（合計）", "1,500,000,000"})
+                  .join('|')
+                  .toStdString());
+}
+
+// A short page: the lump-sum table closes its value column at the page's
+// foot, starts again with its caption rows, and its total follows the rows.
+TEST_F(MachineryTablesTest, LumpSumTableOverAPageBreak)
+{
+    clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+    r.CurY = r.BottomY - 6 - 20 - 9 - 5;  // the heading, the captions and one row fit
+    PrintIkkatuKakaku(r, s.kikaiGroup);
+    ASSERT_EQ(doc->pageCount(), 2);
+    const QStringList t = valuationTexts(*doc, true);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 .*評価額"))).size(), 1) << t.join('\n').toStdString();
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 .* 6$"))).size(), 1);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 .*2,700,000,000$"))).size(), 1);
+    const double foot = r.BottomY - 5;
+    EXPECT_TRUE(valuationLines(*doc, 0).contains(QStringLiteral("147,%1-188,%1 3").arg(foot)))
+        << valuationLines(*doc, 0).join('\n').toStdString();
+}
+
+// A price table that would not fit with its row starts on a new page with
+// its caption rows; the second table follows on that page.
+TEST_F(MachineryTablesTest, PriceTableOverAPageBreak)
+{
+    clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+    r.CurY = r.BottomY - 25;
+    PrintKyoyoKakaku(r, s.kikaiGroup);
+    ASSERT_EQ(doc->pageCount(), 2);
+    const QStringList t = valuationTexts(*doc, true);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^0 "))).size(), 0) << t.join('\n').toStdString();
+    // The first caption 2 mm below the new page's top.
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 22 156-192 10 機械器具等"))).size(), 1);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^1 [0-9]+ 156-192 10 機械器具等"))).size(), 2);
+    EXPECT_EQ(r.KyoyoSignList.toStdString(), "エ");
+}
+
+// The breakdown rows' rules by the machinery options: market (1 or 3),
+// occupancy and other deduction; the bold pair frames the price column.
+TEST_F(MachineryTablesTest, BreakdownRulesByTheOptions)
+{
+    struct Case {
+        int market, senyu, kojo;
+        bool lines;
+        const char* rules;
+    } cases[] = {
+        {0, 0, 0, true, "44 82 106 134 148 166 / 166 192"},
+        {1, 0, 0, true, "44 82 106 120 134 148 166 / 166 192"},
+        {3, 1, 0, true, "44 82 106 120 134 166 / 166 192"},
+        {2, 0, 2, true, "44 82 106 134 166 / 166 192"},
+        {1, 1, 2, true, "44 82 106 120 134 / 134 192"},
+        {1, 1, 2, false, " / 134 192"},
+        {0, 0, 1, false, " / 166 192"},
+    };
+    for (const Case& c : cases) {
+        setValuationOption(db, s.report, s.kikaiGroup, "供用市場性修正率", c.market);
+        setValuationOption(db, s.report, s.kikaiGroup, "供用占有減価", c.senyu);
+        setValuationOption(db, s.report, s.kikaiGroup, "供用その他の控除減価率", c.kojo);
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        r.CurY = 100;
+        DrawKyoyoUchiwakeRow(r, 9, c.lines);
+        EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.market << c.senyu << c.kojo << c.lines;
+        EXPECT_DOUBLE_EQ(r.CurY, 100);
+    }
+}
+
+// Bad input: a group without machinery prints no heading and no table; an
+// item whose record is missing prints its number, zeros and the default market rate.
+TEST_F(MachineryTablesTest, BadInput)
+{
+    clsPrintRpt& r = startRun(s.report, s.group);
+    PrintKyoyoRiyu(r, s.group);
+    PrintKyoyoKakaku(r, s.group);
+    EXPECT_TRUE(valuationTexts(*doc, false).isEmpty());
+    EXPECT_EQ(r.HeadingNo, 1);
+    EXPECT_TRUE(r.KyoyoSignList.isEmpty());
+    db.execute(QStringLiteral("DELETE FROM T_KYOYO WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.kikai1)});
+    clsPrintRpt& k = startRun(s.report, s.kikaiGroup);
+    PrintKyoyoKakaku(k, s.kikaiGroup);
+    const QStringList t = valuationTexts(*doc, false);
+    EXPECT_EQ(t.mid(6, 5).join('|').toStdString(), "5|0|0.00|1.00|0") << t.join('\n').toStdString();
+}
+
+// Formats 9 and 18 leave the machinery out of section １; format 18's chapter
+// from the dispatch: section １, section ２ on a page of its own with the
+// occupancy column under "占有減価" 4 and a total past 32 bits, then Ⅲ on a
+// new page, its tables still to come.
+TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
+{
+    db.execute(QStringLiteral("UPDATE T_TOTI SET F_SEKI_KAKAKU = 1500000000 WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.kikaiLand)});
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_SEKI_KAKAKU = 1200000000, F_SIKITI_KAKAKU = 2500000, "
+                              "F_SENYU_RITU = 0.9 WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.kikaiBuilding)});
+    groupColumn(s.kikaiGroup, "F_SONOTA_BUN", vb::Variant(QStringLiteral("その他の事項はない。")));
+    groupColumn(s.kikaiGroup, "F_CHOSEI_BUN", vb::Variant(QStringLiteral("収益価格を重視した。")));
+    for (const int format : {9, 18}) {
+        setFormat(s.kikaiGroup, format);
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintKisoKakakuShin(r, s.kikaiGroup);
+        const QStringList t = valuationTexts(*doc, false);
+        EXPECT_TRUE(t.contains(QStringLiteral("②　建物価格（物件6）"))) << format << t.join('\n').toStdString();
+        EXPECT_TRUE(t.filter(QStringLiteral("機械器具")).isEmpty()) << format;
+        EXPECT_TRUE(r.KyoyoSignList.isEmpty());
+    }
+    for (const int occupancy : {4, 0}) {
+        setValuationOption(db, s.report, s.kikaiGroup, "占有減価", occupancy);
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        QStringList log;
+        r.StubLog = &log;
+        PrintSanshutuKatei(r, s.kikaiGroup);
+        const QString g = QString::number(s.kikaiGroup);
+        EXPECT_EQ(log.join('|'), QStringLiteral("PrintShuekiKakaku %1 Ⅱ|PrintChoseiTable %1|PrintHyokaTableUtiwake %1").arg(g));
+        ASSERT_EQ(doc->pageCount(), 4) << occupancy;
+        QStringList pages[4];
+        for (const QString& line : valuationTexts(*doc, true))
+            pages[line.section(QLatin1Char(' '), 0, 0).toInt()] << line.section(QLatin1Char(' '), 4);
+        EXPECT_EQ(pages[1].mid(0, 4).join('|').toStdString(),
+                  "第５　評価額算出の過程|Ⅰ　積算価格の試算|１　基礎となる価格|①　建付地価格（物件5）")
+            << pages[1].join('\n').toStdString();
+        EXPECT_TRUE(pages[1].filter(QStringLiteral("機械器具")).isEmpty());
+        EXPECT_EQ(pages[2].value(0).toStdString(), "２　積算価格の査定");
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("2,700,000,000"))) << pages[2].join('\n').toStdString();
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("＋2,500,000")));
+        EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)×ウ＝エ")), occupancy == 4);
+        EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)＝ウ")), occupancy != 4);
+        EXPECT_EQ(pages[3].join('|').toStdString(),
+                  "Ⅲ　評価額の決定|１　試算価格の調整|収益価格を重視した。|２　内訳及び一括価格|その他の事項はない。");
+    }
+}

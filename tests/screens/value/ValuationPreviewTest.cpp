@@ -1,0 +1,159 @@
+// Land-and-building reports of formats 0, 1 and 18 valued through their value
+// screens, then previewed through the output window's プレビュー as the user
+// runs it: chapter 第５ shows the building cost table and, on format 0, the
+// machinery heading, its reason typed on the screen and its price table; on
+// formats 1 and 18 section ２ with the cost prices and the total the screens stored.
+#include "ReportPreview.h"
+#include "ValueFixture.h"
+
+#include "platform/controls/ImText.h"
+#include "platform/notice/MsgRecorder.h"
+#include "platform/vb/VbRuntime.h"
+#include "records/ClsTKyoyo.h"
+#include "records/ClsTShueki.h"
+#include "screens/value/CostValueScreen.h"
+#include "screens/value/ValueForms.h"
+#include "support/KeySend.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+class ValuationPreviewTest : public ValueFormsTest {
+protected:
+    // A group of the format: land 1 (lot "1") with a land-use right, building
+    // 2 with its cost figures and a land-use right, and under the building the
+    // machinery item 機1 (not in the catalogue) when `machinery`.
+    void buildGroup(std::int16_t format, bool machinery)
+    {
+        ReportBuilder b(hdb, QStringLiteral("積算"));
+        report = b.report;
+        group = b.group(QStringLiteral("Ａ"), format);
+        const auto d = [](double v) { return vb::Variant(v); };
+        land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
+        building = b.node(3, QStringLiteral("2"), group);
+        b.row<ClsTToti>(land1, {{ClsTToti::col("F_KISO_KAKAKU"), d(50000000)},
+                                {ClsTToti::col("F_SIKITI_KAKAKU"), d(10000000)},
+                                {ClsTToti::col("F_SEKI_KAKAKU"), d(40000000)},
+                                {ClsTToti::col("F_SENYU_RITU"), d(0.7)}});
+        b.row<ClsTTate>(building, {{ClsTTate::col("F_SAICHITATU_GENKA"), d(200000)},
+                                   {ClsTTate::col("F_YUKA_MEN_CALC"), d(150)},
+                                   {ClsTTate::col("F_GENKA_RITU"), d(0.5)},
+                                   {ClsTTate::col("F_KYOYU_BUNSI"), d(1)},
+                                   {ClsTTate::col("F_KYOYU_BUNBO"), d(1)},
+                                   {ClsTTate::col("F_TATE_KAKAKU"), d(15000000)},
+                                   {ClsTTate::col("F_KISO_KAKAKU"), d(15000000)},
+                                   {ClsTTate::col("F_SIKITI_KAKAKU"), d(5000000)},
+                                   {ClsTTate::col("F_SEKI_KAKAKU"), d(20000000)},
+                                   {ClsTTate::col("F_SENYU_RITU"), d(0.7)}});
+        if (format != 0) {
+            const std::int32_t income = b.node(6, QStringLiteral("収1"), group);
+            b.row<ClsTShueki>(income, {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(45000000)}});
+        }
+        if (!machinery)
+            return;
+        item = b.node(14, QStringLiteral("機1"), building);
+        b.row<ClsTKyoyo>(item, {{ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), vb::Variant(std::int16_t(0))},
+                                {ClsTKyoyo::col("F_KIKAIKBN"), vb::Variant(QStringLiteral("旋盤"))},
+                                {ClsTKyoyo::col("F_SHUTOKU_KAKAKU"), d(2000000)},
+                                {ClsTKyoyo::col("F_GENKA_RITU"), d(0.5)},
+                                {ClsTKyoyo::col("F_KISO_KAKAKU"), d(1000000)},
+                                {ClsTKyoyo::col("F_GENKA_BUN"), vb::Variant(QStringLiteral("耐用年数による。"))}});
+    }
+    // The value screen opened by name, texts typed by keys into its boxes, closed (and so saved).
+    void valueThroughScreen(const char* name, const std::vector<std::pair<int, const char*>>& typed)
+    {
+        auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QString::fromLatin1(name)));
+        ASSERT_NE(s, nullptr) << name;
+        s->ShowForm(reportFolder, report, group, false);
+        s->resize(1200, 900);
+        ASSERT_TRUE(keys::showActive(s));
+        for (const auto& [box, text] : typed) {
+            ASSERT_NE(s->ImText1.value(box), nullptr) << name << box;
+            ASSERT_TRUE(keys::focus(s->ImText1[box])) << name << box;
+            keys::type(QString::fromLatin1(text));
+        }
+        s->close();
+        closeScreens();
+    }
+    // Chapter 5 of the preview's texts.
+    QStringList chapterFive()
+    {
+        const QStringList texts = previewTexts(hdb, reportFolder, report);
+        const qsizetype chapter = texts.indexOf(QStringLiteral("第５　評価額算出の過程"));
+        EXPECT_GE(chapter, 0) << texts.join('\n').toStdString();
+        return chapter < 0 ? QStringList() : texts.mid(chapter);
+    }
+    // A stored amount as the tables print it.
+    QString printed(const QString& table, std::int32_t node, const QString& col)
+    {
+        return vb::Format(vb::Variant(column(table, node, col).toDouble()), QStringLiteral("#,##0"));
+    }
+    static void expectShown(const QStringList& five, const QString& text)
+    {
+        EXPECT_TRUE(five.contains(text)) << text.toStdString() << '\n' << five.join('\n').toStdString();
+    }
+
+    std::int32_t item = 0;
+    ui::MsgRecorder boxes;
+};
+
+}  // namespace
+
+TEST_F(ValuationPreviewTest, Format0WithMachineryShowsBuildingAndMachineryTables)
+{
+    buildGroup(0, true);
+    valueThroughScreen("frmH211", {{2, "Tate"}, {0, "Kikai"}, {7, "Sonota"}});
+    const QStringList five = chapterFive();
+    expectShown(five, QStringLiteral("１　基礎となる価格"));
+    // The building: its caption rows and the cost figures.
+    EXPECT_FALSE(five.filter(QRegularExpression(QStringLiteral("^建物価格\r\n\\(円\\)\r\n"))).isEmpty())
+        << five.join('\n').toStdString();
+    expectShown(five, QStringLiteral("Tate"));
+    expectShown(five, QStringLiteral("200,000"));
+    expectShown(five, printed(QStringLiteral("T_TATE"), building, QStringLiteral("F_TATE_KAKAKU")));
+    // The machinery after the building: heading, typed reason, table, text.
+    const qsizetype heading = five.indexOf(QRegularExpression(QStringLiteral("③　.*機械器具等.*")));
+    ASSERT_GE(heading, 0) << five.join('\n').toStdString();
+    EXPECT_GT(heading, five.indexOf(QStringLiteral("Tate")));
+    EXPECT_EQ(five.value(heading + 1).toStdString(), "Kikai");
+    EXPECT_FALSE(five.filter(QRegularExpression(QStringLiteral("^機械器具等\r\nの価格\\(円\\)\r\nｱ×ｲ"))).isEmpty());
+    for (const char* shown : {"旋盤", "2,000,000", "耐用年数による。", "Sonota"})
+        expectShown(five, QString::fromUtf8(shown));
+    expectShown(five, printed(QStringLiteral("T_KYOYO"), item, QStringLiteral("F_KISO_KAKAKU")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+TEST_F(ValuationPreviewTest, Format1ShowsTheCostPriceSection)
+{
+    buildGroup(1, false);
+    valueThroughScreen("frmH22", {{7, "Sonota"}});
+    const QString total = printed(QStringLiteral("T_GROUP"), group, QStringLiteral("F_SEKISAN_TOTAL"));
+    ASSERT_NE(total, QStringLiteral("0"));
+    const QStringList five = chapterFive();
+    for (const char* shown : {"Ⅰ　積算価格の試算", "２　積算価格の査定", "①　敷地利用権価格", "②　積算価格",
+                              "積算価格（合計）", "100.0％", "－10,000,000", "＋5,000,000", "Sonota"})
+        expectShown(five, QString::fromUtf8(shown));
+    expectShown(five, total);
+    expectShown(five, printed(QStringLiteral("T_TATE"), building, QStringLiteral("F_TATE_KAKAKU")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+TEST_F(ValuationPreviewTest, Format18ShowsBothCostSectionsAndTheDecisionHeading)
+{
+    buildGroup(18, false);
+    valueThroughScreen("frmH216", {{7, "Sonota"}});
+    const double sum = column(QStringLiteral("T_TOTI"), land1, QStringLiteral("F_SEKI_KAKAKU")).toDouble() +
+                       column(QStringLiteral("T_TATE"), building, QStringLiteral("F_SEKI_KAKAKU")).toDouble();
+    ASSERT_GT(sum, 0);
+    const QStringList five = chapterFive();
+    for (const char* shown : {"Ⅰ　積算価格の試算", "１　基礎となる価格", "２　積算価格の査定", "①　土地利用権等価格",
+                              "積算価格（合計）", "Ⅲ　評価額の決定", "Sonota"})
+        expectShown(five, QString::fromUtf8(shown));
+    expectShown(five, vb::Format(vb::Variant(sum), QStringLiteral("#,##0")));
+    expectShown(five, printed(QStringLiteral("T_TATE"), building, QStringLiteral("F_TATE_KAKAKU")));
+    EXPECT_TRUE(five.filter(QStringLiteral("機械器具")).isEmpty());
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
