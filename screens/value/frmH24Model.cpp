@@ -1,5 +1,6 @@
 #include "screens/value/frmH24Model.h"
 
+#include "common/Rounding.h"
 #include "common/TextHelpers.h"
 #include "db/TableRecord.h"
 #include "document/KakusaTexts.h"
