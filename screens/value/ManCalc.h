@@ -30,6 +30,7 @@ public:
         const char* roundItem = "積算・敷地権付建物価格";
         bool roundForValue = false;  // Round/RoundKeta asked for the value, else for 0
         bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
+        bool siteJoined = false;  // a negative site price written straight after the base ("300-40")
     };
     // The row's cost price into `result` with its formula; returns it.
     static double CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& how, QString* formula);

@@ -12,6 +12,7 @@
 #include "screens/value/frmDlgKojo.h"
 #include "screens/value/frmH218.h"
 #include "screens/value/frmH296.h"
+#include "screens/value/frmH299.h"
 
 void RegisterValueForms()
 {
@@ -30,4 +31,5 @@ void RegisterValueForms()
     RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
     RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
     RegisterForm(QStringLiteral("frmH218"), [] { return new frmH218; });
+    RegisterForm(QStringLiteral("frmH299"), [] { return new frmH299; });
 }

@@ -20,13 +20,15 @@ protected:
     void buildGroup(const std::vector<Unit>& us, std::int16_t format = 16, bool withIncome = false)
     {
         ReportBuilder b(hdb, QStringLiteral("標準書式"));
-        report = b.report;
-        group = b.group(QStringLiteral("Ｓ"), format);
-        // The cost price alone carries the value unless a case weighs otherwise.
-        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_SHUEKI_TOTAL"), vb::Variant(777777.0)},
-                                 {ClsTGroup::col("F_SEKISAN_KAJU"), vb::Variant(1.0)},
-                                 {ClsTGroup::col("F_HIJUN_KAJU"), vb::Variant(0.0)},
-                                 {ClsTGroup::col("F_SHUEKI_KAJU"), vb::Variant(0.0)}});
+        startGroup(b, format);
+        addUnits(b, us);
+        if (withIncome)
+            addIncome(b);
+        plainOptions();
+    }
+    // Units directly under the group, numbered from 101.
+    void addUnits(ReportBuilder& b, const std::vector<Unit>& us)
+    {
         units.clear();
         for (std::size_t i = 0; i < us.size(); ++i) {
             const std::int32_t u = b.node(5, QString::number(101 + int(i)), group);
@@ -37,11 +39,26 @@ protected:
                                {ClsTMan::col("F_KOBETU_RITU"), vb::Variant(0.0)}});
             units.push_back(u);
         }
-        if (withIncome) {
-            income = b.node(6, QStringLiteral("収益"), group);
-            b.row<ClsTShueki>(income, {{ClsTShueki::col("F_SHUEKI_KAKAKU"), vb::Variant(1500000.0)}});
-        }
-        // Plain defaults the cases change: whole yen, computed values, no share columns.
+    }
+    // The group of the format with its row: the cost price alone carries the
+    // value unless a case weighs otherwise.
+    void startGroup(ReportBuilder& b, std::int16_t format)
+    {
+        report = b.report;
+        group = b.group(QStringLiteral("Ｓ"), format);
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_SHUEKI_TOTAL"), vb::Variant(777777.0)},
+                                 {ClsTGroup::col("F_SEKISAN_KAJU"), vb::Variant(1.0)},
+                                 {ClsTGroup::col("F_HIJUN_KAJU"), vb::Variant(0.0)},
+                                 {ClsTGroup::col("F_SHUEKI_KAJU"), vb::Variant(0.0)}});
+    }
+    void addIncome(ReportBuilder& b)
+    {
+        income = b.node(6, QStringLiteral("収益"), group);
+        b.row<ClsTShueki>(income, {{ClsTShueki::col("F_SHUEKI_KAKAKU"), vb::Variant(1500000.0)}});
+    }
+    // Plain defaults the cases change: whole yen, computed values, no share columns.
+    void plainOptions()
+    {
         setOption(group, "調整後価格", 1);
         setOption(group, "占有減価", 1);
         setOption(group, "共有持分割合", 0);
