@@ -3,6 +3,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
 #include "screens/value/frmH299Model.h"
 
 frmH299::frmH299(QWidget* parent) : frmH296(std::make_unique<frmH299Model>(), false, parent)

@@ -94,7 +94,9 @@ ManScreenDesc frmH299Model::Describe()
     if (D::Grid* cost = h299Find(d, kH299Cost)) {
         auto& c = cost->columns;
         c[kCoKiso - 1].caption = QStringLiteral("基礎となる価格　(円)");
+        c[kCoKiso - 1].width = 2000;
         c[kCoSikiti - 1].caption = QStringLiteral("土地利用権等価格の控除及び加算  (円)");
+        c[kCoSikiti - 1].width = 3400;
         c[kCoSikiti - 1].foreColor = ValueGrid::kRed;
         c[kCoKobetu - 1].sources = {{0, "F_KOBETU_RITU2"}};
         c[kCoKobetu - 1].optionItem.clear();
@@ -102,6 +104,7 @@ ManScreenDesc frmH299Model::Describe()
         c[kCoBunbo - 1].hidden = true;
         c[kCoSeki - 1].foreColor = ValueGrid::kRed;
         c[kCoShare - 1].caption = QStringLiteral("構成割合(%)");
+        c[kCoShare - 1].width = 1300;
         for (int col : {int(kCoKobetu), int(kCoBunsi), int(kCoBunbo), int(kCoSijo), int(kCoSeki), int(kCoShare)})
             c[std::size_t(col - 1)].saved = true;
     }
@@ -145,7 +148,7 @@ ManScreenDesc frmH299Model::Describe()
                              h299Number("土地利用権等割合", 1500, 2, "F_SIKITI_RITU"), naiyo,
                              h299Number("土地利用権等価格(円)", 1800, 0, "F_SIKITI_KAKAKU", true)});
     riyo.columns[2].caption = QStringLiteral("土地符号");
-    D::Column share = h299Number("構成割合 (%)", 1000, 2, "F_KOSEIHI");
+    D::Column share = h299Number("構成割合 (%)", 1300, 2, "F_KOSEIHI");
     share.optionItem = QStringLiteral("構成割合");
     D::Column sisan = h299Number("試算価格", 1500, 0, nullptr);
     sisan.hidden = true;
@@ -179,8 +182,9 @@ ManScreenDesc frmH299Model::Describe()
     const auto caption = [&](const char* s, bool sameLine = false) {
         return item(I::Kind::Caption, 0, QString::fromUtf8(s), 0, sameLine);
     };
-    const auto drop = [&](int index, const char* master, int target) {
-        return item(I::Kind::DropButton, index, QString::fromUtf8(master), target, true);
+    // A field without caption starts its buttons' line.
+    const auto drop = [&](int index, const char* master, int target, bool sameLine = true) {
+        return item(I::Kind::DropButton, index, QString::fromUtf8(master), target, sameLine);
     };
     // Phrase buttons 3, 10, 11, 12 and 14 serve no field and stay inert.
     const auto rep = [&](int index, int target) { return item(I::Kind::RepTextButton, index, QString(), target, true); };
@@ -198,7 +202,7 @@ ManScreenDesc frmH299Model::Describe()
           rep(2, 5), rep(3, -1),
           caption("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載", true),
           field(5), caption("（２）　土地利用権等価格"), caption("※ 更地以外", true), grid(kRiyoGrid),
-          drop(2, "土地評価文章", 8), drop(11, "土地利用権等文章", 8), rep(11, -1), note(), field(8),
+          drop(2, "土地評価文章", 8, false), drop(11, "土地利用権等文章", 8), rep(11, -1), note(), field(8),
           caption("土地利用権等価格追記文章"), drop(12, "土地補正率文章", 10), rep(12, -1), note(), field(10),
           caption("（３）　積算価格"), caption("３　敷地権付建物の価格"), caption("面積種類："),
           item(I::Kind::Field, 1, QStringLiteral("F_MEN_KBN"), 0, true), grid(kH299Cost),
@@ -212,12 +216,12 @@ ManScreenDesc frmH299Model::Describe()
           caption("重視比率", true), caption("積算価格"), number(4), number(2), number(17), number(28),
           caption("比準価格"), number(5), number(3), number(18), number(31), caption("収益価格"), blank(true),
           blank(true), number(0), number(1), caption("調整後合計価格"), number(32), number(33),
-          caption("※占有減価率は０(ゼロ)を入力すると「---」と印字", true), drop(9, "試算価格の調整文章", 0), rep(9, 0),
+          caption("※占有減価率は０(ゼロ)を入力すると「---」と印字", true), drop(9, "試算価格の調整文章", 0, false), rep(9, 0),
           note(), field(0), caption("調整理由："), drop(7, "調整価格文章", 4), bun(2), rep(6, 4), note(), field(4),
-          caption("（２）　調整後の価格の各物件に対する案分"), grid(kAnbunGrid), drop(14, "調整後価格案分文章", 11),
+          caption("（２）　調整後の価格の各物件に対する案分"), grid(kAnbunGrid), drop(14, "調整後価格案分文章", 11, false),
           rep(14, -1), note(), field(11), caption("（３）　内訳価格及び一括価格"), grid(kH299Hyoka),
           caption("一括価格"), number(11), caption("各補正率内訳文章："), drop(6, "土地補正率文章", 20), bun(0),
-          rep(7, 20), note(), field(20), drop(0, "評価額決定文章", 3), rep(1, 3), note(), field(3),
+          rep(7, 20), note(), field(20), drop(0, "評価額決定文章", 3, false), rep(1, 3), note(), field(3),
           caption("その他記載事項："),
           caption("評価額の判定の後に追記する事項があれば記載する", true), drop(5, "追記文章", 7), rep(8, 7), note(),
           field(7)}},

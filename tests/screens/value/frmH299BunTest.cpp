@@ -3,6 +3,7 @@
 // sentence, and the lot text with its five items.
 #include "frmH299Fixture.h"
 
+#include "document/KakusaTexts.h"
 #include "document/TotiTexts.h"
 #include "document/Touten.h"
 
@@ -119,14 +120,22 @@ TEST_F(H299BunTest, LotText)
     const QString fit = MakeTatetukeText(hdb, report, lands[0]);
     const QString share = MakeKyoyuMochibunText(hdb, report, lands[0]);
     ASSERT_FALSE(fit.isEmpty());
+    const QString market = MakeKakusaText(hdb, report, lands[0], 3, 0, false, false);
     ASSERT_FALSE(share.isEmpty());
+    ASSERT_FALSE(market.isEmpty());
     EXPECT_EQ(GetTatetukeLabel(hdb, m->option, report, group, QStringLiteral("1"), 2), "建付増価");
     const QString text = m->MakeHoseiBun(hdb, 1).value_or("?");
     EXPECT_EQ(text, ConvTouten("\r\nイ　個別格差：必要なし\r\nウ　地積：" + area + "\r\nエ　建付増価：" + fit +
-                               "　\r\nオ　共有持分割合：" + share + "　"));
+                               "　\r\nオ　共有持分割合：" + share + "　\r\nカ　市場性修正　：" + market + "　"));
 
     build(1);
     m = loadH299();
     EXPECT_EQ(m->MakeHoseiBun(hdb, 1).value_or("?"),
-              ConvTouten("\r\nイ　個別格差：必要なし\r\nウ　地積：" + area + "\r\nエ　共有持分割合：" + share + "　"));
+              ConvTouten("\r\nイ　個別格差：必要なし\r\nウ　地積：" + area + "\r\nエ　共有持分割合：" + share + "　\r\nオ　市場性修正　：" +
+                         market + "　"));
+    // Without the share and market columns, neither item.
+    setOption(group, "共有持分割合", 0);
+    setOption(group, "市場性修正率", 0);
+    m = loadH299();
+    EXPECT_EQ(m->MakeHoseiBun(hdb, 1).value_or("?"), ConvTouten("\r\nイ　個別格差：必要なし\r\nウ　地積：" + area));
 }

@@ -62,16 +62,20 @@ TEST_F(H299ModelTest, CostRowFormulasAndTotal)
 {
     buildSeparate({{300, 40}, {50, 0}}, {{145, 40, 0}});
     auto m = loadH299();
-    EXPECT_EQ(m->CostFormula(1), "300-40");
+    // The stored factor of 1 is applied as any other.
+    EXPECT_EQ(m->CostFormula(1), "300-40 * 1");
     EXPECT_EQ(m->grid(1).value(M::kCoSeki, 1), 260);
-    EXPECT_EQ(m->CostFormula(2), "50 + 0");
-    EXPECT_EQ(m->CostFormula(3), "145 + 40");
+    EXPECT_EQ(m->CostFormula(2), "50 + 0 * 1");
+    EXPECT_EQ(m->CostFormula(3), "145 + 40 * 1");
     EXPECT_EQ(m->Formula(4), " + 260 + 50 + 185");
     // A typed factor is applied, a factor of 0 skipped.
     m->grid(1).setValue(M::kCoKobetu, 1, 0.5);
     m->CellChanged(1, M::kCoKobetu, 1);
     EXPECT_EQ(m->CostFormula(1), "300-40 * 0.5");
     EXPECT_EQ(m->grid(1).value(M::kCoSeki, 1), 130);
+    m->grid(1).setValue(M::kCoKobetu, 3, 0);
+    m->CellChanged(1, M::kCoKobetu, 3);
+    EXPECT_EQ(m->CostFormula(3), "145 + 40");
 
     buildSeparate({{300, 40}}, {{145, 40, 0}});
     m = loadH299();

@@ -102,9 +102,10 @@ TEST_F(H299WindowTest, LabelAddressAndTotals)
     EXPECT_EQ(s->ImNumber1[2]->maxValue(), 999999999);
     ASSERT_NE(s->ImNTotal.value(5), nullptr);
     EXPECT_EQ(s->ImNTotal[3]->value(), 3500000);
-    EXPECT_EQ(s->ImNTotal[4]->value(), 0);
+    EXPECT_EQ(s->ImNTotal[4]->value(), 2000000);
     EXPECT_EQ(s->ImNTotal[5]->value(), 1000000);
     EXPECT_EQ(s->ImNumber1[4]->value(), 2000000 + 500000 + 3000000);
+    EXPECT_EQ(ctl::tag(s->ImNTotal[5]), " + 1,000,000");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
@@ -132,7 +133,11 @@ TEST_F(H299WindowTest, KeysRecomputeAndComeBack)
         const double lump = s->ImNumber1[11]->value();
         EXPECT_EQ(lump, s->H299().grid(2).value(kHyoka, 1) + s->H299().grid(2).value(kHyoka, 2) +
                             s->H299().grid(2).value(kHyoka, 3));
+        s->sspJump_Click(0);
+        // Tall enough for the whole first page.
+        s->resize(1300, 3200);
         shot(*s, QStringLiteral("h299_page1"));
+        s->resize(1300, 900);
         s->sspJump_Click(1);
         shot(*s, QStringLiteral("h299_page2"));
         s->sspJump_Click(2);
