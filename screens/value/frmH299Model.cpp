@@ -264,11 +264,22 @@ void frmH299Model::SetupSpreadCols()
 void frmH299Model::AfterLoaders(dao::Database& db)
 {
     frmH296Model::AfterLoaders(db);
-    // Every kind keeps its individual factor in its own record (F_KOBETU_RITU2).
-    ValueGrid& cost = grid(kH299Cost);
-    for (int r = 1; r <= cost.rowCount(); ++r) {
-        cost.cell(kCoKobetuBtn, r).blank = false;
-        cost.cell(kCoKobetu, r).locked = false;
+    // Every kind keeps its individual factor in its own record (F_KOBETU_RITU2);
+    // a property without its record keeps nothing typed, so its cells stay shut.
+    for (int g : {kH299Cost, kH299Hyoka}) {
+        ValueGrid& t = grid(g);
+        for (int r = 1; r <= t.rowCount(); ++r) {
+            const bool kept = CellLoaded(kH299Cost, kCoKiso, r);
+            for (int col = 4; col <= t.columnCount(); ++col) {
+                ValueGrid::Cell& c = t.cell(col, r);
+                if (t.column(col).kind == ValueGrid::CellKind::Button)
+                    c.blank = !kept;
+                else if (t.column(col).typed || (g == kH299Cost && col == kCoKobetu))
+                    c.locked = c.locked || !kept;
+            }
+            if (g == kH299Cost && kept)
+                t.cell(kCoKobetu, r).locked = false;
+        }
     }
     // Vacant land gives no land-use right: its row leaves that table.
     ValueGrid& riyo = grid(kRiyoGrid);

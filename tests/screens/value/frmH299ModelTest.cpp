@@ -249,3 +249,26 @@ TEST_F(H299ModelTest, SaveAndReopen)
     EXPECT_EQ(again->grid(1).value(M::kCoSikiti, 1), -200000);
     EXPECT_EQ(again->Number(11), 1760000);
 }
+
+// A property without its record would lose what is typed for it: its typed
+// cells stay shut and its buttons blank.
+TEST_F(H299ModelTest, PropertyWithoutRecordTakesNoTyping)
+{
+    std::int32_t bare = 0;
+    buildSeparate({{300, 40}}, {}, false, [&](ReportBuilder& b) {
+        bare = b.node(2, QStringLiteral("9"), group, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+    });
+    auto m = loadH299();
+    const ValueGrid& cost = m->grid(1);
+    const ValueGrid& t = m->grid(2);
+    ASSERT_EQ(cost.rowCount(), 2);
+    ASSERT_EQ(cost.row(2).node, bare);
+    EXPECT_FALSE(cost.cell(M::kCoKobetu, 1).locked);
+    EXPECT_FALSE(cost.cell(M::kCoKobetuBtn, 1).blank);
+    EXPECT_TRUE(cost.cell(M::kCoKobetu, 2).locked);
+    EXPECT_TRUE(cost.cell(M::kCoKobetuBtn, 2).blank);
+    EXPECT_FALSE(t.cell(kSijo, 1).locked);
+    EXPECT_TRUE(t.cell(kSijo, 2).locked);
+    EXPECT_TRUE(t.cell(kTaino, 2).locked);
+    EXPECT_TRUE(t.cell(kTaino - 1, 2).blank);
+}
