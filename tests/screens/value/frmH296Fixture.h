@@ -2,10 +2,18 @@
 
 #include "ManValueFixture.h"
 
+#include "common/widgets/FormRegistry.h"
 #include "document/OptionRows.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MsgRecorder.h"
 #include "records/ClsTShueki.h"
 #include "screens/value/frmH296Model.h"
+#include "support/KeySend.h"
 
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 // A standard condominium group (format 16 unless told): units under the
@@ -100,4 +108,70 @@ protected:
     }
 
     std::vector<std::int32_t> units;
+};
+
+// The arrears and other-deduction breakdowns by name, answering what the test set.
+class H296KojoStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline int answer = 0;
+    static inline double ritu = 0, gokei = 0, price = -1;
+    Q_INVOKABLE int ShowForm(const QString&, int, int, double p)
+    {
+        price = p;
+        return answer;
+    }
+    Q_INVOKABLE double SonotaRitu() { return ritu; }
+    Q_INVOKABLE double SonotaGokei() { return gokei; }
+};
+
+// The individual-factor dialog by name.
+class H296Kobetu2Stub : public QWidget {
+    Q_OBJECT
+public:
+    static inline double answer = 0;
+    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
+};
+
+// A window test of the standard condominium family over the group `Base`
+// builds: the deduction, factor and master dialogs answered by stubs, the
+// screen opened on the group, keys into its cells and number boxes.
+template <class Base, class Screen>
+class ManWindowTest : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new H296KojoStub; });
+        RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H296KojoStub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H296Kobetu2Stub; });
+        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
+    }
+    std::unique_ptr<Screen> open(bool show = false)
+    {
+        auto s = std::make_unique<Screen>();
+        s->ShowForm(this->reportFolder, this->report, this->group, false);
+        if (show) {
+            s->resize(1300, 900);
+            EXPECT_TRUE(keys::showActive(s.get()));
+        }
+        return s;
+    }
+    static void typeCell(Screen& s, int grid, int col, int row, const QString& text)
+    {
+        SpreadGrid* g = s.vaSpread1(grid);
+        ASSERT_TRUE(keys::focus(g));
+        g->setActiveCell(col, row);
+        keys::type(text);
+        keys::enter();
+    }
+    static void typeNumber(Screen& s, int index, const QString& text)
+    {
+        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
+        // Focus selects the box's text: typing replaces it.
+        keys::type(text);
+        keys::enter();
+    }
+
+    ui::MsgRecorder boxes;
 };

@@ -19,70 +19,17 @@
 
 namespace {
 
-// The arrears and other-deduction breakdowns by name, answering what the test set.
-class H299KojoStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline int answer = 0;
-    static inline double ritu = 0, gokei = 0, price = -1;
-    Q_INVOKABLE int ShowForm(const QString&, int, int, double p)
-    {
-        price = p;
-        return answer;
-    }
-    Q_INVOKABLE double SonotaRitu() { return ritu; }
-    Q_INVOKABLE double SonotaGokei() { return gokei; }
-};
-
-// The individual-factor dialog by name.
-class H299FactorStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
-};
-
-class H299WindowTest : public H299Test {
+class H299WindowTest : public ManWindowTest<H299Test, frmH299> {
 protected:
     enum { kSijoBtn = 6, kSijo = 7, kTainoBtn = 11, kTaino = 12, kSonotaBtn = 13, kKojo = 14, kSisan = 17, kHyoka = 18 };
     void SetUp() override
     {
-        H299Test::SetUp();
-        RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new H299KojoStub; });
-        RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H299KojoStub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H299FactorStub; });
+        ManWindowTest::SetUp();
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
-        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
-    }
-    std::unique_ptr<frmH299> open(bool show = false)
-    {
-        auto s = std::make_unique<frmH299>();
-        s->ShowForm(reportFolder, report, group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
-    static void typeCell(frmH299& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-    static void typeNumber(frmH299& s, int index, const QString& text)
-    {
-        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
-        keys::type(text);
-        keys::enter();
     }
     // A built land of 3,000,000 giving 1,000,000 away, a vacant land of
     // 500,000 and a unit of 2,000,000 receiving it, comparison 3,500,000.
     void buildPlain() { buildSeparate({{3000000, 1000000, 2, "1"}, {500000, 0, 1, "2"}}, {{2000000, 1000000, 3500000}}); }
-
-    ui::MsgRecorder boxes;
 };
 
 }  // namespace
@@ -167,28 +114,28 @@ TEST_F(H299WindowTest, DeductionAndFactorDialogs)
     ValueGrid& t = s->H299().grid(2);
     const double before = t.value(kTaino, 3);
     const double rowOne = t.value(kSisan, 1);
-    H299KojoStub::answer = 0;
-    H299KojoStub::ritu = 0.5;
+    H296KojoStub::answer = 0;
+    H296KojoStub::ritu = 0.5;
     s->KojoButton(kTainoBtn, 3);
-    EXPECT_EQ(H299KojoStub::price, t.value(frmH299Model::kHyAnbun, 3));
+    EXPECT_EQ(H296KojoStub::price, t.value(frmH299Model::kHyAnbun, 3));
     EXPECT_EQ(t.value(kTaino, 3), before);
-    H299KojoStub::answer = -1;
-    H299KojoStub::ritu = 0.9;
+    H296KojoStub::answer = -1;
+    H296KojoStub::ritu = 0.9;
     s->KojoButton(kTainoBtn, 3);
     EXPECT_EQ(t.value(kTaino, 3), 0.9);
     const double apportioned = t.value(frmH299Model::kHyAnbun, 3);
     EXPECT_EQ(t.value(kSisan, 3), std::round(apportioned * 0.9));
     EXPECT_EQ(t.value(kSisan, 1), rowOne);
     EXPECT_EQ(s->ImNumber1[11]->value(), t.value(kHyoka, 1) + t.value(kHyoka, 2) + t.value(kHyoka, 3));
-    H299KojoStub::ritu = 0.8;
+    H296KojoStub::ritu = 0.8;
     s->KojoButton(kSonotaBtn, 3);
-    EXPECT_EQ(H299KojoStub::price, std::round(apportioned * 0.9));
+    EXPECT_EQ(H296KojoStub::price, std::round(apportioned * 0.9));
     EXPECT_EQ(t.value(kKojo, 3), 0.8);
 
-    H299FactorStub::answer = 0;
+    H296Kobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->ImNumber1[4]->value(), 5500000);
-    H299FactorStub::answer = 2;
+    H296Kobetu2Stub::answer = 2;
     s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->ImNumber1[4]->value(), 7500000);
     EXPECT_EQ(s->Spread(6).CellText(frmH299Model::kAnShare, 1), "53.33");
@@ -253,4 +200,3 @@ TEST_F(H299WindowTest, RecalculationComposesAndSaves)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-#include "frmH299WindowTest.moc"
