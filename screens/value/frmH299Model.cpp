@@ -140,14 +140,12 @@ ManScreenDesc frmH299Model::Describe()
                                  h299Number("共有持分割合(分子)", 1600, 0, "F_KYOYU_BUNSI"),
                                  h299Number("共有持分割合(分母)", 1600, 0, "F_KYOYU_BUNBO"), market,
                                  h299Number("建付地価格", 1600, 0, "F_KISO_KAKAKU", true)});
-    tatetuke.columns[2].caption = QStringLiteral("土地符号");
     D::Column naiyo = h299Number("土地利用権等内容", 2000, 0, "F_SIKITI_NAIYO");
     naiyo.kind = ValueGrid::CellKind::Text;
     D::Grid riyo = h299Grid(kRiyoGrid, D::Rows::Lands,
                             {h299Number("　建付地価格　（円）", 1600, 0, "F_KISO_KAKAKU"),
                              h299Number("土地利用権等割合", 1500, 2, "F_SIKITI_RITU"), naiyo,
                              h299Number("土地利用権等価格(円)", 1800, 0, "F_SIKITI_KAKAKU", true)});
-    riyo.columns[2].caption = QStringLiteral("土地符号");
     D::Column share = h299Number("構成割合 (%)", 1300, 2, "F_KOSEIHI");
     share.optionItem = QStringLiteral("構成割合");
     D::Column sisan = h299Number("試算価格", 1500, 0, nullptr);
