@@ -22,7 +22,8 @@ double ManCalc::CostPrice(ValueGrid& t, int row, const clsOption& o, const CostR
     const double base = t.value(how.base, row);
     const double site = t.cell(how.site, row).blank ? 0.0 : t.value(how.site, row);
     double v = base + site;
-    QString f = Num(base) + QStringLiteral(" + ") + Num(site);
+    // Its own minus sign joins a negative price given away, so the text still reads as the sum.
+    QString f = Num(base) + (how.siteJoined && site < 0 ? QString() : QStringLiteral(" + ")) + Num(site);
     if (shown(how.kobetu) && t.value(how.kobetu, row) != 0) {
         v *= t.value(how.kobetu, row);
         f += QStringLiteral(" * ") + Num(t.value(how.kobetu, row));

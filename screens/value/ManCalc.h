@@ -31,6 +31,7 @@ public:
         bool roundForValue = false;  // Round/RoundKeta asked for the value, else for 0
         bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
         bool ketaForValue = false;  // with roundForValue false: RoundKeta asked for the value, Round for 0
+        bool siteJoined = false;  // a negative site price written straight after the base ("300-40")
     };
     // The row's cost price into `result` with its formula; returns it.
     static double CostPrice(ValueGrid& t, int row, const clsOption& o, const CostRow& how, QString* formula);

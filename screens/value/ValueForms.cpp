@@ -14,6 +14,7 @@
 #include "screens/value/frmH23.h"
 #include "screens/value/frmH24.h"
 #include "screens/value/frmH296.h"
+#include "screens/value/frmH299.h"
 
 void RegisterValueForms()
 {
@@ -34,4 +35,5 @@ void RegisterValueForms()
     RegisterForm(QStringLiteral("frmH218"), [] { return new frmH218; });
     RegisterForm(QStringLiteral("frmH23"), [] { return new frmH23; });
     RegisterForm(QStringLiteral("frmH24"), [] { return new frmH24; });
+    RegisterForm(QStringLiteral("frmH299"), [] { return new frmH299; });
 }

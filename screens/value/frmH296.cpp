@@ -35,16 +35,16 @@ frmH296::frmH296(QWidget* parent) : frmH296(std::make_unique<frmH296Model>(), tr
 frmH296::frmH296(std::unique_ptr<frmH296Model> model, bool formatByGroup, QWidget* parent)
     : ManValueFrame(std::move(model), parent), formatByGroup_(formatByGroup)
 {
-    for (int index : {3, 4}) {
-        auto* n = ImNTotal.add(index, new ctl::ImNumber(Container()->canvas()));
+    for (const frmH296Model::Total& total : H296().Totals()) {
+        auto* n = ImNTotal.add(total.index, new ctl::ImNumber(Container()->canvas()));
         n->setFormat(QStringLiteral("#,##0"));
         n->setMinMax(-kH296Limit, kH296Limit);
         ctl::setReadOnly(n, true);
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         n->setFixedWidth(160);
-        h296Beside(vaSpread1(index), n);
-        h296Beside(vaSpread1(index), PageLabel(QStringLiteral("合計：")));
+        h296Beside(vaSpread1(total.grid), n);
+        h296Beside(vaSpread1(total.grid), PageLabel(QStringLiteral("合計：")));
     }
     warning_ = PageLabel(kH296Warning);
     warning_->setObjectName(QStringLiteral("sspMsg1"));
@@ -126,10 +126,10 @@ void frmH296::ShowModel()
     ManValueFrame::ShowModel();
     ScopedFlag own(own_, true);
     frmH296Model& m = H296();
-    for (int index : {3, 4})
-        if (ctl::ImNumber* n = ImNTotal.value(index)) {
-            ShowNumber(n, false, m.NTotal(index));
-            ctl::setTag(n, m.NTotalFormula(index));
+    for (const frmH296Model::Total& total : m.Totals())
+        if (ctl::ImNumber* n = ImNTotal.value(total.index)) {
+            ShowNumber(n, false, m.NTotal(total.index));
+            ctl::setTag(n, m.NTotalFormula(total.index));
         }
     if (ctl::ImNumber* n = ImNumber1.value(33))
         if (m.ChoseiComputed())

@@ -107,7 +107,10 @@ QString h296Formula(const std::map<int, QString>& m, int key)
 
 frmH296Model::frmH296Model() : ManValueModel(Describe()) {}
 
-frmH296Model::frmH296Model(ManScreenDesc desc, int haiguCol) : ManValueModel(std::move(desc)), haigu_(haiguCol) {}
+frmH296Model::frmH296Model(ManScreenDesc desc, int haiguCol, bool shareCol)
+    : ManValueModel(std::move(desc)), haigu_(haiguCol), shareCol_(shareCol)
+{
+}
 
 ManScreenDesc frmH296Model::Describe()
 {
@@ -310,7 +313,8 @@ void frmH296Model::SetupSpreadCols()
     hijun.column(7).hidden = !kyoyu;
     hijun.column(8).hidden = !kyoyu;
     ValueGrid& h = grid(kHyokaGrid);
-    format(h, kHyShare, "構成割合");
+    if (shareCol_)
+        format(h, kHyShare, "構成割合");
     if (haigu_ != 0)
         format(h, haigu_, "配偶者居住権修正");
     format(h, HyCol(kHySijo), "市場性修正率");
@@ -481,6 +485,7 @@ void frmH296Model::costRow(int row)
     how.bunbo = kCoBunbo;
     how.market = kCoSijo;
     how.result = kCoSeki;
+    CostRowHow(row, how);
     QString formula;
     ManCalc::CostPrice(t, row, option, how, &formula);
     costFormulas_[row] = formula;
@@ -555,18 +560,33 @@ void frmH296Model::CalcHyokaRow(int row, int flag)
     if (row < 1 || row > t.rowCount())
         return;
     costRow(row);
-    const double base = Number(33);
-    t.setValue(kHyChosei, row, base);
-    const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
-    t.setValue(kHyShare, row, share);
-    QString formula = ManCalc::Num(base) + QStringLiteral(" * ") + ManCalc::Num(share);
-    double v = ManCalc::ApplySteps(t, row, base * share / 100, steps(), &formula);
+    QString formula;
+    const double start = Apportion(row, &formula);
+    double v = ManCalc::ApplySteps(t, row, start, steps(), &formula);
     v = ValueRoutines::Rounded(v, 0, 0);
     t.setValue(HyCol(kHySisan), row, v);
     valueFormulas_[row] = formula;
 
     if (ManCalc::Appraise(t, HyCol(kHyHyoka), row, PropertyOption(t.row(row).node), v) && flag != 0)
         CalcIkkatuKakaku();
+}
+
+double frmH296Model::Apportion(int row, QString* formula)
+{
+    ValueGrid& t = grid(kHyokaGrid);
+    const double base = Number(33);
+    t.setValue(kHyChosei, row, base);
+    const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
+    t.setValue(kHyShare, row, share);
+    if (formula)
+        *formula = ManCalc::Num(base) + QStringLiteral(" * ") + ManCalc::Num(share);
+    return base * share / 100;
+}
+
+double frmH296Model::Apportioned(int row) const
+{
+    const ValueGrid& t = grid(kHyokaGrid);
+    return t.value(kHyChosei, row) * t.value(kHyShare, row) / 100;
 }
 
 double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
@@ -580,17 +600,17 @@ double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
     chain.resize(withArrears ? 6 : 5);
     for (ManCalc::Step& step : chain)
         step.col = HyCol(step.col);
-    const double p = ManCalc::ApplySteps(t, row, t.value(kHyChosei, row) * t.value(kHyShare, row) / 100, chain, nullptr);
+    const double p = ManCalc::ApplySteps(t, row, Apportioned(row), chain, nullptr);
     return ValueRoutines::Rounded(p, 0, 0);
 }
 
 void frmH296Model::CalcIkkatuKakaku()
 {
     QString tag;
-    ntotals_[3] = ValueRoutines::SumColumn(grid(kSikitiGrid), 13, tag);
-    ntotalFormulas_[3] = tag;
-    ntotals_[4] = ValueRoutines::SumColumn(grid(kTateGrid), 10, tag);
-    ntotalFormulas_[4] = tag;
+    for (const Total& n : totals_) {
+        ntotals_[n.index] = hasGrid(n.grid) ? ValueRoutines::SumColumn(grid(n.grid), n.col, tag) : 0.0;
+        ntotalFormulas_[n.index] = hasGrid(n.grid) ? tag : QString();
+    }
     SetLumpSum(kHyokaGrid, HyCol(kHyHyoka));
 }
 

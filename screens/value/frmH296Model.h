@@ -23,8 +23,14 @@ public:
 
     frmH296Model();
     // A grid-2 column of this screen's layout given by its number on frmH296
-    // (a screen with a column inserted moves every later one right).
-    int HyCol(int col) const { return haigu_ != 0 && col >= haigu_ ? col + 1 : col; }
+    // (a screen with a column inserted moves every later one right, one
+    // without the share column every later one left; 0 for the share there).
+    int HyCol(int col) const
+    {
+        if (!shareCol_ && col >= kHyShare)
+            col = col == kHyShare ? 0 : col - 1;
+        return haigu_ != 0 && col >= haigu_ ? col + 1 : col;
+    }
     // The inserted spouse's-right column (0 none).
     int HaiguCol() const { return haigu_; }
     static ManScreenDesc Describe();
@@ -53,6 +59,13 @@ public:
     QString ShareFormula(int row) const;
     QString CostFormula(int row) const;
     QString ValueFormula(int row) const;
+    // The table totals (ImNTotal index, grid, column), not stored.
+    struct Total {
+        int index = 0;
+        int grid = 0;
+        int col = 0;
+    };
+    const std::vector<Total>& Totals() const { return totals_; }
 
     // The chain of grid 2, in order, after the share (the other screens configure their own).
     static std::vector<ManCalc::Step> ValueSteps();
@@ -66,7 +79,7 @@ public:
     std::optional<QString> MakeBun2(dao::Database& db) override;
 
 protected:
-    frmH296Model(ManScreenDesc desc, int haiguCol);
+    frmH296Model(ManScreenDesc desc, int haiguCol, bool shareCol = true);
     // The chain of this screen's grid 2, and its rate sections.
     std::vector<ManCalc::Step> steps() const;
     ManBunMaker::RituStyle rituStyle() const;
@@ -75,6 +88,15 @@ protected:
     void CalcIkkatuKakaku() override;
     void CalcChosei() override;
     void CalcShares() override;
+    // Where a valuation row starts: the price written into the row, the
+    // formula begun (by default the adjusted price times the share).
+    virtual double Apportion(int row, QString* formula);
+    // That price again for the deduction dialogs.
+    virtual double Apportioned(int row) const;
+    // A cost row's parameters beyond the columns (by default none).
+    virtual void CostRowHow(int row, ManCalc::CostRow& how) const { (void)row; (void)how; }
+
+    std::vector<Total> totals_{{3, 3, 13}, {4, 4, 10}};
 
 private:
     void costRow(int row);
@@ -87,4 +109,5 @@ private:
     std::map<int, QString> shareFormulas_, costFormulas_, valueFormulas_;
     bool shareWarning_ = false;
     int haigu_ = 0;
+    bool shareCol_ = true;
 };

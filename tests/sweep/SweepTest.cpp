@@ -275,6 +275,18 @@ protected:
             b.row<ClsTMan>(b.node(5, QStringLiteral("301"), g),
                            {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)}});
         }
+        // A separate-type standard condominium group (format 17, frmH299): a built land giving its
+        // land-use right away, a unit receiving it and an income node.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｑ"), 17);
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(5000000)}, {ClsTToti::col("F_SIKITI_KAKAKU"), d(1000000)}});
+            const std::int32_t u = b.node(5, QStringLiteral("201"), g);
+            b.row<ClsTMan>(u, {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)},
+                               {ClsTMan::col("F_HIJUN_KAKAKU"), d(3500000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3800000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -478,7 +490,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
-                             "frmH23", "frmH24"})
+                             "frmH23", "frmH24", "frmH299"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

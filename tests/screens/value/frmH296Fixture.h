@@ -2,10 +2,18 @@
 
 #include "ManValueFixture.h"
 
+#include "common/widgets/FormRegistry.h"
 #include "document/OptionRows.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MsgRecorder.h"
 #include "records/ClsTShueki.h"
 #include "screens/value/frmH296Model.h"
+#include "support/KeySend.h"
 
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 // A standard condominium group (format 16 unless told): units under the
@@ -20,13 +28,15 @@ protected:
     void buildGroup(const std::vector<Unit>& us, std::int16_t format = 16, bool withIncome = false)
     {
         ReportBuilder b(hdb, QStringLiteral("標準書式"));
-        report = b.report;
-        group = b.group(QStringLiteral("Ｓ"), format);
-        // The cost price alone carries the value unless a case weighs otherwise.
-        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_SHUEKI_TOTAL"), vb::Variant(777777.0)},
-                                 {ClsTGroup::col("F_SEKISAN_KAJU"), vb::Variant(1.0)},
-                                 {ClsTGroup::col("F_HIJUN_KAJU"), vb::Variant(0.0)},
-                                 {ClsTGroup::col("F_SHUEKI_KAJU"), vb::Variant(0.0)}});
+        startGroup(b, format);
+        addUnits(b, us);
+        if (withIncome)
+            addIncome(b);
+        plainOptions();
+    }
+    // Units directly under the group, numbered from 101.
+    void addUnits(ReportBuilder& b, const std::vector<Unit>& us)
+    {
         units.clear();
         for (std::size_t i = 0; i < us.size(); ++i) {
             const std::int32_t u = b.node(5, QString::number(101 + int(i)), group);
@@ -37,11 +47,26 @@ protected:
                                {ClsTMan::col("F_KOBETU_RITU"), vb::Variant(0.0)}});
             units.push_back(u);
         }
-        if (withIncome) {
-            income = b.node(6, QStringLiteral("収益"), group);
-            b.row<ClsTShueki>(income, {{ClsTShueki::col("F_SHUEKI_KAKAKU"), vb::Variant(1500000.0)}});
-        }
-        // Plain defaults the cases change: whole yen, computed values, no share columns.
+    }
+    // The group of the format with its row: the cost price alone carries the
+    // value unless a case weighs otherwise.
+    void startGroup(ReportBuilder& b, std::int16_t format)
+    {
+        report = b.report;
+        group = b.group(QStringLiteral("Ｓ"), format);
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_SHUEKI_TOTAL"), vb::Variant(777777.0)},
+                                 {ClsTGroup::col("F_SEKISAN_KAJU"), vb::Variant(1.0)},
+                                 {ClsTGroup::col("F_HIJUN_KAJU"), vb::Variant(0.0)},
+                                 {ClsTGroup::col("F_SHUEKI_KAJU"), vb::Variant(0.0)}});
+    }
+    void addIncome(ReportBuilder& b)
+    {
+        income = b.node(6, QStringLiteral("収益"), group);
+        b.row<ClsTShueki>(income, {{ClsTShueki::col("F_SHUEKI_KAKAKU"), vb::Variant(1500000.0)}});
+    }
+    // Plain defaults the cases change: whole yen, computed values, no share columns.
+    void plainOptions()
+    {
         setOption(group, "調整後価格", 1);
         setOption(group, "占有減価", 1);
         setOption(group, "共有持分割合", 0);
@@ -83,4 +108,70 @@ protected:
     }
 
     std::vector<std::int32_t> units;
+};
+
+// The arrears and other-deduction breakdowns by name, answering what the test set.
+class H296KojoStub : public QWidget {
+    Q_OBJECT
+public:
+    static inline int answer = 0;
+    static inline double ritu = 0, gokei = 0, price = -1;
+    Q_INVOKABLE int ShowForm(const QString&, int, int, double p)
+    {
+        price = p;
+        return answer;
+    }
+    Q_INVOKABLE double SonotaRitu() { return ritu; }
+    Q_INVOKABLE double SonotaGokei() { return gokei; }
+};
+
+// The individual-factor dialog by name.
+class H296Kobetu2Stub : public QWidget {
+    Q_OBJECT
+public:
+    static inline double answer = 0;
+    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
+};
+
+// A window test of the standard condominium family over the group `Base`
+// builds: the deduction, factor and master dialogs answered by stubs, the
+// screen opened on the group, keys into its cells and number boxes.
+template <class Base, class Screen>
+class ManWindowTest : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new H296KojoStub; });
+        RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H296KojoStub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H296Kobetu2Stub; });
+        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
+    }
+    std::unique_ptr<Screen> open(bool show = false)
+    {
+        auto s = std::make_unique<Screen>();
+        s->ShowForm(this->reportFolder, this->report, this->group, false);
+        if (show) {
+            s->resize(1300, 900);
+            EXPECT_TRUE(keys::showActive(s.get()));
+        }
+        return s;
+    }
+    static void typeCell(Screen& s, int grid, int col, int row, const QString& text)
+    {
+        SpreadGrid* g = s.vaSpread1(grid);
+        ASSERT_TRUE(keys::focus(g));
+        g->setActiveCell(col, row);
+        keys::type(text);
+        keys::enter();
+    }
+    static void typeNumber(Screen& s, int index, const QString& text)
+    {
+        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
+        // Focus selects the box's text: typing replaces it.
+        keys::type(text);
+        keys::enter();
+    }
+
+    ui::MsgRecorder boxes;
 };

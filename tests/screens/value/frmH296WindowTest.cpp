@@ -20,29 +20,7 @@
 
 namespace {
 
-// A deduction breakdown by name, answering what the test set.
-class H296KojoStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline int answer = 0;
-    static inline double ritu = 0, gokei = 0, price = -1;
-    Q_INVOKABLE int ShowForm(const QString&, int, int, double p)
-    {
-        price = p;
-        return answer;
-    }
-    Q_INVOKABLE double SonotaRitu() { return ritu; }
-    Q_INVOKABLE double SonotaGokei() { return gokei; }
-};
-
-// The individual-factor and market dialogs by name.
-class H296Kobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
-};
-
+// The market dialog by name.
 class H296KobetuStub : public QWidget {
     Q_OBJECT
 public:
@@ -55,36 +33,13 @@ public:
     }
 };
 
-class H296WindowTest : public H296Test {
+class H296WindowTest : public ManWindowTest<H296Test, frmH296> {
 protected:
     void SetUp() override
     {
-        H296Test::SetUp();
-        RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new H296KojoStub; });
-        RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H296KojoStub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H296Kobetu2Stub; });
+        ManWindowTest::SetUp();
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new H296KobetuStub; });
-        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     }
-    std::unique_ptr<frmH296> open(bool show = false)
-    {
-        auto s = std::make_unique<frmH296>();
-        s->ShowForm(reportFolder, report, group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
-    static void typeNumber(frmH296& s, int index, const QString& text)
-    {
-        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
-        // Focus selects the box's text: typing replaces it.
-        keys::type(text);
-        keys::enter();
-    }
-
-    ui::MsgRecorder boxes;
 };
 
 }  // namespace
@@ -342,3 +297,4 @@ TEST_F(H296WindowTest, SpouseScreenLabelAndArrearsBase)
 }
 
 #include "frmH296WindowTest.moc"
+#include "moc_frmH296Fixture.cpp"
