@@ -1,5 +1,6 @@
 #include "screens/value/frmH296Model.h"
 
+#include "common/Rounding.h"
 #include "document/OptionRows.h"
 #include "document/RecordSql.h"
 #include "platform/dao/Database.h"
@@ -295,6 +296,8 @@ void frmH296Model::SetupSpreadCols()
 {
     ManValueModel::SetupSpreadCols();
     const auto format = [this](ValueGrid& t, int col, const char* item) {
+        if (col < 1)
+            return;
         const clsOption::Ref ref(item);
         t.setNumberFormat(col, option.Keta(ref), option.MinValue(ref), option.MaxValue(ref));
     };

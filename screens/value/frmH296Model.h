@@ -23,8 +23,9 @@ public:
 
     frmH296Model();
     // A grid-2 column of this screen's layout given by its number on frmH296
-    // (a screen with a column inserted moves every later one right).
-    int HyCol(int col) const { return haigu_ != 0 && col >= haigu_ ? col + 1 : col; }
+    // (a screen with a column inserted moves every later one right; 0: the
+    // screen has no such column).
+    virtual int HyCol(int col) const { return haigu_ != 0 && col >= haigu_ ? col + 1 : col; }
     // The inserted spouse's-right column (0 none).
     int HaiguCol() const { return haigu_; }
     static ManScreenDesc Describe();
@@ -40,7 +41,7 @@ public:
     double KojoKijunKakaku(int row, bool withArrears) const;
 
     // "占有減価" Settei 2: the occupancy boxes hold amounts.
-    bool SenyuAmount() const;
+    virtual bool SenyuAmount() const;
     // "調整後価格" not 0: the appraised value (33) is computed.
     bool ChoseiComputed() const;
     bool ShareWarning() const { return shareWarning_; }
