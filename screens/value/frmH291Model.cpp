@@ -116,6 +116,9 @@ ManScreenDesc frmH291Model::Describe()
             g.columns[kCoSijo - 1].hidden = false;
             g.columns[kCoSijo - 1].typed = true;
             g.columns[kCoKobetu - 1].optionItem.clear();
+            g.columns[kCoKiso - 1].width = 1800;
+            g.columns[kCoSijo - 1].width = 1300;
+            g.columns[kCoSeki - 1].width = 2000;
             h291Colours(g, {2, 3, kCoKiso}, {kCoSikiti, kCoSeki, kCoShare});
             break;
         }
@@ -124,6 +127,8 @@ ManScreenDesc frmH291Model::Describe()
             g.columns.erase(g.columns.begin() + (kHyTainoBtn - 1), g.columns.begin() + kHySonotaBtn);
             h291Caption(g, kHySijo, "市場性修正率");
             h291Caption(g, kHyQuelbo, "競売市場修正率");
+            for (int col : {int(kHySijo), int(kHyQuelbo)})
+                g.columns[std::size_t(col - 1)].width = 1400;
             h291Caption(g, kH291Kojo, "その他の控除減　価(率)");
             h291Caption(g, kH291KojoGaku, "その他控除減価 (円)");
             for (int col : {int(kH291Kojo), int(kH291KojoGaku), int(kH291Hikiuke)})
@@ -132,10 +137,17 @@ ManScreenDesc frmH291Model::Describe()
             break;
         }
         case kH291SikitiGrid: g = D::SikitiGrid(true); break;
-        case kH291TateGrid: h291Caption(g, 5, "現況床面積（㎡）"); break;
+        case kH291TateGrid:
+            h291Caption(g, 5, "現況床面積（㎡）");
+            g.columns[4].width = 1500;
+            for (int col : {2, 6, 7})
+                g.columns[std::size_t(col - 1)].hidden = true;
+            break;
         case kH291HijunGrid:
             h291Caption(g, 4, "標準(基準階)の比準価格　(円／㎡)");
             h291Caption(g, 9, "市場性修正率");
+            g.columns[3].width = 3200;
+            g.columns[8].width = 1300;
             g.columns[8].hidden = false;
             break;
         default: break;

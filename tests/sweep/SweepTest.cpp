@@ -263,6 +263,15 @@ protected:
             b.row<ClsTToti>(l, {{ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3800000)}});
         }
+        // A three-approach condominium group (format 8, frmH291): a unit, a building and an income node.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｐ"), 8);
+            b.row<ClsTMan>(b.node(5, QStringLiteral("301"), g),
+                           {{ClsTMan::col("F_KISO_KAKAKU"), d(2500000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(800000)},
+                            {ClsTMan::col("F_HIJUN_KAKAKU"), d(3000000)}});
+            b.row<ClsTTate>(b.node(3, QStringLiteral("3"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(1000000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3200000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -465,7 +474,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         reportLog(s.log);
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
-    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218"})
+    for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218", "frmH291"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

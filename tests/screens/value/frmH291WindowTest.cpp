@@ -114,12 +114,14 @@ TEST_F(H291WindowTest, TypingRecomputesSavesAndComesBack)
         typeCell(*s, 1, M::kCoSijo, 1, "2");
         // Unit 1 now costs 2,000,000: the total 5,000,000, shares 40 : 60.
         EXPECT_EQ(s->Spread(1).CellText(M::kCoSeki, 1), "2,000,000");
+        shot(*s, QStringLiteral("h291_cost"));
         EXPECT_EQ(s->ImNumber1[4]->value(), 5000000);
         EXPECT_EQ(s->Spread(2).CellText(M::kHyShare, 2), "60.00");
         EXPECT_EQ(s->ImNumber1[32]->value(), 3675000);
         EXPECT_EQ(s->Spread(2).CellText(N::kH291Sisan, 2), "2,205,000");
         typeCell(*s, 2, M::kHySijo, 1, "0.5");
         EXPECT_EQ(s->Spread(2).CellText(N::kH291Sisan, 1), "735,000");
+        s->sspJump_Click(0);
         shot(*s, QStringLiteral("h291_page1"));
         s->sspJump_Click(1);
         shot(*s, QStringLiteral("h291_page2"));
