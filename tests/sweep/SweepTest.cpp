@@ -54,6 +54,7 @@
 #include <QHash>
 #include <QPushButton>
 #include <QSet>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -677,6 +678,16 @@ TEST_F(SweepTest, ANewThreeApproachGroupOpensItsValueScreen)
     EXPECT_EQ(stored("F_SENYU_GAKU_SEKI"), 100);
     EXPECT_EQ(stored("F_SEKISAN_TOTAL"), stored("F_SEKISAN_TOTAL_MAE") - 100);
     EXPECT_EQ(stored("F_UTIWAKE_TOTAL"), stored("F_IKKATU_KAKAKU"));
+    // The group's recalculation opens the screen hidden and saves what it computes again.
+    hdb.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TOTAL = 0, F_CHOSEI_SISAN_KAKAKU = 0 WHERE F_LINK_CODE = ? "
+                               "AND F_BUKKEN_CODE = ?"),
+                {vb::Variant(report), vb::Variant(code)});
+    tree->RecalcNode(QStringLiteral("$%1").arg(code));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(stored("F_SEKISAN_TOTAL"), stored("F_SEKISAN_TOTAL_MAE") - 100);
+    EXPECT_EQ(stored("F_CHOSEI_SISAN_KAKAKU"),
+              std::floor(((stored("F_SEKISAN_TOTAL_MAE") - 100) * 2 + stored("F_HIJUN_TOTAL") +
+                          stored("F_SHUEKI_TOTAL") * stored("F_SHUEKI_KAJU")) / (3 + stored("F_SHUEKI_KAJU")) + 0.5));
     tree->clickNode(step6);
     s = qobject_cast<frmH291*>(FindLoadedForm(QStringLiteral("frmH291")));
     ASSERT_NE(s, nullptr);
