@@ -77,15 +77,6 @@ protected:
         }
         return s;
     }
-    static void typeCell(ManValueFrame& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-
     ui::MsgRecorder boxes;
 };
 

@@ -39,30 +39,7 @@ protected:
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
         RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     }
-    std::unique_ptr<frmH291> open(bool show = false)
-    {
-        auto s = std::make_unique<frmH291>();
-        s->ShowForm(reportFolder, report, group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
-    static void typeCell(frmH291& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-    static void typeNumber(frmH291& s, int index, const QString& text)
-    {
-        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
-        keys::type(text);
-        keys::enter();
-    }
+    std::unique_ptr<frmH291> open(bool show = false) { return openWindow<frmH291>(show); }
 
     ui::MsgRecorder boxes;
 };
@@ -190,22 +167,11 @@ TEST_F(H291WindowTest, MasterAndPhraseButtons)
 {
     buildGroup({{1000000, 0, 0}}, 8);
     auto s = open(true);
-    const struct {
-        int button, text;
-        const char* master;
-    } cases[] = {
+    clickDropButtons(*s, {
         {0, 3, "評価額決定文章"},   {1, 5, "追記文章"},       {2, 8, "土地評価文章"},
         {3, 2, "建物評価文章"},     {4, 1, "土地補正率文章"}, {5, 7, "追記文章"},
         {6, 20, "土地補正率文章"}, {7, 4, "調整価格文章"},   {8, 25, "積算価格判定文章"},
-    };
-    for (const auto& c : cases) {
-        MstStub::answer = QStringLiteral("定型%1").arg(c.button);
-        MstStub::title.clear();
-        ASSERT_NE(s->cmdDrop.value(c.button), nullptr) << c.button;
-        s->cmdDrop[c.button]->click();
-        EXPECT_EQ(MstStub::title, c.master) << c.button;
-        EXPECT_TRUE(s->ImText1[c.text]->text().contains(MstStub::answer)) << c.button;
-    }
+    });
     EXPECT_EQ(s->cmdDrop.value(9), nullptr);
     for (int i = 0; i <= 8; ++i)
         EXPECT_NE(s->cmdRepText.value(i), nullptr) << i;
