@@ -33,8 +33,9 @@ protected:
 
 }  // namespace
 
-// 15.104's example, then the sentence without the occupancy line once a
-// deduction is typed, with an approach left out, and with no price at all.
+// All three approaches weighed 2, 1 and 1, then the sentence without the
+// occupancy line once a deduction is typed, with an approach left out,
+// and with no price at all.
 TEST_F(H291BunTest, ShortReconciliationSentence)
 {
     buildGroup({{1000000, 0, 0}}, 8);

@@ -63,7 +63,7 @@ TEST_F(H291ModelTest, TablesAndFieldsOfTheDescription)
     EXPECT_EQ(m->HyCol(M::kHyHyoka), N::kH291Hyoka);
 }
 
-// 15.103's example: weights 2, 1, 1 over 30,000,000, 28,000,000 and
+// Weights 2, 1, 1 over 30,000,000, 28,000,000 and
 // 26,000,000 give 28,500,000; all weights 0 give 0, so a deducted amount
 // makes the trial price negative.
 TEST_F(H291ModelTest, ThreeWayReconciliation)

@@ -72,7 +72,8 @@ TEST_F(H291WindowTest, LabelAddressAndBoxes)
 
 // Keys into the weights, an occupancy amount and a unit's market rate
 // recompute the totals, shares, reconciliation and rows; closing saves
-// T_GROUP as 15.102 tells and reopening shows the same values.
+// the group's totals, weights and lump sum into T_GROUP, and reopening
+// shows the same values.
 TEST_F(H291WindowTest, TypingRecomputesSavesAndComesBack)
 {
     buildGroup({{1000000, 0, 2000000}, {3000000, 0, 2000000}}, 8, true);
