@@ -96,10 +96,15 @@ QString ManBunMaker::MakeChoseiBun(const ManValueModel& m, const ChoseiStyle& st
             w += QStringLiteral("：");
         w += DisplayText(m, present[i]->weight);
     }
-    t = QStringLiteral("※") + t + QStringLiteral("を") + w + QStringLiteral("で加重平均後、調整した。") + kBunCrLf +
-        QStringLiteral("イ　占有減価修正：");
+    t = QStringLiteral("※") + t + QStringLiteral("を") + w + QStringLiteral("で加重平均後、調整した。");
     const double seki = style.senyuSeki ? m.Number(style.senyuSeki) : 0;
     const double hijun = style.senyuHijun ? m.Number(style.senyuHijun) : 0;
+    if (!style.noneOnly.isEmpty()) {
+        if (seki == 0 && hijun == 0)
+            t += kBunCrLf + style.noneOnly;
+        return style.touten ? ConvTouten(t) : t;
+    }
+    t += kBunCrLf + QStringLiteral("イ　占有減価修正：");
     if (seki == 0 && hijun == 0) {
         t += kBunCrLf + QStringLiteral("必要なし");
     } else {

@@ -59,6 +59,9 @@ public:
         int senyuSeki = 0;
         int senyuHijun = 0;
         bool touten = true;
+        // Not empty: the short form, which says nothing of a deduction and
+        // adds this line only when both deductions are 0.
+        QString noneOnly;
     };
     static QString MakeChoseiBun(const ManValueModel& m, const ChoseiStyle& style, bool senyuAmount);
 

@@ -13,6 +13,7 @@
 #include "screens/value/frmH218.h"
 #include "screens/value/frmH23.h"
 #include "screens/value/frmH24.h"
+#include "screens/value/frmH291.h"
 #include "screens/value/frmH296.h"
 #include "screens/value/frmH299.h"
 
@@ -36,4 +37,5 @@ void RegisterValueForms()
     RegisterForm(QStringLiteral("frmH23"), [] { return new frmH23; });
     RegisterForm(QStringLiteral("frmH24"), [] { return new frmH24; });
     RegisterForm(QStringLiteral("frmH299"), [] { return new frmH299; });
+    RegisterForm(QStringLiteral("frmH291"), [] { return new frmH291; });
 }

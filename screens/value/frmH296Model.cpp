@@ -299,6 +299,8 @@ void frmH296Model::SetupSpreadCols()
 {
     ManValueModel::SetupSpreadCols();
     const auto format = [this](ValueGrid& t, int col, const char* item) {
+        if (col < 1)
+            return;
         const clsOption::Ref ref(item);
         t.setNumberFormat(col, option.Keta(ref), option.MinValue(ref), option.MaxValue(ref));
     };

@@ -24,8 +24,9 @@ public:
     frmH296Model();
     // A grid-2 column of this screen's layout given by its number on frmH296
     // (a screen with a column inserted moves every later one right, one
-    // without the share column every later one left; 0 for the share there).
-    int HyCol(int col) const
+    // without the share column every later one left; 0: the screen has no
+    // such column).
+    virtual int HyCol(int col) const
     {
         if (!shareCol_ && col >= kHyShare)
             col = col == kHyShare ? 0 : col - 1;
@@ -46,7 +47,7 @@ public:
     double KojoKijunKakaku(int row, bool withArrears) const;
 
     // "占有減価" Settei 2: the occupancy boxes hold amounts.
-    bool SenyuAmount() const;
+    virtual bool SenyuAmount() const;
     // "調整後価格" not 0: the appraised value (33) is computed.
     bool ChoseiComputed() const;
     bool ShareWarning() const { return shareWarning_; }

@@ -8,6 +8,7 @@
 #include "sweep/ModalDriver.h"
 #include "sweep/WindowSweep.h"
 
+#include "common/Rounding.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -25,6 +26,7 @@
 #include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/WizardFrame.h"
+#include "screens/general/frmWizGroup.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/RateKCall.h"
 #include "screens/income/frmDlgRateK.h"
@@ -33,19 +35,26 @@
 #include "screens/value/ValueForms.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/value/frmDlgKojo.h"
+#include "screens/value/frmH291.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
 #include "transfer/wizards/TransferForms.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/dao/Recordset.h"
 #include "platform/controls/ImText.h"
 #include "support/KeySend.h"
 #include "support/ReportBuilder.h"
+#include "platform/notice/MsgRecorder.h"
 #include "platform/ui/DialogRecorder.h"
 
+#include <QDir>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHash>
 #include <QPushButton>
 #include <QSet>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -287,6 +296,15 @@ protected:
                                {ClsTMan::col("F_HIJUN_KAKAKU"), d(3500000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3800000)}});
         }
+        // A three-approach condominium group (format 8, frmH291): a unit, a building and an income node.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｒ"), 8);
+            b.row<ClsTMan>(b.node(5, QStringLiteral("301"), g),
+                           {{ClsTMan::col("F_KISO_KAKAKU"), d(2500000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(800000)},
+                            {ClsTMan::col("F_HIJUN_KAKAKU"), d(3000000)}});
+            b.row<ClsTTate>(b.node(3, QStringLiteral("3"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(1000000)}});
+            b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3200000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -490,7 +508,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
-                             "frmH23", "frmH24", "frmH299"})
+                             "frmH23", "frmH24", "frmH299", "frmH291"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
@@ -631,4 +649,75 @@ TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)
     std::printf("[sweep] %d registered windows, %d listed as not driven\n", int(RegisteredFormNames().size()), listed);
     for (const auto& [name, reason] : kNotDriven)
         EXPECT_TRUE(IsFormClassRegistered(name)) << name.toStdString() << ": listed but not registered";
+}
+
+// 「グループ新規作成」 with "６(新書式)マンション一体(原価法＋比準＋収益)" makes a
+// group whose 評価額算出 node opens frmH291; what keys put there is in
+// T_GROUP after moving away, and shows again.
+TEST_F(SweepTest, ANewThreeApproachGroupOpensItsValueScreen)
+{
+    ui::MsgRecorder boxes;
+    std::int32_t code = 0;
+    const bool shown = modal.run([&] { main->Dispatch(QStringLiteral("ID_グループ新規作成")); }, [&](QWidget* m) {
+        auto* w = qobject_cast<frmWizGroup*>(m);
+        if (!w) {
+            ADD_FAILURE() << "modal: " << m->metaObject()->className();
+            return;
+        }
+        w->GroupName()->setEditText(QStringLiteral("三方式"));
+        w->Format()->setCurrentIndex(w->Format()->findText(QStringLiteral("６(新書式)マンション一体(原価法＋比準＋収益)")));
+        w->Rebuild();
+        while (w->NextButton()->isEnabled())
+            w->NextButton()->click();
+        w->StartButton()->click();
+        code = w->Result();
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_NE(code, 0) << boxes.texts().join("/").toStdString();
+    const QString step6 = QStringLiteral("STEP6$%1").arg(code);
+    tree->clickNode(step6);
+    auto* s = qobject_cast<frmH291*>(FindLoadedForm(QStringLiteral("frmH291")));
+    ASSERT_NE(s, nullptr);
+    keys::showActive(main);
+    const auto type = [&](int index, const char* text) {
+        ASSERT_TRUE(keys::focus(s->ImNumber1[index]));
+        keys::type(QString::fromLatin1(text));
+        keys::enter();
+    };
+    type(28, "2");
+    type(31, "1");
+    type(2, "100");
+    EXPECT_EQ(s->ImNumber1[17]->value(), s->ImNumber1[4]->value() - 100);
+    const QString dir = qEnvironmentVariableIsSet("QS_SHOTS") ? qEnvironmentVariable("QS_SHOTS") : QDir::tempPath();
+    main->grab().save(dir + QStringLiteral("/h291_program.png"));
+    tree->clickNode(QStringLiteral("$%1").arg(code));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto stored = [&](const char* column) {
+        dao::Recordset rs = hdb.openSnapshot(
+            QStringLiteral("SELECT %1 FROM T_GROUP WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(QLatin1String(column)),
+            {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? -1.0 : CnvNumVal(rs.value(0));
+    };
+    EXPECT_EQ(stored("F_SEKISAN_KAJU"), 2);
+    EXPECT_EQ(stored("F_HIJUN_KAJU"), 1);
+    EXPECT_EQ(stored("F_SENYU_GAKU_SEKI"), 100);
+    EXPECT_EQ(stored("F_SEKISAN_TOTAL"), stored("F_SEKISAN_TOTAL_MAE") - 100);
+    EXPECT_EQ(stored("F_UTIWAKE_TOTAL"), stored("F_IKKATU_KAKAKU"));
+    // The group's recalculation opens the screen hidden and saves what it computes again.
+    hdb.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TOTAL = 0, F_CHOSEI_SISAN_KAKAKU = 0 WHERE F_LINK_CODE = ? "
+                               "AND F_BUKKEN_CODE = ?"),
+                {vb::Variant(report), vb::Variant(code)});
+    tree->RecalcNode(QStringLiteral("$%1").arg(code));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(stored("F_SEKISAN_TOTAL"), stored("F_SEKISAN_TOTAL_MAE") - 100);
+    EXPECT_EQ(stored("F_CHOSEI_SISAN_KAKAKU"),
+              std::floor(((stored("F_SEKISAN_TOTAL_MAE") - 100) * 2 + stored("F_HIJUN_TOTAL") +
+                          stored("F_SHUEKI_TOTAL") * stored("F_SHUEKI_KAJU")) / (3 + stored("F_SHUEKI_KAJU")) + 0.5));
+    tree->clickNode(step6);
+    s = qobject_cast<frmH291*>(FindLoadedForm(QStringLiteral("frmH291")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ImNumber1[28]->text(), "2");
+    EXPECT_EQ(s->ImNumber1[2]->value(), 100);
+    EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join("/").toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

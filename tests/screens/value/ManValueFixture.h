@@ -2,6 +2,9 @@
 
 #include "ValueFixture.h"
 
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/dao/Transaction.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTHyojun.h"
@@ -258,6 +261,31 @@ protected:
         g->setActiveCell(col, row);
         keys::type(text);
         keys::enter();
+    }
+    static void typeNumber(ManValueFrame& s, int index, const QString& text)
+    {
+        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
+        // Focus selects the box's text: typing replaces it.
+        keys::type(text);
+        keys::enter();
+    }
+
+    // Each master button of the window asks its master (MstStub) and puts the
+    // phrase into its text field.
+    struct DropCase {
+        int button, text;
+        const char* master;
+    };
+    static void clickDropButtons(ManValueFrame& s, const std::vector<DropCase>& cases)
+    {
+        for (const DropCase& c : cases) {
+            MstStub::answer = QStringLiteral("定型%1").arg(c.button);
+            MstStub::title.clear();
+            ASSERT_NE(s.cmdDrop.value(c.button), nullptr) << c.button;
+            s.cmdDrop[c.button]->click();
+            EXPECT_EQ(MstStub::title, c.master) << c.button;
+            EXPECT_TRUE(s.ImText1[c.text]->text().contains(MstStub::answer)) << c.button;
+        }
     }
 
     std::map<std::int16_t, std::int32_t> groups;

@@ -102,6 +102,18 @@ protected:
         m.Save(hdb);
         tx.commit();
     }
+    // A window of this family opened on the group, shown and active when asked.
+    template <class Screen>
+    std::unique_ptr<Screen> openWindow(bool show)
+    {
+        auto s = std::make_unique<Screen>();
+        s->ShowForm(reportFolder, report, group, false);
+        if (show) {
+            s->resize(1300, 900);
+            EXPECT_TRUE(keys::showActive(s.get()));
+        }
+        return s;
+    }
     double num(const QString& table, std::int32_t node, const char* col)
     {
         return CnvNumVal(vb::Variant(column(table, node, QString::fromLatin1(col))));

@@ -196,22 +196,11 @@ TEST_F(H296WindowTest, MasterAndPhraseButtons)
 {
     buildGroup({{1000000, 0, 0}});
     auto s = open(true);
-    const struct {
-        int button, text;
-        const char* master;
-    } cases[] = {
+    clickDropButtons(*s, {
         {0, 3, "評価額決定文章"}, {1, 5, "追記文章"},   {2, 8, "土地評価文章"},  {3, 2, "建物評価文章"},
         {4, 1, "土地補正率文章"}, {5, 7, "追記文章"},   {6, 20, "土地補正率文章"}, {7, 4, "調整価格文章"},
         {8, 25, "積算価格判定文章"}, {9, 0, "試算価格の調整文章"}, {10, 6, "評価額算出の過程文章"},
-    };
-    for (const auto& c : cases) {
-        MstStub::answer = QStringLiteral("定型%1").arg(c.button);
-        MstStub::title.clear();
-        ASSERT_NE(s->cmdDrop.value(c.button), nullptr) << c.button;
-        s->cmdDrop[c.button]->click();
-        EXPECT_EQ(MstStub::title, c.master) << c.button;
-        EXPECT_TRUE(s->ImText1[c.text]->text().contains(MstStub::answer)) << c.button;
-    }
+    });
     for (int i = 0; i <= 10; ++i)
         EXPECT_NE(s->cmdRepText.value(i), nullptr) << i;
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
