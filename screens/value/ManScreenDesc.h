@@ -41,6 +41,9 @@ struct ManScreenDesc {
         QString buttonText;
         std::int16_t dialog = 0;   // button: 3 or 5 the market breakdown, kKobetu2 the individual factor
         int target = 0;            // button: the column the dialog's answer goes into
+        // A hidden column's record value is loaded into and saved from this
+        // column instead while that one is shown (0 none).
+        int alternate = 0;
     };
     static constexpr std::int16_t kKobetu2 = -2;
     struct Grid {
@@ -111,6 +114,7 @@ struct ManScreenDesc {
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"
     bool saveBeforeBun = false;    // each text builder saves the screen first (the texts read the database)
+    int bun2Text = 4;              // the ImText1 that cmdBun (1 and up) and CreateBun's Bun2 fill
 
     const Field* field(Field::Kind kind, int index) const;
     const Grid* grid(int index) const;

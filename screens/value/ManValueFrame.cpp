@@ -429,7 +429,7 @@ void ManValueFrame::cmdBun_Click(int index)
     try {
         const auto text = index == 0 ? model_->MakeBun(*db) : model_->MakeBun2(*db);
         if (text)
-            model_->SetText(index == 0 ? 20 : 4, *text);
+            model_->SetText(index == 0 ? 20 : model_->desc().bun2Text, *text);
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }

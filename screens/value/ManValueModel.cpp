@@ -256,6 +256,8 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
                 t.setValue(col, r, CnvNumVal(v));
             else
                 t.setText(col, r, CnvStrVal(v));
+            if (const int alt = alternateOf(gridIndex, col); alt != 0)
+                t.setValue(alt, r, CnvNumVal(v));
         }
         if (more)
             more(r, *rec);
@@ -313,6 +315,8 @@ vb::Variant ManValueModel::SavedValue(int gridIndex, int col, int row) const
 {
     const ValueGrid& t = grid(gridIndex);
     const Desc::Grid* g = desc_.grid(gridIndex);
+    if (const int alt = alternateOf(gridIndex, col); alt != 0)
+        return vb::Variant(t.value(alt, row));
     const bool asLoaded = t.hidden(col) || (g && col <= int(g->columns.size()) &&
                                             g->columns[std::size_t(col - 1)].passThrough);
     if (asLoaded) {
@@ -327,6 +331,16 @@ vb::Variant ManValueModel::SavedValue(int gridIndex, int col, int row) const
     if (t.column(col).kind == ValueGrid::CellKind::Number)
         return vb::Variant(t.value(col, row));
     return vb::Variant(t.text(col, row));
+}
+
+int ManValueModel::alternateOf(int gridIndex, int col) const
+{
+    const Desc::Grid* g = desc_.grid(gridIndex);
+    if (!g || col < 1 || col > int(g->columns.size()))
+        return 0;
+    const int alt = g->columns[std::size_t(col - 1)].alternate;
+    const ValueGrid& t = grid(gridIndex);
+    return alt >= 1 && alt <= t.columnCount() && t.hidden(col) && !t.hidden(alt) ? alt : 0;
 }
 
 void ManValueModel::SaveTable(dao::Database& db, int gridIndex) const
@@ -558,7 +572,7 @@ bool ManValueModel::CreateBun(dao::Database& db)
             break;
         case Desc::Bun::Bun2:
             if (const auto text = MakeBun2(db))
-                SetText(4, *text);
+                SetText(desc_.bun2Text, *text);
             break;
         case Desc::Bun::Bun:
             if (const auto text = MakeBun(db))
