@@ -148,3 +148,45 @@ double ManCalc::ApplySteps(const ValueGrid& t, int row, double v, const std::vec
     }
     return v;
 }
+
+bool ManCalc::ValueRow(ValueGrid& t, int row, double base, double share, const std::vector<Step>& steps,
+                       const clsOption& own, const ValueCols& cols, QString* formula)
+{
+    t.setValue(cols.chosei, row, base);
+    t.setValue(cols.share, row, share);
+    QString f = Num(base) + QStringLiteral(" * ") + Num(share);
+    const double v = ValueRoutines::Rounded(ApplySteps(t, row, base * share / 100, steps, &f), 0, 0);
+    t.setValue(cols.sisan, row, v);
+    if (formula)
+        *formula = f;
+    ValueGrid::Cell& appraised = t.cell(cols.hyoka, row);
+    const bool computed = own.Settei("評価額") != 0;
+    appraised.locked = computed;
+    appraised.foreColor = computed ? ValueGrid::kRed : ValueGrid::kBlack;
+    if (computed)
+        t.setValue(cols.hyoka, row, RoundBy(own, "評価額", v, v, v));
+    return computed;
+}
+
+ManCalc::Shares ManCalc::GroupShares(const clsOption& group, int price, int share)
+{
+    const clsOption::Ref item("構成割合");
+    Shares how;
+    how.price = price;
+    how.share = share;
+    how.method = group.Round(item, 0);
+    how.position = group.RoundKeta(item, 0);
+    how.tags = true;
+    return how;
+}
+
+double ManCalc::LumpSum(const ValueGrid& t, int col, const clsOption& group, QString* tag)
+{
+    QString shown;
+    double total = ValueRoutines::SumColumn(t, col, shown);
+    if (group.Settei("一括価格") != 1)
+        total = RoundBy(group, "一括価格", total, 0, total);
+    if (tag)
+        *tag = shown;
+    return total;
+}

@@ -76,4 +76,22 @@ public:
     static QString Num(double v);
     // HasuShori by an option item: method and digits asked for `forValue`.
     static double RoundBy(const clsOption& o, const char* item, double v, double methodFor, double ketaFor);
+
+    // --- a valuation row, the group's share rule and the lump sum -------------------------
+    struct ValueCols {
+        int chosei = 4;  // the group's value the row starts from
+        int share = 5;
+        int sisan = 0;   // the trial price
+        int hyoka = 0;   // the property's appraised value
+    };
+    // base × share / 100 through the steps ("base * share" and each step in
+    // the formula), half up to the yen into `sisan`; the appraised value
+    // locked, red and rounded by the property's "評価額" when its Settei is
+    // not 0, else open, black and as typed. True when it was computed.
+    static bool ValueRow(ValueGrid& t, int row, double base, double share, const std::vector<Step>& steps,
+                         const clsOption& own, const ValueCols& cols, QString* formula);
+    // The shares of the group's "構成割合" (method and digits asked for 0), formulas kept.
+    static Shares GroupShares(const clsOption& group, int price, int share);
+    // The column's sum with each cell's shown text; rounded by "一括価格" unless its Settei is 1.
+    static double LumpSum(const ValueGrid& t, int col, const clsOption& group, QString* tag);
 };

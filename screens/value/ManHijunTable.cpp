@@ -37,7 +37,7 @@ D::Grid ManHijunTable::Grid(int index)
     g.columns = {id,
                  hijunColumn("種類", CK::Text, 700, 0, nullptr),
                  hijunColumn("物件番号", CK::Text, 900, 0, nullptr),
-                 hijunColumn("標準(基準階)の比準価格　(円／㎡)", CK::Number, 2000, 0, "F_HYOJUN_HIJUN"),
+                 hijunColumn("標準(基準階)の比準価格　(円／㎡)", CK::Number, 2700, 0, "F_HYOJUN_HIJUN"),
                  hijunColumn("専有面積(㎡)", CK::Number, 1100, 2, "F_YUKA_MEN_CALC2"),
                  hijunColumn("個別格差", CK::Number, 900, 2, "F_KOBETU_RITU3"),
                  hijunColumn("共有持分(分子)", CK::Number, 1100, 2, "F_KYOYU_BUNSI2"),

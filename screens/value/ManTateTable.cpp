@@ -46,7 +46,7 @@ D::Grid ManTateTable::Grid(int index, const char* areaCaption)
                  kind,
                  tateColumn("物件番号", CK::Text, 900, 0, nullptr),
                  tateColumn("再調達原価（円）", CK::Number, 1500, 0, "F_SAICHITATU_GENKA"),
-                 tateColumn(areaCaption, CK::Number, 1300, 2, "F_YUKA_MEN_CALC"),
+                 tateColumn(areaCaption, CK::Number, 1600, 2, "F_YUKA_MEN_CALC"),
                  tateColumn("共有持分(分子)", CK::Number, 1100, 0, "F_KYOYU_BUNSI"),
                  tateColumn("共有持分(分母)", CK::Number, 1100, 0, "F_KYOYU_BUNBO"),
                  genka,

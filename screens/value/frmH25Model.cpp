@@ -1,6 +1,7 @@
 #include "screens/value/frmH25Model.h"
 
 #include "document/OptionRows.h"
+#include "screens/general/ScreenRow.h"
 #include "screens/value/ManChoseiBlock.h"
 #include "screens/value/ManHijunTable.h"
 #include "screens/value/ManLandSites.h"
@@ -101,20 +102,20 @@ D::Grid h25HyokaGrid()
     g.rows = D::Rows::Valued;
     g.columns = h25Head(false);
     // The occupancy rate before the market corrections stands in for the one after them.
-    D::Column senyu = h25Saved(h25Typed(h25Col("占有減価率", CK::Number, 1000, 2, "F_SENYU_RITU"), "占有減価"));
+    D::Column senyu = h25Saved(h25Typed(h25Col("占有減価率", CK::Number, 1200, 2, "F_SENYU_RITU"), "占有減価"));
     senyu.alternate = M::kHySenyuBefore;
     D::Column share = h25Saved(h25Col("構成比(%)", CK::Number, 900, 2, "F_KOSEIHI", ValueGrid::kRed));
     share.optionItem = QStringLiteral("構成割合");
     g.columns.insert(
         g.columns.end(),
         {h25Saved(h25Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU", ValueGrid::kRed)), share,
-         h25Typed(h25Col("占有減価(率)", CK::Number, 1000, 2), "占有減価"), h25Button("市場内訳", 5, M::kHySijo),
+         h25Typed(h25Col("占有減価(率)", CK::Number, 1200, 2), "占有減価"), h25Button("市場内訳", 5, M::kHySijo),
          h25Saved(h25Typed(h25Col("市場性修正率", CK::Number, 1100, 2, "F_SIJO_RITU"), "市場性修正率")),
-         h25Saved(h25Typed(h25Col("競売市場修正率", CK::Number, 1200, 2, "F_QUELBO_RITU"), "競売市場性修正率")),
+         h25Saved(h25Typed(h25Col("競売市場修正率", CK::Number, 1400, 2, "F_QUELBO_RITU"), "競売市場性修正率")),
          senyu,
          h25Saved(h25Typed(h25Col("占有減価実額(円)", CK::Number, 1400, 0, "F_SENYU_GAKU"))),
-         h25Saved(h25Typed(h25Col("その他の控除減　価(率)", CK::Number, 1300, 2, "F_KOJO_RITU"))),
-         h25Saved(h25Typed(h25Col("その他控除減価 (円)", CK::Number, 1400, 0, "F_KOJO_GAKU"))),
+         h25Saved(h25Typed(h25Col("その他の控除減　価(率)", CK::Number, 1900, 2, "F_KOJO_RITU"))),
+         h25Saved(h25Typed(h25Col("その他控除減価 (円)", CK::Number, 1700, 0, "F_KOJO_GAKU"))),
          h25Saved(h25Col("試算価格", CK::Number, 1500, 0, "F_SISAN_KAKAKU", ValueGrid::kRed)),
          h25Saved(h25Typed(h25Col("評価額", CK::Number, 1500, 0, "F_HYOKAGAKU")))});
     return g;
@@ -160,9 +161,7 @@ std::vector<D::Page> h25Pages(const D& d)
         {QStringLiteral("1 積算価格"), QStringLiteral("1 積算価格"),
          {caption("Ⅰ　積算価格の試算"), caption("１　建物の価格"), grid(frmH25Model::kTateGrid),
           caption("※ 現価率の内訳は建物画面で入力します。"), caption("建物評価文章："), drop(3, "建物評価文章", 2),
-          rep(4, 2), note(), field(2),
-          // The third phrase button has no field to serve.
-          rep(3, -1), caption("２　敷地権価格"), grid(frmH25Model::kSikitiGrid),
+          rep(4, 2), note(), field(2), caption("２　敷地権価格"), grid(frmH25Model::kSikitiGrid),
           caption("※ 一体画地ごとに表や文章が印刷されます。"), grid(value::kHosei), grid(value::kKakutiBun),
           caption("３　敷地権付建物の価格"), caption("面積種類："),
           item(I::Kind::Field, 1, QStringLiteral("F_MEN_KBN"), 0, true), grid(frmH25Model::kCostGrid),
@@ -170,7 +169,8 @@ std::vector<D::Page> h25Pages(const D& d)
           field(8), caption("追記文章："), drop(1, "追記文章", 5), rep(2, 5),
           caption("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載", true),
           note(), field(5), caption("積算価格判定文章："), drop(8, "積算価格判定文章", 25), rep(0, 25), note(),
-          field(25)}},
+          // The fourth phrase button has no field to serve.
+          field(25), rep(3, -1)}},
         {QStringLiteral("2 比準価格"), QStringLiteral("2 比準価格"),
          {caption("Ⅱ　比準価格の試算"), grid(frmH25Model::kHijunGrid), caption("補正率の内訳："),
           drop(4, "土地補正率文章", 1), rep(5, 1), note(), field(1)}},
@@ -376,14 +376,9 @@ void frmH25Model::costRow(int row)
     ValueGrid& t = grid(kCostGrid);
     if (row < 1 || row > t.rowCount())
         return;
-    ManCalc::CostRow how;
-    how.kobetu = kCoKobetu;
-    how.bunsi = kCoBunsi;
-    how.bunbo = kCoBunbo;
-    how.market = kCoSijo;
-    how.result = kCoSeki;
+    // The layer's cost row is this table's: base, site right, factor, share, market, price.
     QString formula;
-    ManCalc::CostPrice(t, row, option, how, &formula);
+    ManCalc::CostPrice(t, row, option, ManCalc::CostRow{}, &formula);
     costFormulas_[row] = formula;
 }
 
@@ -397,15 +392,9 @@ void frmH25Model::totalsAndShares()
     SetNumber(18, ManHijunTable::Total(grid(kHijunGrid), &formula));
     SetFormula(18, formula);
 
-    const clsOption::Ref item("構成割合");
-    ManCalc::Shares how;
-    how.price = kCoSeki;
-    how.share = kCoShare;
-    how.method = option.Round(item, 0);
-    how.position = option.RoundKeta(item, 0);
+    ManCalc::Shares how = ManCalc::GroupShares(option, kCoSeki, kCoShare);
     how.skip = skip;
-    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei(item) == 1; };
-    how.tags = true;
+    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei("構成割合") == 1; };
     std::vector<QString> tags;
     shareWarning_ = ManCalc::CalcShares(cost, Number(17), how, &tags);
     shareFormulas_.clear();
@@ -439,24 +428,12 @@ void frmH25Model::CalcHyokaRow(int row, int flag)
     if (row < 1 || row > t.rowCount())
         return;
     costRow(row);
-    const double base = Number(33);
-    t.setValue(kHyChosei, row, base);
     const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
-    t.setValue(kHyShare, row, share);
-    QString formula = ManCalc::Num(base) + QStringLiteral(" * ") + ManCalc::Num(share);
-    const double v = ValueRoutines::Rounded(ManCalc::ApplySteps(t, row, base * share / 100, ValueSteps(), &formula), 0, 0);
-    t.setValue(kHySisan, row, v);
+    QString formula;
+    const bool computed = ManCalc::ValueRow(t, row, Number(33), share, ValueSteps(), PropertyOption(t.row(row).node),
+                                            {kHyChosei, kHyShare, kHySisan, kHyHyoka}, &formula);
     valueFormulas_[row] = formula;
-
-    const clsOption& own = PropertyOption(t.row(row).node);
-    ValueGrid::Cell& appraised = t.cell(kHyHyoka, row);
-    const bool computed = own.Settei("評価額") != 0;
-    appraised.locked = computed;
-    appraised.foreColor = computed ? ValueGrid::kRed : ValueGrid::kBlack;
-    if (!computed)
-        return;
-    t.setValue(kHyHyoka, row, ManCalc::RoundBy(own, "評価額", v, v, v));
-    if (flag != 0)
+    if (computed && flag != 0)
         CalcIkkatuKakaku();
 }
 
@@ -467,9 +444,7 @@ void frmH25Model::CalcIkkatuKakaku()
     ntotalFormulas_[3] = tag;
     ntotals_[4] = ValueRoutines::SumColumn(grid(kTateGrid), ManTateTable::kPrice, tag);
     ntotalFormulas_[4] = tag;
-    double total = ValueRoutines::SumColumn(grid(kHyokaGrid), kHyHyoka, tag);
-    if (option.Settei("一括価格") != 1)
-        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
+    const double total = ManCalc::LumpSum(grid(kHyokaGrid), kHyHyoka, option, &tag);
     SetNumber(11, total);
     SetFormula(11, tag);
     group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);

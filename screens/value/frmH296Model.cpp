@@ -497,15 +497,9 @@ void frmH296Model::totalsAndShares()
     SetFormula(5, formula);
     SetNumber(18, ManCalc::Occupancy(Number(5), Number(3), SenyuAmount()));
 
-    const clsOption::Ref item("構成割合");
-    ManCalc::Shares how;
-    how.price = kCoSeki;
-    how.share = kCoShare;
-    how.method = option.Round(item, 0);
-    how.position = option.RoundKeta(item, 0);
+    ManCalc::Shares how = ManCalc::GroupShares(option, kCoSeki, kCoShare);
     how.skip = skip;
-    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei(item) == 1; };
-    how.tags = true;
+    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei("構成割合") == 1; };
     std::vector<QString> tags;
     // The shares are of the total before the occupancy deduction.
     shareWarning_ = ManCalc::CalcShares(cost, Number(4), how, &tags);
@@ -554,28 +548,14 @@ void frmH296Model::CalcHyokaRow(int row, int flag)
     if (row < 1 || row > t.rowCount())
         return;
     costRow(row);
-    const double base = Number(33);
-    t.setValue(kHyChosei, row, base);
     const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
-    t.setValue(kHyShare, row, share);
-    QString formula = ManCalc::Num(base) + QStringLiteral(" * ") + ManCalc::Num(share);
-    double v = ManCalc::ApplySteps(t, row, base * share / 100, steps(), &formula);
-    v = ValueRoutines::Rounded(v, 0, 0);
-    t.setValue(HyCol(kHySisan), row, v);
+    const ManCalc::ValueCols cols{kHyChosei, kHyShare, HyCol(kHySisan), HyCol(kHyHyoka)};
+    QString formula;
+    const bool computed =
+        ManCalc::ValueRow(t, row, Number(33), share, steps(), PropertyOption(t.row(row).node), cols, &formula);
     valueFormulas_[row] = formula;
-
-    const clsOption& own = PropertyOption(t.row(row).node);
-    ValueGrid::Cell& appraised = t.cell(HyCol(kHyHyoka), row);
-    if (own.Settei("評価額") != 0) {
-        appraised.locked = true;
-        appraised.foreColor = ValueGrid::kRed;
-        t.setValue(HyCol(kHyHyoka), row, ManCalc::RoundBy(own, "評価額", v, v, v));
-        if (flag != 0)
-            CalcIkkatuKakaku();
-    } else {
-        appraised.locked = false;
-        appraised.foreColor = ValueGrid::kBlack;
-    }
+    if (computed && flag != 0)
+        CalcIkkatuKakaku();
 }
 
 double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
@@ -600,9 +580,7 @@ void frmH296Model::CalcIkkatuKakaku()
     ntotalFormulas_[3] = tag;
     ntotals_[4] = ValueRoutines::SumColumn(grid(kTateGrid), 10, tag);
     ntotalFormulas_[4] = tag;
-    double total = ValueRoutines::SumColumn(grid(kHyokaGrid), HyCol(kHyHyoka), tag);
-    if (option.Settei("一括価格") != 1)
-        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
+    const double total = ManCalc::LumpSum(grid(kHyokaGrid), HyCol(kHyHyoka), option, &tag);
     SetNumber(11, total);
     SetFormula(11, tag);
     group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);

@@ -210,7 +210,7 @@ TEST_F(H25ModelTest, LandBuildingAndNestedUnitRows)
                             {ClsTTate::col("F_TATE_SIJO_RITU"), d(0.8)},
                             {ClsTTate::col("F_SEKI_KAKAKU"), d(7)}});
     b.row<ClsTMan>(nested, {{ClsTMan::col("F_KISO_KAKAKU"), d(300)}});
-    setGroup("F_CHOSEI_KAKAKU", 2000);
+    b.row<ClsTGroup>(group, {{ClsTGroup::col("F_CHOSEI_KAKAKU"), d(2000)}});
     auto m = loadH25();
     const ValueGrid& t = m->grid(1);
     ASSERT_EQ(t.rowCount(), 4);

@@ -27,25 +27,13 @@ public:
     Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
 };
 
-class H25KobetuStub : public QWidget {
-    Q_OBJECT
-public:
-    static inline QString answer;
-    static inline int kind = 0;
-    Q_INVOKABLE QString ShowForm(const QString&, int k, int, int, double, int, int, int, int, const QString&)
-    {
-        kind = k;
-        return answer;
-    }
-};
-
 class H25WindowTest : public H25Test {
 protected:
     void SetUp() override
     {
         H25Test::SetUp();
         RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H25Kobetu2Stub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new H25KobetuStub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
         RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     }
     std::unique_ptr<frmH25> open(bool show = false)
@@ -190,16 +178,16 @@ TEST_F(H25WindowTest, FactorAndMarketDialogs)
     s->vaSpread1_ButtonClicked(1, frmH25Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 1), "3,000,000");
     EXPECT_EQ(s->Spread(2).CellText(frmH25Model::kHyShare, 2), "25.00");
-    H25KobetuStub::answer = QString();
+    KobetuDialogStub::answer = QString();
     s->vaSpread1_ButtonClicked(1, frmH25Model::kCoSijoBtn, 2);
     EXPECT_EQ(s->H25().grid(1).value(frmH25Model::kCoSijo, 2), 1);
-    H25KobetuStub::answer = QStringLiteral("0.95,0.9,市場性の文章");
+    KobetuDialogStub::answer = QStringLiteral("0.95,0.9,市場性の文章");
     s->vaSpread1_ButtonClicked(1, frmH25Model::kCoSijoBtn, 2);
-    EXPECT_EQ(H25KobetuStub::kind, 3);
+    EXPECT_EQ(KobetuDialogStub::asked.value(1).toInt(), 3);
     EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSijo, 2), "0.95");
     EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 2), "950,000");
     s->vaSpread1_ButtonClicked(2, frmH25Model::kHySijoBtn, 1);
-    EXPECT_EQ(H25KobetuStub::kind, 5);
+    EXPECT_EQ(KobetuDialogStub::asked.value(1).toInt(), 5);
     EXPECT_EQ(s->H25().grid(2).value(frmH25Model::kHySijo, 1), 0.95);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
@@ -217,13 +205,13 @@ TEST_F(H25WindowTest, TextButtonsAndRecalculation)
         ASSERT_NE(s->cmdBun.value(1), nullptr);
         s->cmdBun[1]->click();
         EXPECT_TRUE(s->ImText1[8]->text().startsWith(QStringLiteral("ウ　個　　性　　率 ："))) << s->ImText1[8]->text().toStdString();
+        ASSERT_TRUE(keys::focus(s->ImText1[8]));
+        shot(*s, QStringLiteral("h25_texts"));
         s->cmdBun[0]->click();
         EXPECT_TRUE(s->ImText1[20]->text().startsWith(QStringLiteral("イ　"))) << s->ImText1[20]->text().toStdString();
         EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_SEKISAN_TOTAL"), 1);
         s->ImText1[8]->setText(QStringLiteral("手で書いた内訳"));
         s->ImText1[20]->setText(QString());
-        s->sspJump_Click(0);
-        shot(*s, QStringLiteral("h25_texts"));
     }
     setOption(group, "文章自動作成", 1);
     {
