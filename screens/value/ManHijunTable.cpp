@@ -14,15 +14,7 @@ constexpr std::int32_t kHijunBlue = 16711680;
 D::Column hijunColumn(const char* caption, CK kind, int width, int decimals, const char* source,
                       std::int32_t color = kHijunBlue)
 {
-    D::Column c;
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.width = width;
-    c.decimals = decimals;
-    c.foreColor = color;
-    if (source)
-        c.sources = {{0, source}};
-    return c;
+    return D::MakeColumn(caption, kind, width, decimals, source, color);
 }
 
 }  // namespace

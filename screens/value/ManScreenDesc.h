@@ -135,4 +135,7 @@ struct ManScreenDesc {
     void UseSharedMasters();
     // The hint beside a text's caption.
     static inline const QString kLineBreakNote = QStringLiteral("※改行は[Ctrl]+{Enter]");
+    // A column of any kind read from `source` of every property kind (nullptr none).
+    static Column MakeColumn(const char* caption, ValueGrid::CellKind kind, int width, int decimals = 0,
+                             const char* source = nullptr, std::int32_t foreColor = ValueGrid::kBlack);
 };

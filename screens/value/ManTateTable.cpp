@@ -15,15 +15,7 @@ constexpr std::int32_t kTateBlue = 16711680;
 
 D::Column tateColumn(const char* caption, CK kind, int width, int decimals, const char* source)
 {
-    D::Column c;
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.width = width;
-    c.decimals = decimals;
-    c.foreColor = kTateBlue;
-    if (source)
-        c.sources = {{0, source}};
-    return c;
+    return D::MakeColumn(caption, kind, width, decimals, source, kTateBlue);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "screens/value/frmH25Model.h"
 
-#include "document/OptionRows.h"
-#include "screens/general/ScreenRow.h"
 #include "screens/value/ManChoseiBlock.h"
 #include "screens/value/ManHijunTable.h"
 #include "screens/value/ManLandSites.h"
 #include "screens/value/ManTateTable.h"
 #include "screens/value/ValueLayout.h"
-#include "screens/value/ValueRoutines.h"
 
 using D = ManScreenDesc;
 using CK = ValueGrid::CellKind;
@@ -19,15 +16,7 @@ constexpr std::int32_t kH25Blue = 16711680;
 D::Column h25Col(const char* caption, CK kind, int width, int decimals = 0, const char* source = nullptr,
                  std::int32_t color = ValueGrid::kBlack)
 {
-    D::Column c;
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.width = width;
-    c.decimals = decimals;
-    c.foreColor = color;
-    if (source)
-        c.sources = {{0, source}};
-    return c;
+    return D::MakeColumn(caption, kind, width, decimals, source, color);
 }
 
 // Typed, with the group's option item giving its format ("" none).
@@ -178,15 +167,9 @@ std::vector<D::Page> h25Pages(const D& d)
     };
 }
 
-QString h25Formula(const std::map<int, QString>& m, int key)
-{
-    const auto it = m.find(key);
-    return it == m.end() ? QString() : it->second;
-}
-
 }  // namespace
 
-frmH25Model::frmH25Model() : ManValueModel(Describe()) {}
+frmH25Model::frmH25Model() : ManPassModel(Describe()) {}
 
 ManScreenDesc frmH25Model::Describe()
 {
@@ -278,11 +261,9 @@ void frmH25Model::SetupSpreadCols()
 
 void frmH25Model::AfterLoaders(dao::Database& db)
 {
-    own_.clear();
+    ReadOwnOptions(db);
     ValueGrid& cost = grid(kCostGrid);
     for (int r = 1; r <= cost.rowCount(); ++r) {
-        const std::int32_t node = cost.row(r).node;
-        ReadOptionList(own_[node], db, report, node);
         // Only units keep their typed factors (T_MAN): elsewhere they would vanish on reopening.
         if (cost.row(r).kind != 5) {
             for (int col : {int(kCoKobetuBtn), int(kCoSijoBtn)})
@@ -295,112 +276,20 @@ void frmH25Model::AfterLoaders(dao::Database& db)
     ManTateTable::LoadGenkaRates(db, report, grid(kTateGrid));
 }
 
-void frmH25Model::LoadComputations()
-{
-    Recalc();
-}
-
-bool frmH25Model::CellChanged(int gridIndex, int col, int row)
-{
-    if (gridIndex == kCostGrid) {
-        // A cost cell moves the totals and shares, so the whole pass runs.
-        Recalc();
-        return false;
-    }
-    if (gridIndex == kHyokaGrid) {
-        if (col == kHyHyoka)
-            CalcIkkatuKakaku();
-        else
-            CalcHyokaRow(row, -1);
-        return false;
-    }
-    return ManValueModel::CellChanged(gridIndex, col, row);
-}
-
-const clsOption& frmH25Model::PropertyOption(std::int32_t node) const
-{
-    const auto it = own_.find(node);
-    return it == own_.end() ? option : it->second;
-}
-
-double frmH25Model::NTotal(int index) const
-{
-    const auto it = ntotals_.find(index);
-    return it == ntotals_.end() ? 0.0 : it->second;
-}
-
-QString frmH25Model::NTotalFormula(int index) const
-{
-    return h25Formula(ntotalFormulas_, index);
-}
-
-QString frmH25Model::CostFormula(int row) const
-{
-    return h25Formula(costFormulas_, row);
-}
-
-QString frmH25Model::ShareFormula(int row) const
-{
-    return h25Formula(shareFormulas_, row);
-}
-
-QString frmH25Model::ValueFormula(int row) const
-{
-    return h25Formula(valueFormulas_, row);
-}
-
 // --- computations ----------------------------------------------------------------------------------
-
-bool frmH25Model::skipped(int row) const
-{
-    const QString label = grid(kCostGrid).text(2, row);
-    return label == QStringLiteral("収益") || label == QStringLiteral("比準");
-}
 
 void frmH25Model::Recalc()
 {
     // Cost prices first: the totals and shares follow the prices of this pass.
     for (int r = 1; r <= grid(kCostGrid).rowCount(); ++r)
         costRow(r);
-    totalsAndShares();
-    CalcChosei();
-}
-
-void frmH25Model::CalcShares()
-{
-    Recalc();
-}
-
-void frmH25Model::costRow(int row)
-{
-    ValueGrid& t = grid(kCostGrid);
-    if (row < 1 || row > t.rowCount())
-        return;
-    // The layer's cost row is this table's: base, site right, factor, share, market, price.
     QString formula;
-    ManCalc::CostPrice(t, row, option, ManCalc::CostRow{}, &formula);
-    costFormulas_[row] = formula;
-}
-
-void frmH25Model::totalsAndShares()
-{
-    ValueGrid& cost = grid(kCostGrid);
-    const auto skip = [this](int r) { return skipped(r); };
-    QString formula;
-    SetNumber(17, ManCalc::Sum(cost, kCoSeki, skip, &formula));
+    SetNumber(17, ManCalc::Sum(grid(kCostGrid), kCoSeki, [this](int r) { return skipped(r); }, &formula));
     SetFormula(17, formula);
     SetNumber(18, ManHijunTable::Total(grid(kHijunGrid), &formula));
     SetFormula(18, formula);
-
-    ManCalc::Shares how = ManCalc::GroupShares(option, kCoSeki, kCoShare);
-    how.skip = skip;
-    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei("構成割合") == 1; };
-    std::vector<QString> tags;
-    shareWarning_ = ManCalc::CalcShares(cost, Number(17), how, &tags);
-    shareFormulas_.clear();
-    for (std::size_t r = 1; r < tags.size(); ++r)
-        if (!tags[r].isEmpty())
-            shareFormulas_[int(r)] = tags[r];
+    shares(Number(17));
+    CalcChosei();
 }
 
 void frmH25Model::CalcChosei()
@@ -420,34 +309,6 @@ std::vector<ManCalc::Step> frmH25Model::ValueSteps()
             {kHyQuelbo, Op::Multiply, true}, {kHySenyu, Op::Multiply},
             {kHySenyuGaku, Op::Subtract, false, true}, {kHyKojo, Op::Multiply},
             {kHyKojoGaku, Op::Subtract}};
-}
-
-void frmH25Model::CalcHyokaRow(int row, int flag)
-{
-    ValueGrid& t = grid(kHyokaGrid);
-    if (row < 1 || row > t.rowCount())
-        return;
-    costRow(row);
-    const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
-    QString formula;
-    const bool computed = ManCalc::ValueRow(t, row, Number(33), share, ValueSteps(), PropertyOption(t.row(row).node),
-                                            {kHyChosei, kHyShare, kHySisan, kHyHyoka}, &formula);
-    valueFormulas_[row] = formula;
-    if (computed && flag != 0)
-        CalcIkkatuKakaku();
-}
-
-void frmH25Model::CalcIkkatuKakaku()
-{
-    QString tag;
-    ntotals_[3] = ValueRoutines::SumColumn(grid(kSikitiGrid), 13, tag);
-    ntotalFormulas_[3] = tag;
-    ntotals_[4] = ValueRoutines::SumColumn(grid(kTateGrid), ManTateTable::kPrice, tag);
-    ntotalFormulas_[4] = tag;
-    const double total = ManCalc::LumpSum(grid(kHyokaGrid), kHyHyoka, option, &tag);
-    SetNumber(11, total);
-    SetFormula(11, tag);
-    group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
 }
 
 // --- texts -----------------------------------------------------------------------------------------

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "screens/value/ManBunMaker.h"
-#include "screens/value/ManCalc.h"
+#include "screens/value/ManPassModel.h"
 #include "screens/value/ManSekisanBun.h"
-#include "screens/value/ManValueModel.h"
-
-#include <map>
 
 // The cost-and-comparison condominium screen with unit and site right as
 // one (format 4, "4-1") without widgets: its description, the column set-up
@@ -14,7 +11,7 @@
 // cost price, the totals, the composition shares, the two-way
 // reconciliation, every valuation row from the typed appraised value, then
 // the lump sum.
-class frmH25Model : public ManValueModel {
+class frmH25Model : public ManPassModel {
 public:
     enum CostCol { kCoKiso = 4, kCoSikiti = 5, kCoKobetuBtn = 6, kCoKobetu = 7, kCoBunsi = 8, kCoBunbo = 9,
                    kCoSijoBtn = 10, kCoSijo = 11, kCoSeki = 12, kCoShare = 13 };
@@ -27,21 +24,7 @@ public:
 
     void SetupSpreadCols() override;
     void AfterLoaders(dao::Database& db) override;
-    void LoadComputations() override;
-    bool CellChanged(int gridIndex, int col, int row) override;
-
-    // The whole pass: cost rows, totals, shares, reconciliation, valuation rows, lump sum.
-    void Recalc();
-
-    bool ShareWarning() const { return shareWarning_; }
-    // The site-right and building table totals (ImNTotal 3 and 4), not stored.
-    double NTotal(int index) const;
-    QString NTotalFormula(int index) const;
-    // The property's own option set, read at load (the group's when it has none).
-    const clsOption& PropertyOption(std::int32_t node) const;
-    QString CostFormula(int row) const;
-    QString ShareFormula(int row) const;
-    QString ValueFormula(int row) const;
+    void Recalc() override;
 
     // The valuation row's chain after the share, in order.
     static std::vector<ManCalc::Step> ValueSteps();
@@ -56,19 +39,7 @@ public:
     std::optional<QString> MakeBun2(dao::Database& db) override;
 
 protected:
-    void CalcHyokaRow(int row, int flag) override;
-    void CalcIkkatuKakaku() override;
+    std::vector<ManCalc::Step> RowSteps() const override { return ValueSteps(); }
+    ManCalc::ValueCols RowCols() const override { return {kHyChosei, kHyShare, kHySisan, kHyHyoka}; }
     void CalcChosei() override;
-    void CalcShares() override;
-
-private:
-    void costRow(int row);
-    void totalsAndShares();
-    bool skipped(int row) const;
-
-    std::map<std::int32_t, clsOption> own_;
-    std::map<int, double> ntotals_;
-    std::map<int, QString> ntotalFormulas_;
-    std::map<int, QString> costFormulas_, shareFormulas_, valueFormulas_;
-    bool shareWarning_ = false;
 };
