@@ -71,7 +71,7 @@ D::Grid h25CostGrid()
     D::Column sijo = h25Typed(h25Col("市場性修正率", CK::Number, 1100, 2));
     sijo.sources = {{2, "F_TOTI_SIJO_RITU"}, {0, "F_TATE_SIJO_RITU"}};
     g.columns.insert(g.columns.end(),
-                     {h25Col("基礎となる価格　(円)", CK::Number, 1700, 0, "F_KISO_KAKAKU", kH25Blue),
+                     {h25Col("基礎となる価格　(円)", CK::Number, 2000, 0, "F_KISO_KAKAKU", kH25Blue),
                       h25Col("敷地権価格(円)", CK::Number, 1500, 0, "F_SIKITI_KAKAKU", kH25Blue),
                       h25Button("個別内訳", D::kKobetu2, M::kCoKobetu),
                       h25Typed(h25Col("個別格差", CK::Number, 900, 2, "F_KOBETU_RITU")),
