@@ -161,3 +161,26 @@ bool ManCalc::Appraise(ValueGrid& t, int col, int row, const clsOption& own, dou
         t.setValue(col, row, RoundBy(own, "評価額", v, v, v));
     return computed;
 }
+
+ManCalc::Shares ManCalc::GroupShares(const clsOption& group, int price, int share)
+{
+    const clsOption::Ref item("構成割合");
+    Shares how;
+    how.price = price;
+    how.share = share;
+    how.method = group.Round(item, 0);
+    how.position = group.RoundKeta(item, 0);
+    how.tags = true;
+    return how;
+}
+
+double ManCalc::LumpSum(const ValueGrid& t, int col, const clsOption& group, QString* tag)
+{
+    QString shown;
+    double total = ValueRoutines::SumColumn(t, col, shown);
+    if (group.Settei("一括価格") != 1)
+        total = RoundBy(group, "一括価格", total, 0, total);
+    if (tag)
+        *tag = shown;
+    return total;
+}

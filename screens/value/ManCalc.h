@@ -82,4 +82,16 @@ public:
     static bool Appraise(ValueGrid& t, int col, int row, const clsOption& own, double v);
     // HasuShori by an option item: method and digits asked for `forValue`.
     static double RoundBy(const clsOption& o, const char* item, double v, double methodFor, double ketaFor);
+
+    // --- a valuation row, the group's share rule and the lump sum -------------------------
+    struct ValueCols {
+        int chosei = 4;  // the group's value the row starts from
+        int share = 5;
+        int sisan = 0;   // the trial price
+        int hyoka = 0;   // the property's appraised value
+    };
+    // The shares of the group's "構成割合" (method and digits asked for 0), formulas kept.
+    static Shares GroupShares(const clsOption& group, int price, int share);
+    // The column's sum with each cell's shown text; rounded by "一括価格" unless its Settei is 1.
+    static double LumpSum(const ValueGrid& t, int col, const clsOption& group, QString* tag);
 };

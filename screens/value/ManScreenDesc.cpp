@@ -146,3 +146,17 @@ void ManScreenDesc::UseSharedMasters()
             g.columns[i].master = lots && i < lots->columns.size() ? lots->columns[i].master : QString();
     }
 }
+
+ManScreenDesc::Column ManScreenDesc::MakeColumn(const char* caption, ValueGrid::CellKind kind, int width, int decimals,
+                                                const char* source, std::int32_t foreColor)
+{
+    Column c;
+    c.caption = QString::fromUtf8(caption);
+    c.kind = kind;
+    c.width = width;
+    c.decimals = decimals;
+    c.foreColor = foreColor;
+    if (source)
+        c.sources = {{0, source}};
+    return c;
+}

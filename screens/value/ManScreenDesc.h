@@ -43,6 +43,9 @@ struct ManScreenDesc {
         std::int16_t dialog = 0;   // button: 3 or 5 the market breakdown, kKobetu2 the individual factor
         int target = 0;            // button: the column the dialog's answer goes into
         bool savedWhenShown = false;  // saved only while shown (two columns of one record column)
+        // A hidden column's record value is loaded into and saved from this
+        // column instead while that one is shown (0 none).
+        int alternate = 0;
     };
     static constexpr std::int16_t kKobetu2 = -2;
     struct Grid {
@@ -135,4 +138,7 @@ struct ManScreenDesc {
     void UseSharedMasters();
     // The hint beside a text's caption.
     static inline const QString kLineBreakNote = QStringLiteral("※改行は[Ctrl]+{Enter]");
+    // A column of any kind read from `source` of every property kind (nullptr none).
+    static Column MakeColumn(const char* caption, ValueGrid::CellKind kind, int width, int decimals = 0,
+                             const char* source = nullptr, std::int32_t foreColor = ValueGrid::kBlack);
 };

@@ -266,6 +266,8 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
                 t.setValue(col, r, CnvNumVal(v));
             else
                 t.setText(col, r, CnvStrVal(v));
+            if (const int alt = alternateOf(gridIndex, col); alt != 0)
+                t.setValue(alt, r, CnvNumVal(v));
         }
         if (more)
             more(r, *rec);
@@ -324,6 +326,8 @@ vb::Variant ManValueModel::SavedValue(int gridIndex, int col, int row) const
 {
     const ValueGrid& t = grid(gridIndex);
     const Desc::Grid* g = desc_.grid(gridIndex);
+    if (const int alt = alternateOf(gridIndex, col); alt != 0)
+        return vb::Variant(t.value(alt, row));
     const bool asLoaded = t.hidden(col) || (g && col <= int(g->columns.size()) &&
                                             g->columns[std::size_t(col - 1)].passThrough);
     if (asLoaded) {
@@ -338,6 +342,16 @@ vb::Variant ManValueModel::SavedValue(int gridIndex, int col, int row) const
     if (t.column(col).kind == ValueGrid::CellKind::Number)
         return vb::Variant(t.value(col, row));
     return vb::Variant(t.text(col, row));
+}
+
+int ManValueModel::alternateOf(int gridIndex, int col) const
+{
+    const Desc::Grid* g = desc_.grid(gridIndex);
+    if (!g || col < 1 || col > int(g->columns.size()))
+        return 0;
+    const int alt = g->columns[std::size_t(col - 1)].alternate;
+    const ValueGrid& t = grid(gridIndex);
+    return alt >= 1 && alt <= t.columnCount() && t.hidden(col) && !t.hidden(alt) ? alt : 0;
 }
 
 void ManValueModel::SaveTable(dao::Database& db, int gridIndex) const
@@ -515,9 +529,7 @@ QString ManValueModel::FormulaNumber(double value)
 double ManValueModel::SetLumpSum(int gridIndex, int col)
 {
     QString tag;
-    double total = ValueRoutines::SumColumn(grid(gridIndex), col, tag);
-    if (option.Settei("一括価格") != 1)
-        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
+    const double total = ManCalc::LumpSum(grid(gridIndex), col, option, &tag);
     SetNumber(value::kIkkatuBox, total);
     SetFormula(value::kIkkatuBox, tag);
     group_->SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);

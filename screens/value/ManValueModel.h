@@ -158,6 +158,8 @@ private:
     QString columnOf(ManScreenDesc::Field::Kind kind, int index) const;
     QString finish(const QString& text, const BunSwitches& sw) const;
     void keepLoaded(int gridIndex, int row, int col, const vb::Variant& v);
+    // The shown column standing in for a hidden one (Column::alternate), else 0.
+    int alternateOf(int gridIndex, int col) const;
 
     ManScreenDesc desc_;
     std::map<int, ValueGrid> grids_;

@@ -14,6 +14,7 @@
 #include "screens/value/frmH23.h"
 #include "screens/value/frmH24.h"
 #include "screens/value/frmH291.h"
+#include "screens/value/frmH25.h"
 #include "screens/value/frmH296.h"
 #include "screens/value/frmH299.h"
 
@@ -38,4 +39,5 @@ void RegisterValueForms()
     RegisterForm(QStringLiteral("frmH24"), [] { return new frmH24; });
     RegisterForm(QStringLiteral("frmH299"), [] { return new frmH299; });
     RegisterForm(QStringLiteral("frmH291"), [] { return new frmH291; });
+    RegisterForm(QStringLiteral("frmH25"), [] { return new frmH25; });
 }

@@ -6,11 +6,11 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbRuntime.h"
-#include "records/ClsTMan.h"
 #include "records/ClsTShueki.h"
-#include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 #include "screens/general/ScreenRow.h"
+#include "screens/value/ManLandSites.h"
+#include "screens/value/ManTateTable.h"
 #include "screens/value/ValueLayout.h"
 #include "screens/value/ValueRoutines.h"
 
@@ -97,18 +97,12 @@ D::Field h296Number(int index, const char* column, const char* comment, bool com
     return f;
 }
 
-QString h296Formula(const std::map<int, QString>& m, int key)
-{
-    const auto it = m.find(key);
-    return it == m.end() ? QString() : it->second;
-}
-
 }  // namespace
 
-frmH296Model::frmH296Model() : ManValueModel(Describe()) {}
+frmH296Model::frmH296Model() : ManPassModel(Describe()) {}
 
 frmH296Model::frmH296Model(ManScreenDesc desc, int haiguCol, bool shareCol)
-    : ManValueModel(std::move(desc)), haigu_(haiguCol), shareCol_(shareCol)
+    : ManPassModel(std::move(desc)), haigu_(haiguCol), shareCol_(shareCol)
 {
 }
 
@@ -333,42 +327,18 @@ void frmH296Model::SetupSpreadCols()
 
 void frmH296Model::AfterLoaders(dao::Database& db)
 {
-    own_.clear();
+    ReadOwnOptions(db);
     ValueGrid& cost = grid(kCostGrid);
+    ManLandSites::SignLandRows(db, report, cost, kCoSikiti);
     for (int r = 1; r <= cost.rowCount(); ++r) {
-        const ValueGrid::Row& row = cost.row(r);
-        clsOption o;
-        ReadOptionList(o, db, report, row.node);
-        own_[row.node] = o;
-        const std::vector<vb::Variant> keys{vb::Variant(report), vb::Variant(row.node)};
-        if (row.kind == 2) {
-            ClsTToti toti;
-            toti.Clear();
-            if (toti.ReadLinkRow(db, keys) && CnvLngVal(toti.COLDATA(QStringLiteral("F_RUIKEI"))) == 1) {
-                ValueGrid::Cell& c = cost.cell(kCoSikiti, r);
-                c.blank = true;
-                c.value = 0;
-            } else {
-                cost.setValue(kCoSikiti, r, -cost.value(kCoSikiti, r));
-            }
-        }
         // Only units keep their typed factors (T_MAN): elsewhere they would vanish on reopening.
-        if (row.kind != 5) {
+        if (cost.row(r).kind != 5) {
             cost.cell(kCoKobetuBtn, r).blank = true;
             for (int col : {int(kCoKobetu), int(kCoBunsi), int(kCoBunbo)})
                 cost.cell(col, r).locked = true;
         }
     }
-    ValueGrid& tate = grid(kTateGrid);
-    for (int r = 1; r <= tate.rowCount(); ++r) {
-        ClsTMan man;
-        man.Clear();
-        if (!man.ReadLinkRow(db, {vb::Variant(report), vb::Variant(tate.row(r).node)}))
-            continue;
-        const std::int32_t chk = CnvLngVal(man.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
-        const char* source = chk == 1 ? "F_TEI_GENKA_RITU" : chk == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU";
-        tate.setValue(8, r, CnvNumVal(man.COLDATA(QString::fromLatin1(source))));
-    }
+    ManTateTable::LoadGenkaRates(db, report, grid(kTateGrid));
     // The income total of the valued income nodes under the group replaces the stored one.
     static constexpr RecordSql<ClsTTree> incomeSql(
         "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
@@ -389,28 +359,6 @@ void frmH296Model::AfterLoaders(dao::Database& db)
     SetNumber(0, sum);
 }
 
-void frmH296Model::LoadComputations()
-{
-    Recalc();
-}
-
-bool frmH296Model::CellChanged(int gridIndex, int col, int row)
-{
-    if (gridIndex == kCostGrid) {
-        // Any cost cell moves the totals and shares, so the whole pass runs.
-        Recalc();
-        return false;
-    }
-    if (gridIndex == kHyokaGrid) {
-        if (col == HyCol(kHyHyoka))
-            CalcIkkatuKakaku();
-        else
-            CalcHyokaRow(row, -1);
-        return false;
-    }
-    return ManValueModel::CellChanged(gridIndex, col, row);
-}
-
 // --- options -------------------------------------------------------------------------------------
 
 bool frmH296Model::SenyuAmount() const
@@ -423,45 +371,7 @@ bool frmH296Model::ChoseiComputed() const
     return option.Settei("調整後価格") != 0;
 }
 
-const clsOption& frmH296Model::PropertyOption(std::int32_t node) const
-{
-    const auto it = own_.find(node);
-    return it == own_.end() ? option : it->second;
-}
-
-double frmH296Model::NTotal(int index) const
-{
-    const auto it = ntotals_.find(index);
-    return it == ntotals_.end() ? 0.0 : it->second;
-}
-
-QString frmH296Model::NTotalFormula(int index) const
-{
-    return h296Formula(ntotalFormulas_, index);
-}
-
-QString frmH296Model::ShareFormula(int row) const
-{
-    return h296Formula(shareFormulas_, row);
-}
-
-QString frmH296Model::CostFormula(int row) const
-{
-    return h296Formula(costFormulas_, row);
-}
-
-QString frmH296Model::ValueFormula(int row) const
-{
-    return h296Formula(valueFormulas_, row);
-}
-
 // --- computations ----------------------------------------------------------------------------------
-
-bool frmH296Model::skipped(int row) const
-{
-    const QString label = grid(kCostGrid).text(2, row);
-    return label == QStringLiteral("収益") || label == QStringLiteral("比準");
-}
 
 void frmH296Model::Recalc()
 {
@@ -471,56 +381,18 @@ void frmH296Model::Recalc()
     CalcChosei();
 }
 
-void frmH296Model::CalcShares()
-{
-    Recalc();
-}
-
-void frmH296Model::costRow(int row)
-{
-    ValueGrid& t = grid(kCostGrid);
-    if (row < 1 || row > t.rowCount())
-        return;
-    ManCalc::CostRow how;
-    how.kobetu = kCoKobetu;
-    how.bunsi = kCoBunsi;
-    how.bunbo = kCoBunbo;
-    how.market = kCoSijo;
-    how.result = kCoSeki;
-    CostRowHow(row, how);
-    QString formula;
-    ManCalc::CostPrice(t, row, option, how, &formula);
-    costFormulas_[row] = formula;
-}
-
 void frmH296Model::totalsAndShares()
 {
-    ValueGrid& cost = grid(kCostGrid);
-    const auto skip = [this](int r) { return skipped(r); };
     QString formula;
-    SetNumber(4, ManCalc::Sum(cost, kCoSeki, skip, &formula));
+    SetNumber(4, ManCalc::Sum(grid(kCostGrid), kCoSeki, [this](int r) { return skipped(r); }, &formula));
     SetFormula(4, formula);
     SetNumber(17, ManCalc::Occupancy(Number(4), Number(2), SenyuAmount()));
     SetNumber(5, ManCalc::Sum(grid(kHijunGrid), 10, {}, &formula));
     SetFormula(5, formula);
     SetNumber(18, ManCalc::Occupancy(Number(5), Number(3), SenyuAmount()));
 
-    const clsOption::Ref item("構成割合");
-    ManCalc::Shares how;
-    how.price = kCoSeki;
-    how.share = kCoShare;
-    how.method = option.Round(item, 0);
-    how.position = option.RoundKeta(item, 0);
-    how.skip = skip;
-    how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei(item) == 1; };
-    how.tags = true;
-    std::vector<QString> tags;
     // The shares are of the total before the occupancy deduction.
-    shareWarning_ = ManCalc::CalcShares(cost, Number(4), how, &tags);
-    shareFormulas_.clear();
-    for (std::size_t r = 1; r < tags.size(); ++r)
-        if (!tags[r].isEmpty())
-            shareFormulas_[int(r)] = tags[r];
+    shares(Number(4));
 }
 
 void frmH296Model::CalcChosei()
@@ -556,41 +428,6 @@ std::vector<ManCalc::Step> frmH296Model::steps() const
     return all;
 }
 
-void frmH296Model::CalcHyokaRow(int row, int flag)
-{
-    ValueGrid& t = grid(kHyokaGrid);
-    if (row < 1 || row > t.rowCount())
-        return;
-    costRow(row);
-    QString formula;
-    const double start = Apportion(row, &formula);
-    double v = ManCalc::ApplySteps(t, row, start, steps(), &formula);
-    v = ValueRoutines::Rounded(v, 0, 0);
-    t.setValue(HyCol(kHySisan), row, v);
-    valueFormulas_[row] = formula;
-
-    if (ManCalc::Appraise(t, HyCol(kHyHyoka), row, PropertyOption(t.row(row).node), v) && flag != 0)
-        CalcIkkatuKakaku();
-}
-
-double frmH296Model::Apportion(int row, QString* formula)
-{
-    ValueGrid& t = grid(kHyokaGrid);
-    const double base = Number(33);
-    t.setValue(kHyChosei, row, base);
-    const double share = row <= grid(kCostGrid).rowCount() ? grid(kCostGrid).value(kCoShare, row) : 0.0;
-    t.setValue(kHyShare, row, share);
-    if (formula)
-        *formula = ManCalc::Num(base) + QStringLiteral(" * ") + ManCalc::Num(share);
-    return base * share / 100;
-}
-
-double frmH296Model::Apportioned(int row) const
-{
-    const ValueGrid& t = grid(kHyokaGrid);
-    return t.value(kHyChosei, row) * t.value(kHyShare, row) / 100;
-}
-
 double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
 {
     const ValueGrid& t = grid(kHyokaGrid);
@@ -604,16 +441,6 @@ double frmH296Model::KojoKijunKakaku(int row, bool withArrears) const
         step.col = HyCol(step.col);
     const double p = ManCalc::ApplySteps(t, row, Apportioned(row), chain, nullptr);
     return ValueRoutines::Rounded(p, 0, 0);
-}
-
-void frmH296Model::CalcIkkatuKakaku()
-{
-    QString tag;
-    for (const Total& n : totals_) {
-        ntotals_[n.index] = hasGrid(n.grid) ? ValueRoutines::SumColumn(grid(n.grid), n.col, tag) : 0.0;
-        ntotalFormulas_[n.index] = hasGrid(n.grid) ? tag : QString();
-    }
-    SetLumpSum(kHyokaGrid, HyCol(kHyHyoka));
 }
 
 ManBunMaker::RituStyle frmH296Model::RituStyle()

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "screens/value/ManBunMaker.h"
-#include "screens/value/ManCalc.h"
-#include "screens/value/ManValueModel.h"
-
-#include <map>
+#include "screens/value/ManPassModel.h"
 
 // The standard condominium value screen (formats 13 and 16) without widgets:
 // its description, the column set-up by the group's options, the building
@@ -12,7 +9,7 @@
 // the income total, and one pass that recomputes every cost price, the
 // totals with the occupancy deduction, the composition shares, the
 // reconciliation and every property's value chain, then the lump sum.
-class frmH296Model : public ManValueModel {
+class frmH296Model : public ManPassModel {
 public:
     // Grid 1's and grid 2's columns the computations read.
     enum CostCol { kCoKiso = 4, kCoSikiti = 5, kCoKobetuBtn = 6, kCoKobetu = 7, kCoBunsi = 8, kCoBunbo = 9,
@@ -38,11 +35,7 @@ public:
 
     void SetupSpreadCols() override;
     void AfterLoaders(dao::Database& db) override;
-    void LoadComputations() override;
-    bool CellChanged(int gridIndex, int col, int row) override;
-
-    // The whole pass: cost rows, totals, shares, reconciliation, valuation rows, lump sum.
-    void Recalc();
+    void Recalc() override;
     // The price a deduction dialog takes as its base, with or without the arrears factor.
     double KojoKijunKakaku(int row, bool withArrears) const;
 
@@ -50,23 +43,6 @@ public:
     virtual bool SenyuAmount() const;
     // "調整後価格" not 0: the appraised value (33) is computed.
     bool ChoseiComputed() const;
-    bool ShareWarning() const { return shareWarning_; }
-    // The site-right and building table totals (ImNTotal 3 and 4), not stored.
-    double NTotal(int index) const;
-    QString NTotalFormula(int index) const;
-    // The property's own option set, read at load (the group's when it has none).
-    const clsOption& PropertyOption(std::int32_t node) const;
-    // Grid 1's computed share formulas by row.
-    QString ShareFormula(int row) const;
-    QString CostFormula(int row) const;
-    QString ValueFormula(int row) const;
-    // The table totals (ImNTotal index, grid, column), not stored.
-    struct Total {
-        int index = 0;
-        int grid = 0;
-        int col = 0;
-    };
-    const std::vector<Total>& Totals() const { return totals_; }
 
     // The chain of grid 2, in order, after the share (the other screens configure their own).
     static std::vector<ManCalc::Step> ValueSteps();
@@ -85,30 +61,13 @@ protected:
     std::vector<ManCalc::Step> steps() const;
     ManBunMaker::RituStyle rituStyle() const;
 
-    void CalcHyokaRow(int row, int flag) override;
-    void CalcIkkatuKakaku() override;
+    std::vector<ManCalc::Step> RowSteps() const override { return steps(); }
+    ManCalc::ValueCols RowCols() const override { return {kHyChosei, kHyShare, HyCol(kHySisan), HyCol(kHyHyoka)}; }
     void CalcChosei() override;
-    void CalcShares() override;
-    // Where a valuation row starts: the price written into the row, the
-    // formula begun (by default the adjusted price times the share).
-    virtual double Apportion(int row, QString* formula);
-    // That price again for the deduction dialogs.
-    virtual double Apportioned(int row) const;
-    // A cost row's parameters beyond the columns (by default none).
-    virtual void CostRowHow(int row, ManCalc::CostRow& how) const { (void)row; (void)how; }
-
-    std::vector<Total> totals_{{3, 3, 13}, {4, 4, 10}};
 
 private:
-    void costRow(int row);
     void totalsAndShares();
-    bool skipped(int row) const;
 
-    std::map<std::int32_t, clsOption> own_;
-    std::map<int, double> ntotals_;
-    std::map<int, QString> ntotalFormulas_;
-    std::map<int, QString> shareFormulas_, costFormulas_, valueFormulas_;
-    bool shareWarning_ = false;
     int haigu_ = 0;
     bool shareCol_ = true;
 };

@@ -305,6 +305,19 @@ protected:
             b.row<ClsTTate>(b.node(3, QStringLiteral("3"), g), {{ClsTTate::col("F_KISO_KAKAKU"), d(1000000)}});
             b.row<ClsTShueki>(b.node(6, QStringLiteral("収1"), g), {{ClsTShueki::col("F_SHUEKI_KAKAKU"), d(3200000)}});
         }
+        // A cost-and-comparison condominium group (format 4, frmH25): a unit, a land and a site code.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｓ"), 4);
+            b.row<ClsTMan>(b.node(5, QStringLiteral("401"), g),
+                           {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)},
+                            {ClsTMan::col("F_HIJUN_KAKAKU"), d(3500000)}});
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_KISO_KAKAKU"), d(900000)}, {ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
+            b.row<ClsTToti>(b.node(12, QStringLiteral("S1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}}),
+                            {{ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("借地権"))},
+                             {ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -508,7 +521,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
-                             "frmH23", "frmH24", "frmH299", "frmH291"})
+                             "frmH23", "frmH24", "frmH299", "frmH291", "frmH25"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

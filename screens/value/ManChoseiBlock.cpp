@@ -1,0 +1,114 @@
+#include "screens/value/ManChoseiBlock.h"
+
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/Label.h"
+#include "screens/value/ManCalc.h"
+#include "screens/value/ManValueModel.h"
+
+#include <QWidget>
+
+using D = ManScreenDesc;
+
+namespace {
+
+constexpr int kChoseiCaptionWidth = 190;
+constexpr int kChoseiHeadWidth = 186;
+const QString kChoseiHeads[] = {QStringLiteral("価格合計"), QStringLiteral("重視比率")};
+const QString kChoseiRows[] = {QStringLiteral("積算価格"), QStringLiteral("比準価格"),
+                               QStringLiteral("調整後合計価格"), QStringLiteral("評価額")};
+
+D::Field choseiNumber(int index, const QString& column, const char* comment, bool computed, const QString& format)
+{
+    D::Field f;
+    f.kind = D::Field::Kind::Number;
+    f.index = index;
+    f.column = column;
+    f.comment = QString::fromUtf8(comment);
+    f.multiLine = false;
+    f.computed = computed;
+    f.format = format;
+    return f;
+}
+
+}  // namespace
+
+std::vector<D::Field> ManChoseiBlock::Fields(const Style& style)
+{
+    const char* kWeight = "【重視比率】　数値を入力　積算：比準で２：１等のウエイトを入力";
+    return {
+        choseiNumber(17, QStringLiteral("F_SEKISAN_TOTAL"), "【積算価格合計】　上表の積算価格合計", true,
+                     style.priceFormat),
+        choseiNumber(18, QStringLiteral("F_HIJUN_TOTAL"), "【比準価格合計】　比準価格の表の比準価格合計", true,
+                     style.priceFormat),
+        choseiNumber(28, QStringLiteral("F_SEKISAN_KAJU"), kWeight, false, style.weightFormat),
+        choseiNumber(31, style.hijunWeightColumn, kWeight, false, style.weightFormat),
+        choseiNumber(32, QStringLiteral("F_CHOSEI_SISAN_KAKAKU"),
+                     "【調整後合計価格】　（積算価格×積算比率／比率合計）＋（比準価格×比準比率／比率合計）", true,
+                     style.priceFormat),
+        choseiNumber(33, QStringLiteral("F_CHOSEI_KAKAKU"), "【評価額】　評価額を手入力", false, style.priceFormat),
+    };
+}
+
+std::vector<D::Item> ManChoseiBlock::Items(const Style& style)
+{
+    using I = D::Item;
+    const std::vector<D::Field> fields = Fields(style);
+    const auto caption = [](const QString& text, bool sameLine) { return I{I::Kind::Caption, 0, text, 0, sameLine}; };
+    const auto number = [&](int index) {
+        for (const D::Field& f : fields)
+            if (f.index == index)
+                return I{I::Kind::Field, index, f.column, 0, true};
+        return I{};
+    };
+    std::vector<I> items{caption(QString(), false), caption(kChoseiHeads[0], true), caption(kChoseiHeads[1], true),
+                         caption(kChoseiRows[0], false), number(17), number(28)};
+    if (style.layout == Layout::InRows)
+        items.push_back(number(32));
+    items.insert(items.end(), {caption(kChoseiRows[1], false), number(18), number(31)});
+    if (style.layout == Layout::InRows) {
+        items.push_back(number(33));
+        return items;
+    }
+    items.insert(items.end(), {caption(kChoseiRows[2], false), number(32), caption(kChoseiRows[3], false), number(33)});
+    return items;
+}
+
+std::map<int, D::Step> ManChoseiBlock::Steps()
+{
+    return {{28, D::Step::Chosei}, {31, D::Step::Chosei}, {33, D::Step::Rows}};
+}
+
+double ManChoseiBlock::Reconcile(ManValueModel& m)
+{
+    const double v = ManCalc::Reconcile({{m.Number(28), m.Number(17)}, {m.Number(31), m.Number(18)}});
+    m.SetNumber(32, v);
+    return v;
+}
+
+void ManChoseiBlock::AlignCaptions(QWidget* canvas)
+{
+    if (!canvas)
+        return;
+    for (auto* l : canvas->findChildren<ctl::Label*>()) {
+        QWidget* line = l->parentWidget();
+        // Only the block's lines hold number boxes beside these captions.
+        if (!line || !line->findChild<ctl::ImNumber*>(QString(), Qt::FindDirectChildrenOnly))
+            continue;
+        for (const QString& row : kChoseiRows)
+            if (l->caption() == row)
+                l->setFixedWidth(kChoseiCaptionWidth);
+    }
+    for (auto* l : canvas->findChildren<ctl::Label*>()) {
+        QWidget* line = l->parentWidget();
+        if (!line)
+            continue;
+        const bool head = l->caption() == kChoseiHeads[0] || l->caption() == kChoseiHeads[1];
+        // The heads' line: an empty caption, then the two heads.
+        if (head) {
+            l->setFixedWidth(kChoseiHeadWidth);
+            l->setAlignment(Qt::AlignCenter);
+        } else if (l->caption().isEmpty() && line->findChildren<ctl::Label*>().size() == 3) {
+            l->setFixedWidth(kChoseiCaptionWidth);
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "screens/value/frmH25.h"
+
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "screens/value/ManChoseiBlock.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr double kH25Limit = 99999999999999.0;
+
+// Puts the control on the grid's line, after the grid.
+void h25AfterGrid(SpreadGrid* grid, QWidget* control)
+{
+    QWidget* line = grid ? grid->parentWidget() : nullptr;
+    auto* row = line ? qobject_cast<QHBoxLayout*>(line->layout()) : nullptr;
+    if (!row)
+        return;
+    control->setParent(line);
+    row->insertWidget(row->indexOf(grid) + 1, control, 0, Qt::AlignBottom);
+}
+
+}  // namespace
+
+frmH25::frmH25(QWidget* parent) : ManValueFrame(std::make_unique<frmH25Model>(), parent)
+{
+    for (int index : {frmH25Model::kSikitiGrid, frmH25Model::kTateGrid}) {
+        auto* total = ImNTotal.add(index, new ctl::ImNumber(Container()->canvas()));
+        total->setFormat(QStringLiteral("#,##0"));
+        total->setMinMax(-kH25Limit, kH25Limit);
+        ctl::setReadOnly(total, true);
+        ctl::setTabStop(total, false);
+        total->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
+        total->setFixedWidth(160);
+        h25AfterGrid(vaSpread1(index), total);
+        h25AfterGrid(vaSpread1(index), PageLabel(QStringLiteral("合計：")));
+    }
+    warning_ = PageLabel(QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。"));
+    warning_->setObjectName(QStringLiteral("sspMsg1"));
+    ctl::setForeColor(warning_, ctl::fromVbColor(255));
+    warning_->hide();
+    h25AfterGrid(vaSpread1(frmH25Model::kCostGrid), warning_);
+    ManChoseiBlock::AlignCaptions(Container()->canvas());
+}
+
+void frmH25::ShowModel()
+{
+    ManValueFrame::ShowModel();
+    frmH25Model& m = H25();
+    for (int index : {frmH25Model::kSikitiGrid, frmH25Model::kTateGrid})
+        if (ctl::ImNumber* total = ImNTotal.value(index)) {
+            ShowNumber(total, false, m.NTotal(index));
+            ctl::setTag(total, m.NTotalFormula(index));
+        }
+    if (warning_)
+        warning_->setVisible(m.ShareWarning());
+}
+
+void frmH25::AfterCellChange(int index, int col, int row)
+{
+    (void)col;
+    (void)row;
+    // A cost cell moves every row and total; a valuation cell its row and the sums.
+    if (index == frmH25Model::kCostGrid || index == frmH25Model::kHyokaGrid)
+        ShowModel();
+}
