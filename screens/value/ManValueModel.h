@@ -135,6 +135,13 @@ protected:
     virtual void CalcIkkatuKakaku() {}
     virtual void CalcChosei() {}
     virtual void CalcShares() {}
+    // A table row's record after its saved columns were set, before it is written (by default nothing more).
+    virtual void BeforeWrite(int gridIndex, int row, TableRecord& rec) const
+    {
+        (void)gridIndex;
+        (void)row;
+        (void)rec;
+    }
 
 private:
     // The table's rows with their record columns; `more` sees each record read.

@@ -11,6 +11,7 @@
 #include "screens/value/KyoyoIncomeScreen.h"
 #include "screens/value/frmDlgKojo.h"
 #include "screens/value/frmH218.h"
+#include "screens/value/frmH27.h"
 #include "screens/value/frmH296.h"
 
 void RegisterValueForms()
@@ -30,4 +31,5 @@ void RegisterValueForms()
     RegisterForm(value::formName(ValueScreenKind::H221), [] { return new KyoyoIncomeScreen(); });
     RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
     RegisterForm(QStringLiteral("frmH218"), [] { return new frmH218; });
+    RegisterForm(QStringLiteral("frmH27"), [] { return new frmH27; });
 }
