@@ -12,6 +12,7 @@
 #include "screens/value/frmDlgKojo.h"
 #include "screens/value/frmH218.h"
 #include "screens/value/frmH27.h"
+#include "screens/value/frmH28.h"
 #include "screens/value/frmH296.h"
 
 void RegisterValueForms()
@@ -32,4 +33,5 @@ void RegisterValueForms()
     RegisterForm(QStringLiteral("frmH296"), [] { return new frmH296; });
     RegisterForm(QStringLiteral("frmH218"), [] { return new frmH218; });
     RegisterForm(QStringLiteral("frmH27"), [] { return new frmH27; });
+    RegisterForm(QStringLiteral("frmH28"), [] { return new frmH28; });
 }
