@@ -138,3 +138,22 @@ TEST_F(H28WindowTest, MasterAndPhraseButtons)
         EXPECT_NE(s->cmdRepText.value(i), nullptr) << i;
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// The full recalculation opens the screen hidden, composes and closes it,
+// which saves the split and the rows.
+TEST_F(H28WindowTest, RecalculationOpensHiddenAndSaves)
+{
+    buildSplit();
+    setOption(group, "文章自動作成", 1);
+    {
+        auto s = std::make_unique<frmH28>();
+        s->ShowForm(reportFolder, report, group, false);
+        EXPECT_FALSE(s->isVisible());
+        s->CreateBun();
+    }
+    EXPECT_TRUE(column("T_GROUP", group, "F_TOTI_HOSEI_BUN").startsWith(QStringLiteral("ウ")));
+    EXPECT_EQ(num("T_GROUP", group, "F_TOTI_KEI"), 8000000);
+    EXPECT_EQ(num("T_TOTI", lands[1], "F_KISO_KAKAKU"), 6000000);
+    EXPECT_EQ(num("T_MAN", units[1], "F_SIKITI_KAKAKU"), num("T_TOTI", lands[0], "F_SIKITI_KAKAKU"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
