@@ -399,6 +399,22 @@ void ManValueModel::SaveManRates(dao::Database& db) const
     }
 }
 
+void ManValueModel::LoadGenkaRitu(dao::Database& db, int gridIndex, int col)
+{
+    if (!hasGrid(gridIndex))
+        return;
+    ValueGrid& t = grid(gridIndex);
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        ClsTMan man;
+        man.Clear();
+        if (!man.ReadLinkRow(db, {vb::Variant(report), vb::Variant(t.row(r).node)}))
+            continue;
+        const std::int32_t chk = CnvLngVal(man.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
+        const char* source = chk == 1 ? "F_TEI_GENKA_RITU" : chk == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU";
+        t.setValue(col, r, CnvNumVal(man.COLDATA(QString::fromLatin1(source))));
+    }
+}
+
 // --- texts ---------------------------------------------------------------------------------
 
 QString ManValueModel::finish(const QString& text, const BunSwitches& sw) const

@@ -4,7 +4,6 @@
 #include "db/TableRecord.h"
 #include "document/TreeQueries.h"
 #include "platform/vb/VbRuntime.h"
-#include "records/ClsTMan.h"
 #include "records/ClsTToti.h"
 #include "screens/value/ValueRoutines.h"
 
@@ -199,17 +198,7 @@ void frmH28Model::AfterLoaders(dao::Database& db)
     frmH27Model::AfterLoaders(db);
     ReadOwnOptions(db, kLotGrid);
     ReadOwnOptions(db, kSiteGrid);
-    // The present-value rate of the method the unit screen adopted.
-    ValueGrid& tate = grid(kTateGrid);
-    for (int r = 1; r <= tate.rowCount(); ++r) {
-        ClsTMan man;
-        man.Clear();
-        if (!man.ReadLinkRow(db, {vb::Variant(report), vb::Variant(tate.row(r).node)}))
-            continue;
-        const std::int32_t adopted = CnvLngVal(man.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
-        tate.setValue(8, r, CnvNumVal(man.COLDATA(QString::fromLatin1(
-                                adopted == 1 ? "F_TEI_GENKA_RITU" : adopted == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU"))));
-    }
+    LoadGenkaRitu(db, kTateGrid, 8);
     ValueGrid& t = grid(kH28Grid);
     for (int r = 1; r <= t.rowCount(); ++r) {
         const ValueGrid::Row& row = t.row(r);

@@ -352,16 +352,7 @@ void frmH296Model::AfterLoaders(dao::Database& db)
                 cost.cell(col, r).locked = true;
         }
     }
-    ValueGrid& tate = grid(kTateGrid);
-    for (int r = 1; r <= tate.rowCount(); ++r) {
-        ClsTMan man;
-        man.Clear();
-        if (!man.ReadLinkRow(db, {vb::Variant(report), vb::Variant(tate.row(r).node)}))
-            continue;
-        const std::int32_t chk = CnvLngVal(man.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
-        const char* source = chk == 1 ? "F_TEI_GENKA_RITU" : chk == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU";
-        tate.setValue(8, r, CnvNumVal(man.COLDATA(QString::fromLatin1(source))));
-    }
+    LoadGenkaRitu(db, kTateGrid, 8);
     // The income total of the valued income nodes under the group replaces the stored one.
     static constexpr RecordSql<ClsTTree> incomeSql(
         "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "

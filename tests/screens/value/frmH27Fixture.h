@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ManValueFixture.h"
-
-#include "document/OptionRows.h"
+#include "frmH296Fixture.h"
 
 #include <functional>
 #include <vector>
@@ -11,7 +9,7 @@
 // the group with their T_MAN values as each test gives them, and the
 // group's options set plainly: the occupancy rate after the auction rate,
 // no other deduction, no share columns, computed appraised values.
-class H27Test : public ManValueTest {
+class H27Test : public H296Test {
 protected:
     using Fields = std::vector<std::pair<const char*, double>>;
     std::int32_t buildH27(const std::vector<Fields>& us, std::int16_t format = 6,
@@ -38,29 +36,10 @@ protected:
             setOption(group, item, settei);
         return group;
     }
-    void setOption(std::int32_t node, const char* item, std::int32_t settei)
-    {
-        option(node, QString::fromUtf8(item), settei);
-    }
-    template <class Model>
-    std::unique_ptr<Model> loadAs()
-    {
-        auto m = std::make_unique<Model>();
-        m->ReadOptions(hdb, report, group);
-        m->Load(hdb);
-        m->LoadComputations();
-        return m;
-    }
     void saveModel(ManValueModel& m)
     {
         dao::Transaction tx(hdb);
         m.Save(hdb);
         tx.commit();
     }
-    double num(const QString& table, std::int32_t node, const char* col)
-    {
-        return CnvNumVal(vb::Variant(column(table, node, QString::fromLatin1(col))));
-    }
-
-    std::vector<std::int32_t> units;
 };
