@@ -135,7 +135,7 @@ double ManCalc::ApplySteps(const ValueGrid& t, int row, double v, const std::vec
             continue;
         if (t.hidden(s.col) && !s.evenHidden)
             continue;
-        const double x = t.value(s.col, row);
+        const double x = s.divisor == 1 ? t.value(s.col, row) : t.value(s.col, row) / s.divisor;
         if (x == 0 && !s.evenZero)
             continue;
         if (s.op == Step::Op::Multiply) {

@@ -69,6 +69,7 @@ public:
         Op op = Op::Multiply;
         bool evenHidden = false;  // applied although the column is hidden
         bool evenZero = false;    // applied although the cell is 0
+        double divisor = 1;       // the cell's value divided by it first (a percentage: 100)
     };
     // The steps in order onto v; the formula gets " * " or " - " and the cell's value.
     static double ApplySteps(const ValueGrid& t, int row, double v, const std::vector<Step>& steps,

@@ -24,6 +24,8 @@ struct ManScreenDesc {
         Valued,  // every valued leaf (F_TOTI_TYPE 0 or 2), in tree order
         ChildUnits,  // condominium units directly under the group, in tree order
         LandsAndSites,  // lands and site codes (not holding lands), by lot and tree order
+        LotLands,    // lands of kind 2 (not holding lands), in tree order
+        SiteLands,   // lands of kinds 2, 10, 12 and 15 (not holding lands) but vacant land, in tree order
     };
     struct Column {
         QString caption;

@@ -57,18 +57,3 @@ void ManTateTable::Setup(ValueGrid& t, const clsOption& group, bool kyoyuByOptio
     // The area keeps its digit grouping at two decimals.
     t.column(kMenseki).separator = true;
 }
-
-void ManTateTable::LoadGenkaRates(dao::Database& db, std::int32_t report, ValueGrid& t)
-{
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        ClsTMan unit;
-        unit.Clear();
-        if (!unit.ReadLinkRow(db, {vb::Variant(report), vb::Variant(t.row(r).node)}))
-            continue;
-        switch (CnvLngVal(unit.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")))) {
-        case 1: t.setValue(kGenka, r, CnvNumVal(unit.COLDATA(QStringLiteral("F_TEI_GENKA_RITU")))); break;
-        case 2: t.setValue(kGenka, r, CnvNumVal(unit.COLDATA(QStringLiteral("F_SONOTA_GENKA_RITU")))); break;
-        default: t.setValue(kGenka, r, CnvNumVal(unit.COLDATA(QStringLiteral("F_GENKA_RITU")))); break;
-        }
-    }
-}

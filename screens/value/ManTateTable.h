@@ -22,6 +22,4 @@ public:
     // The market column only with "市場性修正率" 1 or 2; the co-ownership
     // columns with "共有持分割合" 1 when `kyoyuByOption`, else never.
     static void Setup(ValueGrid& t, const clsOption& group, bool kyoyuByOption);
-    // Each row's present-value rate by the unit's adopted method (F_SAIYO_GENKA_CHK).
-    static void LoadGenkaRates(dao::Database& db, std::int32_t report, ValueGrid& t);
 };

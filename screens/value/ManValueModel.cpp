@@ -13,6 +13,7 @@
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTMan.h"
+#include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 #include "screens/general/ScreenRow.h"
 #include "screens/value/KakutiRows.h"
@@ -84,6 +85,16 @@ QString rowsSql(Desc::Rows rows)
     static constexpr RecordSql<ClsTTree> childUnits(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
         "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> lotLands(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND F_BUKKEN_TYPE = 2 AND F_TOTI_TYPE <> 1 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    // A land without its T_TOTI row is not known to be vacant.
+    static constexpr RecordSql<ClsTTree, ClsTToti> siteLands(
+        "SELECT T_TREE.F_CODE, T_TREE.F_BUKKEN_TYPE FROM T_TREE LEFT JOIN T_TOTI "
+        "ON T_TOTI.F_LINK_CODE = T_TREE.F_LINK_CODE AND T_TOTI.F_BUKKEN_CODE = T_TREE.F_CODE "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? "
+        "AND T_TREE.F_BUKKEN_TYPE IN (2, 10, 12, 15) AND T_TREE.F_TOTI_TYPE <> 1 AND T_TREE.F_HYOKA_CHK = 1 "
+        "AND (T_TOTI.F_RUIKEI IS NULL OR T_TOTI.F_RUIKEI <> 1) ORDER BY T_TREE.F_ROW");
     switch (rows) {
     case Desc::Rows::Units: return units;
     case Desc::Rows::Lands: return lands;
@@ -91,6 +102,8 @@ QString rowsSql(Desc::Rows rows)
     case Desc::Rows::Valued: return valued;
     case Desc::Rows::ChildUnits: return childUnits;
     case Desc::Rows::LandsAndSites: return landsAndSites;
+    case Desc::Rows::LotLands: return lotLands;
+    case Desc::Rows::SiteLands: return siteLands;
     }
     return units;
 }
@@ -408,6 +421,22 @@ void ManValueModel::SaveManRates(dao::Database& db) const
         for (const auto& [column, col] : kRates)
             m.COLDATA(column, SavedValue(kUnitGrid, col, r));
         m.WriteLinkRow(db, keys);
+    }
+}
+
+void ManValueModel::LoadGenkaRitu(dao::Database& db, int gridIndex, int col)
+{
+    if (!hasGrid(gridIndex))
+        return;
+    ValueGrid& t = grid(gridIndex);
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        ClsTMan man;
+        man.Clear();
+        if (!man.ReadLinkRow(db, {vb::Variant(report), vb::Variant(t.row(r).node)}))
+            continue;
+        const std::int32_t chk = CnvLngVal(man.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
+        const char* source = chk == 1 ? "F_TEI_GENKA_RITU" : chk == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU";
+        t.setValue(col, r, CnvNumVal(man.COLDATA(QString::fromLatin1(source))));
     }
 }
 

@@ -77,6 +77,8 @@ public:
     void LoadSikitiList(dao::Database& db);
     // Rates and cost price of grid 1's rows into T_MAN; units without row skipped.
     void SaveManRates(dao::Database& db) const;
+    // The present-value rate of the method each unit of the table adopted (T_MAN), into the column.
+    void LoadGenkaRitu(dao::Database& db, int gridIndex, int col);
     void LoadTable(dao::Database& db, int gridIndex);
     // The table's rows into their properties' records; rows without record skipped.
     void SaveTable(dao::Database& db, int gridIndex) const;

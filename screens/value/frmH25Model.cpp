@@ -273,7 +273,7 @@ void frmH25Model::AfterLoaders(dao::Database& db)
         }
     }
     ManLandSites::SignLandRows(db, report, cost, kCoSikiti);
-    ManTateTable::LoadGenkaRates(db, report, grid(kTateGrid));
+    LoadGenkaRitu(db, kTateGrid, ManTateTable::kGenka);
 }
 
 // --- computations ----------------------------------------------------------------------------------

@@ -338,7 +338,7 @@ void frmH296Model::AfterLoaders(dao::Database& db)
                 cost.cell(col, r).locked = true;
         }
     }
-    ManTateTable::LoadGenkaRates(db, report, grid(kTateGrid));
+    LoadGenkaRitu(db, kTateGrid, ManTateTable::kGenka);
     // The income total of the valued income nodes under the group replaces the stored one.
     static constexpr RecordSql<ClsTTree> incomeSql(
         "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "

@@ -318,6 +318,18 @@ protected:
                             {{ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("借地権"))},
                              {ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
         }
+        // Comparison-only condominium groups (formats 6 and 7, frmH27 and frmH28): a built-on land
+        // and a unit on it.
+        for (const auto& [title, format] : {std::pair{"Ｔ", 6}, std::pair{"Ｕ", 7}}) {
+            const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_TISEKI_CALC"), d(200)}, {ClsTToti::col("F_SIKITI_RITU"), d(1)},
+                                {ClsTToti::col("F_SIKITI_RITU2"), d(2)}});
+            const std::int32_t u = b.node(5, QStringLiteral("301"), g);
+            b.row<ClsTMan>(u, {{ClsTMan::col("F_HYOJUN_HIJUN"), d(400000)}, {ClsTMan::col("F_YUKA_MEN_CALC2"), d(70)},
+                               {ClsTMan::col("F_HIJUN_KAKAKU"), d(28000000)}, {ClsTMan::col("F_KISO_KAKAKU"), d(9000000)}});
+        }
         // Groups of the machinery value screens (formats 0 and 14): a land, a building and its item.
         for (const auto& [title, format] : {std::pair{"Ｈ", 0}, std::pair{"Ｉ", 14}}) {
             const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
@@ -521,7 +533,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
-                             "frmH23", "frmH24", "frmH299", "frmH291", "frmH25"})
+                             "frmH23", "frmH24", "frmH299", "frmH291", "frmH25", "frmH27", "frmH28"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

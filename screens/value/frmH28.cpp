@@ -1,0 +1,41 @@
+#include "screens/value/frmH28.h"
+
+#include "common/ScopedFlag.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SpreadGrid.h"
+
+#include <QBoxLayout>
+
+frmH28::frmH28(QWidget* parent) : frmH27(std::make_unique<frmH28Model>(), parent)
+{
+    for (int index : {frmH28Model::kTateGrid, frmH28Model::kSiteGrid}) {
+        SpreadGrid* g = vaSpread1(index);
+        QWidget* line = g ? g->parentWidget() : nullptr;
+        auto* box = line ? qobject_cast<QBoxLayout*>(line->layout()) : nullptr;
+        if (!box)
+            continue;
+        auto* n = ImNTotal.add(index, new ctl::ImNumber(line));
+        n->setFormat(QStringLiteral("#,##0"));
+        n->setMinMax(-99999999999999.0, 99999999999999.0);
+        ctl::setReadOnly(n, true);
+        ctl::setTabStop(n, false);
+        n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
+        n->setFixedWidth(160);
+        // The total stands at the foot of its table, after its caption.
+        const int at = box->indexOf(g) + 1;
+        box->insertWidget(at, n, 0, Qt::AlignBottom);
+        box->insertWidget(at, PageLabel(QStringLiteral("合　計")), 0, Qt::AlignBottom);
+    }
+}
+
+void frmH28::ShowModel()
+{
+    ManValueFrame::ShowModel();
+    for (int index : {frmH28Model::kTateGrid, frmH28Model::kSiteGrid})
+        if (ctl::ImNumber* n = ImNTotal.value(index)) {
+            ShowNumber(n, false, H28().NTotal(index));
+            ctl::setTag(n, H28().NTotalFormula(index));
+        }
+}
