@@ -498,6 +498,9 @@ void frmH74::buildSection(int n, QWidget* canvas)
             ctl::ImNumber* box = AddNumber(row.index, QString(), tip, model_.numbers[row.index].format,
                                            -BuildingField::kLimit, BuildingField::kLimit, master);
             box->setFixedWidth(120);
+            // Enter passes over the rate pages' results.
+            if (DcfRates::Computed(row.index))
+                ctl::setTabStop(box, false);
             if (row.index == DWM::kTr) {
                 // "簡易入力": the terminal rate's build-up.
                 auto* b = new ctl::SSCommand(QStringLiteral("..."), section);
@@ -554,6 +557,13 @@ void frmH74::buildSection(int n, QWidget* canvas)
             }
             if (DWM::CodeNeedsKen(row.index))
                 connect(box, &ctl::ImEdit::gotFocus, this, [this, box] { kenMissing(box); });
+            if (row.index == DWM::kRisk) {
+                // The premium is the sum of its parts: a typed value gives way once the box is left.
+                connect(box, &ctl::ImEdit::lostFocus, this, [this, box] {
+                    ScopedFlag showing(showing_);
+                    BuildingFieldBinder::Show(*this, model_.numbers[DWM::kRisk], box, false);
+                });
+            }
             break;
         }
         case DcfCtl::Text: {
@@ -617,8 +627,10 @@ void frmH74::buildSection(int n, QWidget* canvas)
                     readControls();
                     const QString now = combo->text();
                     ScopedFlag showing(showing_);
+                    const QStringList names = DcfRates::Names(model_.sheets[DcfRates::kTableGrid], index);
                     combo->clear();
-                    combo->addItems(DcfRates::Names(model_.sheets[DcfRates::kTableGrid], index));
+                    combo->addItems(names);
+                    combo->setListIndex(int(names.indexOf(now)));
                     combo->setText(now);
                 });
                 // A name typed rather than chosen counts when the list is left.
