@@ -23,6 +23,7 @@ public:
         // A number cell's range as the grid takes typing.
         double minValue = -kMaxNumber;
         double maxValue = kMaxNumber;
+        bool operator==(const Cell&) const = default;
     };
 
     // The store's column takes 255 characters; a longer cell text is cut
@@ -43,6 +44,7 @@ public:
         bool hidden = false;
         double width = 0;
         bool rule = false;
+        bool operator==(const Line&) const = default;
     };
 
     int Rows() const { return rows_; }
@@ -52,6 +54,12 @@ public:
     void InsertRow(int before);
     void DeleteRow(int row);
     bool Contains(int col, int row) const { return col >= 1 && row >= 1 && col <= cols_ && row <= rows_; }
+    // Same size with the same header lines: only cells can differ.
+    bool SameFrame(const DcfSheet& other) const
+    {
+        return rows_ == other.rows_ && cols_ == other.cols_ && colLines_ == other.colLines_ &&
+               rowLines_ == other.rowLines_;
+    }
 
     // Header lines from 1; line 0 is the corner and has no use.
     Line& ColLine(int col);

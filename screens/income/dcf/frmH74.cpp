@@ -1152,9 +1152,10 @@ void frmH74::showModel()
 void frmH74::showGrids()
 {
     ScopedFlag showing(showing_);
-    for (int i = 1; i < DcfPages::kGridCount; ++i)
-        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)],
-                      spreads_[static_cast<std::size_t>(i)].grid() ? &spreads_[static_cast<std::size_t>(i)] : nullptr);
+    for (std::size_t i = 1; i < DcfPages::kGridCount; ++i) {
+        dcfgrid::Show(model_.sheets[i], *grids_[i], spreads_[i].grid() ? &spreads_[i] : nullptr, &shown_[i]);
+        shown_[i] = model_.sheets[i];
+    }
     // The rent roll's units are numbered, its last row is the totals row.
     SpreadGrid* rent = grids_[DWM::kRentGrid];
     for (int r = 1; r <= rent->maxRows(); ++r)
@@ -1180,6 +1181,8 @@ void frmH74::LoadRecords(dao::Database& db)
     model_.node = Node();
     model_.Load(db, MasterDb());
     UpdateProgressBar();
+    // Loaded grids are shown whole.
+    shown_.fill(DcfSheet());
     showGrids();
     showModel();
     LayoutDcfPages();
