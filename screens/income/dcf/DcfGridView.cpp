@@ -59,7 +59,7 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
     }
     // Row headers as wide as the widest ("資本的支出").
     grid.setColWidth(0, std::max(3 * charPx, headerPx + 10) * 15);
-    auto rule = [&grid](int col, int row, int col2, int row2, int side) {
+    auto rule = [&grid](int col, int row, int col2, int row2, int side, int color = 0) {
         grid.setCol(col);
         grid.setRow(row);
         grid.setCol2(col2);
@@ -67,7 +67,7 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
         grid.setBlockMode(true);
         grid.setCellBorderType(side);
         grid.setCellBorderStyle(spread::BorderStyleSolid);
-        grid.setCellBorderColor(0);
+        grid.setCellBorderColor(color);
         grid.setAction(spread::ActionSetBorder);
         grid.setBlockMode(false);
     };
@@ -78,6 +78,8 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
     for (int r = 1; r <= sheet.Rows(); ++r) {
         if (sheet.RowLine(r).rule && sheet.Cols() > 0)
             rule(1, r, sheet.Cols(), r, spread::BorderBottom);
+        if (sheet.RowLine(r).seam && sheet.Cols() > 0)
+            rule(1, r, sheet.Cols(), r, spread::BorderTop, 16777215);
     }
 }
 
@@ -102,6 +104,8 @@ void dcfShowCell(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread, int
     } else if (cell.kind == DcfSheet::Kind::Edit) {
         grid.setTypeMaxEditLen(cell.maxLength);
     }
+    if (cell.hAlign >= 0 && grid.typeHAlign() != cell.hAlign)
+        grid.setTypeHAlign(cell.hAlign);
     grid.setLock(cell.locked);
     grid.setForeColor(cell.color);
     // A number cell never given a value shows nothing, as the grid left it.
