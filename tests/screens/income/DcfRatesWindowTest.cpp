@@ -2,7 +2,7 @@
 // by keys, the region and use lists rebuilt from it on focus, the r and Rt
 // pages computed from typed boxes, both kept over OK and reopening, and Rt
 // reaching the income screen through "DCFの入力...".
-#include "DcfRentFixture.h"
+#include "DcfWindowFixture.h"
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
@@ -27,27 +27,16 @@ namespace {
 using DM = frmH74Model;
 using RW = DcfRates;
 
-class DcfRatesWindowTest : public DcfRentTest {
+class DcfRatesWindowTest : public DcfWindowTest {
 protected:
     void SetUp() override
     {
-        DcfRentTest::SetUp();
-        RegisterIncomeForms();
+        DcfWindowTest::SetUp();
         addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(10)},
                                           {"F_KUTAI_NEN", vb::Variant(50)},
                                           {"F_TIKU_NEN", vb::Variant(10)}});
     }
-    std::unique_ptr<frmH74> open()
-    {
-        auto s = std::make_unique<frmH74>();
-        s->resize(1180, 800);
-        s->Open(reportFolder, report, kIncome);
-        s->show();
-        QApplication::processEvents();
-        s->sspPage_Click(7);
-        QApplication::processEvents();
-        return s;
-    }
+    std::unique_ptr<frmH74> open() { return DcfWindowTest::open(7); }
     // Keys into a box, then Enter.
     static void typeBox(frmH74& s, int field, const QString& text)
     {
