@@ -305,3 +305,19 @@ TEST_F(DcfRatesStoreTest, AFailedRateTableLeavesTheOtherRowsAsTheyWere)
     EXPECT_EQ(rows("T_RATE"), 1);
     EXPECT_EQ(rows("T_RATET"), 1);
 }
+
+TEST(DcfRates, HoldingPeriodChangeMovesTheInvestmentPeriodButNotRt)
+{
+    DM m = ratesModel();
+    m.SetNum(RT::kTr, 6.5);
+    for (const auto& [years, period, text] : {std::tuple{5, 4, "5 - 1"}, std::tuple{10, 9, "10 - 1"}}) {
+        SCOPED_TRACE(years);
+        ASSERT_TRUE(m.ChangeYears(years));
+        EXPECT_EQ(m.Num(RT::kKikan), period);
+        EXPECT_EQ(ratesTag(m, RT::kKikan), text);
+        // The r page follows; the Rt page waits for its own change.
+        EXPECT_DOUBLE_EQ(m.Num(RT::kRate), 5.1);
+        EXPECT_EQ(m.Num(RT::kTr), 6.5);
+        EXPECT_EQ(m.sheets[DM::kValuationGrid].Number(3, 4), 6.5);
+    }
+}
