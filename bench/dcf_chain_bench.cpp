@@ -3,12 +3,22 @@
 // rates, vacancy months and bad-debt rates typed in every year. Prints the
 // time of one full chain (CalcRates, CalcNendoShushi) and of one rent-roll
 // cell edit (the cell, then CalcShokiChinryo, which ends in the chain), each
-// the median of several runs; asserts nothing.
+// the median of several runs. Then the same model in the DCF window
+// (offscreen): one change rate typed into the 可能総収入 grid by keys, the
+// window's whole handling of the edit (read, chain, what changed shown
+// again). Asserts nothing.
+#include "BenchReport.h"
 #include "BenchTiming.h"
+#include "platform/dao/Transaction.h"
+#include "platform/notice/MsgRecorder.h"
 #include "screens/income/dcf/DcfRentRoll.h"
+#include "screens/income/dcf/frmH74.h"
 #include "screens/income/dcf/frmH74Model.h"
+#include "support/GridKeys.h"
+#include "support/ReportBuilder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,7 +79,9 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     frmH74Model m;
     fill(m);
     m.CalcShokiChinryo();  // warm: every sheet at its size once
@@ -90,5 +102,43 @@ int main(int argc, char** argv)
     std::printf("  full chain (CalcRates, CalcNendoShushi): %.2f ms (median of %d)\n", median(chain), kRuns);
     std::printf("  one rent-roll cell edit (CalcShokiChinryo): %.2f ms (median of %d)\n", median(edit), kRuns);
     std::printf("  check: year %d total monthly rent %.0f\n", kYears, m.sheets[2].Number(2 * kYears + 3, kRentRows + 1));
+
+    // The model stored for an income node, then opened in its window.
+    ui::MsgRecorder boxes;
+    QTemporaryDir dir;
+    dao::Database db;
+    BenchReport made;
+    if (!MakeBenchReport(dir, "dcf_chain_bench", db, made))
+        return 1;
+    ReportBuilder b(db, QStringLiteral("ＤＣＦ"));
+    m.report = b.report;
+    m.node = b.node(6, QStringLiteral("収益"), b.group(QStringLiteral("Ａ"), 1));
+    {
+        dao::Transaction tx(db);
+        m.Save(db);
+        tx.commit();
+    }
+    CloseDB(db);
+    frmH74 window;
+    window.resize(1180, 800);
+    const double first = millis([&] {
+        window.Open(made.folder, m.report, m.node);
+        window.show();
+        QApplication::processEvents();
+    });
+    window.sspPage_Click(3);
+    std::vector<double> typed;
+    for (int i = 0; i < kRuns; ++i) {
+        typed.push_back(millis([&] {
+            keys::typeGridCell(&window, window.Grid(2), 6, 1 + i % kRentRows, QString::number(1 + i % 4));
+        }));
+    }
+    std::printf("  window: opened, loaded, computed and shown: %.2f ms\n", first);
+    std::printf("  window: one change rate typed into grid 2 (keys, chain, shown): %.2f ms (median of %d)\n",
+                median(typed), kRuns);
+    std::printf("  check: grid 2 year 2 first row %s\n", qPrintable(window.Grid(2)->getTextAt(7, 1)));
+    window.cmdCancel_Click();
+    if (boxes.count() != 0)
+        std::printf("  (boxes shown: %s)\n", qPrintable(boxes.texts().join(QStringLiteral(" / "))));
     return 0;
 }

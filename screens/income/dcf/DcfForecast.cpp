@@ -66,17 +66,21 @@ void DcfForecast::Layout(frmH74Model& m)
     s.SetText(2, 1, QStringLiteral("期間(開始)"));
     s.SetText(2, 2, QStringLiteral("期間(終了)"));
     s.RowLine(2).rule = true;
+    // The two header rows read as one, as do a block's four rows.
+    s.RowLine(2).seam = true;
     for (int r = 1; r <= s.Rows(); ++r) {
         const int inBlock = r >= 3 ? (r - 3) % kBlockRows : -1;
         if (inBlock >= 0) {
             s.SetText(2, r, QString::fromUtf8(kForecastLabels[inBlock].caption));
             s.RowLine(r).hint = QString::fromUtf8(kForecastLabels[inBlock].hint);
             s.RowLine(r).rule = inBlock == kBlockRows - 1;
+            s.RowLine(r).seam = inBlock > 0;
         }
         const bool totals = r > s.Rows() - kBlockRows;
         for (int c = 1; c <= s.Cols(); ++c) {
             DcfSheet::Cell& cell = s.At(c, r);
             YG::Text(cell, c >= 3 ? 12 : DcfSheet::kMaxText);
+            cell.hAlign = c >= 3 && r >= 3 ? DcfSheet::kAlignRight : -1;
             YG::Look(cell, true, totals && r >= 3 ? DcfSheet::kRed : (c >= 3 && r >= 3 ? DcfSheet::kBlue : 0));
         }
     }

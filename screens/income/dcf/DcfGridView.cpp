@@ -59,7 +59,7 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
     }
     // Row headers as wide as the widest ("資本的支出").
     grid.setColWidth(0, std::max(3 * charPx, headerPx + 10) * 15);
-    auto rule = [&grid](int col, int row, int col2, int row2, int side) {
+    auto rule = [&grid](int col, int row, int col2, int row2, int side, int color = 0) {
         grid.setCol(col);
         grid.setRow(row);
         grid.setCol2(col2);
@@ -67,7 +67,7 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
         grid.setBlockMode(true);
         grid.setCellBorderType(side);
         grid.setCellBorderStyle(spread::BorderStyleSolid);
-        grid.setCellBorderColor(0);
+        grid.setCellBorderColor(color);
         grid.setAction(spread::ActionSetBorder);
         grid.setBlockMode(false);
     };
@@ -78,13 +78,64 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
     for (int r = 1; r <= sheet.Rows(); ++r) {
         if (sheet.RowLine(r).rule && sheet.Cols() > 0)
             rule(1, r, sheet.Cols(), r, spread::BorderBottom);
+        if (sheet.RowLine(r).seam && sheet.Cols() > 0)
+            rule(1, r, sheet.Cols(), r, spread::BorderTop, 16777215);
     }
 }
 
 }  // namespace
 
-void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread)
+namespace {
+
+void dcfShowCell(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread, int c, int r)
 {
+    const DcfSheet::Cell& cell = sheet.At(c, r);
+    grid.setCol(c);
+    grid.setRow(r);
+    if (grid.cellType() != dcfCellType(cell.kind))
+        grid.setCellType(dcfCellType(cell.kind));
+    if (cell.kind == DcfSheet::Kind::Number) {
+        grid.setTypeFloatSeparator(true);
+        grid.setTypeFloatDecimalPlaces(cell.format.contains(QLatin1Char('.'))
+                                           ? int(cell.format.size() - cell.format.indexOf(QLatin1Char('.')) - 1)
+                                           : 0);
+        grid.setTypeFloatMin(cell.minValue);
+        grid.setTypeFloatMax(cell.maxValue);
+    } else if (cell.kind == DcfSheet::Kind::Edit) {
+        grid.setTypeMaxEditLen(cell.maxLength);
+    }
+    if (cell.hAlign >= 0 && grid.typeHAlign() != cell.hAlign)
+        grid.setTypeHAlign(cell.hAlign);
+    grid.setLock(cell.locked);
+    grid.setForeColor(cell.color);
+    // A number cell never given a value shows nothing, as the grid left it.
+    if (cell.kind == DcfSheet::Kind::Number && cell.text.isEmpty() && cell.value == 0)
+        grid.setTextAt(c, r, QString());
+    else if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check)
+        grid.setNumberAt(c, r, cell.value);
+    else
+        grid.setTextAt(c, r, cell.text);
+    if (spread) {
+        spread->setCellTag(c, r, cell.tag);
+        // Sheets captioned by row (the cash flow) hint by row.
+        const QString& hint = sheet.ColLine(c).hint;
+        spread->setCellToolTipText(c, r, hint.isEmpty() ? sheet.RowLine(r).hint : hint);
+    }
+}
+
+}  // namespace
+
+void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread, const DcfSheet* last)
+{
+    if (last && last->SameFrame(sheet) && grid.maxRows() == sheet.Rows() && grid.maxCols() == sheet.Cols()) {
+        for (int r = 1; r <= sheet.Rows(); ++r) {
+            for (int c = 1; c <= sheet.Cols(); ++c) {
+                if (!(sheet.At(c, r) == last->At(c, r)))
+                    dcfShowCell(sheet, grid, spread, c, r);
+            }
+        }
+        return;
+    }
     if (spread) {
         spread->setMaxRows(sheet.Rows());
         spread->setMaxCols(sheet.Cols());
@@ -98,38 +149,8 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread)
     if (laidOut)
         dcfLines(sheet, grid);
     for (int r = 1; r <= sheet.Rows(); ++r) {
-        for (int c = 1; c <= sheet.Cols(); ++c) {
-            const DcfSheet::Cell& cell = sheet.At(c, r);
-            grid.setCol(c);
-            grid.setRow(r);
-            if (grid.cellType() != dcfCellType(cell.kind))
-                grid.setCellType(dcfCellType(cell.kind));
-            if (cell.kind == DcfSheet::Kind::Number) {
-                grid.setTypeFloatSeparator(true);
-                grid.setTypeFloatDecimalPlaces(cell.format.contains(QLatin1Char('.'))
-                                                   ? int(cell.format.size() - cell.format.indexOf(QLatin1Char('.')) - 1)
-                                                   : 0);
-                grid.setTypeFloatMin(cell.minValue);
-                grid.setTypeFloatMax(cell.maxValue);
-            } else if (cell.kind == DcfSheet::Kind::Edit) {
-                grid.setTypeMaxEditLen(cell.maxLength);
-            }
-            grid.setLock(cell.locked);
-            grid.setForeColor(cell.color);
-            // A number cell never given a value shows nothing, as the grid left it.
-            if (cell.kind == DcfSheet::Kind::Number && cell.text.isEmpty() && cell.value == 0)
-                grid.setTextAt(c, r, QString());
-            else if (cell.kind == DcfSheet::Kind::Number || cell.kind == DcfSheet::Kind::Check)
-                grid.setNumberAt(c, r, cell.value);
-            else
-                grid.setTextAt(c, r, cell.text);
-            if (spread) {
-                spread->setCellTag(c, r, cell.tag);
-                // Sheets captioned by row (the cash flow) hint by row.
-                const QString& hint = sheet.ColLine(c).hint;
-                spread->setCellToolTipText(c, r, hint.isEmpty() ? sheet.RowLine(r).hint : hint);
-            }
-        }
+        for (int c = 1; c <= sheet.Cols(); ++c)
+            dcfShowCell(sheet, grid, spread, c, r);
     }
 }
 

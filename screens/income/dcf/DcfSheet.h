@@ -23,6 +23,9 @@ public:
         // A number cell's range as the grid takes typing.
         double minValue = -kMaxNumber;
         double maxValue = kMaxNumber;
+        // Horizontal alignment, the grid's own values (0 left, 1 right, 2 centred); -1 the kind's own.
+        int hAlign = -1;
+        bool operator==(const Cell&) const = default;
     };
 
     // The store's column takes 255 characters; a longer cell text is cut
@@ -33,16 +36,21 @@ public:
     static constexpr int kRed = 255;
     // The system's grey text: an input a manual-input box has switched off.
     static constexpr int kGrey = 8421504;
+    static constexpr int kAlignRight = 1;
 
     // What the grid shows beside the cells of a column or row: its header,
     // the hint of its cells, hidden or not, its width in characters (0 the
-    // grid's own) and a thin rule at its left edge (a column) or under it (a row).
+    // grid's own), a thin rule at its left edge (a column) or under it (a row)
+    // and, for a row, a white top edge.
     struct Line {
         QString header;
         QString hint;
         bool hidden = false;
         double width = 0;
         bool rule = false;
+        // A row whose top edge is white, so that it reads as one block with the row above.
+        bool seam = false;
+        bool operator==(const Line&) const = default;
     };
 
     int Rows() const { return rows_; }
@@ -52,6 +60,12 @@ public:
     void InsertRow(int before);
     void DeleteRow(int row);
     bool Contains(int col, int row) const { return col >= 1 && row >= 1 && col <= cols_ && row <= rows_; }
+    // Same size with the same header lines: only cells can differ.
+    bool SameFrame(const DcfSheet& other) const
+    {
+        return rows_ == other.rows_ && cols_ == other.cols_ && colLines_ == other.colLines_ &&
+               rowLines_ == other.rowLines_;
+    }
 
     // Header lines from 1; line 0 is the corner and has no use.
     Line& ColLine(int col);

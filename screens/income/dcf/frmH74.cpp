@@ -35,11 +35,15 @@
 #include "screens/income/BreakdownScreen.h"
 #include "screens/income/RateKCall.h"
 #include "screens/income/dcf/DcfGridView.h"
+#include "screens/income/dcf/DcfRates.h"
+#include "records/ClsTDRate.h"
+#include "records/ClsTDRateT.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -178,18 +182,77 @@ const DcfRow kDcfRows[] = {
     {22, DcfCtl::Number, 66, "購入費用：", "【購入費用】"},
     {23, DcfCtl::Text, 18, "追記文章：", "【その他の記載事項】"},
     {23, DcfCtl::Text, 19, "DCF文章：", "【収益価格決定文章】"},
-    {26, DcfCtl::Combo, 4, "用途：", "【用途】"},
-    {26, DcfCtl::Combo, 5, "地域：", "【地域】"},
-    {26, DcfCtl::Number, 69, "国債：", "【国債】"},
-    {26, DcfCtl::Number, 80, "社債：", "【社債】"},
-    {26, DcfCtl::Number, 101, "貸出金利：", "【貸出金利】"},
-    {26, DcfCtl::Number, 71, "安全性：", "【安全性】"},
-    {26, DcfCtl::Number, 72, "流動性：", "【流動性】"},
-    {26, DcfCtl::Number, 73, "その他：", "【その他】"},
-    {26, DcfCtl::Number, 70, "ﾘｽｸﾌﾟﾚﾐｱﾑ：", "【ﾘｽｸﾌﾟﾚﾐｱﾑ】　安全性＋流動性＋その他"},
-    {26, DcfCtl::Number, 67, "標準的利回り：", "【標準的利回り】"},
-    {26, DcfCtl::Number, 68, "投資期間：", "【投資期間】　転売時期－1年"},
-    {27, DcfCtl::Number, 122, "Ｒt：", "【最終還元利回り】"},
+    {26, DcfCtl::Number, 69, "①国債", "【国債】　数値(％)入力"},
+    {26, DcfCtl::Number, 80, "社債", "【社債】　数値(％)入力"},
+    {26, DcfCtl::Number, 101, "貸出金利", "【貸出金利】　数値(％)入力"},
+    {26, DcfCtl::Number, 71, "安全性", "【安全性】　数値(％)入力"},
+    {26, DcfCtl::Number, 72, "流動性", "【流動性】　数値(％)入力"},
+    {26, DcfCtl::Number, 73, "その他", "【その他】　数値(％)入力"},
+    {26, DcfCtl::Number, 70, "②ﾘｽｸﾌﾟﾚﾐｱﾑ", "【ﾘｽｸﾌﾟﾚﾐｱﾑ】　安全性＋流動性＋その他　手入力も可能"},
+    {26, DcfCtl::Number, 67, "(1)標準的利回り", "【標準的利回り】　(国債・社債・貸出金利)の平均 手入力も可能"},
+    {26, DcfCtl::Number, 68, "投資期間 (年)", "【投資期間】　転売時期－1年"},
+    {26, DcfCtl::Combo, 5, "地域", "【地域】　3ページの地域を選択"},
+    {26, DcfCtl::Combo, 4, "用途", "【用途】　3ページの用途を選択"},
+    {26, DcfCtl::Number, 74, "(2)全国地域用途補正 (地域・用途別補正表より)", "【全国地域用途補正】　3ページの地域用途補正で計算"},
+    {26, DcfCtl::Number, 76, "市場ﾘｽｸ (ﾎﾟｲﾝﾄ)", "【市場ﾘｽｸ】　数値入力"},
+    {26, DcfCtl::Number, 77, "事業ﾘｽｸ (ﾎﾟｲﾝﾄ)", "【事業ﾘｽｸ】　数値入力"},
+    {26, DcfCtl::Number, 78, "その他 (ﾎﾟｲﾝﾄ)", "【その他ﾘｽｸ】　数値入力"},
+    {26, DcfCtl::Number, 75, "(3)用途要因補正", "【用途要因補正】　市場ﾘｽｸ＋事業ﾘｽｸ＋その他ﾘｽｸ"},
+    {26, DcfCtl::Text, 15, "補正内容", "【補正内容】　理由を入力"},
+    {26, DcfCtl::Number, 79, "(4) ｒ①",
+     "【ｒ①】　(1)標準的利回り * ((2)全国地域用途補正 / 100) * ((3)用途要因補正 / 100)"},
+    {26, DcfCtl::Number, 86, "取引事例", "【取引事例】　数値(％)入力"},
+    {26, DcfCtl::Number, 87, "宅建業者聴取", "【宅建業者聴取】　数値(％)入力"},
+    {26, DcfCtl::Number, 88, "投資家聴取", "【投資家聴取】　数値(％)入力"},
+    {26, DcfCtl::Number, 89, "その他(外人投資家)", "【その他(外人投資家)】　数値(％)入力"},
+    {26, DcfCtl::Number, 97, "①一般利回り（取引利回り）",
+     "【①一般利回り】　平均(取引事例・宅建業者聴取・投資家聴取・その他外人投資家)"},
+    {26, DcfCtl::Number, 90, "ⅰ．対象不動産の建物構成割合", "【建物構成割合】　数値(％)入力"},
+    {26, DcfCtl::Number, 98, "躯体耐用年数", "【躯体耐用年数】　概要で入力"},
+    {26, DcfCtl::Number, 99, "築年数：", "【築年数】　概要1ページで計算"},
+    {26, DcfCtl::Number, 91, "ⅱ.建物残存経済耐用年数", "【建物残存経済耐用年数】　駆体耐用年数－築年数"},
+    {26, DcfCtl::Number, 92, "ⅲ.建物年間償却率(定額法)", "【建物年間償却率(定額法)】　(1 / 駆体耐用年数) * 100"},
+    {26, DcfCtl::Number, 93, "ⅳ.土地年間下落率", "【土地年間下落率】　数値(％)入力"},
+    {26, DcfCtl::Number, 94, "ⅴ．割引率　ｒ’",
+     "【割合率】　(①一般利回り（取引利回り） - (ⅰ．対象不動産の建物構成割合 * ⅲ.建物年間償却率(定額法)) + "
+     "((1 - ⅰ．対象不動産の建物構成割合) * ⅳ.土地年間下落率)) * 100"},
+    {26, DcfCtl::Number, 95, "ｒ①の比重", "【ｒ①の比重】　数値(％)入力"},
+    {26, DcfCtl::Number, 96, "ｒ’の比重", "【ｒ’の比重】　100－ｒ①の比重"},
+    {26, DcfCtl::Number, 100, "③調整後の割引率", "【③調整後の割引率】　ｒ①とｒ’の加重平均"},
+    {26, DcfCtl::Number, 81, "(5)市場補正", "【市場補正】　100 + ③調整後の割引率"},
+    {26, DcfCtl::Number, 82, "(6)個別的要因", "【(6)個別的要因】　数値入力"},
+    {26, DcfCtl::Text, 13, "理由", "【理由】　補正理由を入力"},
+    {26, DcfCtl::Number, 83, "(7) ｒ②", "【(7)ｒ②】　(4) ｒ① * ((5)市場補正 / 100) * ((6)個別的要因 / 100)"},
+    {26, DcfCtl::Number, 84, "(8)制約条件", "【制約条件】　数値(％)入力"},
+    {26, DcfCtl::Text, 14, "理由", "【制約理由】　理由を入力"},
+    {26, DcfCtl::Number, 85, "(9) ｒ（適用割引率）", "【(9)ｒ適用割引率】　(7) ｒ②＋(8)制約条件"},
+    {27, DcfCtl::Note, 0, "(5)Ｒt（転売時還元利回り・ターミナルレート）の査定", ""},
+    {27, DcfCtl::Number, 102, "(1)α1＝", "【(1)α１】　数値(％)入力"},
+    {27, DcfCtl::Text, 16, "査定理由", "【α１根拠】　根拠を入力"},
+    {27, DcfCtl::Number, 106, "①ｎ＋1年期初の建物構成割合",
+     "【①ｎ＋1年期初の建物構成割合】　((1 - ⅲ.建物年間償却率(定額法) * 投資期間) * 建物構成割合) / ((1 + "
+     "土地年間下落率 * 投資期間) * (1 - 建物構成割合) + (1 - ⅲ.建物年間償却率(定額法) * 投資期間) * 建物構成割合)×100"},
+    {27, DcfCtl::Number, 110, "②経済的残存耐用年数", "【②経済的残存耐用年数】　躯体耐用年数 - (築年数 + 投資期間)"},
+    {27, DcfCtl::Number, 111, "③償却率 ｒ", "【③償却率】　(9) ｒ（適用割引率）"},
+    {27, DcfCtl::Number, 112, "償還基金率",
+     "【償還基金率】　((9)ｒ（適用割引率） / ((1 + (9) ｒ（適用割引率）) ^ ②経済的残存耐用年数 - 1)) * 100"},
+    {27, DcfCtl::Number, 113, "④土地下落率", "【④土地下落率】　ⅳ.土地年間下落率"},
+    {27, DcfCtl::Number, 114, "⑤①×③＋(1－①)×④＝", "【⑤】　①×③＋(1－①)×④"},
+    {27, DcfCtl::Number, 103, "(2)△･1/Sn＝", "【(2)△・1/Sn】　⑤で計算"},
+    {27, DcfCtl::Number, 115, "(3)α2を求めるためのｒ1",
+     "【(3)α2を求めるためのｒ1】　(9) ｒ（適用割引率） + (1)α1 + (2)△･1/Sn"},
+    {27, DcfCtl::Number, 104, "①(1)＋(2)をｒ1とする転売予想価格(V1)", "【転売予想価格(V1)】　売却時純収入/ (（3） / 100)"},
+    {27, DcfCtl::Number, 105, "②予測変動方式による転売予想価格(V2)", "【転売予想価格(V2)】　ｎ年度積算価格計"},
+    {27, DcfCtl::Number, 117, "V1の比重", "【V1の比重】　数値(％)入力"},
+    {27, DcfCtl::Number, 107, "V2の比重", "【V2の比重】　100-V1の比重"},
+    {27, DcfCtl::Number, 108, "④調整後転売価格", "【④調整後転売価格】　① * V1の比重 + ② * V2の比重"},
+    {27, DcfCtl::Number, 109, "⑤α2", "【⑤α2】　Abs((① * (3) / ④ - (3))) * 100"},
+    {27, DcfCtl::Number, 116, "(4)α2", "【(4)α2】　⑤α2"},
+    {27, DcfCtl::Number, 118, "ｒ", "【ｒ】　(9) ｒ（適用割引率）"},
+    {27, DcfCtl::Number, 119, "α1", "【α1】　(1)α1"},
+    {27, DcfCtl::Number, 120, "△・1/Sｎ", "【△・1/Sｎ】　(2)△･1/Sn"},
+    {27, DcfCtl::Number, 121, "α2", "【α2】　(4)α2"},
+    {27, DcfCtl::Number, 122, "Rｔ＝", "【Rtﾀｰﾐﾅﾙﾚｰﾄ】　ｒ＋α1＋△･1/Sn＋α2"},
     {29, DcfCtl::Combo, 9, "用紙：", ""},
     {29, DcfCtl::Combo, 8, "書式：", ""},
     {29, DcfCtl::Combo, 7, "位置：", ""},
@@ -243,6 +306,8 @@ frmH74::frmH74(QWidget* parent)
     buildMenu();
     buildSections();
     LimitTexts(ClsTSHyodai(), kDcfTextColumns);
+    LimitTexts(ClsTDRate(), {{13, "F_KOBETU_NAIYO"}, {14, "F_SEIYAKU_NAIYO"}, {15, "F_YOTO"}});
+    LimitTexts(ClsTDRateT(), {{16, "F_A1_NAIYO"}});
     for (int j = 0; j < DcfPages::kJumpCount; ++j) {
         if (ctl::SSPanel* b = JumpButton(j))
             connect(b, &ctl::SSPanel::click, this, [this, j] { sspJumpDcf_Click(j); });
@@ -433,6 +498,9 @@ void frmH74::buildSection(int n, QWidget* canvas)
             ctl::ImNumber* box = AddNumber(row.index, QString(), tip, model_.numbers[row.index].format,
                                            -BuildingField::kLimit, BuildingField::kLimit, master);
             box->setFixedWidth(120);
+            // Enter passes over the rate pages' results.
+            if (DcfRates::Computed(row.index))
+                ctl::setTabStop(box, false);
             if (row.index == DWM::kTr) {
                 // "簡易入力": the terminal rate's build-up.
                 auto* b = new ctl::SSCommand(QStringLiteral("..."), section);
@@ -489,6 +557,13 @@ void frmH74::buildSection(int n, QWidget* canvas)
             }
             if (DWM::CodeNeedsKen(row.index))
                 connect(box, &ctl::ImEdit::gotFocus, this, [this, box] { kenMissing(box); });
+            if (row.index == DWM::kRisk) {
+                // The premium is the sum of its parts: a typed value gives way once the box is left.
+                connect(box, &ctl::ImEdit::lostFocus, this, [this, box] {
+                    ScopedFlag showing(showing_);
+                    BuildingFieldBinder::Show(*this, model_.numbers[DWM::kRisk], box, false);
+                });
+            }
             break;
         }
         case DcfCtl::Text: {
@@ -536,33 +611,32 @@ void frmH74::buildSection(int n, QWidget* canvas)
             break;
         }
         case DcfCtl::Combo: {
-            const bool editable = row.index == 8;
-            ctl::ComboBox* combo = AddCombo(row.index, QString(), FieldKind::ListIndex,
+            const bool named = row.index == DcfRates::kUseCombo || row.index == DcfRates::kRegionCombo;
+            const bool editable = row.index == 8 || named;
+            ctl::ComboBox* combo = AddCombo(row.index, QString(), named ? FieldKind::ListText : FieldKind::ListIndex,
                                             model_.comboItems[row.index], tip, editable);
             combo->setFixedWidth(180);
             place(PageLabel(caption), combo);
             if (row.index == 8)
                 connect(combo, &ctl::ComboBox::changed, this, &frmH74::RefreshPageNoSample);
-            if (row.index == 4 || row.index == 5) {
+            if (named) {
+                if (combo->lineEdit())
+                    combo->lineEdit()->setMaxLength(DcfRates::kNameLength);
                 // The lists follow the regional correction table when they take the focus.
                 connect(combo, &ctl::ComboBox::gotFocus, this, [this, combo, index = row.index] {
                     readControls();
-                    const DcfSheet& t = model_.sheets[21];
-                    QStringList items;
-                    if (index == 5) {
-                        for (int rr = 2; rr <= t.Rows(); ++rr)
-                            if (!t.Text(1, rr).isEmpty())
-                                items << t.Text(1, rr);
-                    } else {
-                        for (int cc = 2; cc <= t.Cols(); ++cc)
-                            if (t.Rows() >= 1 && !t.Text(cc, 1).isEmpty())
-                                items << t.Text(cc, 1);
-                    }
-                    const QString now = combo->currentText();
+                    const QString now = combo->text();
                     ScopedFlag showing(showing_);
+                    const QStringList names = DcfRates::Names(model_.sheets[DcfRates::kTableGrid], index);
                     combo->clear();
-                    combo->addItems(items);
-                    combo->setListIndex(int(items.indexOf(now)));
+                    combo->addItems(names);
+                    combo->setListIndex(int(names.indexOf(now)));
+                    combo->setText(now);
+                });
+                // A name typed rather than chosen counts when the list is left.
+                connect(combo, &ctl::ComboBox::lostFocus, this, [this, combo, index = row.index] {
+                    if (Loaded() && combo->text() != model_.comboTexts[static_cast<std::size_t>(index)])
+                        Compute(combo);
                 });
             }
             break;
@@ -1030,8 +1104,10 @@ void frmH74::readControls()
             model_.checks[i] = c->value() != 0 ? 1 : 0;
     }
     for (int i = 0; i < DWM::kComboCount; ++i) {
-        if (ctl::ComboBox* c = Combo1.value(i))
+        if (ctl::ComboBox* c = Combo1.value(i)) {
             model_.combos[i] = c->listIndex();
+            model_.comboTexts[i] = c->text();
+        }
     }
     for (int i = 0; i < DWM::kOptionCount; ++i) {
         if (ctl::OptionButton* o = Option1.value(i))
@@ -1062,6 +1138,12 @@ void frmH74::showModel()
             [](ctl::CheckBox* c, int v) { c->setValue(v); });
     showAll(Combo1, model_.combos, [](ctl::ComboBox* c) { return c->listIndex(); },
             [](ctl::ComboBox* c, int v) { c->setListIndex(v); });
+    // The lists that keep a text show it, whether or not it is one of their items.
+    for (int i : {DcfRates::kUseCombo, DcfRates::kRegionCombo}) {
+        ctl::ComboBox* c = Combo1.value(i);
+        if (c && c->text() != model_.comboTexts[static_cast<std::size_t>(i)])
+            c->setText(model_.comboTexts[static_cast<std::size_t>(i)]);
+    }
     showAll(Option1, model_.options, [](ctl::OptionButton* o) { return o->value(); },
             [](ctl::OptionButton* o, bool v) { o->setValue(v); });
     applyHyokaType();
@@ -1070,9 +1152,10 @@ void frmH74::showModel()
 void frmH74::showGrids()
 {
     ScopedFlag showing(showing_);
-    for (int i = 1; i < DcfPages::kGridCount; ++i)
-        dcfgrid::Show(model_.sheets[static_cast<std::size_t>(i)], *grids_[static_cast<std::size_t>(i)],
-                      spreads_[static_cast<std::size_t>(i)].grid() ? &spreads_[static_cast<std::size_t>(i)] : nullptr);
+    for (std::size_t i = 1; i < DcfPages::kGridCount; ++i) {
+        dcfgrid::Show(model_.sheets[i], *grids_[i], spreads_[i].grid() ? &spreads_[i] : nullptr, &shown_[i]);
+        shown_[i] = model_.sheets[i];
+    }
     // The rent roll's units are numbered, its last row is the totals row.
     SpreadGrid* rent = grids_[DWM::kRentGrid];
     for (int r = 1; r <= rent->maxRows(); ++r)
@@ -1098,6 +1181,8 @@ void frmH74::LoadRecords(dao::Database& db)
     model_.node = Node();
     model_.Load(db, MasterDb());
     UpdateProgressBar();
+    // Loaded grids are shown whole.
+    shown_.fill(DcfSheet());
     showGrids();
     showModel();
     LayoutDcfPages();

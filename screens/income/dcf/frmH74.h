@@ -114,5 +114,7 @@ private:
     std::vector<ctl::PictureBox*> sections_;
     std::array<SpreadGrid*, DcfPages::kGridCount> grids_{};
     std::array<ClaSpread, DcfPages::kGridCount> spreads_;
+    // Each sheet as its grid last showed it, so only what changed is shown again.
+    std::array<DcfSheet, DcfPages::kGridCount> shown_;
     RentRollGrid* roll_ = nullptr;
 };

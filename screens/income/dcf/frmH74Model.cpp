@@ -19,6 +19,7 @@
 #include "screens/income/dcf/DcfForecast.h"
 #include "screens/income/dcf/DcfIncome.h"
 #include "screens/income/dcf/DcfManualInput.h"
+#include "screens/income/dcf/DcfRates.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -163,6 +164,7 @@ frmH74Model::frmH74Model()
         f.format = dcfWholeField(i) ? QStringLiteral("#,##0") : QStringLiteral("#,##0.####");
     }
     FillDcfCombos();
+    DcfRates::Style(*this);
     ClearDcfScreen();
 }
 
@@ -239,11 +241,14 @@ void frmH74Model::ClearDcfScreen()
     // Drop-down lists show their first item after the reset.
     for (int i = 0; i < kComboCount; ++i)
         combos.at(static_cast<std::size_t>(i)) = comboItems.at(static_cast<std::size_t>(i)).isEmpty() ? -1 : 0;
+    for (QString& t : comboTexts)
+        t.clear();
     options.fill(false);
     for (const OptionPair& p : kDcfOptionPairs)
         ChooseOption(p.first);
     for (DcfSheet& s : sheets)
         s.ClearCells();
+    DcfRates::Layout(*this);
     layoutRentRoll(2);
     ShowTaxBorders();
 }
@@ -569,13 +574,14 @@ void frmH74Model::SaveDList(dao::Database& db) const
     ClsTDList::SaveCells(db, report, node, cells);
 }
 
-void frmH74Model::LoadDRate(dao::Database&)
+void frmH74Model::LoadDRate(dao::Database& db)
 {
-    // The rate tables come with the rate page.
+    DcfRates::Load(*this, db);
 }
 
-void frmH74Model::SaveDRate(dao::Database&) const
+void frmH74Model::SaveDRate(dao::Database& db) const
 {
+    DcfRates::Save(*this, db);
 }
 
 // --- layouts and chain ----------------------------------------------------------------
@@ -606,7 +612,7 @@ void frmH74Model::InitCashFlowGrid()
 {
     DcfCashFlow::Layout(*this);
     sheets[18].Resize(12, 3);
-    sheets[21].Resize(20, 10);
+    DcfRates::Layout(*this);
 }
 
 void frmH74Model::InitKeiyakuGrid()
@@ -636,10 +642,16 @@ void frmH74Model::CalcDcfShishutsu()
     dcfStep([this] { MakeYosokuHyo(); });
 }
 
-// The steps below are the computations of the cash flow, the rates and the
-// forecast; each is filled by its own part of the screen.
-void frmH74Model::CalcGoingRate() {}
-void frmH74Model::CalcTerminalRate() {}
+void frmH74Model::CalcGoingRate()
+{
+    DcfRates::CalcGoingRate(*this);
+}
+
+void frmH74Model::CalcTerminalRate()
+{
+    DcfRates::CalcTerminalRate(*this);
+}
+
 // The two chains each end in the table on their own, as the callers expect.
 void frmH74Model::CalcCashFlow()
 {

@@ -57,6 +57,8 @@ public:
     std::array<QString, kTextCount> texts{};
     std::array<int, kCheckCount> checks{};
     std::array<int, kComboCount> combos{};   // list index, -1 none
+    // The texts of the lists that keep a text (the region and use of the rate page).
+    std::array<QString, kComboCount> comboTexts{};
     std::array<bool, kOptionCount> options{};
     std::array<DcfSheet, kSheetCount> sheets{};
     // Items of each list (FillDcfCombos).

@@ -89,4 +89,16 @@ TEST(DcfForecast, OneBlockPerRentRowTotalsLastInRed)
     EXPECT_EQ(s.At(3, 3).color, DcfSheet::kBlue);
     EXPECT_EQ(s.At(3, 7).color, DcfSheet::kRed);
     EXPECT_EQ(s.At(2, 10).color, DcfSheet::kRed);
+    // Years right-aligned; a block's lower rows join the row above with a white edge, "特別支出" closes it.
+    EXPECT_EQ(s.At(3, 3).hAlign, DcfSheet::kAlignRight);
+    EXPECT_EQ(s.At(2, 3).hAlign, -1);
+    std::vector<int> seams, rules;
+    for (int r = 1; r <= s.Rows(); ++r) {
+        if (s.RowLine(r).seam)
+            seams.push_back(r);
+        if (s.RowLine(r).rule)
+            rules.push_back(r);
+    }
+    EXPECT_EQ(seams, (std::vector<int>{2, 4, 5, 6, 8, 9, 10}));
+    EXPECT_EQ(rules, (std::vector<int>{2, 6, 10}));
 }

@@ -1,7 +1,7 @@
 // The DCF rent roll in its window: typed by keys, the row buttons, OK and
 // reopening; the first-year breakdown screen opened from the page and taken
 // over on its OK only.
-#include "DcfRentFixture.h"
+#include "DcfWindowFixture.h"
 
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
@@ -24,24 +24,9 @@ namespace {
 using DM = frmH74Model;
 using DR = DcfRentRoll;
 
-class DcfRentWindowTest : public DcfRentTest {
+class DcfRentWindowTest : public DcfWindowTest {
 protected:
-    void SetUp() override
-    {
-        DcfRentTest::SetUp();
-        RegisterIncomeForms();
-    }
-    std::unique_ptr<frmH74> open()
-    {
-        auto s = std::make_unique<frmH74>();
-        s->resize(1180, 800);
-        s->Open(reportFolder, report, kIncome);
-        s->show();
-        QApplication::processEvents();
-        s->sspPage_Click(2);
-        QApplication::processEvents();
-        return s;
-    }
+    std::unique_ptr<frmH74> open() { return DcfWindowTest::open(2); }
     // Every cell's value (texts for 区分 and 内容), row by row.
     static QStringList values(frmH74& s)
     {

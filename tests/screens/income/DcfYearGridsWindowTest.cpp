@@ -2,7 +2,7 @@
 // and the 算出方法 options clicked with the mouse lock, colour, lay out and
 // compute the sheets; capital-expenditure entries typed by keys survive an
 // option click, OK and reopening.
-#include "DcfRentFixture.h"
+#include "DcfWindowFixture.h"
 
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/OptionButton.h"
@@ -21,24 +21,8 @@ namespace {
 
 using DM = frmH74Model;
 
-class DcfYearGridsWindowTest : public DcfRentTest {
+class DcfYearGridsWindowTest : public DcfWindowTest {
 protected:
-    void SetUp() override
-    {
-        DcfRentTest::SetUp();
-        RegisterIncomeForms();
-    }
-    std::unique_ptr<frmH74> open(int page)
-    {
-        auto s = std::make_unique<frmH74>();
-        s->resize(1180, 800);
-        s->Open(reportFolder, report, kIncome);
-        s->show();
-        QApplication::processEvents();
-        s->sspPage_Click(page);
-        QApplication::processEvents();
-        return s;
-    }
     static double value(SpreadGrid* g, int col, int row) { return vb::Val(g->getTextAt(col, row)); }
     // Lock and colour of a cell, "locked/colour".
     static QString look(SpreadGrid* g, int col, int row)
