@@ -17,35 +17,22 @@ const QString kChoseiHeads[] = {QStringLiteral("価格合計"), QStringLiteral("
 const QString kChoseiRows[] = {QStringLiteral("積算価格"), QStringLiteral("比準価格"),
                                QStringLiteral("調整後合計価格"), QStringLiteral("評価額")};
 
-D::Field choseiNumber(int index, const QString& column, const char* comment, bool computed, const QString& format)
-{
-    D::Field f;
-    f.kind = D::Field::Kind::Number;
-    f.index = index;
-    f.column = column;
-    f.comment = QString::fromUtf8(comment);
-    f.multiLine = false;
-    f.computed = computed;
-    f.format = format;
-    return f;
-}
-
 }  // namespace
 
 std::vector<D::Field> ManChoseiBlock::Fields(const Style& style)
 {
     const char* kWeight = "【重視比率】　数値を入力　積算：比準で２：１等のウエイトを入力";
     return {
-        choseiNumber(17, QStringLiteral("F_SEKISAN_TOTAL"), "【積算価格合計】　上表の積算価格合計", true,
+        D::Field::Number(17, QStringLiteral("F_SEKISAN_TOTAL"), "【積算価格合計】　上表の積算価格合計", true,
                      style.priceFormat),
-        choseiNumber(18, QStringLiteral("F_HIJUN_TOTAL"), "【比準価格合計】　比準価格の表の比準価格合計", true,
+        D::Field::Number(18, QStringLiteral("F_HIJUN_TOTAL"), "【比準価格合計】　比準価格の表の比準価格合計", true,
                      style.priceFormat),
-        choseiNumber(28, QStringLiteral("F_SEKISAN_KAJU"), kWeight, false, style.weightFormat),
-        choseiNumber(31, style.hijunWeightColumn, kWeight, false, style.weightFormat),
-        choseiNumber(32, QStringLiteral("F_CHOSEI_SISAN_KAKAKU"),
+        D::Field::Number(28, QStringLiteral("F_SEKISAN_KAJU"), kWeight, false, style.weightFormat),
+        D::Field::Number(31, style.hijunWeightColumn, kWeight, false, style.weightFormat),
+        D::Field::Number(32, QStringLiteral("F_CHOSEI_SISAN_KAKAKU"),
                      "【調整後合計価格】　（積算価格×積算比率／比率合計）＋（比準価格×比準比率／比率合計）", true,
                      style.priceFormat),
-        choseiNumber(33, QStringLiteral("F_CHOSEI_KAKAKU"), "【評価額】　評価額を手入力", false, style.priceFormat),
+        D::Field::Number(33, QStringLiteral("F_CHOSEI_KAKAKU"), "【評価額】　評価額を手入力", false, style.priceFormat),
     };
 }
 

@@ -160,3 +160,29 @@ ManScreenDesc::Column ManScreenDesc::MakeColumn(const char* caption, ValueGrid::
         c.sources = {{0, source}};
     return c;
 }
+
+ManScreenDesc::Field ManScreenDesc::Field::Text(int index, const QString& column, const QString& master,
+                                                const QString& comment)
+{
+    Field f;
+    f.kind = Kind::Text;
+    f.index = index;
+    f.column = column;
+    f.master = master;
+    f.comment = comment;
+    return f;
+}
+
+ManScreenDesc::Field ManScreenDesc::Field::Number(int index, const QString& column, const QString& comment,
+                                                  bool computed, const QString& format)
+{
+    Field f;
+    f.kind = Kind::Number;
+    f.index = index;
+    f.column = column;
+    f.comment = comment;
+    f.multiLine = false;
+    f.computed = computed;
+    f.format = format;
+    return f;
+}

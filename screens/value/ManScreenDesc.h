@@ -66,6 +66,10 @@ struct ManScreenDesc {
         bool multiLine = true;
         bool computed = false;     // number boxes: read-only, out of the Enter order
         QString format = QStringLiteral("#,##0");
+
+        static Field Text(int index, const QString& column, const QString& master, const QString& comment);
+        static Field Number(int index, const QString& column, const QString& comment, bool computed,
+                            const QString& format = QStringLiteral("#,##0"));
     };
     // A page's contents in order, each on a line of its own unless it joins
     // the line before: a field, a grid, a caption, a cmdBun button, a

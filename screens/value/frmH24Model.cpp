@@ -440,12 +440,7 @@ void frmH24Model::CalcIkkatuKakaku()
     // Never rounded, and its formula lists plain values.
     SetNumber(17, ManCalc::Sum(grid(kSeki), kSeKakaku, {}, &tag));
     SetFormula(17, tag);
-    double total = ValueRoutines::SumColumn(grid(kHyoka), kHyHyoka, tag);
-    if (option.Settei("一括価格") != 1)
-        total = ManCalc::RoundBy(option, "一括価格", total, 0, total);
-    SetNumber(11, total);
-    SetFormula(11, tag);
-    group().SetNumber(QStringLiteral("F_UTIWAKE_TOTAL"), total);
+    SetLumpSum(kHyoka, kHyHyoka);
 }
 
 // --- texts ---------------------------------------------------------------------------------------------

@@ -53,30 +53,6 @@ D::Column frmH27Model::DescComputed(D::Column c)
     return c;
 }
 
-D::Field frmH27Model::DescText(int index, const char* column, const char* master, const char* comment)
-{
-    D::Field f;
-    f.kind = D::Field::Kind::Text;
-    f.index = index;
-    f.column = QString::fromLatin1(column);
-    f.master = QString::fromUtf8(master);
-    f.comment = QString::fromUtf8(comment);
-    return f;
-}
-
-D::Field frmH27Model::DescNumber(int index, const char* column, const char* comment, const char* format)
-{
-    D::Field f;
-    f.kind = D::Field::Kind::Number;
-    f.index = index;
-    f.column = QString::fromLatin1(column);
-    f.comment = QString::fromUtf8(comment);
-    f.multiLine = false;
-    f.computed = true;
-    f.format = QString::fromLatin1(format);
-    return f;
-}
-
 using I = D::Item;
 
 I frmH27Model::PageCaption(const char* text, bool sameLine)
@@ -129,10 +105,10 @@ ManScreenDesc frmH27Model::Describe()
     d.address = QStringLiteral("ホーム > 評価書 > 評価額算出（５－１マンション一体比準）");
     d.fields = {
         {D::Field::Kind::MenKbn, 1, QStringLiteral("F_MEN_KBN"), QString(), QStringLiteral("【面積区分】　いずれか選択")},
-        DescText(3, "F_HYOKA_HANTEI_BUN", "評価額決定文章", "【評価の条件】　文章入力"),
-        DescText(20, "F_TOTI_HOSEI_BUN", "土地補正率文章", "【各補正率の内訳】　内容を入力"),
-        DescNumber(11, "F_IKKATU_KAKAKU", "【一括価格】　上記表の評価額合計"),
-        DescText(7, "F_SONOTA_BUN", "追記文章", "【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力"),
+        D::Field::Text(3, "F_HYOKA_HANTEI_BUN", "評価額決定文章", "【評価の条件】　文章入力"),
+        D::Field::Text(20, "F_TOTI_HOSEI_BUN", "土地補正率文章", "【各補正率の内訳】　内容を入力"),
+        D::Field::Number(11, "F_IKKATU_KAKAKU", "【一括価格】　上記表の評価額合計", true),
+        D::Field::Text(7, "F_SONOTA_BUN", "追記文章", "【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力"),
     };
     d.groupColumns = {QStringLiteral("F_UTIWAKE_TOTAL")};
 

@@ -51,16 +51,12 @@ public:
 
 protected:
     // Parts of a description: a column; a unit screen's value (blue, passed
-    // through); a typed, a computed (red) column; a text field with its
-    // master; a computed number box.
+    // through); a typed, a computed (red) column.
     static ManScreenDesc::Column DescCol(const char* caption, ValueGrid::CellKind kind, int width, int decimals = 0,
                                          const char* source = nullptr);
     static ManScreenDesc::Column DescKept(ManScreenDesc::Column c);
     static ManScreenDesc::Column DescTyped(ManScreenDesc::Column c, const char* item = nullptr, bool saved = true);
     static ManScreenDesc::Column DescComputed(ManScreenDesc::Column c);
-    static ManScreenDesc::Field DescText(int index, const char* column, const char* master, const char* comment);
-    static ManScreenDesc::Field DescNumber(int index, const char* column, const char* comment,
-                                           const char* format = "#,##0");
     // Page items: a caption, a field by its T_GROUP column, a grid, a
     // cmdBun, and the master, phrase and line-break note of a text field
     // (on the caption's line).

@@ -73,30 +73,6 @@ std::vector<D::Column> h296Head(bool kindShown)
     return {h296Hidden(h296Col("物件ID", CK::Number, 700)), kind, h296Col("物件番号", CK::Text, 900)};
 }
 
-D::Field h296Text(int index, const char* column, const char* comment)
-{
-    D::Field f;
-    f.kind = D::Field::Kind::Text;
-    f.index = index;
-    f.column = QString::fromLatin1(column);
-    f.comment = QString::fromUtf8(comment);
-    return f;
-}
-
-D::Field h296Number(int index, const char* column, const char* comment, bool computed,
-                    const char* format = "#,##0")
-{
-    D::Field f;
-    f.kind = D::Field::Kind::Number;
-    f.index = index;
-    f.column = QString::fromLatin1(column);
-    f.comment = QString::fromUtf8(comment);
-    f.multiLine = false;
-    f.computed = computed;
-    f.format = QString::fromLatin1(format);
-    return f;
-}
-
 }  // namespace
 
 frmH296Model::frmH296Model() : ManPassModel(Describe()) {}
@@ -116,35 +92,35 @@ ManScreenDesc frmH296Model::Describe()
     const char* kSenyu = "【占有減価額】　占有減価を実額入力";
     const char* kSisan = "【試算価格】　占有減価控除後の試算価格";
     d.fields = {
-        h296Text(0, "F_SISAN_KAKAKU_BUN", "【試算価格の調整】　文章入力"),
-        h296Text(1, "F_HIJUN_HOSEI_BUN", "【各補正率の内訳】　内容を入力"),
-        h296Text(2, "F_TATE_RIYU_BUN", "【建物価格決定文章】　文章入力"),
-        h296Text(3, "F_HYOKA_HANTEI_BUN", "【評価額の判定】　文章入力"),
-        h296Text(4, "F_CHOSEI_BUN", "【調整理由文章】　文章入力"),
-        h296Text(5, "F_KISO_TUIKI_BUN",
+        D::Field::Text(0, "F_SISAN_KAKAKU_BUN", QString(), "【試算価格の調整】　文章入力"),
+        D::Field::Text(1, "F_HIJUN_HOSEI_BUN", QString(), "【各補正率の内訳】　内容を入力"),
+        D::Field::Text(2, "F_TATE_RIYU_BUN", QString(), "【建物価格決定文章】　文章入力"),
+        D::Field::Text(3, "F_HYOKA_HANTEI_BUN", QString(), "【評価額の判定】　文章入力"),
+        D::Field::Text(4, "F_CHOSEI_BUN", QString(), "【調整理由文章】　文章入力"),
+        D::Field::Text(5, "F_KISO_TUIKI_BUN", QString(),
                  "【追記文章】　基礎となる価格の後に追記する文章や、収益物件であるが、収益価格を求めることが不適当な場合の理由を入力"),
-        h296Text(6, "F_HYOKAGAKU_SANSHUTU_BUN", "【評価額算出の過程】　文章入力"),
-        h296Text(7, "F_SONOTA_BUN",
+        D::Field::Text(6, "F_HYOKAGAKU_SANSHUTU_BUN", QString(), "【評価額算出の過程】　文章入力"),
+        D::Field::Text(7, "F_SONOTA_BUN", QString(),
                  "【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力　調整割合やその他の控除減価等の理由を記載"),
-        h296Text(8, "F_SIKITI_BUN", "【建付地価格決定文章】　文章入力"),
-        h296Text(20, "F_TOTI_HOSEI_BUN", "【補正率内容】　各補正率の内容を文章入力"),
-        h296Text(25, "F_SEKISAN_HYOKA_BUN", "【積算価格の試算】　文章入力"),
+        D::Field::Text(8, "F_SIKITI_BUN", QString(), "【建付地価格決定文章】　文章入力"),
+        D::Field::Text(20, "F_TOTI_HOSEI_BUN", QString(), "【補正率内容】　各補正率の内容を文章入力"),
+        D::Field::Text(25, "F_SEKISAN_HYOKA_BUN", QString(), "【積算価格の試算】　文章入力"),
         {D::Field::Kind::MenKbn, 1, QStringLiteral("F_MEN_KBN"), QString(), QStringLiteral("【面積区分】　いずれか選択")},
-        h296Number(0, "F_SHUEKI_TOTAL", "【収益価格合計】　収益価格合計", true),
+        D::Field::Number(0, "F_SHUEKI_TOTAL", "【収益価格合計】　収益価格合計", true),
         // Weights show as typed ("2", "1.5"), so texts read "2：1".
-        h296Number(1, "F_SHUEKI_KAJU", kWeight, false, "0.##"),
-        h296Number(28, "F_SEKISAN_KAJU", kWeight, false, "0.##"),
-        h296Number(31, "F_HIJUN_KAJU", kWeight, false, "0.##"),
-        h296Number(2, "F_SENYU_GAKU_SEKI", kSenyu, false),
-        h296Number(3, "F_SENYU_GAKU_HJN", kSenyu, false),
-        h296Number(4, "F_SEKISAN_TOTAL_MAE", kSisan, true),
-        h296Number(5, "F_HIJUN_TOTAL_MAE", kSisan, true),
-        h296Number(17, "F_SEKISAN_TOTAL", "【積算価格】　占有減価を控除した積算価格", true),
-        h296Number(18, "F_HIJUN_TOTAL", "【比準価格合計】　占有減価を控除した比準価格", true),
-        h296Number(32, "F_CHOSEI_SISAN_KAKAKU",
+        D::Field::Number(1, "F_SHUEKI_KAJU", kWeight, false, "0.##"),
+        D::Field::Number(28, "F_SEKISAN_KAJU", kWeight, false, "0.##"),
+        D::Field::Number(31, "F_HIJUN_KAJU", kWeight, false, "0.##"),
+        D::Field::Number(2, "F_SENYU_GAKU_SEKI", kSenyu, false),
+        D::Field::Number(3, "F_SENYU_GAKU_HJN", kSenyu, false),
+        D::Field::Number(4, "F_SEKISAN_TOTAL_MAE", kSisan, true),
+        D::Field::Number(5, "F_HIJUN_TOTAL_MAE", kSisan, true),
+        D::Field::Number(17, "F_SEKISAN_TOTAL", "【積算価格】　占有減価を控除した積算価格", true),
+        D::Field::Number(18, "F_HIJUN_TOTAL", "【比準価格合計】　占有減価を控除した比準価格", true),
+        D::Field::Number(32, "F_CHOSEI_SISAN_KAKAKU",
                    "【調整価格】　（積算価格×積算比率／比率合計）＋（収益価格×収益比率／比率合計）", true),
-        h296Number(33, "F_CHOSEI_KAKAKU", "【評価額】　評価額を手入力", false),
-        h296Number(11, "F_IKKATU_KAKAKU", "【一括価格】　上記表の評価額合計", true),
+        D::Field::Number(33, "F_CHOSEI_KAKAKU", "【評価額】　評価額を手入力", false),
+        D::Field::Number(11, "F_IKKATU_KAKAKU", "【一括価格】　上記表の評価額合計", true),
     };
     d.groupColumns = {QStringLiteral("F_UTIWAKE_TOTAL")};
 
