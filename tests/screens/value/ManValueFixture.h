@@ -73,6 +73,20 @@ protected:
 // unvalued building node, each with T_MAN and T_SIKITI rows except unit 13,
 // which has none; an income node and a standard lot, each with its row.
 // Format 13's group holds land 20 with member land 21.
+// The individual-factor dialog by name, answering what the test set and
+// keeping the factor it was given.
+class ManKobetu2Stub : public QWidget {
+    Q_OBJECT
+public:
+    static inline double answer = 0;
+    static inline double present = -1;
+    Q_INVOKABLE double ShowForm(const QString&, int, int, double factor)
+    {
+        present = factor;
+        return answer;
+    }
+};
+
 class ManValueTest : public ValueTest {
 protected:
     using V = ReportBuilder::Values;
@@ -252,6 +266,18 @@ protected:
         return d;
     }
 
+    // A window of this family opened on the group, shown and active when asked.
+    template <class Screen>
+    std::unique_ptr<Screen> openWindow(bool show)
+    {
+        auto s = std::make_unique<Screen>();
+        s->ShowForm(reportFolder, report, group, false);
+        if (show) {
+            s->resize(1300, 900);
+            EXPECT_TRUE(keys::showActive(s.get()));
+        }
+        return s;
+    }
     using ValueTest::typeCell;
     // A value typed by keys into a cell of a condominium screen's grid.
     static void typeCell(ManValueFrame& s, int grid, int col, int row, const QString& text)

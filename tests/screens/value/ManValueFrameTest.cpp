@@ -37,19 +37,6 @@ public:
     }
 };
 
-// The individual-factor dialog by name.
-class ManKobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    static inline double present = -1;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double factor)
-    {
-        present = factor;
-        return answer;
-    }
-};
-
 class ManScreenProbe : public ManValueFrame {
 public:
     using ManValueFrame::ManValueFrame;
@@ -201,3 +188,4 @@ TEST_F(ManValueFrameTest, FailedLoadIsNotSavedOver)
 }
 
 #include "ManValueFrameTest.moc"
+#include "moc_ManValueFixture.cpp"

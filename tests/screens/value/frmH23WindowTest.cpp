@@ -21,36 +21,7 @@
 
 namespace {
 
-// The individual-factor dialog by name.
-class H23Kobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
-};
-
-class H23WindowTest : public H23Test {
-protected:
-    void SetUp() override
-    {
-        H23Test::SetUp();
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H23Kobetu2Stub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
-        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
-    }
-    std::unique_ptr<frmH23> open(bool show = false)
-    {
-        auto s = std::make_unique<frmH23>();
-        s->ShowForm(reportFolder, report, group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
-
-    ui::MsgRecorder boxes;
-};
+using H23WindowTest = ManWindowTest<H23Test, frmH23>;
 
 }  // namespace
 
@@ -110,10 +81,10 @@ TEST_F(H23WindowTest, FactorAndMarketDialogs)
 {
     buildH23({{1000000, 0, 0}});
     auto s = open(true);
-    H23Kobetu2Stub::answer = 0;
+    ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(1, frmH23Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH23Model::kCoSeki, 1), "1,000,000");
-    H23Kobetu2Stub::answer = 1.2;
+    ManKobetu2Stub::answer = 1.2;
     s->vaSpread1_ButtonClicked(1, frmH23Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH23Model::kCoKobetu, 1), "1.20");
     EXPECT_EQ(s->Spread(2).CellText(frmH23Model::kHySeki, 1), "1,200,000");

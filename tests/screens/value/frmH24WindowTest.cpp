@@ -21,28 +21,12 @@
 
 namespace {
 
-// The individual-factor dialog by name, answering what the test set.
-class H24Kobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    static inline double present = -1;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double p)
-    {
-        present = p;
-        return answer;
-    }
-};
-
-class H24WindowTest : public H24Test {
+class H24WindowTest : public ManWindowTest<H24Test, frmH24> {
 protected:
     void SetUp() override
     {
-        H24Test::SetUp();
+        ManWindowTest::SetUp();
         RegisterValueForms();
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H24Kobetu2Stub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
-        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     }
     void TearDown() override
     {
@@ -65,7 +49,6 @@ protected:
         return s;
     }
 
-    ui::MsgRecorder boxes;
 };
 
 }  // namespace
@@ -164,10 +147,10 @@ TEST_F(H24WindowTest, RateDialogs)
     auto s = open(true);
     ASSERT_TRUE(s);
     const int u = rowOf(s->H24(), M::kSeki, unit1);
-    H24Kobetu2Stub::answer = 0;
+    ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(M::kSeki, M::kSeKobetuBtn, u);
     EXPECT_EQ(s->Spread(M::kSeki).CellText(M::kSeKakaku, u), "7,000,000");
-    H24Kobetu2Stub::answer = 1.2;
+    ManKobetu2Stub::answer = 1.2;
     s->vaSpread1_ButtonClicked(M::kSeki, M::kSeKobetuBtn, u);
     EXPECT_EQ(s->Spread(M::kSeki).CellText(M::kSeKakaku, u), "8,400,000");
     EXPECT_EQ(s->Spread(M::kHyoka).CellText(M::kHySisan, u), "8,400,000");

@@ -20,49 +20,7 @@
 
 namespace {
 
-class H25Kobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
-};
-
-class H25WindowTest : public H25Test {
-protected:
-    void SetUp() override
-    {
-        H25Test::SetUp();
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H25Kobetu2Stub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
-        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
-    }
-    std::unique_ptr<frmH25> open(bool show = false)
-    {
-        auto s = std::make_unique<frmH25>();
-        s->ShowForm(reportFolder, report, group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
-    static void typeCell(frmH25& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-    static void typeNumber(frmH25& s, int index, const QString& text)
-    {
-        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
-        keys::type(text);
-        keys::enter();
-    }
-
-    ui::MsgRecorder boxes;
-};
+using H25WindowTest = ManWindowTest<H25Test, frmH25>;
 
 }  // namespace
 
@@ -171,10 +129,10 @@ TEST_F(H25WindowTest, FactorAndMarketDialogs)
 {
     buildH25({{1000000, 0, 0}, {1000000, 0, 0}});
     auto s = open(true);
-    H25Kobetu2Stub::answer = 0;
+    ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(1, frmH25Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoShare, 1), "50.00");
-    H25Kobetu2Stub::answer = 3;
+    ManKobetu2Stub::answer = 3;
     s->vaSpread1_ButtonClicked(1, frmH25Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 1), "3,000,000");
     EXPECT_EQ(s->Spread(2).CellText(frmH25Model::kHyShare, 2), "25.00");

@@ -21,27 +21,9 @@
 
 namespace {
 
-// The individual-factor dialog by name, answering what the test set.
-class H291Kobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
-};
-
-class H291WindowTest : public H296Test {
+class H291WindowTest : public ManWindowTest<H296Test, frmH291> {
 protected:
     using N = frmH291Model;
-    void SetUp() override
-    {
-        H296Test::SetUp();
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H291Kobetu2Stub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
-        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
-    }
-    std::unique_ptr<frmH291> open(bool show = false) { return openWindow<frmH291>(show); }
-
-    ui::MsgRecorder boxes;
 };
 
 }  // namespace
@@ -147,10 +129,10 @@ TEST_F(H291WindowTest, MarketAndFactorDialogs)
     EXPECT_EQ(s->Spread(1).CellText(M::kCoSijo, 1), "0.50");
     EXPECT_EQ(s->Spread(1).CellText(M::kCoSeki, 1), "500,000");
     EXPECT_EQ(s->Spread(2).CellText(M::kHyShare, 2), "66.67");
-    H291Kobetu2Stub::answer = 0;
+    ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(1, M::kCoKobetuBtn, 2);
     EXPECT_EQ(cost.value(M::kCoSeki, 2), 1000000);
-    H291Kobetu2Stub::answer = 2;
+    ManKobetu2Stub::answer = 2;
     s->vaSpread1_ButtonClicked(1, M::kCoKobetuBtn, 2);
     EXPECT_EQ(cost.value(M::kCoSeki, 2), 2000000);
     EXPECT_EQ(s->ImNumber1[4]->value(), 2500000);

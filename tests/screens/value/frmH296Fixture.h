@@ -102,18 +102,6 @@ protected:
         m.Save(hdb);
         tx.commit();
     }
-    // A window of this family opened on the group, shown and active when asked.
-    template <class Screen>
-    std::unique_ptr<Screen> openWindow(bool show)
-    {
-        auto s = std::make_unique<Screen>();
-        s->ShowForm(reportFolder, report, group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
     double num(const QString& table, std::int32_t node, const char* col)
     {
         return CnvNumVal(vb::Variant(column(table, node, QString::fromLatin1(col))));
@@ -137,17 +125,9 @@ public:
     Q_INVOKABLE double SonotaGokei() { return gokei; }
 };
 
-// The individual-factor dialog by name.
-class H296Kobetu2Stub : public QWidget {
-    Q_OBJECT
-public:
-    static inline double answer = 0;
-    Q_INVOKABLE double ShowForm(const QString&, int, int, double) { return answer; }
-};
-
 // A window test of the standard condominium family over the group `Base`
 // builds: the deduction, factor and master dialogs answered by stubs, the
-// screen opened on the group, keys into its cells and number boxes.
+// screen opened on the group.
 template <class Base, class Screen>
 class ManWindowTest : public Base {
 protected:
@@ -156,34 +136,11 @@ protected:
         Base::SetUp();
         RegisterForm(QStringLiteral("frmDlgTaino"), [] { return new H296KojoStub; });
         RegisterForm(QStringLiteral("frmDlgSonotaKojo"), [] { return new H296KojoStub; });
-        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new H296Kobetu2Stub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu2"), [] { return new ManKobetu2Stub; });
+        RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
         RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
     }
-    std::unique_ptr<Screen> open(bool show = false)
-    {
-        auto s = std::make_unique<Screen>();
-        s->ShowForm(this->reportFolder, this->report, this->group, false);
-        if (show) {
-            s->resize(1300, 900);
-            EXPECT_TRUE(keys::showActive(s.get()));
-        }
-        return s;
-    }
-    static void typeCell(Screen& s, int grid, int col, int row, const QString& text)
-    {
-        SpreadGrid* g = s.vaSpread1(grid);
-        ASSERT_TRUE(keys::focus(g));
-        g->setActiveCell(col, row);
-        keys::type(text);
-        keys::enter();
-    }
-    static void typeNumber(Screen& s, int index, const QString& text)
-    {
-        ASSERT_TRUE(keys::focus(s.ImNumber1[index]));
-        // Focus selects the box's text: typing replaces it.
-        keys::type(text);
-        keys::enter();
-    }
+    std::unique_ptr<Screen> open(bool show = false) { return this->template openWindow<Screen>(show); }
 
     ui::MsgRecorder boxes;
 };

@@ -213,10 +213,10 @@ TEST_F(H296WindowTest, FactorAndMarketDialogs)
 {
     buildGroup({{1000000, 0, 0}, {1000000, 0, 0}});
     auto s = open(true);
-    H296Kobetu2Stub::answer = 0;
+    ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 1), "50.00");
-    H296Kobetu2Stub::answer = 3;
+    ManKobetu2Stub::answer = 3;
     s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoSeki, 1), "3,000,000");
     EXPECT_EQ(s->Spread(2).CellText(frmH296Model::kHyShare, 2), "25.00");

@@ -132,10 +132,10 @@ TEST_F(H299WindowTest, DeductionAndFactorDialogs)
     EXPECT_EQ(H296KojoStub::price, std::round(apportioned * 0.9));
     EXPECT_EQ(t.value(kKojo, 3), 0.8);
 
-    H296Kobetu2Stub::answer = 0;
+    ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->ImNumber1[4]->value(), 5500000);
-    H296Kobetu2Stub::answer = 2;
+    ManKobetu2Stub::answer = 2;
     s->vaSpread1_ButtonClicked(1, frmH296Model::kCoKobetuBtn, 1);
     EXPECT_EQ(s->ImNumber1[4]->value(), 7500000);
     EXPECT_EQ(s->Spread(6).CellText(frmH299Model::kAnShare, 1), "53.33");
