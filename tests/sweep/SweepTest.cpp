@@ -44,6 +44,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/controls/ImText.h"
 #include "support/KeySend.h"
+#include "support/MainWindowTree.h"
 #include "support/ReportBuilder.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/ui/DialogRecorder.h"
@@ -156,29 +157,15 @@ protected:
         data = folder("Dat");
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
         buildReport();
-        main = new frmMain;
-        main->confirmClose = false;
-        main->resize(1280, 900);
-        main->show();
-        keys::showActive(main);
-        DocumentSession::instance().openItem(data, report);
-        QDockWidget* dock = main->Dock(QStringLiteral("frmMenu"));
-        ASSERT_NE(dock, nullptr);
-        tree = static_cast<frmMenu*>(NewFormByName(QStringLiteral("frmMenu")));
-        ASSERT_NE(tree, nullptr);
-        dock->setWidget(tree);
-        main->ShowDockForm(QStringLiteral("frmMenu"));
-        tree->Load_Data(data, report);
+        window.open(data, report, QSize(1280, 900));
+        if (HasFatalFailure())
+            return;
+        main = window.main;
+        tree = window.tree;
     }
     void TearDown() override
     {
-        UnloadReportScreens();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (main) {
-            main->close();
-            delete main;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.close();
         CloseDB(hdb);
         SetTotenConvOn(true);
         qputenv("XDG_CONFIG_HOME", savedConfig_);
@@ -364,6 +351,7 @@ protected:
     QString data;
     QByteArray savedConfig_;
     std::int32_t report = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0, income = 0;
+    MainWindowTree window;
     frmMain* main = nullptr;
     frmMenu* tree = nullptr;
     ui::DialogRecorder dialogs;

@@ -21,6 +21,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
 #include "support/KeySend.h"
+#include "support/MainWindowTree.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -63,29 +64,15 @@ protected:
         // The tree offers the wizard for a report without groups: cancelled there.
         H23GroupWizardDriver::fill = false;
         RegisterForm(QStringLiteral("frmWizGroup"), [] { return new H23GroupWizardDriver; });
-        main = new frmMain;
-        main->confirmClose = false;
-        main->resize(1400, 950);
-        main->show();
-        keys::showActive(main);
-        DocumentSession::instance().openItem(reportFolder, report);
-        QDockWidget* dock = main->Dock(QStringLiteral("frmMenu"));
-        ASSERT_NE(dock, nullptr);
-        tree = static_cast<frmMenu*>(NewFormByName(QStringLiteral("frmMenu")));
-        ASSERT_NE(tree, nullptr);
-        dock->setWidget(tree);
-        main->ShowDockForm(QStringLiteral("frmMenu"));
-        tree->Load_Data(reportFolder, report);
+        window.open(reportFolder, report, QSize(1400, 950));
+        if (HasFatalFailure())
+            return;
+        main = window.main;
+        tree = window.tree;
     }
     void TearDown() override
     {
-        UnloadReportScreens();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (main) {
-            main->close();
-            delete main;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.close();
         qputenv("XDG_CONFIG_HOME", savedConfig_);
         H23Test::TearDown();
     }
@@ -98,6 +85,7 @@ protected:
     QString groupText(const char* col) { return column(QStringLiteral("T_GROUP"), group, QString::fromLatin1(col)); }
 
     QByteArray savedConfig_;
+    MainWindowTree window;
     frmMain* main = nullptr;
     frmMenu* tree = nullptr;
     ui::MsgRecorder boxes;
