@@ -3,6 +3,7 @@
 // The main window with the property tree in its dock, opened on a report as
 // the program opens it, for tests that work from the tree.
 
+#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"
 #include "document/DocumentSession.h"
