@@ -23,29 +23,6 @@ namespace {
 
 const QString kMinchoIkkatu = QStringLiteral("ＭＳ 明朝");
 
-struct IkkatuNode {
-    std::int32_t node = 0;
-    std::int32_t kind = 0;
-    QString lot;
-};
-
-std::vector<IkkatuNode> ikkatuNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
-{
-    static constexpr RecordSql<ClsTTree> byRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTTree> byLotRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
-        "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
-    std::vector<IkkatuNode> out;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
-    return out;
-}
-
 // The bold foot of the appraised-value column, closing the table or its page.
 void closeIkkatuColumn(clsPrintRpt& run)
 {
@@ -57,11 +34,6 @@ void ikkatuPageBreak(clsPrintRpt& run)
     closeIkkatuColumn(run);
     run.AddRptPage(12);
     PrintIkkatuKakakuHead(run);
-}
-
-QString yen(std::int64_t value)
-{
-    return vb::Format(vb::Variant(double(value)), QStringLiteral("#,##0"));
 }
 
 }  // namespace
@@ -82,12 +54,12 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
     if (run.BottomY < run.CurY + 33)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoIkkatu);
-    const std::vector<IkkatuNode> nodes = ikkatuNodes(run, group, ikkatu == 2);
+    const std::vector<ValuedNode> nodes = ListValuedNodes(run, group, ikkatu == 2);
     // Whole yen in 64 bits, each value as printed: a lump sum may pass the 32-bit range.
     std::int64_t sum = 0;
     QString previousLot;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const IkkatuNode& n = nodes[k];
+        const ValuedNode& n = nodes[k];
         const auto rec = ReadNodeRec(run, n.kind, n.node);
         if (k == 0)
             PrintIkkatuKakakuHead(run);
@@ -114,7 +86,7 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
             DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
             run.SetFont(10, false, kMinchoIkkatu);
             DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
-            DrawRightValue(run, 186, 2, yen(sum));
+            DrawRightValue(run, 186, 2, FormatYen(sum));
             run.CurY += 9;
         }
         if (last) {

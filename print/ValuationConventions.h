@@ -96,6 +96,20 @@ int HoseiBunWidth(const clsPrintRpt& run);
 // "第５　評価額算出の過程" at x 23.
 void OpenValuationChapter(clsPrintRpt& run);
 
+// The group's valued properties of the value tables (F_TOTI_TYPE 0 or 2,
+// evaluated) with kind and lot number, by F_ROW or, `byLot`, by lot as text
+// and F_ROW.
+struct ValuedNode {
+    std::int32_t node = 0;
+    std::int32_t kind = 0;
+    QString lot;
+};
+std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot);
+// A number column of the record; 0 when the record has no such column.
+double RecordNumber(const TableRecord& rec, const char* column);
+// An amount "#,##0" of whole yen.
+QString FormatYen(std::int64_t value);
+
 std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB);
 // The land kind of a table over those rows: 0 建付地, 1 更地, 2 mixed (or none), 3 底地等.
 int LandKindOf(const std::vector<LotLand>& lands);
