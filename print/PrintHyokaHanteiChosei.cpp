@@ -235,6 +235,9 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
     const ChoseiLayout l = choseiLayout(run, debt);
     const auto head = [&] { choseiHead(run, l, sharedUse); };
     const auto pageBreak = [&] {
+        // A merged row is closed by the next one: at a page's foot by a rule.
+        run.SetPen(1, 1, 0);
+        run.DrawLine(33, run.CurY, 188, run.CurY);
         run.DrawBoldLine(l.valueLeft(), run.CurY, 188, run.CurY);
         run.AddRptPage(12);
         head();
@@ -255,7 +258,8 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
         sum += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
         run.CurY += 9;
         const bool last = k + 1 == nodes.size();
-        if (sharedUse == 0 && ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
+        const bool lumpSums = sharedUse == 0 && ikkatu != 1;
+        if (lumpSums && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
             if (!RowFits(run, 9))
                 pageBreak();
             drawChoseiRules(run, l, 9, false, false);
@@ -263,7 +267,9 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
             DrawCentredValue(run, 33, debt ? 127 : 99, 2, QStringLiteral("一括価格（合計）"));
             DrawRightValue(run, 186, 2, FormatYen(ikkatu == 2 ? sum : stored));
             run.CurY += 9;
-        } else {
+        } else if (!lumpSums || last) {
+            // Rows that end in a lump-sum row stay merged down to it; without
+            // lump sums every row is closed.
             run.SetPen(1, 1, 0);
             run.DrawLine(33, run.CurY, 188, run.CurY);
         }

@@ -18,12 +18,15 @@
 #include "records/ClsTGroup.h"
 #include "records/ClsTTree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 const QString kMinchoUchiwake = QStringLiteral("ＭＳ 明朝");
+// Millimetres of one line per point of type.
+constexpr double kPtMm = 0.4233;
 
 // The columns by "供用市場性修正率" (market), "供用占有減価" (occupancy unless
 // 1) and "供用その他の控除減価率" (0 rate, 1 amount, 2 none).
@@ -82,9 +85,16 @@ void uchiwakeRow(clsPrintRpt& run, const UchiwakeColumns& c, std::int32_t node, 
     DrawKyoyoUchiwakeRow(run, 9, true);
     run.SetFont(10, false, kMinchoUchiwake);
     run.PrintCellCaption(GetBukkenFullNo(run.Db(), node), 34, run.CurY + 1);
-    const QString kind = clsPrintRpt::SplitLines(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 14)
-                             .join(QStringLiteral("\r\n"));
-    DrawLeftValue(run, 45, 36, 2, kind);
+    const QStringList kind =
+        clsPrintRpt::SplitLines(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 14);
+    if (kind.size() <= 2) {
+        DrawLeftValue(run, 45, 36, 2, kind.join(QStringLiteral("\r\n")));
+    } else {
+        // More than two lines would run into the next row: smaller, from the row's top.
+        run.SetFont(std::max(4.0, std::floor(8.5 / kind.size() / kPtMm)), false, kMinchoUchiwake);
+        DrawLeftValue(run, 45, 36, 0.3, kind.join(QStringLiteral("\r\n")));
+        run.SetFont(10, false, kMinchoUchiwake);
+    }
     DrawRightValue(run, 105, 2, FormatYen(std::llround(RecordNumber(rec, "F_KISO_KAKAKU"))));
     if (c.market)
         DrawRightValue(run, 119, 2, kyoyoRate(run, rec, "F_SIJO_RITU", "市場性修正率"));

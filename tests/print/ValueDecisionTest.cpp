@@ -332,13 +332,15 @@ TEST_F(ValueDecisionTest, IncomeFormatSectionAndLumpSums)
             if (t[k] == QStringLiteral("一括価格（合計）"))
                 lumps << t.value(k + 1);
         EXPECT_EQ(lumps.join(' ').toStdString(), c.lumps.join(' ').toStdString()) << c.ikkatu;
-        // Thin full-width rules under the rows without a lump-sum row.
+        // Full-width thin rules: the caption's box, each lump-sum row's box and,
+        // without lump sums, one under every row; rows that end in a lump sum
+        // stay merged down to it.
         int fullRules = 0;
         for (const ReportItem& item : doc->page(1).items())
             if (item.kind == ReportItem::Kind::Line && item.h == 0 && valuationMm(item.x) == 33 &&
                 valuationMm(item.x + item.w) == 188 && item.penWidth == 1)
                 ++fullRules;
-        EXPECT_EQ(fullRules, 2 - int(c.lumps.size()) + /* caption box */ 2 + /* lump-sum boxes */ 2 * int(c.lumps.size()))
+        EXPECT_EQ(fullRules, 2 + 2 * int(c.lumps.size()) + (c.ikkatu == 1 ? 2 : 0))
             << c.ikkatu;
     }
     // Shared-use items: ① 不動産の内訳価格, "内訳価格", no lump sum.
@@ -381,6 +383,10 @@ TEST_F(ValueDecisionTest, MachineryBreakdown)
         EXPECT_EQ(from(t, "③", "機械器具等の内訳価格は").join('\n').toStdString(), (head + c.rows).join('\n').toStdString())
             << c.totals;
         EXPECT_TRUE(t.contains(QStringLiteral("④　不動産及び機械器具等の一括価格")));
+        // Three lines of the item's kind shrink to stay inside the row.
+        const QStringList boxed = valuationTexts(*doc, true);
+        EXPECT_EQ(boxed.filter(QRegularExpression(QStringLiteral(" 45-81 6 旋盤"))).size(), 1) << boxed.join('\n').toStdString();
+        EXPECT_EQ(boxed.filter(QRegularExpression(QStringLiteral(" 45-81 10 空調設備$"))).size(), 1);
         EXPECT_EQ(r.HeadingNo, 5);
     }
     option(h.groupY, "供用占有減価", 1);

@@ -62,6 +62,7 @@
 //             1; share and market on; reconciled price 50,000,000, stored lump
 //             sum 49,999,999): land 6 and building 7. Group Ｙ (format 0 with
 //             machinery, totals on): land 8 with two items, building 9 with one.
+//             "hantei-short" the same on pages 200 mm shorter (page breaks).
 
 #include "support/ReportBuilder.h"
 
@@ -1082,7 +1083,8 @@ inline QStringList names()
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
-            QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei")};
+            QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
+            QStringLiteral("hantei-short")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1112,6 +1114,12 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildNorin(db).report;
     if (name == QLatin1String("hantei"))
         return buildHantei(db).report;
+    if (name == QLatin1String("hantei-short")) {
+        const std::int32_t report = buildHantei(db).report;
+        db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PAGE_OFFSETY = -200 WHERE F_LINK_CODE = ?"),
+                   {vb::Variant(report)});
+        return report;
+    }
     return 0;
 }
 
