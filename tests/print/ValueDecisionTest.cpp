@@ -193,9 +193,17 @@ TEST_F(ValueDecisionTest, ZeroOccupancyAndWholeShareByFormat)
         const QStringList slashes = diagonals();
         EXPECT_EQ(slashes.count(QStringLiteral("123-141")), format == 0 ? 0 : 1) << format;
         EXPECT_EQ(slashes.count(QStringLiteral("88-101")), 1) << format;  // land 2's whole share
-        const QString label = format == 0 ? QStringLiteral(" 35-151 10 一括価格（合計）")
-                                          : QStringLiteral(" 35-151 10 一括価格（合計）");
-        EXPECT_EQ(t.filter(label).size(), 2) << format;
+        // The lump-sum label in its box from 35, centred in format 0, flush left in 12 and 14.
+        int labels = 0;
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const ReportItem& item : doc->page(p).items())
+                if (item.kind == ReportItem::Kind::Text && item.text == QStringLiteral("一括価格（合計）")) {
+                    ++labels;
+                    EXPECT_EQ(valuationMm(item.x), 35);
+                    EXPECT_EQ(valuationMm(item.w), 116);
+                    EXPECT_EQ(item.alignment, format == 0 ? 2 : 0) << format;
+                }
+        EXPECT_EQ(labels, 2) << format;
     }
 }
 
@@ -399,4 +407,66 @@ TEST_F(ValueDecisionTest, MachineryBreakdown)
               "基礎となる|価　　　格|(円)|ア/市場性|修正率||イ/競売|市場|修正率|ウ/内訳価格|(円)||ｱ×ｲ×ｳ=ｴ");
     EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), "44 82 106 120 134 / 134 192");
     EXPECT_TRUE(r.KyoyoSignList.isEmpty());
+}
+
+// Bad input: machinery all unevaluated prints the heading, both texts and
+// the lump-sum table without machinery rows; a property whose record is
+// missing prints from a fresh record.
+TEST_F(ValueDecisionTest, UnevaluatedMachineryAndMissingRecords)
+{
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_HYOKA_CHK = 0 WHERE F_BUKKEN_TYPE = 14"));
+    clsPrintRpt& r = startRun(h.report, h.groupY);
+    PrintKyoyoUchiwake(r, h.groupY);
+    const QStringList t = valuationTexts(*doc, false);
+    EXPECT_EQ(t.mid(0, 3).join('\n').toStdString(),
+              "①　機械器具等の内訳価格\n機械器具等は基礎となる価格に修正を施して査定した。\n"
+              "機械器具等の内訳価格は上記のとおりである。");
+    EXPECT_EQ(t.value(3).toStdString(), "②　不動産及び機械器具等の一括価格");
+    EXPECT_EQ(t.filter(QStringLiteral("機械器具|等の区分")).size(), 0);
+    EXPECT_EQ(t.filter(QStringLiteral("合　　計")).size(), 0);
+
+    db.execute(QStringLiteral("DELETE FROM T_TATE WHERE F_BUKKEN_CODE = ?"), {vb::Variant(h.building3)});
+    clsPrintRpt& v = startRun(h.report, h.groupV);
+    PrintHyokaHantei(v, h.groupV);
+    const QStringList rows = from(valuationTexts(*doc, false), "3", "一括価格");
+    // A fresh record: zero prices and value, the rates at their defaults of
+    // 1, the whole share crossed.
+    EXPECT_EQ(rows.join(' ').toStdString(), "3 0 0 1.00 1.00 1.00 1.00 0");
+}
+
+// Format 1 over a page break: the merged rows closed by a thin rule at the
+// page's foot under the bold one, the captions again on the next page; the
+// merged rows leave the reconciled-price column open between them.
+TEST_F(ValueDecisionTest, IncomeFormatRowsOverAPageBreak)
+{
+    setValuationHeading(db, h.report, "F_PAGE_OFFSETY", vb::Variant(-200.0));
+    clsPrintRpt& r = startRun(h.report, h.groupX);
+    ASSERT_DOUBLE_EQ(r.BottomY, 82);
+    PrintHyokaHanteiChosei(r, h.groupX);
+    const QStringList t = valuationTexts(*doc, true);
+    const QStringList captions = t.filter(QRegularExpression(QStringLiteral("^\\d+ \\S+ 44-72 10 調整後の合計")));
+    ASSERT_EQ(captions.size(), 2) << t.join('\n').toStdString();
+    const int first = captions[0].section(' ', 0, 0).toInt();
+    // The first page ends under building 7: thin full width and bold value column at the same height.
+    double thinFoot = -1, boldFoot = -1;
+    for (const ReportItem& item : doc->page(first).items()) {
+        if (item.kind != ReportItem::Kind::Line || item.h != 0)
+            continue;
+        if (item.penWidth == 1 && valuationMm(item.x) == 33 && valuationMm(item.x + item.w) == 188)
+            thinFoot = std::max(thinFoot, valuationMm(item.y));
+        if (item.penWidth != 1 && valuationMm(item.x) == 158)
+            boldFoot = std::max(boldFoot, valuationMm(item.y));
+    }
+    EXPECT_GT(thinFoot, 0);
+    EXPECT_EQ(thinFoot, boldFoot);
+    EXPECT_EQ(t.filter(QStringLiteral("一括価格（合計）")).value(0).section(' ', 0, 0).toInt(), first + 1);
+
+    // Rules of a merged row: the top edge left open over 44 to 72.
+    clsPrintRpt& m = startRun(h.report, h.groupX);
+    DrawHyokaHanteiChoseiRow(m, 9, true, true);
+    QStringList tops;
+    for (const ReportItem& item : doc->page(0).items())
+        if (item.kind == ReportItem::Kind::Line && item.h == 0 && item.penWidth == 1)
+            tops << QStringLiteral("%1-%2").arg(valuationMm(item.x)).arg(valuationMm(item.x + item.w));
+    EXPECT_EQ(tops.join(' ').toStdString(), "33-44 72-188");
 }
