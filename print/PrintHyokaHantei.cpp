@@ -347,9 +347,7 @@ void printHanteiSection(clsPrintRpt& run, std::int32_t group, bool haigu)
             run.CurY += 6;
         }
     }
-    run.PageCanvas->setAlignment(0);
-    run.PrintBun(groupText("F_TOTI_HOSEI_BUN"), run.HoseiFontSize, HoseiBunWidth(run), 33, 5, false, true);
-    run.SetFont(12, false, kMinchoHantei);
+    PrintGroupHoseiText(run, groupText("F_TOTI_HOSEI_BUN"));
 }
 
 }  // namespace

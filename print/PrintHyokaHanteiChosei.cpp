@@ -278,10 +278,7 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
             run.CurY += 6;
         }
     }
-    run.PageCanvas->setAlignment(0);
-    run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_TOTI_HOSEI_BUN"))).toString(), run.HoseiFontSize,
-                 HoseiBunWidth(run), 33, 5, false, true);
-    run.SetFont(12, false, kMinchoChosei);
+    PrintGroupHoseiText(run, NullToStr(g.COLDATA(ClsTGroup::col("F_TOTI_HOSEI_BUN"))).toString());
 }
 
 }  // namespace

@@ -169,10 +169,7 @@ void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group)
             run.CurY += 6;
         }
     }
-    run.PageCanvas->setAlignment(0);
-    run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_KYOYO_UTIWAKE_BUN"))).toString(), run.HoseiFontSize,
-                 HoseiBunWidth(run), 33, 5, false, true);
-    run.SetFont(12, false, kMinchoUchiwake);
+    PrintGroupHoseiText(run, NullToStr(g.COLDATA(ClsTGroup::col("F_KYOYO_UTIWAKE_BUN"))).toString());
     PrintIkkatuKakaku(run, group);
 }
 

@@ -232,6 +232,13 @@ void PrintKakutiBun(clsPrintRpt& run, std::int32_t group, const QString& lot, co
     run.PrintBun(NullToStr(kakuti.COLDATA(QString::fromLatin1(column))).toString(), size, width, x, 5, false, true);
 }
 
+void PrintGroupHoseiText(clsPrintRpt& run, const QString& text)
+{
+    run.PageCanvas->setAlignment(0);
+    run.PrintBun(text, run.HoseiFontSize, HoseiBunWidth(run), 33, 5, false, true);
+    run.SetFont(12, false, kMinchoConv);
+}
+
 int HoseiBunWidth(const clsPrintRpt& run)
 {
     return run.HyodaiNum(ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")) == 1 ? 86 : 90;

@@ -90,6 +90,9 @@ void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lo
 // empty line after it; nothing without the row.
 void PrintKakutiBun(clsPrintRpt& run, std::int32_t group, const QString& lot, const char* column, double size,
                     int width, double x);
+// A group's text closing a table, at x 33 in the correction size, 5 mm pitch
+// and an empty line after it (nothing for an empty text); then 12 pt.
+void PrintGroupHoseiText(clsPrintRpt& run, const QString& text);
 // Units a line of the correction-size texts: 86 at 10.5 pt, else 90.
 int HoseiBunWidth(const clsPrintRpt& run);
 // What every chapter-5 sequence prints first: a new page and the bold
