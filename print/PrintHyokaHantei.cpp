@@ -306,47 +306,23 @@ void printHanteiSection(clsPrintRpt& run, std::int32_t group, bool haigu)
         else
             PrintHyokaHanteiHead(run, sharedUse);
     };
-    const auto pageBreak = [&] {
-        closeValueColumn(run, c);
-        run.AddRptPage(12);
-        head();
+    ValueTableSteps steps;
+    steps.head = head;
+    steps.close = [&](bool) { closeValueColumn(run, c); };
+    steps.row = [&](const ValuedNode& n, const TableRecord& rec) { hanteiRow(run, c, n, rec, sharedUse); };
+    steps.lumpRow = [&](std::int64_t sum) {
+        drawHanteiRules(run, c, 9, false);
+        // The standard formats set the label flush left.
+        const std::int32_t f = run.ShosikiType;
+        const bool left = f == 12 || f == 14 || f == 15 || f == 17 || f == 18 || f == 19;
+        if (left)
+            DrawLeftValue(run, 35, 116, 2, QStringLiteral("一括価格（合計）"));
+        else
+            DrawCentredValue(run, 35, 116, 2, QStringLiteral("一括価格（合計）"));
+        DrawRightValue(run, 186, 2, FormatYen(sum));
     };
-    const std::vector<ValuedNode> nodes = ListValuedNodes(run, group, ikkatu == 2);
-    // Whole yen in 64 bits, each value as printed: a lump sum may pass the 32-bit range.
-    std::int64_t sum = 0;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const ValuedNode& n = nodes[k];
-        const auto rec = ReadNodeRec(run, n.kind, n.node);
-        if (k == 0)
-            head();
-        else if (!RowFits(run, 9))
-            pageBreak();
-        hanteiRow(run, c, n, *rec, sharedUse);
-        if (ikkatu == 2 && k > 0 && n.lot != nodes[k - 1].lot)
-            sum = 0;
-        sum += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
-        run.CurY += 9;
-        const bool last = k + 1 == nodes.size();
-        if (sharedUse == 0 && ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
-            if (run.BottomY < run.CurY + 23 + 9)
-                pageBreak();
-            drawHanteiRules(run, c, 9, false);
-            run.SetFont(10, false, kMinchoHantei);
-            // The standard formats set the label flush left.
-            const std::int32_t f = run.ShosikiType;
-            const bool left = f == 12 || f == 14 || f == 15 || f == 17 || f == 18 || f == 19;
-            if (left)
-                DrawLeftValue(run, 35, 116, 2, QStringLiteral("一括価格（合計）"));
-            else
-                DrawCentredValue(run, 35, 116, 2, QStringLiteral("一括価格（合計）"));
-            DrawRightValue(run, 186, 2, FormatYen(sum));
-            run.CurY += 9;
-        }
-        if (last) {
-            closeValueColumn(run, c);
-            run.CurY += 6;
-        }
-    }
+    steps.lumpRoom = 23 + 9;
+    PrintValueTableRows(run, ListValuedNodes(run, group, ikkatu == 2), ikkatu, sharedUse == 0, steps);
     PrintGroupHoseiText(run, groupText("F_TOTI_HOSEI_BUN"));
 }
 

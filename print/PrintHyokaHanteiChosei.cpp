@@ -233,51 +233,32 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
     run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_HYOKA_HANTEI_BUN"))).toString(), 12, 76, 29, 6, false, true);
 
     const ChoseiLayout l = choseiLayout(run, debt);
-    const auto head = [&] { choseiHead(run, l, sharedUse); };
-    const auto pageBreak = [&] {
+    const bool lumpSums = sharedUse == 0 && ikkatu != 1;
+    ValueTableSteps steps;
+    steps.head = [&] { choseiHead(run, l, sharedUse); };
+    steps.close = [&](bool atBreak) {
         // A merged row is closed by the next one: at a page's foot by a rule.
-        run.SetPen(1, 1, 0);
-        run.DrawLine(33, run.CurY, 188, run.CurY);
-        run.DrawBoldLine(l.valueLeft(), run.CurY, 188, run.CurY);
-        run.AddRptPage(12);
-        head();
-    };
-    const std::vector<ValuedNode> nodes = ListValuedNodes(run, group, ikkatu == 2);
-    // Whole yen in 64 bits, each value as printed.
-    std::int64_t sum = 0;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const ValuedNode& n = nodes[k];
-        const auto rec = ReadNodeRec(run, n.kind, n.node);
-        if (k == 0)
-            head();
-        else if (!RowFits(run, 9))
-            pageBreak();
-        choseiRow(run, l, n, *rec, chosei);
-        if (k > 0 && n.lot != nodes[k - 1].lot)
-            sum = 0;
-        sum += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
-        run.CurY += 9;
-        const bool last = k + 1 == nodes.size();
-        const bool lumpSums = sharedUse == 0 && ikkatu != 1;
-        if (lumpSums && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
-            if (!RowFits(run, 9))
-                pageBreak();
-            drawChoseiRules(run, l, 9, false, false);
-            run.SetFont(10, false, kMinchoChosei);
-            DrawCentredValue(run, 33, debt ? 127 : 99, 2, QStringLiteral("一括価格（合計）"));
-            DrawRightValue(run, 186, 2, FormatYen(ikkatu == 2 ? sum : stored));
-            run.CurY += 9;
-        } else if (!lumpSums || last) {
-            // Rows that end in a lump-sum row stay merged down to it; without
-            // lump sums every row is closed.
+        if (atBreak) {
             run.SetPen(1, 1, 0);
             run.DrawLine(33, run.CurY, 188, run.CurY);
         }
-        if (last) {
-            run.DrawBoldLine(l.valueLeft(), run.CurY, 188, run.CurY);
-            run.CurY += 6;
+        run.DrawBoldLine(l.valueLeft(), run.CurY, 188, run.CurY);
+    };
+    steps.row = [&](const ValuedNode& n, const TableRecord& rec) { choseiRow(run, l, n, rec, chosei); };
+    steps.lumpRow = [&](std::int64_t sum) {
+        drawChoseiRules(run, l, 9, false, false);
+        DrawCentredValue(run, 33, debt ? 127 : 99, 2, QStringLiteral("一括価格（合計）"));
+        DrawRightValue(run, 186, 2, FormatYen(ikkatu == 2 ? sum : stored));
+    };
+    steps.withoutLump = [&](bool last) {
+        // Rows that end in a lump-sum row stay merged down to it; without
+        // lump sums every row is closed.
+        if (!lumpSums || last) {
+            run.SetPen(1, 1, 0);
+            run.DrawLine(33, run.CurY, 188, run.CurY);
         }
-    }
+    };
+    PrintValueTableRows(run, ListValuedNodes(run, group, ikkatu == 2), ikkatu, sharedUse == 0, steps);
     PrintGroupHoseiText(run, NullToStr(g.COLDATA(ClsTGroup::col("F_TOTI_HOSEI_BUN"))).toString());
 }
 

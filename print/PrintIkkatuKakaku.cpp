@@ -29,13 +29,6 @@ void closeIkkatuColumn(clsPrintRpt& run)
     run.DrawBoldLine(147, run.CurY, 188, run.CurY);
 }
 
-void ikkatuPageBreak(clsPrintRpt& run)
-{
-    closeIkkatuColumn(run);
-    run.AddRptPage(12);
-    PrintIkkatuKakakuHead(run);
-}
-
 }  // namespace
 
 void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
@@ -54,46 +47,27 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
     if (run.BottomY < run.CurY + 33)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoIkkatu);
-    const std::vector<ValuedNode> nodes = ListValuedNodes(run, group, ikkatu == 2);
-    // Whole yen in 64 bits, each value as printed: a lump sum may pass the 32-bit range.
-    std::int64_t sum = 0;
-    QString previousLot;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const ValuedNode& n = nodes[k];
-        const auto rec = ReadNodeRec(run, n.kind, n.node);
-        if (k == 0)
-            PrintIkkatuKakakuHead(run);
-        else if (!RowFits(run, 9))
-            ikkatuPageBreak(run);
+    ValueTableSteps steps;
+    steps.head = [&] { PrintIkkatuKakakuHead(run); };
+    steps.close = [&](bool) { closeIkkatuColumn(run); };
+    steps.row = [&](const ValuedNode& n, const TableRecord& rec) {
         DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Property);
         run.SetFont(10, false, kMinchoIkkatu);
         PrintBukkenNoCell(run, n.node);
-        DrawRightValue(run, 78, 2, TableAmount(*rec, "F_UCHIWAKE_KAKAKU"));
+        DrawRightValue(run, 78, 2, TableAmount(rec, "F_UCHIWAKE_KAKAKU"));
         if (CountMokurokuBukkenRaising(run.Db(), run.ReportCode(), n.node, 0, true) != 0)
-            DrawRightValue(run, 146, 2, TableAmount(*rec, "F_KIKAI_NASHI"));
+            DrawRightValue(run, 146, 2, TableAmount(rec, "F_KIKAI_NASHI"));
         else
             DrawNotApplicable(run, 79, 147, 9);
-        DrawRightValue(run, 186, 2, TableAmount(*rec, "F_HYOKAGAKU"));
-        if (ikkatu == 2 && n.lot != previousLot)
-            sum = 0;
-        sum += std::llround(CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU"))));
-        previousLot = n.lot;
-        run.CurY += 9;
-        const bool last = k + 1 == nodes.size();
-        if (ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
-            if (!RowFits(run, 9))
-                ikkatuPageBreak(run);
-            DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
-            run.SetFont(10, false, kMinchoIkkatu);
-            DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
-            DrawRightValue(run, 186, 2, FormatYen(sum));
-            run.CurY += 9;
-        }
-        if (last) {
-            closeIkkatuColumn(run);
-            run.CurY += 6;
-        }
-    }
+        DrawRightValue(run, 186, 2, TableAmount(rec, "F_HYOKAGAKU"));
+    };
+    steps.lumpRow = [&](std::int64_t sum) {
+        DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
+        run.SetFont(10, false, kMinchoIkkatu);
+        DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
+        DrawRightValue(run, 186, 2, FormatYen(sum));
+    };
+    PrintValueTableRows(run, ListValuedNodes(run, group, ikkatu == 2), ikkatu, true, steps);
     run.SetFont(12, false, kMinchoIkkatu);
 }
 

@@ -17,6 +17,7 @@
 #include "records/ClsTTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -347,4 +348,43 @@ double RecordNumber(const TableRecord& rec, const char* column)
 QString FormatYen(std::int64_t value)
 {
     return vb::Format(vb::Variant(double(value)), QStringLiteral("#,##0"));
+}
+
+void PrintValueTableRows(clsPrintRpt& run, const std::vector<ValuedNode>& nodes, std::int32_t ikkatu,
+                         bool lumpSums, const ValueTableSteps& steps)
+{
+    const auto pageBreak = [&] {
+        steps.close(true);
+        run.AddRptPage(12);
+        steps.head();
+    };
+    std::int64_t sum = 0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const ValuedNode& n = nodes[k];
+        const auto rec = ReadNodeRec(run, n.kind, n.node);
+        if (k == 0)
+            steps.head();
+        else if (!RowFits(run, 9))
+            pageBreak();
+        run.SetFont(10, false, kMinchoConv);
+        steps.row(n, *rec);
+        if (ikkatu == 2 && k > 0 && n.lot != nodes[k - 1].lot)
+            sum = 0;
+        sum += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
+        run.CurY += 9;
+        const bool last = k + 1 == nodes.size();
+        if (lumpSums && ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
+            if (!RowFits(run, steps.lumpRoom))
+                pageBreak();
+            run.SetFont(10, false, kMinchoConv);
+            steps.lumpRow(sum);
+            run.CurY += 9;
+        } else if (steps.withoutLump) {
+            steps.withoutLump(last);
+        }
+        if (last) {
+            steps.close(false);
+            run.CurY += 6;
+        }
+    }
 }

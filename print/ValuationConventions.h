@@ -108,6 +108,27 @@ struct ValuedNode {
     QString lot;
 };
 std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot);
+// What a value table over those rows draws: its caption rows; the bold foot
+// of its value column (`atBreak` at a page's foot, else under the table);
+// one property row at the current height; a lump-sum row of the sum; and,
+// when set, what follows a row that no lump-sum row follows.
+struct ValueTableSteps {
+    std::function<void()> head;
+    std::function<void(bool atBreak)> close;
+    std::function<void(const ValuedNode&, const TableRecord&)> row;
+    std::function<void(std::int64_t sum)> lumpRow;
+    std::function<void(bool last)> withoutLump;
+    // Room a lump-sum row wants below the current height.
+    double lumpRoom = 9;
+};
+// The rows, 9 mm each, with the caption rows first and again on a new page
+// before a row that does not fit. With `lumpSums` a lump-sum row follows the
+// last row or, lot by lot (F_IKKATU_CHK 2), the last of each lot, none with
+// F_IKKATU_CHK 1: the sum of F_HYOKAGAKU in whole yen in 64 bits, each value
+// as printed, again from 0 with each lot. After the last row the bold foot
+// and 6 mm.
+void PrintValueTableRows(clsPrintRpt& run, const std::vector<ValuedNode>& nodes, std::int32_t ikkatu,
+                         bool lumpSums, const ValueTableSteps& steps);
 // A number column of the record; 0 when the record has no such column.
 double RecordNumber(const TableRecord& rec, const char* column);
 // An amount "#,##0" of whole yen.
