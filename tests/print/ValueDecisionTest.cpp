@@ -220,30 +220,37 @@ TEST_F(ValueDecisionTest, GroupWithoutValuedPropertiesPrintsNoTable)
               "内訳価格は次のとおりである。\n競売市場修正は市場性の減退による。");
 }
 
-// A negative page offset: the table breaks, its value column closed at the
-// foot and its captions repeated; a lump-sum row wants 32 mm.
+// A negative page offset (pages end at 82 mm): the table breaks, each page
+// closed by the bold foot of the value column and the next one starting with
+// the captions; a lump-sum row, which wants 32 mm, goes to a new page
+// although a 9 mm row would still fit.
 TEST_F(ValueDecisionTest, PageBreaksUnderANegativeOffset)
 {
-    groupColumn(h.groupV, "F_IKKATU_CHK", vb::Variant(std::int16_t(0)));
-    setValuationHeading(db, h.report, "F_PAGE_OFFSETY", vb::Variant(-100.0));
+    setValuationHeading(db, h.report, "F_PAGE_OFFSETY", vb::Variant(-200.0));
     clsPrintRpt& r = startRun(h.report, h.groupV);
-    ASSERT_DOUBLE_EQ(r.BottomY, 182);
+    ASSERT_DOUBLE_EQ(r.BottomY, 82);
     PrintHyokaHantei(r, h.groupV);
     const QStringList t = valuationTexts(*doc, true);
-    // Every page of the table starts with the captions; the last rows and the lump sum follow.
-    const QStringList captions = t.filter(QRegularExpression(QStringLiteral("^\\d+ \\S+ 33-44 10 物件\\|番号$")));
-    ASSERT_GE(captions.size(), 2) << t.join('\n').toStdString();
-    // Each page but the last closes the value column at its last row.
+    // The value table's result caption: on four pages, the last three at their top.
+    const QStringList captions = t.filter(QRegularExpression(QStringLiteral("^\\d+ \\S+ 159-188 10 評価額")));
+    ASSERT_EQ(captions.size(), 4) << t.join('\n').toStdString();
+    const int first = captions[0].section(' ', 0, 0).toInt();
+    for (int k = 1; k < 4; ++k)
+        EXPECT_TRUE(captions[k].startsWith(QStringLiteral("%1 22 ").arg(first + k))) << captions[k].toStdString();
+    // Each page of the table closes its value column at its last row.
     const QStringList bold = boldLines();
-    for (const QString& c : captions) {
-        const int page = c.section(' ', 0, 0).toInt();
+    for (int page = first; page < first + 4; ++page)
         EXPECT_EQ(bold.filter(QRegularExpression(QStringLiteral("^%1: 159,[0-9.]+-188,").arg(page))).size(), 2)
             << page << '\n' << bold.join('\n').toStdString();
-    }
-    // The lump-sum row stands on a page whose table starts 32 mm or more above the foot.
-    const QString lump = t.filter(QStringLiteral("一括価格（合計）")).value(0);
-    const double y = lump.section(' ', 1, 1).toDouble() - 2;
-    EXPECT_LE(y + 32, 182 + 9) << lump.toStdString();
+    // Land 2 ends page first + 1 at 51 mm; its lot's lump sum opens the next page under the captions.
+    EXPECT_EQ(bold.filter(QStringLiteral("%1: 159,51-188,51 3").arg(first + 1)).size(), 1)
+        << bold.join('\n').toStdString();
+    // So does lot 2's after building 3, which ends its page at 60 mm.
+    const QStringList lumps = t.filter(QStringLiteral("一括価格（合計）"));
+    ASSERT_EQ(lumps.size(), 2);
+    EXPECT_TRUE(lumps[0].startsWith(QStringLiteral("%1 44 ").arg(first + 2))) << lumps[0].toStdString();
+    EXPECT_TRUE(lumps[1].startsWith(QStringLiteral("%1 44 ").arg(first + 3))) << lumps[1].toStdString();
+    EXPECT_EQ(bold.filter(QStringLiteral("%1: 159,60-188,60 3").arg(first + 2)).size(), 1);
 }
 
 // Format 19: the spouse's column (a crossed cell at 0, the rate at 0.85)
