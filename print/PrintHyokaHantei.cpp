@@ -125,7 +125,7 @@ void hanteiHead(clsPrintRpt& run, const HanteiColumns& c, std::int32_t sharedUse
     const QString word = GetRiyokenWord(run, true);
     if (c.share || c.haigu) {
         // The 22 mm columns of the share layout carry format 19's words too.
-        DrawColumnCaption(run, 44, c.kisoRight() - 44 - 1,
+        DrawColumnCaption(run, 44, 22,
                           {QStringLiteral("基礎となる"), QStringLiteral("価格(円)"), run.KisoSignList, kiso});
         DrawColumnCaption(run, c.kisoRight(), 22,
                           {word, QStringLiteral("価格の控除及"), QStringLiteral("び加算(円)"),
