@@ -279,14 +279,13 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
         int togo;
         const char* formulas;
     } cases[] = {
-        // The value decisions' formulas (評価額) come with their sections.
         // Group Ａ: lots "1" (mixed), "10" (更地) and "2" in the market land
-        // form (section １), then in the plain form,
-        // the site-use-right table and the two out-of-case tables (broken
-        // over two lines in their 28 mm column); group Ｂ with the share
-        // column in both land forms and the covered-range table (ア shown,
-        // not a factor); group Ｃ's site-right tables with and without the
-        // right-ratio column.
+        // form (section １), the value decision with the site-use-right table
+        // and the two out-of-case tables (broken over two lines in their 28 mm
+        // column) and its value table over two pages, then the plain land
+        // form; group Ｂ with the share column in both land forms, the
+        // covered-range table (ア shown, not a factor) in its value decision;
+        // group Ｃ's site-right tables with and without the right-ratio column.
         {0,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
@@ -299,14 +298,10 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ=ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
-         "敷地利用権等価格: (円)/ｱ×ｲ=ｳ\n"
-         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
-         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "敷地利用権等価格: /ｲ×ｳ=ｴ\n"
          "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
-         "敷地利用権等価格: /ｲ×ｳ=ｴ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
         {1,
@@ -321,14 +316,10 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ≒ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
-         "敷地利用権等価格: (円)/ｱ×ｲ≒ｳ\n"
-         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
-         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "敷地利用権等価格: /ｲ×ｳ≒ｴ\n"
          "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
-         "敷地利用権等価格: /ｲ×ｳ≒ｴ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ"},
         {2,
@@ -343,14 +334,10 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
-         "敷地利用権等価格: (円)/ｱ×ｲ\n"
-         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
-         "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "敷地利用権等価格: /ｲ×ｳ\n"
          "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
-         "敷地利用権等価格: /ｲ×ｳ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ"},
     };
