@@ -28,11 +28,6 @@ void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
 void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
-void PrintHyokaHantei(clsPrintRpt& run, std::int32_t group);
-void PrintHyokaHanteiHaigu(clsPrintRpt& run, std::int32_t group);
-void PrintHyokaHanteiHikiuke(clsPrintRpt& run, std::int32_t group);
-void PrintHyokaHanteiChosei(clsPrintRpt& run, std::int32_t group);
-void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group);
 void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
 // Under Ⅲ of the standard income format: the reconciliation and value tables.

@@ -23,45 +23,10 @@ namespace {
 
 const QString kMinchoIkkatu = QStringLiteral("ＭＳ 明朝");
 
-struct IkkatuNode {
-    std::int32_t node = 0;
-    std::int32_t kind = 0;
-    QString lot;
-};
-
-std::vector<IkkatuNode> ikkatuNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
-{
-    static constexpr RecordSql<ClsTTree> byRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTTree> byLotRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
-        "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
-    std::vector<IkkatuNode> out;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
-    return out;
-}
-
 // The bold foot of the appraised-value column, closing the table or its page.
 void closeIkkatuColumn(clsPrintRpt& run)
 {
     run.DrawBoldLine(147, run.CurY, 188, run.CurY);
-}
-
-void ikkatuPageBreak(clsPrintRpt& run)
-{
-    closeIkkatuColumn(run);
-    run.AddRptPage(12);
-    PrintIkkatuKakakuHead(run);
-}
-
-QString yen(std::int64_t value)
-{
-    return vb::Format(vb::Variant(double(value)), QStringLiteral("#,##0"));
 }
 
 }  // namespace
@@ -82,46 +47,27 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
     if (run.BottomY < run.CurY + 33)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoIkkatu);
-    const std::vector<IkkatuNode> nodes = ikkatuNodes(run, group, ikkatu == 2);
-    // Whole yen in 64 bits, each value as printed: a lump sum may pass the 32-bit range.
-    std::int64_t sum = 0;
-    QString previousLot;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const IkkatuNode& n = nodes[k];
-        const auto rec = ReadNodeRec(run, n.kind, n.node);
-        if (k == 0)
-            PrintIkkatuKakakuHead(run);
-        else if (!RowFits(run, 9))
-            ikkatuPageBreak(run);
+    ValueTableSteps steps;
+    steps.head = [&] { PrintIkkatuKakakuHead(run); };
+    steps.close = [&](bool) { closeIkkatuColumn(run); };
+    steps.row = [&](const ValuedNode& n, const TableRecord& rec) {
         DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Property);
         run.SetFont(10, false, kMinchoIkkatu);
         PrintBukkenNoCell(run, n.node);
-        DrawRightValue(run, 78, 2, TableAmount(*rec, "F_UCHIWAKE_KAKAKU"));
+        DrawRightValue(run, 78, 2, TableAmount(rec, "F_UCHIWAKE_KAKAKU"));
         if (CountMokurokuBukkenRaising(run.Db(), run.ReportCode(), n.node, 0, true) != 0)
-            DrawRightValue(run, 146, 2, TableAmount(*rec, "F_KIKAI_NASHI"));
+            DrawRightValue(run, 146, 2, TableAmount(rec, "F_KIKAI_NASHI"));
         else
             DrawNotApplicable(run, 79, 147, 9);
-        DrawRightValue(run, 186, 2, TableAmount(*rec, "F_HYOKAGAKU"));
-        if (ikkatu == 2 && n.lot != previousLot)
-            sum = 0;
-        sum += std::llround(CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU"))));
-        previousLot = n.lot;
-        run.CurY += 9;
-        const bool last = k + 1 == nodes.size();
-        if (ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
-            if (!RowFits(run, 9))
-                ikkatuPageBreak(run);
-            DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
-            run.SetFont(10, false, kMinchoIkkatu);
-            DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
-            DrawRightValue(run, 186, 2, yen(sum));
-            run.CurY += 9;
-        }
-        if (last) {
-            closeIkkatuColumn(run);
-            run.CurY += 6;
-        }
-    }
+        DrawRightValue(run, 186, 2, TableAmount(rec, "F_HYOKAGAKU"));
+    };
+    steps.lumpRow = [&](std::int64_t sum) {
+        DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
+        run.SetFont(10, false, kMinchoIkkatu);
+        DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
+        DrawRightValue(run, 186, 2, FormatYen(sum));
+    };
+    PrintValueTableRows(run, ListValuedNodes(run, group, ikkatu == 2), ikkatu, true, steps);
     run.SetFont(12, false, kMinchoIkkatu);
 }
 

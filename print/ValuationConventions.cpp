@@ -17,6 +17,7 @@
 #include "records/ClsTTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -232,6 +233,13 @@ void PrintKakutiBun(clsPrintRpt& run, std::int32_t group, const QString& lot, co
     run.PrintBun(NullToStr(kakuti.COLDATA(QString::fromLatin1(column))).toString(), size, width, x, 5, false, true);
 }
 
+void PrintGroupHoseiText(clsPrintRpt& run, const QString& text)
+{
+    run.PageCanvas->setAlignment(0);
+    run.PrintBun(text, run.HoseiFontSize, HoseiBunWidth(run), 33, 5, false, true);
+    run.SetFont(12, false, kMinchoConv);
+}
+
 int HoseiBunWidth(const clsPrintRpt& run)
 {
     return run.HyodaiNum(ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")) == 1 ? 86 : 90;
@@ -309,5 +317,74 @@ void PrintTableRows(clsPrintRpt& run, const std::vector<LotLand>& rows, double h
         run.SetFont(10, false, kMinchoConv);
         row(r);
         run.CurY += height;
+    }
+}
+
+std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
+{
+    static constexpr RecordSql<ClsTTree> byRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> byLotRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
+        "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
+    std::vector<ValuedNode> out;
+    dao::Recordset rs =
+        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
+    return out;
+}
+
+double RecordNumber(const TableRecord& rec, const char* column)
+{
+    const QString name = QString::fromLatin1(column);
+    if (rec.ColIndex(name) > rec.ItemCount())
+        return 0;
+    return CnvNumVal(rec.COLDATA(name));
+}
+
+QString FormatYen(std::int64_t value)
+{
+    return vb::Format(vb::Variant(double(value)), QStringLiteral("#,##0"));
+}
+
+void PrintValueTableRows(clsPrintRpt& run, const std::vector<ValuedNode>& nodes, std::int32_t ikkatu,
+                         bool lumpSums, const ValueTableSteps& steps)
+{
+    const auto pageBreak = [&] {
+        steps.close(true);
+        run.AddRptPage(12);
+        steps.head();
+    };
+    std::int64_t sum = 0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const ValuedNode& n = nodes[k];
+        const auto rec = ReadNodeRec(run, n.kind, n.node);
+        if (k == 0)
+            steps.head();
+        else if (!RowFits(run, 9))
+            pageBreak();
+        run.SetFont(10, false, kMinchoConv);
+        steps.row(n, *rec);
+        if (ikkatu == 2 && k > 0 && n.lot != nodes[k - 1].lot)
+            sum = 0;
+        sum += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
+        run.CurY += 9;
+        const bool last = k + 1 == nodes.size();
+        if (lumpSums && ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {
+            if (!RowFits(run, steps.lumpRoom))
+                pageBreak();
+            run.SetFont(10, false, kMinchoConv);
+            steps.lumpRow(sum);
+            run.CurY += 9;
+        } else if (steps.withoutLump) {
+            steps.withoutLump(last);
+        }
+        if (last) {
+            steps.close(false);
+            run.CurY += 6;
+        }
     }
 }

@@ -90,11 +90,49 @@ void PrintKakutiHoseiBun(clsPrintRpt& run, std::int32_t group, const QString& lo
 // empty line after it; nothing without the row.
 void PrintKakutiBun(clsPrintRpt& run, std::int32_t group, const QString& lot, const char* column, double size,
                     int width, double x);
+// A group's text closing a table, at x 33 in the correction size, 5 mm pitch
+// and an empty line after it (nothing for an empty text); then 12 pt.
+void PrintGroupHoseiText(clsPrintRpt& run, const QString& text);
 // Units a line of the correction-size texts: 86 at 10.5 pt, else 90.
 int HoseiBunWidth(const clsPrintRpt& run);
 // What every chapter-5 sequence prints first: a new page and the bold
 // "第５　評価額算出の過程" at x 23.
 void OpenValuationChapter(clsPrintRpt& run);
+
+// The group's valued properties of the value tables (F_TOTI_TYPE 0 or 2,
+// evaluated) with kind and lot number, by F_ROW or, `byLot`, by lot as text
+// and F_ROW.
+struct ValuedNode {
+    std::int32_t node = 0;
+    std::int32_t kind = 0;
+    QString lot;
+};
+std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot);
+// What a value table over those rows draws: its caption rows; the bold foot
+// of its value column (`atBreak` at a page's foot, else under the table);
+// one property row at the current height; a lump-sum row of the sum; and,
+// when set, what follows a row that no lump-sum row follows.
+struct ValueTableSteps {
+    std::function<void()> head;
+    std::function<void(bool atBreak)> close;
+    std::function<void(const ValuedNode&, const TableRecord&)> row;
+    std::function<void(std::int64_t sum)> lumpRow;
+    std::function<void(bool last)> withoutLump;
+    // Room a lump-sum row wants below the current height.
+    double lumpRoom = 9;
+};
+// The rows, 9 mm each, with the caption rows first and again on a new page
+// before a row that does not fit. With `lumpSums` a lump-sum row follows the
+// last row or, lot by lot (F_IKKATU_CHK 2), the last of each lot, none with
+// F_IKKATU_CHK 1: the sum of F_HYOKAGAKU in whole yen in 64 bits, each value
+// as printed, again from 0 with each lot. After the last row the bold foot
+// and 6 mm.
+void PrintValueTableRows(clsPrintRpt& run, const std::vector<ValuedNode>& nodes, std::int32_t ikkatu,
+                         bool lumpSums, const ValueTableSteps& steps);
+// A number column of the record; 0 when the record has no such column.
+double RecordNumber(const TableRecord& rec, const char* column);
+// An amount "#,##0" of whole yen.
+QString FormatYen(std::int64_t value);
 
 std::vector<LotLand> ListLotLands(clsPrintRpt& run, std::int32_t group, const QString& lot, int kindA, int kindB);
 // The land kind of a table over those rows: 0 建付地, 1 更地, 2 mixed (or none), 3 底地等.

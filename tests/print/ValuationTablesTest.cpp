@@ -55,7 +55,8 @@ protected:
 
 }  // namespace
 
-// The sequence each format runs; the steps not built yet name themselves.
+// The sequence each format runs; the steps not built yet name themselves,
+// the value decisions of the land-and-building formats print their section.
 TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
 {
     const QString g = QString::number(v.groupB);
@@ -63,16 +64,15 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         int format;
         int saimu;  // "引受債務相当額"
         QStringList steps;
+        const char* section = "";  // the value decision's heading
     } cases[] = {
-        {0, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {12, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {14, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {99, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
-        {19, 0, {"PrintHyokaHanteiHaigu", "PrintKyoyoUchiwake"}},
-        {1, 0, {"PrintShuekiKakaku", "PrintHyokaHanteiChosei",
-                "PrintKyoyoUchiwake"}},
-        {1, 1, {"PrintShuekiKakaku", "PrintHyokaHanteiHikiuke",
-                "PrintKyoyoUchiwake"}},
+        {0, 0, {}, "２　評価額の判定"},
+        {12, 0, {}, "２　評価額の判定"},
+        {14, 0, {}, "２　評価額の判定"},
+        {99, 0, {}, "２　評価額の判定"},
+        {19, 0, {}, "２　評価額の判定"},
+        {1, 0, {"PrintShuekiKakaku"}, "Ⅲ．評価額の判定"},
+        {1, 1, {"PrintShuekiKakaku"}, "Ⅲ．評価額の判定"},
         {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku", "PrintHyokaTableIttai"}},
         {3, 0, {"PrintManBunriKatei"}},
         {4, 0, {"PrintManIttaiHijunKatei"}},
@@ -104,8 +104,20 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString()) << c.format;
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
-        // Format 18 prints its section ２ and its Ⅲ on pages of their own.
-        EXPECT_EQ(doc->pageCount(), c.format == 2 ? 3 : c.format == 18 ? 4 : 2) << c.format;
+        // Format 18 prints its section ２ and its Ⅲ on pages of their own, as
+        // do the value decisions.
+        if (*c.section) {
+            EXPECT_TRUE(t.contains(QString::fromUtf8(c.section))) << c.format;
+            // Format 1's Ⅲ carries group Ｂ's text: its value table on the page of its heading.
+            const int sectionPage = valuationTexts(*doc, true)
+                                        .filter(QString::fromUtf8(c.section))
+                                        .value(0)
+                                        .section(' ', 0, 0)
+                                        .toInt();
+            EXPECT_EQ(sectionPage, doc->pageCount() - 1) << c.format;
+        } else {
+            EXPECT_EQ(doc->pageCount(), c.format == 2 ? 3 : c.format == 18 ? 4 : 2) << c.format;
+        }
         EXPECT_TRUE(t.contains(QStringLiteral("第５　評価額算出の過程"))) << c.format;
     }
 }
@@ -123,8 +135,9 @@ TEST_F(ValuationTablesTest, DispatchSetsTheGroupsStateAndEmptiesTheSignLists)
     EXPECT_EQ(r.CountLandBuilding, 4);  // lands 1 to 4, land 3 not evaluated
     EXPECT_EQ(r.CountSite, 2);          // sites 5 and 6
     // Only what this group's section １ added: its lots' items and table signs.
-    EXPECT_TRUE(r.KisoSignList.startsWith(QStringLiteral("1①"))) << r.KisoSignList.toStdString();
-    EXPECT_TRUE(r.SikitiSignList.isEmpty());
+    // (quoted by the value decision's captions, which add the site-use-right item).
+    EXPECT_TRUE(r.KisoSignList.startsWith(QStringLiteral("(1①"))) << r.KisoSignList.toStdString();
+    EXPECT_TRUE(r.SikitiSignList.startsWith(QStringLiteral("(2①"))) << r.SikitiSignList.toStdString();
     EXPECT_TRUE(r.KyoyoSignList.isEmpty());
     // Format 0 ends with the closing paragraph, an empty line after it.
     const QStringList t = valuationTexts(*doc, false);
@@ -267,55 +280,64 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
         const char* formulas;
     } cases[] = {
         // Group Ａ: lots "1" (mixed), "10" (更地) and "2" in the market land
-        // form (section １), then in the plain form,
-        // the site-use-right table and the two out-of-case tables (broken
-        // over two lines in their 28 mm column); group Ｂ with the share
-        // column in both land forms and the covered-range table (ア shown,
-        // not a factor); group Ｃ's site-right tables with and without the
-        // right-ratio column.
+        // form (section １), the value decision with the site-use-right table
+        // and the two out-of-case tables (broken over two lines in their 28 mm
+        // column) and its value table over two pages, then the plain land
+        // form; group Ｂ with the share column in both land forms, the
+        // covered-range table (ア shown, not a factor) in its value decision;
+        // group Ｃ's site-right tables with and without the right-ratio column.
         {0,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
-         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
-         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ=ｵ\n"
-         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "敷地利用権等価格: (円)/ｱ×ｲ=ｳ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ=ｸ\n"
-         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ=ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "敷地利用権等価格: /ｲ×ｳ=ｴ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
         {1,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
-         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
-         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ≒ｵ\n"
-         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "敷地利用権等価格: (円)/ｱ×ｲ≒ｳ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ≒ｸ\n"
-         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ≒ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "敷地利用権等価格: /ｲ×ｳ≒ｴ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ"},
         {2,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
-         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
-         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ\n"
-         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "敷地利用権等価格: (円)/ｱ×ｲ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
          "敷地利用権: ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ×ｷ\n"
-         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "更地・建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "更地価格: (円)/ｱ×ｲ×ｳ×ｴ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "敷地利用権等価格: /ｲ×ｳ\n"
+         "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
+         "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ"},
     };

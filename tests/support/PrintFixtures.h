@@ -53,6 +53,16 @@
 //             11; S 2, K 1) with lot "1" (land of 126,000,000 and trees of
 //             45,678,900 beside a sheet line), lot "2" (trees summing to 0)
 //             and lot "3" (no trees); forest group Ｅ without land.
+//   "hantei": chapter 5's value decision. Group Ｖ (format 0; "共有持分割合"
+//             2, "市場性修正率" 1, lump sums per lot): land 1 (lot "1", shared
+//             1/2), vacant land 2 (lot "1", no occupancy), building 3 (lot
+//             "2", a 10-digit share), with value, breakdown and correction
+//             texts. Group Ｗ (format 19; "占有減価" 1, market on): land 4
+//             with spouse's rate 0 and building 5 with 0.85. Group Ｘ (format
+//             1; share and market on; reconciled price 50,000,000, stored lump
+//             sum 49,999,999): land 6 and building 7. Group Ｙ (format 0 with
+//             machinery, totals on): land 8 with two items, building 9 with one.
+//             "hantei-short" the same on pages 200 mm shorter (page breaks).
 
 #include "support/ReportBuilder.h"
 
@@ -956,12 +966,125 @@ inline Buildings buildBuildings(dao::Database& db)
     return s;
 }
 
+struct Hantei {
+    std::int32_t report = 0;
+    std::int32_t groupV = 0, land1 = 0, land2 = 0, building3 = 0;
+    std::int32_t groupW = 0, land4 = 0, building5 = 0;
+    std::int32_t groupX = 0, land6 = 0, building7 = 0;
+    std::int32_t groupY = 0, land8 = 0, building9 = 0, kikaiA = 0, kikaiB = 0, kikaiC = 0;
+};
+
+inline Hantei buildHantei(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("判定"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
+    const auto lot = [](const char* v) {
+        return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromUtf8(v))}};
+    };
+    // The value-table columns of a land or building record.
+    const auto values = [&](const TableRecord& rec, double kiso, double sikiti, double senyu, double hyokagaku) {
+        const auto col = [&](const char* c) { return rec.ColIndex(QString::fromLatin1(c)); };
+        return ReportBuilder::Values{{col("F_KISO_KAKAKU"), d(kiso)},     {col("F_SIKITI_KAKAKU"), d(sikiti)},
+                                     {col("F_KYOYU_BUNSI"), d(1)},        {col("F_KYOYU_BUNBO"), d(1)},
+                                     {col("F_SIJO_RITU"), d(0.9)},        {col("F_QUELBO_RITU"), d(0.7)},
+                                     {col("F_SENYU_RITU"), d(senyu)},     {col("F_SENYU_GAKU"), d(senyu * 1000000)},
+                                     {col("F_KOJO_RITU"), d(0.95)},       {col("F_KOJO_GAKU"), d(250000)},
+                                     {col("F_HIKIUKESAIMU"), d(1200000)}, {col("F_HYOKAGAKU"), d(hyokagaku)},
+                                     {col("F_UCHIWAKE_KAKAKU"), d(hyokagaku - 100000)}};
+    };
+    const auto toti = [&](std::int32_t node, int ruikei, double kiso, double sikiti, double senyu, double hyokagaku,
+                          const ReportBuilder::Values& more = {}) {
+        ClsTToti rec;
+        auto v = values(rec, kiso, sikiti, senyu, hyokagaku);
+        v.push_back({ClsTToti::col("F_RUIKEI"), i(ruikei)});
+        for (const auto& m : more)
+            v.push_back(m);
+        b.row<ClsTToti>(node, v);
+    };
+    const auto tate = [&](std::int32_t node, double kiso, double sikiti, double senyu, double hyokagaku,
+                          const ReportBuilder::Values& more = {}) {
+        ClsTTate rec;
+        auto v = values(rec, kiso, sikiti, senyu, hyokagaku);
+        for (const auto& m : more)
+            v.push_back(m);
+        b.row<ClsTTate>(node, v);
+    };
+    const auto texts = [&](std::int32_t group, int ikkatu, const ReportBuilder::Values& more = {}) {
+        ReportBuilder::Values v{{ClsTGroup::col("F_HYOKA_HANTEI_BUN"), t("評価額は積算価格をもって判定した。")},
+                                {ClsTGroup::col("F_UTIWAKE_BUN"), t("内訳価格は次のとおりである。")},
+                                {ClsTGroup::col("F_TOTI_HOSEI_BUN"), t("競売市場修正は市場性の減退による。")},
+                                {ClsTGroup::col("F_IKKATU_CHK"), i(ikkatu)}};
+        for (const auto& m : more)
+            v.push_back(m);
+        b.row<ClsTGroup>(group, v);
+    };
+    Hantei h;
+    h.report = b.report;
+
+    h.groupV = b.group(QStringLiteral("Ｖ"), 0);
+    b.option(h.groupV, {{QStringLiteral("共有持分割合"), 2}, {QStringLiteral("市場性修正率"), 1}});
+    texts(h.groupV, 2, {{ClsTGroup::col("F_SIKITI_BUN"), t("敷地利用権は借地権の割合による。")}});
+    h.land1 = b.node(2, QStringLiteral("1"), h.groupV, lot("1"));
+    toti(h.land1, 0, 20000000, 6000000, 0.1, 5511500,
+         {{ClsTToti::col("F_KYOYU_BUNBO"), d(2)}, {ClsTToti::col("F_SIKITI_NAIYO"), t("所有権")},
+          {ClsTToti::col("F_SIKITI_RITU"), d(0.3)}, {ClsTToti::col("F_SIKITI_HANI_KAKAKU"), d(20000000)}});
+    h.land2 = b.node(2, QStringLiteral("2"), h.groupV, lot("1"));
+    toti(h.land2, 1, 10000000, 0, 0, 5985000);
+    h.building3 = b.node(3, QStringLiteral("3"), h.groupV, lot("2"));
+    tate(h.building3, 15000000, 6000000, 0.2, 2999999999.0,
+         {{ClsTTate::col("F_KYOYU_BUNSI"), d(1234567890)}, {ClsTTate::col("F_KYOYU_BUNBO"), d(9876543210.0)}});
+
+    h.groupW = b.group(QStringLiteral("Ｗ"), 19);
+    b.option(h.groupW, {{QStringLiteral("占有減価"), 1}, {QStringLiteral("市場性修正率"), 1}});
+    texts(h.groupW, 0);
+    h.land4 = b.node(2, QStringLiteral("4"), h.groupW, lot("1"));
+    toti(h.land4, 0, 30000000, 9000000, 0, 12000000, {{ClsTToti::col("F_HAIGU_RITU"), d(0)}});
+    h.building5 = b.node(3, QStringLiteral("5"), h.groupW, lot("1"));
+    tate(h.building5, 12000000, 9000000, 0.1, 9000000, {{ClsTTate::col("F_HAIGU_RITU"), d(0.85)}});
+
+    h.groupX = b.group(QStringLiteral("Ｘ"), 1);
+    b.option(h.groupX, {{QStringLiteral("共有持分割合"), 1}, {QStringLiteral("市場性修正率"), 1}});
+    texts(h.groupX, 0, {{ClsTGroup::col("F_CHOSEI_KAKAKU"), d(50000000)},
+                        {ClsTGroup::col("F_IKKATU_KAKAKU"), d(49999999)}});
+    h.land6 = b.node(2, QStringLiteral("6"), h.groupX, lot("1"));
+    toti(h.land6, 0, 20000000, 0, 0, 20000001, {{ClsTToti::col("F_KOSEIHI"), d(0.4)}});
+    h.building7 = b.node(3, QStringLiteral("7"), h.groupX, lot("2"));
+    tate(h.building7, 30000000, 0, 0.1, 29999999,
+         {{ClsTTate::col("F_KOSEIHI"), d(0.6)}, {ClsTTate::col("F_KYOYU_BUNBO"), d(4)}});
+
+    h.groupY = b.group(QStringLiteral("Ｙ"), 0);
+    texts(h.groupY, 0, {{ClsTGroup::col("F_KYOYO_UTIWAKERIYU_BUN"), t("機械器具等は基礎となる価格に修正を施して査定した。")},
+                        {ClsTGroup::col("F_KYOYO_UTIWAKE_BUN"), t("機械器具等の内訳価格は上記のとおりである。")},
+                        {ClsTGroup::col("F_KYOYO_UTI_GOKEI_CHK"), i(1)}});
+    h.land8 = b.node(2, QStringLiteral("8"), h.groupY, lot("1"));
+    toti(h.land8, 1, 40000000, 0, 0, 28000000);
+    h.building9 = b.node(3, QStringLiteral("9"), h.groupY, lot("1"));
+    tate(h.building9, 20000000, 0, 0, 14000000);
+    using K = ClsTKyoyo;
+    const auto kikai = [&](std::int32_t parent, const char* title, const char* kind, double kiso, double hyokagaku) {
+        const std::int32_t node = b.node(14, QString::fromUtf8(title), parent);
+        b.row<ClsTKyoyo>(node, {{K::col("F_KIKAIKBN"), t(kind)},      {K::col("F_KISO_KAKAKU"), d(kiso)},
+                                {K::col("F_SIJO_RITU"), d(0.9)},      {K::col("F_QUELBO_RITU"), d(0.7)},
+                                {K::col("F_SENYU_RITU"), d(0)},       {K::col("F_KOJO_RITU"), d(0.95)},
+                                {K::col("F_KOJO_GAKU"), d(10000)},    {K::col("F_HYOKAGAKU"), d(hyokagaku)}});
+        return node;
+    };
+    h.kikaiA = kikai(h.land8, "機A", "旋盤及び附属の工作機械一式（据付工事を含む）", 1000000, 598500);
+    h.kikaiB = kikai(h.land8, "機B", "空調設備", 500000, 299250);
+    h.kikaiC = kikai(h.building9, "機C", "昇降機", 2000000, 1197000);
+    return h;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
-            QStringLiteral("norin"),    QStringLiteral("buildings")};
+            QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
+            QStringLiteral("hantei-short")};
 }
 
 // The named report; 0 for an unknown name.
@@ -989,6 +1112,14 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildValuation(db).report;
     if (name == QLatin1String("norin"))
         return buildNorin(db).report;
+    if (name == QLatin1String("hantei"))
+        return buildHantei(db).report;
+    if (name == QLatin1String("hantei-short")) {
+        const std::int32_t report = buildHantei(db).report;
+        db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PAGE_OFFSETY = -200 WHERE F_LINK_CODE = ?"),
+                   {vb::Variant(report)});
+        return report;
+    }
     return 0;
 }
 

@@ -5,9 +5,10 @@
 // format sequences that call them are not all built: after each group's
 // chapter opening (whose section １ prints every lot's heading and one land
 // table form), the land-and-building groups get the other land table form of
-// every lot and the site-use-right section, format 13 groups every lot's
-// site-right table; a group with machinery its lump-sum table and the frames
-// of a breakdown table (a caption row and two item rows). Needs the print library.
+// every lot and the site-use-right section (printed by the value decision of
+// formats 0, 12, 14 and 19), format 13 groups every lot's site-right table; a
+// group with machinery of another format its lump-sum table and the frames of
+// a breakdown table (a caption row and two item rows). Needs the print library.
 
 #include "common/Rounding.h"
 #include "document/TreeQueries.h"
@@ -54,8 +55,11 @@ inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
         else
             PrintTotiTable(run, group, lot, false);
     }
-    PrintSikitiRiyokenSection(run, group);
-    if (CountBukken(run.Db(), group, 14, QString(), run.ReportCode()) == 0)
+    // The value decision of these formats prints the site-use-right section,
+    // and the machinery breakdown of these and format 1 the lump-sum table.
+    if (!marketFormPrinted)
+        PrintSikitiRiyokenSection(run, group);
+    if (marketFormPrinted || plainFormPrinted || CountBukken(run.Db(), group, 14, QString(), run.ReportCode()) == 0)
         return;
     PrintIkkatuKakaku(run, group);
     for (double height : {17.0, 9.0, 9.0}) {

@@ -19,6 +19,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 class ValuationPreviewTest : public ValueFormsTest {
@@ -123,6 +125,34 @@ TEST_F(ValuationPreviewTest, Format0WithMachineryShowsBuildingAndMachineryTables
     for (const char* shown : {"旋盤", "2,000,000", "耐用年数による。", "Sonota"})
         expectShown(five, QString::fromUtf8(shown));
     expectShown(five, printed(QStringLiteral("T_KYOYO"), item, QStringLiteral("F_KISO_KAKAKU")));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The whole chapter of format 0 after its cost sections: the value decision
+// (the site-use-right item, the breakdown of real estate with the machinery,
+// the prices the screen stored), the machinery breakdown, the lump-sum table
+// and the closing text last.
+TEST_F(ValuationPreviewTest, Format0ShowsTheValueDecisionAndTheMachineryBreakdown)
+{
+    buildGroup(0, true);
+    valueThroughScreen("frmH211", {{2, "Tate"}, {0, "Kikai"}, {7, "Sonota"}});
+    const QStringList five = chapterFive();
+    const QStringList order{"１　基礎となる価格", "２　評価額の判定", "①　敷地利用権等価格", "②　不動産の内訳価格",
+                            "③　機械器具等の内訳価格", "④　不動産及び機械器具等の一括価格", "Sonota"};
+    qsizetype at = -1;
+    for (const QString& step : order) {
+        const qsizetype next = five.indexOf(step, at + 1);
+        EXPECT_GT(next, at) << step.toStdString() << '\n' << five.join('\n').toStdString();
+        at = std::max(at, next);
+    }
+    // The breakdown's result column and the building's row as the screen stored it.
+    EXPECT_FALSE(five.filter(QRegularExpression(QStringLiteral("^内訳価格\r\n\r\n\\(円\\)\r\n\\(ｱ±ｲ\\)"))).isEmpty())
+        << five.join('\n').toStdString();
+    expectShown(five, QStringLiteral("－10,000,000"));
+    expectShown(five, QStringLiteral("＋5,000,000"));
+    expectShown(five, printed(QStringLiteral("T_TATE"), building, QStringLiteral("F_UCHIWAKE_KAKAKU")));
+    expectShown(five, printed(QStringLiteral("T_KYOYO"), item, QStringLiteral("F_HYOKAGAKU")));
+    EXPECT_TRUE(five.filter(QStringLiteral("一括価格（合計）")).size() == 1);  // the lump-sum table's only
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
