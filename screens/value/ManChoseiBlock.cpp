@@ -35,7 +35,7 @@ D::Field choseiNumber(int index, const QString& column, const char* comment, boo
 std::vector<D::Field> ManChoseiBlock::Fields(const Style& style)
 {
     const char* kWeight = "【重視比率】　数値を入力　積算：比準で２：１等のウエイトを入力";
-    return {
+    std::vector<D::Field> fields{
         choseiNumber(17, QStringLiteral("F_SEKISAN_TOTAL"), "【積算価格合計】　上表の積算価格合計", true,
                      style.priceFormat),
         choseiNumber(18, QStringLiteral("F_HIJUN_TOTAL"), "【比準価格合計】　比準価格の表の比準価格合計", true,
@@ -47,6 +47,10 @@ std::vector<D::Field> ManChoseiBlock::Fields(const Style& style)
                      style.priceFormat),
         choseiNumber(33, QStringLiteral("F_CHOSEI_KAKAKU"), "【評価額】　評価額を手入力", false, style.priceFormat),
     };
+    for (D::Field& f : fields)
+        if (f.index == 28 || f.index == 31)
+            f.limit = style.weightLimit;
+    return fields;
 }
 
 std::vector<D::Item> ManChoseiBlock::Items(const Style& style)

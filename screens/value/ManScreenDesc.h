@@ -66,6 +66,7 @@ struct ManScreenDesc {
         bool multiLine = true;
         bool computed = false;     // number boxes: read-only, out of the Enter order
         QString format = QStringLiteral("#,##0");
+        double limit = 0;          // number boxes: the largest magnitude typed (0: the frame's)
     };
     // A page's contents in order, each on a line of its own unless it joins
     // the line before: a field, a grid, a caption, a cmdBun button, a
