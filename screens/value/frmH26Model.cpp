@@ -64,26 +64,32 @@ D::Grid h26HyokaGrid(const D::Grid& h25)
         if (c.alternate >= M::kVaWari)
             ++c.alternate;
     }
-    D::Column wari = D::MakeColumn("調整後の割付価格(円)", CK::Number, 1700, 0, "F_WARI_KAKAKU", ValueGrid::kRed);
+    D::Column wari = D::MakeColumn("調整後の割付価格(円)", CK::Number, 1900, 0, "F_WARI_KAKAKU", ValueGrid::kRed);
     wari.saved = true;
     g.columns.insert(g.columns.begin() + (M::kVaWari - 1), wari);
     return g;
 }
 
-std::vector<D::Page> h26Pages()
+std::vector<D::Page> h26Pages(const D& d)
 {
     using I = D::Item;
     using M = frmH26Model;
     const auto caption = [](const char* text, bool sameLine = false) {
         return I{I::Kind::Caption, 0, QString::fromUtf8(text), 0, sameLine};
     };
-    const auto field = [](int index, const char* column = "") {
-        return I{I::Kind::Field, index, QString::fromLatin1(column), 0, false};
+    // A text field by its column: the area list shares its index with ImText1 (1).
+    const auto field = [&d](int index) {
+        const D::Field* f = d.field(D::Field::Kind::Text, index);
+        return I{I::Kind::Field, index, f ? f->column : QString(), 0, false};
     };
     const auto grid = [](int index) { return I{I::Kind::Grid, index, QString(), 0, false}; };
-    // A text's line of buttons: master, optionally 文章自動作成, phrases, the line-break hint; then the text.
-    const auto text = [&](std::vector<I>& items, int drop, const char* master, int rep, int index, bool bun = false) {
-        items.push_back(I{I::Kind::DropButton, drop, QString::fromUtf8(master), index, true});
+    // A text's line of buttons: master, optionally 文章自動作成, phrases, the
+    // line-break hint; then the text. The buttons of a text without caption
+    // start a line of their own.
+    enum class Line { AfterCaption, Own };
+    const auto text = [&](std::vector<I>& items, int drop, const char* master, int rep, int index, bool bun = false,
+                          Line line = Line::AfterCaption) {
+        items.push_back(I{I::Kind::DropButton, drop, QString::fromUtf8(master), index, line == Line::AfterCaption});
         if (bun)
             items.push_back(I{I::Kind::BunButton, 0, QString(), 0, true});
         items.push_back(I{I::Kind::RepTextButton, rep, QString(), index, true});
@@ -93,7 +99,7 @@ std::vector<D::Page> h26Pages()
 
     // The land-price text (8) and its two buttons are never shown: the lot texts stand in their place.
     std::vector<I> one{caption("Ⅰ　積算価格の試算")};
-    text(one, 8, "積算価格判定文章", 0, 25);
+    text(one, 8, "積算価格判定文章", 0, 25, false, Line::Own);
     one.insert(one.end(), {caption("１　敷地持分価格"), caption("※ 一体画地ごとに表や文章が印刷されます。"),
                            grid(value::kKakutiBun), grid(M::kShikiti), grid(value::kHosei), caption("２　建物の価格"),
                            caption("面積種類："), I{I::Kind::Field, 1, QStringLiteral("F_MEN_KBN"), 0, true},
@@ -114,7 +120,7 @@ std::vector<D::Page> h26Pages()
     three.push_back(caption("調整理由："));
     text(three, 9, "調整価格文章", 7, 4);
     three.push_back(caption("２　評価額の決定"));
-    text(three, 0, "評価額決定文章", 1, 3);
+    text(three, 0, "評価額決定文章", 1, 3, false, Line::Own);
     three.insert(three.end(), {grid(M::kHyoka), caption("※占有減価率は０(ゼロ)を入力すると「---」と印字"),
                                caption("一括価格"), I{I::Kind::Field, 11, QStringLiteral("F_IKKATU_KAKAKU"), 0, true},
                                caption("各補正率内訳文章：")});
@@ -168,7 +174,7 @@ ManScreenDesc frmH26Model::Describe()
                ManHijunTable::Grid(kHijun),
                *h24.grid(value::kHosei),
                *h24.grid(value::kKakutiBun)};
-    d.pages = h26Pages();
+    d.pages = h26Pages(d);
     d.loaders = {{D::Loader::Table, kShikiti}, {D::Loader::Table, kRiyoken}, {D::Loader::Table, kTate},
                  {D::Loader::Table, kHijun},   {D::Loader::Table, kSeki},    {D::Loader::Table, kHyoka},
                  {D::Loader::Kakuti}};
