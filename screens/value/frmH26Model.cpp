@@ -25,16 +25,6 @@ ManChoseiBlock::Style h26Block()
     return block;
 }
 
-D::Field h26Text(int index, const char* column, const char* master, const char* comment)
-{
-    D::Field f;
-    f.index = index;
-    f.column = QString::fromLatin1(column);
-    f.master = QString::fromUtf8(master);
-    f.comment = QString::fromUtf8(comment);
-    return f;
-}
-
 // The separate cost screen's cost table with this screen's captions, the
 // kind shown and the composition share after the cost price.
 D::Grid h26SekiGrid(const D::Grid& h24)
@@ -145,8 +135,10 @@ ManScreenDesc frmH26Model::Describe()
 {
     // What this screen shares with the separate cost screen (format 3): the
     // texts but its second one, the area list, the lump sum, the land tables,
-    // the cost table and the lot grids.
+    // the cost table and the lot grids; with frmH25 (format 4) three texts and
+    // the valuation table.
     const D h24 = frmH24Model::Describe();
+    const D h25 = frmH25Model::Describe();
     D d;
     d.formName = QStringLiteral("frmH26");
     d.formatLabel = QStringLiteral("4-2");
@@ -155,9 +147,10 @@ ManScreenDesc frmH26Model::Describe()
         if (f.kind == D::Field::Kind::MenKbn || (f.kind == D::Field::Kind::Text && f.index != 1) ||
             (f.kind == D::Field::Kind::Number && f.index == 11))
             d.fields.push_back(f);
-    d.fields.push_back(h26Text(25, "F_SEKISAN_HYOKA_BUN", "積算価格判定文章", "【評価額決定文章】　文章入力"));
-    d.fields.push_back(h26Text(1, "F_HIJUN_HOSEI_BUN", "土地補正率文章", "【各補正率の内訳】　内容を入力"));
-    d.fields.push_back(h26Text(4, "F_CHOSEI_BUN", "調整価格文章", "【調整理由文章】　文章入力"));
+    // frmH25's sentence on the cost price, comparison breakdown and reason for the reconciliation.
+    for (int index : {25, 1, 4})
+        d.fields.push_back(*h25.field(D::Field::Kind::Text, index));
+    d.fields[d.fields.size() - 3].comment = QStringLiteral("【評価額決定文章】　文章入力");
     for (D::Field f : ManChoseiBlock::Fields(h26Block())) {
         // Only the two totals and the appraised value explain themselves here.
         if (f.index != 17 && f.index != 33)
@@ -167,7 +160,7 @@ ManScreenDesc frmH26Model::Describe()
     d.groupColumns = h24.groupColumns;
 
     d.grids = {*h24.grid(kRiyoken),
-               h26HyokaGrid(*frmH25Model::Describe().grid(kHyoka)),
+               h26HyokaGrid(*h25.grid(kHyoka)),
                *h24.grid(kShikiti),
                ManTateTable::Grid(kTate, "専有床面積（㎡）"),
                h26SekiGrid(*h24.grid(kSeki)),

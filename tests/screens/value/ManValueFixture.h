@@ -2,6 +2,7 @@
 
 #include "ValueFixture.h"
 
+#include "document/OptionRows.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSCommand.h"
@@ -250,6 +251,15 @@ protected:
         d.numberSteps = {{33, D::Step::Rows}};
         d.createBun = {D::Bun::LotHosei, D::Bun::Bun};
         return d;
+    }
+
+    // The digits of an option item of the node's own set.
+    void setKeta(std::int32_t node, const char* item, std::int32_t keta)
+    {
+        clsOption o;
+        ReadOptionList(o, hdb, report, node);
+        o.Keta(clsOption::Ref(item), keta);
+        WriteOptionList(o, hdb, report, node, true);
     }
 
     using ValueTest::typeCell;

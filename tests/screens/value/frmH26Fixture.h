@@ -24,13 +24,6 @@ protected:
                         .arg(QString::fromLatin1(table), QString::fromLatin1(col)),
                     {v, vb::Variant(report), vb::Variant(node)});
     }
-    void setKeta(std::int32_t node, const char* item, std::int32_t keta)
-    {
-        clsOption o;
-        ReadOptionList(o, hdb, report, node);
-        o.Keta(clsOption::Ref(item), keta);
-        WriteOptionList(o, hdb, report, node, true);
-    }
     std::unique_ptr<M6> loadH26() { return loadAs<M6>(); }
 
     // A group of built-on lands (kind 2, lot "1"), units with their prices
