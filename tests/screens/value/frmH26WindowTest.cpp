@@ -24,6 +24,16 @@ protected:
         ManWindowTest::SetUp();
         RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new KobetuDialogStub; });
     }
+    // What the tables and the computed boxes show.
+    static QStringList shownValues(frmH26& s)
+    {
+        QStringList shown;
+        for (int g : {1, 2, 3, 4, 5, 6})
+            for (int r = 1; r <= s.Spread(g).MaxRows(); ++r)
+                for (int c = 3; c <= s.Spread(g).MaxCols(); ++c)
+                    shown << s.Spread(g).CellText(c, r);
+        return shown << s.ImNumber1[32]->text() << s.ImNumber1[11]->text();
+    }
 };
 
 }  // namespace
@@ -100,11 +110,7 @@ TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
         shot(*s, QStringLiteral("h26_page2"));
         s->sspJump_Click(2);
         shot(*s, QStringLiteral("h26_page3"));
-        for (int g : {1, 2, 3, 4, 5, 6})
-            for (int r = 1; r <= s->Spread(g).MaxRows(); ++r)
-                for (int c = 3; c <= s->Spread(g).MaxCols(); ++c)
-                    shown << s->Spread(g).CellText(c, r);
-        shown << s->ImNumber1[32]->text() << s->ImNumber1[11]->text();
+        shown = shownValues(*s);
         s->close();
     }
     const QString grp = QStringLiteral("T_GROUP");
@@ -117,13 +123,7 @@ TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
     auto s = open(true);
     EXPECT_EQ(s->ImNumber1[28]->value(), 2);
     EXPECT_EQ(s->ImNumber1[31]->value(), 1);
-    QStringList again;
-    for (int g : {1, 2, 3, 4, 5, 6})
-        for (int r = 1; r <= s->Spread(g).MaxRows(); ++r)
-            for (int c = 3; c <= s->Spread(g).MaxCols(); ++c)
-                again << s->Spread(g).CellText(c, r);
-    again << s->ImNumber1[32]->text() << s->ImNumber1[11]->text();
-    EXPECT_EQ(again, shown);
+    EXPECT_EQ(shownValues(*s), shown);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
