@@ -147,10 +147,13 @@ ManScreenDesc frmH26Model::Describe()
         if (f.kind == D::Field::Kind::MenKbn || (f.kind == D::Field::Kind::Text && f.index != 1) ||
             (f.kind == D::Field::Kind::Number && f.index == 11))
             d.fields.push_back(f);
-    // frmH25's sentence on the cost price, comparison breakdown and reason for the reconciliation.
-    for (int index : {25, 1, 4})
+    // frmH25's sentence on the cost price (its tip this screen's own), comparison
+    // breakdown and reason for the reconciliation.
+    D::Field sekisan = *h25.field(D::Field::Kind::Text, 25);
+    sekisan.comment = QStringLiteral("【評価額決定文章】　文章入力");
+    d.fields.push_back(sekisan);
+    for (int index : {1, 4})
         d.fields.push_back(*h25.field(D::Field::Kind::Text, index));
-    d.fields[d.fields.size() - 3].comment = QStringLiteral("【評価額決定文章】　文章入力");
     for (D::Field f : ManChoseiBlock::Fields(h26Block())) {
         // Only the two totals and the appraised value explain themselves here.
         if (f.index != 17 && f.index != 33)
