@@ -22,7 +22,7 @@ const QString kChoseiRows[] = {QStringLiteral("積算価格"), QStringLiteral("�
 std::vector<D::Field> ManChoseiBlock::Fields(const Style& style)
 {
     const char* kWeight = "【重視比率】　数値を入力　積算：比準で２：１等のウエイトを入力";
-    return {
+    std::vector<D::Field> fields{
         D::Field::Number(17, QStringLiteral("F_SEKISAN_TOTAL"), "【積算価格合計】　上表の積算価格合計", true,
                      style.priceFormat),
         D::Field::Number(18, QStringLiteral("F_HIJUN_TOTAL"), "【比準価格合計】　比準価格の表の比準価格合計", true,
@@ -34,6 +34,10 @@ std::vector<D::Field> ManChoseiBlock::Fields(const Style& style)
                      style.priceFormat),
         D::Field::Number(33, QStringLiteral("F_CHOSEI_KAKAKU"), "【評価額】　評価額を手入力", false, style.priceFormat),
     };
+    for (D::Field& f : fields)
+        if (f.index == 28 || f.index == 31)
+            f.limit = style.weightLimit;
+    return fields;
 }
 
 std::vector<D::Item> ManChoseiBlock::Items(const Style& style)

@@ -25,6 +25,7 @@ public:
         QString weightFormat = QStringLiteral("0.##");  // weights as typed, so texts read "2：1"
         QString priceFormat = QStringLiteral("#,##0");
         Layout layout = Layout::Lines;
+        double weightLimit = 0;  // the weights' largest magnitude (0: the frame's)
     };
 
     // The six number fields of the block.

@@ -6,10 +6,7 @@
 
 namespace {
 
-constexpr int kPassCostGrid = 1;
 constexpr int kPassHyokaGrid = 2;
-constexpr int kPassCostPrice = 12;
-constexpr int kPassShare = 13;
 
 QString passFormula(const std::map<int, QString>& m, int key)
 {
@@ -26,7 +23,7 @@ void ManPassModel::LoadComputations()
 
 bool ManPassModel::CellChanged(int gridIndex, int col, int row)
 {
-    if (gridIndex == kPassCostGrid) {
+    if (gridIndex == costs_.grid) {
         // A cost cell moves the totals and shares, so the whole pass runs.
         Recalc();
         return false;
@@ -81,20 +78,20 @@ QString ManPassModel::ValueFormula(int row) const
 void ManPassModel::ReadOwnOptions(dao::Database& db)
 {
     own_.clear();
-    const ValueGrid& cost = grid(kPassCostGrid);
+    const ValueGrid& cost = grid(costs_.grid);
     for (int r = 1; r <= cost.rowCount(); ++r)
         ReadOptionList(own_[cost.row(r).node], db, report, cost.row(r).node);
 }
 
 bool ManPassModel::skipped(int row) const
 {
-    const QString label = grid(kPassCostGrid).text(2, row);
+    const QString label = grid(costs_.grid).text(2, row);
     return label == QStringLiteral("収益") || label == QStringLiteral("比準");
 }
 
 void ManPassModel::costRow(int row)
 {
-    ValueGrid& t = grid(kPassCostGrid);
+    ValueGrid& t = grid(costs_.grid);
     if (row < 1 || row > t.rowCount())
         return;
     ManCalc::CostRow how;
@@ -106,8 +103,8 @@ void ManPassModel::costRow(int row)
 
 void ManPassModel::shares(double base)
 {
-    ValueGrid& cost = grid(kPassCostGrid);
-    ManCalc::Shares how = ManCalc::GroupShares(option, kPassCostPrice, kPassShare);
+    ValueGrid& cost = grid(costs_.grid);
+    ManCalc::Shares how = ManCalc::GroupShares(option, costs_.price, costs_.share);
     how.skip = [this](int r) { return skipped(r); };
     how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei("構成割合") == 1; };
     std::vector<QString> tags;
@@ -138,9 +135,9 @@ double ManPassModel::Apportion(int row, QString* formula)
 {
     ValueGrid& t = grid(kPassHyokaGrid);
     const ManCalc::ValueCols cols = RowCols();
-    const ValueGrid& cost = grid(kPassCostGrid);
+    const ValueGrid& cost = grid(costs_.grid);
     const double base = Number(33);
-    const double share = row <= cost.rowCount() ? cost.value(kPassShare, row) : 0.0;
+    const double share = row <= cost.rowCount() ? cost.value(costs_.share, row) : 0.0;
     t.setValue(cols.chosei, row, base);
     if (cols.share)
         t.setValue(cols.share, row, share);

@@ -7,12 +7,13 @@
 #include <vector>
 
 // A condominium value screen computed in one pass (frmH296, frmH25): the
-// properties' own option sets, the cost rows of grid 1 and the composition
-// shares with their formulas and warning, the valuation rows of grid 2 from
-// the group's appraised value (33), the site-right and building totals and
-// the lump sum. A cost cell reruns the whole pass, the appraised-value
-// column the lump sum, any other valuation cell its row. A screen gives its
-// pass, the chain of its valuation rows and their columns.
+// properties' own option sets, the cost rows of its cost table (grid 1
+// unless the screen moves it) and the composition shares with their
+// formulas and warning, the valuation rows of grid 2 from the group's
+// appraised value (33), the site-right and building totals and the lump
+// sum. A cost cell reruns the whole pass, the appraised-value column the
+// lump sum, any other valuation cell its row. A screen gives its pass, the
+// chain of its valuation rows and their columns.
 class ManPassModel : public ManValueModel {
 public:
     using ManValueModel::ManValueModel;
@@ -38,6 +39,13 @@ public:
         int col = 0;
     };
     const std::vector<Total>& Totals() const { return totals_; }
+    // The cost table: its grid, its cost-price and its share columns.
+    struct CostTable {
+        int grid = 1;
+        int price = 12;
+        int share = 13;
+    };
+    const CostTable& Costs() const { return costs_; }
 
 protected:
     // Grid 2's chain after the share, and its columns.
@@ -55,16 +63,17 @@ protected:
     // A cost row's parameters beyond the columns (by default none).
     virtual void CostRowHow(int row, ManCalc::CostRow& how) const { (void)row; (void)how; }
 
-    // Each row's own option set of grid 1.
+    // Each row's own option set of the cost table.
     void ReadOwnOptions(dao::Database& db);
-    // Rows of grid 1 that take no share ("収益", "比準").
+    // Rows of the cost table that take no share ("収益", "比準").
     bool skipped(int row) const;
-    // Grid 1's cost price by the layer's columns.
+    // The cost table's cost price by the layer's columns.
     void costRow(int row);
-    // Grid 1's shares of `base` by the group's "構成割合", typed where the property's own is 1.
+    // The cost table's shares of `base` by the group's "構成割合", typed where the property's own is 1.
     void shares(double base);
 
     std::vector<Total> totals_{{3, 3, 13}, {4, 4, 10}};
+    CostTable costs_;
 
 private:
     std::map<std::int32_t, clsOption> own_;

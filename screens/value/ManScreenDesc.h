@@ -66,6 +66,7 @@ struct ManScreenDesc {
         bool multiLine = true;
         bool computed = false;     // number boxes: read-only, out of the Enter order
         QString format = QStringLiteral("#,##0");
+        double limit = 0;          // number boxes: the largest magnitude typed (0: the frame's)
 
         static Field Text(int index, const QString& column, const QString& master, const QString& comment);
         static Field Number(int index, const QString& column, const QString& comment, bool computed,

@@ -140,7 +140,8 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
         return t;
     }
     case Desc::Field::Kind::Number: {
-        ctl::ImNumber* n = AddNumber(f.index, f.column, f.comment, f.format, -kNumberLimit, kNumberLimit);
+        const double limit = f.limit > 0 ? f.limit : kNumberLimit;
+        ctl::ImNumber* n = AddNumber(f.index, f.column, f.comment, f.format, -limit, limit);
         n->setFixedWidth(180);
         if (f.computed) {
             // A computed value is never typed: it would be replaced at once or saved without its computation.

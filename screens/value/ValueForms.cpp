@@ -15,6 +15,7 @@
 #include "screens/value/frmH24.h"
 #include "screens/value/frmH291.h"
 #include "screens/value/frmH25.h"
+#include "screens/value/frmH26.h"
 #include "screens/value/frmH27.h"
 #include "screens/value/frmH28.h"
 #include "screens/value/frmH296.h"
@@ -42,6 +43,7 @@ void RegisterValueForms()
     RegisterForm(QStringLiteral("frmH299"), [] { return new frmH299; });
     RegisterForm(QStringLiteral("frmH291"), [] { return new frmH291; });
     RegisterForm(QStringLiteral("frmH25"), [] { return new frmH25; });
+    RegisterForm(QStringLiteral("frmH26"), [] { return new frmH26; });
     RegisterForm(QStringLiteral("frmH27"), [] { return new frmH27; });
     RegisterForm(QStringLiteral("frmH28"), [] { return new frmH28; });
 }

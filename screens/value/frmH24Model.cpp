@@ -272,6 +272,11 @@ void frmH24Model::SetupSpreadCols()
 
 bool frmH24Model::TakesRow(int gridIndex, std::int32_t kind, const TableRecord* rec) const
 {
+    return ListsRow(gridIndex, kind, rec);
+}
+
+bool frmH24Model::ListsRow(int gridIndex, std::int32_t kind, const TableRecord* rec)
+{
     if (gridIndex == kShikiti)
         return kind == 2;
     // Vacant land (更地) has no site-use right.
@@ -280,21 +285,31 @@ bool frmH24Model::TakesRow(int gridIndex, std::int32_t kind, const TableRecord* 
     return true;
 }
 
+namespace {
+
+double h24Number(const TableRecord& rec, const char* column)
+{
+    const QString c = QString::fromLatin1(column);
+    return rec.CheckIndex(c) ? CnvNumVal(rec.COLDATA(c)) : 0.0;
+}
+
+}  // namespace
+
+QString frmH24Model::RiyokenWariai(const clsOption& group, const TableRecord& rec)
+{
+    const QString format = group.FormatString(clsOption::Ref(QStringLiteral("敷地利用権割合")));
+    return vb::Format(h24Number(rec, "F_SIKITI_RITU"), format) + QLatin1Char('/') +
+           vb::Format(h24Number(rec, "F_SIKITI_RITU2"), format) + QStringLiteral("×") +
+           vb::Format(h24Number(rec, "F_SHAKUTI_RITU"), QStringLiteral("0.00"));
+}
+
 void frmH24Model::RowLoaded(int gridIndex, int row, const TableRecord& rec)
 {
-    const auto number = [&rec](const char* column) {
-        const QString c = QString::fromLatin1(column);
-        return rec.CheckIndex(c) ? CnvNumVal(rec.COLDATA(c)) : 0.0;
-    };
+    const auto number = [&rec](const char* column) { return h24Number(rec, column); };
     switch (gridIndex) {
-    case kRiyoken: {
-        const QString format = option.FormatString(clsOption::Ref(QStringLiteral("敷地利用権割合")));
-        grid(kRiyoken).setText(kRiWariai, row,
-                               vb::Format(number("F_SIKITI_RITU"), format) + QLatin1Char('/') +
-                                   vb::Format(number("F_SIKITI_RITU2"), format) + QStringLiteral("×") +
-                                   vb::Format(number("F_SHAKUTI_RITU"), QStringLiteral("0.00")));
+    case kRiyoken:
+        grid(kRiyoken).setText(kRiWariai, row, RiyokenWariai(option, rec));
         break;
-    }
     case kTate: {
         const auto chk = std::int32_t(number("F_SAIYO_GENKA_CHK"));
         grid(kTate).setValue(kTaGenka, row,
@@ -385,12 +400,8 @@ QString frmH24Model::AppraisedFormula(int row) const
     return h24Find(appraisedFormulas_, row);
 }
 
-void frmH24Model::CalcHyokaRow(int row, int flag)
+ManCalc::CostRow frmH24Model::SekiCostRow()
 {
-    ValueGrid& seki = grid(kSeki);
-    ValueGrid& t = grid(kHyoka);
-    if (row < 1 || row > t.rowCount() || row > seki.rowCount())
-        return;
     ManCalc::CostRow how;
     how.base = kSeKiso;
     how.site = kSeSikiti;
@@ -398,8 +409,17 @@ void frmH24Model::CalcHyokaRow(int row, int flag)
     how.bunsi = how.bunbo = how.market = 0;
     how.result = kSeKakaku;
     how.ketaForValue = true;
+    return how;
+}
+
+void frmH24Model::CalcHyokaRow(int row, int flag)
+{
+    ValueGrid& seki = grid(kSeki);
+    ValueGrid& t = grid(kHyoka);
+    if (row < 1 || row > t.rowCount() || row > seki.rowCount())
+        return;
     QString formula;
-    t.setValue(kHySeki, row, ManCalc::CostPrice(seki, row, option, how, &formula));
+    t.setValue(kHySeki, row, ManCalc::CostPrice(seki, row, option, SekiCostRow(), &formula));
     costFormulas_[row] = formula;
 
     using S = ManCalc::Step;

@@ -45,6 +45,16 @@ public:
     // The property's own option set, read at load (the group's when it has none).
     const clsOption& PropertyOption(std::int32_t node) const;
 
+    // Table 4's cost price: the site-use-right price added, the individual
+    // factor, rounded by "積算・敷地権付建物価格" with its digits asked for the value.
+    static ManCalc::CostRow SekiCostRow();
+    // Whether a listed property gets a row of the table: only lands of kind 2
+    // the site-share table, no vacant land (更地) the site-use-right table.
+    static bool ListsRow(int gridIndex, std::int32_t kind, const TableRecord* rec);
+    // The site-use-right share as table 3 shows it, "30/100×0.60": the
+    // share's parts by the group's "敷地利用権割合", the lease rate "0.00".
+    static QString RiyokenWariai(const clsOption& group, const TableRecord& rec);
+
     // The composed texts as data: the rate sections of table 5 and the lot items.
     static ManBunMaker::RituStyle RituStyle();
     static HoseiBunMaker::Style LotStyle();

@@ -9,6 +9,8 @@
 
 #include <QHBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr double kH25Limit = 99999999999999.0;
@@ -26,24 +28,34 @@ void h25AfterGrid(SpreadGrid* grid, QWidget* control)
 
 }  // namespace
 
-frmH25::frmH25(QWidget* parent) : ManValueFrame(std::make_unique<frmH25Model>(), parent)
+frmH25::frmH25(QWidget* parent)
+    : frmH25(std::make_unique<frmH25Model>(), QStringLiteral("合計："), QString(), parent)
 {
-    for (int index : {frmH25Model::kSikitiGrid, frmH25Model::kTateGrid}) {
-        auto* total = ImNTotal.add(index, new ctl::ImNumber(Container()->canvas()));
+}
+
+frmH25::frmH25(std::unique_ptr<frmH25Model> model, const QString& totalCaption, const QString& totalUnit,
+               QWidget* parent)
+    : ManValueFrame(std::move(model), parent)
+{
+    for (const ManPassModel::Total& n : H25().Totals()) {
+        auto* total = ImNTotal.add(n.index, new ctl::ImNumber(Container()->canvas()));
         total->setFormat(QStringLiteral("#,##0"));
         total->setMinMax(-kH25Limit, kH25Limit);
         ctl::setReadOnly(total, true);
         ctl::setTabStop(total, false);
         total->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         total->setFixedWidth(160);
-        h25AfterGrid(vaSpread1(index), total);
-        h25AfterGrid(vaSpread1(index), PageLabel(QStringLiteral("合計：")));
+        // Each goes straight after the grid: the last put is the first read.
+        if (!totalUnit.isEmpty())
+            h25AfterGrid(vaSpread1(n.grid), PageLabel(totalUnit));
+        h25AfterGrid(vaSpread1(n.grid), total);
+        h25AfterGrid(vaSpread1(n.grid), PageLabel(totalCaption));
     }
     warning_ = PageLabel(QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。"));
     warning_->setObjectName(QStringLiteral("sspMsg1"));
     ctl::setForeColor(warning_, ctl::fromVbColor(255));
     warning_->hide();
-    h25AfterGrid(vaSpread1(frmH25Model::kCostGrid), warning_);
+    h25AfterGrid(vaSpread1(H25().Costs().grid), warning_);
     ManChoseiBlock::AlignCaptions(Container()->canvas());
 }
 
@@ -51,10 +63,10 @@ void frmH25::ShowModel()
 {
     ManValueFrame::ShowModel();
     frmH25Model& m = H25();
-    for (int index : {frmH25Model::kSikitiGrid, frmH25Model::kTateGrid})
-        if (ctl::ImNumber* total = ImNTotal.value(index)) {
-            ShowNumber(total, false, m.NTotal(index));
-            ctl::setTag(total, m.NTotalFormula(index));
+    for (const ManPassModel::Total& n : m.Totals())
+        if (ctl::ImNumber* total = ImNTotal.value(n.index)) {
+            ShowNumber(total, false, m.NTotal(n.index));
+            ctl::setTag(total, m.NTotalFormula(n.index));
         }
     if (warning_)
         warning_->setVisible(m.ShareWarning());
@@ -65,6 +77,6 @@ void frmH25::AfterCellChange(int index, int col, int row)
     (void)col;
     (void)row;
     // A cost cell moves every row and total; a valuation cell its row and the sums.
-    if (index == frmH25Model::kCostGrid || index == frmH25Model::kHyokaGrid)
+    if (index == H25().Costs().grid || index == frmH25Model::kHyokaGrid)
         ShowModel();
 }

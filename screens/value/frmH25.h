@@ -23,6 +23,10 @@ public:
     void ShowModel() override;
 
 protected:
+    // A screen of this family over its own model; each table total stands
+    // after its grid between the caption and the unit ("" none).
+    frmH25(std::unique_ptr<frmH25Model> model, const QString& totalCaption, const QString& totalUnit,
+           QWidget* parent);
     void AfterCellChange(int index, int col, int row) override;
 
 private:

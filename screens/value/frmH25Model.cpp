@@ -6,6 +6,8 @@
 #include "screens/value/ManTateTable.h"
 #include "screens/value/ValueLayout.h"
 
+#include <utility>
+
 using D = ManScreenDesc;
 using CK = ValueGrid::CellKind;
 
@@ -171,6 +173,8 @@ std::vector<D::Page> h25Pages(const D& d)
 
 frmH25Model::frmH25Model() : ManPassModel(Describe()) {}
 
+frmH25Model::frmH25Model(ManScreenDesc desc) : ManPassModel(std::move(desc)) {}
+
 ManScreenDesc frmH25Model::Describe()
 {
     D d;
@@ -232,10 +236,26 @@ ManScreenDesc frmH25Model::Describe()
 void frmH25Model::SetupSpreadCols()
 {
     ManValueModel::SetupSpreadCols();
-    const auto format = [this](ValueGrid& t, int col, const char* item) {
-        const clsOption::Ref ref(item);
-        t.setNumberFormat(col, option.Keta(ref), option.MinValue(ref), option.MaxValue(ref));
-    };
+    SetupTables();
+    ValueGrid& h = grid(kHyokaGrid);
+    const int before = HyCol(kHySenyuBefore), after = HyCol(kHySenyu), amount = HyCol(kHySenyuGaku);
+    const std::int32_t senyu = option.Settei("占有減価");
+    h.column(before).hidden = senyu != 1;
+    h.column(after).hidden = senyu == 1 || senyu == 2;
+    h.column(amount).hidden = senyu != 2;
+    h.column(after).caption = senyu == 1 || senyu == 2 ? QStringLiteral("占有減価率") : QStringLiteral("占有減価(率)");
+    // Any other setting of the other deduction keeps the table as laid out: the rate shown.
+    const std::int32_t kojo = option.Settei("その他の控除減価");
+    h.column(HyCol(kHyKojo)).hidden = kojo == 1 || kojo == 2;
+    h.column(HyCol(kHyKojoGaku)).hidden = kojo != 1;
+    if (kojo == 0) {
+        const clsOption::Ref ref("その他の控除減価");
+        h.setNumberFormat(HyCol(kHyKojo), option.Keta(ref), option.MinValue(ref), option.MaxValue(ref));
+    }
+}
+
+void frmH25Model::SetupTables()
+{
     const bool kyoyu = option.Settei("共有持分割合") == 1;
     ValueGrid& cost = grid(kCostGrid);
     for (int col : {int(kCoBunsi), int(kCoBunbo)}) {
@@ -244,19 +264,6 @@ void frmH25Model::SetupSpreadCols()
     }
     ManTateTable::Setup(grid(kTateGrid), option, false);
     ManHijunTable::Setup(grid(kHijunGrid), option);
-
-    ValueGrid& h = grid(kHyokaGrid);
-    const std::int32_t senyu = option.Settei("占有減価");
-    h.column(kHySenyuBefore).hidden = senyu != 1;
-    h.column(kHySenyu).hidden = senyu == 1 || senyu == 2;
-    h.column(kHySenyuGaku).hidden = senyu != 2;
-    h.column(kHySenyu).caption = senyu == 1 || senyu == 2 ? QStringLiteral("占有減価率") : QStringLiteral("占有減価(率)");
-    // Any other setting of the other deduction keeps the table as laid out: the rate shown.
-    const std::int32_t kojo = option.Settei("その他の控除減価");
-    h.column(kHyKojo).hidden = kojo == 1 || kojo == 2;
-    h.column(kHyKojoGaku).hidden = kojo != 1;
-    if (kojo == 0)
-        format(h, kHyKojo, "その他の控除減価");
 }
 
 void frmH25Model::AfterLoaders(dao::Database& db)
@@ -281,12 +288,12 @@ void frmH25Model::AfterLoaders(dao::Database& db)
 void frmH25Model::Recalc()
 {
     // Cost prices first: the totals and shares follow the prices of this pass.
-    for (int r = 1; r <= grid(kCostGrid).rowCount(); ++r)
+    for (int r = 1; r <= grid(costs_.grid).rowCount(); ++r)
         costRow(r);
     QString formula;
-    SetNumber(17, ManCalc::Sum(grid(kCostGrid), kCoSeki, [this](int r) { return skipped(r); }, &formula));
+    SetNumber(17, ManCalc::Sum(grid(costs_.grid), costs_.price, [this](int r) { return skipped(r); }, &formula));
     SetFormula(17, formula);
-    SetNumber(18, ManHijunTable::Total(grid(kHijunGrid), &formula));
+    SetNumber(18, ManHijunTable::Total(grid(hijunGrid_), &formula));
     SetFormula(18, formula);
     shares(Number(17));
     CalcChosei();
@@ -299,6 +306,14 @@ void frmH25Model::CalcChosei()
     for (int r = 1; r <= grid(kHyokaGrid).rowCount(); ++r)
         CalcHyokaRow(r, 0);
     CalcIkkatuKakaku();
+}
+
+std::vector<ManCalc::Step> frmH25Model::RowSteps() const
+{
+    std::vector<ManCalc::Step> steps = ValueSteps();
+    for (ManCalc::Step& step : steps)
+        step.col = HyCol(step.col);
+    return steps;
 }
 
 std::vector<ManCalc::Step> frmH25Model::ValueSteps()
@@ -374,7 +389,10 @@ std::optional<QString> frmH25Model::MakeHoseiBun(dao::Database& db, int row)
 std::optional<QString> frmH25Model::MakeBun(dao::Database& db)
 {
     (void)db;
-    return ManBunMaker::MakeHoseiRituBun(*this, RituStyle());
+    ManBunMaker::RituStyle style = RituStyle();
+    for (ManBunMaker::Section& section : style.sections)
+        section.column = HyCol(section.column);
+    return ManBunMaker::MakeHoseiRituBun(*this, style);
 }
 
 std::optional<QString> frmH25Model::MakeBun2(dao::Database& db)

@@ -21,6 +21,9 @@ public:
 
     frmH25Model();
     static ManScreenDesc Describe();
+    // A grid-2 column of this screen's layout given by its number on frmH25
+    // (a screen with a column inserted moves every later one right).
+    virtual int HyCol(int col) const { return col; }
 
     void SetupSpreadCols() override;
     void AfterLoaders(dao::Database& db) override;
@@ -39,7 +42,18 @@ public:
     std::optional<QString> MakeBun2(dao::Database& db) override;
 
 protected:
-    std::vector<ManCalc::Step> RowSteps() const override { return ValueSteps(); }
-    ManCalc::ValueCols RowCols() const override { return {kHyChosei, kHyShare, kHySisan, kHyHyoka}; }
+    explicit frmH25Model(ManScreenDesc desc);
+    // The set-up of the tables but the valuation table's (by default frmH25's
+    // cost, building and comparison tables).
+    virtual void SetupTables();
+
+    std::vector<ManCalc::Step> RowSteps() const override;
+    ManCalc::ValueCols RowCols() const override
+    {
+        return {kHyChosei, kHyShare, HyCol(kHySisan), HyCol(kHyHyoka)};
+    }
     void CalcChosei() override;
+
+    // The comparison table whose total is weighed against the cost total.
+    int hijunGrid_ = kHijunGrid;
 };

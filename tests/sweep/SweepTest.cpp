@@ -305,6 +305,18 @@ protected:
                             {{ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("借地権"))},
                              {ClsTToti::col("F_SIKITI_KAKAKU"), d(200000)}});
         }
+        // A cost-and-comparison condominium group with the site right valued separately (format 5,
+        // frmH26): a built-on land giving its site right up and a unit with its comparison price.
+        {
+            const std::int32_t g = b.group(QStringLiteral("Ｖ"), 5);
+            const std::int32_t l =
+                b.node(2, QStringLiteral("1"), g, {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}});
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_RUIKEI"), vb::Variant(std::int16_t(2))},
+                                {ClsTToti::col("F_KISO_KAKAKU"), d(5000000)}, {ClsTToti::col("F_SIKITI_KAKAKU"), d(1000000)}});
+            b.row<ClsTMan>(b.node(5, QStringLiteral("501"), g),
+                           {{ClsTMan::col("F_KISO_KAKAKU"), d(3000000)}, {ClsTMan::col("F_SIKITI_KAKAKU"), d(1000000)},
+                            {ClsTMan::col("F_HIJUN_KAKAKU"), d(3500000)}});
+        }
         // Comparison-only condominium groups (formats 6 and 7, frmH27 and frmH28): a built-on land
         // and a unit on it.
         for (const auto& [title, format] : {std::pair{"Ｔ", 6}, std::pair{"Ｕ", 7}}) {
@@ -521,7 +533,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     }
     // The machinery, income and standard condominium value screens are reached through their groups' STEP6.
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
-                             "frmH23", "frmH24", "frmH299", "frmH291", "frmH25", "frmH27", "frmH28"})
+                             "frmH23", "frmH24", "frmH299", "frmH291", "frmH25", "frmH26", "frmH27", "frmH28"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 

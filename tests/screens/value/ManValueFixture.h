@@ -2,6 +2,7 @@
 
 #include "ValueFixture.h"
 
+#include "document/OptionRows.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSCommand.h"
@@ -278,6 +279,15 @@ protected:
         }
         return s;
     }
+    // The digits of an option item of the node's own set.
+    void setKeta(std::int32_t node, const char* item, std::int32_t keta)
+    {
+        clsOption o;
+        ReadOptionList(o, hdb, report, node);
+        o.Keta(clsOption::Ref(item), keta);
+        WriteOptionList(o, hdb, report, node, true);
+    }
+
     using ValueTest::typeCell;
     // A value typed by keys into a cell of a condominium screen's grid.
     static void typeCell(ManValueFrame& s, int grid, int col, int row, const QString& text)

@@ -4,102 +4,28 @@
 // after moving away and back; the full recalculation rebuilds the texts only
 // when the group composes.
 #include "frmH23Fixture.h"
+#include "ManProgramFixture.h"
 
-#include "common/widgets/FormRegistry.h"
-#include "common/widgets/ReportScreens.h"
-#include "document/DocumentSession.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SpreadGrid.h"
-#include "platform/notice/MsgRecorder.h"
-#include "screens/general/GeneralForms.h"
-#include "screens/general/frmWizGroup.h"
-#include "screens/value/ValueForms.h"
 #include "screens/value/frmH23.h"
-#include "shell/StartUp.h"
-#include "shell/frmMain.h"
-#include "shell/frmMenu.h"
-#include "support/KeySend.h"
-#include "support/MainWindowTree.h"
-
-#include <QComboBox>
-#include <QDockWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The group wizard as the user fills it: a name, the format "３－１マンション
-// 一体(原価法)" with its offered properties, 開始; cancelled unless `fill`.
-class H23GroupWizardDriver : public QWidget {
-    Q_OBJECT
-public:
-    static inline bool fill = false;
-    Q_INVOKABLE int Show_Form(const QString& folder, int report)
-    {
-        if (!fill)
-            return 0;
-        frmWizGroup w;
-        if (!w.Open(folder, report))
-            return 0;
-        w.GroupName()->setEditText(QStringLiteral("一体"));
-        w.Format()->setCurrentIndex(2);
-        EXPECT_EQ(w.Format()->currentText(), "３－１マンション一体(原価法)");
-        w.Rebuild();
-        return w.Start() ? w.Result() : 0;
-    }
-};
-
-class H23ProgramTest : public H23Test {
+class H23ProgramTest : public ManProgramTest<H23Test> {
 protected:
-    void SetUp() override
-    {
-        H23Test::SetUp();
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
-        RegisterShellForms();
-        RegisterGeneralForms();
-        RegisterValueForms();
-        // The tree offers the wizard for a report without groups: cancelled there.
-        H23GroupWizardDriver::fill = false;
-        RegisterForm(QStringLiteral("frmWizGroup"), [] { return new H23GroupWizardDriver; });
-        window.open(reportFolder, report, QSize(1400, 950));
-        if (HasFatalFailure())
-            return;
-        main = window.main;
-        tree = window.tree;
-    }
-    void TearDown() override
-    {
-        window.close();
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-        H23Test::TearDown();
-    }
-    frmH23* openValueStep()
-    {
-        tree->clickNode(QStringLiteral("STEP6$%1").arg(group));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<frmH23*>(FindLoadedForm(QStringLiteral("frmH23")));
-    }
-    QString groupText(const char* col) { return column(QStringLiteral("T_GROUP"), group, QString::fromLatin1(col)); }
-
-    QByteArray savedConfig_;
-    MainWindowTree window;
-    frmMain* main = nullptr;
-    frmMenu* tree = nullptr;
-    ui::MsgRecorder boxes;
+    frmH23* openValueStep() { return ManProgramTest::openValueStep<frmH23>(QStringLiteral("frmH23")); }
 };
 
 }  // namespace
 
 TEST_F(H23ProgramTest, GroupWizardTreeAndRecalculation)
 {
-    H23GroupWizardDriver::fill = true;
-    tree->GroupWiz();
-    group = count(QStringLiteral("SELECT MAX(F_CODE) FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 "
-                                 "AND F_SHOSIKI_TYPE = 2"),
-                  {vb::Variant(report)});
+    group = wizardGroup(2, QStringLiteral("一体"), 2, QStringLiteral("３－１マンション一体(原価法)"));
     ASSERT_NE(group, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1"),
                     {vb::Variant(report)}),
@@ -168,4 +94,3 @@ TEST_F(H23ProgramTest, GroupWizardTreeAndRecalculation)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-#include "frmH23ProgramTest.moc"

@@ -14,11 +14,11 @@
 class H24Test : public ManValueTest {
 protected:
     using M = frmH24Model;
-    void buildH24(bool groupRow = true)
+    void buildH24(bool groupRow = true, std::int16_t format = 3)
     {
         ReportBuilder b(hdb, QStringLiteral("分離原価"));
         report = b.report;
-        group = b.group(QStringLiteral("３－２"), 3);
+        group = b.group(QStringLiteral("３－２"), format);
         if (groupRow)
             b.row<ClsTGroup>(group, {{ClsTGroup::col("F_TOTI_RIYU_BUN"), vb::Variant(QStringLiteral("隠れた建付地の文章"))},
                                      {ClsTGroup::col("F_SIKITI_BUN"), vb::Variant(QStringLiteral("敷地の追記"))}});
@@ -82,29 +82,32 @@ protected:
     {
         option(node, QString::fromUtf8(item), settei);
     }
-    std::unique_ptr<M> loadH24()
+    std::unique_ptr<M> loadH24() { return loadAs<M>(); }
+    // The group loaded by a model of this screen or of one over its tables.
+    template <class Model>
+    std::unique_ptr<Model> loadAs()
     {
-        auto m = std::make_unique<M>();
+        auto m = std::make_unique<Model>();
         m->ReadOptions(hdb, report, group);
         m->Load(hdb);
         m->LoadComputations();
         return m;
     }
-    void saveH24(M& m)
+    void saveH24(ManValueModel& m)
     {
         dao::Transaction tx(hdb);
         m.Save(hdb);
         tx.commit();
     }
     // The nodes of a table in row order.
-    static std::vector<std::int32_t> nodes(const M& m, int table)
+    static std::vector<std::int32_t> nodes(const ManValueModel& m, int table)
     {
         std::vector<std::int32_t> n;
         for (int r = 1; r <= m.grid(table).rowCount(); ++r)
             n.push_back(m.grid(table).row(r).node);
         return n;
     }
-    static int rowOf(const M& m, int table, std::int32_t node)
+    static int rowOf(const ManValueModel& m, int table, std::int32_t node)
     {
         for (int r = 1; r <= m.grid(table).rowCount(); ++r)
             if (m.grid(table).row(r).node == node)

@@ -5,6 +5,7 @@
 // them, and what was typed is there again after moving away and back.
 #include "frmH27Fixture.h"
 
+#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"
 #include "document/TreeQueries.h"

@@ -78,13 +78,6 @@ protected:
     {
         option(node, QString::fromUtf8(item), settei);
     }
-    void setKeta(std::int32_t node, const char* item, std::int32_t keta)
-    {
-        clsOption o;
-        ReadOptionList(o, hdb, report, node);
-        o.Keta(clsOption::Ref(item), keta);
-        WriteOptionList(o, hdb, report, node, true);
-    }
     std::unique_ptr<M> loadH296() { return loadAs<M>(); }
     // The group loaded by a screen of this family.
     template <class Model>

@@ -1,0 +1,188 @@
+// The cost-and-comparison condominium window with the site right valued
+// separately (format 5) offscreen: its label, address, buttons and totals;
+// weights and a cost factor typed by keys that recompute and come back
+// after closing with the hidden land text and the area kind kept; the rate
+// dialogs; the full recalculation's hidden open with and without
+// "文章自動作成".
+#include "frmH26Fixture.h"
+#include "frmH296Fixture.h"
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/Label.h"
+#include "screens/value/ValueLayout.h"
+#include "screens/value/frmH26.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class H26WindowTest : public ManWindowTest<H26Test, frmH26> {
+protected:
+    // What the tables and the computed boxes show.
+    static QStringList shownValues(frmH26& s)
+    {
+        QStringList shown;
+        for (int g : {1, 2, 3, 4, 5, 6})
+            for (int r = 1; r <= s.Spread(g).MaxRows(); ++r)
+                for (int c = 3; c <= s.Spread(g).MaxCols(); ++c)
+                    shown << s.Spread(g).CellText(c, r);
+        return shown << s.ImNumber1[32]->text() << s.ImNumber1[11]->text();
+    }
+};
+
+}  // namespace
+
+// "4-2" and its address; the block's computed boxes read-only, the weights
+// and the appraised value typed; the master buttons on their masters and
+// fields, the hidden land text's two buttons not made and its text kept;
+// the three table totals; the share warning hidden.
+TEST_F(H26WindowTest, LabelAddressButtonsAndTotals)
+{
+    buildH26();
+    auto s = open(true);
+    EXPECT_EQ(s->FormatLabel()->caption(), "4-2");
+    EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（４－２マンション分離原価＋比準）");
+    for (int index : {17, 18, 32, 11})
+        EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[index])) << index;
+    for (int index : {28, 31, 33})
+        EXPECT_FALSE(ctl::isReadOnly(s->ImNumber1[index])) << index;
+    clickDropButtons(*s, {{0, 3, "評価額決定文章"},
+                          {1, 5, "追記文章"},
+                          {3, 2, "建物評価文章"},
+                          {4, 1, "土地補正率文章"},
+                          {5, 7, "追記文章"},
+                          {6, 20, "土地補正率文章"},
+                          {7, 0, "土地補正率文章"},
+                          {8, 25, "積算価格判定文章"},
+                          {9, 4, "調整価格文章"}});
+    for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9})
+        EXPECT_NE(s->cmdRepText.value(i), nullptr) << i;
+    EXPECT_EQ(s->cmdDrop.value(2), nullptr);
+    EXPECT_EQ(s->cmdRepText.value(3), nullptr);
+    EXPECT_EQ(s->ImText1.value(8), nullptr);
+    EXPECT_EQ(s->Model().Text(8), "隠れた建付地の文章");
+    EXPECT_EQ(s->ImNTotal[3]->value(), 15000000);
+    EXPECT_EQ(s->ImNTotal[4]->value(), 5000000);
+    EXPECT_EQ(s->ImNTotal[1]->value(), 5000000);
+    EXPECT_FALSE(s->sspMsg1()->isVisibleTo(s.get()));
+    EXPECT_EQ(s->ImNumber1[31]->toolTip(), "");
+    EXPECT_EQ(s->ImNumber1[33]->toolTip(), "【評価額】　評価額を手入力");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Weights typed by keys move (32) only; a factor typed into the cost table
+// moves the cost total, the shares and the valuation rows at once; closing
+// saves the weights in F_SEKISAN_KAJU and F_HIJUN_KAJU, keeps the hidden
+// land text and an area kind the list cannot show; reopening shows the same.
+TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
+{
+    buildH26();
+    setRecord("T_GROUP", group, "F_MEN_KBN", vb::Variant(std::int16_t(5)));
+    QStringList shown;
+    {
+        auto s = open(true);
+        EXPECT_EQ(s->ImNumber1[17]->value(), 19000000);
+        EXPECT_EQ(s->ImNumber1[18]->value(), 9000000);
+        typeNumber(*s, 28, "2");
+        typeNumber(*s, 31, "1");
+        EXPECT_EQ(s->ImNumber1[32]->value(), 15666667);  // (19,000,000 × 2 + 9,000,000) / 3
+        EXPECT_EQ(s->ImNumber1[28]->text(), "2.0");
+        const int u = rowOf(s->H26(), M6::kSeki, unit1);
+        const double before = s->H26().grid(M6::kHyoka).value(M6::kVaWari, u);
+        typeCell(*s, M6::kSeki, M6::kSeKobetu, u, "2");
+        EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), "14,000,000");
+        EXPECT_EQ(s->ImNumber1[17]->value(), 26000000);
+        EXPECT_GT(s->H26().grid(M6::kHyoka).value(M6::kVaWari, u), before);
+        EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeSikiti, rowOf(s->H26(), M6::kSeki, landA)), "-4,000,000");
+        EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeSikiti, rowOf(s->H26(), M6::kSeki, landV)), "");
+        typeNumber(*s, 33, "26000000");
+        EXPECT_EQ(s->Spread(M6::kHyoka).CellText(M6::kVaChosei, u), "26,000,000");
+        EXPECT_EQ(s->ImNumber1[11]->value(), s->H26().Number(11));
+        s->sspJump_Click(0);
+        shot(*s, QStringLiteral("h26_page1"));
+        s->sspJump_Click(1);
+        shot(*s, QStringLiteral("h26_page2"));
+        s->sspJump_Click(2);
+        shot(*s, QStringLiteral("h26_page3"));
+        shown = shownValues(*s);
+        s->close();
+    }
+    const QString grp = QStringLiteral("T_GROUP");
+    EXPECT_EQ(num(grp, group, "F_SEKISAN_KAJU"), 2);
+    EXPECT_EQ(num(grp, group, "F_HIJUN_KAJU"), 1);
+    EXPECT_EQ(num(grp, group, "F_MEN_KBN"), 5);
+    EXPECT_EQ(num(grp, group, "F_UTIWAKE_TOTAL"), num(grp, group, "F_IKKATU_KAKAKU"));
+    EXPECT_EQ(column(grp, group, QStringLiteral("F_TOTI_RIYU_BUN")), "隠れた建付地の文章");
+    EXPECT_EQ(num(QStringLiteral("T_MAN"), unit1, "F_KOBETU_RITU"), 2);
+    auto s = open(true);
+    EXPECT_EQ(s->ImNumber1[28]->value(), 2);
+    EXPECT_EQ(s->ImNumber1[31]->value(), 1);
+    EXPECT_EQ(shownValues(*s), shown);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The cost table's button asks the individual factor, the valuation table's
+// the market breakdown of kind 5; a cancelled dialog changes nothing.
+TEST_F(H26WindowTest, RateDialogs)
+{
+    buildH26();
+    auto s = open(true);
+    const int u = rowOf(s->H26(), M6::kSeki, unit1);
+    ManKobetu2Stub::answer = 0;
+    s->vaSpread1_ButtonClicked(M6::kSeki, M6::kSeKobetuBtn, u);
+    EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), "7,000,000");
+    ManKobetu2Stub::answer = 1.2;
+    s->vaSpread1_ButtonClicked(M6::kSeki, M6::kSeKobetuBtn, u);
+    EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), "8,400,000");
+    EXPECT_EQ(s->ImNumber1[17]->value(), 20400000);
+    const QString sisan = s->Spread(M6::kHyoka).CellText(M6::kVaSisan, u);
+    KobetuDialogStub::answer.clear();
+    s->vaSpread1_ButtonClicked(M6::kHyoka, M6::kVaSijoBtn, u);
+    EXPECT_EQ(s->Spread(M6::kHyoka).CellText(M6::kVaSisan, u), sisan);
+    KobetuDialogStub::answer = QStringLiteral("0.95,市場性の文章");
+    s->vaSpread1_ButtonClicked(M6::kHyoka, M6::kVaSijoBtn, u);
+    ASSERT_FALSE(KobetuDialogStub::asked.isEmpty());
+    EXPECT_EQ(KobetuDialogStub::asked[1].toInt(), 5);
+    EXPECT_EQ(s->Spread(M6::kHyoka).CellText(M6::kVaSijo, u), "0.95");
+    EXPECT_EQ(s->ImNumber1[11]->value(), s->H26().Number(11));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The full recalculation opens the screen hidden and closes it: with
+// "文章自動作成" on, the lots and ImText1 (20) are rebuilt and saved; off, no
+// text changes; the hidden land text stays either way.
+TEST_F(H26WindowTest, RecalculationRebuildsTextsWhenAsked)
+{
+    buildH26();
+    setRecord("T_GROUP", group, "F_TOTI_HOSEI_BUN", vb::Variant(QStringLiteral("旧補正率")));
+    const QString grp = QStringLiteral("T_GROUP");
+    for (int autoText : {0, 1}) {
+        setOption(group, "文章自動作成", autoText);
+        {
+            auto s = open();
+            EXPECT_FALSE(s->isVisible());
+            s->CreateBun();
+        }
+        const QString hosei = column(grp, group, QStringLiteral("F_TOTI_HOSEI_BUN"));
+        const QString lot = lotColumn(QStringLiteral("1"), QStringLiteral("F_HOSEI_BUN"));
+        if (autoText == 0) {
+            EXPECT_EQ(hosei, "旧補正率");
+            EXPECT_FALSE(lot.contains(QStringLiteral("地積")));
+        } else {
+            EXPECT_TRUE(hosei.startsWith(QStringLiteral("イ　"))) << hosei.toStdString();
+            EXPECT_TRUE(lot.startsWith(QStringLiteral("\r\nイ　個別格差："))) << lot.toStdString();
+        }
+        EXPECT_EQ(column(grp, group, QStringLiteral("F_TOTI_RIYU_BUN")), "隠れた建付地の文章");
+        EXPECT_EQ(num(grp, group, "F_SEKISAN_TOTAL"), 19000000);
+    }
+    // The text button fills ImText1 (20) without saving first.
+    auto s = open(true);
+    s->ImText1[20]->setText(QString());
+    s->cmdBun[0]->click();
+    EXPECT_TRUE(s->ImText1[20]->text().startsWith(QStringLiteral("イ　"))) << s->ImText1[20]->text().toStdString();
+    EXPECT_EQ(s->cmdBun.value(1), nullptr);
+    s->sspJump_Click(2);
+    shot(*s, QStringLiteral("h26_texts"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
