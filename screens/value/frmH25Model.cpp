@@ -1,4 +1,5 @@
 #include "screens/value/frmH25Model.h"
+#include "screens/value/frmH296Model.h"
 
 #include "screens/value/ManChoseiBlock.h"
 #include "screens/value/ManHijunTable.h"
@@ -350,17 +351,9 @@ ManBunMaker::RituStyle frmH25Model::RituStyle()
 
 HoseiBunMaker::Style frmH25Model::LotStyle()
 {
-    using I = HoseiBunMaker::Item;
-    HoseiBunMaker::Style s;
-    s.tatetukeKind = 12;
-    s.leadingBreak = true;
-    s.parts = {
-        {I::Kakusa, s.kakusaLabel, 0, true},
-        {I::Chiseki, s.chisekiLabel, 0, false},
-        {I::Tatetuke, QString(), 0, true},
-        {I::SikitiNaiyo, QStringLiteral("　権利割合："), 11, false},
-        {I::SikitiRitu, QStringLiteral("　敷地権割合："), 0, false},
-    };
+    // The standard screen's items without the co-ownership one.
+    HoseiBunMaker::Style s = frmH296Model::LotStyle();
+    std::erase_if(s.parts, [](const HoseiBunMaker::Part& p) { return p.item == HoseiBunMaker::Item::Kyoyu; });
     return s;
 }
 
