@@ -2,7 +2,7 @@
 // of 5 construction rows and 2 site-use-right rows, each opened hidden, its
 // texts composed and closed (saved). Prints the time per node; asserts
 // nothing.
-#include "BenchReport.h"
+#include "ScreenBench.h"
 #include "BenchTiming.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
@@ -31,15 +31,12 @@ void benchNode(dao::Database& db, std::int32_t report, std::int32_t code, int ki
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "building_screen_bench", db, made))
+    ScreenBench bench(argc, argv, "building_screen_bench");
+    if (!bench.ok)
         return 1;
+    ui::MsgRecorder& boxes = bench.boxes;
+    dao::Database& db = bench.db;
+    const BenchReport& made = bench.made;
     const auto [folder, report, root] = made;
     constexpr int kBuildings = 100;
     constexpr std::int32_t kGroup = 1000, kLandA = 1001, kLandB = 1002, kFirst = 2000;

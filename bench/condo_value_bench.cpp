@@ -4,7 +4,7 @@
 // recalculation runs it; then one weight typed on an open screen, which
 // recomputes every row and shows the tables again. Prints ms per phase;
 // asserts nothing.
-#include "BenchReport.h"
+#include "ScreenBench.h"
 #include "BenchTiming.h"
 #include "document/OptionRows.h"
 #include "platform/controls/ImNumber.h"
@@ -57,15 +57,12 @@ std::int32_t buildCondoGroup(ReportBuilder& b)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "condo_value_bench", db, made))
+    ScreenBench bench(argc, argv, "condo_value_bench");
+    if (!bench.ok)
         return 1;
+    ui::MsgRecorder& boxes = bench.boxes;
+    dao::Database& db = bench.db;
+    const BenchReport& made = bench.made;
     ReportBuilder b(db, QStringLiteral("マンション標準"));
     const std::int32_t group = buildCondoGroup(b);
     const std::int32_t report = b.report;

@@ -2,7 +2,7 @@
 // on a report, loaded, one field changed, saved and closed, 100 times. Prints
 // the time per screen; asserts nothing.
 #include "platform/controls/ImText.h"
-#include "BenchReport.h"
+#include "ScreenBench.h"
 #include "BenchTiming.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MsgRecorder.h"
@@ -17,15 +17,12 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "report_screen_bench", db, made))
+    ScreenBench bench(argc, argv, "report_screen_bench");
+    if (!bench.ok)
         return 1;
+    ui::MsgRecorder& boxes = bench.boxes;
+    dao::Database& db = bench.db;
+    const BenchReport& made = bench.made;
     const auto [folder, report, root] = made;
     CloseDB(db);
 

@@ -2,7 +2,7 @@
 // 40 buildings, 10 condominium units of one building and 10 condominium
 // sites): the model's walk and save alone, then the window opened hidden,
 // loaded, saved and closed. Prints the times; asserts nothing.
-#include "BenchReport.h"
+#include "ScreenBench.h"
 #include "BenchTiming.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -45,15 +45,12 @@ void addNode(dao::Database& db, std::int32_t report, std::int32_t code, std::int
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "target_properties_bench", db, made))
+    ScreenBench bench(argc, argv, "target_properties_bench");
+    if (!bench.ok)
         return 1;
+    ui::MsgRecorder& boxes = bench.boxes;
+    dao::Database& db = bench.db;
+    const BenchReport& made = bench.made;
     // Plain copies: clang before 16 cannot capture structured bindings in a lambda.
     const QString folder = made.folder;
     const std::int32_t report = made.report;

@@ -18,7 +18,7 @@
 // item, the lump-sum table and the sums, shown again) and the life under the
 // full recalculation, beside the bare loop with the items' rows read and
 // written.
-#include "BenchReport.h"
+#include "ScreenBench.h"
 #include "BenchTiming.h"
 #include "db/TableRecord.h"
 #include "platform/dao/Database.h"
@@ -344,15 +344,12 @@ double timeScreens(ValueScreenKind kind, const QString& folder, std::int32_t rep
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::MsgRecorder boxes;
-    QTemporaryDir dir;
-    dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "value_screen_bench", db, made))
+    ScreenBench bench(argc, argv, "value_screen_bench");
+    if (!bench.ok)
         return 1;
+    ui::MsgRecorder& boxes = bench.boxes;
+    dao::Database& db = bench.db;
+    const BenchReport& made = bench.made;
     ReportBuilder b(db, QStringLiteral("評価額算出"));
     const std::int32_t group = buildPropertyGroup(b, QStringLiteral("Ａ"), 0);
     const std::int32_t standardGroup = buildPropertyGroup(b, QStringLiteral("Ｂ"), 12);
