@@ -33,7 +33,6 @@ QS_OPENING_STUB(PrintManBunriHijunKatei)
 QS_OPENING_STUB(PrintManIttaiJireiKatei)
 QS_OPENING_STUB(PrintManBunriJireiKatei)
 QS_OPENING_STUB(PrintManShinKatei)
-QS_OPENING_STUB(PrintShinShuekiKatei)
 QS_OPENING_STUB(PrintManHyojunKatei)
 QS_OPENING_STUB(PrintManHyojunKateiKai)
 QS_OPENING_STUB(PrintManBunriHyojunKatei)
@@ -49,7 +48,22 @@ QS_STEP_STUB(PrintHyokaTableIttai)
 QS_STEP_STUB(PrintChoseiTable)
 QS_STEP_STUB(PrintHyokaTableUtiwake)
 
-void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral)
+QS_STEP_STUB(PrintSekisanSatei)
+QS_STEP_STUB(PrintChoseiTableSenyu)
+QS_STEP_STUB(PrintHyokaHanteiGroup)
+QS_STEP_STUB(PrintUtiwakeTable)
+
+void PrintDcfTable(clsPrintRpt& run, const TableRecord&, double x)
 {
-    logStub(run, "PrintShuekiKakaku", group, numeral);
+    logStub(run, "PrintDcfTable", 0, QString::number(x));
+}
+
+void PrintDcfCashFlow(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord&)
+{
+    logStub(run, "PrintDcfCashFlow", group, QString::number(node));
+}
+
+void PrintDcfCashFlowStd(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord&)
+{
+    logStub(run, "PrintDcfCashFlowStd", group, QString::number(node));
 }

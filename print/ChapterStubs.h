@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+class TableRecord;
 class clsPrintRpt;
 
 // The steps of the valuation chapter whose printers are not built yet. Each
@@ -20,14 +21,12 @@ void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManShinKatei(clsPrintRpt& run, std::int32_t group);
-void PrintShinShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
-void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
 void PrintHyokaHantei(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiHaigu(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiHikiuke(clsPrintRpt& run, std::int32_t group);
@@ -38,3 +37,12 @@ void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
 // Under Ⅲ of the standard income format: the reconciliation and value tables.
 void PrintChoseiTable(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);
+// The income formats' later steps: the DCF summary and cash-flow sheets of an
+// income record, and the tables of part Ⅲ of formats 9 and 15.
+void PrintDcfTable(clsPrintRpt& run, const TableRecord& rec, double x);
+void PrintDcfCashFlow(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord& rec);
+void PrintDcfCashFlowStd(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord& rec);
+void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
+void PrintChoseiTableSenyu(clsPrintRpt& run, std::int32_t group);
+void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group);
+void PrintUtiwakeTable(clsPrintRpt& run, std::int32_t group);

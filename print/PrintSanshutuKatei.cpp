@@ -7,6 +7,8 @@
 #include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintSekisanSateiShueki.h"
+#include "print/PrintShinShuekiKatei.h"
+#include "print/PrintShuekiKakaku.h"
 #include "print/PrintStdShuekiKatei.h"
 #include "print/PrintNotiKatei.h"
 #include "print/clsPrintRpt.h"

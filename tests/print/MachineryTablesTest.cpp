@@ -287,9 +287,10 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         r.StubLog = &log;
         PrintSanshutuKatei(r, s.kikaiGroup);
         const QString g = QString::number(s.kikaiGroup);
-        EXPECT_EQ(log.join('|'), QStringLiteral("PrintShuekiKakaku %1 Ⅱ|PrintChoseiTable %1|PrintHyokaTableUtiwake %1").arg(g));
-        ASSERT_EQ(doc->pageCount(), 4) << occupancy;
-        QStringList pages[4];
+        EXPECT_EQ(log.join('|'), QStringLiteral("PrintChoseiTable %1|PrintHyokaTableUtiwake %1").arg(g));
+        // Part Ⅱ without an income property keeps its page empty.
+        ASSERT_EQ(doc->pageCount(), 5) << occupancy;
+        QStringList pages[5];
         for (const QString& line : valuationTexts(*doc, true))
             pages[line.section(QLatin1Char(' '), 0, 0).toInt()] << line.section(QLatin1Char(' '), 4);
         EXPECT_EQ(pages[1].mid(0, 4).join('|').toStdString(),
@@ -301,7 +302,8 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         EXPECT_TRUE(pages[2].contains(QStringLiteral("＋2,500,000")));
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)×ウ＝エ")), occupancy == 4);
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)＝ウ")), occupancy != 4);
-        EXPECT_EQ(pages[3].join('|').toStdString(),
+        EXPECT_TRUE(pages[3].isEmpty());
+        EXPECT_EQ(pages[4].join('|').toStdString(),
                   "Ⅲ　評価額の決定|１　試算価格の調整|収益価格を重視した。|２　内訳及び一括価格|その他の事項はない。");
     }
 }

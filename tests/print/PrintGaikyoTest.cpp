@@ -95,15 +95,15 @@ TEST_F(GaikyoTest, OverviewsByGroup)
                       "5: （附属建物2-未登記）",
                       "6: （物件3）",
                       "7: ３　機械器具等の概要及び利用状況", "7: （物件2）", "7: （物件3）",
-                      "8: ①　建付地価格（物件1）", "8: ②　建物価格（物件2,3）", "9: ①　敷地利用権価格", "9: ②　積算価格",  // chapter 5 of each group
-                      "10: 第４　目的物件の位置・環境等", "10: Ｂ（物件201,202）",
-                      "11: ２　建物の概況", "11: （１）一棟の建物の概要（物件201,202）",
-                      "12: 【物件201,202　賃貸借の内容】",
-                      "13: （２）専有部分の概要", "13: 物件201",
-                      "14: 物件202", "15: -",
-                      "16: 第４　目的物件の位置・環境等", "16: Ｃ（物件301）",
-                      "17: ２　建物の概況", "17: ①　一棟の建物の概要（物件301）",
-                      "18: ②　専有部分の概要", "18: 物件301", "19: -", "20: ①　敷地権付建物価格"}));
+                      "8: ①　建付地価格（物件1）", "8: ②　建物価格（物件2,3）", "9: ①　敷地利用権価格", "9: ②　積算価格", "10: -",  // chapter 5 of each group (part Ⅱ empty)
+                      "11: 第４　目的物件の位置・環境等", "11: Ｂ（物件201,202）",
+                      "12: ２　建物の概況", "12: （１）一棟の建物の概要（物件201,202）",
+                      "13: 【物件201,202　賃貸借の内容】",
+                      "14: （２）専有部分の概要", "14: 物件201",
+                      "15: 物件202", "16: -",
+                      "17: 第４　目的物件の位置・環境等", "17: Ｃ（物件301）",
+                      "18: ２　建物の概況", "18: ①　一棟の建物の概要（物件301）",
+                      "19: ②　専有部分の概要", "19: 物件301", "20: -", "21: ①　敷地権付建物価格"}));
 }
 
 TEST_F(GaikyoTest, OverviewsByChapterHaveNoLeaseTables)
@@ -124,7 +124,7 @@ TEST_F(GaikyoTest, OverviewsByChapterHaveNoLeaseTables)
                       "11: ②　専有部分の概要", "11: 物件301",
                       "12: ３　機械器具等の概要及び利用状況", "12: （物件2）", "12: （物件3）",
                       // Chapter 5 of each group.
-                      "13: ①　建付地価格（物件1）", "13: ②　建物価格（物件2,3）", "14: ①　敷地利用権価格", "14: ②　積算価格", "15: -", "16: -", "17: ①　敷地権付建物価格"}));
+                      "13: ①　建付地価格（物件1）", "13: ②　建物価格（物件2,3）", "14: ①　敷地利用権価格", "14: ②　積算価格", "15: -", "16: -", "17: -", "18: ①　敷地権付建物価格"}));
 }
 
 // Without numbers: the second building's heading line is blank, units have no
@@ -134,7 +134,7 @@ TEST_F(GaikyoTest, NoNumbersWithGaiyoBknnoChk)
     setHeading(ClsTHyodai::col("F_GAIYO_BKNNO_CHK"), 1);
     const QStringList h = headings();
     EXPECT_TRUE(h.contains(QStringLiteral("2: ２　建物の概況及び利用状況")));
-    EXPECT_TRUE(h.contains(QStringLiteral("11: （１）一棟の建物の概要")));
+    EXPECT_TRUE(h.contains(QStringLiteral("12: （１）一棟の建物の概要")));
     EXPECT_FALSE(h.join(' ').contains(QStringLiteral("物件202")));
     EXPECT_FALSE(h.join(' ').contains(QStringLiteral("附属建物")));
 }

@@ -48,7 +48,7 @@ TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
     int pages = -1;
     previewFixture([](dao::Database& db) { return print_fixtures::buildSample(db).report; },
                    [&](PageDocument& document) { pages = document.pageCount(); });
-    EXPECT_EQ(pages, 15);
+    EXPECT_EQ(pages, 16);  // with group Ａ's empty income part
 }
 
 // Through the same entry: chapter 3 follows chapter 2 and the machinery

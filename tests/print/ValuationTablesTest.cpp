@@ -69,10 +69,8 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {14, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
         {99, 0, {"PrintHyokaHantei", "PrintKyoyoUchiwake"}},
         {19, 0, {"PrintHyokaHanteiHaigu", "PrintKyoyoUchiwake"}},
-        {1, 0, {"PrintShuekiKakaku", "PrintHyokaHanteiChosei",
-                "PrintKyoyoUchiwake"}},
-        {1, 1, {"PrintShuekiKakaku", "PrintHyokaHanteiHikiuke",
-                "PrintKyoyoUchiwake"}},
+        {1, 0, {"PrintHyokaHanteiChosei", "PrintKyoyoUchiwake"}},
+        {1, 1, {"PrintHyokaHanteiHikiuke", "PrintKyoyoUchiwake"}},
         {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku", "PrintHyokaTableIttai"}},
         {3, 0, {"PrintManBunriKatei"}},
         {4, 0, {"PrintManIttaiHijunKatei"}},
@@ -80,15 +78,15 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {6, 0, {"PrintManIttaiJireiKatei"}},
         {7, 0, {"PrintManBunriJireiKatei"}},
         {8, 0, {"PrintManShinKatei"}},
-        {9, 0, {"PrintShinShuekiKatei"}},
+        {9, 0, {"PrintSekisanSatei", "PrintChoseiTableSenyu", "PrintHyokaHanteiGroup", "PrintUtiwakeTable"}},
         // Farmland and forest print their whole chapter: no step left to name.
         {10, 0, {}},
         {11, 0, {}},
         {13, 0, {"PrintManHyojunKatei"}},
-        {15, 0, {"PrintShinShuekiKatei"}},
+        {15, 0, {"PrintSekisanSatei", "PrintChoseiTableSenyu", "PrintHyokaHanteiGroup", "PrintUtiwakeTable"}},
         {16, 0, {"PrintManHyojunKateiKai"}},
         {17, 0, {"PrintManBunriHyojunKatei"}},
-        {18, 0, {"PrintShuekiKakaku", "PrintChoseiTable", "PrintHyokaTableUtiwake"}},
+        {18, 0, {"PrintChoseiTable", "PrintHyokaTableUtiwake"}},
         {20, 0, {"PrintManHaiguKatei"}},
     };
     for (const Case& c : cases) {
@@ -100,12 +98,15 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         PrintSanshutuKatei(r, v.groupB);
         QStringList expected;
         for (const QString& step : c.steps)
-            expected << step + QLatin1Char(' ') + g + (step == QLatin1String("PrintShuekiKakaku") ? " Ⅱ" : "");
+            expected << step + QLatin1Char(' ') + g;
         EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString()) << c.format;
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
-        // Format 18 prints its section ２ and its Ⅲ on pages of their own.
-        EXPECT_EQ(doc->pageCount(), c.format == 2 ? 3 : c.format == 18 ? 4 : 2) << c.format;
+        // Format 18 prints its section ２ and its Ⅲ on pages of their own; the
+        // income formats their part Ⅱ (empty here: no income property).
+        const int income = c.format == 1 || c.format == 9 || c.format == 15 || c.format == 18;
+        const int own = c.format == 2 ? 1 : c.format == 18 ? 2 : c.format == 9 || c.format == 15 ? 1 : 0;
+        EXPECT_EQ(doc->pageCount(), 2 + income + own) << c.format;
         EXPECT_TRUE(t.contains(QStringLiteral("第５　評価額算出の過程"))) << c.format;
     }
 }

@@ -54,6 +54,7 @@
 //             45,678,900 beside a sheet line), lot "2" (trees summing to 0)
 //             and lot "3" (no trees); forest group Ｅ without land.
 
+#include "support/IncomePrintFixtures.h"
 #include "support/ReportBuilder.h"
 
 #include "records/ClsTChinryo.h"
@@ -961,7 +962,8 @@ inline QStringList names()
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
-            QStringLiteral("norin"),    QStringLiteral("buildings")};
+            QStringLiteral("norin"),    QStringLiteral("buildings"),
+            QStringLiteral("income")};
 }
 
 // The named report; 0 for an unknown name.
@@ -989,6 +991,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildValuation(db).report;
     if (name == QLatin1String("norin"))
         return buildNorin(db).report;
+    if (name == QLatin1String("income"))
+        return buildIncome(db).report;
     return 0;
 }
 
