@@ -52,18 +52,3 @@ QS_STEP_STUB(PrintSekisanSatei)
 QS_STEP_STUB(PrintChoseiTableSenyu)
 QS_STEP_STUB(PrintHyokaHanteiGroup)
 QS_STEP_STUB(PrintUtiwakeTable)
-
-void PrintDcfTable(clsPrintRpt& run, const TableRecord&, double x)
-{
-    logStub(run, "PrintDcfTable", 0, QString::number(x));
-}
-
-void PrintDcfCashFlow(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord&)
-{
-    logStub(run, "PrintDcfCashFlow", group, QString::number(node));
-}
-
-void PrintDcfCashFlowStd(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord&)
-{
-    logStub(run, "PrintDcfCashFlowStd", group, QString::number(node));
-}

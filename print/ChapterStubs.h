@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-class TableRecord;
 class clsPrintRpt;
 
 // The steps of the valuation chapter whose printers are not built yet. Each
@@ -37,11 +36,7 @@ void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
 // Under Ⅲ of the standard income format: the reconciliation and value tables.
 void PrintChoseiTable(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);
-// The income formats' later steps: the DCF summary and cash-flow sheets of an
-// income record, and the tables of part Ⅲ of formats 9 and 15.
-void PrintDcfTable(clsPrintRpt& run, const TableRecord& rec, double x);
-void PrintDcfCashFlow(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord& rec);
-void PrintDcfCashFlowStd(clsPrintRpt& run, std::int32_t group, std::int32_t node, const TableRecord& rec);
+// Formats 9 and 15: section ２ of part Ⅰ and the tables of part Ⅲ.
 void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
 void PrintChoseiTableSenyu(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group);

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kMinchoKyoyo = QStringLiteral("ＭＳ 明朝");
+const QString kMinchoMokuroku = QStringLiteral("ＭＳ 明朝");
 constexpr double kKyoyoLeft = 29;
 constexpr double kKyoyoRight = 191;
 constexpr double kHeadTop = 36;
@@ -70,12 +70,12 @@ void kyoyoPage(clsPrintRpt& run, const QString& number, bool note)
     run.AddRptPage(12);
     run.KikaiPageFlag = 1;
     run.PageCanvas->setAlignment(0);
-    run.SetFont(12, false, kMinchoKyoyo);
+    run.SetFont(12, false, kMinchoMokuroku);
     run.DrawTextAt(31, 20, 58, 6, QStringLiteral("機械器具等目録"));
     if (note) {
-        run.SetFont(10, false, kMinchoKyoyo);
+        run.SetFont(10, false, kMinchoMokuroku);
         run.DrawTextAt(31, 28, 88, 6, QStringLiteral("※工場抵当法第３条による登記なし"));
-        run.SetFont(12, false, kMinchoKyoyo);
+        run.SetFont(12, false, kMinchoMokuroku);
     }
     run.DrawBox(122, 20, 69, 10);
     run.DrawLine(146, 20, 146, 30);
@@ -87,7 +87,7 @@ void kyoyoPage(clsPrintRpt& run, const QString& number, bool note)
     run.DrawLine(kKyoyoLeft, kHeadTop, kKyoyoRight, kHeadTop);
     verticals(run, kHeadTop, kRowsTop);
     run.DrawLine(kKyoyoLeft, kRowsTop, kKyoyoRight, kRowsTop);
-    run.SetFont(10, false, kMinchoKyoyo);
+    run.SetFont(10, false, kMinchoMokuroku);
     for (const HeadText& h : kHeads)
         run.DrawTextAt(h.x, h.y, h.w, h.h, QString::fromUtf16(h.text));
 }
@@ -115,11 +115,11 @@ void kyoyoRow(clsPrintRpt& run, double top, const Item& item)
         const ValueBox& box = kValues[i];
         const double size = i == kRemarks && item.values[i].size() > 24 ? 8 : 10;
         const double height = i == 0 ? 17 : 16;
-        run.SetFont(size, false, kMinchoKyoyo);
+        run.SetFont(size, false, kMinchoMokuroku);
         run.PageCanvas->setAlignment(box.alignment);
         run.DrawTextAt(box.x, top + 1, box.w, height, boxText(run, item.values[i], box.w, height, size));
     }
-    run.SetFont(10, false, kMinchoKyoyo);
+    run.SetFont(10, false, kMinchoMokuroku);
 }
 
 QString madeDate(clsPrintRpt& run, std::int32_t node)
@@ -134,7 +134,7 @@ QString madeDate(clsPrintRpt& run, std::int32_t node)
                           std::int16_t(CnvLngVal(rs.value(2))), std::int16_t(CnvLngVal(rs.value(3))), false);
 }
 
-std::vector<Item> kyoyoItems(clsPrintRpt& run, std::int32_t target)
+std::vector<Item> mokurokuItems(clsPrintRpt& run, std::int32_t target)
 {
     static constexpr RecordSql<ClsTKyoyo, ClsTTree> sql(
         "SELECT T_KYOYO.F_BUKKEN_CODE FROM T_KYOYO INNER JOIN T_TREE ON T_KYOYO.F_BUKKEN_CODE = T_TREE.F_CODE "
@@ -183,7 +183,7 @@ void PrintKyoyoMokuroku(clsPrintRpt& run)
     }
     const bool note = run.HyodaiNum(ClsTHyodai::col("F_KOJOTEITO_BUN_CHK")) == 1;
     for (std::int32_t target : targets) {
-        const std::vector<Item> items = kyoyoItems(run, target);
+        const std::vector<Item> items = mokurokuItems(run, target);
         if (items.empty())
             continue;
         const QString number = GetBukkenNo(run.Db(), target);

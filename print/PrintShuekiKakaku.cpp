@@ -10,7 +10,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
-#include "print/ChapterStubs.h"
+#include "print/PrintDcfCashFlow.h"
+#include "print/PrintDcfTable.h"
 #include "print/CaptionTexts.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
@@ -246,9 +247,9 @@ void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& nume
                      run.HoseiFontSize == 10.5 ? 86 : 88, 35, 6, false, false);
         if (kbn == 3) {
             if (run.ShosikiType < 12)
-                PrintDcfCashFlow(run, group, node, *rec);
+                PrintDcfCashFlow(run, *rec);
             else
-                PrintDcfCashFlowStd(run, group, node, *rec);
+                PrintDcfCashFlowStd(run, *rec);
         }
     }
 }

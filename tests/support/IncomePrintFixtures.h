@@ -4,17 +4,22 @@
 //
 //   "income": group Ｓ (format 1: land 1, building 2, income properties of
 //             methods 0, 2 with two amounts, 2 with three, 1 with a long
-//             other adjustment and 3; the rent column off), group Ｒ (format 18, the rent-adjustment
-//             column on: one income property of method 0), group Ｎ (format 9:
+//             other adjustment and 3 (5 years); the rent column off), group Ｒ (format 18, the rent-adjustment
+//             column on: income properties of methods 0 and 3 (4 years)), group Ｎ (format 9:
 //             method 2 with three amounts), group Ｑ (format 15: method 1) and
 //             group Ｚ (format 1 without an evaluated income property).
 
 #include "support/ReportBuilder.h"
 
+#include "records/ClsTDList.h"
 #include "records/ClsTGroup.h"
+#include "records/ClsTSHyodai.h"
 #include "records/ClsTShueki.h"
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
+#include "platform/vb/VbRuntime.h"
+
+#include <cmath>
 
 namespace print_fixtures {
 
@@ -25,7 +30,8 @@ struct Income {
     std::int32_t shinGroup = 0;   // Ｎ, format 9
     std::int32_t h26Group = 0;    // Ｑ, format 15
     std::int32_t emptyGroup = 0;  // Ｚ, format 1
-    std::int32_t dcf = 0;         // Ｓ's DCF property
+    std::int32_t dcf = 0;         // Ｓ's DCF property: 5 years, 999,999,999 yen
+    std::int32_t stdDcf = 0;      // Ｒ's: 4 years, a billion yen, a billion-yen cell
 };
 
 inline Income buildIncome(dao::Database& db)
@@ -59,6 +65,38 @@ inline Income buildIncome(dao::Database& db)
         b.row<ClsTTate>(building, {{ClsTTate::col("F_TATE_KAKAKU"), d(40000000)},
                                    {ClsTTate::col("F_SEKI_KAKAKU"), d(40000000)}});
     };
+    // A DCF property's summary, sheet header and cash-flow grid: year y of
+    // row r holds r × 100,000 + y × 1,000 yen; the expense ratio 25.5, the
+    // factor 1 / 1.05^y; year 2's net income -1,500,000; `big` puts
+    // 1,234,567,890 in year 1's rent.
+    const auto dcf = [&](std::int32_t node, int years, double price, bool big) {
+        db.execute(QStringLiteral("UPDATE T_SHUEKI SET F_TENBAI_NEN = ?, F_JUNSHUEKI_GENKA_TTL = 61234567, "
+                                  "F_JUNSHUEKI_GENKA_WARI = 44.4, F_N_SHOMI_JUNSHUEKI = 9500000, F_TR = 6.5, "
+                                  "F_FUKKI_SISAN = 146153846, F_FUKKI_KAKAKU = 146000000, F_FUKURI_SHUKA = 0.64461, "
+                                  "F_FUKURI_GENKA = 4.5, F_FUKKI_GENKA_TTL = 94113060, F_FUKKI_GENKA_WARI = 55.6, "
+                                  "F_SISAN_KAKAKU = ?, F_SHUEKI_KAKAKU = ? WHERE F_BUKKEN_CODE = ?"),
+                   {vb::Variant(std::int32_t(years)), d(price + 123), d(price), vb::Variant(node)});
+        b.row<ClsTSHyodai>(node, {{ClsTSHyodai::col("F_FUKURI_SHUKA"), d(5)},
+                                  {ClsTSHyodai::col("F_DCF_BUN"), t("分析期間の各年の純収益を割り引いた。")},
+                                  {ClsTSHyodai::col("F_TUIKI_BUN"), t("転売時の費用を考慮した。")}});
+        for (int year = 1; year <= years; ++year)
+            for (int row = 1; row <= 24; ++row) {
+                double v = row * 100000.0 + year * 1000.0;
+                if (row == 21)
+                    v = 25.5;
+                if (row == 23)
+                    v = 1 / std::pow(1.05, year);
+                if (row == 22 && year == 2)
+                    v = -1500000;
+                if (row == 1 && year == 1 && big)
+                    v = 1234567890;
+                b.row<ClsTDList>(node, {{ClsTDList::col("F_SS_INDEX"), i(17)},
+                                        {ClsTDList::col("F_COL"), vb::Variant(std::int32_t(year + 1))},
+                                        {ClsTDList::col("F_ROW"), vb::Variant(std::int32_t(row))},
+                                        {ClsTDList::col("F_DATA"), vb::Variant(vb::Format(vb::Variant(v),
+                                                                     QStringLiteral("#,##0.#####")))}});
+            }
+    };
     Income s;
     s.report = b.report;
     s.group = b.group(QStringLiteral("Ｓ"), 1);
@@ -69,12 +107,15 @@ inline Income buildIncome(dao::Database& db)
     income(s.group, "収益3", 2, 1, 1);
     income(s.group, "収益4", 1, 0, 123456.78);
     s.dcf = income(s.group, "収益5", 3, 0, 1);
+    dcf(s.dcf, 5, 999999999, false);
     b.row<ClsTGroup>(s.group, {{ClsTGroup::col("F_SONOTA_BUN"), t("以上により評価額を決定した。")}});
 
     s.stdGroup = b.group(QStringLiteral("Ｒ"), 18);
     b.option(s.stdGroup, {{QStringLiteral("収益家賃等補正"), 1}});
     landAndBuilding(s.stdGroup);
     income(s.stdGroup, "収益", 0, 0, 1);
+    s.stdDcf = income(s.stdGroup, "ＤＣＦ", 3, 0, 1);
+    dcf(s.stdDcf, 4, 1000000000, true);
     b.row<ClsTGroup>(s.stdGroup, {{ClsTGroup::col("F_CHOSEI_BUN"), t("収益価格を重視した。")}});
 
     s.shinGroup = b.group(QStringLiteral("Ｎ"), 9);
