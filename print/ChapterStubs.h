@@ -33,11 +33,8 @@ void PrintHyokaHanteiChosei(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group);
 void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
-// Under Ⅲ of the standard income format: the reconciliation and value tables.
-void PrintChoseiTable(clsPrintRpt& run, std::int32_t group);
+// Under Ⅲ of the standard income format: the value table.
 void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);
 // Formats 9 and 15: section ２ of part Ⅰ and the tables of part Ⅲ.
 void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
-void PrintChoseiTableSenyu(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group);
-void PrintUtiwakeTable(clsPrintRpt& run, std::int32_t group);

@@ -5,6 +5,7 @@
 #include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintSekisanSateiStd.h"
+#include "print/PrintChoseiTable.h"
 #include "print/PrintShuekiKakaku.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"

@@ -145,10 +145,7 @@ TEST_F(IncomeTablesTest, ChapterSequences)
             EXPECT_LT(at("２　評価額の判定"), at("３　内訳価格の判定")) << group;
             EXPECT_LT(at("３　内訳価格の判定"), at("構成比により配分した。") + (group == s.h26Group ? 99 : 0));
             EXPECT_EQ(log.join(';').toStdString(),
-                      QStringLiteral("PrintSekisanSatei %1;PrintChoseiTableSenyu %1;PrintHyokaHanteiGroup %1;"
-                                     "PrintUtiwakeTable %1")
-                          .arg(group)
-                          .toStdString());
+                      QStringLiteral("PrintSekisanSatei %1;PrintHyokaHanteiGroup %1").arg(group).toStdString());
         }
     }
 }

@@ -287,7 +287,7 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         r.StubLog = &log;
         PrintSanshutuKatei(r, s.kikaiGroup);
         const QString g = QString::number(s.kikaiGroup);
-        EXPECT_EQ(log.join('|'), QStringLiteral("PrintChoseiTable %1|PrintHyokaTableUtiwake %1").arg(g));
+        EXPECT_EQ(log.join('|'), QStringLiteral("PrintHyokaTableUtiwake %1").arg(g));
         // Part Ⅱ without an income property keeps its page empty.
         ASSERT_EQ(doc->pageCount(), 5) << occupancy;
         QStringList pages[5];
@@ -304,6 +304,7 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)＝ウ")), occupancy != 4);
         EXPECT_TRUE(pages[3].isEmpty());
         EXPECT_EQ(pages[4].join('|').toStdString(),
-                  "Ⅲ　評価額の決定|１　試算価格の調整|収益価格を重視した。|２　内訳及び一括価格|その他の事項はない。");
+                  "Ⅲ　評価額の決定|１　試算価格の調整|試　算　価　格|(円)|①　積算価格|0|②　収益価格|0|③　調整後の価格|0|"
+                  "収益価格を重視した。|２　内訳及び一括価格|その他の事項はない。");
     }
 }

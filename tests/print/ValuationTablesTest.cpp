@@ -78,15 +78,15 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {6, 0, {"PrintManIttaiJireiKatei"}},
         {7, 0, {"PrintManBunriJireiKatei"}},
         {8, 0, {"PrintManShinKatei"}},
-        {9, 0, {"PrintSekisanSatei", "PrintChoseiTableSenyu", "PrintHyokaHanteiGroup", "PrintUtiwakeTable"}},
+        {9, 0, {"PrintSekisanSatei", "PrintHyokaHanteiGroup"}},
         // Farmland and forest print their whole chapter: no step left to name.
         {10, 0, {}},
         {11, 0, {}},
         {13, 0, {"PrintManHyojunKatei"}},
-        {15, 0, {"PrintSekisanSatei", "PrintChoseiTableSenyu", "PrintHyokaHanteiGroup", "PrintUtiwakeTable"}},
+        {15, 0, {"PrintSekisanSatei", "PrintHyokaHanteiGroup"}},
         {16, 0, {"PrintManHyojunKateiKai"}},
         {17, 0, {"PrintManBunriHyojunKatei"}},
-        {18, 0, {"PrintChoseiTable", "PrintHyokaTableUtiwake"}},
+        {18, 0, {"PrintHyokaTableUtiwake"}},
         {20, 0, {"PrintManHaiguKatei"}},
     };
     for (const Case& c : cases) {
