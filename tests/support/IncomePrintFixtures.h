@@ -6,7 +6,8 @@
 //             methods 0, 2 with two amounts, 2 with three, 1 with a long
 //             other adjustment and 3 (5 years); the rent column off), group Ｒ (format 18, the rent-adjustment
 //             column on: income properties of methods 0 and 3 (4 years)), group Ｎ (format 9:
-//             method 2 with three amounts), group Ｑ (format 15: method 1) and
+//             method 2 with three amounts, a comparison node, the group's
+//             trial, adjusted and lump-sum prices, the properties' shares), group Ｑ (format 15: method 1) and
 //             group Ｚ (format 1 without an evaluated income property).
 
 #include "support/ReportBuilder.h"
@@ -60,10 +61,16 @@ inline Income buildIncome(dao::Database& db)
     const auto landAndBuilding = [&](std::int32_t group) {
         const std::int32_t land = b.node(2, QStringLiteral("1"), group);
         b.row<ClsTToti>(land, {{ClsTToti::col("F_KISO_KAKAKU"), d(60000000)},
-                               {ClsTToti::col("F_SEKI_KAKAKU"), d(60000000)}});
+                               {ClsTToti::col("F_SEKI_KAKAKU"), d(60000000)},
+                               {ClsTToti::col("F_KOSEIHI"), d(60)},
+                               {ClsTToti::col("F_CHOSEI_KAKAKU"), d(72000000)},
+                               {ClsTToti::col("F_HYOKAGAKU"), d(70800000)}});
         const std::int32_t building = b.node(3, QStringLiteral("2"), group);
         b.row<ClsTTate>(building, {{ClsTTate::col("F_TATE_KAKAKU"), d(40000000)},
-                                   {ClsTTate::col("F_SEKI_KAKAKU"), d(40000000)}});
+                                   {ClsTTate::col("F_SEKI_KAKAKU"), d(40000000)},
+                                   {ClsTTate::col("F_KOSEIHI"), d(40)},
+                                   {ClsTTate::col("F_CHOSEI_KAKAKU"), d(48000000)},
+                                   {ClsTTate::col("F_HYOKAGAKU"), d(47200000)}});
     };
     // A DCF property's summary, sheet header and cash-flow grid: year y of
     // row r holds r × 100,000 + y × 1,000 yen; the expense ratio 25.5, the
@@ -122,7 +129,18 @@ inline Income buildIncome(dao::Database& db)
     b.option(s.shinGroup, {{QStringLiteral("収益家賃等補正"), 0}});
     landAndBuilding(s.shinGroup);
     income(s.shinGroup, "収益", 2, 1, 1);
-    b.row<ClsTGroup>(s.shinGroup, {{ClsTGroup::col("F_UTIWAKE_BUN"), t("構成比により配分した。")}});
+    b.node(11, QStringLiteral("比準"), s.shinGroup);
+    b.row<ClsTGroup>(s.shinGroup, {{ClsTGroup::col("F_UTIWAKE_BUN"), t("構成比により配分した。")},
+                                   {ClsTGroup::col("F_SEKISAN_TOTAL"), d(99000000)},
+                                   {ClsTGroup::col("F_SEKISAN_TOTAL_MAE"), d(110000000)},
+                                   {ClsTGroup::col("F_SENYU_GAKU_SEKI"), d(0.9)},
+                                   {ClsTGroup::col("F_HIJUN_TOTAL"), d(94500000)},
+                                   {ClsTGroup::col("F_HIJUN_TOTAL_MAE"), d(105000000)},
+                                   {ClsTGroup::col("F_SENYU_GAKU_HJN"), d(0.9)},
+                                   {ClsTGroup::col("F_SHUEKI_TOTAL"), d(138461538)},
+                                   {ClsTGroup::col("F_CHOSEI_KAKAKU"), d(120000000)},
+                                   {ClsTGroup::col("F_IKKATU_KAKAKU"), d(118000000)},
+                                   {ClsTGroup::col("F_UTIWAKE_TOTAL"), d(118000001)}});
 
     s.h26Group = b.group(QStringLiteral("Ｑ"), 15);
     b.option(s.h26Group, {{QStringLiteral("収益家賃等補正"), 0}});

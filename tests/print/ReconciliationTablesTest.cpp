@@ -1,0 +1,187 @@
+// The reconciliation tables in their three layouts by format and node
+// counts, their captions by the occupancy setting, a run over a page break,
+// and the breakdown and apportionment tables.
+
+#include "print/ValuationPages.h"
+
+#include "support/PrintFixtures.h"
+
+#include "print/PrintChoseiTable.h"
+#include "print/PrintUtiwakeTable.h"
+#include "print/clsPrintRpt.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReconciliationTablesTest : public ValuationRunTest {
+protected:
+    void SetUp() override
+    {
+        ValuationRunTest::SetUp();
+        s = print_fixtures::buildIncome(db);
+    }
+    QStringList table(void (*print)(clsPrintRpt&, std::int32_t), double y = 0)
+    {
+        clsPrintRpt& r = startRun(s.report, s.shinGroup);
+        if (y > 0)
+            r.CurY = y;
+        print(r, s.shinGroup);
+        endY = r.CurY;
+        return valuationTexts(*doc, false);
+    }
+    // The row captions printed.
+    static QString rowWords(const QStringList& t)
+    {
+        QStringList words;
+        for (const QString& line : t)
+            if (line.size() > 1 && line.at(0) >= QChar(0x2460) && line.at(0) <= QChar(0x2473))
+                words << line;
+        return words.join(' ');
+    }
+    print_fixtures::Income s;
+    double endY = 0;
+};
+
+}  // namespace
+
+// The rows of each layout by the format and the group's comparison and
+// income nodes (Ｎ has one of each).
+TEST_F(ReconciliationTablesTest, RowsByFormatAndNodes)
+{
+    struct Case {
+        int format;
+        void (*print)(clsPrintRpt&, std::int32_t);
+        bool withComparison;
+        const char* rows;
+    } cases[] = {
+        {4, PrintChoseiTable, true, "①　積算価格 ②　比準価格 ③　調整後の価格"},
+        {18, PrintChoseiTable, true, "①　積算価格 ②　収益価格 ③　調整後の価格"},
+        {8, PrintChoseiTableSenyu, true, "①　積算価格 ②　比準価格 ③　収益価格 ④　調整後の価格"},
+        {8, PrintChoseiTableSenyu, false, "①　積算価格 ②　収益価格 ③　調整後の価格"},
+        {9, PrintChoseiTableSenyu, true, "①　積算価格 ②　収益価格 ③　調整後の価格"},
+        {15, PrintChoseiTableSenyu, true, "①　積算価格 ②　収益価格 ③　調整後の価格"},
+        {13, PrintChoseiTableSenyuStd, true, "①　積算価格 ②　比準価格 ③　収益価格 ④　調整後の価格"},
+        {17, PrintChoseiTableSenyuStd, true, "①　積算価格 ②　比準価格 ③　収益価格 ④　調整後の価格"},
+        {18, PrintChoseiTableSenyuStd, true, "①　積算価格 ②　調整後の価格"},
+    };
+    for (const Case& c : cases) {
+        setFormat(s.shinGroup, c.format);
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = ? WHERE F_TITLE = ? AND F_GROUP_NO = ?"),
+                   {vb::Variant(std::int16_t(c.withComparison ? 11 : 12)), vb::Variant(QStringLiteral("比準")),
+                    vb::Variant(s.shinGroup)});
+        const QStringList t = table(c.print);
+        EXPECT_EQ(rowWords(t).toStdString(), c.rows) << c.format;
+        EXPECT_TRUE(t.contains(QStringLiteral("120,000,000"))) << c.format;
+        if (c.print != PrintChoseiTable) {
+            EXPECT_EQ(t.count(QStringLiteral("─　")), c.format == 18 ? 0 : 2) << c.format;
+            EXPECT_TRUE(t.contains(QStringLiteral("110,000,000"))) << c.format;
+        }
+    }
+}
+
+// The deduction column by the occupancy setting and the format; the formula
+// always with the half-width "=", bare without the equals mark.
+TEST_F(ReconciliationTablesTest, DeductionCaptionsAndFormulas)
+{
+    struct Case {
+        int format;
+        int setting;
+        int togo;
+        void (*print)(clsPrintRpt&, std::int32_t);
+        const char* deduction;
+        const char* result;
+        const char* cell;
+    } cases[] = {
+        {9, 0, 0, PrintChoseiTableSenyu, "占有|減価率|イ", "試算価格|(円)|ｱ×ｲ=ｳ", "0.90"},
+        {8, 2, 0, PrintChoseiTableSenyu, "占有|減価額(円)|イ", "試算価格|(円)|ｱ-ｲ=ｳ", "1"},
+        {15, 2, 1, PrintChoseiTableSenyu, "占有|減価修正|イ", "試算価格|(円)|ｱ-ｲ=ｳ", "1"},
+        {9, 0, 2, PrintChoseiTableSenyu, "占有|減価率|イ", "試算価格|(円)|ｱ×ｲ", "0.90"},
+        {13, 2, 0, PrintChoseiTableSenyuStd, "占有減価修正(円)||イ", "試算価格(円)||ｱ-ｲ=ｳ", "1"},
+        {16, 1, 0, PrintChoseiTableSenyuStd, "占有減価修正(率)||イ", "試算価格(円)||ｱ×ｲ=ｳ", "0.90"},
+    };
+    for (const Case& c : cases) {
+        setFormat(s.shinGroup, c.format);
+        setValuationOption(db, s.report, s.shinGroup, "占有減価", c.setting);
+        setValuationHeading(db, s.report, "F_TOGO_CHK", vb::Variant(std::int16_t(c.togo)));
+        const QStringList t = table(c.print);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.deduction))) << c.format << " " << c.setting;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.result))) << c.format << " " << c.setting << t.join('\n').toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.cell))) << c.format << " " << c.setting << t.join('\n').toStdString();
+    }
+}
+
+// Rows near the foot of the page: the caption and the first row stay, the
+// rest move under a repeated caption with their numbers running on; the
+// result column is closed on the first page.
+TEST_F(ReconciliationTablesTest, RowsRunOverAPageBreak)
+{
+    setFormat(s.shinGroup, 8);
+    clsPrintRpt& r = startRun(s.report, s.shinGroup);
+    r.CurY = r.BottomY - 15 - 9 - 9;
+    PrintChoseiTableSenyu(r, s.shinGroup);
+    const QStringList lines = valuationTexts(*doc);
+    QStringList heads, rows;
+    for (const QString& l : lines) {
+        if (l.contains(QStringLiteral("占有減価修正前")))
+            heads << l.section(' ', 0, 1);
+        if (l.contains(QChar(0x2460)) || l.contains(QChar(0x2461)) || l.contains(QChar(0x2462)) || l.contains(QChar(0x2463)))
+            rows << l.section(' ', 0, 0) + ":" + l.section(' ', 4);
+    }
+    EXPECT_EQ(heads.size(), 2);
+    EXPECT_EQ(rows.join(' ').toStdString(), "0:①　積算価格 0:②　比準価格 1:③　収益価格 1:④　調整後の価格");
+    bool closed = false;
+    for (const QString& l : valuationLines(*doc, 0))
+        closed |= l.startsWith(QStringLiteral("148,")) && l.contains(QStringLiteral("-188,")) && !l.endsWith(" 1");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(r.CurY, 20 + 15 + 18 + 6);
+}
+
+// A missing group row prints every price 0.
+TEST_F(ReconciliationTablesTest, MissingGroupRowPrintsZeros)
+{
+    db.execute(QStringLiteral("DELETE FROM T_GROUP WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.shinGroup)});
+    setFormat(s.shinGroup, 18);
+    const QStringList t = table(PrintChoseiTable);
+    EXPECT_EQ(t.count(QStringLiteral("0")), 3);
+}
+
+// The breakdown: the lump-sum price on every row, the shares, the prices,
+// the stored total (not the sum); by lot with the lot-by-lot switch.
+TEST_F(ReconciliationTablesTest, BreakdownAndApportionment)
+{
+    QStringList t = table(PrintUtiwakeTable);
+    EXPECT_TRUE(t.contains(QStringLiteral("評価額|　(円)|ア")));
+    EXPECT_TRUE(t.contains(QStringLiteral("内訳価格|(円)|ｱ×ｲ")));
+    EXPECT_EQ(t.count(QStringLiteral("118,000,000")), 2);
+    EXPECT_LT(t.indexOf(QStringLiteral("70,800,000")), t.indexOf(QStringLiteral("47,200,000")));
+    EXPECT_TRUE(t.contains(QStringLiteral("一括価格（合計）")));
+    EXPECT_TRUE(t.contains(QStringLiteral("118,000,001")));
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_IKKATU_CHK = 2 WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.shinGroup)});
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = CASE F_BUKKEN_TYPE WHEN 2 THEN '2' ELSE '1' END "
+                              "WHERE F_GROUP_NO = ?"), {vb::Variant(s.shinGroup)});
+    t = table(PrintUtiwakeTable);
+    EXPECT_GT(t.indexOf(QStringLiteral("70,800,000")), t.indexOf(QStringLiteral("47,200,000")));
+
+    t = table(PrintAnbunTable);
+    EXPECT_TRUE(t.contains(QStringLiteral("調整後の|価格　(円)|ア")));
+    EXPECT_TRUE(t.contains(QStringLiteral("価格割合||イ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("案分後の価格|(円)|ｱ×ｲ")));
+    EXPECT_EQ(t.count(QStringLiteral("120,000,000")), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("72,000,000")));
+    EXPECT_FALSE(t.contains(QStringLiteral("一括価格（合計）")));
+}
+
+// Without rows: no breakdown at all; the apportionment still closes.
+TEST_F(ReconciliationTablesTest, AllocationWithoutRows)
+{
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_HYOKA_CHK = 0 WHERE F_GROUP_NO = ? AND F_BUKKEN_TYPE IN (2, 3)"),
+               {vb::Variant(s.shinGroup)});
+    EXPECT_TRUE(table(PrintUtiwakeTable).isEmpty());
+    EXPECT_EQ(endY, 20);
+    EXPECT_TRUE(valuationLines(*doc, 0).isEmpty());
+    EXPECT_TRUE(table(PrintAnbunTable).isEmpty());
+    EXPECT_EQ(endY, 29);
+    EXPECT_EQ(valuationLines(*doc, 0).join(' ').toStdString(), "130,20-188,20 3");
+}
