@@ -47,5 +47,3 @@ QS_STEP_STUB(PrintSikitikenTateKakaku)
 QS_STEP_STUB(PrintHyokaTableIttai)
 QS_STEP_STUB(PrintHyokaTableUtiwake)
 
-QS_STEP_STUB(PrintSekisanSatei)
-QS_STEP_STUB(PrintHyokaHanteiGroup)

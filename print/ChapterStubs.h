@@ -35,6 +35,3 @@ void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
 // Under Ⅲ of the standard income format: the value table.
 void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);
-// Formats 9 and 15: section ２ of part Ⅰ and the tables of part Ⅲ.
-void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group);
-void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group);

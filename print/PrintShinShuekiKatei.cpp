@@ -2,9 +2,10 @@
 
 #include "common/Rounding.h"
 #include "platform/report/ReportPage.h"
-#include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintChoseiTable.h"
+#include "print/PrintHyokaHanteiGroup.h"
+#include "print/PrintSekisanSatei.h"
 #include "print/PrintShuekiKakaku.h"
 #include "print/PrintUtiwakeTable.h"
 #include "print/ValuationConventions.h"

@@ -10,6 +10,8 @@
 #include "document/BukkenRecord.h"
 #include "print/PrintDcfCashFlow.h"
 #include "print/PrintDcfTable.h"
+#include "print/PrintHyokaHanteiGroup.h"
+#include "print/PrintSekisanSatei.h"
 #include "print/PrintShuekiKakaku.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTShueki.h"
@@ -125,8 +127,7 @@ TEST_F(IncomeTablesTest, EqualsMarkOff)
     EXPECT_TRUE(t.contains(QStringLiteral("収益価格|(円)|ｳ÷ｴ×ｵ"))) << t.join('\n').toStdString();
 }
 
-// The sequences of formats 9, 15 and 18: the order of the parts and the steps
-// still to come.
+// The sequences of formats 9, 15 and 18: the order of the parts.
 TEST_F(IncomeTablesTest, ChapterSequences)
 {
     for (std::int32_t group : {s.shinGroup, s.h26Group, s.stdGroup}) {
@@ -143,9 +144,11 @@ TEST_F(IncomeTablesTest, ChapterSequences)
             EXPECT_GT(at("２　内訳及び一括価格"), at("収益価格を重視した。"));
         } else {
             EXPECT_LT(at("２　評価額の判定"), at("３　内訳価格の判定")) << group;
-            EXPECT_LT(at("３　内訳価格の判定"), at("構成比により配分した。") + (group == s.h26Group ? 99 : 0));
-            EXPECT_EQ(log.join(';').toStdString(),
-                      QStringLiteral("PrintSekisanSatei %1;PrintHyokaHanteiGroup %1").arg(group).toStdString());
+            if (group == s.shinGroup)
+                EXPECT_LT(at("３　内訳価格の判定"), at("構成比により配分した。"));
+            EXPECT_LT(at("２　個別価格の査定"), at("Ⅱ　収益価格の試算")) << group;
+            EXPECT_LT(at("内訳価格|(円)|ｱ×ｲ"), at("一括価格（合計）")) << group;
+            EXPECT_TRUE(log.isEmpty()) << log.join(';').toStdString();
         }
     }
 }
@@ -310,4 +313,67 @@ TEST_F(DcfSheetsTest, UnitReadsTheWholeNumber)
     EXPECT_EQ(GetDListUnit(r, s.report, s.dcf, 17), 1);
     EXPECT_EQ(GetDListValue(r, s.report, s.stdDcf, 17, 2, 1), 1234567890.0);
     EXPECT_EQ(GetDListValue(r, s.report, s.stdDcf, 17, 9, 1), 0);
+}
+
+// Section ２ of formats 9 and 15 by the title switch: the total row with the
+// sum of the printed base prices, a crossed site cell, the stored cost price
+// before the deduction and 100.0; the shares without "%".
+TEST_F(IncomeTablesTest, CostSectionOfFormatsNineAndFifteen)
+{
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TOTAL_MAE = 3000000000 WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.shinGroup)});
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_KISO_KAKAKU = 40000001"));
+    for (int title : {0, 1}) {
+        db.execute(QStringLiteral("UPDATE T_GROUP SET F_KISO_TITLE_CHK = ? WHERE F_BUKKEN_CODE = ?"),
+                   {vb::Variant(std::int16_t(title)), vb::Variant(s.shinGroup)});
+        clsPrintRpt& r = startRun(s.report, s.shinGroup);
+        PrintSekisanSatei(r, s.shinGroup);
+        const QStringList lines = valuationTexts(*doc);
+        const QStringList t = bare(lines);
+        EXPECT_EQ(t.value(0).toStdString(), title == 0 ? "２　個別価格の査定" : "２　積算価格の査定");
+        EXPECT_TRUE(t.contains(title == 0 ? QStringLiteral("②　内訳及び一括価格") : QStringLiteral("②　積算価格")));
+        EXPECT_TRUE(t.contains(QStringLiteral("60.0"))) << t.join('\n').toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("60.0%")));
+        const auto row = [&](const QString& text) { return lines.filter(QStringLiteral(" ") + text).value(0).section(' ', 1, 2); };
+        EXPECT_TRUE(t.contains(QStringLiteral("合計")));
+        EXPECT_EQ(row(QStringLiteral("100,000,001")), row(QStringLiteral("合計")).section(' ', 0, 0) + QStringLiteral(" 0-75"));
+        EXPECT_EQ(row(QStringLiteral("3,000,000,000")).section(' ', 1), QStringLiteral("0-162"));
+        EXPECT_EQ(row(QStringLiteral("100.0")).section(' ', 1), QStringLiteral("0-186"));
+    }
+    // The total row's site cell is crossed.
+    const QString total = bare(valuationTexts(*doc)).contains(QStringLiteral("合計")) ? QStringLiteral("77,") : QString();
+    bool crossed = false;
+    for (const QString& l : valuationLines(*doc, 0))
+        crossed |= l.startsWith(total) && l.contains(QStringLiteral("-124,"));
+    EXPECT_TRUE(crossed);
+}
+
+// The group value table: its columns by "その他の控除減価", the formula with the
+// report's mark, the value column's place.
+TEST_F(IncomeTablesTest, GroupValueTable)
+{
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_SIJO_RITU = 0.9, F_QUELBO_RITU = 0.7, F_KOJO_RITU = 0.95, "
+                              "F_KOJO_GAKU = 500000 WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.shinGroup)});
+    struct Case {
+        int kojo;
+        const char* formula;
+        const char* value;
+    } cases[] = {
+        {0, "評価額|(円)|ｱ×ｲ×ｳ×ｴ=ｵ", "151-188"},
+        {1, "評価額|(円)|ｱ×ｲ×ｳ-ｴ=ｵ", "151-188"},
+        {2, "評価額|(円)|ｱ×ｲ×ｳ=ｴ", "128-188"},
+    };
+    for (const Case& c : cases) {
+        setValuationOption(db, s.report, s.shinGroup, "その他の控除減価", c.kojo);
+        clsPrintRpt& r = startRun(s.report, s.shinGroup);
+        PrintHyokaHanteiGroup(r, s.shinGroup);
+        const QStringList lines = valuationTexts(*doc);
+        const QStringList t = bare(lines);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.formula))) << c.kojo << t.join('\n').toStdString();
+        EXPECT_TRUE(lines.filter(QStringLiteral("評価額|")).value(0).contains(QString::fromUtf8(c.value))) << c.kojo;
+        EXPECT_TRUE(t.contains(QStringLiteral("120,000,000")));
+        EXPECT_TRUE(t.contains(QStringLiteral("118,000,000")));
+        EXPECT_EQ(t.contains(QStringLiteral("500,000")), c.kojo == 1) << c.kojo;
+        EXPECT_EQ(r.CurY, 20 + 20 + 9 + 6);
+    }
 }

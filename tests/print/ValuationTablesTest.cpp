@@ -78,12 +78,13 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {6, 0, {"PrintManIttaiJireiKatei"}},
         {7, 0, {"PrintManBunriJireiKatei"}},
         {8, 0, {"PrintManShinKatei"}},
-        {9, 0, {"PrintSekisanSatei", "PrintHyokaHanteiGroup"}},
+        // Formats 9 and 15 print their whole chapter too.
+        {9, 0, {}},
         // Farmland and forest print their whole chapter: no step left to name.
         {10, 0, {}},
         {11, 0, {}},
         {13, 0, {"PrintManHyojunKatei"}},
-        {15, 0, {"PrintSekisanSatei", "PrintHyokaHanteiGroup"}},
+        {15, 0, {}},
         {16, 0, {"PrintManHyojunKateiKai"}},
         {17, 0, {"PrintManBunriHyojunKatei"}},
         {18, 0, {"PrintHyokaTableUtiwake"}},
