@@ -45,5 +45,4 @@ QS_STEP_STUB(PrintHyokaHanteiChosei)
 QS_STEP_STUB(PrintKyoyoUchiwake)
 QS_STEP_STUB(PrintSikitikenTateKakaku)
 QS_STEP_STUB(PrintHyokaTableIttai)
-QS_STEP_STUB(PrintHyokaTableUtiwake)
 

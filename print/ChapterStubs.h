@@ -33,5 +33,3 @@ void PrintHyokaHanteiChosei(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group);
 void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
-// Under Ⅲ of the standard income format: the value table.
-void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);

@@ -2,11 +2,11 @@
 
 #include "common/Rounding.h"
 #include "platform/report/ReportPage.h"
-#include "print/ChapterStubs.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintSekisanSateiStd.h"
 #include "print/PrintChoseiTable.h"
 #include "print/PrintShuekiKakaku.h"
+#include "print/PrintTotiTateUtiwake.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
@@ -44,7 +44,7 @@ void PrintStdShuekiKatei(clsPrintRpt& run, std::int32_t group)
     run.PrintBun(text("F_CHOSEI_BUN"), run.HoseiFontSize, run.HoseiFontSize == 10.5 ? 86 : 88, 35, 6, false, true);
     stdHeading(run, 29, QStringLiteral("２　内訳及び一括価格"), true);
     run.PrintGroupBun(group, QStringLiteral("F_HYOKA_HANTEI_BUN"), 3, 12, 74);
-    PrintHyokaTableUtiwake(run, group);
+    PrintTotiTateUtiwake(run, group);
     run.PrintBun(text("F_TOTI_HOSEI_BUN"), run.HoseiFontSize, HoseiBunWidth(run), 33, 5, false, true);
     run.PrintGroupBun(group, QStringLiteral("F_SONOTA_BUN"), 2, 12, 76);
     run.SetFont(12, false, kMinchoStdKatei);

@@ -144,8 +144,9 @@ TEST_F(IncomeTablesTest, ChapterSequences)
             EXPECT_GT(at("２　内訳及び一括価格"), at("収益価格を重視した。"));
         } else {
             EXPECT_LT(at("２　評価額の判定"), at("３　内訳価格の判定")) << group;
-            if (group == s.shinGroup)
+            if (group == s.shinGroup) {
                 EXPECT_LT(at("３　内訳価格の判定"), at("構成比により配分した。"));
+            }
             EXPECT_LT(at("２　個別価格の査定"), at("Ⅱ　収益価格の試算")) << group;
             EXPECT_LT(at("内訳価格|(円)|ｱ×ｲ"), at("一括価格（合計）")) << group;
             EXPECT_TRUE(log.isEmpty()) << log.join(';').toStdString();

@@ -287,7 +287,7 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         r.StubLog = &log;
         PrintSanshutuKatei(r, s.kikaiGroup);
         const QString g = QString::number(s.kikaiGroup);
-        EXPECT_EQ(log.join('|'), QStringLiteral("PrintHyokaTableUtiwake %1").arg(g));
+        EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
         // Part Ⅱ without an income property keeps its page empty.
         ASSERT_EQ(doc->pageCount(), 5) << occupancy;
         QStringList pages[5];
@@ -303,8 +303,12 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)×ウ＝エ")), occupancy == 4);
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)＝ウ")), occupancy != 4);
         EXPECT_TRUE(pages[3].isEmpty());
-        EXPECT_EQ(pages[4].join('|').toStdString(),
-                  "Ⅲ　評価額の決定|１　試算価格の調整|試　算　価　格|(円)|①　積算価格|0|②　収益価格|0|③　調整後の価格|0|"
-                  "収益価格を重視した。|２　内訳及び一括価格|その他の事項はない。");
+        const QString third = pages[4].join('|');
+        EXPECT_TRUE(third.startsWith(QStringLiteral(
+            "Ⅲ　評価額の決定|１　試算価格の調整|試　算　価　格|(円)|①　積算価格|0|②　収益価格|0|③　調整後の価格|0|"
+            "収益価格を重視した。|２　内訳及び一括価格|物件|番号|調整後の価格|")))
+            << third.toStdString();
+        EXPECT_TRUE(third.endsWith(QStringLiteral("|一括価格（合計）|0|その他の事項はない。"))) << third.toStdString();
+        EXPECT_EQ(third.contains(QStringLiteral("占有減|価修正")), occupancy != 4);
     }
 }

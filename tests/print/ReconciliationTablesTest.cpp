@@ -7,6 +7,7 @@
 #include "support/PrintFixtures.h"
 
 #include "print/PrintChoseiTable.h"
+#include "print/PrintTotiTateUtiwake.h"
 #include "print/PrintUtiwakeTable.h"
 #include "print/clsPrintRpt.h"
 
@@ -184,4 +185,75 @@ TEST_F(ReconciliationTablesTest, AllocationWithoutRows)
     EXPECT_TRUE(table(PrintAnbunTable).isEmpty());
     EXPECT_EQ(endY, 29);
     EXPECT_EQ(valuationLines(*doc, 0).join(' ').toStdString(), "130,20-188,20 3");
+}
+
+// Format 18's value breakdown in its eight layouts: the band's columns by
+// "市場性修正率" (on unless 0 or 2) and "占有減価", the amount subtracted.
+TEST_F(ReconciliationTablesTest, StandardBreakdownLayouts)
+{
+    db.execute(QStringLiteral("UPDATE T_TATE SET F_SENYU_GAKU = 1234567, F_SENYU_RITU = 0.9, F_SIJO_RITU = 0.8, "
+                              "F_QUELBO_RITU = 0.7"));
+    struct Case {
+        int m, s;
+        const char* band;     // captions of the band, "/" between columns, with their x
+        const char* formula;  // the result caption's formula
+    } cases[] = {
+        {1, 1, "占有減|価修正||ウ@89 市場性|修正||エ@104 競売市|場修正||オ@119", "ｱ×ｲ×ｳ×ｴ×ｵ|×ｶ=ｷ"},
+        {1, 2, "市場性|修正||ウ@89 競売市|場修正||エ@104 占有減|価額||オ@119", "ｱ×ｲ×ｳ×ｴ-ｵ×ｶ=ｷ"},
+        {1, 4, "市場性|修正||ウ@89 競売市|場修正||エ@111", "ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
+        {1, 0, "市場性|修正||ウ@89 競売市|場修正||エ@104 占有減|価修正||オ@119", "ｱ×ｲ×ｳ×ｴ×ｵ|×ｶ=ｷ"},
+        {0, 1, "占有減|価修正||ウ@89 競売市|場修正||エ@111", "ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
+        {2, 2, "競売市|場修正||ウ@89 占有減|価額||エ@111", "ｱ×ｲ×ｳ-ｴ×ｵ=ｶ"},
+        {0, 4, "競売市|場修正||ウ@89", "ｱ×ｲ×ｳ×ｴ=ｵ"},
+        {0, 3, "競売市|場修正||ウ@89 占有減|価修正||エ@111", "ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
+    };
+    for (const Case& c : cases) {
+        setValuationOption(db, s.report, s.stdGroup, "市場性修正率", c.m);
+        setValuationOption(db, s.report, s.stdGroup, "占有減価", c.s);
+        clsPrintRpt& r = startRun(s.report, s.stdGroup);
+        PrintTotiTateUtiwake(r, s.stdGroup);
+        QStringList band;
+        QString formula;
+        for (const QString& line : valuationTexts(*doc)) {
+            const QString text = line.section(' ', 4);
+            const double x = line.section(' ', 2, 2).section('-', 0, 0).toDouble();
+            if (x >= 89 && x < 134 && text.contains('|'))
+                band << text + "@" + QString::number(x);
+            if (text.startsWith(QStringLiteral("評価額|")))
+                formula = text.section('|', 3);
+        }
+        EXPECT_EQ(band.join(' ').toStdString(), c.band) << c.m << " " << c.s;
+        EXPECT_EQ(formula.toStdString(), c.formula) << c.m << " " << c.s;
+        const QStringList t = valuationTexts(*doc, false);
+        EXPECT_EQ(t.contains(QStringLiteral("1,234,567")), c.s == 2) << c.m << " " << c.s;
+        EXPECT_EQ(t.contains(QStringLiteral("0.80")), c.m == 1) << c.m << " " << c.s;
+    }
+}
+
+// One property: no number or share column, the adjusted price's caption over
+// 33 to 89 and its amount still ending at 73; the lump-sum row with the
+// group's price; lot by lot the sums of each lot.
+TEST_F(ReconciliationTablesTest, StandardBreakdownOnePropertyAndLots)
+{
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_IKKATU_KAKAKU = 118000000, F_IKKATU_CHK = 2 WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.stdGroup)});
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = CASE F_BUKKEN_TYPE WHEN 2 THEN '2' ELSE '1' END "
+                              "WHERE F_GROUP_NO = ?"), {vb::Variant(s.stdGroup)});
+    clsPrintRpt& r = startRun(s.report, s.stdGroup);
+    PrintTotiTateUtiwake(r, s.stdGroup);
+    QStringList t = valuationTexts(*doc, false);
+    EXPECT_EQ(t.count(QStringLiteral("一括価格（合計）")), 2);
+    EXPECT_LT(t.indexOf(QStringLiteral("47,200,000")), t.indexOf(QStringLiteral("70,800,000")));
+    EXPECT_EQ(t.count(QStringLiteral("47,200,000")), 2);
+
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_IKKATU_CHK = 0 WHERE F_BUKKEN_CODE = ?"), {vb::Variant(s.stdGroup)});
+    db.execute(QStringLiteral("DELETE FROM T_TREE WHERE F_GROUP_NO = ? AND F_BUKKEN_TYPE = 3"), {vb::Variant(s.stdGroup)});
+    clsPrintRpt& one = startRun(s.report, s.stdGroup);
+    PrintTotiTateUtiwake(one, s.stdGroup);
+    const QStringList lines = valuationTexts(*doc);
+    t = valuationTexts(*doc, false);
+    EXPECT_FALSE(t.contains(QStringLiteral("価格|割合|(％)|イ")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("調整後の価格|(円)||ア")).value(0).contains(QStringLiteral(" 33-89 ")));
+    EXPECT_TRUE(lines.filter(QStringLiteral(" 72,000,000")).value(0).contains(QStringLiteral(" 0-73 ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("118,000,000")));
 }

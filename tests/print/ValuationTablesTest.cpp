@@ -87,7 +87,7 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {15, 0, {}},
         {16, 0, {"PrintManHyojunKateiKai"}},
         {17, 0, {"PrintManBunriHyojunKatei"}},
-        {18, 0, {"PrintHyokaTableUtiwake"}},
+        {18, 0, {}},
         {20, 0, {"PrintManHaiguKatei"}},
     };
     for (const Case& c : cases) {
