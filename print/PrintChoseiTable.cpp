@@ -174,6 +174,20 @@ void printChosei(clsPrintRpt& run, std::int32_t group, ChoseiLayout layout)
     run.SetFont(12, false, kMinchoChosei);
 }
 
+// The standard layout keeps the caption column's rule in the last row.
+void drawSenyuRow(clsPrintRpt& run, double height, bool inner, bool std)
+{
+    run.SetPen(1, 1, 0);
+    run.DrawBox(33, run.CurY, 155, height);
+    if (inner || std)
+        run.DrawLine(69, run.CurY, 69, run.CurY + height);
+    if (inner)
+        for (double x : {109.0, 148.0})
+            run.DrawLine(x, run.CurY, x, run.CurY + height);
+    run.DrawBoldLine(148, run.CurY, 148, run.CurY + height);
+    run.DrawBoldLine(188, run.CurY, 188, run.CurY + height);
+}
+
 }  // namespace
 
 void PrintChoseiTable(clsPrintRpt& run, std::int32_t group)
@@ -208,13 +222,7 @@ void PrintChoseiHeadSenyu(clsPrintRpt& run)
 
 void DrawChoseiRowSenyu(clsPrintRpt& run, double height, bool inner)
 {
-    run.SetPen(1, 1, 0);
-    run.DrawBox(33, run.CurY, 155, height);
-    if (inner)
-        for (double x : {69.0, 109.0, 148.0})
-            run.DrawLine(x, run.CurY, x, run.CurY + height);
-    run.DrawBoldLine(148, run.CurY, 148, run.CurY + height);
-    run.DrawBoldLine(188, run.CurY, 188, run.CurY + height);
+    drawSenyuRow(run, height, inner, false);
 }
 
 void PrintChoseiTableSenyuStd(clsPrintRpt& run, std::int32_t group)
@@ -229,12 +237,5 @@ void PrintChoseiHeadSenyuStd(clsPrintRpt& run)
 
 void DrawChoseiRowSenyuStd(clsPrintRpt& run, double height, bool inner)
 {
-    run.SetPen(1, 1, 0);
-    run.DrawBox(33, run.CurY, 155, height);
-    run.DrawLine(69, run.CurY, 69, run.CurY + height);
-    if (inner)
-        for (double x : {109.0, 148.0})
-            run.DrawLine(x, run.CurY, x, run.CurY + height);
-    run.DrawBoldLine(148, run.CurY, 148, run.CurY + height);
-    run.DrawBoldLine(188, run.CurY, 188, run.CurY + height);
+    drawSenyuRow(run, height, inner, true);
 }

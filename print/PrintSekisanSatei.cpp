@@ -12,13 +12,6 @@ namespace {
 
 const QString kMinchoSekisanShin = QStringLiteral("ＭＳ 明朝");
 
-void sekisanShinBreak(clsPrintRpt& run)
-{
-    run.DrawBoldLine(124, run.CurY, 164, run.CurY);
-    run.AddRptPage(12);
-    PrintSekisanSateiHead(run);
-}
-
 }  // namespace
 
 void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group)
@@ -35,12 +28,12 @@ void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group)
     double base = 0;
     for (const auto& [node, kind] : ListSekisanNodes(run, group)) {
         if (!RowFits(run, 9))
-            sekisanShinBreak(run);
+            BreakSekisanSatei(run);
         base += PrintSekisanSateiCells(run, node, kind, QString());
         run.CurY += 9;
     }
     if (run.BottomY < run.CurY + 23 + 9)
-        sekisanShinBreak(run);
+        BreakSekisanSatei(run);
     DrawSekisanSateiRow(run, 9, true);
     run.DrawBoldLine(124, run.CurY + 9, 164, run.CurY + 9);
     run.SetFont(10, false, kMinchoSekisanShin);

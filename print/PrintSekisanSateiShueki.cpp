@@ -31,14 +31,6 @@ void sekisanItem(clsPrintRpt& run, const QString& words)
     run.PrintText(35, pitch, text, 12, false, kMinchoSekisan);
 }
 
-// Closes the result column at the foot of the page and carries the caption over.
-void sekisanBreak(clsPrintRpt& run)
-{
-    run.DrawBoldLine(124, run.CurY, 164, run.CurY);
-    run.AddRptPage(12);
-    PrintSekisanSateiHead(run);
-}
-
 }  // namespace
 
 void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
@@ -57,13 +49,13 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
             first = false;
         }
         if (!RowFits(run, 9))
-            sekisanBreak(run);
+            BreakSekisanSatei(run);
         PrintSekisanSateiCells(run, node, kind, QStringLiteral("%"));
         run.CurY += 9;
     }
     if (!first) {
         if (run.BottomY < run.CurY + 23 + 9)
-            sekisanBreak(run);
+            BreakSekisanSatei(run);
         DrawSekisanSateiRow(run, 9, false);
         run.SetFont(10, false, kMinchoSekisan);
         DrawCentredValue(run, 0, 151, 2, QStringLiteral("積算価格（合計）"));
@@ -134,6 +126,13 @@ std::vector<std::pair<std::int32_t, std::int32_t>> ListSekisanNodes(clsPrintRpt&
     for (; !rs.eof(); rs.moveNext())
         nodes.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
     return nodes;
+}
+
+void BreakSekisanSatei(clsPrintRpt& run)
+{
+    run.DrawBoldLine(124, run.CurY, 164, run.CurY);
+    run.AddRptPage(12);
+    PrintSekisanSateiHead(run);
 }
 
 void PrintSekisanSateiHead(clsPrintRpt& run)

@@ -16,6 +16,8 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group);
 // site-right lists as their bracketed notes.
 void PrintSekisanSateiHead(clsPrintRpt& run);
 void DrawSekisanSateiRow(clsPrintRpt& run, double height, bool inner);
+// Closes the result column at the foot of the page and carries the caption over.
+void BreakSekisanSatei(clsPrintRpt& run);
 
 // What both cost-price sections print before their table: the bold section
 // title, the group's text (an empty line after it with `blankLine`), the

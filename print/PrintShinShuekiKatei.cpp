@@ -7,6 +7,7 @@
 #include "print/PrintHyokaHanteiGroup.h"
 #include "print/PrintSekisanSatei.h"
 #include "print/PrintShuekiKakaku.h"
+#include "print/PrintStdShuekiKatei.h"
 #include "print/PrintUtiwakeTable.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
@@ -15,14 +16,6 @@
 namespace {
 
 const QString kMinchoShinShueki = QStringLiteral("ＭＳ 明朝");
-
-void shinShuekiHeading(clsPrintRpt& run, double x, const QString& words, bool bold)
-{
-    run.PageCanvas->setAlignment(0);
-    double pitch = 6;
-    QString text = words;
-    run.PrintText(x, pitch, text, 12, bold, kMinchoShinShueki);
-}
 
 }  // namespace
 
@@ -36,18 +29,18 @@ void PrintShinShuekiKatei(clsPrintRpt& run, std::int32_t group)
     g.Clear();
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
     run.AddRptPage(12);
-    shinShuekiHeading(run, 23, QStringLiteral("Ⅲ　評価額の決定"), false);
-    shinShuekiHeading(run, 29, QStringLiteral("１　試算価格の調整"), true);
+    PrintKateiHeading(run, 23, QStringLiteral("Ⅲ　評価額の決定"), false);
+    PrintKateiHeading(run, 29, QStringLiteral("１　試算価格の調整"), true);
     run.PrintGroupBun(group, QStringLiteral("F_SISAN_KAKAKU_BUN"), 3, 12, 74);
     PrintChoseiTableSenyu(run, group);
     run.PrintGroupBun(group, QStringLiteral("F_CHOSEI_BUN"), 3, 12, 74);
-    shinShuekiHeading(run, 29, QStringLiteral("２　評価額の判定"), true);
+    PrintKateiHeading(run, 29, QStringLiteral("２　評価額の判定"), true);
     run.PrintGroupBun(group, QStringLiteral("F_HYOKA_HANTEI_BUN"), 3, 12, 74);
     PrintHyokaHanteiGroup(run, group);
     run.PageCanvas->setAlignment(0);
     run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_TOTI_HOSEI_BUN"))).toString(), run.HoseiFontSize,
                  HoseiBunWidth(run), 33, 5, false, true);
-    shinShuekiHeading(run, 29, QStringLiteral("３　内訳価格の判定"), true);
+    PrintKateiHeading(run, 29, QStringLiteral("３　内訳価格の判定"), true);
     run.PrintGroupBun(group, QStringLiteral("F_UTIWAKE_BUN"), 3, 12, 74);
     PrintUtiwakeTable(run, group);
     run.PrintGroupBun(group, QStringLiteral("F_SONOTA_BUN"), 2, 12, 76);

@@ -378,3 +378,22 @@ TEST_F(IncomeTablesTest, GroupValueTable)
         EXPECT_EQ(r.CurY, 20 + 20 + 9 + 6);
     }
 }
+
+// A sheet that no longer fits under a long introduction starts on the next
+// page instead of running over the page number.
+TEST_F(DcfSheetsTest, SheetBelowALongIntroductionMovesOn)
+{
+    QStringList paragraph;
+    for (int i = 0; i < 30; ++i)
+        paragraph << QStringLiteral("将来の収支を見込んだ。");
+    db.execute(QStringLiteral("UPDATE T_SHYODAI SET F_DCF_BUN = ? WHERE F_BUKKEN_CODE = ?"),
+               {vb::Variant(paragraph.join(QStringLiteral("\r\n"))), vb::Variant(s.stdDcf)});
+    const QStringList lines = sheet(s.stdGroup, s.stdDcf, true);
+    EXPECT_TRUE(lines.filter(QStringLiteral("分析期間中のキャッシュフロー")).value(0).startsWith(QStringLiteral("1 ")));
+    EXPECT_EQ(lines.filter(QStringLiteral("項　　目")).value(0).section(' ', 0, 1).toStdString(), "2 21");
+    for (const QString& l : lines) {
+        if (l.startsWith(QStringLiteral("2 "))) {
+            EXPECT_LE(l.section(' ', 1, 1).toDouble(), 282) << l.toStdString();
+        }
+    }
+}

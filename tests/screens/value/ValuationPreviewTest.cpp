@@ -103,8 +103,9 @@ protected:
         for (const char* shown : {"Ⅱ　収益価格の試算", "　（純収益を還元利回りで還元する方法による）", "45,000,000"})
             expectShown(five, QString::fromUtf8(shown));
         const qsizetype third = five.indexOf(QStringLiteral("Ⅲ　評価額の決定"));
-        if (third >= 0)
+        if (third >= 0) {
             EXPECT_LT(five.indexOf(QStringLiteral("Ⅱ　収益価格の試算")), third);
+        }
     }
 
     std::int32_t item = 0;
@@ -164,7 +165,9 @@ TEST_F(ValuationPreviewTest, Formats9And15ShowTheirWholeChapter)
         for (const char* shown : {"Ⅰ　積算価格の試算", "合計", "100.0", "Ⅲ　評価額の決定", "１　試算価格の調整",
                                   "③　調整後の価格", "２　評価額の判定", "３　内訳価格の判定", "一括価格（合計）"})
             expectShown(five, QString::fromUtf8(shown));
-        expectShown(five, format == 9 ? QStringLiteral("２　個別価格の査定") : QStringLiteral("２　積算価格の査定"));
+        // The section's words follow the group's stored title switch.
+        const bool single = column(QStringLiteral("T_GROUP"), group, QStringLiteral("F_KISO_TITLE_CHK")).toInt() == 0;
+        expectShown(five, single ? QStringLiteral("２　個別価格の査定") : QStringLiteral("２　積算価格の査定"));
         expectIncomePart(five);
         EXPECT_EQ(boxes.count(), 0) << format << boxes.texts().join("/").toStdString();
     }
