@@ -23,28 +23,6 @@ namespace {
 
 const QString kMinchoIkkatu = QStringLiteral("ＭＳ 明朝");
 
-struct IkkatuNode {
-    std::int32_t node = 0;
-    std::int32_t kind = 0;
-    QString lot;
-};
-
-std::vector<IkkatuNode> ikkatuNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
-{
-    static constexpr RecordSql<ClsTTree> byRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTTree> byLotRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
-        "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
-    std::vector<IkkatuNode> out;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
-    return out;
-}
 
 // The bold foot of the appraised-value column, closing the table or its page.
 void closeIkkatuColumn(clsPrintRpt& run)
@@ -82,7 +60,7 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
     if (run.BottomY < run.CurY + 33)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoIkkatu);
-    const std::vector<IkkatuNode> nodes = ikkatuNodes(run, group, ikkatu == 2);
+    const std::vector<IkkatuNode> nodes = ListIkkatuNodes(run, group, ikkatu == 2);
     // Whole yen in 64 bits, each value as printed: a lump sum may pass the 32-bit range.
     std::int64_t sum = 0;
     QString previousLot;
@@ -155,4 +133,21 @@ void DrawIkkatuKakakuRow(clsPrintRpt& run, double height, IkkatuRowMode mode)
     }
     run.DrawBoldLine(147, run.CurY, 147, run.CurY + height);
     run.DrawBoldLine(188, run.CurY, 188, run.CurY + height);
+}
+
+std::vector<IkkatuNode> ListIkkatuNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
+{
+    static constexpr RecordSql<ClsTTree> byRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> byLotRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
+        "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
+    std::vector<IkkatuNode> out;
+    dao::Recordset rs =
+        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
+    return out;
 }

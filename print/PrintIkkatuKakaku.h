@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 class clsPrintRpt;
 
@@ -16,3 +18,14 @@ void PrintIkkatuKakakuHead(clsPrintRpt& run, std::int32_t items = 0);
 // Row modes of the rules.
 enum class IkkatuRowMode { Property = 0, Caption = 1, Total = 2 };
 void DrawIkkatuKakakuRow(clsPrintRpt& run, double height, IkkatuRowMode mode);
+
+// A valued land, building or unit of a group (a unified lot's members stand
+// for it), with its lot number ("" for none).
+struct IkkatuNode {
+    std::int32_t node = 0;
+    std::int32_t kind = 0;
+    QString lot;
+};
+// The group's valued nodes in tree order, or by lot number (in the text order
+// of the report database) and then tree order.
+std::vector<IkkatuNode> ListIkkatuNodes(clsPrintRpt& run, std::int32_t group, bool byLot);

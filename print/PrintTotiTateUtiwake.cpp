@@ -3,17 +3,15 @@
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
-#include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
+#include "print/PrintIkkatuKakaku.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
-#include "records/ClsTTree.h"
 
 #include <memory>
 #include <vector>
@@ -77,28 +75,6 @@ QString totiTateCell(const clsPrintRpt& run, const TableRecord& rec, TotiTateKin
     return QString();
 }
 
-struct TotiTateNode {
-    std::int32_t code = 0;
-    std::int32_t kind = 0;
-    QString lot;
-};
-
-std::vector<TotiTateNode> totiTateNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
-{
-    static constexpr RecordSql<ClsTTree> byRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTTree> byLotRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_KAKUTI_NO, F_ROW");
-    std::vector<TotiTateNode> nodes;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        nodes.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), CnvStrVal(rs.value(2))});
-    return nodes;
-}
-
 void totiTateBreak(clsPrintRpt& run)
 {
     run.DrawBoldLine(totiTateLeft(run), run.CurY, 188, run.CurY);
@@ -118,20 +94,20 @@ void PrintTotiTateUtiwake(clsPrintRpt& run, std::int32_t group)
     const std::vector<TotiTateColumn> band = totiTateBand(run);
     run.SetFont(10, false, kMinchoTotiTate);
     PrintTotiTateUtiwakeHead(run);
-    const std::vector<TotiTateNode> nodes = totiTateNodes(run, group, ikkatu == 2);
+    const std::vector<IkkatuNode> nodes = ListIkkatuNodes(run, group, ikkatu == 2);
     double lotSum = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const TotiTateNode& node = nodes[i];
+        const IkkatuNode& node = nodes[i];
         if (!RowFits(run, 9))
             totiTateBreak(run);
         std::unique_ptr<TableRecord> rec;
-        ReadBukkenRec(run.Db(), node.kind, run.ReportCode(), node.code, rec);
+        ReadBukkenRec(run.Db(), node.kind, run.ReportCode(), node.node, rec);
         if (!rec)
             rec = NewBukkenRec(node.kind);
         DrawTotiTateUtiwakeRow(run, 9, true);
         run.SetFont(10, false, kMinchoTotiTate);
         if (numbered) {
-            run.PrintCellCaption(GetBukkenNo(run.Db(), node.code), 34, run.CurY + 2);
+            run.PrintCellCaption(GetBukkenNo(run.Db(), node.node), 34, run.CurY + 2);
             DrawRightValue(run, 88, 2, TableRate(run, *rec, "F_KOSEIHI", QStringLiteral("構成割合")));
         }
         DrawRightValue(run, 73, 2, TableAmount(*rec, "F_CHOSEI_KAKAKU"));

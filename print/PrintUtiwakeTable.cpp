@@ -3,42 +3,21 @@
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
-#include "document/RecordSql.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
+#include "print/PrintIkkatuKakaku.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
-#include "records/ClsTTree.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
 
 const QString kMinchoUtiwake = QStringLiteral("ＭＳ 明朝");
-
-// The group's valued properties (code, kind), by lot first when the group
-// prints its lump sums lot by lot.
-std::vector<std::pair<std::int32_t, std::int32_t>> utiwakeNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
-{
-    static constexpr RecordSql<ClsTTree> byRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTTree> byLotRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-        "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 ORDER BY F_KAKUTI_NO, F_ROW");
-    std::vector<std::pair<std::int32_t, std::int32_t>> nodes;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        nodes.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
-    return nodes;
-}
 
 void utiwakeHead(clsPrintRpt& run, bool anbun)
 {
@@ -75,20 +54,20 @@ void printAllocation(clsPrintRpt& run, std::int32_t group, bool anbun)
     g.Clear();
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
     run.PageCanvas->setAlignment(0);
-    const auto nodes = utiwakeNodes(run, group, CnvLngVal(g.COLDATA(ClsTGroup::col("F_IKKATU_CHK"))) == 2);
+    const auto nodes = ListIkkatuNodes(run, group, CnvLngVal(g.COLDATA(ClsTGroup::col("F_IKKATU_CHK"))) == 2);
     if (!nodes.empty())
         utiwakeHead(run, anbun);
     const QString whole = TableAmount(g, anbun ? "F_CHOSEI_KAKAKU" : "F_IKKATU_KAKAKU");
-    for (const auto& [node, kind] : nodes) {
+    for (const IkkatuNode& node : nodes) {
         if (!RowFits(run, 9))
             utiwakeBreak(run, anbun);
         std::unique_ptr<TableRecord> rec;
-        ReadBukkenRec(run.Db(), kind, run.ReportCode(), node, rec);
+        ReadBukkenRec(run.Db(), node.kind, run.ReportCode(), node.node, rec);
         if (!rec)
-            rec = NewBukkenRec(kind);
+            rec = NewBukkenRec(node.kind);
         DrawUtiwakeRow(run, 9, true);
         run.SetFont(10, false, kMinchoUtiwake);
-        PrintBukkenNoCell(run, node);
+        PrintBukkenNoCell(run, node.node);
         DrawRightValue(run, 100, 2, whole);
         DrawRightValue(run, 128, 2, TableRate(run, *rec, "F_KOSEIHI", QStringLiteral("構成割合")) + QStringLiteral("%"));
         DrawRightValue(run, 186, 2, TableAmount(*rec, anbun ? "F_CHOSEI_KAKAKU" : "F_HYOKAGAKU"));
