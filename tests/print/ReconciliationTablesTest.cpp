@@ -257,3 +257,21 @@ TEST_F(ReconciliationTablesTest, StandardBreakdownOnePropertyAndLots)
     EXPECT_TRUE(lines.filter(QStringLiteral(" 72,000,000")).value(0).contains(QStringLiteral(" 0-73 ")));
     EXPECT_TRUE(t.contains(QStringLiteral("118,000,000")));
 }
+
+// A lump-sum row that does not fit closes the result column and stands alone
+// under a repeated caption block on the next page.
+TEST_F(ReconciliationTablesTest, StandardBreakdownLumpSumOverAPageBreak)
+{
+    clsPrintRpt& r = startRun(s.report, s.stdGroup);
+    r.CurY = r.BottomY - 22 - 9 - 9 - 5;
+    PrintTotiTateUtiwake(r, s.stdGroup);
+    const QStringList lines = valuationTexts(*doc);
+    EXPECT_EQ(lines.filter(QStringLiteral("調整後の価格|")).size(), 2);
+    EXPECT_TRUE(lines.filter(QStringLiteral("一括価格（合計）")).value(0).startsWith(QStringLiteral("1 ")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("47,200,000")).value(0).startsWith(QStringLiteral("0 ")));
+    bool closed = false;
+    for (const QString& l : valuationLines(*doc, 0))
+        closed |= l.startsWith(QStringLiteral("157,")) && l.contains(QStringLiteral("-188,")) && !l.endsWith(" 1");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(r.CurY, 20 + 22 + 9 + 6);
+}
