@@ -33,7 +33,6 @@ QS_OPENING_STUB(PrintManBunriHijunKatei)
 QS_OPENING_STUB(PrintManIttaiJireiKatei)
 QS_OPENING_STUB(PrintManBunriJireiKatei)
 QS_OPENING_STUB(PrintManShinKatei)
-QS_OPENING_STUB(PrintShinShuekiKatei)
 QS_OPENING_STUB(PrintManHyojunKatei)
 QS_OPENING_STUB(PrintManHyojunKateiKai)
 QS_OPENING_STUB(PrintManBunriHyojunKatei)
@@ -41,10 +40,4 @@ QS_OPENING_STUB(PrintManHaiguKatei)
 
 QS_STEP_STUB(PrintSikitikenTateKakaku)
 QS_STEP_STUB(PrintHyokaTableIttai)
-QS_STEP_STUB(PrintChoseiTable)
-QS_STEP_STUB(PrintHyokaTableUtiwake)
 
-void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral)
-{
-    logStub(run, "PrintShuekiKakaku", group, numeral);
-}

@@ -20,16 +20,11 @@ void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManShinKatei(clsPrintRpt& run, std::int32_t group);
-void PrintShinShuekiKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
 // Later steps.
-void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& numeral);
 void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);
-// Under Ⅲ of the standard income format: the reconciliation and value tables.
-void PrintChoseiTable(clsPrintRpt& run, std::int32_t group);
-void PrintHyokaTableUtiwake(clsPrintRpt& run, std::int32_t group);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kMinchoChosei = QStringLiteral("ＭＳ 明朝");
+const QString kMinchoHanteiChosei = QStringLiteral("ＭＳ 明朝");
 
 // One caption column: its box, caption lines (the sign goes where the line
 // holds "%s") and the operator entering its sign in the formula.
@@ -28,7 +28,7 @@ struct ChoseiCaption {
 };
 
 // The layout of one of the two tables, from the group's options.
-struct ChoseiLayout {
+struct HanteiChoseiLayout {
     bool debt = false;
     bool share = false;
     bool market = false;
@@ -67,9 +67,9 @@ struct ChoseiLayout {
     }
 };
 
-ChoseiLayout choseiLayout(const clsPrintRpt& run, bool debt)
+HanteiChoseiLayout choseiLayout(const clsPrintRpt& run, bool debt)
 {
-    ChoseiLayout l;
+    HanteiChoseiLayout l;
     l.debt = debt;
     l.share = run.Option.Settei("共有持分割合") == 1;
     const std::int32_t market = run.Option.Settei("市場性修正率");
@@ -79,7 +79,7 @@ ChoseiLayout choseiLayout(const clsPrintRpt& run, bool debt)
     return l;
 }
 
-void drawChoseiRules(clsPrintRpt& run, const ChoseiLayout& l, double height, bool lines, bool merged)
+void drawChoseiRules(clsPrintRpt& run, const HanteiChoseiLayout& l, double height, bool lines, bool merged)
 {
     run.SetPen(1, 1, 0);
     const double y = run.CurY;
@@ -98,7 +98,7 @@ void drawChoseiRules(clsPrintRpt& run, const ChoseiLayout& l, double height, boo
     run.DrawBoldLine(188, y, 188, y + height);
 }
 
-std::vector<ChoseiCaption> choseiCaptions(const ChoseiLayout& l)
+std::vector<ChoseiCaption> choseiCaptions(const HanteiChoseiLayout& l)
 {
     const QString s = QStringLiteral("%s");
     const QString times = QStringLiteral("×");
@@ -144,7 +144,7 @@ std::vector<ChoseiCaption> choseiCaptions(const ChoseiLayout& l)
     return out;
 }
 
-void choseiHead(clsPrintRpt& run, const ChoseiLayout& l, std::int32_t sharedUse)
+void choseiHead(clsPrintRpt& run, const HanteiChoseiLayout& l, std::int32_t sharedUse)
 {
     BeginCaptionBlock(run, l.height());
     drawChoseiRules(run, l, l.height(), true, false);
@@ -177,10 +177,10 @@ QString rateText(const clsPrintRpt& run, const TableRecord& rec, const char* col
     return vb::Format(vb::Variant(RecordNumber(rec, column)), run.Option.FormatString(item));
 }
 
-void choseiRow(clsPrintRpt& run, const ChoseiLayout& l, const ValuedNode& n, const TableRecord& rec, double chosei)
+void choseiRow(clsPrintRpt& run, const HanteiChoseiLayout& l, const ValuedNode& n, const TableRecord& rec, double chosei)
 {
     drawChoseiRules(run, l, 9, true, true);
-    run.SetFont(10, false, kMinchoChosei);
+    run.SetFont(10, false, kMinchoHanteiChosei);
     PrintBukkenNoCell(run, n.node);
     DrawRightValue(run, l.firstRight() - 1, 2, FormatYen(std::llround(chosei)));
     DrawRightValue(run, l.koseiRight() - 1, 2, rateText(run, rec, "F_KOSEIHI", "構成割合"));
@@ -222,7 +222,7 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
         run.PageCanvas->setAlignment(0);
         double pitch = 6;
         QString text = words;
-        run.PrintText(x, pitch, text, 12, false, kMinchoChosei);
+        run.PrintText(x, pitch, text, 12, false, kMinchoHanteiChosei);
     };
     heading(23, QStringLiteral("Ⅲ．評価額の判定"));
     if (sharedUse > 0) {
@@ -232,7 +232,7 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
     run.PageCanvas->setAlignment(0);
     run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_HYOKA_HANTEI_BUN"))).toString(), 12, 76, 29, 6, false, true);
 
-    const ChoseiLayout l = choseiLayout(run, debt);
+    const HanteiChoseiLayout l = choseiLayout(run, debt);
     const bool lumpSums = sharedUse == 0 && ikkatu != 1;
     ValueTableSteps steps;
     steps.head = [&] { choseiHead(run, l, sharedUse); };

@@ -10,6 +10,8 @@
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintKyoyoUchiwake.h"
 #include "print/PrintSekisanSateiShueki.h"
+#include "print/PrintShinShuekiKatei.h"
+#include "print/PrintShuekiKakaku.h"
 #include "print/PrintStdShuekiKatei.h"
 #include "print/PrintNotiKatei.h"
 #include "print/clsPrintRpt.h"

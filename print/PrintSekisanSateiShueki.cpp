@@ -31,14 +31,6 @@ void sekisanItem(clsPrintRpt& run, const QString& words)
     run.PrintText(35, pitch, text, 12, false, kMinchoSekisan);
 }
 
-// Closes the result column at the foot of the page and carries the caption over.
-void sekisanBreak(clsPrintRpt& run)
-{
-    run.DrawBoldLine(124, run.CurY, 164, run.CurY);
-    run.AddRptPage(12);
-    PrintSekisanSateiHead(run);
-}
-
 }  // namespace
 
 void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
@@ -57,32 +49,13 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
             first = false;
         }
         if (!RowFits(run, 9))
-            sekisanBreak(run);
-        std::unique_ptr<TableRecord> rec;
-        ReadBukkenRec(run.Db(), kind, run.ReportCode(), node, rec);
-        if (!rec)
-            rec = NewBukkenRec(kind);
-        DrawSekisanSateiRow(run, 9, true);
-        run.SetFont(10, false, kMinchoSekisan);
-        PrintBukkenNoCell(run, node);
-        DrawRightValue(run, 75, 2, TableAmount(*rec, "F_KISO_KAKAKU"));
-        const double site = CnvNumVal(rec->COLDATA(QStringLiteral("F_SIKITI_KAKAKU")));
-        if (kind == 2 && CnvLngVal(rec->COLDATA(QStringLiteral("F_RUIKEI"))) == 1) {
-            DrawNotApplicable(run, 77, 124, 9);
-        } else {
-            const QString sign = site == 0 ? QString() : kind == 2 ? QStringLiteral("－") : QStringLiteral("＋");
-            DrawRightValue(run, 122, 2, sign + TableAmount(*rec, "F_SIKITI_KAKAKU"));
-        }
-        DrawRightValue(run, 162, 2, TableAmount(*rec, "F_SEKI_KAKAKU"));
-        DrawRightValue(run, 186, 2,
-                       vb::Format(vb::Variant(CnvNumVal(rec->COLDATA(QStringLiteral("F_KOSEIHI")))),
-                                  run.Option.FormatString(QStringLiteral("構成割合"))) +
-                           QStringLiteral("%"));
+            BreakSekisanSatei(run);
+        PrintSekisanSateiCells(run, node, kind, QStringLiteral("%"));
         run.CurY += 9;
     }
     if (!first) {
         if (run.BottomY < run.CurY + 23 + 9)
-            sekisanBreak(run);
+            BreakSekisanSatei(run);
         DrawSekisanSateiRow(run, 9, false);
         run.SetFont(10, false, kMinchoSekisan);
         DrawCentredValue(run, 0, 151, 2, QStringLiteral("積算価格（合計）"));
@@ -96,15 +69,16 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
     run.SetFont(12, false, kMinchoSekisan);
 }
 
-void PrintSekisanOpening(clsPrintRpt& run, std::int32_t group, bool blankLine)
+void PrintSekisanOpening(clsPrintRpt& run, std::int32_t group, bool blankLine, const QString& title,
+                         const QString& item)
 {
     ClsTGroup g;
     g.Clear();
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
     run.PageCanvas->setAlignment(0);
     double pitch = 6;
-    QString title = QStringLiteral("２　積算価格の査定");
-    run.PrintText(29, pitch, title, 12, true, kMinchoSekisan);
+    QString heading = title;
+    run.PrintText(29, pitch, heading, 12, true, kMinchoSekisan);
     run.PageCanvas->setAlignment(0);
     run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_SEKISAN_HYOKA_BUN"))).toString(), 12, 74, 35, 6, false,
                  blankLine);
@@ -113,8 +87,33 @@ void PrintSekisanOpening(clsPrintRpt& run, std::int32_t group, bool blankLine)
     AddSignListItem(run.SikitiSignList, QStringLiteral("2") + GetCircledNo(run.HeadingNo).chopped(1));
     ++run.HeadingNo;
     PrintSikitiRiyokenSection(run, group);
-    sekisanItem(run, QStringLiteral("積算価格"));
+    sekisanItem(run, item);
     ++run.HeadingNo;
+}
+
+double PrintSekisanSateiCells(clsPrintRpt& run, std::int32_t node, std::int32_t kind, const QString& shareSuffix)
+{
+    std::unique_ptr<TableRecord> rec;
+    ReadBukkenRec(run.Db(), kind, run.ReportCode(), node, rec);
+    if (!rec)
+        rec = NewBukkenRec(kind);
+    DrawSekisanSateiRow(run, 9, true);
+    run.SetFont(10, false, kMinchoSekisan);
+    PrintBukkenNoCell(run, node);
+    DrawRightValue(run, 75, 2, TableAmount(*rec, "F_KISO_KAKAKU"));
+    const double site = CnvNumVal(rec->COLDATA(QStringLiteral("F_SIKITI_KAKAKU")));
+    if (kind == 2 && CnvLngVal(rec->COLDATA(QStringLiteral("F_RUIKEI"))) == 1) {
+        DrawNotApplicable(run, 77, 124, 9);
+    } else {
+        const QString sign = site == 0 ? QString() : kind == 2 ? QStringLiteral("－") : QStringLiteral("＋");
+        DrawRightValue(run, 122, 2, sign + TableAmount(*rec, "F_SIKITI_KAKAKU"));
+    }
+    DrawRightValue(run, 162, 2, TableAmount(*rec, "F_SEKI_KAKAKU"));
+    DrawRightValue(run, 186, 2,
+                   vb::Format(vb::Variant(CnvNumVal(rec->COLDATA(QStringLiteral("F_KOSEIHI")))),
+                              run.Option.FormatString(QStringLiteral("構成割合"))) +
+                       shareSuffix);
+    return CnvNumVal(rec->COLDATA(QStringLiteral("F_KISO_KAKAKU")));
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> ListSekisanNodes(clsPrintRpt& run, std::int32_t group)
@@ -127,6 +126,13 @@ std::vector<std::pair<std::int32_t, std::int32_t>> ListSekisanNodes(clsPrintRpt&
     for (; !rs.eof(); rs.moveNext())
         nodes.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
     return nodes;
+}
+
+void BreakSekisanSatei(clsPrintRpt& run)
+{
+    run.DrawBoldLine(124, run.CurY, 164, run.CurY);
+    run.AddRptPage(12);
+    PrintSekisanSateiHead(run);
 }
 
 void PrintSekisanSateiHead(clsPrintRpt& run)

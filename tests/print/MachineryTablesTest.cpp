@@ -287,9 +287,10 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         r.StubLog = &log;
         PrintSanshutuKatei(r, s.kikaiGroup);
         const QString g = QString::number(s.kikaiGroup);
-        EXPECT_EQ(log.join('|'), QStringLiteral("PrintShuekiKakaku %1 Ⅱ|PrintChoseiTable %1|PrintHyokaTableUtiwake %1").arg(g));
-        ASSERT_EQ(doc->pageCount(), 4) << occupancy;
-        QStringList pages[4];
+        EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
+        // Part Ⅱ without an income property keeps its page empty.
+        ASSERT_EQ(doc->pageCount(), 5) << occupancy;
+        QStringList pages[5];
         for (const QString& line : valuationTexts(*doc, true))
             pages[line.section(QLatin1Char(' '), 0, 0).toInt()] << line.section(QLatin1Char(' '), 4);
         EXPECT_EQ(pages[1].mid(0, 4).join('|').toStdString(),
@@ -301,7 +302,13 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         EXPECT_TRUE(pages[2].contains(QStringLiteral("＋2,500,000")));
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)×ウ＝エ")), occupancy == 4);
         EXPECT_EQ(pages[2].contains(QStringLiteral("積算価格|(円)||(ア±イ)＝ウ")), occupancy != 4);
-        EXPECT_EQ(pages[3].join('|').toStdString(),
-                  "Ⅲ　評価額の決定|１　試算価格の調整|収益価格を重視した。|２　内訳及び一括価格|その他の事項はない。");
+        EXPECT_TRUE(pages[3].isEmpty());
+        const QString third = pages[4].join('|');
+        EXPECT_TRUE(third.startsWith(QStringLiteral(
+            "Ⅲ　評価額の決定|１　試算価格の調整|試　算　価　格|(円)|①　積算価格|0|②　収益価格|0|③　調整後の価格|0|"
+            "収益価格を重視した。|２　内訳及び一括価格|物件|番号|調整後の価格|")))
+            << third.toStdString();
+        EXPECT_TRUE(third.endsWith(QStringLiteral("|一括価格（合計）|0|その他の事項はない。"))) << third.toStdString();
+        EXPECT_EQ(third.contains(QStringLiteral("占有減|価修正")), occupancy != 4);
     }
 }

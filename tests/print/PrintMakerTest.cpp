@@ -48,7 +48,7 @@ TEST(PrintMakerTest, ThePreviewCommandShowsThePrintedReport)
     int pages = -1;
     previewFixture([](dao::Database& db) { return print_fixtures::buildSample(db).report; },
                    [&](PageDocument& document) { pages = document.pageCount(); });
-    EXPECT_EQ(pages, 16);
+    EXPECT_EQ(pages, 17);  // with the empty income part of group Ａ (no income property)
 }
 
 // Through the same entry: chapter 3 follows chapter 2 and the machinery

@@ -148,16 +148,17 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 7 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格",
         // The machinery tables take the room of the cost-price table.
         "page 8 ②　積算価格",
-        "PrintShuekiKakaku " + n(s.groupA) + " Ⅱ",
-        "page 9 ①　不動産の内訳価格 | ②　機械器具等の内訳価格",
-        "page 10 第６　参考価格資料 | 第７　附属資料",
-        "page 11 第４　目的物件の位置・環境等",
-        "page 12 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
-        "page 13 【物件101　賃貸借の内容】",
-        "page 14 ②　専有部分の概要",
+        // Part Ⅱ of a group without an income property: its page stays empty.
+        "page 9 ",
+        "page 10 ①　不動産の内訳価格 | ②　機械器具等の内訳価格",
+        "page 11 第６　参考価格資料 | 第７　附属資料",
+        "page 12 第４　目的物件の位置・環境等",
+        "page 13 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
+        "page 14 【物件101　賃貸借の内容】",
+        "page 15 ②　専有部分の概要",
         "PrintManIttaiKatei " + n(s.groupB),
-        "page 15 第５　評価額算出の過程",
-        "page 16 ①　敷地権付建物価格",
+        "page 16 第５　評価額算出の過程",
+        "page 17 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintHyokaTableIttai " + n(s.groupB),
     };
@@ -180,14 +181,14 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 8 第５　評価額算出の過程 | ①　建付地価格（物件1） | ②　建物価格（物件1） | ①　敷地利用権価格",
         // The machinery tables take the room of the cost-price table.
         "page 9 ②　積算価格",
-        "PrintShuekiKakaku " + n(s.groupA) + " Ⅱ",
-        "page 10 ①　不動産の内訳価格 | ②　機械器具等の内訳価格",
+        "page 10 ",
+        "page 11 ①　不動産の内訳価格 | ②　機械器具等の内訳価格",
         "PrintManIttaiKatei " + n(s.groupB),
-        "page 11 第５　評価額算出の過程",
-        "page 12 ①　敷地権付建物価格",
+        "page 12 第５　評価額算出の過程",
+        "page 13 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintHyokaTableIttai " + n(s.groupB),
-        "page 13 第６　参考価格資料 | 第７　附属資料",
+        "page 14 第６　参考価格資料 | 第７　附属資料",
     };
     EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
@@ -202,7 +203,7 @@ TEST_F(ReportFrameTest, SupplementaryTextAloneIsNumberedSix)
     struct Case {
         int tani;
         QString title;
-    } cases[] = {{0, "page 8 第６　附属資料"}, {1, "page 12 第６　附属資料"}};
+    } cases[] = {{0, "page 9 第６　附属資料"}, {1, "page 13 第６　附属資料"}};
     for (const Case& c : cases) {
         setHeading(ClsTHyodai::col("F_PRINT_TANI"), c.tani);
         EXPECT_EQ(closingChapters(), QStringList{c.title}) << c.tani;
@@ -212,7 +213,7 @@ TEST_F(ReportFrameTest, SupplementaryTextAloneIsNumberedSix)
 TEST_F(ReportFrameTest, GroupSwitchesSuppressChaptersSixAndSeven)
 {
     setTree(s.groupA, "F_MOKUTEKI_PRN", 1);
-    EXPECT_EQ(closingChapters(), QStringList{"page 8 第６　附属資料"});
+    EXPECT_EQ(closingChapters(), QStringList{"page 9 第６　附属資料"});
     setTree(s.groupA, "F_GAIKYO_PRN", 1);
     EXPECT_TRUE(closingChapters().isEmpty());
 }
@@ -249,11 +250,11 @@ TEST_F(ReportFrameTest, AWholeRunReportsPagesAndACancelGivesNoDocument)
     std::unique_ptr<ReportDocument> doc = CrCreateFormHyoka(db, s.report, progress);
     ASSERT_TRUE(doc);
     // Title page, chapters 1 and 2, chapter 3, Ａ's chapter 4 (four pages),
-    // Ａ's chapter 5 (its value decision Ⅲ on a page of its own), chapters 6
-    // and 7, Ｂ's chapter 4 (two pages) and chapter 5 (the opening and the
-    // value section).
-    EXPECT_EQ(doc->pageCount(), 16);
-    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    // Ａ's chapter 5 (the empty page of part Ⅱ, its value decision Ⅲ on a
+    // page of its own), chapters 6 and 7, Ｂ's chapter 4 (two pages) and
+    // chapter 5 (the opening and the value section).
+    EXPECT_EQ(doc->pageCount(), 17);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
 
     progress.pageStarted = [](int page) { return page < 2; };
     EXPECT_EQ(CrCreateFormHyoka(db, s.report, progress), nullptr);
@@ -320,15 +321,15 @@ TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
     };
     EXPECT_EQ(excerpt(), QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件", "2: 第３　目的物件",
                                       "3: 第４　目的物件の位置・環境等", "4: ", "5: ", "6: ",
-                                      "7: 第５　評価額算出の過程", "8: ", "9: ", "10: 第６　参考価格資料 | 第７　附属資料",
-                                      "11: 第４　目的物件の位置・環境等", "12: ", "13: ", "14: 第５　評価額算出の過程",
-                                      "15: 以　上", "16: picture", "17: "})
+                                      "7: 第５　評価額算出の過程", "8: ", "9: ", "10: ",
+                                      "11: 第６　参考価格資料 | 第７　附属資料", "12: 第４　目的物件の位置・環境等", "13: ",
+                                      "14: ", "15: 第５　評価額算出の過程", "16: 以　上", "17: picture", "18: "})
                              .join('\n'));
     setHeading(ClsTHyodai::col("F_PRINT_TANI"), 1);
     EXPECT_EQ(excerpt(), QStringList({"0: 評　　価　　書", "1: 第１　評価額 | 第２　評価の条件", "2: 第３　目的物件",
                                       "3: 第４　目的物件の位置・環境等", "4: 第４　目的物件の位置・環境等", "5: ",
-                                      "6: ", "7: ", "8: ", "9: ", "10: 第５　評価額算出の過程", "11: ", "12: ",
-                                      "13: 第５　評価額算出の過程", "14: ",
-                                      "15: 第６　参考価格資料 | 第７　附属資料 | 以　上", "16: picture", "17: "})
+                                      "6: ", "7: ", "8: ", "9: ", "10: 第５　評価額算出の過程", "11: ", "12: ", "13: ",
+                                      "14: 第５　評価額算出の過程", "15: ",
+                                      "16: 第６　参考価格資料 | 第７　附属資料 | 以　上", "17: picture", "18: "})
                              .join('\n'));
 }

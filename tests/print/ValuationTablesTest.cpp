@@ -71,8 +71,8 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {14, 0, {}, "２　評価額の判定"},
         {99, 0, {}, "２　評価額の判定"},
         {19, 0, {}, "２　評価額の判定"},
-        {1, 0, {"PrintShuekiKakaku"}, "Ⅲ．評価額の判定"},
-        {1, 1, {"PrintShuekiKakaku"}, "Ⅲ．評価額の判定"},
+        {1, 0, {}, "Ⅲ．評価額の判定"},
+        {1, 1, {}, "Ⅲ．評価額の判定"},
         {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku", "PrintHyokaTableIttai"}},
         {3, 0, {"PrintManBunriKatei"}},
         {4, 0, {"PrintManIttaiHijunKatei"}},
@@ -80,15 +80,16 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {6, 0, {"PrintManIttaiJireiKatei"}},
         {7, 0, {"PrintManBunriJireiKatei"}},
         {8, 0, {"PrintManShinKatei"}},
-        {9, 0, {"PrintShinShuekiKatei"}},
+        // Formats 9 and 15 print their whole chapter too.
+        {9, 0, {}},
         // Farmland and forest print their whole chapter: no step left to name.
         {10, 0, {}},
         {11, 0, {}},
         {13, 0, {"PrintManHyojunKatei"}},
-        {15, 0, {"PrintShinShuekiKatei"}},
+        {15, 0, {}},
         {16, 0, {"PrintManHyojunKateiKai"}},
         {17, 0, {"PrintManBunriHyojunKatei"}},
-        {18, 0, {"PrintShuekiKakaku", "PrintChoseiTable", "PrintHyokaTableUtiwake"}},
+        {18, 0, {}},
         {20, 0, {"PrintManHaiguKatei"}},
     };
     for (const Case& c : cases) {
@@ -100,12 +101,13 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         PrintSanshutuKatei(r, v.groupB);
         QStringList expected;
         for (const QString& step : c.steps)
-            expected << step + QLatin1Char(' ') + g + (step == QLatin1String("PrintShuekiKakaku") ? " Ⅱ" : "");
+            expected << step + QLatin1Char(' ') + g;
         EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString()) << c.format;
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
         // Format 18 prints its section ２ and its Ⅲ on pages of their own, as
-        // do the value decisions.
+        // do the value decisions; the income formats their part Ⅱ (empty
+        // here: no income property).
         if (*c.section) {
             EXPECT_TRUE(t.contains(QString::fromUtf8(c.section))) << c.format;
             // Format 1's Ⅲ carries group Ｂ's text: its value table on the page of its heading.
@@ -116,7 +118,9 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
                                         .toInt();
             EXPECT_EQ(sectionPage, doc->pageCount() - 1) << c.format;
         } else {
-            EXPECT_EQ(doc->pageCount(), c.format == 2 ? 3 : c.format == 18 ? 4 : 2) << c.format;
+            const int income = c.format == 9 || c.format == 15 || c.format == 18;
+            const int own = c.format == 2 || c.format == 9 || c.format == 15 ? 1 : c.format == 18 ? 2 : 0;
+            EXPECT_EQ(doc->pageCount(), 2 + income + own) << c.format;
         }
         EXPECT_TRUE(t.contains(QStringLiteral("第５　評価額算出の過程"))) << c.format;
     }

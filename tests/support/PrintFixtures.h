@@ -64,6 +64,7 @@
 //             machinery, totals on): land 8 with two items, building 9 with one.
 //             "hantei-short" the same on pages 200 mm shorter (page breaks).
 
+#include "support/IncomePrintFixtures.h"
 #include "support/ReportBuilder.h"
 
 #include "records/ClsTChinryo.h"
@@ -1084,7 +1085,7 @@ inline QStringList names()
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
             QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
-            QStringLiteral("hantei-short")};
+            QStringLiteral("hantei-short"), QStringLiteral("income")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1120,6 +1121,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
                    {vb::Variant(report)});
         return report;
     }
+    if (name == QLatin1String("income"))
+        return buildIncome(db).report;
     return 0;
 }
 

@@ -2,7 +2,9 @@
 // screens, then previewed through the output window's プレビュー as the user
 // runs it: chapter 第５ shows the building cost table and, on format 0, the
 // machinery heading, its reason typed on the screen and its price table; on
-// formats 1 and 18 section ２ with the cost prices and the total the screens stored.
+// formats 1 and 18 section ２ with the cost prices and the total the screens stored;
+// on the income formats 1, 9, 15 and 18 part Ⅱ with the income property's
+// table and part Ⅲ with the reconciliation and value tables.
 #include "ReportPreview.h"
 #include "ValueFixture.h"
 
@@ -97,6 +99,16 @@ protected:
     {
         EXPECT_TRUE(five.contains(text)) << text.toStdString() << '\n' << five.join('\n').toStdString();
     }
+    // Part Ⅱ: the heading, the method line and the income property's price.
+    static void expectIncomePart(const QStringList& five)
+    {
+        for (const char* shown : {"Ⅱ　収益価格の試算", "　（純収益を還元利回りで還元する方法による）", "45,000,000"})
+            expectShown(five, QString::fromUtf8(shown));
+        const qsizetype third = five.indexOf(QStringLiteral("Ⅲ　評価額の決定"));
+        if (third >= 0) {
+            EXPECT_LT(five.indexOf(QStringLiteral("Ⅱ　収益価格の試算")), third);
+        }
+    }
 
     std::int32_t item = 0;
     ui::MsgRecorder boxes;
@@ -168,7 +180,27 @@ TEST_F(ValuationPreviewTest, Format1ShowsTheCostPriceSection)
         expectShown(five, QString::fromUtf8(shown));
     expectShown(five, total);
     expectShown(five, printed(QStringLiteral("T_TATE"), building, QStringLiteral("F_TATE_KAKAKU")));
+    expectIncomePart(five);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Formats 9 and 15: section ２ with its total row, the income part and part Ⅲ
+// with the reconciliation, the group's value and its breakdown.
+TEST_F(ValuationPreviewTest, Formats9And15ShowTheirWholeChapter)
+{
+    for (const auto& [format, form] : {std::pair<std::int16_t, const char*>{9, "frmH292"}, {15, "frmH297"}}) {
+        buildGroup(format, false);
+        valueThroughScreen(form, {});
+        const QStringList five = chapterFive();
+        for (const char* shown : {"Ⅰ　積算価格の試算", "合計", "100.0", "Ⅲ　評価額の決定", "１　試算価格の調整",
+                                  "③　調整後の価格", "２　評価額の判定", "３　内訳価格の判定", "一括価格（合計）"})
+            expectShown(five, QString::fromUtf8(shown));
+        // The section's words follow the group's stored title switch.
+        const bool single = column(QStringLiteral("T_GROUP"), group, QStringLiteral("F_KISO_TITLE_CHK")).toInt() == 0;
+        expectShown(five, single ? QStringLiteral("２　個別価格の査定") : QStringLiteral("２　積算価格の査定"));
+        expectIncomePart(five);
+        EXPECT_EQ(boxes.count(), 0) << format << boxes.texts().join("/").toStdString();
+    }
 }
 
 TEST_F(ValuationPreviewTest, Format18ShowsBothCostSectionsAndTheDecisionHeading)
@@ -185,5 +217,8 @@ TEST_F(ValuationPreviewTest, Format18ShowsBothCostSectionsAndTheDecisionHeading)
     expectShown(five, vb::Format(vb::Variant(sum), QStringLiteral("#,##0")));
     expectShown(five, printed(QStringLiteral("T_TATE"), building, QStringLiteral("F_TATE_KAKAKU")));
     EXPECT_TRUE(five.filter(QStringLiteral("機械器具")).isEmpty());
+    expectIncomePart(five);
+    for (const char* shown : {"②　収益価格", "③　調整後の価格", "一括価格（合計）"})
+        expectShown(five, QString::fromUtf8(shown));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
