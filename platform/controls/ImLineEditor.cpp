@@ -1,0 +1,84 @@
+#include "platform/controls/ImLineEditor.h"
+
+#include "platform/controls/ImEdit.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace ctl {
+
+ImLineEditor::ImLineEditor(ImEdit* owner) : QLineEdit(owner), owner_(owner)
+{
+    // The box holds the focus and hands the editor its events.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool ImLineEditor::event(QEvent* e)
+{
+    const bool handled = QLineEdit::event(e);
+    // What the editor leaves goes on to the box and its parents; the box
+    // must not hand it back.
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+        if (!e->isAccepted())
+            owner_->eventPassedUp(e);
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void ImLineEditor::keyPressEvent(QKeyEvent* e)
+{
+    owner_->editorKeyPress(e);
+}
+
+void ImLineEditor::focusInEvent(QFocusEvent* e)
+{
+    // A line edit selects everything on Tab; the box decides that itself.
+    const int caret = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusInEvent(e);
+    if (start >= 0)
+        setSelection(start == caret ? start + length : start, start == caret ? -length : length);
+    else
+        setCursorPosition(caret);
+}
+
+void ImLineEditor::focusOutEvent(QFocusEvent* e)
+{
+    // The selection stays when the focus leaves, as it does in a text editor.
+    const int caret = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusOutEvent(e);
+    if (start >= 0 && !hasSelectedText())
+        setSelection(start == caret ? start + length : start, start == caret ? -length : length);
+}
+
+void ImLineEditor::mousePressEvent(QMouseEvent* e)
+{
+    owner_->editorMouseDown(e);
+    QLineEdit::mousePressEvent(e);
+}
+
+void ImLineEditor::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (owner_->showContextMenu())
+        QLineEdit::contextMenuEvent(e);
+    else
+        e->accept();
+}
+
+}  // namespace ctl
