@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -35,6 +36,8 @@ constexpr int kLineVMargin = 1;
 ImEdit::ImEdit(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Laid out as the text editor it used to be: it takes the room there is.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     KeyPreview::routesOwnKeys(this);
     buildEditor(false);
 }
@@ -271,9 +274,14 @@ void ImEdit::buildEditor(bool multi)
             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
             QCoreApplication::sendEvent(made, &in);
         }
-        old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
+        // Switched from a handler of the old editor's own event, it goes once
+        // that event is over.
+        if (busy_ > 0) {
+            old->hide();
+            old->deleteLater();
+        } else {
+            delete old;
+        }
     }
 }
 
@@ -474,6 +482,8 @@ void ImEdit::onEditorChanged()
 {
     if (guard_)
         return;
+    ++busy_;
+    const auto done = qScopeGuard([this] { --busy_; });
     const QString old = snapshot_;
     const QString now = content();
     if (now == old)
@@ -525,6 +535,8 @@ void ImEdit::onEditorChanged()
 
 void ImEdit::editorKeyPress(QKeyEvent* e)
 {
+    ++busy_;
+    const auto done = qScopeGuard([this] { --busy_; });
     const KeyPreview::Result r = KeyPreview::routeKey(
         this, *e, [this](int& code, int shift) { emit keyDown(code, shift); },
         [this](int& ascii) { emit keyPress(ascii); });
@@ -594,6 +606,18 @@ void ImEdit::editorKeyPress(QKeyEvent* e)
         }
     }
     line_->editorKeyPress(e);
+    // The line keys of a text editor stay with the box, as they did there:
+    // they do not go on to scroll the screen.
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        e->accept();
+        break;
+    default:
+        break;
+    }
 }
 
 void ImEdit::editorMouseDown(QMouseEvent* e)
@@ -637,6 +661,8 @@ bool ImEdit::event(QEvent* e)
         }
         passedUp_ = QEvent::None;
         forwarding_ = true;
+        ++busy_;
+        const auto done = qScopeGuard([this] { --busy_; });
         QCoreApplication::sendEvent(editor(), e);
         forwarding_ = false;
         passedUp_ = QEvent::None;

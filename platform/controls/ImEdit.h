@@ -158,6 +158,7 @@ private:
     ImPlainEditor* plain_ = nullptr;
     QEvent::Type passedUp_ = QEvent::None;
     bool forwarding_ = false;
+    int busy_ = 0;
     QString snapshot_;
     Qt::Alignment align_ = Qt::AlignLeft;
     QFrame::Shape frameShape_ = QFrame::StyledPanel;

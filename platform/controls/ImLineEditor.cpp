@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFrame>
 
 namespace ctl {
 
@@ -13,6 +14,21 @@ ImLineEditor::ImLineEditor(ImEdit* owner) : QLineEdit(owner), owner_(owner)
 {
     // The box holds the focus and hands the editor its events.
     setFocusPolicy(Qt::NoFocus);
+    // A line edit shows its caret again after a selection only while it has
+    // the focus itself; the box's focus counts here.
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (owner_->hasFocus() && !hasSelectedText()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&in);
+        }
+    });
+}
+
+void ImLineEditor::initStyleOption(QStyleOptionFrame* option) const
+{
+    QLineEdit::initStyleOption(option);
+    // Drawn as the text editor was: no focus outline.
+    option->state &= ~QStyle::State_HasFocus;
 }
 
 bool ImLineEditor::event(QEvent* e)

@@ -18,6 +18,7 @@ public:
     void editorKeyPress(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
 
 protected:
+    void initStyleOption(QStyleOptionFrame* option) const override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
