@@ -33,8 +33,10 @@ constexpr int kLineVMargin = 1;
 
 }  // namespace
 
-ImEdit::ImEdit(QWidget* parent) : QWidget(parent)
+ImEdit::ImEdit(QWidget* parent) : QFrame(parent)
 {
+    // The text editor's frame, drawn by the box around its editor.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     // Laid out as the text editor it used to be: it takes the room there is.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -257,7 +259,7 @@ void ImEdit::buildEditor(bool multi)
         plain_ = nullptr;
         made = line_;
     }
-    made->setGeometry(rect());
+    made->setGeometry(contentsRect());
     applyEditorLook();
     if (old) {
         guard_ = true;
@@ -289,15 +291,18 @@ void ImEdit::applyEditorLook()
 {
     if (line_) {
         line_->setReadOnly(readOnly_);
-        line_->setFrame(frameShape_ != QFrame::NoFrame);
+        line_->setFrame(false);
         // Where a text editor put its first line: its document margin in
         // place of the line edit's own one.
-        line_->setTextMargins(kDocumentMargin - kLineHMargin, kDocumentMargin - kLineVMargin,
-                              kDocumentMargin - kLineHMargin, kDocumentMargin - kLineVMargin);
+        // A line edit keeps room for the caret after right-aligned text; the
+        // text editor drew the caret in its margin.
+        const int right = (align_ & Qt::AlignRight) ? kDocumentMargin - 2 * kLineHMargin : kDocumentMargin - kLineHMargin;
+        line_->setTextMargins(kDocumentMargin - kLineHMargin, kDocumentMargin - kLineVMargin, right,
+                              kDocumentMargin - kLineVMargin);
         line_->setAlignment(align_ | Qt::AlignTop);
     } else {
         plain_->setReadOnly(readOnly_);
-        plain_->setFrameShape(frameShape_);
+        plain_->setFrameShape(QFrame::NoFrame);
         // Wrapping to the box's width lets the alignment take effect.
         plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QTextOption opt = plain_->document()->defaultTextOption();
@@ -335,23 +340,6 @@ void ImEdit::setTextAlignment(Qt::Alignment horizontal)
 {
     align_ = horizontal & Qt::AlignHorizontal_Mask;
     applyEditorLook();
-}
-
-void ImEdit::setFrameShape(QFrame::Shape shape)
-{
-    frameShape_ = shape;
-    if (line_)
-        line_->setFrame(shape != QFrame::NoFrame);
-    else
-        plain_->setFrameShape(shape);
-    updateGeometry();
-}
-
-int ImEdit::frameWidth() const
-{
-    if (plain_)
-        return plain_->frameWidth();
-    return line_->hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line_) : 0;
 }
 
 void ImEdit::cut()
@@ -641,7 +629,7 @@ bool ImEdit::event(QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return QWidget::event(e);
+            return QFrame::event(e);
         [[fallthrough]];
     }
     case QEvent::KeyRelease:
@@ -670,15 +658,20 @@ bool ImEdit::event(QEvent* e)
         e->accept();
         return true;
     }
+    case QEvent::ContentsRectChange:
+        // The frame changed: the editor fills what it leaves.
+        if (QWidget* ed = editor())
+            ed->setGeometry(contentsRect());
+        return QFrame::event(e);
     default:
-        return QWidget::event(e);
+        return QFrame::event(e);
     }
 }
 
 void ImEdit::resizeEvent(QResizeEvent* e)
 {
-    QWidget::resizeEvent(e);
-    editor()->setGeometry(rect());
+    QFrame::resizeEvent(e);
+    editor()->setGeometry(contentsRect());
 }
 
 void ImEdit::focusInEvent(QFocusEvent* e)

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QWidget>
 
 class QLineEdit;
 class QMimeData;
@@ -23,12 +22,12 @@ class ImPlainEditor;
 // still works). Ctrl+Enter starts a new line in a multi-line box. Tab moves the
 // focus.
 //
-// The box draws and edits through an inner editor: a line edit while it holds
+// The box draws the text editor's frame and edits through an inner editor: a line edit while it holds
 // one line (screens build hundreds of boxes, and a text document costs many
 // times a line edit), a plain text editor once it is multi-line. The box itself
 // holds the focus; its keys, input-method text and focus changes go on to the
 // editor.
-class ImEdit : public QWidget {
+class ImEdit : public QFrame {
     Q_OBJECT
 public:
     explicit ImEdit(QWidget* parent = nullptr);
@@ -67,10 +66,6 @@ public:
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool on);
-    QFrame::Shape frameShape() const { return frameShape_; }
-    // A box shows a frame or none (QFrame::NoFrame).
-    void setFrameShape(QFrame::Shape shape);
-    int frameWidth() const;
 
     // The edit commands of the menus.
     void cut();
@@ -161,7 +156,6 @@ private:
     int busy_ = 0;
     QString snapshot_;
     Qt::Alignment align_ = Qt::AlignLeft;
-    QFrame::Shape frameShape_ = QFrame::StyledPanel;
     bool guard_ = false;
     bool multiLine_ = false;
     bool highlightText_ = true;
