@@ -296,7 +296,8 @@ void ImEdit::applyEditorLook()
         // place of the line edit's own one.
         // A line edit keeps room for the caret after right-aligned text; the
         // text editor drew the caret in its margin.
-        const int right = (align_ & Qt::AlignRight) ? kDocumentMargin - 2 * kLineHMargin : kDocumentMargin - kLineHMargin;
+        const int right =
+            (align_ & Qt::AlignRight) ? kDocumentMargin - 2 * kLineHMargin : kDocumentMargin - kLineHMargin;
         line_->setTextMargins(kDocumentMargin - kLineHMargin, kDocumentMargin - kLineVMargin, right,
                               kDocumentMargin - kLineVMargin);
         line_->setAlignment(align_ | Qt::AlignTop);
@@ -665,6 +666,25 @@ bool ImEdit::event(QEvent* e)
         return QFrame::event(e);
     default:
         return QFrame::event(e);
+    }
+}
+
+void ImEdit::editorEventDone(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+        if (!e->isAccepted())
+            passedUp_ = e->type();
+        break;
+    default:
+        break;
     }
 }
 

@@ -135,8 +135,9 @@ private:
     void editorKeyPress(QKeyEvent* e);
     void editorMouseDown(QMouseEvent* e);
     void editorInsert(const QMimeData* source);
-    // An event the editor left, on its way up through the box.
-    void eventPassedUp(const QEvent* e) { passedUp_ = e->type(); }
+    // After the editor's handling: an event it left goes on to the box and
+    // its parents, and the box must not hand it back.
+    void editorEventDone(const QEvent* e);
     void onEditorChanged();
 
     void buildEditor(bool multi);

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFrame>
 
 namespace ctl {
 
@@ -24,33 +23,10 @@ ImLineEditor::ImLineEditor(ImEdit* owner) : QLineEdit(owner), owner_(owner)
     });
 }
 
-void ImLineEditor::initStyleOption(QStyleOptionFrame* option) const
-{
-    QLineEdit::initStyleOption(option);
-    // Drawn as the text editor was: no focus outline.
-    option->state &= ~QStyle::State_HasFocus;
-}
-
 bool ImLineEditor::event(QEvent* e)
 {
     const bool handled = QLineEdit::event(e);
-    // What the editor leaves goes on to the box and its parents; the box
-    // must not hand it back.
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::ContextMenu:
-        if (!e->isAccepted())
-            owner_->eventPassedUp(e);
-        break;
-    default:
-        break;
-    }
+    owner_->editorEventDone(e);
     return handled;
 }
 

@@ -18,7 +18,6 @@ public:
     void editorKeyPress(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
 
 protected:
-    void initStyleOption(QStyleOptionFrame* option) const override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

@@ -20,23 +20,7 @@ ImPlainEditor::ImPlainEditor(ImEdit* owner) : QPlainTextEdit(owner), owner_(owne
 bool ImPlainEditor::event(QEvent* e)
 {
     const bool handled = QPlainTextEdit::event(e);
-    // What the editor leaves goes on to the box and its parents; the box
-    // must not hand it back.
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::ContextMenu:
-        if (!e->isAccepted())
-            owner_->eventPassedUp(e);
-        break;
-    default:
-        break;
-    }
+    owner_->editorEventDone(e);
     return handled;
 }
 

@@ -5,28 +5,14 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using ctl::ImText;
-
-namespace {
-
-void click(QWidget* w, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
-}  // namespace
 
 TEST(ImEditLineMode, SwitchingKeepsTextSelectionLookAndFocus)
 {
@@ -90,7 +76,7 @@ TEST(ImEditLineMode, TheBoxIsTheFocusedControlAndTheEditorsClickIsItsMouseDown)
     QObject::connect(box, &ImText::gotFocus, [&gots] { ++gots; });
     // The user's click lands on the editor inside the box; the window's
     // click-to-focus passes the editor by and focuses the box.
-    click(box->editor(), QPoint(2, 12));
+    mouse::click(box->editor(), QPoint(2, 12));
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(box->editor()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
