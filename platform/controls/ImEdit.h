@@ -22,11 +22,11 @@ class ImPlainEditor;
 // still works). Ctrl+Enter starts a new line in a multi-line box. Tab moves the
 // focus.
 //
-// The box draws the text editor's frame and edits through an inner editor: a line edit while it holds
-// one line (screens build hundreds of boxes, and a text document costs many
-// times a line edit), a plain text editor once it is multi-line. The box itself
-// holds the focus; its keys, input-method text and focus changes go on to the
-// editor.
+// The box draws the text editor's frame and edits through an inner editor: a
+// line edit while it holds one line (screens build hundreds of boxes, and a
+// text document costs many times a line edit), a plain text editor once it is
+// multi-line. The box itself holds the focus; its keys, input-method text and
+// focus changes go on to the editor.
 class ImEdit : public QFrame {
     Q_OBJECT
 public:
