@@ -271,8 +271,8 @@ void DeleteActiveControl(QWidget* control)
                 combo->lineEdit()->del();
             return;
         }
-        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)
-            || qobject_cast<QTextEdit*>(control)) {
+        if (qobject_cast<ctl::ImEdit*>(control) || qobject_cast<QLineEdit*>(control)
+            || qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
             if (!selTextOf(control).isEmpty())
                 replaceSelText(control, QString());
         }

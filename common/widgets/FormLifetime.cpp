@@ -4,6 +4,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/FocusCellWalker.h"
+#include "platform/controls/ImEdit.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
@@ -36,8 +37,8 @@ bool withFormFailureBox(F&& step)
 
 bool isTabStopKind(QWidget* w)
 {
-    return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QLineEdit*>(w)
-        || qobject_cast<QCheckBox*>(w) || dynamic_cast<ctl::FocusCellWalker*>(w) != nullptr;
+    return qobject_cast<ctl::ImEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+        || qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || dynamic_cast<ctl::FocusCellWalker*>(w) != nullptr;
 }
 
 }  // namespace

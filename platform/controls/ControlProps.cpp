@@ -28,9 +28,9 @@ constexpr const char* kIndex = "Index";
 
 bool isEditorKind(const QWidget* w)
 {
-    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
-        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
-        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    return qobject_cast<const ImEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
 void setRole(QPalette::ColorRole role, const QColor& c, QPalette& pal)
@@ -107,6 +107,8 @@ void setArrayIndex(QObject* o, int index)
 
 bool isReadOnly(const QWidget* w)
 {
+    if (auto* e = qobject_cast<const ImEdit*>(w))
+        return e->isReadOnly();
     if (auto* e = qobject_cast<const QPlainTextEdit*>(w))
         return e->isReadOnly();
     if (auto* e = qobject_cast<const QTextEdit*>(w))
@@ -120,7 +122,9 @@ bool isReadOnly(const QWidget* w)
 
 void setReadOnly(QWidget* w, bool on)
 {
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+    if (auto* b = qobject_cast<ImEdit*>(w))
+        b->setReadOnly(on);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
         e->setReadOnly(on);
     else if (auto* e = qobject_cast<QTextEdit*>(w))
         e->setReadOnly(on);
@@ -208,9 +212,9 @@ bool isFieldKind(const QWidget* w)
 {
     if (!w)
         return false;
-    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
-        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
-        || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
+    return qobject_cast<const ImEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
         || dynamic_cast<const FocusCellWalker*>(w) != nullptr;
 }
 

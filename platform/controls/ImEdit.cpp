@@ -1,30 +1,56 @@
 #include "platform/controls/ImEdit.h"
 
 #include "platform/controls/ControlProps.h"
+#include "platform/controls/ImLineEditor.h"
+#include "platform/controls/ImPlainEditor.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
 
-#include <QContextMenuEvent>
+#include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
+#include <QTextDocument>
 
 #include <algorithm>
 
 namespace ctl {
 
-ImEdit::ImEdit(QWidget* parent) : QPlainTextEdit(parent)
+namespace {
+
+// A text document's margin around its text: the line editor keeps the text
+// where the text editor showed it.
+constexpr int kDocumentMargin = 4;
+// What a line edit adds itself around its text.
+constexpr int kLineHMargin = 2;
+constexpr int kLineVMargin = 1;
+
+}  // namespace
+
+ImEdit::ImEdit(QWidget* parent) : QFrame(parent)
 {
-    setTabChangesFocus(true);
+    // The text editor's frame, drawn by the box around its editor.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    // Laid out as the text editor it used to be: it takes the room there is.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     KeyPreview::routesOwnKeys(this);
-    applyLineMode();
-    connect(this, &QPlainTextEdit::textChanged, this, &ImEdit::onTextChanged);
+    buildEditor(false);
+}
+
+ImEdit::~ImEdit() = default;
+
+QWidget* ImEdit::editor() const
+{
+    if (line_)
+        return line_;
+    return plain_;
 }
 
 QString ImEdit::normaliseBreaks(const QString& text)
@@ -35,6 +61,11 @@ QString ImEdit::normaliseBreaks(const QString& text)
     s.replace(QChar(0x2028), QChar(u'\n'));
     s.replace(QChar(0x2029), QChar(u'\n'));
     return s;
+}
+
+QString ImEdit::content() const
+{
+    return line_ ? line_->text() : plain_->toPlainText();
 }
 
 QString ImEdit::text() const
@@ -56,14 +87,50 @@ void ImEdit::setContent(const QString& text)
 {
     // Setting what the box already holds leaves the caret and selection of
     // the user who is typing in it.
-    if (text == toPlainText())
+    if (text == content())
         return;
     guard_ = true;
-    setPlainText(text);
-    snapshot_ = toPlainText();
-    if (hasFocus())
-        moveCursor(QTextCursor::End);
+    if (line_) {
+        line_->setText(text);
+        if (!hasFocus())
+            line_->setCursorPosition(0);
+    } else {
+        plain_->setPlainText(text);
+        if (hasFocus())
+            plain_->moveCursor(QTextCursor::End);
+    }
+    snapshot_ = content();
     guard_ = false;
+}
+
+int ImEdit::caretPos() const
+{
+    return line_ ? line_->cursorPosition() : plain_->textCursor().position();
+}
+
+int ImEdit::anchorPos() const
+{
+    if (plain_)
+        return plain_->textCursor().anchor();
+    if (!line_->hasSelectedText())
+        return line_->cursorPosition();
+    const int start = line_->selectionStart();
+    return start == line_->cursorPosition() ? start + line_->selectionLength() : start;
+}
+
+void ImEdit::selectRange(int anchor, int caret)
+{
+    if (line_) {
+        if (anchor == caret)
+            line_->setCursorPosition(caret);
+        else
+            line_->setSelection(anchor, caret - anchor);
+        return;
+    }
+    QTextCursor c = plain_->textCursor();
+    c.setPosition(anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    plain_->setTextCursor(c);
 }
 
 int ImEdit::toVb(int pos) const
@@ -97,37 +164,43 @@ int ImEdit::fromVb(int vbPos) const
 
 int ImEdit::selStart() const
 {
-    return toVb(textCursor().selectionStart());
+    return toVb(std::min(anchorPos(), caretPos()));
 }
 
 void ImEdit::setSelStart(int start)
 {
-    QTextCursor c = textCursor();
-    c.setPosition(fromVb(std::max(0, start)));
-    setTextCursor(c);
+    const int p = fromVb(std::max(0, start));
+    selectRange(p, p);
 }
 
 int ImEdit::selLength() const
 {
-    const QTextCursor c = textCursor();
-    return toVb(c.selectionEnd()) - toVb(c.selectionStart());
+    const int a = anchorPos();
+    const int c = caretPos();
+    return toVb(std::max(a, c)) - toVb(std::min(a, c));
 }
 
 void ImEdit::setSelLength(int length)
 {
-    QTextCursor c = textCursor();
-    const int startVb = toVb(c.selectionStart());
-    c.setPosition(fromVb(startVb));
-    c.setPosition(fromVb(startVb + std::max(0, length)), QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    const int startVb = toVb(std::min(anchorPos(), caretPos()));
+    selectRange(fromVb(startVb), fromVb(startVb + std::max(0, length)));
 }
 
 QString ImEdit::selText() const
 {
-    QString s = textCursor().selection().toPlainText();
+    const int a = anchorPos();
+    const int c = caretPos();
+    QString s = content().mid(std::min(a, c), std::abs(a - c));
     s = normaliseBreaks(s);
     s.replace(QChar(u'\n'), QStringLiteral("\r\n"));
     return s;
+}
+
+QString ImEdit::clipboardText() const
+{
+    const int a = anchorPos();
+    const int c = caretPos();
+    return content().mid(std::min(a, c), std::abs(a - c));
 }
 
 void ImEdit::setSelText(const QString& text)
@@ -135,31 +208,185 @@ void ImEdit::setSelText(const QString& text)
     insertTyped(normaliseBreaks(text));
 }
 
+void ImEdit::selectAll()
+{
+    if (line_)
+        line_->selectAll();
+    else
+        plain_->selectAll();
+}
+
 void ImEdit::insertTyped(const QString& text)
 {
-    QTextCursor c = textCursor();
+    if (line_) {
+        line_->insert(text);
+        return;
+    }
+    QTextCursor c = plain_->textCursor();
     c.insertText(text);
-    setTextCursor(c);
+    plain_->setTextCursor(c);
 }
 
 void ImEdit::setMultiLine(bool on)
 {
+    if (on == multiLine_)
+        return;
     multiLine_ = on;
-    applyLineMode();
+    buildEditor(on);
+    updateGeometry();
 }
 
-void ImEdit::applyLineMode()
+void ImEdit::buildEditor(bool multi)
 {
-    if (multiLine_) {
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* old = editor();
+    const QString held = old ? content() : QString();
+    const int anchor = old ? anchorPos() : 0;
+    const int caret = old ? caretPos() : 0;
+    if (old)
+        old->disconnect(this);
+
+    QWidget* made = nullptr;
+    if (multi) {
+        plain_ = new ImPlainEditor(this);
+        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(plain_, &QPlainTextEdit::textChanged, this, &ImEdit::onEditorChanged);
+        line_ = nullptr;
+        made = plain_;
     } else {
-        setLineWrapMode(QPlainTextEdit::NoWrap);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        line_ = new ImLineEditor(this);
+        connect(line_, &QLineEdit::textChanged, this, &ImEdit::onEditorChanged);
+        plain_ = nullptr;
+        made = line_;
     }
-    updateGeometry();
+    made->setGeometry(contentsRect());
+    applyEditorLook();
+    if (old) {
+        guard_ = true;
+        if (line_)
+            line_->setText(held);
+        else
+            plain_->setPlainText(held);
+        guard_ = false;
+        snapshot_ = content();
+        const int size = static_cast<int>(content().size());
+        selectRange(std::min(anchor, size), std::min(caret, size));
+        made->setVisible(true);
+        if (hasFocus()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(made, &in);
+        }
+        // Switched from a handler of the old editor's own event, it goes once
+        // that event is over.
+        if (busy_ > 0) {
+            old->hide();
+            old->deleteLater();
+        } else {
+            delete old;
+        }
+    }
+}
+
+void ImEdit::applyEditorLook()
+{
+    if (line_) {
+        line_->setReadOnly(readOnly_);
+        line_->setFrame(false);
+        // Where a text editor put its first line: its document margin in
+        // place of the line edit's own one.
+        // A line edit keeps room for the caret after right-aligned text; the
+        // text editor drew the caret in its margin.
+        const int right =
+            (align_ & Qt::AlignRight) ? kDocumentMargin - 2 * kLineHMargin : kDocumentMargin - kLineHMargin;
+        line_->setTextMargins(kDocumentMargin - kLineHMargin, kDocumentMargin - kLineVMargin, right,
+                              kDocumentMargin - kLineVMargin);
+        line_->setAlignment(align_ | Qt::AlignTop);
+    } else {
+        plain_->setReadOnly(readOnly_);
+        plain_->setFrameShape(QFrame::NoFrame);
+        // Wrapping to the box's width lets the alignment take effect.
+        plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QTextOption opt = plain_->document()->defaultTextOption();
+        opt.setAlignment(align_);
+        plain_->document()->setDefaultTextOption(opt);
+    }
+    applyInputMethod();
+}
+
+void ImEdit::applyInputMethod()
+{
+    // The box holds the focus: the input method asks the box.
+    const bool on = imeAllowed_ && !readOnly_;
+    setAttribute(Qt::WA_InputMethodEnabled, on);
+    editor()->setAttribute(Qt::WA_InputMethodEnabled, on);
+}
+
+void ImEdit::setReadOnly(bool on)
+{
+    readOnly_ = on;
+    if (line_)
+        line_->setReadOnly(on);
+    else
+        plain_->setReadOnly(on);
+    applyInputMethod();
+}
+
+void ImEdit::setInputMethodAllowed(bool on)
+{
+    imeAllowed_ = on;
+    applyInputMethod();
+}
+
+void ImEdit::setTextAlignment(Qt::Alignment horizontal)
+{
+    align_ = horizontal & Qt::AlignHorizontal_Mask;
+    applyEditorLook();
+}
+
+void ImEdit::cut()
+{
+    if (plain_) {
+        plain_->cut();
+        return;
+    }
+    copy();
+    if (!readOnly_ && line_->hasSelectedText())
+        insertTyped(QString());
+}
+
+void ImEdit::copy()
+{
+    if (plain_) {
+        plain_->copy();
+        return;
+    }
+    const QString t = clipboardText();
+    if (!t.isEmpty())
+        QGuiApplication::clipboard()->setText(t);
+}
+
+void ImEdit::paste()
+{
+    if (plain_)
+        plain_->paste();
+    else
+        editorInsert(QGuiApplication::clipboard()->mimeData());
+}
+
+void ImEdit::undo()
+{
+    if (line_)
+        line_->undo();
+    else
+        plain_->undo();
+}
+
+void ImEdit::redo()
+{
+    if (line_)
+        line_->redo();
+    else
+        plain_->redo();
 }
 
 QColor ImEdit::foreColor() const
@@ -170,7 +397,7 @@ QColor ImEdit::foreColor() const
 void ImEdit::setForeColor(const QColor& color)
 {
     // A number box sets its colour with every value: a palette already holding
-    // it is not set again (that would go to the viewport and both scroll bars).
+    // it is not set again (that would go to the editor and its parts).
     const QPalette& now = palette();
     if (now.isBrushSet(QPalette::Active, QPalette::Text) && now.isBrushSet(QPalette::Inactive, QPalette::Text)
         && now.color(QPalette::Active, QPalette::Text) == color && now.color(QPalette::Inactive, QPalette::Text) == color)
@@ -193,19 +420,23 @@ void ImEdit::setBackColor(const QColor& color)
 
 QSize ImEdit::sizeHint() const
 {
-    const QSize base = QPlainTextEdit::sizeHint();
-    if (multiLine_)
-        return base;
-    const int h = fontMetrics().height() + 2 * static_cast<int>(document()->documentMargin())
-                + 2 * frameWidth();
-    return {base.width(), h};
+    if (plain_)
+        return plain_->sizeHint();
+    // As a one-line text editor measured itself.
+    const int h = fontMetrics().height() + 2 * kDocumentMargin + 2 * frameWidth();
+    return {256, h};
 }
 
 QSize ImEdit::minimumSizeHint() const
 {
-    if (multiLine_)
-        return QPlainTextEdit::minimumSizeHint();
+    if (plain_)
+        return plain_->minimumSizeHint();
     return {fontMetrics().averageCharWidth() * 2, sizeHint().height()};
+}
+
+QVariant ImEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return editor()->inputMethodQuery(query);
 }
 
 QString ImEdit::filterInsertion(const QString& before, int start, int removed,
@@ -236,12 +467,14 @@ bool ImEdit::handleOwnKey(int keyCode, int shift)
     return false;
 }
 
-void ImEdit::onTextChanged()
+void ImEdit::onEditorChanged()
 {
     if (guard_)
         return;
+    ++busy_;
+    const auto done = qScopeGuard([this] { --busy_; });
     const QString old = snapshot_;
-    const QString now = toPlainText();
+    const QString now = content();
     if (now == old)
         return;
 
@@ -257,7 +490,7 @@ void ImEdit::onTextChanged()
         ++tail;
     // Where repeated characters make the split ambiguous, end the insertion
     // at the caret, where the user typed.
-    const int caret = textCursor().position();
+    const int caret = caretPos();
     if (caret >= head && caret <= nowLen)
         tail = std::min(tail, nowLen - caret);
     const QString inserted = now.mid(head, nowLen - head - tail);
@@ -266,24 +499,33 @@ void ImEdit::onTextChanged()
     const QString allowed = filterInsertion(old, head, removed, inserted);
     if (allowed != inserted) {
         guard_ = true;
-        QTextCursor c(document());
-        c.joinPreviousEditBlock();
-        c.setPosition(head);
-        c.setPosition(head + static_cast<int>(inserted.size()), QTextCursor::KeepAnchor);
-        c.insertText(allowed);
-        c.endEditBlock();
-        QTextCursor caretCursor = textCursor();
-        caretCursor.setPosition(head + static_cast<int>(allowed.size()));
-        setTextCursor(caretCursor);
+        const int end = head + static_cast<int>(allowed.size());
+        if (line_) {
+            line_->setSelection(head, static_cast<int>(inserted.size()));
+            line_->insert(allowed);
+            line_->setCursorPosition(end);
+        } else {
+            QTextCursor c(plain_->document());
+            c.joinPreviousEditBlock();
+            c.setPosition(head);
+            c.setPosition(head + static_cast<int>(inserted.size()), QTextCursor::KeepAnchor);
+            c.insertText(allowed);
+            c.endEditBlock();
+            QTextCursor caretCursor = plain_->textCursor();
+            caretCursor.setPosition(end);
+            plain_->setTextCursor(caretCursor);
+        }
         guard_ = false;
     }
-    snapshot_ = toPlainText();
+    snapshot_ = content();
     if (snapshot_ != old)
         contentEdited();
 }
 
-void ImEdit::keyPressEvent(QKeyEvent* e)
+void ImEdit::editorKeyPress(QKeyEvent* e)
 {
+    ++busy_;
+    const auto done = qScopeGuard([this] { --busy_; });
     const KeyPreview::Result r = KeyPreview::routeKey(
         this, *e, [this](int& code, int shift) { emit keyDown(code, shift); },
         [this](int& ascii) { emit keyPress(ascii); });
@@ -297,13 +539,13 @@ void ImEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (originalAscii == 10 && ascii == 10) {
-        if (multiLine_ && !isReadOnly())
+        if (multiLine_ && !readOnly_)
             insertTyped(QStringLiteral("\n"));
         e->accept();
         return;
     }
     if (ascii != originalAscii) {
-        if (!isReadOnly())
+        if (!readOnly_)
             insertTyped(QString(QChar(static_cast<char16_t>(ascii))));
         e->accept();
         return;
@@ -312,12 +554,150 @@ void ImEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(e);
+    if (plain_) {
+        plain_->editorKeyPress(e);
+        return;
+    }
+    // The line edit's clipboard keys go through the box: its copy text and
+    // its filter.
+    if (e->matches(QKeySequence::Copy)) {
+        copy();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Cut)) {
+        cut();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        if (!readOnly_)
+            paste();
+        e->accept();
+        return;
+    }
+    // A typed character the filter turns away never reaches the line edit,
+    // so its undo steps stay the user's own.
+    const QString typed = e->text();
+    if (!readOnly_ && !typed.isEmpty() && typed.at(0).isPrint()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const QString before = content();
+        const int a = anchorPos();
+        const int c = caretPos();
+        const int start = std::min(a, c);
+        const int removed = std::abs(a - c);
+        const QString allowed = filterInsertion(before, start, removed, typed);
+        if (allowed != typed) {
+            if (allowed != before.mid(start, removed))
+                insertTyped(allowed);
+            e->accept();
+            return;
+        }
+    }
+    line_->editorKeyPress(e);
+    // The line keys of a text editor stay with the box, as they did there:
+    // they do not go on to scroll the screen.
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        e->accept();
+        break;
+    default:
+        break;
+    }
+}
+
+void ImEdit::editorMouseDown(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    emit mouseDown(vbButton(*e), vbShift(*e), p.x(), p.y());
+}
+
+void ImEdit::editorInsert(const QMimeData* source)
+{
+    if (!source || !source->hasText() || readOnly_)
+        return;
+    insertTyped(normaliseBreaks(source->text()));
+}
+
+bool ImEdit::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        // Tab moves the focus from the box, as it did from the text editor.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return QFrame::event(e);
+        [[fallthrough]];
+    }
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu: {
+        // The editor takes what comes to the box. What the editor leaves
+        // comes back here on its way to the parents and goes on.
+        if (e->type() == passedUp_ || forwarding_) {
+            passedUp_ = QEvent::None;
+            e->ignore();
+            return false;
+        }
+        passedUp_ = QEvent::None;
+        forwarding_ = true;
+        ++busy_;
+        const auto done = qScopeGuard([this] { --busy_; });
+        QCoreApplication::sendEvent(editor(), e);
+        forwarding_ = false;
+        passedUp_ = QEvent::None;
+        // Left by the editor, the event has been to the parents already.
+        e->accept();
+        return true;
+    }
+    case QEvent::ContentsRectChange:
+        // The frame changed: the editor fills what it leaves.
+        if (QWidget* ed = editor())
+            ed->setGeometry(contentsRect());
+        return QFrame::event(e);
+    default:
+        return QFrame::event(e);
+    }
+}
+
+void ImEdit::editorEventDone(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+        if (!e->isAccepted())
+            passedUp_ = e->type();
+        break;
+    default:
+        break;
+    }
+}
+
+void ImEdit::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    editor()->setGeometry(contentsRect());
 }
 
 void ImEdit::focusInEvent(QFocusEvent* e)
 {
-    QPlainTextEdit::focusInEvent(e);
+    QFocusEvent in(QEvent::FocusIn, e->reason());
+    QCoreApplication::sendEvent(editor(), &in);
     if (!isControlFocusChange(*e))
         return;
     if (highlightText_ && e->reason() != Qt::MouseFocusReason)
@@ -327,31 +707,10 @@ void ImEdit::focusInEvent(QFocusEvent* e)
 
 void ImEdit::focusOutEvent(QFocusEvent* e)
 {
-    QPlainTextEdit::focusOutEvent(e);
+    QFocusEvent out(QEvent::FocusOut, e->reason());
+    QCoreApplication::sendEvent(editor(), &out);
     if (isControlFocusChange(*e))
         emit lostFocus();
-}
-
-void ImEdit::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint p = e->position().toPoint();
-    emit mouseDown(vbButton(*e), vbShift(*e), p.x(), p.y());
-    QPlainTextEdit::mousePressEvent(e);
-}
-
-void ImEdit::contextMenuEvent(QContextMenuEvent* e)
-{
-    if (showContextMenu_)
-        QPlainTextEdit::contextMenuEvent(e);
-    else
-        e->accept();
-}
-
-void ImEdit::insertFromMimeData(const QMimeData* source)
-{
-    if (!source || !source->hasText() || isReadOnly())
-        return;
-    insertTyped(normaliseBreaks(source->text()));
 }
 
 }  // namespace ctl

@@ -1,10 +1,16 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QEvent>
+#include <QFrame>
 
+class QLineEdit;
 class QMimeData;
+class QPlainTextEdit;
 
 namespace ctl {
+
+class ImLineEditor;
+class ImPlainEditor;
 
 // The editing core shared by the text box and the number box: one or more
 // lines, a selection counted as the screens count it (a line break is CR LF,
@@ -15,16 +21,26 @@ namespace ctl {
 // (an Enter nobody handles goes on to the parent, so a dialog's default button
 // still works). Ctrl+Enter starts a new line in a multi-line box. Tab moves the
 // focus.
-class ImEdit : public QPlainTextEdit {
+//
+// The box draws the text editor's frame and edits through an inner editor: a
+// line edit while it holds one line (screens build hundreds of boxes, and a
+// text document costs many times a line edit), a plain text editor once it is
+// multi-line. The box itself holds the focus; its keys, input-method text and
+// focus changes go on to the editor.
+class ImEdit : public QFrame {
     Q_OBJECT
 public:
     explicit ImEdit(QWidget* parent = nullptr);
+    ~ImEdit() override;
 
     // The text with CR LF line breaks.
     virtual QString text() const;
     // Sets the text as given (limits are for the user's input), raising the
     // change event when it differs.
     virtual void setText(const QString& text);
+    // What the box shows, with "\n" line breaks (a number box shows its value
+    // formatted, or plain while it is edited).
+    QString toPlainText() const { return content(); }
 
     // Selection in characters of text(). Setting the start collapses the
     // selection; the length extends from the start.
@@ -36,6 +52,7 @@ public:
     // Replaces the selection as the user's typing would: the box's limits and
     // filters apply. The caret ends after the inserted text.
     void setSelText(const QString& text);
+    void selectAll();
 
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
@@ -47,6 +64,16 @@ public:
     bool showContextMenu() const { return showContextMenu_; }
     void setShowContextMenu(bool on) { showContextMenu_ = on; }
 
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool on);
+
+    // The edit commands of the menus.
+    void cut();
+    void copy();
+    void paste();
+    void undo();
+    void redo();
+
     virtual QColor foreColor() const;
     virtual void setForeColor(const QColor& color);
     QColor backColor() const;
@@ -54,6 +81,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // The inner editor.
+    QWidget* editor() const;
 
 signals:
     void gotFocus();
@@ -79,29 +110,59 @@ protected:
     virtual bool handleOwnKey(int keyCode, int shift);
 
     // The content with "\n" line breaks, and setting it without filter or event.
-    QString content() const { return toPlainText(); }
+    QString content() const;
     void setContent(const QString& text);
     static QString normaliseBreaks(const QString& text);
+    // Whether the editor takes input-method text (kept across read-only and
+    // line-mode changes).
+    void setInputMethodAllowed(bool on);
+    void setTextAlignment(Qt::Alignment horizontal);
 
-    void keyPressEvent(QKeyEvent* e) override;
+    // The text a copy puts on the clipboard.
+    virtual QString clipboardText() const;
+
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    // Raise gotFocus and lostFocus after the editor has had the change.
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-    void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void onTextChanged();
+    friend class ImLineEditor;
+    friend class ImPlainEditor;
+
+    // From the inner editors.
+    void editorKeyPress(QKeyEvent* e);
+    void editorMouseDown(QMouseEvent* e);
+    void editorInsert(const QMimeData* source);
+    // After the editor's handling: an event it left goes on to the box and
+    // its parents, and the box must not hand it back.
+    void editorEventDone(const QEvent* e);
+    void onEditorChanged();
+
+    void buildEditor(bool multi);
+    void applyEditorLook();
+    void applyInputMethod();
     void insertTyped(const QString& text);
+    int caretPos() const;
+    int anchorPos() const;
+    void selectRange(int anchor, int caret);
     int toVb(int pos) const;
     int fromVb(int vbPos) const;
-    void applyLineMode();
 
+    ImLineEditor* line_ = nullptr;
+    ImPlainEditor* plain_ = nullptr;
+    QEvent::Type passedUp_ = QEvent::None;
+    bool forwarding_ = false;
+    int busy_ = 0;
     QString snapshot_;
+    Qt::Alignment align_ = Qt::AlignLeft;
     bool guard_ = false;
     bool multiLine_ = false;
     bool highlightText_ = true;
     bool showContextMenu_ = true;
+    bool readOnly_ = false;
+    bool imeAllowed_ = true;
 };
 
 }  // namespace ctl

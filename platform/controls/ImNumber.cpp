@@ -6,10 +6,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QMimeData>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextOption>
 
 #include <algorithm>
 
@@ -24,14 +20,11 @@ constexpr double kLimit = 999999999999999.0;
 
 ImNumber::ImNumber(QWidget* parent) : ImEdit(parent), min_(-kLimit), max_(kLimit)
 {
-    // One line, as ImEdit starts. Numbers sit at the right; wrapping to the
-    // box's width lets the alignment take effect.
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QTextOption opt = document()->defaultTextOption();
-    opt.setAlignment(Qt::AlignRight);
-    document()->setDefaultTextOption(opt);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setTextAlignment(Qt::AlignRight);
+    // A number box never takes input-method text.
+    setInputMethodAllowed(false);
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    editor()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     fore_ = palette().color(QPalette::Active, QPalette::Text);
     negative_ = QColor(Qt::red);
     // Empty: nothing to show yet.
@@ -117,11 +110,9 @@ QString ImNumber::selText() const
     return s;
 }
 
-QMimeData* ImNumber::createMimeDataFromSelection() const
+QString ImNumber::clipboardText() const
 {
-    auto* data = new QMimeData;
-    data->setText(selText());
-    return data;
+    return selText();
 }
 
 void ImNumber::setForeColor(const QColor& color)
@@ -289,15 +280,6 @@ void ImNumber::focusOutEvent(QFocusEvent* e)
         showValue();
     }
     ImEdit::focusOutEvent(e);
-}
-
-void ImNumber::changeEvent(QEvent* e)
-{
-    ImEdit::changeEvent(e);
-    // The editor turns the input method back on whenever it changes its
-    // read-only state; a number box never takes input-method text.
-    if (e->type() == QEvent::ReadOnlyChange)
-        setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 }  // namespace ctl

@@ -69,8 +69,7 @@ protected:
     bool handleOwnKey(int keyCode, int shift) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    QMimeData* createMimeDataFromSelection() const override;
+    QString clipboardText() const override;
 
 private:
     static QString cleanInput(const QString& text);

@@ -18,7 +18,7 @@ int unitWidth(char32_t cp, bool bytes)
 
 ImText::ImText(QWidget* parent) : ImEdit(parent)
 {
-    setAttribute(Qt::WA_InputMethodEnabled, true);
+    setInputMethodAllowed(true);
 }
 
 int ImText::measure(const QString& text) const

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -64,7 +63,8 @@ inline bool focus(QWidget* w)
 
 // Types each character into the box as a key of its own and returns what the
 // box holds after each key.
-inline QStringList typeSeen(QPlainTextEdit* box, const QString& text)
+template <class Box>
+inline QStringList typeSeen(Box* box, const QString& text)
 {
     QStringList seen;
     for (QChar c : text) {

@@ -221,7 +221,7 @@ TEST_F(frmH90Test, TypedFieldsShowWithoutBoxesAndComeBackAfterReopening)
         frmH90 s;
         s.ShowForm(reportFolder, report, kHijun, false);
         ASSERT_TRUE(keys::showActive(&s));
-        const auto typeInto = [](QPlainTextEdit* box, const char* text) {
+        const auto typeInto = [](ctl::ImEdit* box, const char* text) {
             ASSERT_TRUE(keys::focus(box));
             keys::type(QString::fromLatin1(text));
         };
