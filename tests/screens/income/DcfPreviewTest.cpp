@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         DcfWindowTest::SetUp();
-        addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(5)},
-                                          {"F_KUTAI_NEN", vb::Variant(50)},
-                                          {"F_TIKU_NEN", vb::Variant(10)}});
+        addHeading(5);
         // The group prints as format 1 (land and building, cost and income).
         hdb.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = 1 WHERE F_CODE = ?"), {vb::Variant(kGroup)});
         hdb.execute(QStringLiteral("UPDATE T_TREE SET F_HYOKA_CHK = 0 WHERE F_CODE = ?"), {vb::Variant(kIncome2)});

@@ -32,9 +32,7 @@ protected:
     void SetUp() override
     {
         DcfWindowTest::SetUp();
-        addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(10)},
-                                          {"F_KUTAI_NEN", vb::Variant(50)},
-                                          {"F_TIKU_NEN", vb::Variant(10)}});
+        addHeading(10);
     }
     std::unique_ptr<frmH74> open() { return DcfWindowTest::open(7); }
     // Keys into a box, then Enter.

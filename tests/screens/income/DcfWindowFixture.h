@@ -2,6 +2,7 @@
 
 #include "DcfRentFixture.h"
 
+#include "records/ClsTSHyodai.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/dcf/frmH74.h"
 
@@ -28,5 +29,12 @@ protected:
         s->sspPage_Click(page);
         QApplication::processEvents();
         return s;
+    }
+    // The income node's DCF heading: the holding period, the frame's life and the building's age.
+    void addHeading(int years)
+    {
+        addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(years)},
+                                          {"F_KUTAI_NEN", vb::Variant(50)},
+                                          {"F_TIKU_NEN", vb::Variant(10)}});
     }
 };
