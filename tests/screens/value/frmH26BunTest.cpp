@@ -89,8 +89,9 @@ TEST_F(H26BunTest, LotTextItems)
         const QStringList lines = text->mid(2).split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), kyoyu == 1 ? 4 : 3) << text->toStdString();
         EXPECT_TRUE(lines[2].startsWith(QStringLiteral("エ　建付"))) << lines[2].toStdString();
-        if (kyoyu == 1)
+        if (kyoyu == 1) {
             EXPECT_EQ(lines[3], "オ　共有持分割合：" + MakeKyoyuMochibunText(hdb, report, landA) + "　");
+        }
         const auto vacant = m->MakeHoseiBun(hdb, lotRow(*m, QStringLiteral("2")));
         ASSERT_TRUE(vacant);
         EXPECT_FALSE(vacant->contains(QStringLiteral("建付"))) << vacant->toStdString();
