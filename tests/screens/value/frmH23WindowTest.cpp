@@ -167,4 +167,3 @@ TEST_F(H23WindowTest, TextButtonsAndRecalculation)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-#include "frmH23WindowTest.moc"

@@ -220,4 +220,3 @@ TEST_F(H24WindowTest, TextButtons)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-#include "frmH24WindowTest.moc"

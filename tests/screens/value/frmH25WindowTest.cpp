@@ -188,4 +188,3 @@ TEST_F(H25WindowTest, TextButtonsAndRecalculation)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-#include "frmH25WindowTest.moc"

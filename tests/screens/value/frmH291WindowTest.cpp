@@ -188,4 +188,3 @@ TEST_F(H291WindowTest, RecalculationOpensHiddenComposesAndSaves)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-#include "frmH291WindowTest.moc"
