@@ -49,11 +49,7 @@ void H216Routines::SetupSpreadCols(ValueScreenModel& m)
     if (!im)
         return;
     const clsOption& o = m.option;
-    BuildingField& appraised = im->number(kH216HyokaBox);
-    if (o.Settei("調整後価格") != 0)
-        appraised.showComputed();
-    else
-        appraised.showTyped();
+    showAppraisedBox(im->number(kH216HyokaBox), o);
 
     const std::int32_t senyu = o.Settei("占有減価");
     ValueGrid& cost = m.grid(kCost);

@@ -64,17 +64,21 @@ IncomeValueModel* IncomeRoutines::income(ValueScreenModel& m)
 
 // --- layout ---------------------------------------------------------------------------
 
+void IncomeRoutines::showAppraisedBox(BuildingField& box, const clsOption& o)
+{
+    if (o.Settei("調整後価格") != 0)
+        box.showComputed();
+    else
+        box.showTyped();
+}
+
 void IncomeRoutines::SetupSpreadCols(ValueScreenModel& m)
 {
     IncomeValueModel* im = income(m);
     if (!im)
         return;
     const clsOption& o = m.option;
-    BuildingField& appraised = im->number(kHyokaBox);
-    if (o.Settei("調整後価格") != 0)
-        appraised.showComputed();
-    else
-        appraised.showTyped();
+    showAppraisedBox(im->number(kHyokaBox), o);
 
     const std::int32_t market = o.Settei("市場性修正率");
     ValueGrid& tate = m.grid(kTate);

@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 class IncomeValueModel;
+struct BuildingField;
+class clsOption;
 
 // The table routines of the income-approach value screen frmH22: its column
 // set-up, its loaders (the lot tables are the family's), and the arithmetic
@@ -56,6 +58,8 @@ public:
     void CalcAllRows(ValueScreenModel& m, int flag);
 
 protected:
+    // The appraised value's box: computed by "調整後価格", else typed.
+    static void showAppraisedBox(BuildingField& box, const clsOption& o);
     // What LoadHyokaRows puts into the rows, (table column, record column)
     // each: the cost-price table (its site-use right column blank for vacant
     // land) and the valuation table (the occupancy rate apart).

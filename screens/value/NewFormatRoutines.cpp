@@ -58,11 +58,7 @@ void NewFormatRoutines::SetupSpreadCols(ValueScreenModel& m)
         nm->senyuLabel = QStringLiteral("占有減価率");
         nfFormat(senyu, o, "占有減価");
     }
-    BuildingField& appraised = nm->number(kHyokaBox);
-    if (o.Settei("調整後価格") != 0)
-        appraised.showComputed();
-    else
-        appraised.showTyped();
+    showAppraisedBox(nm->number(kHyokaBox), o);
     nfFormat(nm->number(kSijoBox), o, "市場性修正率");
     nfFormat(nm->number(kQuelboBox), o, "競売市場性修正率");
     BuildingField& kojoRitu = nm->number(kKojoRituBox);
