@@ -25,6 +25,3 @@ void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group);
 void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group);
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group);
 
-// Later steps.
-void PrintSikitikenTateKakaku(clsPrintRpt& run, std::int32_t group);
-void PrintHyokaTableIttai(clsPrintRpt& run, std::int32_t group);

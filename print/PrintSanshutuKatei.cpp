@@ -5,6 +5,8 @@
 #include "platform/report/ReportPage.h"
 #include "print/CaptionTexts.h"
 #include "print/ChapterStubs.h"
+#include "print/CondoUtiwake.h"
+#include "print/PrintSikitikenTateKakaku.h"
 #include "print/PrintHyokaHantei.h"
 #include "print/PrintHyokaHanteiChosei.h"
 #include "print/PrintKisoKakaku.h"
@@ -111,6 +113,6 @@ void PrintManIttaiHantei(clsPrintRpt& run, std::int32_t group)
     printHeading(run, 35, QStringLiteral("①　敷地権付") + GetTateKakakuTitle(run), false);
     PrintSikitikenTateKakaku(run, group);
     run.PrintGroupBun(group, QStringLiteral("F_SEKISAN_TUIKI_BUN"), 3, 10, 0);
-    PrintHyokaTableIttai(run, group);
+    PrintIttaiUtiwake(run, group);
     run.SetFont(12, false, kMinchoKatei);
 }

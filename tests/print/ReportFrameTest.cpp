@@ -160,7 +160,7 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 16 第５　評価額算出の過程",
         "page 17 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
-        "PrintHyokaTableIttai " + n(s.groupB),
+        "PrintIttaiUtiwake " + n(s.groupB),
     };
     EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
@@ -187,7 +187,7 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 12 第５　評価額算出の過程",
         "page 13 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
-        "PrintHyokaTableIttai " + n(s.groupB),
+        "PrintIttaiUtiwake " + n(s.groupB),
         "page 14 第６　参考価格資料 | 第７　附属資料",
     };
     EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
