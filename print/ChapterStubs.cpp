@@ -1,8 +1,6 @@
 #include "print/ChapterStubs.h"
 
-#include "print/CondoUtiwake.h"
 #include "print/PrintHijunhyo.h"
-#include "print/PrintHyokaTableIttaiJirei.h"
 #include "print/PrintKihonKakaku.h"
 #include "print/PrintSekisanKagen.h"
 #include "print/PrintSikitikenTateKakaku.h"
@@ -66,20 +64,6 @@ void PrintSekisanKagen(clsPrintRpt& run, std::int32_t group, bool ratioColumn)
 }
 QS_STEP_STUB(PrintSekisanKobetu)
 QS_STEP_STUB(PrintTotiKakakuSa)
-
-// Value-breakdown tables.
-QS_STEP_STUB(PrintStdUtiwake)
-QS_STEP_STUB(PrintAnbunUtiwake)
-QS_STEP_STUB(PrintHaiguUtiwake)
-QS_STEP_STUB(PrintShinUtiwake)
-QS_STEP_STUB(PrintIttaiUtiwake)
-QS_STEP_STUB(PrintBunriUtiwake)
-void PrintChoseiUtiwake(clsPrintRpt& run, std::int32_t group, bool allocated)
-{
-    logStub(run, "PrintChoseiUtiwake", group, QString::number(allocated));
-}
-QS_STEP_STUB(PrintKagenUtiwake)
-QS_STEP_STUB(PrintHyokaTableIttaiJirei)
 
 // Allocation tables.
 QS_STEP_STUB(PrintWariKakaku)

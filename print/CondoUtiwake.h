@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/UtiwakeLayout.h"
+
 #include <cstdint>
 
 class clsPrintRpt;
@@ -17,3 +19,31 @@ void PrintBunriUtiwake(clsPrintRpt& run, std::int32_t group);
 // `allocated` prints F_WARI_KAKAKU under the adjusted price's caption.
 void PrintChoseiUtiwake(clsPrintRpt& run, std::int32_t group, bool allocated);
 void PrintKagenUtiwake(clsPrintRpt& run, std::int32_t group);
+
+// The caption blocks at the current height (the current height moves below
+// them) and the rules of one row (`inner` adds the column lines); `share`
+// is the composition-share column (two or more land, building and unit
+// nodes in the group).
+void PrintStdUtiwakeHead(clsPrintRpt& run, bool share);
+void DrawStdUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintAnbunUtiwakeHead(clsPrintRpt& run, bool share);
+void DrawAnbunUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintHaiguUtiwakeHead(clsPrintRpt& run, bool share);
+void DrawHaiguUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintShinUtiwakeHead(clsPrintRpt& run, bool share);
+void DrawShinUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintIttaiUtiwakeHead(clsPrintRpt& run);
+void DrawIttaiUtiwakeRow(clsPrintRpt& run, double height, bool inner);
+void PrintBunriUtiwakeHead(clsPrintRpt& run);
+void DrawBunriUtiwakeRow(clsPrintRpt& run, double height, bool inner);
+void PrintKagenUtiwakeHead(clsPrintRpt& run);
+void DrawKagenUtiwakeRow(clsPrintRpt& run, double height, bool inner);
+
+// The columns of each table by the group's options.
+enum class StdUtiwakeKind { Std, Anbun, Haigu, Shin };
+UtiwakeLayout StdUtiwakeLayout(const clsPrintRpt& run, StdUtiwakeKind kind, bool share);
+// Formats 3, 4 and 5 (`allocated` for format 5's prices); any other format
+// the one-row table of a group valued as a whole.
+UtiwakeLayout ChoseiUtiwakeLayout(const clsPrintRpt& run, int format, bool allocated);
+UtiwakeLayout IttaiUtiwakeLayout(const clsPrintRpt& run);
+UtiwakeLayout KagenUtiwakeLayout(const clsPrintRpt& run);

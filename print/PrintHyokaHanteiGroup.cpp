@@ -8,6 +8,7 @@
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
+#include "print/CondoUtiwake.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
@@ -69,41 +70,10 @@ void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group)
 
 void PrintChoseiUtiwakeHead(clsPrintRpt& run, int format)
 {
-    if (run.BottomY < run.CurY + 20 + 9)
-        run.AddRptPage(12);
-    run.PageCanvas->setAlignment(0);
-    run.SetFont(10, false, kMinchoHanteiGroup);
-    DrawChoseiUtiwakeRow(run, 20, format, true);
-    const double left = valueLeft(run);
-    run.DrawBoldLine(left, run.CurY, 188, run.CurY);
-    const int kojo = kojoSetting(run);
-    DrawColumnCaption(run, 33, 44, {QStringLiteral("調整後の価格"), QStringLiteral("(円)"), QStringLiteral("ア")});
-    DrawColumnCaption(run, 77, 28, {QStringLiteral("市場性"), QStringLiteral("修正") + GetRituSuffix(run), QStringLiteral("イ")});
-    DrawColumnCaption(run, 105, 23, {QStringLiteral("競売市"), QStringLiteral("場修正") + GetRituSuffix(run), QStringLiteral("ウ")});
-    QString formula = QStringLiteral("ア×イ×ウ");
-    QString sign = QStringLiteral("エ");
-    if (kojo != 2) {
-        DrawColumnCaption(run, 128, 23, {QStringLiteral("その他の"), QStringLiteral("控除減価") + GetKojoSuffix(run, kojo),
-                                         QStringLiteral("エ")});
-        formula += (kojo == 1 ? QStringLiteral("－") : QStringLiteral("×")) + sign;
-        sign = QStringLiteral("オ");
-    }
-    DrawColumnCaption(run, left, 188 - left,
-                      {QStringLiteral("評価額"), QStringLiteral("(円)"),
-                       vb::StrConvNarrow(AppendTogoResult(run, formula, run.TogoMark, sign))});
-    run.CurY += 20;
+    ChoseiUtiwakeLayout(run, format, false).PrintHead(run);
 }
 
-void DrawChoseiUtiwakeRow(clsPrintRpt& run, double height, int, bool inner)
+void DrawChoseiUtiwakeRow(clsPrintRpt& run, double height, int format, bool inner)
 {
-    run.SetPen(1, 1, 0);
-    run.DrawBox(33, run.CurY, 155, height);
-    if (inner) {
-        run.DrawLine(77, run.CurY, 77, run.CurY + height);
-        run.DrawLine(105, run.CurY, 105, run.CurY + height);
-        if (kojoSetting(run) != 2)
-            run.DrawLine(128, run.CurY, 128, run.CurY + height);
-    }
-    run.DrawBoldLine(valueLeft(run), run.CurY, valueLeft(run), run.CurY + height);
-    run.DrawBoldLine(188, run.CurY, 188, run.CurY + height);
+    ChoseiUtiwakeLayout(run, format, false).DrawRow(run, height, inner);
 }

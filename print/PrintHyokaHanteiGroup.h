@@ -9,6 +9,8 @@ class clsPrintRpt;
 // the group's appraised value, from x 33 to 188; nothing when the group node
 // is not valued.
 void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group);
-// Its caption rows (20 mm) and the rules of one row at the current height.
+// Its caption rows (20 mm) and the rules of one row at the current height;
+// formats 4 and 5 get the layout of their breakdown table (property number,
+// occupancy column by "占有減価").
 void PrintChoseiUtiwakeHead(clsPrintRpt& run, int format);
 void DrawChoseiUtiwakeRow(clsPrintRpt& run, double height, int format, bool inner);

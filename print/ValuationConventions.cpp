@@ -362,7 +362,7 @@ void PrintValueTableRows(clsPrintRpt& run, const std::vector<ValuedNode>& nodes,
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const ValuedNode& n = nodes[k];
         const auto rec = ReadNodeRec(run, n.kind, n.node);
-        if (k == 0)
+        if (k == 0 && !steps.headDrawn)
             steps.head();
         else if (!RowFits(run, 9))
             pageBreak();

@@ -120,6 +120,9 @@ struct ValueTableSteps {
     std::function<void(bool last)> withoutLump;
     // Room a lump-sum row wants below the current height.
     double lumpRoom = 9;
+    // The caption rows were drawn before the rows (a table that shows them
+    // also without rows).
+    bool headDrawn = false;
 };
 // The rows, 9 mm each, with the caption rows first and again on a new page
 // before a row that does not fit. With `lumpSums` a lump-sum row follows the

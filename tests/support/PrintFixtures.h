@@ -63,6 +63,19 @@
 //             sum 49,999,999): land 6 and building 7. Group Ｙ (format 0 with
 //             machinery, totals on): land 8 with two items, building 9 with one.
 //             "hantei-short" the same on pages 200 mm shorter (page breaks).
+//   "condo-utiwake": chapter 5's value breakdowns of the condominium
+//             formats, one group each, every node valued with the same
+//             columns (first rows ア, second rows B: zero occupancy and spouse's
+//             rates): Ｐ (format 13, stored lump sum 27,999,999) units 101,
+//             102; Ｑ (16, no lump sum) unit 201 alone; Ｒ (17, lot by lot) unit
+//             301 in lot "2", 302 in lot "10", 303 in lot "2" (lot "2" sums to
+//             3,500,000,000); Ｓ (20) units 401, 402; Ｔ (8, assumed debt on)
+//             units 501, 502; Ｕ (2, an occupancy amount) units 601, 602; Ｖ (3,
+//             "占有減価" 1) 701, 702; Ｗ (4) 801, 802; Ｘ (5) 901, 902; Ｙ (6, lot
+//             by lot) 1001 in lot "1", 1002 and 1003 in lot "2"; Ｚ (7) vacant
+//             land 1101, built-on land 1102, units 1103 (a site-use-right price)
+//             and 1104 (none); Ｏ (13) with its only unit not valued.
+//             "condo-utiwake-short" the same on pages 200 mm shorter.
 
 #include "support/IncomePrintFixtures.h"
 #include "support/ReportBuilder.h"
@@ -1079,13 +1092,111 @@ inline Hantei buildHantei(dao::Database& db)
     return h;
 }
 
+struct CondoUtiwake {
+    std::int32_t report = 0;
+    std::int32_t groupP = 0, groupQ = 0, groupR = 0, groupS = 0, groupT = 0, groupU = 0, groupV = 0, groupW = 0,
+                 groupX = 0, groupY = 0, groupZ = 0, groupO = 0;
+};
+
+inline CondoUtiwake buildCondoUtiwake(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("内訳"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    // The breakdown columns of a record; `second` the smaller row with zero
+    // occupancy and spouse's rates and no site-use-right price.
+    const auto values = [&](const TableRecord& rec, bool second, double hyokagaku) {
+        const auto col = [&](const char* c) { return rec.ColIndex(QString::fromLatin1(c)); };
+        const double k = second ? 0.5 : 1;
+        return ReportBuilder::Values{
+            {col("F_CHOSEI_KAKAKU"), d(30000000 * k)}, {col("F_WARI_KAKAKU"), d(28000000 * k)},
+            {col("F_SEKI_KAKAKU"), d(31000000 * k)},   {col("F_KISO_KAKAKU"), d(29000000 * k)},
+            {col("F_SIKITI_KAKAKU"), d(second ? 0 : 4000000)}, {col("F_KOSEIHI"), d(second ? 0.4 : 0.6)},
+            {col("F_SIJO_RITU"), d(0.9)},              {col("F_QUELBO_RITU"), d(0.7)},
+            {col("F_TAINOKANRIHI_RITU"), d(0.95)},     {col("F_HAIGU_RITU"), d(second ? 0 : 0.85)},
+            {col("F_SENYU_RITU"), d(second ? 0 : 0.1)}, {col("F_SENYU_GAKU"), d(1500000 * k)},
+            {col("F_KOJO_RITU"), d(0.98)},             {col("F_KOJO_GAKU"), d(250000)},
+            {col("F_HIKIUKESAIMU"), d(1200000)},       {col("F_HYOKAGAKU"), d(hyokagaku)}};
+    };
+    const auto unit = [&](std::int32_t group, const char* title, bool second, const char* lot = "1",
+                          double hyokagaku = 0) {
+        const std::int32_t node = b.node(5, QString::fromUtf8(title), group,
+                                         {{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QString::fromUtf8(lot))}});
+        ClsTMan rec;
+        b.row<ClsTMan>(node, values(rec, second, hyokagaku > 0 ? hyokagaku : second ? 11000000 : 17000000));
+        return node;
+    };
+    const auto group = [&](const char* title, int format, int ikkatu,
+                           const std::vector<std::pair<QString, std::int32_t>>& options = {}) {
+        const std::int32_t g = b.group(QString::fromUtf8(title), std::int16_t(format));
+        b.row<ClsTGroup>(g, {{ClsTGroup::col("F_IKKATU_CHK"), i(ikkatu)},
+                             {ClsTGroup::col("F_IKKATU_KAKAKU"), d(27999999)},
+                             {ClsTGroup::col("F_HYOKA_HANTEI_BUN"), vb::Variant(QStringLiteral("評価額は次のとおりである。"))},
+                             {ClsTGroup::col("F_TOTI_HOSEI_BUN"), vb::Variant(QStringLiteral("競売市場修正は市場性の減退による。"))},
+                             {ClsTGroup::col("F_SONOTA_BUN"), vb::Variant(QStringLiteral("その他の事項はない。"))}});
+        if (!options.empty())
+            b.option(g, options);
+        return g;
+    };
+    CondoUtiwake c;
+    c.report = b.report;
+    c.groupP = group("Ｐ", 13, 0);
+    unit(c.groupP, "101", false);
+    unit(c.groupP, "102", true);
+    c.groupQ = group("Ｑ", 16, 1);
+    unit(c.groupQ, "201", false);
+    c.groupR = group("Ｒ", 17, 2);
+    unit(c.groupR, "301", false, "2", 2000000000);
+    unit(c.groupR, "302", true, "10");
+    unit(c.groupR, "303", true, "2", 1500000000);
+    c.groupS = group("Ｓ", 20, 0);
+    unit(c.groupS, "401", false);
+    unit(c.groupS, "402", true);
+    c.groupT = group("Ｔ", 8, 0, {{QStringLiteral("引受債務相当額"), 1}});
+    unit(c.groupT, "501", false);
+    unit(c.groupT, "502", true);
+    c.groupU = group("Ｕ", 2, 0, {{QStringLiteral("占有減価"), 2}});
+    unit(c.groupU, "601", false);
+    unit(c.groupU, "602", true);
+    c.groupV = group("Ｖ", 3, 0, {{QStringLiteral("占有減価"), 1}});
+    unit(c.groupV, "701", false);
+    unit(c.groupV, "702", true);
+    c.groupW = group("Ｗ", 4, 0);
+    unit(c.groupW, "801", false);
+    unit(c.groupW, "802", true);
+    c.groupX = group("Ｘ", 5, 0);
+    unit(c.groupX, "901", false);
+    unit(c.groupX, "902", true);
+    c.groupY = group("Ｙ", 6, 2);
+    unit(c.groupY, "1001", false, "1");
+    unit(c.groupY, "1002", true, "2");
+    unit(c.groupY, "1003", false, "2");
+    c.groupZ = group("Ｚ", 7, 0);
+    const auto land = [&](const char* title, int ruikei, bool second) {
+        const std::int32_t node = b.node(2, QString::fromUtf8(title), c.groupZ);
+        ClsTToti rec;
+        ReportBuilder::Values v = values(rec, second, second ? 11000000 : 17000000);
+        v.push_back({ClsTToti::col("F_RUIKEI"), i(ruikei)});
+        b.row<ClsTToti>(node, v);
+    };
+    land("1101", 1, false);
+    land("1102", 0, false);
+    unit(c.groupZ, "1103", false);
+    unit(c.groupZ, "1104", true);
+    c.groupO = group("Ｏ", 13, 0);
+    b.node(5, QStringLiteral("1201"), c.groupO, {{ClsTTree::col("F_HYOKA_CHK"), vb::Variant(std::int16_t{0})}});
+    return c;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
             QStringLiteral("mokuteki"), QStringLiteral("kikai"),     QStringLiteral("location"),
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
             QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
-            QStringLiteral("hantei-short"), QStringLiteral("income")};
+            QStringLiteral("hantei-short"), QStringLiteral("income"),
+            QStringLiteral("condo-utiwake"), QStringLiteral("condo-utiwake-short")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1123,6 +1234,13 @@ inline std::int32_t build(dao::Database& db, const QString& name)
     }
     if (name == QLatin1String("income"))
         return buildIncome(db).report;
+    if (name == QLatin1String("condo-utiwake") || name == QLatin1String("condo-utiwake-short")) {
+        const std::int32_t report = buildCondoUtiwake(db).report;
+        if (name.endsWith(QLatin1String("-short")))
+            db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PAGE_OFFSETY = -200 WHERE F_LINK_CODE = ?"),
+                       {vb::Variant(report)});
+        return report;
+    }
     return 0;
 }
 
