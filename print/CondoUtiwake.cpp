@@ -2,17 +2,14 @@
 
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
-#include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
 #include "print/TableSigns.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
-#include "records/ClsTTree.h"
 
 namespace {
 
@@ -58,23 +55,6 @@ bool condoShare(clsPrintRpt& run, std::int32_t group)
     for (int kind : {2, 3, 5})
         count += CountBukken(run.Db(), group, kind, QString(), run.ReportCode());
     return count >= 2;
-}
-
-// The valued condominium units standing directly under the group.
-std::vector<ValuedNode> condoGroupUnits(clsPrintRpt& run, std::int32_t group, bool byLot)
-{
-    static constexpr RecordSql<ClsTTree> byRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
-        "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTTree> byLotRow(
-        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
-        "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
-    std::vector<ValuedNode> out;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
-    return out;
 }
 
 QString condoGroupText(const ClsTGroup& g, const char* column)
@@ -425,7 +405,7 @@ void PrintIttaiUtiwake(clsPrintRpt& run, std::int32_t group)
     g.Clear();
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
     const std::int32_t ikkatu = CnvLngVal(g.COLDATA(ClsTGroup::col("F_IKKATU_CHK")));
-    const std::vector<ValuedNode> units = condoGroupUnits(run, group, ikkatu == 2);
+    const std::vector<ValuedNode> units = ListGroupUnits(run, group, ikkatu == 2);
     if (units.empty())
         return;
     run.PageCanvas->setAlignment(0);

@@ -320,6 +320,19 @@ void PrintTableRows(clsPrintRpt& run, const std::vector<LotLand>& rows, double h
     }
 }
 
+namespace {
+
+std::vector<ValuedNode> readValuedNodes(clsPrintRpt& run, const RecordSql<ClsTTree>& sql, std::int32_t group)
+{
+    std::vector<ValuedNode> out;
+    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group)});
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
+    return out;
+}
+
+}  // namespace
+
 std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot)
 {
     static constexpr RecordSql<ClsTTree> byRow(
@@ -329,12 +342,18 @@ std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bo
         "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
         "AND (F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 2) AND F_HYOKA_CHK = 1 "
         "ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
-    std::vector<ValuedNode> out;
-    dao::Recordset rs =
-        run.Db().openSnapshot(byLot ? byLotRow : byRow, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        out.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), NullToStr(rs.value(2)).toString()});
-    return out;
+    return readValuedNodes(run, byLot ? byLotRow : byRow, group);
+}
+
+std::vector<ValuedNode> ListGroupUnits(clsPrintRpt& run, std::int32_t group, bool byLot)
+{
+    static constexpr RecordSql<ClsTTree> byRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
+        "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    static constexpr RecordSql<ClsTTree> byLotRow(
+        "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
+        "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
+    return readValuedNodes(run, byLot ? byLotRow : byRow, group);
 }
 
 double RecordNumber(const TableRecord& rec, const char* column)

@@ -108,6 +108,8 @@ struct ValuedNode {
     QString lot;
 };
 std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot);
+// The valued condominium units standing directly under the group, ordered the same way.
+std::vector<ValuedNode> ListGroupUnits(clsPrintRpt& run, std::int32_t group, bool byLot);
 // What a value table over those rows draws: its caption rows; the bold foot
 // of its value column (`atBreak` at a page's foot, else under the table);
 // one property row at the current height; a lump-sum row of the sum; and,
