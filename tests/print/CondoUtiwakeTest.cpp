@@ -7,6 +7,7 @@
 #include "support/PrintFixtures.h"
 
 #include "print/CondoUtiwake.h"
+#include "print/PrintHyokaHanteiGroup.h"
 #include "print/PrintHyokaTableIttaiJirei.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"
@@ -392,17 +393,22 @@ TEST_F(CondoUtiwakeTest, LumpSumOverAPageBreak)
     struct Case {
         Printer printer;
         std::int32_t print_fixtures::CondoUtiwake::*group;
-        double caption;
+        double caption;  // what stands above the first row
         int rows;
-        double room;      // left under the last property row
+        double room;     // left under the last property row
         bool moved;
         double resultLeft;
+        double end;      // the current height after a moved lump-sum row
     } cases[] = {
-        {PrintStdUtiwake, &print_fixtures::CondoUtiwake::groupP, 20, 2, 5, true, 157},
-        {PrintStdUtiwake, &print_fixtures::CondoUtiwake::groupP, 20, 2, 20, false, 157},
-        {PrintKagenUtiwake, &print_fixtures::CondoUtiwake::groupZ, 22, 4, 20, true, 159},
-        {PrintKagenUtiwake, &print_fixtures::CondoUtiwake::groupZ, 22, 4, 33, false, 159},
-        {PrintHyokaTableIttaiJirei, &print_fixtures::CondoUtiwake::groupY, 20, 3, 5, true, 151},
+        {PrintStdUtiwake, &print_fixtures::CondoUtiwake::groupP, 20, 2, 5, true, 157, 20 + 20 + 9 + 6},
+        {PrintStdUtiwake, &print_fixtures::CondoUtiwake::groupP, 20, 2, 20, false, 157, 0},
+        {PrintKagenUtiwake, &print_fixtures::CondoUtiwake::groupZ, 22, 4, 20, true, 159, 20 + 22 + 9 + 6},
+        {PrintKagenUtiwake, &print_fixtures::CondoUtiwake::groupZ, 22, 4, 33, false, 159, 0},
+        {PrintHyokaTableIttaiJirei, &print_fixtures::CondoUtiwake::groupY, 20, 3, 5, true, 151, 20 + 20 + 9 + 6},
+        // Format 2's heading and text (18 mm) stand above its table, its two
+        // closing texts (10 and 12 mm) under it.
+        {PrintIttaiUtiwake, &print_fixtures::CondoUtiwake::groupU, 18 + 20, 2, 20, true, 151, 20 + 20 + 9 + 6 + 22},
+        {PrintIttaiUtiwake, &print_fixtures::CondoUtiwake::groupU, 18 + 20, 2, 33, false, 151, 0},
     };
     for (const Case& k : cases) {
         ikkatu(c.*k.group, 0);
@@ -416,7 +422,7 @@ TEST_F(CondoUtiwakeTest, LumpSumOverAPageBreak)
         if (k.moved) {
             const QString foot = QStringLiteral("%1,%2-188,%2 3").arg(k.resultLeft).arg(start + k.caption + 9 * k.rows);
             EXPECT_TRUE(valuationLines(*doc, 0).contains(foot)) << foot.toStdString();
-            EXPECT_EQ(r.CurY, 20 + k.caption + 9 + 6) << lump.toStdString();
+            EXPECT_EQ(r.CurY, k.end) << lump.toStdString();
         }
     }
 }
@@ -442,5 +448,27 @@ TEST_F(CondoUtiwakeTest, IntegratedFormatTexts)
                       .arg(end + 16)
                       .toStdString())
             << mode;
+    }
+}
+
+// The caption block shared with the one-row table of formats 9 and 15 takes
+// the layout of formats 4 and 5 for those formats and keeps its own for the others.
+TEST_F(CondoUtiwakeTest, ChoseiCaptionByFormat)
+{
+    option(c.groupW, "占有減価", 2);
+    struct Case {
+        int format;
+        const char* captions;
+    } cases[] = {
+        {4, "33:物件|番号 44:調整後の価格|(円)||ア 77:市場性|修正率||イ 91:競売市|場修正|率|ウ 105:占有|減価実額||エ "
+            "128:その他の|控除減価|率|オ"},
+        {9, "33:調整後の価格|(円)|ア 77:市場性|修正率|イ 105:競売市|場修正率|ウ 128:その他の|控除減価率|エ"},
+    };
+    for (const Case& k : cases) {
+        clsPrintRpt& r = startRun(c.report, c.groupW);
+        r.CurY = 30;
+        PrintChoseiUtiwakeHead(r, k.format);
+        EXPECT_EQ(captions().toStdString(), k.captions) << k.format;
+        EXPECT_EQ(r.CurY, 50) << k.format;
     }
 }
