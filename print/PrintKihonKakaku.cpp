@@ -62,8 +62,10 @@ KihonLayout kihonLayout(const clsPrintRpt& run, int hyokiKbn, bool priceColumn, 
     if (share)
         l.columns.push_back(
             {110, 128, {QStringLiteral("共有持分"), QStringLiteral("割合"), QString(), QStringLiteral("エ")}, KihonValue::Share});
+    // The market column runs to 144 (after the share) or 128.
     const double m = share ? 128 : 110;
-    l.columns.push_back({m, m + 16,
+    const double priceLeft = share ? 144 : 128;
+    l.columns.push_back({m, priceLeft,
                          {QStringLiteral("市場性"), QStringLiteral("修正") + GetRituSuffix(run), QString(),
                           share ? QStringLiteral("オ") : QStringLiteral("エ")},
                          KihonValue::Market});
@@ -73,12 +75,12 @@ KihonLayout kihonLayout(const clsPrintRpt& run, int hyokiKbn, bool priceColumn, 
     if (priceColumn) {
         const QString formula = AppendTogoResult(run, share ? QStringLiteral("ｱ×ｲ×ｳ×ｴ×ｵ") : QStringLiteral("ｱ×ｲ×ｳ×ｴ"),
                                                  run.TogoMark, share ? QStringLiteral("ｶ") : QStringLiteral("ｵ"));
-        l.columns.push_back({m + 16, 188,
+        l.columns.push_back({priceLeft, 188,
                              {basicPrice ? QStringLiteral("基本価格") : QStringLiteral("比準価格"), QString(),
                               QStringLiteral("(円)"), formula},
                              KihonValue::Price});
     } else {
-        l.boxRight = m + 16;
+        l.boxRight = priceLeft;
     }
     return l;
 }

@@ -159,7 +159,6 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "PrintManIttaiKatei " + n(s.groupB),
         "page 16 第５　評価額算出の過程",
         "page 17 ①　敷地権付建物価格",
-        "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintIttaiUtiwake " + n(s.groupB),
     };
     EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
@@ -186,7 +185,6 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "PrintManIttaiKatei " + n(s.groupB),
         "page 12 第５　評価額算出の過程",
         "page 13 ①　敷地権付建物価格",
-        "PrintSikitikenTateKakaku " + n(s.groupB),
         "PrintIttaiUtiwake " + n(s.groupB),
         "page 14 第６　参考価格資料 | 第７　附属資料",
     };

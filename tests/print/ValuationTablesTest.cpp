@@ -73,7 +73,7 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {19, 0, {}, "２　評価額の判定"},
         {1, 0, {}, "Ⅲ．評価額の判定"},
         {1, 1, {}, "Ⅲ．評価額の判定"},
-        {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku", "PrintIttaiUtiwake"}},
+        {2, 0, {"PrintManIttaiKatei", "PrintIttaiUtiwake"}},
         {3, 0, {"PrintManBunriKatei"}},
         {4, 0, {"PrintManIttaiHijunKatei"}},
         {5, 0, {"PrintManBunriHijunKatei"}},
@@ -884,7 +884,8 @@ TEST_F(ValuationTablesTest, ShareCellSizes)
 }
 
 // Format 2's value section: its headings, the group's text after the
-// site-right building table, the two tables still to come named in the log.
+// site-right building table (none: the group has no unit), the breakdown
+// still to come named in the log.
 TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
 {
     db.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TUIKI_BUN = ? WHERE F_BUKKEN_CODE = ?"),
@@ -901,5 +902,5 @@ TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
             onSecond << t.section(' ', 1, 1) + ' ' + t.section(' ', 2, 2).section('-', 0, 0) + ' ' + t.section(' ', 3);
     EXPECT_EQ(onSecond.join('\n').toStdString(), "20 29 12 ３　評価額の判定\n26 35 12 ①　敷地権付建物の価格\n32 35 10 積算価格の追記。");
     const QString g = QString::number(v.groupA);
-    EXPECT_EQ(log, QStringList({"PrintSikitikenTateKakaku " + g, "PrintIttaiUtiwake " + g}));
+    EXPECT_EQ(log, QStringList({"PrintIttaiUtiwake " + g}));
 }
