@@ -41,9 +41,17 @@ struct KihonLayout {
 
 const QString kKihonNoteLines = QStringLiteral("(階層･位置\r\n･品等程度)");
 
-QString kihonBaseWord(int hyokiKbn)
+// The first column of both layouts, under the comparison node's floor word.
+KihonColumn kihonBaseColumn(int hyokiKbn)
 {
-    return ClsTHijun::HyokiLabel(hyokiKbn);
+    return {33, 61,
+            {ClsTHijun::HyokiLabel(hyokiKbn), QStringLiteral("比準価格"), QStringLiteral("(円／㎡)"), QStringLiteral("ア")},
+            KihonValue::Base};
+}
+
+KihonColumn kihonShareColumn()
+{
+    return {110, 128, {QStringLiteral("共有持分"), QStringLiteral("割合"), QString(), QStringLiteral("エ")}, KihonValue::Share};
 }
 
 // The older formats: base price, area, rate [, share], market correction [, price].
@@ -53,15 +61,13 @@ KihonLayout kihonLayout(const clsPrintRpt& run, int hyokiKbn, bool priceColumn, 
     KihonLayout l;
     l.price = priceColumn;
     l.columns = {
-        {33, 61, {kihonBaseWord(hyokiKbn), QStringLiteral("比準価格"), QStringLiteral("(円／㎡)"), QStringLiteral("ア")},
-         KihonValue::Base},
+        kihonBaseColumn(hyokiKbn),
         {61, 94, {QStringLiteral("専有面積"), QStringLiteral("(㎡)"), QString(), QStringLiteral("イ")}, KihonValue::Area},
         {94, 110, {QStringLiteral("個別格"), QStringLiteral("差率"), QString(), QStringLiteral("ウ")}, KihonValue::Rate,
          kKihonNoteLines, 6, 19},
     };
     if (share)
-        l.columns.push_back(
-            {110, 128, {QStringLiteral("共有持分"), QStringLiteral("割合"), QString(), QStringLiteral("エ")}, KihonValue::Share});
+        l.columns.push_back(kihonShareColumn());
     // The market column runs to 144 (after the share) or 128.
     const double m = share ? 128 : 110;
     const double priceLeft = share ? 144 : 128;
@@ -92,8 +98,7 @@ KihonLayout kihonLayoutStd(const clsPrintRpt& run, int hyokiKbn, bool priceColum
     KihonLayout l;
     l.price = priceColumn;
     l.columns = {
-        {33, 61, {kihonBaseWord(hyokiKbn), QStringLiteral("比準価格"), QStringLiteral("(円／㎡)"), QStringLiteral("ア")},
-         KihonValue::Base},
+        kihonBaseColumn(hyokiKbn),
         {61, share ? 77.0 : 94.0, {QStringLiteral("個別"), QStringLiteral("格差"), QString(), QStringLiteral("イ")},
          KihonValue::Rate, share ? kKihonNoteLines : QStringLiteral("(階層･位置･品等程度)"), 8, share ? 17.0 : 19.0},
         {share ? 77.0 : 94.0, share ? 110.0 : 128.0,
@@ -101,8 +106,7 @@ KihonLayout kihonLayoutStd(const clsPrintRpt& run, int hyokiKbn, bool priceColum
     };
     l.thin = share ? std::vector<double>{61, 77, 110, 128} : std::vector<double>{61, 94};
     if (share)
-        l.columns.push_back(
-            {110, 128, {QStringLiteral("共有持分"), QStringLiteral("割合"), QString(), QStringLiteral("エ")}, KihonValue::Share});
+        l.columns.push_back(kihonShareColumn());
     if (priceColumn) {
         const QString formula = AppendTogoResult(run, share ? QStringLiteral("ｱ×ｲ×ｳ×ｴ") : QStringLiteral("ｱ×ｲ×ｳ"),
                                                  run.TogoMark, share ? QStringLiteral("ｵ") : QStringLiteral("ｴ"));

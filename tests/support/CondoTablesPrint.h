@@ -6,12 +6,10 @@
 // own under the chapter heading, with the tables its format prints. Needs the
 // print library.
 
-#include "common/Rounding.h"
+#include "support/ValuationTablesPrint.h"
+
 #include "document/OptionRows.h"
 #include "document/TreeQueries.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/report/ReportDocument.h"
 #include "print/PrintHijunhyo.h"
 #include "print/PrintKihonKakaku.h"
 #include "print/PrintSekisanKagen.h"
@@ -20,7 +18,6 @@
 #include "print/clsPrintRpt.h"
 
 #include <memory>
-#include <vector>
 
 namespace print_fixtures {
 
@@ -76,19 +73,7 @@ inline void printCondoGroupTables(clsPrintRpt& run, std::int32_t group)
 
 inline std::unique_ptr<ReportDocument> printCondoTables(dao::Database& db, std::int32_t report)
 {
-    auto doc = std::make_unique<ReportDocument>();
-    clsPrintRpt run(*doc);
-    run.ReadReportState(db, report);
-    dao::Recordset rs = db.openSnapshot(
-        QStringLiteral("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 AND F_HYOKA_CHK = 1 "
-                       "ORDER BY F_ROW"),
-        {vb::Variant(report)});
-    std::vector<std::int32_t> groups;
-    for (; !rs.eof(); rs.moveNext())
-        groups.push_back(CnvLngVal(rs.value(0)));
-    for (std::int32_t g : groups)
-        printCondoGroupTables(run, g);
-    return doc;
+    return printEachGroup(db, report, printCondoGroupTables);
 }
 
 }  // namespace print_fixtures
