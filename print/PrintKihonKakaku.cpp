@@ -104,7 +104,9 @@ KihonLayout kihonLayoutStd(const clsPrintRpt& run, int hyokiKbn, bool priceColum
         {share ? 77.0 : 94.0, share ? 110.0 : 128.0,
          {QStringLiteral("専有面積"), QStringLiteral("(㎡)"), QString(), QStringLiteral("ウ")}, KihonValue::Area},
     };
-    l.thin = share ? std::vector<double>{61, 77, 110, 128} : std::vector<double>{61, 94};
+    l.thin = share ? std::vector<double>{61, 77, 110} : std::vector<double>{61, 94};
+    if (share && priceColumn)
+        l.thin.push_back(128);
     if (share)
         l.columns.push_back(kihonShareColumn());
     if (priceColumn) {

@@ -211,6 +211,8 @@ TEST_F(CondoTablesTest, UnitPriceTableLayouts)
          "94-110 個別格|差率||ウ; 94-110 (階層･位置|･品等程度); 110-128 市場性|修正率||エ"},
         {true, 1, true, false, "61 77 110 128 / 128 188",
          "110-128 共有持分|割合||エ; 128-188 比準価格||(円)|ｱ×ｲ×ｳ×ｴ＝ｵ"},
+        // Without the price column the standard layout too ends at 128 (its box side).
+        {true, 1, false, false, "61 77 110 128 / ", "110-128 共有持分|割合||エ"},
         // The standard layout captions its price 比準価格 whatever the flag.
         {true, 0, true, true, "61 94 / 128 188", "94-128 専有面積|(㎡)||ウ; 128-188 比準価格||(円)|ｱ×ｲ×ｳ＝ｴ"},
     };
@@ -225,6 +227,34 @@ TEST_F(CondoTablesTest, UnitPriceTableLayouts)
             captions << t.section(' ', 1);
         EXPECT_EQ(captions.join("; ").toStdString(), k.captions);
         EXPECT_EQ(valuationRules(*doc, 33, 188).toStdString(), k.rules);
+    }
+}
+
+// The unit tables draw their caption rows again at the top of a new page
+// before a row that does not fit.
+TEST_F(CondoTablesTest, UnitTablesRepeatTheirCaptionsOnANewPage)
+{
+    const struct {
+        const char* name;
+        void (*print)(clsPrintRpt&, std::int32_t);
+        double caption, row;
+        const char* firstCaption;
+    } cases[] = {
+        {"older unit", [](clsPrintRpt& r, std::int32_t g) { PrintKihonKakaku(r, g, true, false); }, 24, 10,
+         "22 33-61 標準階の|比準価格|(円／㎡)|ア"},
+        {"standard unit", [](clsPrintRpt& r, std::int32_t g) { PrintKihonKakakuStd(r, g, true, false); }, 24, 10,
+         "22 33-61 標準階の|比準価格|(円／㎡)|ア"},
+        {"site-right building", PrintSikitikenTateKakaku, 20, 9, "22 33-44 物件|番号"},
+        {"standard site-right building", PrintSikitikenTateKakakuStd, 20, 9, "22 33-44 物件|番号"},
+    };
+    for (const auto& k : cases) {
+        clsPrintRpt& r = start(c.groupR);
+        r.BottomY = 20 + k.caption + k.row + 5;
+        k.print(r, c.groupR);
+        ASSERT_EQ(doc->pageCount(), 2) << k.name;
+        const QStringList second = textsFrom(1, 0);
+        EXPECT_EQ(second.value(0).toStdString(), k.firstCaption) << k.name;
+        EXPECT_EQ(second.last().section(' ', 0, 0).toDouble(), 20 + k.caption + 2) << k.name;
     }
 }
 
