@@ -178,8 +178,7 @@ void printKihonCells(clsPrintRpt& run, const KihonLayout& l, const TableRecord& 
     }
 }
 
-void printKihonTable(clsPrintRpt& run, std::int32_t group, const std::function<KihonLayout(int)>& layoutOf,
-                     const std::function<void(int)>& head)
+void printKihonTable(clsPrintRpt& run, std::int32_t group, const std::function<KihonLayout(int)>& layoutOf)
 {
     // Without a comparison node, or without its row, the floor is 標準階.
     int hyokiKbn = 0;
@@ -195,7 +194,7 @@ void printKihonTable(clsPrintRpt& run, std::int32_t group, const std::function<K
     for (std::int32_t unit : units) {
         const auto man = ReadNodeRec(run, 5, unit);
         if (first || !RowFits(run, 10))
-            head(hyokiKbn);
+            printKihonHead(run, l);
         first = false;
         drawKihonRules(run, l, 10, true);
         run.SetFont(10, false, kMinchoKihon);
@@ -212,9 +211,7 @@ void printKihonTable(clsPrintRpt& run, std::int32_t group, const std::function<K
 
 void PrintKihonKakaku(clsPrintRpt& run, std::int32_t group, bool priceColumn, bool basicPrice)
 {
-    printKihonTable(
-        run, group, [&](int hyokiKbn) { return kihonLayout(run, hyokiKbn, priceColumn, basicPrice); },
-        [&](int hyokiKbn) { PrintKihonTableHead(run, hyokiKbn, priceColumn, basicPrice); });
+    printKihonTable(run, group, [&](int hyokiKbn) { return kihonLayout(run, hyokiKbn, priceColumn, basicPrice); });
 }
 
 void PrintKihonTableHead(clsPrintRpt& run, int hyokiKbn, bool priceColumn, bool basicPrice)
@@ -227,16 +224,14 @@ void DrawKihonTableRow(clsPrintRpt& run, double height, bool priceColumn, bool i
     drawKihonRules(run, kihonLayout(run, 0, priceColumn, false), height, inner);
 }
 
-void PrintKihonKakakuStd(clsPrintRpt& run, std::int32_t group, bool priceColumn, bool basicPrice)
+void PrintKihonKakakuStd(clsPrintRpt& run, std::int32_t group, bool priceColumn, bool /*basicPrice*/)
 {
-    printKihonTable(
-        run, group, [&](int hyokiKbn) { return kihonLayoutStd(run, hyokiKbn, priceColumn); },
-        [&](int hyokiKbn) { PrintKihonTableHeadStd(run, hyokiKbn, priceColumn, basicPrice); });
+    // The standard formats caption their price 比準価格 whatever the flag says.
+    printKihonTable(run, group, [&](int hyokiKbn) { return kihonLayoutStd(run, hyokiKbn, priceColumn); });
 }
 
 void PrintKihonTableHeadStd(clsPrintRpt& run, int hyokiKbn, bool priceColumn, bool /*basicPrice*/)
 {
-    // The standard formats caption their price 比準価格 whatever the flag says.
     printKihonHead(run, kihonLayoutStd(run, hyokiKbn, priceColumn));
 }
 
