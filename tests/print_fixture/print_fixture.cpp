@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     if (args.size() != 3 || !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]) ||
                               args[1] == tables || args[1] == machineryTables ||
                               args[1] == condoTables)) {
-        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables|machinery-tables> <file.pdf|.xlsx|.rtf|.txt>\n",
+        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables|machinery-tables|condo-tables-straight> <file.pdf|.xlsx|.rtf|.txt>\n",
                      qPrintable(print_fixtures::names().join(QLatin1Char('|'))), qPrintable(sheets.join(QLatin1Char('|'))));
         return 2;
     }
