@@ -1,9 +1,5 @@
 #include "print/ChapterStubs.h"
 
-#include "print/PrintHijunhyo.h"
-#include "print/PrintKihonKakaku.h"
-#include "print/PrintSekisanKagen.h"
-#include "print/PrintSikitikenTateKakaku.h"
 #include "print/PrintWariKakaku.h"
 
 #include "print/ValuationConventions.h"
@@ -44,26 +40,6 @@ QS_OPENING_STUB(PrintManHyojunKateiKai)
 QS_OPENING_STUB(PrintManBunriHyojunKatei)
 QS_OPENING_STUB(PrintManHaiguKatei)
 
-// Comparison, unit price, site-right building and separated cost tables.
-QS_STEP_STUB(PrintGroupHijunhyo)
-void PrintHijunhyo(clsPrintRpt& run, std::int32_t node) { logStub(run, "PrintHijunhyo", node); }
-void PrintKihonKakaku(clsPrintRpt& run, std::int32_t group, bool priceColumn, bool basicPrice)
-{
-    logStub(run, "PrintKihonKakaku", group, QString::number(priceColumn) + QLatin1Char(' ') + QString::number(basicPrice));
-}
-void PrintKihonKakakuStd(clsPrintRpt& run, std::int32_t group, bool priceColumn, bool basicPrice)
-{
-    logStub(run, "PrintKihonKakakuStd", group,
-            QString::number(priceColumn) + QLatin1Char(' ') + QString::number(basicPrice));
-}
-QS_STEP_STUB(PrintSikitikenTateKakaku)
-QS_STEP_STUB(PrintSikitikenTateKakakuStd)
-void PrintSekisanKagen(clsPrintRpt& run, std::int32_t group, bool ratioColumn)
-{
-    logStub(run, "PrintSekisanKagen", group, QString::number(ratioColumn));
-}
-QS_STEP_STUB(PrintSekisanKobetu)
-QS_STEP_STUB(PrintTotiKakakuSa)
 
 // Allocation tables.
 QS_STEP_STUB(PrintWariKakaku)

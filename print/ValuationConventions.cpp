@@ -91,6 +91,13 @@ void DrawLeftValue(clsPrintRpt& run, double x, double width, double dy, const QS
     run.DrawTextAt(x, run.CurY + dy, width, 0, text);
 }
 
+void DrawCentredNote(clsPrintRpt& run, double x, double width, double dy, double size, const QString& text)
+{
+    run.SetFont(size, false, kMinchoConv);
+    DrawCentredValue(run, x, width, dy, text);
+    run.SetFont(10, false, kMinchoConv);
+}
+
 void DrawNotApplicable(clsPrintRpt& run, double x1, double x2, double height)
 {
     run.SetPen(1, 1, 0);
@@ -98,16 +105,16 @@ void DrawNotApplicable(clsPrintRpt& run, double x1, double x2, double height)
 }
 
 void DrawShareCell(clsPrintRpt& run, const TableRecord& land, double x, double width, double barFrom, double barTo,
-                   double diagonalTo, double height, int maxBytes)
+                   double diagonalTo, double height, int maxBytes, const char* numerator, const char* denominator)
 {
-    const double bunsi = CnvNumVal(land.COLDATA(QStringLiteral("F_KYOYU_BUNSI")));
-    const double bunbo = CnvNumVal(land.COLDATA(QStringLiteral("F_KYOYU_BUNBO")));
+    const double bunsi = CnvNumVal(land.COLDATA(QString::fromLatin1(numerator)));
+    const double bunbo = CnvNumVal(land.COLDATA(QString::fromLatin1(denominator)));
     if (bunsi == bunbo) {
         DrawNotApplicable(run, x, diagonalTo, height);
         return;
     }
-    const QString upper = partText(land, "F_KYOYU_BUNSI");
-    const QString lower = partText(land, "F_KYOYU_BUNBO");
+    const QString upper = partText(land, numerator);
+    const QString lower = partText(land, denominator);
     const double before = run.FontSize;
     if (LenAnsi(upper) > maxBytes || LenAnsi(lower) > maxBytes)
         run.SetFont(6, false, kMinchoConv);
@@ -354,6 +361,19 @@ std::vector<ValuedNode> ListGroupUnits(clsPrintRpt& run, std::int32_t group, boo
         "SELECT F_CODE, F_BUKKEN_TYPE, F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? "
         "AND F_BUKKEN_TYPE = 5 AND F_HYOKA_CHK = 1 ORDER BY COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT, F_ROW");
     return readValuedNodes(run, byLot ? byLotRow : byRow, group);
+}
+
+std::vector<std::int32_t> ListEvaluatedChildren(clsPrintRpt& run, std::int32_t parent, int kind)
+{
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? AND F_BUKKEN_TYPE = ? "
+        "AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+    std::vector<std::int32_t> nodes;
+    dao::Recordset rs = run.Db().openSnapshot(
+        sql, {vb::Variant(run.ReportCode()), vb::Variant(parent), vb::Variant(std::int32_t(kind))});
+    for (; !rs.eof(); rs.moveNext())
+        nodes.push_back(CnvLngVal(rs.value(0)));
+    return nodes;
 }
 
 double RecordNumber(const TableRecord& rec, const char* column)

@@ -34,13 +34,17 @@ void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringLi
 void DrawRightValue(clsPrintRpt& run, double right, double dy, const QString& text);
 void DrawCentredValue(clsPrintRpt& run, double x, double width, double dy, const QString& text);
 void DrawLeftValue(clsPrintRpt& run, double x, double width, double dy, const QString& text);
+// A note centred in the column in a smaller size; 10 pt again afterwards.
+void DrawCentredNote(clsPrintRpt& run, double x, double width, double dy, double size, const QString& text);
 // A cell that does not apply: a thin diagonal from its lower left to its upper right.
 void DrawNotApplicable(clsPrintRpt& run, double x1, double x2, double height);
 // The co-ownership share: numerator over denominator centred in x..x+width
 // with a bar from barFrom to barTo, in 6 pt while a part is longer than
 // `maxBytes`; sole ownership (equal parts) a diagonal from x to diagonalTo.
+// The parts are read from the two named columns.
 void DrawShareCell(clsPrintRpt& run, const TableRecord& land, double x, double width, double barFrom, double barTo,
-                   double diagonalTo, double height, int maxBytes);
+                   double diagonalTo, double height, int maxBytes, const char* numerator = "F_KYOYU_BUNSI",
+                   const char* denominator = "F_KYOYU_BUNBO");
 // The property number cell of a node at x 34.
 void PrintBukkenNoCell(clsPrintRpt& run, std::int32_t node);
 
@@ -110,6 +114,8 @@ struct ValuedNode {
 std::vector<ValuedNode> ListValuedNodes(clsPrintRpt& run, std::int32_t group, bool byLot);
 // The valued condominium units standing directly under the group, ordered the same way.
 std::vector<ValuedNode> ListGroupUnits(clsPrintRpt& run, std::int32_t group, bool byLot);
+// The evaluated children of the kind directly under `parent`, in tree order.
+std::vector<std::int32_t> ListEvaluatedChildren(clsPrintRpt& run, std::int32_t parent, int kind);
 // What a value table over those rows draws: its caption rows; the bold foot
 // of its value column (`atBreak` at a page's foot, else under the table);
 // one property row at the current height; a lump-sum row of the sum; and,

@@ -159,7 +159,6 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "PrintManIttaiKatei " + n(s.groupB),
         "page 16 第５　評価額算出の過程",
         "page 17 ①　敷地権付建物価格 | ②　内訳価格及び一括価格",
-        "PrintSikitikenTateKakaku " + n(s.groupB),
     };
     EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());
 }
@@ -185,7 +184,6 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "PrintManIttaiKatei " + n(s.groupB),
         "page 12 第５　評価額算出の過程",
         "page 13 ①　敷地権付建物価格 | ②　内訳価格及び一括価格",
-        "PrintSikitikenTateKakaku " + n(s.groupB),
         "page 14 第６　参考価格資料 | 第７　附属資料",
     };
     EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString());

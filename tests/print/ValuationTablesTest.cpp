@@ -73,7 +73,7 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {19, 0, {}, "２　評価額の判定"},
         {1, 0, {}, "Ⅲ．評価額の判定"},
         {1, 1, {}, "Ⅲ．評価額の判定"},
-        {2, 0, {"PrintManIttaiKatei", "PrintSikitikenTateKakaku"}},
+        {2, 0, {"PrintManIttaiKatei"}},
         {3, 0, {"PrintManBunriKatei"}},
         {4, 0, {"PrintManIttaiHijunKatei"}},
         {5, 0, {"PrintManBunriHijunKatei"}},
@@ -884,8 +884,8 @@ TEST_F(ValuationTablesTest, ShareCellSizes)
 }
 
 // Format 2's value section: its headings, the group's text after the
-// site-right building table, the table still to come named in the log (the
-// group has no valued unit, so its breakdown prints nothing).
+// site-right building table (none: the group has no unit) and the
+// breakdown (none: no valued unit).
 TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
 {
     db.execute(QStringLiteral("UPDATE T_GROUP SET F_SEKISAN_TUIKI_BUN = ? WHERE F_BUKKEN_CODE = ?"),
@@ -901,6 +901,5 @@ TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
         if (t.startsWith(QStringLiteral("1 ")))
             onSecond << t.section(' ', 1, 1) + ' ' + t.section(' ', 2, 2).section('-', 0, 0) + ' ' + t.section(' ', 3);
     EXPECT_EQ(onSecond.join('\n').toStdString(), "20 29 12 ３　評価額の判定\n26 35 12 ①　敷地権付建物の価格\n32 35 10 積算価格の追記。");
-    const QString g = QString::number(v.groupA);
-    EXPECT_EQ(log, QStringList({"PrintSikitikenTateKakaku " + g}));
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
 }

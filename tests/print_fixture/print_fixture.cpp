@@ -2,6 +2,7 @@
 // into a temporary folder, prints it and writes the file by its extension, for
 // looking at the pages (.txt: the document's dump).
 
+#include "support/CondoTablesPrint.h"
 #include "support/PrintFixtures.h"
 #include "support/SheetFixtures.h"
 #include "support/ValuationTablesPrint.h"
@@ -32,9 +33,12 @@ int main(int argc, char* argv[])
     const QString tables = QStringLiteral("valuation-tables");
     // The same for the buildings report, its machinery group's lump-sum table included.
     const QString machineryTables = QStringLiteral("machinery-tables");
+    // The condominium tables straight, apart from their sequences.
+    const QString condoTables = QStringLiteral("condo-tables-straight");
     if (args.size() != 3 || !(print_fixtures::names().contains(args[1]) || sheets.contains(args[1]) ||
-                              args[1] == tables || args[1] == machineryTables)) {
-        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables|machinery-tables> <file.pdf|.xlsx|.rtf|.txt>\n",
+                              args[1] == tables || args[1] == machineryTables ||
+                              args[1] == condoTables)) {
+        std::fprintf(stderr, "usage: print_fixture <%s|%s|valuation-tables|machinery-tables|condo-tables-straight> <file.pdf|.xlsx|.rtf|.txt>\n",
                      qPrintable(print_fixtures::names().join(QLatin1Char('|'))), qPrintable(sheets.join(QLatin1Char('|'))));
         return 2;
     }
@@ -53,6 +57,8 @@ int main(int argc, char* argv[])
                                  : CrCreateFormH76(folder, sheet.report, sheet.node);
         } else if (args[1] == tables) {
             document = print_fixtures::printValuationTables(db, print_fixtures::buildValuation(db).report);
+        } else if (args[1] == condoTables) {
+            document = print_fixtures::printCondoTables(db, print_fixtures::buildCondoTables(db).report);
         } else if (args[1] == machineryTables) {
             document = print_fixtures::printValuationTables(db, print_fixtures::buildBuildings(db).report);
         } else {

@@ -76,12 +76,30 @@
 //             land 1101, built-on land 1102, units 1103 (a site-use-right price)
 //             and 1104 (none); Ｏ (13) with its only unit not valued.
 //             "condo-utiwake-short" the same on pages 200 mm shorter.
+//   "condo-tables": the condominium comparison, unit price, site-right
+//             building and separated cost tables. Group Ｐ (format 13, share
+//             column): comparison nodes P1 (base floor, three cases) and P2
+//             (a later row), unit 101 (45 ㎡ shown plain, held whole) and unit
+//             102 (45 ㎡ to two decimals, a 10-digit share). Group Ｑ (format
+//             16, no share column, no comparison node): unit 201 alone. Group
+//             Ｒ (format 4, share column): comparison node R1 of 22 cases (over
+//             a page), units 301 and 302 with different market rates. Group Ｓ
+//             (format 17): 建付地 S1 (a site-use right deducted), 更地 S2 and
+//             unit S3 (the right added) whose prices sum beyond 32 bits, with
+//             texts around the table and a stored total that differs. Group
+//             Ｔ (format 5): land T1, unit T2 without a site-use right, the
+//             land-price figures. Group Ｕ (format 7): unit U1 and the
+//             land-price figures. Group Ｖ (format 6, share column): unit V1.
+//             "condo-tables-straight" prints each group's
+//             tables straight (CondoTablesPrint.h).
 
 #include "support/IncomePrintFixtures.h"
 #include "support/ReportBuilder.h"
 
 #include "records/ClsTChinryo.h"
 #include "records/ClsTGroup.h"
+#include "records/ClsTHijun.h"
+#include "records/ClsTJirei.h"
 #include "records/ClsTKakuti.h"
 #include "records/ClsTKentiku.h"
 #include "records/ClsTKyoyo.h"
@@ -1186,6 +1204,151 @@ inline CondoUtiwake buildCondoUtiwake(dao::Database& db)
     unit(c.groupZ, "1104", true);
     c.groupO = group("Ｏ", 13, 0);
     b.node(5, QStringLiteral("1201"), c.groupO, {{ClsTTree::col("F_HYOKA_CHK"), vb::Variant(std::int16_t{0})}});
+struct CondoTables {
+    std::int32_t report = 0;
+    std::int32_t groupP = 0, hijunP1 = 0, hijunP2 = 0, unit101 = 0, unit102 = 0;
+    std::int32_t groupQ = 0, unit201 = 0;
+    std::int32_t groupR = 0, hijunR1 = 0, unit301 = 0, unit302 = 0;
+    std::int32_t groupS = 0, landS1 = 0, landS2 = 0, unitS3 = 0;
+    std::int32_t groupT = 0, landT1 = 0, unitT2 = 0;
+    std::int32_t groupU = 0, unitU1 = 0, groupV = 0, unitV1 = 0;
+};
+
+inline CondoTables buildCondoTables(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("区分所有"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto i = [](int v) { return vb::Variant(std::int16_t(v)); };
+    const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
+    using M = ClsTMan;
+    using J = ClsTJirei;
+    CondoTables c;
+    c.report = b.report;
+    // A comparison node with its texts and cases: sign, price, the five rates, trial price.
+    struct Case {
+        const char* sign;
+        double price, jijo, jiten, hyojun, tiiki, hinto, sisan;
+    };
+    const auto hijun = [&](std::int32_t group, const char* title, int hyokiKbn, const std::vector<Case>& cases) {
+        const std::int32_t node = b.node(11, QString::fromUtf8(title), group);
+        b.row<ClsTHijun>(node, {{ClsTHijun::col("F_HIJUN_BUN"), vb::Variant(ClsTHijun::HijunBun(hyokiKbn, QStringLiteral("５")))},
+                                {ClsTHijun::col("F_TUIKI_BUN"), t("試算価格の中庸値をもって比準価格とした。")},
+                                {ClsTHijun::col("F_HYOKI_KBN"), i(hyokiKbn)}});
+        int row = 0;
+        for (const Case& k : cases)
+            b.row<ClsTJirei>(node, {{J::col("F_ROW"), vb::Variant(std::int32_t(++row))},
+                                    {J::col("F_JIREI_KIGO"), t(k.sign)},        {J::col("F_JIREI_KAKAKU"), d(k.price)},
+                                    {J::col("F_JIJO_RITU"), d(k.jijo)},         {J::col("F_JITEN_RITU"), d(k.jiten)},
+                                    {J::col("F_HYOJUN_RITU"), d(k.hyojun)},     {J::col("F_TIIKI_RITU"), d(k.tiiki)},
+                                    {J::col("F_HINTO_RITU"), d(k.hinto)},       {J::col("F_SISAN_KAKAKU"), d(k.sisan)}});
+        return node;
+    };
+    const auto unit = [&](std::int32_t group, const char* title, const ReportBuilder::Values& values) {
+        const std::int32_t node = b.node(5, QString::fromUtf8(title), group);
+        b.row<ClsTMan>(node, values);
+        return node;
+    };
+
+    c.groupP = b.group(QStringLiteral("Ｐ"), 13);
+    b.option(c.groupP, {{QStringLiteral("共有持分割合"), 1}});
+    c.hijunP1 = hijun(c.groupP, "比準P1", 1,
+                      {{"A", 520000, 100, 101.5, 100, 95, 102, 530000},
+                       {"B", 480000, 98, 100, 102, 100, 100, 480000},
+                       {"C", 0, 100, 100, 100, 100, 100, 0}});
+    c.hijunP2 = hijun(c.groupP, "比準P2", 0, {{"Z", 999999, 100, 100, 100, 100, 100, 999999}});
+    c.unit101 = unit(c.groupP, "101",
+                     {{M::col("F_HYOJUN_HIJUN"), d(505000)}, {M::col("F_YUKA_MEN_CALC2"), d(45)},
+                      {M::col("F_CHK_ZERO_CALC"), i(0)},    {M::col("F_KOBETU_RITU3"), d(1.02)},
+                      {M::col("F_KYOYU_BUNSI2"), d(1)},     {M::col("F_KYOYU_BUNBO2"), d(1)},
+                      {M::col("F_HIJUN_KAKAKU"), d(23180000)},
+                      {M::col("F_KISO_KAKAKU"), d(12000000)}, {M::col("F_SIKITI_KAKAKU"), d(9000000)},
+                      {M::col("F_KOBETU_RITU"), d(1.02)},   {M::col("F_KYOYU_BUNSI"), d(1)},
+                      {M::col("F_KYOYU_BUNBO"), d(1)},      {M::col("F_SEKI_KAKAKU"), d(21420000)}});
+    c.unit102 = unit(c.groupP, "102",
+                     {{M::col("F_HYOJUN_HIJUN"), d(505000)}, {M::col("F_YUKA_MEN_CALC2"), d(45)},
+                      {M::col("F_CHK_ZERO_CALC"), i(1)},    {M::col("F_KOBETU_RITU3"), d(0.98)},
+                      {M::col("F_KYOYU_BUNSI2"), d(1234567890)}, {M::col("F_KYOYU_BUNBO2"), d(9876543210.0)},
+                      {M::col("F_HIJUN_KAKAKU"), d(2781000)},
+                      {M::col("F_KISO_KAKAKU"), d(11000000)}, {M::col("F_SIKITI_KAKAKU"), d(8500000)},
+                      {M::col("F_KOBETU_RITU"), d(0.98)},   {M::col("F_KYOYU_BUNSI"), d(1234567890)},
+                      {M::col("F_KYOYU_BUNBO"), d(9876543210.0)}, {M::col("F_SEKI_KAKAKU"), d(2388750)}});
+
+    c.groupQ = b.group(QStringLiteral("Ｑ"), 16);
+    b.option(c.groupQ, {{QStringLiteral("共有持分割合"), 0}});
+    c.unit201 = unit(c.groupQ, "201",
+                     {{M::col("F_HYOJUN_HIJUN"), d(480000)}, {M::col("F_YUKA_MEN_CALC2"), d(70.25)},
+                      {M::col("F_KOBETU_RITU3"), d(1.05)},  {M::col("F_HIJUN_KAKAKU"), d(35406000)},
+                      {M::col("F_KISO_KAKAKU"), d(20000000)}, {M::col("F_SIKITI_KAKAKU"), d(14000000)},
+                      {M::col("F_KOBETU_RITU"), d(1.05)},   {M::col("F_SEKI_KAKAKU"), d(35700000)}});
+
+    c.groupR = b.group(QStringLiteral("Ｒ"), 4);
+    b.option(c.groupR, {{QStringLiteral("共有持分割合"), 1}});
+    std::vector<Case> many;
+    static const char* const signs[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
+                                        "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v"};
+    for (int k = 0; k < 22; ++k)
+        many.push_back({signs[k], 400000.0 + 5000 * k, 100, 99.5, 100, 97, 101, 390000.0 + 4900 * k});
+    c.hijunR1 = hijun(c.groupR, "比準R1", 0, many);
+    const auto oldUnit = [&](const char* title, double tateSijo, double sijo, double bunsi, double bunbo) {
+        return unit(c.groupR, title,
+                    {{M::col("F_HYOJUN_HIJUN"), d(450000)}, {M::col("F_YUKA_MEN_CALC2"), d(62.5)},
+                     {M::col("F_KOBETU_RITU3"), d(1)},      {M::col("F_KYOYU_BUNSI2"), d(bunsi)},
+                     {M::col("F_KYOYU_BUNBO2"), d(bunbo)},  {M::col("F_SIJO_RITU3"), d(0.7)},
+                     {M::col("F_HIJUN_KAKAKU"), d(19687500)},
+                     {M::col("F_KISO_KAKAKU"), d(15000000)}, {M::col("F_SIKITI_KAKAKU"), d(10000000)},
+                     {M::col("F_KOBETU_RITU"), d(1)},       {M::col("F_KYOYU_BUNSI"), d(bunsi)},
+                     {M::col("F_KYOYU_BUNBO"), d(bunbo)},   {M::col("F_TATE_SIJO_RITU"), d(tateSijo)},
+                     {M::col("F_SIJO_RITU"), d(sijo)},      {M::col("F_SEKI_KAKAKU"), d(17500000)}});
+    };
+    c.unit301 = oldUnit("301", 0.9, 0.8, 1, 2);
+    c.unit302 = oldUnit("302", 0.75, 0.65, 3, 3);
+
+    // The separated formats: lands and units side by side, each with its cost row.
+    const auto cost = [&](auto rec, std::int32_t node, double kiso, double sikiti, double seki, double koseihi,
+                          const ReportBuilder::Values& more) {
+        using R = decltype(rec);
+        ReportBuilder::Values v{{R::col("F_KISO_KAKAKU"), d(kiso)},  {R::col("F_SIKITI_KAKAKU"), d(sikiti)},
+                                {R::col("F_SEKI_KAKAKU"), d(seki)},  {R::col("F_KOSEIHI"), d(koseihi)},
+                                {R::col("F_KOBETU_RITU"), d(0.95)},  {R::col("F_KOBETU_RITU2"), d(1.0)}};
+        v.insert(v.end(), more.begin(), more.end());
+        b.row<R>(node, v);
+    };
+    c.groupS = b.group(QStringLiteral("Ｓ"), 17);
+    b.row<ClsTGroup>(c.groupS, {{ClsTGroup::col("F_SEKISAN_HYOKA_BUN"), t("積算価格は基礎となる価格に土地利用権等価格を控除及び加算して査定した。")},
+                                {ClsTGroup::col("F_SEKISAN_TUIKI_BUN"), t("以上により積算価格を査定した。")},
+                                {ClsTGroup::col("F_SEKISAN_TOTAL"), d(3549999999.0)}});
+    c.landS1 = b.node(2, QStringLiteral("S1"), c.groupS);
+    cost(ClsTToti{}, c.landS1, 1600000000, 1234567, 1598765432.5, 45.5, {{ClsTToti::col("F_RUIKEI"), i(0)}});
+    c.landS2 = b.node(2, QStringLiteral("S2"), c.groupS);
+    cost(ClsTToti{}, c.landS2, 50000000, 777, 50000000, 1.4, {{ClsTToti::col("F_RUIKEI"), i(1)}});
+    c.unitS3 = b.node(5, QStringLiteral("S3"), c.groupS);
+    cost(ClsTMan{}, c.unitS3, 1900000000, 1234567, 1901234567, 53.1, {});
+
+    c.groupT = b.group(QStringLiteral("Ｔ"), 5);
+    b.row<ClsTGroup>(c.groupT, {{ClsTGroup::col("F_SEKISAN_TOTAL"), d(60000000)},
+                                {ClsTGroup::col("F_HIJUN_TOTAL"), d(62000000)},
+                                {ClsTGroup::col("F_TATE_KEI"), d(25000000)},
+                                {ClsTGroup::col("F_TOTI_KEI"), d(37000000)}});
+    c.landT1 = b.node(2, QStringLiteral("T1"), c.groupT);
+    cost(ClsTToti{}, c.landT1, 38000000, 3000000, 35000000, 58.3, {{ClsTToti::col("F_RUIKEI"), i(0)}});
+    c.unitT2 = b.node(5, QStringLiteral("T2"), c.groupT);
+    cost(ClsTMan{}, c.unitT2, 25000000, 0, 25000000, 41.7, {});
+
+    c.groupU = b.group(QStringLiteral("Ｕ"), 7);
+    b.row<ClsTGroup>(c.groupU, {{ClsTGroup::col("F_HIJUN_TOTAL"), d(48000000)},
+                                {ClsTGroup::col("F_TATE_KEI"), d(20000000)},
+                                {ClsTGroup::col("F_TOTI_KEI"), d(28000000)}});
+    c.unitU1 = unit(c.groupU, "U1",
+                    {{M::col("F_HYOJUN_HIJUN"), d(600000)}, {M::col("F_YUKA_MEN_CALC2"), d(80.125)},
+                     {M::col("F_KOBETU_RITU3"), d(1)},      {M::col("F_SIJO_RITU3"), d(1)},
+                     {M::col("F_HIJUN_KAKAKU"), d(48075000)}});
+    c.groupV = b.group(QStringLiteral("Ｖ"), 6);
+    b.option(c.groupV, {{QStringLiteral("共有持分割合"), 1}});
+    c.unitV1 = unit(c.groupV, "V1",
+                    {{M::col("F_HYOJUN_HIJUN"), d(410000)}, {M::col("F_YUKA_MEN_CALC2"), d(55.5)},
+                     {M::col("F_KOBETU_RITU3"), d(0.97)},   {M::col("F_KYOYU_BUNSI2"), d(1)},
+                     {M::col("F_KYOYU_BUNBO2"), d(4)},      {M::col("F_SIJO_RITU3"), d(0.8)}});
     return c;
 }
 
@@ -1197,6 +1360,7 @@ inline QStringList names()
             QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
             QStringLiteral("hantei-short"), QStringLiteral("income"),
             QStringLiteral("condo-utiwake"), QStringLiteral("condo-utiwake-short")};
+            QStringLiteral("hantei-short"), QStringLiteral("income"), QStringLiteral("condo-tables")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1241,6 +1405,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
                        {vb::Variant(report)});
         return report;
     }
+    if (name == QLatin1String("condo-tables"))
+        return buildCondoTables(db).report;
     return 0;
 }
 

@@ -68,7 +68,10 @@ inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
     }
 }
 
-inline std::unique_ptr<ReportDocument> printValuationTables(dao::Database& db, std::int32_t report)
+// A document of the report's evaluated groups, each printed by `printGroup`
+// on one run, in tree order.
+inline std::unique_ptr<ReportDocument> printEachGroup(dao::Database& db, std::int32_t report,
+                                                      void (*printGroup)(clsPrintRpt&, std::int32_t))
 {
     auto doc = std::make_unique<ReportDocument>();
     clsPrintRpt run(*doc);
@@ -81,8 +84,13 @@ inline std::unique_ptr<ReportDocument> printValuationTables(dao::Database& db, s
     for (; !rs.eof(); rs.moveNext())
         groups.push_back(CnvLngVal(rs.value(0)));
     for (std::int32_t g : groups)
-        printGroupTables(run, g);
+        printGroup(run, g);
     return doc;
+}
+
+inline std::unique_ptr<ReportDocument> printValuationTables(dao::Database& db, std::int32_t report)
+{
+    return printEachGroup(db, report, printGroupTables);
 }
 
 }  // namespace print_fixtures
