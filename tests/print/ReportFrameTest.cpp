@@ -156,7 +156,6 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 13 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
         "page 14 【物件101　賃貸借の内容】",
         "page 15 ②　専有部分の概要",
-        "PrintManIttaiKatei " + n(s.groupB),
         "page 16 第５　評価額算出の過程",
         "page 17 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
@@ -183,7 +182,6 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 9 ②　積算価格",
         "page 10 ",
         "page 11 ①　不動産の内訳価格 | ②　機械器具等の内訳価格",
-        "PrintManIttaiKatei " + n(s.groupB),
         "page 12 第５　評価額算出の過程",
         "page 13 ①　敷地権付建物価格",
         "PrintSikitikenTateKakaku " + n(s.groupB),
@@ -285,7 +283,7 @@ TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
 
 // The whole run of the sample in both orders: per page, the headings and
 // closing line it carries and its pictures. Chapter 5 prints its opening
-// (and format 2 its value section) while its sequences are not built.
+// and format 2 its value section.
 TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
 {
     QImage picture(200, 100, QImage::Format_RGB32);
