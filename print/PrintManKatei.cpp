@@ -21,6 +21,8 @@
 #include "print/clsPrintRpt.h"
 #include "records/ClsTHyodai.h"
 
+#include <functional>
+
 namespace {
 
 const QString kTitleKatei = QStringLiteral("第５　評価額算出の過程");
@@ -83,9 +85,18 @@ void manChoseiPart(clsPrintRpt& run, std::int32_t group)
     manText(run, group, "F_CHOSEI_BUN", 3);
 }
 
-// The end of every older format but 2: the correction paragraph and the closing text.
-void manClosing(clsPrintRpt& run, std::int32_t group)
+// The value section that ends every older format but 2: its heading (on the
+// section number when `numbered`), the group's text, the value table, the
+// correction paragraph and the closing text.
+void manHanteiSection(clsPrintRpt& run, std::int32_t group, const QString& heading, bool numbered,
+                      const std::function<void()>& table)
 {
+    if (numbered)
+        PrintSectionHeading(run, 29, heading, true);
+    else
+        PrintKateiHeading(run, 29, heading, true);
+    manText(run, group, "F_HYOKA_HANTEI_BUN", 3);
+    table();
     PrintCondoHoseiBun(run, group);
     manText(run, group, "F_SONOTA_BUN", 2);
 }
@@ -125,10 +136,7 @@ void PrintManBunriKatei(clsPrintRpt& run, std::int32_t group)
     PrintSectionHeading(run, 29, QStringLiteral("　敷地利用権等を加減した積算価格"), true);
     PrintSekisanKagen(run, group, false);
     manText(run, group, "F_SEKISAN_TUIKI_BUN", 3);
-    PrintSectionHeading(run, 29, QStringLiteral("　評価額の判定"), true);
-    manText(run, group, "F_HYOKA_HANTEI_BUN", 3);
-    PrintBunriUtiwake(run, group);
-    manClosing(run, group);
+    manHanteiSection(run, group, QStringLiteral("　評価額の判定"), true, [&] { PrintBunriUtiwake(run, group); });
 }
 
 void PrintManIttaiHijunKatei(clsPrintRpt& run, std::int32_t group)
@@ -148,10 +156,8 @@ void PrintManIttaiHijunKatei(clsPrintRpt& run, std::int32_t group)
     manText(run, group, "F_KISO_TUIKI_BUN", 3);
     manHijunPart(run, group, QStringLiteral("Ⅱ　比準価格の試算"), QStringLiteral("２　比準価格の試算"), false);
     manChoseiPart(run, group);
-    PrintKateiHeading(run, 29, QStringLiteral("２　評価額の決定"), true);
-    manText(run, group, "F_HYOKA_HANTEI_BUN", 3);
-    PrintChoseiUtiwake(run, group, false);
-    manClosing(run, group);
+    manHanteiSection(run, group, QStringLiteral("２　評価額の決定"), false,
+                     [&] { PrintChoseiUtiwake(run, group, false); });
 }
 
 void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group)
@@ -174,21 +180,17 @@ void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group)
     manChoseiPart(run, group);
     PrintKateiHeading(run, 29, QStringLiteral("２　調整後の価格の各物件に対する割付"), true);
     PrintWariKakaku(run, group);
-    PrintKateiHeading(run, 29, QStringLiteral("３　評価額"), true);
-    manText(run, group, "F_HYOKA_HANTEI_BUN", 3);
-    PrintChoseiUtiwake(run, group, true);
-    manClosing(run, group);
+    manHanteiSection(run, group, QStringLiteral("３　評価額"), false, [&] { PrintChoseiUtiwake(run, group, true); });
 }
 
 void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group)
 {
     OpenCondoChapter(run, group, kTitleJirei);
     PrintGroupHijunhyo(run, group);
-    PrintKateiHeading(run, 29, QStringLiteral("２　評価額の決定"), true);
-    manText(run, group, "F_HYOKA_HANTEI_BUN", 3);
-    PrintKihonKakaku(run, group, false, false);
-    PrintHyokaTableIttaiJirei(run, group);
-    manClosing(run, group);
+    manHanteiSection(run, group, QStringLiteral("２　評価額の決定"), false, [&] {
+        PrintKihonKakaku(run, group, false, false);
+        PrintHyokaTableIttaiJirei(run, group);
+    });
 }
 
 void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group)
@@ -226,8 +228,5 @@ void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group)
     }
     PrintSectionHeading(run, 29, QStringLiteral("　敷地利用権等の価格(敷地占有利益又は借地権等)"), true);
     PrintSikitiRiyokenSection(run, group);
-    PrintSectionHeading(run, 29, QStringLiteral("　評価額"), true);
-    manText(run, group, "F_HYOKA_HANTEI_BUN", 3);
-    PrintKagenUtiwake(run, group);
-    manClosing(run, group);
+    manHanteiSection(run, group, QStringLiteral("　評価額"), true, [&] { PrintKagenUtiwake(run, group); });
 }
