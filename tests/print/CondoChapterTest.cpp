@@ -404,3 +404,14 @@ TEST_F(CondoChapterTest, AreaApportionmentLastLandTakesTheRest)
         EXPECT_EQ(cells.join('|').toStdString(), k.cells) << k.name;
     }
 }
+
+// A report that prints no property numbers under its headings has no
+// property line in any condominium chapter.
+TEST_F(CondoChapterTest, NoPropertyLineWithoutPropertyNumbers)
+{
+    setValuationHeading(db, c.report, "F_KISO_BKNNO_CHK", vb::Variant(std::int16_t(1)));
+    for (int format : {2, 3, 4, 5, 6, 7, 8, 13, 16, 17, 20}) {
+        print(format);
+        EXPECT_TRUE(lines.filter(QStringLiteral(" 29 物件")).isEmpty()) << format << condoLines(lines).toStdString();
+    }
+}
