@@ -1159,6 +1159,22 @@ inline CondoChapter buildCondoChapter(dao::Database& db)
     return c;
 }
 
+// Format 5 with thirty units: the allocation table over a page break.
+inline std::int32_t buildCondoThirty(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("三十戸"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const std::int32_t g = b.group(QStringLiteral("三十戸"), 5);
+    b.row<ClsTGroup>(g, {{ClsTGroup::col("F_CHOSEI_KAKAKU"), d(300000000)}});
+    for (int k = 1; k <= 30; ++k) {
+        const std::int32_t unit = b.node(5, QString::number(100 + k), g);
+        b.row<ClsTMan>(unit, {{ClsTMan::col("F_CHOSEI_KAKAKU"), d(300000000)}, {ClsTMan::col("F_KOSEIHI"), d(100.0 / 30)},
+                              {ClsTMan::col("F_WARI_KAKAKU"), d(10000000)}, {ClsTMan::col("F_YUKA_MEN_CALC"), d(70)}});
+    }
+    return b.report;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
@@ -1166,7 +1182,7 @@ inline QStringList names()
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
             QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
             QStringLiteral("hantei-short"), QStringLiteral("income"),
-            QStringLiteral("condo-chapter")};
+            QStringLiteral("condo-chapter"), QStringLiteral("condo-chapter-thirty")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1206,6 +1222,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildIncome(db).report;
     if (name == QLatin1String("condo-chapter"))
         return buildCondoChapter(db).report;
+    if (name == QLatin1String("condo-chapter-thirty"))
+        return buildCondoThirty(db);
     return 0;
 }
 
