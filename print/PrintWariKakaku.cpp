@@ -65,9 +65,7 @@ void PrintWariKakaku(clsPrintRpt& run, std::int32_t group)
 
 void PrintWariKakakuHead(clsPrintRpt& run)
 {
-    if (run.BottomY < run.CurY + 9 + 9)
-        run.AddRptPage(12);
-    run.SetFont(10, false, kMinchoWari);
+    BeginCaptionBlock(run, 9);
     DrawWariKakakuRow(run, 9);
     DrawCentredValue(run, 33, 11, 2, QStringLiteral("物件"));
     DrawCentredValue(run, 44, 100, 2, QStringLiteral("各物件に対する割付"));
