@@ -125,7 +125,7 @@ void printHyojunSequence(clsPrintRpt& run, std::int32_t group, const HyojunForm&
     hyojunClosing(run, group);
 }
 
-HyojunForm standardForm(void (*valueTable)(clsPrintRpt&, std::int32_t), bool roman)
+HyojunForm hyojunStandardForm(void (*valueTable)(clsPrintRpt&, std::int32_t), bool roman)
 {
     if (roman)
         return {QStringLiteral("第５　評価額算出の過程"), QStringLiteral("Ⅰ"), QStringLiteral("１　"),
@@ -149,17 +149,17 @@ void PrintManShinKatei(clsPrintRpt& run, std::int32_t group)
 
 void PrintManHyojunKatei(clsPrintRpt& run, std::int32_t group)
 {
-    printHyojunSequence(run, group, standardForm(PrintStdUtiwake, true));
+    printHyojunSequence(run, group, hyojunStandardForm(PrintStdUtiwake, true));
 }
 
 void PrintManHyojunKateiKai(clsPrintRpt& run, std::int32_t group)
 {
-    printHyojunSequence(run, group, standardForm(PrintStdUtiwake, false));
+    printHyojunSequence(run, group, hyojunStandardForm(PrintStdUtiwake, false));
 }
 
 void PrintManHaiguKatei(clsPrintRpt& run, std::int32_t group)
 {
-    printHyojunSequence(run, group, standardForm(PrintHaiguUtiwake, false));
+    printHyojunSequence(run, group, hyojunStandardForm(PrintHaiguUtiwake, false));
 }
 
 void PrintManBunriHyojunKatei(clsPrintRpt& run, std::int32_t group)

@@ -25,9 +25,9 @@
 
 namespace {
 
-const QString kTitleKatei = QStringLiteral("第５　評価額算出の過程");
-const QString kTitleSatei = QStringLiteral("第５　試算価格の査定（評価額算出の過程）");
-const QString kTitleJirei = QStringLiteral("第５　試算価格の査定（取引事例比較法）");
+const QString kManTitleKatei = QStringLiteral("第５　評価額算出の過程");
+const QString kManTitleSatei = QStringLiteral("第５　試算価格の査定（評価額算出の過程）");
+const QString kManTitleJirei = QStringLiteral("第５　試算価格の査定（取引事例比較法）");
 
 void manText(clsPrintRpt& run, std::int32_t group, const char* column, int level, double size = 12)
 {
@@ -107,7 +107,7 @@ void PrintManIttaiKatei(clsPrintRpt& run, std::int32_t group)
 {
     run.AddRptPage(12);
     run.HeadingNo = 1;
-    PrintKateiHeading(run, 23, kTitleKatei, true);
+    PrintKateiHeading(run, 23, kManTitleKatei, true);
     PrintCondoBun35(run, group, "F_SEKISAN_HYOKA_BUN");
     PrintCondoBknLine(run, group);
     PrintTateKakakuRiyu(run, group);
@@ -123,7 +123,7 @@ void PrintManIttaiKatei(clsPrintRpt& run, std::int32_t group)
 
 void PrintManBunriKatei(clsPrintRpt& run, std::int32_t group)
 {
-    OpenCondoChapter(run, group, kTitleKatei);
+    OpenCondoChapter(run, group, kManTitleKatei);
     run.SectionNo = QStringLiteral("１");
     manTotiMochibun(run, group);
     PrintSectionHeading(run, 29, QStringLiteral("　") + GetTateKakakuTitle(run), true);
@@ -141,7 +141,7 @@ void PrintManBunriKatei(clsPrintRpt& run, std::int32_t group)
 
 void PrintManIttaiHijunKatei(clsPrintRpt& run, std::int32_t group)
 {
-    OpenCondoChapter(run, group, kTitleSatei);
+    OpenCondoChapter(run, group, kManTitleSatei);
     PrintKateiHeading(run, 29, QStringLiteral("Ⅰ　積算価格の試算"), false);
     manText(run, group, "F_SEKISAN_HYOKA_BUN", 3);
     const QString word = GetTateKakakuTitle(run);
@@ -162,7 +162,7 @@ void PrintManIttaiHijunKatei(clsPrintRpt& run, std::int32_t group)
 
 void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group)
 {
-    OpenCondoChapter(run, group, kTitleKatei);
+    OpenCondoChapter(run, group, kManTitleKatei);
     PrintKateiHeading(run, 23, QStringLiteral("Ⅰ　積算価格の試算"), false);
     manText(run, group, "F_SEKISAN_HYOKA_BUN", 3);
     run.SectionNo = QStringLiteral("１");
@@ -185,7 +185,7 @@ void PrintManBunriHijunKatei(clsPrintRpt& run, std::int32_t group)
 
 void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group)
 {
-    OpenCondoChapter(run, group, kTitleJirei);
+    OpenCondoChapter(run, group, kManTitleJirei);
     PrintGroupHijunhyo(run, group);
     manHanteiSection(run, group, QStringLiteral("２　評価額の決定"), false, [&] {
         PrintKihonKakaku(run, group, false, false);
@@ -195,7 +195,7 @@ void PrintManIttaiJireiKatei(clsPrintRpt& run, std::int32_t group)
 
 void PrintManBunriJireiKatei(clsPrintRpt& run, std::int32_t group)
 {
-    OpenCondoChapter(run, group, kTitleJirei);
+    OpenCondoChapter(run, group, kManTitleJirei);
     PrintKateiHeading(run, 23, QStringLiteral("Ⅰ　基本価格の査定"), false);
     PrintGroupHijunhyo(run, group);
     PrintKateiHeading(run, 29, QStringLiteral("２　基本価格"), true);
