@@ -123,11 +123,6 @@ protected:
     print_fixtures::Sample s;
 };
 
-QString n(std::int32_t code)
-{
-    return QString::number(code);
-}
-
 }  // namespace
 
 // Chapter 4 group by group, each overview and lease table on a page of its
@@ -156,7 +151,6 @@ TEST_F(ReportFrameTest, ByGroupPrintsEachGroupsChaptersBeforeTheNextAndSkipsTheG
         "page 13 ２　建物の概況 | ①　一棟の建物の概要（物件101）",
         "page 14 【物件101　賃貸借の内容】",
         "page 15 ②　専有部分の概要",
-        "PrintManIttaiKatei " + n(s.groupB),
         "page 16 第５　評価額算出の過程",
         "page 17 ①　敷地権付建物価格 | ②　内訳価格及び一括価格",
     };
@@ -181,7 +175,6 @@ TEST_F(ReportFrameTest, ByChapterPrintsEachChapterForEveryGroupWithoutLeaseTable
         "page 9 ②　積算価格",
         "page 10 ",
         "page 11 ①　不動産の内訳価格 | ②　機械器具等の内訳価格",
-        "PrintManIttaiKatei " + n(s.groupB),
         "page 12 第５　評価額算出の過程",
         "page 13 ①　敷地権付建物価格 | ②　内訳価格及び一括価格",
         "page 14 第６　参考価格資料 | 第７　附属資料",
@@ -281,7 +274,7 @@ TEST_F(ReportFrameTest, ADatabaseFailureReachesTheCaller)
 
 // The whole run of the sample in both orders: per page, the headings and
 // closing line it carries and its pictures. Chapter 5 prints its opening
-// (and format 2 its value section) while its sequences are not built.
+// and format 2 its value section.
 TEST_F(ReportFrameTest, WholeRunExcerptsInBothOrders)
 {
     QImage picture(200, 100, QImage::Format_RGB32);

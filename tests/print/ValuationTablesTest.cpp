@@ -73,24 +73,25 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {19, 0, {}, "２　評価額の判定"},
         {1, 0, {}, "Ⅲ．評価額の判定"},
         {1, 1, {}, "Ⅲ．評価額の判定"},
-        {2, 0, {"PrintManIttaiKatei"}},
-        {3, 0, {"PrintManBunriKatei"}},
-        {4, 0, {"PrintManIttaiHijunKatei"}},
-        {5, 0, {"PrintManBunriHijunKatei"}},
-        {6, 0, {"PrintManIttaiJireiKatei"}},
-        {7, 0, {"PrintManBunriJireiKatei"}},
-        {8, 0, {"PrintManShinKatei"}},
+        // The condominium sequences name the tables they call that print through the log.
+        {2, 0, {"PrintSikitikenTateKakaku", "PrintIttaiUtiwake"}},
+        {3, 0, {"PrintSekisanKagen 0", "PrintBunriUtiwake"}},
+        {4, 0, {"PrintSikitikenTateKakaku", "PrintGroupHijunhyo", "PrintKihonKakaku 1 0", "PrintChoseiUtiwake 0"}},
+        {5, 0, {"PrintSekisanKagen 1", "PrintGroupHijunhyo", "PrintKihonKakaku 1 0", "PrintChoseiUtiwake 1"}},
+        {6, 0, {"PrintGroupHijunhyo", "PrintKihonKakaku 0 0", "PrintHyokaTableIttaiJirei"}},
+        {7, 0, {"PrintGroupHijunhyo", "PrintKihonKakaku 1 1", "PrintTotiKakakuSa", "PrintKagenUtiwake"}},
+        {8, 0, {"PrintSikitikenTateKakaku", "PrintShinUtiwake"}},
         // Formats 9 and 15 print their whole chapter too.
         {9, 0, {}},
         // Farmland and forest print their whole chapter: no step left to name.
         {10, 0, {}},
         {11, 0, {}},
-        {13, 0, {"PrintManHyojunKatei"}},
+        {13, 0, {"PrintSikitikenTateKakakuStd", "PrintStdUtiwake"}},
         {15, 0, {}},
-        {16, 0, {"PrintManHyojunKateiKai"}},
-        {17, 0, {"PrintManBunriHyojunKatei"}},
+        {16, 0, {"PrintSikitikenTateKakakuStd", "PrintStdUtiwake"}},
+        {17, 0, {"PrintSekisanKobetu", "PrintAnbunUtiwake"}},
         {18, 0, {}},
-        {20, 0, {"PrintManHaiguKatei"}},
+        {20, 0, {"PrintSikitikenTateKakakuStd", "PrintHaiguUtiwake"}},
     };
     for (const Case& c : cases) {
         setFormat(v.groupB, c.format);
@@ -100,8 +101,10 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         r.StubLog = &log;
         PrintSanshutuKatei(r, v.groupB);
         QStringList expected;
-        for (const QString& step : c.steps)
-            expected << step + QLatin1Char(' ') + g;
+        for (const QString& step : c.steps) {
+            const qsizetype blank = step.indexOf(QLatin1Char(' '));
+            expected << (blank < 0 ? step + QLatin1Char(' ') + g : step.left(blank) + QLatin1Char(' ') + g + step.mid(blank));
+        }
         EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString()) << c.format;
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
@@ -119,10 +122,18 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
             EXPECT_EQ(sectionPage, doc->pageCount() - 1) << c.format;
         } else {
             const int income = c.format == 9 || c.format == 15 || c.format == 18;
-            const int own = c.format == 2 || c.format == 9 || c.format == 15 ? 1 : c.format == 18 ? 2 : 0;
+            // The condominium formats other than 3 and 6 print their value
+            // decision (4 and 5 also their comparison part) on pages of their own.
+            const int own = c.format == 3 || c.format == 6 || c.format == 10 || c.format == 11 ? 0
+                            : c.format == 4 || c.format == 5 || c.format == 18 ? 2
+                                                                                : 1;
             EXPECT_EQ(doc->pageCount(), 2 + income + own) << c.format;
         }
-        EXPECT_TRUE(t.contains(QStringLiteral("第５　評価額算出の過程"))) << c.format;
+        const char* title = c.format == 4 ? "第５　試算価格の査定（評価額算出の過程）"
+                            : c.format == 6 || c.format == 7 ? "第５　試算価格の査定（取引事例比較法）"
+                            : c.format == 8 ? "第５　試算価格の算定（評価額算出過程）"
+                                            : "第５　評価額算出の過程";
+        EXPECT_TRUE(t.contains(QString::fromUtf8(title))) << c.format;
     }
 }
 
@@ -289,7 +300,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
         // column) and its value table over two pages, then the plain land
         // form; group Ｂ with the share column in both land forms, the
         // covered-range table (ア shown, not a factor) in its value decision;
-        // group Ｃ's site-right tables with and without the right-ratio column.
+        // group Ｃ's site-right tables with and without the right-ratio column
+        // and its reconciliation table.
         {0,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
@@ -307,7 +319,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
-         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
+         "試算価格(円): /ｱ×ｲ=ｳ"},
         {1,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
@@ -325,7 +338,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
-         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ"},
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
+         "試算価格(円): /ｱ×ｲ=ｳ"},
         {2,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
@@ -343,7 +357,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "評価額: (ｱ±ｲ)×ｳ×ｴ×ｵ/×ｶ\n"
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
-         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ"},
+         "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
+         "試算価格(円): /ｱ×ｲ"},
     };
     for (const Case& c : cases) {
         heading("F_TOGO_CHK", vb::Variant(std::int16_t(c.togo)));

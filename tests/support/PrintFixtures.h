@@ -111,6 +111,7 @@
 #include "records/ClsTYukaMen.h"
 
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace print_fixtures {
@@ -1204,6 +1205,9 @@ inline CondoUtiwake buildCondoUtiwake(dao::Database& db)
     unit(c.groupZ, "1104", true);
     c.groupO = group("Ｏ", 13, 0);
     b.node(5, QStringLiteral("1201"), c.groupO, {{ClsTTree::col("F_HYOKA_CHK"), vb::Variant(std::int16_t{0})}});
+    return c;
+}
+
 struct CondoTables {
     std::int32_t report = 0;
     std::int32_t groupP = 0, hijunP1 = 0, hijunP2 = 0, unit101 = 0, unit102 = 0;
@@ -1352,6 +1356,101 @@ inline CondoTables buildCondoTables(dao::Database& db)
     return c;
 }
 
+// Chapter 5 of the condominium formats: one group of each format 2 to 8, 13,
+// 16, 17 and 20, each group text a marker "<name>" (the column without F_
+// and _BUN) so that the order of the texts shows. Every group has unit 101;
+// the lands, sites, comparison and income nodes follow what its format
+// values: land (kind 2, lot "1") in formats 3, 5, 7 and 17 (two lands in 7),
+// sites (kind 12, lot "1") in 2, 4, 8, 13, 16 and 20, a comparison node
+// (kind 11) in 4 to 8, 13 and 17, an income node (kind 6) in 8, 13, 16 and 17.
+struct CondoChapter {
+    std::int32_t report = 0;
+    std::map<int, std::int32_t> groups;  // by format
+};
+
+// The group texts of the fixture with their markers.
+inline std::vector<std::pair<int, QString>> condoChapterTexts()
+{
+    using G = ClsTGroup;
+    std::vector<std::pair<int, QString>> texts{
+        {G::col("F_SEKISAN_HYOKA_BUN"), "SEKISAN_HYOKA"},   {G::col("F_KISO_TUIKI_BUN"), "KISO_TUIKI"},
+        {G::col("F_TATE_RIYU_BUN"), "TATE_RIYU"},           {G::col("F_SEKISAN_TUIKI_BUN"), "SEKISAN_TUIKI"},
+        {G::col("F_HYOKA_HANTEI_BUN"), "HYOKA_HANTEI"},     {G::col("F_TOTI_HOSEI_BUN"), "TOTI_HOSEI"},
+        {G::col("F_SONOTA_BUN"), "SONOTA"},                 {G::col("F_SIKITI_BUN"), "SIKITI"},
+        {G::col("F_HIJUN_HOSEI_BUN"), "HIJUN_HOSEI"},       {G::col("F_CHOSEI_BUN"), "CHOSEI"},
+        {G::col("F_TOTI_RIYU_BUN"), "TOTI_RIYU"},           {G::col("F_HYOKAGAKU_SANSHUTU_BUN"), "HYOKAGAKU_SANSHUTU"},
+        {G::col("F_SISAN_KAKAKU_BUN"), "SISAN_KAKAKU"},     {G::col("F_UTIWAKE_BUN"), "UTIWAKE"},
+        {G::col("F_SIKITI_KAKAKU_BUN"), "SIKITI_KAKAKU"}};
+    for (auto& [col, marker] : texts)
+        marker = QLatin1Char('<') + marker + QLatin1Char('>');
+    return texts;
+}
+
+inline CondoChapter buildCondoChapter(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("区分"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto t = [](const QString& v) { return vb::Variant(v); };
+    const ReportBuilder::Values lot1{{ClsTTree::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))}};
+    CondoChapter c;
+    c.report = b.report;
+    for (int format : {2, 3, 4, 5, 6, 7, 8, 13, 16, 17, 20}) {
+        const std::int32_t g = b.group(QStringLiteral("形式%1").arg(format), std::int16_t(format));
+        c.groups[format] = g;
+        ReportBuilder::Values texts;
+        for (const auto& [col, marker] : condoChapterTexts())
+            texts.push_back({col, t(marker)});
+        texts.push_back({ClsTGroup::col("F_CHOSEI_KAKAKU"), d(30000000)});
+        texts.push_back({ClsTGroup::col("F_TOTI_KEI"), d(5000000123.0)});
+        texts.push_back({ClsTGroup::col("F_TISEKI_KEI"), d(1234.56)});
+        b.row<ClsTGroup>(g, texts);
+        b.row<ClsTKakuti>(g, {{ClsTKakuti::col("F_KAKUTI_NO"), t(QStringLiteral("1"))},
+                              {ClsTKakuti::col("F_TOTI_RIYU_BUN"), t(QStringLiteral("<LOT1>"))}});
+        const bool land = format == 3 || format == 5 || format == 7 || format == 17;
+        const bool site = format == 2 || format == 4 || format == 8 || format == 13 || format == 16 || format == 20;
+        if (land) {
+            const std::int32_t l = b.node(2, QStringLiteral("1"), g, lot1);
+            b.row<ClsTToti>(l, {{ClsTToti::col("F_TISEKI_CALC"), d(1000.5)}, {ClsTToti::col("F_KISO_KAKAKU"), d(4000000000.0)},
+                                {ClsTToti::col("F_CHOSEI_KAKAKU"), d(20000000)}, {ClsTToti::col("F_KOSEIHI"), d(40)},
+                                {ClsTToti::col("F_WARI_KAKAKU"), d(12000000)}});
+            if (format == 7) {
+                const std::int32_t l2 = b.node(2, QStringLiteral("2"), g, lot1);
+                b.row<ClsTToti>(l2, {{ClsTToti::col("F_TISEKI_CALC"), d(234.06)},
+                                     {ClsTToti::col("F_KISO_KAKAKU"), d(1000000123.0)}});
+            }
+        }
+        if (site) {
+            const std::int32_t s = b.node(12, QStringLiteral("A"), g, lot1);
+            b.row<ClsTToti>(s, {{ClsTToti::col("F_SIKITI_NAIYO"), t(QStringLiteral("所有権"))}});
+        }
+        const std::int32_t unit = b.node(5, QStringLiteral("101"), g);
+        b.row<ClsTMan>(unit, {{ClsTMan::col("F_CHOSEI_KAKAKU"), d(30000000)}, {ClsTMan::col("F_KOSEIHI"), d(60)},
+                              {ClsTMan::col("F_WARI_KAKAKU"), d(18000000)}, {ClsTMan::col("F_YUKA_MEN_CALC"), d(65.5)}});
+        if ((format >= 4 && format <= 8) || format == 13 || format == 17)
+            b.node(11, QStringLiteral("比1"), g);
+        if (format == 8 || format == 13 || format == 16 || format == 17)
+            b.node(6, QStringLiteral("収1"), g);
+    }
+    return c;
+}
+
+// Format 5 with thirty units: the allocation table over a page break.
+inline std::int32_t buildCondoThirty(dao::Database& db)
+{
+    ReportBuilder b(db, QStringLiteral("三十戸"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const std::int32_t g = b.group(QStringLiteral("三十戸"), 5);
+    b.row<ClsTGroup>(g, {{ClsTGroup::col("F_CHOSEI_KAKAKU"), d(300000000)}});
+    for (int k = 1; k <= 30; ++k) {
+        const std::int32_t unit = b.node(5, QString::number(100 + k), g);
+        b.row<ClsTMan>(unit, {{ClsTMan::col("F_CHOSEI_KAKAKU"), d(300000000)}, {ClsTMan::col("F_KOSEIHI"), d(100.0 / 30)},
+                              {ClsTMan::col("F_WARI_KAKAKU"), d(10000000)}, {ClsTMan::col("F_YUKA_MEN_CALC"), d(70)}});
+    }
+    return b.report;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
@@ -1359,8 +1458,8 @@ inline QStringList names()
             QStringLiteral("overviews"), QStringLiteral("farmland"), QStringLiteral("valuation"),
             QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
             QStringLiteral("hantei-short"), QStringLiteral("income"),
-            QStringLiteral("condo-utiwake"), QStringLiteral("condo-utiwake-short")};
-            QStringLiteral("hantei-short"), QStringLiteral("income"), QStringLiteral("condo-tables")};
+            QStringLiteral("condo-utiwake"), QStringLiteral("condo-utiwake-short"), QStringLiteral("condo-tables"),
+            QStringLiteral("condo-chapter"), QStringLiteral("condo-chapter-thirty")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1407,6 +1506,10 @@ inline std::int32_t build(dao::Database& db, const QString& name)
     }
     if (name == QLatin1String("condo-tables"))
         return buildCondoTables(db).report;
+    if (name == QLatin1String("condo-chapter"))
+        return buildCondoChapter(db).report;
+    if (name == QLatin1String("condo-chapter-thirty"))
+        return buildCondoThirty(db);
     return 0;
 }
 

@@ -6,7 +6,7 @@
 // chapter opening (whose section １ prints every lot's heading and one land
 // table form), the land-and-building groups get the other land table form of
 // every lot and the site-use-right section (printed by the value decision of
-// formats 0, 12, 14 and 19), format 13 groups every lot's site-right table; a
+// formats 0, 12, 14 and 19; format 13 groups print their own chapter); a
 // group with machinery of another format its lump-sum table and the frames of
 // a breakdown table (a caption row and two item rows). Needs the print library.
 
@@ -34,11 +34,8 @@ inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
     ReadOptionList(run.Option, run.Db(), run.ReportCode(), group);
     PrintSanshutuKatei(run, group);
     run.HeadingNo = 1;
-    if (run.ShosikiType == 13) {
-        for (const QString& lot : ListGroupLots(run, group, 12, 12))
-            PrintSikitikenTable(run, group, lot);
+    if (run.ShosikiType == 13)  // its sequence prints every lot's site-right table
         return;
-    }
     // Section １ of the land-and-building formats already printed each lot's
     // heading and one table form; the other form follows here.
     const int format = run.ShosikiType;

@@ -4,7 +4,9 @@
 // machinery heading, its reason typed on the screen and its price table; on
 // formats 1 and 18 section ２ with the cost prices and the total the screens stored;
 // on the income formats 1, 9, 15 and 18 part Ⅱ with the income property's
-// table and part Ⅲ with the reconciliation and value tables.
+// table and part Ⅲ with the reconciliation and value tables. Condominium
+// reports of formats 2 to 8, 13, 16, 17 and 20 valued through their
+// condominium screens show the headings of their own chapter 第５.
 #include "ReportPreview.h"
 #include "ValueFixture.h"
 
@@ -12,8 +14,10 @@
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTKyoyo.h"
+#include "records/ClsTMan.h"
 #include "records/ClsTShueki.h"
 #include "screens/value/CostValueScreen.h"
+#include "screens/value/ManValueFrame.h"
 #include "screens/value/ValueForms.h"
 #include "support/KeySend.h"
 
@@ -82,11 +86,48 @@ protected:
         s->close();
         closeScreens();
     }
-    // Chapter 5 of the preview's texts.
-    QStringList chapterFive()
+    // A condominium group of the format: site A (lot "1"), unit 101 and, in
+    // the formats that value the site share apart, land 1 (lot "1").
+    void buildCondoGroup(std::int16_t format)
+    {
+        ReportBuilder b(hdb, QStringLiteral("区分所有"));
+        report = b.report;
+        group = b.group(QStringLiteral("Ｍ"), format);
+        const auto d = [](double v) { return vb::Variant(v); };
+        if (format == 3 || format == 5 || format == 7 || format == 17) {
+            land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
+            b.row<ClsTToti>(land1, {{ClsTToti::col("F_KISO_KAKAKU"), d(8000000)},
+                                    {ClsTToti::col("F_TISEKI_CALC"), d(500)}});
+        }
+        const std::int32_t site = b.node(12, QStringLiteral("A"), group, lot("1"));
+        b.row<ClsTToti>(site, {{ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("所有権"))}});
+        building = b.node(5, QStringLiteral("101"), group);
+        b.row<ClsTMan>(building, {{ClsTMan::col("F_SAICHITATU_GENKA"), d(300000)},
+                                  {ClsTMan::col("F_YUKA_MEN_CALC"), d(70)},
+                                  {ClsTMan::col("F_GENKA_RITU"), d(0.6)},
+                                  {ClsTMan::col("F_KISO_KAKAKU"), d(12600000)},
+                                  {ClsTMan::col("F_SIKITI_KAKAKU"), d(4000000)},
+                                  {ClsTMan::col("F_SEKI_KAKAKU"), d(16600000)}});
+    }
+    // The condominium screen opened by name, the other-matters text typed, closed (and so saved).
+    void condoThroughScreen(const char* name)
+    {
+        auto* s = qobject_cast<ManValueFrame*>(NewFormByName(QString::fromLatin1(name)));
+        ASSERT_NE(s, nullptr) << name;
+        s->ShowForm(reportFolder, report, group, false);
+        s->resize(1200, 900);
+        ASSERT_TRUE(keys::showActive(s));
+        ASSERT_TRUE(s->ImText1.contains(7)) << name;
+        ASSERT_TRUE(keys::focus(s->ImText1[7])) << name;
+        keys::type(QStringLiteral("Sonota"));
+        s->close();
+        closeScreens();
+    }
+    // Chapter 5 of the preview's texts, from its title.
+    QStringList chapterFive(const QString& title = QStringLiteral("第５　評価額算出の過程"))
     {
         const QStringList texts = previewTexts(hdb, reportFolder, report);
-        const qsizetype chapter = texts.indexOf(QStringLiteral("第５　評価額算出の過程"));
+        const qsizetype chapter = texts.indexOf(title);
         EXPECT_GE(chapter, 0) << texts.join('\n').toStdString();
         return chapter < 0 ? QStringList() : texts.mid(chapter);
     }
@@ -221,4 +262,62 @@ TEST_F(ValuationPreviewTest, Format18ShowsBothCostSectionsAndTheDecisionHeading)
     for (const char* shown : {"②　収益価格", "③　調整後の価格", "一括価格（合計）"})
         expectShown(five, QString::fromUtf8(shown));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Each condominium format valued through its screen: chapter 第５ under its
+// own title, its headings in order, the other-matters text typed on the
+// screen at its end (format 2 prints it inside its value table).
+TEST_F(ValuationPreviewTest, CondominiumFormatsShowTheirOwnChapter)
+{
+    struct Case {
+        std::int16_t format;
+        const char* form;
+        const char* title;
+        std::vector<const char*> headings;
+    };
+    const Case cases[] = {
+        {2, "frmH23", "第５　評価額算出の過程", {"１　建物価格", "２　敷地権価格", "３　評価額の判定", "①　敷地権付建物価格"}},
+        {3, "frmH24", "第５　評価額算出の過程",
+         {"１　敷地持分価格", "２　建物価格", "３　敷地利用権等の価格", "４　敷地利用権等を加減した積算価格",
+          "５　評価額の判定"}},
+        {4, "frmH25", "第５　試算価格の査定（評価額算出の過程）",
+         {"Ⅰ　積算価格の試算", "１　建物価格", "２　敷地権価格", "３　敷地権付建物価格", "Ⅱ　比準価格の試算",
+          "２　比準価格の試算", "Ⅲ　評価額の判定", "１　試算価格の調整", "２　評価額の決定"}},
+        {5, "frmH26", "第５　評価額算出の過程",
+         {"Ⅰ　積算価格の試算", "１　敷地持分価格", "２　建物価格", "４　敷地利用権等を加減した積算価格",
+          "Ⅲ　評価額の判定", "２　調整後の価格の各物件に対する割付", "各物件に対する割付", "３　評価額"}},
+        {6, "frmH27", "第５　試算価格の査定（取引事例比較法）", {"２　評価額の決定"}},
+        {7, "frmH28", "第５　試算価格の査定（取引事例比較法）",
+         {"Ⅰ　基本価格の査定", "２　基本価格", "Ⅱ　評価額の判定", "１　建物価格の査定", "２　土地価格の査定",
+          "(1) 物件1の土地価格", "(2) 物件1それぞれの価格", "３　敷地利用権等の価格(敷地占有利益又は借地権等)",
+          "４　評価額"}},
+        {8, "frmH291", "第５　試算価格の算定（評価額算出過程）",
+         {"Ⅰ　積算価格の試算", "１　建物価格", "２　敷地権価格", "３　積算価格の判定", "Ⅱ　評価額の決定",
+          "１　試算価格の調整", "２　評価額の判定"}},
+        {13, "frmH296", "第５　評価額算出の過程",
+         {"Ⅰ　積算価格の試算", "３　積算価格（敷地権付建物の価格）", "Ⅱ　評価額の決定", "２　評価額の判定"}},
+        {16, "frmH296", "第５　評価額算出の過程",
+         {"１　積算価格の試算", "（１）建物価格", "（２）敷地権価格", "（３）積算価格（敷地権付建物の価格）",
+          "２　評価額の決定", "（１）試算価格の調整", "（２）評価額の判定"}},
+        {17, "frmH299", "第５　評価額算出の過程",
+         {"１　積算価格の試算", "（１）基礎となる価格", "２　評価額の決定", "（２）調整後の価格の各物件に対する案分",
+          "（３）内訳及び一括価格"}},
+        {20, "frmH218", "第５　評価額算出の過程",
+         {"１　積算価格の試算", "（３）積算価格（敷地権付建物の価格）", "２　評価額の決定", "（２）評価額の判定"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        buildCondoGroup(c.format);
+        condoThroughScreen(c.form);
+        const QStringList five = chapterFive(QString::fromUtf8(c.title));
+        qsizetype at = -1;
+        for (const char* heading : c.headings) {
+            const qsizetype next = five.indexOf(QString::fromUtf8(heading), at + 1);
+            EXPECT_GT(next, at) << heading << '\n' << five.join('\n').toStdString();
+            at = std::max(at, next);
+        }
+        if (c.format != 2)
+            EXPECT_EQ(five.filter(QStringLiteral("Sonota")).size(), 1) << five.join('\n').toStdString();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+    }
 }
