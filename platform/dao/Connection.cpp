@@ -337,13 +337,25 @@ void Connection::exec(const char* sql)
 
 // A level of a transaction per record of a long run: its statements are kept
 // prepared rather than parsed again each time.
-void Connection::execKept(const QString& sql)
+void Connection::execKept(const QString& sql, StmtRef& ref)
 {
     if (dead_)
         raiseJet(ErrDiskIo);
     finishReaders();
-    Statement s = prepareCached(sql, nullptr);
+    Statement s = prepare(sql, ref);
     s.run();
+}
+
+Connection::SavepointLevel& Connection::savepointLevel(int level)
+{
+    while (static_cast<int>(savepoints_.size()) <= level) {
+        const QString n = QString::number(savepoints_.size());
+        SavepointLevel l;
+        l.begin = QStringLiteral("SAVEPOINT dao_") + n;
+        l.release = QStringLiteral("RELEASE dao_") + n;
+        savepoints_.push_back(std::move(l));
+    }
+    return savepoints_[static_cast<std::size_t>(level)];
 }
 
 void Connection::fail(int rc, const QString& item) const
@@ -397,7 +409,8 @@ void Connection::begin()
         exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
         ++transactions_;
     } else {
-        execKept(QStringLiteral("SAVEPOINT dao_%1").arg(depth_));
+        SavepointLevel& l = savepointLevel(depth_);
+        execKept(l.begin, l.beginRef);
     }
     ++depth_;
 }
@@ -415,7 +428,8 @@ void Connection::commit()
     if (depth_ == 1) {
         exec("COMMIT");
     } else {
-        execKept(QStringLiteral("RELEASE dao_%1").arg(depth_ - 1));
+        SavepointLevel& l = savepointLevel(depth_ - 1);
+        execKept(l.release, l.releaseRef);
     }
     --depth_;
     commitImplicitIfAlone();

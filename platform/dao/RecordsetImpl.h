@@ -58,6 +58,7 @@ public:
     const Field& field(int ordinal) const;         // 3265 when out of range
     const vb::Variant& value(int ordinal) const;
     void setValue(int ordinal, const vb::Variant& v);
+    void setValues(const std::vector<int>& ordinals, const vb::Variant* values);
 
     EditMode editMode() const { return mode_; }
     void addNew();
