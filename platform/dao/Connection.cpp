@@ -28,6 +28,18 @@ namespace {
 constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kStatementCacheLimit = 300;
 
+// Nothing here reads the engine's memory statistics, and keeping them takes a
+// lock around every allocation it makes (several for each row written). Only
+// possible before the engine starts; later the call changes nothing.
+void withoutMemoryStatistics()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+
 std::recursive_mutex& poolMutex()
 {
     static std::recursive_mutex m;
@@ -98,6 +110,7 @@ bool Connection::isHeld(const QString& path)
 
 std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, bool exclusive, bool readOnly)
 {
+    withoutMemoryStatistics();
     std::lock_guard<std::recursive_mutex> lock(poolMutex());
     QString key = normalisePath(path);
     if (const auto it = pool().constFind(key); it != pool().constEnd()) {
