@@ -5,6 +5,8 @@
 #include "platform/dao/ValueCodec.h"
 #include "platform/vb/Variant.h"
 
+#include <algorithm>
+
 namespace dao {
 
 RecordsetImpl::RecordsetImpl(std::shared_ptr<Connection> conn, bool readOnly)
@@ -94,6 +96,7 @@ const vb::Variant* RecordsetImpl::rowValues() const
     if (keyEdit_)
         raiseJet(ErrNoCurrentRecord);
     if (mode_ != EditMode::None) {
+        fillNewRow();
         if (!merged_) {
             const std::vector<vb::Variant>& row = currentValues();
             for (std::size_t i = 0; i < buffer_.size(); ++i) {
@@ -126,8 +129,10 @@ const vb::Variant& RecordsetImpl::value(int ordinal) const
     field(ordinal);
     if (keyEdit_ && !dirty_[ordinal])
         raiseJet(ErrNoCurrentRecord);
-    if (mode_ != EditMode::None)
+    if (mode_ != EditMode::None) {
+        fillNewRow();
         return merged_ || dirty_[ordinal] ? buffer_[ordinal] : currentValues()[ordinal];
+    }
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
     return currentValues()[ordinal];
@@ -182,11 +187,27 @@ void RecordsetImpl::requireWritable() const
 void RecordsetImpl::addNew()
 {
     requireWritable();
-    newRowValues(buffer_);
+    buffer_.resize(fields_->size());
     dirty_.assign(fields_->size(), false);
     merged_ = true;
     mode_ = EditMode::AddNew;
     keyEdit_ = false;
+    newPending_ = true;
+}
+
+void RecordsetImpl::fillNewRow() const
+{
+    if (!newPending_)
+        return;
+    newPending_ = false;
+    if (std::find(dirty_.begin(), dirty_.end(), false) == dirty_.end())
+        return;
+    std::vector<vb::Variant> fresh;
+    newRowValues(fresh);
+    for (std::size_t i = 0; i < buffer_.size(); ++i) {
+        if (!dirty_[i])
+            buffer_[i] = std::move(fresh[i]);
+    }
 }
 
 void RecordsetImpl::edit()
@@ -194,6 +215,7 @@ void RecordsetImpl::edit()
     requireWritable();
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
+    newPending_ = false;
     // Another handle may have changed the row since it was read: edit what is stored now.
     refreshForEdit();
     merged_ = !sparseEdit();
@@ -227,6 +249,7 @@ void RecordsetImpl::update()
         raiseJet(ErrUpdateWithoutEdit);
     requireWritable();
     if (mode_ == EditMode::AddNew) {
+        fillNewRow();
         insertRow(buffer_);
         buffer_.clear();  // a new row's values are made afresh each time
     } else if (keyEdit_) {

@@ -104,6 +104,7 @@ protected:
     {
         mode_ = EditMode::None;
         keyEdit_ = false;
+        newPending_ = false;
     }
 
     std::shared_ptr<Connection> conn_;
@@ -118,6 +119,10 @@ private:
     mutable std::vector<vb::Variant> buffer_;
     std::vector<bool> dirty_;
     mutable bool merged_ = true;  // while editing: buffer_ holds the unchanged fields too
+    // After AddNew: the fields not set yet take the new row's values when first
+    // read or written, so a row whose every field is set copies none of them.
+    mutable bool newPending_ = false;
+    void fillNewRow() const;
     EditMode mode_ = EditMode::None;
     bool keyEdit_ = false;  // an Edit begun by editKey: no current row behind the buffer
 };

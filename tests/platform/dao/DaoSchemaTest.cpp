@@ -91,6 +91,36 @@ TEST(DaoSchema, AddNewFillsDeclaredDefaultsAndNullElsewhere)
     EXPECT_EQ(rs.recordCount(), 1);
 }
 
+// The fields an AddNew leaves unset are written with their defaults even when
+// nobody read them first, and nothing of a row edited before comes along.
+TEST(DaoSchema, AddNewWritesDefaultsForUnsetFieldsAfterAnEdit)
+{
+    TempDir tmp;
+    Database db = Database::create(tmp.file(QStringLiteral("a.mdb")));
+    db.createTable(sampleTable(QStringLiteral("T_TOTI")));
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("F_CODE"), Variant(std::int32_t(1)));
+    rs.setValue(QStringLiteral("F_NAME"), Variant(QStringLiteral("一")));
+    rs.setValue(QStringLiteral("F_AREA"), Variant(12.5));
+    rs.update();
+    rs.moveFirst();
+    rs.edit();
+    rs.setValue(QStringLiteral("F_KBN"), Variant(std::int16_t(7)));
+    rs.update();
+
+    rs.addNew();
+    rs.setValue(QStringLiteral("F_CODE"), Variant(std::int32_t(2)));
+    rs.update();
+    dao::Recordset second =
+        db.openSnapshot(QStringLiteral("SELECT F_NAME, F_AREA, F_KBN, F_LINK_CODE FROM T_TOTI WHERE F_CODE = 2"));
+    ASSERT_FALSE(second.eof());
+    EXPECT_TRUE(second.value(0).isNull());
+    EXPECT_EQ(second.value(1).toDouble(), 0.0);
+    EXPECT_EQ(second.value(2).toDouble(), 0.0);
+    EXPECT_EQ(second.value(3).toDouble(), 0.0);
+}
+
 TEST(DaoSchema, CounterFieldAddFieldAndIndexes)
 {
     TempDir tmp;
