@@ -89,36 +89,24 @@ TEST(DaoSchema, AddNewFillsDeclaredDefaultsAndNullElsewhere)
     rs.setValue(0, Variant(std::int32_t(5)));
     rs.update();
     EXPECT_EQ(rs.recordCount(), 1);
-}
 
-// The fields an AddNew leaves unset are written with their defaults even when
-// nobody read them first, and nothing of a row edited before comes along.
-TEST(DaoSchema, AddNewWritesDefaultsForUnsetFieldsAfterAnEdit)
-{
-    TempDir tmp;
-    Database db = Database::create(tmp.file(QStringLiteral("a.mdb")));
-    db.createTable(sampleTable(QStringLiteral("T_TOTI")));
-    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
-    rs.addNew();
-    rs.setValue(QStringLiteral("F_CODE"), Variant(std::int32_t(1)));
-    rs.setValue(QStringLiteral("F_NAME"), Variant(QStringLiteral("一")));
-    rs.setValue(QStringLiteral("F_AREA"), Variant(12.5));
-    rs.update();
+    // Fields nobody reads or sets are written with their defaults too, and
+    // nothing of a row edited just before comes along.
     rs.moveFirst();
     rs.edit();
+    rs.setValue(QStringLiteral("F_NAME"), Variant(QStringLiteral("一")));
+    rs.setValue(QStringLiteral("F_AREA"), Variant(12.5));
     rs.setValue(QStringLiteral("F_KBN"), Variant(std::int16_t(7)));
     rs.update();
-
     rs.addNew();
-    rs.setValue(QStringLiteral("F_CODE"), Variant(std::int32_t(2)));
+    rs.setValue(0, Variant(std::int32_t(6)));
     rs.update();
-    dao::Recordset second =
-        db.openSnapshot(QStringLiteral("SELECT F_NAME, F_AREA, F_KBN, F_LINK_CODE FROM T_TOTI WHERE F_CODE = 2"));
-    ASSERT_FALSE(second.eof());
-    EXPECT_TRUE(second.value(0).isNull());
-    EXPECT_EQ(second.value(1).toDouble(), 0.0);
-    EXPECT_EQ(second.value(2).toDouble(), 0.0);
-    EXPECT_EQ(second.value(3).toDouble(), 0.0);
+    dao::Recordset added =
+        db.openSnapshot(QStringLiteral("SELECT F_NAME, F_AREA, F_KBN, F_LINK_CODE FROM T_TOTI WHERE F_CODE = 6"));
+    ASSERT_FALSE(added.eof());
+    EXPECT_TRUE(added.value(0).isNull());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(added.value(i).toDouble(), 0.0) << i;
 }
 
 TEST(DaoSchema, CounterFieldAddFieldAndIndexes)
