@@ -464,12 +464,7 @@ bool TableRecord::RsToObj(dao::Recordset& rs)
 
 bool TableRecord::ObjToRs(dao::Recordset& rs)
 {
-    const std::vector<int>& ords = ordinalsFor(rs);
-    for (int i = 0; i < count_; ++i) {
-        const int ord = ords[static_cast<std::size_t>(i)];
-        if (ord >= 0)
-            rs.setValue(ord, values_[static_cast<std::size_t>(i)]);
-    }
+    rs.setValues(ordinalsFor(rs), values_.data());
     return true;
 }
 

@@ -198,6 +198,7 @@ protected:
     // Raw stored value of column no (1..N); no check.
     const vb::Variant& rawValue(int no) const { return values_[static_cast<std::size_t>(no - 1)]; }
     void setRawValue(int no, const vb::Variant& v) { values_[static_cast<std::size_t>(no - 1)] = v; }
+    void setRawValue(int no, vb::Variant&& v) { values_[static_cast<std::size_t>(no - 1)] = std::move(v); }
 
 private:
     int resolve(const ColRef& col) const;  // 1..N, or any other number when unresolved

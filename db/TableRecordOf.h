@@ -3,7 +3,9 @@
 #include "db/TableRecord.h"
 #include "db/TableSchema.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 // The base of a table record `Self` whose column table is `Self::kColumns`, a
 // static constexpr array in its header. Code naming one of the record's columns
@@ -25,6 +27,15 @@ public:
     static consteval schema::ColumnNames<sizeof...(Names)> names(Names... columns)
     {
         return schema::columnNames(Self::kColumns, columns...);
+    }
+
+    // Let of a column given by col: the number is checked while compiling,
+    // so the value goes in without a look-up (for rows written by the thousand).
+    template <int No>
+    void setColumn(vb::Variant value)
+    {
+        static_assert(No >= 1 && No <= static_cast<int>(std::size(Self::kColumns)), "no such column");
+        setRawValue(No, std::move(value));
     }
 
 protected:

@@ -60,8 +60,19 @@ int jetTextCompare(const char* a, int lenA, const char* b, int lenB)
 {
     const auto* sa = reinterpret_cast<const unsigned char*>(a);
     const auto* sb = reinterpret_cast<const unsigned char*>(b);
-    int i = 0;
-    int j = 0;
+    // Keys of an index often share a long head (a place name): the bytes
+    // both texts share compare equal, so the walk starts where they part,
+    // moved back to a byte that begins a character in both. A byte that is
+    // no continuation byte always begins one, whatever came before it.
+    const int shorter = lenA < lenB ? lenA : lenB;
+    int same = 0;
+    while (same < shorter && sa[same] == sb[same])
+        ++same;
+    const auto continues = [](const unsigned char* s, int len, int at) { return at < len && (s[at] & 0xC0) == 0x80; };
+    while (same > 0 && (continues(sa, lenA, same) || continues(sb, lenB, same)))
+        --same;
+    int i = same;
+    int j = same;
     while (i < lenA && j < lenB) {
         const unsigned char ca = sa[i];
         const unsigned char cb = sb[j];

@@ -28,6 +28,18 @@ namespace {
 constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kStatementCacheLimit = 300;
 
+// Nothing here reads the engine's memory statistics, and keeping them takes a
+// lock around every allocation it makes (several for each row written). Only
+// possible before the engine starts; later the call changes nothing.
+void withoutMemoryStatistics()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+
 std::recursive_mutex& poolMutex()
 {
     static std::recursive_mutex m;
@@ -98,6 +110,7 @@ bool Connection::isHeld(const QString& path)
 
 std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, bool exclusive, bool readOnly)
 {
+    withoutMemoryStatistics();
     std::lock_guard<std::recursive_mutex> lock(poolMutex());
     QString key = normalisePath(path);
     if (const auto it = pool().constFind(key); it != pool().constEnd()) {
@@ -337,13 +350,25 @@ void Connection::exec(const char* sql)
 
 // A level of a transaction per record of a long run: its statements are kept
 // prepared rather than parsed again each time.
-void Connection::execKept(const QString& sql)
+void Connection::execKept(const QString& sql, StmtRef& ref)
 {
     if (dead_)
         raiseJet(ErrDiskIo);
     finishReaders();
-    Statement s = prepareCached(sql, nullptr);
+    Statement s = prepare(sql, ref);
     s.run();
+}
+
+Connection::SavepointLevel& Connection::savepointLevel(int level)
+{
+    while (static_cast<int>(savepoints_.size()) <= level) {
+        const QString n = QString::number(savepoints_.size());
+        SavepointLevel l;
+        l.begin = QStringLiteral("SAVEPOINT dao_") + n;
+        l.release = QStringLiteral("RELEASE dao_") + n;
+        savepoints_.push_back(std::move(l));
+    }
+    return savepoints_[static_cast<std::size_t>(level)];
 }
 
 void Connection::fail(int rc, const QString& item) const
@@ -397,7 +422,8 @@ void Connection::begin()
         exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
         ++transactions_;
     } else {
-        execKept(QStringLiteral("SAVEPOINT dao_%1").arg(depth_));
+        SavepointLevel& l = savepointLevel(depth_);
+        execKept(l.begin, l.beginRef);
     }
     ++depth_;
 }
@@ -415,7 +441,8 @@ void Connection::commit()
     if (depth_ == 1) {
         exec("COMMIT");
     } else {
-        execKept(QStringLiteral("RELEASE dao_%1").arg(depth_ - 1));
+        SavepointLevel& l = savepointLevel(depth_ - 1);
+        execKept(l.release, l.releaseRef);
     }
     --depth_;
     commitImplicitIfAlone();

@@ -167,7 +167,17 @@ private:
     std::unordered_map<QString, CachedStmt, SqlHash> stmts_;  // node-based: flags stay put
     std::uint64_t stmtsGeneration_ = 1;  // counts the times entries left stmts_, for StmtRef
     Statement prepareCached(const QString& sql, CachedStmt** entry);
-    void execKept(const QString& sql);  // a statement without parameters, kept prepared
+    // A statement without parameters, kept prepared and found again through ref.
+    void execKept(const QString& sql, StmtRef& ref);
+    // The texts and statements of one level of savepoints, made once.
+    struct SavepointLevel {
+        QString begin;
+        QString release;
+        StmtRef beginRef;
+        StmtRef releaseRef;
+    };
+    std::vector<SavepointLevel> savepoints_;
+    SavepointLevel& savepointLevel(int level);
     void beforeWrite();
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     std::vector<OpenReader*> readers_;

@@ -66,6 +66,10 @@ const vb::Variant& Recordset::value(const QString& name) const
     return r.value(r.requireField(name));
 }
 void Recordset::setValue(int ordinal, const vb::Variant& v) { d().setValue(ordinal, v); }
+void Recordset::setValues(const std::vector<int>& ordinals, const vb::Variant* values)
+{
+    d().setValues(ordinals, values);
+}
 void Recordset::setValue(const QString& name, const vb::Variant& v)
 {
     RecordsetImpl& r = d();

@@ -93,6 +93,8 @@ public:
     // Writes into the edit buffer, coerced to the field's type as the engine does.
     void setValue(int ordinal, const vb::Variant& v);
     void setValue(const QString& name, const vb::Variant& v);
+    // setValue(ordinals[i], values[i]) for each ordinal that is not -1, in order.
+    void setValues(const std::vector<int>& ordinals, const vb::Variant* values);
 
     // Editing.
     EditMode editMode() const;

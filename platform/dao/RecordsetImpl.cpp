@@ -5,6 +5,8 @@
 #include "platform/dao/ValueCodec.h"
 #include "platform/vb/Variant.h"
 
+#include <algorithm>
+
 namespace dao {
 
 RecordsetImpl::RecordsetImpl(std::shared_ptr<Connection> conn, bool readOnly)
@@ -94,6 +96,7 @@ const vb::Variant* RecordsetImpl::rowValues() const
     if (keyEdit_)
         raiseJet(ErrNoCurrentRecord);
     if (mode_ != EditMode::None) {
+        fillNewRow();
         if (!merged_) {
             const std::vector<vb::Variant>& row = currentValues();
             for (std::size_t i = 0; i < buffer_.size(); ++i) {
@@ -126,8 +129,10 @@ const vb::Variant& RecordsetImpl::value(int ordinal) const
     field(ordinal);
     if (keyEdit_ && !dirty_[ordinal])
         raiseJet(ErrNoCurrentRecord);
-    if (mode_ != EditMode::None)
+    if (mode_ != EditMode::None) {
+        fillNewRow();
         return merged_ || dirty_[ordinal] ? buffer_[ordinal] : currentValues()[ordinal];
+    }
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
     return currentValues()[ordinal];
@@ -140,8 +145,37 @@ void RecordsetImpl::setValue(int ordinal, const vb::Variant& v)
         raiseJet(ErrUpdateWithoutEdit);
     if (f.tableOrdinal < 0)
         raiseJet(ErrFieldNotUpdatable);
-    buffer_[ordinal] = ValueCodec::coerce(v, f.type);
+    // Most values already have the field's type: copied once, not through a converted copy.
+    if (ValueCodec::keeps(v, f.type))
+        buffer_[ordinal] = v;
+    else
+        buffer_[ordinal] = ValueCodec::coerce(v, f.type);
     dirty_[ordinal] = true;
+}
+
+void RecordsetImpl::setValues(const std::vector<int>& ordinals, const vb::Variant* values)
+{
+    // setValue's checks, in its order, without a call per field: a whole row
+    // is written this way, row after row.
+    const std::vector<Field>& fields = *fields_;
+    for (std::size_t i = 0; i < ordinals.size(); ++i) {
+        const int ordinal = ordinals[i];
+        if (ordinal < 0)
+            continue;
+        if (ordinal >= static_cast<int>(fields.size()))
+            raiseJet(ErrItemNotFound, QString::number(ordinal));
+        const Field& f = fields[static_cast<std::size_t>(ordinal)];
+        if (mode_ == EditMode::None)
+            raiseJet(ErrUpdateWithoutEdit);
+        if (f.tableOrdinal < 0)
+            raiseJet(ErrFieldNotUpdatable);
+        vb::Variant& to = buffer_[static_cast<std::size_t>(ordinal)];
+        if (ValueCodec::keeps(values[i], f.type))
+            to = values[i];
+        else
+            to = ValueCodec::coerce(values[i], f.type);
+        dirty_[static_cast<std::size_t>(ordinal)] = true;
+    }
 }
 
 void RecordsetImpl::requireWritable() const
@@ -153,11 +187,27 @@ void RecordsetImpl::requireWritable() const
 void RecordsetImpl::addNew()
 {
     requireWritable();
-    newRowValues(buffer_);
+    buffer_.resize(fields_->size());
     dirty_.assign(fields_->size(), false);
     merged_ = true;
     mode_ = EditMode::AddNew;
     keyEdit_ = false;
+    newPending_ = true;
+}
+
+void RecordsetImpl::fillNewRow() const
+{
+    if (!newPending_)
+        return;
+    newPending_ = false;
+    if (std::find(dirty_.begin(), dirty_.end(), false) == dirty_.end())
+        return;
+    std::vector<vb::Variant> fresh;
+    newRowValues(fresh);
+    for (std::size_t i = 0; i < buffer_.size(); ++i) {
+        if (!dirty_[i])
+            buffer_[i] = std::move(fresh[i]);
+    }
 }
 
 void RecordsetImpl::edit()
@@ -165,6 +215,7 @@ void RecordsetImpl::edit()
     requireWritable();
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
+    newPending_ = false;
     // Another handle may have changed the row since it was read: edit what is stored now.
     refreshForEdit();
     merged_ = !sparseEdit();
@@ -198,6 +249,7 @@ void RecordsetImpl::update()
         raiseJet(ErrUpdateWithoutEdit);
     requireWritable();
     if (mode_ == EditMode::AddNew) {
+        fillNewRow();
         insertRow(buffer_);
         buffer_.clear();  // a new row's values are made afresh each time
     } else if (keyEdit_) {

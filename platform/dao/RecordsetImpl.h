@@ -58,6 +58,7 @@ public:
     const Field& field(int ordinal) const;         // 3265 when out of range
     const vb::Variant& value(int ordinal) const;
     void setValue(int ordinal, const vb::Variant& v);
+    void setValues(const std::vector<int>& ordinals, const vb::Variant* values);
 
     EditMode editMode() const { return mode_; }
     void addNew();
@@ -103,6 +104,7 @@ protected:
     {
         mode_ = EditMode::None;
         keyEdit_ = false;
+        newPending_ = false;
     }
 
     std::shared_ptr<Connection> conn_;
@@ -117,6 +119,10 @@ private:
     mutable std::vector<vb::Variant> buffer_;
     std::vector<bool> dirty_;
     mutable bool merged_ = true;  // while editing: buffer_ holds the unchanged fields too
+    // After AddNew: the fields not set yet take the new row's values when first
+    // read or written, so a row whose every field is set copies none of them.
+    mutable bool newPending_ = false;
+    void fillNewRow() const;
     EditMode mode_ = EditMode::None;
     bool keyEdit_ = false;  // an Edit begun by editKey: no current row behind the buffer
 };

@@ -55,7 +55,9 @@ int Statement::parameterCount() const
 
 void Statement::bind(int index1, const vb::Variant& v)
 {
-    ValueCodec::bind(stmt_, index1, v, v.type() == vb::VarType::String ? textBuffer(index1) : nullptr);
+    // An empty text is bound without a buffer.
+    const bool buffered = v.type() == vb::VarType::String && !v.stringValue().isEmpty();
+    ValueCodec::bind(stmt_, index1, v, buffered ? textBuffer(index1) : nullptr);
 }
 
 void Statement::bindInt(int index1, std::int64_t v)

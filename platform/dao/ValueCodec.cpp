@@ -197,6 +197,12 @@ vb::Variant ValueCodec::read(sqlite3_stmt* stmt, int col, FieldType type)
     }
 }
 
+bool ValueCodec::keeps(const vb::Variant& v, FieldType type)
+{
+    const vb::VarType held = sameType(type);
+    return held != vb::VarType::Empty && v.type() == held;
+}
+
 vb::Variant ValueCodec::coerce(const vb::Variant& v, FieldType type)
 {
     if (v.isEmpty() || v.isNull())

@@ -25,6 +25,8 @@ public:
     // time's rules ("1,234" is 1234), ties to even into integer fields; a text that
     // is no number raises 3421, a number out of range 6. Empty becomes Null.
     static vb::Variant coerce(const vb::Variant& v, FieldType type);
+    // True when v already is what a field of the type holds: coerce gives it back unchanged.
+    static bool keeps(const vb::Variant& v, FieldType type);
 
     // Declared types and back.
     static QString declaredType(FieldType type, int size);

@@ -5,6 +5,7 @@
 #include "platform/vb/VbRuntime.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vb {
 
@@ -17,6 +18,7 @@ Variant::Variant(double v) : type_(VarType::Double), d_(v) {}
 Variant::Variant(Currency v) : type_(VarType::Currency), i_(v.scaled) {}
 Variant::Variant(DateValue v) : type_(VarType::Date), d_(v.serial) {}
 Variant::Variant(const QString& v) : type_(VarType::String), s_(v) {}
+Variant::Variant(QString&& v) : type_(VarType::String), s_(std::move(v)) {}
 Variant::Variant(const char* utf8) : type_(VarType::String), s_(QString::fromUtf8(utf8)) {}
 
 Variant Variant::null()

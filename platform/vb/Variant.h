@@ -49,6 +49,7 @@ public:
     Variant(Currency v);
     Variant(DateValue v);
     Variant(const QString& v);
+    Variant(QString&& v);
     Variant(const char* utf8);
 
     static Variant null();

@@ -13,6 +13,8 @@
 #include <QStringBuilder>
 #include <QVarLengthArray>
 
+#include <utility>
+
 namespace {
 
 bool koukiSupplyPresent(QStringView field)
@@ -42,17 +44,19 @@ double koukiVal(QStringView field)
 }
 
 template <int Col>
-void koukiText(ClsTHyojun& row, const QString& text)
+void koukiText(ClsTHyojun& row, QString text)
 {
     constexpr int size = ClsTHyojun::kColumns[Col - 1].dbSize;
     constexpr bool memo = std::string_view(ClsTHyojun::kColumns[Col - 1].typeName) == "Memo";
-    row.COLDATA(Col, vb::Variant(memo || text.size() <= size ? text : text.left(size)));
+    if (!memo && text.size() > size)
+        text.truncate(size);
+    row.setColumn<Col>(vb::Variant(std::move(text)));
 }
 
 template <int Col>
 void koukiNumber(ClsTHyojun& row, double v)
 {
-    row.COLDATA(Col, vb::Variant(v));
+    row.setColumn<Col>(vb::Variant(v));
 }
 
 }  // namespace
@@ -86,8 +90,8 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     const bool chosa = k.kind == 2;
 
     row.Clear();
-    row.COLDATA(ClsTHyojun::col("F_BUKKEN_CODE"), vb::Variant(std::int32_t{1}));
-    row.COLDATA(ClsTHyojun::col("F_JIREI_KBN"), vb::Variant(k.jireiKbn));
+    row.setColumn<ClsTHyojun::col("F_BUKKEN_CODE")>(vb::Variant(std::int32_t{1}));
+    row.setColumn<ClsTHyojun::col("F_JIREI_KBN")>(vb::Variant(k.jireiKbn));
     const double kenCode = koukiVal(v[0]);
     const double sikuCode = koukiVal(v[2]);
     koukiNumber<ClsTHyojun::col("F_KEN_CODE")>(row, kenCode);
@@ -110,11 +114,11 @@ void FillKoukiHyojun(ClsTHyojun& row, const KoukiRecord& record, int kind, Kouki
     koukiNumber<ClsTHyojun::col("F_TISEKI")>(row, koukiVal(v[10]));
 
     const KoukiLookups::Wareki& w = lookups.DateToWareki(date);
-    row.COLDATA(ClsTHyojun::col("F_JITEN_NENGO_CODE"), vb::Variant(std::int32_t{0}));
+    row.setColumn<ClsTHyojun::col("F_JITEN_NENGO_CODE")>(vb::Variant(std::int32_t{0}));
     koukiText<ClsTHyojun::col("F_JITEN_NENGO")>(row, w.era);
-    row.COLDATA(ClsTHyojun::col("F_JITEN_NEN"), vb::Variant(w.year));
-    row.COLDATA(ClsTHyojun::col("F_JITEN_TUKI"), vb::Variant(std::int16_t(w.month)));
-    row.COLDATA(ClsTHyojun::col("F_JITEN_HI"), vb::Variant(std::int16_t(w.day)));
+    row.setColumn<ClsTHyojun::col("F_JITEN_NEN")>(vb::Variant(w.year));
+    row.setColumn<ClsTHyojun::col("F_JITEN_TUKI")>(vb::Variant(std::int16_t(w.month)));
+    row.setColumn<ClsTHyojun::col("F_JITEN_HI")>(vb::Variant(std::int16_t(w.day)));
 
     double price = koukiVal(v[42]);
     if (chosa && (part2 == 13 || part2 == 20)) {

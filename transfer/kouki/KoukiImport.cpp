@@ -60,9 +60,26 @@ QString KoukiImport::OverwriteText(const QString& pointNo)
 QString KoukiImport::key(std::int16_t kindCode, const QString& part1, double part2, double part3,
                          const KoukiLookups::Wareki& w) const
 {
+    // Only ever looked up, never shown: the whole numbers go in as raw code
+    // units of a fixed width, which is cheaper than their text.
     const QChar sep(0x1f);
-    return QString::number(kindCode) % sep % part1 % sep % Kouki::NumberText(part2) % sep % Kouki::NumberText(part3) %
-           sep % w.era % sep % QString::number(w.year) % sep % QString::number(w.month) % sep % QString::number(w.day);
+    const QString n2 = Kouki::NumberText(part2);
+    const QString n3 = Kouki::NumberText(part3);
+    QString k;
+    k.reserve(8 + part1.size() + n2.size() + n3.size() + w.era.size() + 3);
+    for (const std::int32_t n : {std::int32_t(kindCode), w.year, w.month, w.day}) {
+        const auto u = static_cast<std::uint32_t>(n);
+        k += QChar(char16_t(u & 0xffff));
+        k += QChar(char16_t(u >> 16));
+    }
+    k += part1;
+    k += sep;
+    k += n2;
+    k += sep;
+    k += n3;
+    k += sep;
+    k += w.era;
+    return k;
 }
 
 void KoukiImport::loadKeys()
@@ -134,12 +151,12 @@ std::int32_t KoukiImport::write(const KoukiRecord& record, const QString& pointN
         code = items_.Create(pointNo);
         if (code == 0)
             throw vb::VbError(vb::ErrInvalidCall, QStringLiteral("標準画地を登録できませんでした。"));
-        row_.COLDATA(ClsTHyojun::col("F_LINK_CODE"), vb::Variant(code));
+        row_.setColumn<ClsTHyojun::col("F_LINK_CODE")>(vb::Variant(code));
         table_->addNew();
         // Within a batch only this run adds rows, so the top code is the last
         // one written; a new batch (another writer may have come between) asks.
         const std::int32_t rowCode = nextCode_ ? nextCode_ : GetNextCode(*table_);
-        row_.COLDATA(ClsTHyojun::col("F_CODE"), vb::Variant(rowCode));
+        row_.setColumn<ClsTHyojun::col("F_CODE")>(vb::Variant(rowCode));
         try {
             row_.ObjToRs(*table_);
             table_->update();

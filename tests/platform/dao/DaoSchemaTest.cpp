@@ -89,6 +89,24 @@ TEST(DaoSchema, AddNewFillsDeclaredDefaultsAndNullElsewhere)
     rs.setValue(0, Variant(std::int32_t(5)));
     rs.update();
     EXPECT_EQ(rs.recordCount(), 1);
+
+    // Fields nobody reads or sets are written with their defaults too, and
+    // nothing of a row edited just before comes along.
+    rs.moveFirst();
+    rs.edit();
+    rs.setValue(QStringLiteral("F_NAME"), Variant(QStringLiteral("一")));
+    rs.setValue(QStringLiteral("F_AREA"), Variant(12.5));
+    rs.setValue(QStringLiteral("F_KBN"), Variant(std::int16_t(7)));
+    rs.update();
+    rs.addNew();
+    rs.setValue(0, Variant(std::int32_t(6)));
+    rs.update();
+    dao::Recordset added =
+        db.openSnapshot(QStringLiteral("SELECT F_NAME, F_AREA, F_KBN, F_LINK_CODE FROM T_TOTI WHERE F_CODE = 6"));
+    ASSERT_FALSE(added.eof());
+    EXPECT_TRUE(added.value(0).isNull());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(added.value(i).toDouble(), 0.0) << i;
 }
 
 TEST(DaoSchema, CounterFieldAddFieldAndIndexes)
