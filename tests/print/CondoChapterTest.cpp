@@ -199,7 +199,7 @@ TEST_F(CondoChapterTest, EachFormatPrintsItsWholeChapter)
          "1 29 （１）建物価格|1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 （２）敷地権価格|1 29 <LOT1>|"
          "1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 29 （３）積算価格（敷地権付建物の価格）|1 T 積算価格/(円)//(ｱ＋ｲ)×ｳ＝ｴ|"
          "1 35 <KISO_TUIKI>|2 23 ２　評価額の決定|2 29 （１）試算価格の調整|2 35 <SISAN_KAKAKU>|2 T 試算価格(円)//ｱ×ｲ=ｳ|"
-         "2 35 <CHOSEI>|2 29 （２）評価額の判定|2 35 <HYOKA_HANTEI>|2 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ=ｷ|"
+         "2 35 <CHOSEI>|2 29 （２）評価額の判定|2 35 <HYOKA_HANTEI>|2 T 評価額/(円)/ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ=ｷ|"
          "2 33 <TOTI_HOSEI>|2 29 <SONOTA>"},
     };
     for (const Case& k : cases) {

@@ -99,7 +99,7 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
          {"建付地価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ", "土地利用権等価格/(円)//ｲ×ｳ=ｴ", "価格/割合", "試算価格(円)//ｱ×ｲ=ｳ",
           "案分後の価格/(円)/ｱ×ｲ", "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {18, 0, {}},
-        {20, 0, {"試算価格(円)//ｱ×ｲ=ｳ", "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ=ｷ"}},
+        {20, 0, {"試算価格(円)//ｱ×ｲ=ｳ", "評価額/(円)/ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ=ｷ"}},
     };
     const QList<int> condominium{2, 3, 4, 5, 6, 7, 8, 13, 16, 17, 20};
     for (const Case& c : cases) {
@@ -107,9 +107,10 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         option(v.groupB, "引受債務相当額", c.saimu);
         clsPrintRpt& r = start(v.groupB);
         PrintSanshutuKatei(r, v.groupB);
-        if (condominium.contains(c.format))
+        if (condominium.contains(c.format)) {
             EXPECT_EQ(tableCaptions(*doc).join('\n').toStdString(), c.tables.join('\n').toStdString())
                 << c.format;
+        }
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
         // Format 18 prints its section ２ and its Ⅲ on pages of their own, as
