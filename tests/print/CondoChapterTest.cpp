@@ -276,6 +276,11 @@ TEST_F(CondoChapterTest, HeadingNumbersCloseUpWhenAPartIsMissing)
         print(k.format);
         EXPECT_EQ(condoLines(headings()).toStdString(), QString::fromUtf8(k.headings).replace('|', '\n').toStdString())
             << k.name;
+        // Without units format 2 keeps its site-right table only: neither the
+        // site-right building table nor the breakdown with its heading ②.
+        if (k.format == 2) {
+            EXPECT_EQ(tables().join('|').toStdString(), "敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ") << k.name;
+        }
     }
 }
 
