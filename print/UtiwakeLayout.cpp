@@ -14,6 +14,16 @@ namespace {
 
 const QString kMinchoUtiwakeFrame = QStringLiteral("ＭＳ 明朝");
 
+// A formula too wide for the result column breaks onto a second line; the
+// empty line above it makes room, so the caption stays inside its block.
+QStringList utiwakeFittedResult(const clsPrintRpt& run, double width, QStringList caption)
+{
+    const qsizetype last = caption.size() - 1;
+    if (last >= 1 && caption[last - 1].isEmpty() && run.MeasureText(caption[last]).width() * 25.4 / 1440.0 > width)
+        caption.removeAt(last - 1);
+    return caption;
+}
+
 }  // namespace
 
 void UtiwakeLayout::SetResult(double left, const QStringList& caption)
@@ -36,7 +46,7 @@ void UtiwakeLayout::PrintHead(clsPrintRpt& run) const
         DrawColumnCaption(run, 33, 11, {GetBknNoTitle(run, false)});
     for (const UtiwakeColumn& c : Columns)
         DrawColumnCaption(run, c.x, c.width, c.caption);
-    DrawColumnCaption(run, ResultBoxX, ResultBoxWidth, ResultCaption);
+    DrawColumnCaption(run, ResultBoxX, ResultBoxWidth, utiwakeFittedResult(run, ResultBoxWidth, ResultCaption));
     run.CurY += Height;
 }
 

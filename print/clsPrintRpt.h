@@ -117,8 +117,6 @@ public:
     // run) and of each group as its chapters start (from 1, of count).
     std::function<bool(int page)> PageStarted;
     std::function<void(int group, int count)> GroupStarted;
-    // When set, the chapters that are not built yet name themselves here.
-    QStringList* StubLog = nullptr;
 
 private:
     dao::Database* db_ = nullptr;

@@ -1,8 +1,8 @@
 // Chapter 5 of the condominium formats 2 to 8, 13, 16, 17 and 20 on the
 // "condo-chapter" report: the headings and group texts each sequence prints,
-// in order and on which page, the tables it calls (through the run's log of
-// the tables not built in this library yet), how the numbers of its headings
-// move when a part is missing, and the allocation tables of formats 5 and 7.
+// in order and on which page, the tables it prints among them (each by the
+// caption of its rightmost column), how the numbers of its headings move
+// when a part is missing, and the allocation tables of formats 5 and 7.
 
 #include "print/ValuationPages.h"
 
@@ -17,6 +17,7 @@
 #include "records/ClsTMan.h"
 #include "records/ClsTTree.h"
 
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -41,17 +42,18 @@ protected:
                    {vb::Variant(group(format)), vb::Variant(std::int16_t(kind))});
     }
     // The chapter of the group: its headings and group texts, "page x text"
-    // (the 12 pt lines at the heading indents and every text marker), and the
-    // tables it called that print through the log.
+    // (the 12 pt lines at the heading indents and every text marker), and
+    // its tables among them as "page T caption".
     void print(int format)
     {
-        calls.clear();
         clsPrintRpt& r = startRun(c.report, group(format));
-        r.StubLog = &calls;
         PrintSanshutuKatei(r, group(format));
         lines.clear();
-        for (int p = 0; p < doc->pageCount(); ++p)
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            const QSet<const ReportItem*> captions = tableCaptionItems(doc->page(p));
             for (const ReportItem& item : doc->page(p).items()) {
+                if (captions.contains(&item))
+                    lines << QStringLiteral("%1 T %2").arg(p).arg(tableCaptionText(item));
                 if (item.kind != ReportItem::Kind::Text)
                     continue;
                 const double x = valuationMm(item.x);
@@ -61,14 +63,26 @@ protected:
                 if (indent || item.text.startsWith(QLatin1Char('<')))
                     lines << QStringLiteral("%1 %2 %3").arg(p).arg(x).arg(item.text);
             }
+        }
     }
-    // The headings alone, "x text" (no group texts, no property line).
+    // The tables alone.
+    QStringList tables() const
+    {
+        QStringList out;
+        for (const QString& l : lines)
+            if (l.section(QLatin1Char(' '), 1, 1) == QLatin1String("T"))
+                out << l.section(QLatin1Char(' '), 2);
+        return out;
+    }
+    // The headings alone, "x text" (no group texts, no property line, no
+    // tables and the comparison sheets' own title).
     QStringList headings() const
     {
         QStringList out;
         for (const QString& l : lines) {
             const QString text = l.section(QLatin1Char(' '), 2);
-            if (!text.startsWith(QLatin1Char('<')) && !text.startsWith(QStringLiteral("物件")))
+            if (l.section(QLatin1Char(' '), 1, 1) != QLatin1String("T") && !text.startsWith(QLatin1Char('<')) &&
+                !text.startsWith(QStringLiteral("物件")) && text != QStringLiteral("（比準表）"))
                 out << l.section(QLatin1Char(' '), 1);
         }
         return out;
@@ -84,7 +98,6 @@ protected:
     }
 
     print_fixtures::CondoChapter c;
-    QStringList calls;
     QStringList lines;
 };
 
@@ -97,108 +110,102 @@ QString condoLines(const QStringList& l)
 
 
 // Each format's whole chapter: the title, the property line, the headings
-// with their numbers and pages, the group's texts in their places, and the
-// tables that print through the log in the order they are called.
+// with their numbers and pages, the group's texts in their places, and its
+// tables among them in the order of its sequence.
 TEST_F(CondoChapterTest, EachFormatPrintsItsWholeChapter)
 {
     setSettei2(13, "比準価格", 1);
     struct Case {
         int format;
         const char* lines;
-        const char* calls;
     };
     const Case cases[] = {
         {2,
          "1 23 第５　評価額算出の過程|1 35 <SEKISAN_HYOKA>|1 29 物件101|1 35 １　建物価格|1 39 <TATE_RIYU>|"
-         "1 35 ２　敷地権価格|1 35 <LOT1>|1 35 <KISO_TUIKI>|2 29 ３　評価額の判定|2 35 ①　敷地権付建物価格|"
-         "2 35 <SEKISAN_TUIKI>",
-         "PrintSikitikenTateKakaku|PrintIttaiUtiwake"},
+         "1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 35 ２　敷地権価格|1 35 <LOT1>|1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|"
+         "1 35 <KISO_TUIKI>|2 29 ３　評価額の判定|2 35 ①　敷地権付建物価格|2 T 敷地権付建物価格/(円)//(ｱ＋ｲ)×ｳ×ｴ＝ｵ|"
+         "2 35 <SEKISAN_TUIKI>|2 35 ②　内訳価格及び一括価格|2 35 <HYOKA_HANTEI>|2 T 評価額/(円)//ア×イ×ウ×エ|"
+         "2 33 <TOTI_HOSEI>|2 35 <SONOTA>"},
         {3,
-         "1 23 第５　評価額算出の過程|1 29 物件1,101|1 29 １　敷地持分価格|1 29 <LOT1>|1 29 ２　建物価格|"
-         "1 39 <TATE_RIYU>|1 35 <KISO_TUIKI>|1 29 ３　敷地利用権等の価格|1 35 <SIKITI>|1 35 <KISO_TUIKI>|"
-         "1 29 ４　敷地利用権等を加減した積算価格|1 35 <SEKISAN_TUIKI>|1 29 ５　評価額の判定|1 35 <HYOKA_HANTEI>|"
-         "1 33 <TOTI_HOSEI>|1 29 <SONOTA>",
-         "PrintSekisanKagen 0|PrintBunriUtiwake"},
+         "1 23 第５　評価額算出の過程|1 29 物件1,101|1 29 １　敷地持分価格|1 29 <LOT1>|1 T 敷地価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|"
+         "1 29 ２　建物価格|1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 35 <KISO_TUIKI>|1 29 ３　敷地利用権等の価格|"
+         "1 T 敷地利用権等価格/(円)//ｲ×ｳ=ｴ|1 35 <SIKITI>|1 35 <KISO_TUIKI>|1 29 ４　敷地利用権等を加減した積算価格|"
+         "1 T 加減算後/積算価格/(円)/(ア±イ)×ウ＝エ|1 35 <SEKISAN_TUIKI>|2 29 ５　評価額の判定|2 35 <HYOKA_HANTEI>|"
+         "2 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ|2 33 <TOTI_HOSEI>|2 29 <SONOTA>"},
         {4,
-         "1 23 第５　試算価格の査定（評価額算出の過程）|1 29 物件101|1 29 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|"
-         "1 29 １　建物価格|1 39 <TATE_RIYU>|1 29 ２　敷地権価格|1 29 <LOT1>|1 29 ３　敷地権付建物価格|"
-         "1 35 <SIKITI>|1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 29 ２　比準価格の試算|2 39 <HIJUN_HOSEI>|"
-         "3 23 Ⅲ　評価額の判定|3 29 １　試算価格の調整|3 35 <CHOSEI>|3 29 ２　評価額の決定|3 35 <HYOKA_HANTEI>|"
-         "3 33 <TOTI_HOSEI>|3 29 <SONOTA>",
-         "PrintSikitikenTateKakaku|PrintGroupHijunhyo|PrintKihonKakaku 1 0|PrintChoseiUtiwake 0"},
+         "1 23 第５　試算価格の査定（評価額算出の過程）|1 29 物件101|1 29 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|1 29 １　建物価格|"
+         "1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 ２　敷地権価格|1 29 <LOT1>|"
+         "1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 29 ３　敷地権付建物価格|1 T 敷地権付建物価格/(円)//(ｱ＋ｲ)×ｳ×ｴ＝ｵ|1 35 <SIKITI>|"
+         "1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 29 （比準表）|2 T 試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ|2 29 ２　比準価格の試算|"
+         "2 T 比準価格//(円)/ｱ×ｲ×ｳ×ｴ＝ｵ|2 39 <HIJUN_HOSEI>|3 23 Ⅲ　評価額の判定|3 29 １　試算価格の調整|3 T 試　算　価　格/(円)|"
+         "3 35 <CHOSEI>|3 29 ２　評価額の決定|3 35 <HYOKA_HANTEI>|3 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|"
+         "3 33 <TOTI_HOSEI>|3 29 <SONOTA>"},
         {5,
-         "1 23 第５　評価額算出の過程|1 29 物件1,101|1 23 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|"
-         "1 29 １　敷地持分価格|1 29 <LOT1>|1 29 ２　建物価格|1 39 <TATE_RIYU>|"
-         "1 29 ３　敷地利用権等の価格(借地権、場所的利益又は敷地占有利益(収去されない利益))|1 35 <SIKITI>|"
-         "1 29 ４　敷地利用権等を加減した積算価格|1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 29 ２　比準価格の試算|"
-         "2 39 <HIJUN_HOSEI>|3 23 Ⅲ　評価額の判定|3 29 １　試算価格の調整|3 35 <CHOSEI>|"
-         "3 29 ２　調整後の価格の各物件に対する割付|3 29 ３　評価額|3 35 <HYOKA_HANTEI>|3 33 <TOTI_HOSEI>|"
-         "3 29 <SONOTA>",
-         "PrintSekisanKagen 1|PrintGroupHijunhyo|PrintKihonKakaku 1 0|PrintChoseiUtiwake 1"},
+         "1 23 第５　評価額算出の過程|1 29 物件1,101|1 23 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|1 29 １　敷地持分価格|"
+         "1 29 <LOT1>|1 T 敷地価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 ２　建物価格|1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|"
+         "1 29 ３　敷地利用権等の価格(借地権、場所的利益又は敷地占有利益(収去されない利益))|1 T 敷地利用権等価格/(円)//ｲ×ｳ=ｴ|1 35 <SIKITI>|"
+         "1 29 ４　敷地利用権等を加減した積算価格|1 T 価格/割合|1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 29 （比準表）|"
+         "2 T 試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ|2 29 ２　比準価格の試算|2 T 比準価格//(円)/ｱ×ｲ×ｳ×ｴ＝ｵ|2 39 <HIJUN_HOSEI>|"
+         "3 23 Ⅲ　評価額の判定|3 29 １　試算価格の調整|3 T 試　算　価　格/(円)|3 35 <CHOSEI>|3 29 ２　調整後の価格の各物件に対する割付|"
+         "3 29 ３　評価額|3 35 <HYOKA_HANTEI>|3 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|3 33 <TOTI_HOSEI>|3 29 <SONOTA>"},
         {6,
-         "1 23 第５　試算価格の査定（取引事例比較法）|1 29 物件101|1 29 ２　評価額の決定|1 35 <HYOKA_HANTEI>|"
-         "1 33 <TOTI_HOSEI>|1 29 <SONOTA>",
-         "PrintGroupHijunhyo|PrintKihonKakaku 0 0|PrintHyokaTableIttaiJirei"},
+         "1 23 第５　試算価格の査定（取引事例比較法）|1 29 物件101|1 29 （比準表）|1 T 試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ|1 29 ２　評価額の決定|"
+         "1 35 <HYOKA_HANTEI>|1 T 市場性/修正率//エ|1 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ|1 33 <TOTI_HOSEI>|1 29 <SONOTA>"},
         {7,
-         "1 23 第５　試算価格の査定（取引事例比較法）|1 29 物件1,2,101|1 23 Ⅰ　基本価格の査定|1 29 ２　基本価格|"
-         "1 39 <HIJUN_HOSEI>|2 23 Ⅱ　評価額の判定|2 35 <HYOKA_HANTEI>|2 29 １　建物価格の査定|2 39 <TATE_RIYU>|"
-         "2 35 <KISO_TUIKI>|2 29 ２　土地価格の査定|2 39 <TOTI_RIYU>|2 35 (1) 物件1,2の土地価格|"
-         "2 35 (2) 物件1,2それぞれの価格|2 29 ３　敷地利用権等の価格(敷地占有利益又は借地権等)|2 35 <SIKITI>|"
-         "2 29 ４　評価額|2 35 <HYOKA_HANTEI>|2 33 <TOTI_HOSEI>|2 29 <SONOTA>",
-         "PrintGroupHijunhyo|PrintKihonKakaku 1 1|PrintTotiKakakuSa|PrintKagenUtiwake"},
+         "1 23 第５　試算価格の査定（取引事例比較法）|1 29 物件1,2,101|1 23 Ⅰ　基本価格の査定|1 29 （比準表）|"
+         "1 T 試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ|1 29 ２　基本価格|1 T 基本価格//(円)/ｱ×ｲ×ｳ×ｴ＝ｵ|1 39 <HIJUN_HOSEI>|"
+         "2 23 Ⅱ　評価額の判定|2 35 <HYOKA_HANTEI>|2 29 １　建物価格の査定|2 39 <TATE_RIYU>|2 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|"
+         "2 35 <KISO_TUIKI>|2 29 ２　土地価格の査定|2 39 <TOTI_RIYU>|2 35 (1) 物件1,2の土地価格|2 T 土地価格/(円)/ア－イ＝ウ|"
+         "2 35 (2) 物件1,2それぞれの価格|2 29 ３　敷地利用権等の価格(敷地占有利益又は借地権等)|2 T 敷地利用権等価格/(円)//ｲ×ｳ=ｴ|"
+         "2 35 <SIKITI>|2 29 ４　評価額|2 35 <HYOKA_HANTEI>|3 T 評価額//(円)/(ｱ±ｲ)×ｳ×ｴ×ｵ|3 33 <TOTI_HOSEI>|"
+         "3 29 <SONOTA>"},
         {8,
-         "1 23 第５　試算価格の算定（評価額算出過程）|1 29 物件101|1 29 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|"
-         "1 29 １　建物価格|1 39 <TATE_RIYU>|1 29 ２　敷地権価格|1 29 <LOT1>|1 29 ３　積算価格の判定|"
-         "1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 29 ２　比準価格|2 39 <HIJUN_HOSEI>|3 29 Ⅲ　収益価格の試算|"
-         "3 23 　（純収益を還元利回りで還元する方法による）|4 23 Ⅳ　評価額の決定|4 29 １　試算価格の調整|"
-         "4 35 <CHOSEI>|4 29 ２　評価額の判定|4 35 <HYOKA_HANTEI>|4 33 <TOTI_HOSEI>|4 29 <SONOTA>",
-         "PrintSikitikenTateKakaku|PrintGroupHijunhyo|PrintKihonKakaku 1 0|PrintShinUtiwake"},
+         "1 23 第５　試算価格の算定（評価額算出過程）|1 29 物件101|1 29 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|1 29 １　建物価格|"
+         "1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 ２　敷地権価格|1 29 <LOT1>|"
+         "1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 29 ３　積算価格の判定|1 T 敷地権付建物価格/(円)//(ｱ＋ｲ)×ｳ×ｴ＝ｵ|1 35 <KISO_TUIKI>|"
+         "2 23 Ⅱ　比準価格の試算|2 29 （比準表）|2 T 試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ|2 29 ２　比準価格|"
+         "2 T 比準価格//(円)/ｱ×ｲ×ｳ×ｴ＝ｵ|2 39 <HIJUN_HOSEI>|3 29 Ⅲ　収益価格の試算|3 23 　（純収益を還元利回りで還元する方法による）|"
+         "3 T 収益価格/(円)/ｲ×ｳ÷ｴ×ｵ=ｶ|4 23 Ⅳ　評価額の決定|4 29 １　試算価格の調整|4 T 試算価格/(円)/ｱ×ｲ=ｳ|4 35 <CHOSEI>|"
+         "4 29 ２　評価額の判定|4 35 <HYOKA_HANTEI>|4 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ=ｵ|4 33 <TOTI_HOSEI>|4 29 <SONOTA>"},
         {13,
-         "1 23 第５　評価額算出の過程|1 29 物件101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 Ⅰ　積算価格の試算|"
-         "1 35 <SEKISAN_HYOKA>|1 29 １　建物価格|1 39 <TATE_RIYU>|1 29 ２　敷地権価格|1 29 <LOT1>|"
-         "1 29 ３　積算価格（敷地権付建物の価格）|1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 35 <HIJUN_HOSEI>|"
-         "3 29 Ⅲ　収益価格の試算|3 23 　（純収益を還元利回りで還元する方法による）|4 23 Ⅳ　評価額の決定|"
-         "4 29 １　試算価格の調整|4 35 <SISAN_KAKAKU>|4 35 <CHOSEI>|4 29 ２　評価額の判定|4 35 <HYOKA_HANTEI>|"
-         "4 33 <TOTI_HOSEI>|4 29 <SONOTA>",
-         "PrintSikitikenTateKakakuStd|PrintGroupHijunhyo|PrintKihonKakakuStd 1 0|PrintStdUtiwake"},
+         "1 23 第５　評価額算出の過程|1 29 物件101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 Ⅰ　積算価格の試算|1 35 <SEKISAN_HYOKA>|"
+         "1 29 １　建物価格|1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 ２　敷地権価格|1 29 <LOT1>|"
+         "1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 29 ３　積算価格（敷地権付建物の価格）|1 T 積算価格/(円)//(ｱ＋ｲ)×ｳ＝ｴ|"
+         "1 35 <KISO_TUIKI>|2 23 Ⅱ　比準価格の試算|2 29 （比準表）|2 T 試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ|"
+         "2 T 比準価格//(円)/ｱ×ｲ×ｳ＝ｴ|2 35 <HIJUN_HOSEI>|3 29 Ⅲ　収益価格の試算|3 23 　（純収益を還元利回りで還元する方法による）|"
+         "3 T 収益価格/(円)/ｲ×ｳ÷ｴ×ｵ=ｶ|4 23 Ⅳ　評価額の決定|4 29 １　試算価格の調整|4 35 <SISAN_KAKAKU>|"
+         "4 T 試算価格(円)//ｱ×ｲ=ｳ|4 35 <CHOSEI>|4 29 ２　評価額の判定|4 35 <HYOKA_HANTEI>|"
+         "4 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|4 33 <TOTI_HOSEI>|4 29 <SONOTA>"},
         {16,
-         "1 23 第５　評価額算出の過程|1 29 物件101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 １　積算価格の試算|"
-         "1 35 <SEKISAN_HYOKA>|1 29 （１）建物価格|1 39 <TATE_RIYU>|1 29 （２）敷地権価格|1 29 <LOT1>|"
-         "1 29 （３）積算価格（敷地権付建物の価格）|1 35 <KISO_TUIKI>|2 29 ２　収益価格の試算|"
-         "2 23 　（純収益を還元利回りで還元する方法による）|3 23 ３　評価額の決定|3 29 （１）試算価格の調整|"
-         "3 35 <SISAN_KAKAKU>|3 35 <CHOSEI>|3 29 （２）評価額の判定|3 35 <HYOKA_HANTEI>|3 33 <TOTI_HOSEI>|"
-         "3 29 <SONOTA>",
-         "PrintSikitikenTateKakakuStd|PrintStdUtiwake"},
+         "1 23 第５　評価額算出の過程|1 29 物件101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 １　積算価格の試算|1 35 <SEKISAN_HYOKA>|"
+         "1 29 （１）建物価格|1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 （２）敷地権価格|1 29 <LOT1>|"
+         "1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 29 （３）積算価格（敷地権付建物の価格）|1 T 積算価格/(円)//(ｱ＋ｲ)×ｳ＝ｴ|"
+         "1 35 <KISO_TUIKI>|2 29 ２　収益価格の試算|2 23 　（純収益を還元利回りで還元する方法による）|2 T 収益価格/(円)/ｲ×ｳ÷ｴ×ｵ=ｶ|"
+         "3 23 ３　評価額の決定|3 29 （１）試算価格の調整|3 35 <SISAN_KAKAKU>|3 T 試算価格(円)//ｱ×ｲ=ｳ|3 35 <CHOSEI>|"
+         "3 29 （２）評価額の判定|3 35 <HYOKA_HANTEI>|3 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|3 33 <TOTI_HOSEI>|"
+         "3 29 <SONOTA>"},
         {17,
-         "1 23 第５　評価額算出の過程|1 29 物件1,101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 １　積算価格の試算|"
-         "1 29 （１）基礎となる価格|1 35 ①　建付地価格（物件1）|1 35 <LOT1>|1 35 ②　建物価格（物件101）|"
-         "1 39 <TATE_RIYU>|1 35 <KISO_TUIKI>|1 29 （２）土地利用権等価格|1 35 <SIKITI_KAKAKU>|1 35 <SIKITI>|"
-         "2 23 ２　比準価格の試算|2 35 <HIJUN_HOSEI>|3 29 ３　収益価格の試算|"
-         "3 23 　（純収益を還元利回りで還元する方法による）|4 23 ４　評価額の決定|4 29 （１）試算価格の調整|"
-         "4 35 <SISAN_KAKAKU>|4 35 <CHOSEI>|4 29 （２）調整後の価格の各物件に対する案分|4 35 <UTIWAKE>|"
-         "4 29 （３）内訳及び一括価格|4 35 <HYOKA_HANTEI>|4 33 <TOTI_HOSEI>|4 29 <SONOTA>",
-         "PrintSekisanKobetu|PrintKihonKakakuStd 1 0|PrintAnbunUtiwake"},
+         "1 23 第５　評価額算出の過程|1 29 物件1,101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 １　積算価格の試算|1 29 （１）基礎となる価格|"
+         "1 35 ①　建付地価格（物件1）|1 35 <LOT1>|1 T 建付地価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 35 ②　建物価格（物件101）|"
+         "1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 35 <KISO_TUIKI>|1 29 （２）土地利用権等価格|"
+         "1 35 <SIKITI_KAKAKU>|1 T 土地利用権等価格/(円)//ｲ×ｳ=ｴ|1 35 <SIKITI>|1 35 （３）積算価格|"
+         "1 35 <SEKISAN_HYOKA>|2 T 価格/割合|2 35 <SEKISAN_TUIKI>|3 23 ２　比準価格の試算|3 T 比準価格//(円)/ｱ×ｲ×ｳ＝ｴ|"
+         "3 35 <HIJUN_HOSEI>|4 29 ３　収益価格の試算|4 23 　（純収益を還元利回りで還元する方法による）|4 T 収益価格/(円)/ｲ×ｳ÷ｴ×ｵ=ｶ|"
+         "5 23 ４　評価額の決定|5 29 （１）試算価格の調整|5 35 <SISAN_KAKAKU>|5 T 試算価格(円)//ｱ×ｲ=ｳ|5 35 <CHOSEI>|"
+         "5 29 （２）調整後の価格の各物件に対する案分|5 35 <UTIWAKE>|5 T 案分後の価格/(円)/ｱ×ｲ|5 29 （３）内訳及び一括価格|"
+         "5 35 <HYOKA_HANTEI>|5 T 評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|5 33 <TOTI_HOSEI>|5 29 <SONOTA>"},
         {20,
-         "1 23 第５　評価額算出の過程|1 29 物件101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 １　積算価格の試算|"
-         "1 35 <SEKISAN_HYOKA>|1 29 （１）建物価格|1 39 <TATE_RIYU>|1 29 （２）敷地権価格|1 29 <LOT1>|"
-         "1 29 （３）積算価格（敷地権付建物の価格）|1 35 <KISO_TUIKI>|2 23 ２　評価額の決定|"
-         "2 29 （１）試算価格の調整|2 35 <SISAN_KAKAKU>|2 35 <CHOSEI>|2 29 （２）評価額の判定|"
-         "2 35 <HYOKA_HANTEI>|2 33 <TOTI_HOSEI>|2 29 <SONOTA>",
-         "PrintSikitikenTateKakakuStd|PrintHaiguUtiwake"},
+         "1 23 第５　評価額算出の過程|1 29 物件101|1 35 <HYOKAGAKU_SANSHUTU>|1 29 １　積算価格の試算|1 35 <SEKISAN_HYOKA>|"
+         "1 29 （１）建物価格|1 39 <TATE_RIYU>|1 T 建物価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ|1 29 （２）敷地権価格|1 29 <LOT1>|"
+         "1 T 敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ|1 29 （３）積算価格（敷地権付建物の価格）|1 T 積算価格/(円)//(ｱ＋ｲ)×ｳ＝ｴ|"
+         "1 35 <KISO_TUIKI>|2 23 ２　評価額の決定|2 29 （１）試算価格の調整|2 35 <SISAN_KAKAKU>|2 T 試算価格(円)//ｱ×ｲ=ｳ|"
+         "2 35 <CHOSEI>|2 29 （２）評価額の判定|2 35 <HYOKA_HANTEI>|2 T 評価額/(円)/ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ=ｷ|"
+         "2 33 <TOTI_HOSEI>|2 29 <SONOTA>"},
     };
     for (const Case& k : cases) {
         print(k.format);
-        // The log names the group after each table; the arguments after it stay.
-        QStringList named;
-        for (const QString& call : calls) {
-            QStringList parts = call.split(QLatin1Char(' '));
-            EXPECT_EQ(parts.value(1).toInt(), group(k.format)) << call.toStdString();
-            parts.removeAt(1);
-            named << parts.join(QLatin1Char(' '));
-        }
         EXPECT_EQ(condoLines(lines).toStdString(), QString::fromUtf8(k.lines).replace('|', '\n').toStdString())
             << k.format;
-        EXPECT_EQ(named.join('|').toStdString(), k.calls) << k.format;
     }
 }
 
@@ -269,6 +276,11 @@ TEST_F(CondoChapterTest, HeadingNumbersCloseUpWhenAPartIsMissing)
         print(k.format);
         EXPECT_EQ(condoLines(headings()).toStdString(), QString::fromUtf8(k.headings).replace('|', '\n').toStdString())
             << k.name;
+        // Without units format 2 keeps its site-right table only: neither the
+        // site-right building table nor the breakdown with its heading ②.
+        if (k.format == 2) {
+            EXPECT_EQ(tables().join('|').toStdString(), "敷地権価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ") << k.name;
+        }
     }
 }
 
@@ -279,8 +291,11 @@ TEST_F(CondoChapterTest, StandardComparisonSheetsFollowTheSecondSetting)
     for (int setting : {0, 1, 2}) {
         setSettei2(13, "比準価格", setting);
         print(13);
-        EXPECT_EQ(calls.filter(QStringLiteral("PrintGroupHijunhyo")).size(), setting == 1 ? 1 : 0) << setting;
-        EXPECT_EQ(calls.filter(QStringLiteral("PrintKihonKakakuStd")).size(), 1) << setting;
+        const QStringList t = tables();
+        EXPECT_EQ(t.count(QStringLiteral("試算価格/(円／㎡)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ＝ｷ")), setting == 1 ? 1 : 0) << setting;
+        EXPECT_EQ(t.count(QStringLiteral("比準価格//(円)/ｱ×ｲ×ｳ＝ｴ")), 1) << setting;
+        // The comparison sheets before the unit price table.
+        EXPECT_EQ(t.indexOf(QStringLiteral("比準価格//(円)/ｱ×ｲ×ｳ＝ｴ")), setting == 1 ? 4 : 3) << setting;
     }
 }
 

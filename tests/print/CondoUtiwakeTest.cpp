@@ -13,6 +13,7 @@
 #include "records/ClsTHyodai.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,12 +64,25 @@ protected:
         }
         return out.join(' ');
     }
+    // The result column's formula, "|" where it breaks (into the empty line
+    // above it when it is too wide).
     QString formula() const
     {
         for (const QString& text : valuationTexts(*doc, false))
-            if (text.startsWith(QStringLiteral("評価額|")))
-                return text.section('|', 3);
+            if (text.startsWith(QStringLiteral("評価額|"))) {
+                QString rest = text.mid(text.indexOf(QStringLiteral("(円)|")) + 4);
+                return rest.startsWith('|') ? rest.mid(1) : rest;
+            }
         return QString();
+    }
+    // The most lines of a caption in the first caption block.
+    int captionLines() const
+    {
+        int most = 0;
+        for (const QString& line : valuationTexts(*doc))
+            if (line.startsWith(QStringLiteral("0 ")) && line.section(' ', 4).contains('|'))
+                most = std::max(most, int(line.section(' ', 4).count('|')) + 1);
+        return most;
     }
     // The x of page 0's thin and bold rules, each once.
     QString rules(double left) const
@@ -90,7 +104,7 @@ protected:
 
 // Every format's captions, formula and rules under the settings that move
 // its columns: "その他の控除減価" K, "占有減価" S, "引受債務相当額" D (-1: as
-// the fixture has them).
+// the fixture has them); no caption longer than its block.
 TEST_F(CondoUtiwakeTest, ColumnsByFormatAndSettings)
 {
     struct Case {
@@ -202,6 +216,9 @@ TEST_F(CondoUtiwakeTest, ColumnsByFormatAndSettings)
         print(k.printer, group);
         EXPECT_EQ(captions().toStdString(), k.captions) << k.name;
         EXPECT_EQ(formula().toStdString(), k.formula) << k.name;
+        // Four lines fill the 20 mm block (format 7: 22 mm); a fifth would
+        // run over its lower rule.
+        EXPECT_LE(captionLines(), 4) << k.name;
         EXPECT_EQ(rules(k.printer == PrintHyokaTableIttaiJirei ? 91 : 33).toStdString(), k.rules) << k.name;
     }
 }

@@ -31,10 +31,9 @@ protected:
         ValuationRunTest::SetUp();
         s = print_fixtures::buildIncome(db);
     }
-    QStringList part(std::int32_t group, QStringList* log = nullptr)
+    QStringList part(std::int32_t group)
     {
         clsPrintRpt& r = startRun(s.report, group);
-        r.StubLog = log;
         PrintShuekiKakaku(r, group, QStringLiteral("Ⅱ"));
         return valuationTexts(*doc);
     }
@@ -56,8 +55,7 @@ protected:
 // DCF property handing over to its summary and cash-flow sheet.
 TEST_F(IncomeTablesTest, MethodsTablesAndFormulas)
 {
-    QStringList log;
-    const QStringList lines = part(s.group, &log);
+    const QStringList lines = part(s.group);
     const QStringList t = bare(lines);
     EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("1 20 ")));
     EXPECT_EQ(t.value(0).toStdString(), "Ⅱ　収益価格の試算");
@@ -77,7 +75,6 @@ TEST_F(IncomeTablesTest, MethodsTablesAndFormulas)
     EXPECT_EQ(lines.filter(QStringLiteral(" 8 123456.78")).size(), 1) << lines.filter(QStringLiteral("1.00")).join('\n').toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral(" 10 1.00")).size(), 3);
     // The DCF property: its summary, then its sheet on pages of its own.
-    EXPECT_TRUE(log.isEmpty()) << log.join(';').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("正味復帰価格の現価")));
     EXPECT_TRUE(t.contains(QStringLiteral("分析期間中のキャッシュフロー")));
 }
@@ -131,9 +128,7 @@ TEST_F(IncomeTablesTest, EqualsMarkOff)
 TEST_F(IncomeTablesTest, ChapterSequences)
 {
     for (std::int32_t group : {s.shinGroup, s.h26Group, s.stdGroup}) {
-        QStringList log;
         clsPrintRpt& r = startRun(s.report, group);
-        r.StubLog = &log;
         PrintSanshutuKatei(r, group);
         const QStringList t = valuationTexts(*doc, false);
         const auto at = [&](const char* text) { return t.indexOf(QString::fromUtf8(text)); };
@@ -149,7 +144,6 @@ TEST_F(IncomeTablesTest, ChapterSequences)
             }
             EXPECT_LT(at("２　個別価格の査定"), at("Ⅱ　収益価格の試算")) << group;
             EXPECT_LT(at("内訳価格|(円)|ｱ×ｲ"), at("一括価格（合計）")) << group;
-            EXPECT_TRUE(log.isEmpty()) << log.join(';').toStdString();
         }
     }
 }

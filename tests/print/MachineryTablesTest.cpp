@@ -283,11 +283,8 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
     for (const int occupancy : {4, 0}) {
         setValuationOption(db, s.report, s.kikaiGroup, "占有減価", occupancy);
         clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
-        QStringList log;
-        r.StubLog = &log;
         PrintSanshutuKatei(r, s.kikaiGroup);
         const QString g = QString::number(s.kikaiGroup);
-        EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
         // Part Ⅱ without an income property keeps its page empty.
         ASSERT_EQ(doc->pageCount(), 5) << occupancy;
         QStringList pages[5];

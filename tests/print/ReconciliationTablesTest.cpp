@@ -219,8 +219,12 @@ TEST_F(ReconciliationTablesTest, StandardBreakdownLayouts)
             const double x = line.section(' ', 2, 2).section('-', 0, 0).toDouble();
             if (x >= 89 && x < 134 && text.contains('|'))
                 band << text + "@" + QString::number(x);
-            if (text.startsWith(QStringLiteral("評価額|")))
-                formula = text.section('|', 3);
+            if (text.startsWith(QStringLiteral("評価額|"))) {
+                // A broken formula takes the empty line above it.
+                formula = text.section('|', 2);
+                if (formula.startsWith('|'))
+                    formula = formula.mid(1);
+            }
         }
         EXPECT_EQ(band.join(' ').toStdString(), c.band) << c.m << " " << c.s;
         EXPECT_EQ(formula.toStdString(), c.formula) << c.m << " " << c.s;

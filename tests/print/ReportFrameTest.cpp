@@ -50,14 +50,13 @@ protected:
                    {vb::Variant(std::int16_t(value)), vb::Variant(node)});
     }
 
-    // The calls of the chapters not built yet and the pages started, in order;
-    // each page with the chapter and overview headings it carries.
+    // The pages started, in order; each page with the chapter and overview
+    // headings it carries.
     QStringList runLog(std::unique_ptr<ReportDocument>* out = nullptr)
     {
         auto doc = std::make_unique<ReportDocument>();
         clsPrintRpt run(*doc);
         QStringList log;
-        run.StubLog = &log;
         run.ReadReportState(db, s.report);
         run.AddRptPage(12);
         run.PageStarted = [&](int page) {

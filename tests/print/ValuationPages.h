@@ -14,6 +14,8 @@
 #include "platform/report/ReportPage.h"
 #include "print/clsPrintRpt.h"
 
+#include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -46,6 +48,50 @@ inline QStringList valuationTexts(const ReportDocument& doc, bool withBox = true
             else
                 out << text;
         }
+    return out;
+}
+
+// A table's marker: the caption of its rightmost column, its lines joined
+// by "/".
+inline QString tableCaptionText(const ReportItem& item)
+{
+    return QString(item.text).replace(QStringLiteral("\r\n"), QStringLiteral("/"));
+}
+
+// The rightmost caption of each caption row of the page: a caption row is
+// the 10 pt texts at one top, at least one of them on more than one line
+// (the rows of values and totals are single lines).
+inline QSet<const ReportItem*> tableCaptionItems(const ReportPage& page)
+{
+    QMap<double, const ReportItem*> rightmost;
+    QSet<double> multiLine;
+    for (const ReportItem& item : page.items()) {
+        if (item.kind != ReportItem::Kind::Text || item.font.size != 10)
+            continue;
+        const double top = valuationMm(item.y);
+        if (item.text.contains(QStringLiteral("\r\n")))
+            multiLine.insert(top);
+        const ReportItem*& r = rightmost[top];
+        if (!r || item.x + item.w > r->x + r->w)
+            r = &item;
+    }
+    QSet<const ReportItem*> out;
+    for (auto it = rightmost.cbegin(); it != rightmost.cend(); ++it)
+        if (multiLine.contains(it.key()))
+            out.insert(it.value());
+    return out;
+}
+
+// The tables of the document by their markers, in page order.
+inline QStringList tableCaptions(const ReportDocument& doc)
+{
+    QStringList out;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QSet<const ReportItem*> captions = tableCaptionItems(doc.page(p));
+        for (const ReportItem& item : doc.page(p).items())
+            if (captions.contains(&item))
+                out << tableCaptionText(item);
+    }
     return out;
 }
 

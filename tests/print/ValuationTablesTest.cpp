@@ -55,15 +55,15 @@ protected:
 
 }  // namespace
 
-// The sequence each format runs; the steps not built yet name themselves,
-// the value decisions of the land-and-building formats print their section.
+// The sequence each format runs: the tables it prints for a group of one
+// valued lot (no unit, no comparison or income node), the value decisions
+// of the land-and-building formats their section.
 TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
 {
-    const QString g = QString::number(v.groupB);
     struct Case {
         int format;
         int saimu;  // "引受債務相当額"
-        QStringList steps;
+        QStringList tables;  // the condominium formats' tables, by their rightmost caption
         const char* section = "";  // the value decision's heading
     } cases[] = {
         {0, 0, {}, "２　評価額の判定"},
@@ -73,39 +73,44 @@ TEST_F(ValuationTablesTest, DispatchRunsTheSequenceOfTheFormat)
         {19, 0, {}, "２　評価額の判定"},
         {1, 0, {}, "Ⅲ．評価額の判定"},
         {1, 1, {}, "Ⅲ．評価額の判定"},
-        // The condominium sequences name the tables they call that print through the log.
-        {2, 0, {"PrintSikitikenTateKakaku", "PrintIttaiUtiwake"}},
-        {3, 0, {"PrintSekisanKagen 0", "PrintBunriUtiwake"}},
-        {4, 0, {"PrintSikitikenTateKakaku", "PrintGroupHijunhyo", "PrintKihonKakaku 1 0", "PrintChoseiUtiwake 0"}},
-        {5, 0, {"PrintSekisanKagen 1", "PrintGroupHijunhyo", "PrintKihonKakaku 1 0", "PrintChoseiUtiwake 1"}},
-        {6, 0, {"PrintGroupHijunhyo", "PrintKihonKakaku 0 0", "PrintHyokaTableIttaiJirei"}},
-        {7, 0, {"PrintGroupHijunhyo", "PrintKihonKakaku 1 1", "PrintTotiKakakuSa", "PrintKagenUtiwake"}},
-        {8, 0, {"PrintSikitikenTateKakaku", "PrintShinUtiwake"}},
+        // Without a unit format 2 has neither the site-right building table
+        // nor a breakdown; the others print their breakdown's caption, the
+        // valued lot a row.
+        {2, 0, {}},
+        {3, 0,
+         {"敷地価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ", "敷地利用権等価格/(円)//ｲ×ｳ=ｴ", "加減算後/積算価格/(円)/(ア±イ)×ウ＝エ",
+          "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ"}},
+        {4, 0, {"試　算　価　格/(円)", "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
+        {5, 0,
+         {"敷地価格/(円)/ｱ×ｲ×ｳ×ｴ=ｵ", "敷地利用権等価格/(円)//ｲ×ｳ=ｴ", "価格/割合", "試　算　価　格/(円)",
+          "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
+        {6, 0, {"評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ"}},
+        {7, 0, {"土地価格/(円)/ア－イ＝ウ", "敷地利用権等価格/(円)//ｲ×ｳ=ｴ", "評価額//(円)/(ｱ±ｲ)×ｳ×ｴ×ｵ"}},
+        {8, 0, {"試算価格/(円)/ｱ×ｲ=ｳ", "評価額/(円)//ｱ×ｲ×ｳ×ｴ=ｵ"}},
         // Formats 9 and 15 print their whole chapter too.
         {9, 0, {}},
-        // Farmland and forest print their whole chapter: no step left to name.
+        // Farmland and forest print their whole chapter.
         {10, 0, {}},
         {11, 0, {}},
-        {13, 0, {"PrintSikitikenTateKakakuStd", "PrintStdUtiwake"}},
+        {13, 0, {"試算価格(円)//ｱ×ｲ=ｳ", "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {15, 0, {}},
-        {16, 0, {"PrintSikitikenTateKakakuStd", "PrintStdUtiwake"}},
-        {17, 0, {"PrintSekisanKobetu", "PrintAnbunUtiwake"}},
+        {16, 0, {"試算価格(円)//ｱ×ｲ=ｳ", "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
+        {17, 0,
+         {"建付地価格/(円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ", "土地利用権等価格/(円)//ｲ×ｳ=ｴ", "価格/割合", "試算価格(円)//ｱ×ｲ=ｳ",
+          "案分後の価格/(円)/ｱ×ｲ", "評価額/(円)//ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {18, 0, {}},
-        {20, 0, {"PrintSikitikenTateKakakuStd", "PrintHaiguUtiwake"}},
+        {20, 0, {"試算価格(円)//ｱ×ｲ=ｳ", "評価額/(円)/ｱ×ｲ×ｳ×ｴ×ｵ/×ｶ=ｷ"}},
     };
+    const QList<int> condominium{2, 3, 4, 5, 6, 7, 8, 13, 16, 17, 20};
     for (const Case& c : cases) {
         setFormat(v.groupB, c.format);
         option(v.groupB, "引受債務相当額", c.saimu);
         clsPrintRpt& r = start(v.groupB);
-        QStringList log;
-        r.StubLog = &log;
         PrintSanshutuKatei(r, v.groupB);
-        QStringList expected;
-        for (const QString& step : c.steps) {
-            const qsizetype blank = step.indexOf(QLatin1Char(' '));
-            expected << (blank < 0 ? step + QLatin1Char(' ') + g : step.left(blank) + QLatin1Char(' ') + g + step.mid(blank));
+        if (condominium.contains(c.format)) {
+            EXPECT_EQ(tableCaptions(*doc).join('\n').toStdString(), c.tables.join('\n').toStdString())
+                << c.format;
         }
-        EXPECT_EQ(log.join('\n').toStdString(), expected.join('\n').toStdString()) << c.format;
         // Every sequence opens the chapter on a page of its own.
         const QStringList t = valuationTexts(*doc, false);
         // Format 18 prints its section ２ and its Ⅲ on pages of their own, as
@@ -300,8 +305,9 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
         // column) and its value table over two pages, then the plain land
         // form; group Ｂ with the share column in both land forms, the
         // covered-range table (ア shown, not a factor) in its value decision;
-        // group Ｃ's site-right tables with and without the right-ratio column
-        // and its reconciliation table.
+        // group Ｃ's site-right tables with and without the right-ratio column,
+        // its reconciliation table and its breakdown (a caption alone: no
+        // unit, so no composition-share column).
         {0,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
@@ -320,7 +326,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ=ｷ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ=ｶ\n"
-         "試算価格(円): /ｱ×ｲ=ｳ"},
+         "試算価格(円): /ｱ×ｲ=ｳ\n"
+         "評価額: /ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"},
         {1,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
@@ -339,7 +346,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ≒ｷ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ\n"
-         "試算価格(円): /ｱ×ｲ=ｳ"},
+         "試算価格(円): /ｱ×ｲ=ｳ\n"
+         "評価額: /ｱ×ｲ×ｳ×ｴ×ｵ≒ｶ"},
         {2,
          "更地･建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "更地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
@@ -358,7 +366,8 @@ TEST_F(ValuationTablesTest, GoldenFormulaCaptions)
          "建付地価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ×ｶ\n"
          "敷地権価格: (円)/ｱ×ｲ×ｳ×ｴ×ｵ\n"
-         "試算価格(円): /ｱ×ｲ"},
+         "試算価格(円): /ｱ×ｲ\n"
+         "評価額: /ｱ×ｲ×ｳ×ｴ×ｵ"},
     };
     for (const Case& c : cases) {
         heading("F_TOGO_CHK", vb::Variant(std::int16_t(c.togo)));
@@ -433,8 +442,6 @@ TEST_F(ValuationTablesTest, SectionOneForms)
                                       "F_HYOKA_CHK) VALUES (?, 9001, ?, 14, 1)"),
                        {vb::Variant(v.report), vb::Variant(v.groupA)});
         clsPrintRpt& r = start(v.groupA);
-        QStringList log;
-        r.StubLog = &log;
         r.HeadingNo = 7;
         c.print(r, v.groupA);
         const QStringList t = valuationTexts(*doc, false);
@@ -456,7 +463,6 @@ TEST_F(ValuationTablesTest, SectionOneForms)
         EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^④　.*機械器具等"))).size(), c.machinerySteps ? 1 : 0)
             << what;
         EXPECT_EQ(t.filter(QStringLiteral("査定再調達原価")).size(), c.machinerySteps ? 1 : 0) << what;
-        EXPECT_TRUE(log.isEmpty()) << what;
         EXPECT_EQ(t.last().toStdString(), "基礎価格の追記。") << what;
         EXPECT_EQ(r.KisoSignList.left(2).toStdString(), "1①") << what;
     }
@@ -907,8 +913,6 @@ TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
                {vb::Variant(QStringLiteral("積算価格の追記。")), vb::Variant(v.groupA)});
     heading("F_KISO_BKN_TITLE", vb::Variant(std::int16_t(0)));
     clsPrintRpt& r = start(v.groupA);
-    QStringList log;
-    r.StubLog = &log;
     PrintManIttaiHantei(r, v.groupA);
     ASSERT_EQ(doc->pageCount(), 2);
     QStringList onSecond;
@@ -916,5 +920,4 @@ TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
         if (t.startsWith(QStringLiteral("1 ")))
             onSecond << t.section(' ', 1, 1) + ' ' + t.section(' ', 2, 2).section('-', 0, 0) + ' ' + t.section(' ', 3);
     EXPECT_EQ(onSecond.join('\n').toStdString(), "20 29 12 ３　評価額の判定\n26 35 12 ①　敷地権付建物の価格\n32 35 10 積算価格の追記。");
-    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
 }

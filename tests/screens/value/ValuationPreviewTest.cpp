@@ -6,7 +6,7 @@
 // on the income formats 1, 9, 15 and 18 part Ⅱ with the income property's
 // table and part Ⅲ with the reconciliation and value tables. Condominium
 // reports of formats 2 to 8, 13, 16, 17 and 20 valued through their
-// condominium screens show the headings of their own chapter 第５.
+// condominium screens show the headings and tables of their own chapter 第５.
 #include "ReportPreview.h"
 #include "ValueFixture.h"
 
@@ -265,45 +265,50 @@ TEST_F(ValuationPreviewTest, Format18ShowsBothCostSectionsAndTheDecisionHeading)
 }
 
 // Each condominium format valued through its screen: chapter 第５ under its
-// own title, its headings in order, the other-matters text typed on the
-// screen at its end (format 2 prints it inside its value table).
+// own title, its headings and the captions of its cost and breakdown tables
+// in order ("|" a line of a caption), the other-matters text typed on the
+// screen at its end (format 2 prints it after its breakdown).
 TEST_F(ValuationPreviewTest, CondominiumFormatsShowTheirOwnChapter)
 {
     struct Case {
         std::int16_t format;
         const char* form;
         const char* title;
-        std::vector<const char*> headings;
+        std::vector<const char*> headings;  // and table captions
     };
     const Case cases[] = {
-        {2, "frmH23", "第５　評価額算出の過程", {"１　建物価格", "２　敷地権価格", "３　評価額の判定", "①　敷地権付建物価格"}},
+        {2, "frmH23", "第５　評価額算出の過程", {"１　建物価格", "２　敷地権価格", "３　評価額の判定", "①　敷地権付建物価格", "敷地権付建物価格|(円)||(ｱ＋ｲ)×ｳ×ｴ＝ｵ",
+          "②　内訳価格及び一括価格", "評価額|(円)||ア×イ×ウ×エ"}},
         {3, "frmH24", "第５　評価額算出の過程",
          {"１　敷地持分価格", "２　建物価格", "３　敷地利用権等の価格", "４　敷地利用権等を加減した積算価格",
-          "５　評価額の判定"}},
+          "５　評価額の判定", "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ"}},
         {4, "frmH25", "第５　試算価格の査定（評価額算出の過程）",
          {"Ⅰ　積算価格の試算", "１　建物価格", "２　敷地権価格", "３　敷地権付建物価格", "Ⅱ　比準価格の試算",
-          "２　比準価格の試算", "Ⅲ　評価額の判定", "１　試算価格の調整", "２　評価額の決定"}},
+          "２　比準価格の試算", "Ⅲ　評価額の判定", "１　試算価格の調整", "２　評価額の決定", "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {5, "frmH26", "第５　評価額算出の過程",
          {"Ⅰ　積算価格の試算", "１　敷地持分価格", "２　建物価格", "４　敷地利用権等を加減した積算価格",
-          "Ⅲ　評価額の判定", "２　調整後の価格の各物件に対する割付", "各物件に対する割付", "３　評価額"}},
-        {6, "frmH27", "第５　試算価格の査定（取引事例比較法）", {"２　評価額の決定"}},
+          "Ⅲ　評価額の判定", "２　調整後の価格の各物件に対する割付", "各物件に対する割付", "３　評価額",
+          "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
+        {6, "frmH27", "第５　試算価格の査定（取引事例比較法）", {"２　評価額の決定", "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ"}},
         {7, "frmH28", "第５　試算価格の査定（取引事例比較法）",
          {"Ⅰ　基本価格の査定", "２　基本価格", "Ⅱ　評価額の判定", "１　建物価格の査定", "２　土地価格の査定",
           "(1) 物件1の土地価格", "(2) 物件1それぞれの価格", "３　敷地利用権等の価格(敷地占有利益又は借地権等)",
-          "４　評価額"}},
+          "４　評価額", "評価額||(円)|(ｱ±ｲ)×ｳ×ｴ×ｵ"}},
         {8, "frmH291", "第５　試算価格の算定（評価額算出過程）",
          {"Ⅰ　積算価格の試算", "１　建物価格", "２　敷地権価格", "３　積算価格の判定", "Ⅱ　評価額の決定",
-          "１　試算価格の調整", "２　評価額の判定"}},
+          "１　試算価格の調整", "２　評価額の判定", "評価額|(円)||ｱ×ｲ×ｳ×ｴ=ｵ"}},
         {13, "frmH296", "第５　評価額算出の過程",
-         {"Ⅰ　積算価格の試算", "３　積算価格（敷地権付建物の価格）", "Ⅱ　評価額の決定", "２　評価額の判定"}},
+         {"Ⅰ　積算価格の試算", "３　積算価格（敷地権付建物の価格）", "積算価格|(円)||(ｱ＋ｲ)×ｳ＝ｴ", "Ⅱ　評価額の決定",
+          "２　評価額の判定", "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {16, "frmH296", "第５　評価額算出の過程",
          {"１　積算価格の試算", "（１）建物価格", "（２）敷地権価格", "（３）積算価格（敷地権付建物の価格）",
-          "２　評価額の決定", "（１）試算価格の調整", "（２）評価額の判定"}},
+          "２　評価額の決定", "（１）試算価格の調整", "（２）評価額の判定", "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {17, "frmH299", "第５　評価額算出の過程",
          {"１　積算価格の試算", "（１）基礎となる価格", "２　評価額の決定", "（２）調整後の価格の各物件に対する案分",
-          "（３）内訳及び一括価格"}},
+          "案分後の価格|(円)|ｱ×ｲ", "（３）内訳及び一括価格", "案分後の価格|(円)||ア", "評価額|(円)||ｱ×ｲ×ｳ×ｴ×ｵ=ｶ"}},
         {20, "frmH218", "第５　評価額算出の過程",
-         {"１　積算価格の試算", "（３）積算価格（敷地権付建物の価格）", "２　評価額の決定", "（２）評価額の判定"}},
+         {"１　積算価格の試算", "（３）積算価格（敷地権付建物の価格）", "２　評価額の決定", "（２）評価額の判定",
+          "評価額|(円)|ｱ×ｲ×ｳ×ｴ×ｵ|×ｶ=ｷ"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -312,12 +317,11 @@ TEST_F(ValuationPreviewTest, CondominiumFormatsShowTheirOwnChapter)
         const QStringList five = chapterFive(QString::fromUtf8(c.title));
         qsizetype at = -1;
         for (const char* heading : c.headings) {
-            const qsizetype next = five.indexOf(QString::fromUtf8(heading), at + 1);
+            const qsizetype next = five.indexOf(QString::fromUtf8(heading).replace('|', QStringLiteral("\r\n")), at + 1);
             EXPECT_GT(next, at) << heading << '\n' << five.join('\n').toStdString();
             at = std::max(at, next);
         }
-        if (c.format != 2)
-            EXPECT_EQ(five.filter(QStringLiteral("Sonota")).size(), 1) << five.join('\n').toStdString();
+        EXPECT_EQ(five.filter(QStringLiteral("Sonota")).size(), 1) << five.join('\n').toStdString();
         EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
     }
 }
