@@ -289,30 +289,21 @@ void ImEdit::buildEditor(bool multi)
     made->setGeometry(contentsRect());
     made->setInputMethodHints(editorHints_);
     applyEditorLook();
+    guard_ = true;
+    if (line_)
+        line_->setText(held);
+    else
+        plain_->setPlainText(held);
+    guard_ = false;
+    snapshot_ = content();
+    // Without an old editor both are 0: the start, where setting the text leaves the caret.
+    const int size = static_cast<int>(content().size());
+    selectRange(std::min(anchor, size), std::min(caret, size));
     if (!old) {
-        if (!held.isEmpty()) {
-            guard_ = true;
-            if (line_)
-                line_->setText(held);
-            else
-                plain_->setPlainText(held);
-            guard_ = false;
-            selectRange(0, 0);
-        }
-        snapshot_ = content();
         // Made for a box already on the screen.
         if (isVisible())
             made->show();
     } else {
-        guard_ = true;
-        if (line_)
-            line_->setText(held);
-        else
-            plain_->setPlainText(held);
-        guard_ = false;
-        snapshot_ = content();
-        const int size = static_cast<int>(content().size());
-        selectRange(std::min(anchor, size), std::min(caret, size));
         made->setVisible(true);
         if (hasFocus()) {
             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
