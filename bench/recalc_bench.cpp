@@ -152,14 +152,15 @@ int runSize(int properties, int runs)
             ++screens;
     const long rssBefore = statusKb("VmRSS");
     std::vector<double> walk, walkCpu, floor, floorCpu;
+    // Walk and floor alternate, so that a change in the machine's load falls
+    // on both alike.
+    long hwm = 0;
     for (int i = 0; i < runs; ++i) {
         const double cpuStart = cpuMs();
         walk.push_back(millis([&] { menu.ReCalc(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         walkCpu.push_back(cpuMs() - cpuStart);
-    }
-    const long hwm = statusKb("VmHWM");
-    for (int i = 0; i < runs; ++i) {
+        hwm = std::max(hwm, statusKb("VmHWM"));
         double cpu = 0;
         floor.push_back(modelFloor(made.folder, made.report, props, cpu));
         floorCpu.push_back(cpu);

@@ -29,13 +29,18 @@ bool mstCatalogueSameFile(const dao::Database& a, const dao::Database& b)
 
 std::int32_t GetMstCatalogue(std::vector<MstKind>& catalogue)
 {
-    catalogue.clear();
-    catalogue.reserve(kMstKindCount + 1);
-    catalogue.emplace_back();
-    for (const MstKindRow& r : kMstKindRows) {
-        catalogue.push_back(MstKind{QString::fromUtf8(r.title), QString::fromUtf8(r.table), r.kindFlag, r.colCount,
-                                    QString::fromUtf8(r.colTitles), QString::fromUtf8(r.colWidths)});
-    }
+    // Decoded once: every screen asks for it, and the copies share the texts.
+    static const std::vector<MstKind> decoded = [] {
+        std::vector<MstKind> all;
+        all.reserve(kMstKindCount + 1);
+        all.emplace_back();
+        for (const MstKindRow& r : kMstKindRows) {
+            all.push_back(MstKind{QString::fromUtf8(r.title), QString::fromUtf8(r.table), r.kindFlag, r.colCount,
+                                  QString::fromUtf8(r.colTitles), QString::fromUtf8(r.colWidths)});
+        }
+        return all;
+    }();
+    catalogue = decoded;
     return kMstKindCount;
 }
 

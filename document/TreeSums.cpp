@@ -22,6 +22,8 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -190,8 +192,11 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
     static constexpr RecordSql<ClsTTree> buildingsSql(
         "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? "
         "AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTSikiti> sumSql(
-        "SELECT SUM(F_SIKITI_KAKAKU) AS AF_SUM FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
+    static constexpr RecordSql<ClsTSikiti> sumsSql(
+        "SELECT F_BUKKEN_CODE, SUM(F_SIKITI_KAKAKU) AS AF_SUM FROM T_SIKITI WHERE F_LINK_CODE = ? "
+        "GROUP BY F_BUKKEN_CODE");
+    static constexpr RecordSql<ClsTTate> tateNowSql("SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_TATE WHERE F_LINK_CODE = ?");
+    static constexpr RecordSql<ClsTMan> manNowSql("SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_MAN WHERE F_LINK_CODE = ?");
     static constexpr RecordSql<ClsTTate> tateSql(
         "UPDATE T_TATE SET F_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
     static constexpr RecordSql<ClsTMan> manSql(
@@ -199,9 +204,41 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
 
     dao::Transaction tx(db);
     db.execute(pushSql, {vb::Variant(siteValue), vb::Variant(report), vb::Variant(land)});
-    for (const auto& [node, kind] : sumTreeRows(db, buildingsSql, {vb::Variant(report)})) {
-        const double sum = treeSumOf(db, sumSql, {vb::Variant(report), vb::Variant(node)});
-        db.execute(kind == 3 ? tateSql.str() : manSql.str(), {vb::Variant(sum), vb::Variant(report), vb::Variant(node)});
+    // Every building and unit is summed again, but the sums and the stored
+    // values are read in one pass each and only a value that differs is
+    // written: a statement per building for each land saved grows with the
+    // square of the report.
+    const dao::Params inReport{vb::Variant(report)};
+    std::unordered_map<std::int32_t, double> sums;
+    {
+        dao::Recordset rs = db.openSnapshot(sumsSql, inReport);
+        for (; !rs.eof(); rs.moveNext())
+            sums[CnvLngVal(rs.value(0))] = CnvNumVal(rs.value(1));
+    }
+    // The codes whose rows do not all hold their sum already (a missing row holds nothing to change).
+    auto stale = [&](const QString& sql) {
+        std::unordered_set<std::int32_t> out;
+        dao::Recordset rs = db.openSnapshot(sql, inReport);
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::int32_t code = CnvLngVal(rs.value(0));
+            const vb::Variant now = rs.value(1);
+            const auto sum = sums.find(code);
+            const vb::VarType t = now.type();
+            const bool number = t == vb::VarType::Double || t == vb::VarType::Single || t == vb::VarType::Long
+                || t == vb::VarType::Integer || t == vb::VarType::Currency || t == vb::VarType::Byte;
+            if (!number || CnvNumVal(now) != (sum == sums.end() ? 0.0 : sum->second))
+                out.insert(code);
+        }
+        return out;
+    };
+    const std::unordered_set<std::int32_t> staleTate = stale(tateNowSql.str());
+    const std::unordered_set<std::int32_t> staleMan = stale(manNowSql.str());
+    for (const auto& [node, kind] : sumTreeRows(db, buildingsSql, inReport)) {
+        if (!(kind == 3 ? staleTate : staleMan).count(node))
+            continue;
+        const auto sum = sums.find(node);
+        db.execute(kind == 3 ? tateSql.str() : manSql.str(),
+                   {vb::Variant(sum == sums.end() ? 0.0 : sum->second), vb::Variant(report), vb::Variant(node)});
     }
     tx.commit();
 }

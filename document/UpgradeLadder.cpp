@@ -43,6 +43,10 @@ struct LadderRun {
     std::int64_t changes = -1;
     std::int64_t dataVersion = -1;
     std::int64_t schemaVersion = -1;
+    // A ladder of versioned steps alone: what it finds to do follows from the
+    // version stamp, which is kept.
+    bool stampOnly = false;
+    std::optional<QString> stamp;
 };
 
 std::int64_t pragmaValue(dao::Connection& conn, const char* pragma)
@@ -55,6 +59,15 @@ LadderRun fileState(const std::shared_ptr<dao::Connection>& conn, const QString&
 {
     return {conn, ladder, sqlite3_total_changes64(conn->db()), pragmaValue(*conn, "PRAGMA data_version"),
             pragmaValue(*conn, "PRAGMA schema_version")};
+}
+
+bool sameStamp(dao::Database& db, const std::optional<QString>& stamp)
+{
+    try {
+        return ReadVersionKey(db) == stamp;
+    } catch (const vb::VbError&) {
+        return false;  // unread: the ladder runs and reports it
+    }
 }
 
 // The ladder on every open of a file, but not again through the same
@@ -72,14 +85,33 @@ bool runLadderOnChange(dao::Database& db, const QString& ladder, const std::func
                            [&](const LadderRun& r) { return r.conn.lock() == conn && r.ladder == ladder; });
     if (it != runs.end()) {
         const LadderRun now = fileState(conn, ladder);
-        if (now.changes == it->changes && now.dataVersion == it->dataVersion && now.schemaVersion == it->schemaVersion)
-            return true;
+        if (now.dataVersion == it->dataVersion && now.schemaVersion == it->schemaVersion) {
+            if (now.changes == it->changes)
+                return true;
+            // Only rows written through this connection since (a screen's
+            // save): a ladder of versioned steps finds nothing new while the
+            // stamp stands.
+            if (it->stampOnly && sameStamp(db, it->stamp)) {
+                it->changes = now.changes;
+                return true;
+            }
+        }
         runs.erase(it);
     }
-    const bool ok = RunUpgradeLadder(db, steps());
+    const std::vector<LadderStep> list = steps();
+    const bool ok = RunUpgradeLadder(db, list);
     // Only a run that is in the file: one inside a transaction may still be undone.
-    if (ok && db.transactionDepth() == 0)
-        runs.push_back(fileState(conn, ladder));
+    if (ok && db.transactionDepth() == 0) {
+        LadderRun run = fileState(conn, ladder);
+        run.stampOnly = std::none_of(list.begin(), list.end(), [](const LadderStep& s) { return bool(s.everyOpen); });
+        try {
+            if (run.stampOnly)
+                run.stamp = ReadVersionKey(db);
+        } catch (const vb::VbError&) {
+            run.stampOnly = false;  // unread: the next open runs the ladder again
+        }
+        runs.push_back(run);
+    }
     return ok;
 }
 

@@ -31,10 +31,10 @@ void clsFocus::SetControls(QWidget* window)
     window_ = window;
     if (!window)
         return;
-    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    const QList<QWidget*> all = ctl::widgetsOutsideControls(window);
     bool anyIndex = false;
     for (QWidget* w : all) {
-        if (ctl::isFieldKind(w) && !ctl::isPartOfControl(w) && ctl::tabIndex(w) >= 0) {
+        if (ctl::isFieldKind(w) && ctl::tabIndex(w) >= 0) {
             anyIndex = true;
             break;
         }
@@ -55,7 +55,7 @@ void clsFocus::SetControls(QWidget* window)
     }
     int n = -1;
     for (QWidget* w : all) {
-        if (!ctl::isFieldKind(w) || ctl::isPartOfControl(w) || !ctl::tabStop(w))
+        if (!ctl::isFieldKind(w) || !ctl::tabStop(w))
             continue;
         const int index = ctl::tabIndex(w);
         if (index >= 0)

@@ -82,9 +82,7 @@ void InitFormControls(QWidget* window, std::int32_t gridMode)
 {
     if (!window)
         return;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (ctl::isPartOfControl(w))
-            continue;
+    for (QWidget* w : ctl::widgetsOutsideControls(window)) {
         if (auto* g = dynamic_cast<ctl::CellControl*>(w)) {
             initGrid(g, gridMode);
         } else if (auto* c = qobject_cast<ctl::CheckBox*>(w)) {

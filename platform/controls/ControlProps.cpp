@@ -226,6 +226,32 @@ bool isControlKind(const QWidget* w)
         || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
+namespace {
+
+// inControl: a control lies between the widget's children and their window.
+void collectOutsideControls(const QWidget* w, bool inControl, QList<QWidget*>& out)
+{
+    for (QObject* o : w->children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto* c = static_cast<QWidget*>(o);
+        const bool window = c->isWindow();
+        if (window || !inControl)
+            out.push_back(c);
+        collectOutsideControls(c, isControlKind(c) || (!window && inControl), out);
+    }
+}
+
+}  // namespace
+
+QList<QWidget*> widgetsOutsideControls(QWidget* root)
+{
+    QList<QWidget*> out;
+    if (root)
+        collectOutsideControls(root, isControlKind(root) || (!root->isWindow() && isPartOfControl(root)), out);
+    return out;
+}
+
 bool isPartOfControl(const QWidget* w)
 {
     if (!w || w->isWindow())

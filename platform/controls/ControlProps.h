@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 class QAbstractItemView;
@@ -53,6 +54,9 @@ bool isControlKind(const QWidget* w);
 // True when the widget is an inner part of another control (the editor of a
 // combo box, a grid's cell editor).
 bool isPartOfControl(const QWidget* w);
+// The widgets under `root` that are not parts of controls, in the order
+// findChildren gives them; one pass down instead of a walk up from each.
+QList<QWidget*> widgetsOutsideControls(QWidget* root);
 // The control a focused widget belongs to: the outermost control among the
 // widget and its parents within its window; the widget itself when none is.
 QWidget* controlOf(QWidget* w);

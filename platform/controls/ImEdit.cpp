@@ -41,13 +41,20 @@ ImEdit::ImEdit(QWidget* parent) : QFrame(parent)
     // Laid out as the text editor it used to be: it takes the room there is.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     KeyPreview::routesOwnKeys(this);
-    buildEditor(false);
+    applyInputMethod();
 }
 
 ImEdit::~ImEdit() = default;
 
+void ImEdit::ensureEditor() const
+{
+    if (!hasEditor())
+        const_cast<ImEdit*>(this)->buildEditor(multiLine_);
+}
+
 QWidget* ImEdit::editor() const
 {
+    ensureEditor();
     if (line_)
         return line_;
     return plain_;
@@ -65,7 +72,9 @@ QString ImEdit::normaliseBreaks(const QString& text)
 
 QString ImEdit::content() const
 {
-    return line_ ? line_->text() : plain_->toPlainText();
+    if (line_)
+        return line_->text();
+    return plain_ ? plain_->toPlainText() : held_;
 }
 
 QString ImEdit::text() const
@@ -89,6 +98,11 @@ void ImEdit::setContent(const QString& text)
     // the user who is typing in it.
     if (text == content())
         return;
+    if (!hasEditor()) {
+        held_ = text;
+        snapshot_ = held_;
+        return;
+    }
     guard_ = true;
     if (line_) {
         line_->setText(text);
@@ -105,11 +119,17 @@ void ImEdit::setContent(const QString& text)
 
 int ImEdit::caretPos() const
 {
+    // Without an editor the box has had no focus: the caret is at the start,
+    // where setting the text leaves it.
+    if (!hasEditor())
+        return 0;
     return line_ ? line_->cursorPosition() : plain_->textCursor().position();
 }
 
 int ImEdit::anchorPos() const
 {
+    if (!hasEditor())
+        return 0;
     if (plain_)
         return plain_->textCursor().anchor();
     if (!line_->hasSelectedText())
@@ -120,6 +140,9 @@ int ImEdit::anchorPos() const
 
 void ImEdit::selectRange(int anchor, int caret)
 {
+    if (!hasEditor() && anchor == 0 && caret == 0)
+        return;
+    ensureEditor();
     if (line_) {
         if (anchor == caret)
             line_->setCursorPosition(caret);
@@ -210,6 +233,7 @@ void ImEdit::setSelText(const QString& text)
 
 void ImEdit::selectAll()
 {
+    ensureEditor();
     if (line_)
         line_->selectAll();
     else
@@ -218,6 +242,7 @@ void ImEdit::selectAll()
 
 void ImEdit::insertTyped(const QString& text)
 {
+    ensureEditor();
     if (line_) {
         line_->insert(text);
         return;
@@ -232,18 +257,20 @@ void ImEdit::setMultiLine(bool on)
     if (on == multiLine_)
         return;
     multiLine_ = on;
-    buildEditor(on);
+    if (hasEditor())
+        buildEditor(on);
     updateGeometry();
 }
 
 void ImEdit::buildEditor(bool multi)
 {
-    QWidget* old = editor();
-    const QString held = old ? content() : QString();
-    const int anchor = old ? anchorPos() : 0;
-    const int caret = old ? caretPos() : 0;
+    QWidget* old = line_ ? static_cast<QWidget*>(line_) : plain_;
+    const QString held = content();
+    const int anchor = anchorPos();
+    const int caret = caretPos();
     if (old)
         old->disconnect(this);
+    held_.clear();
 
     QWidget* made = nullptr;
     if (multi) {
@@ -260,17 +287,23 @@ void ImEdit::buildEditor(bool multi)
         made = line_;
     }
     made->setGeometry(contentsRect());
+    made->setInputMethodHints(editorHints_);
     applyEditorLook();
-    if (old) {
-        guard_ = true;
-        if (line_)
-            line_->setText(held);
-        else
-            plain_->setPlainText(held);
-        guard_ = false;
-        snapshot_ = content();
-        const int size = static_cast<int>(content().size());
-        selectRange(std::min(anchor, size), std::min(caret, size));
+    guard_ = true;
+    if (line_)
+        line_->setText(held);
+    else
+        plain_->setPlainText(held);
+    guard_ = false;
+    snapshot_ = content();
+    // Without an old editor both are 0: the start, where setting the text leaves the caret.
+    const int size = static_cast<int>(content().size());
+    selectRange(std::min(anchor, size), std::min(caret, size));
+    if (!old) {
+        // Made for a box already on the screen.
+        if (isVisible())
+            made->show();
+    } else {
         made->setVisible(true);
         if (hasFocus()) {
             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
@@ -289,6 +322,10 @@ void ImEdit::buildEditor(bool multi)
 
 void ImEdit::applyEditorLook()
 {
+    if (!hasEditor()) {
+        applyInputMethod();
+        return;
+    }
     if (line_) {
         line_->setReadOnly(readOnly_);
         line_->setFrame(false);
@@ -318,7 +355,8 @@ void ImEdit::applyInputMethod()
     // The box holds the focus: the input method asks the box.
     const bool on = imeAllowed_ && !readOnly_;
     setAttribute(Qt::WA_InputMethodEnabled, on);
-    editor()->setAttribute(Qt::WA_InputMethodEnabled, on);
+    if (hasEditor())
+        editor()->setAttribute(Qt::WA_InputMethodEnabled, on);
 }
 
 void ImEdit::setReadOnly(bool on)
@@ -326,7 +364,7 @@ void ImEdit::setReadOnly(bool on)
     readOnly_ = on;
     if (line_)
         line_->setReadOnly(on);
-    else
+    else if (plain_)
         plain_->setReadOnly(on);
     applyInputMethod();
 }
@@ -337,6 +375,13 @@ void ImEdit::setInputMethodAllowed(bool on)
     applyInputMethod();
 }
 
+void ImEdit::setEditorHints(Qt::InputMethodHints hints)
+{
+    editorHints_ = hints;
+    if (hasEditor())
+        editor()->setInputMethodHints(hints);
+}
+
 void ImEdit::setTextAlignment(Qt::Alignment horizontal)
 {
     align_ = horizontal & Qt::AlignHorizontal_Mask;
@@ -345,6 +390,7 @@ void ImEdit::setTextAlignment(Qt::Alignment horizontal)
 
 void ImEdit::cut()
 {
+    ensureEditor();
     if (plain_) {
         plain_->cut();
         return;
@@ -356,6 +402,7 @@ void ImEdit::cut()
 
 void ImEdit::copy()
 {
+    ensureEditor();
     if (plain_) {
         plain_->copy();
         return;
@@ -367,6 +414,7 @@ void ImEdit::copy()
 
 void ImEdit::paste()
 {
+    ensureEditor();
     if (plain_)
         plain_->paste();
     else
@@ -375,6 +423,7 @@ void ImEdit::paste()
 
 void ImEdit::undo()
 {
+    ensureEditor();
     if (line_)
         line_->undo();
     else
@@ -383,6 +432,7 @@ void ImEdit::undo()
 
 void ImEdit::redo()
 {
+    ensureEditor();
     if (line_)
         line_->redo();
     else
@@ -420,6 +470,8 @@ void ImEdit::setBackColor(const QColor& color)
 
 QSize ImEdit::sizeHint() const
 {
+    if (multiLine_)
+        ensureEditor();
     if (plain_)
         return plain_->sizeHint();
     // As a one-line text editor measured itself.
@@ -429,6 +481,8 @@ QSize ImEdit::sizeHint() const
 
 QSize ImEdit::minimumSizeHint() const
 {
+    if (multiLine_)
+        ensureEditor();
     if (plain_)
         return plain_->minimumSizeHint();
     return {fontMetrics().averageCharWidth() * 2, sizeHint().height()};
@@ -661,8 +715,13 @@ bool ImEdit::event(QEvent* e)
     }
     case QEvent::ContentsRectChange:
         // The frame changed: the editor fills what it leaves.
-        if (QWidget* ed = editor())
-            ed->setGeometry(contentsRect());
+        if (hasEditor())
+            editor()->setGeometry(contentsRect());
+        return QFrame::event(e);
+    case QEvent::Polish:
+    case QEvent::Show:
+        // About to be drawn: the box needs its editor now.
+        ensureEditor();
         return QFrame::event(e);
     default:
         return QFrame::event(e);
@@ -691,7 +750,8 @@ void ImEdit::editorEventDone(const QEvent* e)
 void ImEdit::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
-    editor()->setGeometry(contentsRect());
+    if (hasEditor())
+        editor()->setGeometry(contentsRect());
 }
 
 void ImEdit::focusInEvent(QFocusEvent* e)

@@ -26,7 +26,9 @@ class ImPlainEditor;
 // line edit while it holds one line (screens build hundreds of boxes, and a
 // text document costs many times a line edit), a plain text editor once it is
 // multi-line. The box itself holds the focus; its keys, input-method text and
-// focus changes go on to the editor.
+// focus changes go on to the editor. The editor is made when the box is first
+// polished, shown or edited: a screen opened hidden only to load and save its
+// values builds none (the box holds the text until then).
 class ImEdit : public QFrame {
     Q_OBJECT
 public:
@@ -83,7 +85,7 @@ public:
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-    // The inner editor.
+    // The inner editor (made now if the box has none yet).
     QWidget* editor() const;
 
 signals:
@@ -117,6 +119,8 @@ protected:
     // line-mode changes).
     void setInputMethodAllowed(bool on);
     void setTextAlignment(Qt::Alignment horizontal);
+    // The input-method hints the inner editor carries.
+    void setEditorHints(Qt::InputMethodHints hints);
 
     // The text a copy puts on the clipboard.
     virtual QString clipboardText() const;
@@ -141,6 +145,8 @@ private:
     void onEditorChanged();
 
     void buildEditor(bool multi);
+    void ensureEditor() const;
+    bool hasEditor() const { return line_ || plain_; }
     void applyEditorLook();
     void applyInputMethod();
     void insertTyped(const QString& text);
@@ -152,6 +158,8 @@ private:
 
     ImLineEditor* line_ = nullptr;
     ImPlainEditor* plain_ = nullptr;
+    QString held_;  // the content while there is no editor
+    Qt::InputMethodHints editorHints_ = Qt::ImhNone;
     QEvent::Type passedUp_ = QEvent::None;
     bool forwarding_ = false;
     int busy_ = 0;

@@ -24,7 +24,7 @@ ImNumber::ImNumber(QWidget* parent) : ImEdit(parent), min_(-kLimit), max_(kLimit
     // A number box never takes input-method text.
     setInputMethodAllowed(false);
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    editor()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setEditorHints(Qt::ImhFormattedNumbersOnly);
     fore_ = palette().color(QPalette::Active, QPalette::Text);
     negative_ = QColor(Qt::red);
     // Empty: nothing to show yet.

@@ -155,7 +155,9 @@ void frmH40::buildPage2()
         ctl::Label* label = Label1.add(index, PageLabel(caption));
         g->addWidget(label, r, 0);
         g->addWidget(n, r, 1);
-        g->addWidget(PackedRow({extra, note}), r, 2);
+        // A row with nothing beside its box leaves the cell empty.
+        if (extra || note)
+            g->addWidget(PackedRow({extra, note}), r, 2);
         ++r;
         return n;
     };

@@ -381,6 +381,12 @@ ctl::SSCommand* ReportScreenFrame::AddRepTextButton(int index, int textIndex)
     return b;
 }
 
+void ReportScreenFrame::ShowPart(QWidget* part, bool shown)
+{
+    if (part && part->isHidden() == shown)
+        part->setVisible(shown);
+}
+
 void ReportScreenFrame::HideField(QWidget* control)
 {
     control->hide();

@@ -166,6 +166,10 @@ protected:
     ctl::SSCommand* AddRepTextButton(int index, int textIndex);
     // Takes the control out of sight and out of the Enter order.
     static void HideField(QWidget* control);
+    // Shows or hides a part of a page. A part already so is left alone:
+    // showing one polishes every control in it, which a screen that stays
+    // hidden never needs.
+    static void ShowPart(QWidget* part, bool shown);
     // The header caption (lblMenu) and the address bar's text, for screens
     // whose heading follows the node.
     void SetMenuCaption(const QString& caption);

@@ -118,10 +118,10 @@ void frmH30::AfterStates()
     // A child land types its own area; elsewhere it comes from the description.
     state()[4].look = totiType_ == 2 ? TotiField::Look::TypedButton : TotiField::Look::Copy;
     const bool parentLand = totiType_ == 1;
-    panel1_->setVisible(!parentLand);
-    panel2_->setVisible(!parentLand);
-    notice1_->setVisible(parentLand);
-    notice2_->setVisible(parentLand);
+    ShowPart(panel1_, !parentLand);
+    ShowPart(panel2_, !parentLand);
+    ShowPart(notice1_, parentLand);
+    ShowPart(notice2_, parentLand);
 }
 
 void frmH30::RuikeiLayout(bool /*chosen*/)
@@ -130,6 +130,6 @@ void frmH30::RuikeiLayout(bool /*chosen*/)
     if (totiType_ == 1)
         return;
     const bool shown = TotiSikitiPageShown(state());
-    panel2_->setVisible(shown);
-    notice2_->setVisible(!shown);
+    ShowPart(panel2_, shown);
+    ShowPart(notice2_, !shown);
 }

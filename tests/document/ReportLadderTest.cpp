@@ -4,6 +4,7 @@
 #include "document/DbVersion.h"
 #include "document/MstFixture.h"
 #include "document/ReportLadder.h"
+#include "document/UpgradeLadder.h"
 #include "platform/dao/TableDef.h"
 #include "records/SchemaRegistry.h"
 
@@ -313,6 +314,25 @@ TEST_F(ReportLadder, RateHeadingIsPutInFrontOnce)
     }
     EXPECT_EQ(column("SELECT F_GENKA_BUN FROM T_TATE ORDER BY F_CODE"),
               (QStringList{heading + "経年", heading + "既に", "", "<null>"}));
+}
+
+// A connection held open across many opens (the recalculation's walk) skips
+// the ladder after its own saves, but not after its own write moved the stamp.
+TEST_F(ReportLadder, OwnWritesThroughAHeldFileRunTheLadderOnlyWhenTheStampMoved)
+{
+    makeOld(laterSchema(1, 1, 17, kTablesOf1_3, ""));
+    ASSERT_TRUE(reopen());
+    const QString current = text("SELECT F_MAJOR || '.' || F_MINOR || '.' || F_REVISION FROM T_VERSION");
+    const QString heading = QString("ウ　現価率\r\n");
+
+    db.execute("INSERT INTO T_TATE (F_CODE, F_GENKA_BUN) VALUES (1, ?)", {vb::Variant(QString("経年"))});
+    ASSERT_TRUE(ConvertHyokaDB(db, false));
+    EXPECT_EQ(text("SELECT F_GENKA_BUN FROM T_TATE"), "経年");
+
+    setStamp(1, 1, 17);
+    ASSERT_TRUE(ConvertHyokaDB(db, false));
+    EXPECT_EQ(text("SELECT F_GENKA_BUN FROM T_TATE"), heading + "経年");
+    EXPECT_EQ(text("SELECT F_MAJOR || '.' || F_MINOR || '.' || F_REVISION FROM T_VERSION"), current);
 }
 
 TEST_F(ReportLadder, ElapsedYearsRowIsAddedOnce)

@@ -62,6 +62,18 @@ TEST_F(TreeSums, SiteValueReachesEveryBuilding)
     SetSikitiKakaku(db, report, F, 1.0);
     EXPECT_EQ(valueOf("T_TATE", B, "F_SIKITI_KAKAKU").toDouble(), 333.0);
     EXPECT_EQ(countRows("SELECT COUNT(*) FROM T_SIKITI WHERE F_TOTI_SIKITI_KAKAKU = 1234.5", {}), 2);
+
+    // An empty or text value is replaced as well, and a building without site
+    // rows holds 0.
+    db.execute("UPDATE T_TATE SET F_SIKITI_KAKAKU = NULL");
+    db.execute("UPDATE T_MAN SET F_SIKITI_KAKAKU = 'x'");
+    SetSikitiKakaku(db, report, F, 1.0);
+    EXPECT_EQ(valueOf("T_TATE", B, "F_SIKITI_KAKAKU").toDouble(), 333.0);
+    EXPECT_EQ(valueOf("T_MAN", M, "F_SIKITI_KAKAKU").toDouble(), 333.0);
+    db.execute("DELETE FROM T_SIKITI WHERE F_BUKKEN_CODE = ?", {vb::Variant(B)});
+    SetSikitiKakaku(db, report, F, 1.0);
+    EXPECT_EQ(valueOf("T_TATE", B, "F_SIKITI_KAKAKU").toDouble(), 0.0);
+    EXPECT_EQ(valueOf("T_MAN", M, "F_SIKITI_KAKAKU").toDouble(), 333.0);
 }
 
 TEST_F(TreeSums, FailingSumShowsTheBoxAndKeepsTheSumSoFar)

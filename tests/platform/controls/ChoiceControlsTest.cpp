@@ -137,6 +137,36 @@ TEST(ControlProps, TabIndexTabStopTagAndColours)
     EXPECT_EQ(controlOf(a->lineEdit()), a);
 }
 
+// The one-pass walk leaves out exactly what the walk up from each widget
+// does: the parts of controls, but not a window that a control holds (a
+// combo box's drop-down) nor the controls inside that window.
+TEST(ControlProps, WidgetsOutsideControlsAreTheChildrenLessTheParts)
+{
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    auto* editable = new ComboBox(panel, ComboBox::DropdownCombo);
+    editable->addItems(kItems);
+    new CheckBox(panel);
+    auto* list = new ListBox(&window);
+    auto* inner = new QWidget(list);
+    new QLineEdit(inner);
+    auto* scroll = new SSScroll(&window);
+    new CheckBox(scroll->canvas());
+    auto* popup = new QWidget(editable, Qt::Popup);
+    new CheckBox(popup);
+    auto reference = [](QWidget* root) {
+        QList<QWidget*> out;
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (!isPartOfControl(w))
+                out << w;
+        return out;
+    };
+    ASSERT_TRUE(reference(&window).contains(popup));
+    ASSERT_FALSE(reference(&window).contains(inner));
+    for (QWidget* root : {&window, panel, static_cast<QWidget*>(editable), inner, popup, scroll->canvas()})
+        EXPECT_EQ(widgetsOutsideControls(root), reference(root)) << root->metaObject()->className();
+}
+
 TEST(SSScroll, PositionsAndScrollSize)
 {
     SSScroll scroll;

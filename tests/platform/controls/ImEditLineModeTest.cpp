@@ -57,6 +57,39 @@ TEST(ImEditLineMode, SwitchingKeepsTextSelectionLookAndFocus)
     }
 }
 
+// A box given its text, mode and look before it is ever shown (a screen
+// loaded hidden) shows all of them once it is shown.
+TEST(ImEditLineMode, WhatABoxWasGivenBeforeShowingIsWhatItShows)
+{
+    for (bool multi : {false, true}) {
+        QWidget window;
+        auto* box = new ImText(&window);
+        box->setGeometry(0, 0, 120, multi ? 60 : 24);
+        box->setMultiLine(multi);
+        box->setText(multi ? QStringLiteral("ab\r\ncd") : QStringLiteral("abcd"));
+        box->setReadOnly(true);
+        auto* number = new ctl::ImNumber(&window);
+        number->setGeometry(0, 70, 120, 24);
+        number->setValue(-1234);
+        EXPECT_EQ(box->selStart(), 0) << multi;
+        EXPECT_EQ(box->selText(), QString()) << multi;
+        ASSERT_TRUE(keys::showActive(&window));
+        QWidget* editor = box->editor();
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(editor) != nullptr, multi);
+        EXPECT_TRUE(editor->isVisible()) << multi;
+        EXPECT_EQ(editor->geometry(), box->contentsRect()) << multi;
+        EXPECT_EQ(box->toPlainText(), multi ? QStringLiteral("ab\ncd") : QStringLiteral("abcd"));
+        EXPECT_EQ(box->selStart(), 0) << multi;
+        ASSERT_TRUE(keys::focus(box));
+        EXPECT_EQ(box->selText(), box->text()) << "the focus from the program highlights";
+        keys::type(QStringLiteral("x"));  // read-only
+        EXPECT_EQ(box->toPlainText(), multi ? QStringLiteral("ab\ncd") : QStringLiteral("abcd"));
+        EXPECT_TRUE(number->editor()->isVisible());
+        EXPECT_EQ(number->editor()->inputMethodHints(), Qt::ImhFormattedNumbersOnly);
+        EXPECT_EQ(number->toPlainText(), QStringLiteral("-1,234"));
+    }
+}
+
 TEST(ImEditLineMode, TheBoxIsTheFocusedControlAndTheEditorsClickIsItsMouseDown)
 {
     QWidget window;
