@@ -58,7 +58,7 @@ std::int64_t pragmaValue(dao::Connection& conn, const char* pragma)
 LadderRun fileState(const std::shared_ptr<dao::Connection>& conn, const QString& ladder)
 {
     return {conn, ladder, sqlite3_total_changes64(conn->db()), pragmaValue(*conn, "PRAGMA data_version"),
-            pragmaValue(*conn, "PRAGMA schema_version")};
+            pragmaValue(*conn, "PRAGMA schema_version"), false, std::nullopt};
 }
 
 bool sameStamp(dao::Database& db, const std::optional<QString>& stamp)
