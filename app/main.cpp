@@ -1,5 +1,6 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
+#include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtTranslations.h"
 #include "print/BreakdownSheets.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char* argv[])
 {
+    ui::useQtEventLoop();
     QApplication app(argc, argv);
     ui::installQtTranslations();
     ui::setProgramTitle(QStringLiteral("クエルボ"));

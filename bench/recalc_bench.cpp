@@ -20,6 +20,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MsgRecorder.h"
+#include "platform/ui/EventLoopChoice.h"
 #include "platform/vb/VbError.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH40Model.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program runs: on Qt's own event loop.
+    ui::useQtEventLoop();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 3;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #ifdef QS_TEST_WIDGETS
+#include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtTranslations.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // GUI tests run without a display; a developer may still override this.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The event loop the program runs on.
+    ui::useQtEventLoop();
     QApplication app(argc, argv);
     ui::installMessageBoxes();
     // Qt's own texts as the program shows them.
