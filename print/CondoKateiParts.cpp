@@ -2,12 +2,12 @@
 
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
+#include "document/BukkenRecord.h"
 #include "document/TreeQueries.h"
 #include "platform/report/ReportPage.h"
 #include "print/PrintStdShuekiKatei.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
-#include "records/ClsTGroup.h"
 #include "records/ClsTHyodai.h"
 
 namespace {
@@ -51,10 +51,7 @@ void PrintCondoLotReason(clsPrintRpt& run, std::int32_t group, const QString& lo
 
 QString CondoGroupText(clsPrintRpt& run, std::int32_t group, const char* column)
 {
-    ClsTGroup g;
-    g.Clear();
-    g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    return NullToStr(g.COLDATA(QString::fromLatin1(column))).toString();
+    return NullToStr(GetBukkenField(run.Db(), run.ReportCode(), group, QString::fromLatin1(column))).toString();
 }
 
 void PrintCondoHoseiSizeBun(clsPrintRpt& run, std::int32_t group, const char* column, double x)

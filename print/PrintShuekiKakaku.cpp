@@ -4,10 +4,8 @@
 #include "common/TextHelpers.h"
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
-#include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/PrintDcfCashFlow.h"
@@ -15,7 +13,6 @@
 #include "print/CaptionTexts.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
-#include "records/ClsTTree.h"
 
 #include <memory>
 #include <vector>
@@ -181,19 +178,6 @@ void printShuekiTable(clsPrintRpt& run, const TableRecord& rec, const ShuekiLayo
     run.DrawBoldLine(resultLeft(columns), run.CurY, kShuekiRight, run.CurY);
 }
 
-// The group's evaluated income properties in tree order.
-std::vector<std::int32_t> listShuekiNodes(clsPrintRpt& run, std::int32_t group)
-{
-    static constexpr RecordSql<ClsTTree> sql(
-        "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_PARENT_NO = ? AND F_BUKKEN_TYPE = 6 "
-        "AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    std::vector<std::int32_t> nodes;
-    dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group)});
-    for (; !rs.eof(); rs.moveNext())
-        nodes.push_back(CnvLngVal(rs.value(0)));
-    return nodes;
-}
-
 QString methodLine(int hyokaKbn)
 {
     switch (hyokaKbn) {
@@ -217,7 +201,7 @@ void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& nume
 {
     run.AddRptPage(12);
     run.PageCanvas->setAlignment(0);
-    const std::vector<std::int32_t> nodes = listShuekiNodes(run, group);
+    const std::vector<std::int32_t> nodes = ListEvaluatedChildren(run, group, 6);
     if (nodes.empty())
         return;
     shuekiLine(run, 29, 9, numeral + QStringLiteral("　収益価格の試算"));
