@@ -34,7 +34,7 @@ void SikitiScreenFrame::SetSikiti(SikitiScreenModel& model)
 
 SpreadGrid* SikitiScreenFrame::newGrid(int index, int minWidth, int minHeight)
 {
-    auto* grid = new SpreadGrid(Container()->canvas());
+    auto* grid = new SpreadGrid(BuildParent());
     grid->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid, index);
     grid->setMinimumSize(minWidth, minHeight);

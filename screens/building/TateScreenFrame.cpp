@@ -52,7 +52,7 @@ void TateScreenFrame::SetTate(TateScreenModel& model, KentikuGridBinder& kentiku
 ctl::SSCommand* TateScreenFrame::button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
                                         const QString& tip)
 {
-    return CanvasButton(Container()->canvas(), array, index, caption, tip);
+    return CanvasButton(BuildParent(), array, index, caption, tip);
 }
 
 ctl::OptionButton* TateScreenFrame::methodButton(int index, QWidget* parent)
@@ -66,7 +66,7 @@ ctl::OptionButton* TateScreenFrame::methodButton(int index, QWidget* parent)
 
 QWidget* TateScreenFrame::methodRow()
 {
-    auto* methods = new QWidget;
+    auto* methods = new QWidget(BuildParent());
     auto* mh = new QHBoxLayout(methods);
     mh->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i)

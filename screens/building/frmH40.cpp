@@ -200,7 +200,7 @@ void frmH40::buildPage2()
     ctl::ImText* bun = AddText(26, QString(), QStringLiteral("現価率文章"), QStringLiteral("【現価率文章】"), true);
     bun->setFixedWidth(kH40TextWidth + 200);
     bun->setFixedHeight(kH40MultiHeight * 2);
-    cmdBun_ = new ctl::SSCommand(QStringLiteral("文章自動作成"), Container()->canvas());
+    cmdBun_ = new ctl::SSCommand(QStringLiteral("文章自動作成"), BuildParent());
     cmdBun_->setObjectName(QStringLiteral("cmdBun"));
     cmdBun_->setFocusPolicy(Qt::NoFocus);
     connect(cmdBun_, &QPushButton::clicked, this, &frmH40::cmdBun_Click);

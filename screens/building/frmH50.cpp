@@ -157,7 +157,7 @@ void frmH50::buildPage2()
         return n;
     };
     // The method table: one row per method with its rate and the basis of it.
-    auto* table = new QWidget;
+    auto* table = new QWidget(BuildParent());
     auto* t = new QGridLayout(table);
     t->setContentsMargins(0, 0, 0, 0);
     t->setHorizontalSpacing(6);
@@ -189,7 +189,7 @@ void frmH50::buildPage2()
     g->addWidget(table, r++, 0, 1, 3);
 
     // The price line: 再調達原価 × 現況延床面積 × 共有持分割合 × 現価率 × 市場性修正 = 附属建物の価格.
-    auto* line = new QWidget;
+    auto* line = new QWidget(BuildParent());
     auto* p = new QGridLayout(line);
     p->setContentsMargins(0, 12, 0, 0);
     p->setHorizontalSpacing(4);
@@ -238,7 +238,7 @@ void frmH50::buildPage2()
     g->addWidget(bun, r, 1);
     auto* kobetu0 = button(cmdDlgKobetu, 0, QStringLiteral("内訳..."), QStringLiteral("個別格差の内訳を入力します。"));
     connect(kobetu0, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(0); });
-    auto* side = new QWidget;
+    auto* side = new QWidget(BuildParent());
     auto* sv = new QVBoxLayout(side);
     sv->setContentsMargins(0, 0, 0, 0);
     sv->addWidget(PackedRow({PageLabel(QStringLiteral("個別格差")), number(25, QStringLiteral("個別格差の率です。"), 80),

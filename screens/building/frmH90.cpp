@@ -108,7 +108,7 @@ void frmH90::buildPage()
     cmdBun_->setFocusPolicy(Qt::NoFocus);
     ctl::setTabStop(cmdBun_, false);
     connect(cmdBun_, &QPushButton::clicked, this, &frmH90::cmdBun_Click);
-    auto* side8 = new QWidget;
+    auto* side8 = new QWidget(BuildParent());
     auto* v8 = new QGridLayout(side8);
     v8->setContentsMargins(0, 0, 0, 0);
     v8->addWidget(AddDropButton(8, QStringLiteral("比準評価文章"), 8), 0, 0);
@@ -167,12 +167,12 @@ void frmH90::buildPage()
         n->setFixedWidth(120);
     ctl::setReadOnly(chuyo, true);
     chuyo->setForeColor(ctl::fromVbColor(kH90Red));
-    auto* caption = new QWidget;
+    auto* caption = new QWidget(BuildParent());
     auto* cv = new QGridLayout(caption);
     cv->setContentsMargins(0, 0, 0, 0);
     cv->addWidget(PageLabel(QStringLiteral("比準価格")), 0, 0);
     cv->addWidget(PageLabel(QStringLiteral("（円／㎡）")), 1, 0);
-    auto* values = new QWidget;
+    auto* values = new QWidget(BuildParent());
     auto* vv = new QGridLayout(values);
     vv->setContentsMargins(0, 0, 0, 0);
     vv->addWidget(PageLabel(QStringLiteral("中庸値")), 0, 0);
@@ -183,7 +183,7 @@ void frmH90::buildPage()
     g->addWidget(caption, r, 0, Qt::AlignTop);
     g->addWidget(values, r++, 1);
 
-    auto* side0 = new QWidget;
+    auto* side0 = new QWidget(BuildParent());
     auto* v0 = new QGridLayout(side0);
     v0->setContentsMargins(0, 0, 0, 0);
     v0->addWidget(AddDropButton(0, QStringLiteral("土地補正率文章"), 0), 0, 0);

@@ -17,9 +17,17 @@ void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vecto
     grid->addLayout(box, row++, 1);
 }
 
+QWidget* PartsParent(std::initializer_list<QWidget*> parts)
+{
+    for (QWidget* w : parts)
+        if (w && w->parentWidget())
+            return w->parentWidget();
+    return nullptr;
+}
+
 QWidget* PackedRow(std::initializer_list<QWidget*> widgets)
 {
-    auto* row = new QWidget;
+    auto* row = new QWidget(PartsParent(widgets));
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : widgets)

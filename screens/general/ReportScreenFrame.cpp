@@ -297,7 +297,7 @@ void ReportScreenFrame::registerField(QWidget* control, FieldKind kind, const QS
 ctl::ImText* ReportScreenFrame::AddText(int index, const QString& column, const QString& master,
                                         const QString& comment, bool multiLine)
 {
-    auto* t = ImText1.add(index, new ctl::ImText(sssPage_->canvas()));
+    auto* t = ImText1.add(index, new ctl::ImText(BuildParent()));
     t->setLengthAsByte(true);
     t->setShowContextMenu(false);
     if (multiLine) {
@@ -318,7 +318,7 @@ ctl::ImNumber* ReportScreenFrame::AddNumber(int index, const QString& column, co
                                             const QString& format, double min, double max,
                                             const QString& master)
 {
-    auto* n = ImNumber1.add(index, new ctl::ImNumber(sssPage_->canvas()));
+    auto* n = ImNumber1.add(index, new ctl::ImNumber(BuildParent()));
     n->setFormat(format);
     n->setMinMax(min, max);
     n->setShowContextMenu(false);
@@ -335,7 +335,7 @@ ctl::ImNumber* ReportScreenFrame::AddNumber(int index, const QString& column, co
 ctl::ComboBox* ReportScreenFrame::AddCombo(int index, const QString& column, FieldKind kind,
                                            const QStringList& items, const QString& comment, bool editable)
 {
-    auto* c = Combo1.add(index, new ctl::ComboBox(sssPage_->canvas(),
+    auto* c = Combo1.add(index, new ctl::ComboBox(BuildParent(),
                                                   editable ? ctl::ComboBox::DropdownCombo : ctl::ComboBox::DropdownList));
     c->addItems(items);
     c->setListIndex(-1);
@@ -348,7 +348,7 @@ ctl::ComboBox* ReportScreenFrame::AddCombo(int index, const QString& column, Fie
 ctl::CheckBox* ReportScreenFrame::AddCheck(int index, const QString& column, const QString& caption,
                                            const QString& comment)
 {
-    auto* c = Check1.add(index, new ctl::CheckBox(caption, sssPage_->canvas()));
+    auto* c = Check1.add(index, new ctl::CheckBox(caption, BuildParent()));
     registerField(c, FieldKind::Check, column, QString(), comment);
     connect(c, &ctl::CheckBox::changed, this, [this, c] { fieldChanged(c); });
     return c;
@@ -362,7 +362,7 @@ void ReportScreenFrame::BindField(QWidget* control, FieldKind kind, const QStrin
 
 ctl::SSCommand* ReportScreenFrame::AddDropButton(int index, const QString& master, int textIndex)
 {
-    auto* b = cmdDrop.add(index, new ctl::SSCommand(QStringLiteral("マスタ表示"), sssPage_->canvas()));
+    auto* b = cmdDrop.add(index, new ctl::SSCommand(QStringLiteral("マスタ表示"), BuildParent()));
     ctl::setTabStop(b, false);
     b->setFocusPolicy(Qt::NoFocus);
     dropTargets_.emplace_back(index, textIndex);
@@ -373,7 +373,7 @@ ctl::SSCommand* ReportScreenFrame::AddDropButton(int index, const QString& maste
 
 ctl::SSCommand* ReportScreenFrame::AddRepTextButton(int index, int textIndex)
 {
-    auto* b = cmdRepText.add(index, new ctl::SSCommand(QStringLiteral("置換文字列挿入"), sssPage_->canvas()));
+    auto* b = cmdRepText.add(index, new ctl::SSCommand(QStringLiteral("置換文字列挿入"), BuildParent()));
     ctl::setTabStop(b, false);
     b->setFocusPolicy(Qt::NoFocus);
     repTextTargets_.emplace_back(index, textIndex);
@@ -393,9 +393,14 @@ void ReportScreenFrame::HideField(QWidget* control)
     ctl::setTabStop(control, false);
 }
 
-ctl::Label* ReportScreenFrame::PageLabel(const QString& text, QWidget* page)
+ctl::Label* ReportScreenFrame::PageLabel(const QString& text, QWidget* page) const
 {
-    return new ctl::Label(text, page);
+    return new ctl::Label(text, page ? page : BuildParent());
+}
+
+QWidget* ReportScreenFrame::BuildParent() const
+{
+    return pages_.empty() ? static_cast<QWidget*>(sssPage_->canvas()) : pages_.back().page;
 }
 
 void ReportScreenFrame::SetRow(std::unique_ptr<ScreenRow> row)

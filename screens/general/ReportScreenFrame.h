@@ -176,8 +176,11 @@ protected:
     void SetAddress(const QString& address) { address_ = address; }
     // Changes the master a field's pick list and menu offer ("" none).
     void SetFieldMaster(QWidget* control, const QString& master);
-    // The label of a field row on a page.
-    static ctl::Label* PageLabel(const QString& text, QWidget* page = nullptr);
+    // The label of a field row on a page; made in BuildParent() unless told.
+    ctl::Label* PageLabel(const QString& text, QWidget* page = nullptr) const;
+    // Where new controls are made: the page last added (else the canvas), so
+    // that placing them in its grid does not move them to another parent.
+    QWidget* BuildParent() const;
 
     // --- the screen's routines ---------------------------------------------------
     // The key the tree window's step buttons take; default "$" + the root's code.

@@ -78,7 +78,7 @@ QWidget* BreakdownScreen::RollBlock(std::vector<RentRollColumn> columns, int mul
 {
     roll_->setColumns(std::move(columns));
     roll_->setMultiplierColumn(multiplierCol);
-    auto* block = new QWidget;
+    auto* block = new QWidget(BuildParent());
     auto* v = new QVBoxLayout(block);
     v->setContentsMargins(0, 0, 0, 0);
     insert_ = new QPushButton(QStringLiteral("行挿入"));

@@ -115,7 +115,7 @@ void frmH70::buildPage()
     direct_ = buildDirectPanel();
     dcf_ = buildDcfPanel();
     // Both panels take the same place; the method shows one.
-    auto* place = new QWidget;
+    auto* place = new QWidget(BuildParent());
     auto* pg = new QGridLayout(place);
     pg->setContentsMargins(0, 0, 0, 0);
     pg->addWidget(direct_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -140,7 +140,7 @@ void frmH70::buildPage()
     ctl::setTabStop(cmdBun_, false);
     connect(cmdBun_, &QPushButton::clicked, this, &frmH70::cmdBun_Click);
     auto side = [&](int drop, const QString& master, int rep, int target, QWidget* extra) {
-        auto* w = new QWidget;
+        auto* w = new QWidget(BuildParent());
         auto* l = new QGridLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(AddDropButton(drop, master, target), 0, 0);
@@ -161,7 +161,7 @@ void frmH70::buildPage()
 
 QWidget* frmH70::buildDirectPanel()
 {
-    auto* panel = new QWidget;
+    auto* panel = new QWidget(BuildParent());
     panel->setObjectName(QStringLiteral("picShu"));
     ctl::setArrayIndex(panel, 0);
     auto* g = new QGridLayout(panel);
@@ -175,7 +175,7 @@ QWidget* frmH70::buildDirectPanel()
                              : 120);
         return n;
     };
-    auto label = [](const QString& text) { return PageLabel(text); };
+    auto label = [this](const QString& text) { return PageLabel(text); };
     // gross × (1 − ratio) or − expenses = net
     g->addWidget(label(QStringLiteral("総収益（円）")), 0, 0);
     g->addWidget(label(QStringLiteral("費用率")), 0, 2);
@@ -224,7 +224,7 @@ QWidget* frmH70::buildDirectPanel()
 
 QWidget* frmH70::buildDcfPanel()
 {
-    auto* panel = new QWidget;
+    auto* panel = new QWidget(BuildParent());
     panel->setObjectName(QStringLiteral("picShu"));
     ctl::setArrayIndex(panel, 1);
     auto* g = new QGridLayout(panel);
@@ -234,7 +234,7 @@ QWidget* frmH70::buildDcfPanel()
         n->setFixedWidth(width);
         return n;
     };
-    auto label = [](const QString& text) { return PageLabel(text); };
+    auto label = [this](const QString& text) { return PageLabel(text); };
     g->addWidget(PackedRow({label(QStringLiteral("転売時期（ｎ）：")), box(IM::kTenbaiNen, QStringLiteral("【転売時期】"), 50),
                             label(QStringLiteral("年期初"))}),
                  0, 0, 1, 6);

@@ -118,7 +118,7 @@ void frmH75::buildPages()
         t->setFixedWidth(240);
         return t;
     };
-    auto L = [](const QString& s) { return PageLabel(s); };
+    auto L = [this](const QString& s) { return PageLabel(s); };
     auto line = [&](QGridLayout* g, int& r, const QString& caption, std::initializer_list<QWidget*> parts) {
         g->addWidget(L(caption), r, 0);
         g->addWidget(PackedRow(parts), r++, 1, Qt::AlignLeft);

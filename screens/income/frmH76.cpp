@@ -95,7 +95,7 @@ void frmH76::buildPages()
         }
         return static_cast<ctl::ImText*>(nullptr);
     };
-    auto L = [](const QString& s) { return PageLabel(s); };
+    auto L = [this](const QString& s) { return PageLabel(s); };
     auto line = [&](QGridLayout* g, int& r, const QString& caption, std::initializer_list<QWidget*> parts) {
         g->addWidget(L(caption), r, 0);
         g->addWidget(PackedRow(parts), r++, 1, Qt::AlignLeft);

@@ -1,5 +1,7 @@
 #include "screens/land/HyojunScreen.h"
 
+#include "screens/general/PageLine.h"
+
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
@@ -50,7 +52,7 @@ const QString kHyojunWaseki = QStringLiteral("T_WAREKI");
 // A row of widgets on one line.
 QWidget* hyojunLine(std::initializer_list<QWidget*> parts)
 {
-    auto* w = new QWidget;
+    auto* w = new QWidget(PartsParent(parts));
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
@@ -181,7 +183,7 @@ void HyojunScreen::buildOverview()
     gaiyo->setFixedWidth(520);
     g->addWidget(PageLabel(QStringLiteral("地域の概要：")), r, 0, Qt::AlignTop);
     g->addWidget(gaiyo, r, 1);
-    auto* side = new QWidget;
+    auto* side = new QWidget(BuildParent());
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(AddDropButton(7, QStringLiteral("地域の概要"), 5));
@@ -202,7 +204,7 @@ void HyojunScreen::buildForest()
     QGridLayout* g = AddPage(QStringLiteral("2 林地"));
     rinNotice_ = PageLabel(QStringLiteral("このページの入力は林地のみです。"));
     g->addWidget(rinNotice_, 0, 0, 1, 3);
-    picRin_ = new QWidget;
+    picRin_ = new QWidget(BuildParent());
     picRin_->setObjectName(QStringLiteral("picRin"));
     auto* p = new QGridLayout(picRin_);
     p->setContentsMargins(0, 0, 0, 0);
@@ -302,7 +304,7 @@ void HyojunScreen::buildPrice()
     bun->setMinimumHeight(200);
     g->addWidget(PageLabel(QStringLiteral("補正率内容：")), r, 0, Qt::AlignTop);
     g->addWidget(bun, r, 1, 1, 5);
-    auto* side = new QWidget;
+    auto* side = new QWidget(BuildParent());
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
     cmdBun_ = hyojunButton(QStringLiteral("文章自動作成"), QStringLiteral("入力した数値等から文章を作成し、代入します。"));

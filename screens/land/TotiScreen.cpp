@@ -1,5 +1,7 @@
 #include "screens/land/TotiScreen.h"
 
+#include "screens/general/PageLine.h"
+
 #include "common/Rounding.h"
 #include "common/ScopedFlag.h"
 #include "common/widgets/FormCalls.h"
@@ -91,7 +93,7 @@ void TotiScreen::Row(QGridLayout* g, int& r, QWidget* label, QWidget* field, QWi
 
 QWidget* TotiScreen::TwoLines(QWidget* top, const QString& bottom)
 {
-    auto* w = new QWidget;
+    auto* w = new QWidget(PartsParent({top}));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
@@ -102,7 +104,7 @@ QWidget* TotiScreen::TwoLines(QWidget* top, const QString& bottom)
 
 QWidget* TotiScreen::Pair(QWidget* a, const QString& between, QWidget* b)
 {
-    auto* w = new QWidget;
+    auto* w = new QWidget(PartsParent({a, b}));
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(a);
@@ -148,7 +150,7 @@ void TotiScreen::AddCommonRows(QGridLayout* g, int& r, int areaIndex, const QStr
     Row(g, r, PageLabel(QStringLiteral("個別格差")), kobetu, KobetuButton(0));
 
     ctl::ImNumber* area = Number(areaIndex, areaComment);
-    auto* checks = new QWidget;
+    auto* checks = new QWidget(BuildParent());
     auto* h = new QHBoxLayout(checks);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(AddCheck(0, QString(), QStringLiteral(".00表示"), QString()));

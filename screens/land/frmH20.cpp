@@ -79,7 +79,7 @@ frmH20::frmH20(QWidget* parent)
         connect(c, &QPushButton::clicked, this, [this, index] { cmdDialog2_Click(index); });
         return c;
     };
-    auto heading = [](const frmH20Model::TextField& f, std::initializer_list<QWidget*> buttons) {
+    auto heading = [this](const frmH20Model::TextField& f, std::initializer_list<QWidget*> buttons) {
         auto* head = new QHBoxLayout;
         head->setSpacing(4);
         if (!f.label.isEmpty())

@@ -28,7 +28,7 @@ frmH30::frmH30(QWidget* parent)
 {
     // Page 1: the building-site price.
     QGridLayout* page1 = AddPage(QStringLiteral("1 建付地価格"), QStringLiteral("1建付地価格"));
-    panel1_ = new QWidget;
+    panel1_ = new QWidget(BuildParent());
     panel1_->setObjectName(QStringLiteral("picPanel1"));
     auto* g = new QGridLayout(panel1_);
     g->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +66,7 @@ frmH30::frmH30(QWidget* parent)
 
     // Page 2: the site-use-right price.
     QGridLayout* page2 = AddPage(QStringLiteral("2 敷地利用権価格"), QStringLiteral("2 敷地利用権"));
-    panel2_ = new QWidget;
+    panel2_ = new QWidget(BuildParent());
     panel2_->setObjectName(QStringLiteral("picPanel2"));
     auto* g2 = new QGridLayout(panel2_);
     g2->setContentsMargins(0, 0, 0, 0);

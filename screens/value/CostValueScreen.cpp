@@ -188,7 +188,7 @@ ctl::ImNumber* CostValueScreen::addLumpRow(QGridLayout* page, int& r, int index,
     return lump;
 }
 
-ctl::Label* CostValueScreen::numberedLabel(const QString& caption, int index)
+ctl::Label* CostValueScreen::numberedLabel(const QString& caption, int index) const
 {
     ctl::Label* l = PageLabel(caption);
     l->setObjectName(QStringLiteral("Label1"));
@@ -196,7 +196,7 @@ ctl::Label* CostValueScreen::numberedLabel(const QString& caption, int index)
     return l;
 }
 
-ctl::Label* CostValueScreen::lineBreakLabel()
+ctl::Label* CostValueScreen::lineBreakLabel() const
 {
     return PageLabel(kValueLineBreak);
 }

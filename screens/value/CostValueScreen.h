@@ -80,9 +80,9 @@ protected:
     void addTotalRow(QGridLayout* page, int& r, int index);
     ctl::ImNumber* addLumpRow(QGridLayout* page, int& r, int index,
                               const QString& caption = QStringLiteral("一括価格"));
-    static ctl::Label* numberedLabel(const QString& caption, int index);
+    ctl::Label* numberedLabel(const QString& caption, int index) const;
     // The hint "※改行は[Ctrl]+{Enter]" beside a text's caption.
-    static ctl::Label* lineBreakLabel();
+    ctl::Label* lineBreakLabel() const;
     void addBasicParts(QGridLayout* page, int& r);
     void addTuikiPart(QGridLayout* page, int& r, int repButton = 2);
     void addHanteiPart(QGridLayout* page, int& r, const QString& tip);

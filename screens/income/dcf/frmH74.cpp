@@ -510,7 +510,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 b->setFocusPolicy(Qt::NoFocus);
                 b->setFixedWidth(28);
                 connect(b, &QPushButton::clicked, this, &frmH74::cmdDialog2_Click);
-                auto* pair = new QWidget;
+                auto* pair = new QWidget(BuildParent());
                 auto* h = new QHBoxLayout(pair);
                 h->setContentsMargins(0, 0, 0, 0);
                 h->addWidget(box);
@@ -530,7 +530,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 b->setFocusPolicy(Qt::NoFocus);
                 b->setFixedWidth(28);
                 connect(b, &QPushButton::clicked, this, [this, tool] { cmdTool_Click(tool); });
-                auto* pair = new QWidget;
+                auto* pair = new QWidget(BuildParent());
                 auto* h = new QHBoxLayout(pair);
                 h->setContentsMargins(0, 0, 0, 0);
                 h->addWidget(box);
@@ -546,7 +546,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
                     ctl::setReadOnly(name, true);
                     ctl::setTabStop(name, false);
                 }
-                auto* pair = new QWidget;
+                auto* pair = new QWidget(BuildParent());
                 auto* h = new QHBoxLayout(pair);
                 h->setContentsMargins(0, 0, 0, 0);
                 h->addWidget(box);
@@ -574,7 +574,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
             if (memo) {
                 const int drop = row.index == DWM::kTuikiBun ? 0 : 8;
                 const QString kind = row.index == DWM::kTuikiBun ? QStringLiteral("DCF追記文章") : QStringLiteral("DCF文章");
-                auto* w = new QWidget;
+                auto* w = new QWidget(BuildParent());
                 auto* h = new QHBoxLayout(w);
                 h->setContentsMargins(0, 0, 0, 0);
                 h->addWidget(t);
@@ -585,7 +585,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 auto* calendar = new ctl::SSCommand(QStringLiteral("ｶﾚﾝﾀﾞｰ表示"), section);
                 calendar->setObjectName(QStringLiteral("cmdCarender"));
                 calendar->setEnabled(false);
-                auto* w = new QWidget;
+                auto* w = new QWidget(BuildParent());
                 auto* h = new QHBoxLayout(w);
                 h->setContentsMargins(0, 0, 0, 0);
                 t->setFixedWidth(200);
@@ -666,7 +666,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
         connect(breakdown, &QPushButton::clicked, this, &frmH74::OpenShuekiUtiScreen);
         place(nullptr, breakdown);
         // The row buttons act on the rent roll's active row.
-        auto* buttons = new QWidget;
+        auto* buttons = new QWidget(BuildParent());
         auto* h = new QHBoxLayout(buttons);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(4);
