@@ -17,7 +17,6 @@ using namespace spread::gridimpl;
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
 {
     model_ = new SpreadModel(this);
-    setModel(model_);
     delegate_ = new SpreadDelegate(this, model_);
     setItemDelegate(delegate_);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
@@ -25,29 +24,29 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    horizontalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setDefaultSectionSize(toPixels(kDefaultColWidth));
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(toPixels(kDefaultRowHeight));
-    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    verticalHeader()->setHighlightSections(false);
-    syncLines(Qt::Horizontal, 0, 0);
-    syncLines(Qt::Vertical, 0, 0);
+    QHeaderView* columns = QTableView::horizontalHeader();
+    QHeaderView* rows = QTableView::verticalHeader();
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultSectionSize(toPixels(kDefaultColWidth));
+    columns->setHighlightSections(false);
+    rows->setMinimumSectionSize(0);
+    rows->setDefaultSectionSize(toPixels(kDefaultRowHeight));
+    rows->setSectionResizeMode(QHeaderView::Interactive);
+    rows->setHighlightSections(false);
 
     connect(model_, &SpreadModel::linesChanged, this, &SpreadGrid::syncLines);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    connect(columns, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!syncing_ && size > 0)
             model_->setColSize(section + 1, size * kTwipsPerPixel);
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    connect(rows, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!syncing_ && size > 0)
             model_->setRowSize(section + 1, size * kTwipsPerPixel);
     });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit click(s + 1, 0); });
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit click(0, s + 1); });
-    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit dblClick(s + 1, 0); });
-    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit dblClick(0, s + 1); });
+    connect(columns, &QHeaderView::sectionClicked, this, [this](int s) { emit click(s + 1, 0); });
+    connect(rows, &QHeaderView::sectionClicked, this, [this](int s) { emit click(0, s + 1); });
+    connect(columns, &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit dblClick(s + 1, 0); });
+    connect(rows, &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit dblClick(0, s + 1); });
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { emit click(i.column() + 1, i.row() + 1); });
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -60,6 +59,69 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
 }
 
 SpreadGrid::~SpreadGrid() = default;
+
+// ---------------------------------------------------------------- the view
+
+void SpreadGrid::attachView() const
+{
+    if (attached_)
+        return;
+    auto* self = const_cast<SpreadGrid*>(this);
+    self->attached_ = true;
+    {
+        // The new sections are the sheet's, not sizes the user gave them.
+        const bool wasSyncing = syncing_;
+        self->syncing_ = true;
+        self->QTableView::setModel(model_);
+        self->syncing_ = wasSyncing;
+    }
+    self->syncAllLines();
+    self->syncCurrent();
+    if (QTableView::currentIndex().isValid())
+        self->scrollTo(QTableView::currentIndex());
+}
+
+QAbstractItemModel* SpreadGrid::model() const
+{
+    attachView();
+    return QTableView::model();
+}
+
+QItemSelectionModel* SpreadGrid::selectionModel() const
+{
+    attachView();
+    return QTableView::selectionModel();
+}
+
+QHeaderView* SpreadGrid::horizontalHeader() const
+{
+    attachView();
+    return QTableView::horizontalHeader();
+}
+
+QHeaderView* SpreadGrid::verticalHeader() const
+{
+    attachView();
+    return QTableView::verticalHeader();
+}
+
+QModelIndex SpreadGrid::currentIndex() const
+{
+    attachView();
+    return QTableView::currentIndex();
+}
+
+QRect SpreadGrid::visualRect(const QModelIndex& index) const
+{
+    attachView();
+    return QTableView::visualRect(index);
+}
+
+void SpreadGrid::showEvent(QShowEvent* event)
+{
+    attachView();
+    QTableView::showEvent(event);
+}
 
 // ---------------------------------------------------------------- size
 
@@ -157,12 +219,15 @@ void SpreadGrid::setActiveCell(int col, int row)
     activeCol_ = std::max(1, col);
     activeRow_ = std::max(1, row);
     syncCurrent();
-    if (currentIndex().isValid())
+    // A view still without the sheet is brought to the cell when it takes it.
+    if (attached_ && currentIndex().isValid())
         scrollTo(currentIndex());
 }
 
 void SpreadGrid::syncCurrent()
 {
+    if (!attached_)
+        return;
     Counter c(programmatic_);
     if (maxRows() == 0 || maxCols() == 0) {
         if (currentIndex().isValid())
@@ -209,7 +274,7 @@ bool SpreadGrid::userMoveTo(int col, int row)
         activeRow_ = row;
         syncCurrent();
     }
-    if (currentIndex().isValid())
+    if (attached_ && currentIndex().isValid())
         scrollTo(currentIndex());
     return true;
 }

@@ -37,6 +37,17 @@ public:
 
     const SpreadModel* sheet() const { return model_; }
 
+    // The view takes the sheet as its model only when it is first needed
+    // (shown, or asked about what it shows): a screen made hidden to load and
+    // save its values never pays for the view's model connections. These
+    // hide the view's own and take the sheet on first.
+    QAbstractItemModel* model() const;
+    QItemSelectionModel* selectionModel() const;
+    QHeaderView* horizontalHeader() const;
+    QHeaderView* verticalHeader() const;
+    QModelIndex currentIndex() const;
+    QRect visualRect(const QModelIndex& index) const override;
+
     // Sheet size; a negative count raises VbError 380.
     int maxRows() const override;
     void setMaxRows(int rows);
@@ -281,6 +292,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class SpreadDelegate;
@@ -291,6 +303,8 @@ private:
     const SpreadCellFormat& readFormat() const;
     void checkCell(int col, int row) const;
 
+    // Gives the view the sheet, its line sizes and the active cell.
+    void attachView() const;
     void syncLines(Qt::Orientation o, int first, int last);
     void syncAllLines();
     void syncCurrent();
@@ -327,5 +341,6 @@ private:
     bool popupOnOpen_ = false;
     int programmatic_ = 0;
     bool syncing_ = false;
+    bool attached_ = false;
     int pressedButtonCol_ = 0, pressedButtonRow_ = 0;
 };

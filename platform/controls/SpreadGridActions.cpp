@@ -26,8 +26,10 @@ void SpreadGrid::setAction(int action)
         break;
     case ActionGotoCell:
         checkCell(col_, row_);
-        if (col_ >= 1 && row_ >= 1)
+        if (col_ >= 1 && row_ >= 1) {
+            attachView();
             scrollTo(model_->index(row_ - 1, col_ - 1));
+        }
         break;
     case ActionSelectBlock:
         selectBlock(col_, row_, col2_, row2_);

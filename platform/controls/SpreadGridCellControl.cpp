@@ -64,6 +64,7 @@ void SpreadGrid::selectedBlock(int& col, int& row, int& col2, int& row2) const
 
 void SpreadGrid::selectBlock(int col, int row, int col2, int row2)
 {
+    attachView();
     const SpreadTarget t = resolveTarget(col, row, col2, row2, maxCols(), maxRows());
     const int c1 = std::max(t.col1, 1), r1 = std::max(t.row1, 1);
     if (c1 > t.col2 || r1 > t.row2) {

@@ -50,6 +50,7 @@ void SpreadGrid::setEditMode(bool on)
 
 bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    attachView();
     if (!index.isValid())
         return false;
     if (state() == EditingState && index == currentIndex() && editor_)

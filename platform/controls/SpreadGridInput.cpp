@@ -49,6 +49,7 @@ void SpreadGrid::pressButton(int col, int row)
 
 void SpreadGrid::keyPressEvent(QKeyEvent* event)
 {
+    attachView();
     int code = ctl::vbKeyCode(*event);
     const int original = code;
     if (code != 0)
@@ -158,6 +159,7 @@ void SpreadGrid::keyboardSearch(const QString&)
 
 void SpreadGrid::mousePressEvent(QMouseEvent* event)
 {
+    attachView();
     const QPoint pos = event->position().toPoint();
     const int c = colAtPos(pos), r = rowAtPos(pos);
     if (event->button() == Qt::RightButton) {
@@ -190,6 +192,7 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
 
 void SpreadGrid::mouseReleaseEvent(QMouseEvent* event)
 {
+    attachView();
     const QPoint pos = event->position().toPoint();
     const int c = colAtPos(pos), r = rowAtPos(pos);
     const int bc = pressedButtonCol_, br = pressedButtonRow_;
@@ -207,6 +210,7 @@ void SpreadGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    attachView();
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
@@ -227,6 +231,7 @@ void SpreadGrid::focusOutEvent(QFocusEvent* event)
 bool SpreadGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
+        attachView();
         auto* he = static_cast<QHelpEvent*>(event);
         const int c = colAtPos(he->pos()), r = rowAtPos(he->pos());
         QString tip;

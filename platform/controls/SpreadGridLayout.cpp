@@ -102,8 +102,17 @@ void SpreadGrid::setRowHidden(int row, bool hidden)
     model_->setRowHidden(row, hidden);
 }
 
+void SpreadGrid::syncAllLines()
+{
+    syncLines(Qt::Horizontal, 0, maxCols());
+    syncLines(Qt::Vertical, 0, maxRows());
+}
+
 void SpreadGrid::syncLines(Qt::Orientation o, int first, int last)
 {
+    // The view takes every line's settings when it takes the sheet.
+    if (!attached_)
+        return;
     const bool wasSyncing = syncing_;
     syncing_ = true;
     if (o == Qt::Horizontal) {

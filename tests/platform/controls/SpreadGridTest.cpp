@@ -185,6 +185,7 @@ TEST(SpreadGrid, InsertAndDeleteKeepTheCountsAndMoveCellsWithTheirSettings)
 {
     SpreadGrid g;
     fill(g, 3, 4);
+    g.show();  // the view follows the sheet while it shows
     at(g, 1, 2);
     g.setForeColor(255);
     g.setRowHidden(3, true);
@@ -349,6 +350,7 @@ TEST(SpreadGrid, HiddenLinesAndSizesFollowTheView)
 {
     SpreadGrid g;
     fill(g, 3, 3);
+    g.show();
     g.setColWidth(2, 1500);
     EXPECT_EQ(g.colWidth(2), 1500);
     EXPECT_EQ(g.columnWidth(1), 100);  // 15 twips to the pixel
@@ -368,6 +370,46 @@ TEST(SpreadGrid, HiddenLinesAndSizesFollowTheView)
     EXPECT_TRUE(g.verticalHeader()->isHidden());
     g.setColWidth(0, 900);
     EXPECT_EQ(g.verticalHeader()->width(), 60);
+}
+
+// A grid filled while hidden (a screen loaded and saved unseen) has given its
+// view nothing; what it was told reaches the view when it shows.
+TEST(SpreadGrid, AViewTakesTheSheetWhenItShows)
+{
+    SpreadGrid g;
+    fill(g, 3, 4);
+    g.setColWidth(2, 1500);
+    g.setRowHidden(2, true);
+    g.setColHidden(3, true);
+    g.setRowHeight(0, 600);
+    g.setActiveCell(2, 4);
+    const double unsized = g.colWidth(1);
+    EXPECT_EQ(g.QTableView::model(), nullptr);
+
+    g.show();
+    ASSERT_EQ(g.QTableView::model(), g.sheet());
+    EXPECT_EQ(g.QTableView::columnWidth(1), 100);
+    EXPECT_TRUE(g.QTableView::isRowHidden(1));
+    EXPECT_FALSE(g.QTableView::isRowHidden(0));
+    EXPECT_TRUE(g.QTableView::isColumnHidden(2));
+    EXPECT_EQ(g.QTableView::horizontalHeader()->height(), 40);
+    EXPECT_EQ(g.QTableView::currentIndex(), g.sheet()->index(3, 1));
+    // Nothing the view did on taking the sheet went back into it as the user's sizes.
+    EXPECT_EQ(g.colWidth(1), unsized);
+    EXPECT_EQ(g.activeCol(), 2);
+    EXPECT_EQ(g.activeRow(), 4);
+}
+
+// Asked about what it shows, a hidden grid answers as the view it would show.
+TEST(SpreadGrid, AHiddenGridAnswersForItsView)
+{
+    SpreadGrid g;
+    fill(g, 3, 3);
+    g.setActiveCell(3, 2);
+    EXPECT_EQ(g.currentIndex(), g.sheet()->index(1, 2));
+    EXPECT_EQ(g.model(), g.sheet());
+    EXPECT_FALSE(g.visualRect(g.sheet()->index(1, 2)).isEmpty());
+    EXPECT_FALSE(g.isVisible());
 }
 
 TEST(SpreadGrid, ComboCellsSelectItemsByIndexOrText)
