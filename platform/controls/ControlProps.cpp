@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -21,10 +22,42 @@ namespace ctl {
 
 namespace {
 
-constexpr const char* kTabIndex = "TabIndex";
-constexpr const char* kTabStop = "TabStop";
-constexpr const char* kTag = "Tag";
-constexpr const char* kIndex = "Index";
+// The properties of the controls, beside them rather than as Qt dynamic
+// properties: setting one of those looks its name up among every property
+// of the class and sends the control an event, and a screen sets several on
+// each of its hundreds of controls every time it is made.
+struct Props {
+    int tabIndex = -1;
+    int index = -1;
+    signed char tabStop = -1;  // -1 unset
+    bool routesKeys = false;
+    QString tag;
+};
+
+QHash<const QObject*, Props>& propsTable()
+{
+    static QHash<const QObject*, Props> table;
+    return table;
+}
+
+const Props* findProps(const QObject* o)
+{
+    const auto& table = propsTable();
+    const auto it = table.constFind(o);
+    return it == table.constEnd() ? nullptr : &*it;
+}
+
+Props& propsOf(QObject* o)
+{
+    auto& table = propsTable();
+    auto it = table.find(o);
+    if (it == table.end()) {
+        it = table.insert(o, Props{});
+        // Gone with the object: a later one at its address starts afresh.
+        QObject::connect(o, &QObject::destroyed, [o] { propsTable().remove(o); });
+    }
+    return *it;
+}
 
 bool isEditorKind(const QWidget* w)
 {
@@ -43,25 +76,22 @@ void setRole(QPalette::ColorRole role, const QColor& c, QPalette& pal)
 
 int tabIndex(const QWidget* w)
 {
-    if (!w)
-        return -1;
-    const QVariant v = w->property(kTabIndex);
-    return v.isValid() ? v.toInt() : -1;
+    const Props* p = findProps(w);
+    return p ? p->tabIndex : -1;
 }
 
 void setTabIndex(QWidget* w, int index)
 {
     if (w)
-        w->setProperty(kTabIndex, index);
+        propsOf(w).tabIndex = index;
 }
 
 bool tabStop(const QWidget* w)
 {
     if (!w)
         return false;
-    const QVariant v = w->property(kTabStop);
-    if (v.isValid())
-        return v.toBool();
+    if (const Props* p = findProps(w); p && p->tabStop >= 0)
+        return p->tabStop != 0;
     // Qt takes the Tab focus from the unchecked buttons of an exclusive group
     // (Tab enters a group once); each button is still a stop of its own.
     if (qobject_cast<const QAbstractButton*>(w))
@@ -73,7 +103,7 @@ void setTabStop(QWidget* w, bool on)
 {
     if (!w)
         return;
-    w->setProperty(kTabStop, on);
+    propsOf(w).tabStop = on ? 1 : 0;
     if (on)
         w->setFocusPolicy(Qt::StrongFocus);
     else if (w->focusPolicy() != Qt::NoFocus)
@@ -82,27 +112,38 @@ void setTabStop(QWidget* w, bool on)
 
 QString tag(const QObject* o)
 {
-    return o ? o->property(kTag).toString() : QString();
+    const Props* p = findProps(o);
+    return p ? p->tag : QString();
 }
 
 void setTag(QObject* o, const QString& text)
 {
     if (o)
-        o->setProperty(kTag, text);
+        propsOf(o).tag = text;
 }
 
 int arrayIndex(const QObject* o)
 {
-    if (!o)
-        return -1;
-    const QVariant v = o->property(kIndex);
-    return v.isValid() ? v.toInt() : -1;
+    const Props* p = findProps(o);
+    return p ? p->index : -1;
 }
 
 void setArrayIndex(QObject* o, int index)
 {
     if (o)
-        o->setProperty(kIndex, index);
+        propsOf(o).index = index;
+}
+
+bool routesOwnKeys(const QObject* o)
+{
+    const Props* p = findProps(o);
+    return p && p->routesKeys;
+}
+
+void setRoutesOwnKeys(QObject* o)
+{
+    if (o)
+        propsOf(o).routesKeys = true;
 }
 
 bool isReadOnly(const QWidget* w)

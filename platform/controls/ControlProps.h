@@ -30,6 +30,10 @@ void setTag(QObject* o, const QString& text);
 int arrayIndex(const QObject* o);
 void setArrayIndex(QObject* o, int index);
 
+// Whether the control raises its key events itself (KeyPreview::route).
+bool routesOwnKeys(const QObject* o);
+void setRoutesOwnKeys(QObject* o);
+
 // Whether the user may not change the control's text: a text editor, a line
 // edit or the typing part of a combo box; false for any other control, and
 // setting it changes nothing there.

@@ -9,13 +9,6 @@
 
 namespace ctl {
 
-namespace {
-
-// Marks the controls that raise their key events themselves through route().
-constexpr const char* kRoutesKeys = "ctlRoutesKeys";
-
-}  // namespace
-
 KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
 {
     qApp->installEventFilter(this);
@@ -39,7 +32,7 @@ KeyPreview* KeyPreview::of(const QWidget* w)
 
 void KeyPreview::routesOwnKeys(QWidget* control)
 {
-    control->setProperty(kRoutesKeys, true);
+    setRoutesOwnKeys(control);
 }
 
 KeyPreview::Result KeyPreview::route(QWidget* control, const QKeyEvent& e,
@@ -89,7 +82,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* e)
     if (!w || w != QApplication::focusWidget() || of(w) != this)
         return false;
     QWidget* control = controlOf(w);
-    if (control->property(kRoutesKeys).toBool() || w->property(kRoutesKeys).toBool())
+    if (ctl::routesOwnKeys(control) || ctl::routesOwnKeys(w))
         return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     const Result r = route(control, *ke, nullptr, nullptr);
