@@ -446,11 +446,12 @@ QColor ImEdit::foreColor() const
 
 void ImEdit::setForeColor(const QColor& color)
 {
-    // A number box sets its colour with every value: a palette already holding
-    // it is not set again (that would go to the editor and its parts).
+    // A number box sets its colour with every value: a palette already
+    // showing it, set or inherited, is not set again (that would go to the
+    // editor and its parts). No window changes the text colour of a box's
+    // parents, so an inherited one stays what it is.
     const QPalette& now = palette();
-    if (now.isBrushSet(QPalette::Active, QPalette::Text) && now.isBrushSet(QPalette::Inactive, QPalette::Text)
-        && now.color(QPalette::Active, QPalette::Text) == color && now.color(QPalette::Inactive, QPalette::Text) == color)
+    if (now.color(QPalette::Active, QPalette::Text) == color && now.color(QPalette::Inactive, QPalette::Text) == color)
         return;
     QPalette pal = palette();
     pal.setColor(QPalette::Active, QPalette::Text, color);
