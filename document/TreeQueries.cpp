@@ -383,14 +383,8 @@ std::int32_t countMokuroku(dao::Database& db, std::int32_t report, std::int32_t 
         }
         for (const auto& [code, kind] : children) {
             if (kind == 14) {
-                if (catalogueFlag == -1) {
+                if (MokurokuItemCounts(db, report, code, catalogueFlag))
                     ++count;
-                } else {
-                    std::unique_ptr<TableRecord> item;
-                    ReadBukkenRec(db, kind, report, code, item);
-                    if (item && CnvNumVal(item->COLDATA(ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"))) == catalogueFlag)
-                        ++count;
-                }
             } else if (kind == 2 || (kind == 4 && throughAnnexes)) {
                 count += countMokuroku(db, report, code, catalogueFlag, true, QString(), {}, raise);
             }
@@ -404,6 +398,15 @@ std::int32_t countMokuroku(dao::Database& db, std::int32_t report, std::int32_t 
 }
 
 }  // namespace
+
+bool MokurokuItemCounts(dao::Database& db, std::int32_t report, std::int32_t item, std::int32_t catalogueFlag)
+{
+    if (catalogueFlag == -1)
+        return true;
+    std::unique_ptr<TableRecord> rec;
+    ReadBukkenRec(db, 14, report, item, rec);
+    return rec && CnvNumVal(rec->COLDATA(ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"))) == catalogueFlag;
+}
 
 std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::int32_t parent,
                                  std::int32_t catalogueFlag, bool throughAnnexes, const QString& extra,

@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
+#include "document/MokurokuCounter.h"
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "document/TreeSums.h"
@@ -41,6 +42,7 @@ void HyokaList(dao::Database& db, std::int32_t report, std::vector<ValueRow>& ro
         "SELECT F_CODE, F_BUKKEN_TYPE, F_CHILDREN FROM T_TREE WHERE F_LINK_CODE = ? AND F_HYOKA_CHK = 1 "
         "AND F_BUKKEN_TYPE <> 0 AND (F_BUKKEN_TYPE = 1 OR F_TOTI_TYPE = 0 OR F_TOTI_TYPE = 1) ORDER BY F_ROW");
     dao::Recordset rs = db.openSnapshot(kNodes, {vb::Variant(report)});
+    MokurokuCounter shared(db, report);
     QString label;
     for (; !rs.eof(); rs.moveNext()) {
         const std::int32_t code = CnvLngVal(rs.value(0));
@@ -65,7 +67,7 @@ void HyokaList(dao::Database& db, std::int32_t report, std::vector<ValueRow>& ro
             continue;
         // Shared-use items beneath: the listed ones' sum first, then the others'.
         for (const std::int32_t listed : {1, 0}) {
-            if (CountMokurokuBukken(db, report, code, listed, true) > 0)
+            if (shared.count(code, listed) > 0)
                 rows.push_back({0, QString(), QString(), QStringLiteral("うち供用"),
                                 SumChildHyokagaku(db, report, code, listed)});
         }

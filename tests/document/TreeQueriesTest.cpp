@@ -2,6 +2,7 @@
 
 #include "document/BukkenRecord.h"
 #include "document/TreeQueries.h"
+#include "document/MokurokuCounter.h"
 #include "platform/vb/VbError.h"
 
 namespace {
@@ -120,6 +121,12 @@ TEST_F(TreeQueries, CountsOverTheTree)
                                   {vb::Variant(std::int16_t{1})}),
               1);
     EXPECT_EQ(CountMokurokuBukken(db, report, 999, -1, true), 0);
+    // Many parents counted from one read of the tree count alike.
+    MokurokuCounter counter(db, report);
+    for (const std::int32_t parent : {B, U, L1, G1, 999})
+        for (const std::int32_t flag : {-1, 0, 1})
+            EXPECT_EQ(counter.count(parent, flag), CountMokurokuBukken(db, report, parent, flag, true))
+                << parent << " " << flag;
     // The raising form counts alike.
     EXPECT_EQ(CountMokurokuBukkenRaising(db, report, B, 0, true), 1);
     EXPECT_EQ(CountMokurokuBukkenRaising(db, report, B, -1, false), 2);
