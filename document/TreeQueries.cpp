@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+#include <unordered_map>
+
 namespace {
 
 // The columns of a node that the queries read, in this order.
@@ -66,9 +68,27 @@ TreeNodeRow readTreeNodeIn(dao::Database& db, std::int32_t report, std::int32_t 
 {
     static constexpr RecordSql<ClsTTree> byCode(TREE_NODE_COLUMNS " WHERE F_LINK_CODE = ? AND F_CODE = ?");
     static constexpr RecordSql<ClsTTree> root(TREE_NODE_COLUMNS " WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 0");
-    dao::Recordset rs = node == 0 ? db.openSnapshot(root, {vb::Variant(report)})
-                                  : db.openSnapshot(byCode, {vb::Variant(report), vb::Variant(node)});
-    return treeNodeFrom(rs);
+    if (node != 0) {
+        dao::Recordset rs = db.openSnapshot(byCode, {vb::Variant(report), vb::Variant(node)});
+        return treeNodeFrom(rs);
+    }
+    // A report has one root, made with it. Nothing indexes the tree by kind,
+    // so finding it walks the report's whole tree: once found, it is read by
+    // its code and taken while that row is still the report's root (in any
+    // file: a root read elsewhere is checked here like any other).
+    thread_local std::unordered_map<std::int32_t, std::int32_t> roots;
+    if (const auto it = roots.find(report); it != roots.end()) {
+        dao::Recordset rs = db.openSnapshot(byCode, {vb::Variant(report), vb::Variant(it->second)});
+        TreeNodeRow n = treeNodeFrom(rs);
+        if (n.found && n.kind == 0)
+            return n;
+        roots.erase(it);
+    }
+    dao::Recordset rs = db.openSnapshot(root, {vb::Variant(report)});
+    TreeNodeRow n = treeNodeFrom(rs);
+    if (n.found)
+        roots[report] = n.code;
+    return n;
 }
 
 #undef TREE_NODE_COLUMNS

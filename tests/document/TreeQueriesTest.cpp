@@ -99,6 +99,20 @@ TEST_F(TreeQueries, GroupAndMansionTitles)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// The report's root, once found, is read by its code; a root that is no
+// longer one (its report deleted, the file another) is looked for again.
+TEST_F(TreeQueries, TheRootFoundBeforeIsCheckedBeforeItIsTaken)
+{
+    EXPECT_EQ(GetGroupNo(db, report, 0), root);
+    EXPECT_EQ(GetGroupNo(db, report, 0), root);
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 1 WHERE F_CODE = ?"), {vb::Variant(root)});
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 0 WHERE F_CODE = ?"), {vb::Variant(G2)});
+    EXPECT_EQ(GetGroupNo(db, report, 0), G2);
+    EXPECT_EQ(GetParentNo(db, report, 0), G2);
+    db.execute(QStringLiteral("DELETE FROM T_TREE WHERE F_CODE = ?"), {vb::Variant(G2)});
+    EXPECT_EQ(GetGroupNo(db, report, 0), 0);
+}
+
 TEST_F(TreeQueries, CountsOverTheTree)
 {
     EXPECT_EQ(CountBukken(db, G1, 2, QString(), 0), 6);
