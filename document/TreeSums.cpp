@@ -22,8 +22,7 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 #include <utility>
 #include <vector>
 
@@ -33,17 +32,6 @@ double treeSumOf(dao::Database& db, const QString& sql, const dao::Params& param
 {
     dao::Recordset rs = db.openSnapshot(sql, params);
     return rs.eof() ? 0.0 : CnvNumVal(rs.value(0));
-}
-
-// Code and kind of the rows of a T_TREE statement whose first two fields are them.
-std::vector<std::pair<std::int32_t, std::int32_t>> sumTreeRows(dao::Database& db, const QString& sql,
-                                                               const dao::Params& params)
-{
-    std::vector<std::pair<std::int32_t, std::int32_t>> rows;
-    dao::Recordset rs = db.openSnapshot(sql, params);
-    for (; !rs.eof(); rs.moveNext())
-        rows.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
-    return rows;
 }
 
 }  // namespace
@@ -189,14 +177,21 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
 {
     static constexpr RecordSql<ClsTSikiti> pushSql(
         "UPDATE T_SIKITI SET F_TOTI_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_SANSHO_BUKKEN_CODE = ?");
-    static constexpr RecordSql<ClsTTree> buildingsSql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? "
-        "AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
-    static constexpr RecordSql<ClsTSikiti> sumsSql(
-        "SELECT F_BUKKEN_CODE, SUM(F_SIKITI_KAKAKU) AS AF_SUM FROM T_SIKITI WHERE F_LINK_CODE = ? "
-        "GROUP BY F_BUKKEN_CODE");
-    static constexpr RecordSql<ClsTTate> tateNowSql("SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_TATE WHERE F_LINK_CODE = ?");
-    static constexpr RecordSql<ClsTMan> manNowSql("SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_MAN WHERE F_LINK_CODE = ?");
+    // Every evaluated building and unit whose stored site value is not its
+    // rows' sum (an empty or text value is none), with that sum. A building
+    // without a row of its own holds nothing to change.
+    static constexpr RecordSql<ClsTTree, ClsTSikiti, ClsTTate, ClsTMan> staleSql(
+        "SELECT t.F_CODE, t.F_BUKKEN_TYPE, COALESCE(s.AF_SUM, 0) AS AF_SUM FROM T_TREE AS t "
+        "LEFT JOIN (SELECT F_BUKKEN_CODE, SUM(F_SIKITI_KAKAKU) AS AF_SUM FROM T_SIKITI WHERE F_LINK_CODE = ? "
+        "GROUP BY F_BUKKEN_CODE) AS s ON s.F_BUKKEN_CODE = t.F_CODE "
+        "WHERE t.F_LINK_CODE = ? AND (t.F_BUKKEN_TYPE = 3 OR t.F_BUKKEN_TYPE = 5) AND t.F_HYOKA_CHK = 1 "
+        "AND ((t.F_BUKKEN_TYPE = 3 AND EXISTS (SELECT 1 FROM T_TATE AS x WHERE x.F_LINK_CODE = t.F_LINK_CODE "
+        "AND x.F_BUKKEN_CODE = t.F_CODE AND (typeof(x.F_SIKITI_KAKAKU) NOT IN ('integer', 'real') "
+        "OR x.F_SIKITI_KAKAKU <> COALESCE(s.AF_SUM, 0)))) "
+        "OR (t.F_BUKKEN_TYPE = 5 AND EXISTS (SELECT 1 FROM T_MAN AS x WHERE x.F_LINK_CODE = t.F_LINK_CODE "
+        "AND x.F_BUKKEN_CODE = t.F_CODE AND (typeof(x.F_SIKITI_KAKAKU) NOT IN ('integer', 'real') "
+        "OR x.F_SIKITI_KAKAKU <> COALESCE(s.AF_SUM, 0))))) "
+        "ORDER BY t.F_ROW");
     static constexpr RecordSql<ClsTTate> tateSql(
         "UPDATE T_TATE SET F_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
     static constexpr RecordSql<ClsTMan> manSql(
@@ -204,41 +199,23 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
 
     dao::Transaction tx(db);
     db.execute(pushSql, {vb::Variant(siteValue), vb::Variant(report), vb::Variant(land)});
-    // Every building and unit is summed again, but the sums and the stored
-    // values are read in one pass each and only a value that differs is
-    // written: a statement per building for each land saved grows with the
-    // square of the report.
-    const dao::Params inReport{vb::Variant(report)};
-    std::unordered_map<std::int32_t, double> sums;
-    {
-        dao::Recordset rs = db.openSnapshot(sumsSql, inReport);
-        for (; !rs.eof(); rs.moveNext())
-            sums[CnvLngVal(rs.value(0))] = CnvNumVal(rs.value(1));
-    }
-    // The codes whose rows do not all hold their sum already (a missing row holds nothing to change).
-    auto stale = [&](const QString& sql) {
-        std::unordered_set<std::int32_t> out;
-        dao::Recordset rs = db.openSnapshot(sql, inReport);
-        for (; !rs.eof(); rs.moveNext()) {
-            const std::int32_t code = CnvLngVal(rs.value(0));
-            const vb::Variant now = rs.value(1);
-            const auto sum = sums.find(code);
-            const vb::VarType t = now.type();
-            const bool number = t == vb::VarType::Double || t == vb::VarType::Single || t == vb::VarType::Long
-                || t == vb::VarType::Integer || t == vb::VarType::Currency || t == vb::VarType::Byte;
-            if (!number || CnvNumVal(now) != (sum == sums.end() ? 0.0 : sum->second))
-                out.insert(code);
-        }
-        return out;
+    // Every building and unit is summed again, but in one statement that
+    // gives only those whose value differs: a statement per building for
+    // each land saved, or every row brought over, grows with the square of
+    // the report.
+    struct Stale {
+        std::int32_t node;
+        std::int32_t kind;
+        double sum;
     };
-    const std::unordered_set<std::int32_t> staleTate = stale(tateNowSql.str());
-    const std::unordered_set<std::int32_t> staleMan = stale(manNowSql.str());
-    for (const auto& [node, kind] : sumTreeRows(db, buildingsSql, inReport)) {
-        if (!(kind == 3 ? staleTate : staleMan).count(node))
-            continue;
-        const auto sum = sums.find(node);
-        db.execute(kind == 3 ? tateSql.str() : manSql.str(),
-                   {vb::Variant(sum == sums.end() ? 0.0 : sum->second), vb::Variant(report), vb::Variant(node)});
+    std::vector<Stale> stale;
+    {
+        dao::Recordset rs = db.openSnapshot(staleSql, {vb::Variant(report), vb::Variant(report)});
+        for (; !rs.eof(); rs.moveNext())
+            stale.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), CnvNumVal(rs.value(2))});
     }
+    for (const Stale& b : stale)
+        db.execute(b.kind == 3 ? tateSql.str() : manSql.str(),
+                   {vb::Variant(b.sum), vb::Variant(report), vb::Variant(b.node)});
     tx.commit();
 }
