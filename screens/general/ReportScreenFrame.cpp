@@ -173,23 +173,10 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     picJump_->setObjectName(QStringLiteral("picJump"));
     picJump_->setFixedHeight(26);
     ctl::setBackColor(picJump_, kFrameJumpOff);
-    auto* jumpRow = new QHBoxLayout(picJump_);
-    jumpRow->setContentsMargins(0, 0, 0, 0);
-    jumpRow->setSpacing(1);
-    // Up to ten pages (the target-properties screen has ten).
-    for (int i = 0; i < 10; ++i) {
-        auto* b = new ctl::SSPanel(picJump_);
-        b->setObjectName(QStringLiteral("sspJump"));
-        ctl::setArrayIndex(b, i);
-        b->setBevelOuter(ctl::SSPanel::BevelNone);
-        b->setFixedWidth(130);
-        b->hide();
-        setJumpColours(b, false);
-        connect(b, &ctl::SSPanel::click, this, [this, i] { sspJump_Click(i); });
-        jumpRow->addWidget(b);
-        sspJump_.push_back(b);
-    }
-    jumpRow->addStretch();
+    jumpRow_ = new QHBoxLayout(picJump_);
+    jumpRow_->setContentsMargins(0, 0, 0, 0);
+    jumpRow_->setSpacing(1);
+    jumpRow_->addStretch();
 
     picBar_ = new ctl::PictureBox(this);
     picBar_->setObjectName(QStringLiteral("picBar"));
@@ -422,7 +409,25 @@ const ReportScreenFrame::Field* ReportScreenFrame::fieldOf(const QWidget* contro
 
 ctl::SSPanel* ReportScreenFrame::JumpButton(int index) const
 {
-    return index >= 0 && index < int(sspJump_.size()) ? sspJump_[size_t(index)] : nullptr;
+    // Up to ten (the target-properties screen has ten pages), each made when
+    // first asked for: most screens have two to five pages.
+    if (index < 0 || index >= kJumpButtons)
+        return nullptr;
+    auto* self = const_cast<ReportScreenFrame*>(this);
+    while (int(sspJump_.size()) <= index) {
+        const int i = int(sspJump_.size());
+        auto* b = new ctl::SSPanel(picJump_);
+        b->setObjectName(QStringLiteral("sspJump"));
+        ctl::setArrayIndex(b, i);
+        b->setBevelOuter(ctl::SSPanel::BevelNone);
+        b->setFixedWidth(130);
+        b->hide();
+        setJumpColours(b, false);
+        connect(b, &ctl::SSPanel::click, self, [self, i] { self->sspJump_Click(i); });
+        jumpRow_->insertWidget(i, b);
+        self->sspJump_.push_back(b);
+    }
+    return sspJump_[size_t(index)];
 }
 
 ctl::PictureBox* ReportScreenFrame::Page(int page) const

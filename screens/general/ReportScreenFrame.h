@@ -17,6 +17,7 @@
 class PickListOwner;
 class QAction;
 class QGridLayout;
+class QHBoxLayout;
 class QMenu;
 class ScreenRow;
 class ClaSpread;
@@ -337,6 +338,8 @@ private:
     std::vector<ctl::SSCommand*> sspMove_;
     std::vector<ctl::SSPanel*> sspStep_;
     ctl::PictureBox* picJump_ = nullptr;
+    static constexpr int kJumpButtons = 10;
+    QHBoxLayout* jumpRow_ = nullptr;  // the jump buttons, then a stretch
     std::vector<ctl::SSPanel*> sspJump_;
     ctl::PictureBox* picBar_ = nullptr;
     ctl::SSScroll* sssPage_ = nullptr;
