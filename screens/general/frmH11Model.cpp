@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <unordered_map>
+
 namespace frmH11Model {
 
 namespace {
@@ -155,6 +157,11 @@ struct Walker {
     // The report's condominium sites, read once per walk.
     bool sitesRead = false;
     std::vector<ListRow> sites;
+    // The report's annexes by parent, in tree order, read once per walk: the
+    // tree has no index by parent, so a read per building would walk the
+    // report's whole tree each time.
+    bool annexesRead = false;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> annexesOf;
 
     void tick() const
     {
@@ -200,16 +207,19 @@ struct Walker {
     void annexes(std::int32_t parent)
     {
         static constexpr RecordSql<ClsTTree> kAnnexes(
-            "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 4 AND F_PARENT_NO = ? "
+            "SELECT F_CODE, F_PARENT_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 4 "
             "AND F_MOKUTEKI_PRN <> 1 ORDER BY F_ROW");
         tick();
-        std::vector<std::int32_t> codes;
-        {
-            dao::Recordset rs = db.openSnapshot(kAnnexes, {vb::Variant(report), vb::Variant(parent)});
+        if (!annexesRead) {
+            dao::Recordset rs = db.openSnapshot(kAnnexes, {vb::Variant(report)});
             for (; !rs.eof(); rs.moveNext())
-                codes.push_back(CnvLngVal(rs.value(0)));
+                annexesOf[CnvLngVal(rs.value(1))].push_back(CnvLngVal(rs.value(0)));
+            annexesRead = true;
         }
-        for (const std::int32_t code : codes) {
+        const auto found = annexesOf.find(parent);
+        if (found == annexesOf.end())
+            return;
+        for (const std::int32_t code : found->second) {
             std::unique_ptr<TableRecord> rec;
             const bool found = ReadBukkenRec(db, kAnnexKind, report, code, rec);
             ListRow row = listRow(code, kAnnexKind);
@@ -446,7 +456,7 @@ void LoadMokutekiBukken(dao::Database& db, std::int32_t report, Walk& out, const
     out = Walk{};
     if (report == 0)
         return;
-    Walker w{db, report, out, step, {}, false, {}};
+    Walker w{db, report, out, step, {}, false, {}, false, {}};
     w.run();
 }
 
