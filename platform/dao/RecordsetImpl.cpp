@@ -138,44 +138,33 @@ const vb::Variant& RecordsetImpl::value(int ordinal) const
     return currentValues()[ordinal];
 }
 
-void RecordsetImpl::setValue(int ordinal, const vb::Variant& v)
+// Into the edit buffer after setValue's checks. Most values already have the
+// field's type: copied once, not through a converted copy.
+inline void RecordsetImpl::assign(int ordinal, const Field& f, const vb::Variant& v)
 {
-    const Field& f = field(ordinal);
     if (mode_ == EditMode::None)
         raiseJet(ErrUpdateWithoutEdit);
     if (f.tableOrdinal < 0)
         raiseJet(ErrFieldNotUpdatable);
-    // Most values already have the field's type: copied once, not through a converted copy.
+    vb::Variant& to = buffer_[static_cast<std::size_t>(ordinal)];
     if (ValueCodec::keeps(v, f.type))
-        buffer_[ordinal] = v;
+        to = v;
     else
-        buffer_[ordinal] = ValueCodec::coerce(v, f.type);
-    dirty_[ordinal] = true;
+        to = ValueCodec::coerce(v, f.type);
+    dirty_[static_cast<std::size_t>(ordinal)] = true;
+}
+
+void RecordsetImpl::setValue(int ordinal, const vb::Variant& v)
+{
+    assign(ordinal, field(ordinal), v);
 }
 
 void RecordsetImpl::setValues(const std::vector<int>& ordinals, const vb::Variant* values)
 {
-    // setValue's checks, in its order, without a call per field: a whole row
-    // is written this way, row after row.
-    const std::vector<Field>& fields = *fields_;
-    for (std::size_t i = 0; i < ordinals.size(); ++i) {
-        const int ordinal = ordinals[i];
-        if (ordinal < 0)
-            continue;
-        if (ordinal >= static_cast<int>(fields.size()))
-            raiseJet(ErrItemNotFound, QString::number(ordinal));
-        const Field& f = fields[static_cast<std::size_t>(ordinal)];
-        if (mode_ == EditMode::None)
-            raiseJet(ErrUpdateWithoutEdit);
-        if (f.tableOrdinal < 0)
-            raiseJet(ErrFieldNotUpdatable);
-        vb::Variant& to = buffer_[static_cast<std::size_t>(ordinal)];
-        if (ValueCodec::keeps(values[i], f.type))
-            to = values[i];
-        else
-            to = ValueCodec::coerce(values[i], f.type);
-        dirty_[static_cast<std::size_t>(ordinal)] = true;
-    }
+    // A whole row is written this way, row after row.
+    for (std::size_t i = 0; i < ordinals.size(); ++i)
+        if (ordinals[i] >= 0)
+            assign(ordinals[i], field(ordinals[i]), values[i]);
 }
 
 void RecordsetImpl::requireWritable() const

@@ -123,6 +123,7 @@ private:
     // read or written, so a row whose every field is set copies none of them.
     mutable bool newPending_ = false;
     void fillNewRow() const;
+    void assign(int ordinal, const Field& f, const vb::Variant& v);
     EditMode mode_ = EditMode::None;
     bool keyEdit_ = false;  // an Edit begun by editKey: no current row behind the buffer
 };
