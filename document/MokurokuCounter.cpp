@@ -40,7 +40,7 @@ std::int32_t MokurokuCounter::countUnder(std::int32_t parent, std::int32_t catal
     for (const auto& [code, kind] : it->second) {
         if (kind == 14)
             n += MokurokuItemCounts(db_, report_, code, catalogueFlag) ? 1 : 0;
-        else if (kind == 2 || kind == 4)
+        else if (MokurokuEntered(kind, true))
             n += countUnder(code, catalogueFlag);
     }
     return n;

@@ -405,7 +405,7 @@ std::int32_t countMokuroku(dao::Database& db, std::int32_t report, std::int32_t 
             if (kind == 14) {
                 if (MokurokuItemCounts(db, report, code, catalogueFlag))
                     ++count;
-            } else if (kind == 2 || (kind == 4 && throughAnnexes)) {
+            } else if (MokurokuEntered(kind, throughAnnexes)) {
                 count += countMokuroku(db, report, code, catalogueFlag, true, QString(), {}, raise);
             }
         }
@@ -418,6 +418,11 @@ std::int32_t countMokuroku(dao::Database& db, std::int32_t report, std::int32_t 
 }
 
 }  // namespace
+
+bool MokurokuEntered(std::int32_t kind, bool throughAnnexes)
+{
+    return kind == 2 || (kind == 4 && throughAnnexes);
+}
 
 bool MokurokuItemCounts(dao::Database& db, std::int32_t report, std::int32_t item, std::int32_t catalogueFlag)
 {

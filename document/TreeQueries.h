@@ -70,6 +70,8 @@ double CountTotiInKakuti(dao::Database& db, std::int32_t report, std::int32_t gr
 std::int32_t CountMokurokuBukken(dao::Database& db, std::int32_t report, std::int32_t parent,
                                  std::int32_t catalogueFlag, bool throughAnnexes,
                                  const QString& extra = QString(), const dao::Params& extraParams = {});
+// Whether a child of that kind is entered to count the items beneath it.
+bool MokurokuEntered(std::int32_t kind, bool throughAnnexes);
 // Whether the shared-use item counts for the catalogue flag (-1: every item).
 bool MokurokuItemCounts(dao::Database& db, std::int32_t report, std::int32_t item, std::int32_t catalogueFlag);
 // The same count passing database failures to the caller (the print run's form).
