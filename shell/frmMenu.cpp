@@ -15,6 +15,7 @@
 #include "platform/vb/VbError.h"
 #include "shell/PropertyClipboard.h"
 #include "shell/PropertyIcons.h"
+#include "shell/MenuRecalcScreens.h"
 #include "shell/Recalculation.h"
 #include "shell/frmMain.h"
 
@@ -584,77 +585,6 @@ void frmMenu::RecalcNode(const QString& key)
     if (PropertyNode* node = model_.find(key))
         runRecalc(node);
 }
-
-namespace {
-
-// The recalculation's side of the report screens: created by name, loaded
-// hidden, their texts rebuilt; unloading them saves them.
-class MenuRecalcScreens : public RecalcScreens {
-public:
-    explicit MenuRecalcScreens(const PropertyTreeModel& model) : model_(model)
-    {
-        // Every screen opens the report and the master again: held for the
-        // walk, they are found open instead of read anew per screen.
-        HoldProjectDB(report_, model.folder(), QStringLiteral("H"));
-        HoldProjectDB(master_, model.folder(), QStringLiteral("M"));
-    }
-
-    void unloadAll() override
-    {
-        UnloadReportScreens();
-        // The screen this walk made is deleted as soon as it has closed: nothing
-        // of it is on the stack here. Left to deleteLater it would wait for the
-        // event loop the command came from, and every screen of the walk would
-        // stay alive until the walk ends.
-        if (made_ && !LoadedForms().contains(made_.data())) {
-            // Every widget made posts itself a polish request, which a hidden
-            // screen never takes: deleting each of them would search the whole
-            // queue of them. Dropped in one pass, a widget still to be shown
-            // is polished as it shows all the same.
-            QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-            delete made_.data();
-        }
-        made_.clear();
-    }
-
-    void recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode) override
-    {
-        if (!IsFormClassRegistered(name))
-            return;
-        QWidget* screen = NewFormByName(name);
-        if (!screen)
-            return;
-        made_ = screen;
-        const bool navigation = nodeKey == QLatin1String("$NAVI");
-        DocumentSession::instance().setCurrentNode(navigation ? 0 : nodeCode, nodeKey);
-        ReportScreen* s = AsReportScreen(screen);
-        if (s) {
-            s->WillStayHidden();
-            s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : nodeCode, false);
-        } else {
-            QVariantList args{model_.folder(), model_.report()};
-            if (!navigation)
-                args << nodeCode;
-            CallFormMethod(screen, "ShowForm", args << false);
-        }
-        try {
-            if (s && s->HasCreateBun())
-                s->CreateBun();
-            else
-                CallFormMethod(screen, "CreateBun");
-        } catch (...) {
-            // A screen whose texts cannot be rebuilt is still saved with its values.
-        }
-    }
-
-private:
-    const PropertyTreeModel& model_;
-    QPointer<QWidget> made_;
-    dao::Database report_;
-    dao::Database master_;
-};
-
-}  // namespace
 
 bool frmMenu::runRecalc(PropertyNode* node)
 {

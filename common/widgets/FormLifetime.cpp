@@ -60,13 +60,18 @@ void ReleaseForm(QWidget*& form)
 
 bool UnloadForm(QWidget* form)
 {
-    if (!form)
+    if (!UnloadFormKept(form))
         return false;
-    if (!form->close())
-        return false;
-    MarkFormUnloaded(form);
     if (!form->testAttribute(Qt::WA_DeleteOnClose))
         form->deleteLater();
+    return true;
+}
+
+bool UnloadFormKept(QWidget* form)
+{
+    if (!form || !form->close())
+        return false;
+    MarkFormUnloaded(form);
     return true;
 }
 

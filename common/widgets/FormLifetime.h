@@ -30,6 +30,8 @@ void ReleaseForm(T*& form)
 
 // True when the window closed (false when it refused). Raises nothing.
 bool UnloadForm(QWidget* form);
+// The same, but the window is not deleted: its caller opens it again or deletes it.
+bool UnloadFormKept(QWidget* form);
 void SafeUnload(QWidget* form);
 void UnloadQuietly(QWidget* form);
 // Letter case ignored.

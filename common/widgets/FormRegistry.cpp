@@ -99,3 +99,9 @@ void MarkFormUnloaded(QWidget* window)
     if (window)
         window->setProperty(kUnloadedProperty, true);
 }
+
+void MarkFormLoaded(QWidget* window)
+{
+    if (window)
+        window->setProperty(kUnloadedProperty, QVariant());
+}

@@ -35,3 +35,5 @@ QString FormClassName(const QWidget* window);
 QList<QWidget*> LoadedForms();
 // Marks the window as unloaded: it leaves LoadedForms at once, before it is deleted.
 void MarkFormUnloaded(QWidget* window);
+// A window unloaded but kept is loaded again, in its old place among them.
+void MarkFormLoaded(QWidget* window);

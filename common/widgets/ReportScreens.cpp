@@ -13,10 +13,14 @@ bool IsReportScreenName(const QString& name)
            && QString::compare(name, QLatin1String("frmH99"), Qt::CaseSensitive) <= 0;
 }
 
-void UnloadReportScreens()
+void UnloadReportScreens(QWidget* kept)
 {
     for (QWidget* w : LoadedForms()) {
-        if (IsReportScreenName(FormClassName(w)))
+        if (!IsReportScreenName(FormClassName(w)))
+            continue;
+        if (w == kept)
+            UnloadFormKept(w);
+        else
             UnloadForm(w);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+class QWidget;
 
 // Report screens are the windows whose name lies, as text, between "frmH00"
 // and "frmH99" (the navigation, cover, property and value screens such as
@@ -8,4 +9,5 @@ class QString;
 bool IsReportScreenName(const QString& name);
 
 // Unloads every loaded report screen; each saves its data as it unloads.
-void UnloadReportScreens();
+// `kept` is closed all the same but not deleted (UnloadFormKept).
+void UnloadReportScreens(QWidget* kept = nullptr);

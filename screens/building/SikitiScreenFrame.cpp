@@ -86,8 +86,8 @@ void SikitiScreenFrame::StartGrids()
     fuzoku_.Setup();
     sikiti_.Setup();
     connect(grids_[2], &SpreadGrid::change, this, &SikitiScreenFrame::SikitiCellChanged, Qt::UniqueConnection);
-    connect(grids_[2], &SpreadGrid::buttonClicked, this,
-            [this](int col, int row, int) { SikitiButtonClicked(col, row); });
+    connect(grids_[2], &SpreadGrid::buttonClicked, this, &SikitiScreenFrame::SikitiButtonClicked,
+            Qt::UniqueConnection);
     for (int i = 1; i <= 3; ++i)
         BindGrid(grids_[static_cast<std::size_t>(i)], spreads_[static_cast<std::size_t>(i)]);
 }

@@ -58,6 +58,9 @@ protected:
     // returns the focus to the field after the dialog, whatever it answered.
     void openKobetu(int field, std::int16_t kind, bool focus);
 
+    // The model starts afresh on every load and every state it shows is set
+    // from it.
+    bool OpensAgain() const override { return true; }
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;
     void Compute(QWidget* changed) override;

@@ -257,7 +257,7 @@ void frmH40::StartGrids()
     // Only this window edits the construction rows.
     connect(grids_[3], &SpreadGrid::change, this, &frmH40::KentikuCellChanged, Qt::UniqueConnection);
     connect(grids_[3], &SpreadGrid::comboSelChange, this, &frmH40::KentikuComboPicked, Qt::UniqueConnection);
-    connect(grids_[3], &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KentikuCellChanged(col, row); });
+    connect(grids_[3], &SpreadGrid::buttonClicked, this, &frmH40::KentikuCellChanged, Qt::UniqueConnection);
 }
 
 void frmH40::ShowExtras()

@@ -268,7 +268,7 @@ void frmH50::StartGrids()
     spread_.StartObject(grid_);
     connect(grid_, &SpreadGrid::change, this, &frmH50::KentikuCellChanged, Qt::UniqueConnection);
     connect(grid_, &SpreadGrid::comboSelChange, this, &frmH50::KentikuComboPicked, Qt::UniqueConnection);
-    connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KentikuCellChanged(col, row); });
+    connect(grid_, &SpreadGrid::buttonClicked, this, &frmH50::KentikuCellChanged, Qt::UniqueConnection);
     BindGrid(grid_, spread_);
 }
 

@@ -696,6 +696,22 @@ void ReportScreenFrame::Form_Unload()
     closeDatabases();
 }
 
+bool ReportScreenFrame::ReadyToReopen()
+{
+    if (!unloaded_ || !OpensAgain())
+        return false;
+    // What ShowForm and Load_Data do not set anew.
+    unloaded_ = false;
+    loadFailed_ = false;
+    loaded_ = true;
+    shown_ = false;
+    windowReturning_ = false;
+    lastFocused_ = nullptr;
+    changing_ = nullptr;
+    unshown_.clear();
+    return true;
+}
+
 void ReportScreenFrame::closeEvent(QCloseEvent* e)
 {
     Form_Unload();
@@ -933,6 +949,9 @@ void ReportScreenFrame::loadProperty(const QString& comment, const QString& form
 
 void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
 {
+    if (std::find(boundGrids_.begin(), boundGrids_.end(), grid) != boundGrids_.end())
+        return;
+    boundGrids_.push_back(grid);
     connect(grid, &SpreadGrid::gotFocus, this, [this, grid] {
         if (!windowReturning_)
             ScrollToControl(grid, grid->activeCol(), grid->activeRow());

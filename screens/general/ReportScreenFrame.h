@@ -74,6 +74,7 @@ public:
     Q_INVOKABLE void ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode,
                               bool blnShow = true) override;
     void WillStayHidden() override { staysHidden_ = true; }
+    bool ReadyToReopen() override;
     void Load_Data() override { Load_Data(report_); }
     Q_INVOKABLE void Load_Data(std::int32_t lngCode);
     Q_INVOKABLE void Save_Data() override;
@@ -203,13 +204,17 @@ protected:
     virtual void NumberEnter(int index) { (void)index; }
     // Called when a bound control leaves with an unacceptable value; false keeps it.
     virtual bool FieldAcceptable(QWidget* control) { (void)control; return true; }
+    // A screen whose every opening sets all it shows, whatever the node opened
+    // before it, can open again for another node after it closed.
+    virtual bool OpensAgain() const { return false; }
     // Screens with grids start and end their wrappers here.
     virtual void StartGrids() {}
     virtual void EndGrids() {}
     // A grid of the screen and its wrapper: taking the focus brings the active
     // cell into view with the input method off; moving to another cell brings
     // that cell into view, clears the property window and sets the input
-    // method by the cell; a cell's tip is the wrapper's tool-tip text.
+    // method by the cell; a cell's tip is the wrapper's tool-tip text. Once
+    // per grid, however often the screen opens.
     void BindGrid(SpreadGrid* grid, ClaSpread& spread);
     // The same cell entry for a cell the screen made active itself (the grid
     // raises no leave-cell event then), with the pick list for the cell.
@@ -314,6 +319,7 @@ private:
     QPointer<QWidget> lastFocused_;
     QPointer<QWidget> changing_;
     std::vector<QPointer<QWidget>> unshown_;  // boxes left empty for a value they cannot hold
+    std::vector<const SpreadGrid*> boundGrids_;
     QMetaObject::Connection propertyEdits_;
     QMetaObject::Connection activation_;
 

@@ -70,6 +70,9 @@ protected:
     void ShowState(bool formats);
 
     QString StepKey() override;
+    // The field states, looks, parts and captions are all set again from the
+    // node's options and row on every load.
+    bool OpensAgain() const override { return true; }
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;

@@ -1,0 +1,97 @@
+#include "shell/MenuRecalcScreens.h"
+
+#include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "common/widgets/ReportScreen.h"
+#include "common/widgets/ReportScreens.h"
+#include "document/DocumentSession.h"
+#include "document/ProjectDB.h"
+#include "shell/PropertyTreeModel.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+MenuRecalcScreens::MenuRecalcScreens(const PropertyTreeModel& model, bool reopen) : model_(model), reopen_(reopen)
+{
+    // Every screen opens the report and the master again: held for the
+    // walk, they are found open instead of read anew per screen.
+    HoldProjectDB(report_, model.folder(), QStringLiteral("H"));
+    HoldProjectDB(master_, model.folder(), QStringLiteral("M"));
+}
+
+MenuRecalcScreens::~MenuRecalcScreens()
+{
+    for (const QPointer<QWidget>& s : spares_)
+        release(s.data());
+}
+
+void MenuRecalcScreens::release(QWidget* screen)
+{
+    if (!screen)
+        return;
+    // Every widget made posts itself a polish request, which a hidden screen
+    // never takes: deleting each of them would search the whole queue of
+    // them. Dropped in one pass, a widget still to be shown is polished as it
+    // shows all the same.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    delete screen;
+}
+
+void MenuRecalcScreens::unloadAll()
+{
+    UnloadReportScreens(made_.data());
+    // Nothing of the screen this walk made is on the stack here: it is kept
+    // for the next node of its kind, or deleted at once. Left to deleteLater
+    // it would wait for the event loop the command came from, and every
+    // screen of the walk would stay alive until the walk ends.
+    if (made_ && !LoadedForms().contains(made_.data())) {
+        ReportScreen* s = AsReportScreen(made_.data());
+        if (reopen_ && s && s->ReadyToReopen())
+            spares_.insert(FormClassName(made_.data()).toLower(), made_);
+        else
+            release(made_.data());
+    }
+    made_.clear();
+}
+
+QWidget* MenuRecalcScreens::spareOf(const QString& name)
+{
+    const QPointer<QWidget> spare = spares_.take(name.toLower());
+    if (spare)
+        MarkFormLoaded(spare.data());
+    return spare.data();
+}
+
+void MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode)
+{
+    if (!IsFormClassRegistered(name))
+        return;
+    QWidget* screen = spareOf(name);
+    if (!screen)
+        screen = NewFormByName(name);
+    if (!screen)
+        return;
+    made_ = screen;
+    const bool navigation = nodeKey == QLatin1String("$NAVI");
+    DocumentSession::instance().setCurrentNode(navigation ? 0 : nodeCode, nodeKey);
+    ReportScreen* s = AsReportScreen(screen);
+    if (s) {
+        s->WillStayHidden();
+        s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : nodeCode, false);
+    } else {
+        QVariantList args{model_.folder(), model_.report()};
+        if (!navigation)
+            args << nodeCode;
+        CallFormMethod(screen, "ShowForm", args << false);
+    }
+    try {
+        if (s && s->HasCreateBun())
+            s->CreateBun();
+        else
+            CallFormMethod(screen, "CreateBun");
+    } catch (...) {
+        // A screen whose texts cannot be rebuilt is still saved with its values.
+    }
+}
