@@ -17,6 +17,10 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
 
 namespace ctl {
 
@@ -249,22 +253,43 @@ quint32 toVbColor(const QColor& color)
          | (static_cast<quint32>(color.blue()) << 16);
 }
 
+namespace {
+
+struct Kinds {
+    bool field = false;
+    bool control = false;
+};
+
+// What a widget is follows from its class alone: found once per class, as a
+// screen's openings ask it of each of its hundreds of widgets.
+const Kinds& kindsOf(const QWidget* w)
+{
+    static std::unordered_map<std::type_index, Kinds> known;
+    const std::type_index type(typeid(*w));
+    auto it = known.find(type);
+    if (it == known.end()) {
+        Kinds k;
+        k.field = qobject_cast<const ImEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+               || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
+               || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w)
+               || qobject_cast<const QRadioButton*>(w) || dynamic_cast<const FocusCellWalker*>(w) != nullptr;
+        k.control = k.field || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w)
+                 || qobject_cast<const QAbstractSpinBox*>(w);
+        it = known.emplace(type, k).first;
+    }
+    return it->second;
+}
+
+}  // namespace
+
 bool isFieldKind(const QWidget* w)
 {
-    if (!w)
-        return false;
-    return qobject_cast<const ImEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
-        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
-        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
-        || dynamic_cast<const FocusCellWalker*>(w) != nullptr;
+    return w && kindsOf(w).field;
 }
 
 bool isControlKind(const QWidget* w)
 {
-    if (!w)
-        return false;
-    return isFieldKind(w) || qobject_cast<const QAbstractButton*>(w)
-        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    return w && kindsOf(w).control;
 }
 
 namespace {
