@@ -187,7 +187,7 @@ int main(int argc, char** argv)
     ui::useQtEventLoop();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 3;
+    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 5;
     try {
         if (args.size() > 2 && args[1] == QLatin1String("--size"))
             return runSize(args[2].toInt(), std::max(1, runs));
