@@ -7,8 +7,11 @@
 #include "document/RecordSql.h"
 #include "document/SqlName.h"
 #include "document/TreeQueries.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Statement.h"
+#include "platform/dao/ValueCodec.h"
 #include "platform/dao/Transaction.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
@@ -22,7 +25,10 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
-#include <vector>
+#include <sqlite3.h>
+
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -177,21 +183,21 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
 {
     static constexpr RecordSql<ClsTSikiti> pushSql(
         "UPDATE T_SIKITI SET F_TOTI_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_SANSHO_BUKKEN_CODE = ?");
-    // Every evaluated building and unit whose stored site value is not its
-    // rows' sum (an empty or text value is none), with that sum. A building
-    // without a row of its own holds nothing to change.
-    static constexpr RecordSql<ClsTTree, ClsTSikiti, ClsTTate, ClsTMan> staleSql(
-        "SELECT t.F_CODE, t.F_BUKKEN_TYPE, COALESCE(s.AF_SUM, 0) AS AF_SUM FROM T_TREE AS t "
-        "LEFT JOIN (SELECT F_BUKKEN_CODE, SUM(F_SIKITI_KAKAKU) AS AF_SUM FROM T_SIKITI WHERE F_LINK_CODE = ? "
-        "GROUP BY F_BUKKEN_CODE) AS s ON s.F_BUKKEN_CODE = t.F_CODE "
-        "WHERE t.F_LINK_CODE = ? AND (t.F_BUKKEN_TYPE = 3 OR t.F_BUKKEN_TYPE = 5) AND t.F_HYOKA_CHK = 1 "
-        "AND ((t.F_BUKKEN_TYPE = 3 AND EXISTS (SELECT 1 FROM T_TATE AS x WHERE x.F_LINK_CODE = t.F_LINK_CODE "
-        "AND x.F_BUKKEN_CODE = t.F_CODE AND (typeof(x.F_SIKITI_KAKAKU) NOT IN ('integer', 'real') "
-        "OR x.F_SIKITI_KAKAKU <> COALESCE(s.AF_SUM, 0)))) "
-        "OR (t.F_BUKKEN_TYPE = 5 AND EXISTS (SELECT 1 FROM T_MAN AS x WHERE x.F_LINK_CODE = t.F_LINK_CODE "
-        "AND x.F_BUKKEN_CODE = t.F_CODE AND (typeof(x.F_SIKITI_KAKAKU) NOT IN ('integer', 'real') "
-        "OR x.F_SIKITI_KAKAKU <> COALESCE(s.AF_SUM, 0))))) "
-        "ORDER BY t.F_ROW");
+    // Every building's and unit's rows summed, every stored site value and
+    // every evaluated building and unit, each read once in a pass of its own:
+    // those whose value is not their rows' sum (an empty or text value is
+    // none) are written. Every building is summed again for each land saved;
+    // a statement per building, or a search of the sums per building, grows
+    // with the square of the report.
+    static constexpr RecordSql<ClsTSikiti> sumSql(
+        "SELECT F_BUKKEN_CODE, SUM(F_SIKITI_KAKAKU) FROM T_SIKITI WHERE F_LINK_CODE = ? GROUP BY F_BUKKEN_CODE");
+    static constexpr RecordSql<ClsTTate> tateValuesSql(
+        "SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_TATE WHERE F_LINK_CODE = ?");
+    static constexpr RecordSql<ClsTMan> manValuesSql(
+        "SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_MAN WHERE F_LINK_CODE = ?");
+    static constexpr RecordSql<ClsTTree> nodesSql(
+        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) "
+        "AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
     static constexpr RecordSql<ClsTTate> tateSql(
         "UPDATE T_TATE SET F_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
     static constexpr RecordSql<ClsTMan> manSql(
@@ -199,23 +205,54 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
 
     dao::Transaction tx(db);
     db.execute(pushSql, {vb::Variant(siteValue), vb::Variant(report), vb::Variant(land)});
-    // Every building and unit is summed again, but in one statement that
-    // gives only those whose value differs: a statement per building for
-    // each land saved, or every row brought over, grows with the square of
-    // the report.
+    dao::Connection& conn = *db.connection();
+    std::unordered_map<std::int32_t, double> sums;
+    {
+        dao::Statement st = conn.prepare(sumSql.str());
+        st.bindInt(1, report);
+        while (st.step())
+            sums[std::int32_t(st.columnInt(0))] =
+                CnvNumVal(dao::ValueCodec::read(st.raw(), 1, dao::FieldType::Double));
+    }
+    const auto sumOf = [&](std::int32_t node) {
+        const auto it = sums.find(node);
+        return it == sums.end() ? 0.0 : it->second;
+    };
+    // The nodes (by kind 3 or 5) one of whose rows holds another value.
+    std::unordered_set<std::int32_t> staleTate, staleMan;
+    const auto findStale = [&](const QString& sql, std::unordered_set<std::int32_t>& stale) {
+        dao::Statement st = conn.prepare(sql);
+        st.bindInt(1, report);
+        while (st.step()) {
+            const std::int32_t node = std::int32_t(st.columnInt(0));
+            const int type = sqlite3_column_type(st.raw(), 1);
+            if ((type != SQLITE_INTEGER && type != SQLITE_FLOAT) || sqlite3_column_double(st.raw(), 1) != sumOf(node))
+                stale.insert(node);
+        }
+    };
+    findStale(tateValuesSql.str(), staleTate);
+    findStale(manValuesSql.str(), staleMan);
+    if (staleTate.empty() && staleMan.empty()) {
+        tx.commit();
+        return;
+    }
     struct Stale {
         std::int32_t node;
-        std::int32_t kind;
-        double sum;
+        bool tate;
     };
     std::vector<Stale> stale;
     {
-        dao::Recordset rs = db.openSnapshot(staleSql, {vb::Variant(report), vb::Variant(report)});
-        for (; !rs.eof(); rs.moveNext())
-            stale.push_back({CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), CnvNumVal(rs.value(2))});
+        dao::Statement st = conn.prepare(nodesSql.str());
+        st.bindInt(1, report);
+        while (st.step()) {
+            const std::int32_t node = std::int32_t(st.columnInt(0));
+            const bool tate = st.columnInt(1) == 3;
+            if ((tate ? staleTate : staleMan).contains(node))
+                stale.push_back({node, tate});
+        }
     }
     for (const Stale& b : stale)
-        db.execute(b.kind == 3 ? tateSql.str() : manSql.str(),
-                   {vb::Variant(b.sum), vb::Variant(report), vb::Variant(b.node)});
+        db.execute(b.tate ? tateSql.str() : manSql.str(),
+                   {vb::Variant(sumOf(b.node)), vb::Variant(report), vb::Variant(b.node)});
     tx.commit();
 }
