@@ -1,13 +1,14 @@
 // Times the full recalculation (the tree window's ReCalc) on the real report
 // screens: a report of one group with N properties, lands and buildings
 // alternating, each screen opened hidden, loaded, its texts rebuilt, saved and
-// closed. Each size runs in a process of its own, so its peak memory (VmHWM)
+// closed. Each size runs in processes of its own, so its peak memory (VmHWM)
 // is its own. Beside each size, the floor: the same properties' models without
 // windows (load, compute, save) on the same report. Prints figures; asserts
 // nothing.
 //
-//   recalc_bench            every size (0, 5, 20, 80, 320), a process each;
-//                           0 is the empty report (its group only)
+//   recalc_bench            every size (0, 5, 20, 80, 320), three processes
+//                           each, the sizes taking turns; 0 is the empty
+//                           report (its group only)
 //   recalc_bench --size N   one size, one line of figures
 #include "BenchReport.h"
 #include "BenchTiming.h"
@@ -171,6 +172,9 @@ int runSize(int properties, int runs)
     return 0;
 }
 
+// Processes per size.
+constexpr int kRounds = 3;
+
 struct SizeFigures {
     int properties = 0, screens = 0, boxes = 0;
     double walkMs = 0, floorMs = 0, walkCpu = 0, floorCpu = 0;
@@ -187,7 +191,7 @@ int main(int argc, char** argv)
     ui::useQtEventLoop();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 5;
+    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 3;
     try {
         if (args.size() > 2 && args[1] == QLatin1String("--size"))
             return runSize(args[2].toInt(), std::max(1, runs));
@@ -196,30 +200,56 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<SizeFigures> all;
-    for (int n : {0, 5, 20, 80, 320}) {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--size"), QString::number(n)});
-        p.waitForFinished(-1);
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        SizeFigures f;
-        for (const QString& line : out.split(QLatin1Char('\n'))) {
-            if (!line.startsWith(QLatin1String("RESULT ")))
-                continue;
-            const QStringList v = line.split(QLatin1Char(' '));
-            f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[3].toDouble(), v[4].toDouble(),
-                 v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong()};
+    // The sizes take turns, a process each, so that a spell of load on the
+    // machine falls on every size alike; each figure is the median of the
+    // rounds' (the peak memory the highest).
+    const std::vector<int> sizes{0, 5, 20, 80, 320};
+    std::vector<std::vector<SizeFigures>> rounds(sizes.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const int n = sizes[i];
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--size"), QString::number(n)});
+            p.waitForFinished(-1);
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            SizeFigures f;
+            for (const QString& line : out.split(QLatin1Char('\n'))) {
+                if (!line.startsWith(QLatin1String("RESULT ")))
+                    continue;
+                const QStringList v = line.split(QLatin1Char(' '));
+                f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[3].toDouble(), v[4].toDouble(),
+                     v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong()};
+            }
+            if (f.screens == 0) {
+                std::printf("recalc_bench: size %d failed: %s\n", n, qPrintable(out));
+                return 1;
+            }
+            rounds[i].push_back(f);
         }
-        if (f.screens == 0) {
-            std::printf("recalc_bench: size %d failed: %s\n", n, qPrintable(out));
-            return 1;
+    }
+    std::vector<SizeFigures> all;
+    for (const std::vector<SizeFigures>& r : rounds) {
+        SizeFigures f = r.front();
+        const auto mid = [&](double SizeFigures::*field) {
+            std::vector<double> v;
+            for (const SizeFigures& x : r)
+                v.push_back(x.*field);
+            return median(v);
+        };
+        f.walkMs = mid(&SizeFigures::walkMs);
+        f.floorMs = mid(&SizeFigures::floorMs);
+        f.walkCpu = mid(&SizeFigures::walkCpu);
+        f.floorCpu = mid(&SizeFigures::floorCpu);
+        for (const SizeFigures& x : r) {
+            f.hwmKb = std::max(f.hwmKb, x.hwmKb);
+            f.boxes = std::max(f.boxes, x.boxes);
         }
         all.push_back(f);
     }
     const SizeFigures& empty = all.front();
     std::printf("recalc_bench: full recalculation on the real screens, one group of N properties (lands and "
-                "buildings alternating), median of %d runs, each size in its own process; wall clock and, "
-                "steadier on a busy machine, CPU time\n", std::max(1, runs));
+                "buildings alternating), median of %d runs in each of %d processes per size, the sizes taking "
+                "turns; wall clock and, steadier on a busy machine, CPU time\n", std::max(1, runs), kRounds);
     std::printf("  %10s %7s %9s %9s %9s %9s %8s %8s %9s %9s\n", "properties", "screens", "walk ms", "ms/screen",
                 "cpu ms", "cpu/scr", "peak MB", "+empty", "floor/pr", "walk/pr");
     for (const SizeFigures& f : all) {
