@@ -16,6 +16,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "document/TreeQueries.h"
 #include "document/TreeSums.h"
+#include "document/ItemRegistry.h"
 #include "document/clsOption.h"
 #include "document/OptionRows.h"
 #include "platform/dao/Database.h"
@@ -83,7 +84,8 @@ struct Property {
 };
 
 // The properties' models without windows, as their screens load, compute and
-// save them; the databases opened once.
+// save them (a save stamps the report, as the screens' saves do); the
+// databases opened once.
 double modelFloor(const QString& folder, std::int32_t report, const std::vector<Property>& props, double& cpu)
 {
     dao::Database db;
@@ -104,12 +106,14 @@ double modelFloor(const QString& folder, std::int32_t report, const std::vector<
                 dao::Transaction tx(db);
                 SaveTotiRec(db, report, p.node, s);
                 SetSikitiKakaku(db, report, p.node, s[10].number());
+                TouchPropUpdate(db, report);
                 tx.commit();
             } else {
                 frmH40Model m;
                 m.Load(db, &mst, report, p.node);
                 dao::Transaction tx(db);
                 m.Save(db);
+                TouchPropUpdate(db, report);
                 tx.commit();
             }
         }
