@@ -5,8 +5,8 @@
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreen.h"
 #include "common/widgets/ReportScreens.h"
-#include "document/DocumentSession.h"
 #include "document/ProjectDB.h"
+#include "shell/NodeScreen.h"
 #include "shell/PropertyTreeModel.h"
 
 #include <QCoreApplication>
@@ -74,18 +74,8 @@ void MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std:
     if (!screen)
         return;
     made_ = screen;
-    const bool navigation = nodeKey == QLatin1String("$NAVI");
-    DocumentSession::instance().setCurrentNode(navigation ? 0 : nodeCode, nodeKey);
+    ShowNodeScreen(screen, model_, nodeKey, nodeCode, false);
     ReportScreen* s = AsReportScreen(screen);
-    if (s) {
-        s->WillStayHidden();
-        s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : nodeCode, false);
-    } else {
-        QVariantList args{model_.folder(), model_.report()};
-        if (!navigation)
-            args << nodeCode;
-        CallFormMethod(screen, "ShowForm", args << false);
-    }
     try {
         if (s && s->HasCreateBun())
             s->CreateBun();

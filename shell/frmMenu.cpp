@@ -4,18 +4,16 @@
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
-#include "common/widgets/ReportScreen.h"
 #include "common/widgets/ReportScreens.h"
 #include "common/widgets/TreeHelpers.h"
 #include "document/DocumentSession.h"
-#include "document/ProjectDB.h"
-#include "platform/dao/Database.h"
 #include "platform/controls/TreeView.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shell/PropertyClipboard.h"
 #include "shell/PropertyIcons.h"
 #include "shell/MenuRecalcScreens.h"
+#include "shell/NodeScreen.h"
 #include "shell/Recalculation.h"
 #include "shell/frmMain.h"
 
@@ -27,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
@@ -289,16 +286,7 @@ void frmMenu::openNode(PropertyNode* node)
         QWidget* screen = NewFormByName(name);
         if (!screen)
             return;
-        const bool navigation = node->key == QLatin1String("$NAVI");
-        DocumentSession::instance().setCurrentNode(navigation ? 0 : code, node->key);
-        if (ReportScreen* s = AsReportScreen(screen)) {
-            s->ShowForm(model_.folder(), model_.report(), navigation ? 0 : code, true);
-        } else {
-            QVariantList args{model_.folder(), model_.report()};
-            if (!navigation)
-                args << code;
-            CallFormMethod(screen, "ShowForm", args);
-        }
+        ShowNodeScreen(screen, model_, node->key, code, true);
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
