@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/FileOps.h"
 #include "db/MduDBCom.h"
+#include "document/StorageIndexes.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
@@ -25,6 +26,8 @@ void createFromRegistry(const QString& folder, const QString& fileName, schema::
         dao::Transaction tx(db);
         for (const schema::TableDef* def : schema::tables(kind))
             CreateTableFromCls(db, *def);
+        if (kind == schema::DbKind::Report)
+            EnsureStorageIndexes(db);
         tx.commit();
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);

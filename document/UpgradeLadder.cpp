@@ -5,6 +5,7 @@
 #include "document/DbVersion.h"
 #include "document/MstLadder.h"
 #include "document/ReportLadder.h"
+#include "document/StorageIndexes.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
@@ -22,7 +23,15 @@ namespace {
 
 std::vector<LadderStep> hyokaSteps(bool totenDefault)
 {
-    return ReportLadderSteps(totenDefault);
+    std::vector<LadderStep> steps = ReportLadderSteps(totenDefault);
+    LadderStep storage;
+    storage.everyOpen = [](dao::Database& db) {
+        EnsureStorageIndexes(db);
+        return false;  // storage alone: nothing to stamp
+    };
+    storage.schemaOnly = true;
+    steps.push_back(std::move(storage));
+    return steps;
 }
 
 std::vector<LadderStep> mstH01Steps()
@@ -43,8 +52,9 @@ struct LadderRun {
     std::int64_t changes = -1;
     std::int64_t dataVersion = -1;
     std::int64_t schemaVersion = -1;
-    // A ladder of versioned steps alone: what it finds to do follows from the
-    // version stamp, which is kept.
+    // A ladder of versioned steps and checks of the schema alone: what it
+    // finds to do follows from the version stamp, which is kept, and the
+    // schema, which is compared anyway.
     bool stampOnly = false;
     std::optional<QString> stamp;
 };
@@ -103,7 +113,8 @@ bool runLadderOnChange(dao::Database& db, const QString& ladder, const std::func
     // Only a run that is in the file: one inside a transaction may still be undone.
     if (ok && db.transactionDepth() == 0) {
         LadderRun run = fileState(conn, ladder);
-        run.stampOnly = std::none_of(list.begin(), list.end(), [](const LadderStep& s) { return bool(s.everyOpen); });
+        run.stampOnly = std::none_of(list.begin(), list.end(),
+                                     [](const LadderStep& s) { return s.everyOpen && !s.schemaOnly; });
         try {
             if (run.stampOnly)
                 run.stamp = ReadVersionKey(db);

@@ -19,6 +19,9 @@ struct LadderStep {
     // open, whatever the stamp (the master's catalogue completion); true when
     // it changed something, which then counts as a step that ran.
     std::function<bool(dao::Database&)> everyOpen{};
+    // An every-open check that looks at the schema alone: while the schema
+    // stays as it left it, it need not run again.
+    bool schemaOnly = false;
 };
 
 // Runs the steps that the database's stamp does not cover, in the order given

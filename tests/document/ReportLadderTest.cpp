@@ -8,6 +8,8 @@
 #include "platform/dao/TableDef.h"
 #include "records/SchemaRegistry.h"
 
+#include <gmock/gmock.h>
+
 #include <QMap>
 #include <QSet>
 
@@ -268,15 +270,46 @@ TEST_F(ReportLadder, OldSchemasBecomeTheSchemaOfANewDatabase)
     }
 }
 
+// The older program's file of the current stamp gains the storage indexes on
+// its first open and nothing else; from then on an open leaves it as it is.
 TEST_F(ReportLadder, ACurrentStampRunsNoStep)
 {
     makeOld(laterSchema(2022, 9, 12, {}, ""));
     db.execute("INSERT INTO T_HYODAI (F_CODE, F_LINK_CODE, F_TOTEN_CHK) VALUES (1, 1, 0)");
+    const QString stamp = text("SELECT F_MAJOR || '.' || F_MINOR || '.' || F_REVISION FROM T_VERSION");
+    EXPECT_FALSE(db.tableDef("T_TREE").index("F_PARENT_NO"));
+    ASSERT_TRUE(reopen(true));
+    EXPECT_TRUE(db.tableDef("T_TREE").index("F_PARENT_NO"));
+    EXPECT_EQ(text("SELECT F_MAJOR || '.' || F_MINOR || '.' || F_REVISION FROM T_VERSION"), stamp);
+    EXPECT_EQ(text("SELECT F_TOTEN_CHK FROM T_HYODAI"), "0");
     CloseDB(db);
     const QByteArray before = fileContents(path());
     ASSERT_TRUE(OpenProjectDB(db, reports, "H", false, true));
     CloseDB(db);
     EXPECT_EQ(fileContents(path()), before);
+}
+
+// A node's children are found by their parent, and the site values of a
+// report's buildings read from an index, not from the whole tree or each row.
+TEST_F(ReportLadder, LookupsByParentAndSiteValuesUseTheStorageIndexes)
+{
+    makeOld(schema1_0_0());
+    ASSERT_TRUE(reopen());
+    const auto plan = [&](const QString& sql) {
+        QStringList steps;
+        for (dao::Recordset rs = db.openSnapshot("EXPLAIN QUERY PLAN " + sql); !rs.eof(); rs.moveNext())
+            steps << rs.value(3).toString();
+        return steps.join('\n').toStdString();
+    };
+    // Storage indexes are named per table, as the tables' own are.
+    EXPECT_THAT(plan("SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = 1 AND F_PARENT_NO = 2 AND F_HYOKA_CHK = 1 "
+                     "ORDER BY F_ROW"),
+                testing::HasSubstr("T_TREE.F_PARENT_NO"));
+    EXPECT_THAT(plan("SELECT F_CODE, F_CHILDREN FROM T_TREE WHERE F_PARENT_NO = 2"),
+                testing::HasSubstr("T_TREE.F_PARENT_NO"));
+    for (const char* table : {"T_TATE", "T_MAN"})
+        EXPECT_THAT(plan(QString("SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM %1 WHERE F_LINK_CODE = 1").arg(table)),
+                    testing::HasSubstr(QString("COVERING INDEX %1.F_SIKITI_KAKAKU").arg(table).toStdString()));
 }
 
 TEST_F(ReportLadder, EarlyStepsSetTheirValues)
