@@ -6,7 +6,7 @@
 // windows (load, compute, save) on the same report. Prints figures; asserts
 // nothing.
 //
-//   recalc_bench            every size (0, 5, 20, 80, 320), three processes
+//   recalc_bench            every size (0, 5, 20, 80, 320), five processes
 //                           each, the sizes taking turns; 0 is the empty
 //                           report (its group only)
 //   recalc_bench --size N   one size, one line of figures
@@ -171,18 +171,21 @@ int runSize(int properties, int runs)
         floor.push_back(modelFloor(made.folder, made.report, props, cpu));
         floorCpu.push_back(cpu);
     }
-    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f\n", properties, screens, median(walk), median(floor), hwm,
-                rssBefore, int(boxes.count()), median(walkCpu), median(floorCpu));
+    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f %.1f %.1f\n", properties, screens, median(walk),
+                median(floor), hwm, rssBefore, int(boxes.count()), median(walkCpu), median(floorCpu),
+                *std::min_element(walk.begin(), walk.end()), *std::min_element(walkCpu.begin(), walkCpu.end()));
     return 0;
 }
 
 // Processes per size.
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct SizeFigures {
     int properties = 0, screens = 0, boxes = 0;
     double walkMs = 0, floorMs = 0, walkCpu = 0, floorCpu = 0;
     long hwmKb = 0, rssBeforeKb = 0;
+    // The process's fastest walk: the one least slowed by the machine's other work.
+    double walkMinMs = 0, walkMinCpu = 0;
 };
 
 }  // namespace
@@ -222,7 +225,8 @@ int main(int argc, char** argv)
                     continue;
                 const QStringList v = line.split(QLatin1Char(' '));
                 f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[3].toDouble(), v[4].toDouble(),
-                     v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong()};
+                     v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong(), v[10].toDouble(),
+                     v[11].toDouble()};
             }
             if (f.screens == 0) {
                 std::printf("recalc_bench: size %d failed: %s\n", n, qPrintable(out));
@@ -267,8 +271,23 @@ int main(int argc, char** argv)
     const SizeFigures& a = all[all.size() - 2];
     const SizeFigures& b = all.back();
     const double steps = std::log(double(b.screens) / a.screens);
-    std::printf("  growth exponent %d -> %d properties (time against screens): wall %.2f, cpu %.2f\n", a.properties,
-                b.properties, std::log(b.walkMs / a.walkMs) / steps, std::log(b.walkCpu / a.walkCpu) / steps);
+    // The growth of each round from its two processes, run one after the
+    // other, so that both met about the same load; each process's fastest
+    // walk, and the rounds' median.
+    std::vector<double> wallGrowth, cpuGrowth;
+    for (int round = 0; round < kRounds; ++round) {
+        const SizeFigures& x = rounds[rounds.size() - 2][std::size_t(round)];
+        const SizeFigures& y = rounds.back()[std::size_t(round)];
+        wallGrowth.push_back(std::log(y.walkMinMs / x.walkMinMs) / steps);
+        cpuGrowth.push_back(std::log(y.walkMinCpu / x.walkMinCpu) / steps);
+    }
+    std::printf("  growth exponent %d -> %d properties (time against screens; each round's pair of processes, "
+                "their fastest walks, median of %d rounds): wall %.2f, cpu %.2f (rounds %.2f to %.2f)\n",
+                a.properties, b.properties, kRounds, median(wallGrowth), median(cpuGrowth),
+                *std::min_element(cpuGrowth.begin(), cpuGrowth.end()),
+                *std::max_element(cpuGrowth.begin(), cpuGrowth.end()));
+    std::printf("  the same from the medians above: wall %.2f, cpu %.2f\n", std::log(b.walkMs / a.walkMs) / steps,
+                std::log(b.walkCpu / a.walkCpu) / steps);
     std::printf("  at %d properties: peak %.1f MB over the empty report's; walk per property %.2f times its "
                 "models' load, compute and save (cpu)\n", b.properties, (b.hwmKb - empty.hwmKb) / 1024.0,
                 ((b.walkCpu - empty.walkCpu) / b.properties) / (b.floorCpu / b.properties));
