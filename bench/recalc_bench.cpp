@@ -271,21 +271,20 @@ int main(int argc, char** argv)
     const SizeFigures& a = all[all.size() - 2];
     const SizeFigures& b = all.back();
     const double steps = std::log(double(b.screens) / a.screens);
-    // The growth of each round from its two processes, run one after the
-    // other, so that both met about the same load; each process's fastest
-    // walk, and the rounds' median.
-    std::vector<double> wallGrowth, cpuGrowth;
-    for (int round = 0; round < kRounds; ++round) {
-        const SizeFigures& x = rounds[rounds.size() - 2][std::size_t(round)];
-        const SizeFigures& y = rounds.back()[std::size_t(round)];
-        wallGrowth.push_back(std::log(y.walkMinMs / x.walkMinMs) / steps);
-        cpuGrowth.push_back(std::log(y.walkMinCpu / x.walkMinCpu) / steps);
-    }
-    std::printf("  growth exponent %d -> %d properties (time against screens; each round's pair of processes, "
-                "their fastest walks, median of %d rounds): wall %.2f, cpu %.2f (rounds %.2f to %.2f)\n",
-                a.properties, b.properties, kRounds, median(wallGrowth), median(cpuGrowth),
-                *std::min_element(cpuGrowth.begin(), cpuGrowth.end()),
-                *std::max_element(cpuGrowth.begin(), cpuGrowth.end()));
+    // Another tenant's work only ever adds time: each size's fastest walk over
+    // all its processes is the nearest to a quiet machine's.
+    const auto fastest = [&](std::size_t size, double SizeFigures::*field) {
+        double best = 0;
+        for (const SizeFigures& x : rounds[size])
+            best = best == 0 ? x.*field : std::min(best, x.*field);
+        return best;
+    };
+    const std::size_t ia = rounds.size() - 2, ib = rounds.size() - 1;
+    std::printf("  growth exponent %d -> %d properties (time against screens; each size's fastest of its %d walks): "
+                "wall %.2f, cpu %.2f\n",
+                a.properties, b.properties, kRounds * std::max(1, runs),
+                std::log(fastest(ib, &SizeFigures::walkMinMs) / fastest(ia, &SizeFigures::walkMinMs)) / steps,
+                std::log(fastest(ib, &SizeFigures::walkMinCpu) / fastest(ia, &SizeFigures::walkMinCpu)) / steps);
     std::printf("  the same from the medians above: wall %.2f, cpu %.2f\n", std::log(b.walkMs / a.walkMs) / steps,
                 std::log(b.walkCpu / a.walkCpu) / steps);
     std::printf("  at %d properties: peak %.1f MB over the empty report's; walk per property %.2f times its "
