@@ -7,6 +7,7 @@
 #include "platform/dao/Statement.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
 
 #include <sqlite3.h>
 
@@ -57,6 +58,12 @@ void EnsureStorageIndexes(dao::Database& db)
         if (def.index(index.name) ||
             std::any_of(index.fields.begin(), index.fields.end(), [&](const QString& f) { return !def.field(f); }))
             continue;
-        db.createIndex(table, index);
+        try {
+            db.createIndex(table, index);
+        } catch (const vb::VbError&) {
+            // Another program writing the file, a full disk: the file opens
+            // without it, and the next open tries again.
+            return;
+        }
     }
 }
