@@ -250,28 +250,23 @@ void SetKakutiNoChildren(dao::Database& db, std::int32_t node, const QString& ka
 void SaveKakutiGrid(dao::Database& db, std::int32_t report, const std::vector<KakutiRow>& rows)
 {
     static constexpr RecordSql<ClsTTree> kNode(
-        "SELECT F_TOTI_TYPE, F_PARENT_NO, F_CHILDREN FROM T_TREE WHERE F_LINK_CODE = ? AND F_CODE = ?");
+        "SELECT F_TOTI_TYPE, F_PARENT_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_CODE = ?");
     static constexpr RecordSql<ClsTTree> kSet(
         "UPDATE T_TREE SET F_KAKUTI_NO = ? WHERE F_LINK_CODE = ? AND F_CODE = ?");
     for (const KakutiRow& r : rows) {
-        std::int32_t totiType = 0, parent = 0, children = 0;
+        std::int32_t totiType = 0, parent = 0;
         {
             dao::Recordset rs = db.openSnapshot(kNode, {vb::Variant(report), vb::Variant(r.code)});
             if (rs.eof())
                 continue;
             totiType = CnvLngVal(rs.value(0));
             parent = CnvLngVal(rs.value(1));
-            children = CnvLngVal(rs.value(2));
         }
         const vb::Variant no(r.kakutiNo);
         db.execute(kSet, {no, vb::Variant(report), vb::Variant(r.code)});
         if (totiType == kChildLand)
             db.execute(kSet, {no, vb::Variant(report), vb::Variant(parent)});
-        // Children are looked for by a search of the whole tree: only under a
-        // node that has some, as further down, or saving a group's lots
-        // grows with the square of the report.
-        if (children > 0)
-            SetKakutiNoChildren(db, r.code, r.kakutiNo);
+        SetKakutiNoChildren(db, r.code, r.kakutiNo);
     }
 }
 
