@@ -1,10 +1,12 @@
 // Times reading Windows metafiles: 20 ordinary pictures (10 WMF, 10 EMF, each
 // some 150 filled shapes on a 3 x 2 to 7.5 x 5 inch frame), converted and
 // drawn in this process, then as the program reads them: checked, converted
-// by qs_picture_reader in a process of its own under limits, and drawn here.
-// Prints both totals and their ratio; asserts nothing but that both read.
+// and drawn by qs_picture_reader in a process of its own under limits, the
+// raster handed back. Prints both totals and their ratio; asserts nothing but
+// that both read.
 #include "BenchTiming.h"
 #include "MetafileSvg.h"
+#include "SvgRaster.h"
 #include "platform/report/PictureFile.h"
 #include "support/MetafileCraft.h"
 
@@ -89,8 +91,7 @@ QImage readInProcess(const QByteArray& bytes, bool emf)
     std::vector<char> data(bytes.begin(), bytes.end());
     if (!(emf ? reader.convertEmf(std::move(data)) : reader.convertWmf(std::move(data))))
         return {};
-    return report::RasteriseMetafileSvg(QByteArray::fromStdString(reader.svg()), reader.widthTwips(),
-                                        reader.heightTwips());
+    return RasteriseSvg(QByteArray::fromStdString(reader.svg()), reader.widthTwips(), reader.heightTwips());
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // qs_picture_reader: reads one Windows metafile from standard input ("emf"
-// or "wmf" as its argument) and writes "QSPIC <width> <height>\n" (twips)
-// and the picture as SVG to standard output. The program starts it with
-// memory, time and file limits and takes a failure, an abort or a signal as
-// an unreadable picture; no library it uses is loaded into the program itself.
+// or "wmf" as its argument), converts it to SVG and draws that, and writes
+// "QSPIC <width> <height> <columns> <rows>\n" (its size in twips, the
+// raster's in pixels, report::MetafileRaster) and the raster's pixels, 32-bit
+// premultiplied ARGB in the machine's order, row by row, to standard output.
+// The program starts it with memory, time and file limits and takes a
+// failure, an abort or a signal as an unreadable picture: neither the
+// converters nor the drawing of what they make (which can take minutes for a
+// small file) run in the program itself.
 #include "MetafileSvg.h"
+#include "SvgRaster.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -46,7 +53,7 @@ bool writeAll(const char* p, std::size_t n)
 int main(int argc, char** argv)
 {
     if (argc != 2 || (std::strcmp(argv[1], "emf") != 0 && std::strcmp(argv[1], "wmf") != 0)) {
-        std::fprintf(stderr, "usage: qs_picture_reader emf|wmf < picture > picture.svg\n");
+        std::fprintf(stderr, "usage: qs_picture_reader emf|wmf < picture > picture.raster\n");
         return 2;
     }
     std::vector<char> data;
@@ -57,10 +64,20 @@ int main(int argc, char** argv)
                                                      : reader.convertWmf(std::move(data));
     if (!ok)
         return 4;
-    char head[64];
-    const int headLength = std::snprintf(head, sizeof head, "QSPIC %.3f %.3f\n", reader.widthTwips(),
-                                         reader.heightTwips());
-    const bool written = writeAll(head, std::size_t(headLength)) && writeAll(reader.svg().data(), reader.svg().size());
+    // Only now Qt and its fonts: libemf2svg shuts fontconfig down when it is done, which Qt must not have used yet.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QImage image = RasteriseSvg(QByteArray::fromStdString(reader.svg()), reader.widthTwips(),
+                                      reader.heightTwips());
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        ::_exit(4);
+    char head[96];
+    const int headLength = std::snprintf(head, sizeof head, "QSPIC %.3f %.3f %d %d\n", reader.widthTwips(),
+                                         reader.heightTwips(), image.width(), image.height());
+    bool written = writeAll(head, std::size_t(headLength));
+    const std::size_t rowBytes = std::size_t(image.width()) * 4;
+    for (int y = 0; written && y < image.height(); ++y)
+        written = writeAll(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
     // A one-shot process: what the converters keep goes with it (a leak check at exit would only report theirs).
     ::_exit(written ? 0 : 5);
 }

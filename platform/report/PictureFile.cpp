@@ -1,33 +1,29 @@
 #include "PictureFile.h"
 
+#include "platform/helper/HelperProcess.h"
 #include "platform/report/MetafileCheck.h"
+#include "platform/report/MetafileRaster.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
-#include <QProcess>
-#include <QSvgRenderer>
+#include <QThread>
 
 #include <algorithm>
-#include <cmath>
-#include <sys/resource.h>
+#include <cstring>
 
 namespace report {
 namespace {
 
-// Metafiles are vector pictures; they are rasterised at this resolution,
-// bounded so a damaged header cannot ask for a huge image.
-constexpr double kMetafileDpi = 300.0;
-constexpr int kMaxSide = 6000;
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
-// What the reader may hand back; a picture's SVG is far smaller.
-constexpr qint64 kMaxSvgBytes = 128LL * 1024 * 1024;
 // A size the reader reports beyond any paper: 2 m in twips.
 constexpr double kMaxTwips = 2000.0 / 25.4 * 1440.0;
+// The reader's answer: its first line, then the raster's pixels.
+constexpr qint64 kMaxHeadBytes = 128;
+constexpr qint64 kMaxAnswerBytes =
+    kMaxHeadBytes + qint64(MetafileRaster::kMaxSide) * MetafileRaster::kMaxSide * 4;
 
 PictureReaderLimits& readerLimits()
 {
@@ -35,130 +31,56 @@ PictureReaderLimits& readerLimits()
     return limits;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
-QString readerProgram()
-{
-    const PictureReaderLimits& limits = readerLimits();
-    if (!limits.program.isEmpty())
-        return limits.program;
-    const QString fromEnvironment = qEnvironmentVariable("QS_PICTURE_READER");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return folder + QStringLiteral("/qs_picture_reader");
-}
-
-// The SVG drawn into an image of the given size in twips, at kMetafileDpi.
-QImage rasterise(const QByteArray& svg, double widthTwips, double heightTwips)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid() || widthTwips <= 0 || heightTwips <= 0)
-        return {};
-    double dpi = kMetafileDpi;
-    const double longest = std::max(widthTwips, heightTwips) / 1440.0 * dpi;
-    if (longest > kMaxSide)
-        dpi *= kMaxSide / longest;
-    const int w = std::max(1, static_cast<int>(std::lround(widthTwips / 1440.0 * dpi)));
-    const int h = std::max(1, static_cast<int>(std::lround(heightTwips / 1440.0 * dpi)));
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, w, h));
-    }
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
-}
-
-// The metafile read by the reader program under its limits: "QSPIC <w> <h>\n"
-// (twips) and the SVG, or nothing when it fails, ends by a signal, runs out of
-// its limits or answers anything else.
+// The metafile read and drawn by the reader program under its limits:
+// "QSPIC <w> <h> <columns> <rows>\n" (twips, pixels) and the raster, or
+// nothing when it fails, ends by a signal, runs out of its limits or answers
+// anything else. While it runs, the program's windows are kept drawn.
 QImage readApart(const QByteArray& data, MetafileCheck::Kind kind)
 {
     const PictureReaderLimits limits = readerLimits();
-    QProcess reader;
-    reader.setProgram(readerProgram());
-    reader.setArguments({kind == MetafileCheck::Kind::Emf ? QStringLiteral("emf") : QStringLiteral("wmf")});
-    reader.setStandardErrorFile(QProcess::nullDevice());
-    if (kAddressSanitizer) {
-        // The sanitizer reserves terabytes of address space: its own allocator bounds the reader instead.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString options = env.value(QStringLiteral("ASAN_OPTIONS"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   options + (options.isEmpty() ? "" : ":") +
-                       QStringLiteral("allocator_may_return_null=1:max_allocation_size_mb=%1")
-                           .arg(limits.memoryBytes / (1024 * 1024)));
-        reader.setProcessEnvironment(env);
-    }
-    const rlim_t memory = rlim_t(limits.memoryBytes);
-    const rlim_t seconds = rlim_t(std::max(1, limits.seconds));
-    reader.setChildProcessModifier([memory, seconds] {
-        // Between fork and exec: only calls safe there.
-        const rlimit cpu{seconds, seconds + 1};
-        ::setrlimit(RLIMIT_CPU, &cpu);
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_CORE, &none);
-        ::setrlimit(RLIMIT_FSIZE, &none);  // it writes no file; its pipe is not one
-        if (!kAddressSanitizer) {
-            const rlimit space{memory, memory};
-            ::setrlimit(RLIMIT_AS, &space);
-        }
-    });
-    QDeadlineTimer deadline(std::chrono::seconds(std::max(1, limits.seconds) * 2));
-    reader.start(QIODevice::ReadWrite);
-    if (!reader.waitForStarted(int(std::max<qint64>(1, deadline.remainingTime()))))
+    const QString program = limits.program.isEmpty()
+                                ? HelperProcess::find("QS_PICTURE_READER", QStringLiteral("qs_picture_reader"))
+                                : limits.program;
+    HelperProcess::Limits bounds;
+    bounds.memoryBytes = limits.memoryBytes;
+    bounds.cpuSeconds = std::max(1, limits.seconds);
+    bounds.clockSeconds = bounds.cpuSeconds * 2;
+    bounds.maxOutput = kMaxAnswerBytes;
+    const bool keepDrawn = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
+    HelperProcess reader;
+    const HelperProcess::End end = reader.run(
+        program, {kind == MetafileCheck::Kind::Emf ? QStringLiteral("emf") : QStringLiteral("wmf")}, data, bounds,
+        keepDrawn ? std::function<void()>([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); })
+                  : std::function<void()>());
+    if (!reader.succeeded(end))
         return {};
-    reader.write(data);
-    reader.closeWriteChannel();
-    QByteArray out;
-    bool failed = false;
-    while (reader.state() != QProcess::NotRunning) {
-        if (deadline.hasExpired()) {
-            failed = true;
-            break;
-        }
-        reader.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
-        out += reader.readAllStandardOutput();
-        if (out.size() > kMaxSvgBytes) {
-            failed = true;
-            break;
-        }
-    }
-    if (failed) {
-        reader.kill();
-        reader.waitForFinished(5000);
-        return {};
-    }
-    out += reader.readAllStandardOutput();
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0 || out.size() > kMaxSvgBytes)
-        return {};
+    const QByteArray& out = reader.output();
     const qsizetype lineEnd = out.indexOf('\n');
-    if (lineEnd < 0 || !out.startsWith("QSPIC "))
+    if (lineEnd < 0 || lineEnd > kMaxHeadBytes || !out.startsWith("QSPIC "))
         return {};
-    const QList<QByteArray> size = out.left(lineEnd).split(' ');
-    bool okW = false;
-    bool okH = false;
-    const double widthTwips = size.value(1).toDouble(&okW);
-    const double heightTwips = size.value(2).toDouble(&okH);
-    if (size.size() != 3 || !okW || !okH || !(widthTwips > 0 && widthTwips <= kMaxTwips) ||
+    const QList<QByteArray> head = out.left(lineEnd).split(' ');
+    bool ok[4] = {false, false, false, false};
+    const double widthTwips = head.value(1).toDouble(&ok[0]);
+    const double heightTwips = head.value(2).toDouble(&ok[1]);
+    const int columns = head.value(3).toInt(&ok[2]);
+    const int rows = head.value(4).toInt(&ok[3]);
+    if (head.size() != 5 || !ok[0] || !ok[1] || !ok[2] || !ok[3] || !(widthTwips > 0 && widthTwips <= kMaxTwips) ||
         !(heightTwips > 0 && heightTwips <= kMaxTwips))
         return {};
-    return rasterise(out.mid(lineEnd + 1), widthTwips, heightTwips);
+    double dpi = 0;
+    const QSize size = MetafileRaster::size(widthTwips, heightTwips, &dpi);
+    const qint64 rowBytes = qint64(size.width()) * 4;
+    if (columns != size.width() || rows != size.height() || out.size() - lineEnd - 1 != rowBytes * size.height())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    const char* pixels = out.constData() + lineEnd + 1;
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), pixels + rowBytes * y, std::size_t(rowBytes));
+    image.setDotsPerMeterX(MetafileRaster::dotsPerMetre(dpi));
+    image.setDotsPerMeterY(MetafileRaster::dotsPerMetre(dpi));
+    return image;
 }
 
 }  // namespace
@@ -171,11 +93,6 @@ void SetPictureReaderLimits(const PictureReaderLimits& limits)
 PictureReaderLimits PictureReaderLimitsNow()
 {
     return readerLimits();
-}
-
-QImage RasteriseMetafileSvg(const QByteArray& svg, double widthTwips, double heightTwips)
-{
-    return rasterise(svg, widthTwips, heightTwips);
 }
 
 QImage ReadPictureData(const QByteArray& data)

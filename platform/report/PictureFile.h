@@ -9,9 +9,11 @@ namespace report {
 // Qt, in this process; Windows metafiles (WMF, EMF), which catalogues of older
 // reports hold, are checked (MetafileCheck) and then read by the helper
 // program qs_picture_reader in a process of its own under memory and time
-// limits, which hands back SVG; it is drawn into a raster whose dots per metre
-// give the metafile's own size. A null image means no reader takes the file,
-// or the helper failed on it.
+// limits, which converts it to SVG and draws that into a raster
+// (MetafileRaster: 300 dpi, at most 6000 pixels a side) whose dots per metre
+// give the metafile's own size: nothing a metafile can cost, reading or
+// drawing, falls outside the helper's limits. A null image means no reader
+// takes the file, or the helper failed on it or ran out of its limits.
 QImage ReadPictureFile(const QString& path);
 
 // The same for bytes already read, for callers that hold the file.
@@ -26,9 +28,5 @@ struct PictureReaderLimits {
 };
 void SetPictureReaderLimits(const PictureReaderLimits& limits);
 PictureReaderLimits PictureReaderLimitsNow();
-
-// The SVG a metafile reader made, drawn as ReadPictureData draws it (for the
-// benchmark that compares reading in and out of process).
-QImage RasteriseMetafileSvg(const QByteArray& svg, double widthTwips, double heightTwips);
 
 }  // namespace report

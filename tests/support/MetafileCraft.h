@@ -169,4 +169,29 @@ inline QByteArray emf(int widthMm, int heightMm)
     return emfAround(records, 4, widthMm, heightMm);
 }
 
+// An EMF costly to draw though small: `count` filled triangles (POLYGON16,
+// 40 bytes each), every one spanning most of a `widthMm` x `heightMm` frame,
+// in a brush of their own colour.
+inline QByteArray emfTriangles(int count, int widthMm, int heightMm)
+{
+    const auto wPx = std::uint16_t(widthMm / 25.4 * 96);
+    const auto hPx = std::uint16_t(heightMm / 25.4 * 96);
+    QByteArray records;
+    put32(records, 39); put32(records, 24); put32(records, 1);          // CREATEBRUSHINDIRECT #1
+    put32(records, 0); put32(records, 0x00008040); put32(records, 0);
+    put32(records, 37); put32(records, 12); put32(records, 1);          // SELECTOBJECT #1
+    for (int i = 0; i < count; ++i) {
+        const std::uint16_t x = std::uint16_t(wPx * (i % 5) / 5);
+        const std::uint16_t y = std::uint16_t(hPx * (i % 7) / 7);
+        put32(records, 86); put32(records, 40);                         // POLYGON16
+        put32(records, 0); put32(records, 0); put32(records, wPx); put32(records, hPx);
+        put32(records, 3);
+        put16(records, 0); put16(records, 0);
+        put16(records, wPx); put16(records, y);
+        put16(records, x); put16(records, hPx);
+    }
+    put32(records, 14); put32(records, 20); put32(records, 0); put32(records, 16); put32(records, 20);  // EOF
+    return emfAround(records, std::uint32_t(count) + 3, widthMm, heightMm);
+}
+
 }  // namespace metafile_craft

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,7 +202,10 @@ TEST(PictureFileTest, MetafilesAreCheckedAndReadApartUnderLimits)
         {"aborts", "cat > /dev/null; kill -ABRT $$"},
         {"fails", "cat > /dev/null; exit 3"},
         {"answers nonsense", "cat > /dev/null; echo 'QSPIC x y'; echo '<svg/>'"},
-        {"claims a size beyond any paper", "cat > /dev/null; echo 'QSPIC 9000000 1440'; echo '<svg/>'"},
+        {"claims a size beyond any paper", "cat > /dev/null; echo 'QSPIC 9000000 1440 6000 1'; head -c 24000 /dev/zero"},
+        {"hands back SVG rather than a raster", "cat > /dev/null; echo 'QSPIC 1440 1440'; echo '<svg/>'"},
+        {"a raster of another size than asked", "cat > /dev/null; echo 'QSPIC 1440 1440 10 10'; head -c 400 /dev/zero"},
+        {"a raster cut short", "cat > /dev/null; echo 'QSPIC 1440 1440 300 300'; head -c 359996 /dev/zero"},
         {"runs past its time", "cat > /dev/null; while :; do :; done"},
     };
     for (const auto& c : failing) {
@@ -231,6 +235,36 @@ TEST(PictureFileTest, MetafilesAreCheckedAndReadApartUnderLimits)
     // The real reader, unlimited as before, still reads both.
     EXPECT_FALSE(report::ReadPictureData(emf).isNull());
     EXPECT_FALSE(report::ReadPictureData(wmf).isNull());
+}
+
+// Metafiles that are small but cost minutes to draw (each triangle fills most
+// of a 500 mm frame, drawn at the reader's 6000 pixels a side): the drawing
+// runs in the reader too, so its limits bound it, and the program's events
+// go on meanwhile. The answer is a picture or, past the limits, none (the
+// report's placeholder).
+TEST(PictureFileTest, CostlyDrawingsEndWithinTheReadersLimits)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"1,000 triangles", metafile_craft::emfTriangles(1000, 500, 500)},
+        {"10,000 triangles", metafile_craft::emfTriangles(10000, 500, 500)},
+    };
+    PictureReaderScope scope({QString(), 1024LL * 1024 * 1024, 1});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool eventsWentOn = false;
+        QTimer::singleShot(0, [&] { eventsWentOn = true; });
+        const QImage image = report::ReadPictureData(c.bytes);
+        if (!image.isNull())
+            EXPECT_EQ(image.size(), QSize(5906, 5906));
+        EXPECT_TRUE(eventsWentOn);
+    }
+    // A small one of the same kind still reads under the same limits.
+    const QImage few = report::ReadPictureData(metafile_craft::emfTriangles(3, 50, 50));
+    ASSERT_FALSE(few.isNull());
+    EXPECT_NEAR(inches(few).width(), 50 / 25.4, 0.02);
 }
 
 }  // namespace
