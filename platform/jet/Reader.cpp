@@ -8,6 +8,7 @@
 #include <mdbtools.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -33,6 +34,30 @@ struct LibText {
     ~LibText() { g_free(text); }
     QString str() const { return fromLib(text); }
 };
+
+// The library reads a catalogue whose pages are missing (a truncated file) as
+// one that lists nothing: its rows are counted here against its own stated
+// count, as a table's are.
+bool wholeCatalogue(MdbHandle* mdb)
+{
+    MdbCatalogEntry entry{};
+    entry.mdb = mdb;
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = 2;  // where every Jet file keeps it
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", "MSysObjects");
+    MdbTableDef* table = mdb_read_table(&entry);
+    if (!table)
+        return false;
+    long long rows = 0;
+    if (mdb_read_columns(table)) {
+        mdb_rewind_table(table);
+        while (mdb_fetch_row(table))
+            ++rows;
+    }
+    const bool whole = rows > 0 && rows == static_cast<long long>(table->num_rows);
+    mdb_free_tabledef(table);
+    return whole;
+}
 
 }  // namespace
 
@@ -173,7 +198,7 @@ Reader::Reader(const QString& path, const QByteArray& jet3CodePage) : d_(std::ma
         if (d_->mdb->iconv_in == (iconv_t)-1 || d_->mdb->iconv_out == (iconv_t)-1)
             throw ReadError(QStringLiteral("unknown code page: %1").arg(QString::fromLatin1(jet3CodePage)));
     }
-    if (!mdb_read_catalog(d_->mdb, MDB_TABLE))
+    if (!mdb_read_catalog(d_->mdb, MDB_TABLE) || !wholeCatalogue(d_->mdb))
         throw ReadError(QStringLiteral("the catalogue cannot be read: %1").arg(path));
 }
 

@@ -34,6 +34,17 @@ inline QString samplePath(const QString& name)
     if (path.isEmpty())                                                                                   \
     GTEST_SKIP() << "the public Jet sample " name " is absent (../shared/fixtures/jet or $QS_JET_FIXTURES)"
 
+// The first `bytes` of a sample written to `to` (a damaged copy); false when
+// either file cannot be used.
+inline bool truncatedCopy(const QString& sample, qint64 bytes, const QString& to)
+{
+    QFile in(sample);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    return out.write(in.read(bytes)) == bytes;
+}
+
 // A file's contents as a digest, to show it unchanged; empty when unreadable.
 inline QByteArray digestOf(const QString& path)
 {

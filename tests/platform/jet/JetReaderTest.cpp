@@ -160,3 +160,40 @@ TEST(JetReader, Jet3TextInTheCodePageNamed)
     EXPECT_FALSE(reader.tableNames().contains(QString::fromUtf8("Umsätze")));
     EXPECT_THROW(jet::Reader(path, "NO-SUCH-CODE-PAGE"), jet::ReadError);
 }
+
+// Truncated copies: the library reads a catalogue whose pages are gone as an
+// empty one, which once made a damaged file pass for a database without
+// tables. Each copy raises, when opened or at the latest when its rows are read.
+TEST(JetReader, TruncatedFilesRaise)
+{
+    SKIP_WITHOUT_SAMPLE(jet4, "DateTestDatabase.mdb");
+    SKIP_WITHOUT_SAMPLE(jet3, "nwind.mdb");
+    const struct {
+        const char* what;
+        QString sample;
+        qint64 bytes;
+        QByteArray codePage;
+    } cases[] = {
+        {"Jet 4, its first 9 pages", jet4, 9 * 4096, "CP1252"},
+        {"Jet 4, its first 2 pages", jet4, 2 * 4096, "CP1252"},
+        {"Jet 3, its first 9 pages", jet3, 9 * 2048, "CP1252"},
+        {"Jet 3, half of it", jet3, QFileInfo(jet3).size() / 2 / 2048 * 2048, "CP1252"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString copy = dir.file(QStringLiteral("cut.mdb"));
+        QFile::remove(copy);
+        ASSERT_TRUE(jet_fixtures::truncatedCopy(c.sample, c.bytes, copy));
+        EXPECT_THROW(
+            {
+                jet::Reader reader(copy, c.codePage);
+                for (const QString& table : reader.tableNames()) {
+                    reader.openTable(table);
+                    while (reader.next()) {
+                    }
+                }
+            },
+            jet::ReadError);
+    }
+}
