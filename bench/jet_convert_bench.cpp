@@ -1,6 +1,7 @@
 // Times the conversion of the larger public Jet sample (nwind.mdb, Jet 3)
-// into the database layer's file beside mdb-export of every table piped into
-// sqlite3's .import of the same rows. The sample's folder from the first
+// into the database layer's file: in this process, and as the program runs it
+// (the converter program under limits, then the new file's check), beside
+// mdb-export of every table piped into sqlite3's .import of the same rows. The sample's folder from the first
 // argument, $QS_JET_FIXTURES or ../shared/fixtures/jet beside the project.
 // Prints the figures; asserts nothing.
 #include "BenchTiming.h"
@@ -18,6 +19,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QS_JET_CONVERTER"))
+        qputenv("QS_JET_CONVERTER", QS_JET_CONVERTER_PATH);
     QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("QS_JET_FIXTURES");
     if (folder.isEmpty())
         folder = QStringLiteral(QS_JET_FIXTURES);
@@ -33,15 +36,23 @@ int main(int argc, char** argv)
     }
 
     LegacyConvertResult result;
-    const double ours = millis([&] { result = ConvertJetToSqlite(sample, dir.filePath(QStringLiteral("ours.mdb")), "CP1252"); });
+    const double ours = millis([&] { result = ConvertJetInProcess(sample, dir.filePath(QStringLiteral("ours.mdb")), "CP1252"); });
+    LegacyConvertResult apart;
+    const double apartMs =
+        millis([&] { apart = ConvertJetToSqlite(sample, dir.filePath(QStringLiteral("apart.mdb")), "CP1252"); });
     long long rows = 0;
     for (const LegacyConvertResult::TableCount& c : result.counts)
         rows += c.rows;
     std::printf("jet_convert_bench: nwind.mdb, %zu tables, %lld rows, %.1f MB\n", result.counts.size(), rows,
                 QFileInfo(sample).size() / 1e6);
-    std::printf("  ConvertJetToSqlite                 %8.1f ms%s\n", ours, result.ok ? "" : "  (failed)");
+    std::printf("  ConvertJetInProcess                %8.1f ms%s\n", ours, result.ok ? "" : "  (failed)");
     for (const QString& line : result.log)
         std::printf("    %s\n", qPrintable(line));
+    std::printf("  ConvertJetToSqlite (apart, checked) %7.1f ms%s, ratio %.2f\n", apartMs,
+                apart.ok ? "" : "  (failed)", ours > 0 ? apartMs / ours : 0.0);
+    if (!apart.ok)
+        for (const QString& line : apart.log)
+            std::printf("    %s\n", qPrintable(line));
 
     if (QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {

@@ -40,6 +40,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QS_PICTURE_READER"))
         qputenv("QS_PICTURE_READER", QS_PICTURE_READER_PATH);
 #endif
+#ifdef QS_JET_CONVERTER_PATH
+    // The Jet converter likewise.
+    if (qEnvironmentVariableIsEmpty("QS_JET_CONVERTER"))
+        qputenv("QS_JET_CONVERTER", QS_JET_CONVERTER_PATH);
+#endif
     // Number formatting must not follow the machine's locale.
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();

@@ -3,16 +3,105 @@
 #include "transfer/legacy/JetSource.h"
 #include "transfer/legacy/LegacyWriter.h"
 
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/SchemaSql.h"
+#include "platform/helper/HelperProcess.h"
 #include "platform/jet/JetFile.h"
+#include "platform/vb/VbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
+
+JetConverterLimits& converterLimits()
+{
+    static JetConverterLimits limits;
+    return limits;
+}
+
+// What the converter may write to its standard output: a line a table, and its log.
+constexpr qint64 kMaxConverterOutput = 16LL * 1024 * 1024;
+
+QString decodedField(const QByteArray& field)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
+}
+
+// The converter's answer ("table"/"count" <rows> <name>, "log" <line>, names
+// and lines percent-encoded) into `result`; false when it is not one.
+bool parseConverterAnswer(const QByteArray& out, LegacyConvertResult& result)
+{
+    const QList<QByteArray> lines = out.split('\n');
+    if (lines.isEmpty() || lines.first() != "QSJET 1")
+        return false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split(' ');
+        if (f.size() == 1 && f[0].isEmpty())
+            continue;
+        if (f.size() == 2 && f[0] == "log") {
+            result.log << decodedField(f[1]);
+            continue;
+        }
+        bool ok = false;
+        const long long rows = f.value(1).toLongLong(&ok);
+        if (f.size() != 3 || !ok || rows < 0)
+            return false;
+        if (f[0] == "table")
+            result.catalogue.push_back({decodedField(f[2]), rows});
+        else if (f[0] == "count")
+            result.counts.push_back({decodedField(f[2]), rows});
+        else
+            return false;
+    }
+    return true;
+}
+
+// Why the converted file does not hold what the source's catalogue lists; empty when it does.
+QString convertedFileFault(const QString& path, const std::vector<LegacyConvertResult::TableCount>& catalogue)
+{
+    if (catalogue.empty())
+        return QStringLiteral("its catalogue lists no table");
+    try {
+        dao::Database db = dao::Database::open(path, true, true);
+        for (const LegacyConvertResult::TableCount& t : catalogue) {
+            if (!db.tableExists(t.table))
+                return QStringLiteral("%1: the table is missing from the converted file").arg(t.table);
+            dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM ") + dao::SchemaSql::quote(t.table));
+            const long long rows = rs.eof() || !rs.value(0).isNumber() ? -1 : static_cast<long long>(rs.value(0).toDouble());
+            if (rows != t.rows)
+                return QStringLiteral("%1: %2 of %3 rows in the converted file").arg(t.table).arg(rows).arg(t.rows);
+        }
+    } catch (const vb::VbError& e) {
+        return QStringLiteral("the converted file does not open (%1 %2)").arg(e.number()).arg(e.description());
+    }
+    return {};
+}
+
+QString converterEnd(HelperProcess::End end, int exitCode)
+{
+    switch (end) {
+    case HelperProcess::End::NotStarted: return QStringLiteral("the converter qs_jet_converter cannot be started");
+    case HelperProcess::End::Crashed: return QStringLiteral("the converter ended abnormally or ran out of its time");
+    case HelperProcess::End::TimedOut: return QStringLiteral("the converter ran out of its time and was stopped");
+    case HelperProcess::End::OutputTooLong: return QStringLiteral("the converter answered too much and was stopped");
+    case HelperProcess::End::Exited: break;
+    }
+    return exitCode == 0 ? QStringLiteral("the converter's answer is not one")
+                         : QStringLiteral("the conversion failed (%1)").arg(exitCode);
+}
+
+void removeDatabaseFile(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
 
 // Keeps the Jet original under its ".jet" name: a second link to the same file
 // where the file system allows it, a copy otherwise; the original stays as it is.
@@ -61,17 +150,97 @@ bool convertInPlace(const QString& path, const std::function<bool(const QString&
 
 }  // namespace
 
-LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath,
-                                       const QByteArray& jet3CodePage)
+LegacyConvertResult ConvertJetInProcess(const QString& jetPath, const QString& sqlitePath,
+                                        const QByteArray& jet3CodePage)
 {
     try {
+        // The catalogue first, with each table's stated rows: what the result must hold.
+        std::vector<LegacyConvertResult::TableCount> catalogue;
+        {
+            jet::Reader reader(jetPath, jet3CodePage);
+            for (const QString& table : reader.tableNames()) {
+                reader.openTable(table);
+                catalogue.push_back({table, reader.declaredRowCount()});
+            }
+        }
         JetSource source(jetPath, jet3CodePage);
-        return WriteLegacyDatabase(source, sqlitePath);
+        LegacyConvertResult result = WriteLegacyDatabase(source, sqlitePath);
+        result.catalogue = std::move(catalogue);
+        return result;
     } catch (const jet::ReadError& e) {
         LegacyConvertResult failed;
         failed.log << e.message();
         return failed;
     }
+}
+
+void SetJetConverterLimits(const JetConverterLimits& limits)
+{
+    converterLimits() = limits;
+}
+
+JetConverterLimits JetConverterLimitsNow()
+{
+    return converterLimits();
+}
+
+LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath,
+                                       const QByteArray& jet3CodePage)
+{
+    LegacyConvertResult result;
+    const QFileInfo source(jetPath);
+    if (!source.isFile()) {
+        result.log << QStringLiteral("no such file: %1").arg(jetPath);
+        return result;
+    }
+    if (QFileInfo::exists(sqlitePath)) {
+        result.log << QStringLiteral("%1 exists already").arg(QFileInfo(sqlitePath).fileName());
+        return result;
+    }
+    const QString work = sqlitePath + QStringLiteral(".checking");
+    removeDatabaseFile(work);  // what a broken earlier run left
+
+    const JetConverterLimits limits = converterLimits();
+    const QString program = limits.program.isEmpty()
+                                ? HelperProcess::find("QS_JET_CONVERTER", QStringLiteral("qs_jet_converter"))
+                                : limits.program;
+    const qint64 megabytes = source.size() / (1024 * 1024) + 1;
+    HelperProcess::Limits bounds;
+    bounds.memoryBytes = limits.memoryBytes;
+    bounds.cpuSeconds = int(std::min<qint64>(limits.seconds + limits.secondsPerMegabyte * megabytes, 24 * 3600));
+    bounds.clockSeconds = bounds.cpuSeconds * 2;
+    // The new file and its journal; a Jet file's values take no more room as the layer's.
+    bounds.fileBytes = 64LL * 1024 * 1024 + 4 * source.size();
+    bounds.maxOutput = kMaxConverterOutput;
+    HelperProcess converter;
+    const HelperProcess::End end =
+        converter.run(program, {QString::fromLatin1(jet3CodePage), jetPath, work}, QByteArray(), bounds);
+    LegacyConvertResult answer;
+    const bool answered = (end == HelperProcess::End::Exited && (converter.exitCode() == 0 || converter.exitCode() == 4))
+                              ? parseConverterAnswer(converter.output(), answer)
+                              : false;
+    result.log = answer.log;
+    if (!converter.succeeded(end) || !answered) {
+        if (!(answered && converter.exitCode() == 4 && !answer.log.isEmpty()))
+            result.log << converterEnd(end, converter.exitCode());
+        removeDatabaseFile(work);
+        return result;
+    }
+    const QString fault = convertedFileFault(work, answer.catalogue);
+    if (!fault.isEmpty()) {
+        result.log << fault;
+        removeDatabaseFile(work);
+        return result;
+    }
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(sqlitePath).constData()) != 0) {
+        result.log << QStringLiteral("the converted file cannot be named %1").arg(QFileInfo(sqlitePath).fileName());
+        removeDatabaseFile(work);
+        return result;
+    }
+    result.ok = true;
+    result.counts = std::move(answer.counts);
+    result.catalogue = std::move(answer.catalogue);
+    return result;
 }
 
 const QStringList& LegacyDatabaseNames()
