@@ -3,7 +3,9 @@
 // drawn in this process, then as the program reads them: checked, converted
 // and drawn by qs_picture_reader in a process of its own under limits, the
 // raster handed back. Prints both totals and their ratio; asserts nothing but
-// that both read.
+// that both read. Then a small metafile costly to draw (1,000 triangles over
+// a 500 mm frame, minutes in process): the time until the reader, limited to
+// one second of processor time here, answers or is stopped, beside that goal.
 #include "BenchTiming.h"
 #include "MetafileSvg.h"
 #include "SvgRaster.h"
@@ -131,5 +133,18 @@ int main(int argc, char** argv)
     std::printf("metafile_read_bench: %zu WMF/EMF pictures: in process %.1f ms (%d read), in the reader process "
                 "%.1f ms (%d read), ratio %.2f\n",
                 pictures.size(), inMs, readIn, apartMs, readApart, inMs > 0 ? apartMs / inMs : 0.0);
+    {
+        report::PictureReaderLimits limits = report::PictureReaderLimitsNow();
+        const report::PictureReaderLimits saved = limits;
+        limits.seconds = 1;
+        report::SetPictureReaderLimits(limits);
+        const QByteArray costly = metafile_craft::emfTriangles(1000, 500, 500);
+        bool drawn = false;
+        const double costlyMs = millis([&] { drawn = !report::ReadPictureData(costly).isNull(); });
+        report::SetPictureReaderLimits(saved);
+        std::printf("  1,000 full-frame triangles (%lld bytes): %s after %.1f ms (goal: within the limit, 1 s of "
+                    "processor time, 2 s on the clock)\n",
+                    static_cast<long long>(costly.size()), drawn ? "drawn" : "placeholder", costlyMs);
+    }
     return readIn == int(pictures.size()) && readApart == int(pictures.size()) ? 0 : 1;
 }
