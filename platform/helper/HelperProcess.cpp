@@ -6,7 +6,9 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +70,8 @@ HelperProcess::End HelperProcess::run(const QString& program, const QStringList&
             const rlimit space{memory, memory};
             ::setrlimit(RLIMIT_AS, &space);
         }
+        // A wider pipe for its answer: fewer wake-ups for a raster of tens of megabytes (the default where refused).
+        ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
     });
     const QDeadlineTimer deadline(std::chrono::seconds(std::max(1, limits.clockSeconds)));
     helper.start(QIODevice::ReadWrite);
@@ -80,17 +84,28 @@ HelperProcess::End HelperProcess::run(const QString& program, const QStringList&
         helper.waitForFinished(5000);
         return end;
     };
+    // Read straight into the answer, grown by doubling: a picture's raster is tens of megabytes.
+    auto drain = [&] {
+        const qint64 available = helper.bytesAvailable();
+        if (available <= 0)
+            return;
+        const qsizetype at = output_.size();
+        if (output_.capacity() < at + available)
+            output_.reserve(std::max<qsizetype>(output_.capacity() * 2, at + available));
+        output_.resize(at + available);
+        output_.resize(at + std::max<qint64>(0, helper.read(output_.data() + at, available)));
+    };
     while (helper.state() != QProcess::NotRunning) {
         if (deadline.hasExpired())
             return killed(End::TimedOut);
         helper.waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, waiting ? 100 : 1000)));
-        output_ += helper.readAllStandardOutput();
+        drain();
         if (output_.size() > limits.maxOutput)
             return killed(End::OutputTooLong);
         if (waiting)
             waiting();
     }
-    output_ += helper.readAllStandardOutput();
+    drain();
     if (output_.size() > limits.maxOutput)
         return End::OutputTooLong;
     if (helper.exitStatus() != QProcess::NormalExit)

@@ -60,6 +60,7 @@ TEST(PictureFileTest, MetafilesAreDrawnAtTheirOwnSize)
     } cases[] = {
         {"placeable WMF", metafile_craft::wmf(3, 2), {3, 2}},
         {"EMF", metafile_craft::emf(127, 254), {5, 10}},
+        {"EMF beyond the raster's 6000 pixels", metafile_craft::emf(600, 300), {600 / 25.4, 300 / 25.4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
