@@ -1,5 +1,6 @@
 #include "shell/HomeListModel.h"
 
+#include "platform/vb/VbError.h"
 #include "common/EraDates.h"
 #include "common/FileOps.h"
 #include "common/Folders.h"

@@ -4,7 +4,9 @@
 
 namespace ctl {
 
-// A label: a caption in the label's colours.
+// A label: a caption in the label's colours. A one-line caption given less
+// room than it needs wraps and shrinks to the room (ctl::CaptionFit) rather
+// than being cut.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 }  // namespace ctl

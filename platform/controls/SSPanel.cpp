@@ -1,5 +1,7 @@
 #include "platform/controls/SSPanel.h"
 
+#include "platform/controls/CaptionFit.h"
+
 #include "platform/controls/KeyCodes.h"
 
 #include <QMouseEvent>
@@ -60,8 +62,12 @@ void SSPanel::paintEvent(QPaintEvent* e)
         p.drawPixmap(at, picture_);
     }
     if (!caption_.isEmpty()) {
+        // A caption longer than the panel wraps, then shrinks: it is never cut.
+        const QRect room = r.adjusted(2, 0, -2, 0);
+        const CaptionFit::Caption fit = CaptionFit::Fit(font(), caption_, room.size());
+        p.setFont(fit.font);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(alignment_), caption_);
+        p.drawText(room, static_cast<int>(alignment_), fit.text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/controls/SpreadDelegate.h"
 
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/SpreadCellFormat.h"
 #include "platform/controls/SpreadColor.h"
 #include "platform/controls/SpreadGrid.h"
@@ -119,6 +120,21 @@ int SpreadDelegate::textFlags(const SpreadCellFormat& f)
     return flags;
 }
 
+bool SpreadDelegate::fitsWhole(const SpreadCellFormat& f, const QString& text)
+{
+    if (textFlags(f) & Qt::TextWordWrap)
+        return false;
+    switch (f.cellType) {
+    case TypeFloat:
+    case TypeInteger:
+    case TypeDate:
+    case TypeTime:
+        return true;
+    default:
+        return ctl::CaptionFit::IsNumeric(text);
+    }
+}
+
 QString SpreadDelegate::drawnText(const SpreadCellFormat& f, const QString& text)
 {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
@@ -202,7 +218,23 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
         if (!t.isEmpty()) {
             p->setPen(fg);
             p->setClipRect(r);
-            p->drawText(tr, textFlags(f), t);
+            const int flags = textFlags(f);
+            if (fitsWhole(f, t)) {
+                // A number too wide for its column is drawn smaller, never without its leading digits.
+                const ctl::CaptionFit::Line fit = ctl::CaptionFit::FitLine(p->font(), t, tr.width());
+                p->setFont(fit.font);
+                if (fit.xScale < 1.0) {
+                    p->save();
+                    p->translate(tr.left(), 0);
+                    p->scale(fit.xScale, 1.0);
+                    p->drawText(QRectF(0, tr.top(), tr.width() / fit.xScale, tr.height()), flags, t);
+                    p->restore();
+                } else {
+                    p->drawText(tr, flags, t);
+                }
+            } else {
+                p->drawText(tr, flags, t);
+            }
             p->setClipping(false);
         }
         break;

@@ -25,6 +25,9 @@ public:
 
     // Text drawing flags of a cell (alignment and wrapping).
     static int textFlags(const SpreadCellFormat& format);
+    // Whether a cell's text is drawn whole, smaller where it is too wide:
+    // numbers, dates and texts that read as numbers on one line.
+    static bool fitsWhole(const SpreadCellFormat& format, const QString& text);
     // The text as drawn (line breaks of multi-line cells as "\n").
     static QString drawnText(const SpreadCellFormat& format, const QString& text);
     // Room a check box or combo arrow takes from a cell, in pixels.

@@ -2,6 +2,7 @@
 
 #include "platform/controls/SpreadDelegate.h"
 #include "platform/controls/SpreadGridImpl.h"
+#include "platform/controls/SpreadHeader.h"
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbError.h"
@@ -24,6 +25,9 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // Captions wrap or shrink to their sections rather than being cut.
+    setHorizontalHeader(new SpreadHeader(Qt::Horizontal, this));
+    setVerticalHeader(new SpreadHeader(Qt::Vertical, this));
     QHeaderView* columns = QTableView::horizontalHeader();
     QHeaderView* rows = QTableView::verticalHeader();
     columns->setMinimumSectionSize(0);

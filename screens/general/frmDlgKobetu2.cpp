@@ -1,5 +1,6 @@
 #include "screens/general/frmDlgKobetu2.h"
 
+#include "platform/dao/Database.h"
 #include "common/ErrorBoxes.h"
 #include "common/ScopedFlag.h"
 #include "document/OptionRows.h"

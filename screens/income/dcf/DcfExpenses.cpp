@@ -171,6 +171,7 @@ void layoutCapital(DM& m, int n)
                                    : YG::YearRow(r);
         line.rule = r == n - 2 || r == n - 1;
         line.hidden = (r == n && existing) || (m.PerYear(kCapitalGrid) && r < n - 1);
+        line.height = m.PerYear(kCapitalGrid) && !line.hidden ? DcfSheet::kEntryRowHeight : 0;
     }
     if (n >= 2) {
         // The totals row: summed and red per floor, typed otherwise.

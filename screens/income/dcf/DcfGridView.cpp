@@ -31,7 +31,8 @@ int dcfCellType(DcfSheet::Kind kind)
 void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
 {
     const QFontMetrics metrics = grid.fontMetrics();
-    const int charPx = std::max(6, metrics.averageCharWidth());
+    // A character of a width is a digit at least: amounts are what the columns hold.
+    const int charPx = std::max({6, metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0'))});
     // A year's header in two lines, the year above its caption, each line within the column.
     grid.setRowHeight(0, (2 * metrics.lineSpacing() + 8) * 15);
     for (int c = 1; c <= sheet.Cols(); ++c) {
@@ -56,6 +57,11 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
         headerPx = std::max(headerPx, metrics.horizontalAdvance(line.header));
         if (grid.isRowHidden(r) != line.hidden)
             grid.setRowHidden(r, line.hidden);
+        // A height in points, never below the text's line.
+        const double twips = line.height > 0 ? std::max(line.height * 20, (metrics.lineSpacing() + 4) * 15.0)
+                                             : 20 * 15.0;
+        if (grid.rowHeight(r) != twips)
+            grid.setRowHeight(r, twips);
     }
     // Row headers as wide as the widest ("資本的支出").
     grid.setColWidth(0, std::max(3 * charPx, headerPx + 10) * 15);
@@ -86,6 +92,24 @@ void dcfLines(const DcfSheet& sheet, SpreadGrid& grid)
 }  // namespace
 
 namespace {
+
+// Whether a column grows to the cell's text: numbers and what the program
+// writes (locked texts, the captions of the rows); typed texts keep their width.
+bool dcfGrows(const DcfSheet::Cell& cell)
+{
+    return cell.kind == DcfSheet::Kind::Number || (cell.kind != DcfSheet::Kind::Check && cell.locked);
+}
+
+// The column widened to the cell's text where it is narrower: no amount or
+// caption of the sheet is drawn cut or smaller than the grid's font.
+void dcfFitCell(const DcfSheet& sheet, SpreadGrid& grid, int c, int r)
+{
+    if (!dcfGrows(sheet.At(c, r)) || grid.isColHidden(c))
+        return;
+    const double need = grid.maxTextCellWidth(c, r);
+    if (need > grid.colWidth(c))
+        grid.setColWidth(c, need);
+}
 
 void dcfShowCell(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread, int c, int r)
 {
@@ -130,8 +154,10 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread, c
     if (last && last->SameFrame(sheet) && grid.maxRows() == sheet.Rows() && grid.maxCols() == sheet.Cols()) {
         for (int r = 1; r <= sheet.Rows(); ++r) {
             for (int c = 1; c <= sheet.Cols(); ++c) {
-                if (!(sheet.At(c, r) == last->At(c, r)))
+                if (!(sheet.At(c, r) == last->At(c, r))) {
                     dcfShowCell(sheet, grid, spread, c, r);
+                    dcfFitCell(sheet, grid, c, r);
+                }
             }
         }
         return;
@@ -143,14 +169,19 @@ void dcfgrid::Show(const DcfSheet& sheet, SpreadGrid& grid, ClaSpread* spread, c
         grid.setMaxRows(sheet.Rows());
         grid.setMaxCols(sheet.Cols());
     }
+    // A sheet laid out by headers or by widths (the valuation table has no headers).
     bool laidOut = false;
     for (int c = 1; c <= sheet.Cols() && !laidOut; ++c)
-        laidOut = !sheet.ColLine(c).header.isEmpty();
+        laidOut = !sheet.ColLine(c).header.isEmpty() || sheet.ColLine(c).width > 0;
     if (laidOut)
         dcfLines(sheet, grid);
     for (int r = 1; r <= sheet.Rows(); ++r) {
         for (int c = 1; c <= sheet.Cols(); ++c)
             dcfShowCell(sheet, grid, spread, c, r);
+    }
+    for (int r = 1; r <= sheet.Rows(); ++r) {
+        for (int c = 1; c <= sheet.Cols(); ++c)
+            dcfFitCell(sheet, grid, c, r);
     }
 }
 

@@ -250,6 +250,7 @@ void styleSheet(DM& m, int grid)
         line.header = years ? YG::YearRow(r) : r == totals ? QStringLiteral("計") : QString::number(r);
         // Per year, the whole building is entered once on the totals row.
         line.hidden = perYear && r != totals;
+        line.height = perYear && r == totals ? DcfSheet::kEntryRowHeight : 0;
     }
     const int box = incomeBox(grid);
     DcfManualInput::Apply(box, m.checks[static_cast<std::size_t>(box)] != 0, s,

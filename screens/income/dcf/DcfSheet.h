@@ -37,11 +37,13 @@ public:
     // The system's grey text: an input a manual-input box has switched off.
     static constexpr int kGrey = 8421504;
     static constexpr int kAlignRight = 1;
+    // The height of the one row a per-year sheet is entered on.
+    static constexpr double kEntryRowHeight = 10.5;
 
     // What the grid shows beside the cells of a column or row: its header,
     // the hint of its cells, hidden or not, its width in characters (0 the
     // grid's own), a thin rule at its left edge (a column) or under it (a row)
-    // and, for a row, a white top edge.
+    // and, for a row, a white top edge and its height.
     struct Line {
         QString header;
         QString hint;
@@ -50,6 +52,8 @@ public:
         bool rule = false;
         // A row whose top edge is white, so that it reads as one block with the row above.
         bool seam = false;
+        // A row's height in points (0 the grid's own); never lower than its text.
+        double height = 0;
         bool operator==(const Line&) const = default;
     };
 

@@ -34,6 +34,7 @@
 #include "screens/general/WaitCursor.h"
 #include "screens/income/BreakdownScreen.h"
 #include "screens/income/RateKCall.h"
+#include "screens/income/dcf/DcfFields.h"
 #include "screens/income/dcf/DcfGridView.h"
 #include "screens/income/dcf/DcfRates.h"
 #include "records/ClsTDRate.h"
@@ -62,205 +63,8 @@ const QColor kDcfGrey = ctl::fromVbColor(8421504);
 const QColor kDcfLightGrey = ctl::fromVbColor(12632256);
 const QString kDcfIni = QStringLiteral("DefStyle.ini");
 const QString kDcfDefaultMenuWidth = QStringLiteral("3495");
-
-enum class DcfCtl { Number, Text, Check, Combo, Options, Note };
-
-// One row of a section: a control (or an option pair, a note) and its caption and tip.
-struct DcfRow {
-    int section;
-    DcfCtl kind;
-    int index;       // the second button for Options is index + 1 unless `second` says
-    const char* caption;
-    const char* tip;
-    int second = -1;
-    int nameBox = -1;  // a name box shown after a code box
-};
-
-// The fields of the sections in Enter order.
-const DcfRow kDcfRows[] = {
-    {1, DcfCtl::Number, 18, "転売時期：", "【転売時期】　投資期間＋１年を入力"},
-    {1, DcfCtl::Text, 5, "価格時点：", "【価格時点】　2002/1/1形式で入力"},
-    {1, DcfCtl::Text, 2, "所在地：", "【所在地】"},
-    {1, DcfCtl::Number, 0, "土地面積：", "【土地面積】"},
-    {1, DcfCtl::Number, 1, "延床面積：", "【延床面積】"},
-    {1, DcfCtl::Number, 15, "有効率：", "【有効率】"},
-    {1, DcfCtl::Number, 16, "有効面積：", "【有効面積】"},
-    {1, DcfCtl::Text, 1, "用途：", "【用途】"},
-    {1, DcfCtl::Number, 2, "地上階数：", "【地上階数】"},
-    {1, DcfCtl::Number, 3, "地下階数：", "【地下階数】"},
-    {1, DcfCtl::Text, 3, "建築年月：", "【建築年月】　1980/1形式で年月を入力"},
-    {1, DcfCtl::Number, 4, "建築年数：", "【建築年数】"},
-    {1, DcfCtl::Number, 17, "土地単価：", "【土地単価】"},
-    {1, DcfCtl::Number, 30, "土地総額：", "【土地総額】"},
-    {1, DcfCtl::Number, 5, "建物再調達原価単価：", "【建物再調達原価単価】"},
-    {1, DcfCtl::Number, 6, "建物再調達原価総額：", "【建物再調達原価総額】"},
-    {2, DcfCtl::Options, 0, "種類", "", 1},
-    {2, DcfCtl::Options, 14, "状態", "", 15},
-    {2, DcfCtl::Number, 28, "構造コード：", "【構造コード】", -1, 0},
-    {2, DcfCtl::Number, 10, "建築期間：", "【建築期間】"},
-    {2, DcfCtl::Number, 14, "建物取得経費：", "【建物取得経費】"},
-    {2, DcfCtl::Combo, 0, "建築費の計上方法：", "【建築費の計上方法】"},
-    {2, DcfCtl::Number, 13, "割引率：", "【割引率】"},
-    {2, DcfCtl::Number, 7, "賃料の標準年度：", "【標準年度】　通常は転売年度と同じ数値を入力"},
-    {2, DcfCtl::Number, 8, "空室率：", "【空室率】"},
-    {2, DcfCtl::Number, 9, "価格時点保証金残高：", "【価格時点保証金残高】"},
-    {2, DcfCtl::Number, 27, "観察原価：", "【観察原価】"},
-    {2, DcfCtl::Number, 29, "購入費用割合：", "【購入費用割合】"},
-    {2, DcfCtl::Number, 31, "転売手数料：", "【転売手数料】"},
-    {2, DcfCtl::Number, 130, "自己資本割引率：", "【自己資本割引率】"},
-    {2, DcfCtl::Number, 131, "借入金償還余裕率ＤＣＲ：", "【ＤＣＲ】"},
-    {2, DcfCtl::Number, 132, "借入期間：", "【借入期間】"},
-    {2, DcfCtl::Number, 133, "借入金利：", "【借入金利】"},
-    {2, DcfCtl::Number, 134, "元利逓増償還率：", "【元利逓増償還率】"},
-    {3, DcfCtl::Options, 16, "フォーマット", "", 17},
-    {3, DcfCtl::Number, 26, "公示年号コード：", "【公示年号コード】", -1, 4},
-    {3, DcfCtl::Number, 19, "公示年：", "【公示年】"},
-    {3, DcfCtl::Number, 24, "県コード：", "【県コード】", -1, 10},
-    {3, DcfCtl::Number, 25, "市町村コード：", "【市町村コード】", -1, 9},
-    {3, DcfCtl::Text, 8, "宅地番号：", "【宅地番号】"},
-    {3, DcfCtl::Number, 22, "土地用途区分：", "【土地用途区分コード】", -1, 11},
-    {3, DcfCtl::Number, 23, "宅地番号枝番：", "【宅地番号枝番】"},
-    {3, DcfCtl::Number, 20, "評価員コード：", "【評価員コード】", -1, 7},
-    {3, DcfCtl::Number, 21, "分科会コード：", "【分科会コード】", -1, 6},
-    {4, DcfCtl::Combo, 11, "賃料：", "【賃料】"},
-    {6, DcfCtl::Options, 12, "算出方法", "", 13},
-    {6, DcfCtl::Check, 11, "2年目以降の月額賃料を手入力する", ""},
-    {6, DcfCtl::Note, 0, "駐車場は含めない", ""},
-    {7, DcfCtl::Options, 3, "算出方法", "", 2},
-    {7, DcfCtl::Check, 1, "空室損失額を手入力する", ""},
-    {8, DcfCtl::Options, 5, "算出方法", "", 4},
-    {8, DcfCtl::Check, 2, "2年目以降の月額共益費を手入力する", ""},
-    {8, DcfCtl::Number, 11, "可能共益費の（％で計上）：", "【共益費割合】　数値(％)入力"},
-    {8, DcfCtl::Note, 0, "共益費は、空室損失等を考慮しないので空室は計上しない。", ""},
-    {9, DcfCtl::Options, 7, "算出方法", "", 6},
-    {9, DcfCtl::Check, 3, "貸倒損失額を手入力する", ""},
-    {10, DcfCtl::Options, 9, "算出方法", "", 8},
-    {10, DcfCtl::Check, 4, "権利金・更新料を手入力する", ""},
-    {11, DcfCtl::Check, 5, "預り金運用益を手入力する", ""},
-    {11, DcfCtl::Check, 7, "複利計算する", ""},
-    {11, DcfCtl::Note, 0, "権利金運用益・償却額は考慮しない。", ""},
-    {12, DcfCtl::Number, 12, "駐車台数：", "【駐車台数】"},
-    {12, DcfCtl::Number, 32, "駐車場月額：", "【駐車場月額】"},
-    {12, DcfCtl::Number, 33, "駐車収入：", "【駐車収入】"},
-    {12, DcfCtl::Text, 12, "その他収入内容：", "【その他収入内容】"},
-    {12, DcfCtl::Number, 34, "その他収入月額：", "【その他収入月額】"},
-    {12, DcfCtl::Number, 35, "その他収入：", "【その他収入】"},
-    {12, DcfCtl::Check, 6, "その他の収入を手入力する", ""},
-    {13, DcfCtl::Combo, 1, "採用する賃料：", "【採用する賃料】"},
-    {13, DcfCtl::Check, 0, "管理費を手入力する", ""},
-    {14, DcfCtl::Combo, 2, "採用する共益費：", "【採用する共益費】"},
-    {14, DcfCtl::Check, 8, "共益実費を手入力する", ""},
-    {15, DcfCtl::Combo, 3, "採用する賃料：", "【採用する賃料】"},
-    {15, DcfCtl::Check, 9, "修繕費を手入力する", ""},
-    {16, DcfCtl::Number, 36, "土地税額：", "【土地税額】"},
-    {16, DcfCtl::Check, 12, "手入力する", ""},
-    {16, DcfCtl::Number, 37, "建物税額：", "【建物税額】"},
-    {16, DcfCtl::Check, 10, "手入力する", ""},
-    {16, DcfCtl::Number, 38, "固税(％)：", "【固税】"},
-    {16, DcfCtl::Number, 39, "都税(％)：", "【都税】"},
-    {16, DcfCtl::Number, 40, "土地比準総額(円)：", "【土地比準総額】　概要の土地総額に入力"},
-    {16, DcfCtl::Number, 41, "(土地)％：", "【公租公課土地】"},
-    {16, DcfCtl::Number, 44, "(建物)％：", "【公租公課建物】"},
-    {16, DcfCtl::Number, 47, "建物単価(円/㎡)：", "【建物単価】　概要の建物再調達原価単価に入力"},
-    {16, DcfCtl::Number, 48, "設計管理料率：", "【設計管理料率】"},
-    {16, DcfCtl::Number, 124, "延床面積（㎡）：", "【延床面積】"},
-    {16, DcfCtl::Number, 46, "初期投資額：", "【初期投資額】"},
-    {16, DcfCtl::Check, 16, "手入力する", ""},
-    {17, DcfCtl::Check, 13, "損害保険料を手入力する", ""},
-    {18, DcfCtl::Combo, 6, "採用する賃料：", "【採用する賃料】"},
-    {18, DcfCtl::Check, 14, "賃貸人募集経費を手入力する", ""},
-    {20, DcfCtl::Options, 10, "算出方法", "", 11},
-    {20, DcfCtl::Note, 0, "※H25標準書式からです", ""},
-    {22, DcfCtl::Check, 17, "価格を手入力する", ""},
-    {22, DcfCtl::Number, 52, "駆体耐用年数：", "【駆体耐用年数】"},
-    {22, DcfCtl::Number, 54, "設備耐用年数：", "【設備耐用年数】"},
-    {22, DcfCtl::Number, 55, "駆体割合：", "【駆体割合】"},
-    {22, DcfCtl::Number, 56, "設備割合：", "【設備割合】"},
-    {22, DcfCtl::Number, 63, "土地価格変動率：", "【土地価格変動率】"},
-    {22, DcfCtl::Number, 64, "建物価格変動率：", "【建物価格変動率】"},
-    {22, DcfCtl::Number, 65, "価格変動率：", "【価格変動率】"},
-    {22, DcfCtl::Number, 66, "購入費用：", "【購入費用】"},
-    {23, DcfCtl::Text, 18, "追記文章：", "【その他の記載事項】"},
-    {23, DcfCtl::Text, 19, "DCF文章：", "【収益価格決定文章】"},
-    {26, DcfCtl::Number, 69, "①国債", "【国債】　数値(％)入力"},
-    {26, DcfCtl::Number, 80, "社債", "【社債】　数値(％)入力"},
-    {26, DcfCtl::Number, 101, "貸出金利", "【貸出金利】　数値(％)入力"},
-    {26, DcfCtl::Number, 71, "安全性", "【安全性】　数値(％)入力"},
-    {26, DcfCtl::Number, 72, "流動性", "【流動性】　数値(％)入力"},
-    {26, DcfCtl::Number, 73, "その他", "【その他】　数値(％)入力"},
-    {26, DcfCtl::Number, 70, "②ﾘｽｸﾌﾟﾚﾐｱﾑ", "【ﾘｽｸﾌﾟﾚﾐｱﾑ】　安全性＋流動性＋その他　手入力も可能"},
-    {26, DcfCtl::Number, 67, "(1)標準的利回り", "【標準的利回り】　(国債・社債・貸出金利)の平均 手入力も可能"},
-    {26, DcfCtl::Number, 68, "投資期間 (年)", "【投資期間】　転売時期－1年"},
-    {26, DcfCtl::Combo, 5, "地域", "【地域】　3ページの地域を選択"},
-    {26, DcfCtl::Combo, 4, "用途", "【用途】　3ページの用途を選択"},
-    {26, DcfCtl::Number, 74, "(2)全国地域用途補正 (地域・用途別補正表より)", "【全国地域用途補正】　3ページの地域用途補正で計算"},
-    {26, DcfCtl::Number, 76, "市場ﾘｽｸ (ﾎﾟｲﾝﾄ)", "【市場ﾘｽｸ】　数値入力"},
-    {26, DcfCtl::Number, 77, "事業ﾘｽｸ (ﾎﾟｲﾝﾄ)", "【事業ﾘｽｸ】　数値入力"},
-    {26, DcfCtl::Number, 78, "その他 (ﾎﾟｲﾝﾄ)", "【その他ﾘｽｸ】　数値入力"},
-    {26, DcfCtl::Number, 75, "(3)用途要因補正", "【用途要因補正】　市場ﾘｽｸ＋事業ﾘｽｸ＋その他ﾘｽｸ"},
-    {26, DcfCtl::Text, 15, "補正内容", "【補正内容】　理由を入力"},
-    {26, DcfCtl::Number, 79, "(4) ｒ①",
-     "【ｒ①】　(1)標準的利回り * ((2)全国地域用途補正 / 100) * ((3)用途要因補正 / 100)"},
-    {26, DcfCtl::Number, 86, "取引事例", "【取引事例】　数値(％)入力"},
-    {26, DcfCtl::Number, 87, "宅建業者聴取", "【宅建業者聴取】　数値(％)入力"},
-    {26, DcfCtl::Number, 88, "投資家聴取", "【投資家聴取】　数値(％)入力"},
-    {26, DcfCtl::Number, 89, "その他(外人投資家)", "【その他(外人投資家)】　数値(％)入力"},
-    {26, DcfCtl::Number, 97, "①一般利回り（取引利回り）",
-     "【①一般利回り】　平均(取引事例・宅建業者聴取・投資家聴取・その他外人投資家)"},
-    {26, DcfCtl::Number, 90, "ⅰ．対象不動産の建物構成割合", "【建物構成割合】　数値(％)入力"},
-    {26, DcfCtl::Number, 98, "躯体耐用年数", "【躯体耐用年数】　概要で入力"},
-    {26, DcfCtl::Number, 99, "築年数：", "【築年数】　概要1ページで計算"},
-    {26, DcfCtl::Number, 91, "ⅱ.建物残存経済耐用年数", "【建物残存経済耐用年数】　駆体耐用年数－築年数"},
-    {26, DcfCtl::Number, 92, "ⅲ.建物年間償却率(定額法)", "【建物年間償却率(定額法)】　(1 / 駆体耐用年数) * 100"},
-    {26, DcfCtl::Number, 93, "ⅳ.土地年間下落率", "【土地年間下落率】　数値(％)入力"},
-    {26, DcfCtl::Number, 94, "ⅴ．割引率　ｒ’",
-     "【割合率】　(①一般利回り（取引利回り） - (ⅰ．対象不動産の建物構成割合 * ⅲ.建物年間償却率(定額法)) + "
-     "((1 - ⅰ．対象不動産の建物構成割合) * ⅳ.土地年間下落率)) * 100"},
-    {26, DcfCtl::Number, 95, "ｒ①の比重", "【ｒ①の比重】　数値(％)入力"},
-    {26, DcfCtl::Number, 96, "ｒ’の比重", "【ｒ’の比重】　100－ｒ①の比重"},
-    {26, DcfCtl::Number, 100, "③調整後の割引率", "【③調整後の割引率】　ｒ①とｒ’の加重平均"},
-    {26, DcfCtl::Number, 81, "(5)市場補正", "【市場補正】　100 + ③調整後の割引率"},
-    {26, DcfCtl::Number, 82, "(6)個別的要因", "【(6)個別的要因】　数値入力"},
-    {26, DcfCtl::Text, 13, "理由", "【理由】　補正理由を入力"},
-    {26, DcfCtl::Number, 83, "(7) ｒ②", "【(7)ｒ②】　(4) ｒ① * ((5)市場補正 / 100) * ((6)個別的要因 / 100)"},
-    {26, DcfCtl::Number, 84, "(8)制約条件", "【制約条件】　数値(％)入力"},
-    {26, DcfCtl::Text, 14, "理由", "【制約理由】　理由を入力"},
-    {26, DcfCtl::Number, 85, "(9) ｒ（適用割引率）", "【(9)ｒ適用割引率】　(7) ｒ②＋(8)制約条件"},
-    {27, DcfCtl::Note, 0, "(5)Ｒt（転売時還元利回り・ターミナルレート）の査定", ""},
-    {27, DcfCtl::Number, 102, "(1)α1＝", "【(1)α１】　数値(％)入力"},
-    {27, DcfCtl::Text, 16, "査定理由", "【α１根拠】　根拠を入力"},
-    {27, DcfCtl::Number, 106, "①ｎ＋1年期初の建物構成割合",
-     "【①ｎ＋1年期初の建物構成割合】　((1 - ⅲ.建物年間償却率(定額法) * 投資期間) * 建物構成割合) / ((1 + "
-     "土地年間下落率 * 投資期間) * (1 - 建物構成割合) + (1 - ⅲ.建物年間償却率(定額法) * 投資期間) * 建物構成割合)×100"},
-    {27, DcfCtl::Number, 110, "②経済的残存耐用年数", "【②経済的残存耐用年数】　躯体耐用年数 - (築年数 + 投資期間)"},
-    {27, DcfCtl::Number, 111, "③償却率 ｒ", "【③償却率】　(9) ｒ（適用割引率）"},
-    {27, DcfCtl::Number, 112, "償還基金率",
-     "【償還基金率】　((9)ｒ（適用割引率） / ((1 + (9) ｒ（適用割引率）) ^ ②経済的残存耐用年数 - 1)) * 100"},
-    {27, DcfCtl::Number, 113, "④土地下落率", "【④土地下落率】　ⅳ.土地年間下落率"},
-    {27, DcfCtl::Number, 114, "⑤①×③＋(1－①)×④＝", "【⑤】　①×③＋(1－①)×④"},
-    {27, DcfCtl::Number, 103, "(2)△･1/Sn＝", "【(2)△・1/Sn】　⑤で計算"},
-    {27, DcfCtl::Number, 115, "(3)α2を求めるためのｒ1",
-     "【(3)α2を求めるためのｒ1】　(9) ｒ（適用割引率） + (1)α1 + (2)△･1/Sn"},
-    {27, DcfCtl::Number, 104, "①(1)＋(2)をｒ1とする転売予想価格(V1)", "【転売予想価格(V1)】　売却時純収入/ (（3） / 100)"},
-    {27, DcfCtl::Number, 105, "②予測変動方式による転売予想価格(V2)", "【転売予想価格(V2)】　ｎ年度積算価格計"},
-    {27, DcfCtl::Number, 117, "V1の比重", "【V1の比重】　数値(％)入力"},
-    {27, DcfCtl::Number, 107, "V2の比重", "【V2の比重】　100-V1の比重"},
-    {27, DcfCtl::Number, 108, "④調整後転売価格", "【④調整後転売価格】　① * V1の比重 + ② * V2の比重"},
-    {27, DcfCtl::Number, 109, "⑤α2", "【⑤α2】　Abs((① * (3) / ④ - (3))) * 100"},
-    {27, DcfCtl::Number, 116, "(4)α2", "【(4)α2】　⑤α2"},
-    {27, DcfCtl::Number, 118, "ｒ", "【ｒ】　(9) ｒ（適用割引率）"},
-    {27, DcfCtl::Number, 119, "α1", "【α1】　(1)α1"},
-    {27, DcfCtl::Number, 120, "△・1/Sｎ", "【△・1/Sｎ】　(2)△･1/Sn"},
-    {27, DcfCtl::Number, 121, "α2", "【α2】　(4)α2"},
-    {27, DcfCtl::Number, 122, "Rｔ＝", "【Rtﾀｰﾐﾅﾙﾚｰﾄ】　ｒ＋α1＋△･1/Sn＋α2"},
-    {29, DcfCtl::Combo, 9, "用紙：", ""},
-    {29, DcfCtl::Combo, 8, "書式：", ""},
-    {29, DcfCtl::Combo, 7, "位置：", ""},
-    {29, DcfCtl::Combo, 10, "倍率：", ""},
-    {29, DcfCtl::Text, 17, "フォント：", ""},
-    {29, DcfCtl::Number, 123, "開始ページ：", ""},
-    {29, DcfCtl::Check, 15, "利回り査定表を印刷する", ""},
-};
+// The Rt page, where the terminal rate's own box stands.
+constexpr int kDcfTrSection = 27;
 
 const char* dcfOptionCaption(int index)
 {
@@ -478,6 +282,38 @@ void frmH74::buildSection(int n, QWidget* canvas)
             c = 0;
         }
     };
+    // A row's caption, field and the text after it: in the grid, or in the
+    // sentence its line builds ("駐車場：" [台数] "台×" [月額] ...).
+    QHBoxLayout* sentence = nullptr;
+    auto put = [&](const DcfFields::Row& row, QWidget* field) {
+        const QString caption = QString::fromUtf8(row.caption);
+        const QString after = QString::fromUtf8(row.after);
+        if (row.line == DcfFields::Grid) {
+            sentence = nullptr;
+            QWidget* shown = field;
+            if (!after.isEmpty()) {
+                shown = new QWidget(BuildParent());
+                auto* h = new QHBoxLayout(shown);
+                h->setContentsMargins(0, 0, 0, 0);
+                h->addWidget(field);
+                h->addWidget(PageLabel(after));
+            }
+            place(caption.isEmpty() ? nullptr : PageLabel(caption), shown);
+            return;
+        }
+        if (row.line == DcfFields::Starts || !sentence) {
+            auto* line = new QWidget(BuildParent());
+            sentence = new QHBoxLayout(line);
+            sentence->setContentsMargins(0, 0, 0, 0);
+            sentence->setSpacing(4);
+            place(nullptr, line, true);
+        }
+        if (!caption.isEmpty())
+            sentence->addWidget(PageLabel(caption));
+        sentence->addWidget(field);
+        if (!after.isEmpty())
+            sentence->addWidget(PageLabel(after));
+    };
     std::vector<MstKind> catalogue;
     GetMstCatalogue(catalogue);
     auto titleOf = [&catalogue](const QString& table) {
@@ -487,13 +323,17 @@ void frmH74::buildSection(int n, QWidget* canvas)
         }
         return QString();
     };
-    for (const DcfRow& row : kDcfRows) {
+    for (const DcfFields::Row& row : DcfFields::Rows()) {
         if (row.section != n)
             continue;
         const QString caption = QString::fromUtf8(row.caption);
         const QString tip = QString::fromUtf8(row.tip);
         switch (row.kind) {
-        case DcfCtl::Number: {
+        case DcfFields::Kind::Number: {
+            if (row.index == DWM::kTr && row.section != kDcfTrSection) {
+                put(row, makeFirstPageTr(tip));
+                break;
+            }
             const QString master = titleOf(DWM::FieldMstTable(true, row.index));
             ctl::ImNumber* box = AddNumber(row.index, QString(), tip, model_.numbers[row.index].format,
                                            -BuildingField::kLimit, BuildingField::kLimit, master);
@@ -515,21 +355,36 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 h->setContentsMargins(0, 0, 0, 0);
                 h->addWidget(box);
                 h->addWidget(b);
-                place(PageLabel(caption), pair);
+                put(row, pair);
                 break;
             }
-            const int tool = row.index == 17 ? 0 : row.index == DWM::kTateTanka1 ? 1 : row.index == DWM::kTenbai ? 3 : -1;
+            const int tool = row.index == 17                       ? 0
+                             : row.index == DWM::kTateTanka1       ? 1
+                             : row.index == DWM::kKyoekiRatio      ? 2
+                             : row.index == DWM::kTenbai           ? 3
+                                                                   : -1;
             if (tool >= 0) {
                 // The tool button beside its box.
                 const char* tips[] = {"土地総額算出ウインドウ表示", "再調達原価算出ウインドウ表示", "代入",
                                       "転売時期変更ダイアログを表示します。"};
-                auto* b = new ctl::SSCommand(tool == 3 ? QStringLiteral("...") : QStringLiteral("→"), section);
+                auto* b = new ctl::SSCommand(tool == 3   ? QStringLiteral("...")
+                                             : tool == 2 ? QStringLiteral("代入")
+                                                         : QStringLiteral("→"),
+                                             section);
                 b->setObjectName(QStringLiteral("cmdTool"));
                 ctl::setArrayIndex(b, tool);
                 b->setToolTip(QString::fromUtf8(tips[tool]));
                 b->setFocusPolicy(Qt::NoFocus);
-                b->setFixedWidth(28);
+                if (tool != 2)
+                    b->setFixedWidth(28);
                 connect(b, &QPushButton::clicked, this, [this, tool] { cmdTool_Click(tool); });
+                if (tool == 2) {
+                    // 代入 ends the sentence of the ratio.
+                    put(row, box);
+                    sentence->addWidget(b);
+                    sentence->addStretch();
+                    break;
+                }
                 auto* pair = new QWidget(BuildParent());
                 auto* h = new QHBoxLayout(pair);
                 h->setContentsMargins(0, 0, 0, 0);
@@ -537,7 +392,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 h->addWidget(b);
                 if (tool == 3)
                     h->addWidget(PageLabel(QStringLiteral("年度期初")));
-                place(PageLabel(caption), pair);
+                put(row, pair);
             } else if (row.nameBox >= 0) {
                 ctl::ImText* name = AddText(row.nameBox, QString(), QString(), QString());
                 name->setFixedWidth(180);
@@ -551,9 +406,9 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 h->setContentsMargins(0, 0, 0, 0);
                 h->addWidget(box);
                 h->addWidget(name);
-                place(PageLabel(caption), pair);
+                put(row, pair);
             } else {
-                place(PageLabel(caption), box);
+                put(row, box);
             }
             if (DWM::CodeNeedsKen(row.index))
                 connect(box, &ctl::ImEdit::gotFocus, this, [this, box] { kenMissing(box); });
@@ -566,7 +421,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
             }
             break;
         }
-        case DcfCtl::Text: {
+        case DcfFields::Kind::Text: {
             const bool memo = row.index == DWM::kTuikiBun || row.index == DWM::kDcfBun;
             const QString master = titleOf(DWM::FieldMstTable(false, row.index));
             ctl::ImText* t = AddText(row.index, QString(), master, tip, memo);
@@ -593,7 +448,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
                 h->addWidget(calendar);
                 place(PageLabel(caption), w);
             } else {
-                place(PageLabel(caption), t);
+                put(row, t);
             }
             if (row.index == 8)
                 connect(t, &ctl::ImEdit::gotFocus, this, [this, t] { kenMissing(t); });
@@ -605,12 +460,15 @@ void frmH74::buildSection(int n, QWidget* canvas)
             }
             break;
         }
-        case DcfCtl::Check: {
+        case DcfFields::Kind::Check: {
             ctl::CheckBox* box = AddCheck(row.index, QString(), caption, tip);
-            place(nullptr, box);
+            // The box carries its caption itself.
+            DcfFields::Row bare = row;
+            bare.caption = "";
+            put(bare, box);
             break;
         }
-        case DcfCtl::Combo: {
+        case DcfFields::Kind::Combo: {
             const bool named = row.index == DcfRates::kUseCombo || row.index == DcfRates::kRegionCombo;
             const bool editable = row.index == 8 || named;
             ctl::ComboBox* combo = AddCombo(row.index, QString(), named ? FieldKind::ListText : FieldKind::ListIndex,
@@ -641,7 +499,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
             }
             break;
         }
-        case DcfCtl::Options: {
+        case DcfFields::Kind::Options: {
             auto* box = new QGroupBox(caption);
             auto* h = new QHBoxLayout(box);
             for (int b : {row.index, row.second}) {
@@ -653,7 +511,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
             place(nullptr, box, true);
             break;
         }
-        case DcfCtl::Note:
+        case DcfFields::Kind::Note:
             place(nullptr, PageLabel(caption), true);
             break;
         }
@@ -724,6 +582,30 @@ void frmH74::buildSection(int n, QWidget* canvas)
     }
     v->addStretch();
     section->adjustSize();
+}
+
+ctl::ImNumber* frmH74::makeFirstPageTr(const QString& tip)
+{
+    auto* box = new ctl::ImNumber(BuildParent());
+    box->setObjectName(QStringLiteral("ImNumber1Tr"));
+    box->setFormat(model_.numbers[DWM::kTr].format);
+    box->setMinMax(-BuildingField::kLimit, BuildingField::kLimit);
+    box->setShowContextMenu(false);
+    box->setToolTip(tip);
+    box->setFixedWidth(120);
+    JoinEnterOrder(box);
+    trFirstPage_ = box;
+    // Typing here is typing into the Rt page's box: its change runs the screen's rules.
+    connect(box, &ctl::ImEdit::changed, this, [this, box] {
+        ctl::ImNumber* own = ImNumber1.value(DWM::kTr);
+        if (showing_ || !own)
+            return;
+        if (box->isEmpty())
+            own->clearControl();
+        else if (own->isEmpty() || own->value() != box->value())
+            own->setValue(box->value());
+    });
+    return box;
 }
 
 void frmH74::makeRentRoll(SpreadGrid* grid)
@@ -879,14 +761,33 @@ void frmH74::ResizePage(int k)
     int widest = width;
     for (const DcfSection& s : p.sections) {
         ctl::PictureBox* section = Section(s.number);
-        if (s.grid > 0)
-            Grid(s.grid)->setFixedWidth(std::max(100, width - dcfPx(280) - 24));
+        int gridWidth = 0;
+        if (s.grid > 0) {
+            gridWidth = std::max(100, width - dcfPx(280) - 24);
+            // 可能総収入 shows every year at once: the page scrolls, not the grid.
+            if (s.grid == 2)
+                gridWidth = std::max(gridWidth, dcfPx(FullGridTwips(2) + 200));
+            Grid(s.grid)->setFixedWidth(gridWidth);
+        }
         // A section never narrower than its fields need.
-        const int w = std::max(width, section->minimumSizeHint().width());
+        int w = std::max(width, section->minimumSizeHint().width());
+        if (s.grid == 2)
+            w = std::max(w, gridWidth + dcfPx(500));
         section->resize(w, section->height());
         widest = std::max(widest, w);
     }
     page->setScrollSize(widest, page->scrollHeight());
+}
+
+double frmH74::FullGridTwips(int i) const
+{
+    const SpreadGrid* grid = Grid(i);
+    double twips = grid->isColHidden(0) ? 0 : grid->colWidth(0);
+    for (int c = 1; c <= grid->maxCols(); ++c) {
+        if (!grid->isColHidden(c))
+            twips += grid->colWidth(c);
+    }
+    return twips;
 }
 
 void frmH74::stackSections(int k)
@@ -1124,6 +1025,9 @@ void frmH74::showModel()
         if (ctl::ImNumber* box = ImNumber1.value(i))
             BuildingFieldBinder::Show(*this, model_.numbers[i], box, true);
     }
+    // The first page's terminal rate follows, but not while it is being typed in.
+    if (trFirstPage_ && !trFirstPage_->hasFocus())
+        BuildingFieldBinder::Show(*this, model_.numbers[DWM::kTr], trFirstPage_, true);
     // Each control that shows something else takes the model's value.
     const auto showAll = [](auto& controls, const auto& values, auto get, auto set) {
         for (int i = 0; i < int(values.size()); ++i) {

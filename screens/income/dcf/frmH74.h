@@ -11,6 +11,7 @@ class QSplitter;
 class RentRollGrid;
 class SpreadGrid;
 namespace ctl {
+class ImNumber;
 class Label;
 class PictureBox;
 class SSCommand;
@@ -40,6 +41,9 @@ public:
     ctl::SSPanel* Message() const { return sspMsg_; }
     QSplitter* Splitter() const { return splitter_; }
     ctl::Label* PageSample() const { return lblPage_; }
+    // The terminal rate on the first page: a second box of ImNumber1(122),
+    // whatever is typed into either shows in both.
+    ctl::ImNumber* FirstPageTr() const { return trFirstPage_; }
     // The menu pane's width in twips, as DefStyle.ini keeps it.
     int MenuPaneTwips() const;
 
@@ -49,6 +53,8 @@ public:
     void ShowDcfPage(int k);
     void sspJumpDcf_Click(int j);
     void ResizePage(int k);
+    // The sum of a grid's shown column widths, its row headers included, in twips.
+    double FullGridTwips(int i) const;
     void LayoutDcfPages();
     void Option1_Click(int index);
     // A manual-input box clicked (after its value changed).
@@ -83,6 +89,7 @@ private:
     void buildMenu();
     void buildSections();
     void buildSection(int n, QWidget* canvas);
+    ctl::ImNumber* makeFirstPageTr(const QString& tip);
     void layoutWindow();
     void stackSections(int k);
     void scrollToSection(int k, int section);
@@ -106,6 +113,7 @@ private:
     ctl::PictureBox* picBottom_ = nullptr;
     ctl::SSPanel* sspMsg_ = nullptr;
     ctl::Label* lblPage_ = nullptr;
+    ctl::ImNumber* trFirstPage_ = nullptr;
     ctl::SSPanel* sspSample_ = nullptr;
     QWidget* chkPageNo_ = nullptr;
     std::vector<ctl::SSPanel*> pageButtons_;

@@ -4,6 +4,9 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/income/dcf/DcfGridView.h"
 #include "screens/income/dcf/DcfSheet.h"
+#include "screens/income/dcf/frmH74Model.h"
+
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -40,4 +43,43 @@ TEST(DcfGridView, OnlyChangedCellsAreShownAgain)
         EXPECT_EQ(grid.getTextAt(4, 1), "400");
         EXPECT_EQ(grid.maxRows(), next.Rows());
     }
+}
+
+// Twelve-digit amounts in every cell of every DCF sheet, as the program
+// writes them after the sheets were laid out: each column grows until the
+// amount is shown in the grid's own font with the cell's margins.
+TEST(DcfGridView, TwelveDigitAmountsShowWholeInEveryDcfSheet)
+{
+    frmH74Model m;
+    m.SetNum(frmH74Model::kTenbai, 6);
+    m.LayOut();
+    int checked = 0;
+    for (int i = 1; i < frmH74Model::kSheetCount; ++i) {
+        SCOPED_TRACE(i);
+        const DcfSheet laidOut = m.sheets[std::size_t(i)];
+        DcfSheet filled = laidOut;
+        for (int r = 1; r <= filled.Rows(); ++r) {
+            for (int c = 1; c <= filled.Cols(); ++c) {
+                if (filled.At(c, r).kind == DcfSheet::Kind::Number)
+                    filled.SetNumber(c, r, -999999999999.0);
+            }
+        }
+        SpreadGrid grid;
+        dcfgrid::Show(laidOut, grid, nullptr, nullptr);
+        dcfgrid::Show(filled, grid, nullptr, &laidOut);
+        const QFontMetrics fm(grid.font());
+        for (int r = 1; r <= filled.Rows(); ++r) {
+            for (int c = 1; c <= filled.Cols(); ++c) {
+                if (filled.At(c, r).kind != DcfSheet::Kind::Number || grid.isColHidden(c))
+                    continue;
+                grid.setCol(c);
+                grid.setRow(r);
+                const QString shown = grid.text();
+                ASSERT_TRUE(shown.startsWith(QStringLiteral("-999,999,999,999"))) << shown.toStdString();
+                EXPECT_LE(fm.horizontalAdvance(shown) + 5, grid.colWidth(c) / 15) << c << "," << r;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
 }
