@@ -544,12 +544,27 @@ Connection::ReadScope::ReadScope(Connection& conn) : conn_(conn)
         conn.schemaVersion_ = v;
     }
     conn.scopeChecked_ = true;
+    conn.heldScope_ = this;
 }
 
 Connection::ReadScope::~ReadScope()
 {
-    if (held_)
-        conn_.scopeChecked_ = false;
+    letGo();
+}
+
+void Connection::ReadScope::letGo()
+{
+    if (!held_)
+        return;
+    held_.reset();
+    conn_.scopeChecked_ = false;
+    conn_.heldScope_ = nullptr;
+}
+
+void Connection::letGoOfHeldRead()
+{
+    if (heldScope_)
+        heldScope_->letGo();
 }
 
 Recordset* Connection::keyedReader(const QString& table)

@@ -119,17 +119,25 @@ public:
     // version read first) until it goes, so that the statements in it share one
     // read lock and one schema check instead of each taking its own. Inside a
     // transaction it does nothing.
+    // A schema change that drops a table or an index lets the read go first
+    // (the engine refuses it while another statement reads): the scope's
+    // statements then take their own locks.
     class ReadScope {
     public:
         explicit ReadScope(Connection& conn);
         ~ReadScope();
         ReadScope(const ReadScope&) = delete;
         ReadScope& operator=(const ReadScope&) = delete;
+        bool isHolding() const { return held_ != nullptr; }
 
     private:
+        friend class Connection;
+        void letGo();
         Connection& conn_;
         std::unique_ptr<Statement> held_;
     };
+    // Ends the read a ReadScope holds, if any, before a schema change.
+    void letGoOfHeldRead();
 
     // A read-only table-type set of the table, kept by the connection for
     // keyed reads and reused by each (nullptr when no such table). It is made
@@ -187,6 +195,7 @@ private:
     std::uint64_t checkedIn_ = 0;       // the transaction whose schema version was read
     std::uint64_t rollbacks_ = 0;       // levels rolled back, for WriteStamp
     bool scopeChecked_ = false;         // a ReadScope is open and has read the version
+    ReadScope* heldScope_ = nullptr;    // the scope whose statement holds the read
     struct Keyed {
         std::shared_ptr<const TableInfo> info;
         std::unique_ptr<Recordset> rs;

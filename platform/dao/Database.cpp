@@ -133,6 +133,7 @@ std::shared_ptr<const TableInfo> Database::tableOf(const QString& tableName) con
 
 void Database::changeSchema(const QString& sql)
 {
+    conn_->letGoOfHeldRead();
     {
         Statement s = conn_->prepare(sql);
         s.run();
@@ -143,7 +144,11 @@ void Database::changeSchema(const QString& sql)
 int Database::execute(const QString& sql, const Params& params)
 {
     requireOpen();
-    Statement s = conn_->prepare(acceptJetDelete(sql));
+    const QString text = acceptJetDelete(sql);
+    // The engine drops a table or an index only when no other statement reads.
+    if (text.trimmed().startsWith(QLatin1String("DROP"), Qt::CaseInsensitive))
+        conn_->letGoOfHeldRead();
+    Statement s = conn_->prepare(text);
     if (readOnly_ && !sqlite3_stmt_readonly(s.raw()))
         raiseJet(ErrReadOnly);
     s.bindAll(params);
