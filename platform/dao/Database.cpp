@@ -179,6 +179,26 @@ Recordset* Database::seekKeyed(const QString& tableName, const QString& indexNam
                                const std::vector<vb::Variant>& keys)
 {
     requireOpen();
+    if (conn_->schemaUnchangedSinceRead()) {
+        // Nothing changed the file since its schema was read: the seek is the
+        // only statement, unless its read finds the file changed meanwhile.
+        Recordset* rs = nullptr;
+        try {
+            Connection::TrustSchema trust(*conn_);
+            rs = conn_->keyedReader(tableName.trimmed());
+            if (rs) {
+                rs->setIndex(indexName);
+                rs->seek(QStringLiteral("="), keys);
+            }
+        } catch (const vb::VbError&) {
+            // A layout changed meanwhile may fail the seek: it is tried again below.
+            if (conn_->schemaUnchangedSinceRead())
+                throw;
+            rs = nullptr;
+        }
+        if (rs && conn_->schemaUnchangedSinceRead())
+            return rs->noMatch() ? nullptr : rs;
+    }
     Connection::ReadScope read(*conn_);
     Recordset* rs = conn_->keyedReader(tableName.trimmed());
     if (!rs)
