@@ -1,9 +1,13 @@
 // Times the record layer against SQLite's C API doing the same work on the
-// same table (T_JIREI, made by the same CREATE statements): insert, read all,
-// seek by key, the keyed reader, update of every row, each row saved by its
-// key from a record that holds it (in random order) and a delete-and-re-add
-// save of 200 lines. Runs alternate in one process; the median is printed
-// with the ratio bare / ours, at 10,000 rows and at 4x and 16x.
+// same table (T_JIREI, made by the same CREATE statements): insert, read all
+// (and read all taking each row's key through value() after RsToObj), seek by
+// key, the keyed reader, update of every row, each row saved by its key from
+// a record that holds it (in random order) and a delete-and-re-add save of
+// 200 lines. The two sides alternate in one process; the thread's CPU time is
+// measured, and the median is printed with the ratio bare / ours beside its
+// goal, at 10,000 rows and at 4x and 16x (10,000 only, fewer rounds, under CI).
+#include "BenchTiming.h"
+
 #include "db/TableSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -33,8 +37,6 @@ namespace {
 constexpr int kCols = 25;
 constexpr int kLines = 200;
 
-using Clock = std::chrono::steady_clock;
-
 // The rows' codes in one shuffled order, the same for both sides.
 std::vector<int> shuffledCodes(int n)
 {
@@ -49,11 +51,6 @@ class KeyedJirei : public ClsTJirei {
 public:
     bool save(dao::Database& db) { return updatePrimarySeek(db); }
 };
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 std::size_t heapInUse()
 {
@@ -157,6 +154,19 @@ struct Bare {
         const std::size_t used = heapInUse() - before;
         sqlite3_finalize(s);
         return used;
+    }
+    // The key comes from the row just read, as a caller of the C API takes it.
+    void readAllKeys(std::vector<int>& keys)
+    {
+        std::vector<std::vector<vb::Variant>> rows;
+        keys.clear();
+        sqlite3_stmt* s = prepare("SELECT * FROM T_JIREI");
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            rows.emplace_back();
+            readRow(s, rows.back());
+            keys.push_back(rows.back()[0].intValue());
+        }
+        sqlite3_finalize(s);
     }
     void seek(int n)
     {
@@ -282,6 +292,18 @@ struct Ours {
         }
         return heapInUse() - before;
     }
+    void readAllKeys(std::vector<int>& keys)
+    {
+        std::vector<ClsTJirei> rows;
+        keys.clear();
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT * FROM T_JIREI"));
+        while (!rs.eof()) {
+            rows.emplace_back();
+            rows.back().RsToObj(rs);
+            keys.push_back(rs.value(0).intValue());
+            rs.moveNext();
+        }
+    }
     void seek(int n)
     {
         dao::Transaction tx(db);
@@ -356,15 +378,31 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+struct Work {
+    const char* name;
+    double goal;  // the least ratio bare / ours asked for; 0: none
+};
+
+// The reads must keep within 0.7 of the bare library; the writes have no goal here.
+constexpr double kReadGoal = 0.7;
+constexpr std::array<Work, 8> kWorks = {{{"insert in one transaction", 0},
+                                         {"read all rows (RsToObj)", kReadGoal},
+                                         {"read all, key by value() after", kReadGoal},
+                                         {"Seek by key in a transaction", kReadGoal},
+                                         {"ReadLinkRow", kReadGoal},
+                                         {"update every row", 0},
+                                         {"save each row by key", 0},
+                                         {"delete-and-re-add 200 lines", 0}}};
+
 void runSize(const QTemporaryDir& dir, int n, int reps)
 {
-    const char* names[] = {"insert in one transaction", "read all rows (RsToObj)", "Seek by key in a transaction",
-                           "ReadLinkRow", "update every row", "save each row by key", "delete-and-re-add 200 lines"};
-    constexpr int kWorks = 7;
-    std::array<std::vector<double>, kWorks> ours;
-    std::array<std::vector<double>, kWorks> bare;
+    constexpr std::size_t kCount = kWorks.size();
+    std::array<std::vector<double>, kCount> ours;
+    std::array<std::vector<double>, kCount> bare;
     std::size_t oursMem = 0;
     std::size_t bareMem = 0;
+    std::vector<int> oursKeys;
+    std::vector<int> bareKeys;
     for (int rep = 0; rep < reps; ++rep) {
         const QString tag = QStringLiteral("%1_%2").arg(n).arg(rep);
         Ours o;
@@ -379,28 +417,36 @@ void runSize(const QTemporaryDir& dir, int n, int reps)
         }
         Bare b(dir.filePath(QStringLiteral("bare_%1.db").arg(tag)), creates);
         o.hold(n);
-        const std::array<std::function<void()>, kWorks> oursWork = {
-            [&] { o.insert(n); }, [&] { oursMem = o.readAll(); }, [&] { o.seek(n); },
-            [&] { o.linkRow(n); }, [&] { o.update(n); }, [&] { o.saveByKey(n); }, [&] { o.lines(n); }};
-        const std::array<std::function<void()>, kWorks> bareWork = {
-            [&] { b.insert(n); }, [&] { bareMem = b.readAll(); }, [&] { b.seek(n); },
-            [&] { b.linkRow(n); }, [&] { b.update(n); }, [&] { b.saveByKey(n); }, [&] { b.lines(n); }};
-        for (int w = 0; w < kWorks; ++w) {
+        const std::array<std::function<void()>, kCount> oursWork = {
+            [&] { o.insert(n); },  [&] { oursMem = o.readAll(); }, [&] { o.readAllKeys(oursKeys); },
+            [&] { o.seek(n); },    [&] { o.linkRow(n); },          [&] { o.update(n); },
+            [&] { o.saveByKey(n); }, [&] { o.lines(n); }};
+        const std::array<std::function<void()>, kCount> bareWork = {
+            [&] { b.insert(n); },  [&] { bareMem = b.readAll(); }, [&] { b.readAllKeys(bareKeys); },
+            [&] { b.seek(n); },    [&] { b.linkRow(n); },          [&] { b.update(n); },
+            [&] { b.saveByKey(n); }, [&] { b.lines(n); }};
+        for (std::size_t w = 0; w < kCount; ++w) {
             // Alternate which side goes first, so neither always finds the caches warm.
             for (int side = 0; side < 2; ++side) {
                 const bool oursNow = (side == 0) == (rep % 2 == 0);
-                const auto start = Clock::now();
-                (oursNow ? oursWork : bareWork)[w]();
-                (oursNow ? ours : bare)[w].push_back(msSince(start));
+                (oursNow ? ours : bare)[w].push_back(bench::cpuMillis((oursNow ? oursWork : bareWork)[w]));
             }
         }
     }
-    std::printf("%d rows of T_JIREI (25 columns), median of %d\n", n, reps);
-    std::printf("  %-30s %10s %10s %7s\n", "work", "ours ms", "bare ms", "ratio");
-    for (int w = 0; w < kWorks; ++w) {
+    if (oursKeys != bareKeys)
+        std::printf("  (the two sides read different keys)\n");
+    std::printf("%d rows of T_JIREI (25 columns), CPU time, median of %d\n", n, reps);
+    std::printf("  %-32s %10s %10s %7s %6s\n", "work", "ours ms", "bare ms", "ratio", "goal");
+    for (std::size_t w = 0; w < kCount; ++w) {
         const double mo = median(ours[w]);
         const double mb = median(bare[w]);
-        std::printf("  %-30s %10.1f %10.1f %7.2f\n", names[w], mo, mb, mb / mo);
+        const double ratio = mb / mo;
+        if (kWorks[w].goal > 0) {
+            std::printf("  %-32s %10.1f %10.1f %7.2f %6.2f%s\n", kWorks[w].name, mo, mb, ratio, kWorks[w].goal,
+                        ratio >= kWorks[w].goal ? "" : "  below");
+        } else {
+            std::printf("  %-32s %10.1f %10.1f %7.2f %6s\n", kWorks[w].name, mo, mb, ratio, "-");
+        }
     }
     std::printf("  memory of the read: ours %.0f B/row, bare %.0f B/row\n", double(oursMem) / n,
                 double(bareMem) / n);
@@ -416,10 +462,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const int base = argc > 1 ? std::atoi(argv[1]) : 10000;
+    std::printf("dao_speed_bench%s\n", bench::modeNote());
     try {
-        runSize(dir, base, 5);
-        runSize(dir, base * 4, 3);
-        runSize(dir, base * 16, 3);  // one run at this size varied by a tenth
+        runSize(dir, base, bench::pick(5, 3));
+        if (!bench::isShort()) {
+            runSize(dir, base * 4, 3);
+            runSize(dir, base * 16, 3);  // one run at this size varied by a tenth
+        }
     } catch (const vb::VbError& e) {
         std::printf("dao_speed_bench: error %d %s\n", e.number(), e.description().toUtf8().constData());
         return 1;

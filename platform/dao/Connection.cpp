@@ -275,6 +275,7 @@ Statement Connection::prepare(const QString& sql, StmtRef& ref)
 void Connection::beforeWrite()
 {
     checkedIn_ = 0;  // a write of ours may change the schema
+    versionReadAt_ = kNoVersion;
     if (!readers_.empty())
         finishReaders();
 }
@@ -459,6 +460,7 @@ void Connection::rollback()
     if (depth() == 0)
         raiseJet(ErrNoTransaction);
     checkedIn_ = 0;  // a rolled-back level may take a schema change with it
+    versionReadAt_ = kNoVersion;
     ++rollbacks_;    // and rows read since it began
     if (depth_ == 1) {
         --depth_;
@@ -519,7 +521,7 @@ void Connection::checkSchemaVersion()
 {
     // Another connection changes the schema only between our transactions.
     const bool inTransaction = depth_ > 0 && !sqlite3_get_autocommit(db_);
-    if (inTransaction ? checkedIn_ == transactions_ : scopeChecked_)
+    if (inTransaction ? checkedIn_ == transactions_ : scopeChecked_ || trustSchema_)
         return;
     Statement s = prepare(QStringLiteral("PRAGMA schema_version"));
     const int v = s.step() ? static_cast<int>(s.columnInt(0)) : 0;
@@ -529,6 +531,27 @@ void Connection::checkSchemaVersion()
     }
     if (inTransaction)
         checkedIn_ = transactions_;
+    else
+        noteVersionRead();
+}
+
+std::uint64_t Connection::dataVersion() const
+{
+    unsigned int v = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK)
+        return kNoVersion - 1;  // never equal to a version read
+    return v;
+}
+
+void Connection::noteVersionRead()
+{
+    versionReadAt_ = dataVersion();
+}
+
+bool Connection::schemaUnchangedSinceRead() const
+{
+    return versionReadAt_ != kNoVersion && depth_ == 0 && sqlite3_get_autocommit(db_) && !scopeChecked_ &&
+           dataVersion() == versionReadAt_;
 }
 
 Connection::ReadScope::ReadScope(Connection& conn) : conn_(conn)
@@ -543,13 +566,29 @@ Connection::ReadScope::ReadScope(Connection& conn) : conn_(conn)
         conn.tables_.clear();
         conn.schemaVersion_ = v;
     }
+    conn.noteVersionRead();
     conn.scopeChecked_ = true;
+    conn.heldScope_ = this;
 }
 
 Connection::ReadScope::~ReadScope()
 {
-    if (held_)
-        conn_.scopeChecked_ = false;
+    letGo();
+}
+
+void Connection::ReadScope::letGo()
+{
+    if (!held_)
+        return;
+    held_.reset();
+    conn_.scopeChecked_ = false;
+    conn_.heldScope_ = nullptr;
+}
+
+void Connection::letGoOfHeldRead()
+{
+    if (heldScope_)
+        heldScope_->letGo();
 }
 
 Recordset* Connection::keyedReader(const QString& table)
@@ -636,6 +675,7 @@ void Connection::die()
 
 void Connection::schemaChanged()
 {
+    versionReadAt_ = kNoVersion;
     tables_.clear();
     keyed_.clear();
     schemaVersion_ = -1;

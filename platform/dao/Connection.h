@@ -119,16 +119,43 @@ public:
     // version read first) until it goes, so that the statements in it share one
     // read lock and one schema check instead of each taking its own. Inside a
     // transaction it does nothing.
+    // A schema change that drops a table or an index lets the read go first
+    // (the engine refuses it while another statement reads): the scope's
+    // statements then take their own locks.
     class ReadScope {
     public:
         explicit ReadScope(Connection& conn);
         ~ReadScope();
         ReadScope(const ReadScope&) = delete;
         ReadScope& operator=(const ReadScope&) = delete;
+        bool isHolding() const { return held_ != nullptr; }
+
+    private:
+        friend class Connection;
+        void letGo();
+        Connection& conn_;
+        std::unique_ptr<Statement> held_;
+    };
+    // Ends the read a ReadScope holds, if any, before a schema change.
+    void letGoOfHeldRead();
+
+    // Outside a transaction and a held read: true when the file has not
+    // changed since the schema version was last read outside a transaction
+    // (nobody wrote to it, this connection included), so that a read may use
+    // the cached table layouts without reading the version again. Asked
+    // after the read too: a change made meanwhile by another connection
+    // shows then.
+    bool schemaUnchangedSinceRead() const;
+    // While set, tableInfo trusts the cached layouts (schemaUnchangedSinceRead held).
+    class TrustSchema {
+    public:
+        explicit TrustSchema(Connection& conn) : conn_(conn) { conn_.trustSchema_ = true; }
+        ~TrustSchema() { conn_.trustSchema_ = false; }
+        TrustSchema(const TrustSchema&) = delete;
+        TrustSchema& operator=(const TrustSchema&) = delete;
 
     private:
         Connection& conn_;
-        std::unique_ptr<Statement> held_;
     };
 
     // A read-only table-type set of the table, kept by the connection for
@@ -187,6 +214,14 @@ private:
     std::uint64_t checkedIn_ = 0;       // the transaction whose schema version was read
     std::uint64_t rollbacks_ = 0;       // levels rolled back, for WriteStamp
     bool scopeChecked_ = false;         // a ReadScope is open and has read the version
+    ReadScope* heldScope_ = nullptr;    // the scope whose statement holds the read
+    // The file's data version when the schema version was last read outside a
+    // transaction; unset after any write or rollback of ours.
+    static constexpr std::uint64_t kNoVersion = ~std::uint64_t{0};
+    std::uint64_t versionReadAt_ = kNoVersion;
+    bool trustSchema_ = false;
+    std::uint64_t dataVersion() const;
+    void noteVersionRead();
     struct Keyed {
         std::shared_ptr<const TableInfo> info;
         std::unique_ptr<Recordset> rs;

@@ -133,6 +133,7 @@ std::shared_ptr<const TableInfo> Database::tableOf(const QString& tableName) con
 
 void Database::changeSchema(const QString& sql)
 {
+    conn_->letGoOfHeldRead();
     {
         Statement s = conn_->prepare(sql);
         s.run();
@@ -143,7 +144,11 @@ void Database::changeSchema(const QString& sql)
 int Database::execute(const QString& sql, const Params& params)
 {
     requireOpen();
-    Statement s = conn_->prepare(acceptJetDelete(sql));
+    const QString text = acceptJetDelete(sql);
+    // The engine drops a table or an index only when no other statement reads.
+    if (text.trimmed().startsWith(QLatin1String("DROP"), Qt::CaseInsensitive))
+        conn_->letGoOfHeldRead();
+    Statement s = conn_->prepare(text);
     if (readOnly_ && !sqlite3_stmt_readonly(s.raw()))
         raiseJet(ErrReadOnly);
     s.bindAll(params);
@@ -174,6 +179,26 @@ Recordset* Database::seekKeyed(const QString& tableName, const QString& indexNam
                                const std::vector<vb::Variant>& keys)
 {
     requireOpen();
+    if (conn_->schemaUnchangedSinceRead()) {
+        // Nothing changed the file since its schema was read: the seek is the
+        // only statement, unless its read finds the file changed meanwhile.
+        Recordset* rs = nullptr;
+        try {
+            Connection::TrustSchema trust(*conn_);
+            rs = conn_->keyedReader(tableName.trimmed());
+            if (rs) {
+                rs->setIndex(indexName);
+                rs->seek(QStringLiteral("="), keys);
+            }
+        } catch (const vb::VbError&) {
+            // A layout changed meanwhile may fail the seek: it is tried again below.
+            if (conn_->schemaUnchangedSinceRead())
+                throw;
+            rs = nullptr;
+        }
+        if (rs && conn_->schemaUnchangedSinceRead())
+            return rs->noMatch() ? nullptr : rs;
+    }
     Connection::ReadScope read(*conn_);
     Recordset* rs = conn_->keyedReader(tableName.trimmed());
     if (!rs)

@@ -113,9 +113,11 @@ bool QueryRecordset::fetch()
     Row& row = rows_.emplace_back();
     // A row let go of lends its storage: a forward walk allocates no row per step.
     row.values.swap(spare_);
+    row.values.resize(types_.size());
     // Its values are read when asked for: a reader that copies them into its
     // own storage reads them from the statement once, with no copy in between.
     row.pending = true;
+    decoded_.assign(types_.size(), 0);
     if (keyColumn_ >= 0)
         row.rowid = sqlite3_column_int64(stmt_->raw(), keyColumn_);
     return true;
@@ -125,10 +127,11 @@ void QueryRecordset::readPending()
 {
     Row& row = rows_.back();
     sqlite3_stmt* stmt = stmt_->raw();
-    const int n = static_cast<int>(types_.size());
-    row.values.resize(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c)
-        row.values[static_cast<std::size_t>(c)] = ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]);
+    const std::size_t n = types_.size();
+    for (std::size_t c = 0; c < n; ++c) {
+        if (!decoded_[c])
+            row.values[c] = ValueCodec::read(stmt, static_cast<int>(c), types_[c]);
+    }
     row.pending = false;
 }
 
@@ -139,15 +142,29 @@ const std::vector<vb::Variant>& QueryRecordset::currentValues() const
     return at(cur_).values;
 }
 
+const vb::Variant& QueryRecordset::currentValue(int ordinal) const
+{
+    Row& row = const_cast<QueryRecordset*>(this)->at(cur_);
+    const auto c = static_cast<std::size_t>(ordinal);
+    if (row.pending && !decoded_[c]) {
+        row.values[c] = ValueCodec::read(stmt_->raw(), ordinal, types_[c]);
+        decoded_[c] = 1;
+    }
+    return row.values[c];
+}
+
 bool QueryRecordset::readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
 {
     if (!hasCurrent() || !at(cur_).pending)
         return false;
     sqlite3_stmt* stmt = stmt_->raw();
+    const std::vector<vb::Variant>& values = at(cur_).values;
     for (std::size_t i = 0; i < ordinals.size(); ++i) {
         const int c = ordinals[i];
-        if (c >= 0)
-            into[i] = ValueCodec::read(stmt, c, types_[static_cast<std::size_t>(c)]);
+        if (c < 0)
+            continue;
+        const auto k = static_cast<std::size_t>(c);
+        into[i] = decoded_[k] ? values[k] : ValueCodec::read(stmt, c, types_[k]);
     }
     return true;
 }

@@ -37,6 +37,7 @@ public:
 protected:
     bool hasCurrent() const override;
     const std::vector<vb::Variant>& currentValues() const override;
+    const vb::Variant& currentValue(int ordinal) const override;
     bool readDirect(const std::vector<int>& ordinals, vb::Variant* into) const override;
     void newRowValues(std::vector<vb::Variant>& into) const override;
     void refreshForEdit() override;
@@ -75,6 +76,9 @@ private:
     std::vector<FieldType> types_;
     std::deque<Row> rows_;
     std::vector<vb::Variant> spare_;  // the values of the last row let go of
+    // Of the pending row: the fields already read from the statement into its
+    // values. Each is read once, whether asked for alone or with the row.
+    mutable std::vector<char> decoded_;
     int dropped_ = 0;         // rows let go of before rows_[0]
     bool forwardOnly_ = true;  // moved only forward so far
     int cur_ = -1;

@@ -131,11 +131,11 @@ const vb::Variant& RecordsetImpl::value(int ordinal) const
         raiseJet(ErrNoCurrentRecord);
     if (mode_ != EditMode::None) {
         fillNewRow();
-        return merged_ || dirty_[ordinal] ? buffer_[ordinal] : currentValues()[ordinal];
+        return merged_ || dirty_[ordinal] ? buffer_[ordinal] : currentValue(ordinal);
     }
     if (!hasCurrent())
         raiseJet(ErrNoCurrentRecord);
-    return currentValues()[ordinal];
+    return currentValue(ordinal);
 }
 
 // Into the edit buffer after setValue's checks. Most values already have the

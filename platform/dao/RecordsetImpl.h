@@ -72,6 +72,10 @@ public:
 protected:
     virtual bool hasCurrent() const = 0;
     virtual const std::vector<vb::Variant>& currentValues() const = 0;
+    // One field of the current row: a kind that reads a row's values lazily
+    // reads only this one, so a key asked for after the row went straight
+    // into a record does not make the whole row be read again.
+    virtual const vb::Variant& currentValue(int ordinal) const { return currentValues()[ordinal]; }
     // The values a new row starts with, into the buffer given (its storage reused).
     virtual void newRowValues(std::vector<vb::Variant>& into) const = 0;
     virtual void refreshForEdit() = 0;  // re-reads the current row; 3167 when it is gone

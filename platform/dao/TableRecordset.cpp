@@ -276,9 +276,10 @@ void TableRecordset::loadValues()
 {
     const int n = fieldCount();
     if (held_) {
-        row_.resize(n);
-        for (int i = 0; i < n; ++i)
-            row_[i] = ValueCodec::read(held_->raw(), i + 1, info_->fields[i].type);
+        for (int i = 0; i < n; ++i) {
+            if (!decoded_[static_cast<std::size_t>(i)])
+                row_[i] = ValueCodec::read(held_->raw(), i + 1, info_->fields[i].type);
+        }
         setPending(false);
         return;
     }
@@ -306,6 +307,19 @@ const std::vector<vb::Variant>& TableRecordset::currentValues() const
     return row_;
 }
 
+const vb::Variant& TableRecordset::currentValue(int ordinal) const
+{
+    if (!held_)
+        return currentValues()[ordinal];
+    used_ = true;
+    const auto c = static_cast<std::size_t>(ordinal);
+    if (!decoded_[c]) {
+        const_cast<TableRecordset*>(this)->row_[c] = ValueCodec::read(held_->raw(), ordinal + 1, info_->fields[c].type);
+        decoded_[c] = 1;
+    }
+    return row_[c];
+}
+
 void TableRecordset::load(Statement& s)
 {
     used_ = false;
@@ -330,6 +344,8 @@ void TableRecordset::load(Statement& s)
     // until the connection writes or ends the transaction, which reads them first).
     setPending(true);
     held_.emplace(std::move(s));
+    row_.resize(static_cast<std::size_t>(fieldCount()));
+    decoded_.assign(row_.size(), 0);
 }
 
 bool TableRecordset::readDirect(const std::vector<int>& ordinals, vb::Variant* into) const
@@ -339,8 +355,10 @@ bool TableRecordset::readDirect(const std::vector<int>& ordinals, vb::Variant* i
     sqlite3_stmt* stmt = held_->raw();
     for (std::size_t i = 0; i < ordinals.size(); ++i) {
         const int c = ordinals[i];
-        if (c >= 0)
-            into[i] = ValueCodec::read(stmt, c + 1, info_->fields[c].type);
+        if (c < 0)
+            continue;
+        const auto k = static_cast<std::size_t>(c);
+        into[i] = decoded_[k] ? row_[k] : ValueCodec::read(stmt, c + 1, info_->fields[c].type);
     }
     used_ = true;
     return true;

@@ -50,6 +50,7 @@ public:
 protected:
     bool hasCurrent() const override { return state_ == State::OnRow; }
     const std::vector<vb::Variant>& currentValues() const override;
+    const vb::Variant& currentValue(int ordinal) const override;
     bool sparseEdit() const override { return true; }
     bool readDirect(const std::vector<int>& ordinals, vb::Variant* into) const override;
     void newRowValues(std::vector<vb::Variant>& into) const override;
@@ -163,6 +164,8 @@ private:
     // straight into its own storage, and a row only sought and written is
     // never read.
     std::optional<Statement> held_;
+    // While held_: the fields already read from it into row_, each read once.
+    mutable std::vector<char> decoded_;
     mutable bool used_ = true;  // the current row's values were asked for
     std::vector<Raw> key_;  // the current row's values of parts_
     Connection::WriteStamp stamp_;  // when row_ was read or written

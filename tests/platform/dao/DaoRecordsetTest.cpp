@@ -821,3 +821,79 @@ TEST_F(DaoRecordset, BoundTextsAreStoredAsTheirUtf8)
     }
     EXPECT_EQ(codes, (std::vector<int>{101 + n - 2, 300 + n - 2}));
 }
+
+// A row is read from its statement a field at a time, in whatever order the
+// caller asks (a key through value(), the row into a record, the whole row):
+// every way gives the row's own values, and the next row none of the last.
+TEST_F(DaoRecordset, FieldsReadInAnyOrderGiveTheRowsOwnValues)
+{
+    struct Open {
+        const char* what;
+        bool inTransaction;
+        std::function<Recordset(Database&)> atFirst;
+        std::function<bool(Recordset&)> next;  // false past the last row
+    } opens[] = {
+        {"snapshot", false,
+         [](Database& d) { return d.openSnapshot(QStringLiteral("SELECT * FROM T_TOTI ORDER BY F_CODE")); },
+         [](Recordset& rs) {
+             rs.moveNext();
+             return !rs.eof();
+         }},
+        {"table set, seek in a transaction", true,
+         [](Database& d) {
+             Recordset rs = d.openTable(QStringLiteral("T_TOTI"));
+             rs.setIndex(QStringLiteral("PrimaryKey"));
+             rs.seek(QStringLiteral(">="), {L(1)});
+             return rs;
+         },
+         [](Recordset& rs) {
+             const int code = codeOf(rs);
+             rs.seek(QStringLiteral(">"), {L(code)});
+             return !rs.noMatch();
+         }},
+    };
+    const QStringList names{QStringLiteral("abc"), QStringLiteral("Def"), QStringLiteral("ＡＢＣ"), QString(),
+                            QStringLiteral("x")};
+    const int codes[] = {1, 2, 3, 4, 7};
+    for (const Open& o : opens) {
+        if (o.inTransaction)
+            db.beginTrans();
+        Recordset rs = o.atFirst(db);
+        const int name = rs.fieldIndex(QStringLiteral("F_NAME"));
+        const int link = rs.fieldIndex(QStringLiteral("F_LINK_CODE"));
+        int row = 0;
+        do {
+            ASSERT_LT(row, 5) << o.what;
+            const Variant wantName = names[row].isNull() ? Variant::null() : Variant(names[row]);
+            SCOPED_TRACE(std::string(o.what) + ", row " + std::to_string(row));
+            std::vector<Variant> into(3, Variant("keep"));
+            switch (row % 3) {
+            case 0:  // a key first, then the row into a record, then the key again
+                EXPECT_EQ(codeOf(rs), codes[row]);
+                ASSERT_TRUE(rs.readInto({0, name, link}, into.data()));
+                EXPECT_EQ(codeOf(rs), codes[row]);
+                break;
+            case 1:  // the row into a record, then fields alone, then the whole row
+                ASSERT_TRUE(rs.readInto({0, name, link}, into.data()));
+                EXPECT_EQ(rs.value(name), wantName);
+                EXPECT_EQ(rs.rowValues()[0].toLong(), codes[row]);
+                EXPECT_EQ(rs.rowValues()[name], wantName);
+                break;
+            default:  // one field, then the whole row, then into a record
+                EXPECT_EQ(rs.value(name), wantName);
+                EXPECT_EQ(rs.rowValues()[0].toLong(), codes[row]);
+                ASSERT_TRUE(rs.readInto({0, name, link}, into.data()));
+                break;
+            }
+            EXPECT_EQ(into[0].toLong(), codes[row]);
+            EXPECT_EQ(into[1], wantName);
+            EXPECT_EQ(into[2].toLong(), codes[row] < 4 ? 10 : 20);
+            EXPECT_EQ(rs.value(link).toLong(), codes[row] < 4 ? 10 : 20);
+            ++row;
+        } while (o.next(rs));
+        EXPECT_EQ(row, 5) << o.what;
+        rs.close();
+        if (o.inTransaction)
+            db.rollback();
+    }
+}
