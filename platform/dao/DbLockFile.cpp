@@ -413,9 +413,10 @@ void removeLeftAside(const QByteArray& lockPath)
         QDir(lock.absolutePath()).entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const QFileInfo& fi : found) {
-        if (!fi.fileName().startsWith(prefix))
+        const QString name = fi.fileName();  // the view below reads it
+        if (!name.startsWith(prefix))
             continue;  // the folder's filter reads the database's name as a pattern
-        const QStringView suffix = QStringView(fi.fileName()).mid(prefix.size());
+        const QStringView suffix = QStringView(name).mid(prefix.size());
         if (suffix.size() != 16 || !std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
                 return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
             }))
