@@ -248,14 +248,14 @@ std::size_t Connection::SqlHash::operator()(const QString& sql) const noexcept
 Statement Connection::prepare(const QString& sql)
 {
     if (dead_)
-        raiseJet(ErrDiskIo);
+        raiseDead();
     return prepareCached(sql, nullptr);
 }
 
 Statement Connection::prepare(const QString& sql, StmtRef& ref)
 {
     if (dead_)
-        raiseJet(ErrDiskIo);
+        raiseDead();
     if (ref.entry && ref.generation == stmtsGeneration_) {
         auto* cached = static_cast<CachedStmt*>(const_cast<void*>(ref.entry));
         if (!cached->inUse) {
@@ -274,6 +274,8 @@ Statement Connection::prepare(const QString& sql, StmtRef& ref)
 
 void Connection::beforeWrite()
 {
+    if (depth_ == 0 && sqlite3_get_autocommit(db_))
+        requireFileLock();  // a write outside a transaction is one of its own
     checkedIn_ = 0;  // a write of ours may change the schema
     versionReadAt_ = kNoVersion;
     if (!readers_.empty())
@@ -310,8 +312,14 @@ Statement Connection::prepareCached(const QString& sql, CachedStmt** entry)
             raiseJet(ErrSyntax, sql);
         }
     }
-    if (!sqlite3_stmt_readonly(stmt))
-        beforeWrite();
+    if (!sqlite3_stmt_readonly(stmt)) {
+        try {
+            beforeWrite();
+        } catch (...) {
+            sqlite3_finalize(stmt);
+            throw;
+        }
+    }
     if (keepLog_ && !sqlite3_stmt_readonly(stmt)) {
         // This program writes to the file now: closing copies the log into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -341,7 +349,7 @@ Statement Connection::prepareCached(const QString& sql, CachedStmt** entry)
 void Connection::exec(const char* sql)
 {
     if (dead_)
-        raiseJet(ErrDiskIo);
+        raiseDead();
     // Transaction control included: a rollback would cut an open read short.
     finishReaders();
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
@@ -354,7 +362,7 @@ void Connection::exec(const char* sql)
 void Connection::execKept(const QString& sql, StmtRef& ref)
 {
     if (dead_)
-        raiseJet(ErrDiskIo);
+        raiseDead();
     finishReaders();
     Statement s = prepare(sql, ref);
     s.run();
@@ -418,6 +426,7 @@ void Connection::fail(int rc, const QString& item) const
 void Connection::begin()
 {
     if (depth_ == 0) {
+        requireFileLock();
         // IMMEDIATE takes the write lock now, so a code read inside the
         // transaction cannot be drawn by another connection before our insert.
         exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
@@ -440,6 +449,7 @@ void Connection::commit()
         raiseJet(ErrNoTransaction);
     }
     if (depth_ == 1) {
+        requireFileLock();
         exec("COMMIT");
     } else {
         SavepointLevel& l = savepointLevel(depth_ - 1);
@@ -491,6 +501,7 @@ void Connection::beginImplicit(const void* owner)
 {
     if (depth_ > 0 || readOnly_)
         return;
+    requireFileLock();
     exec("BEGIN IMMEDIATE");
     ++transactions_;
     depth_ = 1;
@@ -504,8 +515,10 @@ void Connection::endImplicit(const void* owner)
         return;
     // Counted until the commit succeeds: a failed one (a reader elsewhere) stays open
     // and is committed by the next try, not left behind uncounted.
-    if (!sqlite3_get_autocommit(db_))
+    if (!sqlite3_get_autocommit(db_)) {
+        requireFileLock();
         exec("COMMIT");
+    }
     implicit_ = false;
     implicitOwner_ = nullptr;
     depth_ = 0;
@@ -654,6 +667,39 @@ void Connection::finishReaders()
         r->finishReading();
         removeReader(r);
     }
+}
+
+void Connection::requireFileLock()
+{
+    if (readOnly_ || dead_ || !fileLock_ || !fileLock_->isLocked())
+        return;  // no lock file could be made here (a read-only folder): only this process's rules hold
+    const DbLockFile::Check held = fileLock_->check();
+    if (held == DbLockFile::Check::Held)
+        return;
+    // Another machine's user took the file over, told that this one was off,
+    // and may be writing to it now: nothing more goes into it from here, not
+    // even this transaction's end.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    depth_ = 0;
+    implicit_ = false;
+    implicitOwner_ = nullptr;
+    try {
+        if (held == DbLockFile::Check::Taken)
+            fileLock_->raiseInUse(path_);
+        raiseJet(ErrDiskIo);
+    } catch (const vb::VbError& e) {
+        deadError_ = std::make_unique<vb::VbError>(e);
+        die();
+        throw;
+    }
+}
+
+void Connection::raiseDead() const
+{
+    if (deadError_)
+        throw *deadError_;
+    raiseJet(ErrDiskIo);
 }
 
 void Connection::die()

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace vb {
+class VbError;
+}
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -23,7 +27,10 @@ struct TableInfo;
 // file's lock (DbLockFile) that other processes and machines see. After a
 // disk or network error (3043) the connection is dead: it leaves the pool,
 // lets its lock go and refuses every statement, so nothing is written through
-// it once the share comes back; the file must be opened again. Rollback
+// it once the share comes back; the file must be opened again. So too when,
+// before a write transaction begins or commits (or a write outside one), the
+// lock file is found to be someone else's (3045 naming them): a user of
+// another machine took it over. Rollback
 // journal (another program's write-ahead-log file keeps its log), busy
 // time-out, foreign keys off, the text collation and the FIRST aggregate
 // registered. Prepared statements are cached and always reset after use.
@@ -176,7 +183,12 @@ private:
     std::unique_ptr<DbLockFile> fileLock_;  // let go after the connection closes  // a foreign log is left in its file until this connection writes
     void commitImplicitIfAlone();
     void die();
+    // Before a write transaction begins or ends, and before a write outside
+    // one: the lock file must still be this connection's, else it dies.
+    void requireFileLock();
+    [[noreturn]] void raiseDead() const;  // the error the connection died of
     bool dead_ = false;
+    std::unique_ptr<vb::VbError> deadError_;  // when it died of a lost lock
 
     int depth_ = 0;
     bool implicit_ = false;

@@ -5,6 +5,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -38,6 +40,7 @@ constexpr int kUnfinishedWaitMs = 1000;  // a record being written shows whole w
 constexpr int kPollMs = 20;
 constexpr int kAttempts = 20;
 constexpr qint64 kLeftAsideSecs = 600;  // a lock moved aside is compared and removed at once
+constexpr int kStampBytes = 20;          // seconds since the epoch, space-padded: rewritten in place
 
 struct Identity {
     QString machine;
@@ -135,11 +138,18 @@ struct Record {
     Identity who;
     QString since;
     qint64 madeAt = 0;  // seconds since the epoch
+    qint64 refreshedAt = 0;
     QByteArray token;
     QByteArray work;
-    QByteArray text;        // the whole record as written
-    qint64 workOffset = 0;  // where the work file's name starts in it
+    QByteArray text;         // the whole record as written
+    qint64 stampOffset = 0;  // where the refreshed time starts in it
+    qint64 workOffset = 0;   // where the work file's name starts in it
 };
+
+QByteArray stamp(qint64 secs)
+{
+    return QByteArray::number(secs).leftJustified(kStampBytes, ' ', true);
+}
 
 Record recordFor(const Identity& who, const QByteArray& token)
 {
@@ -155,8 +165,12 @@ Record recordFor(const Identity& who, const QByteArray& token)
     t += "pid=" + QByteArray::number(who.pid) + '\n';
     t += "start=" + who.start + '\n';
     t += "since=" + field(r.since) + '\n';
-    t += "made-at=" + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    t += "made-at=" + QByteArray::number(now) + '\n';
     t += "token=" + token + '\n';
+    t += "refreshed=";
+    r.stampOffset = t.size();
+    t += stamp(now) + '\n';
     t += "work=";
     r.workOffset = t.size();
     // A fixed width, so that naming a work file later rewrites these bytes only
@@ -207,6 +221,8 @@ Parsed parse(const QByteArray& text, Record& r)
             r.madeAt = value.toLongLong();
         else if (key == "token")
             r.token = value;
+        else if (key == "refreshed")
+            r.refreshedAt = value.trimmed().toLongLong();
         else if (key == "work")
             r.work = value.trimmed();
     }
@@ -220,6 +236,7 @@ LockHolder holderOf(const Record& r)
     h.user = r.who.user;
     h.pid = r.who.pid;
     h.since = r.since;
+    h.refreshedAt = r.refreshedAt > 0 ? r.refreshedAt : r.madeAt;  // an earlier version's lock is never rewritten
     return h;
 }
 
@@ -338,20 +355,31 @@ Examined examine(const QByteArray& path, const Identity& me)
     }
 }
 
+// The same lock: one record by its token (its holder may have rewritten its
+// time or note since), else the same bytes.
+bool sameLock(const QByteArray& a, const QByteArray& b)
+{
+    Record ra;
+    Record rb;
+    if (parse(a, ra) == Parsed::Whole && parse(b, rb) == Parsed::Whole)
+        return ra.token == rb.token;
+    return a == b;
+}
+
 // Removes the lock file found holding text, and nothing else: it is moved
 // aside under a name of its own first and compared there, so that a lock
-// another process made meanwhile goes back in its place instead.
-bool takeOver(const QByteArray& path, const QByteArray& text)
+// another process made meanwhile goes back in its place instead. moved: what
+// the removed file held at the end.
+bool takeOver(const QByteArray& path, const QByteArray& text, QByteArray& moved)
 {
     const QByteArray aside = path + '.' + newToken();
     if (std::rename(path.constData(), aside.constData()) != 0)
         return false;
-    QByteArray moved;
     const int fd = ::open(aside.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     const bool read = fd >= 0 && readAll(fd, moved);
     if (fd >= 0)
         ::close(fd);
-    if (read && moved == text) {
+    if (read && sameLock(moved, text)) {
         ::unlink(aside.constData());
         return true;
     }
@@ -413,9 +441,10 @@ void removeLeftAside(const QByteArray& lockPath)
         QDir(lock.absolutePath()).entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const QFileInfo& fi : found) {
-        if (!fi.fileName().startsWith(prefix))
+        const QString name = fi.fileName();  // the view below reads it
+        if (!name.startsWith(prefix))
             continue;  // the folder's filter reads the database's name as a pattern
-        const QStringView suffix = QStringView(fi.fileName()).mid(prefix.size());
+        const QStringView suffix = QStringView(name).mid(prefix.size());
         if (suffix.size() != 16 || !std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
                 return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
             }))
@@ -427,18 +456,42 @@ void removeLeftAside(const QByteArray& lockPath)
     }
 }
 
+// How long ago, in the largest whole unit. A clock of the other machine
+// ahead of this one's reads as just now.
+QString agoText(qint64 secs)
+{
+    secs = std::max<qint64>(secs, 0);
+    if (secs < 60)
+        return QStringLiteral("%1 秒前").arg(secs);
+    if (secs < 3600)
+        return QStringLiteral("%1 分前").arg(secs / 60);
+    if (secs < 86400)
+        return QStringLiteral("%1 時間前").arg(secs / 3600);
+    return QStringLiteral("%1 日前").arg(secs / 86400);
+}
+
 bool askTakeOver(const QString& databasePath, const LockHolder& h)
 {
+    // How fresh the lock is tells a machine still working (written a few
+    // seconds ago) from one that went off holding it.
+    const QString fresh =
+        h.refreshedAt > 0
+            ? QStringLiteral("使用中の印が最後に書かれたのは %1です（使用中のコンピュータは %2 秒ごとに書きます）。\r\n")
+                  .arg(agoText(QDateTime::currentSecsSinceEpoch() - h.refreshedAt))
+                  .arg(DbLockFile::kRefreshSecs)
+            : QString();
     const QString text =
-        QStringLiteral("'%1' は、コンピュータ '%2' のユーザー '%3' が使用中になっています（%4 から）。\r\n\r\n"
+        QStringLiteral("'%1' は、コンピュータ '%2' のユーザー '%3' が使用中になっています（%4 から）。\r\n%5\r\n"
                        "コンピュータ '%2' の電源が切れていて、このファイルを使っていないことを確かめましたか？\r\n"
                        "[はい] を選ぶと使用中の印を外して続けます。使用中のコンピュータがあるまま外すと、"
                        "データが壊れたり失われたりします。")
-            .arg(QFileInfo(databasePath).fileName(), h.machine, h.user, h.since);
+            .arg(QFileInfo(databasePath).fileName(), h.machine, h.user, h.since, fresh);
     return ui::msgBox(text, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, QString(), 1) == ui::MsgResult::Yes;
 }
 
 }  // namespace dblock
+
+DbLockFile::DbLockFile() = default;
 
 DbLockFile::~DbLockFile()
 {
@@ -480,6 +533,16 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             path_ = path;
             token_ = token;
             noteOffset_ = r.workOffset;
+            stampOffset_ = r.stampOffset;
+            sinceRefresh_.start();
+            // Kept fresh while this thread runs the event loop (the program's
+            // windows); a thread without one refreshes only when it checks.
+            if (const QCoreApplication* app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread()) {
+                refresher_ = std::make_unique<QTimer>();
+                refresher_->setInterval(kRefreshSecs * 1000);
+                refresher_->callOnTimeout([this] { refresh(); });
+                refresher_->start();
+            }
             {
                 std::lock_guard<std::mutex> guard(dblock::heldMutex());
                 dblock::heldHere().insert(path_);
@@ -506,8 +569,10 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             break;
         case dblock::State::Stale: break;
         }
-        if (dblock::takeOver(path, ex.text)) {
-            takenOverNote_ = ex.note;
+        if (QByteArray moved; dblock::takeOver(path, ex.text, moved)) {
+            // The note as the file held it when it went (its holder may have named a work file since).
+            dblock::Record r;
+            takenOverNote_ = dblock::parse(moved, r) == dblock::Parsed::Whole ? r.work : ex.note;
             tookOver = true;
         }
     }
@@ -554,8 +619,55 @@ bool DbLockFile::stillHeld() const
     return dblock::readAll(fd_, text) && dblock::parse(text, r) == dblock::Parsed::Whole && r.token == token_;
 }
 
+DbLockFile::Check DbLockFile::check()
+{
+    if (fd_ < 0)
+        return Check::Taken;
+    // By its name, not through the descriptor held: a taker removes the file
+    // this holder made and puts its own in its place.
+    const int fd = ::open(path_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ELOOP)
+            return Check::Unreadable;
+        holder_ = LockHolder();  // removed, or something else in its place: nobody to name
+        return Check::Taken;
+    }
+    QByteArray text;
+    const bool read = dblock::readAll(fd, text);
+    ::close(fd);
+    if (!read)
+        return Check::Unreadable;
+    dblock::Record r;
+    const bool whole = dblock::parse(text, r) == dblock::Parsed::Whole;
+    if (whole && r.token == token_) {
+        refreshIfDue();
+        return Check::Held;
+    }
+    holder_ = whole ? dblock::holderOf(r) : LockHolder();
+    return Check::Taken;
+}
+
+void DbLockFile::refreshIfDue()
+{
+    if (sinceRefresh_.elapsed() >= kRefreshSecs * 1000)
+        refresh();
+}
+
+void DbLockFile::refresh()
+{
+    if (fd_ < 0)
+        return;
+    // A lock taken over meanwhile is no longer at its name: writing through
+    // the descriptor changes only the file that was this holder's. Flushed,
+    // since a share shows another machine only what has reached the server.
+    if (dblock::writeAllAt(fd_, dblock::stamp(QDateTime::currentSecsSinceEpoch()), stampOffset_))
+        ::fdatasync(fd_);
+    sinceRefresh_.start();
+}
+
 void DbLockFile::release() noexcept
 {
+    refresher_.reset();
     if (fd_ < 0)
         return;
     // Only our own: a user may have taken it over, having been told this machine was off.

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
+
+#include <memory>
+
+class QTimer;
 
 namespace dao {
 
@@ -11,6 +16,7 @@ struct LockHolder {
     QString user;
     qint64 pid = 0;
     QString since;  // when it was taken, local time
+    qint64 refreshedAt = 0;  // when its holder last wrote it, seconds since the epoch (0: unknown)
     bool known() const { return !machine.isEmpty(); }
 };
 
@@ -21,8 +27,11 @@ struct LockHolder {
 // not carry to the other machine; where they do work (LockPrimitive) they only
 // add certainty that a holder is alive. A lock of a process of this machine
 // that has ended is taken over; another machine's only when the user confirms
-// that machine is off. Taking over removes nothing but the lock file itself:
-// what it names (a compaction's work file) is the caller's to judge.
+// that machine is off, and the question says how long ago its holder last
+// wrote it: a live holder rewrites its time every kRefreshSecs (on a timer
+// where this thread runs the event loop, and whenever it checks the lock).
+// Taking over removes nothing but the lock file itself: what it names (a
+// compaction's work file) is the caller's to judge.
 class DbLockFile {
 public:
     enum class Result {
@@ -31,7 +40,13 @@ public:
         Unavailable,  // no lock file can be made here (a read-only folder)
     };
 
-    DbLockFile() = default;
+    enum class Check {
+        Held,        // still this holder's
+        Taken,       // someone took it over or removed it (holder() names them when known)
+        Unreadable,  // the lock file cannot be read (the share went away)
+    };
+
+    DbLockFile();
     ~DbLockFile();  // release()
     DbLockFile(const DbLockFile&) = delete;
     DbLockFile& operator=(const DbLockFile&) = delete;
@@ -60,6 +75,9 @@ public:
     bool setNote(const QByteArray& name);
     // True while the lock file is still this holder's (nobody took it over).
     bool stillHeld() const;
+    // Reads the lock file afresh by its name (one open and read, no more: a
+    // holder asks before each write) and rewrites its time when that is due.
+    Check check();
 
     void release() noexcept;
 
@@ -70,6 +88,7 @@ public:
     static void setThisMachine(const QString& name);
 
     static constexpr int kNoteBytes = 255;
+    static constexpr int kRefreshSecs = 5;
 
 private:
     int fd_ = -1;
@@ -77,8 +96,14 @@ private:
     QByteArray token_;
     qint64 noteOffset_ = 0;
     QByteArray note_;
+    qint64 stampOffset_ = 0;
+    QElapsedTimer sinceRefresh_;
+    std::unique_ptr<QTimer> refresher_;
     LockHolder holder_;
     QByteArray takenOverNote_;
+
+    void refreshIfDue();
+    void refresh();  // rewrites this holder's time
 };
 
 }  // namespace dao

@@ -140,10 +140,10 @@ void M76::CalcShuekiUtiNo2()
     });
     // The two amounts from their ratios are whole yen; the ratios keep six decimals.
     for (const auto& [amount, ratio] : {std::pair{12, 13}, std::pair{14, 15}})
-        BreakdownStep([&] { Set(amount, N(10) != 0 && N(ratio) != 0 ? BreakdownRound(N(ratio) * N(10) / 100, 0, 0) : 0); });
+        BreakdownStep([&, amount = amount, ratio = ratio] { Set(amount, N(10) != 0 && N(ratio) != 0 ? BreakdownRound(N(ratio) * N(10) / 100, 0, 0) : 0); });
     for (const auto& [amount, ratio] :
          {std::pair{16, 17}, std::pair{18, 19}, std::pair{20, 21}, std::pair{22, 23}, std::pair{24, 25}, std::pair{26, 27}})
-        BreakdownStep([&] { Set(ratio, N(10) != 0 && N(amount) != 0 ? BreakdownRound(N(amount) / N(10) * 100, 0, -6) : 0); });
+        BreakdownStep([&, amount = amount, ratio = ratio] { Set(ratio, N(10) != 0 && N(amount) != 0 ? BreakdownRound(N(amount) / N(10) * 100, 0, -6) : 0); });
     BreakdownStep([&] {
         Set(28, BreakdownRound(N(12) + N(14) + N(16) + N(18) + N(20) + N(22) + N(24) + N(26), 0, 3));
     });

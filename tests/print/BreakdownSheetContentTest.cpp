@@ -158,8 +158,8 @@ TEST_F(BreakdownSheetContentTest, LandscapeSheetFormatsZerosAndRoomNames)
     EXPECT_EQ(eight->size, 8);
     EXPECT_EQ(other->size, 8);
     sql("UPDATE T_CHINRYO SET F_MEISHO = ? WHERE F_ROW = 1", {vb::Variant(QStringLiteral("倉庫棟A"))});
-    const auto again = CrCreateFormH75(folder, sheet.report, sheet.node);
-    const Text* longer = find(texts(*again), 0, QStringLiteral("1F倉庫棟A"));
+    const std::vector<Text> again = texts(*CrCreateFormH75(folder, sheet.report, sheet.node));
+    const Text* longer = find(again, 0, QStringLiteral("1F倉庫棟A"));
     ASSERT_TRUE(longer);
     EXPECT_EQ(longer->size, 7);
 }

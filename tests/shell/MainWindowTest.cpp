@@ -13,6 +13,7 @@
 #include "shell/frmStep.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDockWidget>
 #include <QImage>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QToolBar>
 
 class MainWindowTest : public ProgramFolderTest {
@@ -366,15 +368,20 @@ TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKil
     EXPECT_TRUE(w->isMaximized());
     EXPECT_GE(w->width(), avail.width() * 9 / 10);
 
+    // Stored by itself once the window rests: waited for, however long this machine takes to get there.
     w->setWindowState(Qt::WindowNoState);
     w->setGeometry(60, 50, 700, 460);
-    QApplication::processEvents();
-    EXPECT_TRUE(w->WindowPosPending());
-    w->StoreWindowPos();  // what the pending store does when the window rests
-    EXPECT_FALSE(w->WindowPosPending());
     const ScreenMetrics m = GetScreenMetrics(w);
-    EXPECT_EQ(ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormWidth"), WindowPosFile(), QString()).toDouble(),
-              700 * m.twipsPerPixelX);
+    const auto storedWidth = [&] {
+        return ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormWidth"), WindowPosFile(), QString()).toDouble();
+    };
+    QDeadlineTimer patience(std::chrono::minutes(2));  // only against a hang, never reached when it works
+    while ((w->WindowPosPending() || storedWidth() != 700 * m.twipsPerPixelX) && !patience.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(w->WindowPosPending());
+    EXPECT_EQ(storedWidth(), 700 * m.twipsPerPixelX);
     EXPECT_EQ(ReadIni(QStringLiteral("frmMain"), QStringLiteral("FormState"), WindowPosFile(), QString()), "0");
 
     // Killed: nothing more is written; the next start finds the place.

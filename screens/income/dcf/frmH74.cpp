@@ -533,7 +533,7 @@ void frmH74::buildSection(int n, QWidget* canvas)
             b->setObjectName(QStringLiteral("CSCmdBtn2"));
             ctl::setArrayIndex(b, index);
             b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QPushButton::clicked, this, [this, index] { CSCmdBtn2_Click(index); });
+            connect(b, &QPushButton::clicked, this, [this, index = index] { CSCmdBtn2_Click(index); });
             h->addWidget(b);
         }
         auto* hint = new ctl::Label(QStringLiteral("←対象行を選択して実行"), section);

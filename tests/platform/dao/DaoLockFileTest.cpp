@@ -15,15 +15,18 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -161,8 +164,19 @@ TEST(DaoOtherMachine, Run)
                 char line[64];
                 while (std::fgets(line, sizeof line, stdin)) {
                     const int code = std::atoi(line);
-                    const int failed = errorOf([&] { saveRow(db, code); });
-                    std::printf(failed ? "failed=%d\n" : "saved=%d\n", failed ? failed : code);
+                    QString why;
+                    const int failed = errorOf([&] {
+                        try {
+                            saveRow(db, code);
+                        } catch (const vb::VbError& e) {
+                            why = e.description();
+                            throw;
+                        }
+                    });
+                    if (failed)
+                        std::printf("failed=%d\nwhy=%s\n", failed, why.simplified().toUtf8().constData());
+                    else
+                        std::printf("saved=%d\n", code);
                     std::fflush(stdout);
                 }
             } else {
@@ -442,4 +456,130 @@ TEST(DaoLockFile, OnlyLocksMovedAsideLongAgoAreRemoved)
     for (const auto& c : cases)
         EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path) + QString::fromLatin1(c.suffix)), !c.removed)
             << c.suffix;
+}
+
+// A user says yes to "is that machine off?" while it is still working: the
+// taker has the report from then on, and the machine that had it learns so at
+// its next save (refused, naming the taker) instead of writing beside it. No
+// save either side was told was kept is lost.
+TEST(DaoLockFile, AHolderWhoseLockWasTakenOverSavesNothingMore)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    MachineProcess first = startMachine(QStringLiteral("PC-A"), QStringLiteral("hold"), path);
+    ASSERT_EQ(first.waitFor("holds"), QByteArray());
+    QList<int> kept;
+    for (int code = 1; code <= 5; ++code) {
+        first.send(QByteArray::number(code));
+        ASSERT_EQ(first.waitFor("saved="), QByteArray::number(code));
+        kept << code;
+    }
+
+    ui::MsgRecorder boxes;
+    boxes.answer(ui::MsgResult::Yes);  // wrongly: PC-A is on
+    Database taker = Database::open(path);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("'PC-A'")));
+    // Written moments ago: in seconds (the holder rewrites it every few).
+    EXPECT_TRUE(boxes.last().text.contains(QRegularExpression(QStringLiteral("最後に書かれたのは \\d+ 秒前です"))))
+        << boxes.last().text.toStdString();
+    for (const int code : {101, 102}) {
+        saveRow(taker, code);
+        kept << code;
+    }
+
+    // Its next saves are refused, naming the taker; the taker's go on.
+    for (const int code : {6, 7}) {
+        first.send(QByteArray::number(code));
+        EXPECT_EQ(first.waitFor("failed="), QByteArray::number(dao::ErrFileInUse)) << code;
+        const QString why = QString::fromUtf8(first.waitFor("why="));
+        EXPECT_TRUE(why.contains(QStringLiteral("'%1'").arg(QSysInfo::machineHostName()))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("'%1'").arg(kThisUser))) << why.toStdString();
+        saveRow(taker, 200 + code);
+        kept << 200 + code;
+    }
+    first.p->closeWriteChannel();
+    EXPECT_EQ(first.waitFor("result="), "0");
+    first.p->waitForFinished(60000);
+
+    QList<int> stored;
+    for (dao::Recordset rs = taker.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TOTI ORDER BY F_CODE"));
+         !rs.eof(); rs.moveNext())
+        stored << static_cast<int>(rs.value(0).intValue());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(stored, kept);
+    taker.close();
+    EXPECT_TRUE(isSound(path));
+    EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));  // the taker's, let go; PC-A's left nothing
+}
+
+// The question tells a machine that went off (its lock last written long
+// ago) from one that is working: how long ago its holder last wrote the lock,
+// or, for a lock of an earlier version that never rewrote it, when it was made.
+TEST(DaoLockFile, TheQuestionSaysHowLongAgoTheHolderLastWroteItsLock)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const struct {
+        const char* what;
+        QByteArray lines;
+        const char* says;
+    } cases[] = {
+        {"refreshed two hours ago", "made-at=" + QByteArray::number(now - 86400 * 5) +
+                                        "\ntoken=0123456789abcdef\nrefreshed=" + QByteArray::number(now - 7300) +
+                                        "       ",
+         "最後に書かれたのは 2 時間前です"},
+        {"never refreshed, made three days ago",
+         "made-at=" + QByteArray::number(now - 86400 * 3 - 100) + "\ntoken=0123456789abcdef",
+         "最後に書かれたのは 3 日前です"},
+        {"its clock ahead of this one's", "made-at=" + QByteArray::number(now + 600) +
+                                             "\ntoken=0123456789abcdef\nrefreshed=" + QByteArray::number(now + 600),
+         "最後に書かれたのは 0 秒前です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QByteArray record = "QSHYOKA-LOCK 1\nmachine=PC-B\nmachine-id=another\nboot=another\nuser=someone\n"
+                                  "pid=1234\nstart=1\nsince=2026/01/05 09:00:00\n" +
+                                  c.lines + "\nwork=\nend\n";
+        ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), record));
+        ui::MsgRecorder boxes;
+        boxes.answer(ui::MsgResult::No);
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), dao::ErrFileInUse);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(c.says))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("（2026/01/05 09:00:00 から）")));
+    }
+}
+
+// A holder keeps its lock fresh while it has the file open, idle or not: the
+// event loop's turns rewrite its time every few seconds, and nothing else in
+// the record changes.
+TEST(DaoLockFile, AnOpenHolderRewritesItsTime)
+{
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const QString lockPath = dao::DbLockFile::lockPathOf(path);
+    const auto refreshed = [&] {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\nrefreshed=(\\d+) *\n")).match(QString::fromUtf8(fileContents(lockPath)));
+        return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    };
+    Database db = Database::open(path);
+    const QByteArray before = fileContents(lockPath);
+    const qint64 first = refreshed();
+    ASSERT_GT(first, 0);
+    QDeadlineTimer patience(std::chrono::minutes(2));  // only against a hang
+    while (refreshed() == first && !patience.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_GT(refreshed(), first);
+    const QByteArray after = fileContents(lockPath);
+    ASSERT_EQ(after.size(), before.size());
+    const qsizetype at = before.indexOf("\nrefreshed=");
+    EXPECT_EQ(after.left(at), before.left(at));
+    EXPECT_EQ(after.mid(before.indexOf("\nwork=")), before.mid(before.indexOf("\nwork=")));
+    saveRow(db, 1);
 }
