@@ -1010,8 +1010,10 @@ bool ReportScreenFrame::ShowNumber(ctl::ImNumber* box, bool empty, double value)
 {
     if (!box)
         return false;
-    // The user's own typing is never written over while it is being computed.
-    if (box == changing_ && box->hasFocus())
+    // The user's own typing is never written over while it is being computed,
+    // unless the box shows a sum that takes no typing.
+    if (box == changing_ && box->hasFocus() &&
+        std::find(replacesTyping_.begin(), replacesTyping_.end(), box) == replacesTyping_.end())
         return true;
     const auto over = std::find(unshown_.begin(), unshown_.end(), box);
     if (empty || (value >= box->minValue() && value <= box->maxValue())) {

@@ -136,6 +136,9 @@ public:
     // False when the value is not shown: what the box shows is what the
     // screen reads back and saves.
     bool ShowNumber(ctl::ImNumber* box, bool empty, double value);
+    // A box that shows a sum: what is typed into it gives way at once to the
+    // computed value ShowNumber is given, even while the box is typed in.
+    void ReplacesTyping(ctl::ImNumber* box) { replacesTyping_.emplace_back(box); }
 
 protected:
     // `formName` ("frmH10"), `menuCaption` (lblMenu), `address` (address bar),
@@ -319,6 +322,7 @@ private:
     QPointer<QWidget> lastFocused_;
     QPointer<QWidget> changing_;
     std::vector<QPointer<QWidget>> unshown_;  // boxes left empty for a value they cannot hold
+    std::vector<QPointer<QWidget>> replacesTyping_;
     std::vector<const SpreadGrid*> boundGrids_;
     QMetaObject::Connection propertyEdits_;
     QMetaObject::Connection activation_;

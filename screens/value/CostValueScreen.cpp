@@ -183,6 +183,7 @@ ctl::ImNumber* CostValueScreen::addLumpRow(QGridLayout* page, int& r, int index,
     ctl::ImNumber* lump = AddNumber(index, QString(), QStringLiteral("【一括価格】　上記表の評価額合計"),
                                     QStringLiteral("#,##0"), -BuildingField::kLimit, BuildingField::kLimit);
     lump->setFixedWidth(180);
+    ReplacesTyping(lump);
     page->addWidget(PackedRow({PageLabel(caption), lump, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,
                     Qt::AlignRight);
     return lump;

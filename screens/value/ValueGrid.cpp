@@ -55,7 +55,13 @@ void ValueGrid::setValue(int col, int r, double v)
 {
     if (!has(col, r))
         return;
-    cell(col, r).value = spread::roundHalfAway(v, column(col).decimals);
+    const Column& c = column(col);
+    Cell& x = cell(col, r);
+    const double rounded = spread::roundHalfAway(v, c.decimals);
+    x.unheld = c.kind == CellKind::Number && !(rounded >= c.minValue && rounded <= c.maxValue);
+    if (x.unheld)
+        ++unheld_;
+    x.value = x.unheld ? 0.0 : rounded;
 }
 
 QString ValueGrid::text(int col, int r) const
@@ -64,7 +70,7 @@ QString ValueGrid::text(int col, int r) const
         return QString();
     const Column& c = column(col);
     const Cell& x = cell(col, r);
-    if (x.blank)
+    if (x.blank || (c.kind == CellKind::Number && x.unheld))
         return QString();
     if (c.kind == CellKind::Number)
         return spread::shownNumber(x.value, c.decimals, c.separator ? QLatin1Char(',') : QChar());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One table of a value screen without its grid: rows of property cells by
@@ -35,6 +36,7 @@ public:
         bool locked = true;
         std::int32_t foreColor = kBlack;
         bool blank = false;  // a blank static cell in the button-face colour
+        bool unheld = false; // a number past the column's limits: shown empty, counts 0
     };
     struct Row {
         std::int32_t node = 0;
@@ -65,8 +67,12 @@ public:
 
     // A number cell's value (0 for any other cell and for an address outside the table).
     double value(int col, int r) const;
-    // Stores a number as the grid would: rounded to the column's decimals.
+    // Stores a number as the grid would: rounded to the column's decimals. A
+    // number past the column's limits is not held: the cell shows empty,
+    // counts 0 and is noted for the window's error box.
     void setValue(int col, int r, double v);
+    // How many numbers were not held since the last call; resets the count.
+    int takeUnheld() const { return std::exchange(unheld_, 0); }
     // What the cell shows: a number at the column's decimals, else its text.
     QString text(int col, int r) const;
     // A text or button cell's text; for a number cell, an input as typed
@@ -82,4 +88,5 @@ private:
     bool has(int col, int r) const { return col >= 1 && col <= columnCount() && r >= 1 && r <= rowCount(); }
     std::vector<Column> columns_{Column{}};
     std::vector<Row> rows_;
+    mutable int unheld_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "screens/value/ValueGridBinder.h"
 
 #include "common/widgets/ClaSpread.h"
+#include "common/ErrorBoxes.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
+#include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 #include "screens/value/ValueGrid.h"
 
@@ -86,10 +88,24 @@ void ValueGridBinder::Show(ClaSpread& s, const ValueGrid& t)
             g->setColHidden(c, col.hidden);
     }
     for (int r = 1; r <= t.rowCount(); ++r)
-        ShowRow(s, t, r);
+        showCells(s, t, r);
+    reportUnheld(t);
 }
 
 void ValueGridBinder::ShowRow(ClaSpread& s, const ValueGrid& t, int r)
+{
+    showCells(s, t, r);
+    reportUnheld(t);
+}
+
+void ValueGridBinder::reportUnheld(const ValueGrid& t)
+{
+    // One box for what one computation could not hold, as a number box gives it.
+    if (t.takeUnheld() > 0)
+        ShowErrMsg(vb::VbError(vb::ErrInvalidProperty, vb::errorDescription(vb::ErrInvalidProperty)));
+}
+
+void ValueGridBinder::showCells(ClaSpread& s, const ValueGrid& t, int r)
 {
     if (r < 1 || r > t.rowCount())
         return;
@@ -107,14 +123,18 @@ void ValueGridBinder::ShowRow(ClaSpread& s, const ValueGrid& t, int r)
         valueCellType(s, col, c, r);
         switch (col.kind) {
         case CK::Number:
-            s.setCellValue(c, r, vb::Variant(x.value));
+            if (x.unheld)
+                s.setCellText(c, r, vb::Variant(QString()));
+            else
+                s.setCellValue(c, r, vb::Variant(x.value));
             break;
         case CK::Text:
             s.setCellText(c, r, vb::Variant(x.text));
             break;
         default: break;
         }
-        s.setCellLock(c, r, x.locked);
+        // A locked button cell of the protected grid takes no click: the buttons stay open.
+        s.setCellLock(c, r, col.kind != CK::Button && x.locked);
         s.setCellForeColor(c, r, x.foreColor);
     }
     if (t.row(r).height > 0)

@@ -5,7 +5,8 @@ class ValueGrid;
 
 // A value screen's table on its grid: captions, widths, hidden columns and
 // cell types from the table's columns; values, texts, locks and colours of
-// the cells; a typed cell read back into the table.
+// the cells; a typed cell read back into the table. A number the table could
+// not hold shows empty and gives one error box per showing.
 class ValueGridBinder {
 public:
     static void Setup(ClaSpread& spread, const ValueGrid& table);
@@ -14,4 +15,8 @@ public:
     static void Read(const ClaSpread& spread, ValueGrid& table, int col, int row);
     // The row as high as its text needs, at least `minTwips`.
     static void FitRowHeight(ClaSpread& spread, int row, int minTwips);
+
+private:
+    static void showCells(ClaSpread& spread, const ValueGrid& table, int row);
+    static void reportUnheld(const ValueGrid& table);
 };

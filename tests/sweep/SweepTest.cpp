@@ -69,7 +69,6 @@ const std::map<QString, const char*> kNotDriven = {
     {"frmProperty", "the property window: no input of its own"},
     {"frmStep", "the step list: no input of its own"},
     {"frmHome", "the home screen: lists of data folders, no value input"},
-    {"frmH15", "its step node comes only with report formats whose screens are not built yet"},
     {"frmH00", "the navigation screen: no input of its own (opened from the tree all the same)"},
     {"frmOptions", "program settings of the shell, outside the report"},
     {"frmAbout", "version box, no input"},
@@ -105,6 +104,25 @@ const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen =
     {"frmH22", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
     {"frmH216", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
 };
+
+// Boxes showing a sum the screen computes, by window: what is typed into
+// them gives way to the sum at once.
+const std::map<QString, QStringList> kComputedTotals = {
+    {"frmH21", {"ImNumber1(11)"}},  {"frmH295", {"ImNumber1(11)"}}, {"frmH217", {"ImNumber1(11)"}},
+    {"frmH22", {"ImNumber1(11)"}},  {"frmH221", {"ImNumber1(11)"}}, {"frmH216", {"ImNumber1(11)"}},
+    {"frmH292", {"ImNumber1(11)"}}, {"frmH297", {"ImNumber1(11)"}},
+};
+
+// Button cells that do nothing by design ("vaSpread1(2) column 9"), by
+// window, and why.
+const std::map<QString, std::pair<QStringList, const char*>> kInertButtonCells = {
+};
+
+QStringList inertButtonCells(const QString& name)
+{
+    const auto it = kInertButtonCells.find(name);
+    return it == kInertButtonCells.end() ? QStringList() : it->second.first;
+}
 
 // Windows whose empty number boxes are stored as 0 and so show 0 once
 // reopened, and why.
@@ -510,8 +528,12 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         }
         keys::showActive(main);
         WindowSweep s(screen, log.window, boxes);
+        if (const auto totals = kComputedTotals.find(name); totals != kComputedTotals.end())
+            s.computedTotals = totals->second;
         s.typeIntoFields(true);
         s.tabThroughGrids();
+        s.pressButtonCells(modal, [this] { return dialogs.count(); }, inertButtonCells(name));
+        s.typePastCellLimits();
         s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));
         s.pressEnterThrough();
         unfocus();
@@ -585,6 +607,9 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                               }
                                               s.typeIntoFields(!wizard);
                                               s.tabThroughGrids();
+                                              s.pressButtonCells(modal, [this] { return dialogs.count(); },
+                                                                 inertButtonCells(name));
+                                              s.typePastCellLimits();
                                           }
                                           s.walkJumps(qobject_cast<ReportScreenFrame*>(w));
                                           unfocus();

@@ -1,5 +1,7 @@
 #include "sweep/WindowSweep.h"
 
+#include "sweep/ModalDriver.h"
+
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -12,6 +14,7 @@
 #include "platform/vb/VbRuntime.h"
 #include "records/SchemaRegistry.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <QApplication>
@@ -191,13 +194,17 @@ void SweepLog::add(const SweepLog& o)
     enters += o.enters;
     compared += o.compared;
     boxes += o.boxes;
+    buttons += o.buttons;
+    cells += o.cells;
+    totals += o.totals;
     failures += o.failures;
 }
 
 QString SweepLog::countsLine() const
 {
     return QStringLiteral("%1: number boxes %2, text boxes %3, grids %4, page jumps %5, Enter moves %6, "
-                          "values compared %7, boxes %8, failures %9")
+                          "values compared %7, button cells pressed %8, number cells past their limits %9, "
+                          "sums typed over %10, boxes %11, failures %12")
         .arg(window)
         .arg(numbers)
         .arg(texts)
@@ -205,6 +212,9 @@ QString SweepLog::countsLine() const
         .arg(jumps)
         .arg(enters)
         .arg(compared)
+        .arg(buttons)
+        .arg(cells)
+        .arg(totals)
         .arg(boxes)
         .arg(failures.size());
 }
@@ -288,7 +298,7 @@ void WindowSweep::typeIntoFields(bool recompute)
         if (!e || !editable(e))
             continue;
         if (auto* n = qobject_cast<ctl::ImNumber*>(e))
-            typeNumber(n, recompute);
+            computedTotals.contains(label(n)) ? typeOverTotal(n) : typeNumber(n, recompute);
         else if (auto* t = qobject_cast<ctl::ImText*>(e))
             typeWords(t);
     }
@@ -633,5 +643,211 @@ void WindowSweep::compareShown(const QStringList& before, const QStringList& aft
             log.fail(field, QStringLiteral("missing after reopening"));
         else if (reopened.value(field) != shown)
             log.fail(field, QStringLiteral("shown %1 before closing, %2 after reopening").arg(quoted(shown), quoted(reopened.value(field))));
+    }
+}
+
+void WindowSweep::typeOverTotal(ctl::ImNumber* box)
+{
+    const QString field = label(box);
+    if (focusBox(box) != box) {
+        log.fail(field, QStringLiteral("a visible, enabled number box does not take the focus"));
+        return;
+    }
+    ++log.totals;
+    QPointer<ctl::ImNumber> guard(box);
+    const double computed = box->value();
+    const bool empty = box->isEmpty();
+    for (const QString& typed : {QStringLiteral("5000"), QStringLiteral("1")}) {
+        if (focusBox(box) != box)
+            return;
+        const int raised = typeText(box, typed);
+        leave();
+        if (!guard)
+            return;
+        if (box->isEmpty() != empty || box->value() != computed)
+            log.fail(field, QStringLiteral("typed %1 over the computed sum %2: the box kept %3")
+                                .arg(quoted(typed))
+                                .arg(computed, 0, 'f', 0)
+                                .arg(quoted(box->toPlainText())));
+        log.boxes += raised;
+        if (raised > 0)
+            log.fail(field, QStringLiteral("typed %1 over the sum: a box was shown: %2").arg(quoted(typed), boxes_.last().text));
+    }
+}
+
+QStringList WindowSweep::everything() const
+{
+    QStringList out;
+    if (!window_)
+        return out;
+    for (const SpreadGrid* g : window_->findChildren<SpreadGrid*>()) {
+        out << label(g) + QStringLiteral(" %1x%2").arg(g->maxCols()).arg(g->maxRows());
+        for (int r = 1; r <= g->maxRows(); ++r)
+            for (int c = 1; c <= g->maxCols(); ++c)
+                out << g->getTextAt(c, r);
+    }
+    for (const ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>())
+        out << label(e) + QLatin1Char('=') + e->toPlainText();
+    return out;
+}
+
+void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& fileDialogs, SpreadGrid* g, int col,
+                            int row, bool space)
+{
+    const QString field = QStringLiteral("%1 column %2").arg(label(g)).arg(col);
+    const QString gesture = space ? QStringLiteral("Space") : QStringLiteral("click");
+    const QStringList before = everything();
+    const int boxesBefore = boxes_.count(), dialogsBefore = fileDialogs ? fileDialogs() : 0;
+    QPointer<SpreadGrid> grid(g);
+    bool pressed = false;
+    QString opened;
+    const bool modalShown = modal.run(
+        [&] {
+            safely(g, gesture, [&] {
+                pressed = space ? mouse::spaceOnCell(g, col, row) : mouse::clickCell(g, col, row);
+            });
+        },
+        [&](QWidget* w) { opened = w->metaObject()->className(); });
+    if (!pressed && !modalShown) {
+        log.fail(field, QStringLiteral("row %1: the button cell cannot be reached to %2 it").arg(row).arg(gesture));
+        return;
+    }
+    const int raised = boxes_.count() - boxesBefore;
+    log.boxes += raised;
+    const bool dialog = modalShown || (fileDialogs && fileDialogs() != dialogsBefore);
+    if (!dialog && raised == 0 && (!grid || !alive() || everything() == before))
+        log.fail(field, QStringLiteral("row %1: %2 on the button cell \"%3\" did nothing (no dialog, no text changed, no box)")
+                            .arg(row)
+                            .arg(gesture)
+                            .arg(grid ? grid->getTextAt(col, row) : QString()));
+}
+
+void WindowSweep::pressButtonCells(ModalDriver& modal, const std::function<int()>& fileDialogs, const QStringList& inert)
+{
+    if (!window_)
+        return;
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            return;
+        if (!g || !g->isVisible() || !g->isEnabled())
+            continue;
+        for (int col = 1; g && col <= g->maxCols(); ++col) {
+            if (g->isColHidden(col) || inert.contains(QStringLiteral("%1 column %2").arg(label(g)).arg(col)))
+                continue;
+            for (int row = 1; g && row <= g->maxRows(); ++row) {
+                if (g->isRowHidden(row) || g->cellType(col, row) != spread::TypeButton)
+                    continue;
+                ++log.buttons;
+                for (bool space : {false, true}) {
+                    if (!g || !alive())
+                        return;
+                    pressCell(modal, fileDialogs, g, col, row, space);
+                }
+            }
+        }
+    }
+}
+
+QString WindowSweep::pastLimits() const
+{
+    if (!window_)
+        return QString();
+    for (SpreadGrid* g : window_->findChildren<SpreadGrid*>())
+        for (int r = 1; r <= g->maxRows(); ++r)
+            for (int c = 1; c <= g->maxCols(); ++c) {
+                if (g->cellType(c, r) != spread::TypeFloat)
+                    continue;
+                const QString data = g->getTextAt(c, r);
+                if (data.isEmpty())
+                    continue;
+                g->setCol(c);
+                g->setRow(r);
+                const double v = vb::Val(data);
+                if (v > g->typeFloatMax() || v < g->typeFloatMin())
+                    return QStringLiteral("%1 cell (%2,%3) holds %4 past its limits %5..%6")
+                        .arg(label(g))
+                        .arg(c)
+                        .arg(r)
+                        .arg(data)
+                        .arg(g->typeFloatMin(), 0, 'g', 15)
+                        .arg(g->typeFloatMax(), 0, 'g', 15);
+            }
+    for (const ctl::ImNumber* n : window_->findChildren<ctl::ImNumber*>())
+        if (!n->isEmpty() && (n->value() > n->maxValue() || n->value() < n->minValue()))
+            return QStringLiteral("%1 holds %2 past its limits").arg(label(n)).arg(n->value(), 0, 'g', 15);
+    return QString();
+}
+
+void WindowSweep::typePastCellLimits()
+{
+    if (!window_)
+        return;
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            return;
+        if (!g || !g->isVisible() || !g->isEnabled())
+            continue;
+        using namespace spread;
+        if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
+            continue;
+        // Each typed number column at its first open row.
+        for (int col = 1; g && col <= g->maxCols(); ++col) {
+            if (g->isColHidden(col))
+                continue;
+            int row = 1;
+            while (row <= g->maxRows() &&
+                   (g->isRowHidden(row) || g->cellType(col, row) != TypeFloat || (g->protect() && g->isCellLocked(col, row))))
+                ++row;
+            if (row > g->maxRows())
+                continue;
+            ++log.cells;
+            const QString field = QStringLiteral("%1 cell (%2,%3)").arg(label(g)).arg(col).arg(row);
+            g->setCol(col);
+            g->setRow(row);
+            const double max = g->typeFloatMax();
+            const QString before = g->getTextAt(col, row);
+            const auto typeCell = [&](const QString& text) {
+                const int raised = boxes_.count();
+                safely(g, QStringLiteral("typing %1").arg(quoted(text)), [&] {
+                    keys::showActive(g->window());
+                    g->setFocus(Qt::TabFocusReason);
+                    g->setActiveCell(col, row);
+                    if (text.isEmpty()) {
+                        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), g);
+                    } else {
+                        keys::type(text);
+                        keys::enter();
+                    }
+                });
+                return boxes_.count() - raised;
+            };
+            const int digits = max >= 1 ? int(std::floor(std::log10(std::min(max, 1e15)))) + 1 : 1;
+            const QString big(digits + 2, QLatin1Char('9'));
+            int raised = typeCell(big);
+            if (!g || !alive())
+                return;
+            if (vb::Val(g->getTextAt(col, row)) > max)
+                log.fail(field, QStringLiteral("typed %1 past the maximum %2: the cell holds %3")
+                                    .arg(quoted(big))
+                                    .arg(max, 0, 'g', 15)
+                                    .arg(g->getTextAt(col, row)));
+            // The maximum itself: whatever it makes is held or left empty, with one box.
+            if (max < 1e15) {
+                raised += typeCell(QString::number(std::floor(max)));
+                if (!g || !alive())
+                    return;
+                const QString past = pastLimits();
+                if (!past.isEmpty())
+                    log.fail(field, QStringLiteral("typed its maximum: %1").arg(past));
+            }
+            log.boxes += raised;
+            if (raised > 1)
+                log.fail(field, QStringLiteral("%1 boxes for one typed value: %2")
+                                    .arg(raised)
+                                    .arg(boxes_.texts().mid(boxes_.count() - raised).join(QStringLiteral(" | "))));
+            typeCell(before);
+            if (!g || !alive())
+                return;
+        }
     }
 }

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+class ModalDriver;
 class ReportScreenFrame;
+class SpreadGrid;
 namespace ctl {
 class ImNumber;
 class ImText;
@@ -20,6 +22,7 @@ class MsgRecorder;
 struct SweepLog {
     QString window;
     int numbers = 0, texts = 0, grids = 0, jumps = 0, enters = 0, compared = 0, boxes = 0;
+    int buttons = 0, cells = 0, totals = 0;
     QStringList failures;
 
     void fail(const QString& field, const QString& what)
@@ -44,6 +47,16 @@ public:
     void typeIntoFields(bool recompute);
     // Tab and Shift+Tab in each editable grid keep the focus in the grid.
     void tabThroughGrids();
+    // A click and Space on every shown button cell of every grid: each must
+    // open a dialog (a window of its own or a file dialog, `fileDialogs`
+    // counting these), change a text or a cell, or raise a box. `inert`
+    // names the cells that do nothing by design ("vaSpread1(2) column 9").
+    void pressButtonCells(ModalDriver& modal, const std::function<int()>& fileDialogs, const QStringList& inert);
+    // Digits past its maximum into every typed number cell of every grid are
+    // refused; the cell's maximum itself leaves no cell or box of the window
+    // holding a value past its own limits (a product too large to hold is
+    // left empty) and raises at most one box. The cell's value is typed back.
+    void typePastCellLimits();
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Enter from the first field on: the focus moves each time until the
@@ -57,12 +70,22 @@ public:
     static void compareShown(const QStringList& before, const QStringList& after, SweepLog& log);
 
     SweepLog log;
+    // Boxes showing sums the screen computes: what is typed into them gives
+    // way to the computed value.
+    QStringList computedTotals;
 
     // "ImNumber1(7)" for a control of an array, else its object name or class.
     static QString label(const QWidget* w);
 
 private:
     void typeNumber(ctl::ImNumber* box, bool recompute);
+    void typeOverTotal(ctl::ImNumber* box);
+    // Every cell text of the window's grids and every box's text.
+    QStringList everything() const;
+    void pressCell(ModalDriver& modal, const std::function<int()>& fileDialogs, SpreadGrid* g, int col, int row,
+                   bool space);
+    // Whether any number cell or box of the window holds a value past its limits.
+    QString pastLimits() const;
     void typeWords(ctl::ImText* box);
     QWidget* focusBox(QWidget* box);
     // Runs keys or clicks; an error escaping the window's event handlers

@@ -14,9 +14,13 @@
 #include "platform/notice/MsgRecorder.h"
 #include "screens/value/frmH218.h"
 #include "screens/value/frmH296.h"
+#include "screens/value/ValueLayout.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -282,6 +286,60 @@ TEST_F(H296WindowTest, SpouseScreenLabelAndArrearsBase)
     EXPECT_EQ(t.value(14, 1), 0.9);
     EXPECT_EQ(t.value(19, 1), 540000);
     s->grab().save(QStringLiteral("/tmp/frmH218.png"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// 滞納管理内訳, その他控除 and the lot correction's 文章自動作成 open or compose
+// for a click, a double-click and Space, not only select their cell.
+TEST_F(H296WindowTest, ButtonCellsAnswerClickDoubleClickAndSpace)
+{
+    ReportBuilder b(hdb, QStringLiteral("標準書式"));
+    startGroup(b, 16);
+    addUnits(b, {{1000000, 0, 0}});
+    const std::int32_t land = b.node(2, QStringLiteral("1"), group, lot("1"));
+    b.row<ClsTToti>(land, {{ClsTToti::col("F_SIKITI_KAKAKU"), vb::Variant(200000.0)}});
+    plainOptions();
+    auto s = open(true);
+    SpreadGrid* hyoka = s->vaSpread1(2);
+    SpreadGrid* hosei = s->vaSpread1(value::kHosei);
+    ASSERT_NE(hyoka, nullptr);
+    ASSERT_NE(hosei, nullptr);
+    ASSERT_GE(hosei->maxRows(), 1);
+    const auto hoseiText = [&] { return s->Spread(value::kHosei).CellText(value::kHoseiBun, 1); };
+    const auto askedKojo = [] { return H296KojoStub::price != -1; };
+    const auto resetKojo = [] {
+        H296KojoStub::price = -1;
+        H296KojoStub::answer = 0;
+    };
+    struct Case {
+        const char* what;
+        SpreadGrid* grid;
+        int col;
+        std::function<void()> reset;
+        std::function<bool()> done;
+    } cases[] = {
+        {"滞納管理内訳", hyoka, s->H296().HyCol(frmH296Model::kHyTainoBtn), resetKojo, askedKojo},
+        {"その他控除", hyoka, s->H296().HyCol(frmH296Model::kHySonotaBtn), resetKojo, askedKojo},
+        {"文章自動作成", hosei, value::kHoseiButton,
+         [&] {
+             s->H296().grid(value::kHosei).setText(value::kHoseiBun, 1, QStringLiteral("前"));
+             s->ShowModel();
+         },
+         [&] { return !hoseiText().isEmpty() && hoseiText() != QStringLiteral("前"); }},
+    };
+    const std::pair<const char*, std::function<bool(SpreadGrid*, int, int)>> gestures[] = {
+        {"click", mouse::clickCell}, {"double-click", mouse::doubleClickCell}, {"Space", mouse::spaceOnCell}};
+    for (const Case& c : cases) {
+        if (c.grid->isColHidden(c.col))
+            continue;
+        for (const auto& [gesture, press] : gestures) {
+            c.reset();
+            ASSERT_FALSE(c.done()) << c.what;
+            ASSERT_TRUE(press(c.grid, c.col, 1)) << c.what << " " << gesture;
+            EXPECT_TRUE(c.done()) << c.what << " " << gesture;
+        }
+    }
+    EXPECT_FALSE(hyoka->isColHidden(s->H296().HyCol(frmH296Model::kHyTainoBtn)));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 

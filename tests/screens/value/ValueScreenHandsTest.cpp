@@ -1,0 +1,177 @@
+// The standard value screen (format 12 "Ｈ２６土地建物標準書式(原価法)") under a
+// user's hands, on real tables: every button cell answers a click, a
+// double-click and Space; a lump sum typed over gives way to the sum, which
+// is what is stored; a rate past its limit is refused and a product the
+// table cannot hold gives one box and empty cells, never a cut figure.
+#include "ValueFixture.h"
+
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MsgRecorder.h"
+#include "platform/vb/VbRuntime.h"
+#include "screens/value/CostValueScreen.h"
+#include "screens/value/ValueForms.h"
+#include "screens/value/ValueLayout.h"
+#include "support/GridMouse.h"
+#include "support/KeySend.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace value;
+
+class ValueScreenHandsTest : public ValueTest {
+protected:
+    void SetUp() override
+    {
+        ValueTest::SetUp();
+        RegisterValueForms();
+        RegisterForm(QStringLiteral("frmMst"), [] { return new MstStub; });
+        sijoAsked = 0;
+        CostValueScreen::SetSijoDialog([this](const QString&, std::int32_t, std::int32_t, double, const clsOption&) {
+            ++sijoAsked;
+            return sijoAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        closeScreens();
+        ValueTest::TearDown();
+    }
+    // A land of lot "1" priced 11,907,000 and a building priced 12,634,000,
+    // as the report of the issue had them; the market breakdown shown.
+    CostValueScreen* openPriced()
+    {
+        ReportBuilder b(hdb, QStringLiteral("評価額算出"));
+        report = b.report;
+        group = b.group(QStringLiteral("Ａ"), 14);
+        land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
+        b.row<ClsTToti>(land1, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(11907000.0)}});
+        building = b.node(3, QStringLiteral("2"), group);
+        b.row<ClsTTate>(building, {{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(12634000.0)}});
+        option(group, QStringLiteral("市場性修正率"), 1);
+        option(group, QStringLiteral("一括価格"), 1);
+        // Each property's appraised value follows its row, to the yen.
+        for (std::int32_t node : {group, land1, building}) {
+            option(node, QStringLiteral("評価額"), 1);
+            option(node, QStringLiteral("一括価格"), 1);
+        }
+        auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QStringLiteral("frmH295")));
+        if (!s)
+            return nullptr;
+        s->ShowForm(reportFolder, report, group, false);
+        s->resize(1366, 768);
+        keys::showActive(s);
+        return s;
+    }
+
+    int sijoAsked = 0;
+    QString sijoAnswer;
+    ui::MsgRecorder boxes;
+};
+
+}  // namespace
+
+// 市場内訳, the lot correction's 文章自動作成 and the lot text's "…" each do
+// their work for a click, a double-click and Space, not only select the cell.
+TEST_F(ValueScreenHandsTest, EveryButtonCellAnswersClickDoubleClickAndSpace)
+{
+    CostValueScreen* s = openPriced();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Spread(kHyoka).MaxRows(), 2);
+    ASSERT_EQ(s->Spread(kHosei).MaxRows(), 1);
+    const int market = s->Model().hyoka().button;
+    ASSERT_FALSE(s->vaSpread1(kHyoka)->isColHidden(market));
+    const auto hoseiText = [s] { return s->Spread(kHosei).CellText(kHoseiBun, 1); };
+    const auto lotText = [s] { return s->Spread(kKakutiBun).CellText(kLotBun, 1); };
+    struct Case {
+        const char* what;
+        int grid, col;
+        std::function<void()> reset;
+        std::function<bool()> done;
+    } cases[] = {
+        {"市場内訳", kHyoka, market, [&] { sijoAsked = 0; }, [&] { return sijoAsked == 1; }},
+        {"文章自動作成", kHosei, kHoseiButton,
+         [&] {
+             s->Model().grid(kHosei).setText(kHoseiBun, 1, QStringLiteral("前"));
+             s->ShowModel();
+         },
+         [&] { return !hoseiText().isEmpty() && hoseiText() != QStringLiteral("前"); }},
+        {"…", kKakutiBun, kLotBunButton,
+         [&] {
+             MstStub::answer = QStringLiteral("選んだ文章");
+             s->Model().grid(kKakutiBun).setText(kLotBun, 1, QString());
+             s->ShowModel();
+         },
+         [&] { return lotText() == QStringLiteral("選んだ文章"); }},
+    };
+    const std::pair<const char*, std::function<bool(SpreadGrid*, int, int)>> gestures[] = {
+        {"click", mouse::clickCell}, {"double-click", mouse::doubleClickCell}, {"Space", mouse::spaceOnCell}};
+    for (const Case& c : cases)
+        for (const auto& [gesture, press] : gestures) {
+            c.reset();
+            ASSERT_FALSE(c.done()) << c.what;
+            ASSERT_TRUE(press(s->vaSpread1(c.grid), c.col, 1)) << c.what << " " << gesture;
+            EXPECT_TRUE(c.done()) << c.what << " " << gesture;
+        }
+    EXPECT_EQ(MstStub::title, "土地評価文章");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// 5000 typed into 一括価格 is replaced by the sum at every key; the stored
+// lump sum is the sum, so 第１ and 第５ print the same figure.
+TEST_F(ValueScreenHandsTest, TypedLumpSumGivesWayToTheSum)
+{
+    CostValueScreen* s = openPriced();
+    ASSERT_NE(s, nullptr);
+    ctl::ImNumber* lump = s->ImNumber1[kIkkatuBox];
+    const double sum = s->Spread(kHyoka).CellValue(17, 1) + s->Spread(kHyoka).CellValue(17, 2);
+    ASSERT_EQ(sum, 24541000);
+    EXPECT_EQ(lump->value(), sum);
+    ASSERT_TRUE(keys::focus(lump));
+    for (QString seen : keys::typeSeen(lump, QStringLiteral("5000")))
+        EXPECT_EQ(vb::Val(seen.remove(QLatin1Char(','))), sum) << seen.toStdString();
+    keys::enter();
+    EXPECT_EQ(lump->value(), sum);
+    s->close();
+    EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), "24541000");
+    EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "24541000");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// 競売市場修正 refuses digits past its option's maximum; 123456789, within
+// it, makes a trial price the table cannot hold: one box, the row's 試算価格
+// and 評価額 empty, the lump sum the other row's value, and what is stored
+// agrees with what shows.
+TEST_F(ValueScreenHandsTest, RateLimitsAndAProductTooLargeToHold)
+{
+    CostValueScreen* s = openPriced();
+    ASSERT_NE(s, nullptr);
+    ClaSpread& t = s->Spread(kHyoka);
+    const int quelbo = s->Model().hyoka().quelbo, sisan = s->Model().hyoka().sisan, hyoka = s->Model().hyoka().hyoka;
+    const QString before = t.CellText(quelbo, 1);
+    typeCell(*s, kHyoka, quelbo, 1, QStringLiteral("99999999999999"));
+    EXPECT_EQ(t.CellText(quelbo, 1), before);
+    EXPECT_EQ(t.CellText(sisan, 1), "11,907,000");
+
+    typeCell(*s, kHyoka, quelbo, 1, QStringLiteral("123456789"));
+    EXPECT_EQ(t.CellValue(quelbo, 1), 123456789);
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join("/").toStdString();
+    EXPECT_EQ(t.CellText(sisan, 1), "");
+    EXPECT_EQ(t.CellText(hyoka, 1), "");
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12634000);
+    // The row computed again from a rate it can hold shows its figures again.
+    typeCell(*s, kHyoka, quelbo, 1, QStringLiteral("0.5"));
+    EXPECT_EQ(t.CellText(sisan, 1), "5,953,500");
+    EXPECT_FALSE(t.CellText(hyoka, 1).isEmpty());
+    const double lump = t.CellValue(hyoka, 1) + t.CellValue(hyoka, 2);
+    EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), lump);
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join("/").toStdString();
+    s->close();
+    EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), QString::number(lump, 'f', 0));
+}
