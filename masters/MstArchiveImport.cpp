@@ -26,6 +26,16 @@ namespace {
 
 const QString kArchiveName = QStringLiteral("SIKUCHOU.LZH");
 const QString kTextName = QStringLiteral("SIKUCHOU.TXT");
+// The municipality list of one prefecture is a few hundred kilobytes; its
+// archive declaring more than this is no municipality master.
+constexpr qint64 kMostMunicipalityBytes = 64LL * 1024 * 1024;
+
+lha::Options municipalityBounds()
+{
+    lha::Options o;
+    o.maxTotal = kMostMunicipalityBytes;
+    return o;
+}
 
 QString noArchiveText(const QString& folder)
 {
@@ -144,7 +154,7 @@ MstArchiveImport::Status MstArchiveImport::readWith(dao::Database& db, const QSt
     const QString copy = work + kArchiveName;
     if (!MakeFolders(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
         !QFile::copy(archive, copy) ||
-        !lha::extractAll(copy, work, lha::PathRule::BareNames).done()) {
+        !lha::extractAll(copy, work, lha::PathRule::BareNames, municipalityBounds()).done()) {
         ui::msgBox(kExtractFailed, ui::MsgIcon::Critical);
         return Status::ExtractFailed;
     }

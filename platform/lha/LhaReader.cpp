@@ -16,6 +16,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace lha {
@@ -74,7 +75,76 @@ QString placeOf(const ArchiveEntry& e, PathRule rule, QString* why)
     return rule == PathRule::BareNames ? EntryName::bareName(e.name) : EntryName::relativePath(e.name);
 }
 
+// Decodes one member, handing its bytes to `sink` (which may refuse them),
+// and checks them against the header's size and CRC. The decoder never runs
+// past the declared size: a member whose stream goes on is damaged.
+Status decodeMember(const char* archive, const LhaHeader& h, const std::function<bool(const char*, qint64)>& sink,
+                    const std::function<bool(qint64)>& step)
+{
+    static thread_local std::array<uint8_t, 64 * 1024> buffer{};
+    std::uint16_t crc = 0;
+    qint64 length = 0;
+    if (h.entry.method == QLatin1String("-lh0-")) {
+        // Stored: the bytes straight from the archive.
+        length = std::min(h.dataSize, h.entry.length);
+        crc = crc16(archive + h.dataOffset, length);
+        if (!sink(archive + h.dataOffset, length))
+            return readerFailure(StatusCode::WriteFailed, h.entry.name, QString());
+    } else {
+        QByteArray method = h.entry.method.toLatin1();
+        LHADecoderType* type = lha_decoder_for_name(method.data());
+        PackedInput in{archive + h.dataOffset, h.dataSize};
+        LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
+        if (!decoder)
+            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("cannot decode ") + h.entry.method);
+        StatusCode stopped = StatusCode::Done;
+        for (;;) {
+            const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
+            if (n == 0)
+                break;
+            if (length + qint64(n) > h.entry.length) {
+                stopped = StatusCode::Damaged;
+                break;
+            }
+            length += qint64(n);
+            if (!sink(reinterpret_cast<const char*>(buffer.data()), qint64(n))) {
+                stopped = StatusCode::WriteFailed;
+                break;
+            }
+            if (step && !step(length)) {
+                stopped = StatusCode::Cancelled;
+                break;
+            }
+        }
+        crc = lha_decoder_get_crc(decoder);
+        lha_decoder_free(decoder);
+        if (stopped == StatusCode::Damaged)
+            return readerFailure(StatusCode::Damaged, h.entry.name,
+                                 QStringLiteral("decodes past its declared size of %1 bytes").arg(h.entry.length));
+        if (stopped != StatusCode::Done)
+            return readerFailure(stopped, h.entry.name, QString());
+    }
+    if (length != h.entry.length)
+        return readerFailure(StatusCode::Damaged, h.entry.name,
+                             QStringLiteral("decodes to %1 bytes, not the %2 its header declares")
+                                 .arg(length)
+                                 .arg(h.entry.length));
+    if (crc != h.entry.crc)
+        return readerFailure(StatusCode::Damaged, h.entry.name,
+                             QStringLiteral("CRC %1 does not match the header's %2")
+                                 .arg(crc, 4, 16, QLatin1Char('0'))
+                                 .arg(h.entry.crc, 4, 16, QLatin1Char('0')));
+    return {};
+}
+
 }  // namespace
+
+qint64 LhaReader::freeSpaceMargin(qint64 volumeBytes)
+{
+    if (volumeBytes <= 0)
+        return kMostMargin;
+    return std::min(kMostMargin, volumeBytes / 100 * kMarginPercent + volumeBytes % 100 * kMarginPercent / 100);
+}
 
 LhaReader::LhaReader(const QString& path) : path_(path) {}
 
@@ -124,20 +194,30 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         const QString landed = QDir::cleanPath(root + QLatin1Char('/') + places[i]);
         if (!landed.startsWith(root + QLatin1Char('/')))
             return readerFailure(StatusCode::Refused, e.name, QStringLiteral("lands outside the target"));
-        if (e.length < 0 || (e.length > kExpansionFloor && e.length / kMaxExpansion > headers[i].dataSize))
-            return readerFailure(StatusCode::Refused, e.name,
-                                 QStringLiteral("expands beyond any file the program archives"));
+        if (e.length < 0 || e.length > kMostDeclared - total)
+            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("declares an impossible size"));
         total += e.length;
+        if (options.maxTotal > 0 && total > options.maxTotal)
+            return readerFailure(StatusCode::Refused, e.name,
+                                 QStringLiteral("the members declare %1 bytes, more than the %2 an archive of this "
+                                                "kind holds")
+                                     .arg(total)
+                                     .arg(options.maxTotal));
     }
     if (!QFileInfo(folder).isDir())
         return readerFailure(StatusCode::WriteFailed, QString(), QStringLiteral("no folder ") + folder);
-    const qint64 freeBytes =
-        options.freeBytes >= 0 ? options.freeBytes : QStorageInfo(root).bytesAvailable();
-    if (freeBytes >= 0 && total > freeBytes - kFreeSpaceMargin)
+    // What the headers declare is all that may be written (a member stops
+    // past its size), so the declared total is held to the free space.
+    const QStorageInfo volume(root);
+    const qint64 freeBytes = options.freeBytes >= 0 ? options.freeBytes : volume.bytesAvailable();
+    const qint64 margin = freeSpaceMargin(options.volumeBytes >= 0 ? options.volumeBytes : volume.bytesTotal());
+    if (freeBytes >= 0 && total > freeBytes - margin)
         return readerFailure(StatusCode::WriteFailed, QString(),
-                             QStringLiteral("not enough free space: %1 bytes to extract, %2 free")
+                             QStringLiteral("not enough free space: the members declare %1 bytes, %2 are free and "
+                                            "%3 must stay free")
                                  .arg(total)
-                                 .arg(freeBytes));
+                                 .arg(freeBytes)
+                                 .arg(margin));
 
     // Staged beside the target, so the moves into it are renames on one disk.
     const QFileInfo targetInfo(root);
@@ -151,7 +231,6 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         options.progress(0, total);
     std::vector<QString> order;  // places in the order first seen; a later member replaces the file
     std::map<QString, bool> seen;
-    std::array<uint8_t, 64 * 1024> buffer{};
     for (size_t i = 0; i < headers.size(); ++i) {
         const LhaHeader& h = headers[i];
         if (!h.entry.isFile())
@@ -165,53 +244,21 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
 
-        std::uint16_t crc = 0;
-        qint64 length = 0;
-        bool writeOk = true;
-        if (h.entry.method == QLatin1String("-lh0-")) {
-            // Stored: the bytes straight from the archive.
-            length = std::min(h.dataSize, h.entry.length);
-            crc = crc16(a.data() + h.dataOffset, length);
-            writeOk = out.write(a.data() + h.dataOffset, length) == length;
-        } else {
-            QByteArray method = h.entry.method.toLatin1();
-            LHADecoderType* type = lha_decoder_for_name(method.data());
-            PackedInput in{a.data() + h.dataOffset, h.dataSize};
-            LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
-            if (!decoder)
-                return readerFailure(StatusCode::Damaged, h.entry.name,
-                                     QStringLiteral("cannot decode ") + h.entry.method);
-            bool overrun = false;
-            for (;;) {
-                const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
-                if (n == 0)
-                    break;
-                if (length + qint64(n) > h.entry.length) {
-                    overrun = true;
-                    break;
-                }
-                length += qint64(n);
-                if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(n)) != qint64(n)) {
-                    writeOk = false;
-                    break;
-                }
+        const Status decoded = decodeMember(
+            a.data(), h, [&](const char* bytes, qint64 n) { return out.write(bytes, n) == n; },
+            [&](qint64 length) {
                 if (options.progress)
                     options.progress(done + length, total);
-            }
-            crc = lha_decoder_get_crc(decoder);
-            lha_decoder_free(decoder);
-            if (overrun)
-                return readerFailure(StatusCode::Damaged, h.entry.name,
-                                     QStringLiteral("decodes past its declared size"));
-        }
-        if (!writeOk || !out.flush())
+                return true;
+            });
+        if (decoded.code == StatusCode::WriteFailed)
+            return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
+        if (!decoded.done())
+            return decoded;
+        if (!out.flush())
             return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
         out.close();
-        if (length != h.entry.length)
-            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("decodes to the wrong size"));
-        if (crc != h.entry.crc)
-            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("CRC mismatch"));
-        done += length;
+        done += h.entry.length;
         // Stored members are told here only.
         if (options.progress)
             options.progress(done, total);
@@ -240,6 +287,40 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
             return readerFailure(StatusCode::WriteFailed, place, QString::fromStdString(ec.message()));
         if (written)
             written->push_back(place);
+    }
+    return {};
+}
+
+Status LhaReader::verify(const Options& options) const
+{
+    MappedArchive a(path_);
+    if (!a.isOpen())
+        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("cannot open ") + path_);
+    std::vector<LhaHeader> headers;
+    QString entry;
+    QString reason;
+    if (!LhaHeader::scan(a.data(), a.size(), headers, &entry, &reason))
+        return readerFailure(StatusCode::Damaged, entry, reason);
+    qint64 total = 0;
+    for (const LhaHeader& h : headers)
+        if (h.entry.isFile())
+            total += std::max<qint64>(0, h.entry.length);
+    qint64 done = 0;
+    for (const LhaHeader& h : headers) {
+        if (!h.entry.isFile())
+            continue;
+        if (options.cancelled())
+            return readerFailure(StatusCode::Cancelled, h.entry.name, QString());
+        const Status s = decodeMember(
+            a.data(), h, [](const char*, qint64) { return true; },
+            [&](qint64 length) {
+                if (options.progress)
+                    options.progress(done + length, total);
+                return !options.cancelled();
+            });
+        if (!s.done())
+            return s;
+        done += h.entry.length;
     }
     return {};
 }

@@ -12,14 +12,16 @@ namespace lha {
 // members of -lh0-, -lh5-, -lh6- and -lh7- decoded through liblhasa.
 class LhaReader {
 public:
-    // No file the program archives (masters, report databases after their
-    // compaction, pictures, texts) packs tighter than this; a hostile member
-    // of a few hundred bytes can claim gigabytes.
-    static constexpr qint64 kMaxExpansion = 1000;
-    // Members up to this size are not held to the ratio (a small file of one repeated byte).
-    static constexpr qint64 kExpansionFloor = 1024 * 1024;
-    // Left free on the destination's disk after the extraction.
-    static constexpr qint64 kFreeSpaceMargin = 64LL * 1024 * 1024;
+    // What the declared sizes together must leave free on the destination:
+    // kMostMargin, or kMarginPercent of the volume when that is less. A
+    // packing ratio cannot tell a hostile member from a blank page (the
+    // writer packs a white bitmap some 3000:1), so the sizes the headers
+    // declare, which decoding never passes, are what is bounded.
+    static constexpr qint64 kMostMargin = 1024LL * 1024 * 1024;
+    static constexpr qint64 kMarginPercent = 5;
+    // No header's sizes add up past this, whatever the disk.
+    static constexpr qint64 kMostDeclared = qint64(1) << 50;
+    static qint64 freeSpaceMargin(qint64 volumeBytes);
 
     explicit LhaReader(const QString& path);
 
@@ -33,14 +35,17 @@ public:
     // and checked against its size and CRC, and only then are the files moved
     // into the target. A later member of the same name replaces an earlier
     // one. `written` receives the names written (bare or relative), in order.
-    // Bounded before anything is written: a member that expands more than
-    // kMaxExpansion times its packed size (beyond kExpansionFloor bytes), or
-    // members whose total leaves less than kFreeSpaceMargin of the
-    // destination's free space, are refused; a member that decodes past its
-    // declared size stops the extraction as damaged. Nothing of a failed
-    // extraction stays behind.
+    // Bounded before anything is written: members whose declared sizes
+    // together leave less than freeSpaceMargin() of the destination's free
+    // space, or exceed options.maxTotal, are refused; a member stops as
+    // damaged as soon as it decodes past its declared size. Nothing of a
+    // failed extraction stays behind.
     Status extractAll(const QString& folder, PathRule rule, QStringList* written = nullptr,
                       const Options& options = {}) const;
+
+    // Decodes every member to its CRC and declared size without writing
+    // anything: Done when the archive reads back whole, else the member and why.
+    Status verify(const Options& options = {}) const;
 
 private:
     QString path_;

@@ -51,6 +51,11 @@ struct Options {
     const std::atomic<bool>* cancel = nullptr;
     // The destination's free bytes; below zero the file system is asked (tests give a figure).
     qint64 freeBytes = -1;
+    // The destination volume's size; below zero the file system is asked.
+    qint64 volumeBytes = -1;
+    // When above zero, the most the members of the archive may declare
+    // together (an archive whose contents are known, as a master's).
+    qint64 maxTotal = 0;
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 };
 

@@ -1,5 +1,6 @@
 #include "transfer/archive/BackupLzh.h"
 
+#include "transfer/archive/ArchiveFault.h"
 #include "transfer/archive/ArchiveMedia.h"
 #include "transfer/archive/FilePieces.h"
 #include "transfer/archive/OpenErrorRetry.h"
@@ -8,6 +9,7 @@
 
 #include "common/FileOps.h"
 #include "common/ProgramVersion.h"
+#include "platform/lha/LhaReader.h"
 #include "platform/lha/LhaWriter.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/text/Cp932.h"
@@ -81,9 +83,12 @@ void writeListFile(const QString& path, int diskCount)
     out.close();
 }
 
-void backupFailed()
+// The reason, when there is one, goes on the line after the message.
+void backupFailed(const QString& reason = QString())
 {
-    ui::msgBox(QStringLiteral("バックアップに失敗しました。"), ui::MsgIcon::Critical);
+    ui::msgBox(QStringLiteral("バックアップに失敗しました。") +
+                   (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
+               ui::MsgIcon::Critical);
 }
 
 }  // namespace
@@ -127,7 +132,19 @@ ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination,
     if (packed.code == lha::StatusCode::Cancelled)
         return ArchiveStatus::Cancelled;
     if (!packed.done()) {
-        backupFailed();
+        backupFailed(files.empty() ? QString() : archiveFaultText(packed, archive));
+        return ArchiveStatus::Failed;
+    }
+    // Nothing is called done that the reader would refuse: every member is
+    // decoded back to its CRC before the pieces are cut and copied.
+    lha::Options checking = run.archiverOptions();
+    if (run.bytes)  // the bar stays full and the window answers while the archive is read back
+        checking.progress = [&run](qint64, qint64 total) { run.bytes(total, total); };
+    const lha::Status readBack = lha::LhaReader(archive).verify(checking);
+    if (readBack.code == lha::StatusCode::Cancelled)
+        return ArchiveStatus::Cancelled;
+    if (!readBack.done()) {
+        backupFailed(archiveFaultText(readBack, archive));
         return ArchiveStatus::Failed;
     }
 
@@ -195,6 +212,12 @@ ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination,
                 RawFile::copy(source + pieceName, target + pieceName, true);
             }))
             return ArchiveStatus::Failed;
+        // Read back while the disk is still in: the piece must be the one that was checked.
+        QString why;
+        if (!sameFileBytes(source + pieceName, target + pieceName, &why)) {
+            backupFailed(why);
+            return ArchiveStatus::Failed;
+        }
     }
     return ArchiveStatus::Done;
 }

@@ -64,6 +64,14 @@ QString samePlace(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
+// The folder, or one below it.
+bool insideOrSame(const QString& path, const QString& folder)
+{
+    const QString p = samePlace(path);
+    const QString f = samePlace(folder);
+    return p == f || p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+}
+
 }  // namespace
 
 BackupRestoreModel::BackupRestoreModel(int mode, const QString& archiveName) : mode_(mode), archiveName_(archiveName) {}
@@ -142,10 +150,15 @@ QString BackupRestoreModel::refusal() const
         return checkMessage(true, first, false);
     if (second.isEmpty())
         return checkMessage(false, second, true);
-    // Backed up into itself, the delete option would erase the data first
-    // and the pieces would be copied onto themselves.
-    if (!usableFolder(second) || (isBackup() && samePlace(first) == samePlace(second)))
+    if (!usableFolder(second))
         return checkMessage(false, second, false);
+    // Backed up into itself, the delete option would erase the data first
+    // and the pieces would be copied onto themselves; below it, the set
+    // would be backed up with the folder and the restore's folder swap would take it.
+    if (isBackup() && insideOrSame(second, first))
+        return QStringLiteral("バックアップ先") + kCrLf + second + kCrLf +
+               QStringLiteral("はバックアップするフォルダの中にあります。別のフォルダを設定してください。") + kCrLf +
+               QStringLiteral("『参照』ボタンを使うと設定が簡単です。");
     return QString();
 }
 

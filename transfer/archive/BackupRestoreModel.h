@@ -45,7 +45,8 @@ public:
     void save(const QString& settingsFile) const;
 
     // The message of the first of the four folder checks that fails; "" when
-    // every one passes. A backup into the folder backed up fails the fourth.
+    // every one passes. A backup into the folder backed up, or a folder below
+    // it, is refused after the four, saying so.
     QString refusal() const;
     // The confirmation's text, and the question itself (No the default): true on Yes.
     QString confirmation() const;

@@ -1,5 +1,6 @@
 #include "transfer/archive/RestoreLzh.h"
 
+#include "transfer/archive/ArchiveFault.h"
 #include "transfer/archive/ArchiveMedia.h"
 #include "transfer/archive/FilePieces.h"
 #include "transfer/archive/OpenErrorRetry.h"
@@ -131,9 +132,21 @@ bool lockDatabases(const QString& folder, const QStringList& names, const QStrin
     return true;
 }
 
-void restoreFailed()
+// The reason, when there is one, goes on the line after the message.
+void restoreFailed(const QString& reason = QString())
 {
-    ui::msgBox(QStringLiteral("復元に失敗しました。"), ui::MsgIcon::Critical);
+    ui::msgBox(QStringLiteral("復元に失敗しました。") +
+                   (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
+               ui::MsgIcon::Critical);
+}
+
+// The set as the user knows it: its pieces in the source folder.
+QString setLabel(const QString& source, const QString& archiveName, int diskCount)
+{
+    QString label = source + set_files::pieceName(archiveName, 0);
+    if (diskCount > 1)
+        label += QStringLiteral(" ～ ") + set_files::pieceName(archiveName, diskCount - 1);
+    return label;
 }
 
 }  // namespace
@@ -208,17 +221,24 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
         if (run.stopped())
             return ArchiveStatus::Cancelled;
         if (disk >= 2 && !disks.askForDisk(sourceFolder, disk)) {
-            restoreFailed();
+            restoreFailed(QStringLiteral("%1 枚目のディスク（%2）が読まれませんでした")
+                              .arg(disk)
+                              .arg(set_files::pieceName(archiveName, disk - 1)));
             return ArchiveStatus::Cancelled;
         }
         const QString pieceName = set_files::pieceName(archiveName, disk - 1);
+        bool missing = false;
         if (!runWithOpenErrorRetry([&] {
                 const QString piece = set_files::findNoCase(source, pieceName);
+                missing = piece.isEmpty() && FolderExists(source);
                 if (piece.isEmpty())
                     vb::raise(FolderExists(source) ? 53 : 71);
                 RawFile::copy(piece, collection + pieceName);
-            }))
+            })) {
+            if (missing)
+                restoreFailed(source + pieceName + QStringLiteral(" がありません（%1 枚中 %2 枚目）").arg(diskCount).arg(disk));
             return ArchiveStatus::Failed;
+        }
     }
 
     // Joined in the collection folder, not in the destination, which stays untouched until the end.
@@ -228,7 +248,11 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
             [&] { joined = JoinFileParts(archive, collection + set_files::pieceName(archiveName, 0)); }))
         return ArchiveStatus::Failed;
     if (joined != 0) {
-        ui::msgBox(QStringLiteral("ﾌｧｲﾙの結合に失敗しました。"), ui::MsgIcon::Critical);
+        ui::msgBox(QStringLiteral("ﾌｧｲﾙの結合に失敗しました。") +
+                       (joined == -2 ? QStringLiteral("\r\n") + collection + set_files::pieceName(archiveName, 0) +
+                                           QStringLiteral(" がありません")
+                                     : QString()),
+                   ui::MsgIcon::Critical);
         return ArchiveStatus::Failed;
     }
 
@@ -241,12 +265,23 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     if (unpacked.code == lha::StatusCode::Cancelled || run.stopped())
         return ArchiveStatus::Cancelled;
     if (!unpacked.done()) {
-        restoreFailed();
+        restoreFailed(staging->isValid() ? archiveFaultText(unpacked, setLabel(source, archiveName, diskCount))
+                                         : QStringLiteral("作業フォルダが作成できません"));
         return ArchiveStatus::Failed;
     }
     // An earlier installation's Jet databases become the program's own before anything is replaced.
-    if (!ConvertJetInFolder(staging->path()).ok) {
-        ui::msgBox(QStringLiteral("コンバートに失敗しました。"), ui::MsgIcon::Critical);
+    QString notConverted;
+    try {
+        const LegacyConvertResult converted = ConvertJetInFolder(staging->path());
+        if (!converted.ok)
+            notConverted = converted.log.join(QStringLiteral("\r\n"));
+        if (!converted.ok && notConverted.isEmpty())
+            notConverted = setLabel(source, archiveName, diskCount);
+    } catch (const vb::VbError& e) {
+        notConverted = e.description();
+    }
+    if (!notConverted.isEmpty()) {
+        ui::msgBox(QStringLiteral("コンバートに失敗しました。\r\n") + notConverted, ui::MsgIcon::Critical);
         return ArchiveStatus::Failed;
     }
 
@@ -263,7 +298,7 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
         return ArchiveStatus::Failed;
     if (answer == ui::MsgResult::Yes) {
         if (ShellDelete(withoutTrailingSlashes(destination), FOF_ALLOWUNDO | FOF_NOCONFIRMATION) != ShellOk) {
-            restoreFailed();
+            restoreFailed(destinationFolder + QStringLiteral(" をごみ箱へ移動できません"));
             return ArchiveStatus::Failed;
         }
         if (!runWithOpenErrorRetry([&] {

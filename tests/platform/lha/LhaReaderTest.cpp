@@ -387,33 +387,73 @@ QByteArray lhaClaimingArchive(const QByteArray& packed, quint32 length, std::uin
 
 }  // namespace
 
-// Extraction is bounded before anything is written: a member that claims far
-// more than any real file packs into its bytes, a member that decodes past its
-// declared size, and members that would leave the disk without its margin all
-// fail, and nothing of the archive stays in the target or beside it.
+namespace {
+
+// `count` members, each a few packed bytes behind a header that claims
+// `length` bytes of -lh5- data and CRC 0.
+QByteArray lhaClaimingMembers(int count, quint32 length, const QByteArray& packed)
+{
+    QByteArray out;
+    for (int k = 0; k < count; ++k) {
+        QByteArray one = lhaClaimingArchive(packed, length, 0, "-lh5-");
+        one.chop(1);  // the end mark
+        out += one;
+    }
+    return out + '\0';
+}
+
+constexpr qint64 kLhaGiB = 1024LL * 1024 * 1024;
+
+}  // namespace
+
+// The margin the declared sizes must leave: 1 GiB, or 5 % of a smaller volume.
+TEST(LhaReader, TheFreeSpaceMarginIsAGibibyteOrFivePercentOfTheVolume)
+{
+    EXPECT_EQ(lha::LhaReader::freeSpaceMargin(100 * kLhaGiB), kLhaGiB);
+    EXPECT_EQ(lha::LhaReader::freeSpaceMargin(20 * kLhaGiB), kLhaGiB);
+    EXPECT_EQ(lha::LhaReader::freeSpaceMargin(10 * kLhaGiB), kLhaGiB / 2);
+    EXPECT_EQ(lha::LhaReader::freeSpaceMargin(1000000), 50000);
+    EXPECT_EQ(lha::LhaReader::freeSpaceMargin(-1), kLhaGiB) << "an unknown volume keeps the whole margin";
+}
+
+// Extraction is bounded by what can be checked before anything is written:
+// the declared sizes against the free space, less its margin, and against the
+// cap of an archive whose contents are known; a member that decodes past its
+// declared size is damaged. A failure leaves nothing in the target or beside it.
 TEST(LhaReader, ExtractionIsBoundedAndAFailureLeavesNothingBehind)
 {
     const QByteArray bomb = lhaBombStream(1);
     ASSERT_LT(bomb.size(), 10);
     const QByteArray spaces(kLhaBombBlock, ' ');
     const std::uint16_t bombCrc = lha_craft::crc16(spaces);
-    // Padded so its ratio is one the bound lets through; it decodes to 16 MB all the same.
     const QByteArray padded = bomb + QByteArray(4096, '\0');
     const QByteArray stored(200 * 1024, 'x');
+    const qint64 volume = 100 * kLhaGiB;
+    const qint64 margin = lha::LhaReader::freeSpaceMargin(volume);
     const struct {
         const char* why;
         QByteArray archive;
         qint64 freeBytes;
+        qint64 maxTotal;
         lha::StatusCode code;
     } cases[] = {
-        {"16 MB from a few bytes", lhaClaimingArchive(bomb, kLhaBombBlock, bombCrc, "-lh5-"), -1,
-         lha::StatusCode::Refused},
-        {"decodes past its declared size", lhaClaimingArchive(padded, 2 * 1024 * 1024, 0, "-lh5-"), -1,
+        {"16 MB from a few bytes, more than the free space leaves",
+         lhaClaimingArchive(bomb, kLhaBombBlock, bombCrc, "-lh5-"), margin + kLhaBombBlock / 2, 0,
+         lha::StatusCode::WriteFailed},
+        {"16 MB from a few bytes, beyond the cap of its kind", lhaClaimingArchive(bomb, kLhaBombBlock, bombCrc, "-lh5-"),
+         -1, 1024 * 1024, lha::StatusCode::Refused},
+        {"16 MB from a few bytes, as declared and with room", lhaClaimingArchive(bomb, kLhaBombBlock, bombCrc, "-lh5-"),
+         margin + 2 * kLhaBombBlock, 0, lha::StatusCode::Done},
+        {"declares a small size and decodes past it", lhaClaimingArchive(padded, 2 * 1024 * 1024, 0, "-lh5-"), -1, 0,
          lha::StatusCode::Damaged},
+        {"declares 100 bytes and decodes past them", lhaClaimingArchive(bomb, 100, 0, "-lh5-"), -1, 0,
+         lha::StatusCode::Damaged},
+        {"2,048 members just under a megabyte each: 2 GiB declared", lhaClaimingMembers(2048, 1048321, bomb),
+         margin + 3 * kLhaGiB / 2, 0, lha::StatusCode::WriteFailed},
         {"more than the free space leaves", lha_craft::storedArchive({{"BIG.DAT", stored, 0, {}}}),
-         lha::LhaReader::kFreeSpaceMargin + stored.size() / 2, lha::StatusCode::WriteFailed},
-        {"within the free space", lha_craft::storedArchive({{"BIG.DAT", stored, 0, {}}}),
-         lha::LhaReader::kFreeSpaceMargin + stored.size(), lha::StatusCode::Done},
+         margin + stored.size() / 2, 0, lha::StatusCode::WriteFailed},
+        {"within the free space", lha_craft::storedArchive({{"BIG.DAT", stored, 0, {}}}), margin + stored.size(), 0,
+         lha::StatusCode::Done},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -424,6 +464,8 @@ TEST(LhaReader, ExtractionIsBoundedAndAFailureLeavesNothingBehind)
         lhaWriteFile(target + QStringLiteral("/OK.TXT"), "old");
         lha::Options options;
         options.freeBytes = c.freeBytes;
+        options.volumeBytes = volume;
+        options.maxTotal = c.maxTotal;
         const lha::Status s =
             lha::LhaReader(dir.file("in.lzh")).extractAll(target, lha::PathRule::BareNames, nullptr, options);
         EXPECT_EQ(s.code, c.code) << s.reason.toStdString();
@@ -438,5 +480,29 @@ TEST(LhaReader, ExtractionIsBoundedAndAFailureLeavesNothingBehind)
             expected << "out/BIG.DAT";
         expected.sort();
         EXPECT_EQ(lhaTree(dir.path()), expected) << "no staging folder stays beside the target";
+        // The read-back check finds the same faults without writing anything.
+        if (c.code == lha::StatusCode::Damaged) {
+            EXPECT_EQ(lha::LhaReader(dir.file("in.lzh")).verify().code, lha::StatusCode::Damaged);
+        }
     }
+}
+
+// The read-back check decodes every member to its CRC and names the one that fails.
+TEST(LhaReader, VerifyDecodesEveryMemberAndNamesTheDamagedOne)
+{
+    TempDir dir;
+    QByteArray text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += QByteArray::number(i * 7919 % 100003) + ",";
+    ASSERT_TRUE(lha_pack::writeArchive(dir.file("two.lzh"), {{"ONE.TXT", text}, {"TWO.TXT", text.toUpper()}}));
+    EXPECT_TRUE(lha::LhaReader(dir.file("two.lzh")).verify().done());
+    QByteArray bytes = lhaReadAll(dir.file("two.lzh"));
+    bytes[bytes.size() - 40] = char(bytes[bytes.size() - 40] ^ 0x55);  // inside the second member's data
+    lhaWriteFile(dir.file("bad.lzh"), bytes);
+    const lha::Status s = lha::LhaReader(dir.file("bad.lzh")).verify();
+    EXPECT_EQ(s.code, lha::StatusCode::Damaged);
+    EXPECT_EQ(s.entry, "TWO.TXT");
+    EXPECT_FALSE(s.reason.isEmpty());
+    EXPECT_EQ(lhaTree(dir.path()), (QStringList{"bad.lzh", "two.lzh"})) << "nothing written";
+    EXPECT_EQ(lha::LhaReader(dir.file("none.lzh")).verify().code, lha::StatusCode::Damaged);
 }

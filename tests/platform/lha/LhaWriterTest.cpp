@@ -140,6 +140,68 @@ TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
     }
 }
 
+// A blank white scan as a 24-bit bitmap: the header, then rows of 0xFF.
+QByteArray whiteBitmap(int width, int height)
+{
+    const quint32 row = quint32((width * 3 + 3) & ~3);
+    const quint32 pixels = row * quint32(height);
+    QByteArray b("BM");
+    auto put32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b += char((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](quint32 v) {
+        b += char(v & 0xFF);
+        b += char((v >> 8) & 0xFF);
+    };
+    put32(54 + pixels);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(quint32(width));
+    put32(quint32(height));
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(pixels);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    return b + QByteArray(pixels, char(0xFF));
+}
+
+// Every archive the writer makes is read back, however tightly it packs: a
+// file of zeros and a white page pack far beyond 1000:1.
+TEST(LhaWriter, TightlyPackedArchivesReadBack)
+{
+    const WriterCase cases[] = {
+        {"ZERO.DAT", QByteArray(12 * 1024 * 1024, '\0'), "-lh5-"},
+        {"WHITE.BMP", whiteBitmap(2480, 1754), "-lh5-"},
+        {"RANDOM.DAT", randomBytes(2 * 1024 * 1024, 11), "-lh0-"},
+    };
+    for (const WriterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writerWriteFile(dir.file("in/" + QString::fromUtf8(c.name)), c.data);
+        const QString archive = dir.file("one.lzh");
+        ASSERT_TRUE(lha::archiveFiles({{dir.file("in/" + QString::fromUtf8(c.name)), QString::fromUtf8(c.name)}},
+                                      archive)
+                        .done());
+        const std::vector<lha::ArchiveEntry> list = lha::LhaReader(archive).entries();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].method, c.method);
+        if (list[0].method == "-lh5-") {
+            EXPECT_GT(list[0].length / list[0].packed, 1000) << "packs beyond the ratio once refused";
+        }
+        EXPECT_TRUE(lha::LhaReader(archive).verify().done());
+        TempDir out;
+        const lha::Status s = lha::LhaReader(archive).extractAll(out.path(), lha::PathRule::BareNames);
+        ASSERT_TRUE(s.done()) << s.entry.toStdString() << ": " << s.reason.toStdString();
+        EXPECT_EQ(writerReadAll(out.file(QString::fromUtf8(c.name))), c.data);
+    }
+}
+
 TEST(LhaWriter, OtherReadersAcceptOurArchives)
 {
     TempDir src;

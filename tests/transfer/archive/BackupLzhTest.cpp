@@ -342,6 +342,39 @@ TEST_F(BackupLzhTest, APatternOfNoExtensionTakesTheNamesWithoutADot)
 
 // The run tells its progress; a stop is heeded between members and disks, and
 // what it leaves is whole: no archive when packing stopped, whole disks only.
+// The archive is read back before any piece goes to the disk: one that does
+// not decode (here damaged while it is read) fails the backup, naming the
+// archive, the member and why, and nothing is copied.
+TEST_F(BackupLzhTest, AnArchiveThatDoesNotReadBackFailsTheBackup)
+{
+    put(QStringLiteral("a.txt"), QByteArray("土地,建物,評価額\r\n").repeated(40000));
+    put(QStringLiteral("b.txt"), QByteArray("標準画地,0.85,1234000\r\n").repeated(40000));
+    const QString archive = data + "/" + kSetName + ".lzh";
+    bool damaged = false;
+    ArchiveProgress progress;
+    progress.bytes = [&](qint64, qint64) {
+        if (damaged || !QFileInfo::exists(archive))
+            return;
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() - 40);  // inside the second member's data
+        char c = 0;
+        f.getChar(&c);
+        f.seek(f.size() - 40);
+        f.putChar(char(c ^ 0x5A));
+        damaged = true;
+    };
+    QString list;
+    EXPECT_EQ(BackupLzh(data, drive, kSetName, 0, list, 0, &media, &progress), ArchiveStatus::Failed);
+    ASSERT_TRUE(damaged);
+    ASSERT_EQ(boxes.count(), 1);
+    const QString told = boxes.last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("バックアップに失敗しました。\r\n") + archive + " の b.txt が壊れています（"))
+        << told.toStdString();
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(QDir(drive).entryList(QDir::Files).isEmpty()) << "no piece and no list file on the disk";
+}
+
 TEST_F(BackupLzhTest, AStopEndsTheRunBetweenWholeSteps)
 {
     put(QStringLiteral("a.mdb"), noise(1200000, 1));

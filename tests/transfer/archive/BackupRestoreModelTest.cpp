@@ -99,7 +99,15 @@ TEST_F(BackupRestoreModelTest, TheChecksInTheirOrder)
     QDir().mkpath(nonJis);
     QDir().mkpath(quoted);
     put("file.txt");
+    QDir().mkpath(data + "/sub");
+    QDir().mkpath(data + "2");
     const QString aFile = data + "/file.txt";
+    // Says why a folder that exists is refused.
+    const auto insideText = [](const QString& typed) {
+        return QStringLiteral("バックアップ先\r\n") + typed +
+               QStringLiteral("\r\nはバックアップするフォルダの中にあります。別のフォルダを設定してください。\r\n"
+                              "『参照』ボタンを使うと設定が簡単です。");
+    };
     struct Case {
         const char* what;
         int mode;
@@ -112,8 +120,10 @@ TEST_F(BackupRestoreModelTest, TheChecksInTheirOrder)
         {"backup, first a file", 1, aFile, drive, checkText("バックアップ元", aFile, false)},
         {"backup, second empty", 1, data, "", checkText("バックアップ先", "", true)},
         {"backup, second missing", 1, data, missing, checkText("バックアップ先", missing, false)},
-        {"backup into the folder backed up", 1, data, data + "/", checkText("バックアップ先", data + "/", false)},
-        {"backup into it through a detour", 1, data, drive + "/../data", checkText("バックアップ先", drive + "/../data", false)},
+        {"backup into the folder backed up", 1, data, data + "/", insideText(data + "/")},
+        {"backup into it through a detour", 1, data, drive + "/../data", insideText(drive + "/../data")},
+        {"backup into a folder below it", 1, data, data + "/sub", insideText(data + "/sub")},
+        {"backup into a folder that only starts alike", 1, data, data + "2", ""},
         {"a folder code page 932 cannot hold", 1, nonJis, drive, checkText("バックアップ元", nonJis, false)},
         {"a folder with a quote", 1, data, quoted, checkText("バックアップ先", quoted, false)},
         {"backup, both fine", 1, data, drive, ""},

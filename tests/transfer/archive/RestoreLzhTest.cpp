@@ -308,7 +308,11 @@ TEST_F(RestoreLzhTest, AStoppedRestoreLeavesTheDestinationAsItWas)
             boxes.answer(a);
 
         EXPECT_EQ(restore(), c.status);
-        EXPECT_EQ(boxes.last().text, c.lastBox);
+        // The message, then why on the next line.
+        const QStringList told = boxes.last().text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(told.value(0), c.lastBox);
+        EXPECT_EQ(told.size(), 2) << boxes.last().text.toStdString();
+        EXPECT_FALSE(told.value(1).isEmpty());
         EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
         EXPECT_EQ(archive_test::snapshot(place), before);
         EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("evil.txt"))));
@@ -401,6 +405,54 @@ TEST_F(RestoreLzhTest, AListFileThatIsNotAFirstDisksIsTold)
         EXPECT_EQ(boxes.texts(), QStringList{c.box});
         EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Exclamation);
         EXPECT_FALSE(QFileInfo::exists(dest));
+    }
+}
+
+// A failed restore keeps its message and tells, on the next line, the file
+// and why: the piece that is missing, the member that is damaged or refused.
+// The destination stays as it was.
+TEST_F(RestoreLzhTest, AFailedRestoreSaysWhyAndNamesTheFile)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    const QByteArray good = packed(files);
+    QByteArray flipped = good;
+    flipped[flipped.size() - 100] = char(flipped[flipped.size() - 100] ^ 0x5A);
+    const QByteArray climbing = lha_craft::storedArchive({{"OK.TXT", "ok", 0, {}}, {"../EVIL.TXT", "x", 0, {}}});
+    const QString first = drive + "/" + pieceOf(0);
+    const struct {
+        const char* what;
+        QByteArray archive;
+        std::int32_t pieceSize;
+        int missingDisk;  // 0: none
+        QList<ui::MsgResult> answers;  // the question about the old folder first
+        QString reasonStart;
+        const char* reasonHas;
+    } cases[] = {
+        // いいえ, OK at the prompt for disk 2, Cancel at the retry box.
+        {"a piece missing", good, 30000, 2, {ui::MsgResult::No, ui::MsgResult::Ok, ui::MsgResult::Cancel},
+         drive + "/" + pieceOf(1) + " がありません", "枚中 2 枚目"},
+        {"a damaged member", flipped, 1000000, 0, {ui::MsgResult::No}, first + " の ", "が壊れています（"},
+        {"a refused member", climbing, 1000000, 0, {ui::MsgResult::No}, first + " の ../EVIL.TXT は展開できません（",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyShelfAndOldDestination();
+        const auto before = archive_test::snapshot(dest);
+        const int disks = shelveArchive(c.archive, c.pieceSize);
+        if (c.missingDisk > 0) {
+            ASSERT_GE(disks, c.missingDisk);
+            QFile::remove(disk(c.missingDisk) + pieceOf(c.missingDisk - 1));
+        }
+        boxes.clear();
+        for (ui::MsgResult a : c.answers)
+            boxes.answer(a);
+        EXPECT_EQ(restore(), ArchiveStatus::Failed);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith(kRestoreFailed + "\r\n" + c.reasonStart)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reasonHas))) << text.toStdString();
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(archive_test::snapshot(dest), before) << "the destination is untouched";
     }
 }
 
