@@ -1,18 +1,22 @@
 // Times the full recalculation (the tree window's ReCalc) on the real report
-// screens: a report of one group with N properties, lands and buildings
-// alternating, each screen opened hidden, loaded, its texts rebuilt, saved and
-// closed. Each size runs in processes of its own, so its peak memory (VmHWM)
-// is its own. Beside each size, the floor: the same properties' models without
-// windows (load, compute, save) on the same report. Prints figures; asserts
-// nothing.
+// screens, every screen registered as the program registers them: a report of
+// N properties of every kind (lands, buildings with an annex and a shared-use
+// machine, condominium units and sites, income with a DCF sheet, farmland,
+// forest) over groups of their report formats, each node's screen opened
+// hidden, loaded, its texts rebuilt, saved and closed. A node whose screen is
+// not registered stops the bench with its name. Each size runs in processes
+// of its own, so its peak memory (VmHWM) is its own. Beside each size, the
+// floor: the same properties' models without windows (load, compute, save)
+// on the same report. Prints figures beside their goal; asserts nothing.
 //
 //   recalc_bench            every size (0, 5, 20, 80, 320), five processes
-//                           each, the sizes taking turns; 0 is the empty
-//                           report (its group only)
+//                           each, the sizes taking turns; 0 is the report
+//                           with its groups only. Under CI=true: 0, 5 and 20,
+//                           one process each, one walk.
 //   recalc_bench --size N   one size, one line of figures
 #include "BenchReport.h"
 #include "BenchTiming.h"
-#include "support/ReportBuilder.h"
+#include "MixedReport.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/TreeQueries.h"
 #include "document/TreeSums.h"
@@ -26,18 +30,28 @@
 #include "platform/vb/VbError.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH40Model.h"
+#include "screens/building/frmH42Model.h"
+#include "screens/building/frmH50Model.h"
+#include "screens/building/frmH60Model.h"
 #include "screens/general/GeneralForms.h"
+#include "screens/income/IncomeForms.h"
+#include "screens/income/frmH70Model.h"
 #include "screens/land/LandForms.h"
 #include "screens/land/TotiKakaku.h"
 #include "screens/land/TotiRec.h"
+#include "screens/land/frmH34Model.h"
+#include "screens/value/ValueForms.h"
+#include "shell/MenuRecalcScreens.h"
 #include "shell/PropertyTreeModel.h"
 #include "shell/Recalculation.h"
+#include "shell/StartUp.h"
 #include "shell/frmMenu.h"
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -46,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,48 +93,117 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct Property {
-    std::int32_t node;
-    bool land;
-};
+bool ciRun()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+// A land-like record: the land screen's, or the condominium site's.
+void landFloor(dao::Database& db, std::int32_t report, std::int32_t node, TotiVariant variant)
+{
+    clsOption option;
+    ReadOptionList(option, db, report, node);
+    TotiState s(variant);
+    SetTotiFieldStates(s, option, GetShosikiType(db, GetGroupNo(db, report, node)));
+    LoadTotiRec(db, report, node, s);
+    ApplyTotiRuikei(s, false);
+    CalcTotiKakaku(s, option);
+    dao::Transaction tx(db);
+    SaveTotiRec(db, report, node, s);
+    SetSikitiKakaku(db, report, node, s[10].number());
+    TouchPropUpdate(db, report);
+    tx.commit();
+}
+
+template <class Model>
+void buildingFloor(dao::Database& db, dao::Database& mst, std::int32_t report, std::int32_t node)
+{
+    Model m;
+    m.Load(db, &mst, report, node);
+    dao::Transaction tx(db);
+    m.Save(db);
+    TouchPropUpdate(db, report);
+    tx.commit();
+}
+
+void forestFloor(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    namespace F = frmH34Model;
+    clsOption option;
+    ReadOptionList(option, db, report, node);
+    F::Sheets sheets = F::NewSheets();
+    F::ResetSheets(sheets);
+    F::SetRyubokuRateCols(sheets, option);
+    F::Summary summary;
+    F::LoadRyubokuRows(db, report, node, sheets, summary);
+    for (int n = 1; n <= F::kSheets; ++n)
+        F::CalcRyubokuSheet(sheets, n, option);
+    dao::Transaction tx(db);
+    F::SaveRyubokuRows(db, report, node, sheets, summary);
+    TouchPropUpdate(db, report);
+    tx.commit();
+}
 
 // The properties' models without windows, as their screens load, compute and
 // save them (a save stamps the report, as the screens' saves do); the
-// databases opened once.
-double modelFloor(const QString& folder, std::int32_t report, const std::vector<Property>& props, double& cpu)
+// databases opened once, the saves synced in batches as the walk syncs them.
+double modelFloor(const QString& folder, const MixedReport& made, double& cpu)
 {
+    using K = MixedReport::Kind;
     dao::Database db;
     dao::Database mst;
     OpenProjectDB(db, folder, QStringLiteral("H"), true);
     OpenProjectDB(mst, MstFolder(), QStringLiteral("M"), true);
+    const std::int32_t report = made.report;
     const double cpuStart = cpuMs();
     const double ms = millis([&] {
-        for (const Property& p : props) {
-            if (p.land) {
-                clsOption option;
-                ReadOptionList(option, db, report, p.node);
-                TotiState s(TotiVariant::Toti);
-                SetTotiFieldStates(s, option, GetShosikiType(db, GetGroupNo(db, report, p.node)));
-                LoadTotiRec(db, report, p.node, s);
-                ApplyTotiRuikei(s, false);
-                CalcTotiKakaku(s, option);
-                dao::Transaction tx(db);
-                SaveTotiRec(db, report, p.node, s);
-                SetSikitiKakaku(db, report, p.node, s[10].number());
-                TouchPropUpdate(db, report);
-                tx.commit();
-            } else {
-                frmH40Model m;
-                m.Load(db, &mst, report, p.node);
+        std::unique_ptr<dao::Transaction> batch;
+        int inBatch = 0;
+        for (const MixedReport::Property& p : made.properties) {
+            if (!batch)
+                batch = std::make_unique<dao::Transaction>(db);
+            switch (p.kind) {
+            case K::Land:
+            case K::Farmland: landFloor(db, report, p.node, TotiVariant::Toti); break;
+            case K::UnitSite: landFloor(db, report, p.node, TotiVariant::ManSikiti); break;
+            case K::Building: buildingFloor<frmH40Model>(db, mst, report, p.node); break;
+            case K::Annex: buildingFloor<frmH50Model>(db, mst, report, p.node); break;
+            case K::Unit: buildingFloor<frmH60Model>(db, mst, report, p.node); break;
+            case K::Shared: buildingFloor<frmH42Model>(db, mst, report, p.node); break;
+            case K::Income: {
+                frmH70Model m;
+                m.Load(db, report, p.node);
                 dao::Transaction tx(db);
                 m.Save(db);
                 TouchPropUpdate(db, report);
                 tx.commit();
+                break;
+            }
+            case K::Forest: forestFloor(db, report, p.node); break;
+            }
+            if (++inBatch == MenuRecalcScreens::kBatch) {
+                batch->commit();
+                batch.reset();
+                inBatch = 0;
             }
         }
+        if (batch)
+            batch->commit();
     });
     cpu = cpuMs() - cpuStart;
     return ms;
+}
+
+// Every screen a node of the tree opens, as the program registers them (the
+// transfer wizards open from the menus, never from a node).
+void registerScreens()
+{
+    RegisterShellForms();
+    RegisterBuildingForms();
+    RegisterLandForms();
+    RegisterGeneralForms();
+    RegisterValueForms();
+    RegisterIncomeForms();
 }
 
 int runSize(int properties, int runs)
@@ -127,35 +211,30 @@ int runSize(int properties, int runs)
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
     dao::Database db;
-    BenchReport made;
-    if (!MakeBenchReport(dir, "recalc_bench", db, made))
+    BenchReport folder;
+    if (!MakeBenchReport(dir, "recalc_bench", db, folder))
         return 1;
-    std::vector<Property> props;
-    {
-        ReportBuilder b(db, QStringLiteral("速度"));
-        {
-            // The empty report still has its group: without one the tree window asks for one.
-            const std::int32_t group = b.group(QStringLiteral("グループ"), 0);
-            for (int i = 0; i < properties; ++i) {
-                const bool land = i % 2 == 0;
-                const std::int32_t node =
-                    b.node(land ? 2 : 3, (land ? QStringLiteral("土地%1") : QStringLiteral("建物%1")).arg(i + 1), group);
-                props.push_back({node, land});
-            }
-        }
-        made.report = b.report;
-    }
+    const MixedReport made = BuildMixedReport(db, properties);
     CloseDB(db);
 
-    RegisterBuildingForms();
-    RegisterLandForms();
-    RegisterGeneralForms();
+    registerScreens();
     frmMenu menu;
-    menu.Load_Data(made.folder, made.report);
+    menu.Load_Data(folder.folder, made.report);
     int screens = 0;
-    for (PropertyNode* n : Recalculation::order(menu.model().reportNode()))
-        if (IsFormClassRegistered(menu.model().GetNodeFormName(n)))
-            ++screens;
+    QMap<QString, int> byScreen;
+    for (PropertyNode* n : Recalculation::order(menu.model().reportNode())) {
+        const QString name = menu.model().GetNodeFormName(n);
+        if (name.isEmpty())
+            continue;
+        // A node passed over would make the walk look cheaper than it is.
+        if (!IsFormClassRegistered(name)) {
+            std::printf("recalc_bench: the screen %s of the node %s is not registered\n", qPrintable(name),
+                        qPrintable(n->text));
+            return 1;
+        }
+        ++screens;
+        ++byScreen[name];
+    }
     const long rssBefore = statusKb("VmRSS");
     std::vector<double> walk, walkCpu, floor, floorCpu;
     // Walk and floor alternate, so that a change in the machine's load falls
@@ -168,25 +247,32 @@ int runSize(int properties, int runs)
         walkCpu.push_back(cpuMs() - cpuStart);
         hwm = std::max(hwm, statusKb("VmHWM"));
         double cpu = 0;
-        floor.push_back(modelFloor(made.folder, made.report, props, cpu));
+        floor.push_back(modelFloor(folder.folder, made, cpu));
         floorCpu.push_back(cpu);
     }
-    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f %.1f %.1f\n", properties, screens, median(walk),
+    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f %.1f %.1f %d\n", properties, screens, median(walk),
                 median(floor), hwm, rssBefore, int(boxes.count()), median(walkCpu), median(floorCpu),
-                *std::min_element(walk.begin(), walk.end()), *std::min_element(walkCpu.begin(), walkCpu.end()));
+                *std::min_element(walk.begin(), walk.end()), *std::min_element(walkCpu.begin(), walkCpu.end()),
+                int(made.properties.size()));
+    QStringList kinds;
+    for (auto it = byScreen.cbegin(); it != byScreen.cend(); ++it)
+        kinds << QStringLiteral("%1x%2").arg(it.key()).arg(it.value());
+    std::printf("SCREENS %s\n", qPrintable(kinds.join(QLatin1Char(' '))));
+    if (boxes.count())
+        std::printf("BOXES %s\n", qPrintable(boxes.texts().join(QStringLiteral(" / "))));
     return 0;
 }
 
-// Processes per size.
-constexpr int kRounds = 5;
-
 struct SizeFigures {
-    int properties = 0, screens = 0, boxes = 0;
+    int properties = 0, screens = 0, boxes = 0, records = 0;
     double walkMs = 0, floorMs = 0, walkCpu = 0, floorCpu = 0;
     long hwmKb = 0, rssBeforeKb = 0;
     // The process's fastest walk: the one least slowed by the machine's other work.
     double walkMinMs = 0, walkMinCpu = 0;
 };
+
+// The walk per property against its models' own load, compute and save.
+constexpr double kRatioGoal = 2.0;
 
 }  // namespace
 
@@ -198,7 +284,9 @@ int main(int argc, char** argv)
     ui::useQtEventLoop();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS") : 3;
+    const bool ci = ciRun();
+    const int runs = qEnvironmentVariableIsSet("RECALC_BENCH_RUNS") ? qEnvironmentVariableIntValue("RECALC_BENCH_RUNS")
+                                                                    : ci ? 1 : 3;
     try {
         if (args.size() > 2 && args[1] == QLatin1String("--size"))
             return runSize(args[2].toInt(), std::max(1, runs));
@@ -210,9 +298,11 @@ int main(int argc, char** argv)
     // The sizes take turns, a process each, so that a spell of load on the
     // machine falls on every size alike; each figure is the median of the
     // rounds' (the peak memory the highest).
-    const std::vector<int> sizes{0, 5, 20, 80, 320};
+    const std::vector<int> sizes = ci ? std::vector<int>{0, 5, 20} : std::vector<int>{0, 5, 20, 80, 320};
+    const int processes = ci ? 1 : 5;
     std::vector<std::vector<SizeFigures>> rounds(sizes.size());
-    for (int round = 0; round < kRounds; ++round) {
+    QString screensOfLargest;
+    for (int round = 0; round < processes; ++round) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const int n = sizes[i];
             QProcess p;
@@ -221,14 +311,16 @@ int main(int argc, char** argv)
             const QString out = QString::fromUtf8(p.readAllStandardOutput());
             SizeFigures f;
             for (const QString& line : out.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String("SCREENS ")) && i + 1 == sizes.size())
+                    screensOfLargest = line.mid(8);
                 if (!line.startsWith(QLatin1String("RESULT ")))
                     continue;
                 const QStringList v = line.split(QLatin1Char(' '));
-                f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[3].toDouble(), v[4].toDouble(),
+                f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[12].toInt(), v[3].toDouble(), v[4].toDouble(),
                      v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong(), v[10].toDouble(),
                      v[11].toDouble()};
             }
-            if (f.screens == 0) {
+            if (f.screens == 0 || p.exitCode() != 0) {
                 std::printf("recalc_bench: size %d failed: %s\n", n, qPrintable(out));
                 return 1;
             }
@@ -255,17 +347,20 @@ int main(int argc, char** argv)
         all.push_back(f);
     }
     const SizeFigures& empty = all.front();
-    std::printf("recalc_bench: full recalculation on the real screens, one group of N properties (lands and "
-                "buildings alternating), median of %d runs in each of %d processes per size, the sizes taking "
-                "turns; wall clock and, steadier on a busy machine, CPU time\n", std::max(1, runs), kRounds);
-    std::printf("  %10s %7s %9s %9s %9s %9s %8s %8s %9s %9s\n", "properties", "screens", "walk ms", "ms/screen",
-                "cpu ms", "cpu/scr", "peak MB", "+empty", "floor/pr", "walk/pr");
+    std::printf("recalc_bench: full recalculation on every registered screen, N properties of every kind over "
+                "five groups (lands, buildings with an annex and a shared-use machine, condominium units and "
+                "sites, income with DCF, farmland, forest), median of %d runs in each of %d processes per size, "
+                "the sizes taking turns; wall clock and, steadier on a busy machine, CPU time%s\n",
+                std::max(1, runs), processes, ci ? " (short run: CI)" : "");
+    std::printf("  screens opened at %d properties: %s\n", sizes.back(), qPrintable(screensOfLargest));
+    std::printf("  %10s %7s %7s %9s %9s %9s %9s %8s %8s %9s %9s\n", "properties", "records", "screens", "walk ms",
+                "ms/screen", "cpu ms", "cpu/scr", "peak MB", "+empty", "floor/pr", "walk/pr");
     for (const SizeFigures& f : all) {
         // The walk's CPU per property beyond the empty report's screens, against its models' own.
         const double perProp = f.properties ? (f.walkCpu - empty.walkCpu) / f.properties : 0;
         const double floorPerProp = f.properties ? f.floorCpu / f.properties : 0;
-        std::printf("  %10d %7d %9.1f %9.2f %9.1f %9.2f %8.1f %8.1f %9.2f %9.2f%s\n", f.properties, f.screens,
-                    f.walkMs, f.walkMs / f.screens, f.walkCpu, f.walkCpu / f.screens, f.hwmKb / 1024.0,
+        std::printf("  %10d %7d %7d %9.1f %9.2f %9.1f %9.2f %8.1f %8.1f %9.2f %9.2f%s\n", f.properties, f.records,
+                    f.screens, f.walkMs, f.walkMs / f.screens, f.walkCpu, f.walkCpu / f.screens, f.hwmKb / 1024.0,
                     (f.hwmKb - empty.hwmKb) / 1024.0, floorPerProp, perProp, f.boxes ? " (boxes shown)" : "");
     }
     const SizeFigures& a = all[all.size() - 2];
@@ -281,14 +376,16 @@ int main(int argc, char** argv)
     };
     const std::size_t ia = rounds.size() - 2, ib = rounds.size() - 1;
     std::printf("  growth exponent %d -> %d properties (time against screens; each size's fastest of its %d walks): "
-                "wall %.2f, cpu %.2f\n",
-                a.properties, b.properties, kRounds * std::max(1, runs),
+                "wall %.2f, cpu %.2f (linear: 1)\n",
+                a.properties, b.properties, processes * std::max(1, runs),
                 std::log(fastest(ib, &SizeFigures::walkMinMs) / fastest(ia, &SizeFigures::walkMinMs)) / steps,
                 std::log(fastest(ib, &SizeFigures::walkMinCpu) / fastest(ia, &SizeFigures::walkMinCpu)) / steps);
     std::printf("  the same from the medians above: wall %.2f, cpu %.2f\n", std::log(b.walkMs / a.walkMs) / steps,
                 std::log(b.walkCpu / a.walkCpu) / steps);
-    std::printf("  at %d properties: peak %.1f MB over the empty report's; walk per property %.2f times its "
-                "models' load, compute and save (cpu)\n", b.properties, (b.hwmKb - empty.hwmKb) / 1024.0,
-                ((b.walkCpu - empty.walkCpu) / b.properties) / (b.floorCpu / b.properties));
+    const double ratio = ((b.walkCpu - empty.walkCpu) / b.properties) / (b.floorCpu / b.properties);
+    std::printf("  at %d properties: peak %.1f MB over the empty report's; walk per property %.2f ms cpu against "
+                "its models' load, compute and save %.2f ms: %.2f times (goal: at most %.2f)%s\n",
+                b.properties, (b.hwmKb - empty.hwmKb) / 1024.0, (b.walkCpu - empty.walkCpu) / b.properties,
+                b.floorCpu / b.properties, ratio, kRatioGoal, ratio <= kRatioGoal ? "" : " -- over the goal");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "shell/MenuRecalcScreens.h"
 
+#include "common/ErrorBoxes.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -8,6 +9,7 @@
 #include "document/ProjectDB.h"
 #include "shell/NodeScreen.h"
 #include "shell/PropertyTreeModel.h"
+#include "platform/vb/VbError.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,6 +27,31 @@ MenuRecalcScreens::~MenuRecalcScreens()
 {
     for (const QPointer<QWidget>& s : spares_)
         release(s.data());
+    try {
+        commitBatch();
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+    }
+}
+
+void MenuRecalcScreens::beginBatch()
+{
+    if (batch_ || !report_.isOpen())
+        return;
+    try {
+        batch_ = std::make_unique<dao::Transaction>(report_);
+    } catch (const vb::VbError&) {
+        // Each screen's save is then a transaction of its own, as outside the walk.
+    }
+    inBatch_ = 0;
+}
+
+void MenuRecalcScreens::commitBatch()
+{
+    if (!batch_)
+        return;
+    const std::unique_ptr<dao::Transaction> batch = std::move(batch_);
+    batch->commit();
 }
 
 void MenuRecalcScreens::release(QWidget* screen)
@@ -52,6 +79,9 @@ void MenuRecalcScreens::unloadAll()
             spares_.insert(FormClassName(made_.data()).toLower(), made_);
         else
             release(made_.data());
+        made_.clear();
+        if (++inBatch_ >= kBatch)
+            commitBatch();
     }
     made_.clear();
 }
@@ -68,6 +98,7 @@ void MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std:
 {
     if (!IsFormClassRegistered(name))
         return;
+    beginBatch();
     QWidget* screen = spareOf(name);
     if (!screen)
         screen = NewFormByName(name);

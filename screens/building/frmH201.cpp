@@ -186,7 +186,8 @@ void frmH201::StartGrids()
     spread_.StartObject(grid_);
     connect(grid_, &SpreadGrid::change, this, &frmH201::KentikuCellChanged, Qt::UniqueConnection);
     connect(grid_, &SpreadGrid::comboSelChange, this, &frmH201::KentikuComboPicked, Qt::UniqueConnection);
-    connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { KentikuCellChanged(col, row); });
+    // Once, however often the screen opens.
+    connect(grid_, &SpreadGrid::buttonClicked, this, &frmH201::KentikuButtonClicked, Qt::UniqueConnection);
     BindGrid(grid_, spread_);
 }
 
@@ -254,6 +255,11 @@ void frmH201::Compute(QWidget* changed)
 }
 
 // --- grid events -----------------------------------------------------------------------------
+
+void frmH201::KentikuButtonClicked(int col, int row, int)
+{
+    KentikuCellChanged(col, row);
+}
 
 void frmH201::KentikuCellChanged(int col, int row)
 {

@@ -43,8 +43,11 @@ public:
     // Grid events, as the grid raises them.
     void KentikuCellChanged(int col, int row);
     void KentikuComboPicked(int col, int row);
+    void KentikuButtonClicked(int col, int row, int button);
 
 protected:
+    // Every load sets all the screen shows: the recalculation opens it again for the next node.
+    bool OpensAgain() const override { return true; }
     QString StepKey() override;
     bool PickListShown(const QWidget* field) const override;
     void StartGrids() override;

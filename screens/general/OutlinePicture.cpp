@@ -82,10 +82,25 @@ QWidget* stepBox(const QString& caption, QWidget* parent)
 
 }  // namespace
 
-OutlinePicture::OutlinePicture(const frmH01Model::Outline& outline, QWidget* parent) : ctl::PictureBox(parent)
+OutlinePicture::OutlinePicture(const frmH01Model::Outline& outline, QWidget* parent)
+    : ctl::PictureBox(parent), outline_(outline)
 {
     setBorderStyle(0);
     ctl::setBackColor(this, QColor(Qt::white));
+}
+
+void OutlinePicture::showEvent(QShowEvent* e)
+{
+    Draw();
+    ctl::PictureBox::showEvent(e);
+}
+
+void OutlinePicture::Draw()
+{
+    if (drawn_)
+        return;
+    drawn_ = true;
+    const frmH01Model::Outline& outline = outline_;
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(8, 6, 8, 8);
     v->setSpacing(8);
@@ -119,6 +134,10 @@ OutlinePicture::OutlinePicture(const frmH01Model::Outline& outline, QWidget* par
         line->addStretch(1);
         v->addLayout(line);
     }
+    // Drawn while being shown: its children came too late to be shown with it.
+    if (isVisible())
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->show();
     adjustSize();
 }
 
@@ -139,12 +158,14 @@ QList<QHBoxLayout*> outlineLines(const QWidget* picture)
 
 QString OutlinePicture::Title() const
 {
+    const_cast<OutlinePicture*>(this)->Draw();
     auto* t = findChild<ctl::Label*>(QStringLiteral("lblTitle"));
     return t ? t->text() : QString();
 }
 
 QStringList OutlinePicture::RowLabels() const
 {
+    const_cast<OutlinePicture*>(this)->Draw();
     QStringList out;
     for (QHBoxLayout* line : outlineLines(this))
         if (auto* l = qobject_cast<ctl::Label*>(line->itemAt(0)->widget()))
@@ -154,6 +175,7 @@ QStringList OutlinePicture::RowLabels() const
 
 QList<QStringList> OutlinePicture::RowSteps() const
 {
+    const_cast<OutlinePicture*>(this)->Draw();
     QList<QStringList> out;
     for (QHBoxLayout* line : outlineLines(this)) {
         QStringList captions;
@@ -169,6 +191,7 @@ QList<QStringList> OutlinePicture::RowSteps() const
 
 QList<int> OutlinePicture::RowArrows() const
 {
+    const_cast<OutlinePicture*>(this)->Draw();
     QList<int> out;
     for (QHBoxLayout* line : outlineLines(this)) {
         int arrows = 0;

@@ -210,6 +210,9 @@ protected:
     // A screen whose every opening sets all it shows, whatever the node opened
     // before it, can open again for another node after it closed.
     virtual bool OpensAgain() const { return false; }
+    // Said by the recalculation before ShowForm: what only a shown screen
+    // needs may be left out.
+    bool StaysHidden() const { return staysHidden_; }
     // Screens with grids start and end their wrappers here.
     virtual void StartGrids() {}
     virtual void EndGrids() {}

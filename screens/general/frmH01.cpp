@@ -14,8 +14,11 @@
 #include "screens/general/frmH01Model.h"
 
 #include <QGridLayout>
+#include <QLayout>
 #include <QHBoxLayout>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,15 +49,34 @@ frmH01::frmH01(QWidget* parent)
     connect(combo, &ctl::ComboBox::click, this, &frmH01::ShowOutline);
 
     ctl::PictureBox* page = Page(1);
-    QSize room;
     for (int i = 0; i < frmH01Model::kOutlineCount; ++i) {
         auto* pic = picDoc.add(i, new OutlinePicture(frmH01Model::Outlines()[size_t(i)], page));
         pic->move(kOutlineLeft, kOutlineTop);
         pic->hide();
-        room = room.expandedTo(pic->size());
     }
     // The outlines lie over the page at a fixed place; the page keeps room for the largest.
-    g->addItem(new QSpacerItem(room.width(), room.height(), QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 0);
+    page_ = g;
+    room_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    g->addItem(room_, 1, 0);
+}
+
+void frmH01::DrawOutlines()
+{
+    if (drawn_)
+        return;
+    drawn_ = true;
+    QSize room;
+    for (int i = 0; i < frmH01Model::kOutlineCount; ++i) {
+        picDoc[i]->Draw();
+        room = room.expandedTo(picDoc[i]->size());
+    }
+    room_->changeSize(room.width(), room.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The page was sized before the load drew them: it grows to the room.
+    page_->invalidate();
+    ctl::PictureBox* page = Page(1);
+    page->layout()->invalidate();
+    page->resize(page->width(), std::max(page->height(), page->sizeHint().height()));
+    LayoutPages();
 }
 
 int frmH01::VisibleOutline() const
@@ -83,6 +105,8 @@ void frmH01::BeforeClear()
 
 void frmH01::ShowOutline()
 {
+    if (!StaysHidden())
+        DrawOutlines();
     for (int i = 0; i < frmH01Model::kOutlineCount; ++i)
         picDoc[i]->hide();
     const int shown = frmH01Model::OutlineOf(Combo1[1]->listIndex());

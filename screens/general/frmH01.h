@@ -4,6 +4,8 @@
 #include "screens/general/ReportScreenFrame.h"
 
 class OutlinePicture;
+class QGridLayout;
+class QSpacerItem;
 
 // A valuation group (グループ): its report format, chosen from the 21 formats,
 // with the outline of the format's steps below the list. Only F_SHOSIKI_TYPE
@@ -20,6 +22,8 @@ public:
 
 protected:
     QString StepKey() override;
+    // Every load sets all the screen shows: the recalculation opens it again for the next node.
+    bool OpensAgain() const override { return true; }
     void FillLists() override;
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;
@@ -27,6 +31,12 @@ protected:
 
 private:
     void ShowOutline();
+    // Draws every outline and keeps the page's room for the largest; a
+    // screen that stays hidden has them undrawn.
+    void DrawOutlines();
 
     clsOption option_;
+    QGridLayout* page_ = nullptr;
+    QSpacerItem* room_ = nullptr;
+    bool drawn_ = false;
 };

@@ -44,6 +44,8 @@ public:
 
 protected:
     QString StepKey() override;
+    // Every load sets all the screen shows: the recalculation opens it again for the next node.
+    bool OpensAgain() const override { return true; }
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;
     void SaveRecords(dao::Database& db) override;

@@ -183,6 +183,21 @@ TEST_F(GroupFormatTest, AnotherFormatIsStoredAloneAndReopensSelected)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(GroupFormatTest, AScreenThatStaysHiddenLoadsAndSavesWithTheOutlinesUndrawn)
+{
+    frmH01 s;
+    s.WillStayHidden();
+    s.ShowForm(reportFolder, report, kPlain, false);
+    EXPECT_EQ(s.Combo1[1]->listIndex(), 3);
+    EXPECT_EQ(s.VisibleOutline(), 3);
+    for (int i = 0; i < s.picDoc.count(); ++i)
+        EXPECT_TRUE(s.picDoc[i]->findChildren<QWidget*>().isEmpty()) << i;
+    s.Combo1[1]->setListIndex(9);
+    s.close();
+    EXPECT_EQ(format(kPlain), "9");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(GroupFormatTest, SharedUsePropertyRefusesEverySaveOnceAndKeepsTheCode)
 {
     frmH01 s;
