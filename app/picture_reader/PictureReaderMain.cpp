@@ -65,7 +65,9 @@ int main(int argc, char** argv)
     if (!ok)
         return 4;
     // Only now Qt and its fonts: libemf2svg shuts fontconfig down when it is done, which Qt must not have used yet.
+    // No display and no desktop theme: the program's session need not reach this process.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     QGuiApplication app(argc, argv);
     const QImage image = RasteriseSvg(QByteArray::fromStdString(reader.svg()), reader.widthTwips(),
                                       reader.heightTwips());

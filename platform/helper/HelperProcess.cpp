@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -66,6 +67,8 @@ HelperProcess::End HelperProcess::run(const QString& program, const QStringList&
         ::setrlimit(RLIMIT_CORE, &none);
         const rlimit files{fileBytes, fileBytes};  // its pipes are no files
         ::setrlimit(RLIMIT_FSIZE, &files);
+        // A write past that fails rather than ending it: fontconfig, for one, writes its cache where it finds none.
+        ::signal(SIGXFSZ, SIG_IGN);
         if (!kHelperUnderAsan) {
             const rlimit space{memory, memory};
             ::setrlimit(RLIMIT_AS, &space);
