@@ -341,7 +341,8 @@ void frmH74::buildSection(int n, QWidget* canvas)
             box->setFixedWidth(120);
             // Enter passes over the rate pages' results.
             if (DcfRates::Computed(row.index) ||
-                std::ranges::find(DWM::TaxLineCopies(), row.index) != DWM::TaxLineCopies().end())
+                std::find(DWM::TaxLineCopies().begin(), DWM::TaxLineCopies().end(), row.index) !=
+                    DWM::TaxLineCopies().end())
                 ctl::setTabStop(box, false);
             if (row.index == DWM::kTr) {
                 // "簡易入力": the terminal rate's build-up.
