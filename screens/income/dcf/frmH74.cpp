@@ -49,6 +49,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -339,7 +340,9 @@ void frmH74::buildSection(int n, QWidget* canvas)
                                            -BuildingField::kLimit, BuildingField::kLimit, master);
             box->setFixedWidth(120);
             // Enter passes over the rate pages' results.
-            if (DcfRates::Computed(row.index))
+            if (DcfRates::Computed(row.index) ||
+                std::find(DWM::TaxLineCopies().begin(), DWM::TaxLineCopies().end(), row.index) !=
+                    DWM::TaxLineCopies().end())
                 ctl::setTabStop(box, false);
             if (row.index == DWM::kTr) {
                 // "簡易入力": the terminal rate's build-up.
@@ -575,7 +578,11 @@ void frmH74::buildSection(int n, QWidget* canvas)
         ctl::setArrayIndex(grid, gridIndex);
         grids_[static_cast<std::size_t>(gridIndex)] = grid;
         JoinEnterOrder(grid);
-        v->addWidget(grid);
+        // The valuation table heads its section, above the two long texts, so its jump shows it whole.
+        if (n == 23)
+            v->insertWidget(1, grid);
+        else
+            v->addWidget(grid);
         connect(grid, &SpreadGrid::change, this, [this, gridIndex](int col, int row) { gridChanged(gridIndex, col, row); });
         if (gridIndex == DWM::kRentGrid)
             makeRentRoll(grid);

@@ -165,7 +165,19 @@ frmH74Model::frmH74Model()
     }
     FillDcfCombos();
     DcfRates::Style(*this);
+    // The building-tax line repeats its sources: shown, never typed.
+    for (int i : TaxLineCopies()) {
+        BuildingField& f = numbers.at(static_cast<std::size_t>(i));
+        f.locked = true;
+        f.border = 0;
+    }
     ClearDcfScreen();
+}
+
+const std::array<int, 3>& frmH74Model::TaxLineCopies()
+{
+    static const std::array<int, 3> copies = {45, 42, 43};
+    return copies;
 }
 
 void frmH74Model::SetNum(int index, double value)

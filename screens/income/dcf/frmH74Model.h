@@ -153,6 +153,9 @@ public:
     void Check1_Click(int box, int page);
     // The tax fields' borders as their boxes say.
     void ShowTaxBorders();
+    // The building-tax line's copies of the initial investment and the two
+    // tax rates (ImNumber1(45), (42), (43)), which the line is computed from.
+    static const std::array<int, 3>& TaxLineCopies();
 
     // --- field rules --------------------------------------------------------------
     // The master table of a field's pick list ("" none) and whether it needs

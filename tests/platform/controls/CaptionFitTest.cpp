@@ -10,16 +10,18 @@
 #include "platform/controls/SpreadTypes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
 
+// Any pixel darker than the paper counts: a glyph cut at a cell's edge leaves grey there.
 bool inked(const QImage& img, int x, int y1, int y2)
 {
     for (int y = y1; y <= y2; ++y) {
-        if (qGray(img.pixel(x, y)) < 128)
+        if (qGray(img.pixel(x, y)) < 224)
             return true;
     }
     return false;
@@ -97,6 +99,8 @@ TEST(CaptionFit, AGridDrawsANumberTooWideForItsColumnWithAllItsDigits)
     grid.setMaxCols(2);
     grid.setMaxRows(2);
     grid.resize(300, 120);
+    // Ones stay apart however small: each stroke drawn is one digit shown.
+    const QString number = QStringLiteral("111111111111");
     for (int type : {spread::TypeFloat, spread::TypeEdit}) {
         SCOPED_TRACE(type);
         grid.setCol(1);
@@ -104,21 +108,27 @@ TEST(CaptionFit, AGridDrawsANumberTooWideForItsColumnWithAllItsDigits)
         grid.setCellType(type);
         if (type == spread::TypeFloat) {
             grid.setTypeFloatMax(1e15);
+            grid.setTypeFloatDecimalPlaces(0);
             grid.setTypeFloatSeparator(false);
         }
         grid.setColWidth(1, 45 * 15);
-        grid.setTextAt(1, 2, QStringLiteral("888888888888"));
+        grid.setTextAt(1, 2, number);
         grid.show();
         QApplication::processEvents();
         const QImage img = grid.grab().toImage();
         const QRect cell = grid.cellRect(1, 2);
         ASSERT_FALSE(cell.isEmpty());
-        const QRect inner(cell.left(), cell.top() + 3, cell.width() - 2, cell.height() - 6);
-        const auto [first, last] = inkColumns(img, inner);
-        ASSERT_GE(first, 0) << "the number is drawn";
-        // Ink from the cell's very edge would be digits running out of it.
-        EXPECT_GE(first, cell.left() + 2);
-        EXPECT_LE(last, cell.right() - 1);
+        ASSERT_GT(QFontMetrics(grid.font()).horizontalAdvance(number), cell.width());
+        int strokes = 0;
+        bool was = false;
+        for (int x = cell.left(); x < cell.right(); ++x) {
+            bool dark = false;
+            for (int y = cell.top() + 2; y < cell.bottom() - 1 && !dark; ++y)
+                dark = qGray(img.pixel(x, y)) < 160;
+            strokes += dark && !was;
+            was = dark;
+        }
+        EXPECT_EQ(strokes, number.size());
     }
     EXPECT_NE(qobject_cast<SpreadHeader*>(grid.horizontalHeader()), nullptr);
     EXPECT_NE(qobject_cast<SpreadHeader*>(grid.verticalHeader()), nullptr);

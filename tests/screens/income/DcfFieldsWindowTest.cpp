@@ -235,6 +235,7 @@ TEST_F(DcfFieldsWindowTest, PerYearIncomeIsEnteredOnOneRowAndThePageScrollsOverE
     EXPECT_GE(g->width(), columns + 200 / 15 - 1);
     EXPECT_GE(s->Section(6)->width(), g->width() + 500 / 15 - 1);
     EXPECT_GE(s->PageContainer(3)->scrollWidth(), s->Section(6)->width());
+    s->grab().save(QStringLiteral("/tmp/frmH74-income-per-year.png"));
 }
 
 TEST_F(DcfFieldsWindowTest, TheValuationTableShowsEveryDigitAndCaption)
@@ -270,6 +271,12 @@ TEST_F(DcfFieldsWindowTest, TheValuationTableShowsEveryDigitAndCaption)
         }
     }
     EXPECT_GE(amounts, 8);
+    // The jump to 算定表 shows the whole table on the screen.
+    ctl::SSScroll* page = s->PageContainer(5);
+    const QRect last = t->cellRect(2, t->maxRows());
+    const QPoint bottom = t->mapTo(page->viewport(), last.bottomRight());
+    EXPECT_LE(bottom.y(), page->viewport()->height());
+    EXPECT_GE(t->mapTo(page->viewport(), t->cellRect(1, 1).topLeft()).y(), 0);
     s->grab().save(QStringLiteral("/tmp/frmH74-santei-1366.png"));
     s->sspJumpDcf_Click(0);
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 // and the cash-flow sheet.
 #include "DcfWindowFixture.h"
 
+#include "platform/controls/OptionButton.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTSHyodai.h"
