@@ -5,6 +5,7 @@
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
+#include "platform/vb/VbError.h"
 #include "db/ClsTProp.h"
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"

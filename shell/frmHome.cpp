@@ -781,9 +781,10 @@ void frmHome::OpenItem(const QString& folder, const QString& kind, std::int32_t 
             if (!tree)
                 tree = FindLoadedForm(QStringLiteral("frmMenu"));
             CallFormMethod(tree, "Load_Data", {DatFolder(), code});
-        } else {
+        } else if (kind == QLatin1String("M")) {
             Activate();
         }
+        // A standard lot's screen is the active window now: its own toolbar stays.
     } catch (const vb::VbError& e) {
         showPlainError(e);
     }

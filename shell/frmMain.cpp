@@ -340,6 +340,20 @@ void frmMain::AddChild(QWidget* window)
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, sub, [sub] { sub->close(); });
+    // The standard-lot master screen hides the home screen: closed by its
+    // close box, as by 戻る, it gives the home screen back.
+    if (FormClassName(window).compare(QStringLiteral("frmMstH01"), Qt::CaseInsensitive) == 0)
+        connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { homeWhenAlone(); }); });
+}
+
+void frmMain::homeWhenAlone()
+{
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (w && sub->isVisible() && w->isVisible() && FormClassName(w) != QStringLiteral("frmHome"))
+            return;
+    }
+    returnHome();
 }
 
 QWidget* frmMain::ActiveChild() const

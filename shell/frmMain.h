@@ -87,6 +87,8 @@ private:
     void backCommand();
     // Shows and activates the home screen, with its address and toolbar mode.
     void returnHome();
+    // The home screen back when no other window shows.
+    void homeWhenAlone();
     void pasteCommand();
     void deleteCommand();
     void selectAllCommand();

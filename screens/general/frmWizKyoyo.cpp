@@ -1,5 +1,7 @@
 #include "screens/general/frmWizKyoyo.h"
 
+#include "platform/controls/SpreadGrid.h"
+
 #include "common/AppFolder.h"
 #include "document/MstCatalogue.h"
 #include "masters/ShowRepText.h"

@@ -175,6 +175,30 @@ void SaveHyojunRec(dao::Database& db, std::int32_t link, std::int32_t node, cons
     row.Save(db, link, node);
 }
 
+QStringList HyojunStoredValues(const HyojunState& s, int flag)
+{
+    QStringList out;
+    for (const HyojunColumn& c : hyojunColumns()) {
+        if (flag != 0 && c.result)
+            continue;
+        switch (c.kind) {
+        case HyojunCol::Text:
+            out << s.Text(c.index);
+            break;
+        case HyojunCol::Number:
+            out << QString::number(s[c.index].number(), 'g', 17);
+            break;
+        case HyojunCol::Jirei:
+            out << QString::number(s.jireiKbn);
+            break;
+        case HyojunCol::Hendo:
+            out << QString::number(s.hendoKbn);
+            break;
+        }
+    }
+    return out;
+}
+
 void LoadHyokaDate(dao::Database& db, std::int32_t report, HyojunState& s)
 {
     ClsTHyodai h;

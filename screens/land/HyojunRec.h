@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "screens/land/HyojunCalc.h"
 #include "screens/land/HyojunState.h"
 
@@ -24,6 +26,9 @@ void LoadHyojunRec(dao::Database& db, std::int32_t link, std::int32_t node, Hyoj
 // (link, node), added with the next free F_CODE when missing; the row's other
 // columns keep their values. The caller holds the transaction.
 void SaveHyojunRec(dao::Database& db, std::int32_t link, std::int32_t node, const HyojunState& s, int flag);
+// What SaveHyojunRec would write with the flag, one entry a column: two
+// states give the same list exactly when saving either writes the same row.
+QStringList HyojunStoredValues(const HyojunState& s, int flag);
 
 // The text fields by ImText1 index and their T_HYOJUN columns.
 std::map<int, const char*> HyojunTextColumns();

@@ -395,12 +395,25 @@ void HyojunScreen::AfterLoad()
     SetJireiKbnState(state_, option_, state_.jireiKbn);
     jitenRitu(-1);
     showState(true);
+    if (IsMaster()) {
+        // Taken through the controls, as saving takes them.
+        readControls();
+        loadedValues_ = HyojunStoredValues(state_, -1);
+    }
 }
 
 void HyojunScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
+    if (IsMaster()) {
+        const QStringList values = HyojunStoredValues(state_, -1);
+        // The frame stamps the item after the records; only an edit does.
+        switches().stamp = values != loadedValues_;
+        if (!switches().stamp)
+            return;
+        loadedValues_ = values;
+    }
     SaveHyojunRec(db, Report(), Bukken(), state_, IsMaster() ? -1 : 0);
     if (!IsMaster())
         SaveHyojunKakutiRows(db, Report(), Node(), GridLots(), state_[27].number());

@@ -85,6 +85,9 @@ private:
     void loadFromMst();
 
     HyojunState state_;
+    // The master's record as it was loaded (HyojunStoredValues): a lot
+    // nobody edited is not written back and keeps its update time.
+    QStringList loadedValues_;
     clsOption option_;
     bool showing_ = false;
     ClaSpread spread_;

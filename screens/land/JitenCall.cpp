@@ -1,5 +1,7 @@
 #include "screens/land/JitenCall.h"
 
+#include "platform/controls/SpreadGrid.h"
+
 #include "common/Rounding.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"

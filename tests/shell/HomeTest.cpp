@@ -5,6 +5,8 @@
 #include "common/Folders.h"
 #include "common/IniFiles.h"
 #include "common/widgets/FormCalls.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/FormRegistry.h"
 #include "db/MduDBCom.h"
 #include "document/CaseNumberText.h"
 #include "document/ItemRegistry.h"
@@ -34,11 +36,25 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 // Stand-ins for the windows a home screen opens by name.
+// The standard-lot master screen as the home screen opens it.
+class HomeStubLotScreen : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void ShowForm(const QString&, std::int32_t code)
+    {
+        shownCode = code;
+        show();
+    }
+    static inline std::int32_t shownCode = 0;
+};
+
 class HomeStubTree : public QWidget {
     Q_OBJECT
 public:
@@ -968,6 +984,53 @@ TEST(CsvFields, QuotedFieldsSurviveAndBrokenLinesDoNotParse)
 }
 
 #include "HomeTest.moc"
+
+// A standard lot opened from the home screen: its screen keeps toolbar 2
+// (戻る shown, 終了 hidden); its close box brings the home screen back in
+// mode 0, as 戻る does.
+TEST_F(HomeTest, AStandardLotsScreenKeepsItsToolbarAndItsCloseBoxGoesHome)
+{
+    const std::int32_t lot = addLot("公示地", 0, "東京都", "千代田区");
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    RegisterForm(QStringLiteral("frmMstH01"), [] { return new HomeStubLotScreen; });
+    RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
+    HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 0);
+    for (const char* way : {"close box", "戻る"}) {
+        SCOPED_TRACE(way);
+        home->FolderClick(MstH01Folder());
+        ASSERT_GE(home->List()->itemCount(), 1);
+        home->List()->setCurrentItem(home->List()->itemAt(1));
+        home->List()->itemAt(1)->setSelected(true);
+        home->OpenData();
+        QApplication::processEvents();
+        EXPECT_EQ(HomeStubLotScreen::shownCode, lot);
+        EXPECT_FALSE(home->isVisible());
+        QWidget* screen = main->ActiveChild();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(FormClassName(screen), QStringLiteral("frmMstH01"));
+        EXPECT_TRUE(main->Tool(QStringLiteral("ID_FOLDER_CLOSEALL"))->isVisible());
+        EXPECT_FALSE(main->Tool(QStringLiteral("ID_FILE_EXIT"))->isVisible());
+
+        if (QByteArray(way) == "close box")
+            main->MdiArea()->activeSubWindow()->close();
+        else
+            main->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+        // The window goes as the event loop would take it, then what its going sets off.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmMstH01")));
+        EXPECT_TRUE(home->isVisible());
+        EXPECT_EQ(main->ActiveChild(), home);
+        EXPECT_TRUE(main->Tool(QStringLiteral("ID_FILE_EXIT"))->isVisible());
+        EXPECT_FALSE(main->Tool(QStringLiteral("ID_FOLDER_CLOSEALL"))->isVisible());
+    }
+    HomeStubLandSearch::answer = SqlCondition();
+}
+
+
 
 // The trash shares the data folders' widths; its last column, stretched to
 // the list's edge, does not hand that width on, so every column of a data

@@ -11,7 +11,7 @@ QString withReason(const QString& text, const QString& reason)
 
 }  // namespace
 
-QString archiveFaultText(const lha::Status& status, const QString& archive)
+QString archiveFaultText(const lha::Status& status, const QString& archive, bool writing)
 {
     const QString member = status.entry.isEmpty() ? archive : archive + QStringLiteral(" の ") + status.entry;
     switch (status.code) {
@@ -23,7 +23,12 @@ QString archiveFaultText(const lha::Status& status, const QString& archive)
         return withReason((status.entry.isEmpty() ? archive : status.entry) + QStringLiteral(" が読み込めません"),
                           status.reason);
     case lha::StatusCode::WriteFailed:
-        return withReason(member + QStringLiteral(" が書き込めません"), status.reason);
+        if (writing)
+            return withReason(archive + QStringLiteral(" が書き込めません"), status.reason);
+        // Without a member it is the destination that failed: its folder or its free space.
+        return withReason(member + (status.entry.isEmpty() ? QStringLiteral(" を展開できません")
+                                                           : QStringLiteral(" を書き出せません")),
+                          status.reason);
     case lha::StatusCode::Cancelled:
     case lha::StatusCode::Done:
         break;

@@ -132,7 +132,7 @@ ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination,
     if (packed.code == lha::StatusCode::Cancelled)
         return ArchiveStatus::Cancelled;
     if (!packed.done()) {
-        backupFailed(files.empty() ? QString() : archiveFaultText(packed, archive));
+        backupFailed(files.empty() ? QString() : archiveFaultText(packed, archive, true));
         return ArchiveStatus::Failed;
     }
     // Nothing is called done that the reader would refuse: every member is

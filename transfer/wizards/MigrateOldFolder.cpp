@@ -40,6 +40,25 @@ bool sameFolder(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// The folder as the file system resolves it, with a trailing "/"; as typed when it does not exist yet.
+QString resolvedFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return AddBackSlash(canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical);
+}
+
+// Whether `inner` lies below `outer` (not the folder itself), as typed or as resolved.
+bool liesInside(const QString& inner, const QString& outer)
+{
+    const QString typedInner = AddBackSlash(QDir::cleanPath(inner)).toLower();
+    const QString typedOuter = AddBackSlash(QDir::cleanPath(outer)).toLower();
+    if (typedInner != typedOuter && typedInner.startsWith(typedOuter))
+        return true;
+    const QString a = resolvedFolder(inner);
+    const QString b = resolvedFolder(outer);
+    return a != b && a.startsWith(b);
+}
+
 // The file of the name in the folder, found without regard to letter case; "" when none.
 QString findNoCase(const QString& folder, const QString& name)
 {
@@ -63,45 +82,70 @@ QStringList foldersOf(const QString& folder, bool deep)
     return out;
 }
 
-// Gives the older database names the current ones; false when one could not
-// be renamed (told in the shared error box; the others are still renamed).
-bool renameOldFiles(const QStringList& folders)
+// Gives the older database names of the folder the current ones; the names
+// that could not be renamed (each told in the shared error box; the others
+// are still renamed).
+QStringList renameOldFiles(const QString& folder)
 {
-    bool ok = true;
-    for (const QString& folder : folders) {
-        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QString& f : files) {
-            for (const OldName& n : kOldNames) {
-                if (f.compare(QString::fromLatin1(n.old), Qt::CaseInsensitive) != 0)
-                    continue;
-                const QString target = folder + QString::fromLatin1(n.current);
-                if (!RenameFile(folder + f, target)) {
-                    ShowErrMsg(vb::VbError(kErrFileExists, QStringLiteral("ファイル名 ") + folder + f +
-                                                               QStringLiteral(" を ") + target +
-                                                               QStringLiteral(" に変更できません。")));
-                    ok = false;
-                }
+    QStringList failed;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& f : files) {
+        for (const OldName& n : kOldNames) {
+            if (f.compare(QString::fromLatin1(n.old), Qt::CaseInsensitive) != 0)
+                continue;
+            const QString target = folder + QString::fromLatin1(n.current);
+            if (!RenameFile(folder + f, target)) {
+                ShowErrMsg(vb::VbError(kErrFileExists, QStringLiteral("ファイル名 ") + folder + f +
+                                                           QStringLiteral(" を ") + target +
+                                                           QStringLiteral(" に変更できません。")));
+                failed << f;
             }
         }
     }
-    return ok;
+    return failed;
+}
+
+// What a conversion said of its failure, on one line.
+QString conversionReason(const LegacyConvertResult& result)
+{
+    QStringList lines = result.log;
+    lines.removeAll(QString());
+    return lines.isEmpty() ? QStringLiteral("理由は不明です") : lines.join(QStringLiteral(" / "));
 }
 
 // A Jet file is converted into the work folder; the file to copy, or "" when
-// the conversion failed.
-QString readableCopyOf(const QString& file, const QString& currentName)
+// the conversion failed (`why` then says why).
+QString readableCopyOf(const QString& file, const QString& currentName, QString* why)
 {
     if (!jet::isJetFile(file))
         return file;
-    if (!MakeFolders(WorkFolder()))
-        return {};
-    const QString work = WorkFolder() + currentName;
-    QFile::remove(work);
-    if (!ConvertJetToSqlite(file, work).ok) {
-        QFile::remove(work);
+    if (!MakeFolders(WorkFolder())) {
+        *why = WorkFolder() + QStringLiteral(" が作成できません");
         return {};
     }
-    return work;
+    const QString work = WorkFolder() + currentName;
+    QFile::remove(work);
+    try {
+        const LegacyConvertResult converted = ConvertJetToSqlite(file, work);
+        if (converted.ok)
+            return work;
+        *why = conversionReason(converted);
+    } catch (const vb::VbError& e) {
+        *why = e.description();
+    }
+    QFile::remove(work);
+    return {};
+}
+
+// The databases of the folder that are Jet files, by name.
+QStringList jetDatabasesIn(const QString& folder)
+{
+    QStringList out;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& f : files)
+        if (LegacyDatabaseNames().contains(f, Qt::CaseInsensitive) && jet::isJetFile(AddBackSlash(folder) + f))
+            out << f;
+    return out;
 }
 
 }  // namespace
@@ -121,10 +165,16 @@ QString MigrateOldFolder::NothingCopied()
     return QStringLiteral("　移行しませんでした。");
 }
 
+QString MigrateOldFolder::PartlyFailed()
+{
+    return QStringLiteral("　一部を移行できませんでした。");
+}
+
 QString MigrateOldFolder::OldBase()
 {
-    const QString value = GetAppSetting(QStringLiteral("Brinmor"), QStringLiteral("Quelbo"), QStringLiteral("AppPath"),
-                                        AppFolder());
+    // No setting, no older installation: the program's own folder is never proposed.
+    const QString value =
+        GetAppSetting(QStringLiteral("Brinmor"), QStringLiteral("Quelbo"), QStringLiteral("AppPath"), QString());
     if (value.trimmed().isEmpty() || !FolderExists(value))
         return {};
     return QDir::cleanPath(value);
@@ -197,6 +247,13 @@ QString MigrateOldFolder::CheckInput(int kind, const QString& sourceText, const 
     }
     if (sameFolder(destination, source))
         return QStringLiteral("移行元と移行先のフォルダが同じです。");
+    // A copy into itself would go on copying what it has just copied.
+    if (liesInside(destination, source))
+        return QStringLiteral("移行先のフォルダが移行元のフォルダの中にあります。\r\n"
+                              "移行元の外のフォルダを選択してください。");
+    if (liesInside(source, destination))
+        return QStringLiteral("移行元のフォルダが移行先のフォルダの中にあります。\r\n"
+                              "移行先の外のフォルダを選択してください。");
     if (kind == 0 && FolderExists(destination)) {
         std::int32_t held = CountFiles(destination);
         try {
@@ -221,6 +278,7 @@ MigrateOldFolder::Outcome MigrateOldFolder::Run(int kind, const QString& sourceT
     }
     const QString source = AddBackSlash(sourceText);
     int result = -1;
+    details_.clear();
     try {
         if (startProgress)
             startProgress(CountSubFolders(source) + CountFiles(source));
@@ -240,9 +298,50 @@ MigrateOldFolder::Outcome MigrateOldFolder::Run(int kind, const QString& sourceT
         ShowErrMsg(e);
         result = -1;
     }
-    if (log)
-        log(source, result == 0 ? Completed() : result > 0 ? NothingCopied() : Failed());
+    if (log) {
+        const QString outcome = result == 0   ? Completed()
+                                : result == 1 ? NothingCopied()
+                                : result == 2 ? PartlyFailed()
+                                              : Failed();
+        details_ << outcome;
+        log(source, details_.join(QLatin1Char('\n')));
+    }
     return Outcome::Done;
+}
+
+void MigrateOldFolder::note(const QString& what, const QString& outcome)
+{
+    details_ << QStringLiteral("　") + what + QStringLiteral("：") + outcome;
+}
+
+bool MigrateOldFolder::migrateCopiedFolder(const QString& folder, const QString& shownAs)
+{
+    const QStringList notRenamed = renameOldFiles(folder);
+    const QStringList jet = jetDatabasesIn(folder);
+    QString why;
+    if (!jet.isEmpty()) {
+        try {
+            const LegacyConvertResult converted = ConvertJetInFolder(folder);
+            if (!converted.ok)
+                why = conversionReason(converted);
+        } catch (const vb::VbError& e) {
+            why = e.description();
+        }
+    }
+    if (!why.isEmpty()) {
+        note(shownAs, QStringLiteral("複写しましたが、変換できませんでした。変換前のまま残しました（") + why +
+                          QStringLiteral("）"));
+        return false;
+    }
+    if (!notRenamed.isEmpty()) {
+        note(shownAs, QStringLiteral("複写しましたが、名前を変更できませんでした（") +
+                          notRenamed.join(QStringLiteral("、")) + QStringLiteral("）"));
+        return false;
+    }
+    note(shownAs, jet.isEmpty() ? QStringLiteral("複写しました。")
+                                : QStringLiteral("複写し、変換しました（") + jet.join(QStringLiteral("、")) +
+                                      QStringLiteral("）。"));
+    return true;
 }
 
 int MigrateOldFolder::migrate(int kind, const QString& source, const QString& destination, bool subFolders)
@@ -252,11 +351,17 @@ int MigrateOldFolder::migrate(int kind, const QString& source, const QString& de
     if (kind == 0) {
         if (ShellCopy(source + QStringLiteral("*.*"), dest, flags) != ShellOk)
             return -1;
+        // Each folder is told by where it came from, so the user can tell which cases came over.
+        int failed = 0;
         const QStringList folders = foldersOf(dest, subFolders);
-        bool ok = renameOldFiles(folders);
-        for (const QString& f : folders)
-            ok = ConvertJetInFolder(f).ok && ok;
-        return ok ? 0 : -1;
+        for (const QString& f : folders) {
+            const QString below = QDir(dest).relativeFilePath(f);
+            if (!migrateCopiedFolder(f, below == QLatin1String(".") ? source : source + below + QLatin1Char('/')))
+                ++failed;
+        }
+        if (failed == 0)
+            return 0;
+        return failed == folders.size() ? -1 : 2;
     }
     if (kind == 1 || kind == 2) {
         const OldName& n = kOldNames[kind == 1 ? 2 : 1];
@@ -267,9 +372,13 @@ int MigrateOldFolder::migrate(int kind, const QString& source, const QString& de
             return 1;
         const QString found = findNoCase(source, QString::fromLatin1(n.old));
         // A missing file is left for the copy to tell.
-        const QString from = found.isEmpty() ? source + QString::fromLatin1(n.old) : readableCopyOf(found, current);
-        if (from.isEmpty())
+        QString why;
+        const QString from =
+            found.isEmpty() ? source + QString::fromLatin1(n.old) : readableCopyOf(found, current, &why);
+        if (from.isEmpty()) {
+            note(found, QStringLiteral("変換できませんでした。何も複写していません（") + why + QStringLiteral("）"));
             return -1;
+        }
         const int rc = ShellCopy(from, dest + current, flags);
         if (from.startsWith(WorkFolder()))
             QFile::remove(from);
@@ -281,9 +390,12 @@ int MigrateOldFolder::migrate(int kind, const QString& source, const QString& de
         return 1;
     }
     const QString current = QStringLiteral("QsHyoka.mdb");
-    const QString from = readableCopyOf(found, current);
-    if (from.isEmpty())
+    QString why;
+    const QString from = readableCopyOf(found, current, &why);
+    if (from.isEmpty()) {
+        note(found, QStringLiteral("変換できませんでした。何も複写していません（") + why + QStringLiteral("）"));
         return -1;
+    }
     int result = 0;
     for (int i = 0; i < kSettingsFolders; ++i) {
         const QString folder = dest + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));

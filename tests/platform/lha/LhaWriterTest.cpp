@@ -140,6 +140,8 @@ TEST(LhaWriter, RoundTripsGiveIdenticalFiles)
     }
 }
 
+namespace {
+
 // A blank white scan as a 24-bit bitmap: the header, then rows of 0xFF.
 QByteArray whiteBitmap(int width, int height)
 {
@@ -170,6 +172,8 @@ QByteArray whiteBitmap(int width, int height)
     put32(0);
     return b + QByteArray(pixels, char(0xFF));
 }
+
+}  // namespace
 
 // Every archive the writer makes is read back, however tightly it packs: a
 // file of zeros and a white page pack far beyond 1000:1.

@@ -21,6 +21,9 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 
+#include "platform/controls/SpreadGrid.h"
+#include "support/KeySend.h"
+
 #include <QWidget>
 
 namespace {
@@ -348,6 +351,60 @@ TEST_F(HyojunScreenTest, MasterTransferWritesAnItemAndReadsItBack)
     frmMstH01 again;
     again.ShowForm(MstH01Folder(), first, 0, 0);
     EXPECT_EQ(again.SelectedJump(), 0);
+    again.close();
+}
+
+// A standard lot opened and closed without an edit keeps its update time;
+// one typed into is saved and stamped.
+TEST_F(HyojunScreenTest, AMasterLotNobodyEditedKeepsItsUpdateTime)
+{
+    std::int32_t lot = 0;
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        s.ImText1[8]->setText("港");
+        HyojunNewStub::answer = "港-1-1";
+        s.cmdMstH10_Click(0);
+        ASSERT_EQ(boxes.last().text, "標準画地マスタへ保存しました。");
+        dao::Database kdb;
+        ASSERT_TRUE(OpenProjectDB(kdb, MstH01Folder(), "K", false));
+        lot = GetPropCode(kdb, "港-1-1");
+        ASSERT_NE(lot, 0);
+        s.close();
+    }
+    const QString old = QStringLiteral("2001/02/03 04:05:06");
+    const auto updateTime = [&] {
+        dao::Database kdb;
+        EXPECT_TRUE(OpenProjectDB(kdb, MstH01Folder(), "K", false));
+        dao::Recordset rs =
+            kdb.openSnapshot(QStringLiteral("SELECT F_UPDATE FROM T_PROPATY WHERE F_CODE = ?"), {vb::Variant(lot)});
+        return rs.eof() ? QString() : rs.value(0).toString();
+    };
+    {
+        dao::Database kdb;
+        ASSERT_TRUE(OpenProjectDB(kdb, MstH01Folder(), "K", false));
+        kdb.execute(QStringLiteral("UPDATE T_PROPATY SET F_UPDATE = ? WHERE F_CODE = ?"),
+                    {vb::Variant(old), vb::Variant(lot)});
+    }
+    ASSERT_EQ(updateTime(), old);
+    for (int page : {1, 2, 3}) {
+        frmMstH01 m;
+        m.ShowForm(MstH01Folder(), lot, 0, page);
+        m.close();
+    }
+    EXPECT_EQ(updateTime(), old) << "opened and closed on every page, edited nowhere";
+
+    frmMstH01 edited;
+    edited.ShowForm(MstH01Folder(), lot, 0, 1);
+    edited.show();
+    ASSERT_TRUE(keys::focus(edited.ImText1[8]));
+    keys::press(Qt::Key_End);
+    keys::type(QStringLiteral("南"));
+    edited.close();
+    EXPECT_NE(updateTime(), old);
+    frmMstH01 again;
+    again.ShowForm(MstH01Folder(), lot, 0, 1);
+    EXPECT_EQ(again.ImText1[8]->text(), "港南");
     again.close();
 }
 

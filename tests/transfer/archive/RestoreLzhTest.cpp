@@ -517,7 +517,10 @@ TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
     const QMap<QString, QByteArray> before = archive_test::snapshot(dest);
     ASSERT_EQ(shelveArchive(packed({{"QsMST.mdb", jet.left(4096 * 3)}}), 1000000), 1);
     EXPECT_EQ(restore(), ArchiveStatus::Failed);
-    EXPECT_EQ(boxes.texts().last(), QStringLiteral("コンバートに失敗しました。"));
+    // The message, then the file and why on the next line.
+    const QStringList told = boxes.texts().last().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(told.value(0), QStringLiteral("コンバートに失敗しました。"));
+    EXPECT_TRUE(told.value(1).contains(QStringLiteral("QsMST.mdb"))) << told.join('|').toStdString();
     EXPECT_EQ(archive_test::snapshot(dest), before);
 }
 

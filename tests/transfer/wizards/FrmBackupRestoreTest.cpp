@@ -288,6 +288,132 @@ TEST_F(FrmBackupRestoreTest, BackupThenRestoreGivesTheSameFiles)
     EXPECT_EQ(ReadIni("Path", "RestoreSaki", ini(), "<none>"), data + "/");
 }
 
+// A blank white scan as a 24-bit bitmap: the header, then rows of 0xFF.
+QByteArray whiteScan(int width, int height)
+{
+    const quint32 row = quint32((width * 3 + 3) & ~3);
+    const quint32 pixels = row * quint32(height);
+    QByteArray b("BM");
+    const auto put = [&](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b += char((v >> (8 * i)) & 0xFF);
+    };
+    put(54 + pixels, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(quint32(width), 4);
+    put(quint32(height), 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(pixels, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 8);
+    return b + QByteArray(pixels, char(0xFF));
+}
+
+// Files the writer packs far beyond 1000:1 (zeros, a white page) beside
+// random data: backed up and restored through the dialog, byte for byte, as
+// a whole set and a split one. A set damaged on the drive is then refused,
+// saying which member and why, with the data folder untouched.
+TEST_F(FrmBackupRestoreTest, ABlankScanAndZerosBackUpAndRestoreByteForByte)
+{
+    const ScopedEnv trash("XDG_DATA_HOME", tmp.file("share").toLocal8Bit());
+    writeFileContents(data + "/ZERO.DAT", QByteArray(12 * 1024 * 1024, '\0'));
+    writeFileContents(data + "/SCAN.BMP", whiteScan(2480, 1754));
+    writeFileContents(data + "/RANDOM.DAT", someBytes(700000, 77));
+    const QMap<QString, QByteArray> original = filesIn(data);
+    for (const QString split : {QStringLiteral(""), QStringLiteral("0.1")}) {
+        SCOPED_TRACE(split.isEmpty() ? "one piece" : "split");
+        QDir(drive).removeRecursively();
+        QDir().mkpath(drive);
+        boxes.clear();
+        FrmBackupRestore backup;
+        EXPECT_EQ(show(backup, 1, data + "/",
+                       [&] {
+                           typeInto(1, drive, backup);
+                           backup.splitCheck()->setValue(split.isEmpty() ? 0 : 1);
+                           if (!split.isEmpty())
+                               typeInto(2, split, backup);
+                           boxes.answer(ui::MsgResult::Yes);
+                           pressStart(backup);
+                       }),
+                  -1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("バックアップが完了しました。"));
+
+        QDir(data).removeRecursively();
+        QDir().mkpath(data);
+        boxes.clear();
+        FrmBackupRestore restore;
+        EXPECT_EQ(show(restore, 2, data + "/",
+                       [&] {
+                           typeInto(0, drive, restore);
+                           boxes.answer(ui::MsgResult::Yes);
+                           pressStart(restore);
+                       }),
+                  -1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("復元が完了しました。"));
+        QMap<QString, QByteArray> restored = filesIn(data);
+        EXPECT_EQ(restored.keys(), original.keys());
+        EXPECT_TRUE(restored == original);
+    }
+
+    // The one-piece set, damaged on the drive: refused, saying why.
+    boxes.clear();
+    FrmBackupRestore whole;
+    show(whole, 1, data + "/", [&] {
+        typeInto(1, drive, whole);
+        whole.splitCheck()->setValue(0);
+        boxes.answer(ui::MsgResult::Yes);
+        pressStart(whole);
+    });
+    const QString piece = drive + "/" + kName + ".000";
+    QByteArray bytes = fileContents(piece);
+    ASSERT_GT(bytes.size(), 1000);
+    bytes[bytes.size() - 500] = char(bytes[bytes.size() - 500] ^ 0x5A);  // in the last member's data
+    writeFileContents(piece, bytes);
+    const QMap<QString, QByteArray> before = filesIn(data);
+    boxes.clear();
+    FrmBackupRestore refused;
+    EXPECT_EQ(show(refused, 2, data + "/",
+                   [&] {
+                       typeInto(0, drive, refused);
+                       boxes.answer({ui::MsgResult::Yes, ui::MsgResult::No});  // go ahead; keep the old folder's place
+                       pressStart(refused);
+                       EXPECT_TRUE(refused.isVisible());
+                   }),
+              0);
+    const QString told = boxes.last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("復元に失敗しました。\r\n") + piece + QStringLiteral(" の ")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("が壊れています（"))) << told.toStdString();
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(filesIn(data) == before) << "the data folder is untouched";
+}
+
+// Backing up into the folder backed up, or below it, says so.
+TEST_F(FrmBackupRestoreTest, ADestinationInsideTheFolderBackedUpIsToldAsSuch)
+{
+    fillData();
+    QDir().mkpath(data + "/backup");
+    FrmBackupRestore dlg;
+    show(dlg, 1, data, [&] {
+        for (const QString& inside : {data, data + "/backup"}) {
+            typeInto(1, inside, dlg);
+            boxes.clear();
+            pressStart(dlg);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text,
+                      QStringLiteral("バックアップ先\r\n") + inside +
+                          QStringLiteral("\r\nはバックアップするフォルダの中にあります。別のフォルダを設定してください。\r\n"
+                                         "『参照』ボタンを使うと設定が簡単です。"));
+        }
+    });
+    EXPECT_TRUE(QDir(data + "/backup").isEmpty());
+}
+
 // ｷｬﾝｾﾙ while a run goes asks; はい stops it with "処理を中断しました。", the
 // close box is refused meanwhile, and nothing is written: no set, no settings.
 TEST_F(FrmBackupRestoreTest, CancelDuringARunStopsItAndWritesNothing)

@@ -117,7 +117,7 @@ TEST_F(FrmWizCnvQuelboTest, TheOldBaseIsTheStoredFolderOnlyWhenItExists)
     } cases[] = {
         {"a stored folder that exists", dir.file("Quelbo"), true, old + "Dat"},
         {"a stored folder that is gone", dir.file("gone"), true, QString()},
-        {"nothing stored: the program folder", QString(), false, app + "Dat"},
+        {"nothing stored: no source proposed, never the program's own folder", QString(), false, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,13 +197,16 @@ TEST_F(FrmWizCnvQuelboTest, ReportFoldersAreCopiedAndRenamedAndASecond開始IsRe
         const char* what;
         bool subFolders;
         QMap<QString, QByteArray> expected;
+        QString log;  // each folder by where it came from, then the outcome
     };
     const Case cases[] = {
         {"with sub-folders", true,
          {{"QsHyoka.mdb", "reports"}, {"QsMST.mdb", "a master beside the reports"}, {"memo.txt", "memo"},
-          {"case1/QsHyoka.mdb", "case 1"}, {"case1/QsMSTH01.mdb", "lots of case 1"}}},
+          {"case1/QsHyoka.mdb", "case 1"}, {"case1/QsMSTH01.mdb", "lots of case 1"}},
+         old + "Dat/\n　" + old + "Dat/：複写しました。\n　" + old + "Dat/case1/：複写しました。\n　完了しました！"},
         {"files only", false,
-         {{"QsHyoka.mdb", "reports"}, {"QsMST.mdb", "a master beside the reports"}, {"memo.txt", "memo"}}},
+         {{"QsHyoka.mdb", "reports"}, {"QsMST.mdb", "a master beside the reports"}, {"memo.txt", "memo"}},
+         old + "Dat/\n　" + old + "Dat/：複写しました。\n　完了しました！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,7 +217,7 @@ TEST_F(FrmWizCnvQuelboTest, ReportFoldersAreCopiedAndRenamedAndASecond開始IsRe
             w.SubFolderCheck()->setChecked(c.subFolders);
             msgs.clear();
             EXPECT_TRUE(start(w));
-            EXPECT_EQ(w.LogText(), old + "Dat/\n　完了しました！");
+            EXPECT_EQ(w.LogText(), c.log);
             EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("完了しました。")});
             grab(w, c.subFolders ? "quelbo_done" : "quelbo_done_flat");
             msgs.clear();
@@ -264,17 +267,40 @@ TEST_F(FrmWizCnvQuelboTest, AStopBeforeTheCopyOrADestinationThatCannotBeMadeCopi
     });
 }
 
-TEST_F(FrmWizCnvQuelboTest, ADestinationInsideTheSourceFailsAndIsLogged)
+// A destination that lies inside the source, or a source inside the
+// destination, is refused before anything is copied, saying so.
+TEST_F(FrmWizCnvQuelboTest, NestedSourceAndDestinationAreRefusedBeforeAnythingIsCopied)
 {
-    FrmWizCnvQuelbo w;
-    onWizard(w, old + "Dat/inner", 0, [&] {
-        EXPECT_TRUE(start(w));
-        EXPECT_EQ(w.LogText(), old + "Dat/\n　移行に失敗しました。");
-        EXPECT_FALSE(w.Running());
-    });
-    ASSERT_GE(msgs.count(), 2);
-    EXPECT_EQ(msgs.requests()[0].icon, ui::MsgIcon::Critical) << "the copy tells why";
-    EXPECT_FALSE(QFileInfo::exists(old + "Dat/inner/QsHyoka.mdb")) << "no renaming after a failed copy";
+    QDir().mkpath(data + "outer/Old");
+    writeFile(data + "outer/Old/Hyoka.mdb", "old reports");
+    const struct {
+        const char* what;
+        QString opening;
+        QString source;
+        QString message;
+    } cases[] = {
+        {"the destination inside the source", old + "Dat/inner", old + "Dat",
+         "移行先のフォルダが移行元のフォルダの中にあります。\r\n移行元の外のフォルダを選択してください。"},
+        {"the source inside the destination", data + "outer", data + "outer/Old",
+         "移行元のフォルダが移行先のフォルダの中にあります。\r\n移行先の外のフォルダを選択してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto sourceBefore = treeOf(old);
+        const auto dataBefore = treeOf(data);
+        FrmWizCnvQuelbo w;
+        onWizard(w, c.opening, 0, [&] {
+            w.SourceEdit()->setText(c.source);
+            msgs.clear();
+            EXPECT_FALSE(start(w));
+            EXPECT_EQ(msgs.texts(), QStringList{c.message});
+            EXPECT_TRUE(w.LogText().isEmpty());
+            EXPECT_FALSE(w.Running());
+        });
+        EXPECT_EQ(treeOf(old), sourceBefore) << "nothing copied";
+        EXPECT_EQ(treeOf(data), dataBefore);
+        EXPECT_FALSE(QFileInfo::exists(old + "Dat/inner"));
+    }
 }
 
 TEST_F(FrmWizCnvQuelboTest, ARenameOntoAnExistingNameIsToldLoggedAndTheWindowGoesBackToIdle)
@@ -284,7 +310,9 @@ TEST_F(FrmWizCnvQuelboTest, ARenameOntoAnExistingNameIsToldLoggedAndTheWindowGoe
     onWizard(w, data + "clash", 0, [&] {
         msgs.clear();
         EXPECT_TRUE(start(w));
-        EXPECT_EQ(w.LogText(), old + "Dat/\n　移行に失敗しました。");
+        EXPECT_EQ(w.LogText(), old + "Dat/\n　" + old +
+                                   "Dat/：複写しましたが、名前を変更できませんでした（Hyoka.mdb）\n　" + old +
+                                   "Dat/case1/：複写しました。\n　一部を移行できませんでした。");
         ASSERT_EQ(msgs.count(), 2);
         EXPECT_TRUE(msgs.texts()[0].contains("Hyoka.mdb"));
         EXPECT_FALSE(w.Running());
@@ -384,7 +412,8 @@ TEST_F(FrmWizCnvQuelboTest, JetFilesOfTheOlderSystemAreMadeReadableOnTheWay)
 
     FrmWizCnvQuelbo reports;
     onWizard(reports, data + "jet", 0, [&] { EXPECT_TRUE(start(reports)); });
-    EXPECT_EQ(reports.LogText(), old + "Dat/\n　完了しました！");
+    EXPECT_EQ(reports.LogText(), old + "Dat/\n　" + old + "Dat/：複写しました。\n　" + old +
+                                     "Dat/case1/：複写し、変換しました（QsHyoka.mdb）。\n　完了しました！");
     EXPECT_FALSE(jet::isJetFile(data + "jet/case1/QsHyoka.mdb"));
     EXPECT_TRUE(jet::isJetFile(data + "jet/case1/QsHyoka.mdb.jet"));
 
@@ -392,8 +421,55 @@ TEST_F(FrmWizCnvQuelboTest, JetFilesOfTheOlderSystemAreMadeReadableOnTheWay)
     writeFile(old + "MSTH01/MSTH01.mdb", fileContents(sample).left(64 * 1024));
     FrmWizCnvQuelbo lots;
     onWizard(lots, data, 2, [&] { EXPECT_TRUE(start(lots)); });
-    EXPECT_EQ(lots.LogText(), old + "MSTH01/\n　移行に失敗しました。");
+    const QStringList told = lots.LogText().split('\n');
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[0], old + "MSTH01/");
+    EXPECT_TRUE(told[1].startsWith("　" + old + "MSTH01/MSTH01.mdb：変換できませんでした。何も複写していません（"))
+        << told[1].toStdString();
+    EXPECT_EQ(told[2], "　移行に失敗しました。");
     EXPECT_FALSE(QFileInfo::exists(MstH01Folder() + "QsMSTH01.mdb"));
+}
+
+// A tree of two good and two damaged Jet databases: the good ones come over
+// converted, the damaged ones are left as they were, and the log names each
+// folder with its outcome and, for a failure, why.
+TEST_F(FrmWizCnvQuelboTest, EachFolderOfATreeIsLoggedWithItsOutcome)
+{
+    SKIP_WITHOUT_SAMPLE(nwind, "nwind.mdb");
+    SKIP_WITHOUT_SAMPLE(dates, "DateTestDatabase.mdb");
+    const QString tree = old + "Tree/";
+    writeFile(tree + "memo.txt", "memo");
+    QDir().mkpath(tree + "caseA");
+    QDir().mkpath(tree + "caseB");
+    ASSERT_TRUE(QFile::copy(nwind, tree + "caseA/Hyoka.mdb"));
+    ASSERT_TRUE(QFile::copy(dates, tree + "caseB/Hyoka.mdb"));
+    writeFile(tree + "caseC/Hyoka.mdb", fileContents(nwind).left(64 * 1024));
+    writeFile(tree + "caseD/Hyoka.mdb", fileContents(nwind).left(48 * 1024));
+    FrmWizCnvQuelbo w;
+    onWizard(w, data + "tree", 0, [&] {
+        w.SourceEdit()->setText(tree);
+        msgs.clear();
+        EXPECT_TRUE(start(w));
+        EXPECT_FALSE(w.Running());
+    });
+    const QStringList told = w.LogText().split('\n');
+    ASSERT_EQ(told.size(), 7) << w.LogText().toStdString();
+    EXPECT_EQ(told[0], tree);
+    EXPECT_EQ(told[1], "　" + tree + "：複写しました。");
+    EXPECT_EQ(told[2], "　" + tree + "caseA/：複写し、変換しました（QsHyoka.mdb）。");
+    EXPECT_EQ(told[3], "　" + tree + "caseB/：複写し、変換しました（QsHyoka.mdb）。");
+    for (int i : {4, 5}) {
+        const QString folder = tree + (i == 4 ? "caseC/" : "caseD/");
+        EXPECT_TRUE(told[i].startsWith("　" + folder + "：複写しましたが、変換できませんでした。変換前のまま残しました（"))
+            << told[i].toStdString();
+        EXPECT_GT(told[i].size(), ("　" + folder + "：複写しましたが、変換できませんでした。変換前のまま残しました（）").size())
+            << "the reason is told";
+    }
+    EXPECT_EQ(told[6], "　一部を移行できませんでした。");
+    EXPECT_FALSE(jet::isJetFile(data + "tree/caseA/QsHyoka.mdb"));
+    EXPECT_FALSE(jet::isJetFile(data + "tree/caseB/QsHyoka.mdb"));
+    EXPECT_EQ(fileContents(data + "tree/caseC/QsHyoka.mdb"), fileContents(nwind).left(64 * 1024)) << "left as it was";
+    EXPECT_EQ(fileContents(data + "tree/caseD/QsHyoka.mdb"), fileContents(nwind).left(48 * 1024));
 }
 
 }  // namespace
