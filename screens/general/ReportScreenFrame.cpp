@@ -1006,6 +1006,11 @@ void ReportScreenFrame::fieldChanged(QWidget* control)
     changing_ = was;
 }
 
+void ReportScreenFrame::ReplacesTyping(ctl::ImNumber* box)
+{
+    replacesTyping_.emplace_back(box);
+}
+
 bool ReportScreenFrame::ShowNumber(ctl::ImNumber* box, bool empty, double value)
 {
     if (!box)

@@ -138,7 +138,7 @@ public:
     bool ShowNumber(ctl::ImNumber* box, bool empty, double value);
     // A box that shows a sum: what is typed into it gives way at once to the
     // computed value ShowNumber is given, even while the box is typed in.
-    void ReplacesTyping(ctl::ImNumber* box) { replacesTyping_.emplace_back(box); }
+    void ReplacesTyping(ctl::ImNumber* box);
 
 protected:
     // `formName` ("frmH10"), `menuCaption` (lblMenu), `address` (address bar),

@@ -1,5 +1,6 @@
 #include "screens/general/WizardFrame.h"
 
+#include "platform/controls/SpreadGrid.h"
 #include "common/ErrorBoxes.h"
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"

@@ -1,5 +1,6 @@
 #include "screens/general/frmWizKobetu.h"
 
+#include "platform/controls/SpreadGrid.h"
 #include "common/ErrorBoxes.h"
 #include "document/OptionRows.h"
 #include "platform/controls/ImNumber.h"

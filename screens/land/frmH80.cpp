@@ -1,4 +1,5 @@
 #include "screens/land/frmH80.h"
+#include "platform/controls/SpreadGrid.h"
 
 frmH80::frmH80(QWidget* parent)
     : HyojunScreen(false, QStringLiteral("frmH80"), QStringLiteral("標準画地"),

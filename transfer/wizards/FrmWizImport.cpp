@@ -9,6 +9,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "platform/notice/MessageBox.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
