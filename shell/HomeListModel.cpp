@@ -15,6 +15,7 @@
 #include "document/MstCatalogue.h"
 #include "document/PointNo.h"
 #include "document/ProjectDB.h"
+#include "platform/vb/VbError.h"
 #include "document/RecordSql.h"
 #include "document/SqlName.h"
 #include "platform/dao/Database.h"

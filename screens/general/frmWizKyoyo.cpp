@@ -1,7 +1,6 @@
 #include "screens/general/frmWizKyoyo.h"
 
 #include "platform/controls/SpreadGrid.h"
-
 #include "common/AppFolder.h"
 #include "document/MstCatalogue.h"
 #include "masters/ShowRepText.h"

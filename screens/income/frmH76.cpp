@@ -7,6 +7,8 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SSPanel.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTChinryoNo2.h"
 #include "records/ClsTShuekiUtiNo2.h"

@@ -1,4 +1,5 @@
 #include "screens/land/frmH80.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/SpreadGrid.h"
 

@@ -1,4 +1,5 @@
 #include "screens/land/frmMstH01.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/SpreadGrid.h"
 

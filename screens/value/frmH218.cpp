@@ -1,4 +1,5 @@
 #include "screens/value/frmH218.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "screens/value/frmH218Model.h"
 

@@ -1,4 +1,5 @@
 #include "screens/value/frmH23.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"

@@ -1,4 +1,5 @@
 #include "screens/value/frmH27.h"
+#include "platform/controls/SpreadGrid.h"
 
 frmH27::frmH27(QWidget* parent) : frmH27(std::make_unique<frmH27Model>(), parent) {}
 

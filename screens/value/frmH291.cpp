@@ -1,4 +1,5 @@
 #include "screens/value/frmH291.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/Label.h"
 #include "platform/controls/SSScroll.h"

@@ -696,6 +696,15 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
 {
     const QString field = QStringLiteral("%1 column %2").arg(label(g)).arg(col);
     const QString gesture = space ? QStringLiteral("Space") : QStringLiteral("click");
+    // The row's open text cells are marked first: a button composing a text
+    // into its row shows by writing over the mark, however often it is pressed.
+    const QString mark = QStringLiteral("(sweep)");
+    std::vector<std::pair<int, QString>> marked;
+    for (int c = 1; c <= g->maxCols(); ++c)
+        if (c != col && g->cellType(c, row) == spread::TypeEdit && !(g->protect() && g->isCellLocked(c, row))) {
+            marked.emplace_back(c, g->getTextAt(c, row));
+            g->setTextAt(c, row, mark);
+        }
     const QStringList before = everything();
     const int boxesBefore = boxes_.count(), dialogsBefore = fileDialogs ? fileDialogs() : 0;
     QPointer<SpreadGrid> grid(g);
@@ -708,6 +717,11 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
             });
         },
         [&](QWidget* w) { opened = w->metaObject()->className(); });
+    const bool changed = grid && alive() && everything() != before;
+    if (grid && row <= grid->maxRows())
+        for (const auto& [c, text] : marked)
+            if (c <= grid->maxCols() && grid->getTextAt(c, row) == mark)
+                grid->setTextAt(c, row, text);
     if (!pressed && !modalShown) {
         log.fail(field, QStringLiteral("row %1: the button cell cannot be reached to %2 it").arg(row).arg(gesture));
         return;
@@ -715,7 +729,7 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
     const int raised = boxes_.count() - boxesBefore;
     log.boxes += raised;
     const bool dialog = modalShown || (fileDialogs && fileDialogs() != dialogsBefore);
-    if (!dialog && raised == 0 && (!grid || !alive() || everything() == before))
+    if (!dialog && raised == 0 && !changed && grid && alive())
         log.fail(field, QStringLiteral("row %1: %2 on the button cell \"%3\" did nothing (no dialog, no text changed, no box)")
                             .arg(row)
                             .arg(gesture)

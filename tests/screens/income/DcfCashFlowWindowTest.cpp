@@ -1,6 +1,7 @@
 // The DCF screen's cash-flow page in its window: the stored rent roll and
 // discount rate give the year columns and the valuation table on opening.
 #include "DcfRentFixture.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTSHyodai.h"

@@ -2,6 +2,7 @@
 // with the warning, 99 accepted; and the DCF screen's button laying the
 // grids out for the new holding period.
 #include "DcfRentFixture.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/ImNumber.h"
 #include "platform/notice/MsgRecorder.h"
