@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/controls/SpreadGrid.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-class SpreadGrid;
 namespace vb {
 class Variant;
 }

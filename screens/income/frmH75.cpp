@@ -7,6 +7,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTChinryo.h"

@@ -6,6 +6,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTChinryoNo2.h"
 #include "records/ClsTShuekiUtiNo2.h"
