@@ -9,6 +9,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTChinryo.h"
 #include "records/ClsTShuekiUti.h"
