@@ -334,7 +334,7 @@ TEST_F(DaoConnection, KeyedReadsSeeWhatAnotherConnectionWroteSinceTheLast)
         "UPDATE T_TOTI SET F_NAME = 'changed' WHERE F_CODE = 2",
         "INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_NAME) VALUES (3, 10, 3, 'three')",
         "ALTER TABLE T_TOTI ADD COLUMN F_LATER INTEGER DEFAULT 9",
-        "CREATE INDEX T_TOTI_BY_NAME ON T_TOTI (F_NAME)",
+        "CREATE INDEX T_TOTI_BY_KBN ON T_TOTI (F_KBN)",
     };
     for (const char* sql : writes) {
         SCOPED_TRACE(sql);
