@@ -90,7 +90,7 @@ bool sameFiles(const QString& a, const QString& b, const QStringList& names)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const qint64 mb = bench_folder::megabytesWanted(argc, argv, "ARCHIVE_SET_BENCH_MB", 200);
+    const qint64 mb = bench_folder::megabytesWanted(argc, argv, "ARCHIVE_SET_BENCH_MB", bench::pick(200, 20));
     // Every prompt is answered OK, as the user setting each disk would.
     ui::setMsgHandler([](const ui::MsgRequest& r) { return ui::buttonResult(r.buttons, 0); });
 

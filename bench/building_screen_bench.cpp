@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     dao::Database& db = bench.db;
     const BenchReport& made = bench.made;
     const auto [folder, report, root] = made;
-    constexpr int kBuildings = 100;
+    const int kBuildings = bench::pick(100, 20);
     constexpr std::int32_t kGroup = 1000, kLandA = 1001, kLandB = 1002, kFirst = 2000;
     {
         dao::Transaction tx(db);

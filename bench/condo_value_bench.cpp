@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     }
     CloseDB(db);
 
-    constexpr int kRuns = 10;
+    const int kRuns = bench::pick(10, 2);
     double openMs = 0, bunMs = 0, closeMs = 0;
     for (int i = 0; i < kRuns; ++i) {
         auto s = std::make_unique<frmH296>();
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
                 kCondoUnits, kCondoLots, openMs / kRuns, bunMs / kRuns, closeMs / kRuns, kRuns,
                 boxes.count() == 0 ? "" : " (boxes shown)");
 
-    constexpr int kEdits = 50;
+    const int kEdits = bench::pick(50, 10);
     double editMs = 0;
     {
         frmH296 s;

@@ -1,6 +1,8 @@
 // Times a line-table save: the owner's rows deleted, then 10,000 rows of seven
 // columns added in one transaction, each with its code drawn by GetNextCode on
 // the open table-type record set. Prints the figures; asserts nothing.
+#include "BenchTiming.h"
+
 #include "db/MduDBCom.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int kRows = 10000;
+const int kRows = bench::pick(10000, 2000);
 
 dao::TableDef benchTable()
 {

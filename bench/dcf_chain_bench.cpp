@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kYears = 99;
 constexpr int kRentRows = 20;
-constexpr int kRuns = 15;
+const int kRuns = bench::pick(15, 3);
 
 void fill(frmH74Model& m)
 {

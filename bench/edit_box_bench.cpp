@@ -19,7 +19,7 @@ template <class Box = ctl::ImEdit, class Make>
 void timeBoxes(const char* what, Make make)
 {
     constexpr int kBoxes = 300;
-    constexpr int kRounds = 10;
+    const int kRounds = bench::pick(10, 2);
     double build = 0, fill = 0, drop = 0;
     for (int r = 0; r < kRounds; ++r) {
         auto page = std::make_unique<QWidget>();

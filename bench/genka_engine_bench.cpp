@@ -2,6 +2,8 @@
 // rows each in one report database; per building the rows are loaded, every
 // row and the page recomputed, the sentence composed and the rows saved.
 // Prints the time per building; asserts nothing.
+#include "BenchTiming.h"
+
 #include "document/Touten.h"
 #include "document/clsOption.h"
 #include "platform/dao/Database.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kBuildings = 1000;
+const int kBuildings = bench::pick(1000, 100);
 constexpr int kRows = 20;
 
 QString benchDate(const QString&, std::int32_t y, std::int32_t m, std::int32_t d)

@@ -8,6 +8,8 @@
 // bare view). The views are shown; the timed work ends once the notices the
 // grid posts for itself are delivered, and painting is timed apart. Prints
 // the figures; asserts nothing.
+#include "BenchTiming.h"
+
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
@@ -334,9 +336,11 @@ int main(int argc, char** argv)
     std::printf("  %-24s %6s %9s %11s %6s %11s %6s\n", "work", "rows", "ours ms", "item model", "ratio",
                 "table model", "ratio");
     for (const int factor : {1, 4, 16}) {
+        if (factor > 1 && bench::isShort())
+            break;
         const int rows = kBaseRows * factor;
         const Inputs in(rows);
-        const int runs = factor == 1 ? 7 : (factor == 4 ? 5 : 3);
+        const int runs = factor == 1 ? bench::pick(7, 3) : (factor == 4 ? 5 : 3);
         std::vector<Times> ours, item, table;
         for (int i = 0; i < runs; ++i) {
             // The order rotates so that no side always meets a warm cache.

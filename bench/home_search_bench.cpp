@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kFolders = 20;
+const int kFolders = bench::pick(20, 5);
 constexpr int kReportsPerFolder = 10;
 constexpr int kNodes = 10;
 constexpr int kListed = 500;
@@ -80,8 +80,9 @@ int main()
         list.setLayout(HomeFolderKind::Data);
         const double listed = millis([&] { list.ListDataFolder(big); });
 
-        std::printf("home_search_bench: content search over %d reports in %d folders: %.1f ms (%d found, goal < 1000 ms)\n",
-                    kFolders * kReportsPerFolder, kFolders, searched, int(search.rows().size()));
+        std::printf("home_search_bench: content search over %d reports in %d folders: %.1f ms (%d found, goal < %d ms: 1000 for 200)\n",
+                    kFolders * kReportsPerFolder, kFolders, searched, int(search.rows().size()),
+                    50 * kFolders);
         std::printf("home_search_bench: kind search over the same: %.1f ms (%d found)\n", kindSearched,
                     int(kinds.rows().size()));
         std::printf("home_search_bench: listing a folder of %d reports: %.1f ms (%d rows)\n", kListed, listed,

@@ -29,7 +29,7 @@
 namespace {
 // A smaller count may be given as the first argument and the number of runs
 // as the second, for a profiler's run.
-int kLandRecords = 50000;
+int kLandRecords = bench::pick(50000, 10000);
 
 double median(std::vector<double> v)
 {
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     if (argc > 1 && std::atoi(argv[1]) > 0)
         kLandRecords = std::atoi(argv[1]);
-    const int runs = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : 5;
+    const int runs = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : bench::pick(5, 2);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::printf("landprice_import: no temporary folder\n");

@@ -3,6 +3,8 @@
 // beside the lha tool (jlha) packing the same files with -lh5- and lhasa
 // extracting our archive. Size in MB from the first argument or LHA_BENCH_MB
 // (default 20). Prints the figures; asserts nothing.
+#include "BenchTiming.h"
+
 #include "BenchFolderData.h"
 #include "platform/lha/LhaReader.h"
 #include "platform/lha/LhaWriter.h"
@@ -50,7 +52,7 @@ bool runPeer(const QString& program, const QStringList& args, const QString& dir
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const qint64 mb = bench_folder::megabytesWanted(argc, argv, "LHA_BENCH_MB", 20);
+    const qint64 mb = bench_folder::megabytesWanted(argc, argv, "LHA_BENCH_MB", bench::pick(20, 5));
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::printf("lha_bench: no temporary folder\n");

@@ -1,6 +1,8 @@
 // Times one open of a current master database (the catalogue completion of
 // every open included) and the parts of it: the file open alone and the
 // ladder alone. Prints the figures; asserts nothing.
+#include "BenchTiming.h"
+
 #include "common/AppFolder.h"
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
     WriteDefaultMstIni();
     double made = masterBenchMillis([] { CreateMstDB(MstFolder()); });
 
-    constexpr int kRounds = 20;
+    const int kRounds = bench::pick(20, 3);
     double open = 1e9, file = 1e9, ladder = 1e9;
     bool ok = true;
     for (int i = 0; i < kRounds; ++i) {

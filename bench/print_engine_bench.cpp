@@ -3,6 +3,8 @@
 // page is a synthetic table: about 150 texts (captions and right-aligned
 // amounts), 120 rules and two spread captions. Prints both times and their
 // ratio; asserts nothing.
+#include "BenchTiming.h"
+
 #include "SyntheticReportPages.h"
 
 #include "common/TextHelpers.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int kPages = 100;
+const int kPages = bench::pick(100, 20);
 
 double engineSeconds(std::chrono::steady_clock::time_point since)
 {

@@ -3,6 +3,8 @@
 // RTF. Prints seconds and pages per second per format, the best of three runs
 // each, and build plus PDF as print_engine measures its engine figure;
 // asserts nothing.
+#include "BenchTiming.h"
+
 #include "SyntheticReportPages.h"
 
 #include "platform/report/ReportDocument.h"
@@ -30,7 +32,7 @@ double secondsSince(std::chrono::steady_clock::time_point since)
 double bestOfThree(const std::function<void()>& run)
 {
     double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < bench::pick(3, 1); ++round) {
         const auto start = std::chrono::steady_clock::now();
         run();
         best = std::min(best, secondsSince(start));

@@ -1,6 +1,8 @@
 // Times the print run over the largest fixture report ("large": 300 nodes in
 // 30 groups) with every chapter built so far, then the PDF of its pages.
 // Prints the build time, the page count and the time per page; asserts nothing.
+#include "BenchTiming.h"
+
 #include "support/PrintFixtures.h"
 
 #include "db/MduDBCom.h"
@@ -37,7 +39,8 @@ int main(int argc, char* argv[])
     double best = 1e9;
     int pages = 0;
     std::unique_ptr<ReportDocument> document;
-    for (int run = 0; run < 3; ++run) {
+    const int runs = bench::pick(3, 1);
+    for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         document = CrCreateFormHyoka(db, report);
         best = std::min(best, secondsSince(start));
@@ -47,8 +50,8 @@ int main(int argc, char* argv[])
     if (document)
         document->writePdf(dir.filePath(QStringLiteral("large.pdf")));
     const double pdf = secondsSince(pdfStart);
-    std::printf("print run, 300 nodes: build %.1f ms (best of 3), %d pages, %.2f ms per page; PDF %.1f ms\n",
-                best * 1000, pages, pages ? best * 1000 / pages : 0.0, pdf * 1000);
+    std::printf("print run, 300 nodes: build %.1f ms (best of %d), %d pages, %.2f ms per page; PDF %.1f ms\n",
+                best * 1000, runs, pages, pages ? best * 1000 / pages : 0.0, pdf * 1000);
     CloseDB(db);
     return 0;
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kReports = 100;
+const int kReports = bench::pick(100, 20);
 
 const char* const kLaterTables[] = {"T_KAKUTI", "T_CHINTAI", "T_RYUBOKU", "T_RATE_ROW", "T_CHINRYO",
                                     "T_SHUEKIUTI", "T_SHYODAI", "T_DLIST", "T_RATE", "T_RATET",

@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     const auto [folder, report, root] = made;
     CloseDB(db);
 
-    constexpr int kScreens = 100;
+    const int kScreens = bench::pick(100, 15);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kScreens; ++i) {
         frmH10 s;

@@ -8,6 +8,8 @@
 // Prints, per step, the other machine's opens and compactions that got through,
 // the saves acknowledged and those of them lost, and damaged files.
 
+#include "BenchTiming.h"
+
 #include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
@@ -356,10 +358,10 @@ int main(int argc, char** argv)
     Trial trial({QStringLiteral("PC-A"), a}, {QStringLiteral("PC-B"), b}, !mounts);
     trial.holderAndIntruder(true);
     trial.holderAndIntruder(false);
-    trial.holderSavesWhileOtherSaves(200);
-    trial.bothSaveFreely(2, 150);
-    trial.compactionWhileOpen(200);
-    trial.killedDuringSaves(10);
+    trial.holderSavesWhileOtherSaves(bench::pick(200, 40));
+    trial.bothSaveFreely(2, bench::pick(150, 30));
+    trial.compactionWhileOpen(bench::pick(200, 40));
+    trial.killedDuringSaves(bench::pick(10, 2));
     if (mounts)
         QDir(a).removeRecursively();
     return 0;

@@ -3,6 +3,8 @@
 // median of several runs: whole processes from launch to the first paint
 // (the goal is at most twice the bare window's time), and within one process.
 // Prints the figures; asserts nothing.
+#include "BenchTiming.h"
+
 #include "common/AppFolder.h"
 #include "common/Folders.h"
 #include "document/DefaultMst.h"
@@ -103,7 +105,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SetAppFolder(prog);
-    constexpr int kRuns = 7;
+    const int kRuns = bench::pick(7, 2);
     std::vector<double> bare, shell;
     for (int i = 0; i < kRuns; ++i) {
         bare.push_back(StartBenchMillis([] {

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int kReports = 500;
+const int kReports = bench::pick(500, 100);
 }
 
 int main()

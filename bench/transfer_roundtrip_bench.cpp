@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kReports = 100;
+const int kReports = bench::pick(100, 20);
 constexpr int kNodes = 4;
 
 qint64 folderBytes(const QString& folder)

@@ -366,7 +366,7 @@ int main(int argc, char** argv)
     const QString path = db.path();
     CloseDB(db);
 
-    constexpr int kScreens = 20;
+    const int kScreens = bench::pick(20, 3);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kScreens; ++i) {
         CostValueScreen s(ValueScreenKind::H21);
@@ -402,7 +402,7 @@ int main(int argc, char** argv)
                 "%.2f ms per group (%d groups each)%s\n",
                 kLands + kBuildings, kLots, standardMs, kLots, forestMs, kScreens, boxes.count() == 0 ? "" : " (boxes shown)");
     // frmH22: a typed share recomputes everything and shows both tables again.
-    constexpr int kEdits = 200;
+    const int kEdits = bench::pick(200, 30);
     double editMs = 0;
     double recalcMs = 0;
     {

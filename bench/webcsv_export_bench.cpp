@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kReports = 500;
+const int kReports = bench::pick(500, 100);
 
 std::int32_t writeExportReport(dao::Database& db, int n)
 {
@@ -87,17 +87,19 @@ int main(int argc, char** argv)
     TransferRun run(TransferRun::Verb::Export);
     ExportWebCsv exporter(run);
     TransferRun::Outcome outcome = TransferRun::Outcome::Failed;
+    double cpuMs = 0;
     const double ms = millis([&] {
-        outcome = exporter.Run(items, data, out, {12345, QStringLiteral("山田"), QStringLiteral("太郎")});
+        cpuMs = bench::cpuMillis(
+            [&] { outcome = exporter.Run(items, data, out, {12345, QStringLiteral("山田"), QStringLiteral("太郎")}); });
     });
     if (outcome != TransferRun::Outcome::Done) {
         std::printf("webcsv_export: the run did not complete\n");
         return 1;
     }
     std::printf("webcsv_export: %d reports built in %.0f ms\n", kReports, buildMs);
-    std::printf("webcsv_export: run over %d reports in %.1f ms (%.2f ms a report); totitate.csv %d lines %.1f KB, "
-                "mansion.csv %d lines %.1f KB\n",
-                kReports, ms, ms / kReports, exporter.TotitateLines(),
+    std::printf("webcsv_export: run over %d reports in %.1f ms, CPU %.1f ms (%.2f ms a report); totitate.csv %d lines "
+                "%.1f KB, mansion.csv %d lines %.1f KB\n",
+                kReports, ms, cpuMs, cpuMs / kReports, exporter.TotitateLines(),
                 QFileInfo(out + QStringLiteral("totitate.csv")).size() / 1024.0, exporter.MansionLines(),
                 QFileInfo(out + QStringLiteral("mansion.csv")).size() / 1024.0);
     return 0;

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kReports = 500;
+const int kReports = bench::pick(500, 100);
 
 struct BenchLine {
     std::int32_t report;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kLines = 10000;
+const int kLines = bench::pick(10000, 2000);
 
 const QString kTexts[] = {
     QStringLiteral("東京都千代田区霞が関一丁目1番1"),

@@ -6,6 +6,7 @@
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportDocument.h"
 #include "print/PrintSanshutuKatei.h"
@@ -50,6 +51,8 @@ std::unique_ptr<ReportDocument> CrCreateFormHyoka(dao::Database& db, std::int32_
     clsPrintRpt run(*document);
     run.PageStarted = progress.pageStarted;
     run.GroupStarted = progress.groupStarted;
+    // The run's many reads share one read of the file.
+    const dao::ReadTransaction read(db);
     try {
         run.ReadReportState(db, report);
         PrintHyoshi(run);

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what the build needs, builds everything, runs the benchmarks (which
-# print figures and never fail the run), then every test.
+# print figures and never fail the run; short under CI=true), then every test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -35,12 +35,13 @@ else
     lines=$(find "$root" -path "$build" -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l)
 fi
 
+# Under CI=true each benchmark runs short (scripts/bench.sh gives the full figures).
 if [ -f "$build/benchmarks.txt" ]; then
-    while read -r b; do
-        [ -n "$b" ] || continue
-        echo "== benchmark $b"
-        QT_QPA_PLATFORM=offscreen timeout 600 "$build/bench/$b" || echo "(benchmark $b exited with $?)"
-    done < "$build/benchmarks.txt"
+    if [ "${CI:-}" = "true" ]; then
+        BENCH_NO_BUILD=1 BUILD_DIR="$build" bash "$root/scripts/bench.sh" --short
+    else
+        BENCH_NO_BUILD=1 BUILD_DIR="$build" bash "$root/scripts/bench.sh"
+    fi
 fi
 benched=$(date +%s)
 status=0

@@ -39,6 +39,7 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Transaction.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/ScreenRow.h"
@@ -59,6 +60,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -504,6 +506,13 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         StartGrids();
         focus_.SetControls(this);
         openDatabases();
+        // The lists and the records are read in one read of each file, not a lock per statement.
+        std::optional<dao::ReadTransaction> readMaster;
+        std::optional<dao::ReadTransaction> readReport;
+        if (mdb_)
+            readMaster.emplace(*mdb_);
+        if (hdb_)
+            readReport.emplace(*hdb_);
         count_ = GetMstCatalogue(catalogue_);
         pick_->SetDatabase(mdb_ && mdb_->isOpen() ? mdb_.get() : nullptr);
         setupPages(blnShow || !staysHidden_);
@@ -513,6 +522,8 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
                            {QStringLiteral("BMP_GRABAR")});
         FillLists();
         Load_Data(report_);
+        readReport.reset();
+        readMaster.reset();
         if (blnShow) {
             // The main window hosts the screen in a sub-window of its own, which
             // stays hidden until the screen itself is shown.
@@ -563,6 +574,7 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
             InitFormControls(this, switches_.initMode);
             if (!hdb_ || !hdb_->isOpen())
                 throw vb::VbError(3420, QStringLiteral("オブジェクトが無効か、設定されていません。"));
+            const dao::ReadTransaction read(*hdb_);
             lblKey_->setText(GetPropKey(*hdb_, report_));
             LoadRecords(*hdb_);
             AfterLoad();

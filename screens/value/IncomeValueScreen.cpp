@@ -4,6 +4,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/SSScroll.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"

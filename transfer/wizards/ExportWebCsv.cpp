@@ -6,6 +6,7 @@
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "document/RecordSql.h"
+#include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
@@ -14,6 +15,7 @@
 #include "transfer/webcsv/TotitateRow.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,10 +100,13 @@ TransferRun::Outcome ExportWebCsv::Run(const std::vector<TransferItem>& items, c
         showExportFailure();
         return TransferRun::Outcome::Failed;
     }
+    // Every report's reads share one read of the file, not a lock per statement.
+    std::optional<dao::ReadTransaction> read(std::in_place, db_);
     const TransferRun::Outcome outcome = run_.Run(
         items,
         [this](const TransferItem&, std::int32_t code) { run_.Guard([&] { ExportWebCsvReport(code); }); },
         {}, [this, &destinationFolder] { copyFiles(destinationFolder); });
+    read.reset();
     closeAll();
     return outcome;
 }

@@ -315,3 +315,43 @@ TEST_F(DaoConnection, AQuerySetLeftPartWayLetsOtherProcessesWrite)
     }
     sqlite3_close(other);
 }
+
+// A keyed read of a file unchanged since its schema was read runs its seek
+// alone; what another connection writes in between, rows or layout, is read
+// all the same.
+TEST_F(DaoConnection, KeyedReadsSeeWhatAnotherConnectionWroteSinceTheLast)
+{
+    Database db = Database::open(path);
+    const QString table = QStringLiteral("T_TOTI");
+    const QString index = QStringLiteral("F_LINK_CODE");
+    addRow(db, table, 2, 10, 2, QStringLiteral("two"));
+    ASSERT_NE(db.seekKeyed(table, index, {L(10), L(2)}), nullptr);
+    ASSERT_NE(db.seekKeyed(table, index, {L(10), L(2)}), nullptr);  // the seek alone now
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    const char* writes[] = {
+        "UPDATE T_TOTI SET F_NAME = 'changed' WHERE F_CODE = 2",
+        "INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_NAME) VALUES (3, 10, 3, 'three')",
+        "ALTER TABLE T_TOTI ADD COLUMN F_LATER INTEGER DEFAULT 9",
+        "CREATE INDEX T_TOTI_BY_KBN ON T_TOTI (F_KBN)",
+    };
+    for (const char* sql : writes) {
+        SCOPED_TRACE(sql);
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        Recordset* rs = db.seekKeyed(table, index, {L(10), L(2)});
+        ASSERT_NE(rs, nullptr);
+        EXPECT_EQ(rs->value(QStringLiteral("F_NAME")), Variant("changed"));
+        rs = db.seekKeyed(table, index, {L(10), L(3)});
+        if (sql == writes[0]) {
+            EXPECT_EQ(rs, nullptr);
+        } else {
+            ASSERT_NE(rs, nullptr);
+            EXPECT_EQ(rs->value(QStringLiteral("F_NAME")), Variant("three"));
+        }
+    }
+    Recordset* rs = db.seekKeyed(table, index, {L(10), L(2)});
+    ASSERT_GE(rs->fieldIndex(QStringLiteral("F_LATER")), 0);
+    EXPECT_EQ(rs->value(QStringLiteral("F_LATER")).toLong(), 9);
+    sqlite3_close(other);
+}

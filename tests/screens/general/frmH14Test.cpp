@@ -3,6 +3,7 @@
 // the zoning and the area, punctuation; the screen's composition button and
 // recalculation, the group's texts and year, and the fixed-asset list with
 // its values kept in each property's record.
+#include "document/TreeQueries.h"
 #include "screens/general/QuickInputFixture.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/SankoKakakuBun.h"
