@@ -14,7 +14,6 @@
 #include "screens/general/frmH01Model.h"
 
 #include <QGridLayout>
-#include <QLayout>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
