@@ -146,8 +146,10 @@ void forestFloor(dao::Database& db, std::int32_t report, std::int32_t node)
 
 // The properties' models without windows, as their screens load, compute and
 // save them (a save stamps the report, as the screens' saves do); the
-// databases opened once, the saves synced in batches as the walk syncs them.
-double modelFloor(const QString& folder, const MixedReport& made, double& cpu)
+// databases opened once. Each save is a transaction of its own, as a model
+// saves alone, or (`batched`) the saves are synced in batches as the walk
+// syncs them.
+double modelFloor(const QString& folder, const MixedReport& made, bool batched, double& cpu)
 {
     using K = MixedReport::Kind;
     dao::Database db;
@@ -181,7 +183,7 @@ double modelFloor(const QString& folder, const MixedReport& made, double& cpu)
             }
             case K::Forest: forestFloor(db, report, p.node); break;
             }
-            if (++inBatch == MenuRecalcScreens::kBatch) {
+            if (++inBatch == (batched ? MenuRecalcScreens::kBatch : 1)) {
                 batch->commit();
                 batch.reset();
                 inBatch = 0;
@@ -236,7 +238,7 @@ int runSize(int properties, int runs)
         ++byScreen[name];
     }
     const long rssBefore = statusKb("VmRSS");
-    std::vector<double> walk, walkCpu, floor, floorCpu;
+    std::vector<double> walk, walkCpu, floor, floorCpu, batchedFloor, batchedFloorCpu;
     // Walk and floor alternate, so that a change in the machine's load falls
     // on both alike.
     long hwm = 0;
@@ -247,13 +249,15 @@ int runSize(int properties, int runs)
         walkCpu.push_back(cpuMs() - cpuStart);
         hwm = std::max(hwm, statusKb("VmHWM"));
         double cpu = 0;
-        floor.push_back(modelFloor(folder.folder, made, cpu));
+        floor.push_back(modelFloor(folder.folder, made, false, cpu));
         floorCpu.push_back(cpu);
+        batchedFloor.push_back(modelFloor(folder.folder, made, true, cpu));
+        batchedFloorCpu.push_back(cpu);
     }
-    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f %.1f %.1f %d\n", properties, screens, median(walk),
-                median(floor), hwm, rssBefore, int(boxes.count()), median(walkCpu), median(floorCpu),
+    std::printf("RESULT %d %d %.1f %.1f %ld %ld %d %.1f %.1f %.1f %.1f %d %.1f %.1f\n", properties, screens,
+                median(walk), median(floor), hwm, rssBefore, int(boxes.count()), median(walkCpu), median(floorCpu),
                 *std::min_element(walk.begin(), walk.end()), *std::min_element(walkCpu.begin(), walkCpu.end()),
-                int(made.properties.size()));
+                int(made.properties.size()), median(batchedFloor), median(batchedFloorCpu));
     QStringList kinds;
     for (auto it = byScreen.cbegin(); it != byScreen.cend(); ++it)
         kinds << QStringLiteral("%1x%2").arg(it.key()).arg(it.value());
@@ -269,6 +273,8 @@ struct SizeFigures {
     long hwmKb = 0, rssBeforeKb = 0;
     // The process's fastest walk: the one least slowed by the machine's other work.
     double walkMinMs = 0, walkMinCpu = 0;
+    // The floor with its saves synced in the walk's batches.
+    double batchedMs = 0, batchedCpu = 0;
 };
 
 // The walk per property against its models' own load, compute and save.
@@ -318,7 +324,7 @@ int main(int argc, char** argv)
                 const QStringList v = line.split(QLatin1Char(' '));
                 f = {v[1].toInt(), v[2].toInt(), v[7].toInt(), v[12].toInt(), v[3].toDouble(), v[4].toDouble(),
                      v[8].toDouble(), v[9].toDouble(), v[5].toLong(), v[6].toLong(), v[10].toDouble(),
-                     v[11].toDouble()};
+                     v[11].toDouble(), v[13].toDouble(), v[14].toDouble()};
             }
             if (f.screens == 0 || p.exitCode() != 0) {
                 std::printf("recalc_bench: size %d failed: %s\n", n, qPrintable(out));
@@ -340,6 +346,8 @@ int main(int argc, char** argv)
         f.floorMs = mid(&SizeFigures::floorMs);
         f.walkCpu = mid(&SizeFigures::walkCpu);
         f.floorCpu = mid(&SizeFigures::floorCpu);
+        f.batchedMs = mid(&SizeFigures::batchedMs);
+        f.batchedCpu = mid(&SizeFigures::batchedCpu);
         for (const SizeFigures& x : r) {
             f.hwmKb = std::max(f.hwmKb, x.hwmKb);
             f.boxes = std::max(f.boxes, x.boxes);
@@ -353,15 +361,18 @@ int main(int argc, char** argv)
                 "the sizes taking turns; wall clock and, steadier on a busy machine, CPU time%s\n",
                 std::max(1, runs), processes, ci ? " (short run: CI)" : "");
     std::printf("  screens opened at %d properties: %s\n", sizes.back(), qPrintable(screensOfLargest));
-    std::printf("  %10s %7s %7s %9s %9s %9s %9s %8s %8s %9s %9s\n", "properties", "records", "screens", "walk ms",
-                "ms/screen", "cpu ms", "cpu/scr", "peak MB", "+empty", "floor/pr", "walk/pr");
+    std::printf("  (cpu per property: the walk's beyond the empty report's, its models' alone (floor/pr) and "
+                "with the walk's batched syncs (batch/pr))\n");
+    std::printf("  %10s %7s %7s %9s %9s %9s %9s %8s %8s %9s %9s %9s\n", "properties", "records", "screens",
+                "walk ms", "ms/screen", "cpu ms", "cpu/scr", "peak MB", "+empty", "floor/pr", "batch/pr", "walk/pr");
     for (const SizeFigures& f : all) {
-        // The walk's CPU per property beyond the empty report's screens, against its models' own.
         const double perProp = f.properties ? (f.walkCpu - empty.walkCpu) / f.properties : 0;
         const double floorPerProp = f.properties ? f.floorCpu / f.properties : 0;
-        std::printf("  %10d %7d %7d %9.1f %9.2f %9.1f %9.2f %8.1f %8.1f %9.2f %9.2f%s\n", f.properties, f.records,
-                    f.screens, f.walkMs, f.walkMs / f.screens, f.walkCpu, f.walkCpu / f.screens, f.hwmKb / 1024.0,
-                    (f.hwmKb - empty.hwmKb) / 1024.0, floorPerProp, perProp, f.boxes ? " (boxes shown)" : "");
+        const double batchedPerProp = f.properties ? f.batchedCpu / f.properties : 0;
+        std::printf("  %10d %7d %7d %9.1f %9.2f %9.1f %9.2f %8.1f %8.1f %9.2f %9.2f %9.2f%s\n", f.properties,
+                    f.records, f.screens, f.walkMs, f.walkMs / f.screens, f.walkCpu, f.walkCpu / f.screens,
+                    f.hwmKb / 1024.0, (f.hwmKb - empty.hwmKb) / 1024.0, floorPerProp, batchedPerProp, perProp,
+                    f.boxes ? " (boxes shown)" : "");
     }
     const SizeFigures& a = all[all.size() - 2];
     const SizeFigures& b = all.back();
@@ -382,10 +393,13 @@ int main(int argc, char** argv)
                 std::log(fastest(ib, &SizeFigures::walkMinCpu) / fastest(ia, &SizeFigures::walkMinCpu)) / steps);
     std::printf("  the same from the medians above: wall %.2f, cpu %.2f\n", std::log(b.walkMs / a.walkMs) / steps,
                 std::log(b.walkCpu / a.walkCpu) / steps);
-    const double ratio = ((b.walkCpu - empty.walkCpu) / b.properties) / (b.floorCpu / b.properties);
+    const double walkPerProp = (b.walkCpu - empty.walkCpu) / b.properties;
+    const double ratio = walkPerProp / (b.floorCpu / b.properties);
     std::printf("  at %d properties: peak %.1f MB over the empty report's; walk per property %.2f ms cpu against "
-                "its models' load, compute and save %.2f ms: %.2f times (goal: at most %.2f)%s\n",
-                b.properties, (b.hwmKb - empty.hwmKb) / 1024.0, (b.walkCpu - empty.walkCpu) / b.properties,
-                b.floorCpu / b.properties, ratio, kRatioGoal, ratio <= kRatioGoal ? "" : " -- over the goal");
+                "its models' own load, compute and save %.2f ms: %.2f times (goal: at most %.2f)%s\n",
+                b.properties, (b.hwmKb - empty.hwmKb) / 1024.0, walkPerProp, b.floorCpu / b.properties, ratio,
+                kRatioGoal, ratio <= kRatioGoal ? "" : " -- over the goal");
+    std::printf("  the same against the models with the walk's batched syncs (%.2f ms): %.2f times\n",
+                b.batchedCpu / b.properties, walkPerProp / (b.batchedCpu / b.properties));
     return 0;
 }

@@ -4,9 +4,10 @@
 // time runs until the screen left has saved and closed and the new one is
 // loaded, shown in the main window and painted. One node of every screen
 // kind the report's tree opens (the middle one of its kind), in turns over
-// several rounds, at 5 and 320 properties of every kind (see MixedReport.h).
-// Prints each kind's median and the median of all clicks beside the goal;
-// asserts nothing.
+// several rounds after a first round that opens each kind once, at 5 and 320
+// properties of every kind (see MixedReport.h). The master stays open, as the
+// hidden home screen keeps it. Prints each kind's median and the median of
+// all clicks beside the goal, and the first round's median; asserts nothing.
 //
 //   screen_switch_bench            both sizes, each in a process of its own;
 //                                  under CI=true 5 properties and one round
@@ -128,6 +129,7 @@ int runSize(int properties, int rounds)
     }
     ctl::TreeView* tree = menu->tree();
     QMap<QString, std::vector<double>> times;
+    std::vector<double> first;
     for (int round = 0; round < rounds + 1; ++round) {
         for (auto it = byScreen.cbegin(); it != byScreen.cend(); ++it) {
             QTreeWidgetItem* item = tree->node(it.value()[it.value().size() / 2]);
@@ -142,9 +144,11 @@ int runSize(int properties, int rounds)
                 mouse::click(tree->viewport(), at);
                 settle();
             });
-            // The first round opens every kind once, as a warm start.
+            // The first round opens every kind for the first time in the process.
             if (round > 0)
                 times[it.key()].push_back(ms);
+            else
+                first.push_back(ms);
         }
     }
     std::vector<double> all;
@@ -152,8 +156,8 @@ int runSize(int properties, int rounds)
         std::printf("KIND %s %.1f\n", qPrintable(it.key()), median(it.value()));
         all.insert(all.end(), it.value().begin(), it.value().end());
     }
-    std::printf("ALL %d %.1f %.1f %d\n", properties, median(all), *std::max_element(all.begin(), all.end()),
-                int(boxes.count()));
+    std::printf("ALL %d %.1f %.1f %d %.1f\n", properties, median(all), *std::max_element(all.begin(), all.end()),
+                int(boxes.count()), median(first));
     if (boxes.count())
         std::printf("BOXES %s\n", qPrintable(boxes.texts().join(QStringLiteral(" / "))));
     QCoreApplication::processEvents();
@@ -199,7 +203,7 @@ int main(int argc, char** argv)
             const QStringList v = line.split(QLatin1Char(' '));
             if (v.first() == QLatin1String("KIND") && v.size() == 3)
                 kinds << QStringLiteral("%1 %2").arg(v[1], v[2]);
-            if (v.first() == QLatin1String("ALL") && v.size() == 5) {
+            if (v.first() == QLatin1String("ALL") && v.size() == 6) {
                 const double mid = v[2].toDouble();
                 summary = QStringLiteral("  %1 properties: median %2 ms (goal: under %3 ms)%4, slowest %5 ms%6")
                               .arg(n)
@@ -207,7 +211,8 @@ int main(int argc, char** argv)
                               .arg(kGoalMs, 0, 'f', 0)
                               .arg(mid < kGoalMs ? QString() : QStringLiteral(" -- over the goal"))
                               .arg(v[3])
-                              .arg(v[4] != QLatin1String("0") ? QStringLiteral(" (boxes shown)") : QString());
+                              .arg(v[4] != QLatin1String("0") ? QStringLiteral(" (boxes shown)") : QString())
+                          + QStringLiteral("; each kind's first open in the process: median %1 ms").arg(v[5]);
             }
         }
         if (summary.isEmpty() || p.exitCode() != 0) {

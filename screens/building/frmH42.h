@@ -48,6 +48,8 @@ public:
     void KentikuComboPicked(int col, int row);
 
 protected:
+    // Every load sets all the screen shows: the recalculation opens it again for the next node.
+    bool OpensAgain() const override { return true; }
     void StartGrids() override;
     void EndGrids() override;
     void LoadRecords(dao::Database& db) override;

@@ -14,11 +14,8 @@
 #include "screens/general/frmH01Model.h"
 
 #include <QGridLayout>
-#include <QLayout>
 #include <QHBoxLayout>
 #include <QSpacerItem>
-
-#include <algorithm>
 
 namespace {
 
@@ -71,12 +68,14 @@ void frmH01::DrawOutlines()
         room = room.expandedTo(picDoc[i]->size());
     }
     room_->changeSize(room.width(), room.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // The page was sized before the load drew them: it grows to the room.
     page_->invalidate();
-    ctl::PictureBox* page = Page(1);
-    page->layout()->invalidate();
-    page->resize(page->width(), std::max(page->height(), page->sizeHint().height()));
-    LayoutPages();
+}
+
+void frmH01::ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode, bool blnShow)
+{
+    if (blnShow || !StaysHidden())
+        DrawOutlines();
+    ReportScreenFrame::ShowForm(strFolder, lngCode, lngBknCode, blnShow);
 }
 
 int frmH01::VisibleOutline() const
@@ -105,8 +104,6 @@ void frmH01::BeforeClear()
 
 void frmH01::ShowOutline()
 {
-    if (!StaysHidden())
-        DrawOutlines();
     for (int i = 0; i < frmH01Model::kOutlineCount; ++i)
         picDoc[i]->hide();
     const int shown = frmH01Model::OutlineOf(Combo1[1]->listIndex());

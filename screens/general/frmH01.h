@@ -15,6 +15,11 @@ class frmH01 : public ReportScreenFrame {
 public:
     explicit frmH01(QWidget* parent = nullptr);
 
+    // Draws the outlines first unless the screen is to stay hidden, so that
+    // the page is sized with room for them.
+    Q_INVOKABLE void ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode,
+                              bool blnShow = true) override;
+
     // picDoc(0) to picDoc(12).
     ctl::ControlArray<OutlinePicture> picDoc{QStringLiteral("picDoc")};
     // The outline on view; -1 when none is.

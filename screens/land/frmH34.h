@@ -32,6 +32,8 @@ public:
     const clsOption& Option() const { return option_; }
 
 protected:
+    // Every load sets all the screen shows: the recalculation opens it again for the next node.
+    bool OpensAgain() const override { return true; }
     void FillLists() override;
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;
