@@ -48,4 +48,5 @@ status=0
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=$?
 echo "build: $((built - start)) s, benchmarks: $((benched - built)) s, tests: $(( $(date +%s) - benched )) s"
 awk -v c="$build_cpu" -v l="$lines" 'BEGIN { printf "build CPU: %.1f s for %d lines, %.1f s per 1,000 lines\n", c, l, (l > 0 ? c * 1000 / l : 0) }'
+"$root/scripts/clang_check.sh" HEAD~1 || status=$?  # what the last commit (a merge: the branch) changed parses with clang too
 exit $status

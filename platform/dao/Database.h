@@ -49,8 +49,9 @@ public:
     static Database open(const QString& path, bool exclusive = false, bool readOnly = false);
 
     bool isOpen() const;
-    // True once the file failed under it (3043, the share went away): every
-    // call through it fails from then on, and the file must be opened again.
+    // True once the file failed under it (3043, the share went away) or its
+    // lock was taken over from another machine (3045): every call through it
+    // fails from then on, and the file must be opened again.
     bool isLost() const;
     void close() noexcept;           // quietly; the handle becomes unset
     QString path() const;            // absolute path of the file

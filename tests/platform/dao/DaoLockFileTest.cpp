@@ -583,3 +583,66 @@ TEST(DaoLockFile, AnOpenHolderRewritesItsTime)
     EXPECT_EQ(after.mid(before.indexOf("\nwork=")), before.mid(before.indexOf("\nwork=")));
     saveRow(db, 1);
 }
+
+// The lock taken over from another machine meanwhile (its record in place of
+// this holder's), found wherever the write starts: at a transaction's begin,
+// at its commit (what it wrote is not kept), or a write outside one. The
+// write is refused naming the taker, and so is everything after it; the
+// taker's lock stays, and the file holds what was acknowledged before.
+TEST(DaoLockFile, AWriteAfterTheLockWasTakenIsRefusedNamingTheTaker)
+{
+    const QByteArray taker = "QSHYOKA-LOCK 1\nmachine=PC-B\nmachine-id=another\nboot=another\nuser=someone-else\n"
+                             "pid=1234\nstart=1\nsince=2026/01/05 09:00:00\nmade-at=1\ntoken=fedcba9876543210\n"
+                             "refreshed=1\nwork=\nend\n";
+    const struct {
+        const char* where;
+        std::function<void(Database&, const std::function<void()>&)> write;  // takes the lock over at its point
+    } cases[] = {
+        {"begin",
+         [](Database& db, const std::function<void()>& takeOver) {
+             takeOver();
+             saveRow(db, 2);
+         }},
+        {"commit",
+         [](Database& db, const std::function<void()>& takeOver) {
+             db.beginTrans();
+             addRow(db, QStringLiteral("T_TOTI"), 2, 1, 1);
+             takeOver();
+             db.commitTrans();
+         }},
+        {"outside a transaction",
+         [](Database& db, const std::function<void()>& takeOver) {
+             takeOver();
+             db.execute(QStringLiteral("DELETE FROM T_TOTI"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QString lockPath = dao::DbLockFile::lockPathOf(path);
+        Database db = Database::open(path);
+        saveRow(db, 1);
+        const auto takeOver = [&] {
+            ASSERT_TRUE(QFile::remove(lockPath));
+            ASSERT_TRUE(writeFileContents(lockPath, taker));
+        };
+        QString text;
+        try {
+            c.write(db, takeOver);
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), dao::ErrFileInUse);
+            text = e.description();
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("'PC-B'")) && text.contains(QStringLiteral("'someone-else'")))
+            << text.toStdString();
+        EXPECT_TRUE(db.isLost());
+        EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), dao::ErrFileInUse);
+        EXPECT_EQ(errorOf([&] { countRows(db); }), dao::ErrFileInUse);
+        db.close();
+        EXPECT_EQ(fileContents(lockPath), taker);
+        ASSERT_TRUE(QFile::remove(lockPath));  // the taker lets go
+        Database again = Database::open(path);
+        EXPECT_EQ(countRows(again), 1);
+    }
+}
