@@ -1,6 +1,7 @@
 #include "document/MokurokuCounter.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/Rounding.h"
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"

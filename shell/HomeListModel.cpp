@@ -17,6 +17,7 @@
 #include "document/SqlName.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/vb/VbError.h"
 #include "records/ClsTHyodai.h"
 #include "records/ClsTHyojun.h"
 #include "records/ClsTTate.h"
