@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-class SpreadGrid;
+#include "platform/controls/SpreadGrid.h"
 namespace vb {
 class Variant;
 }

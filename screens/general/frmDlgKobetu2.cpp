@@ -6,6 +6,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/Kobetu2Ritu.h"
 
