@@ -2,6 +2,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/QtTranslations.h"
 #include "print/BreakdownSheets.h"
 #include "print/ReportFrame.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     ui::installQtTranslations();
     ui::setProgramTitle(QStringLiteral("クエルボ"));
     ui::installMessageBoxes();
+    ui::installWindowPlacement();
     SetAppFolder(QCoreApplication::applicationDirPath());
     RegisterBuildingForms();
     RegisterLandForms();

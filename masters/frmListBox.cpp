@@ -8,12 +8,14 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -123,7 +125,11 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
         a.cellHeight = toTwips(cell.height(), m.twipsPerPixelY);
     }
     const PickListRect r = PickListModel::Place(a);
-    resize(toPixels(r.width, m.twipsPerPixelX), toPixels(r.height, m.twipsPerPixelY));
+    // The place and size are the frame's, caption included: a list above the
+    // field ends where the field begins.
+    const QMargins frame = ui::windowFrameMargins(this);
+    resize(std::max(1, toPixels(r.width, m.twipsPerPixelX) - frame.left() - frame.right()),
+           std::max(1, toPixels(r.height, m.twipsPerPixelY) - frame.top() - frame.bottom()));
     move(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY));
 }
 

@@ -1,4 +1,5 @@
 #include "print/PrintHijunhyo.h"
+#include "common/Rounding.h"
 
 #include "common/Rounding.h"
 #include "db/TableRecord.h"

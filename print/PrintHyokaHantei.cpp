@@ -132,7 +132,8 @@ void hanteiHead(clsPrintRpt& run, const HanteiColumns& c, std::int32_t sharedUse
                            run.SikitiSignList + sikiti});
     } else {
         DrawColumnCaption(run, 44, 29, {QStringLiteral("基礎となる価格"), QStringLiteral("(円)"), run.KisoSignList, kiso});
-        DrawColumnCaption(run, 73, 29,
+        // The column's own width (73 to 101): a 29 mm box would run over its right rule.
+        DrawColumnCaption(run, 73, 28,
                           {word + QStringLiteral("価格"), QStringLiteral("の控除及び加算"), QStringLiteral("(円)"),
                            run.SikitiSignList + sikiti});
     }

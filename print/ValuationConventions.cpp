@@ -69,8 +69,21 @@ void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringLi
         }
         fitted << rest;
     }
+    // A word that has no place to break would cross the column's rules: the
+    // caption is drawn smaller until its widest line fits.
+    const double before = run.FontSize;
+    const auto widest = [&] {
+        double w = 0;
+        for (const QString& line : fitted)
+            w = std::max(w, mmOf(run.MeasureText(line).width()));
+        return w;
+    };
+    for (double size = before - 1; size >= 6 && widest() > width; size -= 1)
+        run.SetFont(size, false, kMinchoConv);
     run.PageCanvas->setAlignment(2);
     run.DrawTextAt(x, run.CurY + 2, width, 0, fitted.join(QStringLiteral("\r\n")));
+    if (run.FontSize != before)
+        run.SetFont(before, false, kMinchoConv);
 }
 
 void DrawRightValue(clsPrintRpt& run, double right, double dy, const QString& text)

@@ -28,7 +28,9 @@ struct LotLand {
 void BeginCaptionBlock(clsPrintRpt& run, double height);
 // False when a row of the height would pass the lower limit.
 bool RowFits(const clsPrintRpt& run, double height);
-// A caption of CR LF separated lines centred in the column, 2 mm below the row's top.
+// A caption of CR LF separated lines centred in the column, 2 mm below the
+// row's top; a line wider than the column breaks before a "×" or "(", and one
+// that cannot is drawn smaller, the font restored after.
 void DrawColumnCaption(clsPrintRpt& run, double x, double width, const QStringList& lines);
 // A value right-aligned ending at `right`, `dy` below the row's top.
 void DrawRightValue(clsPrintRpt& run, double right, double dy, const QString& text);

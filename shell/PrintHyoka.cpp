@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kJobName = QStringLiteral("競売評価書");
-
 // Runs the job; the database stays open around it.
 void printDocument(PageDocument& document, double scale)
 {
@@ -39,10 +37,15 @@ void printDocument(PageDocument& document, double scale)
 
 }  // namespace
 
+QString ReportJobName()
+{
+    return QStringLiteral("競売評価書");
+}
+
 void PrintPages(PrintTarget& target, PageDocument& document, const std::vector<int>& order, double scale,
                 QWidget* parent)
 {
-    if (!target.startJob(kJobName))
+    if (!target.startJob(ReportJobName()))
         throw vb::VbError(482, QStringLiteral("プリンタ エラーです。"));
     QProgressDialog progress(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
                              int(order.size()), parent);

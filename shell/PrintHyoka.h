@@ -25,6 +25,9 @@ void PrintHyoka(int intPrintMode, const QString& strFolder, std::int32_t lngCode
 // copy. The range is kept within the document.
 std::vector<int> PrintPageOrder(const PrintChoice& choice, int pageCount);
 
+// The name of a printed report's job, and the title of its PDF: "競売評価書".
+QString ReportJobName();
+
 // Prints the pages (from 0) in order on the target as one job "競売評価書",
 // each from the paper's corner at `scale` and in its own orientation, with a
 // modal progress window whose Cancel drops the job before the next page.

@@ -50,7 +50,8 @@ bool WriteReportExport(PageDocument& document, ReportExportKind kind, const QStr
     case ReportExportKind::Rtf:
         return WriteReportRtf(*report, path, tell);
     case ReportExportKind::Pdf:
-        return report->writePdf(path, tell);
+        // Titled as a printed job's PDF is.
+        return report->writePdf(path, tell, ReportJobName());
     case ReportExportKind::Excel:
         break;
     }

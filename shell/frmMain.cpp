@@ -501,6 +501,8 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_CONVERT_H") || is("ID_CONVERT_M") || is("ID_CONVERT_K")) {
         convertCommand(is("ID_CONVERT_H") ? 0 : is("ID_CONVERT_M") ? 1 : 2);
     } else if (is("ID_OUTPUT_EXCEL") || is("ID_OUTPUT_PDF") || is("ID_OUTPUT_RTF")) {
+        // The file is built from the database: it must hold what the screen shows.
+        saveActive();
         ExportReportFile(is("ID_OUTPUT_RTF")   ? ReportExportKind::Rtf
                          : is("ID_OUTPUT_PDF") ? ReportExportKind::Pdf
                                                : ReportExportKind::Excel,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/controls/SpreadGrid.h"
 namespace vb {
 class Variant;
 }

@@ -5,6 +5,7 @@
 #include "common/widgets/FormRegistry.h"
 #include "common/IniFiles.h"
 #include "platform/profile/PrivateProfile.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
@@ -137,66 +138,9 @@ void restore(QWidget* window, bool loadSize, bool movePosition)
     window->setWindowState(state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
-// Watches windows as they open and moves them off the main window's bars.
-class MainBarsGuard : public QObject {
-public:
-    explicit MainBarsGuard(QObject* parent) : QObject(parent) {}
-    QPointer<QMainWindow> main;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType())
-            place(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    void place(QWidget* w) const
-    {
-        QMainWindow* m = main;
-        if (!m || w == m || !w->isWindow() || !m->isVisible() || (m->windowState() & Qt::WindowMinimized))
-            return;
-        switch (w->windowType()) {
-        case Qt::Window:
-        case Qt::Dialog:
-        case Qt::Tool:
-            break;
-        default:
-            return;  // menus, tips, the splash screen
-        }
-        const QRect frame = m->frameGeometry();
-        const QWidget* central = m->centralWidget();
-        const int barsBottom = central ? central->mapToGlobal(QPoint(0, 0)).y() : m->geometry().top();
-        const QRect bars(frame.left(), frame.top(), frame.width(), std::max(0, barsBottom - frame.top()));
-        QRect r = w->frameGeometry();
-        if (!w->testAttribute(Qt::WA_Moved) && !w->parentWidget()) {
-            const QRect work(frame.left(), barsBottom, frame.width(), std::max(0, frame.bottom() + 1 - barsBottom));
-            r.moveTopLeft(QPoint(work.center().x() - r.width() / 2,
-                                 work.top() + std::max(0, (work.height() - r.height()) / 2)));
-            if (const QScreen* screen = m->screen()) {
-                const QRect area = screen->availableGeometry();
-                r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
-            }
-        }
-        if (r.intersects(bars))
-            r.moveTop(bars.bottom() + 1);
-        if (r.topLeft() != w->frameGeometry().topLeft())
-            w->move(r.topLeft());
-    }
-};
-
 }  // namespace
 
-void KeepWindowsClearOfMainBars(QMainWindow* main)
-{
-    static QPointer<MainBarsGuard> guard;
-    if (!guard) {
-        guard = new MainBarsGuard(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(guard);
-    }
-    guard->main = main;
-}
+void KeepWindowsClearOfMainBars(QMainWindow* main) { ui::setPlacementMainWindow(main); }
 
 ScreenMetricsProvider SetScreenMetricsProvider(ScreenMetricsProvider p)
 {

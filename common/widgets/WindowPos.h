@@ -44,8 +44,9 @@ void LoadWindowSize(QWidget* window, bool loadSize);
 
 // From now on every window that opens stays clear of the main window's menu
 // and tool bars: a window without a parent that nothing has placed opens
-// centred over the main window's work area, and any window whose place would
-// cover the bars opens just below them. Windows placed elsewhere stay there.
+// centred over the main window's work area, and any window not centred over
+// its own window whose place would cover the bars opens just below them.
+// Windows placed elsewhere stay there. The rules are ui::installWindowPlacement's.
 void KeepWindowsClearOfMainBars(QMainWindow* main);
 
 // "/" appended unless the right-trimmed path ends in one (an empty path gives "/").

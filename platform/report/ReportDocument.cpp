@@ -44,7 +44,7 @@ void ReportDocument::renderPage(int page, QPainter& painter, const QRectF& targe
     painter.restore();
 }
 
-bool ReportDocument::writePdf(const QString& path, const Progress& progress) const
+bool ReportDocument::writePdf(const QString& path, const Progress& progress, const QString& title) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -58,6 +58,7 @@ bool ReportDocument::writePdf(const QString& path, const Progress& progress) con
     QPdfWriter writer(&file);
     writer.setResolution(1440);
     writer.setCreator(QStringLiteral("QsHyoka"));
+    writer.setTitle(title);
     writer.setPageLayout(layoutOf(pages_.front()));
     QPainter painter;
     const int count = pageCount();

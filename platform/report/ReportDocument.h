@@ -29,10 +29,10 @@ public:
     // Told before each page (from 0) of count; false cancels.
     using Progress = std::function<bool(int page, int count)>;
     // Writes every page at its own size and orientation, fonts embedded, to
-    // a temporary file beside `path` that replaces it once complete. False
-    // when cancelled (nothing is left behind); a file that cannot be written
-    // raises vb::VbError 75.
-    bool writePdf(const QString& path, const Progress& progress = {}) const;
+    // a temporary file beside `path` that replaces it once complete, titled
+    // `title` in its properties. False when cancelled (nothing is left
+    // behind); a file that cannot be written raises vb::VbError 75.
+    bool writePdf(const QString& path, const Progress& progress = {}, const QString& title = {}) const;
 
     // One line per item, in twips: "page line x y w h style width colour",
     // "page text x y w h font size bold align valign text" (CR LF shown as

@@ -19,6 +19,7 @@
 #include "support/KeySend.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVariantList>
@@ -225,8 +226,8 @@ TEST_F(PickListTest, OwnerShowsTheListBesideTheFocusedFieldWhichKeepsTheFocus)
     EXPECT_EQ(list->list()->text(), "平成");
     EXPECT_EQ(ctl::toVbColor(ctl::backColor(list->list())), 12741904u);
     const QPoint below = o.era->mapToGlobal(QPoint(0, o.era->height()));
-    EXPECT_EQ(list->pos(), below);
-    EXPECT_EQ(list->size(), QSize(127, 216));  // 1900 x 3240 twips
+    EXPECT_EQ(list->frameGeometry().topLeft(), below);
+    EXPECT_EQ(list->frameGeometry().size(), QSize(127, 216));  // 1900 x 3240 twips, the frame's
 
     // Up moves into the list; Down and Enter choose the next row; the text
     // goes into the field and the focus moves on to the number field.
@@ -358,22 +359,34 @@ TEST_F(PickListTest, GridCellPlacementAndEmptyListChoice)
     owner.show();
     grid->setActiveCell(2, 3);
     frmListBox list(&owner);
+    // Shown, so that its frame is the window system's.
+    list.show();
     std::int32_t col = 0, row = 0;
     list.SetPos(grid, false, col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 3);
     const QRect cell = grid->cellRect(2, 3);
-    EXPECT_EQ(list.pos(), grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)));
-    EXPECT_EQ(list.width(), std::max(cell.width(), 127));
+    EXPECT_EQ(list.frameGeometry().topLeft(), grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)));
+    EXPECT_EQ(list.frameGeometry().width(), std::max(cell.width(), 127));
 
-    // Near the bottom of the screen the list goes above the cell.
+    // Near the bottom of the screen the list goes directly above the cell:
+    // its frame, caption and all, ends where the cell begins.
     owner.move(50, kScreenH - 200);
     list.SetPos(grid, false, col, row);
-    EXPECT_EQ(list.pos().y() + list.height(), grid->mapToGlobal(cell.topLeft()).y());
+    EXPECT_EQ(list.frameGeometry().bottom() + 1, grid->mapToGlobal(cell.topLeft()).y());
     // Near the right edge its right side meets the edge.
     owner.move(kScreenW - 150, 60);
     list.SetPos(grid, false, col, row);
-    EXPECT_EQ(list.pos().x() + list.width(), kScreenW);
+    EXPECT_EQ(list.frameGeometry().right() + 1, kScreenW);
+    // So too above a text box near the bottom: the box being typed in stays in sight.
+    auto* box = new QLineEdit(&owner);
+    box->setGeometry(20, 330, 200, 24);
+    box->show();
+    owner.move(50, kScreenH - 380);
+    col = 0;
+    row = 0;
+    list.SetPos(box, false, col, row);
+    EXPECT_EQ(list.frameGeometry().bottom() + 1, box->mapToGlobal(QPoint(0, 0)).y());
 
     // A table the database lacks: shown empty without a message; OK gives "".
     list.ShowForm(&db, MstFolder(), "T_MISSING", 0, "", 0);

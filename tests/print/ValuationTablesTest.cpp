@@ -921,3 +921,25 @@ TEST_F(ValuationTablesTest, ValueSectionOfTheIntegratedCondominium)
             onSecond << t.section(' ', 1, 1) + ' ' + t.section(' ', 2, 2).section('-', 0, 0) + ' ' + t.section(' ', 3);
     EXPECT_EQ(onSecond.join('\n').toStdString(), "20 29 12 ３　評価額の判定\n26 35 12 ①　敷地権付建物の価格\n32 35 10 積算価格の追記。");
 }
+
+// Without the right ratio the standard formats set the rate and the right's
+// kind side by side, each centred in its part of the cell (90 to 112, 112 to
+// 136); the other formats stack them, centred in the whole cell.
+TEST_F(ValuationTablesTest, SiteUseRatioCellsAreCentred)
+{
+    for (int format : {14, 17, 18, 19, 0}) {
+        setFormat(v.groupA, format);
+        clsPrintRpt& r = start(v.groupA);
+        PrintSikitiRiyokenTable(r, v.groupA);
+        QStringList cells;
+        for (const ReportItem& item : doc->page(0).items())
+            if (item.kind == ReportItem::Kind::Text && (item.text == QLatin1String("0.60") || item.text == QStringLiteral("賃借権")))
+                cells << QStringLiteral("%1 %2-%3 %4")
+                             .arg(item.text)
+                             .arg(valuationMm(item.x))
+                             .arg(valuationMm(item.x + item.w))
+                             .arg(item.alignment);
+        const char* expected = format == 0 ? "0.60 90-136 2|賃借権 90-136 2" : "0.60 90-112 2|賃借権 112-136 2";
+        EXPECT_EQ(cells.join('|').toStdString(), expected) << format;
+    }
+}

@@ -477,3 +477,28 @@ TEST_F(ValueDecisionTest, IncomeFormatRowsOverAPageBreak)
             tops << QStringLiteral("%1-%2").arg(valuationMm(item.x)).arg(valuationMm(item.x + item.w));
     EXPECT_EQ(tops.join(' ').toStdString(), "33-44 72-188");
 }
+
+// Without the share column the site-use-right caption has the column from 73
+// to 101; "土地利用権等価格", the widest line, is drawn smaller so that it stays
+// clear of the column's rules, as a formula too wide is broken.
+TEST_F(ValueDecisionTest, TheSiteUseRightCaptionStaysInsideItsColumn)
+{
+    option(h.groupV, "共有持分割合", 0);
+    for (int format : {0, 14}) {
+        setFormat(h.groupV, format);
+        clsPrintRpt& r = startRun(h.report, h.groupV);
+        PrintHyokaHantei(r, h.groupV);
+        const ReportItem* caption = nullptr;
+        for (const ReportItem& item : doc->page(doc->pageCount() - 1).items())
+            if (item.kind == ReportItem::Kind::Text && item.text.contains(QStringLiteral("の控除及び加算")))
+                caption = &item;
+        ASSERT_NE(caption, nullptr) << format;
+        EXPECT_EQ(valuationMm(caption->x), 73) << format;
+        EXPECT_EQ(valuationMm(caption->x + caption->w), 101) << format;
+        ReportPage measure;
+        measure.setFont(caption->font);
+        for (const QString& line : caption->text.split(QStringLiteral("\r\n")))
+            EXPECT_LE(measure.measure(line).width(), caption->w) << format << " " << line.toStdString();
+        EXPECT_EQ(caption->font.size, format == 14 ? 9 : 10) << caption->text.toStdString();
+    }
+}

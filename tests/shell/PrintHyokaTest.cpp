@@ -1,17 +1,26 @@
 #include "ReportFolderFixture.h"
+#include "support/FileContents.h"
+#include "support/KeySend.h"
+#include "support/MouseSend.h"
+
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/ReportScreen.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/ui/DialogRecorder.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PagePreview.h"
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QToolBar>
 #include <QRect>
 #include <QTimer>
 
@@ -114,6 +123,34 @@ public:
     void Load_Data() override {}
     void Save_Data() override { ++saves; }
     int saves = 0;
+};
+
+// A value screen as an export meets it: a price box whose typed figure
+// reaches the report's database only when the screen saves.
+class ValueStubScreen : public QWidget, public ReportScreen {
+    Q_OBJECT
+public:
+    ValueStubScreen(const QString& folder, std::int32_t report) : folder_(folder), report_(report)
+    {
+        price = new QLineEdit(this);
+        price->setGeometry(10, 10, 160, 24);
+    }
+    void ShowForm(const QString&, std::int32_t, std::int32_t, bool) override {}
+    void Load_Data() override {}
+    void Save_Data() override
+    {
+        dao::Database db;
+        if (!OpenProjectDB(db, folder_, QStringLiteral("H"), false))
+            return;
+        db.execute(QStringLiteral("UPDATE T_HYODAI SET F_PRINT_SCALE = ? WHERE F_LINK_CODE = ?"),
+                   {vb::Variant(price->text().toDouble()), vb::Variant(report_)});
+        CloseDB(db);
+    }
+    QLineEdit* price = nullptr;
+
+private:
+    QString folder_;
+    std::int32_t report_;
 };
 
 // The tree window as the print command reaches it.
@@ -387,6 +424,52 @@ TEST_F(PrintCommandTest, WithoutTheTreeWindowYesStillPrints)
     boxes.answer(ui::MsgResult::Yes);
     w->Dispatch(QStringLiteral("ID_FILE_PRINT"));
     EXPECT_EQ(log.jobs.size(), 1);
+}
+
+// PDF出力 on the report tool bar, pressed while a value screen shows a figure
+// just typed: the file is built from what the screen shows, and is titled as
+// a printed report's PDF.
+TEST_F(PrintCommandTest, PdfOutputExportsWhatTheOpenScreenShows)
+{
+    auto* value = new ValueStubScreen(folder, report);
+    SetFormClassName(value, QStringLiteral("frmH40"));
+    w->AddChild(value);
+    value->show();
+    w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().last());
+    w->DispToolbar(1);
+    value->price->setFocus();
+    keys::type(QStringLiteral("75"), value->price);
+    ASSERT_EQ(value->price->text(), QStringLiteral("75"));
+
+    double built = -1;
+    SetPageDocumentMaker([&](dao::Database& db, std::int32_t code, const PrintProgress&) {
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_PRINT_SCALE FROM T_HYODAI WHERE F_LINK_CODE = ?"),
+                                            {vb::Variant(code)});
+        built = rs.eof() ? -1 : rs.value(0).toDouble();
+        return std::make_unique<ReportDocument>();
+    });
+    const QString pdf = dir.file("out.pdf");
+    ui::DialogRecorder dialogs;
+    dialogs.acceptPath(pdf);
+    QToolBar* bar = w->Bar(QStringLiteral("評価ツールバー"));
+    ASSERT_NE(bar, nullptr);
+    // The whole bar in sight, as on the laptop's screen.
+    w->resize(1360, 700);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    QWidget* button = bar->widgetForAction(w->Tool(QStringLiteral("ID_OUTPUT_PDF")));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    mouse::click(button);
+
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(built, 75.0);
+    const QByteArray bytes = fileContents(pdf);
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    const QByteArray title = QByteArray("/Title (\xFE\xFF") + QByteArray::fromHex("7af658f28a554fa166f8") + ')';
+    EXPECT_TRUE(bytes.contains(title));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("ＰＤＦ形式エクスポートが完了しました。\r\n") + pdf);
 }
 
 #include "PrintHyokaTest.moc"

@@ -4,12 +4,14 @@
 #include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtTranslations.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #else
 #include <QCoreApplication>
 #endif
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -18,13 +20,25 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef QS_TEST_WIDGETS
-    // GUI tests run without a display; a developer may still override this.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // GUI tests run without a display, on one screen of a small laptop's
+    // 1366 x 768 pixels at 96 dpi; a developer may still name another platform.
+    QTemporaryDir screenDir;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "offscreen") && screenDir.isValid()) {
+        QFile screens(screenDir.filePath(QStringLiteral("screens.json")));
+        if (screens.open(QIODevice::WriteOnly) &&
+            screens.write(R"({"screens":[{"name":"Laptop","x":0,"y":0,"width":1366,"height":768,)"
+                          R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})") > 0 &&
+            screens.flush())
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+        else
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // The event loop the program runs on.
     ui::useQtEventLoop();
     QApplication app(argc, argv);
     ui::installMessageBoxes();
+    ui::installWindowPlacement();
     // Qt's own texts as the program shows them.
     ui::installQtTranslations();
 #else

@@ -6,7 +6,9 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -238,9 +240,9 @@ TEST_F(MainBarsFixture, WindowsOpenClearOfTheMainWindowsBars)
     below.show();
     EXPECT_EQ(below.geometry().topLeft(), QPoint(40, 300));
     QWidget beside;
-    beside.setGeometry(1100, 0, 200, 200);
+    beside.setGeometry(1100, 10, 200, 200);
     beside.show();
-    EXPECT_EQ(beside.geometry().topLeft(), QPoint(1100, 0));
+    EXPECT_EQ(beside.geometry().topLeft(), QPoint(1100, 10));
 
     // A tall window is moved down, not cut.
     QWidget tall;
@@ -248,6 +250,31 @@ TEST_F(MainBarsFixture, WindowsOpenClearOfTheMainWindowsBars)
     tall.show();
     EXPECT_EQ(tall.frameGeometry().top(), barsBottom());
     EXPECT_EQ(tall.height(), 690);
+}
+
+// Boxes and dialogs of the main window or of a window of its own (a wizard)
+// open centred over that window, not at the left edge under the bars.
+TEST_F(MainBarsFixture, BoxesOpenCentredOverTheWindowThatAsked)
+{
+    const auto centreGap = [](const QWidget& w, const QWidget& owner) {
+        return (w.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength();
+    };
+    QMessageBox onExit(QMessageBox::Question, QString(), QStringLiteral("終了しますか？"),
+                       QMessageBox::Yes | QMessageBox::No, &main);
+    onExit.show();
+    EXPECT_LE(centreGap(onExit, main), 2) << onExit.frameGeometry().left();
+
+    QDialog wizard(&main);
+    wizard.setGeometry(500, 250, 480, 360);
+    wizard.show();
+    QMessageBox done(QMessageBox::Information, QString(), QStringLiteral("完了しました。"), QMessageBox::Ok,
+                     &wizard);
+    done.show();
+    EXPECT_LE(centreGap(done, wizard), 2) << done.frameGeometry().left();
+    QDialog print(&wizard);
+    print.resize(400, 300);
+    print.show();
+    EXPECT_LE(centreGap(print, wizard), 2) << print.frameGeometry().left();
 }
 
 TEST_F(MainBarsFixture, MenusAndTipsAreLeftWhereTheyOpen)

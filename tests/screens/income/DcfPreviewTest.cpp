@@ -3,6 +3,7 @@
 // them, closing the income screen stores the DCF price; the preview of the
 // output window then shows part Ⅱ with the DCF method line, the summary table
 // and the cash-flow sheet.
+#include "platform/controls/OptionButton.h"
 #include "DcfWindowFixture.h"
 #include "platform/controls/SpreadGrid.h"
 

@@ -2,6 +2,7 @@
 // by keys, the region and use lists rebuilt from it on focus, the r and Rt
 // pages computed from typed boxes, both kept over OK and reopening, and Rt
 // reaching the income screen through "DCFの入力...".
+#include "platform/controls/OptionButton.h"
 #include "DcfWindowFixture.h"
 
 #include "platform/controls/OptionButton.h"

@@ -1,0 +1,246 @@
+#include "platform/ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool placedWindowType(const QWidget* w)
+{
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;  // menus, tips, the splash screen
+    }
+}
+
+QWidget* widgetOfWindow(const QWindow* window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() == window)
+            return w;
+    }
+    return nullptr;
+}
+
+// The window a dialog or box belongs to, when it is on the screen.
+QWidget* ownerOf(const QWidget* w)
+{
+    QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (!owner && w->windowHandle())
+        if (const QWindow* transient = w->windowHandle()->transientParent())
+            owner = widgetOfWindow(transient);
+    if (!owner || owner == w || !owner->isVisible() || (owner->windowState() & Qt::WindowMinimized))
+        return nullptr;
+    return owner;
+}
+
+// The frame as it stands: the window system's once known, else the client
+// area grown by the margins expected.
+QRect frameOf(const QWidget* w, const QMargins& m)
+{
+    if (w->frameGeometry() != w->geometry())
+        return w->frameGeometry();
+    return w->geometry().marginsAdded(m);
+}
+
+QSize minimumClientSize(const QWidget* w)
+{
+    QSize min = w->minimumSize();
+    if (const QLayout* layout = w->layout())
+        min = min.expandedTo(layout->totalMinimumSize());
+    return min;
+}
+
+// A window cut below what its layout needs shows its contents in a scroll
+// area instead, once. Windows Qt lays out itself are left as they are.
+void makeContentsScroll(QWidget* w)
+{
+    QLayout* inner = w->layout();
+    if (!inner || qobject_cast<QMainWindow*>(w) || qobject_cast<QMessageBox*>(w) ||
+        qobject_cast<QScrollArea*>(w->findChild<QWidget*>(QStringLiteral("qs_windowScroll"),
+                                                          Qt::FindDirectChildrenOnly)))
+        return;
+    auto* contents = new QWidget;
+    // Takes the layout, and with it its widgets, off the window.
+    contents->setLayout(inner);
+    auto* scroll = new QScrollArea(w);
+    scroll->setObjectName(QStringLiteral("qs_windowScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    auto* outer = new QVBoxLayout(w);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    w->setMinimumSize(0, 0);
+    outer->activate();
+}
+
+class WindowPlacer : public QObject {
+public:
+    explicit WindowPlacer(QObject* parent) : QObject(parent) {}
+    QPointer<QMainWindow> main;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window's own show has run (a box has its size, a dialog Qt's
+        // place); the window system has not shown it yet.
+        if (event->type() == QEvent::Show && !watched->isWidgetType()) {
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                if (QWidget* w = widgetOfWindow(window))
+                    place(w);
+        }
+        return false;
+    }
+
+private:
+    void place(QWidget* w) const
+    {
+        if (!w->isWindow() || !placedWindowType(w) ||
+            (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        const QMargins m = windowFrameMargins(w);
+        const QRect before = frameOf(w, m);
+        QRect r = before;
+        const bool placedByProgram = w->testAttribute(Qt::WA_Moved);
+        QWidget* owner = placedByProgram ? nullptr : ownerOf(w);
+        QMainWindow* mainWindow = main;
+        if (mainWindow && (!mainWindow->isVisible() || (mainWindow->windowState() & Qt::WindowMinimized) ||
+                           w == mainWindow))
+            mainWindow = nullptr;
+
+        QRect area = availableScreenArea(owner ? owner : w, owner ? owner->frameGeometry() : r);
+        if (area.isEmpty())
+            return;
+        r.setSize(r.size().boundedTo(area.size()));
+        if (owner) {
+            r.moveCenter(owner->frameGeometry().center());
+        } else if (mainWindow && !placedByProgram && !w->parentWidget()) {
+            const QRect frame = mainWindow->frameGeometry();
+            const int top = barsBottom(mainWindow);
+            const QRect work(frame.left(), top, frame.width(), std::max(0, frame.bottom() + 1 - top));
+            r.moveTopLeft(QPoint(work.center().x() - r.width() / 2,
+                                 work.top() + std::max(0, (work.height() - r.height()) / 2)));
+            area = availableScreenArea(mainWindow, frame);
+        }
+        if (mainWindow && !owner) {
+            const QRect frame = mainWindow->frameGeometry();
+            const int below = barsBottom(mainWindow);
+            const QRect bars(frame.left(), frame.top(), frame.width(), std::max(0, below - frame.top()));
+            if (r.intersects(bars))
+                r.moveTop(bars.bottom() + 1);
+            // Past the bottom edge: up, but not over the bars; shorter where
+            // it can be, else over them after all.
+            const int lowest = area.bottom() + 1 - r.height();
+            if (r.top() > lowest && r.left() <= bars.right() && r.right() >= bars.left() && r.top() >= below) {
+                const int room = area.bottom() + 1 - below;
+                if (lowest >= below) {
+                    r.moveTop(lowest);
+                } else if (room >= minimumClientSize(w).height() + m.top() + m.bottom()) {
+                    r.moveTop(below);
+                    r.setHeight(room);
+                }
+            }
+        }
+        r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
+        r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
+
+        if (r.size() != before.size()) {
+            const QSize client = r.marginsRemoved(m).size();
+            const QSize min = minimumClientSize(w);
+            if (min.width() > client.width() || min.height() > client.height())
+                makeContentsScroll(w);
+            w->resize(client);
+        }
+        if (r.topLeft() != before.topLeft()) {
+            w->move(r.topLeft());
+            // Not a place the program chose: the window is placed afresh when shown again.
+            w->setAttribute(Qt::WA_Moved, placedByProgram);
+        }
+    }
+
+    // The top of the main window's work area: below its menu and tool bars.
+    static int barsBottom(const QMainWindow* m)
+    {
+        const QWidget* central = m->centralWidget();
+        return central ? central->mapToGlobal(QPoint(0, 0)).y() : m->geometry().top();
+    }
+};
+
+QPointer<WindowPlacer>& placer()
+{
+    static QPointer<WindowPlacer> p;
+    return p;
+}
+
+}  // namespace
+
+void installWindowPlacement()
+{
+    if (placer() || !QCoreApplication::instance())
+        return;
+    placer() = new WindowPlacer(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(placer());
+}
+
+void setPlacementMainWindow(QMainWindow* main)
+{
+    installWindowPlacement();
+    if (placer())
+        placer()->main = main;
+}
+
+QMargins windowFrameMargins(const QWidget* window)
+{
+    if (!window || (window->windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    if (const QWindow* handle = window->windowHandle()) {
+        const QMargins own = handle->frameMargins();
+        if (!own.isNull())
+            return own;
+    }
+    // Not framed yet: as the window system frames the windows it shows.
+    QMargins seen;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || !w->windowHandle() || (w->windowFlags() & Qt::FramelessWindowHint) ||
+            !placedWindowType(w))
+            continue;
+        const QMargins m = w->windowHandle()->frameMargins();
+        if (m.top() > seen.top())
+            seen = m;
+    }
+    if (!seen.isNull())
+        return seen;
+    const QStyle* style = QApplication::style();
+    return QMargins(0, style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 0, 0, 0);
+}
+
+QRect availableScreenArea(const QWidget* window, const QRect& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen && window)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QMainWindow;
+class QWidget;
+
+namespace ui {
+
+// From now on every window that opens (plain windows, dialogs, message boxes
+// and tool windows; not menus, tips or the splash screen) is placed by one
+// set of rules, after its own showing has settled its size and before it
+// appears:
+// - a window that nothing placed and that belongs to another window (a
+//   dialog, a box) opens centred over that window's frame;
+// - with a main window set (setPlacementMainWindow): a window without an
+//   owner that nothing placed opens centred over the main window's work
+//   area, and a window not centred over an owner whose place would cover the
+//   main window's menu and tool bars opens just below them, made shorter to
+//   stay on the screen where it can be;
+// - no window reaches beyond its screen's available area: a larger one is
+//   reduced, its laid-out contents put in a scroll area when they cannot
+//   shrink with it, and a window beyond an edge is moved back.
+// A maximised, full-screen or minimised window is left alone. Called by the
+// program and the widget test main; calling it again changes nothing.
+void installWindowPlacement();
+
+// The main window whose bars windows keep clear of; nullptr for none.
+void setPlacementMainWindow(QMainWindow* main);
+
+// The window's frame beyond its client area: the window system's once it
+// has framed the window, before that as it frames the windows shown, or a
+// caption of the style's height when none is shown. None for a frameless window.
+QMargins windowFrameMargins(const QWidget* window);
+
+// The available area of the screen the frame lies on (most of it), or of the
+// window's own screen, or the primary one.
+QRect availableScreenArea(const QWidget* window, const QRect& frame);
+
+}  // namespace ui

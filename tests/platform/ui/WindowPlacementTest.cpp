@@ -1,0 +1,166 @@
+#include "platform/ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// A centre within a pixel of another: odd sizes split unevenly.
+void expectCentredOver(const QWidget& w, const QWidget& owner)
+{
+    const QPoint a = w.frameGeometry().center();
+    const QPoint b = owner.frameGeometry().center();
+    EXPECT_LE(std::abs(a.x() - b.x()), 1) << a.x() << " " << b.x();
+    EXPECT_LE(std::abs(a.y() - b.y()), 1) << a.y() << " " << b.y();
+}
+
+// The program's main window, maximised on the laptop's screen: menu and tool
+// bar over its work area.
+struct PlacementFixture : ::testing::Test {
+    QMainWindow main;
+
+    void SetUp() override
+    {
+        ui::installWindowPlacement();
+        main.menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+        main.addToolBar(QStringLiteral("tools"))->addAction(QStringLiteral("開く"));
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(screenArea().marginsRemoved(ui::windowFrameMargins(&main)));
+        main.show();
+        ui::setPlacementMainWindow(&main);
+    }
+    void TearDown() override { ui::setPlacementMainWindow(nullptr); }
+    int barsBottom() const { return main.centralWidget()->mapToGlobal(QPoint(0, 0)).y(); }
+};
+
+}  // namespace
+
+// The tests run on a 1366 x 768 screen, as a small laptop's.
+TEST_F(PlacementFixture, TheTestScreenIsALaptops)
+{
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+}
+
+// Windows taller or wider than the screen open reduced to it: one designed
+// too large, one restored too large at a place of its own, one whose layout
+// cannot shrink (its contents then scroll, every control still there).
+TEST_F(PlacementFixture, AWindowLargerThanTheScreenOpensWithinIt)
+{
+    const QRect area = screenArea();
+
+    QWidget designed;
+    designed.resize(1180, 800);
+    designed.show();
+    EXPECT_TRUE(area.contains(designed.frameGeometry())) << designed.frameGeometry().height();
+    EXPECT_EQ(designed.width(), 1180);
+    // Below the bars: shorter rather than over them.
+    EXPECT_GE(designed.frameGeometry().top(), barsBottom());
+
+    QWidget restored;
+    restored.move(200, 300);
+    restored.resize(900, 960);
+    restored.show();
+    EXPECT_TRUE(area.contains(restored.frameGeometry())) << restored.frameGeometry().top();
+    EXPECT_EQ(restored.frameGeometry().left(), 200);
+
+    QDialog laidOut(&main);
+    auto* layout = new QVBoxLayout(&laidOut);
+    auto* tall = new QLabel(QStringLiteral("内容"));
+    tall->setMinimumSize(300, 1000);
+    layout->addWidget(tall);
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    layout->addWidget(ok);
+    laidOut.show();
+    EXPECT_TRUE(area.contains(laidOut.frameGeometry())) << laidOut.frameGeometry().height();
+    auto* scroll = laidOut.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->widget()->isAncestorOf(ok));
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    // Shown again it keeps its one scroll area.
+    laidOut.hide();
+    laidOut.show();
+    EXPECT_EQ(laidOut.findChildren<QScrollArea*>().size(), 1);
+}
+
+// A window placed partly beyond an edge comes back onto the screen; a tall
+// one that cannot shrink below the bars covers them rather than the edge.
+TEST_F(PlacementFixture, AWindowBeyondAnEdgeIsMovedBack)
+{
+    const QRect area = screenArea();
+    QWidget right;
+    right.move(area.right() - 100, 200);
+    right.resize(400, 300);
+    right.show();
+    EXPECT_TRUE(area.contains(right.frameGeometry()));
+    EXPECT_EQ(right.frameGeometry().right(), area.right());
+
+    QWidget stiff;
+    stiff.setMinimumHeight(area.height() - 20);
+    stiff.resize(400, area.height() - 20);
+    stiff.show();
+    EXPECT_TRUE(area.contains(stiff.frameGeometry()));
+    EXPECT_GE(stiff.height(), area.height() - 20);
+}
+
+// Boxes and dialogs open centred over the window they belong to: over the
+// main window (the box on exit), over a wizard elsewhere on the screen, and
+// again when shown a second time after the owner moved.
+TEST_F(PlacementFixture, BoxesAndDialogsAreCentredOverTheirWindow)
+{
+    QMessageBox onExit(QMessageBox::Question, QString(), QStringLiteral("終了しますか？"),
+                       QMessageBox::Yes | QMessageBox::No, &main);
+    onExit.show();
+    expectCentredOver(onExit, main);
+    // Not at the left edge under the bars, where boxes used to land.
+    EXPECT_GT(onExit.frameGeometry().left(), main.frameGeometry().left() + 100);
+    onExit.hide();
+
+    QDialog wizard(&main);
+    wizard.move(700, 300);
+    wizard.resize(520, 380);
+    wizard.show();
+    EXPECT_EQ(wizard.frameGeometry().topLeft(), QPoint(700, 300));
+    QMessageBox done(QMessageBox::Information, QString(), QStringLiteral("バックアップが完了しました。"),
+                     QMessageBox::Ok, &wizard);
+    done.show();
+    expectCentredOver(done, wizard);
+    done.hide();
+
+    QDialog print(&wizard);
+    print.resize(300, 200);
+    print.show();
+    expectCentredOver(print, wizard);
+    print.hide();
+    wizard.move(150, 200);
+    print.show();
+    expectCentredOver(print, wizard);
+}
+
+// A box of a window near the screen's edge stays on the screen.
+TEST_F(PlacementFixture, ABoxOfAWindowAtTheEdgeStaysOnTheScreen)
+{
+    QWidget corner;
+    corner.move(screenArea().right() - 150, screenArea().bottom() - 100);
+    corner.resize(100, 60);
+    corner.show();
+    QDialog box(&corner);
+    box.resize(400, 300);
+    box.show();
+    EXPECT_TRUE(screenArea().contains(box.frameGeometry()));
+}
