@@ -119,12 +119,12 @@ struct Reader::Impl {
     QString memo(int start, int len)
     {
         if (len < MDB_MEMO_OVERHEAD)
-            fail(QStringLiteral("a memo value is damaged (row %1)").arg(rowsRead));
+            fail(QStringLiteral("%1 行目のメモの値が壊れています").arg(rowsRead));
         const quint32 bytes = qFromLittleEndian<quint32>(mdb->pg_buf + start) & 0x3fffffffu;
         if (bytes == 0)
             return QString();
         if (bytes > kMaxMemoBytes)
-            fail(QStringLiteral("a memo value is damaged (row %1)").arg(rowsRead));
+            fail(QStringLiteral("%1 行目のメモの値が壊れています").arg(rowsRead));
         mdb_set_bind_size(mdb, std::max<size_t>(kDefaultBindSize, static_cast<size_t>(bytes) * 3 + 64));
         LibText s{mdb_col_to_string(mdb, mdb->pg_buf, start, MDB_MEMO, len)};
         mdb_set_bind_size(mdb, kDefaultBindSize);
@@ -140,11 +140,11 @@ struct Reader::Impl {
             return vb::Variant::null();
         const int pageSize = static_cast<int>(mdb->fmt->pg_size);
         if (f.start < 0 || f.siz < 0 || f.start + f.siz > pageSize)
-            fail(QStringLiteral("a value lies outside its page (row %1, %2)").arg(rowsRead).arg(c.name));
+            fail(QStringLiteral("%1 行目の %2 の値がページの外にあります").arg(rowsRead).arg(c.name));
         const unsigned char* p = mdb->pg_buf + f.start;
         auto need = [&](int n) {
             if (f.siz < n)
-                fail(QStringLiteral("a value is short (row %1, %2)").arg(rowsRead).arg(c.name));
+                fail(QStringLiteral("%1 行目の %2 の値が途中で切れています").arg(rowsRead).arg(c.name));
         };
         switch (c.type) {
         case ColumnType::Byte: need(1); return vb::Variant(static_cast<std::uint8_t>(p[0]));
@@ -168,7 +168,7 @@ struct Reader::Impl {
             bool ok = false;
             const double d = s.str().toDouble(&ok);
             if (!ok)
-                fail(QStringLiteral("a decimal value is damaged (row %1, %2)").arg(rowsRead).arg(c.name));
+                fail(QStringLiteral("%1 行目の %2 の数値が壊れています").arg(rowsRead).arg(c.name));
             return vb::Variant(d);
         }
         case ColumnType::Binary:
@@ -184,22 +184,22 @@ Reader::Reader(const QString& path, const QByteArray& jet3CodePage) : d_(std::ma
 {
     d_->path = path;
     if (!QFile::exists(path))
-        throw ReadError(QStringLiteral("no such file: %1").arg(path));
+        throw ReadError(QStringLiteral("%1 がありません").arg(path));
     if (!isJetFile(path))
-        throw ReadError(QStringLiteral("not a Jet 3 or Jet 4 database: %1").arg(path));
+        throw ReadError(QStringLiteral("%1 は Jet 3、Jet 4 のデータベースではありません").arg(path));
     d_->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!d_->mdb)
-        throw ReadError(QStringLiteral("cannot be opened as a Jet database: %1").arg(path));
+        throw ReadError(QStringLiteral("%1 を Jet のデータベースとして開けません").arg(path));
     if (IS_JET3(d_->mdb)) {
         // Jet 3 keeps no code page we can trust for the program's files: the caller names it.
         mdb_iconv_close(d_->mdb);
         d_->mdb->iconv_in = iconv_open("UTF-8", jet3CodePage.constData());
         d_->mdb->iconv_out = iconv_open(jet3CodePage.constData(), "UTF-8");
         if (d_->mdb->iconv_in == (iconv_t)-1 || d_->mdb->iconv_out == (iconv_t)-1)
-            throw ReadError(QStringLiteral("unknown code page: %1").arg(QString::fromLatin1(jet3CodePage)));
+            throw ReadError(QStringLiteral("文字コード %1 には対応していません").arg(QString::fromLatin1(jet3CodePage)));
     }
     if (!mdb_read_catalog(d_->mdb, MDB_TABLE) || !wholeCatalogue(d_->mdb))
-        throw ReadError(QStringLiteral("the catalogue cannot be read: %1").arg(path));
+        throw ReadError(QStringLiteral("%1 のテーブル一覧が読めません").arg(path));
 }
 
 Reader::~Reader() = default;
@@ -232,15 +232,15 @@ void Reader::openTable(const QString& name)
             found = entry;
     }
     if (!found)
-        d.fail(QStringLiteral("no such table"));
+        d.fail(QStringLiteral("テーブルがありません"));
     d.table = mdb_read_table(found);
     if (!d.table)
-        d.fail(QStringLiteral("the table's definition cannot be read"));
+        d.fail(QStringLiteral("テーブルの定義が読めません"));
     if (!mdb_read_columns(d.table) || d.table->num_cols > MDB_MAX_COLS)
-        d.fail(QStringLiteral("the table's columns cannot be read"));
+        d.fail(QStringLiteral("テーブルの列が読めません"));
     mdb_read_indices(d.table);
     if (d.table->num_idxs > 0 && !d.table->indices)
-        d.fail(QStringLiteral("the table's indexes cannot be read"));
+        d.fail(QStringLiteral("テーブルのインデックスが読めません"));
     mdb_rewind_table(d.table);
 
     const bool jet3 = IS_JET3(d.mdb);
@@ -277,7 +277,7 @@ void Reader::openTable(const QString& name)
         for (unsigned k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
             const int colNo = idx->key_col_num[k] - 1;
             if (colNo < 0 || colNo >= count)
-                d.fail(QStringLiteral("index %1 names no column").arg(x.name));
+                d.fail(QStringLiteral("インデックス %1 の列がありません").arg(x.name));
             x.fields << d.columns[static_cast<size_t>(colNo)].name;
         }
         d.indexes.push_back(x);
@@ -309,7 +309,7 @@ bool Reader::next()
         throw ReadError(QStringLiteral("no table is open"));
     if (!mdb_fetch_row(d.table)) {
         if (d.rowsRead != d.table->num_rows)
-            d.fail(QStringLiteral("%1 of %2 rows could be read").arg(d.rowsRead).arg(d.table->num_rows));
+            d.fail(QStringLiteral("%2 行のうち %1 行しか読めません").arg(d.rowsRead).arg(d.table->num_rows));
         return false;
     }
     ++d.rowsRead;
@@ -318,15 +318,15 @@ bool Reader::next()
     int start = 0;
     size_t size = 0;
     if (d.table->cur_row == 0 || mdb_find_row(d.mdb, static_cast<int>(d.table->cur_row) - 1, &start, &size) != 0)
-        d.fail(QStringLiteral("row %1 cannot be found on its page").arg(d.rowsRead));
+        d.fail(QStringLiteral("%1 行目がページに見つかりません").arg(d.rowsRead));
     MdbField fields[MDB_MAX_COLS];
     const int n = mdb_crack_row(d.table, start & kRowOffsetMask, size, fields);
     if (n < static_cast<int>(d.table->num_cols))
-        d.fail(QStringLiteral("row %1 is damaged").arg(d.rowsRead));
+        d.fail(QStringLiteral("%1 行目が壊れています").arg(d.rowsRead));
     for (int i = 0; i < static_cast<int>(d.table->num_cols); ++i) {
         const int colNo = fields[i].colnum;
         if (colNo < 0 || colNo >= static_cast<int>(d.columns.size()))
-            d.fail(QStringLiteral("row %1 is damaged").arg(d.rowsRead));
+            d.fail(QStringLiteral("%1 行目が壊れています").arg(d.rowsRead));
         d.binary[static_cast<size_t>(colNo)].clear();
         d.nullInRow[static_cast<size_t>(colNo)] = fields[i].is_null;
         d.row[static_cast<size_t>(colNo)] = d.value(colNo, fields[i]);

@@ -18,22 +18,22 @@ QStringList entryParts(const QString& name)
 QString EntryName::refusal(const QString& name)
 {
     if (name.isEmpty())
-        return QStringLiteral("empty name");
+        return QStringLiteral("空の名前");
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
-        return QStringLiteral("absolute path");
+        return QStringLiteral("絶対パス");
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
-        return QStringLiteral("drive letter");
+        return QStringLiteral("ドライブ名の付いたパス");
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("control character in the name");
+            return QStringLiteral("制御文字を含む名前");
     }
     for (const QString& part : entryParts(name)) {
         if (part == QLatin1String(".."))
-            return QStringLiteral("\"..\" in the path");
+            return QStringLiteral("「..」を含むパス");
     }
     const QString bare = bareName(name);
     if (bare.isEmpty() || bare == QLatin1String("."))
-        return QStringLiteral("no file name");
+        return QStringLiteral("ファイル名のないパス");
     return {};
 }
 

@@ -43,7 +43,7 @@ bool walkExtensions(const unsigned char* ext, qint64 size, unsigned first, LhaHe
     unsigned next = first;
     while (next != 0) {
         if (next < 3 || pos + next > size) {
-            *reason = QStringLiteral("extension header runs past the end");
+            *reason = QStringLiteral("途中で切れた拡張ヘッダー");
             return false;
         }
         const unsigned char* e = ext + pos;
@@ -78,13 +78,13 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
     if (size <= 0 || p[0] == 0)
         return Parse::End;
     if (size < 22) {
-        *reason = QStringLiteral("header runs past the end");
+        *reason = QStringLiteral("途中で切れたヘッダー");
         return Parse::Bad;
     }
     const int level = p[20];
     const QByteArray method(data + 2, 5);
     if (method.size() != 5 || method[0] != '-' || method[4] != '-') {
-        *reason = QStringLiteral("not an LHA header");
+        *reason = QStringLiteral("LHA のものでないヘッダー");
         return Parse::Bad;
     }
     out.entry.method = QString::fromLatin1(method);
@@ -100,14 +100,14 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
     if (level == 0 || level == 1) {
         headerEnd = qint64(p[0]) + 2;
         if (headerEnd > size || 24 + qint64(p[21]) > headerEnd) {
-            *reason = QStringLiteral("header runs past the end");
+            *reason = QStringLiteral("途中で切れたヘッダー");
             return Parse::Bad;
         }
         unsigned sum = 0;
         for (qint64 i = 2; i < headerEnd; ++i)
             sum += p[i];
         if ((sum & 0xFF) != p[1]) {
-            *reason = QStringLiteral("header checksum is wrong");
+            *reason = QStringLiteral("ヘッダーのチェックサムの誤り");
             return Parse::Bad;
         }
         out.entry.time = dosTime(headerLong(p + 15));
@@ -116,14 +116,14 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
         if (level == 1) {
             // The extension headers follow the base header and count as packed data.
             if (headerEnd < 27 + qint64(p[21])) {
-                *reason = QStringLiteral("header runs past the end");
+                *reason = QStringLiteral("途中で切れたヘッダー");
                 return Parse::Bad;
             }
             if (!walkExtensions(p + headerEnd, size - headerEnd, headerWord(p + headerEnd - 2), out, name, dir, mode,
                                 &extUsed, reason))
                 return Parse::Bad;
             if (extUsed > packed) {
-                *reason = QStringLiteral("extension headers larger than the member");
+                *reason = QStringLiteral("格納ファイルより大きい拡張ヘッダー");
                 return Parse::Bad;
             }
         }
@@ -132,7 +132,7 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
     } else if (level == 2) {
         headerEnd = headerWord(p);
         if (headerEnd > size || headerEnd < 26) {
-            *reason = QStringLiteral("header runs past the end");
+            *reason = QStringLiteral("途中で切れたヘッダー");
             return Parse::Bad;
         }
         out.entry.time = QDateTime::fromSecsSinceEpoch(headerLong(p + 15), Qt::UTC);
@@ -148,7 +148,7 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
                 copy[int(pos + 1)] = 0;
                 copy[int(pos + 2)] = 0;
                 if (crc16(copy.constData(), copy.size()) != headerWord(p + pos + 1)) {
-                    *reason = QStringLiteral("header CRC is wrong");
+                    *reason = QStringLiteral("ヘッダーの CRC の誤り");
                     return Parse::Bad;
                 }
             }
@@ -159,7 +159,7 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
         out.dataOffset = headerEnd;
         out.dataSize = packed;
     } else {
-        *reason = QStringLiteral("unsupported header level %1").arg(level);
+        *reason = QStringLiteral("対応していないヘッダーレベル %1").arg(level);
         return Parse::Bad;
     }
 
@@ -181,7 +181,7 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
     else if (method == "-lhd-")
         out.entry.kind = ArchiveEntry::Kind::Directory;
     if (out.entry.isFile() && !knownMethod(method)) {
-        *reason = QStringLiteral("unsupported method %1").arg(out.entry.method);
+        *reason = QStringLiteral("対応していない圧縮方式 %1").arg(out.entry.method);
         return Parse::Bad;
     }
     return Parse::Member;
@@ -198,13 +198,13 @@ bool LhaHeader::scan(const char* data, qint64 size, std::vector<LhaHeader>& out,
         case Parse::Bad:
             *entry = h.entry.name;
             if (out.empty() && pos == 0)
-                *reason = QStringLiteral("not an LHA archive: ") + *reason;
+                *reason = QStringLiteral("LHA 書庫でないファイル：") + *reason;
             return false;
         case Parse::Member: break;
         }
         if (h.dataSize > size - pos - h.dataOffset) {
             *entry = h.entry.name;
-            *reason = QStringLiteral("member data runs past the end");
+            *reason = QStringLiteral("途中で切れた格納ファイルのデータ");
             return false;
         }
         h.dataOffset += pos;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -61,6 +62,12 @@ size_t readPacked(void* buf, size_t len, void* user)
     return n;
 }
 
+// A size as the user reads it, with thousands separators.
+QString readerBytes(qint64 n)
+{
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(n);
+}
+
 Status readerFailure(StatusCode code, const QString& entry, const QString& reason)
 {
     return Status{code, entry, reason};
@@ -96,7 +103,7 @@ Status decodeMember(const char* archive, const LhaHeader& h, const std::function
         PackedInput in{archive + h.dataOffset, h.dataSize};
         LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
         if (!decoder)
-            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("cannot decode ") + h.entry.method);
+            return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("展開できない圧縮方式 ") + h.entry.method);
         StatusCode stopped = StatusCode::Done;
         for (;;) {
             const size_t n = lha_decoder_read(decoder, buffer.data(), buffer.size());
@@ -120,18 +127,18 @@ Status decodeMember(const char* archive, const LhaHeader& h, const std::function
         lha_decoder_free(decoder);
         if (stopped == StatusCode::Damaged)
             return readerFailure(StatusCode::Damaged, h.entry.name,
-                                 QStringLiteral("decodes past its declared size of %1 bytes").arg(h.entry.length));
+                                 QStringLiteral("ヘッダーにある大きさ %1 バイトを超える展開データ").arg(readerBytes(h.entry.length)));
         if (stopped != StatusCode::Done)
             return readerFailure(stopped, h.entry.name, QString());
     }
     if (length != h.entry.length)
         return readerFailure(StatusCode::Damaged, h.entry.name,
-                             QStringLiteral("decodes to %1 bytes, not the %2 its header declares")
-                                 .arg(length)
-                                 .arg(h.entry.length));
+                             QStringLiteral("展開した大きさ %1 バイト、ヘッダーでは %2 バイト")
+                                 .arg(readerBytes(length))
+                                 .arg(readerBytes(h.entry.length)));
     if (crc != h.entry.crc)
         return readerFailure(StatusCode::Damaged, h.entry.name,
-                             QStringLiteral("CRC %1 does not match the header's %2")
+                             QStringLiteral("展開したデータの CRC %1、ヘッダーでは %2")
                                  .arg(crc, 4, 16, QLatin1Char('0'))
                                  .arg(h.entry.crc, 4, 16, QLatin1Char('0')));
     return {};
@@ -170,7 +177,7 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
         written->clear();
     MappedArchive a(path_);
     if (!a.isOpen())
-        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("cannot open ") + path_);
+        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("開けない書庫 ") + path_);
     std::vector<LhaHeader> headers;
     QString entry;
     QString reason;
@@ -184,7 +191,7 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
     for (size_t i = 0; i < headers.size(); ++i) {
         const ArchiveEntry& e = headers[i].entry;
         if (e.kind == ArchiveEntry::Kind::Symlink || e.kind == ArchiveEntry::Kind::Device)
-            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("link or device entry"));
+            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("リンクまたはデバイスの格納ファイル"));
         if (e.kind == ArchiveEntry::Kind::Directory)
             continue;
         QString why;
@@ -193,19 +200,18 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
             return readerFailure(StatusCode::Refused, e.name, why);
         const QString landed = QDir::cleanPath(root + QLatin1Char('/') + places[i]);
         if (!landed.startsWith(root + QLatin1Char('/')))
-            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("lands outside the target"));
+            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("展開先の外を指すパス"));
         if (e.length < 0 || e.length > kMostDeclared - total)
-            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("declares an impossible size"));
+            return readerFailure(StatusCode::Refused, e.name, QStringLiteral("ありえない大きさ"));
         total += e.length;
         if (options.maxTotal > 0 && total > options.maxTotal)
             return readerFailure(StatusCode::Refused, e.name,
-                                 QStringLiteral("the members declare %1 bytes, more than the %2 an archive of this "
-                                                "kind holds")
-                                     .arg(total)
-                                     .arg(options.maxTotal));
+                                 QStringLiteral("格納ファイルの合計 %1 バイト、この種類の書庫の上限は %2 バイト")
+                                     .arg(readerBytes(total))
+                                     .arg(readerBytes(options.maxTotal)));
     }
     if (!QFileInfo(folder).isDir())
-        return readerFailure(StatusCode::WriteFailed, QString(), QStringLiteral("no folder ") + folder);
+        return readerFailure(StatusCode::WriteFailed, QString(), QStringLiteral("存在しないフォルダ ") + folder);
     // What the headers declare is all that may be written (a member stops
     // past its size), so the declared total is held to the free space.
     const QStorageInfo volume(root);
@@ -213,11 +219,10 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
     const qint64 margin = freeSpaceMargin(options.volumeBytes >= 0 ? options.volumeBytes : volume.bytesTotal());
     if (freeBytes >= 0 && total > freeBytes - margin)
         return readerFailure(StatusCode::WriteFailed, QString(),
-                             QStringLiteral("not enough free space: the members declare %1 bytes, %2 are free and "
-                                            "%3 must stay free")
-                                 .arg(total)
-                                 .arg(freeBytes)
-                                 .arg(margin));
+                             QStringLiteral("空き容量の不足：格納ファイルの合計 %1 バイト、空き %2 バイト、残しておく空き %3 バイト")
+                                 .arg(readerBytes(total))
+                                 .arg(readerBytes(freeBytes))
+                                 .arg(readerBytes(margin)));
 
     // Staged beside the target, so the moves into it are renames on one disk.
     const QFileInfo targetInfo(root);
@@ -239,7 +244,7 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
             return readerFailure(StatusCode::Cancelled, h.entry.name, QString());
         const QString staged = staging.filePath(places[i]);
         if (!QDir().mkpath(QFileInfo(staged).path()))
-            return readerFailure(StatusCode::WriteFailed, h.entry.name, QStringLiteral("cannot make its folder"));
+            return readerFailure(StatusCode::WriteFailed, h.entry.name, QStringLiteral("作成できないフォルダ"));
         QFile out(staged);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return readerFailure(StatusCode::WriteFailed, h.entry.name, out.errorString());
@@ -274,12 +279,12 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
     for (const QString& place : order) {
         const QString to = QDir(root).filePath(place);
         if (QFileInfo(to).isDir())
-            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("a folder of that name is in the way"));
+            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("同じ名前のフォルダ"));
     }
     for (const QString& place : order) {
         const QString to = QDir(root).filePath(place);
         if (!QDir().mkpath(QFileInfo(to).path()))
-            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("cannot make its folder"));
+            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("作成できないフォルダ"));
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(staging.filePath(place)).toStdString(),
                                 QFile::encodeName(to).toStdString(), ec);
@@ -295,7 +300,7 @@ Status LhaReader::verify(const Options& options) const
 {
     MappedArchive a(path_);
     if (!a.isOpen())
-        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("cannot open ") + path_);
+        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("開けない書庫 ") + path_);
     std::vector<LhaHeader> headers;
     QString entry;
     QString reason;

@@ -101,19 +101,19 @@ Status LhaWriter::write(const std::vector<ArchiveFile>& files, const QString& ar
         const QString folder = name.left(name.size() - bare.size());
         if (cp932::decode(m.file) != bare ||
             (!folder.isEmpty() && cp932::decode(cp932::encode(folder)) != folder))
-            return writerFailure(StatusCode::Refused, f.name, QStringLiteral("name not in code page 932"));
+            return writerFailure(StatusCode::Refused, f.name, QStringLiteral("シフト JIS で表せない名前"));
         if (!folder.isEmpty()) {
             m.folder = cp932::encode(folder);
             m.folder.replace('/', '\xFF');
         }
         if (m.file.size() + m.folder.size() > 60000)
-            return writerFailure(StatusCode::Refused, f.name, QStringLiteral("name too long"));
+            return writerFailure(StatusCode::Refused, f.name, QStringLiteral("長すぎる名前"));
         const QFileInfo info(f.source);
         if (!info.isFile())
-            return writerFailure(StatusCode::ReadFailed, f.name, QStringLiteral("no such file: ") + f.source);
+            return writerFailure(StatusCode::ReadFailed, f.name, QStringLiteral("存在しないファイル ") + f.source);
         m.size = info.size();
         if (m.size > qint64(std::numeric_limits<quint32>::max()))
-            return writerFailure(StatusCode::ReadFailed, f.name, QStringLiteral("file of 4 GB or more"));
+            return writerFailure(StatusCode::ReadFailed, f.name, QStringLiteral("4 GB 以上のファイル"));
         m.time = info.lastModified().toSecsSinceEpoch();
         const auto seen = byName.find(name);
         if (seen != byName.end()) {

@@ -16,7 +16,9 @@ QString archiveFaultText(const lha::Status& status, const QString& archive, bool
     const QString member = status.entry.isEmpty() ? archive : archive + QStringLiteral(" の ") + status.entry;
     switch (status.code) {
     case lha::StatusCode::Refused:
-        return withReason(member + QStringLiteral(" は展開できません"), status.reason);
+        return withReason(member + (writing ? QStringLiteral(" は書庫に入れられません")
+                                            : QStringLiteral(" は展開できません")),
+                          status.reason);
     case lha::StatusCode::Damaged:
         return withReason(member + QStringLiteral(" が壊れています"), status.reason);
     case lha::StatusCode::ReadFailed:

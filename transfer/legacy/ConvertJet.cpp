@@ -67,19 +67,19 @@ bool parseConverterAnswer(const QByteArray& out, LegacyConvertResult& result)
 QString convertedFileFault(const QString& path, const std::vector<LegacyConvertResult::TableCount>& catalogue)
 {
     if (catalogue.empty())
-        return QStringLiteral("its catalogue lists no table");
+        return QStringLiteral("テーブル一覧にテーブルがありません");
     try {
         dao::Database db = dao::Database::open(path, true, true);
         for (const LegacyConvertResult::TableCount& t : catalogue) {
             if (!db.tableExists(t.table))
-                return QStringLiteral("%1: the table is missing from the converted file").arg(t.table);
+                return QStringLiteral("%1: コンバートしたファイルにテーブルがありません").arg(t.table);
             dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM ") + dao::SchemaSql::quote(t.table));
             const long long rows = rs.eof() || !rs.value(0).isNumber() ? -1 : static_cast<long long>(rs.value(0).toDouble());
             if (rows != t.rows)
-                return QStringLiteral("%1: %2 of %3 rows in the converted file").arg(t.table).arg(rows).arg(t.rows);
+                return QStringLiteral("%1: コンバートしたファイルには %3 行のうち %2 行しかありません").arg(t.table).arg(rows).arg(t.rows);
         }
     } catch (const vb::VbError& e) {
-        return QStringLiteral("the converted file does not open (%1 %2)").arg(e.number()).arg(e.description());
+        return QStringLiteral("コンバートしたファイルが開けません（%1 %2）").arg(e.number()).arg(e.description());
     }
     return {};
 }
@@ -87,14 +87,14 @@ QString convertedFileFault(const QString& path, const std::vector<LegacyConvertR
 QString converterEnd(HelperProcess::End end, int exitCode)
 {
     switch (end) {
-    case HelperProcess::End::NotStarted: return QStringLiteral("the converter qs_jet_converter cannot be started");
-    case HelperProcess::End::Crashed: return QStringLiteral("the converter ended abnormally or ran out of its time");
-    case HelperProcess::End::TimedOut: return QStringLiteral("the converter ran out of its time and was stopped");
-    case HelperProcess::End::OutputTooLong: return QStringLiteral("the converter answered too much and was stopped");
+    case HelperProcess::End::NotStarted: return QStringLiteral("変換プログラム qs_jet_converter を起動できません");
+    case HelperProcess::End::Crashed: return QStringLiteral("変換プログラムが異常終了したか、時間切れで止められました");
+    case HelperProcess::End::TimedOut: return QStringLiteral("変換プログラムが時間切れで止められました");
+    case HelperProcess::End::OutputTooLong: return QStringLiteral("変換プログラムの出力が多すぎるため止めました");
     case HelperProcess::End::Exited: break;
     }
-    return exitCode == 0 ? QStringLiteral("the converter's answer is not one")
-                         : QStringLiteral("the conversion failed (%1)").arg(exitCode);
+    return exitCode == 0 ? QStringLiteral("変換プログラムの出力が読み取れません")
+                         : QStringLiteral("変換プログラムが終了コード %1 で終了しました").arg(exitCode);
 }
 
 void removeDatabaseFile(const QString& path)
@@ -120,7 +120,7 @@ bool convertInPlace(const QString& path, const std::function<bool(const QString&
     const QString kept = path + QStringLiteral(".jet");
     const QString work = path + QStringLiteral(".converting");
     if (QFileInfo::exists(kept)) {
-        result.log << QStringLiteral("%1: %2 exists already").arg(name, QFileInfo(kept).fileName());
+        result.log << QStringLiteral("%1: %2 が既にあります").arg(name, QFileInfo(kept).fileName());
         return false;
     }
     QFile::remove(work);  // what a broken earlier run left
@@ -134,12 +134,12 @@ bool convertInPlace(const QString& path, const std::function<bool(const QString&
         QFile::remove(kept);
     };
     if ((beforeSwap && !beforeSwap(path)) || !keepOriginal(path, kept)) {
-        result.log << QStringLiteral("%1: the converted file was not put in place").arg(name);
+        result.log << QStringLiteral("%1: コンバートしたファイルに置き換えていません").arg(name);
         undo();
         return false;
     }
     if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
-        result.log << QStringLiteral("%1: the converted file cannot replace it").arg(name);
+        result.log << QStringLiteral("%1: コンバートしたファイルに置き換えられません").arg(name);
         undo();
         return false;
     }
@@ -190,11 +190,11 @@ LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sq
     LegacyConvertResult result;
     const QFileInfo source(jetPath);
     if (!source.isFile()) {
-        result.log << QStringLiteral("no such file: %1").arg(jetPath);
+        result.log << QStringLiteral("%1 がありません").arg(jetPath);
         return result;
     }
     if (QFileInfo::exists(sqlitePath)) {
-        result.log << QStringLiteral("%1 exists already").arg(QFileInfo(sqlitePath).fileName());
+        result.log << QStringLiteral("%1 が既にあります").arg(QFileInfo(sqlitePath).fileName());
         return result;
     }
     const QString work = sqlitePath + QStringLiteral(".checking");
@@ -233,7 +233,7 @@ LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sq
         return result;
     }
     if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(sqlitePath).constData()) != 0) {
-        result.log << QStringLiteral("the converted file cannot be named %1").arg(QFileInfo(sqlitePath).fileName());
+        result.log << QStringLiteral("コンバートしたファイルの名前を %1 にできません").arg(QFileInfo(sqlitePath).fileName());
         removeDatabaseFile(work);
         return result;
     }

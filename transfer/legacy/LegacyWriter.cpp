@@ -66,14 +66,14 @@ long long copyTable(LegacySource& source, dao::Database& db, const QString& name
             def.fields.push_back(*field);
             carried.push_back(i);
             if (c.type == jet::ColumnType::Decimal)
-                log << QStringLiteral("%1: column %2 (Decimal) carried as Double").arg(name, c.name);
+                log << QStringLiteral("%1: 列 %2（Decimal 型）は Double 型で移しました").arg(name, c.name);
         } else {
             skipped << c.name;
-            log << QStringLiteral("%1: column %2 (%3) not carried").arg(name, c.name, jet::columnTypeName(c.type));
+            log << QStringLiteral("%1: 列 %2（%3 型）は移していません").arg(name, c.name, jet::columnTypeName(c.type));
         }
     }
     if (def.fields.empty())
-        throw jet::ReadError(QStringLiteral("no column can be carried"));
+        throw jet::ReadError(QStringLiteral("移せる列がありません"));
 
     std::vector<dao::IndexDef> secondary;
     for (const jet::Index& x : source.indexes()) {
@@ -81,7 +81,7 @@ long long copyTable(LegacySource& source, dao::Database& db, const QString& name
         for (const QString& f : x.fields)
             ok = ok && !skipped.contains(f);
         if (!ok) {
-            log << QStringLiteral("%1: index %2 not carried (its columns are not)").arg(name, x.name);
+            log << QStringLiteral("%1: インデックス %2 は列を移していないため移していません").arg(name, x.name);
             continue;
         }
         dao::IndexDef index(x.name, x.fields, x.primary, x.unique);
@@ -120,7 +120,7 @@ long long copyTable(LegacySource& source, dao::Database& db, const QString& name
             try {
                 db.execute(insert, params);
             } catch (const std::exception& e) {
-                throw jet::ReadError(QStringLiteral("row %1: %2").arg(rows).arg(reasonOf(e)));
+                throw jet::ReadError(QStringLiteral("%1 行目: %2").arg(rows).arg(reasonOf(e)));
             }
         }
         db.commitTrans();
@@ -137,7 +137,7 @@ void syncFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
-        throw jet::ReadError(QStringLiteral("%1 cannot be written to the disk").arg(path));
+        throw jet::ReadError(QStringLiteral("%1 をディスクに書き込めません").arg(path));
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sql
 {
     LegacyConvertResult result;
     if (QFileInfo::exists(sqlitePath)) {
-        result.log << QStringLiteral("%1: the file exists").arg(sqlitePath);
+        result.log << QStringLiteral("%1 が既にあります").arg(sqlitePath);
         return result;
     }
     bool created = false;

@@ -375,6 +375,18 @@ TEST_F(BackupLzhTest, AnArchiveThatDoesNotReadBackFailsTheBackup)
     EXPECT_TRUE(QDir(drive).entryList(QDir::Files).isEmpty()) << "no piece and no list file on the disk";
 }
 
+// A file whose name the archive cannot hold fails the backup, naming the file and why.
+TEST_F(BackupLzhTest, ANameTheArchiveCannotHoldFailsTheBackup)
+{
+    put(QStringLiteral("a.txt"), "text");
+    put(QStringLiteral("\u0101.txt"), "a name outside Shift JIS");
+    QString list;
+    EXPECT_EQ(BackupLzh(data, drive, kSetName, 0, list, 0, &media), ArchiveStatus::Failed);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("バックアップに失敗しました。\r\n") + data + "/" + kSetName +
+                                     QStringLiteral(".lzh の \u0101.txt は書庫に入れられません（シフト JIS で表せない名前）"));
+}
+
 TEST_F(BackupLzhTest, AStopEndsTheRunBetweenWholeSteps)
 {
     put(QStringLiteral("a.mdb"), noise(1200000, 1));

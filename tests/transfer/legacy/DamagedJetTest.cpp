@@ -94,7 +94,7 @@ TEST_F(DamagedJet, ATruncatedFileIsRefusedAndTheOriginalKept)
     EXPECT_FALSE(inPlace.ok);
     ASSERT_FALSE(inPlace.log.isEmpty());
     EXPECT_TRUE(inPlace.log.first().startsWith(QStringLiteral("QsHyoka.mdb: "))) << inPlace.log.join('\n').toStdString();
-    EXPECT_TRUE(inPlace.log.join('\n').contains(QStringLiteral("catalogue"))) << inPlace.log.join('\n').toStdString();
+    EXPECT_TRUE(inPlace.log.join('\n').contains(QStringLiteral("テーブル一覧"))) << inPlace.log.join('\n').toStdString();
     EXPECT_EQ(namesIn(data), QStringList{QStringLiteral("QsHyoka.mdb")});
     EXPECT_EQ(digestOf(data + QStringLiteral("QsHyoka.mdb")), digest);
 }
@@ -114,17 +114,17 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
         QByteArray script;
         const char* reason;
     } cases[] = {
-        {"writes nothing", "echo 'QSJET 1'; echo 'table 6 DateTest'", "does not open (3024"},
-        {"writes an empty file", ": > \"$3\"; echo 'QSJET 1'; echo 'table 6 DateTest'", "does not open (3343"},
+        {"writes nothing", "echo 'QSJET 1'; echo 'table 6 DateTest'", "コンバートしたファイルが開けません（3024"},
+        {"writes an empty file", ": > \"$3\"; echo 'QSJET 1'; echo 'table 6 DateTest'", "コンバートしたファイルが開けません（3343"},
         {"fewer rows than the catalogue states", copyGood + "echo 'QSJET 1'; echo 'table 7 DateTest'",
-         "DateTest: 6 of 7 rows"},
+         "DateTest: コンバートしたファイルには 7 行のうち 6 行しか"},
         {"a table of the catalogue missing", copyGood + "echo 'QSJET 1'; echo 'table 6 DateTest'; echo 'table 1 Other%20One'",
-         "Other One: the table is missing"},
-        {"a catalogue of no table", copyGood + "echo 'QSJET 1'", "lists no table"},
-        {"an answer that is none", copyGood + "echo 'QSJET 1'; echo 'table many DateTest'", "answer is not one"},
+         "Other One: コンバートしたファイルにテーブルがありません"},
+        {"a catalogue of no table", copyGood + "echo 'QSJET 1'", "テーブル一覧にテーブルがありません"},
+        {"an answer that is none", copyGood + "echo 'QSJET 1'; echo 'table many DateTest'", "出力が読み取れません"},
         {"fails, saying why", "echo 'QSJET 1'; echo 'log DateTest%3A%20broken'; exit 4", "DateTest: broken"},
-        {"crashes", copyGood + "kill -SEGV $$", "ended abnormally"},
-        {"runs past its time", copyGood + "while :; do :; done", "time"},
+        {"crashes", copyGood + "kill -SEGV $$", "異常終了"},
+        {"runs past its time", copyGood + "while :; do :; done", "時間切れ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -61,7 +61,7 @@ public:
         if (next_ >= table_->rows.size())
             return false;
         if (table_->failAtRow == static_cast<int>(next_) + 1)
-            throw jet::ReadError(QStringLiteral("a value lies outside its page"));
+            throw jet::ReadError(QStringLiteral("値がページの外にあります"));
         row_ = table_->rows[next_++];
         return true;
     }
@@ -138,10 +138,10 @@ TEST_F(LegacyConvert, WriterKeepsTypesIndexesRowsAndLogsWhatItCannotCarry)
     ASSERT_TRUE(r.ok) << r.log.join('\n').toStdString();
     EXPECT_EQ(r.rowsOf(QStringLiteral("T_TOTI")), 2);
     EXPECT_EQ(r.rowsOf(QStringLiteral("T_VERSION")), 1);
-    EXPECT_TRUE(r.log.contains(QStringLiteral("T_TOTI: column F_PIC (OLE Object) not carried")))
+    EXPECT_TRUE(r.log.contains(QStringLiteral("T_TOTI: 列 F_PIC（OLE Object 型）は移していません")))
         << r.log.join('\n').toStdString();
-    EXPECT_TRUE(r.log.contains(QStringLiteral("T_TOTI: index F_PIC not carried (its columns are not)")));
-    EXPECT_TRUE(r.log.contains(QStringLiteral("T_TOTI: column F_DEC (Decimal) carried as Double")));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("T_TOTI: インデックス F_PIC は列を移していないため移していません")));
+    EXPECT_TRUE(r.log.contains(QStringLiteral("T_TOTI: 列 F_DEC（Decimal 型）は Double 型で移しました")));
 
     dao::Database db = dao::Database::open(out);
     const dao::TableDef def = db.tableDef(QStringLiteral("T_TOTI"));
@@ -196,9 +196,9 @@ TEST_F(LegacyConvert, AFailedRowOrTableLeavesNoFile)
     nothing.indexes.clear();
     nothing.rows.clear();
     const std::vector<Case> cases{
-        {"damaged page", damaged, QStringLiteral("T_TOTI: a value lies outside its page")},
-        {"failed row", duplicate, QStringLiteral("T_TOTI: row 2: ")},
-        {"no column to carry", nothing, QStringLiteral("T_TOTI: no column can be carried")},
+        {"damaged page", damaged, QStringLiteral("T_TOTI: 値がページの外にあります")},
+        {"failed row", duplicate, QStringLiteral("T_TOTI: 2 行目: ")},
+        {"no column to carry", nothing, QStringLiteral("T_TOTI: 移せる列がありません")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -464,6 +464,7 @@ TEST_F(FrmWizCnvQuelboTest, EachFolderOfATreeIsLoggedWithItsOutcome)
             << told[i].toStdString();
         EXPECT_GT(told[i].size(), ("　" + folder + "：複写しましたが、変換できませんでした。変換前のまま残しました（）").size())
             << "the reason is told";
+        EXPECT_TRUE(told[i].contains("（QsHyoka.mdb: ")) << "the reason names the file: " << told[i].toStdString();
     }
     EXPECT_EQ(told[6], "　一部を移行できませんでした。");
     EXPECT_FALSE(jet::isJetFile(data + "tree/caseA/QsHyoka.mdb"));
