@@ -273,8 +273,10 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     QString notConverted;
     try {
         const LegacyConvertResult converted = ConvertJetInFolder(staging->path());
-        if (!converted.ok)
-            notConverted = converted.log.join(QStringLiteral("\r\n"));
+        // The log's last line names the file that stopped it and why; what it said of
+        // files converted before it is of no use once nothing is restored.
+        if (!converted.ok && !converted.log.isEmpty())
+            notConverted = converted.log.last();
         if (!converted.ok && notConverted.isEmpty())
             notConverted = setLabel(source, archiveName, diskCount);
     } catch (const vb::VbError& e) {

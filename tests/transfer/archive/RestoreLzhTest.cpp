@@ -1,6 +1,7 @@
 #include "transfer/archive/BackupLzh.h"
 #include "transfer/archive/FilePieces.h"
 #include "transfer/archive/RestoreLzh.h"
+#include "transfer/legacy/ConvertJet.h"
 
 #include "ArchiveSetFixture.h"
 #include "common/AppFolder.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -433,7 +435,7 @@ TEST_F(RestoreLzhTest, AFailedRestoreSaysWhyAndNamesTheFile)
          drive + "/" + pieceOf(1) + " がありません", "枚中 2 枚目"},
         {"a damaged member", flipped, 1000000, 0, {ui::MsgResult::No}, first + " の ", "が壊れています（"},
         {"a refused member", climbing, 1000000, 0, {ui::MsgResult::No}, first + " の ../EVIL.TXT は展開できません（",
-         ""},
+         "「..」を含むパス）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -521,6 +523,31 @@ TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
     const QStringList told = boxes.texts().last().split(QStringLiteral("\r\n"));
     EXPECT_EQ(told.value(0), QStringLiteral("コンバートに失敗しました。"));
     EXPECT_TRUE(told.value(1).contains(QStringLiteral("QsMST.mdb"))) << told.join('|').toStdString();
+    EXPECT_EQ(archive_test::snapshot(dest), before);
+}
+
+// A Jet database the converter cannot convert: the box's second line is the
+// file and the reason that stopped it, not what was said before it.
+TEST_F(RestoreLzhTest, AFailedConversionNamesTheFileAndWhyOnTheSecondLine)
+{
+    const QString script = tmp.file(QStringLiteral("converter.sh"));
+    ASSERT_TRUE(writeFileContents(script, "#!/bin/sh\necho 'QSJET 1'\n"
+                                          "echo 'log T_TOTI%3A%20%E5%88%97%20F_PIC%20not%20carried'\n"
+                                          "echo 'log T_TOTI%3A%203%20%E8%A1%8C%E7%9B%AE%20broken'\nexit 4\n"));
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray jet = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4096, '\0');
+    const QMap<QString, QByteArray> before = archive_test::snapshot(dest);
+    ASSERT_EQ(shelveArchive(packed({{"QsMST.mdb", jet}}), 1000000), 1);
+    const JetConverterLimits saved = JetConverterLimitsNow();
+    JetConverterLimits limits;
+    limits.program = script;
+    SetJetConverterLimits(limits);
+    EXPECT_EQ(restore(), ArchiveStatus::Failed);
+    SetJetConverterLimits(saved);
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_EQ(boxes.texts().last(),
+              QStringLiteral("コンバートに失敗しました。\r\nQsMST.mdb: T_TOTI: 3 行目 broken"));
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
     EXPECT_EQ(archive_test::snapshot(dest), before);
 }
 
