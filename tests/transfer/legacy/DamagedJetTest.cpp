@@ -212,7 +212,11 @@ TEST_F(DamagedJet, AMigrationOfATruncatedFileFailsAndKeepsIt)
         QStringList outcomes;
         run.log = [&](const QString&, const QString& outcome) { outcomes << outcome; };
         EXPECT_EQ(run.Run(c.kind, source, dest, false), MigrateOldFolder::Outcome::Done);
-        EXPECT_EQ(outcomes, QStringList{MigrateOldFolder::Failed()});
+        // The file's outcome with the reason, naming the unreadable catalogue, then the run's.
+        ASSERT_EQ(outcomes.size(), 1) << outcomes.join('\n').toStdString();
+        EXPECT_TRUE(outcomes.first().contains(QStringLiteral("テーブル一覧が読めません"))) << outcomes.first().toStdString();
+        EXPECT_TRUE(outcomes.first().endsWith(QLatin1Char('\n') + MigrateOldFolder::Failed()))
+            << outcomes.first().toStdString();
         if (*c.newName) {
             EXPECT_EQ(namesIn(dest), QStringList{QString::fromLatin1(c.newName)});
             EXPECT_EQ(digestOf(dest + QLatin1Char('/') + QString::fromLatin1(c.newName)), digest);
