@@ -84,7 +84,7 @@ LhaHeader::Parse LhaHeader::parse(const char* data, qint64 size, LhaHeader& out,
     const int level = p[20];
     const QByteArray method(data + 2, 5);
     if (method.size() != 5 || method[0] != '-' || method[4] != '-') {
-        *reason = QStringLiteral("LHA のものでないヘッダー");
+        *reason = QStringLiteral("LHA 形式でないヘッダー");
         return Parse::Bad;
     }
     out.entry.method = QString::fromLatin1(method);

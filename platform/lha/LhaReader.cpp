@@ -279,7 +279,7 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
     for (const QString& place : order) {
         const QString to = QDir(root).filePath(place);
         if (QFileInfo(to).isDir())
-            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("同じ名前のフォルダ"));
+            return readerFailure(StatusCode::WriteFailed, place, QStringLiteral("同じ名前のフォルダがあるため"));
     }
     for (const QString& place : order) {
         const QString to = QDir(root).filePath(place);
