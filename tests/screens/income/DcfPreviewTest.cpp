@@ -4,6 +4,7 @@
 // output window then shows part Ⅱ with the DCF method line, the summary table
 // and the cash-flow sheet.
 #include "DcfWindowFixture.h"
+#include "platform/controls/OptionButton.h"
 #include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/ImNumber.h"

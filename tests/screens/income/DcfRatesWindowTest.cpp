@@ -3,6 +3,7 @@
 // pages computed from typed boxes, both kept over OK and reopening, and Rt
 // reaching the income screen through "DCFの入力...".
 #include "DcfWindowFixture.h"
+#include "platform/controls/OptionButton.h"
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
