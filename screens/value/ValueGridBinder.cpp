@@ -9,7 +9,9 @@
 #include "platform/vb/VbRuntime.h"
 #include "screens/value/ValueGrid.h"
 
+#include <QPointer>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -89,19 +91,40 @@ void ValueGridBinder::Show(ClaSpread& s, const ValueGrid& t)
     }
     for (int r = 1; r <= t.rowCount(); ++r)
         showCells(s, t, r);
-    reportUnheld(t);
+    reportUnheld(s, t);
 }
 
 void ValueGridBinder::ShowRow(ClaSpread& s, const ValueGrid& t, int r)
 {
     showCells(s, t, r);
-    reportUnheld(t);
+    reportUnheld(s, t);
 }
 
-void ValueGridBinder::reportUnheld(const ValueGrid& t)
+void ValueGridBinder::reportUnheld(ClaSpread& s, const ValueGrid& t)
 {
-    // One box for what one computation could not hold, as a number box gives it.
-    if (t.takeUnheld() > 0)
+    // As a number box gives it: one box when a grid first holds a number it
+    // cannot show, none again while some grid stays so.
+    static std::vector<QPointer<SpreadGrid>> over;
+    t.takeUnheld();
+    std::erase_if(over, [](const QPointer<SpreadGrid>& g) { return g.isNull(); });
+    SpreadGrid* g = s.grid();
+    if (!g)
+        return;
+    bool unheld = false;
+    for (int r = 1; r <= t.rowCount() && !unheld; ++r)
+        for (int c = 1; c <= t.columnCount() && !unheld; ++c)
+            unheld = t.cell(c, r).unheld;
+    const auto at = std::find(over.begin(), over.end(), g);
+    if (!unheld) {
+        if (at != over.end())
+            over.erase(at);
+        return;
+    }
+    if (at != over.end())
+        return;
+    const bool first = over.empty();
+    over.emplace_back(g);
+    if (first)
         ShowErrMsg(vb::VbError(vb::ErrInvalidProperty, vb::errorDescription(vb::ErrInvalidProperty)));
 }
 

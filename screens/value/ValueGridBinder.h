@@ -6,7 +6,7 @@ class ValueGrid;
 // A value screen's table on its grid: captions, widths, hidden columns and
 // cell types from the table's columns; values, texts, locks and colours of
 // the cells; a typed cell read back into the table. A number the table could
-// not hold shows empty and gives one error box per showing.
+// not hold shows empty; the first grid to show one gives one error box.
 class ValueGridBinder {
 public:
     static void Setup(ClaSpread& spread, const ValueGrid& table);
@@ -18,5 +18,5 @@ public:
 
 private:
     static void showCells(ClaSpread& spread, const ValueGrid& table, int row);
-    static void reportUnheld(const ValueGrid& table);
+    static void reportUnheld(ClaSpread& spread, const ValueGrid& table);
 };

@@ -5,6 +5,7 @@
 // and the cash-flow sheet.
 #include "platform/controls/OptionButton.h"
 #include "DcfWindowFixture.h"
+#include "platform/controls/OptionButton.h"
 #include "platform/controls/SpreadGrid.h"
 
 #include "platform/controls/OptionButton.h"

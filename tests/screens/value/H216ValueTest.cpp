@@ -5,6 +5,7 @@
 // the lump sum, the other-deduction breakdown reaching its row, the area
 // basis surviving close and reopen.
 #include "ValueFixture.h"
+#include "common/widgets/FormLifetime.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ComboBox.h"

@@ -5,6 +5,7 @@
 // window: a weight typed by keys recomputing every row, close and reopen,
 // the page jumps, the edit menu on a number box.
 #include "ValueFixture.h"
+#include "common/widgets/FormLifetime.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"

@@ -4,6 +4,7 @@
 // and the window: a machinery cell typed by keys updating the lump-sum
 // table and both lump sums, close and reopen.
 #include "ValueFixture.h"
+#include "common/widgets/FormLifetime.h"
 
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"

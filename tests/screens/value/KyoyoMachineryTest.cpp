@@ -3,6 +3,7 @@
 // lump sums, the loading of a typed breakdown price, the write-back and the
 // rate sentences of the three screens, byte for byte.
 #include "ValueFixture.h"
+#include "common/widgets/FormLifetime.h"
 
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"

@@ -3,6 +3,7 @@
 // prices and appraised values typed by keys reaching the combined table and
 // the lump sums at once and stored on closing; the automatic texts; a failed save.
 #include "KyoyoFixture.h"
+#include "common/widgets/FormLifetime.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"

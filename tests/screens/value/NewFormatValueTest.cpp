@@ -5,6 +5,8 @@
 // sentences of each screen; and the windows: a value typed by keys
 // recomputing the chain, the group's market breakdown, close and reopen.
 #include "ValueFixture.h"
+#include "common/widgets/FormLifetime.h"
+#include "platform/controls/PictureBox.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "document/Touten.h"

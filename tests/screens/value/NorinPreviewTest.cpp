@@ -3,6 +3,8 @@
 // 第５ shows the land table with the values the screen stored and, on the
 // forest, the lot's standing trees and its summary.
 #include "ReportPreview.h"
+#include "common/widgets/FormLifetime.h"
+#include "platform/controls/ImText.h"
 #include "ValueFixture.h"
 
 #include "platform/notice/MsgRecorder.h"

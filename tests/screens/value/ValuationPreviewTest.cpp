@@ -8,6 +8,7 @@
 // reports of formats 2 to 8, 13, 16, 17 and 20 valued through their
 // condominium screens show the headings and tables of their own chapter 第５.
 #include "ReportPreview.h"
+#include "common/widgets/FormLifetime.h"
 #include "ValueFixture.h"
 
 #include "platform/controls/ImText.h"

@@ -167,6 +167,7 @@ TEST_F(ValueScreenHandsTest, RateLimitsAndAProductTooLargeToHold)
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12634000);
     s->sspJump_Click(1);
     shot(*s, QStringLiteral("frmH295-too-large"));
+    shot(*s->vaSpread1(kHyoka), QStringLiteral("frmH295-too-large-table"));
     // The row computed again from a rate it can hold shows its figures again.
     typeCell(*s, kHyoka, quelbo, 1, QStringLiteral("0.5"));
     EXPECT_EQ(t.CellText(sisan, 1), "5,953,500");

@@ -4,6 +4,7 @@
 // buttons, the factor and market dialogs, the phrase buttons, and the full
 // recalculation's hidden open.
 #include "frmH23Fixture.h"
+#include "frmH296Fixture.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ComboBox.h"

@@ -4,6 +4,7 @@
 // the two rate dialogs, and the full recalculation with and without
 // "文章自動作成".
 #include "frmH24Fixture.h"
+#include "frmH296Fixture.h"
 
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"

@@ -4,6 +4,7 @@
 // warning; the factor and market dialogs; the text buttons; the full
 // recalculation's hidden open.
 #include "frmH25Fixture.h"
+#include "frmH296Fixture.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"

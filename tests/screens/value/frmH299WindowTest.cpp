@@ -3,6 +3,7 @@
 // deduction and factor dialogs, the phrase buttons and the full
 // recalculation's hidden open.
 #include "frmH299Fixture.h"
+#include "frmH296Fixture.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
