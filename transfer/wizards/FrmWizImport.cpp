@@ -10,6 +10,7 @@
 #include "platform/notice/MessageBox.h"
 
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -4,6 +4,7 @@
 #include "screens/general/QuickInputFixture.h"
 
 #include "common/TextHelpers.h"
+#include "platform/vb/VbError.h"
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 #include "screens/general/frmDlgShoyushaModel.h"

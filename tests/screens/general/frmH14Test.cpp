@@ -4,6 +4,7 @@
 // recalculation, the group's texts and year, and the fixed-asset list with
 // its values kept in each property's record.
 #include "screens/general/QuickInputFixture.h"
+#include "document/TreeQueries.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/SankoKakakuBun.h"
 #include "screens/general/frmH14.h"
