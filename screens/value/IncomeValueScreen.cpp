@@ -6,6 +6,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"

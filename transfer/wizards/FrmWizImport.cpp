@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 

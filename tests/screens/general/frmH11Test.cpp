@@ -4,6 +4,7 @@
 // area, machinery, catalogue pictures, and the window's edits, jumps,
 // dialogs by name, print order and closing.
 #include "screens/general/QuickInputFixture.h"
+#include "platform/controls/PictureBox.h"
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH11Model.h"
 
