@@ -5,7 +5,7 @@
 // a record that holds it (in random order) and a delete-and-re-add save of
 // 200 lines. The two sides alternate in one process; the thread's CPU time is
 // measured, and the median is printed with the ratio bare / ours beside its
-// goal, at 10,000 rows and at 4x and 16x (10,000 only, fewer rounds, under CI).
+// goal, at 10,000 rows and at 4x and 16x (10,000 only under CI).
 #include "BenchTiming.h"
 
 #include "db/TableSchema.h"
@@ -435,17 +435,21 @@ void runSize(const QTemporaryDir& dir, int n, int reps)
     }
     if (oursKeys != bareKeys)
         std::printf("  (the two sides read different keys)\n");
+    // The ratio of the medians is the figure; the ratio of each side's fastest
+    // round beside it is steadier on a busy machine, whose load only adds time.
     std::printf("%d rows of T_JIREI (25 columns), CPU time, median of %d\n", n, reps);
-    std::printf("  %-32s %10s %10s %7s %6s\n", "work", "ours ms", "bare ms", "ratio", "goal");
+    std::printf("  %-32s %10s %10s %7s %7s %6s\n", "work", "ours ms", "bare ms", "ratio", "fastest", "goal");
     for (std::size_t w = 0; w < kCount; ++w) {
         const double mo = median(ours[w]);
         const double mb = median(bare[w]);
         const double ratio = mb / mo;
+        const double fastest = *std::min_element(bare[w].begin(), bare[w].end()) /
+                               *std::min_element(ours[w].begin(), ours[w].end());
         if (kWorks[w].goal > 0) {
-            std::printf("  %-32s %10.1f %10.1f %7.2f %6.2f%s\n", kWorks[w].name, mo, mb, ratio, kWorks[w].goal,
-                        ratio >= kWorks[w].goal ? "" : "  below");
+            std::printf("  %-32s %10.1f %10.1f %7.2f %7.2f %6.2f%s\n", kWorks[w].name, mo, mb, ratio, fastest,
+                        kWorks[w].goal, ratio >= kWorks[w].goal ? "" : "  below");
         } else {
-            std::printf("  %-32s %10.1f %10.1f %7.2f %6s\n", kWorks[w].name, mo, mb, ratio, "-");
+            std::printf("  %-32s %10.1f %10.1f %7.2f %7.2f %6s\n", kWorks[w].name, mo, mb, ratio, fastest, "-");
         }
     }
     std::printf("  memory of the read: ours %.0f B/row, bare %.0f B/row\n", double(oursMem) / n,
@@ -464,7 +468,7 @@ int main(int argc, char** argv)
     const int base = argc > 1 ? std::atoi(argv[1]) : 10000;
     std::printf("dao_speed_bench%s\n", bench::modeNote());
     try {
-        runSize(dir, base, bench::pick(5, 3));
+        runSize(dir, base, 5);
         if (!bench::isShort()) {
             runSize(dir, base * 4, 3);
             runSize(dir, base * 16, 3);  // one run at this size varied by a tenth

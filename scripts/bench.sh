@@ -7,10 +7,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
+limit=1800
 if [ "${1:-}" = "--short" ]; then
     shift
     export CI=true
     unset QS_BENCH_FULL
+    limit=600
 else
     export QS_BENCH_FULL=1
 fi
@@ -36,7 +38,7 @@ for b in "${names[@]}"; do
     [ -n "$b" ] || continue
     echo "== benchmark $b"
     start=$(date +%s.%N)
-    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" timeout 1200 "$build/bench/$b" || echo "(benchmark $b exited with $?)"
+    QT_QPA_PLATFORM=offscreen timeout "$limit" "$build/bench/$b" || echo "(benchmark $b exited with $?)"
     awk -v s="$start" -v e="$(date +%s.%N)" -v n="$b" 'BEGIN { printf "== %s: %.1f s\n", n, e - s }'
 done
 awk -v s="$total_start" -v e="$(date +%s.%N)" 'BEGIN { printf "benchmarks: %.0f s in all\n", e - s }'
