@@ -204,7 +204,7 @@ TEST_F(RateKDialogTest, KindsZeroAndTwoOfANodeAreIndependent)
 {
     for (const auto& [kind, rate] : {std::pair{0, "4.5"}, std::pair{2, "6"}}) {
         frmDlgRateK d;
-        runRateK(d, reportFolder, report, std::int16_t(kind), 0, [&](frmDlgRateK& k) {
+        runRateK(d, reportFolder, report, std::int16_t(kind), 0, [&, rate = rate](frmDlgRateK& k) {
             typeRate(k, 1, rate);
             k.OkButton()->click();
         });
