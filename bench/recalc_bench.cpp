@@ -17,6 +17,7 @@
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "MixedReport.h"
+#include "NodeScreens.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/TreeQueries.h"
 #include "document/TreeSums.h"
@@ -196,18 +197,6 @@ double modelFloor(const QString& folder, const MixedReport& made, bool batched, 
     return ms;
 }
 
-// Every screen a node of the tree opens, as the program registers them (the
-// transfer wizards open from the menus, never from a node).
-void registerScreens()
-{
-    RegisterShellForms();
-    RegisterBuildingForms();
-    RegisterLandForms();
-    RegisterGeneralForms();
-    RegisterValueForms();
-    RegisterIncomeForms();
-}
-
 int runSize(int properties, int runs)
 {
     ui::MsgRecorder boxes;
@@ -219,23 +208,17 @@ int runSize(int properties, int runs)
     const MixedReport made = BuildMixedReport(db, properties);
     CloseDB(db);
 
-    registerScreens();
+    RegisterNodeScreens();
     frmMenu menu;
     menu.Load_Data(folder.folder, made.report);
     int screens = 0;
+    QMap<QString, std::vector<QString>> nodes;
+    if (!NodesByScreen(menu, "recalc_bench", nodes))
+        return 1;
     QMap<QString, int> byScreen;
-    for (PropertyNode* n : Recalculation::order(menu.model().reportNode())) {
-        const QString name = menu.model().GetNodeFormName(n);
-        if (name.isEmpty())
-            continue;
-        // A node passed over would make the walk look cheaper than it is.
-        if (!IsFormClassRegistered(name)) {
-            std::printf("recalc_bench: the screen %s of the node %s is not registered\n", qPrintable(name),
-                        qPrintable(n->text));
-            return 1;
-        }
-        ++screens;
-        ++byScreen[name];
+    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
+        byScreen[it.key()] = int(it.value().size());
+        screens += int(it.value().size());
     }
     const long rssBefore = statusKb("VmRSS");
     std::vector<double> walk, walkCpu, floor, floorCpu, batchedFloor, batchedFloorCpu;

@@ -15,6 +15,7 @@
 #include "BenchReport.h"
 #include "BenchTiming.h"
 #include "MixedReport.h"
+#include "NodeScreens.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "document/DocumentSession.h"
@@ -82,12 +83,7 @@ int runSize(int properties, int rounds)
     const MixedReport made = BuildMixedReport(db, properties);
     CloseDB(db);
 
-    RegisterShellForms();
-    RegisterBuildingForms();
-    RegisterLandForms();
-    RegisterGeneralForms();
-    RegisterValueForms();
-    RegisterIncomeForms();
+    RegisterNodeScreens();
 
     // The home screen, hidden behind an open report, keeps the master open.
     dao::Database homeMaster;
@@ -116,17 +112,8 @@ int runSize(int properties, int rounds)
 
     // The middle node of every screen kind.
     QMap<QString, std::vector<QString>> byScreen;
-    for (PropertyNode* n : Recalculation::order(menu->model().reportNode())) {
-        const QString name = menu->model().GetNodeFormName(n);
-        if (name.isEmpty())
-            continue;
-        if (!IsFormClassRegistered(name)) {
-            std::printf("screen_switch_bench: the screen %s of the node %s is not registered\n", qPrintable(name),
-                        qPrintable(n->text));
-            return 1;
-        }
-        byScreen[name].push_back(n->key);
-    }
+    if (!NodesByScreen(*menu, "screen_switch_bench", byScreen))
+        return 1;
     ctl::TreeView* tree = menu->tree();
     QMap<QString, std::vector<double>> times;
     std::vector<double> first;
