@@ -73,6 +73,18 @@ Status readerFailure(StatusCode code, const QString& entry, const QString& reaso
     return Status{code, entry, reason};
 }
 
+// Every member's header, or why the archive cannot be read.
+Status scanArchive(const MappedArchive& a, const QString& path, std::vector<LhaHeader>& headers)
+{
+    if (!a.isOpen())
+        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("開けない書庫 ") + path);
+    QString entry;
+    QString reason;
+    if (!LhaHeader::scan(a.data(), a.size(), headers, &entry, &reason))
+        return readerFailure(StatusCode::Damaged, entry, reason);
+    return {};
+}
+
 // Where a member goes below the target, or why it may not.
 QString placeOf(const ArchiveEntry& e, PathRule rule, QString* why)
 {
@@ -176,13 +188,9 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
     if (written)
         written->clear();
     MappedArchive a(path_);
-    if (!a.isOpen())
-        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("開けない書庫 ") + path_);
     std::vector<LhaHeader> headers;
-    QString entry;
-    QString reason;
-    if (!LhaHeader::scan(a.data(), a.size(), headers, &entry, &reason))
-        return readerFailure(StatusCode::Damaged, entry, reason);
+    if (const Status s = scanArchive(a, path_, headers); !s.done())
+        return s;
 
     // Every name is checked before anything is written.
     std::vector<QString> places(headers.size());
@@ -299,13 +307,9 @@ Status LhaReader::extractAll(const QString& folder, PathRule rule, QStringList* 
 Status LhaReader::verify(const Options& options) const
 {
     MappedArchive a(path_);
-    if (!a.isOpen())
-        return readerFailure(StatusCode::Damaged, QString(), QStringLiteral("開けない書庫 ") + path_);
     std::vector<LhaHeader> headers;
-    QString entry;
-    QString reason;
-    if (!LhaHeader::scan(a.data(), a.size(), headers, &entry, &reason))
-        return readerFailure(StatusCode::Damaged, entry, reason);
+    if (const Status s = scanArchive(a, path_, headers); !s.done())
+        return s;
     qint64 total = 0;
     for (const LhaHeader& h : headers)
         if (h.entry.isFile())
