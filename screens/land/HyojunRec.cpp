@@ -13,6 +13,7 @@
 #include "records/ClsTHyojun.h"
 #include "screens/general/ScreenRow.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -212,16 +213,23 @@ void LoadHyokaDate(dao::Database& db, std::int32_t report, HyojunState& s)
     s[16].set(CnvNumVal(h.COLDATA(gencho ? H::col("F_GENCHO_HI") : H::col("F_HYOKA_HI"))));
 }
 
+// A date part as typed; one no calendar can hold (a box takes twelve digits)
+// gives no date rather than a wrapped-around number.
+static std::int32_t hyojunDatePart(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= 99999 ? static_cast<std::int32_t>(v) : 0;
+}
+
 QString HyojunCaseDate(dao::Database& mdb, const HyojunState& s)
 {
-    return WarekiToDate(mdb, s.Text(1), static_cast<std::int32_t>(s[1].number()),
-                        static_cast<std::int32_t>(s[19].number()), static_cast<std::int32_t>(s[20].number()));
+    return WarekiToDate(mdb, s.Text(1), hyojunDatePart(s[1].number()), hyojunDatePart(s[19].number()),
+                        hyojunDatePart(s[20].number()));
 }
 
 QString HyojunPriceDate(dao::Database& mdb, const HyojunState& s)
 {
-    return WarekiToDate(mdb, s.Text(23), static_cast<std::int32_t>(s[14].number()),
-                        static_cast<std::int32_t>(s[15].number()), static_cast<std::int32_t>(s[16].number()));
+    return WarekiToDate(mdb, s.Text(23), hyojunDatePart(s[14].number()), hyojunDatePart(s[15].number()),
+                        hyojunDatePart(s[16].number()));
 }
 
 HyojunBunParts ReadHyojunBunParts(dao::Database& db, std::int32_t link, std::int32_t node, const HyojunState& s,

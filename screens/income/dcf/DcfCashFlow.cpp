@@ -240,7 +240,9 @@ void DcfCashFlow::CalcExpenses(frmH74Model& m)
     const auto putCapital = [&cf](int y, double v) { YG::Put(cf, y + 1, 19, v, YG::Num(v)); };
     for (int y = 1; y <= n - 1; ++y)
         putCapital(y, YG::Read(capital, 2 * y + 4, totals));
-    const int s = static_cast<int>(m.Num(DM::kHyojunNen));
+    // A standard year past any holding period (typed, not yet refused) reads no column.
+    const double typedYear = m.Num(DM::kHyojunNen);
+    const int s = typedYear >= 0 && typedYear <= frmH74Model::kMaxYears ? static_cast<int>(typedYear) : 0;
     if (n >= 2)
         putCapital(n - 1, YG::Read(capital, 2 * s + 4, totals));
     putCapital(n, YG::Read(cf, 3, 19));
