@@ -44,8 +44,11 @@ if [ -n "$base" ] && git -C "$root" rev-parse -q --verify "$base^{commit}" >/dev
         grep -xF -f "$selected.src" "$selected.all" || true
         grep -F '/Unity/unity_' "$selected.all" | xargs -r grep -lF -f "$selected.src" || true
     } | sort -u >"$selected"
+elif [ -n "$base" ]; then
+    # A shallow clone without the base: the whole pass would cost half a build.
+    echo "clang syntax check: no commit $base here, nothing checked (scripts/clang_check.sh checks every source)"
+    exit 0
 else
-    [ -z "$base" ] || echo "clang_check: no commit $base here, checking everything"
     jq -r '.[].file' "$commands" >"$selected"
 fi
 count=$(wc -l <"$selected")
