@@ -1,7 +1,6 @@
 #include "print/PrintHijunhyo.h"
 #include "common/Rounding.h"
 
-#include "common/Rounding.h"
 #include "db/TableRecord.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

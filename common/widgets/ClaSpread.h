@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/controls/SpreadGrid.h"
 namespace vb {
 class Variant;
 }

@@ -5,10 +5,8 @@
 #include "common/ScopedFlag.h"
 #include "document/OptionRows.h"
 #include "platform/controls/ControlProps.h"
-#include "platform/dao/Database.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
-#include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/Kobetu2Ritu.h"
 

@@ -6,7 +6,6 @@
 #include "masters/ShowRepText.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
-#include "platform/controls/SpreadGrid.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/MasterPick.h"
 #include "screens/general/WizardPickGrid.h"

@@ -12,8 +12,6 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
-#include "platform/controls/SSScroll.h"
-#include "platform/controls/SSPanel.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTChinryo.h"
 #include "records/ClsTShuekiUti.h"

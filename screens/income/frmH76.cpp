@@ -10,8 +10,6 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
-#include "platform/controls/SSScroll.h"
-#include "platform/controls/SSPanel.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTChinryoNo2.h"
 #include "records/ClsTShuekiUtiNo2.h"

@@ -9,7 +9,6 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
-#include "platform/controls/SpreadGrid.h"
 #include "screens/land/frmDlgJiten.h"
 
 #include <QStringList>

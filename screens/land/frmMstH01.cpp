@@ -1,8 +1,6 @@
 #include "screens/land/frmMstH01.h"
 #include "platform/controls/SpreadGrid.h"
 
-#include "platform/controls/SpreadGrid.h"
-
 #include <algorithm>
 
 frmMstH01::frmMstH01(QWidget* parent)

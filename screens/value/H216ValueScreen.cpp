@@ -10,7 +10,6 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
-#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTGroup.h"
 #include "screens/general/PageLine.h"

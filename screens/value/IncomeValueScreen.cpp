@@ -9,7 +9,6 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
-#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTGroup.h"
 #include "screens/building/BuildingFieldBinder.h"

@@ -1030,8 +1030,6 @@ TEST_F(HomeTest, AStandardLotsScreenKeepsItsToolbarAndItsCloseBoxGoesHome)
     HomeStubLandSearch::answer = SqlCondition();
 }
 
-
-
 // The trash shares the data folders' widths; its last column, stretched to
 // the list's edge, does not hand that width on, so every column of a data
 // folder keeps its width after a visit to the trash.

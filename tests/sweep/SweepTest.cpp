@@ -33,7 +33,6 @@
 #include "screens/land/LandForms.h"
 #include "screens/value/KojoCall.h"
 #include "screens/value/ValueForms.h"
-#include "screens/income/IncomeForms.h"
 #include "screens/value/frmDlgKojo.h"
 #include "screens/value/frmH291.h"
 #include "shell/StartUp.h"

@@ -11,7 +11,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -361,7 +361,6 @@ TEST(DaoLockFile, WhatIsNoLockFileIsNeverRemoved)
     EXPECT_EQ(errorOf([&] { Database::open(path); }), 0);
 }
 
-
 // The share goes away during a save (3043): the save fails, and once the
 // share is back nothing more goes through that connection, neither writes nor
 // reads; the file stays at its last acknowledged save, the lock is let go and

@@ -42,7 +42,6 @@ int darkPixelsOfSubstitutedText()
     return dark;
 }
 
-
 // Natural size in inches, as the print run reads it from the dots per metre.
 QSizeF inches(const QImage& image)
 {

@@ -17,7 +17,6 @@
 #include "masters/frmListBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ListBox.h"
-#include "platform/controls/PictureBox.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSPanel.h"

@@ -5,7 +5,6 @@
 // its values kept in each property's record.
 #include "document/TreeQueries.h"
 #include "screens/general/QuickInputFixture.h"
-#include "document/TreeQueries.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/SankoKakakuBun.h"
 #include "screens/general/frmH14.h"

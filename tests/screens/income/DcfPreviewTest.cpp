@@ -5,10 +5,8 @@
 // and the cash-flow sheet.
 #include "platform/controls/OptionButton.h"
 #include "DcfWindowFixture.h"
-#include "platform/controls/OptionButton.h"
 #include "platform/controls/SpreadGrid.h"
 
-#include "platform/controls/OptionButton.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTSHyodai.h"

@@ -4,9 +4,7 @@
 // reaching the income screen through "DCFの入力...".
 #include "platform/controls/OptionButton.h"
 #include "DcfWindowFixture.h"
-#include "platform/controls/OptionButton.h"
 
-#include "platform/controls/OptionButton.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
