@@ -310,7 +310,8 @@ QByteArray whiteScan(int width, int height)
     put(pixels, 4);
     put(2835, 4);
     put(2835, 4);
-    put(0, 8);
+    put(0, 4);  // colours used
+    put(0, 4);  // colours important
     return b + QByteArray(pixels, char(0xFF));
 }
 
