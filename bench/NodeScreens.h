@@ -5,7 +5,10 @@
 // look better than the program is.
 #pragma once
 
+#include "BenchReport.h"
+#include "MixedReport.h"
 #include "common/widgets/FormRegistry.h"
+#include "db/MduDBCom.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/income/IncomeForms.h"
@@ -17,6 +20,7 @@
 #include "shell/frmMenu.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 #include <QString>
 #include <cstdio>
 #include <vector>
@@ -47,5 +51,19 @@ inline bool NodesByScreen(frmMenu& menu, const char* bench, QMap<QString, std::v
         }
         byScreen[name].push_back(n->key);
     }
+    return true;
+}
+
+// The mixed report of N properties in a folder of its own, closed again, and
+// every node screen registered: what the walk and the clicks start from.
+inline bool MakeMixedBenchReport(const QTemporaryDir& dir, const char* bench, int properties, BenchReport& folder,
+                                 MixedReport& made)
+{
+    dao::Database db;
+    if (!MakeBenchReport(dir, bench, db, folder))
+        return false;
+    made = BuildMixedReport(db, properties);
+    CloseDB(db);
+    RegisterNodeScreens();
     return true;
 }

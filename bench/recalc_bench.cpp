@@ -201,14 +201,10 @@ int runSize(int properties, int runs)
 {
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
-    dao::Database db;
     BenchReport folder;
-    if (!MakeBenchReport(dir, "recalc_bench", db, folder))
+    MixedReport made;
+    if (!MakeMixedBenchReport(dir, "recalc_bench", properties, folder, made))
         return 1;
-    const MixedReport made = BuildMixedReport(db, properties);
-    CloseDB(db);
-
-    RegisterNodeScreens();
     frmMenu menu;
     menu.Load_Data(folder.folder, made.report);
     int screens = 0;

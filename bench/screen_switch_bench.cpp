@@ -76,14 +76,10 @@ int runSize(int properties, int rounds)
 {
     ui::MsgRecorder boxes;
     QTemporaryDir dir;
-    dao::Database db;
     BenchReport folder;
-    if (!MakeBenchReport(dir, "screen_switch_bench", db, folder))
+    MixedReport made;
+    if (!MakeMixedBenchReport(dir, "screen_switch_bench", properties, folder, made))
         return 1;
-    const MixedReport made = BuildMixedReport(db, properties);
-    CloseDB(db);
-
-    RegisterNodeScreens();
 
     // The home screen, hidden behind an open report, keeps the master open.
     dao::Database homeMaster;
