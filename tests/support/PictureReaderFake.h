@@ -4,20 +4,11 @@
 // for one test, put back after it.
 
 #include "platform/report/PictureFile.h"
-#include "support/TempDir.h"
-
-#include <QFile>
+#include "support/ShellScript.h"
 
 inline QString fakePictureReader(TempDir& dir, const char* name, const QByteArray& body)
 {
-    const QString path = dir.file(QString::fromLatin1(name));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write("#!/bin/sh\n" + body + "\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return shellScript(dir, QString::fromLatin1(name), body);
 }
 
 class PictureReaderScope {

@@ -9,6 +9,7 @@
 #include "platform/jet/JetFixtures.h"
 #include "support/FileContents.h"
 #include "support/LhaPack.h"
+#include "support/ShellScript.h"
 #include "support/TempDir.h"
 #include "transfer/archive/ArchiveSetFixture.h"
 
@@ -52,15 +53,7 @@ private:
 
 QString converterScript(const TempDir& dir, const QByteArray& body)
 {
-    const QString path = dir.file(QStringLiteral("converter.sh"));
-    QFile::remove(path);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write("#!/bin/sh\n" + body + "\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return shellScript(dir, QStringLiteral("converter.sh"), body);
 }
 
 class DamagedJet : public FolderTest {
