@@ -89,6 +89,9 @@ void makeContentsScroll(QWidget* w)
     auto* outer = new QVBoxLayout(w);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // Made after the window began to show, it would stay hidden, and with it
+    // every control (Esc would find the cancel button hidden).
+    scroll->show();
     w->setMinimumSize(0, 0);
     outer->activate();
 }
