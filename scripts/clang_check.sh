@@ -29,7 +29,7 @@ commands="$build/compile_commands.json"
 start=$(date +%s)
 selected="$(mktemp)"
 trap 'rm -f "$selected" "$selected.src" "$selected.all"' EXIT
-if [ -n "$base" ] && git -C "$root" rev-parse -q --verify "$base^{commit}" >/dev/null; then
+if [ -n "$base" ] && command -v git >/dev/null && git -C "$root" rev-parse -q --verify "$base^{commit}" >/dev/null 2>&1; then
     # Sources changed since base, and one includer of each header changed since.
     (
         cd "$root"
