@@ -473,6 +473,8 @@ TEST_F(FrmMstTest, EveryKindShowsAllItsColumnsWhicheverKindWasShownBefore)
             }
         }
         EXPECT_TRUE(g->isColumnHidden(shown));
+        if (k == 1 && qEnvironmentVariableIsSet("QS_SHOTS"))
+            w.grab().save(qEnvironmentVariable("QS_SHOTS") + "/frmMst_wareki_after_sikaku.png");
     }
     EXPECT_GT(categorised, 0) << "some categorised kind was shown with its category";
     w.close();
