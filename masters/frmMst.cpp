@@ -354,6 +354,8 @@ void frmMst::setGridColumns()
     const int n = int(cols.size());
     const int originCol = mstOriginCol(model_);
     spread_.setMaxCols(originCol);
+    // The kind shown before may have hidden its code column among these.
+    spd_->setColHidden(-1, false);
     for (int c = 2; c <= originCol; ++c)
         spread_.setCellText(c, 0, vb::Variant(QString()));
     spread_.SetupCellTypeCheck(1, -1, true);
@@ -366,7 +368,8 @@ void frmMst::setGridColumns()
     for (int i = 0; i < n; ++i) {
         const MstEditColumn& c = cols[static_cast<std::size_t>(i)];
         spread_.SetupCellTypeEdit(i + 2, -1, 0, c.maxLength, 0, 1);
-        spread_.setCellText(i + 2, 0, vb::Variant(c.title));
+        // A column the catalogue gives no caption stays blank, not lettered.
+        spread_.setCellText(i + 2, 0, vb::Variant(c.title.isEmpty() ? QStringLiteral(" ") : c.title));
         spread_.setColWidth(i + 2, static_cast<std::int32_t>(std::lround(c.widthChars * charTwips + padTwips)));
     }
     if (phrase) {

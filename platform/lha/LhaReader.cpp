@@ -94,9 +94,15 @@ QString placeOf(const ArchiveEntry& e, PathRule rule, QString* why)
     return rule == PathRule::BareNames ? EntryName::bareName(e.name) : EntryName::relativePath(e.name);
 }
 
+// Why a member whose data goes on past the size its header declares is damaged.
+QString pastDeclaredSize(const LhaHeader& h)
+{
+    return QStringLiteral("ヘッダーにある大きさ %1 バイトを超える展開データ").arg(readerBytes(h.entry.length));
+}
+
 // Decodes one member, handing its bytes to `sink` (which may refuse them),
-// and checks them against the header's size and CRC. The decoder never runs
-// past the declared size: a member whose stream goes on is damaged.
+// and checks them against the header's size and CRC. A member whose data goes
+// on past its declared size is damaged; the decoder runs at most one byte past it.
 Status decodeMember(const char* archive, const LhaHeader& h, const std::function<bool(const char*, qint64)>& sink,
                     const std::function<bool(qint64)>& step)
 {
@@ -104,8 +110,10 @@ Status decodeMember(const char* archive, const LhaHeader& h, const std::function
     std::uint16_t crc = 0;
     qint64 length = 0;
     if (h.entry.method == QLatin1String("-lh0-")) {
-        // Stored: the bytes straight from the archive.
-        length = std::min(h.dataSize, h.entry.length);
+        // Stored: the bytes straight from the archive, as many as declared.
+        if (h.dataSize > h.entry.length)
+            return readerFailure(StatusCode::Damaged, h.entry.name, pastDeclaredSize(h));
+        length = h.dataSize;
         crc = crc16(archive + h.dataOffset, length);
         if (!sink(archive + h.dataOffset, length))
             return readerFailure(StatusCode::WriteFailed, h.entry.name, QString());
@@ -113,7 +121,11 @@ Status decodeMember(const char* archive, const LhaHeader& h, const std::function
         QByteArray method = h.entry.method.toLatin1();
         LHADecoderType* type = lha_decoder_for_name(method.data());
         PackedInput in{archive + h.dataOffset, h.dataSize};
-        LHADecoder* decoder = type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length)) : nullptr;
+        // The decoder stops at the length it is given and reports the end of
+        // the stream no differently: given the declared size, it would cut a
+        // member that goes on. One byte more shows such a member.
+        LHADecoder* decoder =
+            type ? lha_decoder_new(type, readPacked, &in, size_t(h.entry.length) + 1) : nullptr;
         if (!decoder)
             return readerFailure(StatusCode::Damaged, h.entry.name, QStringLiteral("展開できない圧縮方式 ") + h.entry.method);
         StatusCode stopped = StatusCode::Done;
@@ -138,8 +150,7 @@ Status decodeMember(const char* archive, const LhaHeader& h, const std::function
         crc = lha_decoder_get_crc(decoder);
         lha_decoder_free(decoder);
         if (stopped == StatusCode::Damaged)
-            return readerFailure(StatusCode::Damaged, h.entry.name,
-                                 QStringLiteral("ヘッダーにある大きさ %1 バイトを超える展開データ").arg(readerBytes(h.entry.length)));
+            return readerFailure(StatusCode::Damaged, h.entry.name, pastDeclaredSize(h));
         if (stopped != StatusCode::Done)
             return readerFailure(stopped, h.entry.name, QString());
     }

@@ -9,16 +9,19 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/GridPrinter.h"
+#include "document/MstCatalogue.h"
 #include "masters/MasterForms.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/TreeView.h"
 #include "platform/vb/Variant.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -410,6 +413,70 @@ TEST_F(FrmMstTest, PhraseRowsAreAsHighAsTheirLines)
     EXPECT_GE(shownHeight(2), 2 * fm.lineSpacing() + 4);
     if (qEnvironmentVariableIsSet("QS_SHOTS"))
         w.grab().save(qEnvironmentVariable("QS_SHOTS") + "/frmMst_phrase.png");
+    w.close();
+}
+
+
+// Each kind shows every one of its columns with its caption whichever kind
+// was shown before: kinds chosen one after another with clicks in the list
+// of kinds, a categorised kind's first category chosen with the arrow key in
+// its combo, as a user would.
+TEST_F(FrmMstTest, EveryKindShowsAllItsColumnsWhicheverKindWasShownBefore)
+{
+    std::vector<MstKind> catalogue;
+    const int count = GetMstCatalogue(catalogue);
+    ASSERT_EQ(count, 190);
+    frmMst w;
+    ASSERT_TRUE(w.Prepare("", "", false, 0));
+    w.resize(1200, 700);
+    ASSERT_TRUE(keys::showActive(&w));
+    ctl::TreeView* tree = w.tree();
+    SpreadGrid* g = w.grid();
+
+    // The pairs users met first, then every kind down the list and back up.
+    std::vector<int> walk{3, 1, 3, kShikuKind};
+    for (int k = 1; k <= count; ++k)
+        walk.push_back(k);
+    for (int k = count; k >= 1; --k)
+        walk.push_back(k);
+    int before = 0;
+    int categorised = 0;
+    for (const int k : walk) {
+        const MstKind& kind = catalogue[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(QString("%1 %2 after %3").arg(k).arg(kind.Title).arg(before).toStdString());
+        QTreeWidgetItem* node = tree->node("$" + QString::number(k));
+        ASSERT_NE(node, nullptr);
+        tree->scrollToItem(node);
+        mouse::click(tree->viewport(), tree->visualItemRect(node).center());
+        ASSERT_EQ(w.CurrentKind(), k);
+        before = k;
+        if (kind.KindFlag > 0) {
+            ASSERT_TRUE(keys::focus(w.categoryCombo()));
+            keys::press(Qt::Key_Down);
+            if (w.CurrentCategory() <= 0)
+                continue;  // a parent kind without rows offers no category
+            ++categorised;
+        }
+        ASSERT_FALSE(g->isHidden());
+        const int n = kind.ColCount;
+        const bool phrase = kind.KindFlag == -1;
+        const QStringList captions = kind.ColTitles.split(',');
+        const int shown = n + (phrase ? 2 : 1);
+        ASSERT_EQ(g->maxCols(), shown + 1) << "the hidden column of the stored codes last";
+        for (int c = 1; c <= shown; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_FALSE(g->isColumnHidden(c - 1));
+            EXPECT_GT(g->horizontalHeader()->sectionSize(c - 1), 0);
+            if (c >= 2 && c <= n + 1) {
+                // A column without a caption has a blank heading.
+                EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal).toString().trimmed(), captions.value(c - 2));
+            }
+        }
+        EXPECT_TRUE(g->isColumnHidden(shown));
+        if (k == 1 && qEnvironmentVariableIsSet("QS_SHOTS"))
+            w.grab().save(qEnvironmentVariable("QS_SHOTS") + "/frmMst_wareki_after_sikaku.png");
+    }
+    EXPECT_GT(categorised, 0) << "some categorised kind was shown with its category";
     w.close();
 }
 

@@ -135,6 +135,32 @@ inline QByteArray member(const Member& m)
     return h + m.data;
 }
 
+// Makes the level 2 header at `at` declare `length` bytes and data CRC `crc`
+// (say, those of the first `length` bytes of its data, so that only a
+// decoder that stops at the declared size takes the member for whole), with
+// the header's own CRC made right again.
+inline void declareLevelTwo(QByteArray& archive, int at, quint32 length, std::uint16_t crc)
+{
+    for (int i = 0; i < 4; ++i)
+        archive[at + 11 + i] = char((length >> (8 * i)) & 0xFF);
+    set16(archive, at + 21, crc);
+    const auto word = [&archive](int i) {
+        return unsigned(static_cast<unsigned char>(archive[i])) | (unsigned(static_cast<unsigned char>(archive[i + 1])) << 8);
+    };
+    const int size = int(word(at));
+    int crcAt = -1;
+    for (int pos = at + 26, next = int(word(at + 24)); next != 0 && pos + next <= at + size;) {
+        if (archive[pos] == '\x00')
+            crcAt = pos + 1;
+        pos += next;
+        next = int(word(pos - 2));
+    }
+    if (crcAt < 0)
+        return;
+    set16(archive, crcAt, 0);
+    set16(archive, crcAt, crc16(archive.mid(at, size)));
+}
+
 // The archive's bytes: each member, then the end mark.
 inline QByteArray storedArchive(const std::vector<Member>& members)
 {

@@ -372,6 +372,27 @@ TEST(SpreadGrid, HiddenLinesAndSizesFollowTheView)
     EXPECT_EQ(g.verticalHeader()->width(), 60);
 }
 
+// A column taken away by a smaller MaxCols and given back by a larger one is
+// a new column: shown, whether the view was showing or not when it came back.
+TEST(SpreadGrid, AColumnGivenBackByMaxColsIsShown)
+{
+    for (const bool hiddenView : {false, true}) {
+        SCOPED_TRACE(hiddenView);
+        SpreadGrid g;
+        fill(g, 4, 2);
+        g.show();
+        g.setColHidden(4, true);
+        if (hiddenView)
+            g.hide();
+        g.setMaxCols(3);
+        g.setMaxCols(5);
+        g.show();
+        EXPECT_FALSE(g.isColHidden(4));
+        EXPECT_FALSE(g.QTableView::isColumnHidden(3));
+        EXPECT_GT(g.QTableView::columnWidth(3), 0);
+    }
+}
+
 // A grid filled while hidden (a screen loaded and saved unseen) has given its
 // view nothing; what it was told reaches the view when it shows.
 TEST(SpreadGrid, AViewTakesTheSheetWhenItShows)

@@ -487,6 +487,72 @@ TEST(LhaReader, ExtractionIsBoundedAndAFailureLeavesNothingBehind)
     }
 }
 
+// A member whose data goes on past the size its header declares is damaged,
+// even when the CRC is that of the declared bytes: the extraction fails
+// naming it and leaves nothing, and the read-back check refuses it. Members
+// of every method and header level, cut by one byte or by half.
+TEST(LhaReader, AMemberThatGoesOnPastItsDeclaredSizeIsDamaged)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 100000; ++i)
+        text += "line " + QByteArray::number(i % 97) + "\r\n";
+    const QByteArray noise = [] {
+        QByteArray out(50000, '\0');
+        QRandomGenerator random(122);
+        for (char& b : out)
+            b = char(random.bounded(256));
+        return out;
+    }();
+    const QByteArray spaces(kLhaBombBlock, ' ');
+    // Our own writer's archive (level 2 headers), its first member declared shorter.
+    const auto written = [](const QByteArray& first, int declared) {
+        TempDir tmp;
+        EXPECT_TRUE(lha_pack::writeArchive(tmp.file("w.lzh"), {{"FIRST.DAT", first}, {"SECOND.TXT", "second"}}));
+        QByteArray a = lhaReadAll(tmp.file("w.lzh"));
+        lha_craft::declareLevelTwo(a, 0, quint32(declared), lha_craft::crc16(first.left(declared)));
+        return a;
+    };
+    const QByteArray stored(200, 's');
+    const struct {
+        const char* why;
+        QByteArray archive;
+        const char* member;
+    } cases[] = {
+        {"-lh5-, level 2, one byte more than declared", written(text, text.size() - 1), "FIRST.DAT"},
+        {"-lh5-, level 2, twice what is declared", written(text, text.size() / 2), "FIRST.DAT"},
+        {"-lh0-, level 2, one byte more than declared", written(noise, noise.size() - 1), "FIRST.DAT"},
+        {"-lh5-, level 0, 16 MB from a header declaring 100 bytes",
+         lhaClaimingArchive(lhaBombStream(1), 100, lha_craft::crc16(spaces.left(100)), "-lh5-"), "BIG.DAT"},
+        {"-lh0-, level 0, 200 stored bytes declared as 100",
+         lhaClaimingArchive(stored, 100, lha_craft::crc16(stored.left(100)), "-lh0-"), "BIG.DAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        lhaWriteFile(dir.file("in.lzh"), c.archive);
+        const QString target = dir.file("out");
+        lhaWriteFile(target + QStringLiteral("/OK.TXT"), "old");
+        QStringList written;
+        const lha::Status s = lha::LhaReader(dir.file("in.lzh")).extractAll(target, lha::PathRule::BareNames, &written);
+        EXPECT_EQ(s.code, lha::StatusCode::Damaged) << s.reason.toStdString();
+        EXPECT_EQ(s.entry, QString::fromLatin1(c.member));
+        EXPECT_TRUE(s.reason.contains(QStringLiteral("を超える展開データ"))) << s.reason.toStdString();
+        EXPECT_TRUE(written.isEmpty());
+        EXPECT_EQ(lhaTree(dir.path()), (QStringList{"in.lzh", "out", "out/OK.TXT"})) << "nothing staged or moved in stays";
+        const lha::Status checked = lha::LhaReader(dir.file("in.lzh")).verify();
+        EXPECT_EQ(checked.code, lha::StatusCode::Damaged);
+        EXPECT_EQ(checked.entry, QString::fromLatin1(c.member));
+    }
+    // Declared whole, the same members come out as they went in.
+    TempDir dir;
+    ASSERT_TRUE(lha_pack::writeArchive(dir.file("whole.lzh"), {{"TEXT.DAT", text}, {"NOISE.DAT", noise}}));
+    EXPECT_TRUE(lha::LhaReader(dir.file("whole.lzh")).verify().done());
+    ASSERT_TRUE(QDir().mkpath(dir.file("out")));
+    EXPECT_EQ(extractCode(dir.file("whole.lzh"), dir.file("out")), lha::StatusCode::Done);
+    EXPECT_EQ(lhaReadAll(dir.file("out/TEXT.DAT")), text);
+    EXPECT_EQ(lhaReadAll(dir.file("out/NOISE.DAT")), noise);
+}
+
 // The read-back check decodes every member to its CRC and names the one that fails.
 TEST(LhaReader, VerifyDecodesEveryMemberAndNamesTheDamagedOne)
 {

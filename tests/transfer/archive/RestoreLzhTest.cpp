@@ -420,6 +420,13 @@ TEST_F(RestoreLzhTest, AFailedRestoreSaysWhyAndNamesTheFile)
     QByteArray flipped = good;
     flipped[flipped.size() - 100] = char(flipped[flipped.size() - 100] ^ 0x5A);
     const QByteArray climbing = lha_craft::storedArchive({{"OK.TXT", "ok", 0, {}}, {"../EVIL.TXT", "x", 0, {}}});
+    // The first member's header declares one byte less than its data holds,
+    // with the CRC of the bytes it declares.
+    QByteArray report;
+    while (report.size() < 60000)
+        report += cp932::encode(QStringLiteral("本件土地は、標準画地である。\r\n"));
+    QByteArray overlong = packed({{QStringLiteral("評価書１.mdb"), report}, {QStringLiteral("ｶﾅ写真.jpg"), noise(25000, 22)}});
+    lha_craft::declareLevelTwo(overlong, 0, quint32(report.size() - 1), lha_craft::crc16(report.left(report.size() - 1)));
     const QString first = drive + "/" + pieceOf(0);
     const struct {
         const char* what;
@@ -434,6 +441,8 @@ TEST_F(RestoreLzhTest, AFailedRestoreSaysWhyAndNamesTheFile)
         {"a piece missing", good, 30000, 2, {ui::MsgResult::No, ui::MsgResult::Ok, ui::MsgResult::Cancel},
          drive + "/" + pieceOf(1) + " がありません", "枚中 2 枚目"},
         {"a damaged member", flipped, 1000000, 0, {ui::MsgResult::No}, first + " の ", "が壊れています（"},
+        {"a member that goes on past its declared size", overlong, 30000, 0, {ui::MsgResult::No},
+         first + " の 評価書１.mdb が壊れています（", "バイトを超える展開データ）"},
         {"a refused member", climbing, 1000000, 0, {ui::MsgResult::No}, first + " の ../EVIL.TXT は展開できません（",
          "「..」を含むパス）"},
     };
