@@ -59,6 +59,9 @@ function(qs_test name folder)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  # Fixtures are found from the source tree itself: __FILE__ may be a path
+  # relative to wherever the compiler ran (a compiler cache makes it so).
+  target_compile_definitions(${name} PRIVATE QS_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
   # Batched compiles turn each test file into an included one, and GCC then
   # flags every test of a fixture kept in an anonymous namespace.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -58,7 +58,7 @@ protected:
 
     static QString fixtureArchive()
     {
-        return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("data/sikuchou13.lzh");
+        return QStringLiteral(QS_TESTS_DIR "/masters/data/sikuchou13.lzh");
     }
     static QStringList fixtureStoredLines()
     {

@@ -15,7 +15,7 @@ namespace {
 
 QString ShellTestData(const char* name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).path() + QStringLiteral("/data/") + QString::fromUtf8(name);
+    return QStringLiteral(QS_TESTS_DIR "/shell/data/") + QString::fromUtf8(name);
 }
 
 // A loopback HTTPS server answering one path with a fixed status and body.

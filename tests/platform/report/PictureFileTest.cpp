@@ -15,7 +15,7 @@ namespace {
 
 QString pictureFixture(const char* name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromLatin1(name));
+    return QStringLiteral(QS_TESTS_DIR "/platform/report/data/") + QString::fromLatin1(name);
 }
 
 QByteArray pictureFixtureBytes(const char* name)
