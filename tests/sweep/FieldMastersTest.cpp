@@ -9,6 +9,8 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "platform/controls/SpreadGrid.h"
+#include "screens/general/frmH11.h"
 #include "screens/general/frmH14.h"
 
 #include <QSet>
@@ -108,6 +110,27 @@ const ScreenMasters kScreens[] = {
     {"frmH90", {}},
 };
 
+// The target-properties screen's grids: grid, column, the rows (0 any, 1 the
+// registered rows, 2 the actual ones) and the master.
+struct CellMaster {
+    int grid;
+    int col;
+    int rows;
+    const char* master;
+};
+
+const CellMaster kH11Cells[] = {
+    {2, 5, 0, "T_ADDRESS"},          {3, 5, 0, "T_ADDRESS"},          {4, 5, 0, "T_ADDRESS"},
+    {6, 5, 0, "T_ADDRESS"},          {2, 7, 0, "T_TIMOKU"},           {6, 6, 0, "T_TIMOKU"},
+    {3, 6, 0, "T_KAOKU_NO"},         {5, 5, 0, "T_KAOKU_NO"},         {3, 7, 1, "T_BUN_TOKI_SHURUI"},
+    {5, 7, 1, "T_BUN_TOKI_SHURUI"},  {7, 5, 1, "T_BUN_TOKI_SHURUI"},  {3, 7, 2, "T_YOTO_GEN"},
+    {5, 7, 2, "T_YOTO_GEN"},         {7, 5, 2, "T_YOTO_GEN"},         {3, 8, 0, "T_KOZO"},
+    {4, 7, 0, "T_KOZO"},             {5, 8, 0, "T_KOZO"},             {7, 6, 0, "T_KOZO"},
+    {6, 11, 0, "T_SIKITI_SHURUI"},   {8, 5, 0, "目的物件特記事項文章"}, {11, 6, 0, "T_KYOYO_SHURUI"},
+    {11, 7, 0, "T_KYOYO_KIGO"},      {11, 8, 0, "T_KYOYO_KASU"},      {11, 9, 0, "T_KYOYO_SEISAKUSHA"},
+    {11, 10, 0, "T_WAREKI"},         {11, 14, 0, "T_KYOYO_SONOTA"},
+};
+
 // The field a table names, nullptr when the screen has none of that name.
 QWidget* fieldOf(ReportScreenFrame* s, const QString& name)
 {
@@ -187,5 +210,42 @@ TEST_F(FieldMastersTest, EveryFieldOffersTheMasterOfItsScreensTable)
     }
     for (const ScreenMasters& m : kScreens)
         EXPECT_TRUE(seen.contains(QString::fromLatin1(m.screen))) << m.screen;
+}
+
+// A grid cell's master is looked up with the cell entered; a fixed cell takes
+// no input and is left out.
+TEST_F(FieldMastersTest, TheTargetPropertiesGridsOfferTheMastersOfTheirColumns)
+{
+    std::vector<MstKind> catalogue;
+    const std::int32_t count = GetMstCatalogue(catalogue);
+    QTreeWidgetItem* node = itemOf(QStringLiteral("STEP3$") + QString::number(root_));
+    ASSERT_NE(node, nullptr);
+    auto* s = qobject_cast<frmH11*>(openFromTree(node));
+    ASSERT_NE(s, nullptr);
+    int checked = 0;
+    for (int g = 1; g <= 11; ++g) {
+        SpreadGrid* grid = s->vaSpread1(g);
+        if (!grid)
+            continue;
+        for (int row = 1; row <= std::min(grid->maxRows(), 2); ++row) {
+            for (int col = 1; col <= grid->maxCols(); ++col) {
+                if (grid->isCellLocked(col, row))
+                    continue;
+                QString want;
+                for (const CellMaster& c : kH11Cells)
+                    if (c.grid == g && c.col == col && (c.rows == 0 || c.rows == 2 - row % 2))
+                        want = QString::fromUtf8(c.master);
+                grid->setActiveCell(col, row);
+                const std::int32_t wantIndex = want.isEmpty() ? 0 : FindMstIndex(catalogue, count, want);
+                if (!want.isEmpty())
+                    ++checked;
+                EXPECT_EQ(s->MasterIndexOf(grid), wantIndex)
+                    << "vaSpread1(" << g << ") col " << col << " row " << row << ": its table gives \""
+                    << want.toStdString() << "\"";
+            }
+        }
+    }
+    // The report fills the grids: the cells with masters were there to check.
+    EXPECT_GT(checked, 15);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
