@@ -344,6 +344,21 @@ TEST_F(HyojunScreenTest, TheCodeFieldsListTheirMastersRows)
     s.close();
 }
 
+// The master twin binds the same code fields; the price date's era is typed
+// there and lists the eras, while the report's screen only shows the report's.
+TEST_F(HyojunScreenTest, BothModesBindTheCodeFieldsAndOnlyTheMasterTheTypedEra)
+{
+    frmH80 report;
+    frmMstH01 master;
+    for (HyojunScreen* s : std::initializer_list<HyojunScreen*>{&report, &master}) {
+        SCOPED_TRACE(s->objectName().toStdString());
+        for (const auto& [index, table] : {std::pair{24, "T_KEN"}, std::pair{25, "T_SHIKU"}, std::pair{21, "T_WAREKI"},
+                                           std::pair{29, "T_KUIKI_KBN"}, std::pair{30, "T_YOTO_TIIKI"}})
+            EXPECT_EQ(s->MasterTitleOf(s->ImNumber1[index]), table) << index;
+        EXPECT_EQ(s->MasterTitleOf(s->ImText1[23]), s->IsMaster() ? "T_WAREKI" : "");
+    }
+}
+
 TEST_F(HyojunScreenTest, MasterTransferWritesAnItemAndReadsItBack)
 {
     std::int32_t first = 0;
