@@ -94,7 +94,7 @@ protected:
         return nullptr;
     }
 
-    // After a step: the tree selects `expected` and shows its screen, and only that one.
+    // After a step: the tree selects `expected` and shows its screen.
     void expectOpened(Item* expected, const char* button)
     {
         SCOPED_TRACE(button);
