@@ -59,7 +59,8 @@ void frmH42::buildPage1()
 
     lblKakakuKbn_ = new ctl::Label(QStringLiteral("評価日"));
     lblKakakuKbn_->setObjectName(QStringLiteral("lblKakakuKbn"));
-    ctl::ImText* era = AddText(0, QString(), QStringLiteral("T_WAREKI"), QStringLiteral("【評価日和暦】　総括で入力"));
+    // The report's date, typed on the cover: no era list here.
+    ctl::ImText* era = AddText(0, QString(), QString(), QStringLiteral("【評価日和暦】　総括で入力"));
     era->setFixedWidth(60);
     auto dateNumber = [&](int index, const QString& tip, int width) {
         ctl::ImNumber* n = AddNumber(index, QString(), tip, QStringLiteral("#0"), 0, 99);

@@ -97,7 +97,8 @@ void frmH60::buildPage1()
          {AddDropButton(4, QStringLiteral("仕様文章"), 20), dialog(6, QStringLiteral("仕様を簡易入力します。")),
           PageLabel(kH60Enter)},
          true);
-    text(40, QStringLiteral("維持管理の状態"), QString(), {AddDropButton(8, QStringLiteral("優劣５段階"), 40)}, false);
+    text(40, QStringLiteral("維持管理の状態"), QStringLiteral("優劣５段階"), {AddDropButton(8, QStringLiteral("優劣５段階"), 40)},
+         false);
     text(17, QStringLiteral("管理費等"), QString(), {dialog(7, QStringLiteral("管理費等を簡易入力します。"))}, false);
     text(42, QStringLiteral("専有部分の利用状況："), QStringLiteral("建物の利用状況"),
          {AddDropButton(1, QStringLiteral("建物の利用状況"), 42),

@@ -102,12 +102,12 @@ HyojunScreen::HyojunScreen(bool master, const QString& formName, const QString& 
 
 // --- declaring ---------------------------------------------------------------------------
 
-ctl::ImNumber* HyojunScreen::number(int index, const QString& comment, int width)
+ctl::ImNumber* HyojunScreen::number(int index, const QString& comment, int width, const QString& master)
 {
     const TotiField& f = state_[index];
-    ctl::ImNumber* n = AddNumber(index, QString(), comment, f.format, f.minValue, f.maxValue);
+    ctl::ImNumber* n = AddNumber(index, QString(), comment, f.format, f.minValue, f.maxValue, master);
     n->setFixedWidth(width);
-    // No number field offers the master menu; the right button edits as on a text.
+    // The frame's menu on number fields is off; the right button edits as on a text.
     connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
         if (button == 2)
             ShowEditMenu(QCursor::pos(), true);
@@ -137,10 +137,10 @@ void HyojunScreen::buildOverview()
                                    QStringLiteral("【事例種類】　リストから選択"), false);
     kind->setFixedWidth(160);
     row(QStringLiteral("事例種類："), kind);
-    row(QStringLiteral("県コード："), hyojunLine({number(24, QStringLiteral("【県コード】　コードを入力"), 70),
+    row(QStringLiteral("県コード："), hyojunLine({number(24, QStringLiteral("【県コード】　コードを入力"), 70, QStringLiteral("T_KEN")),
                                                 text(9, QString(), QStringLiteral("【県名】"), 160)}));
     row(QStringLiteral("市区町村コード："),
-        hyojunLine({number(25, QStringLiteral("【市区町村コード】　コードを入力"), 70),
+        hyojunLine({number(25, QStringLiteral("【市区町村コード】　コードを入力"), 70, QStringLiteral("T_SHIKU")),
                     text(6, QString(), QStringLiteral("【市区町村名】"), 200)}));
     row(QStringLiteral("標準画地等番号："),
         hyojunLine({text(8, QString(), QStringLiteral("【標準画地等番号】　宅地番号"), 160),
@@ -152,7 +152,7 @@ void HyojunScreen::buildOverview()
     row(QStringLiteral("地積："), hyojunLine({number(0, QStringLiteral("【地積】　数値入力")), PageLabel(QStringLiteral("㎡"))}));
     ctl::Label* date = Label1.add(5, PageLabel(QStringLiteral("価格時点")));
     g->addWidget(date, r, 0);
-    g->addWidget(hyojunLine({number(21, QStringLiteral("【年号コード】"), 40),
+    g->addWidget(hyojunLine({number(21, QStringLiteral("【年号コード】"), 40, kHyojunWaseki),
                              text(1, kHyojunWaseki, QStringLiteral("【年号】"), 60),
                              number(1, QStringLiteral("【年】"), 45), PageLabel(QStringLiteral("年")),
                              number(19, QStringLiteral("【月】"), 40), PageLabel(QStringLiteral("月")),
@@ -166,9 +166,9 @@ void HyojunScreen::buildOverview()
     row(QStringLiteral("供給処理施設："), text(2, QStringLiteral("T_KYOKYU_SHORI"), QStringLiteral("【供給処理施設】")));
     row(IsMaster() ? QStringLiteral("接面道路：") : QStringLiteral("接面街路："),
         text(3, QStringLiteral("T_SETUMEN_GAIRO"), QStringLiteral("【接面街路】")));
-    row(QStringLiteral("区域区分："), hyojunLine({number(29, QStringLiteral("【区域区分】　コードを入力"), 50),
+    row(QStringLiteral("区域区分："), hyojunLine({number(29, QStringLiteral("【区域区分】　コードを入力"), 50, QStringLiteral("T_KUIKI_KBN")),
                                                 text(13, QString(), QStringLiteral("【区域区分】"), 200)}));
-    row(QStringLiteral("用途地域："), hyojunLine({number(30, QStringLiteral("【用途地域】　コードを入力"), 50),
+    row(QStringLiteral("用途地域："), hyojunLine({number(30, QStringLiteral("【用途地域】　コードを入力"), 50, QStringLiteral("T_YOTO_TIIKI")),
                                                 text(4, QString(), QStringLiteral("【用途地域】"), 200)}));
     row(QStringLiteral("建ぺい率："),
         hyojunLine({PageLabel(QStringLiteral("指定")), number(6, QStringLiteral("【建ぺい率】　指定"), 60),
@@ -179,7 +179,7 @@ void HyojunScreen::buildOverview()
                     PageLabel(QStringLiteral("％　基準")), number(2, QStringLiteral("【容積率】　基準"), 60),
                     PageLabel(QStringLiteral("％"))}));
     row(QStringLiteral("その他："), text(31, QString(), QStringLiteral("【用途指定等】　その他"), 420));
-    ctl::ImText* gaiyo = AddText(5, QString(), QString(), QStringLiteral("【地域の概要】"), true);
+    ctl::ImText* gaiyo = AddText(5, QString(), QStringLiteral("地域の概要"), QStringLiteral("【地域の概要】"), true);
     gaiyo->setFixedWidth(520);
     g->addWidget(PageLabel(QStringLiteral("地域の概要：")), r, 0, Qt::AlignTop);
     g->addWidget(gaiyo, r, 1);
@@ -217,14 +217,14 @@ void HyojunScreen::buildForest()
             p->addWidget(extra, r, 2);
         ++r;
     };
-    row(QStringLiteral("利用の現況："), text(10, QString(), QStringLiteral("【利用の現況】"), 420),
+    row(QStringLiteral("利用の現況："), text(10, QStringLiteral("土地の利用状況文章"), QStringLiteral("【利用の現況】"), 420),
         AddDropButton(1, QStringLiteral("土地の利用状況文章"), 10));
-    row(QStringLiteral("周辺の利用の現況："), text(11, QString(), QStringLiteral("【周辺の利用の現況】"), 420),
+    row(QStringLiteral("周辺の利用の現況："), text(11, QStringLiteral("土地の利用状況文章"), QStringLiteral("【周辺の利用の現況】"), 420),
         AddDropButton(2, QStringLiteral("土地の利用状況文章"), 11));
     row(QStringLiteral("搬出方法："),
         hyojunLine({text(15, QStringLiteral("搬出地点"), QStringLiteral("【搬出地点】"), 200),
-                    text(18, QString(), QStringLiteral("【搬出距離】"), 80), PageLabel(QStringLiteral("ｍ"))}));
-    row(QStringLiteral("搬出地点の道路状況："), text(21, QString(), QStringLiteral("【搬出地点状況】"), 300));
+                    text(18, QStringLiteral("T_FUZOKU_SIRYO"), QStringLiteral("【搬出距離】"), 80), PageLabel(QStringLiteral("ｍ"))}));
+    row(QStringLiteral("搬出地点の道路状況："), text(21, QStringLiteral("T_FUZOKU_SIRYO"), QStringLiteral("【搬出地点状況】"), 300));
     row(QStringLiteral("最寄り駅："), hyojunLine({text(22, QStringLiteral("駅名"), QStringLiteral("【最寄り駅】"), 200),
                                                 text(24, QString(), QStringLiteral("【距離】"), 80),
                                                 PageLabel(QStringLiteral("km"))}));
@@ -252,7 +252,8 @@ void HyojunScreen::buildPrice()
     lblKakakuKbn_ = new ctl::Label(QStringLiteral("評価"));
     lblKakakuKbn_->setObjectName(QStringLiteral("lblKakakuKbn"));
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(hyojunLine({text(23, kHyojunWaseki, QStringLiteral("【年号】"), 60), number(14, QStringLiteral("【年】"), 45),
+    // The report's price date is only shown; the master's is typed and offers the eras.
+    g->addWidget(hyojunLine({text(23, IsMaster() ? kHyojunWaseki : QString(), QStringLiteral("【年号】"), 60), number(14, QStringLiteral("【年】"), 45),
                              PageLabel(QStringLiteral("年")), number(15, QStringLiteral("【月】"), 40),
                              PageLabel(QStringLiteral("月")), number(16, QStringLiteral("【日】"), 40),
                              PageLabel(QStringLiteral("日"))}),
@@ -300,7 +301,7 @@ void HyojunScreen::buildPrice()
         panel->hide();
         g->addWidget(panel, r++, 1, 1, 5);
     }
-    ctl::ImText* bun = AddText(26, QString(), QString(), QStringLiteral("【補正率内容】"), true);
+    ctl::ImText* bun = AddText(26, QString(), QStringLiteral("標準画地補正率文章"), QStringLiteral("【補正率内容】"), true);
     bun->setMinimumHeight(200);
     g->addWidget(PageLabel(QStringLiteral("補正率内容：")), r, 0, Qt::AlignTop);
     g->addWidget(bun, r, 1, 1, 5);
@@ -393,6 +394,7 @@ void HyojunScreen::LoadRecords(dao::Database& db)
 void HyojunScreen::AfterLoad()
 {
     SetJireiKbnState(state_, option_, state_.jireiKbn);
+    caseMasterOfName();
     jitenRitu(-1);
     showState(true);
     if (IsMaster()) {
@@ -589,6 +591,11 @@ std::int32_t HyojunScreen::PickCategory(const QWidget* field) const
         if (ctl::ImNumber* ken = ImNumber1.value(24))
             return static_cast<std::int32_t>(ken->value());
     return 0;
+}
+
+QString HyojunScreen::StepKey()
+{
+    return QStringLiteral("$") + QString::number(Node());
 }
 
 void HyojunScreen::NumberEnter(int index)

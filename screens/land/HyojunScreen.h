@@ -59,6 +59,7 @@ protected:
     void AfterLoad() override;
     void SaveRecords(dao::Database& db) override;
     void Compute(QWidget* changed) override;
+    QString StepKey() override;
     void NumberEnter(int index) override;
     void StartGrids() override;
     void EndGrids() override;
@@ -70,7 +71,8 @@ private:
     void buildForest();
     void buildPrice();
     void buildLots();
-    ctl::ImNumber* number(int index, const QString& comment, int width = 110);
+    // `master`: the code field's master ("" none).
+    ctl::ImNumber* number(int index, const QString& comment, int width = 110, const QString& master = QString());
     ctl::ImText* text(int index, const QString& master, const QString& comment, int width = 260);
 
     void readControls();

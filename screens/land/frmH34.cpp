@@ -351,6 +351,11 @@ void frmH34::cmdDelete_Click(int sheet)
 
 // --- load and save ----------------------------------------------------------------
 
+QString frmH34::StepKey()
+{
+    return QStringLiteral("$") + QString::number(Node());
+}
+
 void frmH34::FillLists()
 {
     dao::Database* mdb = MasterDb();

@@ -22,8 +22,15 @@
 #include "platform/controls/SSCommand.h"
 
 #include "platform/controls/SpreadGrid.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "document/MstLookup.h"
+#include "platform/controls/ListBox.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -275,6 +282,83 @@ TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
     s.close();
 }
 
+// Each code field, tabbed into, floats the pick list of its master with the
+// master's rows: the municipalities those of the prefecture typed before.
+TEST_F(HyojunScreenTest, TheCodeFieldsListTheirMastersRows)
+{
+    AddMstItem(db, "T_SHIKU", 13, "101", "千代田区");
+    AddMstItem(db, "T_SHIKU", 13, "102", "中央区");
+    AddMstItem(db, "T_SHIKU", 1, "101", "札幌市中央区");
+    // The rows of the master's category as the list shows them.
+    const auto masterRows = [this](const char* table, std::int32_t category) {
+        QStringList out;
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_COL1, F_COL2 FROM %1 WHERE F_KBN = ? ORDER BY F_ROW, F_CODE").arg(table),
+            {vb::Variant(category)});
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString c1 = CnvStrVal(rs.value(0));
+            // The era list shows the era names alone.
+            out << (QLatin1String(table) == QLatin1String("T_WAREKI") ? c1 : c1 + "-" + CnvStrVal(rs.value(1)));
+        }
+        return out;
+    };
+    frmH80 s;
+    s.ShowForm(reportFolder, report, kLot, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    ctl::ImNumber* ken = s.ImNumber1[24];
+    ASSERT_TRUE(keys::focus(ken));
+    keys::type("13", ken);
+    keys::enter(ken);
+    EXPECT_EQ(s.ImText1[9]->text(), "東京都");
+    const struct {
+        int index;
+        const char* table;
+        std::int32_t category;
+    } cases[] = {{24, "T_KEN", 0}, {25, "T_SHIKU", 13}, {21, "T_WAREKI", 0}, {29, "T_KUIKI_KBN", 0},
+                 {30, "T_YOTO_TIIKI", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ctl::ImNumber* field = s.ImNumber1[c.index];
+        ASSERT_TRUE(keys::focus(field));
+        frmListBox* list = s.PickList()->List();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(s.PickList()->CurrentField(), field);
+        const QStringList rows = masterRows(c.table, c.category);
+        ASSERT_FALSE(rows.isEmpty());
+        QStringList shown;
+        for (int i = 0; i < list->list()->listCount(); ++i)
+            shown << list->list()->list(i);
+        EXPECT_EQ(shown, rows);
+    }
+    // A municipality picked from the list writes its code and its name.
+    ctl::ImNumber* shiku = s.ImNumber1[25];
+    ASSERT_TRUE(keys::focus(shiku));
+    frmListBox* list = s.PickList()->List();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->list()->list(1), "102-中央区");
+    list->list()->setListIndex(1);
+    mouse::click(list->findChild<QPushButton*>("cmdOK"));
+    EXPECT_EQ(shiku->value(), 102);
+    EXPECT_EQ(s.ImText1[6]->text(), "中央区");
+    EXPECT_EQ(boxes.count(), 0);
+    s.close();
+}
+
+// The master twin binds the same code fields; the price date's era is typed
+// there and lists the eras, while the report's screen only shows the report's.
+TEST_F(HyojunScreenTest, BothModesBindTheCodeFieldsAndOnlyTheMasterTheTypedEra)
+{
+    frmH80 report;
+    frmMstH01 master;
+    for (HyojunScreen* s : std::initializer_list<HyojunScreen*>{&report, &master}) {
+        SCOPED_TRACE(s->objectName().toStdString());
+        for (const auto& [index, table] : {std::pair{24, "T_KEN"}, std::pair{25, "T_SHIKU"}, std::pair{21, "T_WAREKI"},
+                                           std::pair{29, "T_KUIKI_KBN"}, std::pair{30, "T_YOTO_TIIKI"}})
+            EXPECT_EQ(s->MasterTitleOf(s->ImNumber1[index]), table) << index;
+        EXPECT_EQ(s->MasterTitleOf(s->ImText1[23]), s->IsMaster() ? "T_WAREKI" : "");
+    }
+}
+
 TEST_F(HyojunScreenTest, MasterTransferWritesAnItemAndReadsItBack)
 {
     std::int32_t first = 0;
@@ -396,7 +480,8 @@ TEST_F(HyojunScreenTest, AMasterLotNobodyEditedKeepsItsUpdateTime)
 
     frmMstH01 edited;
     edited.ShowForm(MstH01Folder(), lot, 0, 1);
-    edited.show();
+    // The active window, as the home screen opens it: the name part's pick list shows beside it.
+    ASSERT_TRUE(keys::showActive(&edited));
     ASSERT_TRUE(keys::focus(edited.ImText1[8]));
     keys::press(Qt::Key_End);
     keys::type(QStringLiteral("南"));
