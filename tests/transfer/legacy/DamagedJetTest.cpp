@@ -6,6 +6,9 @@
 #include "common/AppFolder.h"
 #include "common/Folders.h"
 #include "document/FolderFixture.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/SchemaSql.h"
 #include "platform/jet/JetFixtures.h"
 #include "support/FileContents.h"
 #include "support/LhaPack.h"
@@ -32,6 +35,22 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// A converted table's rows as text, in the order they were written.
+QStringList tableText(const QString& path, const QString& table)
+{
+    QStringList rows;
+    dao::Database db = dao::Database::open(path, false, true);
+    dao::Recordset rs =
+        db.openSnapshot(QStringLiteral("SELECT * FROM ") + dao::SchemaSql::quote(table) + QStringLiteral(" ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fields;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            fields << (rs.value(i).isNull() ? QStringLiteral("<Null>") : rs.value(i).toString());
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 // A converter of the test's own (a shell script) for one scope.
 class ConverterScope {
 public:
@@ -51,9 +70,10 @@ private:
     JetConverterLimits saved_;
 };
 
+// Its standard output is the answer channel; what the real converter's libraries print there goes to fd 9.
 QString converterScript(const TempDir& dir, const QByteArray& body)
 {
-    return shellScript(dir, QStringLiteral("converter.sh"), body);
+    return shellScript(dir, QStringLiteral("converter.sh"), "exec 9>&1 >\"/dev/fd/$QS_HELPER_ANSWER_FD\"\n" + body);
 }
 
 class DamagedJet : public FolderTest {
@@ -118,6 +138,21 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
         {"fails, saying why", "echo 'QSJET 1'; echo 'log DateTest%3A%20broken'; exit 4", "DateTest: broken"},
         {"crashes", copyGood + "kill -SEGV $$", "異常終了"},
         {"runs past its time", copyGood + "while :; do :; done", "時間切れ"},
+        // How it ended, and the step it had started last, in words.
+        {"crashes in a table's rows",
+         "echo 'QSJET 1'; echo 'step catalogue'; echo 'step rows Date%20Test'; kill -SEGV $$",
+         "変換プログラムがテーブル Date Test の行を移す途中で異常終了しました（シグナル 11。ファイルが壊れているおそれがあります）"},
+        {"aborts in the catalogue", "echo 'QSJET 1'; echo 'step catalogue'; kill -ABRT $$",
+         "変換プログラムがテーブル一覧を読む途中で異常終了しました（シグナル 6。メモリーの上限 2048 MB に達したか"},
+        {"killed from outside", "echo 'QSJET 1'; echo 'step definition DateTest'; kill -KILL $$",
+         "変換プログラムがテーブル DateTest の定義を読む途中で強制終了されました（シグナル 9。メモリー不足"},
+        {"past its processor time", "echo 'QSJET 1'; echo 'step definition DateTest'; kill -XCPU $$",
+         "変換プログラムがテーブル DateTest の定義を読む途中で時間切れになりました（処理時間の上限 1 秒を超えました）"},
+        {"refuses without a reason", "echo 'QSJET 1'; exit 4", "変換プログラムが変換を始める前に変換できないと答えましたが、理由を返しませんでした"},
+        {"cannot write its answer", "echo 'QSJET 1'; echo 'step rows DateTest'; exit 5",
+         "変換プログラムがテーブル DateTest の行を移す途中で答えを書き出せませんでした（終了コード 5）"},
+        {"ends with a code of no meaning", "echo 'QSJET 1'; exit 3", "思わぬ終了コード 3 で終了しました"},
+        {"answers nothing", "exit 0", "変換プログラムが何も答えずに終了しました（終了コード 0）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +168,101 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
     const LegacyConvertResult r = ConvertJetToSqlite(sample, work.file(QStringLiteral("again.mdb")), "CP1252");
     EXPECT_TRUE(r.ok) << r.log.join('\n').toStdString();
     EXPECT_EQ(r.rowsOf(QStringLiteral("DateTest")), 6);
+}
+
+// What the converter's libraries print on its standard output is no part of
+// its answer: a converter that prints blank lines there and answers on its
+// own channel is heard, and its file put in place.
+TEST_F(DamagedJet, TheConverterAnswersOnAChannelOfItsOwn)
+{
+    SKIP_WITHOUT_SAMPLE(sample, "DateTestDatabase.mdb");
+    TempDir work;
+    const QString good = work.file(QStringLiteral("good.mdb"));
+    ASSERT_TRUE(ConvertJetToSqlite(sample, good, "CP1252").ok);
+    ConverterScope scope(converterScript(work, "printf '\\n      \\n\\n' >&9; cp '" + QFile::encodeName(good) +
+                                                   "' \"$3\"; echo 'QSJET 1'; printf '  \\n\\n' >&9; "
+                                                   "echo 'table 6 DateTest'; echo 'count 6 DateTest'"),
+                         10);
+    const LegacyConvertResult r = ConvertJetToSqlite(sample, work.file(QStringLiteral("out.mdb")), "CP1252");
+    EXPECT_TRUE(r.ok) << r.log.join('\n').toStdString();
+    EXPECT_EQ(r.rowsOf(QStringLiteral("DateTest")), 6);
+    EXPECT_EQ(digestOf(work.file(QStringLiteral("out.mdb"))), digestOf(good));
+}
+
+// The cut samples: libmdb prints blank lines on the converter's
+// standard output while it reads them. The first, whose every table and row
+// is read, is converted and put in place; the second, one of whose table
+// definitions lies past the cut, is refused naming the file, the table and
+// why. Never "the output cannot be read" or a bare exit code; the original is
+// kept as it was and no empty database is left.
+TEST_F(DamagedJet, TheCutSamplesConvertWholeOrSayWhy)
+{
+    const struct {
+        const char* sample;
+        qint64 bytes;
+        QByteArray codePage;
+        const char* reason;  // "": converted
+        const char* reasonInPlace;  // read in the program's own code page, where the table's name is another
+    } cases[] = {
+        {"DateTestDatabase.mdb", 135168, "CP1252", "", ""},
+        {"nwind.mdb", 1501184, "CP1252", "Umsätze: テーブルの定義が読めません", "テーブルの定義が読めません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const QString sample = jet_fixtures::samplePath(QString::fromLatin1(c.sample));
+        if (sample.isEmpty())
+            GTEST_SKIP() << "the public Jet sample " << c.sample << " is absent (../shared/fixtures/jet or $QS_JET_FIXTURES)";
+        TempDir work;
+        const QString cut = work.file(QStringLiteral("cut.mdb"));
+        ASSERT_TRUE(jet_fixtures::truncatedCopy(sample, c.bytes, cut));
+        const QByteArray digest = digestOf(cut);
+        const bool converts = !*c.reason;
+        auto neverTheOldTexts = [](const LegacyConvertResult& r) {
+            const QString log = r.log.join('\n');
+            EXPECT_FALSE(log.contains(QStringLiteral("出力が読み取れません"))) << log.toStdString();
+            EXPECT_FALSE(log.contains(QStringLiteral("終了コード 4"))) << log.toStdString();
+        };
+
+        const QString out = work.file(QStringLiteral("out.mdb"));
+        const LegacyConvertResult direct = ConvertJetToSqlite(cut, out, c.codePage);
+        neverTheOldTexts(direct);
+        EXPECT_EQ(direct.ok, converts) << direct.log.join('\n').toStdString();
+        if (converts) {
+            // Every row the whole sample holds.
+            const LegacyConvertResult whole = ConvertJetToSqlite(sample, work.file(QStringLiteral("whole.mdb")), c.codePage);
+            ASSERT_TRUE(whole.ok);
+            ASSERT_EQ(direct.counts.size(), whole.counts.size());
+            for (const LegacyConvertResult::TableCount& t : whole.counts) {
+                SCOPED_TRACE(t.table.toStdString());
+                EXPECT_EQ(direct.rowsOf(t.table), t.rows);
+                EXPECT_EQ(tableText(out, t.table), tableText(work.file(QStringLiteral("whole.mdb")), t.table));
+            }
+        } else {
+            ASSERT_FALSE(direct.log.isEmpty());
+            EXPECT_EQ(direct.log.last(), QString::fromUtf8(c.reason));
+            EXPECT_EQ(namesIn(work.path()), QStringList{QStringLiteral("cut.mdb")});
+        }
+        EXPECT_EQ(digestOf(cut), digest);
+
+        // In place, as a restore and the migration convert a folder.
+        const QString data = folder(QStringLiteral("Data-") + QString::fromLatin1(c.sample));
+        QDir().mkpath(data);
+        ASSERT_TRUE(QFile::copy(cut, data + QStringLiteral("QsHyoka.mdb")));
+        const LegacyConvertResult inPlace = ConvertJetInFolder(data);
+        neverTheOldTexts(inPlace);
+        EXPECT_EQ(inPlace.ok, converts) << inPlace.log.join('\n').toStdString();
+        if (converts) {
+            EXPECT_EQ(namesIn(data), (QStringList{QStringLiteral("QsHyoka.mdb"), QStringLiteral("QsHyoka.mdb.jet")}));
+            EXPECT_TRUE(fileContents(data + QStringLiteral("QsHyoka.mdb")).startsWith(QByteArray("SQLite format 3\0", 16)));
+            EXPECT_EQ(digestOf(data + QStringLiteral("QsHyoka.mdb.jet")), digest);
+        } else {
+            ASSERT_FALSE(inPlace.log.isEmpty());
+            EXPECT_TRUE(inPlace.log.last().startsWith(QStringLiteral("QsHyoka.mdb: "))) << inPlace.log.last().toStdString();
+            EXPECT_TRUE(inPlace.log.last().endsWith(QString::fromUtf8(c.reasonInPlace))) << inPlace.log.last().toStdString();
+            EXPECT_EQ(namesIn(data), QStringList{QStringLiteral("QsHyoka.mdb")});
+            EXPECT_EQ(digestOf(data + QStringLiteral("QsHyoka.mdb")), digest);
+        }
+    }
 }
 
 // A restore whose archive holds the damaged file fails and leaves the
