@@ -265,12 +265,14 @@ TEST_F(DamagedJet, TheCutSamplesConvertWholeOrSayWhy)
     }
 }
 
-// A restore whose archive holds the damaged file fails and leaves the
-// destination as it was: no empty database replaces anything. The same set
-// with the whole file restores, converted.
+// A restore whose archive holds a damaged file fails, says which file and
+// why, and leaves the destination as it was: no empty database replaces
+// anything. The same set with the whole file, or with the cut copy
+// whose every row is read, restores, converted.
 TEST_F(DamagedJet, ARestoreOfATruncatedFileReplacesNothing)
 {
     SKIP_WITHOUT_SAMPLE(sample, "DateTestDatabase.mdb");
+    SKIP_WITHOUT_SAMPLE(nwind, "nwind.mdb");
     const QString previousApp = AppFolder();
     SetAppFolder(dir.file(QStringLiteral("app")));
     QDir().mkpath(dir.file(QStringLiteral("app")));
@@ -280,9 +282,13 @@ TEST_F(DamagedJet, ARestoreOfATruncatedFileReplacesNothing)
         const char* what;
         QByteArray jet;
         ArchiveStatus status;
+        const char* why;  // how the box's line for the file ends
     } cases[] = {
-        {"truncated", whole.left(kTruncatedBytes), ArchiveStatus::Failed},
-        {"whole", whole, ArchiveStatus::Done},
+        {"truncated", whole.left(kTruncatedBytes), ArchiveStatus::Failed, "のテーブル一覧が読めません"},
+        {"whole", whole, ArchiveStatus::Done, ""},
+        {"cut with every row", whole.left(135168), ArchiveStatus::Done, ""},
+        {"cut in a table's definition", fileContents(nwind).left(1501184), ArchiveStatus::Failed,
+         "テーブルの定義が読めません"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,53 +305,85 @@ TEST_F(DamagedJet, ARestoreOfATruncatedFileReplacesNothing)
         const QMap<QString, QByteArray> before = archive_test::snapshot(dest);
 
         archive_test::ScriptedMedia media;
+        boxes.clear();
         EXPECT_EQ(RestoreLzh(drive, dest, set, &media), c.status);
         const QMap<QString, QByteArray> after = archive_test::snapshot(dest);
         if (c.status == ArchiveStatus::Failed) {
             EXPECT_EQ(after, before);
+            ASSERT_FALSE(boxes.texts().isEmpty());
+            const QString box = boxes.texts().last();
+            EXPECT_TRUE(box.startsWith(QStringLiteral("コンバートに失敗しました。\r\nQsHyoka.mdb: "))) << box.toStdString();
+            EXPECT_TRUE(box.endsWith(QString::fromUtf8(c.why))) << box.toStdString();
         } else {
             EXPECT_EQ(after.keys(), (QStringList{QStringLiteral("QsHyoka.mdb"), QStringLiteral("QsHyoka.mdb.jet")}));
             EXPECT_TRUE(after.value(QStringLiteral("QsHyoka.mdb")).startsWith(QByteArray("SQLite format 3\0", 16)));
+            EXPECT_EQ(after.value(QStringLiteral("QsHyoka.mdb.jet")), c.jet);
         }
     }
     SetAppFolder(previousApp);
 }
 
 // The migration of an older system's folder converts its Jet files on the
-// way: a damaged one fails the run and is never replaced by an empty file.
+// way: a damaged one fails the run, named with the reason, and is never
+// replaced by an empty file; the cut copy whose every row is read
+// comes over converted.
 TEST_F(DamagedJet, AMigrationOfATruncatedFileFailsAndKeepsIt)
 {
     SKIP_WITHOUT_SAMPLE(sample, "DateTestDatabase.mdb");
+    SKIP_WITHOUT_SAMPLE(nwind, "nwind.mdb");
     SetWorkFolder(dir.file(QStringLiteral("Tmp")));
     const struct {
         const char* what;
+        const QString& sample;
+        qint64 bytes;
         int kind;
         const char* oldName;
-        const char* newName;  // what the destination then holds, the damaged bytes kept; "" none
+        const char* newName;  // what the destination then holds ("" none): the damaged bytes kept, or converted
+        const char* why;      // in the file's outcome; "" converted
     } cases[] = {
-        {"report folder", 0, "Hyoka.mdb", "QsHyoka.mdb"},
-        {"master", 1, "MST.mdb", ""},
+        {"report folder", sample, kTruncatedBytes, 0, "Hyoka.mdb", "QsHyoka.mdb", "テーブル一覧が読めません"},
+        {"master", sample, kTruncatedBytes, 1, "MST.mdb", "", "テーブル一覧が読めません"},
+        {"report folder cut with every row", sample, 135168, 0, "Hyoka.mdb", "QsHyoka.mdb", ""},
+        {"master cut with every row", sample, 135168, 1, "MST.mdb", "QsMST.mdb", ""},
+        {"report folder cut in a definition", nwind, 1501184, 0, "Hyoka.mdb", "QsHyoka.mdb", "テーブルの定義が読めません"},
+        {"master cut in a definition", nwind, 1501184, 1, "MST.mdb", "", "テーブルの定義が読めません"},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString source = dir.file(QStringLiteral("old%1").arg(c.kind));
-        const QByteArray digest = writeTruncated(sample, source, QString::fromLatin1(c.oldName));
-        const QString dest = dir.file(QStringLiteral("new%1").arg(c.kind));
+        const QString source = dir.file(QStringLiteral("old%1").arg(n));
+        QDir().mkpath(source);
+        const QString old = source + QLatin1Char('/') + QString::fromLatin1(c.oldName);
+        ASSERT_TRUE(jet_fixtures::truncatedCopy(c.sample, c.bytes, old));
+        const QByteArray digest = digestOf(old);
+        const QString dest = dir.file(QStringLiteral("new%1").arg(n++));
+        const bool converts = !*c.why;
         MigrateOldFolder run;
         QStringList outcomes;
         run.log = [&](const QString&, const QString& outcome) { outcomes << outcome; };
         EXPECT_EQ(run.Run(c.kind, source, dest, false), MigrateOldFolder::Outcome::Done);
-        // The file's outcome with the reason, naming the unreadable catalogue, then the run's.
+        // The file's outcome (with the reason), then the run's.
         ASSERT_EQ(outcomes.size(), 1) << outcomes.join('\n').toStdString();
-        EXPECT_TRUE(outcomes.first().contains(QStringLiteral("テーブル一覧が読めません"))) << outcomes.first().toStdString();
-        EXPECT_TRUE(outcomes.first().endsWith(QLatin1Char('\n') + MigrateOldFolder::Failed()))
-            << outcomes.first().toStdString();
-        if (*c.newName) {
-            EXPECT_EQ(namesIn(dest), QStringList{QString::fromLatin1(c.newName)});
-            EXPECT_EQ(digestOf(dest + QLatin1Char('/') + QString::fromLatin1(c.newName)), digest);
-        } else {
+        const QString outcome = outcomes.first();
+        EXPECT_FALSE(outcome.contains(QStringLiteral("出力が読み取れません"))) << outcome.toStdString();
+        EXPECT_FALSE(outcome.contains(QStringLiteral("終了コード"))) << outcome.toStdString();
+        EXPECT_TRUE(outcome.contains(QString::fromUtf8(c.why))) << outcome.toStdString();
+        EXPECT_TRUE(converts ? outcome.endsWith(MigrateOldFolder::Completed())
+                             : outcome.endsWith(QLatin1Char('\n') + MigrateOldFolder::Failed()))
+            << outcome.toStdString();
+        if (!converts)  // which file: the folder's own name for it, or the file the master came from
+            EXPECT_TRUE(outcome.contains(c.kind == 0 ? QStringLiteral("（QsHyoka.mdb: ") : old)) << outcome.toStdString();
+        const QString kept = dest + QLatin1Char('/') + QString::fromLatin1(c.newName);
+        if (!*c.newName) {
             EXPECT_EQ(namesIn(dest), QStringList());
+        } else if (!converts) {
+            EXPECT_EQ(namesIn(dest), QStringList{QString::fromLatin1(c.newName)});
+            EXPECT_EQ(digestOf(kept), digest);
+        } else {
+            EXPECT_TRUE(fileContents(kept).startsWith(QByteArray("SQLite format 3\0", 16)));
+            if (c.kind == 0)  // the folder's copy keeps its Jet original beside it
+                EXPECT_EQ(digestOf(kept + QStringLiteral(".jet")), digest);
         }
-        EXPECT_EQ(digestOf(source + QLatin1Char('/') + QString::fromLatin1(c.oldName)), digest);
+        EXPECT_EQ(digestOf(old), digest);
     }
 }
