@@ -70,10 +70,9 @@ private:
     JetConverterLimits saved_;
 };
 
-// Its standard output is the answer channel; what the real converter's libraries print there goes to fd 9.
 QString converterScript(const TempDir& dir, const QByteArray& body)
 {
-    return shellScript(dir, QStringLiteral("converter.sh"), "exec 9>&1 >\"/dev/fd/$QS_HELPER_ANSWER_FD\"\n" + body);
+    return helperScript(dir, QStringLiteral("converter.sh"), body);
 }
 
 class DamagedJet : public FolderTest {
