@@ -91,6 +91,14 @@ QString converterFault(HelperProcess::End end, const HelperProcess& converter, c
         }
     case HelperProcess::End::Exited: break;
     }
+    switch (converter.exitCode()) {
+    case 2: return QStringLiteral("変換プログラムの呼び出し方が正しくありません（終了コード 2）");
+    case 127:  // the loader's, or ours before it runs
+        return QStringLiteral("変換プログラム %1 を実行できません（終了コード 127。メモリーの上限 %2 MB が小さすぎるか、必要なライブラリが見つかりません）")
+            .arg(program)
+            .arg(bounds.memoryBytes / (1024 * 1024));
+    default: break;
+    }
     if (converter.output().isEmpty())
         return QStringLiteral("変換プログラムが何も答えずに終了しました（終了コード %1）").arg(converter.exitCode());
     if (!read.whole)
@@ -99,7 +107,6 @@ QString converterFault(HelperProcess::End end, const HelperProcess& converter, c
     case 0: return {};
     case 4: return QStringLiteral("変換プログラムが%1変換できないと答えましたが、理由を返しませんでした").arg(where);
     case 5: return QStringLiteral("変換プログラムが%1答えを書き出せませんでした（終了コード 5）").arg(where);
-    case 2: return QStringLiteral("変換プログラムの呼び出し方が正しくありません（終了コード 2）");
     default:
         return QStringLiteral("変換プログラムが%1思わぬ終了コード %2 で終了しました").arg(where).arg(converter.exitCode());
     }

@@ -23,6 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QS_TEST_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace {
 
 using jet_fixtures::digestOf;
@@ -152,6 +158,7 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
          "変換プログラムがテーブル DateTest の行を移す途中で答えを書き出せませんでした（終了コード 5）"},
         {"ends with a code of no meaning", "echo 'QSJET 1'; exit 3", "思わぬ終了コード 3 で終了しました"},
         {"answers nothing", "exit 0", "変換プログラムが何も答えずに終了しました（終了コード 0）"},
+        {"cannot be run", "exit 127", "converter.sh を実行できません（終了コード 127。メモリーの上限 2048 MB が小さすぎるか"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +170,21 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
         EXPECT_FALSE(QFileInfo::exists(out));
         EXPECT_EQ(namesIn(work.path()), (QStringList{QStringLiteral("converter.sh"), QStringLiteral("good.mdb")}));
     }
+#if !defined(__SANITIZE_ADDRESS__) && !defined(QS_TEST_ADDRESS_SANITIZER)
+    {
+        // The real converter in too little memory to load its libraries, which the limit's words name.
+        SCOPED_TRACE("memory limit");
+        JetConverterLimits tight = JetConverterLimitsNow();
+        tight.memoryBytes = 16LL * 1024 * 1024;
+        const JetConverterLimits saved = JetConverterLimitsNow();
+        SetJetConverterLimits(tight);
+        const LegacyConvertResult r = ConvertJetToSqlite(sample, work.file(QStringLiteral("out.mdb")), "CP1252");
+        SetJetConverterLimits(saved);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.log.join('\n').contains(QStringLiteral("メモリーの上限 16 MB"))) << r.log.join('\n').toStdString();
+        EXPECT_EQ(namesIn(work.path()), (QStringList{QStringLiteral("converter.sh"), QStringLiteral("good.mdb")}));
+    }
+#endif
     // The real converter, as the program finds it, still converts the whole file.
     const LegacyConvertResult r = ConvertJetToSqlite(sample, work.file(QStringLiteral("again.mdb")), "CP1252");
     EXPECT_TRUE(r.ok) << r.log.join('\n').toStdString();
