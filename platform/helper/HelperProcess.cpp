@@ -67,7 +67,8 @@ HelperProcess::End HelperProcess::run(const QString& program, const QStringList&
     signal_ = 0;
     output_.clear();
     // The helper answers on a descriptor of its own; its standard output, where its libraries print, goes
-    // nowhere. Both numbers are held here until it has started, so the helper's copies are ours alone.
+    // nowhere. Both are held open here while it runs, so the number its answer takes is one that nothing
+    // else of this process has (in the helper it holds only our copy of /dev/null, closed over exec).
     const OwnDescriptor nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
     const OwnDescriptor answerSlot(nowhere.get() < 0 ? -1 : ::fcntl(nowhere.get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
     if (answerSlot.get() < 0)
