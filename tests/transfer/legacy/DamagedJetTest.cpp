@@ -119,7 +119,8 @@ TEST_F(DamagedJet, ATruncatedFileIsRefusedAndTheOriginalKept)
 
 // Whatever the converter hands back is checked before it is put anywhere: it
 // must open and hold every table of the catalogue with its stated rows. A
-// converter that fails, crashes or runs past its time leaves nothing either.
+// converter that fails, crashes or runs out of a limit leaves nothing either,
+// and the log says in words how it ended and in which step.
 TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
 {
     SKIP_WITHOUT_SAMPLE(sample, "DateTestDatabase.mdb");
@@ -131,6 +132,7 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
         const char* what;
         QByteArray script;
         const char* reason;
+        int seconds = 60;  // processor time; the clock twice that
     } cases[] = {
         {"writes nothing", "echo 'QSJET 1'; echo 'table 6 DateTest'", "コンバートしたファイルが開けません（3024"},
         {"writes an empty file", ": > \"$3\"; echo 'QSJET 1'; echo 'table 6 DateTest'", "コンバートしたファイルが開けません（3343"},
@@ -142,7 +144,7 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
         {"an answer that is none", copyGood + "echo 'QSJET 1'; echo 'table many DateTest'", "出力が読み取れません"},
         {"fails, saying why", "echo 'QSJET 1'; echo 'log DateTest%3A%20broken'; exit 4", "DateTest: broken"},
         {"crashes", copyGood + "kill -SEGV $$", "異常終了"},
-        {"runs past its time", copyGood + "while :; do :; done", "時間切れ"},
+        {"runs past its time", copyGood + "while :; do :; done", "時間切れ", 1},
         // How it ended, and the step it had started last, in words.
         {"crashes in a table's rows",
          "echo 'QSJET 1'; echo 'step catalogue'; echo 'step rows Date%20Test'; kill -SEGV $$",
@@ -152,7 +154,7 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
         {"killed from outside", "echo 'QSJET 1'; echo 'step definition DateTest'; kill -KILL $$",
          "変換プログラムがテーブル DateTest の定義を読む途中で強制終了されました（シグナル 9。メモリー不足"},
         {"past its processor time", "echo 'QSJET 1'; echo 'step definition DateTest'; kill -XCPU $$",
-         "変換プログラムがテーブル DateTest の定義を読む途中で時間切れになりました（処理時間の上限 1 秒を超えました）"},
+         "変換プログラムがテーブル DateTest の定義を読む途中で時間切れになりました（処理時間の上限 60 秒を超えました）"},
         {"refuses without a reason", "echo 'QSJET 1'; exit 4", "変換プログラムが変換を始める前に変換できないと答えましたが、理由を返しませんでした"},
         {"cannot write its answer", "echo 'QSJET 1'; echo 'step rows DateTest'; exit 5",
          "変換プログラムがテーブル DateTest の行を移す途中で答えを書き出せませんでした（終了コード 5）"},
@@ -162,7 +164,7 @@ TEST_F(DamagedJet, TheConvertedFileIsCheckedAgainstTheCatalogue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ConverterScope scope(converterScript(work, c.script), 1);
+        ConverterScope scope(converterScript(work, c.script), c.seconds);
         const QString out = work.file(QStringLiteral("out.mdb"));
         const LegacyConvertResult r = ConvertJetToSqlite(sample, out, "CP1252");
         EXPECT_FALSE(r.ok);
