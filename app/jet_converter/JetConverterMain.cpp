@@ -1,14 +1,17 @@
 // qs_jet_converter: converts one Jet file of an earlier installation into a
 // new database file (`qs_jet_converter <code page> <jet file> <new file>`)
-// and writes what it did to standard output: "QSJET 1", then a line for each
-// table the Jet file's catalogue lists ("table <rows it states> <name>"),
-// each table written ("count <rows> <name>") and the log ("log <line>"),
-// names and lines percent-encoded. Exit 0 when the file was converted, 4 when
-// not (the log says why). libmdb trusts the file it reads, so the program
-// starts this with memory, time and file-size limits, takes a failure, an
-// abort or a signal as a failed conversion, and checks the new file itself
-// before it is put anywhere.
+// and answers what it did on its answer channel (HelperAnswer; see
+// JetConverterAnswer): each step as it starts, then the tables the Jet file's
+// catalogue lists, each table written and the log. libmdb prints on standard
+// output, which therefore never carries the answer. Exit 0 when the file was
+// converted, 4 when not (the log says why), 5 when the answer could not be
+// written. libmdb trusts the file it reads, so the program starts this with
+// memory, time and file-size limits, takes a failure, an abort or a signal as
+// a failed conversion (the last step answered says where), and checks the
+// new file itself before it is put anywhere.
+#include "platform/helper/HelperAnswer.h"
 #include "transfer/legacy/ConvertJet.h"
+#include "transfer/legacy/JetConverterAnswer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,37 +19,22 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
-
-void writeLine(const QByteArray& kind, const QByteArray& middle, const QString& text)
-{
-    QByteArray line = kind + ' ';
-    if (!middle.isEmpty())
-        line += middle + ' ';
-    line += text.toUtf8().toPercentEncoding() + '\n';
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
+    // Before any library runs: only what this file writes reaches the answer.
+    HelperAnswer answer;
     if (argc != 4) {
         std::fprintf(stderr, "usage: qs_jet_converter <code page> <jet file> <new file>\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
     const QByteArray codePage(argv[1]);
-    const LegacyConvertResult result =
-        ConvertJetInProcess(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]), codePage);
-    std::fputs("QSJET 1\n", stdout);
-    for (const LegacyConvertResult::TableCount& t : result.catalogue)
-        writeLine("table", QByteArray::number(t.rows), t.table);
-    for (const LegacyConvertResult::TableCount& t : result.counts)
-        writeLine("count", QByteArray::number(t.rows), t.table);
-    for (const QString& line : result.log)
-        writeLine("log", QByteArray(), line);
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    bool written = answer.write(JetConverterAnswer::head());
+    // Each step told as it starts: should libmdb end this process in it, the program still knows where.
+    const LegacyConvertResult result = ConvertJetInProcess(
+        QFile::decodeName(argv[2]), QFile::decodeName(argv[3]), codePage,
+        [&](JetStep step, const QString& table) { written = answer.write(JetConverterAnswer::step(step, table)) && written; });
+    written = answer.write(JetConverterAnswer::result(result)) && written;
     // A one-shot process: what libmdb keeps goes with it.
     ::_exit(written ? (result.ok ? 0 : 4) : 5);
 }

@@ -2,13 +2,17 @@
 // or "wmf" as its argument), converts it to SVG and draws that, and writes
 // "QSPIC <width> <height> <columns> <rows>\n" (its size in twips, the
 // raster's in pixels, report::MetafileRaster) and the raster's pixels, 32-bit
-// premultiplied ARGB in the machine's order, row by row, to standard output.
+// premultiplied ARGB in the machine's order, row by row, on its answer
+// channel (HelperAnswer): libwmf, libemf2svg and Qt may print on standard
+// output, which therefore never carries the answer.
 // The program starts it with memory, time and file limits and takes a
 // failure, an abort or a signal as an unreadable picture: neither the
 // converters nor the drawing of what they make (which can take minutes for a
 // small file) run in the program itself.
 #include "MetafileSvg.h"
 #include "SvgRaster.h"
+
+#include "platform/helper/HelperAnswer.h"
 
 #include <QGuiApplication>
 
@@ -36,22 +40,12 @@ bool readAll(std::vector<char>& data)
     }
 }
 
-bool writeAll(const char* p, std::size_t n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(STDOUT_FILENO, p, n);
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= std::size_t(w);
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Before any library runs: only what this file writes reaches the answer.
+    HelperAnswer answer;
     if (argc != 2 || (std::strcmp(argv[1], "emf") != 0 && std::strcmp(argv[1], "wmf") != 0)) {
         std::fprintf(stderr, "usage: qs_picture_reader emf|wmf < picture > picture.raster\n");
         return 2;
@@ -76,10 +70,10 @@ int main(int argc, char** argv)
     char head[96];
     const int headLength = std::snprintf(head, sizeof head, "QSPIC %.3f %.3f %d %d\n", reader.widthTwips(),
                                          reader.heightTwips(), image.width(), image.height());
-    bool written = writeAll(head, std::size_t(headLength));
+    bool written = answer.write(head, std::size_t(headLength));
     const std::size_t rowBytes = std::size_t(image.width()) * 4;
     for (int y = 0; written && y < image.height(); ++y)
-        written = writeAll(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
+        written = answer.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
     // A one-shot process: what the converters keep goes with it (a leak check at exit would only report theirs).
     ::_exit(written ? 0 : 5);
 }

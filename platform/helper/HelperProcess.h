@@ -10,8 +10,9 @@
 // picture, a database of an earlier installation), in a process of its own
 // under limits: address space, processor time, the size of any file it
 // writes, no core; and the clock, past which it is killed. Whatever the
-// helper's libraries do with the file, the program only ever sees an exit
-// status and the bytes it wrote.
+// helper's libraries do with the file, the program only ever sees how it
+// ended and the bytes it wrote on its answer channel (HelperAnswer): its
+// standard output and standard error go nowhere.
 class HelperProcess {
 public:
     struct Limits {
@@ -19,13 +20,13 @@ public:
         int cpuSeconds = 10;
         int clockSeconds = 20;
         qint64 fileBytes = 0;                 // largest file it may write; 0: none
-        qint64 maxOutput = 16LL * 1024 * 1024;  // what it may write to its standard output
+        qint64 maxOutput = 16LL * 1024 * 1024;  // what it may answer
     };
 
     enum class End {
         Exited,        // exitCode() says how
         NotStarted,
-        Crashed,       // a signal, the processor limit among them
+        Crashed,       // a signal (signalNumber()), the processor limit's among them
         TimedOut,      // the clock limit: killed
         OutputTooLong  // killed
     };
@@ -41,10 +42,13 @@ public:
             const std::function<void()>& waiting = {});
 
     int exitCode() const { return exitCode_; }
+    int signalNumber() const { return signal_; }  // what ended it when Crashed
+    // What it answered, as far as it got: after a crash too.
     const QByteArray& output() const { return output_; }
     bool succeeded(End end) const { return end == End::Exited && exitCode_ == 0; }
 
 private:
     int exitCode_ = -1;
+    int signal_ = 0;
     QByteArray output_;
 };

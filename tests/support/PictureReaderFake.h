@@ -8,7 +8,7 @@
 
 inline QString fakePictureReader(TempDir& dir, const char* name, const QByteArray& body)
 {
-    return shellScript(dir, QString::fromLatin1(name), body);
+    return helperScript(dir, QString::fromLatin1(name), body);
 }
 
 class PictureReaderScope {

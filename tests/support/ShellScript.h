@@ -21,3 +21,11 @@ inline QString shellScript(const TempDir& dir, const QString& name, const QByteA
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
+
+// A stand-in for one of our helper programs (HelperProcess): what the script
+// writes on its standard output is its answer, on the channel the helper is
+// handed; fd 9 is the standard output the real helper's libraries print on.
+inline QString helperScript(const TempDir& dir, const QString& name, const QByteArray& body)
+{
+    return shellScript(dir, name, "exec 9>&1 >\"/dev/fd/$QS_HELPER_ANSWER_FD\"\n" + body);
+}

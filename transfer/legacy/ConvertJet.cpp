@@ -1,5 +1,6 @@
 #include "transfer/legacy/ConvertJet.h"
 
+#include "transfer/legacy/JetConverterAnswer.h"
 #include "transfer/legacy/JetSource.h"
 #include "transfer/legacy/LegacyWriter.h"
 
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <csignal>
+#include <new>
 #include <cstdio>
 #include <unistd.h>
 
@@ -28,40 +31,6 @@ JetConverterLimits& converterLimits()
 
 // What the converter may write to its standard output: a line a table, and its log.
 constexpr qint64 kMaxConverterOutput = 16LL * 1024 * 1024;
-
-QString decodedField(const QByteArray& field)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
-}
-
-// The converter's answer ("table"/"count" <rows> <name>, "log" <line>, names
-// and lines percent-encoded) into `result`; false when it is not one.
-bool parseConverterAnswer(const QByteArray& out, LegacyConvertResult& result)
-{
-    const QList<QByteArray> lines = out.split('\n');
-    if (lines.isEmpty() || lines.first() != "QSJET 1")
-        return false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> f = lines[i].split(' ');
-        if (f.size() == 1 && f[0].isEmpty())
-            continue;
-        if (f.size() == 2 && f[0] == "log") {
-            result.log << decodedField(f[1]);
-            continue;
-        }
-        bool ok = false;
-        const long long rows = f.value(1).toLongLong(&ok);
-        if (f.size() != 3 || !ok || rows < 0)
-            return false;
-        if (f[0] == "table")
-            result.catalogue.push_back({decodedField(f[2]), rows});
-        else if (f[0] == "count")
-            result.counts.push_back({decodedField(f[2]), rows});
-        else
-            return false;
-    }
-    return true;
-}
 
 // Why the converted file does not hold what the source's catalogue lists; empty when it does.
 QString convertedFileFault(const QString& path, const std::vector<LegacyConvertResult::TableCount>& catalogue)
@@ -84,17 +53,63 @@ QString convertedFileFault(const QString& path, const std::vector<LegacyConvertR
     return {};
 }
 
-QString converterEnd(HelperProcess::End end, int exitCode)
+// Why the converter gave no file to check, from how it ended and how far its answer got.
+QString converterFault(HelperProcess::End end, const HelperProcess& converter, const JetConverterAnswer::Read& read,
+                       const QString& program, const HelperProcess::Limits& bounds)
 {
+    const QString where = JetConverterAnswer::where(read);
     switch (end) {
-    case HelperProcess::End::NotStarted: return QStringLiteral("変換プログラム qs_jet_converter を起動できません");
-    case HelperProcess::End::Crashed: return QStringLiteral("変換プログラムが異常終了したか、時間切れで止められました");
-    case HelperProcess::End::TimedOut: return QStringLiteral("変換プログラムが時間切れで止められました");
-    case HelperProcess::End::OutputTooLong: return QStringLiteral("変換プログラムの出力が多すぎるため止めました");
+    case HelperProcess::End::NotStarted:
+        return QStringLiteral("変換プログラム %1 を起動できません").arg(program);
+    case HelperProcess::End::TimedOut:
+        return QStringLiteral("変換プログラムが%1時間切れになりました（%2 秒たっても終わらないため止めました）")
+            .arg(where)
+            .arg(bounds.clockSeconds);
+    case HelperProcess::End::OutputTooLong:
+        return QStringLiteral("変換プログラムが%1止められました（答えが %2 MB を超えました）")
+            .arg(where)
+            .arg(bounds.maxOutput / (1024 * 1024));
+    case HelperProcess::End::Crashed:
+        switch (converter.signalNumber()) {
+        case SIGXCPU:
+            return QStringLiteral("変換プログラムが%1時間切れになりました（処理時間の上限 %2 秒を超えました）")
+                .arg(where)
+                .arg(bounds.cpuSeconds);
+        case SIGKILL:
+            return QStringLiteral("変換プログラムが%1強制終了されました（シグナル 9。メモリー不足のためシステムに止められたおそれがあります）")
+                .arg(where);
+        case SIGABRT:
+        case SIGTRAP:
+            return QStringLiteral("変換プログラムが%1異常終了しました（シグナル %2。メモリーの上限 %3 MB に達したか、ファイルが壊れているおそれがあります）")
+                .arg(where)
+                .arg(converter.signalNumber())
+                .arg(bounds.memoryBytes / (1024 * 1024));
+        default:
+            return QStringLiteral("変換プログラムが%1異常終了しました（シグナル %2。ファイルが壊れているおそれがあります）")
+                .arg(where)
+                .arg(converter.signalNumber());
+        }
     case HelperProcess::End::Exited: break;
     }
-    return exitCode == 0 ? QStringLiteral("変換プログラムの出力が読み取れません")
-                         : QStringLiteral("変換プログラムが終了コード %1 で終了しました").arg(exitCode);
+    switch (converter.exitCode()) {
+    case 2: return QStringLiteral("変換プログラムの呼び出し方が正しくありません（終了コード 2）");
+    case 127:  // the loader's, or ours before it runs
+        return QStringLiteral("変換プログラム %1 を実行できません（終了コード 127。メモリーの上限 %2 MB が小さすぎるか、必要なライブラリが見つかりません）")
+            .arg(program)
+            .arg(bounds.memoryBytes / (1024 * 1024));
+    default: break;
+    }
+    if (converter.output().isEmpty())
+        return QStringLiteral("変換プログラムが何も答えずに終了しました（終了コード %1）").arg(converter.exitCode());
+    if (!read.whole)
+        return QStringLiteral("変換プログラムの出力が読み取れません（%1 行目、終了コード %2）").arg(read.badLine).arg(converter.exitCode());
+    switch (converter.exitCode()) {
+    case 0: return {};
+    case 4: return QStringLiteral("変換プログラムが%1変換できないと答えましたが、理由を返しませんでした").arg(where);
+    case 5: return QStringLiteral("変換プログラムが%1答えを書き出せませんでした（終了コード 5）").arg(where);
+    default:
+        return QStringLiteral("変換プログラムが%1思わぬ終了コード %2 で終了しました").arg(where).arg(converter.exitCode());
+    }
 }
 
 void removeDatabaseFile(const QString& path)
@@ -151,25 +166,43 @@ bool convertInPlace(const QString& path, const std::function<bool(const QString&
 }  // namespace
 
 LegacyConvertResult ConvertJetInProcess(const QString& jetPath, const QString& sqlitePath,
-                                        const QByteArray& jet3CodePage)
+                                        const QByteArray& jet3CodePage, const JetProgress& progress)
 {
+    auto at = [&](JetStep step, const QString& table) {
+        if (progress)
+            progress(step, table);
+    };
+    QString table;  // the table a failure of no table of its own is told by
     try {
         // The catalogue first, with each table's stated rows: what the result must hold.
         std::vector<LegacyConvertResult::TableCount> catalogue;
         {
+            at(JetStep::Catalogue, QString());
             jet::Reader reader(jetPath, jet3CodePage);
-            for (const QString& table : reader.tableNames()) {
-                reader.openTable(table);
-                catalogue.push_back({table, reader.declaredRowCount()});
+            for (const QString& name : reader.tableNames()) {
+                table = name;
+                at(JetStep::Definition, name);
+                reader.openTable(name);
+                catalogue.push_back({name, reader.declaredRowCount()});
             }
         }
+        table.clear();
+        at(JetStep::Catalogue, QString());
         JetSource source(jetPath, jet3CodePage);
-        LegacyConvertResult result = WriteLegacyDatabase(source, sqlitePath);
+        LegacyConvertResult result =
+            WriteLegacyDatabase(source, sqlitePath, [&](const QString& name) { at(JetStep::Rows, name); });
         result.catalogue = std::move(catalogue);
         return result;
     } catch (const jet::ReadError& e) {
         LegacyConvertResult failed;
         failed.log << e.message();
+        return failed;
+    } catch (const std::exception& e) {
+        // Anything else ends no process: the helper still answers why.
+        LegacyConvertResult failed;
+        const QString why = dynamic_cast<const std::bad_alloc*>(&e) ? QStringLiteral("メモリーが足りません")
+                                                                   : QString::fromLocal8Bit(e.what());
+        failed.log << (table.isEmpty() ? why : table + QStringLiteral(": ") + why);
         return failed;
     }
 }
@@ -215,20 +248,21 @@ LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sq
     HelperProcess converter;
     const HelperProcess::End end =
         converter.run(program, {QString::fromLatin1(jet3CodePage), jetPath, work}, QByteArray(), bounds);
-    LegacyConvertResult answer;
-    const bool answered = (end == HelperProcess::End::Exited && (converter.exitCode() == 0 || converter.exitCode() == 4))
-                              ? parseConverterAnswer(converter.output(), answer)
-                              : false;
-    result.log = answer.log;
-    if (!converter.succeeded(end) || !answered) {
-        if (!(answered && converter.exitCode() == 4 && !answer.log.isEmpty()))
-            result.log << converterEnd(end, converter.exitCode());
+    const JetConverterAnswer::Read read = JetConverterAnswer::parse(converter.output());
+    result.log = read.result.log;
+    const QString fault = converterFault(end, converter, read, program, bounds);
+    // A refusal it explains (exit 4 with its log) needs no more words.
+    const bool explained = end == HelperProcess::End::Exited && converter.exitCode() == 4 && read.whole &&
+                           !read.result.log.isEmpty();
+    if (!fault.isEmpty() || !converter.succeeded(end)) {
+        if (!explained)
+            result.log << fault;
         removeDatabaseFile(work);
         return result;
     }
-    const QString fault = convertedFileFault(work, answer.catalogue);
-    if (!fault.isEmpty()) {
-        result.log << fault;
+    const QString missing = convertedFileFault(work, read.result.catalogue);
+    if (!missing.isEmpty()) {
+        result.log << missing;
         removeDatabaseFile(work);
         return result;
     }
@@ -238,8 +272,8 @@ LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sq
         return result;
     }
     result.ok = true;
-    result.counts = std::move(answer.counts);
-    result.catalogue = std::move(answer.catalogue);
+    result.counts = read.result.counts;
+    result.catalogue = read.result.catalogue;
     return result;
 }
 

@@ -16,15 +16,23 @@
 // (JetConverterLimits), into a temporary name beside `sqlitePath`. The
 // program then opens what it wrote and puts it at `sqlitePath` only when it
 // holds every table the source's catalogue lists with as many rows as the
-// catalogue states for it; otherwise nothing is left and the log says why. A
-// path that exists is refused.
+// catalogue states for it; otherwise nothing is left and the log's last line
+// says why: the converter's own reason, or how it ended (a crash, a limit)
+// and at which step. A path that exists is refused.
 LegacyConvertResult ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath,
                                        const QByteArray& jet3CodePage = QByteArrayLiteral("CP932"));
+
+// Where a conversion is: reading the catalogue, a table's definition, a
+// table's rows. Told before each step, so that a converter that dies in one
+// can be told where.
+enum class JetStep { Catalogue, Definition, Rows };
+using JetProgress = std::function<void(JetStep step, const QString& table)>;
 
 // The same conversion in this process, unchecked: what the helper program
 // runs (and the benchmark, to compare). `catalogue` of the result is filled.
 LegacyConvertResult ConvertJetInProcess(const QString& jetPath, const QString& sqlitePath,
-                                        const QByteArray& jet3CodePage = QByteArrayLiteral("CP932"));
+                                        const QByteArray& jet3CodePage = QByteArrayLiteral("CP932"),
+                                        const JetProgress& progress = {});
 
 // How the converter runs. The program is found as the QS_JET_CONVERTER
 // environment variable names it, else beside the running program. Processor

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
 #include <optional>
 
 #include <unistd.h>
@@ -48,6 +49,8 @@ QString reasonOf(const std::exception& e)
         return QStringLiteral("%1 (%2)").arg(vbe->description()).arg(vbe->number());
     if (const auto* je = dynamic_cast<const jet::ReadError*>(&e))
         return je->message();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("メモリーが足りません");
     return QString::fromLocal8Bit(e.what());
 }
 
@@ -142,7 +145,8 @@ void syncFile(const QString& path)
 
 }  // namespace
 
-LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath)
+LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath,
+                                        const std::function<void(const QString& table)>& starting)
 {
     LegacyConvertResult result;
     if (QFileInfo::exists(sqlitePath)) {
@@ -158,6 +162,8 @@ LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sql
         db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
         for (const QString& name : source.tableNames()) {
             table = name;
+            if (starting)
+                starting(name);
             result.counts.push_back({name, copyTable(source, db, name, result.log)});
         }
         db.close();

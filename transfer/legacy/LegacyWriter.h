@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class LegacySource;
 
 // Writes every table of the source into a new database file through the
@@ -12,5 +14,7 @@ class LegacySource;
 // Columns of a type the layer cannot hold (binary, OLE, attachments) are left
 // out and logged, so are the indexes over them; decimals become Double. A
 // failure of any table or row fails the whole file: the log names the table
-// (and row), and no file is left. A path that exists is refused.
-LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath);
+// (and row), and no file is left. A path that exists is refused. `starting`,
+// when given, is told each table before it is copied.
+LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath,
+                                        const std::function<void(const QString& table)>& starting = {});

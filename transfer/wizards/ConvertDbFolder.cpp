@@ -95,9 +95,12 @@ QString ConvertDbFolder::ConvertOne(const QString& folder, const QString& letter
     // A Jet file is made a database of ours first; a failed conversion replaces nothing.
     // Only this kind's file counts: another kind's file that fails stays for its own run.
     if (jet::isJetFile(file)) {
-        ConvertJetInFolder(dir);
-        if (jet::isJetFile(file))
-            return kConvertFailed;
+        const LegacyConvertResult converted = ConvertJetInFolder(dir);
+        if (jet::isJetFile(file)) {
+            // Which file stopped it and why: the log's last line.
+            const QString why = converted.log.isEmpty() ? QString() : converted.log.last();
+            return why.isEmpty() ? kConvertFailed : kConvertFailed + QStringLiteral("（") + why + QStringLiteral("）");
+        }
     }
     if (letter == QLatin1String("M"))
         return openMasterAt(file) ? kConverted : kConvertFailed;

@@ -2,6 +2,7 @@
 #include "support/PictureReaderFake.h"
 #include "support/TempDir.h"
 
+#include "platform/report/MetafileRaster.h"
 #include "platform/report/PictureFile.h"
 
 #include <QDir>
@@ -151,6 +152,22 @@ TEST(PictureFileTest, AGlyphTextEmfLeavesTheProgramsFontsAlone)
     const QImage image = report::ReadPictureData(glyphs);
     EXPECT_FALSE(image.isNull());
     EXPECT_EQ(darkPixelsOfSubstitutedText(), before);
+}
+
+// What the reader's libraries (libwmf, libemf2svg, Qt) print on its standard
+// output is no part of its answer: a reader that prints there and answers on
+// its own channel is heard.
+TEST(PictureFileTest, TheReaderAnswersOnAChannelOfItsOwn)
+{
+    TempDir dir;
+    const QSize raster = report::MetafileRaster::size(1440, 720);
+    const QByteArray script = "cat > /dev/null; printf '\\n  \\n' >&9; echo 'QSPIC 1440 720 " +
+                              QByteArray::number(raster.width()) + ' ' + QByteArray::number(raster.height()) +
+                              "'; printf 'noise\\n' >&9; head -c " +
+                              QByteArray::number(qint64(raster.width()) * raster.height() * 4) + " /dev/zero";
+    PictureReaderScope scope({fakePictureReader(dir, "printing", script), 1024LL * 1024 * 1024, 10});
+    const QImage image = report::ReadPictureData(metafile_craft::emf(50, 50));
+    EXPECT_EQ(image.size(), raster);
 }
 
 // Metafiles whose header or record chain does not fit the file never reach

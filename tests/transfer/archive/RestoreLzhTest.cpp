@@ -16,6 +16,7 @@
 #include "support/LhaCraft.h"
 #include "support/LhaPack.h"
 #include "support/ScopedEnv.h"
+#include "support/ShellScript.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -539,11 +540,11 @@ TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
 // file and the reason that stopped it, not what was said before it.
 TEST_F(RestoreLzhTest, AFailedConversionNamesTheFileAndWhyOnTheSecondLine)
 {
-    const QString script = tmp.file(QStringLiteral("converter.sh"));
-    ASSERT_TRUE(writeFileContents(script, "#!/bin/sh\necho 'QSJET 1'\n"
-                                          "echo 'log T_TOTI%3A%20%E5%88%97%20F_PIC%20not%20carried'\n"
-                                          "echo 'log T_TOTI%3A%203%20%E8%A1%8C%E7%9B%AE%20broken'\nexit 4\n"));
-    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString script = helperScript(tmp, QStringLiteral("converter.sh"),
+                                        "echo 'QSJET 1'\n"
+                                        "echo 'log T_TOTI%3A%20%E5%88%97%20F_PIC%20not%20carried'\n"
+                                        "echo 'log T_TOTI%3A%203%20%E8%A1%8C%E7%9B%AE%20broken'\nexit 4\n");
+    ASSERT_FALSE(script.isEmpty());
     const QByteArray jet = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4096, '\0');
     const QMap<QString, QByteArray> before = archive_test::snapshot(dest);
     ASSERT_EQ(shelveArchive(packed({{"QsMST.mdb", jet}}), 1000000), 1);

@@ -208,19 +208,30 @@ TEST_F(FrmWizConvertTest, AJetFileIsConvertedFirstAndADamagedOneIsLoggedAndLeftA
     SKIP_WITHOUT_SAMPLE(sample, "nwind.mdb");
     const QString good = data + QStringLiteral("jet/");
     const QString bad = data + QStringLiteral("jet/damaged/");
+    // Cut inside a table's definition: libmdb prints on the converter's standard output as it reads it.
+    const QString cut = data + QStringLiteral("jet/cut/");
     QDir().mkpath(bad);
+    QDir().mkpath(cut);
     ASSERT_TRUE(QFile::copy(sample, good + "QsHyoka.mdb"));
     QByteArray head = fileContents(sample).left(64 * 1024);
     writeFile(bad + "QsHyoka.mdb", head);
+    const QByteArray cutBytes = fileContents(sample).left(1501184);
+    writeFile(cut + "QsHyoka.mdb", cutBytes);
     FrmWizConvert w;
     runOn(w, 0, good, true);
     const QStringList log = w.LogText().split('\n');
-    ASSERT_EQ(log.size(), 4);
+    ASSERT_EQ(log.size(), 6);
     EXPECT_EQ(log[0], good);
     EXPECT_FALSE(jet::isJetFile(good + "QsHyoka.mdb")) << "the opener reads it now";
     EXPECT_TRUE(jet::isJetFile(good + "QsHyoka.mdb.jet")) << "the original is kept";
-    EXPECT_EQ(log[2], bad);
-    EXPECT_EQ(log[3], QStringLiteral("　コンバートに失敗しました。"));
+    // Which file and why.
+    EXPECT_EQ(log[2], cut);
+    EXPECT_TRUE(log[3].startsWith(QStringLiteral("　コンバートに失敗しました。（QsHyoka.mdb: "))) << log[3].toStdString();
+    EXPECT_TRUE(log[3].endsWith(QStringLiteral("テーブルの定義が読めません）"))) << log[3].toStdString();
+    EXPECT_EQ(fileContents(cut + "QsHyoka.mdb"), cutBytes);
+    EXPECT_EQ(log[4], bad);
+    EXPECT_TRUE(log[5].startsWith(QStringLiteral("　コンバートに失敗しました。（QsHyoka.mdb: "))) << log[5].toStdString();
+    EXPECT_TRUE(log[5].endsWith(QStringLiteral("のテーブル一覧が読めません）"))) << log[5].toStdString();
     EXPECT_EQ(fileContents(bad + "QsHyoka.mdb"), head);
 
     // A damaged Jet file of another kind beside it does not fail this kind's run.
