@@ -997,9 +997,8 @@ void frmHome::FolderCreate()
         ctl::TreeView::Node* child = tvwFolder_->addNode(ctl::TreeView::key(n), ctl::TreeView::Relation::Child, path,
                                                          name, QStringLiteral("ID_FOLDER"));
         tvwFolder_->selectNode(child);
-        tvwFolder_->setLabelEdit(false);
+        // The name editor opens on the new folder: what is typed names it.
         tvwFolder_->startLabelEdit(child);
-        tvwFolder_->setLabelEdit(true);
         SetDatFolder(path);
         ListFolder(path);
     } catch (const vb::VbError& e) {

@@ -7,6 +7,7 @@
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
 #include "document/CaseNumberText.h"
 #include "document/ItemRegistry.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 
 // Stand-ins for the windows a home screen opens by name.
 // The standard-lot master screen as the home screen opens it.
@@ -212,6 +214,36 @@ protected:
         main->ShowForm();
         QApplication::processEvents();
         return qobject_cast<frmHome*>(main->HomeForm());
+    }
+
+    // A click on the tool's button in the main window's toolbar.
+    void clickTool(const char* id)
+    {
+        QAction* tool = main->Tool(QString::fromLatin1(id));
+        ASSERT_NE(tool, nullptr) << id;
+        for (QToolBar* bar : main->findChildren<QToolBar*>())
+            if (QWidget* b = bar->widgetForAction(tool); b && b->isVisible()) {
+                mouse::click(b);
+                return;
+            }
+        ADD_FAILURE() << "no toolbar shows " << id;
+    }
+    // A click on a node of a tree, where it shows.
+    static void clickNode(ctl::TreeView* tree, const QString& key)
+    {
+        QTreeWidgetItem* n = tree->node(key);
+        ASSERT_NE(n, nullptr) << key.toStdString();
+        tree->scrollToItem(n);
+        mouse::click(tree->viewport(), tree->visualItemRect(n).center());
+    }
+    // A click on a check box or an option button, on its indicator.
+    static void clickBox(QWidget* box) { mouse::click(box, QPoint(6, box->height() / 2)); }
+    // Replaces a box's text with what is typed.
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        ASSERT_TRUE(keys::focus(box));
+        keys::press(Qt::Key_A, Qt::ControlModifier, QString(), box);
+        keys::type(text, box);
     }
 
     QStringList names(const frmHome* home) const
@@ -866,6 +898,7 @@ TEST_F(HomeTest, NewDialogByModeKindAndName)
         const char* answer;
         int boxes;
     } cases[] = {{2, "K", "地点1", "保存", "保存(&S)", "標準画地ﾏｽﾀ", "地点1", 0},
+                 {1, "K", "地点2", "新規作成", "新規作成(&N)", "標準画地ﾏｽﾀ", "地点2", 0},
                  {0, "H", "a,b", "新規作成", "新規作成(&N)", "評価書", "", 1},
                  {3, "H", "", "新規作成", "新規作成(&N)", "評価書", "", 1},
                  {1, "H", nullptr, "新規作成", "新規作成(&N)", "評価書", "", 0}};
@@ -875,16 +908,32 @@ TEST_F(HomeTest, NewDialogByModeKindAndName)
         QTimer::singleShot(0, &dlg, [&] {
             EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.title));
             EXPECT_EQ(dlg.okButton()->text(), QString::fromUtf8(c.ok));
-            dlg.clickKind(QStringLiteral("H"));  // a dimmed kind changes nothing
+            // The kind it makes is the list's current, highlighted entry; a
+            // click on the dimmed one, or an arrow key, changes nothing.
+            ctl::ListView* kinds = dlg.kindList();
+            const QString kind = QString::fromLatin1(c.kind);
+            const QString other = kind == QLatin1String("K") ? QStringLiteral("H") : QStringLiteral("K");
+            const auto current = [kinds] { return ctl::ListView::key(kinds->currentItem()); };
+            EXPECT_EQ(current(), kind) << c.mode;
+            EXPECT_TRUE(kinds->item(kind)->isSelected());
+            EXPECT_FALSE(kinds->item(other)->isSelected());
+            mouse::click(kinds->viewport(), kinds->visualItemRect(kinds->item(other)).center());
+            if (keys::focus(kinds))
+                keys::press(other == QLatin1String("K") ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, QString(), kinds);
+            EXPECT_EQ(current(), kind) << c.mode;
+            EXPECT_TRUE(kinds->item(kind)->isSelected());
             EXPECT_EQ(dlg.typeLabel()->text(), QString::fromUtf8(c.type));
             if (c.mode == 2)
                 dlg.grab().save(QStringLiteral("/tmp/frmDlgNew.png"));
             if (c.typed) {
-                dlg.nameField()->setText(QString::fromUtf8(c.typed));
-                dlg.pressOk();
+                keys::focus(dlg.nameField());
+                keys::press(Qt::Key_A, Qt::ControlModifier, QString(), dlg.nameField());
+                keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), dlg.nameField());
+                keys::type(QString::fromUtf8(c.typed), dlg.nameField());
+                mouse::click(dlg.okButton());
             }
-            if (dlg.isVisible())
-                dlg.pressCancel();  // a refused name keeps the dialog open
+            if (dlg.isVisible())  // a refused name keeps the dialog open
+                mouse::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
         });
         EXPECT_EQ(dlg.ShowForm(root, QString::fromLatin1(c.kind), QStringLiteral("提案"), c.mode),
                   QString::fromUtf8(c.answer))
@@ -1060,4 +1109,117 @@ TEST_F(HomeTest, DataFolderColumnsKeepTheirWidthsAfterTheTrash)
     ASSERT_GE(stored.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(stored[i].toInt(), qRound(before[i] * 15.0)) << i;
+}
+
+// A click on a column's header sorts the list by that column; a second click
+// reverses the order, and the header shows which way.
+TEST_F(HomeTest, AHeaderClickSortsTheListAndASecondReversesIt)
+{
+    addReport(root + QStringLiteral("A"), {"A", "山田邸", "", 0, "", "", 2, "x"});
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ctl::ListView& list = *home->List();
+    ASSERT_TRUE(list.isVisible());
+    const QString ko = QStringLiteral("甲野邸"), otsu = QStringLiteral("乙山's 物件"), yama = QStringLiteral("山田邸");
+    ASSERT_EQ(names(home), (QStringList{ko, otsu, yama}));
+    mouse::clickSection(list.header(), 0);
+    EXPECT_EQ(names(home), (QStringList{otsu, yama, ko}));
+    EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_ACE"));
+    mouse::clickSection(list.header(), 0);
+    EXPECT_EQ(names(home), (QStringList{ko, yama, otsu}));
+    EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_DEC"));
+    // Another column sorts ascending and takes the picture over.
+    mouse::clickSection(list.header(), 1);
+    EXPECT_EQ(SortColumnOf(list), 1);
+    EXPECT_EQ(ColumnPictureOf(list, 0), QString());
+    EXPECT_EQ(ColumnPictureOf(list, 1), QStringLiteral("ID_ACE"));
+}
+
+// フォルダ作成 opens the name editor of the new folder: what is typed then
+// names the folder, on disk and in the tree.
+TEST_F(HomeTest, ANewFolderTakesTheNameTypedAfterIt)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    ctl::TreeView* tree = home->FolderTree();
+    clickNode(tree, root + QStringLiteral("B"));
+    clickTool("ID_FILE_NEW_FOLDER");
+    ASSERT_TRUE(QDir(root + QStringLiteral("B/新しいフォルダ")).exists());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "no name editor has the focus";
+    EXPECT_EQ(editor->text(), QStringLiteral("新しいフォルダ"));
+    keys::type(QStringLiteral("Kaisha2024"));
+    keys::enter();
+    // The tree is read again once the edit has ended.
+    const QString renamed = root + QStringLiteral("B/Kaisha2024");
+    for (int i = 0; i < 100 && !tree->node(renamed); ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(QDir(renamed).exists());
+    EXPECT_FALSE(QDir(root + QStringLiteral("B/新しいフォルダ")).exists());
+    QTreeWidgetItem* node = tree->node(renamed);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), QStringLiteral("Kaisha2024"));
+    EXPECT_EQ(tree->selectedNode(), node);
+    EXPECT_EQ(DatFolder(), renamed + QLatin1Char('/'));
+    EXPECT_EQ(home->searchPlace()->text(), renamed + QLatin1Char('/'));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Some other program's database under the report database's name (a
+// migrated sample, say) holds no report: its folder lists nothing and tells
+// nothing, and a search over it goes on to the folders after it. A report
+// database that fails to read still tells.
+TEST_F(HomeTest, AForeignDatabaseIsPassedOverQuietlyButADamagedReportDatabaseTells)
+{
+    const QString foreign = root + QStringLiteral("Foreign");
+    ASSERT_TRUE(QDir().mkpath(foreign + QStringLiteral("/Inner")));
+    {
+        dao::Database db = dao::Database::create(foreign + QStringLiteral("/QsHyoka.mdb"));
+        db.execute(QStringLiteral("CREATE TABLE Customers (CustomerID TEXT PRIMARY KEY, CompanyName TEXT)"));
+        db.execute(QStringLiteral("INSERT INTO Customers VALUES (?, ?)"),
+                   {vb::Variant(QStringLiteral("ALFKI")), vb::Variant(QStringLiteral("Alfreds"))});
+    }
+    addReport(foreign + QStringLiteral("/Inner"), {"Foreign/Inner", "丁村", "", 0, "", "", 2, "x"});
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    boxes.clear();
+
+    // 種別検索 with サブフォルダ from the data root.
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root);
+    clickBox(home->kindOption());
+    ASSERT_TRUE(home->kindOption()->isChecked());
+    if (!home->searchSubFolders()->isChecked())
+        clickBox(home->searchSubFolders());
+    ASSERT_TRUE(home->searchSubFolders()->isChecked());
+    mouse::click(home->searchStartButton(0));
+    QStringList found = names(home);
+    found.sort();
+    QStringList all = {QStringLiteral("甲野邸"), QStringLiteral("乙山's 物件"), QStringLiteral("丙川"),
+                       QStringLiteral("空の評価書"), QStringLiteral("丁村")};
+    all.sort();
+    EXPECT_EQ(found, all);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+
+    // The folder itself lists nothing, quietly.
+    mouse::click(home->paneButton(0));
+    clickNode(home->FolderTree(), foreign);
+    EXPECT_EQ(DatFolder(), foreign + QLatin1Char('/'));
+    EXPECT_EQ(home->List()->itemCount(), 0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+
+    // A report database whose tree table is gone: the search tells.
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, root + QStringLiteral("B"), QStringLiteral("H"), false));
+        db.execute(QStringLiteral("DROP TABLE T_TREE"));
+        CloseDB(db);
+    }
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root + QStringLiteral("B"));
+    mouse::click(home->searchStartButton(0));
+    EXPECT_GE(boxes.count(), 1);
+    EXPECT_EQ(home->List()->itemCount(), 0);
 }
