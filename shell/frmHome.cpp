@@ -382,8 +382,6 @@ void frmHome::buildUi()
         t->setImage(QStringLiteral("ID_HISTORY"), st->standardIcon(QStyle::SP_FileDialogContentsView));
     }
     SetItemListImages(*lvwList_);
-    lvwList_->setImage(QStringLiteral("ID_ACE"), st->standardIcon(QStyle::SP_ArrowUp));
-    lvwList_->setImage(QStringLiteral("ID_DEC"), st->standardIcon(QStyle::SP_ArrowDown));
     splitter_->setStretchFactor(1, 1);
     SelectPane(0);
 }

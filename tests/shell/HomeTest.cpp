@@ -1128,6 +1128,7 @@ TEST_F(HomeTest, AHeaderClickSortsTheListAndASecondReversesIt)
     mouse::clickSection(list.header(), 0);
     EXPECT_EQ(names(home), (QStringList{ko, yama, otsu}));
     EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_DEC"));
+    EXPECT_FALSE(list.headerItem()->icon(0).isNull()) << "the header shows no sort picture";
     // Another column sorts ascending and takes the picture over.
     mouse::clickSection(list.header(), 1);
     EXPECT_EQ(SortColumnOf(list), 1);

@@ -617,6 +617,7 @@ TEST_F(ExportImportTest, EachWizardsListSortsByAClickOnItsHeader)
         mouse::clickSection(list.header(), 0);
         EXPECT_EQ(rows(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
         EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_DEC"));
+        EXPECT_FALSE(list.headerItem()->icon(0).isNull()) << "the header shows no sort picture";
     }
 }
 
