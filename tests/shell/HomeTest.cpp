@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -228,13 +229,48 @@ protected:
             }
         ADD_FAILURE() << "no toolbar shows " << id;
     }
+    // The focus a click gives a view (a click sent to a widget gives none).
+    static void clickFocus(QAbstractItemView* view)
+    {
+        view->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 100 && QApplication::focusWidget() != view; ++i)
+            QCoreApplication::processEvents();
+    }
     // A click on a node of a tree, where it shows.
     static void clickNode(ctl::TreeView* tree, const QString& key)
     {
         QTreeWidgetItem* n = tree->node(key);
         ASSERT_NE(n, nullptr) << key.toStdString();
         tree->scrollToItem(n);
+        clickFocus(tree);
         mouse::click(tree->viewport(), tree->visualItemRect(n).center());
+    }
+    // A click on a row of a list, where it shows; a double click opens it.
+    static void clickRow(ctl::ListView* list, QTreeWidgetItem* row, bool twice = false)
+    {
+        list->scrollToItem(row);
+        clickFocus(list);
+        const QPoint at = list->visualItemRect(row).center();
+        if (twice)
+            mouse::doubleClick(list->viewport(), at);
+        else
+            mouse::click(list->viewport(), at);
+    }
+    // 名前の変更 on what was clicked last, then the new name typed over the
+    // old one and Enter.
+    void renameTyping(const QString& text)
+    {
+        main->Tool(QStringLiteral("ID_EDIT_RENAME"))->trigger();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "no name editor has the focus";
+        keys::press(Qt::Key_A, Qt::ControlModifier, QString(), editor);
+        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), editor);
+        keys::type(text, editor);
+        keys::enter(editor);
+        // The editor hands its text on once Enter has gone through the event loop.
+        const QPointer<QLineEdit> open(editor);
+        for (int i = 0; i < 100 && open && open->isVisible(); ++i)
+            QApplication::processEvents();
     }
     // A click on a check box or an option button, on its indicator.
     static void clickBox(QWidget* box) { mouse::click(box, QPoint(6, box->height() / 2)); }
@@ -315,23 +351,19 @@ TEST_F(HomeTest, WindowListsReselectsLastIdOpensReportsButNotTrashRows)
     home->grab().save(QStringLiteral("/tmp/frmHome.png"));
 
     // The trash: its row never opens.
-    home->FolderClick(TrashFolder());
+    clickNode(home->FolderTree(), TrashFolder());
     ASSERT_EQ(home->List()->itemCount(), 1);
-    home->List()->itemAt(1)->setSelected(true);
-    home->List()->setCurrentItem(home->List()->itemAt(1));
-    home->OpenData();
+    clickRow(home->List(), home->List()->itemAt(1), true);
     EXPECT_TRUE(home->isVisible());
     EXPECT_EQ(HomeStubTree::loadedCode, 0);
 
     // The root lists nothing and hides the list.
-    home->FolderClick(RootFolder());
+    clickNode(home->FolderTree(), RootFolder());
     EXPECT_FALSE(home->List()->isVisible());
 
     // Opening a report hides the home screen and has the tree window load it.
-    home->FolderClick(root + QStringLiteral("B"));
-    home->List()->setCurrentItem(home->List()->itemAt(1));
-    home->List()->itemAt(1)->setSelected(true);
-    home->OpenData();
+    clickNode(home->FolderTree(), root + QStringLiteral("B"));
+    clickRow(home->List(), home->List()->itemAt(1), true);
     EXPECT_FALSE(home->isVisible());
     EXPECT_EQ(HomeStubTree::loadedCode, codes[2]);
     EXPECT_EQ(HomeStubTree::loadedFolder, root + QStringLiteral("B/"));
@@ -381,12 +413,22 @@ TEST_F(HomeTest, FolderOperationsAndTheirRefusals)
     EXPECT_TRUE(QDir(root + QStringLiteral("C/コピー～1B")).exists());
 
     // Renaming to an existing sibling is refused; a fixed folder never renames.
+    ASSERT_TRUE(keys::showActive(main));
     boxes.clear();
-    EXPECT_FALSE(home->RenameFolder(tree->node(root + QStringLiteral("A")), QStringLiteral("B")));
+    clickNode(tree, root + QStringLiteral("A"));
+    renameTyping(QStringLiteral("B"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("Bは既に存在するので指定できません。"));
-    EXPECT_FALSE(home->RenameFolder(tree->node(TrashFolder()), QStringLiteral("X")));
-    EXPECT_TRUE(home->RenameFolder(tree->node(root + QStringLiteral("C")), QStringLiteral("C2")));
+    EXPECT_EQ(tree->node(root + QStringLiteral("A"))->text(0), QStringLiteral("A"));
+    clickNode(tree, TrashFolder());
+    renameTyping(QStringLiteral("X"));
+    EXPECT_EQ(tree->node(TrashFolder())->text(0), QStringLiteral("ごみ箱"));
+    EXPECT_TRUE(QDir(TrashFolder()).exists());
+    clickNode(tree, root + QStringLiteral("C"));
+    renameTyping(QStringLiteral("C2"));
+    for (int i = 0; i < 100 && !tree->node(root + QStringLiteral("C2")); ++i)
+        QApplication::processEvents();
     EXPECT_TRUE(QDir(root + QStringLiteral("C2")).exists());
+    EXPECT_NE(tree->node(root + QStringLiteral("C2")), nullptr);
     EXPECT_EQ(DatFolder(), root + QStringLiteral("C2/"));
 
     // Creating items: refusals, then a cancelled and an accepted dialog.
@@ -428,7 +470,7 @@ TEST_F(HomeTest, TrashMoveRestoreIntoADeletedFolderDeleteAndEmpty)
     EXPECT_EQ(home->List()->itemCount(), 0);
     QDir(root + QStringLiteral("A")).removeRecursively();
 
-    home->FolderClick(TrashFolder());
+    clickNode(home->FolderTree(), TrashFolder());
     ASSERT_EQ(home->List()->itemCount(), 3);
     // Restore the two rows that came from the deleted folder.
     for (int i = 1; i <= 3; ++i)
@@ -496,16 +538,23 @@ TEST_F(HomeTest, SearchesBindWhatIsTyped)
     // The window: no location, and a master search that leaves the filter on masters.
     SetDatFolder(root + QStringLiteral("A"));
     frmHome* home = showHome();
-    home->searchPlace()->setText(root + QStringLiteral("nowhere"));
-    home->StartReportSearch();
+    ASSERT_TRUE(keys::showActive(main));
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root + QStringLiteral("nowhere"));
+    mouse::click(home->searchStartButton(0));
     EXPECT_EQ(boxes.last().text, QStringLiteral("場所が指定されていないか存在しません。"));
-    home->searchField(QStringLiteral("masterTitle"))->setText(QStringLiteral("県"));
-    home->StartMasterSearch();
+    mouse::click(home->paneButton(3));
+    ctl::ImEdit* title = home->searchField(QStringLiteral("masterTitle"));
+    ASSERT_TRUE(keys::focus(title));
+    keys::type(QStringLiteral("県"), title);
+    mouse::click(home->searchStartButton(1));
     EXPECT_EQ(home->FilterCombo()->currentIndex(), 2);
     EXPECT_GT(home->List()->itemCount(), 0);
-    home->searchPlace()->setText(root);
-    home->searchSubFolders()->setChecked(true);
-    home->StartReportSearch();
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root);
+    if (!home->searchSubFolders()->isChecked())
+        clickBox(home->searchSubFolders());
+    mouse::click(home->searchStartButton(0));
     EXPECT_EQ(home->List()->itemCount(), 0);
 }
 
@@ -712,10 +761,13 @@ TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)
 {
     SetDatFolder(root + QStringLiteral("A"));
     frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
     // A search over every folder: the row of B shares its code with a report of A.
-    home->searchPlace()->setText(root);
-    home->searchSubFolders()->setChecked(true);
-    home->StartReportSearch();
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root);
+    if (!home->searchSubFolders()->isChecked())
+        clickBox(home->searchSubFolders());
+    mouse::click(home->searchStartButton(0));
     QTreeWidgetItem* rowB = nullptr;
     for (int i = 1; i <= home->List()->itemCount(); ++i)
         if (home->List()->itemAt(i)->text(0) == QStringLiteral("丙川"))
@@ -725,10 +777,14 @@ TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)
     // Names CheckItemName refuses cancel the edit and change nothing.
     for (const char* bad : {"", "a,b", "a$b"}) {
         boxes.clear();
-        EXPECT_FALSE(home->RenameRow(rowB, QString::fromUtf8(bad))) << bad;
+        clickRow(home->List(), rowB);
+        renameTyping(QString::fromUtf8(bad));
         EXPECT_EQ(boxes.count(), 1) << bad;
+        EXPECT_EQ(rowB->text(0), QStringLiteral("丙川")) << bad;
     }
-    EXPECT_TRUE(home->RenameRow(rowB, QStringLiteral("丙川改")));
+    clickRow(home->List(), rowB);
+    renameTyping(QStringLiteral("丙川改"));
+    EXPECT_EQ(rowB->text(0), QStringLiteral("丙川改"));
     HomeListModel m;
     m.ListDataFolder(root + QStringLiteral("B"));
     EXPECT_EQ(m.rows().value(0).name, QStringLiteral("丙川改"));
@@ -866,13 +922,13 @@ TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
     // Cancelled: the standard-lot folder shows no rows, 詳細検索... is offered.
     HomeStubLandSearch::answer = SqlCondition();
     HomeStubLandSearch::calls = 0;
-    home->FolderClick(MstH01Folder());
+    clickNode(home->FolderTree(), MstH01Folder());
     EXPECT_EQ(HomeStubLandSearch::calls, 1);
     EXPECT_EQ(home->List()->itemCount(), 0);
     EXPECT_FALSE(home->detailButton()->isHidden());
     // A condition lists the matching lots and is kept for the next listing.
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 1);
-    home->DetailSearch();
+    mouse::click(home->detailButton());
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     EXPECT_EQ(home->List()->itemAt(1)->text(4), QStringLiteral("調査"));
     home->RefreshList();
@@ -880,9 +936,9 @@ TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     // A later cancel leaves the list as it was.
     HomeStubLandSearch::answer = SqlCondition();
-    home->DetailSearch();
+    mouse::click(home->detailButton());
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
-    home->FolderClick(root + QStringLiteral("A"));
+    clickNode(home->FolderTree(), root + QStringLiteral("A"));
     EXPECT_TRUE(home->detailButton()->isHidden());
 }
 
@@ -1049,11 +1105,9 @@ TEST_F(HomeTest, AStandardLotsScreenKeepsItsToolbarAndItsCloseBoxGoesHome)
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 0);
     for (const char* way : {"close box", "戻る"}) {
         SCOPED_TRACE(way);
-        home->FolderClick(MstH01Folder());
+        clickNode(home->FolderTree(), MstH01Folder());
         ASSERT_GE(home->List()->itemCount(), 1);
-        home->List()->setCurrentItem(home->List()->itemAt(1));
-        home->List()->itemAt(1)->setSelected(true);
-        home->OpenData();
+        clickRow(home->List(), home->List()->itemAt(1), true);
         QApplication::processEvents();
         EXPECT_EQ(HomeStubLotScreen::shownCode, lot);
         EXPECT_FALSE(home->isVisible());
@@ -1096,9 +1150,9 @@ TEST_F(HomeTest, DataFolderColumnsKeepTheirWidthsAfterTheTrash)
     };
     const QList<int> before = widths();
     ASSERT_GT(before.size(), 4);
-    home->FolderClick(TrashFolder());
+    clickNode(home->FolderTree(), TrashFolder());
     QApplication::processEvents();
-    home->FolderClick(root + QStringLiteral("B"));
+    clickNode(home->FolderTree(), root + QStringLiteral("B"));
     QApplication::processEvents();
     const QList<int> after = widths();
     ASSERT_EQ(after.size(), before.size());
