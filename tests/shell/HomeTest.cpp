@@ -272,6 +272,15 @@ protected:
         for (int i = 0; i < 100 && open && open->isVisible(); ++i)
             QApplication::processEvents();
     }
+    // A window's button by its caption; the test fails without one.
+    static QPushButton* buttonOf(QWidget& window, const char* caption)
+    {
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(caption))
+                return b;
+        ADD_FAILURE() << "no button " << caption;
+        return new QPushButton(&window);  // clicked, it does nothing
+    }
     // A click on a check box or an option button, on its indicator.
     static void clickBox(QWidget* box) { mouse::click(box, QPoint(6, box->height() / 2)); }
     // Replaces a box's text with what is typed.
@@ -697,10 +706,10 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
     frmDlgOpen cancelled;
     QTimer::singleShot(0, &cancelled, [&] {
         EXPECT_EQ(cancelled.list()->itemCount(), 0);
-        cancelled.pressOk();
+        mouse::click(buttonOf(cancelled, "開く(&O)"));
         EXPECT_EQ(boxes.last().text, QStringLiteral("データが選択されていません。"));
         EXPECT_TRUE(cancelled.isVisible());
-        cancelled.pressCancel();
+        mouse::click(buttonOf(cancelled, "ｷｬﾝｾﾙ"));
     });
     EXPECT_EQ(cancelled.ShowForm(MstH01Folder(), QStringLiteral("K")), 0);
 
@@ -716,9 +725,8 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
         EXPECT_EQ(row->text(2), QStringLiteral("公示"));
         EXPECT_EQ(row->text(5), AddBackSlash(MstH01Folder()));
         dlg.grab().save(QStringLiteral("/tmp/frmDlgOpen.png"));
-        dlg.list()->setCurrentItem(row);
-        row->setSelected(true);
-        dlg.pressOk();
+        clickRow(dlg.list(), row);
+        mouse::click(buttonOf(dlg, "開く(&O)"));
     });
     EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("H")), lot);
 }
@@ -743,12 +751,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
         highlightedIsSelected = row && row->isSelected();
         dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
         // ...and 開く, clicked, opens it.
-        QPushButton* open = nullptr;
-        for (QPushButton* b : dlg.findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("開く(&O)"))
-                open = b;
-        ASSERT_NE(open, nullptr);
-        mouse::click(open);
+        mouse::click(buttonOf(dlg, "開く(&O)"));
         if (dlg.isVisible())
             dlg.pressCancel();
     });
@@ -1033,10 +1036,11 @@ TEST_F(HomeTest, ANameBoxTakesNoMoreThanTheNameColumn)
     const QString typed = QString(300, QChar(0x3042));  // あ
     frmDlgNew dlg;
     QTimer::singleShot(0, &dlg, [&] {
-        dlg.nameField()->clear();
+        keys::press(Qt::Key_A, Qt::ControlModifier, QString(), dlg.nameField());
+        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), dlg.nameField());
         keys::type(typed, dlg.nameField());
         EXPECT_EQ(dlg.nameField()->text().size(), 60);
-        dlg.pressOk();
+        mouse::click(dlg.okButton());
     });
     EXPECT_EQ(dlg.ShowForm(root, QStringLiteral("H"), QStringLiteral("提案"), 1), typed.left(60));
 
