@@ -56,9 +56,27 @@ QStringList homeSubFolders(const QString& folder)
     return out;
 }
 
-// Opens a database for reading; false (and nothing shown) when it cannot be.
+// Whether the file holds the item registry every database of ours has. An
+// unread schema counts as ours: the opener reads it again and tells.
+bool holdsRegistry(const dao::Database& db)
+{
+    try {
+        return db.tableExists(QStringLiteral("T_PROPATY"));
+    } catch (const vb::VbError&) {
+        return true;
+    }
+}
+
+// Opens a database for reading; false when there is none. Another program's
+// database under our file's name (a converted sample, say) is none of ours:
+// passed over quietly, like a missing one, before any upgrade would fail on
+// it. What fails in one of ours is told by the opener.
 bool homeOpen(dao::Database& db, const QString& folder, const char* kind)
 {
+    // Held open, the file is shared with the open below, not read twice.
+    dao::Database held;
+    if (HoldProjectDB(held, folder, QString::fromLatin1(kind)) && !holdsRegistry(held))
+        return false;
     try {
         return OpenProjectDB(db, folder, QString::fromLatin1(kind), false);
     } catch (const vb::VbError&) {

@@ -54,7 +54,8 @@ struct ReportSearchFields {
 
 // The rows and columns of the home screen's list, without widgets: the
 // listers per folder kind, the history and the searches. A folder whose
-// database does not open adds no rows; failures of a read raise.
+// database does not open, or holds another program's database under our
+// file's name, adds no rows; failures of a read raise.
 class HomeListModel {
 public:
     HomeListModel();

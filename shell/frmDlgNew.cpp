@@ -40,8 +40,10 @@ frmDlgNew::frmDlgNew(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cmdOK_ = new QPushButton(this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
     cmdCancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     buttons->addWidget(cmdOK_);
     buttons->addWidget(cmdCancel_);
     g->addLayout(buttons, 4, 0, 1, 2);
@@ -68,6 +70,8 @@ void frmDlgNew::prepare(const QString& folder, const QString& kind, const QStrin
         ctl::ListView::Item* i =
             lvwNew_->addItem(QString::fromLatin1(key), QString::fromUtf8(text), QString::fromLatin1(icon));
         lvwNew_->setGhosted(i, true);
+        // The kind is never changed here: a dimmed entry takes no click nor key.
+        i->setFlags(i->flags() & ~Qt::ItemIsEnabled);
     }
     // Both kinds stay in view, whichever is selected.
     lvwNew_->setFixedHeight(2 * lvwNew_->sizeHintForRow(0) + 2 * lvwNew_->frameWidth() + 4);
@@ -76,6 +80,9 @@ void frmDlgNew::prepare(const QString& folder, const QString& kind, const QStrin
     lblType_->clear();
     if (ctl::ListView::Item* i = lvwNew_->item(kind)) {
         lvwNew_->setGhosted(i, false);
+        i->setFlags(i->flags() | Qt::ItemIsEnabled);
+        // The current entry is the highlighted one.
+        lvwNew_->setCurrentItem(i);
         i->setSelected(true);
         lblType_->setText(i->text(0));
     }

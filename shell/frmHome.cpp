@@ -382,8 +382,6 @@ void frmHome::buildUi()
         t->setImage(QStringLiteral("ID_HISTORY"), st->standardIcon(QStyle::SP_FileDialogContentsView));
     }
     SetItemListImages(*lvwList_);
-    lvwList_->setImage(QStringLiteral("ID_ACE"), st->standardIcon(QStyle::SP_ArrowUp));
-    lvwList_->setImage(QStringLiteral("ID_DEC"), st->standardIcon(QStyle::SP_ArrowDown));
     splitter_->setStretchFactor(1, 1);
     SelectPane(0);
 }
@@ -997,9 +995,8 @@ void frmHome::FolderCreate()
         ctl::TreeView::Node* child = tvwFolder_->addNode(ctl::TreeView::key(n), ctl::TreeView::Relation::Child, path,
                                                          name, QStringLiteral("ID_FOLDER"));
         tvwFolder_->selectNode(child);
-        tvwFolder_->setLabelEdit(false);
+        // The name editor opens on the new folder: what is typed names it.
         tvwFolder_->startLabelEdit(child);
-        tvwFolder_->setLabelEdit(true);
         SetDatFolder(path);
         ListFolder(path);
     } catch (const vb::VbError& e) {

@@ -104,6 +104,10 @@ public:
     QLineEdit* masterPlace() const { return txtMasterPlace_; }
     QLineEdit* nameField() const { return txtName_; }
     QPushButton* detailButton() const { return cmdDetail_; }
+    // フォルダ, 履歴, 検索, ﾏｽﾀ検索 by index.
+    QPushButton* paneButton(int index) const { return cmdTab_.value(index); }
+    // 検索開始 of the report search (0) or of the master search (1).
+    QPushButton* searchStartButton(int pane) const { return cmdSearchStart_[pane]; }
 
     void setVisible(bool visible) override;
 

@@ -26,6 +26,9 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAllColumnsShowFocus(true);
+    // The owner sorts on a header click; Qt's own sorting stays off, and with
+    // it the header would take no clicks.
+    header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int c) { emit columnClick(c); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int column) {
         if (inEdit_ && column == 0) {
@@ -207,6 +210,7 @@ void ListView::setMultiSelect(bool on)
 void ListView::setSorted(bool on, int column, Qt::SortOrder order)
 {
     setSortingEnabled(false);
+    header()->setSectionsClickable(true);
     if (on)
         sortItems(column, order);
 }

@@ -7,6 +7,7 @@
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
 #include "document/CaseNumberText.h"
 #include "document/ItemRegistry.h"
@@ -38,9 +39,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 
 // Stand-ins for the windows a home screen opens by name.
 // The standard-lot master screen as the home screen opens it.
@@ -214,6 +217,80 @@ protected:
         return qobject_cast<frmHome*>(main->HomeForm());
     }
 
+    // A click on the tool's button in the main window's toolbar.
+    void clickTool(const char* id)
+    {
+        QAction* tool = main->Tool(QString::fromLatin1(id));
+        ASSERT_NE(tool, nullptr) << id;
+        for (QToolBar* bar : main->findChildren<QToolBar*>())
+            if (QWidget* b = bar->widgetForAction(tool); b && b->isVisible()) {
+                mouse::click(b);
+                return;
+            }
+        ADD_FAILURE() << "no toolbar shows " << id;
+    }
+    // The focus a click gives a view (a click sent to a widget gives none).
+    static void clickFocus(QAbstractItemView* view)
+    {
+        view->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 100 && QApplication::focusWidget() != view; ++i)
+            QCoreApplication::processEvents();
+    }
+    // A click on a node of a tree, where it shows.
+    static void clickNode(ctl::TreeView* tree, const QString& key)
+    {
+        QTreeWidgetItem* n = tree->node(key);
+        ASSERT_NE(n, nullptr) << key.toStdString();
+        tree->scrollToItem(n);
+        clickFocus(tree);
+        mouse::click(tree->viewport(), tree->visualItemRect(n).center());
+    }
+    // A click on a row of a list, where it shows; a double click opens it.
+    static void clickRow(ctl::ListView* list, QTreeWidgetItem* row, bool twice = false)
+    {
+        list->scrollToItem(row);
+        clickFocus(list);
+        const QPoint at = list->visualItemRect(row).center();
+        if (twice)
+            mouse::doubleClick(list->viewport(), at);
+        else
+            mouse::click(list->viewport(), at);
+    }
+    // 名前の変更 on what was clicked last, then the new name typed over the
+    // old one and Enter.
+    void renameTyping(const QString& text)
+    {
+        main->Tool(QStringLiteral("ID_EDIT_RENAME"))->trigger();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "no name editor has the focus";
+        keys::press(Qt::Key_A, Qt::ControlModifier, QString(), editor);
+        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), editor);
+        keys::type(text, editor);
+        keys::enter(editor);
+        // The editor hands its text on once Enter has gone through the event loop.
+        const QPointer<QLineEdit> open(editor);
+        for (int i = 0; i < 100 && open && open->isVisible(); ++i)
+            QApplication::processEvents();
+    }
+    // A window's button by its caption; the test fails without one.
+    static QPushButton* buttonOf(QWidget& window, const char* caption)
+    {
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(caption))
+                return b;
+        ADD_FAILURE() << "no button " << caption;
+        return new QPushButton(&window);  // clicked, it does nothing
+    }
+    // A click on a check box or an option button, on its indicator.
+    static void clickBox(QWidget* box) { mouse::click(box, QPoint(6, box->height() / 2)); }
+    // Replaces a box's text with what is typed.
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        ASSERT_TRUE(keys::focus(box));
+        keys::press(Qt::Key_A, Qt::ControlModifier, QString(), box);
+        keys::type(text, box);
+    }
+
     QStringList names(const frmHome* home) const
     {
         QStringList out;
@@ -283,23 +360,19 @@ TEST_F(HomeTest, WindowListsReselectsLastIdOpensReportsButNotTrashRows)
     home->grab().save(QStringLiteral("/tmp/frmHome.png"));
 
     // The trash: its row never opens.
-    home->FolderClick(TrashFolder());
+    clickNode(home->FolderTree(), TrashFolder());
     ASSERT_EQ(home->List()->itemCount(), 1);
-    home->List()->itemAt(1)->setSelected(true);
-    home->List()->setCurrentItem(home->List()->itemAt(1));
-    home->OpenData();
+    clickRow(home->List(), home->List()->itemAt(1), true);
     EXPECT_TRUE(home->isVisible());
     EXPECT_EQ(HomeStubTree::loadedCode, 0);
 
     // The root lists nothing and hides the list.
-    home->FolderClick(RootFolder());
+    clickNode(home->FolderTree(), RootFolder());
     EXPECT_FALSE(home->List()->isVisible());
 
     // Opening a report hides the home screen and has the tree window load it.
-    home->FolderClick(root + QStringLiteral("B"));
-    home->List()->setCurrentItem(home->List()->itemAt(1));
-    home->List()->itemAt(1)->setSelected(true);
-    home->OpenData();
+    clickNode(home->FolderTree(), root + QStringLiteral("B"));
+    clickRow(home->List(), home->List()->itemAt(1), true);
     EXPECT_FALSE(home->isVisible());
     EXPECT_EQ(HomeStubTree::loadedCode, codes[2]);
     EXPECT_EQ(HomeStubTree::loadedFolder, root + QStringLiteral("B/"));
@@ -349,12 +422,22 @@ TEST_F(HomeTest, FolderOperationsAndTheirRefusals)
     EXPECT_TRUE(QDir(root + QStringLiteral("C/コピー～1B")).exists());
 
     // Renaming to an existing sibling is refused; a fixed folder never renames.
+    ASSERT_TRUE(keys::showActive(main));
     boxes.clear();
-    EXPECT_FALSE(home->RenameFolder(tree->node(root + QStringLiteral("A")), QStringLiteral("B")));
+    clickNode(tree, root + QStringLiteral("A"));
+    renameTyping(QStringLiteral("B"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("Bは既に存在するので指定できません。"));
-    EXPECT_FALSE(home->RenameFolder(tree->node(TrashFolder()), QStringLiteral("X")));
-    EXPECT_TRUE(home->RenameFolder(tree->node(root + QStringLiteral("C")), QStringLiteral("C2")));
+    EXPECT_EQ(tree->node(root + QStringLiteral("A"))->text(0), QStringLiteral("A"));
+    clickNode(tree, TrashFolder());
+    renameTyping(QStringLiteral("X"));
+    EXPECT_EQ(tree->node(TrashFolder())->text(0), QStringLiteral("ごみ箱"));
+    EXPECT_TRUE(QDir(TrashFolder()).exists());
+    clickNode(tree, root + QStringLiteral("C"));
+    renameTyping(QStringLiteral("C2"));
+    for (int i = 0; i < 100 && !tree->node(root + QStringLiteral("C2")); ++i)
+        QApplication::processEvents();
     EXPECT_TRUE(QDir(root + QStringLiteral("C2")).exists());
+    EXPECT_NE(tree->node(root + QStringLiteral("C2")), nullptr);
     EXPECT_EQ(DatFolder(), root + QStringLiteral("C2/"));
 
     // Creating items: refusals, then a cancelled and an accepted dialog.
@@ -396,7 +479,7 @@ TEST_F(HomeTest, TrashMoveRestoreIntoADeletedFolderDeleteAndEmpty)
     EXPECT_EQ(home->List()->itemCount(), 0);
     QDir(root + QStringLiteral("A")).removeRecursively();
 
-    home->FolderClick(TrashFolder());
+    clickNode(home->FolderTree(), TrashFolder());
     ASSERT_EQ(home->List()->itemCount(), 3);
     // Restore the two rows that came from the deleted folder.
     for (int i = 1; i <= 3; ++i)
@@ -464,16 +547,23 @@ TEST_F(HomeTest, SearchesBindWhatIsTyped)
     // The window: no location, and a master search that leaves the filter on masters.
     SetDatFolder(root + QStringLiteral("A"));
     frmHome* home = showHome();
-    home->searchPlace()->setText(root + QStringLiteral("nowhere"));
-    home->StartReportSearch();
+    ASSERT_TRUE(keys::showActive(main));
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root + QStringLiteral("nowhere"));
+    mouse::click(home->searchStartButton(0));
     EXPECT_EQ(boxes.last().text, QStringLiteral("場所が指定されていないか存在しません。"));
-    home->searchField(QStringLiteral("masterTitle"))->setText(QStringLiteral("県"));
-    home->StartMasterSearch();
+    mouse::click(home->paneButton(3));
+    ctl::ImEdit* title = home->searchField(QStringLiteral("masterTitle"));
+    ASSERT_TRUE(keys::focus(title));
+    keys::type(QStringLiteral("県"), title);
+    mouse::click(home->searchStartButton(1));
     EXPECT_EQ(home->FilterCombo()->currentIndex(), 2);
     EXPECT_GT(home->List()->itemCount(), 0);
-    home->searchPlace()->setText(root);
-    home->searchSubFolders()->setChecked(true);
-    home->StartReportSearch();
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root);
+    if (!home->searchSubFolders()->isChecked())
+        clickBox(home->searchSubFolders());
+    mouse::click(home->searchStartButton(0));
     EXPECT_EQ(home->List()->itemCount(), 0);
 }
 
@@ -616,10 +706,10 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
     frmDlgOpen cancelled;
     QTimer::singleShot(0, &cancelled, [&] {
         EXPECT_EQ(cancelled.list()->itemCount(), 0);
-        cancelled.pressOk();
+        mouse::click(buttonOf(cancelled, "開く(&O)"));
         EXPECT_EQ(boxes.last().text, QStringLiteral("データが選択されていません。"));
         EXPECT_TRUE(cancelled.isVisible());
-        cancelled.pressCancel();
+        mouse::click(buttonOf(cancelled, "ｷｬﾝｾﾙ"));
     });
     EXPECT_EQ(cancelled.ShowForm(MstH01Folder(), QStringLiteral("K")), 0);
 
@@ -635,9 +725,8 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
         EXPECT_EQ(row->text(2), QStringLiteral("公示"));
         EXPECT_EQ(row->text(5), AddBackSlash(MstH01Folder()));
         dlg.grab().save(QStringLiteral("/tmp/frmDlgOpen.png"));
-        dlg.list()->setCurrentItem(row);
-        row->setSelected(true);
-        dlg.pressOk();
+        clickRow(dlg.list(), row);
+        mouse::click(buttonOf(dlg, "開く(&O)"));
     });
     EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("H")), lot);
 }
@@ -662,12 +751,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
         highlightedIsSelected = row && row->isSelected();
         dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
         // ...and 開く, clicked, opens it.
-        QPushButton* open = nullptr;
-        for (QPushButton* b : dlg.findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("開く(&O)"))
-                open = b;
-        ASSERT_NE(open, nullptr);
-        mouse::click(open);
+        mouse::click(buttonOf(dlg, "開く(&O)"));
         if (dlg.isVisible())
             dlg.pressCancel();
     });
@@ -680,10 +764,13 @@ TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)
 {
     SetDatFolder(root + QStringLiteral("A"));
     frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
     // A search over every folder: the row of B shares its code with a report of A.
-    home->searchPlace()->setText(root);
-    home->searchSubFolders()->setChecked(true);
-    home->StartReportSearch();
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root);
+    if (!home->searchSubFolders()->isChecked())
+        clickBox(home->searchSubFolders());
+    mouse::click(home->searchStartButton(0));
     QTreeWidgetItem* rowB = nullptr;
     for (int i = 1; i <= home->List()->itemCount(); ++i)
         if (home->List()->itemAt(i)->text(0) == QStringLiteral("丙川"))
@@ -693,10 +780,14 @@ TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)
     // Names CheckItemName refuses cancel the edit and change nothing.
     for (const char* bad : {"", "a,b", "a$b"}) {
         boxes.clear();
-        EXPECT_FALSE(home->RenameRow(rowB, QString::fromUtf8(bad))) << bad;
+        clickRow(home->List(), rowB);
+        renameTyping(QString::fromUtf8(bad));
         EXPECT_EQ(boxes.count(), 1) << bad;
+        EXPECT_EQ(rowB->text(0), QStringLiteral("丙川")) << bad;
     }
-    EXPECT_TRUE(home->RenameRow(rowB, QStringLiteral("丙川改")));
+    clickRow(home->List(), rowB);
+    renameTyping(QStringLiteral("丙川改"));
+    EXPECT_EQ(rowB->text(0), QStringLiteral("丙川改"));
     HomeListModel m;
     m.ListDataFolder(root + QStringLiteral("B"));
     EXPECT_EQ(m.rows().value(0).name, QStringLiteral("丙川改"));
@@ -834,13 +925,13 @@ TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
     // Cancelled: the standard-lot folder shows no rows, 詳細検索... is offered.
     HomeStubLandSearch::answer = SqlCondition();
     HomeStubLandSearch::calls = 0;
-    home->FolderClick(MstH01Folder());
+    clickNode(home->FolderTree(), MstH01Folder());
     EXPECT_EQ(HomeStubLandSearch::calls, 1);
     EXPECT_EQ(home->List()->itemCount(), 0);
     EXPECT_FALSE(home->detailButton()->isHidden());
     // A condition lists the matching lots and is kept for the next listing.
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 1);
-    home->DetailSearch();
+    mouse::click(home->detailButton());
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     EXPECT_EQ(home->List()->itemAt(1)->text(4), QStringLiteral("調査"));
     home->RefreshList();
@@ -848,9 +939,9 @@ TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     // A later cancel leaves the list as it was.
     HomeStubLandSearch::answer = SqlCondition();
-    home->DetailSearch();
+    mouse::click(home->detailButton());
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
-    home->FolderClick(root + QStringLiteral("A"));
+    clickNode(home->FolderTree(), root + QStringLiteral("A"));
     EXPECT_TRUE(home->detailButton()->isHidden());
 }
 
@@ -866,6 +957,7 @@ TEST_F(HomeTest, NewDialogByModeKindAndName)
         const char* answer;
         int boxes;
     } cases[] = {{2, "K", "地点1", "保存", "保存(&S)", "標準画地ﾏｽﾀ", "地点1", 0},
+                 {1, "K", "地点2", "新規作成", "新規作成(&N)", "標準画地ﾏｽﾀ", "地点2", 0},
                  {0, "H", "a,b", "新規作成", "新規作成(&N)", "評価書", "", 1},
                  {3, "H", "", "新規作成", "新規作成(&N)", "評価書", "", 1},
                  {1, "H", nullptr, "新規作成", "新規作成(&N)", "評価書", "", 0}};
@@ -875,16 +967,32 @@ TEST_F(HomeTest, NewDialogByModeKindAndName)
         QTimer::singleShot(0, &dlg, [&] {
             EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.title));
             EXPECT_EQ(dlg.okButton()->text(), QString::fromUtf8(c.ok));
-            dlg.clickKind(QStringLiteral("H"));  // a dimmed kind changes nothing
+            // The kind it makes is the list's current, highlighted entry; a
+            // click on the dimmed one, or an arrow key, changes nothing.
+            ctl::ListView* kinds = dlg.kindList();
+            const QString kind = QString::fromLatin1(c.kind);
+            const QString other = kind == QLatin1String("K") ? QStringLiteral("H") : QStringLiteral("K");
+            const auto current = [kinds] { return ctl::ListView::key(kinds->currentItem()); };
+            EXPECT_EQ(current(), kind) << c.mode;
+            EXPECT_TRUE(kinds->item(kind)->isSelected());
+            EXPECT_FALSE(kinds->item(other)->isSelected());
+            mouse::click(kinds->viewport(), kinds->visualItemRect(kinds->item(other)).center());
+            if (keys::focus(kinds))
+                keys::press(other == QLatin1String("K") ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, QString(), kinds);
+            EXPECT_EQ(current(), kind) << c.mode;
+            EXPECT_TRUE(kinds->item(kind)->isSelected());
             EXPECT_EQ(dlg.typeLabel()->text(), QString::fromUtf8(c.type));
             if (c.mode == 2)
                 dlg.grab().save(QStringLiteral("/tmp/frmDlgNew.png"));
             if (c.typed) {
-                dlg.nameField()->setText(QString::fromUtf8(c.typed));
-                dlg.pressOk();
+                keys::focus(dlg.nameField());
+                keys::press(Qt::Key_A, Qt::ControlModifier, QString(), dlg.nameField());
+                keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), dlg.nameField());
+                keys::type(QString::fromUtf8(c.typed), dlg.nameField());
+                mouse::click(dlg.okButton());
             }
-            if (dlg.isVisible())
-                dlg.pressCancel();  // a refused name keeps the dialog open
+            if (dlg.isVisible())  // a refused name keeps the dialog open
+                mouse::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
         });
         EXPECT_EQ(dlg.ShowForm(root, QString::fromLatin1(c.kind), QStringLiteral("提案"), c.mode),
                   QString::fromUtf8(c.answer))
@@ -928,10 +1036,11 @@ TEST_F(HomeTest, ANameBoxTakesNoMoreThanTheNameColumn)
     const QString typed = QString(300, QChar(0x3042));  // あ
     frmDlgNew dlg;
     QTimer::singleShot(0, &dlg, [&] {
-        dlg.nameField()->clear();
+        keys::press(Qt::Key_A, Qt::ControlModifier, QString(), dlg.nameField());
+        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), dlg.nameField());
         keys::type(typed, dlg.nameField());
         EXPECT_EQ(dlg.nameField()->text().size(), 60);
-        dlg.pressOk();
+        mouse::click(dlg.okButton());
     });
     EXPECT_EQ(dlg.ShowForm(root, QStringLiteral("H"), QStringLiteral("提案"), 1), typed.left(60));
 
@@ -1000,11 +1109,9 @@ TEST_F(HomeTest, AStandardLotsScreenKeepsItsToolbarAndItsCloseBoxGoesHome)
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 0);
     for (const char* way : {"close box", "戻る"}) {
         SCOPED_TRACE(way);
-        home->FolderClick(MstH01Folder());
+        clickNode(home->FolderTree(), MstH01Folder());
         ASSERT_GE(home->List()->itemCount(), 1);
-        home->List()->setCurrentItem(home->List()->itemAt(1));
-        home->List()->itemAt(1)->setSelected(true);
-        home->OpenData();
+        clickRow(home->List(), home->List()->itemAt(1), true);
         QApplication::processEvents();
         EXPECT_EQ(HomeStubLotScreen::shownCode, lot);
         EXPECT_FALSE(home->isVisible());
@@ -1047,9 +1154,9 @@ TEST_F(HomeTest, DataFolderColumnsKeepTheirWidthsAfterTheTrash)
     };
     const QList<int> before = widths();
     ASSERT_GT(before.size(), 4);
-    home->FolderClick(TrashFolder());
+    clickNode(home->FolderTree(), TrashFolder());
     QApplication::processEvents();
-    home->FolderClick(root + QStringLiteral("B"));
+    clickNode(home->FolderTree(), root + QStringLiteral("B"));
     QApplication::processEvents();
     const QList<int> after = widths();
     ASSERT_EQ(after.size(), before.size());
@@ -1060,4 +1167,118 @@ TEST_F(HomeTest, DataFolderColumnsKeepTheirWidthsAfterTheTrash)
     ASSERT_GE(stored.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(stored[i].toInt(), qRound(before[i] * 15.0)) << i;
+}
+
+// A click on a column's header sorts the list by that column; a second click
+// reverses the order, and the header shows which way.
+TEST_F(HomeTest, AHeaderClickSortsTheListAndASecondReversesIt)
+{
+    addReport(root + QStringLiteral("A"), {"A", "山田邸", "", 0, "", "", 2, "x"});
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ctl::ListView& list = *home->List();
+    ASSERT_TRUE(list.isVisible());
+    const QString ko = QStringLiteral("甲野邸"), otsu = QStringLiteral("乙山's 物件"), yama = QStringLiteral("山田邸");
+    ASSERT_EQ(names(home), (QStringList{ko, otsu, yama}));
+    mouse::clickSection(list.header(), 0);
+    EXPECT_EQ(names(home), (QStringList{otsu, yama, ko}));
+    EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_ACE"));
+    mouse::clickSection(list.header(), 0);
+    EXPECT_EQ(names(home), (QStringList{ko, yama, otsu}));
+    EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_DEC"));
+    EXPECT_FALSE(list.headerItem()->icon(0).isNull()) << "the header shows no sort picture";
+    // Another column sorts ascending and takes the picture over.
+    mouse::clickSection(list.header(), 1);
+    EXPECT_EQ(SortColumnOf(list), 1);
+    EXPECT_EQ(ColumnPictureOf(list, 0), QString());
+    EXPECT_EQ(ColumnPictureOf(list, 1), QStringLiteral("ID_ACE"));
+}
+
+// フォルダ作成 opens the name editor of the new folder: what is typed then
+// names the folder, on disk and in the tree.
+TEST_F(HomeTest, ANewFolderTakesTheNameTypedAfterIt)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    ctl::TreeView* tree = home->FolderTree();
+    clickNode(tree, root + QStringLiteral("B"));
+    clickTool("ID_FILE_NEW_FOLDER");
+    ASSERT_TRUE(QDir(root + QStringLiteral("B/新しいフォルダ")).exists());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "no name editor has the focus";
+    EXPECT_EQ(editor->text(), QStringLiteral("新しいフォルダ"));
+    keys::type(QStringLiteral("Kaisha2024"));
+    keys::enter();
+    // The tree is read again once the edit has ended.
+    const QString renamed = root + QStringLiteral("B/Kaisha2024");
+    for (int i = 0; i < 100 && !tree->node(renamed); ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(QDir(renamed).exists());
+    EXPECT_FALSE(QDir(root + QStringLiteral("B/新しいフォルダ")).exists());
+    QTreeWidgetItem* node = tree->node(renamed);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), QStringLiteral("Kaisha2024"));
+    EXPECT_EQ(tree->selectedNode(), node);
+    EXPECT_EQ(DatFolder(), renamed + QLatin1Char('/'));
+    EXPECT_EQ(home->searchPlace()->text(), renamed + QLatin1Char('/'));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Some other program's database under the report database's name (a
+// migrated sample, say) holds no report: its folder lists nothing and tells
+// nothing, and a search over it goes on to the folders after it. A report
+// database that fails to read still tells.
+TEST_F(HomeTest, AForeignDatabaseIsPassedOverQuietlyButADamagedReportDatabaseTells)
+{
+    const QString foreign = root + QStringLiteral("Foreign");
+    ASSERT_TRUE(QDir().mkpath(foreign + QStringLiteral("/Inner")));
+    {
+        dao::Database db = dao::Database::create(foreign + QStringLiteral("/QsHyoka.mdb"));
+        db.execute(QStringLiteral("CREATE TABLE Customers (CustomerID TEXT PRIMARY KEY, CompanyName TEXT)"));
+        db.execute(QStringLiteral("INSERT INTO Customers VALUES (?, ?)"),
+                   {vb::Variant(QStringLiteral("ALFKI")), vb::Variant(QStringLiteral("Alfreds"))});
+    }
+    addReport(foreign + QStringLiteral("/Inner"), {"Foreign/Inner", "丁村", "", 0, "", "", 2, "x"});
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    boxes.clear();
+
+    // 種別検索 with サブフォルダ from the data root.
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root);
+    clickBox(home->kindOption());
+    ASSERT_TRUE(home->kindOption()->isChecked());
+    if (!home->searchSubFolders()->isChecked())
+        clickBox(home->searchSubFolders());
+    ASSERT_TRUE(home->searchSubFolders()->isChecked());
+    mouse::click(home->searchStartButton(0));
+    QStringList found = names(home);
+    found.sort();
+    QStringList all = {QStringLiteral("甲野邸"), QStringLiteral("乙山's 物件"), QStringLiteral("丙川"),
+                       QStringLiteral("空の評価書"), QStringLiteral("丁村")};
+    all.sort();
+    EXPECT_EQ(found, all);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+
+    // The folder itself lists nothing, quietly.
+    mouse::click(home->paneButton(0));
+    clickNode(home->FolderTree(), foreign);
+    EXPECT_EQ(DatFolder(), foreign + QLatin1Char('/'));
+    EXPECT_EQ(home->List()->itemCount(), 0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+
+    // A report database whose tree table is gone: the search tells.
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, root + QStringLiteral("B"), QStringLiteral("H"), false));
+        db.execute(QStringLiteral("DROP TABLE T_TREE"));
+        CloseDB(db);
+    }
+    mouse::click(home->paneButton(2));
+    typeInto(home->searchPlace(), root + QStringLiteral("B"));
+    mouse::click(home->searchStartButton(0));
+    EXPECT_GE(boxes.count(), 1);
+    EXPECT_EQ(home->List()->itemCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include "platform/controls/TreeView.h"
 #include "platform/vb/VbError.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -164,6 +165,30 @@ TEST(ListView, ColumnsItemsSortingSelectionAndGhosts)
     list.removeItem("$2");
     EXPECT_EQ(list.itemCount(), 2);
     EXPECT_EQ(list.item("$2"), nullptr);
+}
+
+// A click on a column's header tells the owner which column it was, also
+// after the list was sorted by code; the owner sorts.
+TEST(ListView, HeaderClicksReachTheOwnerBeforeAndAfterASort)
+{
+    ListView list;
+    list.addColumn("NAME", "名前", 1500);
+    list.addColumn("DATE", "更新日", 1500);
+    list.addColumn("KIND", "種類", 1500);
+    list.addItem("$1", "あ");
+    list.show();
+    QList<int> clicked;
+    QObject::connect(&list, &ListView::columnClick, [&](int c) {
+        clicked << c;
+        list.setSorted(true, c);
+    });
+    for (int c : {1, 1, 0, 2})
+        mouse::clickSection(list.header(), c);
+    EXPECT_EQ(clicked, (QList<int>{1, 1, 0, 2}));
+    // Switched off, the list keeps the order of adding and the header still clicks.
+    list.setSorted(false);
+    mouse::clickSection(list.header(), 0);
+    EXPECT_EQ(clicked.size(), 5);
 }
 
 TEST(ListView, LabelEditUndoneByTheOwner)

@@ -17,6 +17,7 @@
 #include "platform/vb/VbError.h"
 #include "records/ClsTHyodai.h"
 #include "support/BuiltProgramFolder.h"
+#include "support/MouseSend.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -365,12 +366,31 @@ TEST_F(TransferWizardFrameTest, CheckButtonsAndSorting)
     w.CheckButton(2)->click();
     EXPECT_EQ(w.CountChecked(), 0);
 
-    emit list.columnClick(0);
-    emit list.columnClick(0);
+
+    // Clicks on the header of the list as its page shows it.
+    w.show();
+    w.ShowPage(2);
+    ASSERT_TRUE(list.isVisible());
+    const auto namesInOrder = [&list] {
+        QStringList out;
+        for (int i = 1; i <= list.itemCount(); ++i)
+            out << list.itemAt(i)->text(0);
+        return out;
+    };
+    mouse::clickSection(list.header(), 0);
+    EXPECT_EQ(SortOrderOf(list), 0);
+    EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_ACE"));
+    EXPECT_EQ(namesInOrder(), (QStringList{QStringLiteral("丙"), QStringLiteral("乙"), QStringLiteral("甲")}));
+    mouse::clickSection(list.header(), 0);
     EXPECT_EQ(SortOrderOf(list), 1);
     EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_DEC"));
-    EXPECT_EQ(list.itemAt(1)->text(0), QStringLiteral("甲"));
-    EXPECT_EQ(list.itemAt(3)->text(0), QStringLiteral("丙"));
+    EXPECT_EQ(namesInOrder(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+    // Another column sorts ascending and takes the picture.
+    mouse::clickSection(list.header(), 1);
+    EXPECT_EQ(SortColumnOf(list), 1);
+    EXPECT_EQ(SortOrderOf(list), 0);
+    EXPECT_EQ(ColumnPictureOf(list, 0), QString());
+    EXPECT_EQ(ColumnPictureOf(list, 1), QStringLiteral("ID_ACE"));
 }
 
 TEST_F(TransferWizardFrameTest, KindOptionSetsTheDatabaseSideBox)

@@ -3,14 +3,17 @@
 // names the destination holds (the two dialogs stand in by name), the
 // archive step's options and what a stop or a failure leaves behind.
 #include "transfer/wizards/FrmWizExport.h"
+#include "transfer/wizards/FrmWizHikakuImport.h"
 #include "transfer/wizards/FrmWizImport.h"
 #include "transfer/wizards/ItemExportRun.h"
+#include "transfer/wizards/frmWizExportWeb.h"
 
 #include "common/AppFolder.h"
 #include "common/Clock.h"
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
@@ -21,6 +24,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MsgRecorder.h"
 #include "support/FileContents.h"
+#include "support/MouseSend.h"
 #include "support/ReportFixture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -38,6 +42,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -570,6 +575,49 @@ TEST_F(ExportImportTest, PagesToLookAt)
             QApplication::processEvents();
             w->grab().save(QStringLiteral("%1/%2_%3.png").arg(to, QString::fromLatin1(name)).arg(n + 1));
         }
+    }
+}
+
+// Every wizard's list sorts by a click on its header as its page shows it;
+// a second click reverses the order, and the header shows which way.
+TEST_F(ExportImportTest, EachWizardsListSortsByAClickOnItsHeader)
+{
+    report(data, QStringLiteral("乙"), 10);
+    report(data, QStringLiteral("甲"), 20);
+    report(data, QStringLiteral("丙"), 30);
+    const struct {
+        const char* wizard;
+        std::function<std::unique_ptr<TransferWizardFrame>()> make;
+    } wizards[] = {
+        {"エクスポート", [] { return std::make_unique<FrmWizExport>(); }},
+        {"インポート", [] { return std::make_unique<FrmWizImport>(); }},
+        {"WEB", [] { return std::make_unique<frmWizExportWeb>(); }},
+        {"公基インポート", [] { return std::make_unique<FrmWizHikakuImport>(); }},
+    };
+    for (const auto& c : wizards) {
+        SCOPED_TRACE(c.wizard);
+        const std::unique_ptr<TransferWizardFrame> w = c.make();
+        ctl::ListView& list = *w->List();
+        // The rows the frame lists; the header is the same whatever a wizard lists.
+        w->ListReports(data);
+        w->show();
+        for (int n = 0; n < 4 && !list.isVisible(); ++n)
+            w->ShowPage(n);
+        ASSERT_TRUE(list.isVisible());
+        const auto rows = [&list] {
+            QStringList out;
+            for (int i = 1; i <= list.itemCount(); ++i)
+                out << list.itemAt(i)->text(0);
+            return out;
+        };
+        ASSERT_EQ(rows(), (QStringList{QStringLiteral("乙"), QStringLiteral("甲"), QStringLiteral("丙")}));
+        mouse::clickSection(list.header(), 0);
+        EXPECT_EQ(rows(), (QStringList{QStringLiteral("丙"), QStringLiteral("乙"), QStringLiteral("甲")}));
+        EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_ACE"));
+        mouse::clickSection(list.header(), 0);
+        EXPECT_EQ(rows(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+        EXPECT_EQ(ColumnPictureOf(list, 0), QStringLiteral("ID_DEC"));
+        EXPECT_FALSE(list.headerItem()->icon(0).isNull()) << "the header shows no sort picture";
     }
 }
 

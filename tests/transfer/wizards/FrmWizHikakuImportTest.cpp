@@ -6,6 +6,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/ui/DialogRecorder.h"
+#include "support/MouseSend.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -279,7 +280,11 @@ TEST_F(FrmWizHikakuImportTest, SortedListImportsEachRowsOwnRecord)
 {
     ui::MsgRecorder boxes;
     list(1, {rec("甲", "1", "ゆ"), rec("乙", "2", "あ"), rec("丙", "3", "な")});
-    wiz->List()->columnClick(5);
+    // Sorted by a click on the header of the list on its page.
+    wiz->show();
+    wiz->ShowKoukiPage(1);
+    ASSERT_TRUE(wiz->List()->isVisible());
+    mouse::clickSection(wiz->List()->header(), 5);
     ASSERT_EQ(row(1)->text(0), QStringLiteral("乙-5-12"));
     // A changed source box binds no row to another file.
     const QString other = writeFile(QStringLiteral("other.TXT"), fileBytes(1, {rec("X", "9"), rec("Y", "9"), rec("Z", "9")}));
