@@ -58,7 +58,7 @@ protected:
 
     static QString fixtureArchive()
     {
-        return QStringLiteral(QS_TESTS_DIR "/masters/data/sikuchou13.lzh");
+        return QString::fromUtf8(QS_TESTS_DIR "/masters/data/sikuchou13.lzh");
     }
     static QStringList fixtureStoredLines()
     {

@@ -15,7 +15,7 @@ namespace {
 
 QString ShellTestData(const char* name)
 {
-    return QStringLiteral(QS_TESTS_DIR "/shell/data/") + QString::fromUtf8(name);
+    return QString::fromUtf8(QS_TESTS_DIR "/shell/data/") + QString::fromUtf8(name);
 }
 
 // A loopback HTTPS server answering one path with a fixed status and body.

@@ -52,7 +52,7 @@ QStringList lhaTree(const QString& folder)
 
 QString lhaData(const char* name)
 {
-    return QStringLiteral(QS_TESTS_DIR "/platform/lha/data/") + QString::fromUtf8(name);
+    return QString::fromUtf8(QS_TESTS_DIR "/platform/lha/data/") + QString::fromUtf8(name);
 }
 
 lha::StatusCode extractCode(const QString& archive, const QString& folder, QStringList* written = nullptr,
@@ -129,7 +129,7 @@ TEST(LhaReader, RelativePathsKeepFoldersBelowTheTargetAndALaterMemberWins)
 
 TEST(LhaReader, ExtractsTheCompressedFixture)
 {
-    const QString fixture = QStringLiteral(QS_TESTS_DIR "/masters/data/sikuchou13.lzh");
+    const QString fixture = QString::fromUtf8(QS_TESTS_DIR "/masters/data/sikuchou13.lzh");
     const std::vector<lha::ArchiveEntry> list = lha::LhaReader(fixture).entries();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "SIKUCHOU.TXT");

@@ -16,7 +16,7 @@ namespace {
 
 QString pictureFixture(const char* name)
 {
-    return QStringLiteral(QS_TESTS_DIR "/platform/report/data/") + QString::fromLatin1(name);
+    return QString::fromUtf8(QS_TESTS_DIR "/platform/report/data/") + QString::fromLatin1(name);
 }
 
 QByteArray pictureFixtureBytes(const char* name)
