@@ -969,3 +969,43 @@ TEST(DaoLockFile, AfterATakeOverTheTakerSavesAndTheOldHolderIsRefusedNamingIt)
         EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));
     }
 }
+
+// A lock that does not read whole (its maker, on a share without links, died
+// writing it; or a share's cache shows a live lock cut short) is taken over
+// only when it was last written long ago: one written lately refuses the
+// open and stays as it is.
+TEST(DaoLockFile, ALockNotWholeIsTakenOverOnlyWhenWrittenLongAgo)
+{
+    const QByteArray cut = "QSHYOKA-LOCK 1\nrefreshed=1                   \nwork=";
+    const struct {
+        const char* what;
+        QByteArray text;
+        qint64 age;  // seconds since it was last written
+        int number;
+    } cases[] = {
+        {"cut short, written lately", cut, 0, dao::ErrFileInUse},
+        {"empty, written lately", QByteArray(), 0, dao::ErrFileInUse},
+        {"cut short, written an hour ago", cut, 3600, 0},
+        {"empty, written an hour ago", QByteArray(), 3600, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QString lockPath = dao::DbLockFile::lockPathOf(path);
+        {
+            QFile f(lockPath);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(c.text), c.text.size());
+            ASSERT_TRUE(f.flush());
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-c.age), QFileDevice::FileModificationTime));
+        }
+        ui::MsgRecorder boxes;
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), c.number);
+        EXPECT_EQ(boxes.count(), 0);
+        if (c.number != 0)
+            EXPECT_EQ(fileContents(lockPath), c.text);
+        else
+            EXPECT_FALSE(QFileInfo::exists(lockPath));
+    }
+}
