@@ -248,6 +248,15 @@ TEST(DaoOtherMachine, Run)
                         std::printf("saved=%d\n", code);
                     std::fflush(stdout);
                 }
+            } else if (what == QLatin1String("unfinished")) {
+                // A save under way until told to finish it.
+                db.beginTrans();
+                addRow(db, QStringLiteral("T_TOTI"), 77, 1, 1);
+                std::printf("holds\n");
+                std::fflush(stdout);
+                char line[16];
+                if (std::fgets(line, sizeof line, stdin))
+                    db.commitTrans();
             } else if (what == QLatin1String("work")) {
                 // As the program works: a report whose connection was lost is
                 // opened again before a save. "close" closes it, stopping where
@@ -1008,4 +1017,34 @@ TEST(DaoLockFile, ALockNotWholeIsTakenOverOnlyWhenWrittenLongAgo)
         else
             EXPECT_FALSE(QFileInfo::exists(lockPath));
     }
+}
+
+// The old holder's save was under way as the report was taken over: it is
+// refused at its commit and undone, while the taker's own save is under way.
+// The journal's name is the same for both, so the old holder's undoing takes
+// the taker's journal away before the taker commits: the taker's save is in
+// the file all the same (removing the journal is a commit's last step), and
+// it is reported done, the taker going on as holder.
+TEST(DaoLockFile, TheOldHoldersSaveUndoneMeanwhileLeavesTheTakersSaveDone)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    MachineProcess old = startMachine(QStringLiteral("PC-A"), QStringLiteral("unfinished"), path);
+    ASSERT_EQ(old.waitFor("holds"), QByteArray());
+    ui::MsgRecorder boxes;
+    boxes.answer(ui::MsgResult::Yes);  // wrongly: PC-A is on
+    Database taker = Database::open(path);
+    taker.beginTrans();
+    addRow(taker, QStringLiteral("T_TOTI"), 1, 1, 1);
+    old.send("finish");
+    EXPECT_EQ(old.waitFor("result="), QByteArray::number(dao::ErrFileInUse));
+    old.p->waitForFinished(60000);
+    EXPECT_EQ(errorOf([&] { taker.commitTrans(); }), 0);
+    EXPECT_FALSE(taker.isLost());
+    EXPECT_EQ(errorOf([&] { saveRow(taker, 2); }), 0);
+    EXPECT_EQ(countRows(taker), 2);  // the old holder's refused row not among them
+    EXPECT_EQ(boxes.count(), 1);
+    taker.close();
+    EXPECT_TRUE(isSound(path));
 }
