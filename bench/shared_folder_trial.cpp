@@ -381,7 +381,7 @@ public:
     // is off, takes the report over and saves.
     void takenOverWhileWorking(int runs, int saves)
     {
-        int acked = 0, lost = 0, damaged = 0, takerFailed = 0, takerNamedNobody = 0, askedAgain = 0;
+        int acked = 0, lost = 0, damaged = 0, takerFailed = 0, takerNamedNobody = 0, takerErrors = 0, askedAgain = 0;
         int oldThrough = 0, oldRefused = 0, oldNamedNobody = 0;
         for (int r = 0; r < runs; ++r) {
             fresh();
@@ -399,10 +399,9 @@ public:
             takerOut += finish(*taker);
 
             const QList<QByteArray> takerLines = takerOut.split('\n');
-            for (const QByteArray& l : takerLines) if (l.startsWith("refused") || l.startsWith("error")) std::fprintf(stderr, "DBG taker %s\n", l.constData());
-            for (const QByteArray& l : holderOut.split('\n')) if (l.startsWith("error")) std::fprintf(stderr, "DBG holder %s\n", l.constData());
-            takerFailed += static_cast<int>(takerLines.count("refused by PC-A") + takerLines.count("refused by nobody")) +
-                           static_cast<int>(takerOut.count("error "));
+            for (const QByteArray& line : takerLines)
+                takerFailed += line.startsWith("refused by ") ? 1 : 0;
+            takerErrors += static_cast<int>(takerOut.count("error "));
             takerNamedNobody += static_cast<int>(takerLines.count("refused by nobody"));
             askedAgain += std::max(0, static_cast<int>(takerLines.count("asked")) - 1);
             bool refusedYet = false;
@@ -419,11 +418,11 @@ public:
             acked += static_cast<int>(codes.size());
             lost += lostOf(codes, damaged);
         }
-        std::printf("%-58s runs %2d  taker's saves failed %3d (naming nobody %3d), asked again %3d\n"
+        std::printf("%-58s runs %2d  taker's saves refused %3d (naming nobody %3d), failed else %3d, asked again %3d\n"
                     "%-58s old holder's saves let through %3d, refused %4d (naming nobody %3d)\n"
                     "%-58s saves acknowledged %5d  lost %3d  damaged %d\n",
                     "holder works on; other told wrongly it is off takes over", runs, takerFailed, takerNamedNobody,
-                    askedAgain, "", oldThrough, oldRefused, oldNamedNobody, "", acked, lost, damaged);
+                    takerErrors, askedAgain, "", oldThrough, oldRefused, oldNamedNobody, "", acked, lost, damaged);
         std::fflush(stdout);
     }
 

@@ -46,6 +46,10 @@ constexpr qint64 kLeftAsideSecs = 600;  // a lock moved aside is compared and re
 // ago: a short read through a share's cache shows a live lock so too.
 constexpr qint64 kUnfinishedSecs = 600;
 constexpr int kStampBytes = 20;  // seconds since the epoch, space-padded: rewritten in place
+// After a take-over on the user's word, the journal is waited for until it
+// is gone or unchanged this long, but no longer than the cap.
+constexpr int kJournalAtRestMs = 2000;
+constexpr int kJournalWaitCapMs = 30000;
 
 struct Identity {
     QString machine;
@@ -608,6 +612,40 @@ void revealLeftJournals(const QString& databasePath)
     }
 }
 
+// After a lock taken over from another machine on the user's word that it is
+// off: if it is not, its holder may be at a save still, whose check came
+// before the take-over (its commit under way), or refused at its commit and
+// undoing it. Both go through the journal, so the file is left alone until
+// the journal is gone or has not changed for a while, as a machine that went
+// off leaves it.
+void awaitJournalAtRest(const QString& databasePath)
+{
+    const QByteArray journal = QFile::encodeName(databasePath + QStringLiteral("-journal"));
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    struct statx last {};
+    bool seen = false;
+    while (waited.elapsed() < kJournalWaitCapMs) {
+        struct statx st {};
+        if (::statx(AT_FDCWD, journal.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st) !=
+            0)
+            return;  // none
+        const bool same = seen && st.stx_ino == last.stx_ino && st.stx_size == last.stx_size &&
+                          st.stx_mtime.tv_sec == last.stx_mtime.tv_sec && st.stx_mtime.tv_nsec == last.stx_mtime.tv_nsec;
+        if (!same) {
+            last = st;
+            seen = true;
+            unchanged.start();
+        } else if (unchanged.elapsed() >= kJournalAtRestMs) {
+            return;
+        }
+        LockPrimitive::step(LockPrimitive::Step::AwaitingJournal);
+        QThread::msleep(kPollMs);
+    }
+}
+
 // Removes locks that a taker moved aside ("<name>.lock.<16 hex digits>") and
 // left there, dying before it removed them; nothing of another pattern, and
 // none written lately (one being compared now is a fresh one's).
@@ -721,6 +759,8 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             }
             if (tookOver)
                 dblock::revealLeftJournals(databasePath);
+            if (tookOver && !askedAbout.isEmpty())
+                dblock::awaitJournalAtRest(databasePath);
             dblock::removeLeftAside(path_);
             return Result::Locked;
         }

@@ -1048,3 +1048,39 @@ TEST(DaoLockFile, TheOldHoldersSaveUndoneMeanwhileLeavesTheTakersSaveDone)
     taker.close();
     EXPECT_TRUE(isSound(path));
 }
+
+// Taking a report over from another machine on the user's word that it is
+// off, while that machine's journal is still being written (it is not off: a
+// save of it is under way, or being undone): the file is left alone until
+// the journal is gone. One that stays as it is (a machine that did go off
+// mid-save) is left for the opening to undo.
+TEST(DaoLockFile, ATakerLeavesTheFileAloneWhileTheOldHoldersJournalChanges)
+{
+    LocksNotReaching share;
+    for (const bool changing : {true, false}) {
+        SCOPED_TRACE(changing ? "being written" : "left as it is");
+        TempDir tmp;
+        const QString path = tmp.file(QStringLiteral("report.mdb"));
+        const QString journal = path + QStringLiteral("-journal");
+        ASSERT_TRUE(writeFileContents(journal, QByteArray("pages")));
+        dao::DbLockFile old;
+        ASSERT_EQ(takeAs(QStringLiteral("PC-A"), old, path), dao::DbLockFile::Result::Locked);
+        dao::DbLockFile taker;
+        int waits = 0;
+        {
+            BetweenSteps meanwhile([&](LockPrimitive::Step s) {
+                if (s != LockPrimitive::Step::AwaitingJournal || ++waits > 5 || !changing)
+                    return;
+                QFile f(journal);
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write("more");
+                f.close();
+                if (waits == 5)
+                    QFile::remove(journal);  // its save done, or undone
+            });
+            EXPECT_EQ(takeAs(QStringLiteral("PC-B"), taker, path), dao::DbLockFile::Result::Locked);
+        }
+        EXPECT_GE(waits, changing ? 5 : 1);
+        EXPECT_EQ(QFileInfo::exists(journal), !changing);
+    }
+}
