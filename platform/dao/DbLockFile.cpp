@@ -420,8 +420,11 @@ Made placeWhole(const QByteArray& path, const QByteArray& text, int* fd)
 {
     const QByteArray temp = besideName(path);
     const int t = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (t < 0)
-        return Made::Failed;  // a read-only or missing folder
+    if (t < 0) {
+        // A read-only or missing folder; a lock there is still another's.
+        struct stat st {};
+        return ::lstat(path.constData(), &st) == 0 ? Made::Exists : Made::Failed;
+    }
     if (!writeAllAt(t, text, 0) || ::fsync(t) != 0) {
         ::close(t);
         ::unlink(temp.constData());
