@@ -62,7 +62,10 @@ public:
 
     // Takes the lock of the database at databasePath (canonical). A lock of
     // another machine is taken over only when askAboutOtherMachine and the
-    // user answers yes (the notice service; the default answer is no).
+    // user answers yes (the notice service; the default answer is no), and
+    // then it returns only once the database's journal is gone or has stayed
+    // unchanged for a while: a holder that was not off after all finishes or
+    // undoes its save through it.
     Result acquire(const QString& databasePath, bool askAboutOtherMachine = true);
     // acquire, raising 3045 naming the holder when busy; false when no lock
     // file can be made (only this process's own rules hold then).
