@@ -6,7 +6,10 @@
 // Without arguments both machines use one temporary folder with locks that do
 // not reach across processes (LockPrimitive), which stands for such a share.
 // Prints, per step, the other machine's opens and compactions that got through,
-// the saves acknowledged and those of them lost, and damaged files.
+// the saves acknowledged and those of them lost, and damaged files; for a
+// take-over while the holder works, also the taker's failed saves, the
+// questions it was asked again, and the old holder's saves let through and
+// refusals that named nobody.
 
 #include "BenchTiming.h"
 
@@ -21,14 +24,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <poll.h>
 
 using dao::Database;
 
@@ -50,8 +56,22 @@ void saveRow(Database& db, int code)
     db.commitTrans();
 }
 
+// The machine a refusal names, "nobody" when none.
+QByteArray refusedBy(const vb::VbError& e)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("コンピュータ '([^']*)'")).match(e.description());
+    return m.hasMatch() ? m.captured(1).toUtf8() : QByteArray("nobody");
+}
+
+// True once the trial has written a line to this machine's input.
+bool toldToStop()
+{
+    pollfd p{0, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
+
 // One machine's part. Acknowledged saves are printed "ack <code>", refusals
-// "refused", other failures "error <number>".
+// "refused by <machine>", other failures "error <number>", questions "asked".
 int runMachine(const QStringList& a)
 {
     const QString role = a[0];
@@ -63,14 +83,20 @@ int runMachine(const QStringList& a)
         dao::LockPrimitive::setReach(dao::LockPrimitive::Reach::ThisProcessOnly);
     const bool othersOff = a.contains(QStringLiteral("--others-off"));
     // Is the other machine off? Only where the trial has switched it off.
-    ui::setMsgHandler(
-        [othersOff](const ui::MsgRequest&) { return othersOff ? ui::MsgResult::Yes : ui::MsgResult::No; });
+    ui::setMsgHandler([othersOff](const ui::MsgRequest&) {
+        say("asked\n");
+        return othersOff ? ui::MsgResult::Yes : ui::MsgResult::No;
+    });
     auto attempt = [](auto&& f) {
         try {
             f();
             return 0;
         } catch (const vb::VbError& e) {
-            say(e.number() == dao::ErrFileInUse ? "refused\n" : "error %d\n", e.number());
+            if (e.number() == dao::ErrFileInUse)
+                std::printf("refused by %s\n", refusedBy(e).constData());
+            else
+                std::printf("error %d\n", e.number());
+            std::fflush(stdout);
             return e.number();
         }
     };
@@ -124,6 +150,25 @@ int runMachine(const QStringList& a)
                 say("ack %d\n", tag + i);
             QThread::msleep(1);
         }
+        char line[16];
+        while (std::fgets(line, sizeof line, stdin)) {
+        }  // holds the report until the trial lets go
+        return 0;
+    }
+    if (role == QLatin1String("work-on")) {
+        // Saves count rows as the program does, opening the report again
+        // whenever its connection is lost; stops early when told.
+        Database db;
+        for (int i = 0; i < count && !toldToStop(); ++i) {
+            if (attempt([&] {
+                    if (!db.isOpen() || db.isLost())
+                        db = Database::open(path);
+                    saveRow(db, tag + i);
+                }) == 0)
+                say("ack %d\n", tag + i);
+            QThread::msleep(1);
+        }
+        say("done\n");
         char line[16];
         while (std::fgets(line, sizeof line, stdin)) {
         }  // holds the report until the trial lets go
@@ -332,6 +377,55 @@ public:
         report("holder killed during saves; other takes over once told", runs, through, acked, lost, damaged);
     }
 
+    // The holder works on while the other machine's user, told wrongly that it
+    // is off, takes the report over and saves.
+    void takenOverWhileWorking(int runs, int saves)
+    {
+        int acked = 0, lost = 0, damaged = 0, takerFailed = 0, takerNamedNobody = 0, takerErrors = 0, askedAgain = 0;
+        int oldThrough = 0, oldRefused = 0, oldNamedNobody = 0;
+        for (int r = 0; r < runs; ++r) {
+            fresh();
+            auto holder = start(a_, QStringLiteral("work-on"), 1000000, 100000);
+            QByteArray first;
+            while (first.count("ack") < 10 + r * 3 && holder->waitForReadyRead(60000))
+                first += holder->readAllStandardOutput();
+            auto taker = start(b_, QStringLiteral("work-on"), saves, 200000, true);
+            QByteArray takerOut;
+            waitFor(*taker, "done", takerOut);
+            holder->write("stop\n");
+            QByteArray holderOut = first;
+            waitFor(*holder, "done", holderOut);
+            holderOut += finish(*holder);
+            takerOut += finish(*taker);
+
+            const QList<QByteArray> takerLines = takerOut.split('\n');
+            for (const QByteArray& line : takerLines)
+                takerFailed += line.startsWith("refused by ") ? 1 : 0;
+            takerErrors += static_cast<int>(takerOut.count("error "));
+            takerNamedNobody += static_cast<int>(takerLines.count("refused by nobody"));
+            askedAgain += std::max(0, static_cast<int>(takerLines.count("asked")) - 1);
+            bool refusedYet = false;
+            for (const QByteArray& line : holderOut.split('\n')) {
+                if (line.startsWith("refused by ")) {
+                    refusedYet = true;
+                    ++oldRefused;
+                    oldNamedNobody += line == "refused by nobody" ? 1 : 0;
+                } else if (refusedYet && line.startsWith("ack ")) {
+                    ++oldThrough;
+                }
+            }
+            const QList<int> codes = acks(holderOut) + acks(takerOut);
+            acked += static_cast<int>(codes.size());
+            lost += lostOf(codes, damaged);
+        }
+        std::printf("%-58s runs %2d  taker's saves refused %3d (naming nobody %3d), failed else %3d, asked again %3d\n"
+                    "%-58s old holder's saves let through %3d, refused %4d (naming nobody %3d)\n"
+                    "%-58s saves acknowledged %5d  lost %3d  damaged %d\n",
+                    "holder works on; other told wrongly it is off takes over", runs, takerFailed, takerNamedNobody,
+                    takerErrors, askedAgain, "", oldThrough, oldRefused, oldNamedNobody, "", acked, lost, damaged);
+        std::fflush(stdout);
+    }
+
 private:
     Machine a_;
     Machine b_;
@@ -362,6 +456,7 @@ int main(int argc, char** argv)
     trial.bothSaveFreely(2, bench::pick(150, 30));
     trial.compactionWhileOpen(bench::pick(200, 40));
     trial.killedDuringSaves(bench::pick(10, 2));
+    trial.takenOverWhileWorking(bench::pick(6, 2), bench::pick(300, 100));
     if (mounts)
         QDir(a).removeRecursively();
     return 0;

@@ -357,6 +357,21 @@ void Connection::exec(const char* sql)
         fail(rc, QString::fromUtf8(sql));
 }
 
+void Connection::execCommit()
+{
+    if (dead_)
+        raiseDead();
+    finishReaders();
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    // Removing the journal is a commit's last step, once the file is written
+    // and flushed: a journal already gone (a holder this one took the file
+    // over from undid its own save, whose journal has the same name) leaves
+    // the save in the file, and it is not reported failed.
+    if (rc == SQLITE_OK || (rc == SQLITE_IOERR_DELETE_NOENT && sqlite3_get_autocommit(db_)))
+        return;
+    fail(rc, QStringLiteral("COMMIT"));
+}
+
 // A level of a transaction per record of a long run: its statements are kept
 // prepared rather than parsed again each time.
 void Connection::execKept(const QString& sql, StmtRef& ref)
@@ -450,7 +465,7 @@ void Connection::commit()
     }
     if (depth_ == 1) {
         requireFileLock();
-        exec("COMMIT");
+        execCommit();
     } else {
         SavepointLevel& l = savepointLevel(depth_ - 1);
         execKept(l.release, l.releaseRef);
@@ -517,7 +532,7 @@ void Connection::endImplicit(const void* owner)
     // and is committed by the next try, not left behind uncounted.
     if (!sqlite3_get_autocommit(db_)) {
         requireFileLock();
-        exec("COMMIT");
+        execCommit();
     }
     implicit_ = false;
     implicitOwner_ = nullptr;

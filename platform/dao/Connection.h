@@ -208,6 +208,7 @@ private:
     Statement prepareCached(const QString& sql, CachedStmt** entry);
     // A statement without parameters, kept prepared and found again through ref.
     void execKept(const QString& sql, StmtRef& ref);
+    void execCommit();  // "COMMIT", the transaction's end
     // The texts and statements of one level of savepoints, made once.
     struct SavepointLevel {
         QString begin;

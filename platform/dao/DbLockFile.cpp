@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <pwd.h>
 #include <sys/file.h>
@@ -40,7 +41,15 @@ constexpr int kUnfinishedWaitMs = 1000;  // a record being written shows whole w
 constexpr int kPollMs = 20;
 constexpr int kAttempts = 20;
 constexpr qint64 kLeftAsideSecs = 600;  // a lock moved aside is compared and removed at once
-constexpr int kStampBytes = 20;          // seconds since the epoch, space-padded: rewritten in place
+// A record not whole (made where the share has no links, by a maker that
+// died writing it) is taken for nobody's only when last written this long
+// ago: a short read through a share's cache shows a live lock so too.
+constexpr qint64 kUnfinishedSecs = 600;
+constexpr int kStampBytes = 20;  // seconds since the epoch, space-padded: rewritten in place
+// After a take-over on the user's word, the journal is waited for until it
+// is gone or unchanged this long, but no longer than the cap.
+constexpr int kJournalAtRestMs = 2000;
+constexpr int kJournalWaitCapMs = 30000;
 
 struct Identity {
     QString machine;
@@ -105,7 +114,7 @@ Identity thisProcess()
     return id;
 }
 
-// Lock files this process holds, by native path.
+// Locks this process holds, by token.
 QSet<QByteArray>& heldHere()
 {
     static QSet<QByteArray> held;
@@ -118,10 +127,10 @@ std::mutex& heldMutex()
     return m;
 }
 
-bool isHeldHere(const QByteArray& path)
+bool isHeldHere(const QByteArray& token)
 {
     std::lock_guard<std::mutex> guard(heldMutex());
-    return heldHere().contains(path);
+    return heldHere().contains(token);
 }
 
 // One line of a record: no line breaks or control characters from names.
@@ -141,9 +150,7 @@ struct Record {
     qint64 refreshedAt = 0;
     QByteArray token;
     QByteArray work;
-    QByteArray text;         // the whole record as written
-    qint64 stampOffset = 0;  // where the refreshed time starts in it
-    qint64 workOffset = 0;   // where the work file's name starts in it
+    QByteArray text;  // the whole record as written
 };
 
 QByteArray stamp(qint64 secs)
@@ -157,7 +164,13 @@ Record recordFor(const Identity& who, const QByteArray& token)
     r.who = who;
     r.since = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     r.token = token;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // The two fields rewritten in place first, at fixed widths: a rewrite
+    // changes these bytes only, so a reader never sees the record cut short,
+    // and they lie at the same place in every record.
     QByteArray t = kHeader;
+    t += "refreshed=" + stamp(now) + '\n';
+    t += "work=" + QByteArray(DbLockFile::kNoteBytes, ' ') + '\n';
     t += "machine=" + field(who.machine) + '\n';
     t += "machine-id=" + who.machineId + '\n';
     t += "boot=" + who.boot + '\n';
@@ -165,20 +178,25 @@ Record recordFor(const Identity& who, const QByteArray& token)
     t += "pid=" + QByteArray::number(who.pid) + '\n';
     t += "start=" + who.start + '\n';
     t += "since=" + field(r.since) + '\n';
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     t += "made-at=" + QByteArray::number(now) + '\n';
     t += "token=" + token + '\n';
-    t += "refreshed=";
-    r.stampOffset = t.size();
-    t += stamp(now) + '\n';
-    t += "work=";
-    r.workOffset = t.size();
-    // A fixed width, so that naming a work file later rewrites these bytes only
-    // and a reader never sees the record cut short.
-    t += QByteArray(DbLockFile::kNoteBytes, ' ');
-    t += "\nend\n";
+    t += "end\n";
     r.text = t;
     return r;
+}
+
+// Where the value of a fixed-width field starts in a record; -1 when the
+// record has no such field of that width.
+qsizetype fieldAt(const QByteArray& text, const char* key, qsizetype width)
+{
+    const QByteArray tag = QByteArray("\n") + key + '=';
+    const qsizetype at = text.indexOf(tag);
+    if (at < 0)
+        return -1;
+    const qsizetype start = at + tag.size();
+    if (start + width >= text.size() || text.at(start + width) != '\n' || text.indexOf('\n', start) != start + width)
+        return -1;
+    return start;
 }
 
 enum class Parsed { Whole, Unfinished, Foreign };
@@ -250,14 +268,6 @@ bool readAll(int fd, QByteArray& out)
     return true;
 }
 
-bool sameFile(const QByteArray& path, int fd)
-{
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
-}
-
 // When this machine last started, in seconds since the epoch (0 when unknown).
 qint64 bootTime()
 {
@@ -291,6 +301,7 @@ enum class State {
     NotALockFile,  // a link, folder, oversized or unreadable file by that name: never ours to remove
     Alive,         // its holder is known to be there
     OtherMachine,  // another machine's, whose holder cannot be seen from here
+    Unsettled,     // not whole, written lately: its holder unknown, and never taken for gone
     Stale,         // its holder is gone
 };
 
@@ -328,8 +339,12 @@ Examined examine(const QByteArray& path, const Identity& me)
             continue;
         }
         if (parsed != Parsed::Whole) {
-            // An earlier version's lock, or a record whose maker died writing it.
-            ex.state = locked ? State::Alive : State::Stale;
+            // An earlier version's lock (a lock let go with a note stays so
+            // too), or a record whose maker died writing it; or, written
+            // lately, one that a share's cache shows cut short.
+            const bool lately = parsed == Parsed::Unfinished &&
+                                QDateTime::currentSecsSinceEpoch() - st.st_mtime < kUnfinishedSecs;
+            ex.state = locked ? State::Alive : lately ? State::Unsettled : State::Stale;
             if (parsed == Parsed::Foreign)
                 ex.note = ex.text.trimmed();
             return ex;
@@ -347,7 +362,7 @@ Examined examine(const QByteArray& path, const Identity& me)
             ex.state = booted > 0 && r.madeAt > 0 && r.madeAt < booted ? State::Stale : State::OtherMachine;
         } else if (r.who.pid == me.pid && r.who.start == me.start) {
             // This process's own: held, or left by a connection that failed (the share went away).
-            ex.state = isHeldHere(path) ? State::Alive : State::Stale;
+            ex.state = isHeldHere(r.token) ? State::Alive : State::Stale;
         } else {
             ex.state = processAlive(r.who.pid, r.who.start) ? State::Alive : State::Stale;
         }
@@ -355,39 +370,28 @@ Examined examine(const QByteArray& path, const Identity& me)
     }
 }
 
+QByteArray tokenOf(const QByteArray& text)
+{
+    Record r;
+    return parse(text, r) == Parsed::Whole ? r.token : QByteArray();
+}
+
 // The same lock: one record by its token (its holder may have rewritten its
 // time or note since), else the same bytes.
 bool sameLock(const QByteArray& a, const QByteArray& b)
 {
-    Record ra;
-    Record rb;
-    if (parse(a, ra) == Parsed::Whole && parse(b, rb) == Parsed::Whole)
-        return ra.token == rb.token;
+    const QByteArray ta = tokenOf(a);
+    const QByteArray tb = tokenOf(b);
+    if (!ta.isEmpty() && !tb.isEmpty())
+        return ta == tb;
     return a == b;
 }
 
-// Removes the lock file found holding text, and nothing else: it is moved
-// aside under a name of its own first and compared there, so that a lock
-// another process made meanwhile goes back in its place instead. moved: what
-// the removed file held at the end.
-bool takeOver(const QByteArray& path, const QByteArray& text, QByteArray& moved)
+// A name of its own beside the lock, of the pattern that a lock left there
+// long ago is removed by (removeLeftAside).
+QByteArray besideName(const QByteArray& path)
 {
-    const QByteArray aside = path + '.' + newToken();
-    if (std::rename(path.constData(), aside.constData()) != 0)
-        return false;
-    const int fd = ::open(aside.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const bool read = fd >= 0 && readAll(fd, moved);
-    if (fd >= 0)
-        ::close(fd);
-    if (read && sameLock(moved, text)) {
-        ::unlink(aside.constData());
-        return true;
-    }
-    // Someone else's new lock: back where it was, unless yet another was made meanwhile.
-    if (::link(aside.constData(), path.constData()) != 0 && errno != EEXIST)
-        std::rename(aside.constData(), path.constData());
-    ::unlink(aside.constData());
-    return false;
+    return path + '.' + newToken();
 }
 
 bool writeAllAt(int fd, const QByteArray& bytes, qint64 offset)
@@ -402,6 +406,187 @@ bool writeAllAt(int fd, const QByteArray& bytes, qint64 offset)
         done += n;
     }
     return true;
+}
+
+enum class Made { Yes, Exists, Failed };
+
+// Puts a file holding text at path only when nothing is there, and whole: it
+// is written beside it under a name of its own and linked to the name, which
+// fails when anything is there. Where the share makes no links it is made at
+// the name with O_EXCL and written there (readers wait for a record being
+// written). fd: a descriptor of the file, locked by the system where its
+// locks reach; the file is closed when fd is null.
+Made placeWhole(const QByteArray& path, const QByteArray& text, int* fd)
+{
+    const QByteArray temp = besideName(path);
+    const int t = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (t < 0) {
+        // A read-only or missing folder; a lock there is still another's.
+        struct stat st {};
+        return ::lstat(path.constData(), &st) == 0 ? Made::Exists : Made::Failed;
+    }
+    if (!writeAllAt(t, text, 0) || ::fsync(t) != 0) {
+        ::close(t);
+        ::unlink(temp.constData());
+        return Made::Failed;
+    }
+    if (fd)
+        LockPrimitive::flockFile(t, LOCK_EX | LOCK_NB);  // a sign of life where the system's locks reach
+    LockPrimitive::step(LockPrimitive::Step::Making);
+    int linked = ::link(temp.constData(), path.constData());
+    const int err = errno;
+    struct stat st {};
+    if (linked != 0 && ::fstat(t, &st) == 0 && st.st_nlink == 2)
+        linked = 0;  // made, though a share lost the answer
+    ::unlink(temp.constData());
+    if (linked == 0) {
+        if (fd)
+            *fd = t;
+        else
+            ::close(t);
+        return Made::Yes;
+    }
+    ::close(t);
+    if (err == EEXIST)
+        return Made::Exists;
+    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EMLINK)
+        return Made::Failed;
+    const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (f < 0)
+        return errno == EEXIST ? Made::Exists : Made::Failed;
+    if (!writeAllAt(f, text, 0) || ::fsync(f) != 0) {
+        ::close(f);
+        ::unlink(path.constData());
+        return Made::Failed;
+    }
+    if (fd) {
+        LockPrimitive::flockFile(f, LOCK_EX | LOCK_NB);
+        *fd = f;
+    } else {
+        ::close(f);
+    }
+    return Made::Yes;
+}
+
+// Removes the lock file at path when it is the one wanted, and nothing else:
+// it is moved aside under a name of its own first and judged by what it holds
+// there, so that a lock another process made meanwhile goes back in its place
+// instead. instead: what to put at the name in its place, whole (nothing when
+// empty). moved: what the moved file held.
+bool removeIf(const QByteArray& path, const std::function<bool(const QByteArray&)>& wanted, QByteArray& moved,
+              const QByteArray& instead = QByteArray())
+{
+    const QByteArray aside = besideName(path);
+    if (std::rename(path.constData(), aside.constData()) != 0)
+        return false;
+    LockPrimitive::step(LockPrimitive::Step::MovedAside);
+    const int fd = ::open(aside.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool read = fd >= 0 && readAll(fd, moved);
+    if (fd >= 0)
+        ::close(fd);
+    if (read && wanted(moved)) {
+        if (!instead.isEmpty())
+            placeWhole(path, instead, nullptr);  // not when another lock was made meanwhile
+        ::unlink(aside.constData());
+        return true;
+    }
+    // Someone else's lock: back where it was, unless yet another was made meanwhile.
+    if (::link(aside.constData(), path.constData()) != 0 && errno != EEXIST)
+        std::rename(aside.constData(), path.constData());
+    ::unlink(aside.constData());
+    return false;
+}
+
+// Removes the lock file found holding text (its record, or those bytes).
+bool takeOver(const QByteArray& path, const QByteArray& text, QByteArray& moved)
+{
+    return removeIf(path, [&text](const QByteArray& m) { return sameLock(m, text); }, moved);
+}
+
+// Asks the folder afresh, so that a name a mount cached as missing is looked up again.
+void refreshFolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(".");
+    struct statx st {};
+    ::statx(AT_FDCWD, folder.constData(), AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st);
+}
+
+enum class Found { Whole, NoWholeLock, Unreadable };
+
+struct ReadByName {
+    Found found = Found::NoWholeLock;
+    Record record;  // when Whole
+    int fd = -1;    // when Whole and a descriptor was asked for: the one the record was read by
+};
+
+// Reads the lock at path afresh by its name. No whole lock there may be a
+// moment's (a taker or a holder letting go has moved it aside to compare it,
+// or, where the share makes no links, a record is being written): when
+// waitMs, it is read again until a whole one shows or that time has passed.
+// keepOpen: the file is opened for writing and its descriptor kept when
+// whole (closed by the caller).
+ReadByName readByName(const QByteArray& path, int waitMs, bool keepOpen = false)
+{
+    ReadByName out;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int fd = ::open(path.constData(), (keepOpen ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            // Gone, or something else in its place; a share's answer for a file it no longer knows
+            if (errno != ENOENT && errno != ELOOP && errno != ESTALE) {
+                out.found = Found::Unreadable;
+                return out;
+            }
+            refreshFolderOf(path);
+        } else {
+            struct stat st {};
+            QByteArray text;
+            const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestLock;
+            const bool read = regular && readAll(fd, text);
+            if (regular && !read) {
+                ::close(fd);
+                out.found = Found::Unreadable;
+                return out;
+            }
+            if (read && parse(text, out.record) == Parsed::Whole) {
+                out.found = Found::Whole;
+                if (keepOpen)
+                    out.fd = fd;
+                else
+                    ::close(fd);
+                return out;
+            }
+            ::close(fd);
+        }
+        if (waited.elapsed() >= waitMs) {
+            out.found = Found::NoWholeLock;
+            return out;
+        }
+        LockPrimitive::step(LockPrimitive::Step::NoWholeLock);
+        QThread::msleep(kPollMs);
+    }
+}
+
+// Writes value over the fixed-width field key of the lock at path, when a
+// fresh read by its name shows the record of token: through the descriptor it
+// was read by, so the bytes go into that file only.
+bool rewriteOwn(const QByteArray& path, const QByteArray& token, const char* key, const QByteArray& value,
+                int waitMs, bool sync)
+{
+    ReadByName now = readByName(path, waitMs, true);
+    if (now.found != Found::Whole)
+        return false;
+    const qsizetype at = fieldAt(now.record.text, key, value.size());
+    bool done = false;
+    if (now.record.token == token && at >= 0) {
+        LockPrimitive::step(LockPrimitive::Step::OwnLockRead);
+        // Flushed, since a share shows another machine only what has reached the server.
+        done = writeAllAt(now.fd, value, at) && (sync ? ::fsync(now.fd) : ::fdatasync(now.fd)) == 0;
+    }
+    ::close(now.fd);
+    return done;
 }
 
 // After a holder that died: its rollback journal (or log) is what makes its
@@ -427,6 +612,40 @@ void revealLeftJournals(const QString& databasePath)
         struct statx st {};
         const QByteArray path = QFile::encodeName(db.absolutePath() + QLatin1Char('/') + name);
         ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st);
+    }
+}
+
+// After a lock taken over from another machine on the user's word that it is
+// off: if it is not, its holder may be at a save still, whose check came
+// before the take-over (its commit under way), or refused at its commit and
+// undoing it. Both go through the journal, so the file is left alone until
+// the journal is gone or has not changed for a while, as a machine that went
+// off leaves it.
+void awaitJournalAtRest(const QString& databasePath)
+{
+    const QByteArray journal = QFile::encodeName(databasePath + QStringLiteral("-journal"));
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    struct statx last {};
+    bool seen = false;
+    while (waited.elapsed() < kJournalWaitCapMs) {
+        struct statx st {};
+        if (::statx(AT_FDCWD, journal.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &st) !=
+            0)
+            return;  // none
+        const bool same = seen && st.stx_ino == last.stx_ino && st.stx_size == last.stx_size &&
+                          st.stx_mtime.tv_sec == last.stx_mtime.tv_sec && st.stx_mtime.tv_nsec == last.stx_mtime.tv_nsec;
+        if (!same) {
+            last = st;
+            seen = true;
+            unchanged.start();
+        } else if (unchanged.elapsed() >= kJournalAtRestMs) {
+            return;
+        }
+        LockPrimitive::step(LockPrimitive::Step::AwaitingJournal);
+        QThread::msleep(kPollMs);
     }
 }
 
@@ -520,20 +739,14 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
     bool tookOver = false;
     for (int attempt = 0; attempt < dblock::kAttempts; ++attempt) {
         const QByteArray token = dblock::newToken();
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0) {
-            const dblock::Record r = dblock::recordFor(me, token);
-            if (!dblock::writeAllAt(fd, r.text, 0) || ::fsync(fd) != 0) {
-                ::close(fd);
-                ::unlink(path.constData());
-                return Result::Unavailable;
-            }
-            LockPrimitive::flockFile(fd, LOCK_EX | LOCK_NB);  // a sign of life where the system's locks reach
+        int fd = -1;
+        const dblock::Made made = dblock::placeWhole(path, dblock::recordFor(me, token).text, &fd);
+        if (made == dblock::Made::Failed)
+            return Result::Unavailable;  // a read-only or missing folder
+        if (made == dblock::Made::Yes) {
             fd_ = fd;
             path_ = path;
             token_ = token;
-            noteOffset_ = r.workOffset;
-            stampOffset_ = r.stampOffset;
             sinceRefresh_.start();
             // Kept fresh while this thread runs the event loop (the program's
             // windows); a thread without one refreshes only when it checks.
@@ -545,20 +758,21 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             }
             {
                 std::lock_guard<std::mutex> guard(dblock::heldMutex());
-                dblock::heldHere().insert(path_);
+                dblock::heldHere().insert(token_);
             }
             if (tookOver)
                 dblock::revealLeftJournals(databasePath);
+            if (tookOver && !askedAbout.isEmpty())
+                dblock::awaitJournalAtRest(databasePath);
             dblock::removeLeftAside(path_);
             return Result::Locked;
         }
-        if (errno != EEXIST)
-            return Result::Unavailable;  // a read-only or missing folder
         dblock::Examined ex = dblock::examine(path, me);
         holder_ = ex.holder;
         switch (ex.state) {
         case dblock::State::Gone: continue;
         case dblock::State::NotALockFile:
+        case dblock::State::Unsettled:
         case dblock::State::Alive: return Result::Busy;
         case dblock::State::OtherMachine:
             if (askedAbout != ex.holder.machine) {
@@ -602,9 +816,7 @@ bool DbLockFile::setNote(const QByteArray& name)
 {
     if (fd_ < 0 || name.size() > kNoteBytes || name.contains('\n'))
         return false;
-    QByteArray padded = name;
-    padded.append(QByteArray(kNoteBytes - name.size(), ' '));
-    if (!dblock::writeAllAt(fd_, padded, noteOffset_) || ::fsync(fd_) != 0)
+    if (!dblock::rewriteOwn(path_, token_, "work", name.leftJustified(kNoteBytes, ' '), kNoWholeLockWaitMs, true))
         return false;
     note_ = name;
     return true;
@@ -612,11 +824,10 @@ bool DbLockFile::setNote(const QByteArray& name)
 
 bool DbLockFile::stillHeld() const
 {
-    if (fd_ < 0 || !dblock::sameFile(path_, fd_))
+    if (fd_ < 0)
         return false;
-    QByteArray text;
-    dblock::Record r;
-    return dblock::readAll(fd_, text) && dblock::parse(text, r) == dblock::Parsed::Whole && r.token == token_;
+    const dblock::ReadByName now = dblock::readByName(path_, kNoWholeLockWaitMs);
+    return now.found == dblock::Found::Whole && now.record.token == token_;
 }
 
 DbLockFile::Check DbLockFile::check()
@@ -625,26 +836,20 @@ DbLockFile::Check DbLockFile::check()
         return Check::Taken;
     // By its name, not through the descriptor held: a taker removes the file
     // this holder made and puts its own in its place.
-    const int fd = ::open(path_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ELOOP)
-            return Check::Unreadable;
+    const dblock::ReadByName now = dblock::readByName(path_, kNoWholeLockWaitMs);
+    switch (now.found) {
+    case dblock::Found::Unreadable: return Check::Unreadable;
+    case dblock::Found::NoWholeLock:
         holder_ = LockHolder();  // removed, or something else in its place: nobody to name
         return Check::Taken;
+    case dblock::Found::Whole: break;
     }
-    QByteArray text;
-    const bool read = dblock::readAll(fd, text);
-    ::close(fd);
-    if (!read)
-        return Check::Unreadable;
-    dblock::Record r;
-    const bool whole = dblock::parse(text, r) == dblock::Parsed::Whole;
-    if (whole && r.token == token_) {
-        refreshIfDue();
-        return Check::Held;
+    if (now.record.token != token_) {
+        holder_ = dblock::holderOf(now.record);
+        return Check::Taken;
     }
-    holder_ = whole ? dblock::holderOf(r) : LockHolder();
-    return Check::Taken;
+    refreshIfDue();
+    return Check::Held;
 }
 
 void DbLockFile::refreshIfDue()
@@ -657,11 +862,8 @@ void DbLockFile::refresh()
 {
     if (fd_ < 0)
         return;
-    // A lock taken over meanwhile is no longer at its name: writing through
-    // the descriptor changes only the file that was this holder's. Flushed,
-    // since a share shows another machine only what has reached the server.
-    if (dblock::writeAllAt(fd_, dblock::stamp(QDateTime::currentSecsSinceEpoch()), stampOffset_))
-        ::fdatasync(fd_);
+    // Not waited for when no whole lock shows: the next check tells.
+    dblock::rewriteOwn(path_, token_, "refreshed", dblock::stamp(QDateTime::currentSecsSinceEpoch()), 0, false);
     sinceRefresh_.start();
 }
 
@@ -670,19 +872,22 @@ void DbLockFile::release() noexcept
     refresher_.reset();
     if (fd_ < 0)
         return;
-    // Only our own: a user may have taken it over, having been told this machine was off.
-    const bool ours = stillHeld();
-    if (ours && !note_.isEmpty() && ::ftruncate(fd_, 0) == 0 && dblock::writeAllAt(fd_, note_, 0) &&
-        ::fsync(fd_) == 0) {
-        ::close(fd_);  // the name stays for the next holder, as an earlier version's lock held it
-    } else {
-        ::close(fd_);
-        if (ours)
-            ::unlink(path_.constData());
+    // Only our own, as a fresh read by its name shows: a user may have taken
+    // it over, told that this machine was off. Not waited for when none shows
+    // (a taker let go of it since).
+    const dblock::ReadByName now = dblock::readByName(path_, 0);
+    if (now.found == dblock::Found::Whole && now.record.token == token_) {
+        LockPrimitive::step(LockPrimitive::Step::OwnLockRead);
+        // A name in it stays as that name alone, which holds nobody, as an
+        // earlier version's lock held it, for the next holder.
+        QByteArray moved;
+        dblock::removeIf(
+            path_, [this](const QByteArray& m) { return dblock::tokenOf(m) == token_; }, moved, note_);
     }
+    ::close(fd_);
     {
         std::lock_guard<std::mutex> guard(dblock::heldMutex());
-        dblock::heldHere().remove(path_);
+        dblock::heldHere().remove(token_);
     }
     fd_ = -1;
     path_.clear();

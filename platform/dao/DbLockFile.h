@@ -21,17 +21,26 @@ struct LockHolder {
 };
 
 // The lock of our own beside a database while one process has it open (or
-// compacts or replaces it): "<database>.lock", made with O_CREAT | O_EXCL and
-// naming machine, user, process and time, removed when the holder lets go. It
-// does not depend on the file system's byte-range locks, which many shares do
-// not carry to the other machine; where they do work (LockPrimitive) they only
-// add certainty that a holder is alive. A lock of a process of this machine
-// that has ended is taken over; another machine's only when the user confirms
-// that machine is off, and the question says how long ago its holder last
-// wrote it: a live holder rewrites its time every kRefreshSecs (on a timer
-// where this thread runs the event loop, and whenever it checks the lock).
-// Taking over removes nothing but the lock file itself: what it names (a
-// compaction's work file) is the caller's to judge.
+// compacts or replaces it): "<database>.lock", naming machine, user, process,
+// time and a token of its own, removed when the holder lets go. It is written
+// whole beside its name and linked to it, which fails when a lock is there
+// (O_CREAT | O_EXCL where the share makes no links), so no reader sees half a
+// lock and two takers cannot both win. It does not depend on the file
+// system's byte-range locks, which many shares do not carry to the other
+// machine; where they do work (LockPrimitive) they only add certainty that a
+// holder is alive. A lock of a process of this machine that has ended is
+// taken over; another machine's only when the user confirms that machine is
+// off, and the question says how long ago its holder last wrote it: a live
+// holder rewrites its time every kRefreshSecs (on a timer where this thread
+// runs the event loop, and whenever it checks the lock). Taking over removes
+// nothing but the lock file itself: what it names (a compaction's work file)
+// is the caller's to judge.
+// A holder decides that the lock is its own by what a fresh read by its name
+// shows (its token), never by a file identity a share may keep in its cache:
+// it rewrites its time or note in place (fixed widths, so the record stays
+// whole) through the descriptor it read its own record by, and lets go by
+// moving the file aside and comparing it there, putting back a lock that
+// turns out another's.
 class DbLockFile {
 public:
     enum class Result {
@@ -53,7 +62,10 @@ public:
 
     // Takes the lock of the database at databasePath (canonical). A lock of
     // another machine is taken over only when askAboutOtherMachine and the
-    // user answers yes (the notice service; the default answer is no).
+    // user answers yes (the notice service; the default answer is no), and
+    // then it returns only once the database's journal is gone or has stayed
+    // unchanged for a while: a holder that was not off after all finishes or
+    // undoes its save through it.
     Result acquire(const QString& databasePath, bool askAboutOtherMachine = true);
     // acquire, raising 3045 naming the holder when busy; false when no lock
     // file can be made (only this process's own rules hold then).
@@ -73,11 +85,17 @@ public:
     // name in it stays as that name alone, which holds nobody. False when it
     // cannot be written.
     bool setNote(const QByteArray& name);
-    // True while the lock file is still this holder's (nobody took it over).
+    // True while the lock file is still this holder's (nobody took it over),
+    // as a fresh read by its name shows.
     bool stillHeld() const;
-    // Reads the lock file afresh by its name (one open and read, no more: a
-    // holder asks before each write) and rewrites its time when that is due.
+    // Reads the lock file afresh by its name (one open and read when it is
+    // whole: a holder asks before each write) and rewrites its time when that
+    // is due. No whole lock there (a taker comparing it has moved it aside for
+    // a moment) is read again for up to kNoWholeLockWaitMs; only a whole lock
+    // of another, or none all that while, is Taken.
     Check check();
+    // Rewrites this holder's time now, if the lock at its name is its own.
+    void refresh();
 
     void release() noexcept;
 
@@ -89,21 +107,19 @@ public:
 
     static constexpr int kNoteBytes = 255;
     static constexpr int kRefreshSecs = 5;
+    static constexpr int kNoWholeLockWaitMs = 10000;
 
 private:
-    int fd_ = -1;
+    int fd_ = -1;      // the file made, held open for the system's lock where it reaches
     QByteArray path_;  // native
     QByteArray token_;
-    qint64 noteOffset_ = 0;
     QByteArray note_;
-    qint64 stampOffset_ = 0;
     QElapsedTimer sinceRefresh_;
     std::unique_ptr<QTimer> refresher_;
     LockHolder holder_;
     QByteArray takenOverNote_;
 
     void refreshIfDue();
-    void refresh();  // rewrites this holder's time
 };
 
 }  // namespace dao

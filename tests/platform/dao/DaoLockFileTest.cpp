@@ -27,13 +27,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <pwd.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 using dao::Database;
@@ -136,6 +139,72 @@ const QString kThisUser = [] {
     return QString::fromLocal8Bit(pw ? pw->pw_name : "");
 }();
 
+// Takes the lock of path as the machine named would (a lock of another
+// machine taken over, its question answered yes): two locks of this process
+// stand for two machines.
+dao::DbLockFile::Result takeAs(const QString& machine, dao::DbLockFile& lock, const QString& path)
+{
+    dao::DbLockFile::setThisMachine(machine);
+    ui::MsgRecorder boxes;
+    boxes.answer(ui::MsgResult::Yes);
+    const dao::DbLockFile::Result r = lock.acquire(path);
+    dao::DbLockFile::setThisMachine(QString());
+    return r;
+}
+
+// What the other machine does between two steps of this one, for one test.
+class BetweenSteps {
+public:
+    explicit BetweenSteps(LockPrimitive::StepHook hook) { LockPrimitive::setStepHook(std::move(hook)); }
+    ~BetweenSteps() { LockPrimitive::setStepHook(nullptr); }
+};
+
+// A check of a lock run on a thread of its own, as the other machine's would
+// run meanwhile; started at a step of this one, which waits until the reader
+// has either finished or found no whole lock and is to read again.
+class ReaderMeanwhile {
+public:
+    explicit ReaderMeanwhile(dao::DbLockFile& lock) : lock_(lock) {}
+    ~ReaderMeanwhile() { join(); }
+    void noteWaiting()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        waiting_ = true;
+        cv_.notify_all();
+    }
+    void startAndWait()
+    {
+        thread_ = std::thread([this] {
+            const dao::DbLockFile::Check c = lock_.check();
+            std::lock_guard<std::mutex> g(m_);
+            result_ = c;
+            holder_ = lock_.holder().machine;
+            done_ = true;
+            cv_.notify_all();
+        });
+        std::unique_lock<std::mutex> g(m_);
+        cv_.wait(g, [this] { return waiting_ || done_; });
+    }
+    void join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    bool started() const { return thread_.joinable() || done_; }
+    dao::DbLockFile::Check result() const { return result_; }
+    const QString& holder() const { return holder_; }
+
+private:
+    dao::DbLockFile& lock_;
+    std::thread thread_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool waiting_ = false;
+    bool done_ = false;
+    dao::DbLockFile::Check result_ = dao::DbLockFile::Check::Unreadable;
+    QString holder_;
+};
+
 }  // namespace
 
 TEST(DaoOtherMachine, Run)
@@ -167,6 +236,57 @@ TEST(DaoOtherMachine, Run)
                     QString why;
                     const int failed = errorOf([&] {
                         try {
+                            saveRow(db, code);
+                        } catch (const vb::VbError& e) {
+                            why = e.description();
+                            throw;
+                        }
+                    });
+                    if (failed)
+                        std::printf("failed=%d\nwhy=%s\n", failed, why.simplified().toUtf8().constData());
+                    else
+                        std::printf("saved=%d\n", code);
+                    std::fflush(stdout);
+                }
+            } else if (what == QLatin1String("unfinished")) {
+                // A save under way until told to finish it.
+                db.beginTrans();
+                addRow(db, QStringLiteral("T_TOTI"), 77, 1, 1);
+                std::printf("holds\n");
+                std::fflush(stdout);
+                char line[16];
+                if (std::fgets(line, sizeof line, stdin))
+                    db.commitTrans();
+            } else if (what == QLatin1String("work")) {
+                // As the program works: a report whose connection was lost is
+                // opened again before a save. "close" closes it, stopping where
+                // its lock has been read its own until told "go".
+                std::printf("holds\n");
+                std::fflush(stdout);
+                char line[64];
+                while (std::fgets(line, sizeof line, stdin)) {
+                    if (std::strncmp(line, "close", 5) == 0) {
+                        LockPrimitive::setStepHook([](LockPrimitive::Step s) {
+                            if (s != LockPrimitive::Step::OwnLockRead)
+                                return;
+                            std::printf("releasing\n");
+                            std::fflush(stdout);
+                            char go[16];
+                            if (!std::fgets(go, sizeof go, stdin))
+                                return;
+                        });
+                        db.close();
+                        LockPrimitive::setStepHook(nullptr);
+                        std::printf("closed\n");
+                        std::fflush(stdout);
+                        continue;
+                    }
+                    const int code = std::atoi(line);
+                    QString why;
+                    const int failed = errorOf([&] {
+                        try {
+                            if (!db.isOpen() || db.isLost())
+                                db = Database::open(path);
                             saveRow(db, code);
                         } catch (const vb::VbError& e) {
                             why = e.description();
@@ -643,5 +763,324 @@ TEST(DaoLockFile, AWriteAfterTheLockWasTakenIsRefusedNamingTheTaker)
         ASSERT_TRUE(QFile::remove(lockPath));  // the taker lets go
         Database again = Database::open(path);
         EXPECT_EQ(countRows(again), 1);
+    }
+}
+
+// A holder acts on its lock only when a fresh read of it by its name shows its
+// own record: neither when the other machine's lock lies there under the file
+// identity its own had (a share's server that gave the new file the old one's
+// number, a mount that still shows it by the old), nor when the other machine
+// took it over just after the holder read it. Rewriting its time or the work
+// file's name, or letting go, leaves the other's lock as it is.
+TEST(DaoLockFile, AHolderNeverRewritesOrRemovesALockThatIsNotItsOwn)
+{
+    LocksNotReaching share;
+    const QByteArray other = "QSHYOKA-LOCK 1\nmachine=PC-B-of-a-longer-name\nmachine-id=another\nboot=another\n"
+                             "user=someone-else\npid=98765\nstart=1\nsince=2026/01/05 09:00:00\nmade-at=1\n"
+                             "token=fedcba9876543210\nrefreshed=1\nwork=\nend\n";
+    const struct {
+        const char* what;
+        std::function<void(dao::DbLockFile&)> act;
+    } acts[] = {
+        {"rewrites its time", [](dao::DbLockFile& l) { l.refresh(); }},
+        {"names a work file", [](dao::DbLockFile& l) { l.setNote("report.001"); }},
+        {"lets go", [](dao::DbLockFile& l) { l.release(); }},
+    };
+    for (const bool sameIdentity : {true, false}) {
+        for (const auto& a : acts) {
+            SCOPED_TRACE(std::string(a.what) + (sameIdentity ? ", the other's lock in its file" : ", taken over meanwhile"));
+            TempDir tmp;
+            const QString path = tmp.file(QStringLiteral("report.mdb"));
+            const QString lockPath = dao::DbLockFile::lockPathOf(path);
+            dao::DbLockFile holder;
+            ASSERT_EQ(takeAs(QStringLiteral("PC-A"), holder, path), dao::DbLockFile::Result::Locked);
+            dao::DbLockFile taker;
+            QByteArray theirs;
+            int takenOver = 0;
+            if (sameIdentity) {
+                ASSERT_TRUE(writeFileContents(lockPath, other));  // the same file, its bytes the other's
+                theirs = other;
+                a.act(holder);
+            } else {
+                BetweenSteps meanwhile([&](LockPrimitive::Step s) {
+                    if (s != LockPrimitive::Step::OwnLockRead || takenOver++ > 0)
+                        return;
+                    EXPECT_EQ(takeAs(QStringLiteral("PC-B"), taker, path), dao::DbLockFile::Result::Locked);
+                    theirs = fileContents(lockPath);
+                });
+                a.act(holder);
+                EXPECT_EQ(takenOver, 1);
+                EXPECT_EQ(taker.check(), dao::DbLockFile::Check::Held);
+            }
+            EXPECT_EQ(fileContents(lockPath), theirs);
+            EXPECT_FALSE(holder.stillHeld());
+        }
+    }
+}
+
+// The taker's lock is moved aside for a moment (the holder it took over
+// from, letting go just then, compares it before it removes anything, and
+// puts it back): the taker's check meanwhile finds its lock its own, and the
+// name holds the taker's lock afterwards.
+TEST(DaoLockFile, ALockMovedAsideForAMomentIsStillItsHoldersOwn)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("report.mdb"));
+    const QString lockPath = dao::DbLockFile::lockPathOf(path);
+    dao::DbLockFile old;
+    ASSERT_EQ(takeAs(QStringLiteral("PC-A"), old, path), dao::DbLockFile::Result::Locked);
+    dao::DbLockFile taker;
+    ReaderMeanwhile reader(taker);
+    QByteArray theirs;
+    int phase = 0;  // 1: taking over; 2: taken over; 3: the taker's lock moved aside
+    {
+        BetweenSteps meanwhile([&](LockPrimitive::Step s) {
+            if (s == LockPrimitive::Step::NoWholeLock) {
+                reader.noteWaiting();
+            } else if (s == LockPrimitive::Step::OwnLockRead && phase == 0) {
+                phase = 1;
+                EXPECT_EQ(takeAs(QStringLiteral("PC-B"), taker, path), dao::DbLockFile::Result::Locked);
+                theirs = fileContents(lockPath);
+                phase = 2;
+            } else if (s == LockPrimitive::Step::MovedAside && phase == 2) {
+                phase = 3;
+                reader.startAndWait();
+            }
+        });
+        old.release();
+        reader.join();
+    }
+    EXPECT_EQ(phase, 3);
+    EXPECT_EQ(reader.result(), dao::DbLockFile::Check::Held);
+    EXPECT_EQ(taker.check(), dao::DbLockFile::Check::Held);
+    EXPECT_EQ(fileContents(lockPath), theirs);
+}
+
+// The old holder checks its lock while another machine takes it over, its
+// read falling where the taker has moved the old lock aside or is making its
+// own: it never reads half a lock nor takes the gap for a lock of nobody's,
+// but names the taker.
+TEST(DaoLockFile, TheOldHolderNamesTheTakerWhereverItsReadFallsInTheTakeOver)
+{
+    LocksNotReaching share;
+    const struct {
+        const char* where;
+        LockPrimitive::Step step;
+    } cases[] = {
+        {"the old lock moved aside", LockPrimitive::Step::MovedAside},
+        {"the new lock being made", LockPrimitive::Step::Making},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TempDir tmp;
+        const QString path = tmp.file(QStringLiteral("report.mdb"));
+        dao::DbLockFile old;
+        ASSERT_EQ(takeAs(QStringLiteral("PC-A"), old, path), dao::DbLockFile::Result::Locked);
+        dao::DbLockFile taker;
+        ReaderMeanwhile reader(old);
+        bool movedAside = false;
+        {
+            BetweenSteps meanwhile([&](LockPrimitive::Step s) {
+                if (s == LockPrimitive::Step::NoWholeLock) {
+                    reader.noteWaiting();
+                    return;
+                }
+                // Not before the old lock is moved aside: till then the taker's attempt to make its own fails.
+                if (s == c.step && (movedAside || s == LockPrimitive::Step::MovedAside) && !reader.started())
+                    reader.startAndWait();
+                movedAside = movedAside || s == LockPrimitive::Step::MovedAside;
+            });
+            EXPECT_EQ(takeAs(QStringLiteral("PC-B"), taker, path), dao::DbLockFile::Result::Locked);
+            reader.join();
+        }
+        ASSERT_TRUE(reader.started());
+        EXPECT_EQ(reader.result(), dao::DbLockFile::Check::Taken);
+        EXPECT_EQ(reader.holder(), QStringLiteral("PC-B"));
+        EXPECT_EQ(taker.check(), dao::DbLockFile::Check::Held);
+    }
+}
+
+// Told wrongly that the machine holding the report is off, a user takes it
+// over: from then on the taker saves without a failure, never asked again;
+// the old holder's every save (opening the report again, as the program does
+// once its connection is lost) is refused naming the taker; no acknowledged
+// save is lost. So too when the old holder closes the report just as it is
+// taken over, having read its lock as its own a moment before.
+TEST(DaoLockFile, AfterATakeOverTheTakerSavesAndTheOldHolderIsRefusedNamingIt)
+{
+    LocksNotReaching share;
+    constexpr int kSaves = 100;
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "the old holder closes the report as it is taken over" : "the old holder works on");
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        MachineProcess old = startMachine(QStringLiteral("PC-A"), QStringLiteral("work"), path);
+        ASSERT_EQ(old.waitFor("holds"), QByteArray());
+        QList<int> kept;
+        for (int code = 1; code <= 5; ++code) {
+            old.send(QByteArray::number(code));
+            ASSERT_EQ(old.waitFor("saved="), QByteArray::number(code));
+            kept << code;
+        }
+        if (closing) {
+            old.send("close");
+            ASSERT_EQ(old.waitFor("releasing"), QByteArray());
+        }
+
+        ui::MsgRecorder boxes;
+        boxes.answer(ui::MsgResult::Yes);  // wrongly: PC-A is on
+        Database taker = Database::open(path);
+        ASSERT_EQ(boxes.count(), 1);
+        if (closing) {
+            old.send("go");
+            ASSERT_EQ(old.waitFor("closed"), QByteArray());
+        }
+
+        int takerFailures = 0;
+        int refusedNamingTaker = 0;
+        for (int i = 1; i <= kSaves; ++i) {
+            const int code = 1000 + i;
+            if (errorOf([&] { saveRow(taker, code); }) == 0)
+                kept << code;
+            else
+                ++takerFailures;
+            old.send(QByteArray::number(5000 + i));
+            const QByteArray answer = old.waitFor(QByteArray());
+            if (answer == "failed=" + QByteArray::number(dao::ErrFileInUse)) {
+                const QString why = QString::fromUtf8(old.waitFor("why="));
+                if (why.contains(QStringLiteral("'%1'").arg(QSysInfo::machineHostName())) &&
+                    why.contains(QStringLiteral("'%1'").arg(kThisUser)))
+                    ++refusedNamingTaker;
+                else
+                    ADD_FAILURE() << why.toStdString();
+            } else if (answer.startsWith("saved=")) {
+                kept << 5000 + i;  // acknowledged: must be kept, though it should not have been let through
+            }
+        }
+        old.p->closeWriteChannel();
+        EXPECT_EQ(old.waitFor("result="), "0");
+        old.p->waitForFinished(60000);
+        EXPECT_EQ(takerFailures, 0);
+        EXPECT_EQ(refusedNamingTaker, kSaves);
+        EXPECT_EQ(boxes.count(), 1);  // its lock never named the old holder again
+        EXPECT_TRUE(fileContents(dao::DbLockFile::lockPathOf(path))
+                        .contains("pid=" + QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+
+        QList<int> stored;
+        for (dao::Recordset rs = taker.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TOTI ORDER BY F_CODE"));
+             !rs.eof(); rs.moveNext())
+            stored << static_cast<int>(rs.value(0).intValue());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(stored, kept);
+        taker.close();
+        EXPECT_TRUE(isSound(path));
+        EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));
+    }
+}
+
+// A lock that does not read whole (its maker, on a share without links, died
+// writing it; or a share's cache shows a live lock cut short) is taken over
+// only when it was last written long ago: one written lately refuses the
+// open and stays as it is.
+TEST(DaoLockFile, ALockNotWholeIsTakenOverOnlyWhenWrittenLongAgo)
+{
+    const QByteArray cut = "QSHYOKA-LOCK 1\nrefreshed=1                   \nwork=";
+    const struct {
+        const char* what;
+        QByteArray text;
+        qint64 age;  // seconds since it was last written
+        int number;
+    } cases[] = {
+        {"cut short, written lately", cut, 0, dao::ErrFileInUse},
+        {"empty, written lately", QByteArray(), 0, dao::ErrFileInUse},
+        {"cut short, written an hour ago", cut, 3600, 0},
+        {"empty, written an hour ago", QByteArray(), 3600, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QString lockPath = dao::DbLockFile::lockPathOf(path);
+        {
+            QFile f(lockPath);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(c.text), c.text.size());
+            ASSERT_TRUE(f.flush());
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-c.age), QFileDevice::FileModificationTime));
+        }
+        ui::MsgRecorder boxes;
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), c.number);
+        EXPECT_EQ(boxes.count(), 0);
+        if (c.number != 0)
+            EXPECT_EQ(fileContents(lockPath), c.text);
+        else
+            EXPECT_FALSE(QFileInfo::exists(lockPath));
+    }
+}
+
+// The old holder's save was under way as the report was taken over: it is
+// refused at its commit and undone, while the taker's own save is under way.
+// The journal's name is the same for both, so the old holder's undoing takes
+// the taker's journal away before the taker commits: the taker's save is in
+// the file all the same (removing the journal is a commit's last step), and
+// it is reported done, the taker going on as holder.
+TEST(DaoLockFile, TheOldHoldersSaveUndoneMeanwhileLeavesTheTakersSaveDone)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    MachineProcess old = startMachine(QStringLiteral("PC-A"), QStringLiteral("unfinished"), path);
+    ASSERT_EQ(old.waitFor("holds"), QByteArray());
+    ui::MsgRecorder boxes;
+    boxes.answer(ui::MsgResult::Yes);  // wrongly: PC-A is on
+    Database taker = Database::open(path);
+    taker.beginTrans();
+    addRow(taker, QStringLiteral("T_TOTI"), 1, 1, 1);
+    old.send("finish");
+    EXPECT_EQ(old.waitFor("result="), QByteArray::number(dao::ErrFileInUse));
+    old.p->waitForFinished(60000);
+    EXPECT_EQ(errorOf([&] { taker.commitTrans(); }), 0);
+    EXPECT_FALSE(taker.isLost());
+    EXPECT_EQ(errorOf([&] { saveRow(taker, 2); }), 0);
+    EXPECT_EQ(countRows(taker), 2);  // the old holder's refused row not among them
+    EXPECT_EQ(boxes.count(), 1);
+    taker.close();
+    EXPECT_TRUE(isSound(path));
+}
+
+// Taking a report over from another machine on the user's word that it is
+// off, while that machine's journal is still being written (it is not off: a
+// save of it is under way, or being undone): the file is left alone until
+// the journal is gone. One that stays as it is (a machine that did go off
+// mid-save) is left for the opening to undo.
+TEST(DaoLockFile, ATakerLeavesTheFileAloneWhileTheOldHoldersJournalChanges)
+{
+    LocksNotReaching share;
+    for (const bool changing : {true, false}) {
+        SCOPED_TRACE(changing ? "being written" : "left as it is");
+        TempDir tmp;
+        const QString path = tmp.file(QStringLiteral("report.mdb"));
+        const QString journal = path + QStringLiteral("-journal");
+        ASSERT_TRUE(writeFileContents(journal, QByteArray("pages")));
+        dao::DbLockFile old;
+        ASSERT_EQ(takeAs(QStringLiteral("PC-A"), old, path), dao::DbLockFile::Result::Locked);
+        dao::DbLockFile taker;
+        int waits = 0;
+        {
+            BetweenSteps meanwhile([&](LockPrimitive::Step s) {
+                if (s != LockPrimitive::Step::AwaitingJournal || ++waits > 5 || !changing)
+                    return;
+                QFile f(journal);
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write("more");
+                f.close();
+                if (waits == 5)
+                    QFile::remove(journal);  // its save done, or undone
+            });
+            EXPECT_EQ(takeAs(QStringLiteral("PC-B"), taker, path), dao::DbLockFile::Result::Locked);
+        }
+        EXPECT_GE(waits, changing ? 5 : 1);
+        EXPECT_EQ(QFileInfo::exists(journal), !changing);
     }
 }
