@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -67,6 +68,22 @@ QSize minimumClientSize(const QWidget* w)
     if (const QLayout* layout = w->layout())
         min = min.expandedTo(layout->totalMinimumSize());
     return min;
+}
+
+// A dialog of the program has a fixed border, as dialogs are designed: the
+// user cannot drag it to another size, and the window system draws no
+// resize handle under it. A dialog with a size grip is sizable; so are Qt's
+// own file, colour, font and print dialogs.
+bool hasFixedBorder(const QWidget* w)
+{
+    const auto* dialog = qobject_cast<const QDialog*>(w);
+    if (!dialog || w->windowType() != Qt::Dialog || dialog->isSizeGripEnabled())
+        return false;
+    for (const char* sizable : {"QFileDialog", "QColorDialog", "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog",
+                                "QPrintPreviewDialog", "QWizard"})
+        if (w->inherits(sizable))
+            return false;
+    return true;
 }
 
 // A window cut below what its layout needs shows its contents in a scroll
@@ -178,6 +195,9 @@ private:
             // Not a place the program chose: the window is placed afresh when shown again.
             w->setAttribute(Qt::WA_Moved, placedByProgram);
         }
+        // At the size it opens at.
+        if (hasFixedBorder(w))
+            w->setFixedSize(w->size());
     }
 
     // The top of the main window's work area: below its menu and tool bars.

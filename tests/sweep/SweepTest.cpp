@@ -591,6 +591,8 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                       [&](QWidget* w) {
                                           keys::showActive(w);
                                           WindowSweep s(w, name, boxes);
+                                          s.checkScrollBars();
+                                          s.checkFixedBorder();
                                           auto* wizard = qobject_cast<WizardFrame*>(w);
                                           const QSize size = w->size();
                                           for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
