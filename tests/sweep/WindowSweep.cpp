@@ -550,6 +550,35 @@ void WindowSweep::walkJumps(ReportScreenFrame* frame)
     }
 }
 
+void WindowSweep::checkJumpBar(ReportScreenFrame* frame)
+{
+    if (!frame)
+        return;
+    for (int i = 0; frame->JumpButton(i); ++i) {
+        const ctl::SSPanel* b = frame->JumpButton(i);
+        if (!b->isVisible())
+            continue;
+        // Up to the window, each part's rectangle within the part it sits in.
+        QRect r = b->rect();
+        for (const QWidget* w = b; !w->isWindow(); w = w->parentWidget()) {
+            r.translate(w->pos());
+            const QRect room = w->parentWidget()->rect();
+            if (!room.contains(r)) {
+                log.fail(QStringLiteral("jump %1 (%2)").arg(i).arg(b->caption()),
+                         QStringLiteral("the button at %1,%2 %3x%4 is cut by %5 (%6x%7)")
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height())
+                             .arg(label(w->parentWidget()))
+                             .arg(room.width())
+                             .arg(room.height()));
+                break;
+            }
+        }
+    }
+}
+
 void WindowSweep::pressEnterThrough()
 {
     if (!window_)

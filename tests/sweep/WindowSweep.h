@@ -59,6 +59,9 @@ public:
     void typePastCellLimits();
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
+    // Every shown jump button lies whole inside its window, cut by no part
+    // it sits in.
+    void checkJumpBar(ReportScreenFrame* frame);
     // Enter from the first field on: the focus moves each time until the
     // Enter order's last field (or a grid's last cell for its Enter action),
     // where it stays; a one-line field takes no line break.
