@@ -86,9 +86,16 @@ bool hasFixedBorder(const QWidget* w)
     return true;
 }
 
+// The breadth of the scroll bar a window's contents may get.
+int scrollBarBreadth(const QWidget* w)
+{
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
 // A window cut below what its layout needs shows its contents in a scroll
-// area instead, once. Windows Qt lays out itself are left as they are.
-void makeContentsScroll(QWidget* w)
+// area instead, once, scrolling only the ways given. Windows Qt lays out
+// itself are left as they are.
+void makeContentsScroll(QWidget* w, Qt::Orientations ways)
 {
     QLayout* inner = w->layout();
     if (!inner || qobject_cast<QMainWindow*>(w) || qobject_cast<QMessageBox*>(w) ||
@@ -102,6 +109,8 @@ void makeContentsScroll(QWidget* w)
     scroll->setObjectName(QStringLiteral("qs_windowScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(ways & Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(ways & Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroll->setWidget(contents);
     auto* outer = new QVBoxLayout(w);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -151,6 +160,16 @@ private:
         if (area.isEmpty())
             return;
         r.setSize(r.size().boundedTo(area.size()));
+        // Scrolling one way only, the window keeps its layout's extent the
+        // other way, with room for the scroll bar.
+        const QSize need = minimumClientSize(w).grownBy(m);
+        if ((need.width() > r.width()) != (need.height() > r.height())) {
+            const int bar = scrollBarBreadth(w);
+            if (need.height() > r.height())
+                r.setWidth(std::min(area.width(), std::max(r.width(), need.width() + bar)));
+            else
+                r.setHeight(std::min(area.height(), std::max(r.height(), need.height() + bar)));
+        }
         if (owner) {
             r.moveCenter(owner->frameGeometry().center());
         } else if (mainWindow && !placedByProgram && !w->parentWidget()) {
@@ -186,8 +205,17 @@ private:
         if (r.size() != before.size()) {
             const QSize client = r.marginsRemoved(m).size();
             const QSize min = minimumClientSize(w);
-            if (min.width() > client.width() || min.height() > client.height())
-                makeContentsScroll(w);
+            const bool tooWide = min.width() > client.width(), tooTall = min.height() > client.height();
+            if (tooWide || tooTall) {
+                // The other way only where the one scroll bar leaves too little room.
+                const int bar = scrollBarBreadth(w);
+                Qt::Orientations ways;
+                if (tooWide || (tooTall && min.width() + bar > client.width()))
+                    ways |= Qt::Horizontal;
+                if (tooTall || (tooWide && min.height() + bar > client.height()))
+                    ways |= Qt::Vertical;
+                makeContentsScroll(w, ways);
+            }
             w->resize(client);
         }
         if (r.topLeft() != before.topLeft()) {

@@ -537,6 +537,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.pressButtonCells(modal, [this] { return dialogs.count(); }, inertButtonCells(name));
         s.typePastCellLimits();
         s.checkJumpBar(screen);
+        s.checkScrollBars();
         if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
             main->grab().save(QStringLiteral("%1/sweep_%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
         s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));

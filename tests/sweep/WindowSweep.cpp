@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -652,6 +653,13 @@ void WindowSweep::checkScrollBars()
 {
     if (!window_)
         return;
+    // A screen in the main window's work area: the area scrolls nothing.
+    for (QWidget* p = window_->parentWidget(); p; p = p->parentWidget())
+        if (auto* mdi = qobject_cast<QMdiArea*>(p)) {
+            if (mdi->horizontalScrollBar()->isVisible() || mdi->verticalScrollBar()->isVisible())
+                log.fail(QStringLiteral("work area"), QStringLiteral("the main window's work area shows a scroll bar"));
+            return;
+        }
     QWidget* w = window_->window();
     const QMargins m = ui::windowFrameMargins(w);
     const QRect area = ui::availableScreenArea(w, w->frameGeometry());
