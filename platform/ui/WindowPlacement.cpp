@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -69,6 +70,9 @@ QSize minimumClientSize(const QWidget* w)
         min = min.expandedTo(layout->totalMinimumSize());
     return min;
 }
+
+// Set while a dialog is held at the size it opened at.
+constexpr char kFixedBorder[] = "qs_fixedBorder";
 
 // A dialog of the program has a fixed border, as dialogs are designed: the
 // user cannot drag it to another size, and the window system draws no
@@ -136,6 +140,18 @@ protected:
             if (auto* window = qobject_cast<QWindow*>(watched))
                 if (QWidget* w = widgetOfWindow(window))
                     place(w);
+        }
+        // Hidden, a dialog is free again to take the size its program or its
+        // layout gives it before it shows next.
+        if (event->type() == QEvent::Hide && !watched->isWidgetType()) {
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                if (QWidget* w = widgetOfWindow(window); w && w->property(kFixedBorder).toBool()) {
+                    w->setProperty(kFixedBorder, QVariant());
+                    w->setMinimumSize(0, 0);
+                    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                    if (QLayout* layout = w->layout())
+                        layout->activate();
+                }
         }
         return false;
     }
@@ -224,8 +240,10 @@ private:
             w->setAttribute(Qt::WA_Moved, placedByProgram);
         }
         // At the size it opens at.
-        if (hasFixedBorder(w))
+        if (hasFixedBorder(w)) {
             w->setFixedSize(w->size());
+            w->setProperty(kFixedBorder, true);
+        }
     }
 
     // The top of the main window's work area: below its menu and tool bars.

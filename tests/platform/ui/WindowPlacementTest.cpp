@@ -141,6 +141,15 @@ TEST_F(PlacementFixture, AWindowScrollsOnlyInTheDirectionItDoesNotFit)
     EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
     EXPECT_GE(small.width(), box->totalMinimumSize().width());
     EXPECT_EQ(small.minimumSize(), small.maximumSize());
+    // Hidden, the program may size it anew; shown again, it keeps that size.
+    small.hide();
+    const QSize chosen(small.width() + 40, small.height() + 30);
+    small.resize(chosen);
+    small.show();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(small.size(), chosen);
+    EXPECT_EQ(small.minimumSize(), chosen);
+    EXPECT_EQ(small.maximumSize(), chosen);
 }
 
 // A window placed partly beyond an edge comes back onto the screen; a tall
