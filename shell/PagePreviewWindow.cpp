@@ -28,6 +28,8 @@ constexpr std::array<int, 10> kSteps{25, 50, 75, 100, 125, 150, 200, 300, 400, 5
 PagePreviewWindow::PagePreviewWindow(PageDocument& document, QWidget* parent) : QDialog(parent), document_(document)
 {
     setWindowTitle(QStringLiteral("印刷プレビュー"));
+    // The page follows the window's size.
+    setSizeGripEnabled(true);
     auto* bar = new QHBoxLayout;
     auto addButton = [&](const QString& text, auto slot) {
         auto* b = new QPushButton(text);

@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -69,9 +71,35 @@ QSize minimumClientSize(const QWidget* w)
     return min;
 }
 
+// Set while a dialog is held at the size it opened at.
+constexpr char kFixedBorder[] = "qs_fixedBorder";
+
+// A dialog of the program has a fixed border, as dialogs are designed: the
+// user cannot drag it to another size, and the window system draws no
+// resize handle under it. A dialog with a size grip is sizable; so are Qt's
+// own file, colour, font and print dialogs.
+bool hasFixedBorder(const QWidget* w)
+{
+    const auto* dialog = qobject_cast<const QDialog*>(w);
+    if (!dialog || w->windowType() != Qt::Dialog || dialog->isSizeGripEnabled())
+        return false;
+    for (const char* sizable : {"QFileDialog", "QColorDialog", "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog",
+                                "QPrintPreviewDialog", "QWizard"})
+        if (w->inherits(sizable))
+            return false;
+    return true;
+}
+
+// The breadth of the scroll bar a window's contents may get.
+int scrollBarBreadth(const QWidget* w)
+{
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
 // A window cut below what its layout needs shows its contents in a scroll
-// area instead, once. Windows Qt lays out itself are left as they are.
-void makeContentsScroll(QWidget* w)
+// area instead, once, scrolling only the ways given. Windows Qt lays out
+// itself are left as they are.
+void makeContentsScroll(QWidget* w, Qt::Orientations ways)
 {
     QLayout* inner = w->layout();
     if (!inner || qobject_cast<QMainWindow*>(w) || qobject_cast<QMessageBox*>(w) ||
@@ -85,6 +113,8 @@ void makeContentsScroll(QWidget* w)
     scroll->setObjectName(QStringLiteral("qs_windowScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(ways & Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(ways & Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroll->setWidget(contents);
     auto* outer = new QVBoxLayout(w);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +141,18 @@ protected:
                 if (QWidget* w = widgetOfWindow(window))
                     place(w);
         }
+        // Hidden, a dialog is free again to take the size its program or its
+        // layout gives it before it shows next.
+        if (event->type() == QEvent::Hide && !watched->isWidgetType()) {
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                if (QWidget* w = widgetOfWindow(window); w && w->property(kFixedBorder).toBool()) {
+                    w->setProperty(kFixedBorder, QVariant());
+                    w->setMinimumSize(0, 0);
+                    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                    if (QLayout* layout = w->layout())
+                        layout->activate();
+                }
+        }
         return false;
     }
 
@@ -134,6 +176,16 @@ private:
         if (area.isEmpty())
             return;
         r.setSize(r.size().boundedTo(area.size()));
+        // Scrolling one way only, the window keeps its layout's extent the
+        // other way, with room for the scroll bar.
+        const QSize need = minimumClientSize(w).grownBy(m);
+        if ((need.width() > r.width()) != (need.height() > r.height())) {
+            const int bar = scrollBarBreadth(w);
+            if (need.height() > r.height())
+                r.setWidth(std::min(area.width(), std::max(r.width(), need.width() + bar)));
+            else
+                r.setHeight(std::min(area.height(), std::max(r.height(), need.height() + bar)));
+        }
         if (owner) {
             r.moveCenter(owner->frameGeometry().center());
         } else if (mainWindow && !placedByProgram && !w->parentWidget()) {
@@ -169,14 +221,28 @@ private:
         if (r.size() != before.size()) {
             const QSize client = r.marginsRemoved(m).size();
             const QSize min = minimumClientSize(w);
-            if (min.width() > client.width() || min.height() > client.height())
-                makeContentsScroll(w);
+            const bool tooWide = min.width() > client.width(), tooTall = min.height() > client.height();
+            if (tooWide || tooTall) {
+                // The other way only where the one scroll bar leaves too little room.
+                const int bar = scrollBarBreadth(w);
+                Qt::Orientations ways;
+                if (tooWide || (tooTall && min.width() + bar > client.width()))
+                    ways |= Qt::Horizontal;
+                if (tooTall || (tooWide && min.height() + bar > client.height()))
+                    ways |= Qt::Vertical;
+                makeContentsScroll(w, ways);
+            }
             w->resize(client);
         }
         if (r.topLeft() != before.topLeft()) {
             w->move(r.topLeft());
             // Not a place the program chose: the window is placed afresh when shown again.
             w->setAttribute(Qt::WA_Moved, placedByProgram);
+        }
+        // At the size it opens at.
+        if (hasFixedBorder(w)) {
+            w->setFixedSize(w->size());
+            w->setProperty(kFixedBorder, true);
         }
     }
 

@@ -21,7 +21,13 @@ namespace ui {
 //   stay on the screen where it can be;
 // - no window reaches beyond its screen's available area: a larger one is
 //   reduced, its laid-out contents put in a scroll area when they cannot
-//   shrink with it, and a window beyond an edge is moved back.
+//   shrink with it (scrolling only the way they do not fit, the window
+//   keeping its layout's extent the other way, room for the scroll bar
+//   added), and a window beyond an edge is moved back; a window that fits
+//   has no scroll area;
+// - a dialog keeps the size it opens at (a fixed border: no resize handle),
+//   unless it has a size grip or is one of Qt's file, colour, font or print
+//   dialogs.
 // A maximised, full-screen or minimised window is left alone. Called by the
 // program and the widget test main; calling it again changes nothing.
 void installWindowPlacement();

@@ -17,6 +17,7 @@
 #include "screens/building/KentikuGridBinder.h"
 #include "screens/building/TateScreenModel.h"
 #include "screens/general/KobetuCall.h"
+#include "screens/general/PageLine.h"
 #include "screens/general/QuickInputCall.h"
 
 #include <QVariant>
@@ -73,6 +74,11 @@ QWidget* TateScreenFrame::methodRow()
         mh->addWidget(methodButton(i, methods));
     mh->addStretch(1);
     return methods;
+}
+
+QWidget* TateScreenFrame::lessPercentRow(ctl::ImNumber* box)
+{
+    return PackedRow({PageLabel(QStringLiteral("×(1－")), box, PageLabel(QStringLiteral("％)"))});
 }
 
 bool TateScreenFrame::openQuickInput(int index, std::initializer_list<QuickInputButton> buttons)

@@ -77,6 +77,8 @@ protected:
     // in the Enter order, and the three in a row.
     ctl::OptionButton* methodButton(int index, QWidget* parent);
     QWidget* methodRow();
+    // A rate taken off in percent: the box between "×(1－" and "％)".
+    QWidget* lessPercentRow(ctl::ImNumber* box);
     // A button of the page canvas, outside the Enter order.
     ctl::SSCommand* button(ctl::ControlArray<ctl::SSCommand>& array, int index, const QString& caption,
                            const QString& tip);

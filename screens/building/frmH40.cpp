@@ -146,14 +146,17 @@ void frmH40::buildPage2()
 {
     QGridLayout* g = AddPage(QStringLiteral("2 建物の価格"));
     int r = 0;
-    auto number = [&](int index, const QString& caption, QWidget* extra = nullptr, QWidget* note = nullptr) {
+    auto box = [&](int index, const QString& caption) {
         const BuildingField& f = model_.engine.fields()[index];
         ctl::ImNumber* n =
             AddNumber(index, QString(), QStringLiteral("【") + caption + QStringLiteral("】"), f.format, f.minValue,
                       f.maxValue);
         n->setFixedWidth(kH40FieldWidth);
-        ctl::Label* label = Label1.add(index, PageLabel(caption));
-        g->addWidget(label, r, 0);
+        g->addWidget(Label1.add(index, PageLabel(caption)), r, 0);
+        return n;
+    };
+    auto number = [&](int index, const QString& caption, QWidget* extra = nullptr, QWidget* note = nullptr) {
+        ctl::ImNumber* n = box(index, caption);
         g->addWidget(n, r, 1);
         // A row with nothing beside its box leaves the cell empty.
         if (extra || note)
@@ -172,7 +175,8 @@ void frmH40::buildPage2()
     g->addWidget(methods, r, 1, 1, 2);
     ++r;
     number(19, QStringLiteral("経年減価計"));
-    number(21, QStringLiteral("観察減価（％）"), PageLabel(QStringLiteral("×(1－　％)")));
+    QWidget* kan = lessPercentRow(box(21, QStringLiteral("観察減価（％）")));
+    g->addWidget(kan, r++, 1, 1, 2);
     number(22, QStringLiteral("現価率（定額法）"));
     number(24, QStringLiteral("定率現価計"));
     ctl::ImNumber* copy = AddNumber(5, QString(), QString(), QStringLiteral("#,##0.000"), -1e15, 1e15);

@@ -179,8 +179,8 @@ void frmH50::buildPage2()
     t->addWidget(PackedRow({PageLabel(QStringLiteral("定率現価計")), number(24, QStringLiteral("構築部分ごとの定率現価の合計です。")),
                          PageLabel(QStringLiteral("その他の補正")), PageLabel(QStringLiteral("補正内容")), naiyo}),
                  3, 2);
-    t->addWidget(PackedRow({PageLabel(QStringLiteral("×(1－")), number(13, QStringLiteral("その他の補正の率です。"), 80),
-                         PageLabel(QStringLiteral("％)")), PageLabel(QStringLiteral("定率現価率")),
+    t->addWidget(PackedRow({lessPercentRow(number(13, QStringLiteral("その他の補正の率です。"), 80)),
+                         PageLabel(QStringLiteral("定率現価率")),
                          number(5, QStringLiteral("その他の補正を加えた定率現価率です。"))}),
                  4, 2);
     t->addWidget(number(33, QStringLiteral("その他の方法による現価率を入力します。")), 5, 1, 2, 1, Qt::AlignVCenter);

@@ -422,11 +422,15 @@ ctl::SSPanel* ReportScreenFrame::JumpButton(int index) const
         b->setObjectName(QStringLiteral("sspJump"));
         ctl::setArrayIndex(b, i);
         b->setBevelOuter(ctl::SSPanel::BevelNone);
-        b->setFixedWidth(130);
+        // 130 wide where the bar has room; where it has not (ten pages
+        // beside the docked tree) the shown buttons share the bar evenly,
+        // their captions fitted, and the last is never cut off.
+        b->setMaximumWidth(130);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         b->hide();
         setJumpColours(b, false);
         connect(b, &ctl::SSPanel::click, self, [self, i] { self->sspJump_Click(i); });
-        jumpRow_->insertWidget(i, b);
+        jumpRow_->insertWidget(i, b, 1);
         self->sspJump_.push_back(b);
     }
     return sspJump_[size_t(index)];

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
 #include <exception>
@@ -20,8 +21,9 @@ public:
     {
         watch_.setInterval(25);
         QObject::connect(&watch_, &QTimer::timeout, [this] {
+            ++looks;
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || m == driving_ || waiting_)
+            if (!m || m == driving_ || waiting_ || workInProgress(m))
                 return;
             unexpected << QStringLiteral("%1 \"%2\"").arg(FormClassName(m), m->windowTitle());
             closeWindow(m);
@@ -38,14 +40,10 @@ public:
         const QPointer<QWidget> outer = driving_;
         QTimer poll;  // ends with this frame, so nothing fires after the call
         poll.setInterval(10);
-        int left = 300;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || m == outer) {
-                if (--left <= 0)
-                    poll.stop();
+            if (!m || m == outer || workInProgress(m))
                 return;
-            }
             poll.stop();
             waiting_ = false;
             driving_ = m;
@@ -66,6 +64,11 @@ public:
         return shown;
     }
 
+    // A progress box shows once work has taken a while, as it may on a
+    // loaded machine: it is neither the window asked for nor an unasked one,
+    // and closing it would cancel the work.
+    static bool workInProgress(const QWidget* w) { return qobject_cast<const QProgressDialog*>(w) != nullptr; }
+
     static void closeWindow(QWidget* w)
     {
         if (auto* d = qobject_cast<QDialog*>(w))
@@ -75,6 +78,8 @@ public:
     }
 
     QStringList unexpected;
+    // How often the driver has looked for an unasked window.
+    int looks = 0;
     // Errors that left the driven window's event handlers.
     QStringList escaped;
 

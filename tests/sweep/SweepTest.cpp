@@ -51,8 +51,10 @@
 #include <QDir>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <cmath>
 #include <cstdio>
@@ -174,7 +176,8 @@ protected:
         data = folder("Dat");
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
         buildReport();
-        window.open(data, report, QSize(1280, 900));
+        // The main window as it opens on the test screen, a small laptop's.
+        window.open(data, report, QGuiApplication::primaryScreen()->availableGeometry().size());
         if (HasFatalFailure())
             return;
         main = window.main;
@@ -533,6 +536,10 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.tabThroughGrids();
         s.pressButtonCells(modal, [this] { return dialogs.count(); }, inertButtonCells(name));
         s.typePastCellLimits();
+        s.checkJumpBar(screen);
+        s.checkScrollBars();
+        if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
+            main->grab().save(QStringLiteral("%1/sweep_%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
         s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));
         s.pressEnterThrough();
         unfocus();
@@ -591,6 +598,8 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                       [&](QWidget* w) {
                                           keys::showActive(w);
                                           WindowSweep s(w, name, boxes);
+                                          s.checkScrollBars();
+                                          s.checkFixedBorder();
                                           auto* wizard = qobject_cast<WizardFrame*>(w);
                                           const QSize size = w->size();
                                           for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
@@ -610,6 +619,7 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                                                  inertButtonCells(name));
                                               s.typePastCellLimits();
                                           }
+                                          s.checkJumpBar(qobject_cast<ReportScreenFrame*>(w));
                                           s.walkJumps(qobject_cast<ReportScreenFrame*>(w));
                                           unfocus();
                                           shown = withoutEmptyNumbers(name, s.shownValues());

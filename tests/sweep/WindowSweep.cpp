@@ -11,6 +11,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MsgRecorder.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/SchemaRegistry.h"
 #include "screens/general/ReportScreenFrame.h"
@@ -18,8 +19,13 @@
 #include "support/KeySend.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHash>
+#include <QLayout>
+#include <QMdiArea>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -545,6 +551,35 @@ void WindowSweep::walkJumps(ReportScreenFrame* frame)
     }
 }
 
+void WindowSweep::checkJumpBar(ReportScreenFrame* frame)
+{
+    if (!frame)
+        return;
+    for (int i = 0; frame->JumpButton(i); ++i) {
+        const ctl::SSPanel* b = frame->JumpButton(i);
+        if (!b->isVisible())
+            continue;
+        // Up to the window, each part's rectangle within the part it sits in.
+        QRect r = b->rect();
+        for (const QWidget* w = b; !w->isWindow(); w = w->parentWidget()) {
+            r.translate(w->pos());
+            const QRect room = w->parentWidget()->rect();
+            if (!room.contains(r)) {
+                log.fail(QStringLiteral("jump %1 (%2)").arg(i).arg(b->caption()),
+                         QStringLiteral("the button at %1,%2 %3x%4 is cut by %5 (%6x%7)")
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height())
+                             .arg(label(w->parentWidget()))
+                             .arg(room.width())
+                             .arg(room.height()));
+                break;
+            }
+        }
+    }
+}
+
 void WindowSweep::pressEnterThrough()
 {
     if (!window_)
@@ -612,6 +647,61 @@ void WindowSweep::pressEnterThrough()
         if (after == start && (!startGrid || (startGrid->activeCol() == startCol && startGrid->activeRow() == startRow)))
             return;
     }
+}
+
+void WindowSweep::checkScrollBars()
+{
+    if (!window_)
+        return;
+    // A screen in the main window's work area: the area scrolls nothing.
+    for (QWidget* p = window_->parentWidget(); p; p = p->parentWidget())
+        if (auto* mdi = qobject_cast<QMdiArea*>(p)) {
+            if (mdi->horizontalScrollBar()->isVisible() || mdi->verticalScrollBar()->isVisible())
+                log.fail(QStringLiteral("work area"), QStringLiteral("the main window's work area shows a scroll bar"));
+            return;
+        }
+    QWidget* w = window_->window();
+    const QMargins m = ui::windowFrameMargins(w);
+    const QRect area = ui::availableScreenArea(w, w->frameGeometry());
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("qs_windowScroll"), Qt::FindDirectChildrenOnly);
+    const QLayout* layout = scroll && scroll->widget() ? scroll->widget()->layout() : w->layout();
+    if (!layout)
+        return;
+    const QSize need = layout->totalMinimumSize().expandedTo(scroll ? QSize() : w->minimumSize());
+    const bool wideFits = need.width() + m.left() + m.right() <= area.width();
+    const bool tallFits = need.height() + m.top() + m.bottom() <= area.height();
+    const QString size = QStringLiteral("the window %1x%2, its layout needs %3x%4, the screen gives %5x%6 with a frame of %7x%8")
+                             .arg(w->width())
+                             .arg(w->height())
+                             .arg(need.width())
+                             .arg(need.height())
+                             .arg(area.width())
+                             .arg(area.height())
+                             .arg(m.left() + m.right())
+                             .arg(m.top() + m.bottom());
+    if (scroll && wideFits && tallFits)
+        log.fail(QStringLiteral("scroll area"), QStringLiteral("the window fits the screen, yet its contents scroll: ") + size);
+    if (scroll && wideFits && scroll->horizontalScrollBar()->isVisible())
+        log.fail(QStringLiteral("scroll area"), QStringLiteral("a horizontal scroll bar where the window fits: ") + size);
+    if (scroll && tallFits && scroll->verticalScrollBar()->isVisible())
+        log.fail(QStringLiteral("scroll area"), QStringLiteral("a vertical scroll bar where the window fits: ") + size);
+    if ((wideFits && w->width() < need.width()) || (tallFits && w->height() < need.height()))
+        log.fail(QStringLiteral("size"), QStringLiteral("the window is smaller than its layout though it fits: ") + size);
+}
+
+void WindowSweep::checkFixedBorder()
+{
+    if (!window_)
+        return;
+    const auto* dialog = qobject_cast<const QDialog*>(window_->window());
+    if (dialog && dialog->windowType() == Qt::Dialog && !dialog->isSizeGripEnabled() &&
+        dialog->minimumSize() != dialog->maximumSize())
+        log.fail(QStringLiteral("border"), QStringLiteral("the dialog can be resized from %1x%2 to %3x%4: the window system "
+                                                          "draws a resize handle under it")
+                                               .arg(dialog->minimumWidth())
+                                               .arg(dialog->minimumHeight())
+                                               .arg(dialog->maximumWidth())
+                                               .arg(dialog->maximumHeight()));
 }
 
 QStringList WindowSweep::shownValues() const

@@ -59,10 +59,20 @@ public:
     void typePastCellLimits();
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
+    // Every shown jump button lies whole inside its window, cut by no part
+    // it sits in.
+    void checkJumpBar(ReportScreenFrame* frame);
     // Enter from the first field on: the focus moves each time until the
     // Enter order's last field (or a grid's last cell for its Enter action),
     // where it stays; a one-line field takes no line break.
     void pressEnterThrough();
+    // The window shows no scroll bar of its own where it fits the screen: one
+    // that fits is shown at its layout's size without a scroll area, one that
+    // cannot scrolls only in the direction it does not fit.
+    void checkScrollBars();
+    // A dialog without a size grip cannot be resized, so that the window
+    // system draws no resize handle under it.
+    void checkFixedBorder();
 
     // Every number and text box as "field=shown" (no field focused).
     QStringList shownValues() const;

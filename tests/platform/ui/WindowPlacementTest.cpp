@@ -98,6 +98,60 @@ TEST_F(PlacementFixture, AWindowLargerThanTheScreenOpensWithinIt)
     EXPECT_EQ(laidOut.findChildren<QScrollArea*>().size(), 1);
 }
 
+// A window too tall for the screen but not too wide scrolls up and down
+// only: it keeps its layout's width, room for the scroll bar added, and no
+// squashed bar appears across its bottom. One fitting the screen has no
+// scroll area at all, and cannot be resized by the user.
+TEST_F(PlacementFixture, AWindowScrollsOnlyInTheDirectionItDoesNotFit)
+{
+    const QRect area = screenArea();
+    QDialog tall(&main);
+    auto* layout = new QVBoxLayout(&tall);
+    auto* text = new QLabel(QStringLiteral("内容"));
+    text->setMinimumSize(500, area.height() + 200);
+    layout->addWidget(text);
+    tall.show();
+    QApplication::sendPostedEvents();
+    auto* scroll = tall.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(area.contains(tall.frameGeometry()));
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_GE(scroll->viewport()->width(), layout->totalMinimumSize().width());
+
+    QDialog wide(&main);
+    auto* row = new QVBoxLayout(&wide);
+    auto* line = new QLabel(QStringLiteral("内容"));
+    line->setMinimumSize(area.width() + 200, 200);
+    row->addWidget(line);
+    wide.show();
+    QApplication::sendPostedEvents();
+    scroll = wide.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_GE(scroll->viewport()->height(), row->totalMinimumSize().height());
+
+    QDialog small(&main);
+    auto* box = new QVBoxLayout(&small);
+    box->addWidget(new QLabel(QStringLiteral("新規作成")));
+    box->addWidget(new QPushButton(QStringLiteral("OK")));
+    small.show();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
+    EXPECT_GE(small.width(), box->totalMinimumSize().width());
+    EXPECT_EQ(small.minimumSize(), small.maximumSize());
+    // Hidden, the program may size it anew; shown again, it keeps that size.
+    small.hide();
+    const QSize chosen(small.width() + 40, small.height() + 30);
+    small.resize(chosen);
+    small.show();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(small.size(), chosen);
+    EXPECT_EQ(small.minimumSize(), chosen);
+    EXPECT_EQ(small.maximumSize(), chosen);
+}
+
 // A window placed partly beyond an edge comes back onto the screen; a tall
 // one that cannot shrink below the bars covers them rather than the edge.
 TEST_F(PlacementFixture, AWindowBeyondAnEdgeIsMovedBack)

@@ -22,6 +22,7 @@
 #include "screens/building/frmH40.h"
 #include "support/HalfDestroyed.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -122,6 +123,36 @@ TEST_F(frmH40Test, NewNodeShowsEmptyFieldsAndSavingAddsTheRowWithItsRates)
         EXPECT_EQ(tate(kOther, c), 1) << c;
     EXPECT_EQ(tate(kOther, "F_SAIYO_GENKA_CHK"), 2);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// 観察減価 reads as a factor of the price: its box stands between "×(1－"
+// and "％)" on its line.
+TEST_F(frmH40Test, TheObservedDepreciationBoxStandsBetweenItsTwoLabels)
+{
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kOther, false);
+    s.resize(1100, 700);
+    s.show();
+    QApplication::processEvents();
+    ctl::ImNumber* box = s.ImNumber1[21];
+    QWidget* page = s.Page(2);
+    const QRect at(box->mapTo(page, QPoint(0, 0)), box->size());
+    const ctl::Label *before = nullptr, *after = nullptr;
+    for (const ctl::Label* l : page->findChildren<ctl::Label*>()) {
+        const QRect r(l->mapTo(page, QPoint(0, 0)), l->size());
+        if (r.bottom() < at.top() || r.top() > at.bottom() || l->isHidden())
+            continue;  // not on the box's line
+        if (r.right() < at.left() && (!before || r.left() > before->mapTo(page, QPoint(0, 0)).x()))
+            before = l;
+        if (r.left() > at.right() && (!after || r.left() < after->mapTo(page, QPoint(0, 0)).x()))
+            after = l;
+    }
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(before->text(), "×(1－");
+    EXPECT_EQ(after->text(), "％)");
+    shot(*page, "frmH40_kan_genka");
+    s.close();
 }
 
 TEST_F(frmH40Test, SurveyDateAgesTheRowsAndTheDateTextSavesFirst)
