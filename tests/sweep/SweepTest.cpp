@@ -6,6 +6,7 @@
 // it showed. A window the sweep cannot drive is listed below with its reason.
 #include "document/MstFixture.h"
 #include "sweep/ModalDriver.h"
+#include "sweep/TreeScreens.h"
 #include "sweep/WindowSweep.h"
 
 #include "common/Rounding.h"
@@ -164,13 +165,7 @@ protected:
         savedConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
         openMaster();
-        RegisterShellForms();
-        RegisterMasterForms();
-        RegisterGeneralForms();
-        RegisterLandForms();
-        RegisterBuildingForms();
-        RegisterValueForms();
-        RegisterIncomeForms();
+        RegisterTreeScreens();
         RegisterTransferForms();
         SetTotenConvOn(false);
         data = folder("Dat");

@@ -21,6 +21,7 @@
 #include "support/MainWindowTree.h"
 #include "support/MouseSend.h"
 #include "support/ReportBuilder.h"
+#include "sweep/TreeScreens.h"
 
 #include <QCoreApplication>
 #include <QTreeWidgetItemIterator>
@@ -33,13 +34,7 @@ protected:
         savedConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
         openMaster();
-        RegisterShellForms();
-        RegisterMasterForms();
-        RegisterGeneralForms();
-        RegisterLandForms();
-        RegisterBuildingForms();
-        RegisterValueForms();
-        RegisterIncomeForms();
+        RegisterTreeScreens();
         SetTotenConvOn(false);
         data = folder("Dat");
         dao::Database hdb;

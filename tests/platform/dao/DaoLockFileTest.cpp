@@ -119,6 +119,26 @@ void saveRow(Database& db, int code)
     db.commitTrans();
 }
 
+// One save of a child standing for another program, and what it answers:
+// "saved=" and the row's code, or "failed=" the error and "why=" its text.
+void saveAndSay(int code, const std::function<void()>& save)
+{
+    QString why;
+    const int failed = errorOf([&] {
+        try {
+            save();
+        } catch (const vb::VbError& e) {
+            why = e.description();
+            throw;
+        }
+    });
+    if (failed)
+        std::printf("failed=%d\nwhy=%s\n", failed, why.simplified().toUtf8().constData());
+    else
+        std::printf("saved=%d\n", code);
+    std::fflush(stdout);
+}
+
 QString makeReport(TempDir& tmp)
 {
     const QString path = tmp.file(QStringLiteral("report.mdb"));
@@ -232,21 +252,7 @@ TEST(DaoOtherMachine, Run)
                 std::fflush(stdout);
                 char line[64];
                 while (std::fgets(line, sizeof line, stdin)) {
-                    const int code = std::atoi(line);
-                    QString why;
-                    const int failed = errorOf([&] {
-                        try {
-                            saveRow(db, code);
-                        } catch (const vb::VbError& e) {
-                            why = e.description();
-                            throw;
-                        }
-                    });
-                    if (failed)
-                        std::printf("failed=%d\nwhy=%s\n", failed, why.simplified().toUtf8().constData());
-                    else
-                        std::printf("saved=%d\n", code);
-                    std::fflush(stdout);
+                    saveAndSay(std::atoi(line), [&] { saveRow(db, std::atoi(line)); });
                 }
             } else if (what == QLatin1String("unfinished")) {
                 // A save under way until told to finish it.
@@ -281,23 +287,11 @@ TEST(DaoOtherMachine, Run)
                         std::fflush(stdout);
                         continue;
                     }
-                    const int code = std::atoi(line);
-                    QString why;
-                    const int failed = errorOf([&] {
-                        try {
-                            if (!db.isOpen() || db.isLost())
-                                db = Database::open(path);
-                            saveRow(db, code);
-                        } catch (const vb::VbError& e) {
-                            why = e.description();
-                            throw;
-                        }
+                    saveAndSay(std::atoi(line), [&] {
+                        if (!db.isOpen() || db.isLost())
+                            db = Database::open(path);
+                        saveRow(db, std::atoi(line));
                     });
-                    if (failed)
-                        std::printf("failed=%d\nwhy=%s\n", failed, why.simplified().toUtf8().constData());
-                    else
-                        std::printf("saved=%d\n", code);
-                    std::fflush(stdout);
                 }
             } else {
                 saveRow(db, 900000 + static_cast<int>(QCoreApplication::applicationPid() % 90000));
