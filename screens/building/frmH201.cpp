@@ -35,6 +35,7 @@ frmH201::frmH201(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 一棟建物の概況"), 3, parent)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP5$");
     switches().numberMenu = false;
     buildPage();
     buildHiddenPage();
@@ -169,11 +170,6 @@ void frmH201::buildHiddenPage()
 }
 
 // --- records and model -----------------------------------------------------------------------
-
-QString frmH201::StepKey()
-{
-    return QStringLiteral("STEP5$") + QString::number(Node());
-}
 
 bool frmH201::PickListShown(const QWidget* field) const
 {

@@ -48,7 +48,6 @@ public:
 protected:
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
-    QString StepKey() override;
     bool PickListShown(const QWidget* field) const override;
     void StartGrids() override;
     void EndGrids() override;

@@ -31,6 +31,7 @@ frmH50::frmH50(QWidget* parent)
 {
     SetTate(model_, kentiku_);
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
     switches().numberMenu = false;
     buildPage1();
     buildPage2();
@@ -42,11 +43,6 @@ frmH50::frmH50(QWidget* parent)
 frmH50::~frmH50()
 {
     Form_Unload();
-}
-
-QString frmH50::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
 }
 
 // --- pages ---------------------------------------------------------------------------

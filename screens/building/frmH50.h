@@ -27,7 +27,6 @@ public:
     void cmdRow_Click(int index);
 
 protected:
-    QString StepKey() override;
     void StartGrids() override;
     void EndGrids() override;
 

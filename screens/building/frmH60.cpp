@@ -40,6 +40,7 @@ frmH60::frmH60(QWidget* parent)
 {
     SetSikiti(model_);
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
     switches().numberMenu = false;
     buildPage1();
     buildPage2();
@@ -55,11 +56,6 @@ frmH60::frmH60(QWidget* parent)
 frmH60::~frmH60()
 {
     Form_Unload();
-}
-
-QString frmH60::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
 }
 
 // --- pages ---------------------------------------------------------------------------

@@ -38,7 +38,6 @@ public:
     void cmdManBun_Click();
 
 protected:
-    QString StepKey() override;
     void LoadRecords(dao::Database& db) override;
     bool ComputeOwn(QWidget* changed) override;
     void ShowExtras() override;

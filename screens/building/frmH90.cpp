@@ -62,6 +62,7 @@ frmH90::frmH90(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 比準価格"), 4, parent)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
     switches().numberMenu = false;
     buildPage();
     resize(1200, 760);
@@ -193,11 +194,6 @@ void frmH90::buildPage()
 }
 
 // --- grid ----------------------------------------------------------------------------------
-
-QString frmH90::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
-}
 
 void frmH90::StartGrids()
 {

@@ -39,7 +39,6 @@ public:
     void cmdBun_Click();
 
 protected:
-    QString StepKey() override;
     void StartGrids() override;
     void EndGrids() override;
     void LoadRecords(dao::Database& db) override;

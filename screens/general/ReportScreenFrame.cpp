@@ -1083,6 +1083,8 @@ void ReportScreenFrame::limitRowTexts()
 
 QString ReportScreenFrame::StepKey()
 {
+    if (!switches_.stepPrefix.isEmpty())
+        return switches_.stepPrefix + QString::number(node_);
     std::int32_t root = 0;
     if (hdb_ && hdb_->isOpen())
         root = GetParentNo(*hdb_, report_, 0);

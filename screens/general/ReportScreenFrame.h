@@ -66,6 +66,9 @@ public:
         int toolbarSet = 1;
         QString dbKind = QStringLiteral("H");  // the database ShowForm opens in the folder
         bool propertyWindow = true;   // fields shown in the property window (modal sub-screens: none)
+        // The step buttons' key is this and the screen's own node ("$", "STEP6$"...);
+        // empty: "$" and the report's root, for the screens of the report itself.
+        QString stepPrefix;
     };
 
     ~ReportScreenFrame() override;
@@ -188,8 +191,8 @@ protected:
     QWidget* BuildParent() const;
 
     // --- the screen's routines ---------------------------------------------------
-    // The key the tree window's step buttons take; default "$" + the root's code.
-    virtual QString StepKey();
+    // The key the tree window's step buttons take (Switches::stepPrefix).
+    QString StepKey();
     // The screen's lists, filled before loading.
     virtual void FillLists() {}
     // Before the controls are cleared (the preparatory step).

@@ -30,6 +30,7 @@ frmH01::frmH01(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > グループ"), 1, parent)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
     // The stamp follows the save, which skips a node whose row is gone.
     switches().stamp = false;
 
@@ -84,11 +85,6 @@ int frmH01::VisibleOutline() const
         if (picDoc[i]->isVisibleTo(Page(1)))
             return i;
     return -1;
-}
-
-QString frmH01::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
 }
 
 void frmH01::FillLists()

@@ -26,7 +26,6 @@ public:
     int VisibleOutline() const;
 
 protected:
-    QString StepKey() override;
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
     void FillLists() override;

@@ -42,6 +42,7 @@ frmH14::frmH14(QWidget* parent)
 {
     switches().numberMenu = false;
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP7$");
     SetRow(std::make_unique<ScreenRow>(frmH14Model::NewRow()));
 
     auto textHead = [this](QGridLayout* page, int row, const QString& label, const QString& note, QWidget* drop,
@@ -135,11 +136,6 @@ frmH14::frmH14(QWidget* parent)
 ctl::ImText* frmH14::ImText2(int index) const
 {
     return ImText1.value(kSecondTexts + index);
-}
-
-QString frmH14::StepKey()
-{
-    return QStringLiteral("STEP7$") + QString::number(Node());
 }
 
 void frmH14::BeforeClear()

@@ -40,7 +40,6 @@ public:
     void vaSpread1_Change(int col, int row);
 
 protected:
-    QString StepKey() override;
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
     void BeforeClear() override;

@@ -39,6 +39,7 @@ frmH15::frmH15(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 賃貸借の態様"), 8, parent)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP9$");
     switches().numberMenu = false;
     SetRow(std::make_unique<ScreenRow>(frmH15Model::NewRow()));
 
@@ -162,11 +163,6 @@ frmH15::frmH15(QWidget* parent)
     dateLine(QStringLiteral("当初契約日："), date(8, 24, 31, 32, 33));
     dateLine(QStringLiteral("占有開始日："), join(date(9, 25, 34, 35, 36), {PageLabel(QStringLiteral("より"))}));
     dateLine(QStringLiteral("土地抵当権設定日："), join(date(10, 26, 37, 38, 39), {PageLabel(QStringLiteral("設定"))}));
-}
-
-QString frmH15::StepKey()
-{
-    return QStringLiteral("STEP9$") + QString::number(Node());
 }
 
 void frmH15::BeforeClear()

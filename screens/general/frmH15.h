@@ -12,7 +12,6 @@ public:
     explicit frmH15(QWidget* parent = nullptr);
 
 protected:
-    QString StepKey() override;
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
     void BeforeClear() override;

@@ -64,6 +64,7 @@ frmH70::frmH70(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 収益（直接還元法）"), 4, parent)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
     switches().progressMax = 2;
     buildPage();
     // The page is sized by hand: it follows the panel the method shows.
@@ -88,11 +89,6 @@ bool frmH70::eventFilter(QObject* watched, QEvent* e)
 frmH70::~frmH70()
 {
     Form_Unload();
-}
-
-QString frmH70::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
 }
 
 // --- layout -----------------------------------------------------------------------

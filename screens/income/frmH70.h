@@ -44,7 +44,6 @@ public:
     Q_INVOKABLE void zpfLoadTableShuekiUti2(std::int32_t code);
 
 protected:
-    QString StepKey() override;
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
     void LoadRecords(dao::Database& db) override;

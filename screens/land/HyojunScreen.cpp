@@ -86,6 +86,7 @@ HyojunScreen::HyojunScreen(bool master, const QString& formName, const QString& 
     : ReportScreenFrame(formName, caption, address, 4, parent), state_(master)
 {
     switches().saveNeedsNode = !master;
+    switches().stepPrefix = QStringLiteral("$");
     switches().numberMenu = false;
     if (master) {
         switches().dbKind = QStringLiteral("K");
@@ -591,11 +592,6 @@ std::int32_t HyojunScreen::PickCategory(const QWidget* field) const
         if (ctl::ImNumber* ken = ImNumber1.value(24))
             return static_cast<std::int32_t>(ken->value());
     return 0;
-}
-
-QString HyojunScreen::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
 }
 
 void HyojunScreen::NumberEnter(int index)

@@ -59,7 +59,6 @@ protected:
     void AfterLoad() override;
     void SaveRecords(dao::Database& db) override;
     void Compute(QWidget* changed) override;
-    QString StepKey() override;
     void NumberEnter(int index) override;
     void StartGrids() override;
     void EndGrids() override;

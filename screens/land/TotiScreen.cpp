@@ -48,6 +48,7 @@ TotiScreen::TotiScreen(TotiVariant variant, const QString& formName, const QStri
     : ReportScreenFrame(formName, caption, address, 5, parent), state_(variant)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
     // No number field has a master: the right button shows the edit menu as on a text field.
     switches().numberMenu = false;
 }
@@ -159,11 +160,6 @@ void TotiScreen::AddCommonRows(QGridLayout* g, int& r, int areaIndex, const QStr
 }
 
 // --- loading and saving ------------------------------------------------------------------
-
-QString TotiScreen::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
-}
 
 void TotiScreen::BeforeClear()
 {

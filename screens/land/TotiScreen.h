@@ -69,7 +69,6 @@ protected:
     TotiState& state() { return state_; }
     void ShowState(bool formats);
 
-    QString StepKey() override;
     // The field states, looks, parts and captions are all set again from the
     // node's options and row on every load.
     bool OpensAgain() const override { return true; }

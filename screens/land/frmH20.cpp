@@ -48,6 +48,7 @@ frmH20::frmH20(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 土地の概況"), 3, parent)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP4$");
     switches().initMode = 0;  // the grid is emptied by its own loader
     switches().progressMax = 2;
     SetRow(std::make_unique<ScreenRow>(frmH20Model::NewRow()));
@@ -178,11 +179,6 @@ frmH20::frmH20(QWidget* parent)
     block(g3, r3, 17, 11, -1);
 
     ShowTotiKbnFields(-1);
-}
-
-QString frmH20::StepKey()
-{
-    return QStringLiteral("STEP4$") + QString::number(Node());
 }
 
 int frmH20::TotiKbn() const

@@ -43,7 +43,6 @@ public:
     void cmdDialog2_Click(int index);
 
 protected:
-    QString StepKey() override;
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
     void BeforeClear() override;

@@ -59,6 +59,7 @@ frmH34::frmH34(QWidget* parent)
       sheets_(M::NewSheets())
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("$");
 
     for (int n = 1; n <= M::kSheets; ++n) {
         QGridLayout* g = AddPage(M::SheetCaption(n), M::SheetJump(n));
@@ -350,11 +351,6 @@ void frmH34::cmdDelete_Click(int sheet)
 }
 
 // --- load and save ----------------------------------------------------------------
-
-QString frmH34::StepKey()
-{
-    return QStringLiteral("$") + QString::number(Node());
-}
 
 void frmH34::FillLists()
 {

@@ -34,7 +34,6 @@ public:
 protected:
     // Every load sets all the screen shows: the recalculation opens it again for the next node.
     bool OpensAgain() const override { return true; }
-    QString StepKey() override;
     void FillLists() override;
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;

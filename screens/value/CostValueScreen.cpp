@@ -79,6 +79,7 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
       model_(*ownModel_)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP6$");
     switches().progressMax = 6;
     buildPages();
     resize(1200, 800);
@@ -90,6 +91,7 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
       model_(*ownModel_)
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP6$");
     switches().progressMax = 6;
     resize(1200, 800);
 }
@@ -97,11 +99,6 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
 CostValueScreen::~CostValueScreen()
 {
     Form_Unload();
-}
-
-QString CostValueScreen::StepKey()
-{
-    return QStringLiteral("STEP6$") + QString::number(Node());
 }
 
 // --- layout --------------------------------------------------------------------------

@@ -55,7 +55,6 @@ public:
 protected:
     // A screen of the family with a model of its own; it builds its pages itself.
     CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidget* parent);
-    QString StepKey() override;
     void FillLists() override;
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;

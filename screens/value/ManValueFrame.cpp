@@ -42,6 +42,7 @@ ManValueFrame::ManValueFrame(std::unique_ptr<ManValueModel> model, QWidget* pare
       model_(std::move(model))
 {
     switches().saveNeedsNode = true;
+    switches().stepPrefix = QStringLiteral("STEP6$");
     // The frame's row is the model's group row: the fields move through it.
     std::unique_ptr<ScreenRow> row = model_->NewGroupRow();
     model_->UseGroupRow(row.get());
@@ -54,11 +55,6 @@ ManValueFrame::~ManValueFrame()
 {
     Form_Unload();
     model_->UseGroupRow(nullptr);
-}
-
-QString ManValueFrame::StepKey()
-{
-    return QStringLiteral("STEP6$") + QString::number(Node());
 }
 
 // --- layout ------------------------------------------------------------------------------

@@ -43,7 +43,6 @@ public:
     virtual void ShowModel();
 
 protected:
-    QString StepKey() override;
     void FillLists() override;
     void BeforeClear() override;
     void LoadRecords(dao::Database& db) override;
