@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <new>
 #include <cstdio>
 #include <unistd.h>
 
@@ -200,8 +199,7 @@ LegacyConvertResult ConvertJetInProcess(const QString& jetPath, const QString& s
     } catch (const std::exception& e) {
         // Anything else ends no process: the helper still answers why.
         LegacyConvertResult failed;
-        const QString why = dynamic_cast<const std::bad_alloc*>(&e) ? QStringLiteral("メモリーが足りません")
-                                                                   : QString::fromLocal8Bit(e.what());
+        const QString why = LegacyFailureReason(e);
         failed.log << (table.isEmpty() ? why : table + QStringLiteral(": ") + why);
         return failed;
     }

@@ -43,17 +43,6 @@ std::optional<dao::FieldDef> fieldFor(const jet::Column& c)
     return std::nullopt;
 }
 
-QString reasonOf(const std::exception& e)
-{
-    if (const auto* vbe = dynamic_cast<const vb::VbError*>(&e))
-        return QStringLiteral("%1 (%2)").arg(vbe->description()).arg(vbe->number());
-    if (const auto* je = dynamic_cast<const jet::ReadError*>(&e))
-        return je->message();
-    if (dynamic_cast<const std::bad_alloc*>(&e))
-        return QStringLiteral("メモリーが足りません");
-    return QString::fromLocal8Bit(e.what());
-}
-
 // One table: its definition, its rows in one transaction, then its secondary indexes.
 long long copyTable(LegacySource& source, dao::Database& db, const QString& name, QStringList& log)
 {
@@ -123,7 +112,7 @@ long long copyTable(LegacySource& source, dao::Database& db, const QString& name
             try {
                 db.execute(insert, params);
             } catch (const std::exception& e) {
-                throw jet::ReadError(QStringLiteral("%1 行目: %2").arg(rows).arg(reasonOf(e)));
+                throw jet::ReadError(QStringLiteral("%1 行目: %2").arg(rows).arg(LegacyFailureReason(e)));
             }
         }
         db.commitTrans();
@@ -144,6 +133,17 @@ void syncFile(const QString& path)
 }
 
 }  // namespace
+
+QString LegacyFailureReason(const std::exception& e)
+{
+    if (const auto* vbe = dynamic_cast<const vb::VbError*>(&e))
+        return QStringLiteral("%1 (%2)").arg(vbe->description()).arg(vbe->number());
+    if (const auto* je = dynamic_cast<const jet::ReadError*>(&e))
+        return je->message();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("メモリーが足りません");
+    return QString::fromLocal8Bit(e.what());
+}
 
 LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath,
                                         const std::function<void(const QString& table)>& starting)
@@ -170,7 +170,8 @@ LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sql
         syncFile(sqlitePath);
         result.ok = true;
     } catch (const std::exception& e) {
-        result.log << (table.isEmpty() ? reasonOf(e) : QStringLiteral("%1: %2").arg(table, reasonOf(e)));
+        const QString why = LegacyFailureReason(e);
+        result.log << (table.isEmpty() ? why : QStringLiteral("%1: %2").arg(table, why));
     }
     if (!result.ok && created) {
         QFile::remove(sqlitePath);

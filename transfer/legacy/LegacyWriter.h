@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class LegacySource;
@@ -18,3 +19,7 @@ class LegacySource;
 // when given, is told each table before it is copied.
 LegacyConvertResult WriteLegacyDatabase(LegacySource& source, const QString& sqlitePath,
                                         const std::function<void(const QString& table)>& starting = {});
+
+// A failure of a conversion in words: the layer's error with its number, the
+// Jet reader's message, or memory running out.
+QString LegacyFailureReason(const std::exception& e);
