@@ -33,20 +33,12 @@ inline bool clickCell(SpreadGrid* g, int col, int row)
     return true;
 }
 
-// A double click sends what the system sends: press, release, double-click, release.
 inline bool doubleClickCell(SpreadGrid* g, int col, int row)
 {
     const QPoint at = cellPoint(g, col, row);
     if (at.isNull())
         return false;
-    QWidget* v = g->viewport();
-    click(v, at);
-    QMouseEvent twice(QEvent::MouseButtonDblClick, at, v->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(v, &twice);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, v->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(v, &release);
+    doubleClick(g->viewport(), at);
     return true;
 }
 

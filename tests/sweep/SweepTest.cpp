@@ -157,18 +157,12 @@ bool notBuiltYet(const QString& name)
     return !IsFormClassRegistered(name);
 }
 
-class SweepTest : public MstTest {
+class SweepTest : public TreeScreensTest {
 protected:
     void SetUp() override
     {
-        MstTest::SetUp();
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
-        openMaster();
-        RegisterTreeScreens();
+        TreeScreensTest::SetUp();
         RegisterTransferForms();
-        SetTotenConvOn(false);
-        data = folder("Dat");
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
         buildReport();
         // The main window as it opens on the test screen, a small laptop's.
@@ -182,9 +176,7 @@ protected:
     {
         window.close();
         CloseDB(hdb);
-        SetTotenConvOn(true);
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-        MstTest::TearDown();
+        TreeScreensTest::TearDown();
     }
 
     // Group Ａ (format 1): a land, a parent land with a member, a building
@@ -375,8 +367,6 @@ protected:
     }
 
     dao::Database hdb;
-    QString data;
-    QByteArray savedConfig_;
     std::int32_t report = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0, income = 0;
     MainWindowTree window;
     frmMain* main = nullptr;

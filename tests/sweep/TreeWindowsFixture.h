@@ -26,17 +26,11 @@
 #include <QCoreApplication>
 #include <QTreeWidgetItemIterator>
 
-class TreeWindowsTest : public MstTest {
+class TreeWindowsTest : public TreeScreensTest {
 protected:
     void SetUp() override
     {
-        MstTest::SetUp();
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
-        openMaster();
-        RegisterTreeScreens();
-        SetTotenConvOn(false);
-        data = folder("Dat");
+        TreeScreensTest::SetUp();
         dao::Database hdb;
         ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
         buildReport(hdb);
@@ -46,9 +40,7 @@ protected:
     void TearDown() override
     {
         window.close();
-        SetTotenConvOn(true);
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-        MstTest::TearDown();
+        TreeScreensTest::TearDown();
     }
 
     // Group Ａ (format 1) holds every property kind, its standard lot first as
@@ -128,8 +120,6 @@ protected:
         return out;
     }
 
-    QString data;
-    QByteArray savedConfig_;
     std::int32_t report = 0, root_ = 0;
     MainWindowTree window;
     ui::MsgRecorder boxes;
