@@ -98,6 +98,16 @@ void PickListOwner::Close()
     hideList();
 }
 
+void PickListOwner::FollowField()
+{
+    if (!list_ || !list_->isVisible() || !current_)
+        return;
+    const PickField pick = kinds_ ? kinds_(current_) : PickField{};
+    std::int32_t col = 0;
+    std::int32_t row = 0;
+    list_->SetPos(current_, pick.right, col, row);
+}
+
 void PickListOwner::onFocusChanged(QWidget* /*old*/, QWidget* now)
 {
     if (!now || !owner_ || (list_ && (now == list_ || list_->isAncestorOf(now))))
@@ -125,6 +135,19 @@ void PickListOwner::followGrid(QWidget* field)
     });
 }
 
+bool PickListOwner::Floats(QWidget* field) const
+{
+    const PickField pick = kinds_ ? kinds_(field) : PickField{};
+    const std::int32_t kind = FindMstIndex(catalogue_, count_, pick.table);
+    return kind != 0 && floats(pick, catalogue_[static_cast<size_t>(kind)]);
+}
+
+bool PickListOwner::floats(const PickField& pick, const MstKind& kind)
+{
+    // A phrase kind is reached through the edit menu only.
+    return kind.KindFlag != -1 && pick.shown;
+}
+
 void PickListOwner::retarget(QWidget* field)
 {
     const PickField pick = kinds_ ? kinds_(field) : PickField{};
@@ -135,7 +158,7 @@ void PickListOwner::retarget(QWidget* field)
     }
     current_ = field;
     const MstKind& k = catalogue_[static_cast<size_t>(kind)];
-    if (k.KindFlag == -1 || !pick.shown) {
+    if (!floats(pick, k)) {
         hideList();
         return;
     }

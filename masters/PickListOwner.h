@@ -55,8 +55,14 @@ public:
     // Re-targets the list at the field as its focus would (a field already
     // current is left alone); grids are followed from cell to cell.
     void FieldFocused(QWidget* field);
+    // Whether the field (a grid at its active cell) floats a list of master
+    // rows when it gets the focus.
+    bool Floats(QWidget* field) const;
     // Hides the list and forgets the field.
     void Close();
+    // A shown list is placed beside its field again: the owner moved the
+    // field (scrolled it into view).
+    void FollowField();
 
     // After a choice the focus goes back to the field and the list hides,
     // instead of moving on in the Enter order (off by default).
@@ -78,6 +84,7 @@ protected:
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
     void retarget(QWidget* field);
+    static bool floats(const PickField& pick, const MstKind& kind);
     void hideList();
     void onListEnter(const QString& text);
     void onAddItemClick();

@@ -12,6 +12,10 @@ SSScroll::SSScroll(QWidget* parent) : QScrollArea(parent), canvas_(new QWidget)
     setWidget(canvas_);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { emit scrolled(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { emit scrolled(); });
+    // A bar raises actions only for the user's input (the wheel reaches it
+    // as one too), never for setValue.
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { emit userScrolled(); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { emit userScrolled(); });
 }
 
 SSScroll* SSScroll::ofCanvas(const QWidget* w)

@@ -36,6 +36,9 @@ public:
 signals:
     // A scroll position changed, by the user or by the program.
     void scrolled();
+    // The user moves the view (wheel, scroll bar, keys); sent before the
+    // position changes. The program's own scrolling sends only `scrolled`.
+    void userScrolled();
 
 private:
     QWidget* canvas_;

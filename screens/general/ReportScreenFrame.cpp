@@ -190,7 +190,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     // not carried to every control afterwards.
     sssPage_->setBackColor(kFrameWhite);
     ctl::setArrayIndex(sssPage_, 1);
-    connect(sssPage_, &ctl::SSScroll::scrolled, this, [this] { pick_->Close(); });
+    WatchPageScroll(sssPage_);
 
     // The edit menu, in the order every screen shows it.
     menu_ = new QMenu(QStringLiteral("編集(&E)"), this);
@@ -843,31 +843,49 @@ void ReportScreenFrame::sspJump_Click(int index)
         sssPage_->setVPosition(page->y());
 }
 
+void ReportScreenFrame::WatchPageScroll(ctl::SSScroll* container)
+{
+    // The user's scrolling closes the list; the screen's own (a field brought
+    // into view) takes the list along with its field.
+    connect(container, &ctl::SSScroll::userScrolled, this, [this] { pick_->Close(); });
+    connect(container, &ctl::SSScroll::scrolled, this, [this] { pick_->FollowField(); });
+}
+
 void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
 {
-    if (!control || !sssPage_->canvas()->isAncestorOf(control))
+    if (!control)
         return;
-    QRect r(control->mapTo(sssPage_->canvas(), QPoint(0, 0)), control->size());
+    // The container whose canvas holds the control: the screen's pages, or
+    // one of the containers a screen keeps of its own.
+    ctl::SSScroll* page = nullptr;
+    for (QWidget* w = control->parentWidget(); w && w != this && !page; w = w->parentWidget())
+        page = ctl::SSScroll::ofCanvas(w);
+    if (!page)
+        return;
+    QRect r(control->mapTo(page->canvas(), QPoint(0, 0)), control->size());
     if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
         if (col <= 0 || row <= 0)
             return;
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        // In the grid's own coordinates: below its column headers.
+        const QRect cell = grid->cellRect(col, row);
+        if (cell.isEmpty())
+            return;
         r = QRect(r.topLeft() + cell.topLeft(), cell.size());
     }
-    const int w = sssPage_->visibleWidth() - framePx(340);
-    const int h = sssPage_->visibleHeight() - framePx(340);
+    const int w = page->visibleWidth() - framePx(340);
+    const int h = page->visibleHeight() - framePx(340);
     auto fit = [](int pos, int low, int high, int extent) {
         if (low >= pos && pos + extent >= high)
             return pos;
         const int moved = high - extent;
         return moved < pos ? low : moved;
     };
-    const int x = fit(sssPage_->hPosition(), r.left(), r.right() + 1, w);
-    const int y = fit(sssPage_->vPosition(), r.top(), r.bottom() + 1, h);
-    if (x != sssPage_->hPosition())
-        sssPage_->setHPosition(x);
-    if (y != sssPage_->vPosition())
-        sssPage_->setVPosition(y);
+    const int x = fit(page->hPosition(), r.left(), r.right() + 1, w);
+    const int y = fit(page->vPosition(), r.top(), r.bottom() + 1, h);
+    if (x != page->hPosition())
+        page->setHPosition(x);
+    if (y != page->vPosition())
+        page->setVPosition(y);
 }
 
 // --- focus --------------------------------------------------------------------------

@@ -228,6 +228,9 @@ protected:
     // The same cell entry for a cell the screen made active itself (the grid
     // raises no leave-cell event then), with the pick list for the cell.
     void EnterGridCell(SpreadGrid* grid, int col, int row);
+    // A page container of the screen: the user's scrolling of it closes the
+    // pick list, the screen's own moves the list along with its field.
+    void WatchPageScroll(ctl::SSScroll* container);
     // Puts a control that is not a declared field (a grid, an option button)
     // into the Enter order after the fields declared so far.
     void JoinEnterOrder(QWidget* control);

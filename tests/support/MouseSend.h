@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 // Mouse input for the offscreen tests, as the user's clicks give it.
@@ -19,6 +20,45 @@ inline void click(QWidget* w, QPoint at = QPoint(-1, -1))
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// A click as the window system delivers it to a field: to the innermost
+// widget at the point, which (or whose nearest parent taking click focus)
+// gets the focus first, as Qt gives it for the system's own presses only.
+inline void clickInto(QWidget* w, QPoint at)
+{
+    QWidget* target = w->childAt(at);
+    if (!target)
+        target = w;
+    const QPoint local = target->mapFrom(w, at);
+    for (QWidget* f = target; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+            f->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (f->isWindow() || f->hasFocus())
+            break;
+    }
+    click(target, local);
+}
+
+// A turn of the wheel by notches (positive: down) over a point of the
+// widget, delivered as the system's are: to the innermost widget there, then
+// up its parents until one takes it (Qt passes on only the system's own).
+inline void wheel(QWidget* w, QPoint at, int notches)
+{
+    QWidget* target = w->childAt(at);
+    if (!target)
+        target = w;
+    QPoint local = target->mapFrom(w, at);
+    for (; target; target = target->parentWidget()) {
+        QWheelEvent e(local, target->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &e);
+        if (e.isAccepted() || target->isWindow())
+            break;
+        local += target->pos();
+    }
 }
 
 // A double click as the system sends it: press, release, double-click, release.

@@ -226,7 +226,7 @@ void frmH74::buildSections()
         page->setBackColor(kDcfWhite);
         page->setBorder(false);
         page->hide();
-        connect(page, &ctl::SSScroll::scrolled, this, [this] { PickList()->Close(); });
+        WatchPageScroll(page);
         pages_.push_back(page);
     }
     sections_.resize(DcfPages::kSectionCount, nullptr);
