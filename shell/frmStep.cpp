@@ -42,7 +42,8 @@ const QColor kStepUnmarked(226, 232, 240);
 
 }  // namespace
 
-frmStep::frmStep(QWidget* parent) : QWidget(parent, Qt::Window)
+// A tool window: it floats over the screens it helps, at the size it opens at.
+frmStep::frmStep(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     SetFormClassName(this, QStringLiteral("frmStep"));
     setWindowTitle(QStringLiteral("ステップ確認"));
