@@ -134,4 +134,6 @@ void frmStep::ShowForm(int intStep)
         placeOverOwner();
     show();
     raise();
+    // A window manager gives a new tool window no focus of its own accord.
+    activateWindow();
 }

@@ -154,10 +154,10 @@ TEST_F(StepButtonsTest, EveryTreeWindowStepsToTheNodeItsKeyGives)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// ｽﾃｯﾌﾟ確認... opens the step window at the size it opens at: a tool window
-// with a fixed border, so the window system draws no resize handle under its
-// 閉じる button. The navigation screen makes its own step window; the other
-// screens load one by name.
+// ｽﾃｯﾌﾟ確認... opens the step window, active, at the size it opens at: a
+// tool window with a fixed border, so the window system draws no resize
+// handle under its 閉じる button. The navigation screen makes its own step
+// window; the other screens load one by name.
 TEST_F(StepButtonsTest, TheStepWindowKeepsTheSizeItOpensAt)
 {
     for (const QString& key : {QStringLiteral("$NAVI"), QLatin1Char('$') + QString::number(root_)}) {
@@ -175,6 +175,8 @@ TEST_F(StepButtonsTest, TheStepWindowKeepsTheSizeItOpensAt)
                 step = w;
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->windowType(), Qt::Tool);
+        QApplication::processEvents();  // the window system's word that it is active
+        EXPECT_EQ(QApplication::activeWindow(), step);
         EXPECT_EQ(step->minimumSize(), step->size());
         EXPECT_EQ(step->maximumSize(), step->size());
         // Its layout is whole at that size.
