@@ -39,6 +39,8 @@ frmListBox::frmListBox(QWidget* owner)
     SetFormClassName(this, QStringLiteral("frmListBox"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // Sized anew to each field it follows while it shows.
+    ui::setSizable(this);
 
     list_ = new ctl::ListBox(this);
     list_->setObjectName(QStringLiteral("lstList"));

@@ -42,7 +42,8 @@ const QColor kStepUnmarked(226, 232, 240);
 
 }  // namespace
 
-frmStep::frmStep(QWidget* parent) : QWidget(parent, Qt::Window)
+// A tool window: it floats over the screens it helps, at the size it opens at.
+frmStep::frmStep(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     SetFormClassName(this, QStringLiteral("frmStep"));
     setWindowTitle(QStringLiteral("ステップ確認"));
@@ -133,4 +134,6 @@ void frmStep::ShowForm(int intStep)
         placeOverOwner();
     show();
     raise();
+    // A window manager gives a new tool window no focus of its own accord.
+    activateWindow();
 }

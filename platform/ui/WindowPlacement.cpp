@@ -71,20 +71,31 @@ QSize minimumClientSize(const QWidget* w)
     return min;
 }
 
-// Set while a dialog is held at the size it opened at.
+// Set while a window is held at the size it opened at.
 constexpr char kFixedBorder[] = "qs_fixedBorder";
+// Set by a window the user or its program sizes while it shows.
+constexpr char kSizable[] = "qs_sizable";
 
-// A dialog of the program has a fixed border, as dialogs are designed: the
-// user cannot drag it to another size, and the window system draws no
-// resize handle under it. A dialog with a size grip is sizable; so are Qt's
-// own file, colour, font and print dialogs.
+// Qt's own windows that are sized while they show though they are dialogs or
+// tool windows: the file, colour, font and print dialogs, and a dock window
+// floated off the main window.
+constexpr const char* kSizableQtClasses[] = {"QFileDialog",      "QColorDialog",        "QFontDialog",
+                                             "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog",
+                                             "QWizard",          "QDockWidget"};
+
+// A dialog or tool window of the program has a fixed border, as such windows
+// are designed: the user cannot drag it to another size, and the window
+// system draws no resize handle under it. One with a size grip, one marked
+// sizable and Qt's own sizable ones are left as they are.
 bool hasFixedBorder(const QWidget* w)
 {
-    const auto* dialog = qobject_cast<const QDialog*>(w);
-    if (!dialog || w->windowType() != Qt::Dialog || dialog->isSizeGripEnabled())
+    if (w->windowType() != Qt::Dialog && w->windowType() != Qt::Tool)
         return false;
-    for (const char* sizable : {"QFileDialog", "QColorDialog", "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog",
-                                "QPrintPreviewDialog", "QWizard"})
+    if (w->property(kSizable).toBool())
+        return false;
+    if (const auto* dialog = qobject_cast<const QDialog*>(w); dialog && dialog->isSizeGripEnabled())
+        return false;
+    for (const char* sizable : kSizableQtClasses)
         if (w->inherits(sizable))
             return false;
     return true;
@@ -141,7 +152,7 @@ protected:
                 if (QWidget* w = widgetOfWindow(window))
                     place(w);
         }
-        // Hidden, a dialog is free again to take the size its program or its
+        // Hidden, a window is free again to take the size its program or its
         // layout gives it before it shows next.
         if (event->type() == QEvent::Hide && !watched->isWidgetType()) {
             if (auto* window = qobject_cast<QWindow*>(watched))
@@ -268,6 +279,11 @@ void installWindowPlacement()
         return;
     placer() = new WindowPlacer(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(placer());
+}
+
+void setSizable(QWidget* window)
+{
+    window->setProperty(kSizable, true);
 }
 
 void setPlacementMainWindow(QMainWindow* main)

@@ -25,12 +25,18 @@ namespace ui {
 //   keeping its layout's extent the other way, room for the scroll bar
 //   added), and a window beyond an edge is moved back; a window that fits
 //   has no scroll area;
-// - a dialog keeps the size it opens at (a fixed border: no resize handle),
-//   unless it has a size grip or is one of Qt's file, colour, font or print
-//   dialogs.
+// - a dialog or tool window keeps the size it opens at (a fixed border: no
+//   resize handle), whatever its class, unless it has a size grip, is marked
+//   sizable (setSizable), is one of Qt's file, colour, font or print dialogs
+//   or is a floating dock window. Plain windows (the main window, a report
+//   screen of its own) stay sizable.
 // A maximised, full-screen or minimised window is left alone. Called by the
 // program and the widget test main; calling it again changes nothing.
 void installWindowPlacement();
+
+// The dialog or tool window is sized while it shows, by the user or by its
+// program (a pick list following its field): it keeps no fixed border.
+void setSizable(QWidget* window);
 
 // The main window whose bars windows keep clear of; nullptr for none.
 void setPlacementMainWindow(QMainWindow* main);

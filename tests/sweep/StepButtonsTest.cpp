@@ -8,6 +8,9 @@
 #include "sweep/TreeWindowsFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QSet>
 
 #include <map>
@@ -148,5 +151,43 @@ TEST_F(StepButtonsTest, EveryTreeWindowStepsToTheNodeItsKeyGives)
     // Every screen of the table was reached.
     for (const auto& [name, from] : kStepFrom)
         EXPECT_TRUE(seen.contains(name)) << name.toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// ｽﾃｯﾌﾟ確認... opens the step window, active, at the size it opens at: a
+// tool window with a fixed border, so the window system draws no resize
+// handle under its 閉じる button. The navigation screen makes its own step
+// window; the other screens load one by name.
+TEST_F(StepButtonsTest, TheStepWindowKeepsTheSizeItOpensAt)
+{
+    for (const QString& key : {QStringLiteral("$NAVI"), QLatin1Char('$') + QString::number(root_)}) {
+        SCOPED_TRACE(key.toStdString());
+        Item* node = itemOf(key);
+        ASSERT_NE(node, nullptr);
+        QWidget* screen = openFromTree(node);
+        ASSERT_NE(screen, nullptr);
+        QAbstractButton* open = stepButton(screen, QStringLiteral("ｽﾃｯﾌﾟ確認..."));
+        ASSERT_NE(open, nullptr);
+        mouse::click(open);
+        QWidget* step = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (FormClassName(w) == QStringLiteral("frmStep") && w->isVisible())
+                step = w;
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->windowType(), Qt::Tool);
+        QApplication::processEvents();  // the window system's word that it is active
+        EXPECT_EQ(QApplication::activeWindow(), step);
+        EXPECT_EQ(step->minimumSize(), step->size());
+        EXPECT_EQ(step->maximumSize(), step->size());
+        // Its layout is whole at that size.
+        EXPECT_GE(step->width(), step->layout()->totalMinimumSize().width());
+        EXPECT_GE(step->height(), step->layout()->totalMinimumSize().height());
+        QAbstractButton* close = stepButton(step, QStringLiteral("閉じる"));
+        ASSERT_NE(close, nullptr);
+        const QPointer<QWidget> closing(step);
+        mouse::click(close);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!closing || !closing->isVisible());
+    }
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }

@@ -44,11 +44,13 @@
 #include "platform/dao/Recordset.h"
 #include "platform/controls/ImText.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 #include "support/MainWindowTree.h"
 #include "support/ReportBuilder.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/ui/DialogRecorder.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QComboBox>
 #include <QDockWidget>
@@ -354,6 +356,15 @@ protected:
         UnloadReportScreens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Each shown step window closed by its 閉じる button.
+    static void closeStepWindows()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (FormClassName(w) == QStringLiteral("frmStep") && w->isVisible())
+                if (auto* close = w->findChild<QAbstractButton*>(QStringLiteral("cmdClose")))
+                    mouse::click(close);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     static void unfocus()
     {
         if (QWidget* f = QApplication::focusWidget())
@@ -527,6 +538,11 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
             main->grab().save(QStringLiteral("%1/sweep_%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
         s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));
         s.pressEnterThrough();
+        // The step window floats over the screen, as its button opens it.
+        if (auto* step = screen->findChild<QAbstractButton*>(QStringLiteral("cmdStep")); step && step->isVisible())
+            mouse::click(step);
+        s.checkFixedBorder();
+        closeStepWindows();
         unfocus();
         const QStringList shown = comparedOnReopening(name, s.shownValues());
         // Closed and opened again as the tree does it.

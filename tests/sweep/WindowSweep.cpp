@@ -2,6 +2,7 @@
 
 #include "sweep/ModalDriver.h"
 
+#include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -31,6 +32,33 @@
 #include <vector>
 
 namespace {
+
+// The windows that are sized while they show, by their form class or by
+// Qt's class, and why; every other window (a dialog, a tool window, whatever
+// its class) keeps the size it opens at.
+const std::vector<std::pair<const char*, const char*>> kSizableWindows = {
+    {"frmMain", "the main window"},
+    {"ReportScreenFrame", "the report screens, in the main window's work area or of their own"},
+    {"frmMst", "the master editor: a size grip"},
+    {"frmListBox", "the pick list: sized anew to each field it follows"},
+    {"PagePreviewWindow", "the print preview: a size grip"},
+    {"QDockWidget", "the tree and property windows, floated off the main window"},
+    {"QFileDialog", "Qt's own"},
+    {"QColorDialog", "Qt's own"},
+    {"QFontDialog", "Qt's own"},
+    {"QAbstractPrintDialog", "Qt's own"},
+    {"QPageSetupDialog", "Qt's own"},
+    {"QPrintPreviewDialog", "Qt's own"},
+};
+
+bool listedSizable(const QWidget* w)
+{
+    const QString form = FormClassName(w);
+    for (const auto& [name, why] : kSizableWindows)
+        if (form == QLatin1String(name) || w->inherits(name))
+            return true;
+    return false;
+}
 
 QString quoted(const QString& s)
 {
@@ -691,17 +719,26 @@ void WindowSweep::checkScrollBars()
 
 void WindowSweep::checkFixedBorder()
 {
-    if (!window_)
-        return;
-    const auto* dialog = qobject_cast<const QDialog*>(window_->window());
-    if (dialog && dialog->windowType() == Qt::Dialog && !dialog->isSizeGripEnabled() &&
-        dialog->minimumSize() != dialog->maximumSize())
-        log.fail(QStringLiteral("border"), QStringLiteral("the dialog can be resized from %1x%2 to %3x%4: the window system "
-                                                          "draws a resize handle under it")
-                                               .arg(dialog->minimumWidth())
-                                               .arg(dialog->minimumHeight())
-                                               .arg(dialog->maximumWidth())
-                                               .arg(dialog->maximumHeight()));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        const bool keepsItsSize = !listedSizable(w);
+        const bool fixed = w->minimumSize() == w->maximumSize();
+        const QString name = FormClassName(w).isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : FormClassName(w);
+        if (keepsItsSize && !fixed)
+            log.fail(QStringLiteral("border of ") + name,
+                     QStringLiteral("the window can be resized from %1x%2 to %3x%4: the window system draws a resize "
+                                    "handle under it")
+                         .arg(w->minimumWidth())
+                         .arg(w->minimumHeight())
+                         .arg(w->maximumWidth())
+                         .arg(w->maximumHeight()));
+        else if (!keepsItsSize && fixed)
+            log.fail(QStringLiteral("border of ") + name, QStringLiteral("the window is held at %1x%2: the user cannot size it")
+                                                              .arg(w->width())
+                                                              .arg(w->height()));
+    }
 }
 
 QStringList WindowSweep::shownValues() const
@@ -806,7 +843,10 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
                 pressed = space ? mouse::spaceOnCell(g, col, row) : mouse::clickCell(g, col, row);
             });
         },
-        [&](QWidget* w) { opened = w->metaObject()->className(); });
+        [&](QWidget* w) {
+            opened = w->metaObject()->className();
+            checkFixedBorder();
+        });
     const bool changed = grid && alive() && everything() != before;
     if (grid && row <= grid->maxRows())
         for (const auto& [c, text] : marked)

@@ -70,8 +70,10 @@ public:
     // that fits is shown at its layout's size without a scroll area, one that
     // cannot scrolls only in the direction it does not fit.
     void checkScrollBars();
-    // A dialog without a size grip cannot be resized, so that the window
-    // system draws no resize handle under it.
+    // Every window on the screen cannot be resized, so that the window
+    // system draws no resize handle under it, unless it is listed as sized
+    // while it shows (the main window, the report screens, the pick list,
+    // ...); those must stay sizable.
     void checkFixedBorder();
 
     // Every number and text box as "field=shown" (no field focused).

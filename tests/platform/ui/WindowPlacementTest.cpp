@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -150,6 +153,67 @@ TEST_F(PlacementFixture, AWindowScrollsOnlyInTheDirectionItDoesNotFit)
     EXPECT_EQ(small.size(), chosen);
     EXPECT_EQ(small.minimumSize(), chosen);
     EXPECT_EQ(small.maximumSize(), chosen);
+}
+
+// Dialogs and tool windows keep the size they open at, whatever their class;
+// plain windows, windows marked sizable, dialogs with a size grip and dock
+// windows floated off the main window stay sizable.
+TEST_F(PlacementFixture, DialogsAndToolWindowsKeepTheSizeTheyOpenAt)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> make;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"a dialog", [this] { return new QDialog(&main); }, true},
+        {"a widget made a tool window", [this] { return new QWidget(&main, Qt::Tool); }, true},
+        {"a widget made a dialog", [this] { return new QWidget(&main, Qt::Dialog); }, true},
+        {"a tool window of no owner", [] { return new QWidget(nullptr, Qt::Tool); }, true},
+        {"a plain window", [] { return new QWidget; }, false},
+        {"a tool window marked sizable",
+         [this] {
+             auto* w = new QWidget(&main, Qt::Tool);
+             ui::setSizable(w);
+             return w;
+         },
+         false},
+        {"a dialog with a size grip",
+         [this] {
+             auto* d = new QDialog(&main);
+             d->setSizeGripEnabled(true);
+             return d;
+         },
+         false},
+        {"a floating dock window",
+         [this] {
+             auto* d = new QDockWidget(QStringLiteral("物件エクスプローラ"), &main);
+             main.addDockWidget(Qt::LeftDockWidgetArea, d);
+             d->setFloating(true);
+             return d;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(c.make());
+        auto* layout = new QVBoxLayout;
+        layout->addWidget(new QLabel(QStringLiteral("ステップ確認")));
+        layout->addWidget(new QPushButton(QStringLiteral("閉じる")));
+        if (auto* dock = qobject_cast<QDockWidget*>(w.get())) {
+            auto* contents = new QWidget;
+            contents->setLayout(layout);
+            dock->setWidget(contents);
+        } else {
+            w->setLayout(layout);
+        }
+        w->show();
+        QApplication::sendPostedEvents();
+        ASSERT_TRUE(w->isWindow()) << c.what;
+        EXPECT_EQ(w->minimumSize() == w->maximumSize(), c.fixed) << c.what;
+        if (c.fixed) {
+            EXPECT_EQ(w->maximumSize(), w->size()) << c.what;
+        }
+    }
 }
 
 // A window placed partly beyond an edge comes back onto the screen; a tall
