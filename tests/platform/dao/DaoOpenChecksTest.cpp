@@ -32,14 +32,14 @@ using vb::Variant;
 
 namespace {
 
-// A report-sized file: 3,010 rows of T_TOTI with their two indexes.
-void makeReportFile(const QString& path)
+// A report-sized file: 3,010 rows of T_TOTI (or as many as asked for) with their two indexes.
+void makeReportFile(const QString& path, int rows = 3010)
 {
     Database db = Database::create(path);
     db.createTable(sampleTable(QStringLiteral("T_TOTI")));
     db.beginTrans();
     Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
-    for (int i = 1; i <= 3010; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         rs.addNew();
         rs.setValue(0, L(i));
         rs.setValue(1, L(i % 7));
@@ -380,22 +380,7 @@ TEST(DaoOpenChecks, ALockFilesNoteRemovesOnlyTheCompactionsOwnWorkFile)
 
 namespace {
 
-// A report of a few pages: codes 1 to 40, each with a name and a memo.
-void makeSmallReport(const QString& path)
-{
-    Database db = Database::create(path);
-    db.createTable(sampleTable(QStringLiteral("T_TOTI")));
-    db.beginTrans();
-    Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
-    for (int code = 1; code <= 40; ++code) {
-        rs.addNew();
-        rs.setValue(0, L(code));
-        rs.setValue(3, Variant(QStringLiteral("名前%1").arg(code)));
-        rs.setValue(4, Variant(QString(400, QLatin1Char('x'))));
-        rs.update();
-    }
-    db.commitTrans();
-}
+constexpr int kFewRows = 200;  // a few pages
 
 bool checksSound(Database& db)
 {
@@ -416,11 +401,11 @@ bool leaveSaveCutShort(const QString& path)
                 sqlite3_exec(db,
                              "PRAGMA cache_size = 10; BEGIN; UPDATE T_TOTI SET F_NAME = 'cut short';"
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                             "INSERT INTO T_TOTI (F_CODE, F_MEMO) SELECT 1000 + i, hex(randomblob(500)) FROM n",
+                             "INSERT INTO T_TOTI (F_CODE, F_MEMO) SELECT 10000 + i, hex(randomblob(500)) FROM n",
                              nullptr, nullptr, nullptr) == SQLITE_OK &&
                 QFile::copy(path, cut) && QFile::copy(journal, cut + QStringLiteral("-journal"));
     sqlite3_close(db);  // rolls the save back, and the journal goes
-    left = left && fileContents(cut) != before && QFile::remove(path) && QFile::rename(cut, path) &&
+    left = left && fileContents(cut).left(before.size()) != before && QFile::remove(path) && QFile::rename(cut, path) &&
            QFile::rename(cut + QStringLiteral("-journal"), journal);
     return left;
 }
@@ -445,7 +430,7 @@ TEST(DaoOpenChecks, AJournalTheShareListsButNoLongerHasIsWaitedFor)
     };
     TempDir made;
     const QString original = made.file(QStringLiteral("x.mdb"));
-    makeSmallReport(original);
+    makeReportFile(original, kFewRows);
     for (const bool compact : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(compact ? "compact, " : "open, ") + c.what);
@@ -464,7 +449,7 @@ TEST(DaoOpenChecks, AJournalTheShareListsButNoLongerHasIsWaitedFor)
                         dao::Compactor::compactInPlace(path, work);
                     } else {
                         Database db = Database::open(path);
-                        addRow(db, QStringLiteral("T_TOTI"), 41, 1, 1);
+                        addRow(db, QStringLiteral("T_TOTI"), kFewRows + 1, 1, 1);
                     }
                 });
                 if (c.opensUntilCaughtUp > 0) {
@@ -481,7 +466,7 @@ TEST(DaoOpenChecks, AJournalTheShareListsButNoLongerHasIsWaitedFor)
                 EXPECT_EQ(fileContents(path), before);
             }
             Database db = Database::open(path);
-            EXPECT_EQ(rowsOf(db), number == 0 && !compact ? 41 : 40);
+            EXPECT_EQ(rowsOf(db), number == 0 && !compact ? kFewRows + 1 : kFewRows);
             EXPECT_TRUE(checksSound(db));
         }
     }
@@ -494,7 +479,7 @@ TEST(DaoOpenChecks, AJournalLeftByACrashIsRolledBack)
 {
     TempDir made;
     const QString original = made.file(QStringLiteral("x.mdb"));
-    makeSmallReport(original);
+    makeReportFile(original, kFewRows);
     for (const bool compact : {false, true}) {
         for (const int failedOpens : {0, 4}) {
             SCOPED_TRACE(std::string(compact ? "compact, " : "open, ") +
@@ -520,7 +505,7 @@ TEST(DaoOpenChecks, AJournalLeftByACrashIsRolledBack)
             }
             EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
             Database db = Database::open(path);
-            EXPECT_EQ(rowsOf(db), 40);
+            EXPECT_EQ(rowsOf(db), kFewRows);
             EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI WHERE F_NAME = 'cut short'"))
                           .value(0)
                           .intValue(),
