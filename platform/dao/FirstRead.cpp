@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kPollMs = 50;
 
-enum class Journal { AsListed, ListedButMissing, Unopenable };
+enum class Journal { Agrees, ListedButMissing, Unopenable };
 
-// Asks the file layer the database was opened through, as SQLite asks it.
+// Whether the journal's listing and an open by its name agree, asked of the
+// file layer the database was opened through, as SQLite asks it.
 Journal journalOf(sqlite3* db)
 {
     sqlite3_vfs* vfs = nullptr;
@@ -27,7 +28,7 @@ Journal journalOf(sqlite3* db)
     if (vfs->xAccess(vfs, journal, SQLITE_ACCESS_EXISTS, &listed) != SQLITE_OK)
         return Journal::Unopenable;
     if (!listed)
-        return Journal::AsListed;
+        return Journal::Agrees;
     auto* f = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
     if (!f)
         return Journal::Unopenable;
@@ -39,7 +40,7 @@ Journal journalOf(sqlite3* db)
         f->pMethods->xClose(f);
     sqlite3_free(f);
     if (rc == SQLITE_OK)
-        return Journal::AsListed;
+        return Journal::Agrees;
     // ESTALE: an NFS client's answer for a name its server has dropped.
     return err == ENOENT || err == ESTALE ? Journal::ListedButMissing : Journal::Unopenable;
 }
@@ -58,10 +59,10 @@ int readAfterOpen(sqlite3* db)
         const Journal journal = journalOf(db);
         // Agreeing now, the listing caught up since the read (tried once more),
         // or the journal is not what failed.
-        if (journal == Journal::Unopenable || (journal == Journal::AsListed && agreedBefore) ||
+        if (journal == Journal::Unopenable || (journal == Journal::Agrees && agreedBefore) ||
             waited.elapsed() >= kListedJournalWaitMs)
             return SQLITE_IOERR;
-        agreedBefore = journal == Journal::AsListed;
+        agreedBefore = journal == Journal::Agrees;
         if (journal == Journal::ListedButMissing)
             QThread::msleep(kPollMs);
     }

@@ -12,10 +12,12 @@ namespace dao {
 // no such file, the read is tried again, for up to kListedJournalWaitMs; a
 // journal that opens is rolled back as ever. The caller holds the database's
 // lock, so nobody writes another journal meanwhile. Returns SQLite's result,
-// a journal that could not be opened as SQLITE_IOERR: the database itself is
-// open, so it is no wrong path.
+// a file that could not be opened as SQLITE_IOERR: the database itself is
+// open, so what failed is no wrong path but the disk or the network.
 int readAfterOpen(sqlite3* db);
 
+// A share's client learns that a name is gone within a second or two once an
+// open by it fails (sshfs: its cache entry goes, the kernel's lasts a second).
 constexpr int kListedJournalWaitMs = 5000;
 
 }  // namespace dao
