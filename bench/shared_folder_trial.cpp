@@ -6,10 +6,11 @@
 // Without arguments both machines use one temporary folder with locks that do
 // not reach across processes (LockPrimitive), which stands for such a share.
 // Prints, per step, the other machine's opens and compactions that got through,
-// the saves acknowledged and those of them lost, and damaged files; for a
-// take-over while the holder works, also the taker's failed saves, the
-// questions it was asked again, and the old holder's saves let through and
-// refusals that named nobody.
+// the saves acknowledged and those of them lost, and damaged files; for an
+// open while its client still lists the holder's journal, the opens that got
+// through or failed; for a take-over while the holder works, also the taker's
+// failed saves, the questions it was asked again, and the old holder's saves
+// let through and refusals that named nobody.
 
 #include "BenchTiming.h"
 
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -377,6 +379,30 @@ public:
         report("holder killed during saves; other takes over once told", runs, through, acked, lost, damaged);
     }
 
+    // The other machine looks at the holder's journal during its save (its
+    // client keeps what it saw), and opens and writes once the holder has
+    // saved and let go: the journal it still lists is gone.
+    void journalStillListed(int runs)
+    {
+        int through = 0, failed = 0;
+        for (int r = 0; r < runs; ++r) {
+            fresh();
+            auto holder = start(a_, QStringLiteral("hold"), 0, 1);
+            QByteArray out;
+            waitFor(*holder, "holds", out);
+            QFileInfo::exists(b_.folder + kFile + QStringLiteral("-journal"));
+            holder->write("finish\n");
+            finish(*holder);
+            auto other = start(b_, QStringLiteral("write"), 1, 2);
+            const QByteArray got = finish(*other);
+            through += static_cast<int>(got.count("got-through"));
+            failed += static_cast<int>(got.count("error "));
+        }
+        std::printf("%-58s runs %2d  other machine got through %3d, failed %3d\n",
+                    "other machine's client still lists the saved journal", runs, through, failed);
+        std::fflush(stdout);
+    }
+
     // The holder works on while the other machine's user, told wrongly that it
     // is off, takes the report over and saves.
     void takenOverWhileWorking(int runs, int saves)
@@ -456,6 +482,7 @@ int main(int argc, char** argv)
     trial.bothSaveFreely(2, bench::pick(150, 30));
     trial.compactionWhileOpen(bench::pick(200, 40));
     trial.killedDuringSaves(bench::pick(10, 2));
+    trial.journalStillListed(bench::pick(5, 2));
     trial.takenOverWhileWorking(bench::pick(6, 2), bench::pick(300, 100));
     if (mounts)
         QDir(a).removeRecursively();

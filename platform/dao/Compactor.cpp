@@ -3,6 +3,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/DbLockFile.h"
 #include "platform/dao/FileLock.h"
+#include "platform/dao/FirstRead.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/SqlFunctions.h"
@@ -215,8 +216,10 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         PrivateDb src(path, SQLITE_OPEN_READWRITE);
         if (src.rc() != SQLITE_OK)
             raiseJet(numberOf(src.rc()), fi.fileName());
+        int rc = readAfterOpen(src.db());
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) {
             const QByteArray target = QFile::encodeName(work.path());
             sqlite3_bind_text(stmt, 1, target.constData(), target.size(), SQLITE_TRANSIENT);

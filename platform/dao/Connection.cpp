@@ -2,6 +2,7 @@
 
 #include "platform/dao/Compactor.h"
 #include "platform/dao/DbLockFile.h"
+#include "platform/dao/FirstRead.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
@@ -197,7 +198,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     conn->keepLog_ = foreignLog;
     // A file that is no database shows here, on the first read; a damaged one
     // in the check, before anything is written to it.
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    rc = readAfterOpen(db);
     if (rc == SQLITE_OK)
         rc = checkPages(db);
     if (rc != SQLITE_OK)

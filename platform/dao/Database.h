@@ -45,7 +45,9 @@ public:
     // Exclusive: no other handle of this process may hold the file either (3045
     // either way round). Read-only: writes through this handle fail with 3027.
     // A missing file fails with 3024, not a database (an empty file too) 3343,
-    // damaged 3049 (every page is checked here, and nothing is written to it).
+    // damaged 3049 (every page is checked here, and nothing is written to it),
+    // a journal beside it that cannot be opened 3043 (one that a share's cache
+    // lists but its server no longer has is waited for first, readAfterOpen).
     static Database open(const QString& path, bool exclusive = false, bool readOnly = false);
 
     bool isOpen() const;

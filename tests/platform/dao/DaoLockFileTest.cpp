@@ -11,6 +11,7 @@
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/ShareThatGoesAway.h"
+#include "support/StaleJournalListing.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -1077,4 +1078,57 @@ TEST(DaoLockFile, ATakerLeavesTheFileAloneWhileTheOldHoldersJournalChanges)
         EXPECT_GE(waits, changing ? 5 : 1);
         EXPECT_EQ(QFileInfo::exists(journal), !changing);
     }
+}
+
+// Told wrongly that the machine holding the report is off, a user takes it
+// over while the share's client still lists that machine's journal, removed
+// on the server a moment ago: the taker's open waits for the listing to catch
+// up, holding the report all the while, and the take-over holds from the yes
+// on: the old holder's saves, meanwhile and after, are refused naming the
+// taker, the taker's go through, and it is not asked again.
+TEST(DaoLockFile, ATakerWaitsForAJournalTheShareStillListsAndKeepsTheReport)
+{
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    MachineProcess old = startMachine(QStringLiteral("PC-A"), QStringLiteral("work"), path);
+    ASSERT_EQ(old.waitFor("holds"), QByteArray());
+    old.send("1");
+    ASSERT_EQ(old.waitFor("saved="), "1");
+
+    int refusedNamingTaker = 0;
+    auto oldSaves = [&](int code) {
+        old.send(QByteArray::number(code));
+        const QByteArray answer = old.waitFor(QByteArray());
+        if (answer != "failed=" + QByteArray::number(dao::ErrFileInUse)) {
+            ADD_FAILURE() << answer.toStdString();
+            return;
+        }
+        const QString why = QString::fromUtf8(old.waitFor("why="));
+        if (why.contains(QStringLiteral("'%1'").arg(QSysInfo::machineHostName())))
+            ++refusedNamingTaker;
+        else
+            ADD_FAILURE() << why.toStdString();
+    };
+    ui::MsgRecorder boxes;
+    boxes.answer(ui::MsgResult::Yes);  // wrongly: PC-A is on
+    StaleJournalListing share(path, 6);
+    share.meanwhile([&] { oldSaves(100 + share.failedOpens()); });
+    Database taker;
+    ASSERT_EQ(errorOf([&] { taker = Database::open(path); }), 0);
+    EXPECT_EQ(share.failedOpens(), 6);
+    EXPECT_EQ(refusedNamingTaker, 6);
+
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(errorOf([&] { saveRow(taker, 1000 + i); }), 0);
+        oldSaves(5000 + i);
+    }
+    old.p->closeWriteChannel();
+    EXPECT_EQ(old.waitFor("result="), "0");
+    old.p->waitForFinished(60000);
+    EXPECT_EQ(refusedNamingTaker, 9);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(taker.isLost());
+    EXPECT_EQ(countRows(taker), 4);
+    taker.close();
+    EXPECT_TRUE(isSound(path));
 }

@@ -8,6 +8,7 @@
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
+#include "support/StaleJournalListing.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -31,14 +32,14 @@ using vb::Variant;
 
 namespace {
 
-// A report-sized file: 3,010 rows of T_TOTI with their two indexes.
-void makeReportFile(const QString& path)
+// A report-sized file: 3,010 rows of T_TOTI (or as many as asked for) with their two indexes.
+void makeReportFile(const QString& path, int rows = 3010)
 {
     Database db = Database::create(path);
     db.createTable(sampleTable(QStringLiteral("T_TOTI")));
     db.beginTrans();
     Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
-    for (int i = 1; i <= 3010; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         rs.addNew();
         rs.setValue(0, L(i));
         rs.setValue(1, L(i % 7));
@@ -373,6 +374,143 @@ TEST(DaoOpenChecks, ALockFilesNoteRemovesOnlyTheCompactionsOwnWorkFile)
             EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));  // the note is cleared, the file goes
             Database db = Database::open(path);
             EXPECT_EQ(rowsOf(db), 3010);
+        }
+    }
+}
+
+namespace {
+
+constexpr int kFewRows = 200;  // a few pages
+
+bool checksSound(Database& db)
+{
+    return db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0).toString() == QLatin1String("ok");
+}
+
+// Leaves a save cut short by a crash, which renamed every row and added many:
+// part of it written over the file's pages (the page cache spilled), the
+// journal holding those pages as they were. False when SQLite did not leave
+// it so.
+bool leaveSaveCutShort(const QString& path)
+{
+    const QString cut = path + QStringLiteral(".cut");
+    const QString journal = path + QStringLiteral("-journal");
+    const QByteArray before = fileContents(path);
+    sqlite3* db = nullptr;
+    bool left = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
+                sqlite3_exec(db,
+                             "PRAGMA cache_size = 10; BEGIN; UPDATE T_TOTI SET F_NAME = 'cut short';"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                             "INSERT INTO T_TOTI (F_CODE, F_MEMO) SELECT 10000 + i, hex(randomblob(500)) FROM n",
+                             nullptr, nullptr, nullptr) == SQLITE_OK &&
+                QFile::copy(path, cut) && QFile::copy(journal, cut + QStringLiteral("-journal"));
+    sqlite3_close(db);  // rolls the save back, and the journal goes
+    left = left && fileContents(cut).left(before.size()) != before && QFile::remove(path) && QFile::rename(cut, path) &&
+           QFile::rename(cut + QStringLiteral("-journal"), journal);
+    return left;
+}
+
+}  // namespace
+
+// A share's client may list from its cache a journal that its server no
+// longer has (a holder of another machine saved and removed it a moment
+// ago), which SQLite takes for a crash's and cannot open. An open or a
+// compaction waits, holding the lock, until the listing catches up; one that
+// never does fails as a disk or network error, not as a wrong path, and
+// leaves the file as it was and no lock behind.
+TEST(DaoOpenChecks, AJournalTheShareListsButNoLongerHasIsWaitedFor)
+{
+    const struct {
+        const char* what;
+        int opensUntilCaughtUp;
+        int number;
+    } cases[] = {
+        {"caught up", 6, 0},
+        {"never caught up", -1, dao::ErrDiskIo},
+    };
+    TempDir made;
+    const QString original = made.file(QStringLiteral("x.mdb"));
+    makeReportFile(original, kFewRows);
+    for (const bool compact : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(compact ? "compact, " : "open, ") + c.what);
+            TempDir tmp;
+            const QString path = tmp.file(QStringLiteral("x.mdb"));
+            const QString work = tmp.file(QStringLiteral("x.000"));
+            ASSERT_TRUE(QFile::copy(original, path));
+            const QByteArray before = fileContents(path);
+            int locked = 0;
+            int number = 0;
+            {
+                StaleJournalListing share(path, c.opensUntilCaughtUp);
+                share.meanwhile([&] { locked += QFileInfo::exists(path + QStringLiteral(".lock")) ? 1 : 0; });
+                number = errorOf([&] {
+                    if (compact) {
+                        dao::Compactor::compactInPlace(path, work);
+                    } else {
+                        Database db = Database::open(path);
+                        addRow(db, QStringLiteral("T_TOTI"), kFewRows + 1, 1, 1);
+                    }
+                });
+                if (c.opensUntilCaughtUp > 0) {
+                    EXPECT_EQ(share.failedOpens(), c.opensUntilCaughtUp);
+                } else {
+                    EXPECT_GT(share.failedOpens(), 2);  // tried again
+                }
+                EXPECT_EQ(locked, share.failedOpens());
+            }
+            EXPECT_EQ(number, c.number);
+            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));
+            EXPECT_FALSE(QFileInfo::exists(work));
+            if (number != 0) {
+                EXPECT_EQ(fileContents(path), before);
+            }
+            Database db = Database::open(path);
+            EXPECT_EQ(rowsOf(db), number == 0 && !compact ? kFewRows + 1 : kFewRows);
+            EXPECT_TRUE(checksSound(db));
+        }
+    }
+}
+
+// A journal that a crash left, and that can be read, is rolled back by the
+// next open or compaction, never passed over: so too when the share's client
+// lets it be opened only after a while.
+TEST(DaoOpenChecks, AJournalLeftByACrashIsRolledBack)
+{
+    TempDir made;
+    const QString original = made.file(QStringLiteral("x.mdb"));
+    makeReportFile(original, kFewRows);
+    for (const bool compact : {false, true}) {
+        for (const int failedOpens : {0, 4}) {
+            SCOPED_TRACE(std::string(compact ? "compact, " : "open, ") +
+                         (failedOpens ? "opened after a while" : "opened at once"));
+            TempDir tmp;
+            const QString path = tmp.file(QStringLiteral("x.mdb"));
+            ASSERT_TRUE(QFile::copy(original, path));
+            ASSERT_TRUE(leaveSaveCutShort(path));
+            {
+                std::unique_ptr<StaleJournalListing> share;
+                if (failedOpens)
+                    share = std::make_unique<StaleJournalListing>(path, failedOpens);
+                EXPECT_EQ(errorOf([&] {
+                              if (compact)
+                                  dao::Compactor::compactInPlace(path, tmp.file(QStringLiteral("x.000")));
+                              else
+                                  Database::open(path);
+                          }),
+                          0);
+                if (share) {
+                    EXPECT_EQ(share->failedOpens(), failedOpens);
+                }
+            }
+            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+            Database db = Database::open(path);
+            EXPECT_EQ(rowsOf(db), kFewRows);
+            EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI WHERE F_NAME = 'cut short'"))
+                          .value(0)
+                          .intValue(),
+                      0);
+            EXPECT_TRUE(checksSound(db));
         }
     }
 }

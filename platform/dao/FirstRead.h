@@ -1,0 +1,23 @@
+#pragma once
+
+struct sqlite3;
+
+namespace dao {
+
+// The first read of a database just opened, in which SQLite rolls back a
+// journal that a crash left beside it. A share's client may list a journal
+// from its cache that its server no longer has (a holder of another machine
+// saved and removed it a moment ago): SQLite takes it for a crash's and
+// cannot open it. While the journal is listed but an open by that name finds
+// no such file, the read is tried again, for up to kListedJournalWaitMs; a
+// journal that opens is rolled back as ever. The caller holds the database's
+// lock, so nobody writes another journal meanwhile. Returns SQLite's result,
+// a file that could not be opened as SQLITE_IOERR: the database itself is
+// open, so what failed is no wrong path but the disk or the network.
+int readAfterOpen(sqlite3* db);
+
+// A share's client learns that a name is gone within a second or two once an
+// open by it fails (sshfs: its cache entry goes, the kernel's lasts a second).
+constexpr int kListedJournalWaitMs = 5000;
+
+}  // namespace dao
