@@ -51,7 +51,8 @@ function(qs_library_folder name folder)
 endfunction()
 
 # qs_test(name folder deps...): one GoogleTest executable of every source in
-# tests/<folder>, run by ctest as one test on Qt's offscreen platform.
+# tests/<folder>, run by ctest as one test on Qt's offscreen platform, or, when
+# named in QS_DESKTOP_TESTS, on an X server with a window manager.
 function(qs_test name folder)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT _srcs)
@@ -70,10 +71,19 @@ function(qs_test name folder)
   if(QS_QUICK_TEST_CODE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Og)
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Asia/Tokyo"
-    TIMEOUT 900)
+  if(name IN_LIST QS_DESKTOP_TESTS)
+    # On an X server of its own with a window manager (see tests/support/with_desktop.sh).
+    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/with_desktop.sh
+             $<TARGET_FILE:${name}> --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;TZ=Asia/Tokyo"
+      TIMEOUT 900)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Asia/Tokyo"
+      TIMEOUT 900)
+  endif()
 endfunction()
 
 # qs_check_links_none(regex libs...): stops the configuration when one of the

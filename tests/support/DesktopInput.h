@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Keys and clicks as a person gives them on a real X server under a window
+// manager: they go in through the server, which hands them to whichever window
+// it has focused, and every step waits until the program has received it.
+// Only for test programs run by tests/support/with_desktop.sh.
+namespace desktop {
+
+// True when the program runs on an X server (the wrapper's).
+bool available();
+
+// Runs the event loop until done() holds, for at most boundMs; the bound only
+// ends a wait for something that never comes.
+bool waitUntil(const std::function<bool()>& done, int boundMs = 15000);
+
+// Until the window manager has made the window the active one.
+bool waitActive(QWidget* window);
+// Until the widget has the keyboard focus.
+bool waitFocus(QWidget* widget);
+// Until the window is mapped and its frame extents are known.
+bool waitFramed(QWidget* window);
+// Shows the window, asks the window manager to activate it and waits for both.
+bool showActive(QWidget* window);
+
+// A key by its X key symbol (XK_Return, XK_Down, '7', ...), with Ctrl or Shift held.
+void key(unsigned long keysym, bool ctrl = false, bool shift = false);
+inline void enter() { key(0xff0d); }
+inline void tab() { key(0xff09); }
+inline void escape() { key(0xff1b); }
+inline void down() { key(0xff54); }
+inline void up() { key(0xff52); }
+// Types ASCII letters, digits and '.', '-' as keys of their own.
+void type(const QString& ascii);
+
+// A click (or double click) of the left button at a point of the widget, its middle by default.
+void click(QWidget* widget, QPoint at = QPoint(-1, -1));
+void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+
+}  // namespace desktop
