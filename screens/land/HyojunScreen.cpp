@@ -614,9 +614,8 @@ void HyojunScreen::NumberEnter(int index)
             const QString name = GetMstName(*m, QString::fromLatin1(l.table),
                                             static_cast<std::int32_t>(ImNumber1[index]->value()), category,
                                             QStringLiteral("F_COL2"));
-            // A code the master does not know leaves the name as typed.
-            if (!name.isEmpty())
-                ImText1[l.name]->setText(name);
+            // A code no row holds has no name; an old one beside it would go into the report.
+            ImText1[l.name]->setText(name);
         } catch (const std::exception& e) {
             hyojunShowError(e);
         }

@@ -310,6 +310,15 @@ TEST_F(HyojunScreenTest, TheCodeFieldsListTheirMastersRows)
     keys::type("13", ken);
     keys::enter(ken);
     EXPECT_EQ(s.ImText1[9]->text(), "東京都");
+    // A code no row holds has no name: the old one does not stay beside it.
+    ASSERT_TRUE(keys::focus(ken));
+    keys::type("99", ken);
+    keys::enter(ken);
+    EXPECT_EQ(ken->value(), 99);
+    EXPECT_EQ(s.ImText1[9]->text(), "");
+    ASSERT_TRUE(keys::focus(ken));
+    keys::type("13", ken);
+    keys::enter(ken);
     const struct {
         int index;
         const char* table;
