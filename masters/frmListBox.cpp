@@ -130,9 +130,40 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
     // The place and size are the frame's, caption included: a list above the
     // field ends where the field begins.
     const QMargins frame = ui::windowFrameMargins(this);
+    placedFrame_ = QRect(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY),
+                         toPixels(r.width, m.twipsPerPixelX), toPixels(r.height, m.twipsPerPixelY));
+    corrections_ = 0;
     resize(std::max(1, toPixels(r.width, m.twipsPerPixelX) - frame.left() - frame.right()),
            std::max(1, toPixels(r.height, m.twipsPerPixelY) - frame.top() - frame.bottom()));
     move(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY));
+}
+
+void frmListBox::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    keepToPlacedFrame();
+}
+
+void frmListBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    keepToPlacedFrame();
+}
+
+void frmListBox::keepToPlacedFrame()
+{
+    // A first showing has only other windows' frames to go by, and a window
+    // not yet framed is placed by its client area: once framed, the list is
+    // put where its frame was meant to be.
+    if (!isVisible() || !windowHandle() || placedFrame_.isEmpty() || corrections_ >= 2)
+        return;
+    const QMargins own = windowHandle()->frameMargins();
+    if (own.isNull() || frameGeometry() == placedFrame_)
+        return;
+    ++corrections_;
+    resize(std::max(1, placedFrame_.width() - own.left() - own.right()),
+           std::max(1, placedFrame_.height() - own.top() - own.bottom()));
+    move(placedFrame_.topLeft());
 }
 
 void frmListBox::LoadList(const QString& table, std::int32_t category, const QString& text, std::int32_t column)

@@ -2,6 +2,7 @@
 
 #include "masters/PickListModel.h"
 
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 
@@ -59,7 +60,12 @@ signals:
     // The user asks for the owner's typed word to be added.
     void AddItemClick();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void keepToPlacedFrame();
     void showItems();
     void openMasterEditor();
     void setTakesFocus(bool on);
@@ -71,4 +77,7 @@ private:
     QPushButton* cmdMst_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdAdd_ = nullptr;
+    // The frame's place last asked for, kept to until the window manager has framed the list.
+    QRect placedFrame_;
+    int corrections_ = 0;
 };

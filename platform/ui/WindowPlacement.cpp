@@ -73,6 +73,8 @@ QSize minimumClientSize(const QWidget* w)
 
 // Set while a window is held at the size it opened at.
 constexpr char kFixedBorder[] = "qs_fixedBorder";
+// Set once a shown window's frame is known and has been checked.
+constexpr char kFramedChecked[] = "qs_framedChecked";
 // Set by a window the user or its program sizes while it shows.
 constexpr char kSizable[] = "qs_sizable";
 
@@ -152,11 +154,24 @@ protected:
                 if (QWidget* w = widgetOfWindow(window))
                     place(w);
         }
+        // Framed by the window system at last: placed again where its frame
+        // turned out other than expected and reaches off the screen.
+        if (event->type() == QEvent::Expose && !watched->isWidgetType()) {
+            if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed())
+                if (QWidget* w = widgetOfWindow(window); w && !w->property(kFramedChecked).toBool()) {
+                    const QMargins m = window->frameMargins();
+                    if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) {
+                        w->setProperty(kFramedChecked, true);
+                        replaceWhenOffScreen(w);
+                    }
+                }
+        }
         // Hidden, a window is free again to take the size its program or its
         // layout gives it before it shows next.
         if (event->type() == QEvent::Hide && !watched->isWidgetType()) {
             if (auto* window = qobject_cast<QWindow*>(watched))
                 if (QWidget* w = widgetOfWindow(window); w && w->property(kFixedBorder).toBool()) {
+                    w->setProperty(kFramedChecked, QVariant());
                     w->setProperty(kFixedBorder, QVariant());
                     w->setMinimumSize(0, 0);
                     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -168,6 +183,24 @@ protected:
     }
 
 private:
+    void replaceWhenOffScreen(QWidget* w) const
+    {
+        if (!w->isWindow() || !placedWindowType(w) ||
+            (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        const QRect frame = w->frameGeometry();
+        const QRect area = availableScreenArea(w, frame);
+        if (area.isEmpty() || area.contains(frame))
+            return;
+        // Free of the size it was held at, which was reckoned with the wrong frame.
+        const bool fixed = w->property(kFixedBorder).toBool();
+        if (fixed) {
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        place(w);
+    }
+
     void place(QWidget* w) const
     {
         if (!w->isWindow() || !placedWindowType(w) ||
@@ -302,7 +335,21 @@ QMargins windowFrameMargins(const QWidget* window)
         if (!own.isNull())
             return own;
     }
-    // Not framed yet: as the window system frames the windows it shows.
+    // Not framed yet: as the window system frames the windows it shows. A
+    // maximized window has no borders, so it tells only the title's height;
+    // each side is the widest seen, and what was seen is kept for windows
+    // opened after those windows closed.
+    static QMargins learnt;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || !w->windowHandle() || (w->windowFlags() & Qt::FramelessWindowHint) ||
+            !placedWindowType(w) || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            continue;
+        const QMargins m = w->windowHandle()->frameMargins();
+        learnt = QMargins(std::max(learnt.left(), m.left()), std::max(learnt.top(), m.top()),
+                          std::max(learnt.right(), m.right()), std::max(learnt.bottom(), m.bottom()));
+    }
+    if (!learnt.isNull())
+        return learnt;
     QMargins seen;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w == window || !w->isVisible() || !w->windowHandle() || (w->windowFlags() & Qt::FramelessWindowHint) ||

@@ -7,6 +7,8 @@
 // report format, so every value screen is reached through its group's step.
 #include "sweep/TreeWindowsFixture.h"
 
+#include "support/DesktopInput.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
@@ -175,8 +177,8 @@ TEST_F(StepButtonsTest, TheStepWindowKeepsTheSizeItOpensAt)
                 step = w;
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->windowType(), Qt::Tool);
-        QApplication::processEvents();  // the window system's word that it is active
-        EXPECT_EQ(QApplication::activeWindow(), step);
+        // The window system's word that it is active.
+        EXPECT_TRUE(desktop::waitUntil([step] { return QApplication::activeWindow() == step; }));
         EXPECT_EQ(step->minimumSize(), step->size());
         EXPECT_EQ(step->maximumSize(), step->size());
         // Its layout is whole at that size.

@@ -1,5 +1,10 @@
 #include "sweep/WindowSweep.h"
 
+#include "support/DesktopInput.h"
+
+#include <QPointer>
+#include <QWindow>
+
 #include "sweep/ModalDriver.h"
 
 #include "common/widgets/FormRegistry.h"
@@ -717,8 +722,49 @@ void WindowSweep::checkScrollBars()
         log.fail(QStringLiteral("size"), QStringLiteral("the window is smaller than its layout though it fits: ") + size);
 }
 
+void WindowSweep::checkOnScreen()
+{
+    // Only a window system that frames windows tells where a frame ends.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Waiting runs the event loop, in which a window may close for good.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows << w;
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w)
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) ||
+            (w->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QString name = FormClassName(w).isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : FormClassName(w);
+        if (!desktop::waitUntil([&w] {
+                return !w || !w->isVisible() ||
+                       (w->windowHandle() && w->windowHandle()->isExposed() && !w->windowHandle()->frameMargins().isNull());
+            }))
+            log.fail(QStringLiteral("frame of ") + name, QStringLiteral("the window manager never framed the window"));
+        if (!w || !w->isVisible())
+            continue;
+        const QRect frame = w->frameGeometry();
+        const QRect area = ui::availableScreenArea(w, frame);
+        if (!area.contains(frame))
+            log.fail(QStringLiteral("frame of ") + name,
+                     QStringLiteral("the window with its frame (%1,%2 %3x%4) reaches past the screen's area (%5,%6 %7x%8)")
+                         .arg(frame.x())
+                         .arg(frame.y())
+                         .arg(frame.width())
+                         .arg(frame.height())
+                         .arg(area.x())
+                         .arg(area.y())
+                         .arg(area.width())
+                         .arg(area.height()));
+    }
+}
+
 void WindowSweep::checkFixedBorder()
 {
+    checkOnScreen();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
         if (!w->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))

@@ -75,6 +75,10 @@ public:
     // while it shows (the main window, the report screens, the pick list,
     // ...); those must stay sizable.
     void checkFixedBorder();
+    // Every window on the screen lies, with its frame, inside the screen's
+    // available area (where a window manager frames them; called by
+    // checkFixedBorder).
+    void checkOnScreen();
 
     // Every number and text box as "field=shown" (no field focused).
     QStringList shownValues() const;

@@ -1,0 +1,139 @@
+// Windows as a window manager frames them: each lies, frame and all, inside
+// the screen's available area, and a pick list shown above its field ends,
+// frame and all, where the field begins.
+#include "sweep/TreeWindowsFixture.h"
+
+#include "common/widgets/FormRegistry.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/ui/WindowPlacement.h"
+#include "screens/general/ReportScreenFrame.h"
+#include "print/ReportFrame.h"
+#include "shell/PageDocumentMaker.h"
+#include "shell/frmMain.h"
+#include "support/DesktopInput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+class WindowFrameTest : public TreeWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+        TreeWindowsTest::SetUp();
+        // As the program opens it on a small laptop's screen.
+        window.main->showMaximized();
+        ASSERT_TRUE(desktop::waitUntil([this] {
+            return window.main->isMaximized() && window.main->windowHandle()->isExposed() &&
+                   !window.main->windowHandle()->frameMargins().isNull();
+        }));
+        ASSERT_TRUE(desktop::waitActive(window.main));
+    }
+
+    ReportScreenFrame* openScreen(const QString& name)
+    {
+        for (QTreeWidgetItem* n : allItems())
+            if (screenNameOf(n) == name) {
+                view()->scrollToItem(n);
+                const QRect r = view()->visualItemRect(n);
+                desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+                auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
+                if (s)
+                    desktop::waitUntil([s] { return s->isVisible(); });
+                return s;
+            }
+        return nullptr;
+    }
+
+    static bool framedInside(QWidget* w)
+    {
+        QWindow* h = w->windowHandle();
+        if (!h || !h->isExposed() || h->frameMargins().isNull())
+            return false;
+        return ui::availableScreenArea(w, w->frameGeometry()).contains(w->frameGeometry());
+    }
+};
+
+TEST_F(WindowFrameTest, ThePreviewLiesInsideTheScreenWithItsFrame)
+{
+    // The report printer, as the program installs it.
+    PageDocumentMaker previous = SetPageDocumentMaker(MakeReportPageDocument);
+    struct Restore {
+        PageDocumentMaker& maker;
+        ~Restore() { SetPageDocumentMaker(std::move(maker)); }
+    } restore{previous};
+    ASSERT_NE(openScreen(QStringLiteral("frmH30")), nullptr);
+    QToolButton* preview = nullptr;
+    for (auto* b : window.main->findChildren<QToolButton*>())
+        if (b->defaultAction() == window.main->Tool(QStringLiteral("ID_FILE_PREVIEW")) && b->isVisible() &&
+            window.main->childAt(window.main->mapFromGlobal(b->mapToGlobal(b->rect().center()))) == b)
+            preview = b;
+    ASSERT_NE(preview, nullptr);
+    boxes.answer(ui::MsgResult::No);  // 再計算しますか？
+    QRect frame, area;
+    bool inside = false, seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->inherits("PagePreviewWindow"))
+            return;
+        QWindow* h = m->windowHandle();
+        if (!h || !h->isExposed() || h->frameMargins().isNull())
+            return;
+        seen = true;
+        frame = m->frameGeometry();
+        area = ui::availableScreenArea(m, frame);
+        // Placed again once framed, the window may still be on its way.
+        if (!area.contains(frame) && !poll.property("bound").isValid()) {
+            poll.setProperty("bound", QDateTime::currentMSecsSinceEpoch() + 5000);
+            return;
+        }
+        if (!area.contains(frame) && QDateTime::currentMSecsSinceEpoch() < poll.property("bound").toLongLong())
+            return;
+        inside = area.contains(frame);
+        poll.stop();
+        m->close();
+    });
+    poll.start();
+    desktop::click(preview);
+    ASSERT_TRUE(desktop::waitUntil([&] { return !poll.isActive(); }));
+    ASSERT_TRUE(seen) << "no preview showed";
+    EXPECT_TRUE(inside) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                        << " area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+}
+
+// A code field at the view's bottom edge: its list shows above it and ends,
+// lower frame edge included, where the field begins.
+TEST_F(WindowFrameTest, AListAboveItsFieldEndsWhereTheFieldBegins)
+{
+    ReportScreenFrame* s = openScreen(QStringLiteral("frmH80"));
+    ASSERT_NE(s, nullptr);
+    ctl::ImNumber* field = s->ImNumber1[30];
+    ctl::SSScroll* page = s->Container();
+    const int bottom = field->mapTo(page->canvas(), QPoint(0, field->height())).y();
+    page->setVPosition(std::max(0, bottom - page->visibleHeight()));
+    desktop::click(field);
+    ASSERT_TRUE(desktop::waitFocus(field));
+    frmListBox* list = s->PickList()->List();
+    ASSERT_NE(list, nullptr);
+    const auto fieldRect = [field] { return QRect(field->mapToGlobal(QPoint(0, 0)), field->size()); };
+    ASSERT_TRUE(desktop::waitUntil([&] {
+        return list->isVisible() && list->windowHandle() && list->windowHandle()->isExposed() &&
+               !list->windowHandle()->frameMargins().isNull() && !list->frameGeometry().intersects(fieldRect());
+    })) << "list " << list->frameGeometry().y() << "+" << list->frameGeometry().height() << ", field "
+        << fieldRect().y();
+    EXPECT_EQ(list->frameGeometry().bottom() + 1, fieldRect().top()) << "the list is not right above its field";
+}
+
+}  // namespace
