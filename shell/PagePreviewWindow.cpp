@@ -1,5 +1,6 @@
 #include "shell/PagePreviewWindow.h"
 
+#include "common/widgets/WindowPos.h"
 #include "platform/report/PageDocument.h"
 
 #include <QHBoxLayout>
@@ -63,6 +64,8 @@ PagePreviewWindow::PagePreviewWindow(PageDocument& document, QWidget* parent) : 
     layout->addLayout(bar);
     layout->addWidget(scroll_);
     resize(900, 960);
+    // Back where the user left it, at the size left (the window is sizable).
+    LoadWindowPos(this, false);
     document_.run();
     render();
 }
@@ -107,6 +110,12 @@ void PagePreviewWindow::zoomOut()
 {
     const auto it = std::lower_bound(kSteps.begin(), kSteps.end(), percent_);
     setPercent(it == kSteps.begin() ? kSteps.front() : *(it - 1));
+}
+
+void PagePreviewWindow::done(int result)
+{
+    SaveWindowPos(this, false);
+    QDialog::done(result);
 }
 
 void PagePreviewWindow::resizeEvent(QResizeEvent* event)

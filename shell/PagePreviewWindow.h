@@ -9,7 +9,8 @@ class QScrollArea;
 
 // The print preview: one page at a time, drawn from the document only when
 // shown, at a zoom that fits the whole page, fits its width, or is a fixed
-// percentage; each page in its own orientation.
+// percentage; each page in its own orientation. It opens where it was last
+// closed.
 class PagePreviewWindow : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     QSize pageImageSize() const;         // the drawn page in pixels
 
 protected:
+    // Every way of closing (閉じる, Esc, the close box) comes here.
+    void done(int result) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,7 +10,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
-#include "shell/PropertyIcons.h"
+#include "common/widgets/PropertyIcons.h"
 
 #include <QComboBox>
 #include <QGridLayout>

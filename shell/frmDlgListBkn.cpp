@@ -9,7 +9,7 @@
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
-#include "shell/PropertyIcons.h"
+#include "common/widgets/PropertyIcons.h"
 #include "shell/frmDlgListBknModel.h"
 
 #include <QGridLayout>

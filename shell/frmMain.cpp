@@ -817,7 +817,7 @@ void frmMain::selectClearCommand()
         if (IsListView(c))
             view->clearSelection();
     } else {
-        CaretToTop(c);
+        dropSelection(c);
     }
 }
 
@@ -950,14 +950,13 @@ void frmMain::mnuFileCompactDB_Click()
     if (ui::msgBox(ask) != ui::MsgResult::Yes)
         return;
     QString lines;
-    const QStringList entries =
-        QDir(folder).entryList({QStringLiteral("*.MDB"), QStringLiteral("*.mdb")},
-                               QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
-    QStringList seen;
+    // Names are matched in any case ("a.mdb", "b.MDB", "c.Mdb"), as the
+    // folders copied from Windows hold them.
+    const QStringList entries = QDir(folder).entryList({QStringLiteral("*.MDB")},
+                                                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : entries) {
-        if (!name.right(4).toUpper().endsWith(QStringLiteral(".MDB")) || seen.contains(name))
+        if (name.right(4).toUpper() != QStringLiteral(".MDB"))
             continue;
-        seen << name;
         try {
             const QString path = folder + name;
             const qint64 before = QFileInfo(path).size();

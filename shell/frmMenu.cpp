@@ -11,7 +11,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shell/PropertyClipboard.h"
-#include "shell/PropertyIcons.h"
+#include "common/widgets/PropertyIcons.h"
 #include "shell/MenuRecalcScreens.h"
 #include "shell/NodeScreen.h"
 #include "shell/Recalculation.h"

@@ -127,6 +127,21 @@ void select(QWidget* w, int start, int length)
     vb::raise(kNoSelText);
 }
 
+// Where the selection starts (the caret without one); raises 438 for a
+// control without text.
+int selStartOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<ctl::ImEdit*>(w))
+        return e->selStart();
+    if (auto* le = lineEditOf(w))
+        return le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        return e->textCursor().selectionStart();
+    if (auto* e = qobject_cast<QTextEdit*>(w))
+        return e->textCursor().selectionStart();
+    vb::raise(kNoSelText);
+}
+
 void toClipboard(const QString& text)
 {
     if (!text.isEmpty())
@@ -300,6 +315,17 @@ void CaretToTop(QWidget* control)
         select(control, 0, 0);
     } catch (const vb::VbError&) {
         // A control without text has no caret.
+    }
+}
+
+void dropSelection(QWidget* control)
+{
+    if (!control)
+        return;
+    try {
+        select(control, selStartOf(control), 0);
+    } catch (const vb::VbError&) {
+        // A control without text has no selection.
     }
 }
 

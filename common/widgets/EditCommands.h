@@ -24,6 +24,8 @@ void DeleteActiveControl(QWidget* control);
 void SelectAllText(QWidget* control);
 // Puts the caret at the start of the text, selecting nothing.
 void CaretToTop(QWidget* control);
+// Makes the selection's length 0: the caret stays where the selection starts.
+void dropSelection(QWidget* control);
 // Adds コピー(&C), 貼り付け(&V), 削除(&D), a separator, 全て選択(&S) and
 // 選択の解除(&E) to a window's edit menu, each acting on the focused control
 // when it lies inside `owner`.

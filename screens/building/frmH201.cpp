@@ -37,6 +37,7 @@ frmH201::frmH201(QWidget* parent)
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP5$");
     switches().numberMenu = false;
+    switches().repTextItem = false;  // no phrase fields
     buildPage();
     buildHiddenPage();
     LimitTexts(ClsTGroup(), frmH201Model::TextColumns());

@@ -67,6 +67,7 @@ namespace {
 constexpr int kFrameRightButton = 2;
 constexpr double kFrameTwips = 15.0;  // per pixel
 constexpr int kFramePageWidth = 820;
+constexpr int kHeaderPicture = 40;  // the header picture's side in pixels
 const QColor kFrameJumpOff = ctl::fromVbColor(0x808080);
 const QColor kFrameWhite = ctl::fromVbColor(0xFFFFFF);
 
@@ -114,6 +115,14 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     picTitle_->setFixedHeight(60);
     auto* titleRow = new QHBoxLayout(picTitle_);
     titleRow->setContentsMargins(12, 4, 12, 4);
+    // The header's picture before the caption, shown only on screens that give one.
+    Image1_ = new ctl::PictureBox(picTitle_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setBorderStyle(0);
+    Image1_->setAutoFillBackground(false);
+    Image1_->setFixedSize(kHeaderPicture, kHeaderPicture);
+    Image1_->hide();
+    titleRow->addWidget(Image1_);
     lblMenu_ = new ctl::Label(menuCaption, picTitle_);
     lblMenu_->setObjectName(QStringLiteral("lblMenu"));
     QFont big = lblMenu_->font();
@@ -442,6 +451,20 @@ ctl::PictureBox* ReportScreenFrame::Page(int page) const
 }
 
 ctl::SSScroll* ReportScreenFrame::Container() const { return sssPage_; }
+ctl::PictureBox* ReportScreenFrame::HeaderImage() const { return Image1_; }
+
+void ReportScreenFrame::SetHeaderPicture(std::function<QPixmap(int side)> draw)
+{
+    if (!draw) {
+        Image1_->setPicture(QPixmap());
+        Image1_->hide();
+        return;
+    }
+    // Drawn when first painted or asked for: a screen loaded hidden draws none.
+    Image1_->setPictureMaker([draw = std::move(draw)] { return draw(kHeaderPicture); });
+    Image1_->show();
+}
+
 QString ReportScreenFrame::KeyText() const { return lblKey_->text(); }
 QString ReportScreenFrame::FolderText() const { return lblFolder_->text(); }
 

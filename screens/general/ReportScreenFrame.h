@@ -6,10 +6,12 @@
 #include "document/MstCatalogue.h"
 #include "platform/controls/ControlArray.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -98,6 +100,9 @@ public:
     ctl::SSScroll* Container() const;
     QString KeyText() const;
     QString FolderText() const;
+    // The header's picture beside the caption (Image1); hidden unless the
+    // screen gives one.
+    ctl::PictureBox* HeaderImage() const;
     QMenu* EditMenu() const { return menu_; }
     QAction* MenuAction(const QString& text) const;
     PickListOwner* PickList() const { return pick_; }
@@ -181,6 +186,9 @@ protected:
     // The header caption (lblMenu) and the address bar's text, for screens
     // whose heading follows the node.
     void SetMenuCaption(const QString& caption);
+    // The header's picture, drawn by `draw` at the side in pixels it is
+    // given; an empty one hides it.
+    void SetHeaderPicture(std::function<QPixmap(int side)> draw);
     void SetAddress(const QString& address) { address_ = address; }
     // Changes the master a field's pick list and menu offer ("" none).
     void SetFieldMaster(QWidget* control, const QString& master);
@@ -349,6 +357,7 @@ private:
     int nextTab_ = 0;
 
     ctl::PictureBox* picTitle_ = nullptr;
+    ctl::PictureBox* Image1_ = nullptr;
     ctl::Label* lblMenu_ = nullptr;
     ctl::Label* lblKey_ = nullptr;
     ctl::Label* lblFolder_ = nullptr;

@@ -63,7 +63,8 @@ QString ComposeBun(const std::vector<Row>& rows)
     QString bun;
     for (std::size_t i = 0; i < last; ++i) {
         const Row& r = rows[i];
-        if (i > 0)
+        // Empty rows before the first line start no line of their own.
+        if (!bun.isEmpty())
             bun += QStringLiteral("\r\n");
         if (!r.kind.isEmpty())
             bun += r.kind;

@@ -32,8 +32,8 @@ int Multiplier(const Row& row);
 // The sum of area times multiplier.
 double Total(const std::vector<Row>& rows);
 // The sentence over the rows up to the last that holds data, one line each
-// (an empty row in between gives an empty line). Through the punctuation
-// option.
+// (an empty row in between gives an empty line, empty rows before the first
+// none). Through the punctuation option.
 QString ComposeBun(const std::vector<Row>& rows);
 
 // The rows by F_ROW: element r - 1 is row r, missing rows come empty. Nothing

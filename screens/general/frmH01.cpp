@@ -31,6 +31,7 @@ frmH01::frmH01(QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
+    switches().repTextItem = false;
     // The stamp follows the save, which skips a node whose row is gone.
     switches().stamp = false;
 

@@ -88,6 +88,7 @@ HyojunScreen::HyojunScreen(bool master, const QString& formName, const QString& 
     switches().saveNeedsNode = !master;
     switches().stepPrefix = QStringLiteral("$");
     switches().numberMenu = false;
+    switches().repTextItem = false;  // no phrase fields
     if (master) {
         switches().dbKind = QStringLiteral("K");
         switches().toolbarSet = 2;

@@ -51,6 +51,7 @@ TotiScreen::TotiScreen(TotiVariant variant, const QString& formName, const QStri
     switches().stepPrefix = QStringLiteral("$");
     // No number field has a master: the right button shows the edit menu as on a text field.
     switches().numberMenu = false;
+    switches().repTextItem = false;  // no phrase fields
 }
 
 // --- declaring -------------------------------------------------------------------------

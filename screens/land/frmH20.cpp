@@ -49,6 +49,7 @@ frmH20::frmH20(QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP4$");
+    switches().repTextItem = false;  // no phrase fields
     switches().initMode = 0;  // the grid is emptied by its own loader
     switches().progressMax = 2;
     SetRow(std::make_unique<ScreenRow>(frmH20Model::NewRow()));

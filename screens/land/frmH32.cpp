@@ -1,5 +1,6 @@
 #include "screens/land/frmH32.h"
 
+#include "common/widgets/PropertyIcons.h"
 #include "document/TreeQueries.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -50,6 +51,9 @@ void frmH32::AfterStates()
     if (kindLabel_.isEmpty())
         kindLabel_ = QStringLiteral("件外敷地");
     headerPicture_ = kind == kH32Mousitate ? 1 : 0;
+    // Image1(0) and Image1(1): the pictures the tree gives the two kinds.
+    const QString picture = headerPicture_ == 1 ? QStringLiteral("ID_MOUSITATE") : QStringLiteral("ID_SIKITI");
+    SetHeaderPicture([picture](int side) { return PropertyPicture(picture, side); });
     SetMenuCaption(kindLabel_);
     SetAddress(QStringLiteral("ホーム > 評価書 > ") + kindLabel_);
 }

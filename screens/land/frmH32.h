@@ -11,7 +11,8 @@ public:
     explicit frmH32(QWidget* parent = nullptr);
 
     QString KindLabel() const { return kindLabel_; }
-    // The header picture: Image1(1) for a node outside the petition, else Image1(0).
+    // The header picture: Image1(1) for a node outside the petition (the tree's
+    // picture of 申立外), else Image1(0) (that of 件外敷地).
     int HeaderPicture() const { return headerPicture_; }
 
 protected:

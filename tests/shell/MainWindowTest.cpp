@@ -9,7 +9,9 @@
 #include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/ReportScreen.h"
 #include "common/widgets/WindowPos.h"
+#include "platform/controls/ImText.h"
 #include "platform/ui/DialogRecorder.h"
+#include "support/KeySend.h"
 #include "shell/frmStep.h"
 
 #include <QClipboard>
@@ -147,11 +149,64 @@ TEST_F(MainWindowTest, DocksStayHiddenUntilAReportScreenAsksAndPasteNeedsText)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmH10")));
 }
 
+// 編集 > 選択の解除 in a text field of a screen makes the selection's length
+// 0: the caret stays where the selection started, not at the text's start.
+TEST_F(MainWindowTest, DeselectLeavesTheCaretWhereTheSelectionStarted)
+{
+    auto* screen = new QWidget;
+    SetFormClassName(screen, QStringLiteral("frmH10"));
+    auto* text = new ctl::ImText(screen);
+    text->setGeometry(10, 10, 200, 24);
+    w->AddChild(screen);
+    screen->show();
+    w->MdiArea()->setActiveSubWindow(w->MdiArea()->subWindowList().first());
+    w->DispToolbar(1);
+    ASSERT_TRUE(keys::showActive(w));
+    const struct {
+        const char* what;
+        int home;  // Qt::Key_Home or Qt::Key_End first
+        int shiftKey;
+        int shifts;
+        int selStart;  // where the selection started
+        int selLength;
+    } cases[] = {
+        {"caret at the end", Qt::Key_End, 0, 0, 6, 0},
+        {"selected leftwards from the end", Qt::Key_End, Qt::Key_Left, 4, 2, 4},
+        {"selected rightwards from the start", Qt::Key_Home, Qt::Key_Right, 3, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        text->setText(QStringLiteral("abcdef"));
+        ASSERT_TRUE(keys::focus(text));
+        keys::press(c.home);
+        for (int i = 0; i < c.shifts; ++i)
+            keys::press(c.shiftKey, Qt::ShiftModifier);
+        ASSERT_EQ(text->selStart(), c.selStart);
+        ASSERT_EQ(text->selLength(), c.selLength);
+        w->Tool(QStringLiteral("ID_EDIT_SELECTCLA"))->trigger();
+        EXPECT_EQ(text->selStart(), c.selStart);
+        EXPECT_EQ(text->selLength(), 0);
+        EXPECT_EQ(text->text(), QStringLiteral("abcdef"));
+    }
+    // From the middle: a selection of "cd" leaves the caret before "c".
+    keys::press(Qt::Key_Home);
+    keys::press(Qt::Key_Right);
+    keys::press(Qt::Key_Right);
+    keys::press(Qt::Key_Right, Qt::ShiftModifier);
+    keys::press(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(text->selText(), QStringLiteral("cd"));
+    w->Tool(QStringLiteral("ID_EDIT_SELECTCLA"))->trigger();
+    EXPECT_EQ(text->selStart(), 2);
+    EXPECT_EQ(text->selLength(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(MainWindowTest, RepairListsEachDatabaseWithItsSizes)
 {
     const QString data = dir.file("data") + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(data));
-    for (const char* name : {"QsHyoka.mdb", "QsMSTH01.mdb"}) {
+    // Named in any case, as folders from Windows hold them.
+    for (const char* name : {"QsHyoka.mdb", "QsMSTH01.MDB", "Zaiko.Mdb"}) {
         dao::Database db;
         ASSERT_TRUE(CreateDB(db, data + QString::fromUtf8(name)));
         CloseDB(db);
@@ -173,8 +228,9 @@ TEST_F(MainWindowTest, RepairListsEachDatabaseWithItsSizes)
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.startsWith(data + QStringLiteral("*.MDB\r\n修復と最適を実行しました。\r\n[QsHyoka.mdb] ")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\n[QsMSTH01.mdb] ")));
-    EXPECT_EQ(text.count(QStringLiteral("Byte-->")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n[QsMSTH01.MDB] ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n[Zaiko.Mdb] ")));
+    EXPECT_EQ(text.count(QStringLiteral("Byte-->")), 3);
     EXPECT_FALSE(text.contains(QStringLiteral("note.txt")));
 
     // No data folder: the folder is asked for, and no answer ends the command.

@@ -3,7 +3,9 @@
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include "common/IniFiles.h"
 #include "common/widgets/FormLifetime.h"
+#include "common/widgets/WindowPos.h"
 #include "common/widgets/ReportScreen.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
@@ -14,10 +16,12 @@
 #include "platform/ui/DialogRecorder.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PagePreview.h"
+#include "shell/PagePreviewWindow.h"
 #include "shell/PrintHyoka.h"
 #include "shell/PrintTarget.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QToolBar>
@@ -470,6 +474,71 @@ TEST_F(PrintCommandTest, PdfOutputExportsWhatTheOpenScreenShows)
     EXPECT_TRUE(bytes.contains(title));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("ＰＤＦ形式エクスポートが完了しました。\r\n") + pdf);
+}
+
+// The preview opens where the user last closed it, at the size left, however
+// it was closed.
+TEST_F(PrintCommandTest, ThePreviewOpensWhereItWasLastClosed)
+{
+    SetPagePreviewer({});  // the program's own viewer
+    w->move(0, 0);         // its bars out of the preview's way
+    w->DispToolbar(1);
+    w->resize(1360, 700);
+    QApplication::processEvents();
+    QToolBar* bar = w->Bar(QStringLiteral("評価ツールバー"));
+    ASSERT_NE(bar, nullptr);
+    QWidget* button = bar->widgetForAction(w->Tool(QStringLiteral("ID_FILE_PREVIEW")));
+    ASSERT_NE(button, nullptr);
+    boxes.answer(ui::MsgResult::No);
+
+    // Runs `act` on the viewer once the window system shows it.
+    const auto whenViewerShows = [](std::function<void(PagePreviewWindow&)> act) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            auto* viewer = qobject_cast<PagePreviewWindow*>(QApplication::activeModalWidget());
+            if (!viewer || !viewer->isVisible())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            act(*viewer);
+        });
+        poll->start(0);
+    };
+    const QString section = QStringLiteral("PagePreviewWindow");
+    const QPoint place(300, 250);
+    const QSize size(860, 420);  // above the window's least width
+    QPoint firstPlace;
+    whenViewerShows([&](PagePreviewWindow& viewer) {
+        firstPlace = viewer.pos();
+        // Moved and sized by the user, then closed by 閉じる.
+        viewer.move(place);
+        viewer.resize(size);
+        for (QPushButton* b : viewer.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("閉じる"))
+                mouse::click(b);
+    });
+    EXPECT_TRUE(ReadIni(section, QStringLiteral("FormTop"), WindowPosFile(), QString()).isEmpty());
+    mouse::click(button);
+    ASSERT_FALSE(firstPlace.isNull()) << "the viewer did not show";
+    const ScreenMetrics m = GetScreenMetrics(w);
+    EXPECT_EQ(ReadIni(section, QStringLiteral("FormTop"), WindowPosFile(), QString()).toDouble(),
+              place.y() * m.twipsPerPixelY);
+    EXPECT_EQ(ReadIni(section, QStringLiteral("FormLeft"), WindowPosFile(), QString()).toDouble(),
+              place.x() * m.twipsPerPixelX);
+    EXPECT_EQ(ReadIni(section, QStringLiteral("FormWidth"), WindowPosFile(), QString()).toDouble(),
+              size.width() * m.twipsPerPixelX);
+    EXPECT_EQ(ReadIni(section, QStringLiteral("FormState"), WindowPosFile(), QString()), QStringLiteral("0"));
+
+    // Opened again: there, and closed by Esc it stays stored.
+    QRect second;
+    whenViewerShows([&](PagePreviewWindow& viewer) {
+        second = QRect(viewer.pos(), viewer.size());
+        keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), &viewer);
+    });
+    mouse::click(button);
+    EXPECT_EQ(second, QRect(place, size));
+    EXPECT_EQ(ReadIni(section, QStringLiteral("FormTop"), WindowPosFile(), QString()).toDouble(),
+              place.y() * m.twipsPerPixelY);
 }
 
 #include "PrintHyokaTest.moc"

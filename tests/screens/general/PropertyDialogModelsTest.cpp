@@ -101,6 +101,8 @@ TEST(FloorArea, MultipliersTotalAndSentence)
     EXPECT_EQ(ym::ComposeBun({floor("", 1, 3, 100), ym::Row{}, floor("駐車", 0, 0, 30, true), ym::Row{}}),
               "　　1階～3階100.00㎡\r\n　　\r\n駐車約30.00㎡");
     EXPECT_EQ(ym::ComposeBun({floor("", 0, 2, 1234.5), floor("", 1, 0, 0)}), "2階1,234.50㎡\r\n1階");
+    // empty rows before the first floor start no line
+    EXPECT_EQ(ym::ComposeBun({ym::Row{}, ym::Row{}, floor("", 1, 0, 100)}), "1階100.00㎡");
     SetTotenConvOn(true);
 }
 

@@ -14,12 +14,14 @@
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
+#include "records/ClsTYukaMen.h"
 #include "screens/general/GeneralForms.h"
 #include "screens/general/frmDlgShoyusha.h"
 #include "screens/general/frmDlgTiseki.h"
 #include "screens/general/frmDlgYukaMen.h"
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH11Model.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <QPushButton>
@@ -330,6 +332,35 @@ TEST_F(PropertyDialogsTest, FloorAreaShowsTheCallersAreaUntilTheFirstChangeAndRe
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_YUKAMEN WHERE F_BUKKEN_CODE = 40 AND F_MEN_KBN = 1"), 1);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// 行挿入 on the first row leaves an empty row above the floors: the sentence
+// starts with the first floor, not with a blank line.
+TEST_F(PropertyDialogsTest, AnEmptyFirstFloorRowGivesNoBlankFirstLine)
+{
+    node(40, "3", 3, root, root, 0, 1);
+    add<ClsTYukaMen>(40, {{"F_MEN_KBN", std::int16_t(1)}, {"F_ROW", 1}, {"F_SITA", std::int16_t(1)},
+                          {"F_YUKA_MEN", 100.0}});
+    bool seen = false;
+    frmDlgYukaMen d;
+    whenModal<frmDlgYukaMen>([&seen](frmDlgYukaMen& q) {
+        seen = true;
+        EXPECT_EQ(q.SentenceBox()->text(), "1階100.00㎡");
+        ASSERT_TRUE(keys::showActive(&q));
+        ASSERT_TRUE(mouse::clickCell(q.Grid(), 2, 1));
+        QPushButton* insert = nullptr;
+        for (QPushButton* b : q.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("行挿入"))
+                insert = b;
+        ASSERT_NE(insert, nullptr);
+        mouse::click(insert);
+        ASSERT_EQ(q.Spread().MaxRows(), 3);  // the empty row, the floor, the empty last row
+        EXPECT_EQ(q.SentenceBox()->text(), "1階100.00㎡");
+        mouse::click(q.OkButton());
+    });
+    EXPECT_EQ(d.ShowForm(reportFolder, report, 40, 1, "", 0), 100);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(d.HandedBun(), "1階100.00㎡");
 }
 
 TEST_F(PropertyDialogsTest, TargetPropertiesButtonsOpenTheRealDialogsAndTakeTheirResults)

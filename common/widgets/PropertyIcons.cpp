@@ -1,8 +1,10 @@
-#include "shell/PropertyIcons.h"
+#include "common/widgets/PropertyIcons.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,7 +12,7 @@ const struct {
     const char* key;
     const char* mark;
     const char* colour;
-} kPictures[] = {
+} kPropertyPictures[] = {
     {"ID_NAVI", "ナ", "#2e7d32"},   {"ID_HYOKA", "評", "#1565c0"},    {"ID_FOLDER", "G", "#c99a06"},
     {"ID_TOTI", "土", "#6d4c41"},   {"ID_TATE", "建", "#455a64"},     {"ID_FUZOKU", "附", "#78909c"},
     {"ID_MAN", "マ", "#5e35b1"},    {"ID_SHUEKI", "収", "#00838f"},   {"ID_HYOJUN", "標", "#ad1457"},
@@ -21,33 +23,39 @@ const struct {
 
 }  // namespace
 
-QIcon PropertyIcon(const QString& imageKey)
+QPixmap PropertyPicture(const QString& imageKey, int size)
 {
-    for (const auto& p : kPictures) {
+    for (const auto& p : kPropertyPictures) {
         if (imageKey != QLatin1String(p.key))
             continue;
-        QPixmap pm(16, 16);
+        QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter painter(&pm);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(QColor(QString::fromLatin1(p.colour)));
         painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size * 3.0 / 16, size * 3.0 / 16);
         painter.setPen(Qt::white);
         QFont f = painter.font();
-        f.setPixelSize(11);
+        f.setPixelSize(std::max(1, size * 11 / 16));
         f.setBold(true);
         painter.setFont(f);
-        painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(p.mark));
-        return QIcon(pm);
+        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUtf8(p.mark));
+        return pm;
     }
-    return QIcon();
+    return QPixmap();
+}
+
+QIcon PropertyIcon(const QString& imageKey)
+{
+    const QPixmap pm = PropertyPicture(imageKey, 16);
+    return pm.isNull() ? QIcon() : QIcon(pm);
 }
 
 QStringList PropertyIconKeys()
 {
     QStringList keys;
-    for (const auto& p : kPictures)
+    for (const auto& p : kPropertyPictures)
         keys << QString::fromLatin1(p.key);
     return keys;
 }
