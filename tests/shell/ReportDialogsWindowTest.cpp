@@ -1,0 +1,176 @@
+#include "ReportFolderFixture.h"
+#include "support/FileContents.h"
+#include "support/KeySend.h"
+#include "support/MouseSend.h"
+#include "support/RecordingPrintTarget.h"
+
+#include "platform/report/ReportDocument.h"
+#include "shell/PageDocumentMaker.h"
+#include "shell/PagePreviewWindow.h"
+#include "shell/PrintTarget.h"
+#include "shell/frmArpTest.h"
+#include "shell/frmDlgShosiki.h"
+#include "common/ShosikiNames.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+// The output dialog and the format choice as the user works them: the
+// buttons clicked, the list moved with the keys, the window closed by its box.
+
+namespace {
+
+// Runs `act` on the innermost modal window once its loop runs.
+void AtNextModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            act(w);
+    });
+}
+
+QPushButton* dialogButton(QWidget* w, const char* name)
+{
+    return w->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+std::unique_ptr<ReportDocument> twoPages()
+{
+    auto doc = std::make_unique<ReportDocument>();
+    doc->addPage();
+    return doc;
+}
+
+class ReportDialogsWindowTest : public ReportFolderTest {
+protected:
+    void SetUp() override
+    {
+        ReportFolderTest::SetUp();
+        job.mayAsk = false;
+        makeReport(QStringLiteral("競売第7号"));
+        if (HasFatalFailure())
+            return;
+        previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t, const PrintProgress&) {
+            ++built;
+            return twoPages();
+        });
+        previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingPrintTarget>(job); });
+    }
+    void TearDown() override
+    {
+        SetPageDocumentMaker(std::move(previousMaker_));
+        SetPrintTargetMaker(std::move(previousTarget_));
+        ReportFolderTest::TearDown();
+    }
+    int built = 0;
+    PrintJobLog job;
+
+private:
+    PageDocumentMaker previousMaker_;
+    PrintTargetMaker previousTarget_;
+};
+
+}  // namespace
+
+// The window of ShowForm: its four buttons clicked one after another, each a
+// fresh build; 印刷 prints every page at half size with no dialog, both
+// exports say where they wrote, the preview opens over it, and the close box
+// ends ShowForm.
+TEST_F(ReportDialogsWindowTest, OutputDialogButtonsClickedByTheUser)
+{
+    setPrintScale(50);
+    frmArpTest w;
+    QStringList captions;
+    bool previewShown = false;
+    AtNextModal([&](QWidget* dlg) {
+        captions << dlg->windowTitle();
+        for (const char* name : {"Command1", "Command2", "cmdPDF", "cmdExport"})
+            captions << dialogButton(dlg, name)->text();
+        mouse::click(dialogButton(dlg, "Command2"));
+        mouse::click(dialogButton(dlg, "cmdPDF"));
+        mouse::click(dialogButton(dlg, "cmdPDF"));
+        mouse::click(dialogButton(dlg, "cmdExport"));
+        AtNextModal([&](QWidget* viewer) {
+            previewShown = qobject_cast<PagePreviewWindow*>(viewer) != nullptr;
+            viewer->close();
+        });
+        mouse::click(dialogButton(dlg, "Command1"));
+        dlg->close();
+    });
+    w.ShowForm(folder, report);
+
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("ActiveReport"), QStringLiteral("プレビュー"),
+                                     QStringLiteral("印刷"), QStringLiteral("PDF出力"), QStringLiteral("Excel出力")}));
+    EXPECT_EQ(built, 5);
+    EXPECT_EQ(job.jobs, QStringList{QStringLiteral("競売評価書")});
+    EXPECT_EQ(job.pages, (std::vector<int>{0, 1}));
+    EXPECT_EQ(job.rects[1], QRect(0, 0, 11906 / 2, 16838 / 2));
+    EXPECT_TRUE(job.ended);
+    EXPECT_TRUE(previewShown);
+    const QString pdf = QStringLiteral("ＰＤＦ形式エクスポートが完了しました。\r\n") + folder + QStringLiteral("PDFExport.PDF");
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.requests()[0].text, pdf);
+    EXPECT_EQ(boxes.requests()[1].text, pdf);
+    EXPECT_EQ(boxes.requests()[2].text,
+              QStringLiteral("エクセル形式エクスポートが完了しました。\r\n") + folder + QStringLiteral("EXLExport.xlsx"));
+    EXPECT_TRUE(fileContents(folder + QStringLiteral("PDFExport.PDF")).startsWith("%PDF"));
+    for (const char* name : {"Command1", "Command2", "cmdPDF", "cmdExport"})
+        EXPECT_TRUE(dialogButton(&w, name)->isEnabled()) << name;
+}
+
+// The format list moved with the keys and OK or キャンセル clicked, Escape
+// pressed or the window closed by its box: the code of the entry shown, or -1.
+TEST_F(ReportDialogsWindowTest, FormatChoiceWorkedWithKeysAndClicks)
+{
+    frmDlgShosiki dlg;
+    struct Case {
+        int preset;
+        std::vector<int> keys;
+        const char* finish;  // a button, "esc" or "box"
+        int result;
+    };
+    std::vector<Case> cases = {
+        {20, {}, "Command1_0", 20},
+        {-1, {}, "Command1_0", -1},
+        {3, {Qt::Key_Down, Qt::Key_Down}, "Command1_0", 5},
+        {3, {Qt::Key_End}, "Command1_0", 20},
+        {3, {Qt::Key_Home}, "Command1_0", 0},
+        {3, {Qt::Key_Up}, "Command1_1", -1},
+        {3, {Qt::Key_Down}, "esc", -1},
+        {3, {Qt::Key_Down}, "box", -1},
+    };
+    // Every entry reached from the first by the arrow key.
+    for (int code = 0; code < 21; ++code)
+        cases.push_back({0, std::vector<int>(std::size_t(code), Qt::Key_Down), "Command1_0", code});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        SCOPED_TRACE(c.finish);
+        QString shown;
+        QString label;
+        AtNextModal([&](QWidget* w) {
+            auto* list = w->findChild<QComboBox*>(QStringLiteral("Combo1_1"));
+            label = w->findChild<QLabel*>()->text();
+            EXPECT_TRUE(keys::focus(list));
+            for (int key : c.keys)
+                keys::press(key);
+            shown = list->currentText();
+            const QString finish = QString::fromLatin1(c.finish);
+            // Sent to the list by name: the key's release finds the window gone.
+            if (finish == QLatin1String("esc"))
+                keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), list);
+            else if (finish == QLatin1String("box"))
+                w->close();
+            else
+                mouse::click(dialogButton(w, c.finish));
+        });
+        EXPECT_EQ(dlg.ShowForm(c.preset), c.result);
+        EXPECT_EQ(label, QStringLiteral("書式を選択してください。"));
+        if (c.result >= 0)
+            EXPECT_EQ(shown, GetShosikiName(c.result));
+    }
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("書式選択"));
+}
