@@ -88,9 +88,14 @@ void drawSikitikenCells(clsPrintRpt& run, std::int32_t node, const TableRecord& 
                            vb::Format(vb::Variant(CnvNumVal(land.COLDATA(QStringLiteral("F_SHAKUTI_RITU")))),
                                       QStringLiteral("0.00")));
             if (!naiyo.isEmpty()) {
-                if (LenAnsi(naiyo) > (c.share ? 4 : 6))
+                QString name = QStringLiteral("(") + naiyo + QStringLiteral(")");
+                // Beside the share the cell is 10 mm: the name in 6 pt, on two
+                // lines when it needs more than 8 bytes.
+                if (c.share)
+                    name = clsPrintRpt::WrapText(name, 8, true);
+                if (c.share || LenAnsi(naiyo) > 6)
                     run.SetFont(6, false, kMinchoSikitiken);
-                DrawRightValue(run, c.kenriRight() - 1, 6, QStringLiteral("(") + naiyo + QStringLiteral(")"));
+                DrawRightValue(run, c.kenriRight() - 1, 6, name);
                 run.SetFont(10, false, kMinchoSikitiken);
             }
         }

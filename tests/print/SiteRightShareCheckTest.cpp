@@ -52,10 +52,11 @@ TEST_F(SiteRightShareCheckTest, ShareColumnBeforeTheRatios)
     };
     EXPECT_EQ(lot1.mid(4, 5).join('\n').toStdString(), expected1.join('\n').toStdString());
     // Site A: 1/4 owned outright (no right ratio); site B: 2/3 of a
-    // leasehold. Ratios too long for the narrowed cell stand as fractions.
+    // leasehold. Ratios too long for the narrowed cell stand as fractions, the
+    // right's name on two lines.
     for (const char* cell : {"0 41 117-131 10 1", "0 45 117-131 10 4", "0 41 141-156 7 6543", "0 45 141-156 7 123456",
                              "0 52 117-131 10 2", "0 56 117-131 10 3", "0 53 0-140 10 0.70",
-                             "0 57 0-140 6 (定期借地権)", "0 52 141-156 7 1234567", "0 56 141-156 7 123456789"})
+                             "0 57 0-140 6 (定期借|地権)", "0 52 141-156 7 1234567", "0 56 141-156 7 123456789"})
         EXPECT_TRUE(lot1.contains(QString::fromUtf8(cell))) << cell << "\n" << lot1.join('\n').toStdString();
     // The caption row's rules and the two rows'.
     EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(),
