@@ -16,6 +16,8 @@
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMinchoSikitiken = QStringLiteral("ＭＳ 明朝");
@@ -39,8 +41,35 @@ QString plainNumber(const TableRecord& land, const char* column)
     return vb::CStr(CnvNumVal(land.COLDATA(QString::fromLatin1(column))));
 }
 
+// Column edges by the share and right-ratio columns: the share from 117, the
+// right ratio after it, then the site-right ratio up to the price at 156.
+struct SikitikenColumns {
+    bool share = false;
+    bool rightRatio = false;
+    double kenriLeft() const { return share ? 131 : 117; }
+    double kenriRight() const { return share ? 141 : 131; }
+    // The ratio's caption box, as the captions stand (not the rules).
+    double ratioCaptionLeft() const
+    {
+        if (share)
+            return rightRatio ? 141 : 131;
+        return rightRatio ? 132 : 117;
+    }
+    double ratioCaptionWidth() const { return !share && rightRatio ? 23 : 156 - ratioCaptionLeft(); }
+    // The rule left of the site-right ratio.
+    double ratioRule() const { return rightRatio ? kenriRight() : kenriLeft(); }
+};
+
+SikitikenColumns sikitikenColumns(bool share, bool rightRatio)
+{
+    SikitikenColumns c;
+    c.share = share;
+    c.rightRatio = rightRatio;
+    return c;
+}
+
 void drawSikitikenCells(clsPrintRpt& run, std::int32_t node, const TableRecord& land, bool signColumn,
-                        bool rightRatio)
+                        const SikitikenColumns& c)
 {
     if (signColumn)
         PrintBukkenNoCell(run, node);
@@ -48,26 +77,48 @@ void drawSikitikenCells(clsPrintRpt& run, std::int32_t node, const TableRecord& 
     DrawRightValue(run, 75, 2, TableRate(run, land, "F_KOBETU_RITU", QStringLiteral("個別格差")));
     DrawRightValue(run, 103, 2, FmtTiseki(land));
     DrawRightValue(run, 116, 2, TableRate(run, land, "F_TATE_RITU", QStringLiteral("建付減価")));
-    if (rightRatio) {
+    if (c.share)
+        DrawShareCell(run, land, 117, 14, 119, 130, 131, 11, 8);
+    if (c.rightRatio) {
         const QString naiyo = NullToStr(land.COLDATA(QStringLiteral("F_SIKITI_NAIYO"))).toString();
         if (naiyo == kOwnedRight) {
-            DrawNotApplicable(run, 117, 131, 11);
+            DrawNotApplicable(run, c.kenriLeft(), c.kenriRight(), 11);
         } else {
-            DrawRightValue(run, 130, 2,
+            DrawRightValue(run, c.kenriRight() - 1, 2,
                            vb::Format(vb::Variant(CnvNumVal(land.COLDATA(QStringLiteral("F_SHAKUTI_RITU")))),
                                       QStringLiteral("0.00")));
             if (!naiyo.isEmpty()) {
-                if (LenAnsi(naiyo) > 6)
+                QString name = QStringLiteral("(") + naiyo + QStringLiteral(")");
+                // Beside the share the cell is 10 mm: the name in 6 pt, on two
+                // lines when it needs more than 8 bytes.
+                if (c.share)
+                    name = clsPrintRpt::WrapText(name, 8, true);
+                if (c.share || LenAnsi(naiyo) > 6)
                     run.SetFont(6, false, kMinchoSikitiken);
-                DrawRightValue(run, 130, 6, QStringLiteral("(") + naiyo + QStringLiteral(")"));
+                DrawRightValue(run, c.kenriRight() - 1, 6, name);
                 run.SetFont(10, false, kMinchoSikitiken);
             }
         }
     }
-    const QString ratio = plainNumber(land, "F_SIKITI_RITU") + QStringLiteral("/") + plainNumber(land, "F_SIKITI_RITU2");
-    if (LenAnsi(ratio) >= (rightRatio ? 13 : 21))
+    // A half-width figure is about 1.76 mm wide at 10 pt and 1.23 mm at 7 pt;
+    // a ratio too long for one line at 7 pt stands as a fraction.
+    const QString upper = plainNumber(land, "F_SIKITI_RITU");
+    const QString lower = plainNumber(land, "F_SIKITI_RITU2");
+    const QString ratio = upper + QStringLiteral("/") + lower;
+    const double left = c.ratioRule() + 1;
+    const double width = 156 - left - 1;
+    if (LenAnsi(ratio) < int(width / 1.76)) {
+        DrawLeftValue(run, left, width, 2, ratio);
+    } else if (LenAnsi(ratio) <= int(width / 1.23)) {
         run.SetFont(7, false, kMinchoSikitiken);
-    DrawLeftValue(run, rightRatio ? 132 : 118, rightRatio ? 23 : 37, 2, ratio);
+        DrawLeftValue(run, left, width, 2, ratio);
+    } else {
+        run.SetFont(std::max(LenAnsi(upper), LenAnsi(lower)) <= int(width / 1.23) ? 7 : 6, false, kMinchoSikitiken);
+        DrawCentredValue(run, left - 1, width + 2, 1, upper);
+        DrawCentredValue(run, left - 1, width + 2, 5, lower);
+        run.SetPen(1, 1, 0);
+        run.DrawLine(left, run.CurY + 4.7, left + width, run.CurY + 4.7);
+    }
     run.SetFont(10, false, kMinchoSikitiken);
     DrawRightValue(run, 190, 2, TableAmount(land, "F_SIKITI_KAKAKU"));
 }
@@ -78,25 +129,28 @@ void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lo
 {
     const bool rightRatio = sikitikenRightRatio(run, group, lot);
     const bool increase = CountTatetukeZoka(run.Db(), run.Option, run.ReportCode(), group, lot, 12) == 1;
+    const bool share = HasShareColumn(run);
     const bool signColumn = NeedBknNoColumn(run, 10);
     const std::vector<LotLand> sites = ListLotLands(run, group, lot, 12, 12);
     if (sites.empty())
         return;
+    const SikitikenColumns c = sikitikenColumns(share, rightRatio);
     PrintTableRows(
-        run, sites, 11, [&](bool repeated) { PrintSikitikenHead(run, rightRatio, increase, repeated); },
+        run, sites, 11, [&](bool repeated) { PrintSikitikenHead(run, share, rightRatio, increase, repeated); },
         [&](const LotLand& s) {
             const auto land = ReadLandRec(run, s.node);
-            DrawSikitikenRow(run, 11, rightRatio);
+            DrawSikitikenRow(run, 11, share, rightRatio);
             run.SetFont(10, false, kMinchoSikitiken);
-            drawSikitikenCells(run, s.node, *land, signColumn, rightRatio);
+            drawSikitikenCells(run, s.node, *land, signColumn, c);
         });
     EndLotTable(run, group, lot, 156, 192, true);
 }
 
-void PrintSikitikenHead(clsPrintRpt& run, bool rightRatio, bool increase, bool repeated)
+void PrintSikitikenHead(clsPrintRpt& run, bool share, bool rightRatio, bool increase, bool repeated)
 {
     BeginCaptionBlock(run, 20);
-    DrawSikitikenRow(run, 20, rightRatio);
+    const SikitikenColumns c = sikitikenColumns(share, rightRatio);
+    DrawSikitikenRow(run, 20, share, rightRatio);
     run.DrawBoldLine(156, run.CurY, 192, run.CurY);
     run.SetFont(10, false, kMinchoSikitiken);
     const bool signColumn = NeedBknNoColumn(run, 10);
@@ -110,16 +164,19 @@ void PrintSikitikenHead(clsPrintRpt& run, bool rightRatio, bool increase, bool r
     DrawColumnCaption(run, 104, 13,
                       {increase ? QStringLiteral("建付増") : QStringLiteral("建付減"), QStringLiteral("価"),
                        QStringLiteral("　") + signs.Factor()});
+    if (share)
+        DrawColumnCaption(run, 117, 14, {QStringLiteral("共有持"), QStringLiteral("分割合"), signs.Factor()});
     if (rightRatio)
-        DrawColumnCaption(run, 117, 14, {QStringLiteral("権利"), QStringLiteral("割合"), signs.Factor()});
-    DrawColumnCaption(run, rightRatio ? 132 : 117, rightRatio ? 23 : 39,
+        DrawColumnCaption(run, c.kenriLeft(), c.kenriRight() - c.kenriLeft(),
+                          {QStringLiteral("権利"), QStringLiteral("割合"), signs.Factor()});
+    DrawColumnCaption(run, c.ratioCaptionLeft(), c.ratioCaptionWidth(),
                       {QStringLiteral("敷地権"), QStringLiteral("割合"), signs.Factor()});
     DrawColumnCaption(run, 156, 36, {QStringLiteral("敷地権価格"), QStringLiteral("(円)"), signs.Caption(run)});
     run.CurY += 20;
     AddSikitiSign(run, signs.Current(), repeated);
 }
 
-void DrawSikitikenRow(clsPrintRpt& run, double height, bool rightRatio)
+void DrawSikitikenRow(clsPrintRpt& run, double height, bool share, bool rightRatio)
 {
     run.SetPen(1, 1, 0);
     run.DrawBox(33, run.CurY, 159, height);
@@ -127,8 +184,10 @@ void DrawSikitikenRow(clsPrintRpt& run, double height, bool rightRatio)
         run.DrawLine(44, run.CurY, 44, run.CurY + height);
     for (double x : {66.0, 76.0, 104.0, 117.0})
         run.DrawLine(x, run.CurY, x, run.CurY + height);
-    if (rightRatio)
+    if (share || rightRatio)
         run.DrawLine(131, run.CurY, 131, run.CurY + height);
+    if (share && rightRatio)
+        run.DrawLine(141, run.CurY, 141, run.CurY + height);
     run.DrawBoldLine(156, run.CurY, 156, run.CurY + height);
     run.DrawBoldLine(192, run.CurY, 192, run.CurY + height);
 }

@@ -358,9 +358,10 @@ void PrintTateTotalHead(clsPrintRpt& run, int titleFlag)
         // The totals always read with "＝", whatever mark the report uses.
         formula = vb::StrConvNarrow(AppendTogoResult(run, formula, QStringLiteral("＝"), run.CurSign));
     } else {
+        // A lone sign stands as the factor signs do, full width.
         formula = run.CurSign;
     }
-    DrawColumnCaption(run, 141, 51, {QStringLiteral("合計価格"), QStringLiteral("(円)"), vb::StrConvNarrow(formula)});
+    DrawColumnCaption(run, 141, 51, {QStringLiteral("合計価格"), QStringLiteral("(円)"), formula});
     run.DrawBoldLine(141, run.CurY, 192, run.CurY);
     AddKisoSign(run, run.CurSign, false);
     run.CurY += 17;

@@ -61,7 +61,7 @@ TEST_F(BuildingTablesTest, PlainTablesWithAnnexesAndTotals)
         // An annex amount and no annex; a 10-digit share.
         "物件|番号", "再調達原価|(円／㎡)|ア", "現況延床|面積(㎡)|イ", "共有持分|割合|ウ", "現価率||エ",
         "主たる建物価格|(円)|ｱ×ｲ×ｳ×ｴ=ｵ", "4", "150,000", "80.00", "1234567890", "9876543210", "0.60", "7,200,000",
-        "建物の合計", "物件|番号", "合計価格|(円)|ｶ", "4", "7,700,000"};
+        "建物の合計", "物件|番号", "合計価格|(円)|カ", "4", "7,700,000"};
     EXPECT_EQ(t.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(run->KisoSignList.toStdString(), "1①ｴ,1②オスカ");
     EXPECT_EQ(run->HeadingNo, 3);
