@@ -154,21 +154,24 @@ UtiwakeLayout ChoseiUtiwakeLayout(const clsPrintRpt& run, int format, bool alloc
     UtiwakeLayout l;
     if (format != 3 && format != 4 && format != 5) {
         // The one-row table of a group valued as a whole: no number column,
-        // no occupancy column, three-line captions.
+        // no occupancy column; the captions as those of formats 4 and 5, the
+        // signs on their fourth line (an empty 率 line in the standard formats).
         TableSigns s;
-        l.Columns.push_back(MakeUtiwakeColumn(33, 44, 76, {QStringLiteral("調整後の価格"), QStringLiteral("(円)"), s.Factor()},
-                                        AmountCell("F_CHOSEI_KAKAKU")));
-        l.Columns.push_back(MakeUtiwakeColumn(77, 28, 103, {QStringLiteral("市場性"), QStringLiteral("修正") + ritu, s.Factor()},
-                                        condoMarket()));
+        l.Columns.push_back(MakeUtiwakeColumn(33, 44, 76,
+                                              {QStringLiteral("調整後の価格"), QStringLiteral("(円)"), QString(), s.Factor()},
+                                              AmountCell("F_CHOSEI_KAKAKU")));
+        l.Columns.push_back(MakeUtiwakeColumn(77, 28, 103,
+                                              {QStringLiteral("市場性"), QStringLiteral("修正") + ritu, QString(), s.Factor()},
+                                              condoMarket()));
         l.Columns.push_back(MakeUtiwakeColumn(105, 23, 127,
-                                        {QStringLiteral("競売市"), QStringLiteral("場修正") + ritu, s.Factor()},
-                                        condoAuction()));
+                                              {QStringLiteral("競売市"), QStringLiteral("場修正"), ritu, s.Factor()},
+                                              condoAuction()));
         if (kojo != 2)
             l.Columns.push_back(MakeUtiwakeColumn(128, 23, 150,
-                                            {QStringLiteral("その他の"), QStringLiteral("控除減価") + GetKojoSuffix(run, kojo),
-                                             s.Factor(condoJoin(kojo == 1))},
-                                            KojoCell()));
-        l.SetResult(kojo == 2 ? 128 : 151, {QStringLiteral("評価額"), QStringLiteral("(円)"), s.Caption(run)});
+                                                  {QStringLiteral("その他の"), QStringLiteral("控除減価"),
+                                                   GetKojoSuffix(run, kojo), s.Factor(condoJoin(kojo == 1))},
+                                                  KojoCell()));
+        l.SetResult(kojo == 2 ? 128 : 151, {QStringLiteral("評価額"), QStringLiteral("(円)"), QString(), s.Caption(run)});
         return l;
     }
     const int senyu = condoSenyu(run);

@@ -354,9 +354,9 @@ TEST_F(IncomeTablesTest, GroupValueTable)
         const char* formula;
         const char* value;
     } cases[] = {
-        {0, "評価額|(円)|ｱ×ｲ×ｳ×ｴ=ｵ", "151-188"},
-        {1, "評価額|(円)|ｱ×ｲ×ｳ-ｴ=ｵ", "151-188"},
-        {2, "評価額|(円)|ｱ×ｲ×ｳ=ｴ", "128-188"},
+        {0, "評価額|(円)||ｱ×ｲ×ｳ×ｴ=ｵ", "151-188"},
+        {1, "評価額|(円)||ｱ×ｲ×ｳ-ｴ=ｵ", "151-188"},
+        {2, "評価額|(円)||ｱ×ｲ×ｳ=ｴ", "128-188"},
     };
     for (const Case& c : cases) {
         setValuationOption(db, s.report, s.shinGroup, "その他の控除減価", c.kojo);
