@@ -312,72 +312,72 @@ UtiwakeLayout KagenUtiwakeLayout(const clsPrintRpt& run)
     return l;
 }
 
-void PrintStdUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadHyojun(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Std, share).PrintHead(run);
 }
 
-void DrawStdUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowHyojun(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Std, share).DrawRow(run, height, inner);
 }
 
-void PrintAnbunUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadAnbun(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Anbun, share).PrintHead(run);
 }
 
-void DrawAnbunUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowAnbun(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Anbun, share).DrawRow(run, height, inner);
 }
 
-void PrintHaiguUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadHaigu(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Haigu, share).PrintHead(run);
 }
 
-void DrawHaiguUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowHaigu(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Haigu, share).DrawRow(run, height, inner);
 }
 
-void PrintShinUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadShin(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Shin, share).PrintHead(run);
 }
 
-void DrawShinUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowShin(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Shin, share).DrawRow(run, height, inner);
 }
 
-void PrintIttaiUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadIttai(clsPrintRpt& run)
 {
     IttaiUtiwakeLayout(run).PrintHead(run);
 }
 
-void DrawIttaiUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowIttai(clsPrintRpt& run, double height, bool inner)
 {
     IttaiUtiwakeLayout(run).DrawRow(run, height, inner);
 }
 
-void PrintBunriUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadBunri(clsPrintRpt& run)
 {
     ChoseiUtiwakeLayout(run, 3, false).PrintHead(run);
 }
 
-void DrawBunriUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowBunri(clsPrintRpt& run, double height, bool inner)
 {
     ChoseiUtiwakeLayout(run, 3, false).DrawRow(run, height, inner);
 }
 
-void PrintKagenUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadBunriJirei(clsPrintRpt& run)
 {
     KagenUtiwakeLayout(run).PrintHead(run);
 }
 
-void DrawKagenUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowBunriJirei(clsPrintRpt& run, double height, bool inner)
 {
     KagenUtiwakeLayout(run).DrawRow(run, height, inner);
 }

@@ -80,7 +80,7 @@ void kyoyoRow(clsPrintRpt& run, std::int32_t item, const TableRecord& rec, const
     ReadOptionList(own, run.Db(), run.ReportCode(), item);
     const bool market = kyoyoMarket(run);
     const double height = kbn.height;
-    DrawKyoyoKakakuRow(run, height, true);
+    DrawKyoyoKakakuRule(run, height, true);
     run.SetFont(10, false, kMinchoKyoyo);
     run.PrintCellCaption(GetBukkenFullNo(run.Db(), item), 34, run.CurY + 1);
     run.SetFont(kbn.size, false, kMinchoKyoyo);
@@ -150,7 +150,7 @@ void PrintKyoyoKakakuHead(clsPrintRpt& run)
     BeginCaptionBlock(run, 17);
     run.PageCanvas->setAlignment(0);
     const bool market = kyoyoMarket(run);
-    DrawKyoyoKakakuRow(run, 17, true);
+    DrawKyoyoKakakuRule(run, 17, true);
     run.DrawBoldLine(156, run.CurY, 192, run.CurY);
     TableSigns signs;
     DrawColumnCaption(run, 33, 11, {GetBknNoTitle(run, false)});
@@ -167,7 +167,7 @@ void PrintKyoyoKakakuHead(clsPrintRpt& run)
         run.KyoyoSignList += run.KikaiSign;
 }
 
-void DrawKyoyoKakakuRow(clsPrintRpt& run, double height, bool lines)
+void DrawKyoyoKakakuRule(clsPrintRpt& run, double height, bool lines)
 {
     run.SetPen(1, 1, 0);
     run.DrawBox(33, run.CurY, 159, height);

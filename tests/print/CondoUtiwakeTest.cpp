@@ -484,7 +484,7 @@ TEST_F(CondoUtiwakeTest, ChoseiCaptionByFormat)
     for (const Case& k : cases) {
         clsPrintRpt& r = startRun(c.report, c.groupW);
         r.CurY = 30;
-        PrintChoseiUtiwakeHead(r, k.format);
+        PrintHyokaHeadChosei(r, k.format);
         EXPECT_EQ(captions().toStdString(), k.captions) << k.format;
         EXPECT_EQ(r.CurY, 50) << k.format;
     }

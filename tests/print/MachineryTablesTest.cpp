@@ -6,7 +6,7 @@
 
 #include "support/PrintFixtures.h"
 
-#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/DrawKyoyoUtiwakeRule.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintKyoyoKakaku.h"
@@ -235,7 +235,7 @@ TEST_F(MachineryTablesTest, BreakdownRulesByTheOptions)
         setValuationOption(db, s.report, s.kikaiGroup, "供用その他の控除減価率", c.kojo);
         clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
         r.CurY = 100;
-        DrawKyoyoUchiwakeRow(r, 9, c.lines);
+        DrawKyoyoUtiwakeRule(r, 9, c.lines);
         EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.market << c.senyu << c.kojo << c.lines;
         EXPECT_DOUBLE_EQ(r.CurY, 100);
     }
