@@ -154,21 +154,24 @@ UtiwakeLayout ChoseiUtiwakeLayout(const clsPrintRpt& run, int format, bool alloc
     UtiwakeLayout l;
     if (format != 3 && format != 4 && format != 5) {
         // The one-row table of a group valued as a whole: no number column,
-        // no occupancy column, three-line captions.
+        // no occupancy column; the captions as those of formats 4 and 5, the
+        // signs on their fourth line (an empty 率 line in the standard formats).
         TableSigns s;
-        l.Columns.push_back(MakeUtiwakeColumn(33, 44, 76, {QStringLiteral("調整後の価格"), QStringLiteral("(円)"), s.Factor()},
-                                        AmountCell("F_CHOSEI_KAKAKU")));
-        l.Columns.push_back(MakeUtiwakeColumn(77, 28, 103, {QStringLiteral("市場性"), QStringLiteral("修正") + ritu, s.Factor()},
-                                        condoMarket()));
+        l.Columns.push_back(MakeUtiwakeColumn(33, 44, 76,
+                                              {QStringLiteral("調整後の価格"), QStringLiteral("(円)"), QString(), s.Factor()},
+                                              AmountCell("F_CHOSEI_KAKAKU")));
+        l.Columns.push_back(MakeUtiwakeColumn(77, 28, 103,
+                                              {QStringLiteral("市場性"), QStringLiteral("修正") + ritu, QString(), s.Factor()},
+                                              condoMarket()));
         l.Columns.push_back(MakeUtiwakeColumn(105, 23, 127,
-                                        {QStringLiteral("競売市"), QStringLiteral("場修正") + ritu, s.Factor()},
-                                        condoAuction()));
+                                              {QStringLiteral("競売市"), QStringLiteral("場修正"), ritu, s.Factor()},
+                                              condoAuction()));
         if (kojo != 2)
             l.Columns.push_back(MakeUtiwakeColumn(128, 23, 150,
-                                            {QStringLiteral("その他の"), QStringLiteral("控除減価") + GetKojoSuffix(run, kojo),
-                                             s.Factor(condoJoin(kojo == 1))},
-                                            KojoCell()));
-        l.SetResult(kojo == 2 ? 128 : 151, {QStringLiteral("評価額"), QStringLiteral("(円)"), s.Caption(run)});
+                                                  {QStringLiteral("その他の"), QStringLiteral("控除減価"),
+                                                   GetKojoSuffix(run, kojo), s.Factor(condoJoin(kojo == 1))},
+                                                  KojoCell()));
+        l.SetResult(kojo == 2 ? 128 : 151, {QStringLiteral("評価額"), QStringLiteral("(円)"), QString(), s.Caption(run)});
         return l;
     }
     const int senyu = condoSenyu(run);
@@ -309,72 +312,72 @@ UtiwakeLayout KagenUtiwakeLayout(const clsPrintRpt& run)
     return l;
 }
 
-void PrintStdUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadHyojun(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Std, share).PrintHead(run);
 }
 
-void DrawStdUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowHyojun(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Std, share).DrawRow(run, height, inner);
 }
 
-void PrintAnbunUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadAnbun(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Anbun, share).PrintHead(run);
 }
 
-void DrawAnbunUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowAnbun(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Anbun, share).DrawRow(run, height, inner);
 }
 
-void PrintHaiguUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadHaigu(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Haigu, share).PrintHead(run);
 }
 
-void DrawHaiguUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowHaigu(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Haigu, share).DrawRow(run, height, inner);
 }
 
-void PrintShinUtiwakeHead(clsPrintRpt& run, bool share)
+void PrintHyokaHeadShin(clsPrintRpt& run, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Shin, share).PrintHead(run);
 }
 
-void DrawShinUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share)
+void DrawHyokaRowShin(clsPrintRpt& run, double height, bool inner, bool share)
 {
     StdUtiwakeLayout(run, StdUtiwakeKind::Shin, share).DrawRow(run, height, inner);
 }
 
-void PrintIttaiUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadIttai(clsPrintRpt& run)
 {
     IttaiUtiwakeLayout(run).PrintHead(run);
 }
 
-void DrawIttaiUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowIttai(clsPrintRpt& run, double height, bool inner)
 {
     IttaiUtiwakeLayout(run).DrawRow(run, height, inner);
 }
 
-void PrintBunriUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadBunri(clsPrintRpt& run)
 {
     ChoseiUtiwakeLayout(run, 3, false).PrintHead(run);
 }
 
-void DrawBunriUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowBunri(clsPrintRpt& run, double height, bool inner)
 {
     ChoseiUtiwakeLayout(run, 3, false).DrawRow(run, height, inner);
 }
 
-void PrintKagenUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadBunriJirei(clsPrintRpt& run)
 {
     KagenUtiwakeLayout(run).PrintHead(run);
 }
 
-void DrawKagenUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowBunriJirei(clsPrintRpt& run, double height, bool inner)
 {
     KagenUtiwakeLayout(run).DrawRow(run, height, inner);
 }

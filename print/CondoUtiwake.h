@@ -24,20 +24,20 @@ void PrintKagenUtiwake(clsPrintRpt& run, std::int32_t group);
 // them) and the rules of one row (`inner` adds the column lines); `share`
 // is the composition-share column (two or more land, building and unit
 // nodes in the group).
-void PrintStdUtiwakeHead(clsPrintRpt& run, bool share);
-void DrawStdUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
-void PrintAnbunUtiwakeHead(clsPrintRpt& run, bool share);
-void DrawAnbunUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
-void PrintHaiguUtiwakeHead(clsPrintRpt& run, bool share);
-void DrawHaiguUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
-void PrintShinUtiwakeHead(clsPrintRpt& run, bool share);
-void DrawShinUtiwakeRow(clsPrintRpt& run, double height, bool inner, bool share);
-void PrintIttaiUtiwakeHead(clsPrintRpt& run);
-void DrawIttaiUtiwakeRow(clsPrintRpt& run, double height, bool inner);
-void PrintBunriUtiwakeHead(clsPrintRpt& run);
-void DrawBunriUtiwakeRow(clsPrintRpt& run, double height, bool inner);
-void PrintKagenUtiwakeHead(clsPrintRpt& run);
-void DrawKagenUtiwakeRow(clsPrintRpt& run, double height, bool inner);
+void PrintHyokaHeadHyojun(clsPrintRpt& run, bool share);
+void DrawHyokaRowHyojun(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintHyokaHeadAnbun(clsPrintRpt& run, bool share);
+void DrawHyokaRowAnbun(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintHyokaHeadHaigu(clsPrintRpt& run, bool share);
+void DrawHyokaRowHaigu(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintHyokaHeadShin(clsPrintRpt& run, bool share);
+void DrawHyokaRowShin(clsPrintRpt& run, double height, bool inner, bool share);
+void PrintHyokaHeadIttai(clsPrintRpt& run);
+void DrawHyokaRowIttai(clsPrintRpt& run, double height, bool inner);
+void PrintHyokaHeadBunri(clsPrintRpt& run);
+void DrawHyokaRowBunri(clsPrintRpt& run, double height, bool inner);
+void PrintHyokaHeadBunriJirei(clsPrintRpt& run);
+void DrawHyokaRowBunriJirei(clsPrintRpt& run, double height, bool inner);
 
 // The columns of each table by the group's options.
 enum class StdUtiwakeKind { Std, Anbun, Haigu, Shin };

@@ -68,9 +68,9 @@ void printCashFlowLabels(clsPrintRpt& run, bool std, double discountRate)
     run.PageCanvas->setAlignment(0);
     run.SetFont(10, false, kMinchoCashFlow);
     if (std)
-        DrawDcfColumnStd(run, 33, kCashFlowPitch, true);
+        DrawCashFlowColumnStd(run, 33, kCashFlowPitch, true);
     else
-        DrawDcfColumn(run, 33, kCashFlowPitch, true);
+        DrawCashFlowColumn(run, 33, kCashFlowPitch, true);
     DrawCentredValue(run, 33, 55, 1, QStringLiteral("項　　目"));
     run.PageCanvas->setAlignment(0);
     const std::vector<CashFlowLine>& lines = cashFlowLines(std);
@@ -153,7 +153,7 @@ void printCashFlowSheet(clsPrintRpt& run, const TableRecord& rec, bool std)
         return;
     const auto text = [&](const char* column) { return NullToStr(head.COLDATA(QString::fromLatin1(column))).toString(); };
     const double rate = CnvNumVal(head.COLDATA(QStringLiteral("F_FUKURI_SHUKA")));
-    const double unit = GetDListUnit(run, report, node, kCashFlowGrid);
+    const double unit = GetCashFlowScale(run, report, node, kCashFlowGrid);
     const int years = CnvLngVal(rec.COLDATA(QStringLiteral("F_TENBAI_NEN")));
     const std::vector<CashFlowLine>& lines = cashFlowLines(std);
     const double height = (lines.size() + 1) * kCashFlowPitch;
@@ -175,18 +175,18 @@ void printCashFlowSheet(clsPrintRpt& run, const TableRecord& rec, bool std)
             }
             top = run.CurY;
             if (std)
-                PrintDcfRowLabelsStd(run, rate);
+                PrintCashFlowKomokuStd(run, rate);
             else
-                PrintDcfRowLabels(run);
+                PrintCashFlowKomoku(run);
             x = 88;
         } else {
             x += kYearWidth;
         }
         run.CurY = top;
         if (std)
-            DrawDcfColumnStd(run, x, kCashFlowPitch, false);
+            DrawCashFlowColumnStd(run, x, kCashFlowPitch, false);
         else
-            DrawDcfColumn(run, x, kCashFlowPitch, false);
+            DrawCashFlowColumn(run, x, kCashFlowPitch, false);
         run.SetFont(10, false, kMinchoCashFlow);
         if (year == years || k == 3) {
             run.PageCanvas->setAlignment(1);
@@ -222,37 +222,37 @@ void printCashFlowSheet(clsPrintRpt& run, const TableRecord& rec, bool std)
 
 }  // namespace
 
-void PrintDcfCashFlow(clsPrintRpt& run, const TableRecord& rec)
+void PrintCashFlowTable(clsPrintRpt& run, const TableRecord& rec)
 {
     printCashFlowSheet(run, rec, false);
 }
 
-void PrintDcfCashFlowStd(clsPrintRpt& run, const TableRecord& rec)
+void PrintCashFlowTableStd(clsPrintRpt& run, const TableRecord& rec)
 {
     printCashFlowSheet(run, rec, true);
 }
 
-void PrintDcfRowLabels(clsPrintRpt& run)
+void PrintCashFlowKomoku(clsPrintRpt& run)
 {
     printCashFlowLabels(run, false, 0);
 }
 
-void PrintDcfRowLabelsStd(clsPrintRpt& run, double discountRate)
+void PrintCashFlowKomokuStd(clsPrintRpt& run, double discountRate)
 {
     printCashFlowLabels(run, true, discountRate);
 }
 
-void DrawDcfColumn(clsPrintRpt& run, double x, double pitch, bool itemColumn)
+void DrawCashFlowColumn(clsPrintRpt& run, double x, double pitch, bool itemColumn)
 {
     drawCashFlowColumn(run, x, pitch, itemColumn, 18, olderRule);
 }
 
-void DrawDcfColumnStd(clsPrintRpt& run, double x, double pitch, bool itemColumn)
+void DrawCashFlowColumnStd(clsPrintRpt& run, double x, double pitch, bool itemColumn)
 {
     drawCashFlowColumn(run, x, pitch, itemColumn, 22, standardRule);
 }
 
-double GetDListUnit(clsPrintRpt& run, std::int32_t report, std::int32_t node, int grid)
+double GetCashFlowScale(clsPrintRpt& run, std::int32_t report, std::int32_t node, int grid)
 {
     static constexpr RecordSql<ClsTDList> sql(
         "SELECT F_DATA FROM T_DLIST WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_SS_INDEX = ?");

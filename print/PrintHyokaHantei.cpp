@@ -303,7 +303,7 @@ void printHanteiSection(clsPrintRpt& run, std::int32_t group, bool haigu)
     const HanteiColumns c = hanteiColumns(run, haigu);
     const auto head = [&] {
         if (haigu)
-            PrintHyokaHanteiHaiguHead(run, sharedUse);
+            PrintHyokaHanteiHeadHaigu(run, sharedUse);
         else
             PrintHyokaHanteiHead(run, sharedUse);
     };
@@ -344,7 +344,7 @@ void PrintHyokaHanteiHead(clsPrintRpt& run, std::int32_t sharedUse)
     hanteiHead(run, hanteiColumns(run, false), sharedUse);
 }
 
-void PrintHyokaHanteiHaiguHead(clsPrintRpt& run, std::int32_t sharedUse)
+void PrintHyokaHanteiHeadHaigu(clsPrintRpt& run, std::int32_t sharedUse)
 {
     hanteiHead(run, hanteiColumns(run, true), sharedUse);
 }
@@ -354,7 +354,7 @@ void DrawHyokaHanteiRow(clsPrintRpt& run, double height, bool lines)
     drawHanteiRules(run, hanteiColumns(run, false), height, lines);
 }
 
-void DrawHyokaHanteiHaiguRow(clsPrintRpt& run, double height, bool lines)
+void DrawHyokaHanteiRowHaigu(clsPrintRpt& run, double height, bool lines)
 {
     drawHanteiRules(run, hanteiColumns(run, true), height, lines);
 }

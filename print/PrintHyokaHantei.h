@@ -16,8 +16,8 @@ void PrintHyokaHanteiHaigu(clsPrintRpt& run, std::int32_t group);
 // The 22 mm caption rows (result "評価額", or "内訳価格" with shared-use
 // items); the base-price and site-right lists are stored back quoted.
 void PrintHyokaHanteiHead(clsPrintRpt& run, std::int32_t sharedUse);
-void PrintHyokaHanteiHaiguHead(clsPrintRpt& run, std::int32_t sharedUse);
+void PrintHyokaHanteiHeadHaigu(clsPrintRpt& run, std::int32_t sharedUse);
 // The box and column lines of one row at the current height; without
 // `lines` the box and the bold sides of the value column only.
 void DrawHyokaHanteiRow(clsPrintRpt& run, double height, bool lines);
-void DrawHyokaHanteiHaiguRow(clsPrintRpt& run, double height, bool lines);
+void DrawHyokaHanteiRowHaigu(clsPrintRpt& run, double height, bool lines);

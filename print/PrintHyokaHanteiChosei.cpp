@@ -274,22 +274,22 @@ void PrintHyokaHanteiHikiuke(clsPrintRpt& run, std::int32_t group)
     printChoseiSection(run, group, true);
 }
 
-void PrintHyokaHanteiChoseiHead(clsPrintRpt& run, std::int32_t sharedUse)
+void PrintHyokaHanteiHeadShueki(clsPrintRpt& run, std::int32_t sharedUse)
 {
     choseiHead(run, choseiLayout(run, false), sharedUse);
 }
 
-void PrintHyokaHanteiHikiukeHead(clsPrintRpt& run, std::int32_t sharedUse)
+void PrintHyokaHanteiHeadSaimu(clsPrintRpt& run, std::int32_t sharedUse)
 {
     choseiHead(run, choseiLayout(run, true), sharedUse);
 }
 
-void DrawHyokaHanteiChoseiRow(clsPrintRpt& run, double height, bool lines, bool merged)
+void DrawHyokaHanteiRowShueki(clsPrintRpt& run, double height, bool lines, bool merged)
 {
     drawChoseiRules(run, choseiLayout(run, false), height, lines, merged);
 }
 
-void DrawHyokaHanteiHikiukeRow(clsPrintRpt& run, double height, bool lines, bool merged)
+void DrawHyokaHanteiRowSaimu(clsPrintRpt& run, double height, bool lines, bool merged)
 {
     drawChoseiRules(run, choseiLayout(run, true), height, lines, merged);
 }

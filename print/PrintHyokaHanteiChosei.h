@@ -13,9 +13,9 @@ void PrintHyokaHanteiChosei(clsPrintRpt& run, std::int32_t group);
 void PrintHyokaHanteiHikiuke(clsPrintRpt& run, std::int32_t group);
 // The caption rows (20 mm, 24 mm with the debt column); the result reads
 // "評価額", or "内訳価格" with shared-use items.
-void PrintHyokaHanteiChoseiHead(clsPrintRpt& run, std::int32_t sharedUse);
-void PrintHyokaHanteiHikiukeHead(clsPrintRpt& run, std::int32_t sharedUse);
+void PrintHyokaHanteiHeadShueki(clsPrintRpt& run, std::int32_t sharedUse);
+void PrintHyokaHanteiHeadSaimu(clsPrintRpt& run, std::int32_t sharedUse);
 // Rules of one row at the current height. `merged` leaves the top edge of
 // the reconciled-price column open, so the column runs on from the row above.
-void DrawHyokaHanteiChoseiRow(clsPrintRpt& run, double height, bool lines, bool merged);
-void DrawHyokaHanteiHikiukeRow(clsPrintRpt& run, double height, bool lines, bool merged);
+void DrawHyokaHanteiRowShueki(clsPrintRpt& run, double height, bool lines, bool merged);
+void DrawHyokaHanteiRowSaimu(clsPrintRpt& run, double height, bool lines, bool merged);

@@ -45,15 +45,15 @@ void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group)
     g.ReadLinkRow(run.Db(), {vb::Variant(run.ReportCode()), vb::Variant(group)});
     const int format = GetShosikiType(run.Db(), group);
     run.SetFont(10, false, kMinchoHanteiGroup);
-    PrintChoseiUtiwakeHead(run, format);
+    PrintHyokaHeadChosei(run, format);
     const double left = valueLeft(run);
     if (groupValued(run, group)) {
         if (!RowFits(run, 9)) {
             run.DrawBoldLine(left, run.CurY, 188, run.CurY);
             run.AddRptPage(12);
-            PrintChoseiUtiwakeHead(run, format);
+            PrintHyokaHeadChosei(run, format);
         }
-        DrawChoseiUtiwakeRow(run, 9, format, true);
+        DrawHyokaRowChosei(run, 9, format, true);
         run.SetFont(10, false, kMinchoHanteiGroup);
         DrawRightValue(run, 76, 2, TableAmount(g, "F_CHOSEI_KAKAKU"));
         DrawRightValue(run, 103, 2, TableRate(run, g, "F_SIJO_RITU", QStringLiteral("市場性修正率")));
@@ -68,12 +68,12 @@ void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group)
     run.SetFont(12, false, kMinchoHanteiGroup);
 }
 
-void PrintChoseiUtiwakeHead(clsPrintRpt& run, int format)
+void PrintHyokaHeadChosei(clsPrintRpt& run, int format)
 {
     ChoseiUtiwakeLayout(run, format, false).PrintHead(run);
 }
 
-void DrawChoseiUtiwakeRow(clsPrintRpt& run, double height, int format, bool inner)
+void DrawHyokaRowChosei(clsPrintRpt& run, double height, int format, bool inner)
 {
     ChoseiUtiwakeLayout(run, format, false).DrawRow(run, height, inner);
 }

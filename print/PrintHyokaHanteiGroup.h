@@ -12,5 +12,5 @@ void PrintHyokaHanteiGroup(clsPrintRpt& run, std::int32_t group);
 // Its caption rows (20 mm) and the rules of one row at the current height;
 // formats 4 and 5 get the layout of their breakdown table (property number,
 // occupancy column by "占有減価").
-void PrintChoseiUtiwakeHead(clsPrintRpt& run, int format);
-void DrawChoseiUtiwakeRow(clsPrintRpt& run, double height, int format, bool inner);
+void PrintHyokaHeadChosei(clsPrintRpt& run, int format);
+void DrawHyokaRowChosei(clsPrintRpt& run, double height, int format, bool inner);

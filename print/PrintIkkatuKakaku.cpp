@@ -51,7 +51,7 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
     steps.head = [&] { PrintIkkatuKakakuHead(run); };
     steps.close = [&](bool) { closeIkkatuColumn(run); };
     steps.row = [&](const ValuedNode& n, const TableRecord& rec) {
-        DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Property);
+        DrawIkkatuKakakuRule(run, 9, IkkatuRowMode::Property);
         run.SetFont(10, false, kMinchoIkkatu);
         PrintBukkenNoCell(run, n.node);
         DrawRightValue(run, 78, 2, TableAmount(rec, "F_UCHIWAKE_KAKAKU"));
@@ -62,7 +62,7 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
         DrawRightValue(run, 186, 2, TableAmount(rec, "F_HYOKAGAKU"));
     };
     steps.lumpRow = [&](std::int64_t sum) {
-        DrawIkkatuKakakuRow(run, 9, IkkatuRowMode::Total);
+        DrawIkkatuKakakuRule(run, 9, IkkatuRowMode::Total);
         run.SetFont(10, false, kMinchoIkkatu);
         DrawCentredValue(run, 0, 151, 2, QStringLiteral("一括価格（合計）"));
         DrawRightValue(run, 186, 2, FormatYen(sum));
@@ -77,7 +77,7 @@ void PrintIkkatuKakakuHead(clsPrintRpt& run, std::int32_t)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoIkkatu);
     run.PageCanvas->setAlignment(0);
-    DrawIkkatuKakakuRow(run, 20, IkkatuRowMode::Caption);
+    DrawIkkatuKakakuRule(run, 20, IkkatuRowMode::Caption);
     closeIkkatuColumn(run);
     run.PageCanvas->setAlignment(2);
     const auto caption = [&](double x, double width, const QString& text) {
@@ -91,7 +91,7 @@ void PrintIkkatuKakakuHead(clsPrintRpt& run, std::int32_t)
     run.CurY += 20;
 }
 
-void DrawIkkatuKakakuRow(clsPrintRpt& run, double height, IkkatuRowMode mode)
+void DrawIkkatuKakakuRule(clsPrintRpt& run, double height, IkkatuRowMode mode)
 {
     run.SetPen(1, 1, 0);
     run.DrawBox(33, run.CurY, 155, height);

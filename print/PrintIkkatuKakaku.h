@@ -17,4 +17,4 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group);
 void PrintIkkatuKakakuHead(clsPrintRpt& run, std::int32_t items = 0);
 // Row modes of the rules.
 enum class IkkatuRowMode { Property = 0, Caption = 1, Total = 2 };
-void DrawIkkatuKakakuRow(clsPrintRpt& run, double height, IkkatuRowMode mode);
+void DrawIkkatuKakakuRule(clsPrintRpt& run, double height, IkkatuRowMode mode);

@@ -18,6 +18,8 @@
 #include "records/ClsTHyodai.h"
 #include "records/ClsTTree.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -49,37 +51,61 @@ QString kyoyoFormat(const TableRecord& rec, const char* column, const clsOption&
                       own.FormatString(QString::fromUtf8(item)));
 }
 
-void kyoyoRow(clsPrintRpt& run, std::int32_t item)
+// The item's class wrapped at 16 units, and the size and row height that hold
+// it: a class of more lines than the 9 mm row holds at 10 pt is drawn smaller
+// (down to 6 pt), and only what 6 pt cannot hold makes the row taller, so
+// that it never runs over the row's foot into what follows.
+struct KyoyoClass {
+    QString text;
+    double size = 10;
+    double height = 9;
+};
+
+KyoyoClass kyoyoClass(clsPrintRpt& run, const TableRecord& rec)
 {
-    const auto rec = ReadNodeRec(run, 14, item);
+    KyoyoClass c;
+    c.text = clsPrintRpt::WrapText(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 16, false);
+    const auto below = [&] { return 2 + run.MeasureText(c.text).height() * 25.4 / 1440.0; };
+    run.SetFont(c.size, false, kMinchoKyoyo);
+    while (c.size > 6 && below() > 9)
+        run.SetFont(--c.size, false, kMinchoKyoyo);
+    c.height = std::max(9.0, std::ceil(below()));
+    run.SetFont(10, false, kMinchoKyoyo);
+    return c;
+}
+
+void kyoyoRow(clsPrintRpt& run, std::int32_t item, const TableRecord& rec, const KyoyoClass& kbn)
+{
     clsOption own;
     ReadOptionList(own, run.Db(), run.ReportCode(), item);
     const bool market = kyoyoMarket(run);
-    DrawKyoyoKakakuRow(run, 9, true);
+    const double height = kbn.height;
+    DrawKyoyoKakakuRule(run, height, true);
     run.SetFont(10, false, kMinchoKyoyo);
     run.PrintCellCaption(GetBukkenFullNo(run.Db(), item), 34, run.CurY + 1);
-    DrawLeftValue(run, 44, 47, 2,
-                  clsPrintRpt::WrapText(NullToStr(rec->COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 16, false));
-    const std::int32_t adopted = CnvLngVal(rec->COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
+    run.SetFont(kbn.size, false, kMinchoKyoyo);
+    DrawLeftValue(run, 44, 47, 2, kbn.text);
+    run.SetFont(10, false, kMinchoKyoyo);
+    const std::int32_t adopted = CnvLngVal(rec.COLDATA(QStringLiteral("F_SAIYO_GENKA_CHK")));
     const double rateRight = market ? 138 : 156;
     if (adopted == 3) {
         // A directly assessed price has no cost and no rates.
-        DrawNotApplicable(run, 91, 121, 9);
-        DrawNotApplicable(run, 121, rateRight, 9);
+        DrawNotApplicable(run, 91, 121, height);
+        DrawNotApplicable(run, 121, rateRight, height);
         if (market)
-            DrawNotApplicable(run, 138, 156, 9);
+            DrawNotApplicable(run, 138, 156, height);
     } else {
-        DrawRightValue(run, 120, 2, TableAmount(*rec, "F_SHUTOKU_KAKAKU"));
+        DrawRightValue(run, 120, 2, TableAmount(rec, "F_SHUTOKU_KAKAKU"));
         const char* rate = adopted == 1 ? "F_TEI_GENKA_RITU" : adopted == 2 ? "F_SONOTA_GENKA_RITU" : "F_GENKA_RITU";
-        DrawRightValue(run, rateRight - 1, 2, kyoyoFormat(*rec, rate, own, "供用現価率"));
+        DrawRightValue(run, rateRight - 1, 2, kyoyoFormat(rec, rate, own, "供用現価率"));
         if (market)
-            DrawRightValue(run, 155, 2, kyoyoFormat(*rec, "F_KISO_SIJO_RITU", own, "市場性修正率"));
+            DrawRightValue(run, 155, 2, kyoyoFormat(rec, "F_KISO_SIJO_RITU", own, "市場性修正率"));
     }
-    DrawRightValue(run, 190, 2, TableAmount(*rec, "F_KISO_KAKAKU"));
-    run.CurY += 9;
+    DrawRightValue(run, 190, 2, TableAmount(rec, "F_KISO_KAKAKU"));
+    run.CurY += height;
     run.DrawBoldLine(156, run.CurY, 192, run.CurY);
     run.CurY += 6;
-    run.PrintBun(NullToStr(rec->COLDATA(QStringLiteral("F_GENKA_BUN"))).toString(), run.HoseiFontSize,
+    run.PrintBun(NullToStr(rec.COLDATA(QStringLiteral("F_GENKA_BUN"))).toString(), run.HoseiFontSize,
                  run.HoseiFontSize == 10.5 ? 86 : 88, 33, 5, false, true);
 }
 
@@ -108,10 +134,13 @@ void PrintKyoyoKakaku(clsPrintRpt& run, std::int32_t group)
 void PrintKyoyoKakakuTable(clsPrintRpt& run, std::int32_t group)
 {
     for (std::int32_t item : kyoyoItems(run, group)) {
-        if (run.BottomY < run.CurY + 26)
+        const auto rec = ReadNodeRec(run, 14, item);
+        const KyoyoClass kbn = kyoyoClass(run, *rec);
+        // The caption rows and the item's row stay together.
+        if (run.BottomY < run.CurY + 17 + kbn.height)
             run.AddRptPage(12);
         PrintKyoyoKakakuHead(run);
-        kyoyoRow(run, item);
+        kyoyoRow(run, item, *rec, kbn);
     }
     run.SetFont(12, false, kMinchoKyoyo);
 }
@@ -121,7 +150,7 @@ void PrintKyoyoKakakuHead(clsPrintRpt& run)
     BeginCaptionBlock(run, 17);
     run.PageCanvas->setAlignment(0);
     const bool market = kyoyoMarket(run);
-    DrawKyoyoKakakuRow(run, 17, true);
+    DrawKyoyoKakakuRule(run, 17, true);
     run.DrawBoldLine(156, run.CurY, 192, run.CurY);
     TableSigns signs;
     DrawColumnCaption(run, 33, 11, {GetBknNoTitle(run, false)});
@@ -138,7 +167,7 @@ void PrintKyoyoKakakuHead(clsPrintRpt& run)
         run.KyoyoSignList += run.KikaiSign;
 }
 
-void DrawKyoyoKakakuRow(clsPrintRpt& run, double height, bool lines)
+void DrawKyoyoKakakuRule(clsPrintRpt& run, double height, bool lines)
 {
     run.SetPen(1, 1, 0);
     run.DrawBox(33, run.CurY, 159, height);

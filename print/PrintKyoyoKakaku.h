@@ -20,4 +20,4 @@ void PrintKyoyoKakakuTable(clsPrintRpt& run, std::int32_t group);
 void PrintKyoyoKakakuHead(clsPrintRpt& run);
 // The box and column lines of one row at the current height; the price
 // column is always framed bold.
-void DrawKyoyoKakakuRow(clsPrintRpt& run, double height, bool lines);
+void DrawKyoyoKakakuRule(clsPrintRpt& run, double height, bool lines);

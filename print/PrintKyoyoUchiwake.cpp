@@ -10,7 +10,7 @@
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
-#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/DrawKyoyoUtiwakeRule.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/TableSigns.h"
 #include "print/ValuationConventions.h"
@@ -82,7 +82,7 @@ QString kyoyoRate(const clsPrintRpt& run, const TableRecord& rec, const char* co
 
 void uchiwakeRow(clsPrintRpt& run, const UchiwakeColumns& c, std::int32_t node, const TableRecord& rec)
 {
-    DrawKyoyoUchiwakeRow(run, 9, true);
+    DrawKyoyoUtiwakeRule(run, 9, true);
     run.SetFont(10, false, kMinchoUchiwake);
     run.PrintCellCaption(GetBukkenFullNo(run.Db(), node), 34, run.CurY + 1);
     const QStringList kind =
@@ -157,7 +157,7 @@ void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group)
         if (totals && ownerEnds) {
             if (!RowFits(run, 9))
                 pageBreak();
-            DrawKyoyoUchiwakeRow(run, 9, false);
+            DrawKyoyoUtiwakeRule(run, 9, false);
             run.SetFont(10, false, kMinchoUchiwake);
             DrawCentredValue(run, 33, 166, 2, QStringLiteral("合　　計"));
             DrawRightValue(run, 190, 2, FormatYen(total));
@@ -177,7 +177,7 @@ void PrintKyoyoUchiwakeHead(clsPrintRpt& run)
 {
     BeginCaptionBlock(run, 22);
     const UchiwakeColumns c = uchiwakeColumns(run);
-    DrawKyoyoUchiwakeRow(run, 22, true);
+    DrawKyoyoUtiwakeRule(run, 22, true);
     closePriceColumn(run, c);
     run.KyoyoSignList = MakeRowNoNote(run, run.KyoyoSignList);
     TableSigns signs;

@@ -24,7 +24,7 @@ void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group)
                         single ? QStringLiteral("内訳及び一括価格") : QStringLiteral("積算価格"));
     if (run.BottomY < run.CurY + 24 + 9)
         run.AddRptPage(12);
-    PrintSekisanSateiHead(run);
+    PrintSekisanHead(run);
     double base = 0;
     for (const auto& [node, kind] : ListSekisanNodes(run, group)) {
         if (!RowFits(run, 9))
@@ -34,7 +34,7 @@ void PrintSekisanSatei(clsPrintRpt& run, std::int32_t group)
     }
     if (run.BottomY < run.CurY + 23 + 9)
         BreakSekisanSatei(run);
-    DrawSekisanSateiRow(run, 9, true);
+    DrawSekisanRow(run, 9, true);
     run.DrawBoldLine(124, run.CurY + 9, 164, run.CurY + 9);
     run.SetFont(10, false, kMinchoSekisanShin);
     DrawCentredValue(run, 33, 11, 2, QStringLiteral("合計"));

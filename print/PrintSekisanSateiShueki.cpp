@@ -45,7 +45,7 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
         if (first) {
             if (run.BottomY < run.CurY + 24 + 9)
                 run.AddRptPage(12);
-            PrintSekisanSateiHead(run);
+            PrintSekisanHead(run);
             first = false;
         }
         if (!RowFits(run, 9))
@@ -56,7 +56,7 @@ void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group)
     if (!first) {
         if (run.BottomY < run.CurY + 23 + 9)
             BreakSekisanSatei(run);
-        DrawSekisanSateiRow(run, 9, false);
+        DrawSekisanRow(run, 9, false);
         run.SetFont(10, false, kMinchoSekisan);
         DrawCentredValue(run, 0, 151, 2, QStringLiteral("積算価格（合計）"));
         DrawRightValue(run, 162, 2, TableAmount(g, "F_SEKISAN_TOTAL"));
@@ -97,7 +97,7 @@ double PrintSekisanSateiCells(clsPrintRpt& run, std::int32_t node, std::int32_t 
     ReadBukkenRec(run.Db(), kind, run.ReportCode(), node, rec);
     if (!rec)
         rec = NewBukkenRec(kind);
-    DrawSekisanSateiRow(run, 9, true);
+    DrawSekisanRow(run, 9, true);
     run.SetFont(10, false, kMinchoSekisan);
     PrintBukkenNoCell(run, node);
     DrawRightValue(run, 75, 2, TableAmount(*rec, "F_KISO_KAKAKU"));
@@ -132,15 +132,15 @@ void BreakSekisanSatei(clsPrintRpt& run)
 {
     run.DrawBoldLine(124, run.CurY, 164, run.CurY);
     run.AddRptPage(12);
-    PrintSekisanSateiHead(run);
+    PrintSekisanHead(run);
 }
 
-void PrintSekisanSateiHead(clsPrintRpt& run)
+void PrintSekisanHead(clsPrintRpt& run)
 {
     if (run.BottomY < run.CurY + 20 + 9)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoSekisan);
-    DrawSekisanSateiRow(run, 20, true);
+    DrawSekisanRow(run, 20, true);
     run.DrawBoldLine(124, run.CurY, 164, run.CurY);
     // Stored back: a later caption prints the same notes.
     run.KisoSignList = MakeRowNoNote(run, run.KisoSignList);
@@ -158,7 +158,7 @@ void PrintSekisanSateiHead(clsPrintRpt& run)
     run.CurY += 20;
 }
 
-void DrawSekisanSateiRow(clsPrintRpt& run, double height, bool inner)
+void DrawSekisanRow(clsPrintRpt& run, double height, bool inner)
 {
     run.SetPen(1, 1, 0);
     run.DrawBox(33, run.CurY, 155, height);

@@ -14,8 +14,8 @@ class clsPrintRpt;
 void PrintSekisanSateiShueki(clsPrintRpt& run, std::int32_t group);
 // The 20 mm caption row of the cost-price table; rewrites the base-price and
 // site-right lists as their bracketed notes.
-void PrintSekisanSateiHead(clsPrintRpt& run);
-void DrawSekisanSateiRow(clsPrintRpt& run, double height, bool inner);
+void PrintSekisanHead(clsPrintRpt& run);
+void DrawSekisanRow(clsPrintRpt& run, double height, bool inner);
 // Closes the result column at the foot of the page and carries the caption over.
 void BreakSekisanSatei(clsPrintRpt& run);
 

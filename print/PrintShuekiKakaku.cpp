@@ -231,9 +231,9 @@ void PrintShuekiKakaku(clsPrintRpt& run, std::int32_t group, const QString& nume
                      run.HoseiFontSize == 10.5 ? 86 : 88, 35, 6, false, false);
         if (kbn == 3) {
             if (run.ShosikiType < 12)
-                PrintDcfCashFlow(run, *rec);
+                PrintCashFlowTable(run, *rec);
             else
-                PrintDcfCashFlowStd(run, *rec);
+                PrintCashFlowTableStd(run, *rec);
         }
     }
 }

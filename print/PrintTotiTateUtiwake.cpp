@@ -132,12 +132,12 @@ void PrintTotiTateUtiwake(clsPrintRpt& run, std::int32_t group)
     PrintUtiwakeTable(run, group, totiTateLayout(run), true);
 }
 
-void PrintTotiTateUtiwakeHead(clsPrintRpt& run)
+void PrintHyokaHeadUtiwake(clsPrintRpt& run)
 {
     totiTateLayout(run).PrintHead(run);
 }
 
-void DrawTotiTateUtiwakeRow(clsPrintRpt& run, double height, bool inner)
+void DrawHyokaRowUtiwake(clsPrintRpt& run, double height, bool inner)
 {
     totiTateLayout(run).DrawRow(run, height, inner);
 }

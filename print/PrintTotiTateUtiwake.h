@@ -10,6 +10,6 @@ class clsPrintRpt;
 // the lump-sum rows the group's F_IKKATU_CHK asks for.
 void PrintTotiTateUtiwake(clsPrintRpt& run, std::int32_t group);
 // The 22 mm caption block at the current height.
-void PrintTotiTateUtiwakeHead(clsPrintRpt& run);
+void PrintHyokaHeadUtiwake(clsPrintRpt& run);
 // The rules of one row; `inner` draws the column lines.
-void DrawTotiTateUtiwakeRow(clsPrintRpt& run, double height, bool inner);
+void DrawHyokaRowUtiwake(clsPrintRpt& run, double height, bool inner);

@@ -479,12 +479,12 @@ TEST_F(CondoUtiwakeTest, ChoseiCaptionByFormat)
     } cases[] = {
         {4, "33:物件|番号 44:調整後の価格|(円)||ア 77:市場性|修正率||イ 91:競売市|場修正|率|ウ 105:占有|減価実額||エ "
             "128:その他の|控除減価|率|オ"},
-        {9, "33:調整後の価格|(円)|ア 77:市場性|修正率|イ 105:競売市|場修正率|ウ 128:その他の|控除減価率|エ"},
+        {9, "33:調整後の価格|(円)||ア 77:市場性|修正率||イ 105:競売市|場修正|率|ウ 128:その他の|控除減価|率|エ"},
     };
     for (const Case& k : cases) {
         clsPrintRpt& r = startRun(c.report, c.groupW);
         r.CurY = 30;
-        PrintChoseiUtiwakeHead(r, k.format);
+        PrintHyokaHeadChosei(r, k.format);
         EXPECT_EQ(captions().toStdString(), k.captions) << k.format;
         EXPECT_EQ(r.CurY, 50) << k.format;
     }

@@ -173,9 +173,9 @@ protected:
     {
         clsPrintRpt& r = startRun(s.report, group);
         if (std)
-            PrintDcfCashFlowStd(r, *record(node));
+            PrintCashFlowTableStd(r, *record(node));
         else
-            PrintDcfCashFlow(r, *record(node));
+            PrintCashFlowTable(r, *record(node));
         return valuationTexts(*doc);
     }
 };
@@ -304,8 +304,8 @@ TEST_F(DcfSheetsTest, MissingHeaderAndCells)
 TEST_F(DcfSheetsTest, UnitReadsTheWholeNumber)
 {
     clsPrintRpt& r = startRun(s.report, s.stdGroup);
-    EXPECT_EQ(GetDListUnit(r, s.report, s.stdDcf, 17), 0.001);
-    EXPECT_EQ(GetDListUnit(r, s.report, s.dcf, 17), 1);
+    EXPECT_EQ(GetCashFlowScale(r, s.report, s.stdDcf, 17), 0.001);
+    EXPECT_EQ(GetCashFlowScale(r, s.report, s.dcf, 17), 1);
     EXPECT_EQ(GetDListValue(r, s.report, s.stdDcf, 17, 2, 1), 1234567890.0);
     EXPECT_EQ(GetDListValue(r, s.report, s.stdDcf, 17, 9, 1), 0);
 }
@@ -354,9 +354,9 @@ TEST_F(IncomeTablesTest, GroupValueTable)
         const char* formula;
         const char* value;
     } cases[] = {
-        {0, "評価額|(円)|ｱ×ｲ×ｳ×ｴ=ｵ", "151-188"},
-        {1, "評価額|(円)|ｱ×ｲ×ｳ-ｴ=ｵ", "151-188"},
-        {2, "評価額|(円)|ｱ×ｲ×ｳ=ｴ", "128-188"},
+        {0, "評価額|(円)||ｱ×ｲ×ｳ×ｴ=ｵ", "151-188"},
+        {1, "評価額|(円)||ｱ×ｲ×ｳ-ｴ=ｵ", "151-188"},
+        {2, "評価額|(円)||ｱ×ｲ×ｳ=ｴ", "128-188"},
     };
     for (const Case& c : cases) {
         setValuationOption(db, s.report, s.shinGroup, "その他の控除減価", c.kojo);

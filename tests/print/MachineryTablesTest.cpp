@@ -6,7 +6,7 @@
 
 #include "support/PrintFixtures.h"
 
-#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/DrawKyoyoUtiwakeRule.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintKyoyoKakaku.h"
@@ -49,9 +49,9 @@ protected:
 
 // Section １ of format 0 over group Ｋ: the machinery heading after the lot
 // and the building, its reason text, one table per item with its own caption
-// rows from ア, the market column, the item's class wrapped at 16 units, the
-// directly assessed item slashed but priced, the present-value text only
-// where there is one; the third list gets the heading's item and the result
+// rows from ア, the market column, the item's class wrapped at 16 units
+// (6 pt for three lines), the directly assessed item slashed but priced, the
+// present-value text only where there is one; the third list gets the heading's item and the result
 // sign once.
 TEST_F(MachineryTablesTest, SectionOneWithMachinery)
 {
@@ -74,7 +74,7 @@ TEST_F(MachineryTablesTest, SectionOneWithMachinery)
     // Where the cells stand: cost to 120, rate to 137, market to 155, price to 190.
     const QStringList boxed = valuationTexts(*doc, true);
     for (const char* cell : {" 0-120 10 3,000,000", " 0-137 10 0.40", " 0-155 10 0.90", " 0-190 10 1,080,000",
-                             " 44-91 10 旋盤", " 0-190 10 500,000"})
+                             " 44-91 6 旋盤", " 0-190 10 500,000"})
         EXPECT_EQ(boxed.filter(QString::fromUtf8(cell)).size(), 1) << cell << '\n' << boxed.join('\n').toStdString();
     // Each item's table has its own caption rows.
     for (const char* caption : {" 156-192 10 機械器具等", " 138-156 10 市場性", " 121-138 10 現 価 率", " 91-121 10 査定"})
@@ -235,7 +235,7 @@ TEST_F(MachineryTablesTest, BreakdownRulesByTheOptions)
         setValuationOption(db, s.report, s.kikaiGroup, "供用その他の控除減価率", c.kojo);
         clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
         r.CurY = 100;
-        DrawKyoyoUchiwakeRow(r, 9, c.lines);
+        DrawKyoyoUtiwakeRule(r, 9, c.lines);
         EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), c.rules) << c.market << c.senyu << c.kojo << c.lines;
         EXPECT_DOUBLE_EQ(r.CurY, 100);
     }

@@ -274,7 +274,7 @@ TEST_F(ValueDecisionTest, SpousesRightFormat)
     EXPECT_EQ(slashes.count(QStringLiteral("101-112")), 1);  // land 4's zero occupancy
     EXPECT_EQ(valuationTexts(*doc, true).filter(QStringLiteral(" 35-151 10 一括価格（合計）")).size(), 1);
     startRun(h.report, h.groupW);
-    DrawHyokaHanteiHaiguRow(*run, 9, true);
+    DrawHyokaHanteiRowHaigu(*run, 9, true);
     EXPECT_EQ(valuationRules(*doc, 33, 188).toStdString(), "44 67 90 101 112 123 141 / 159 188");
 }
 
@@ -309,9 +309,9 @@ TEST_F(ValueDecisionTest, IncomeFormatCaptionsByTheOtherDeduction)
         option(h.groupX, "その他の控除減価", c.kojo);
         clsPrintRpt& r = startRun(h.report, h.groupX);
         if (c.debt)
-            PrintHyokaHanteiHikiukeHead(r, 0);
+            PrintHyokaHanteiHeadSaimu(r, 0);
         else
-            PrintHyokaHanteiChoseiHead(r, 0);
+            PrintHyokaHanteiHeadShueki(r, 0);
         EXPECT_EQ(valuationRules(*doc, 33, 188).toStdString(), c.rules) << c.debt << c.kojo;
         // The 24 mm caption's formula is broken before a "×" to fit its column.
         QStringList t = valuationTexts(*doc, false).mid(1);
@@ -470,7 +470,7 @@ TEST_F(ValueDecisionTest, IncomeFormatRowsOverAPageBreak)
 
     // Rules of a merged row: the top edge left open over 44 to 72.
     clsPrintRpt& m = startRun(h.report, h.groupX);
-    DrawHyokaHanteiChoseiRow(m, 9, true, true);
+    DrawHyokaHanteiRowShueki(m, 9, true, true);
     QStringList tops;
     for (const ReportItem& item : doc->page(0).items())
         if (item.kind == ReportItem::Kind::Line && item.h == 0 && item.penWidth == 1)

@@ -16,7 +16,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportDocument.h"
-#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/DrawKyoyoUtiwakeRule.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/PrintSanshutuKatei.h"
 #include "print/PrintSikitiRiyokenSection.h"
@@ -60,7 +60,7 @@ inline void printGroupTables(clsPrintRpt& run, std::int32_t group)
         return;
     PrintIkkatuKakaku(run, group);
     for (double height : {17.0, 9.0, 9.0}) {
-        DrawKyoyoUchiwakeRow(run, height, true);
+        DrawKyoyoUtiwakeRule(run, height, true);
         run.CurY += height;
     }
 }

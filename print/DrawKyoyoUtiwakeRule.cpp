@@ -1,10 +1,10 @@
-#include "print/DrawKyoyoUchiwakeRow.h"
+#include "print/DrawKyoyoUtiwakeRule.h"
 
 #include "print/clsPrintRpt.h"
 
 #include <vector>
 
-void DrawKyoyoUchiwakeRow(clsPrintRpt& run, double height, bool lines)
+void DrawKyoyoUtiwakeRule(clsPrintRpt& run, double height, bool lines)
 {
     const std::int32_t market = run.Option.Settei("供用市場性修正率");
     const bool senyu = run.Option.Settei("供用占有減価") != 1;

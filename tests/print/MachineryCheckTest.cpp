@@ -1,0 +1,74 @@
+// The machinery price table as printed: an item's class stays inside its row
+// however many lines it wraps onto.
+
+#include "print/ValuationPages.h"
+
+#include "support/PrintFixtures.h"
+
+#include "print/PrintKyoyoKakaku.h"
+#include "print/clsPrintRpt.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MachineryCheckTest : public ValuationRunTest {
+protected:
+    void SetUp() override
+    {
+        ValuationRunTest::SetUp();
+        s = print_fixtures::buildBuildings(db);
+    }
+    print_fixtures::Buildings s;
+};
+
+}  // namespace
+
+// One line keeps 10 pt and the 9 mm row; two and three lines are drawn
+// smaller (9 and 6 pt) inside the row; a class that 6 pt cannot hold makes the row taller,
+// the price column closed at its foot and the item's text below it.
+TEST_F(MachineryCheckTest, ClassStaysInsideItsRow)
+{
+    struct Case {
+        const char* kbn;
+        double size;
+        double row;
+    } cases[] = {
+        {"空調設備", 10, 9},
+        {"旋盤及び附属の工作機械一式", 9, 9},
+        {"旋盤及び附属の工作機械一式（据付工事を含む）", 6, 9},
+        {"旋盤及び附属の工作機械一式（据付工事を含む）、フライス盤、ボール盤、研削盤及びこれらの附属品一式", 6, 0},
+    };
+    for (const Case& c : cases) {
+        db.execute(QStringLiteral("UPDATE T_KYOYO SET F_KIKAIKBN = ? WHERE F_BUKKEN_CODE = ?"),
+                   {vb::Variant(QString::fromUtf8(c.kbn)), vb::Variant(s.kikai1)});
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        r.CurY = 40;
+        PrintKyoyoKakaku(r, s.kikaiGroup);
+        const ReportPage& page = doc->page(0);
+        const QString first = QString::fromUtf8(c.kbn).left(2);
+        const ReportItem* kbn = nullptr;
+        for (const ReportItem& item : page.items())
+            if (!kbn && item.kind == ReportItem::Kind::Text && item.text.startsWith(first))
+                kbn = &item;
+        ASSERT_TRUE(kbn) << c.kbn;
+        EXPECT_EQ(kbn->font.size, c.size) << c.kbn;
+        // The row starts 17 mm below 40; its foot is the first bold line
+        // under the price column below the caption rows.
+        double foot = 0;
+        for (const ReportItem& item : page.items())
+            if (item.kind == ReportItem::Kind::Line && item.penWidth != 1 && item.h == 0 &&
+                valuationMm(item.y) > 57 && foot == 0)
+                foot = valuationMm(item.y);
+        if (c.row > 0)
+            EXPECT_EQ(foot, 57 + c.row) << c.kbn;
+        else
+            EXPECT_GT(foot, 57 + 9) << c.kbn;
+        EXPECT_LE(valuationMm(kbn->y + kbn->h) - 1, foot) << c.kbn;
+        // The item's present-value text follows 6 mm under the row.
+        for (const ReportItem& item : page.items())
+            if (item.kind == ReportItem::Kind::Text && item.text.startsWith(QStringLiteral("経過年数")))
+                EXPECT_EQ(valuationMm(item.y), foot + 6) << c.kbn;
+    }
+}
