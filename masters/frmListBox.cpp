@@ -154,16 +154,20 @@ void frmListBox::keepToPlacedFrame()
 {
     // A first showing has only other windows' frames to go by, and a window
     // not yet framed is placed by its client area: once framed, the list is
-    // put where its frame was meant to be.
-    if (!isVisible() || !windowHandle() || placedFrame_.isEmpty() || corrections_ >= 2)
+    // put with its frame where the frame was meant to be.
+    if (!isVisible() || !windowHandle() || placedFrame_.isEmpty() || corrections_ >= 8)
         return;
     const QMargins own = windowHandle()->frameMargins();
-    if (own.isNull() || frameGeometry() == placedFrame_)
+    const QRect now = frameGeometry();
+    if (own.isNull() || now == placedFrame_)
         return;
     ++corrections_;
-    resize(std::max(1, placedFrame_.width() - own.left() - own.right()),
-           std::max(1, placedFrame_.height() - own.top() - own.bottom()));
-    move(placedFrame_.topLeft());
+    const QSize client(std::max(1, placedFrame_.width() - own.left() - own.right()),
+                       std::max(1, placedFrame_.height() - own.top() - own.bottom()));
+    if (size() != client)
+        resize(client);
+    if (now.topLeft() != placedFrame_.topLeft())
+        windowHandle()->setFramePosition(placedFrame_.topLeft());
 }
 
 void frmListBox::LoadList(const QString& table, std::int32_t category, const QString& text, std::int32_t column)

@@ -31,11 +31,14 @@ protected:
     {
         ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
         TreeWindowsTest::SetUp();
-        // As the program opens it on a small laptop's screen.
+        // As the program opens it on a small laptop's screen, once the window
+        // manager has it (a state asked for before may go unheard).
+        ASSERT_TRUE(desktop::waitFramed(window.main));
         window.main->showMaximized();
         ASSERT_TRUE(desktop::waitUntil([this] {
             return window.main->isMaximized() && window.main->windowHandle()->isExposed() &&
-                   !window.main->windowHandle()->frameMargins().isNull();
+                   !window.main->windowHandle()->frameMargins().isNull() &&
+                   window.main->frameGeometry() == window.main->screen()->availableGeometry();
         }));
         ASSERT_TRUE(desktop::waitActive(window.main));
     }
@@ -73,6 +76,9 @@ TEST_F(WindowFrameTest, ThePreviewLiesInsideTheScreenWithItsFrame)
         ~Restore() { SetPageDocumentMaker(std::move(maker)); }
     } restore{previous};
     ASSERT_NE(openScreen(QStringLiteral("frmH30")), nullptr);
+    // The tool bars wrap to the maximized window's width in a layout pass of their own.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QToolButton* preview = nullptr;
     for (auto* b : window.main->findChildren<QToolButton*>())
         if (b->defaultAction() == window.main->Tool(QStringLiteral("ID_FILE_PREVIEW")) && b->isVisible() &&
@@ -128,12 +134,13 @@ TEST_F(WindowFrameTest, AListAboveItsFieldEndsWhereTheFieldBegins)
     frmListBox* list = s->PickList()->List();
     ASSERT_NE(list, nullptr);
     const auto fieldRect = [field] { return QRect(field->mapToGlobal(QPoint(0, 0)), field->size()); };
-    ASSERT_TRUE(desktop::waitUntil([&] {
+    // On its way the list may pass other places; it must come to rest right above the field.
+    EXPECT_TRUE(desktop::waitUntil([&] {
         return list->isVisible() && list->windowHandle() && list->windowHandle()->isExposed() &&
-               !list->windowHandle()->frameMargins().isNull() && !list->frameGeometry().intersects(fieldRect());
+               !list->windowHandle()->frameMargins().isNull() &&
+               list->frameGeometry().bottom() + 1 == fieldRect().top();
     })) << "list " << list->frameGeometry().y() << "+" << list->frameGeometry().height() << ", field "
         << fieldRect().y();
-    EXPECT_EQ(list->frameGeometry().bottom() + 1, fieldRect().top()) << "the list is not right above its field";
 }
 
 }  // namespace
