@@ -45,14 +45,17 @@ struct GroupRow {
 
 // Every group of the report, evaluated or not, with each lot number its nodes
 // carry (lots are taken from the nodes: a lot row can outlive its lands); a
-// group without nodes gives one row with an empty lot number.
+// group without nodes gives one row with an empty lot number. Only the kinds
+// that are arranged in lots count (a standard lot or an income node has no
+// lot), and a lot compares as the lot screens compare it: no number is the
+// empty lot.
 std::vector<GroupRow> groupRows(clsPrintRpt& run)
 {
     static constexpr RecordSql<ClsTTree> groups(
         "SELECT F_CODE, F_HYOKA_CHK, F_CHILDREN FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 1 ORDER BY F_ROW");
     static constexpr RecordSql<ClsTTree> lots(
-        "SELECT DISTINCT F_KAKUTI_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE <> 1 "
-        "ORDER BY F_KAKUTI_NO");
+        "SELECT COALESCE(F_KAKUTI_NO, '') COLLATE JETTEXT AS N FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+        "AND F_BUKKEN_TYPE IN (2, 3, 5, 10, 12, 13, 15) GROUP BY N ORDER BY N");
     std::vector<GroupRow> rows;
     dao::Recordset g = run.Db().openSnapshot(groups, {vb::Variant(run.ReportCode())});
     for (; !g.eof(); g.moveNext()) {
@@ -159,7 +162,7 @@ private:
             "AND F_TOTI_TYPE IN (0, 1) ORDER BY F_ROW");
         static constexpr RecordSql<ClsTTree> ofLot(
             "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-            "AND F_TOTI_TYPE IN (0, 1) AND F_KAKUTI_NO = ? ORDER BY F_KAKUTI_NO, F_ROW");
+            "AND F_TOTI_TYPE IN (0, 1) AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY F_KAKUTI_NO, F_ROW");
         dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
         if (byLot)
             params.push_back(vb::Variant(row.lot));
@@ -201,7 +204,7 @@ private:
             "ORDER BY F_ROW");
         static constexpr RecordSql<ClsTTree> ofLot(
             "SELECT F_CODE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
-            "AND F_KAKUTI_NO = ? ORDER BY F_KAKUTI_NO, F_ROW");
+            "AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY F_KAKUTI_NO, F_ROW");
         dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
         if (byLot)
             params.push_back(vb::Variant(row.lot));

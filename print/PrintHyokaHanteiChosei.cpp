@@ -233,11 +233,10 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
     run.PrintBun(NullToStr(g.COLDATA(ClsTGroup::col("F_HYOKA_HANTEI_BUN"))).toString(), 12, 76, 29, 6, false, true);
 
     const HanteiChoseiLayout l = choseiLayout(run, debt);
-    const bool lumpSums = sharedUse == 0 && ikkatu != 1;
     ValueTableSteps steps;
     steps.head = [&] { choseiHead(run, l, sharedUse); };
     steps.close = [&](bool atBreak) {
-        // A merged row is closed by the next one: at a page's foot by a rule.
+        // A row left open for its lump-sum row is closed at a page's foot by a rule.
         if (atBreak) {
             run.SetPen(1, 1, 0);
             run.DrawLine(33, run.CurY, 188, run.CurY);
@@ -250,13 +249,11 @@ void printChoseiSection(clsPrintRpt& run, std::int32_t group, bool debt)
         DrawCentredValue(run, 33, debt ? 127 : 99, 2, QStringLiteral("一括価格（合計）"));
         DrawRightValue(run, 186, 2, FormatYen(ikkatu == 2 ? sum : stored));
     };
-    steps.withoutLump = [&](bool last) {
-        // Rows that end in a lump-sum row stay merged down to it; without
-        // lump sums every row is closed.
-        if (!lumpSums || last) {
-            run.SetPen(1, 1, 0);
-            run.DrawLine(33, run.CurY, 188, run.CurY);
-        }
+    // A row that no lump-sum row follows is closed by a rule across the
+    // table, the reconciled-price column included.
+    steps.withoutLump = [&](bool) {
+        run.SetPen(1, 1, 0);
+        run.DrawLine(33, run.CurY, 188, run.CurY);
     };
     PrintValueTableRows(run, ListValuedNodes(run, group, ikkatu == 2), ikkatu, sharedUse == 0, steps);
     PrintGroupHoseiText(run, NullToStr(g.COLDATA(ClsTGroup::col("F_TOTI_HOSEI_BUN"))).toString());

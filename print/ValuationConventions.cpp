@@ -151,8 +151,10 @@ void AddKisoSign(clsPrintRpt& run, const QString& sign, bool repeated)
 
 void AddSikitiSign(clsPrintRpt& run, const QString& sign, bool repeated)
 {
-    if (!repeated)
-        run.SikitiSignList += sign + QLatin1Char(',');
+    // Lots whose tables end in the same sign are quoted once.
+    const QString entry = sign + QLatin1Char(',');
+    if (!repeated && !run.SikitiSignList.endsWith(entry))
+        run.SikitiSignList += entry;
 }
 
 void AddSignListItem(QString& list, const QString& item)

@@ -782,7 +782,9 @@ TEST_F(ValuationTablesTest, SiteUseRightSection)
 0 166 140-147.4 7 賃借権
 0 170 0-159 10 0.60
 0 167 0-186 10 2,880,000)");
-    EXPECT_EQ(r.SikitiSignList.toStdString(), "ウ,ク,ク,");
+    // The out-of-petition table ends in the sign the list already ends with:
+    // the list names it once.
+    EXPECT_EQ(r.SikitiSignList.toStdString(), "ウ,ク,");
     // Kind 10 follows the heading's word; sites of kind 12 count as its lots.
     heading("F_KENGAI_CHK", vb::Variant(std::int16_t(2)));
     db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 12 WHERE F_CODE = ?"), {vb::Variant(v.site5)});

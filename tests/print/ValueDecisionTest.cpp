@@ -328,10 +328,11 @@ TEST_F(ValueDecisionTest, IncomeFormatSectionAndLumpSums)
     struct Case {
         int ikkatu;
         QStringList lumps;
+        int ruledRows;  // rows that no lump-sum row follows
     } cases[] = {
-        {0, {"49,999,999"}},
-        {1, {}},
-        {2, {"20,000,001", "29,999,999"}},
+        {0, {"49,999,999"}, 1},
+        {1, {}, 2},
+        {2, {"20,000,001", "29,999,999"}, 0},
     };
     for (const Case& c : cases) {
         groupColumn(h.groupX, "F_IKKATU_CHK", vb::Variant(std::int16_t(c.ikkatu)));
@@ -347,15 +348,14 @@ TEST_F(ValueDecisionTest, IncomeFormatSectionAndLumpSums)
             if (t[k] == QStringLiteral("一括価格（合計）"))
                 lumps << t.value(k + 1);
         EXPECT_EQ(lumps.join(' ').toStdString(), c.lumps.join(' ').toStdString()) << c.ikkatu;
-        // Full-width thin rules: the caption's box, each lump-sum row's box and,
-        // without lump sums, one under every row; rows that end in a lump sum
-        // stay merged down to it.
+        // Full-width thin rules: the caption's box, each lump-sum row's box and
+        // one under every row that no lump-sum row follows.
         int fullRules = 0;
         for (const ReportItem& item : doc->page(1).items())
             if (item.kind == ReportItem::Kind::Line && item.h == 0 && valuationMm(item.x) == 33 &&
                 valuationMm(item.x + item.w) == 188 && item.penWidth == 1)
                 ++fullRules;
-        EXPECT_EQ(fullRules, 2 + 2 * int(c.lumps.size()) + (c.ikkatu == 1 ? 2 : 0))
+        EXPECT_EQ(fullRules, 2 + 2 * int(c.lumps.size()) + c.ruledRows)
             << c.ikkatu;
     }
     // Shared-use items: ① 不動産の内訳価格, "内訳価格", no lump sum.
