@@ -320,6 +320,9 @@ void PrintTateTotal(clsPrintRpt& run, std::int32_t building, int titleFlag)
     if (rs.eof())
         return;
     const std::int32_t kind = CnvLngVal(rs.value(0));
+    // The heading goes with its caption rows and first row, never alone at a page's foot.
+    if (run.BottomY < run.CurY + 6 + 17 + 9)
+        run.AddRptPage(12);
     run.PageCanvas->setAlignment(0);
     double pitch = 6;
     QString heading = QStringLiteral("建物の合計");
