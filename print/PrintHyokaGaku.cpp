@@ -15,6 +15,7 @@
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTHyodai.h"
+#include "records/ClsTRyuboku.h"
 #include "records/ClsTTree.h"
 
 #include <memory>
@@ -99,8 +100,8 @@ public:
             first = false;
             const bool lumpSum = mode == 2 ? CountTotiInKakuti(db_, report_, row.code, row.lot) > 1
                                            : row.children > 1 && mode != 1;
-            const std::int32_t trees = format == 11 ? CountBukken(db_, row.code, 13, row.lot, report_) : 0;
             const bool byLot = mode == 2;
+            const std::int32_t trees = format == 11 ? treeCount(row, byLot) : 0;
             if (lumpSum) {
                 QString caption = QStringLiteral("　一　　括　　価　　格　");
                 if (run_.Option.Settei(QStringLiteral("グループ名印刷")) == 0)
@@ -197,6 +198,20 @@ private:
         }
     }
 
+    // The standing trees of the block: a lump sum per lot counts the lot's,
+    // one of the whole group every lot's (the group's first lot is no
+    // measure of them).
+    std::int32_t treeCount(const GroupRow& row, bool byLot)
+    {
+        static constexpr RecordSql<ClsTTree> ofLot(
+            "SELECT COUNT(*) FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
+            "AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT");
+        if (!byLot)
+            return CountBukken(db_, row.code, 13, QString(), report_);
+        dao::Recordset rs = db_.openSnapshot(ofLot, {vb::Variant(report_), vb::Variant(row.code), vb::Variant(row.lot)});
+        return rs.eof() ? 0 : CnvLngVal(rs.value(0));
+    }
+
     void treeRows(const GroupRow& row, bool byLot)
     {
         static constexpr RecordSql<ClsTTree> all(
@@ -208,7 +223,17 @@ private:
         dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
         if (byLot)
             params.push_back(vb::Variant(row.lot));
-        const double sum = SumRyubokuField(db_, report_, row.code, row.lot, QStringLiteral("F_IKKATU_KAKAKU"));
+        static constexpr RecordSql<ClsTTree, ClsTRyuboku> groupSum(
+            "SELECT SUM(T_RYUBOKU.F_IKKATU_KAKAKU) FROM T_TREE INNER JOIN T_RYUBOKU "
+            "ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
+            "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_HYOKA_CHK <> 0 AND T_RYUBOKU.F_ROW = 0");
+        double sum = 0;
+        if (byLot) {
+            sum = SumRyubokuField(db_, report_, row.code, row.lot, QStringLiteral("F_IKKATU_KAKAKU"));
+        } else {
+            dao::Recordset s = db_.openSnapshot(groupSum, {vb::Variant(report_), vb::Variant(row.code)});
+            sum = s.eof() ? 0.0 : CnvNumVal(s.value(0));
+        }
         if (run_.HyodaiNum(ClsTHyodai::col("F_RYUBOKU_UTIWAKE_PRN_CHK")) == 1 && sum == 0)
             return;
         dao::Recordset rs = db_.openSnapshot(byLot ? ofLot.str() : all.str(), params);
