@@ -1,6 +1,7 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/EventLoopChoice.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/QtTranslations.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     ui::setProgramTitle(QStringLiteral("クエルボ"));
     ui::installMessageBoxes();
     ui::installWindowPlacement();
+    ui::installFocusReturn();
     SetAppFolder(QCoreApplication::applicationDirPath());
     RegisterBuildingForms();
     RegisterLandForms();

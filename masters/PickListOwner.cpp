@@ -9,6 +9,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/vb/VbError.h"
 
 #include <QApplication>
@@ -195,6 +196,10 @@ void PickListOwner::onListEnter(const QString& text)
     QWidget* field = current_;
     if (!field || !owner_)
         return;
+    // Back from the list to the owner: asked while the list still has the
+    // focus, before anything hides it, so that the window manager hands the
+    // focus straight over instead of letting it fall to no window.
+    ui::activateWindow(owner_->window());
     bool number = false;
     try {
         if (auto* n = qobject_cast<ctl::ImNumber*>(field)) {
@@ -217,14 +222,16 @@ void PickListOwner::onListEnter(const QString& text)
         ShowErrMsg(e);
         return;
     }
+    // The owner's handling of the choice may close the list (a number field's
+    // Enter does), which forgets the field: the focus moves on all the same.
+    const QPointer<QWidget> written = field;
     if (number)
         emit ChoiceWritten(field);
     else
         emit TextWritten(field);
-    if (!current_)
+    if (!written || !owner_)
         return;
-    // Back from the list to the owner, then on to the next field.
-    owner_->window()->activateWindow();
+    // On to the next field (the owner's window was asked back above).
     if (keepFocus_) {
         // The field stays current, so taking the focus back does not reopen the list.
         field->setFocus(Qt::OtherFocusReason);

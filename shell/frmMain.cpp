@@ -339,6 +339,9 @@ void frmMain::AddChild(QWidget* window)
 {
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Nor does the frame round a screen: a click on a button that takes no
+    // focus (a dialog's button) leaves the field its focus.
+    sub->setFocusPolicy(Qt::NoFocus);
     connect(window, &QObject::destroyed, sub, [sub] { sub->close(); });
     // The standard-lot master screen hides the home screen: closed by its
     // close box, as by 戻る, it gives the home screen back.

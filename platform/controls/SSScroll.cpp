@@ -7,6 +7,9 @@ namespace ctl {
 SSScroll::SSScroll(QWidget* parent) : QScrollArea(parent), canvas_(new QWidget)
 {
     setWidgetResizable(false);
+    // A container takes no focus of its own: a click on its page or on a
+    // button that takes none leaves the focus in the field that had it.
+    setFocusPolicy(Qt::NoFocus);
     canvas_->setAutoFillBackground(true);
     canvas_->resize(0, 0);
     setWidget(canvas_);

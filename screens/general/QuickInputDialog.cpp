@@ -313,6 +313,8 @@ void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int
         MakeBun();
     else
         bun_->setText(ShownBun(bun));
+    // The window opens on its first input, not on the sentence box below.
+    focus_.FirstControls();
 }
 
 void QuickInputDialog::Load_Data(std::int32_t report)

@@ -3,16 +3,57 @@
 // the code and its name arrive and the next key lands in the next field.
 #include "sweep/TreeWindowsFixture.h"
 
+#include "common/widgets/ClsFocus.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/ListBox.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "support/DesktopInput.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
+
+std::string describe(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+        .arg(ctl::arrayIndex(w))
+        .toStdString();
+}
+
+enum class Pick { Enter, DoubleClick, OkButton };
+
+const char* pickName(Pick how)
+{
+    switch (how) {
+    case Pick::Enter:
+        return "Enter";
+    case Pick::DoubleClick:
+        return "double click";
+    case Pick::OkButton:
+        return "OK";
+    }
+    return "";
+}
+
+// One choice: on the screen, into the field, the row whose text begins with
+// `row` ("" for the one Down lands on), then what the field and its name show.
+struct Choice {
+    const char* screen;
+    bool number;
+    int index;
+    Pick how;
+    const char* row;
+    const char* shown;  // the code (or text) the field shows after the choice
+    int nameIndex;      // the text field that shows the code's name, -1 for none
+};
 
 class PickListChoiceTest : public TreeWindowsTest {
 protected:
@@ -25,6 +66,8 @@ protected:
 
     ReportScreenFrame* openScreen(const QString& name)
     {
+        if (auto* open = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)); open && open->isVisible())
+            return open;
         for (QTreeWidgetItem* n : allItems())
             if (screenNameOf(n) == name) {
                 view()->scrollToItem(n);
@@ -37,25 +80,104 @@ protected:
             }
         return nullptr;
     }
+
+    // The list's row whose text begins with the prefix; -1 for none.
+    static int rowOf(ctl::ListBox* list, const QString& prefix)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(prefix))
+                return i;
+        return -1;
+    }
+
+    // A click on the row selects it. The list may still be on its way to
+    // where the window manager puts it; a person clicks again where it now is.
+    static bool clickRow(ctl::ListBox* rows, int row)
+    {
+        rows->scrollToItem(rows->item(row));
+        for (int tries = 0; tries < 3; ++tries) {
+            desktop::click(rows->viewport(), rows->visualItemRect(rows->item(row)).center());
+            if (desktop::waitUntil([rows, row] { return rows->currentRow() == row; }, 2000))
+                return true;
+        }
+        return false;
+    }
+
+    // Chooses as a person does; "" when the list could be driven.
+    QString choose(frmListBox* list, const Choice& c)
+    {
+        ctl::ListBox* rows = list->list();
+        const int row = *c.row ? rowOf(rows, QString::fromUtf8(c.row)) : -1;
+        if (*c.row && row < 0)
+            return QStringLiteral("no row %1 in the list").arg(QString::fromUtf8(c.row));
+        switch (c.how) {
+        case Pick::Enter:
+            desktop::down();
+            if (!desktop::waitFocus(rows))
+                return QStringLiteral("Down did not move into the list");
+            for (int i = rows->currentRow(); row >= 0 && i < row; ++i)
+                desktop::down();
+            desktop::enter();
+            break;
+        case Pick::DoubleClick:
+            if (!clickRow(rows, row))
+                return QStringLiteral("a click does not select the row");
+            desktop::doubleClick(rows->viewport(), rows->visualItemRect(rows->item(row)).center());
+            break;
+        case Pick::OkButton:
+            if (row >= 0 && !clickRow(rows, row))
+                return QStringLiteral("a click does not select the row");
+            desktop::click(list->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+            break;
+        }
+        return QString();
+    }
 };
 
-TEST_F(PickListChoiceTest, EnterInTheListMovesOnFromTheCodeField)
+// On the standard lot, its prefecture and zoning codes (number fields with
+// their names beside them), and on the cover an era (a text field).
+TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
 {
-    ReportScreenFrame* s = openScreen(QStringLiteral("frmH80"));
-    ASSERT_NE(s, nullptr);
-    ctl::ImNumber* ken = s->ImNumber1[24];
-    desktop::click(ken);
-    ASSERT_TRUE(desktop::waitFocus(ken));
-    frmListBox* list = s->PickList()->List();
-    ASSERT_TRUE(desktop::waitUntil([list] { return list && list->isVisible(); }));
-    desktop::down();
-    desktop::enter();
-    ASSERT_TRUE(desktop::waitUntil([ken] { return QApplication::focusWidget() && QApplication::focusWidget() != ken &&
-                                                  !ken->isAncestorOf(QApplication::focusWidget()); }))
-        << "the focus stays in the code field";
-    desktop::type(QStringLiteral("7"));
-    EXPECT_EQ(ken->value(), 1);
-    EXPECT_EQ(s->ImText1[9]->text(), QStringLiteral("北海道"));
+    const Choice choices[] = {
+        {"frmH80", true, 24, Pick::Enter, "", "1", 9},
+        {"frmH80", true, 29, Pick::DoubleClick, "1-", "1", 13},
+        {"frmH80", true, 24, Pick::OkButton, "11-", "11", 9},
+        {"frmH10", false, 18, Pick::Enter, "", nullptr, -1},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(testing::Message() << c.screen << (c.number ? " ImNumber1(" : " ImText1(") << c.index << ") by "
+                                        << pickName(c.how));
+        ReportScreenFrame* s = openScreen(QString::fromLatin1(c.screen));
+        ASSERT_NE(s, nullptr);
+        ctl::ImEdit* field = c.number ? static_cast<ctl::ImEdit*>(s->ImNumber1[c.index]) : s->ImText1[c.index];
+        ASSERT_NE(field, nullptr);
+        clsFocus order;
+        order.SetControls(s);
+        QWidget* next = order.GetNextControl(field, false);
+        ASSERT_NE(next, nullptr);
+        desktop::click(field);
+        ASSERT_TRUE(desktop::waitFocus(field));
+        frmListBox* list = s->PickList()->List();
+        ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 0; }));
+        // Where the window manager put it, as the person sees it.
+        ASSERT_TRUE(desktop::waitFramed(list));
+        const QString expected = c.shown ? QString::fromUtf8(c.shown) : list->list()->item(0)->text();
+        const QString failed = choose(list, c);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+        EXPECT_TRUE(desktop::waitFocus(next)) << "the focus is on " << describe(QApplication::focusWidget());
+        EXPECT_EQ(field->text(), expected);
+        QString name;
+        if (c.nameIndex >= 0) {
+            name = s->ImText1[c.nameIndex]->text();
+            EXPECT_FALSE(name.isEmpty()) << "no name for the code";
+        }
+        auto* typedInto = qobject_cast<ctl::ImEdit*>(ctl::controlOf(QApplication::focusWidget()));
+        const QString before = typedInto ? typedInto->text() : QString();
+        desktop::type(QStringLiteral("7"));
+        EXPECT_EQ(field->text(), expected) << "the key went into the field the code was chosen for";
+        if (typedInto && typedInto != field)
+            EXPECT_NE(typedInto->text(), before) << "the key went nowhere";
+    }
 }
 
 }  // namespace

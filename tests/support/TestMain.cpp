@@ -2,6 +2,7 @@
 
 #ifdef QS_TEST_WIDGETS
 #include "platform/ui/EventLoopChoice.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/WindowPlacement.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::installMessageBoxes();
     ui::installWindowPlacement();
+    ui::installFocusReturn();
     // Qt's own texts as the program shows them.
     ui::installQtTranslations();
 #else
