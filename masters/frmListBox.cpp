@@ -166,8 +166,10 @@ void frmListBox::keepToPlacedFrame()
                        std::max(1, placedFrame_.height() - own.top() - own.bottom()));
     if (size() != client)
         resize(client);
+    // The client's place, which the window system takes whatever gravity the
+    // window was made with.
     if (now.topLeft() != placedFrame_.topLeft())
-        windowHandle()->setFramePosition(placedFrame_.topLeft());
+        windowHandle()->setPosition(placedFrame_.topLeft() + QPoint(own.left(), own.top()));
 }
 
 void frmListBox::LoadList(const QString& table, std::int32_t category, const QString& text, std::int32_t column)
