@@ -163,15 +163,18 @@ void clsFocus::NextControls(QWidget* control, bool grid)
             return;  // the grid handles Enter itself
         const int maxCols = walker->maxCols();
         const int maxRows = walker->maxRows();
-        int col = walker->activeCol() + 1;
-        for (int row = walker->activeRow(); row <= maxRows; ++row, col = 1) {
+        const int fromCol = walker->activeCol(), fromRow = walker->activeRow();
+        int col = fromCol + 1;
+        for (int row = fromRow; row <= maxRows; ++row, col = 1) {
             if (row < 1 || walker->isRowHidden(row))
                 continue;
             for (; col <= maxCols; ++col) {
-                if (!walker->isColHidden(col)) {
-                    walker->setActiveCell(col, row);
+                if (walker->isColHidden(col))
+                    continue;
+                // A cell the grid refuses (a window may keep Enter off some
+                // cells) is passed by; one it moved to instead ends the move.
+                if (walker->enterCell(col, row) || walker->activeCol() != fromCol || walker->activeRow() != fromRow)
                     return;
-                }
             }
         }
     }
@@ -179,8 +182,9 @@ void clsFocus::NextControls(QWidget* control, bool grid)
     if (index < 0)
         return;
     current_ = index;
-    // Enter on the last field of the order leaves the focus there.
-    if (index == UpperBound())
+    // Enter on the last field of the order leaves the focus there, unless the
+    // window comes round to its first field.
+    if (index == UpperBound() && !wrapsFromLast_)
         return;
     for (int i = index + 1; i <= UpperBound(); ++i) {
         QWidget* w = ControlAt(i);

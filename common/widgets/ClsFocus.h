@@ -8,7 +8,8 @@
 // The Enter order of one window: its input fields (text, number, combo, check
 // and option boxes and grids that are tab stops) by tab index. Enter moves to
 // the next visible, enabled field, walks a grid's cells first where asked,
-// stays on the last field and otherwise wraps to the first. Lists, buttons,
+// stays on the last field (unless the window wraps from it) and otherwise
+// wraps to the first. Lists, buttons,
 // labels and other controls are never part of it. A window whose fields carry
 // no tab index (ctl::setTabIndex) is ordered by Qt's tab order instead.
 // Nothing here reports errors.
@@ -32,6 +33,9 @@ public:
     // The backward move: the previous enabled tab-stop field, from the first
     // field to the last.
     void PrevControls(QWidget* control, bool grid);
+    // Whether Enter on the field with the highest tab index goes round to the
+    // first field as it does past any other last shown field; off by default.
+    void SetWrapsFromLast(bool on) { wrapsFromLast_ = on; }
     // The current field; nullptr when there is none.
     QWidget* CurrentControl() const;
     // Makes the control current; unchanged when it is not registered.
@@ -51,4 +55,5 @@ private:
     QPointer<QWidget> window_;
     std::vector<QPointer<QWidget>> controls_;
     int current_ = -1;
+    bool wrapsFromLast_ = false;
 };

@@ -18,6 +18,13 @@ public:
     virtual bool isRowHidden(int row) const = 0;
     // Makes the cell the active one (the grid's action 0).
     virtual void setActiveCell(int col, int row) = 0;
+    // Enter's move to the cell, as a person's move: the control may refuse it
+    // or go elsewhere instead (whether it went there).
+    virtual bool enterCell(int col, int row)
+    {
+        setActiveCell(col, row);
+        return true;
+    }
 };
 
 }  // namespace ctl

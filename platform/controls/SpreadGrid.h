@@ -71,6 +71,8 @@ public:
     int activeRow() const override;
     // Makes (col, row) the active cell without events (action 0 at that cell).
     void setActiveCell(int col, int row) override;
+    // Leaves the active cell as the user's move does (leaveCell may refuse).
+    bool enterCell(int col, int row) override { return userMoveTo(col, row); }
 
     // Carries out an action code (spread::Action) on the addressed cells.
     // Unknown codes raise VbError 380.

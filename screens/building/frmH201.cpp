@@ -89,11 +89,18 @@ void frmH201::buildPage()
     g->addWidget(PageLabel(QStringLiteral("評価額－内訳価格の「（マンション）」も変更されます")), r++, 1, 1, 2);
     text(8, QStringLiteral("マンション名"), QString(), true, {});
 
+    // The count beside the use is made after it: the Enter order reads the line left to right.
+    auto* kosuRow = new QWidget(BuildParent());
+    text(15, QStringLiteral("建物の用途"), QStringLiteral("用途現況"), false, {kosuRow});
     ctl::ImNumber* kosu = AddNumber(frmH201Model::kKosu, QString(), QStringLiteral("【総戸数】"),
                                     QStringLiteral("#,##0"), 0, 99999);
     kosu->setFixedWidth(70);
-    text(15, QStringLiteral("建物の用途"), QStringLiteral("用途現況"), false,
-         {PageLabel(QStringLiteral("（総戸数")), kosu, PageLabel(QStringLiteral("戸）"))});
+    auto* kosuLine = new QHBoxLayout(kosuRow);
+    kosuLine->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {static_cast<QWidget*>(PageLabel(QStringLiteral("（総戸数"))), static_cast<QWidget*>(kosu),
+                       static_cast<QWidget*>(PageLabel(QStringLiteral("戸）")))})
+        kosuLine->addWidget(w);
+    kosuLine->addStretch(1);
     g->addWidget(PageLabel(QStringLiteral("※建物の用途に続けてカッコで印字されます。０の場合は出力されません。")), r++,
                  1, 1, 2);
 

@@ -115,12 +115,15 @@ void frmH40::buildPage1()
         n->setFixedWidth(width);
         return n;
     };
+    // Made in the order they read: the Enter order is the order of making.
+    ctl::ImNumber* year = dateNumber(2, 50);
+    ctl::ImNumber* month = dateNumber(3, 40);
+    ctl::ImNumber* day = dateNumber(17, 40);
     ctl::ImNumber* zanka = AddNumber(20, QString(), QStringLiteral("【残価率】"), QStringLiteral("#0.0"), 0, 100);
     zanka->setFixedWidth(80);
     g->addWidget(lblKakakuKbn_, r, 0);
-    g->addWidget(PackedRow({era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
-                         PageLabel(QStringLiteral("月")), dateNumber(17, 40), PageLabel(QStringLiteral("日")),
-                         PageLabel(QStringLiteral("　残価率（％）")), zanka}),
+    g->addWidget(PackedRow({era, year, PageLabel(QStringLiteral("年")), month, PageLabel(QStringLiteral("月")), day,
+                         PageLabel(QStringLiteral("日")), PageLabel(QStringLiteral("　残価率（％）")), zanka}),
                  r, 1, 1, 2);
     ++r;
 
@@ -194,6 +197,7 @@ void frmH40::buildPage2()
     number(15, QStringLiteral("主たる建物の価格"));
     Label1.add(80, Label1[15]);
     SpreadGrid* annex = newGrid(1, 900, 110);
+    JoinEnterOrder(annex);
     g->addWidget(PageLabel(QStringLiteral("附属建物")), r, 0);
     g->addWidget(annex, r, 1, 1, 2);
     ++r;

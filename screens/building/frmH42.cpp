@@ -109,6 +109,9 @@ void frmH42::buildPage1()
     mh->addWidget(Option2.add(3, new ctl::OptionButton(QStringLiteral("無"), mokurokuFrame_)));
     Option2[3]->setValue(true);
     mokurokuFrame_->hide();
+    // Never shown: out of the Enter order, where they would take another field's place.
+    for (int i : {2, 3})
+        ctl::setTabStop(Option2[i], false);
 
     auto* method = new QGroupBox(QStringLiteral("現価率計算方法"), Container()->canvas());
     auto* oh = new QHBoxLayout(method);

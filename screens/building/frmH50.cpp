@@ -85,13 +85,17 @@ void frmH50::buildPage1()
         n->setFixedWidth(width);
         return n;
     };
+    // Made in the order they read: the Enter order is the order of making.
+    ctl::ImNumber* year = dateNumber(2, 50);
+    ctl::ImNumber* month = dateNumber(3, 40);
+    ctl::ImNumber* day = dateNumber(17, 40);
     const BuildingField& zf = model_.engine.fields()[20];
     ctl::ImNumber* zanka = AddNumber(20, QString(), QStringLiteral("耐用年数満了時の残価率です。"), zf.format,
                                      zf.minValue, zf.maxValue);
     zanka->setFixedWidth(80);
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
-    g->addWidget(PackedRow({lblKakakuKbn_, era, dateNumber(2, 50), PageLabel(QStringLiteral("年")), dateNumber(3, 40),
-                         PageLabel(QStringLiteral("月")), dateNumber(17, 40), PageLabel(QStringLiteral("日")),
+    g->addWidget(PackedRow({lblKakakuKbn_, era, year, PageLabel(QStringLiteral("年")), month,
+                         PageLabel(QStringLiteral("月")), day, PageLabel(QStringLiteral("日")),
                          PageLabel(QStringLiteral("　残価率：")), zanka, PageLabel(QStringLiteral("％"))}),
                  r, 1, 1, 2);
     ++r;
@@ -197,9 +201,6 @@ void frmH50::buildPage2()
     head(2, QStringLiteral("現況延床面積\n（㎡）"));
     p->addWidget(number(4, QStringLiteral("現況の延床面積です。")), 1, 2);
     p->addWidget(PageLabel(QStringLiteral("現況優先で代入、手入力も可")), 2, 2);
-    p->addWidget(PackedRow({AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
-                         AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
-                 3, 2);
     times(3, QStringLiteral("×"));
     head(4, QStringLiteral("共有持分割合"));
     p->addWidget(PackedRow({number(27, QStringLiteral("共有持分割合の分子です。"), 70), PageLabel(QStringLiteral("／")),
@@ -218,6 +219,10 @@ void frmH50::buildPage2()
     times(9, QStringLiteral("＝"));
     head(10, QStringLiteral("附属建物の価格\n（円）"));
     p->addWidget(number(7, QStringLiteral("附属建物の価格です。"), 140), 1, 10);
+    // Under the area, but after the whole line in the Enter order, which reads the line first.
+    p->addWidget(PackedRow({AddCheck(0, QString(), QStringLiteral(".00表示"), QString()),
+                         AddCheck(2, QString(), QStringLiteral("約を印字"), QString())}),
+                 3, 2);
     p->setColumnStretch(11, 1);
     g->addWidget(line, r++, 0, 1, 3);
 

@@ -172,6 +172,7 @@ void frmH60::buildPage2()
     line(QStringLiteral("建物の価格"), {field(7, QStringLiteral("建物の価格")), PageLabel(QStringLiteral("円"))});
 
     SpreadGrid* annex = newGrid(1, 900, 110);
+    JoinEnterOrder(annex);
     g->addWidget(PageLabel(QStringLiteral("附属建物")), r, 0, Qt::AlignTop);
     g->addWidget(annex, r++, 1, 1, 2);
     ctl::ImNumber* kasan = field(30, QStringLiteral("附属建物加算額"));
@@ -198,6 +199,7 @@ void frmH60::buildPage2()
 
     // The whole building's construction rows, kept on the whole-building screen.
     SpreadGrid* grid = newGrid(3, 1000, 150);
+    JoinEnterOrder(grid);
     g->addWidget(PageLabel(QStringLiteral("一棟の建物の建築時期")), r++, 0, 1, 3);
     g->addWidget(grid, r++, 0, 1, 3);
 }

@@ -27,6 +27,7 @@
 #include "screens/general/MasterPick.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -140,10 +141,11 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
     });
 
     // Enter moves along the Enter order; in a number field it hides the list
-    // first, in a code field it also looks the name up.
+    // first, in a code field it also looks the name up. A grid keeps Enter:
+    // it ends the cell's edit and moves to the next cell.
     auto* preview = new ctl::KeyPreview(this);
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
-        if (ascii != 13 || !ctl::isFieldKind(control))
+        if (ascii != 13 || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
             return;
         ascii = 0;
         if (const Field* f = fieldOf(control); f && f->number) {

@@ -233,7 +233,9 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     });
     connect(qApp, &QApplication::focusChanged, this, &ReportScreenFrame::onFocusChanged);
 
-    // Enter walks the Enter order; Ctrl+Enter (character 10) stays a line break.
+    // Enter walks the Enter order round to the first field again; Ctrl+Enter
+    // (character 10) stays a line break.
+    focus_.SetWrapsFromLast(true);
     auto* preview = new ctl::KeyPreview(this);
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
         if (ascii != 13 || !control || qobject_cast<SpreadGrid*>(control) || qobject_cast<ctl::ListBox*>(control))
@@ -244,7 +246,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             NumberEnter(number);
             pick_->Close();
         }
-        focus_.NextControls(control, false);
+        moveOn(control, false);
     });
     resize(960, 700);
 }
@@ -532,6 +534,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         ime_.SetContext(this);
         StartGrids();
         focus_.SetControls(this);
+        walkGridsOnEnter();
         openDatabases();
         // The lists and the records are read in one read of each file, not a lock per statement.
         std::optional<dao::ReadTransaction> readMaster;
@@ -1041,6 +1044,57 @@ void ReportScreenFrame::EnterGridCell(SpreadGrid* grid, int col, int row)
     // The list follows a focused grid's cells by itself; otherwise it is told.
     if (pick_->CurrentField() != grid)
         pick_->FieldFocused(grid);
+}
+
+void ReportScreenFrame::walkGridsOnEnter()
+{
+    for (SpreadGrid* grid : findChildren<SpreadGrid*>()) {
+        // A screen opened inside this one walks its own grids.
+        QWidget* owner = grid->parentWidget();
+        while (owner && !qobject_cast<ReportScreenFrame*>(owner))
+            owner = owner->parentWidget();
+        if (owner != this || std::find(enterGrids_.begin(), enterGrids_.end(), grid) != enterGrids_.end())
+            continue;
+        enterGrids_.emplace_back(grid);
+        // The grid raises the key after an edit is committed, so a typed cell
+        // is written before the move; a screen's own handler may take it first.
+        connect(grid, &SpreadGrid::keyDown, this, [this, grid](int& key, int shift) {
+            if (key != 13 || (shift & 2))
+                return;  // Ctrl+Enter stays with the grid: a line break in a multi-line cell
+            key = 0;
+            gridEnter(grid);
+        });
+    }
+}
+
+void ReportScreenFrame::gridEnter(SpreadGrid* grid)
+{
+    const int col = grid->activeCol();
+    const int row = grid->activeRow();
+    // The next visible cell, the next row's first, then the next field.
+    if (moveOn(grid, true) == grid && (grid->activeCol() != col || grid->activeRow() != row))
+        EnterGridCell(grid, grid->activeCol(), grid->activeRow());
+}
+
+QWidget* ReportScreenFrame::moveOn(QWidget* from, bool grid)
+{
+    focus_.NextControls(from, grid);
+    QWidget* now = focus_.CurrentControl();
+    // A grid that Enter comes to is walked from its first visible cell, not
+    // from wherever it was left.
+    auto* g = qobject_cast<SpreadGrid*>(now);
+    if (!g || g == from)
+        return now;
+    int col = 1, row = 1;
+    while (col < g->maxCols() && g->isColHidden(col))
+        ++col;
+    while (row < g->maxRows() && g->isRowHidden(row))
+        ++row;
+    if (col <= g->maxCols() && row <= g->maxRows()) {
+        g->setActiveCell(col, row);
+        EnterGridCell(g, col, row);
+    }
+    return now;
 }
 
 void ReportScreenFrame::JoinEnterOrder(QWidget* control)

@@ -312,6 +312,12 @@ private:
     void followActivation();
     bool isActiveScreen() const;
     void cellEntered(SpreadGrid* grid, int col, int row);
+    // Enter in each grid of the screen walks its cells, then the Enter order.
+    void walkGridsOnEnter();
+    void gridEnter(SpreadGrid* grid);
+    // The Enter move from a control (a grid's cells first with `grid`); the
+    // control that is current afterwards.
+    QWidget* moveOn(QWidget* from, bool grid);
     void showGridMaster(SpreadGrid* grid);
     void loadProperty(const QString& comment, const QString& formula, const QString& value);
     void openDatabases();
@@ -341,6 +347,7 @@ private:
     std::vector<QPointer<QWidget>> unshown_;  // boxes left empty for a value they cannot hold
     std::vector<QPointer<QWidget>> replacesTyping_;
     std::vector<const SpreadGrid*> boundGrids_;
+    std::vector<QPointer<SpreadGrid>> enterGrids_;
     QMetaObject::Connection propertyEdits_;
     QMetaObject::Connection activation_;
 

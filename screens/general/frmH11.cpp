@@ -208,13 +208,6 @@ SpreadGrid* frmH11::addGrid(int index, int page)
     JoinEnterOrder(grid);
     connect(grid, &SpreadGrid::rightClick, this,
             [this, grid](int col, int row) { gridRightClick(grid, col, row); });
-    connect(grid, &SpreadGrid::keyDown, this, [this, grid](int& key, int shift) {
-        // Ctrl+Enter stays with the grid: a line break in a multi-line cell.
-        if (key != 13 || (shift & 2))
-            return;
-        key = 0;
-        gridEnter(grid);
-    });
     connect(grid, &SpreadGrid::change, this, [this, page](int col, int row) { CellChanged(page, col, row); });
     connect(grid, &SpreadGrid::buttonClicked, this,
             [this, page](int col, int row, int) { ButtonClicked(page, col, row); });
@@ -257,17 +250,6 @@ void frmH11::gridRightClick(SpreadGrid* grid, int col, int row)
         EnterGridCell(grid, col, row);
     }
     ShowEditMenu(QCursor::pos(), true);
-}
-
-void frmH11::gridEnter(SpreadGrid* grid)
-{
-    const int col = grid->activeCol();
-    const int row = grid->activeRow();
-    // The screen's Enter order with the grid's cells in it: the next visible
-    // cell, then the next field after the last one.
-    Focus().NextControls(grid, true);
-    if (grid->activeCol() != col || grid->activeRow() != row)
-        EnterGridCell(grid, grid->activeCol(), grid->activeRow());
 }
 
 // --- grids ---------------------------------------------------------------------------------

@@ -100,7 +100,9 @@ frmH15::frmH15(QWidget* parent)
     memo(QStringLiteral("契約面積："), 6, "F_KEIYAKU_MEN", QStringLiteral("契約面積文章"), leaseTip("契約面積"));
 
     dateLine(QStringLiteral("契約期間："), join(date(0, 5, 6, 7, 8), {PageLabel(QStringLiteral("から"))}));
-    dateLine(QString(), join(date(1, 7, 0, 1, 2),
+    // The date first: the Enter order is the order of making, and arguments are made in any order.
+    std::vector<QWidget*> until = date(1, 7, 0, 1, 2);
+    dateLine(QString(), join(until,
                              {PageLabel(QStringLiteral("まで")),
                               number(3, "F_KEIYAKU_NENSU", QStringLiteral("【年数】　数値入力"), 999, 44),
                               PageLabel(QStringLiteral("年間"))}));

@@ -116,6 +116,14 @@ QWidget* TotiScreen::Pair(QWidget* a, const QString& between, QWidget* b)
     return w;
 }
 
+QWidget* TotiScreen::NumberPair(int a, const QString& commentA, const QString& between, int b,
+                                const QString& commentB)
+{
+    ctl::ImNumber* left = Number(a, commentA);
+    ctl::ImNumber* right = Number(b, commentB);
+    return Pair(left, between, right);
+}
+
 ctl::SSCommand* TotiScreen::KobetuButton(int index)
 {
     auto* b = cmdDlgKobetu.add(index, new ctl::SSCommand(QStringLiteral("内訳...")));

@@ -53,6 +53,8 @@ protected:
     static QWidget* TwoLines(QWidget* top, const QString& bottom);
     // Two fields side by side with a text between (a share as numerator "/" denominator).
     static QWidget* Pair(QWidget* a, const QString& between, QWidget* b);
+    // Two number fields made left one first, so the Enter order reads them so.
+    QWidget* NumberPair(int a, const QString& commentA, const QString& between, int b, const QString& commentB);
 
     // --- what a screen adds ------------------------------------------------------
     // After the field states, before loading (the land screen's sub-type layout).

@@ -41,7 +41,7 @@ frmH30::frmH30(QWidget* parent)
     Row(g, r, TwoLines(Caption(21, QStringLiteral("建付減価")), QStringLiteral("補正率")),
         Number(5, QStringLiteral("【建付減価補正率】　0.98等の数値入力")));
     Row(g, r, PageLabel(QStringLiteral("共有持分割合")),
-        Pair(Number(13, QString()), QStringLiteral("/"), Number(14, QString())), nullptr,
+        NumberPair(13, QString(), QStringLiteral("/"), 14, QString()), nullptr,
         PageLabel(QStringLiteral("[総括]-[設定](25)")));
     Row(g, r, TwoLines(PageLabel(QStringLiteral("市場性")), QStringLiteral("修正")),
         Number(6, QStringLiteral("【市場性修正率】　建付地価格算出前か敷地利用権価格控除のいずれか一方で考慮することができる。")),
@@ -50,10 +50,10 @@ frmH30::frmH30(QWidget* parent)
         Number(22, QStringLiteral("【競売市場性修正率】　新書式農地・林地のみ入力")), nullptr, PageLabel(kH30FarmOnly));
     g->addWidget(TwoLines(PageLabel(QStringLiteral("土地利用権")), QStringLiteral("減価修正率")), r++, 0);
     Row(g, r, PageLabel(QStringLiteral("占有減価")),
-        Pair(Number(23, kH30SenyuComment), QStringLiteral("円"), Number(24, QString())), nullptr,
+        NumberPair(23, kH30SenyuComment, QStringLiteral("円"), 24, QString()), nullptr,
         PageLabel(kH30FarmOnly));
     Row(g, r, PageLabel(QStringLiteral("その他控除減価")),
-        Pair(Number(26, kH30SenyuComment), QStringLiteral("円"), Number(27, QString())), nullptr,
+        NumberPair(26, kH30SenyuComment, QStringLiteral("円"), 27, QString()), nullptr,
         PageLabel(kH30FarmOnly));
     ctl::Label* tate = lblTate.add(0, PageLabel(QStringLiteral("建付地価格")));
     Row(g, r, TwoLines(tate, QStringLiteral("（円）")),
@@ -71,22 +71,21 @@ frmH30::frmH30(QWidget* parent)
     auto* g2 = new QGridLayout(panel2_);
     g2->setContentsMargins(0, 0, 0, 0);
     r = 0;
-    Row(g2, r, TwoLines(PageLabel(QStringLiteral("建付地価格")), QStringLiteral("（円）")),
-        Number(8, QStringLiteral("【建付地価格】　標準価格×個別格差×地積×建付減価×市場性修正")),
+    ctl::ImNumber* copy = Number(8, QStringLiteral("【建付地価格】　標準価格×個別格差×地積×建付減価×市場性修正"));
+    Row(g2, r, TwoLines(PageLabel(QStringLiteral("建付地価格")), QStringLiteral("（円）")), copy,
         AddCheck(1, QString(), QStringLiteral("価格を手入力する"), QString()));
     g2->addWidget(Caption(13, QString()), r++, 0, 1, 4);
     Row(g2, r, nullptr,
-        Pair(Number(20, QStringLiteral("【敷地利用権価格の及ぶ範囲の地積】　地積と異なる場合のみ入力する")),
-                QStringLiteral("㎡"),
-                Number(21, QStringLiteral("【敷地利用権価格の及ぶ範囲の建付地価格】　建付地価格×(敷地利用権の及ぶ範囲の地積／地積)"))),
+        NumberPair(20, QStringLiteral("【敷地利用権価格の及ぶ範囲の地積】　地積と異なる場合のみ入力する"), QStringLiteral("㎡"),
+                   21, QStringLiteral("【敷地利用権価格の及ぶ範囲の建付地価格】　建付地価格×(敷地利用権の及ぶ範囲の地積／地積)")),
         PageLabel(QStringLiteral("（円）")));
     Row(g2, r, PageLabel(QStringLiteral("敷地権")),
         Text(24, QString(), QStringLiteral("【敷地権】　リスト選択もしくは内容を文字入力もしくはリストから選択")), nullptr,
         PageLabel(QStringLiteral("ﾏﾝｼｮﾝ書式のみ")));
     Row(g2, r, PageLabel(QStringLiteral("権利割合")), Number(17, QStringLiteral("【権利割合】　数値を入力")));
     Row(g2, r, Caption(53, QString()),
-        Pair(Number(9, QStringLiteral("【敷地利用権割合】　数値を入力")), QStringLiteral("/"),
-                Number(15, QStringLiteral("【敷地利用権割合】　数値を入力"))),
+        NumberPair(9, QStringLiteral("【敷地利用権割合】　数値を入力"), QStringLiteral("/"), 15,
+                   QStringLiteral("【敷地利用権割合】　数値を入力")),
         nullptr, PageLabel(QStringLiteral("分母はﾏﾝｼｮﾝ書式のみ")));
     Row(g2, r, TwoLines(Caption(56, QString()), QStringLiteral("（円）")),
         Number(10, QStringLiteral("【敷地利用権価格】　建付地価格×敷地利用権割合")));

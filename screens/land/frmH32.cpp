@@ -26,7 +26,7 @@ frmH32::frmH32(QWidget* parent)
     Row(g, r, TwoLines(Caption(21, QStringLiteral("建付減価")), QStringLiteral("補正率")),
         Number(5, QStringLiteral("【建付減価補正率】　0.98等の数値入力")));
     Row(g, r, PageLabel(QStringLiteral("共有持分割合")),
-        Pair(Number(13, QString()), QStringLiteral("/"), Number(14, QString())), nullptr,
+        NumberPair(13, QString(), QStringLiteral("/"), 14, QString()), nullptr,
         PageLabel(QStringLiteral("[総括]-[設定](25)")));
     Row(g, r, TwoLines(PageLabel(QStringLiteral("市場性")), QStringLiteral("修正率")),
         Number(6, QStringLiteral("【市場性修正率】　建付地価格算出前か敷地利用権価格控除のいずれか一方で考慮することができる。")),

@@ -18,15 +18,15 @@ frmH33::frmH33(QWidget* parent)
     Row(g, r, TwoLines(Caption(21, QStringLiteral("建付減価")), QStringLiteral("補正率")),
         Number(5, QStringLiteral("【建付減価補正率】　0.98等の数値入力")));
     Row(g, r, PageLabel(QStringLiteral("共有持分割合")),
-        Pair(Number(13, QString()), QStringLiteral("/"), Number(14, QString())), nullptr,
+        NumberPair(13, QString(), QStringLiteral("/"), 14, QString()), nullptr,
         PageLabel(QStringLiteral("[総括]-[設定](25)")));
     Row(g, r, PageLabel(QStringLiteral("権利の内容")),
         Text(24, QStringLiteral("T_SIKITI_SHURUI"),
              QStringLiteral("【敷地権】　リスト選択もしくは内容を文字入力もしくはリストから選択")));
     Row(g, r, PageLabel(QStringLiteral("権利割合")), Number(17, QStringLiteral("【権利割合】　数値を入力")));
     Row(g, r, PageLabel(QStringLiteral("敷地権割合")),
-        Pair(Number(9, QStringLiteral("【敷地利用権割合】　数値を入力")), QStringLiteral("/"),
-             Number(6, QStringLiteral("【敷地利用権割合】　数値を入力"))),
+        NumberPair(9, QStringLiteral("【敷地利用権割合】　数値を入力"), QStringLiteral("/"), 6,
+                   QStringLiteral("【敷地利用権割合】　数値を入力")),
         nullptr, PageLabel(QStringLiteral("（分子／分母）")));
     Row(g, r, PageLabel(QStringLiteral("敷地利用権価格（円）")),
         Number(10, QStringLiteral("【敷地利用権価格】　建付地価格×敷地利用権割合")));

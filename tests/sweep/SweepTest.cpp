@@ -43,6 +43,9 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/dao/Recordset.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 #include "support/MainWindowTree.h"
@@ -688,6 +691,104 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
         log.boxes = boxes.count() - boxesBefore;
         reportLog(log);
     }
+}
+
+// Enter ends the edit of a typed cell in every grid of every dialog, as in
+// every grid of the program: the cell holds what was typed and the dialog
+// stays open.
+TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
+{
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    // The first cell of the grid a person types a text or a number into, and what to type.
+    const auto typedCell = [](SpreadGrid* g, int& col, int& row, QString& typed) {
+        using namespace spread;
+        if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
+            return false;
+        for (row = 1; row <= g->maxRows(); ++row)
+            for (col = 1; col <= g->maxCols(); ++col) {
+                if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
+                    continue;
+                g->setCol(col);
+                g->setRow(row);
+                const int type = g->cellType(col, row);
+                if (type == TypeEdit && g->typeMaxEditLen() != 1) {
+                    typed = QStringLiteral("ab");
+                    return true;
+                }
+                for (int v : {6, 1, 0})
+                    if ((type == TypeFloat && v >= g->typeFloatMin() && v <= g->typeFloatMax()) ||
+                        (type == TypeInteger && v >= g->typeIntegerMin() && v <= g->typeIntegerMax())) {
+                        typed = QString::number(v);
+                        return true;
+                    }
+            }
+        return false;
+    };
+    int tried = 0;
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
+        const auto callIt = [&] {
+            if (call.caller) {
+                call.caller(data, report, nodes);
+            } else {
+                QWidget* w = NewFormByName(name);
+                ASSERT_NE(w, nullptr) << name.toStdString();
+                CallFormMethod(w, call.method, args, nullptr);
+                ReleaseForm(w);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        modal.run(callIt, [&](QWidget* w) {
+            keys::showActive(w);
+            auto* wizard = qobject_cast<WizardFrame*>(w);
+            for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
+                if (wizard && step > 1)
+                    wizard->NextButton()->click();
+                for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+                    int col = 0, row = 0;
+                    QString typed;
+                    if (!g->isVisible() || !g->isEnabled() || !typedCell(g, col, row, typed))
+                        continue;
+                    // A click on the active cell opens it only after the double-click
+                    // time: the person clicks a cell that is not the active one.
+                    if (g->activeCol() == col && g->activeRow() == row) {
+                        if (g->maxCols() > 1)
+                            g->setActiveCell(col < g->maxCols() ? col + 1 : col - 1, row);
+                        else if (g->maxRows() > 1)
+                            g->setActiveCell(col, row < g->maxRows() ? row + 1 : row - 1);
+                    }
+                    const QPoint at = mouse::cellPoint(g, col, row);
+                    if (at.isNull())
+                        continue;
+                    mouse::clickInto(g->viewport(), at);
+                    ++tried;
+                    const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
+                                              .arg(name)
+                                              .arg(step)
+                                              .arg(WindowSweep::label(g))
+                                              .arg(col)
+                                              .arg(row);
+                    keys::type(typed);
+                    EXPECT_TRUE(g->editMode()) << where.toStdString() << ": typing opened no edit";
+                    keys::enter();
+                    EXPECT_TRUE(w->isVisible()) << where.toStdString() << ": Enter closed the dialog";
+                    if (!w->isVisible())
+                        return;
+                    EXPECT_FALSE(g->editMode()) << where.toStdString() << ": the cell is still being edited";
+                    const QString shown = g->getTextAt(col, row);
+                    if (typed == QStringLiteral("ab"))
+                        EXPECT_EQ(shown, typed) << where.toStdString();
+                    else
+                        EXPECT_EQ(QString(shown).remove(QLatin1Char(',')).toDouble(), typed.toDouble())
+                            << where.toStdString() << ": shows \"" << shown.toStdString() << "\"";
+                }
+            }
+        });
+        modal.unexpected.clear();
+    }
+    std::printf("[sweep] Enter in a typed cell of %d dialog grids\n", tried);
+    EXPECT_GT(tried, 10);
 }
 
 TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)

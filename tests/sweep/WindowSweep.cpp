@@ -135,82 +135,25 @@ bool firstOpenCell(const SpreadGrid* g, int& col, int& row)
     return false;
 }
 
-// Whether Enter in the field has nowhere to go by the window's Enter order:
-// the field holds the order's highest tab index, or no other field of the
-// order is shown, enabled and a tab stop. The order is the one the screen
-// registered when it loaded; a window without one is ordered by its fields.
-bool lastInEnterOrder(QWidget* window, const QWidget* field)
+// Whether no other field of the window's Enter order is shown, enabled and a
+// tab stop, so that Enter has nowhere to go from the field. The order is the
+// one the screen registered when it loaded; a window without one is ordered
+// by its fields.
+bool onlyField(QWidget* window, const QWidget* field)
 {
-    // (tab index or slot, field) of every field of the order.
-    std::vector<std::pair<int, const QWidget*>> order;
+    std::vector<const QWidget*> order;
     if (auto* frame = qobject_cast<ReportScreenFrame*>(window)) {
         for (int i = 0; i <= frame->Focus().UpperBound(); ++i)
-            order.emplace_back(i, frame->Focus().ControlAt(i));
+            order.push_back(frame->Focus().ControlAt(i));
     } else {
         for (const QWidget* w : window->findChildren<QWidget*>())
             if (ctl::isFieldKind(w) && !ctl::isPartOfControl(w) && ctl::tabStop(w) && ctl::tabIndex(w) >= 0)
-                order.emplace_back(ctl::tabIndex(w), w);
+                order.push_back(w);
     }
-    int index = -1, highest = -1;
-    bool other = false;
-    for (const auto& [at, w] : order) {
-        highest = std::max(highest, at);
-        if (w == field)
-            index = at;
-        else if (w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
-            other = true;
-    }
-    return index >= 0 && (index == highest || !other);
-}
-
-// The field of the screen's Enter order after the grid that can take the
-// focus; nullptr at the order's end or outside a screen.
-QWidget* fieldAfter(QWidget* window, const QWidget* grid)
-{
-    auto* frame = qobject_cast<ReportScreenFrame*>(window);
-    if (!frame)
-        return nullptr;
-    bool past = false;
-    for (int i = 0; i <= frame->Focus().UpperBound(); ++i) {
-        QWidget* w = frame->Focus().ControlAt(i);
-        if (past && w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
-            return w;
-        past = past || w == grid;
-    }
-    return nullptr;
-}
-
-// Whether the grid's own Enter action has no cell to go to from its active
-// cell: the screen leaves Enter in a grid to the grid.
-bool lastCellForEnter(const SpreadGrid* g)
-{
-    const int c = g->activeCol(), r = g->activeRow();
-    const auto colAfter = [g](int from) {
-        for (int x = from; x <= g->maxCols(); ++x)
-            if (!g->isColHidden(x))
-                return true;
-        return false;
-    };
-    const auto rowAfter = [g](int from) {
-        for (int y = from; y <= g->maxRows(); ++y)
-            if (!g->isRowHidden(y))
-                return true;
-        return false;
-    };
-    // Without an active cell only a grid without cells gives Enter nowhere to go.
-    if (c < 1 || r < 1)
-        return !colAfter(1) || !rowAfter(1);
-    switch (g->editEnterAction()) {
-    case spread::EnterNext:
-        return !colAfter(c + 1) && !rowAfter(r + 1);
-    case spread::EnterDown:
-    case spread::EnterNextRow:
-        return !rowAfter(r + 1);
-    case spread::EnterRight:
-        return !colAfter(c + 1);
-    default:
-        return false;
-    }
+    for (const QWidget* w : order)
+        if (w && w != field && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
+            return false;
+    return true;
 }
 
 void click(QWidget* w)
@@ -659,21 +602,13 @@ void WindowSweep::pressEnterThrough()
         if (oneLine && (number ? number->value() != value : edit->toPlainText() != text))
             log.fail(label(before), QStringLiteral("Enter changed the one-line field's text from %1 to %2").arg(quoted(text), quoted(edit->toPlainText())));
         if (!moved) {
-            // Enter stays only where the Enter order or the grid's own Enter action ends.
-            const bool ends = grid ? lastCellForEnter(grid) : lastInEnterOrder(window_, before);
-            if (!ends)
+            // Enter stays only where no other field can take the focus: it walks
+            // a grid's cells, then the fields, and comes round from the last.
+            if (!onlyField(window_, before))
                 log.fail(label(before), grid ? QStringLiteral("Enter left the focus in cell (%1,%2) (Enter %3)").arg(col).arg(row).arg(i + 1)
                                              : QStringLiteral("Enter left the focus where it was (Enter %1)").arg(i + 1));
-            // Past a grid's last cell the user goes on from the next field.
-            QWidget* next = ends && grid ? fieldAfter(window_, grid) : nullptr;
-            if (!next || focusBox(next) != next)
-                return;
-            continue;
+            return;
         }
-        if (!grid && lastInEnterOrder(window_, before))
-            log.fail(label(before), QStringLiteral("Enter left the last field of the Enter order for %1 (Enter %2)")
-                                        .arg(label(after))
-                                        .arg(i + 1));
         ++log.enters;
         // Round to the start again (a grid's to its starting cell).
         auto* startGrid = qobject_cast<SpreadGrid*>(start);

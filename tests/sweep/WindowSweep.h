@@ -62,9 +62,9 @@ public:
     // Every shown jump button lies whole inside its window, cut by no part
     // it sits in.
     void checkJumpBar(ReportScreenFrame* frame);
-    // Enter from the first field on: the focus moves each time until the
-    // Enter order's last field (or a grid's last cell for its Enter action),
-    // where it stays; a one-line field takes no line break.
+    // Enter from the first field on: the focus moves each time, through a
+    // grid's cells and from the Enter order's last field round to the first
+    // (the whole walk is EnterWalk's); a one-line field takes no line break.
     void pressEnterThrough();
     // The window shows no scroll bar of its own where it fits the screen: one
     // that fits is shown at its layout's size without a scroll area, one that

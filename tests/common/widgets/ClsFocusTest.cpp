@@ -86,6 +86,20 @@ TEST_F(FocusWindow, WrapsToTheFirstWhenNothingLaterCanTakeTheFocus)
     EXPECT_EQ(focus.CurrentControl(), f0);
 }
 
+TEST_F(FocusWindow, AWindowThatWrapsComesRoundFromTheLastField)
+{
+    focus.SetWrapsFromLast(true);
+    f5->setFocus();
+    focus.NextControls(f5, false);
+    EXPECT_TRUE(f0->hasFocus());
+    EXPECT_EQ(focus.CurrentControl(), f0);
+    // The first field disabled: the next one that can take the focus.
+    f0->setEnabled(false);
+    f5->setFocus();
+    focus.NextControls(f5, false);
+    EXPECT_TRUE(f2->hasFocus());
+}
+
 TEST_F(FocusWindow, PrevFromTheFirstGoesToTheLastEnabled)
 {
     f0->setFocus();

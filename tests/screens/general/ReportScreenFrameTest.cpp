@@ -248,9 +248,9 @@ TEST_F(ReportScreenTest, EnterOrderWrapsAndCtrlEnterBreaksTheLine)
     keys::enter(s.ImText1[0]);
     EXPECT_EQ(QApplication::focusWidget() ? ctl::controlOf(QApplication::focusWidget()) : nullptr, s.ImNumber1[1]);
     s.ImText1[2]->setFocus();
-    // The last field of the order keeps the focus.
+    // The last field of the order comes round to the first.
     keys::enter(s.ImText1[2]);
-    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImText1[2]);
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImText1[0]);
     // With the last field disabled, Enter in the middle field wraps to the first.
     s.ImText1[2]->setEnabled(false);
     s.ImNumber1[1]->setFocus();

@@ -1,0 +1,274 @@
+#pragma once
+
+// Enter pressed through a report screen from its first field, as a person
+// walks it: each stop (a field, or a grid's cell) is recorded with its place
+// on the pages. The walk must move at every key, reach every field and every
+// grid cell a person types into, go through them in reading order (page by
+// page, top to bottom, left to right within a line) and come round to the
+// first field again.
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImEdit.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/SSScroll.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "screens/general/ReportScreenFrame.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class EnterWalk {
+public:
+    struct Stop {
+        QPointer<QWidget> field;
+        int col = 0, row = 0;  // a grid's cell, 0 for a field
+        QRect place;           // on the pages, whatever their scroll
+        bool operator==(const Stop& o) const { return field == o.field && col == o.col && row == o.row; }
+    };
+
+    // `enter` presses Enter once where the focus is and returns when the
+    // program has handled it; `click` puts the focus into a field as the
+    // person's click does (a grid: into the cell), and returns once it is there.
+    using Click = std::function<void(QWidget* field, int col, int row)>;
+    EnterWalk(ReportScreenFrame* screen, std::function<void()> enter, Click click)
+        : screen_(screen), enter_(std::move(enter)), click_(std::move(click))
+    {
+    }
+
+    // "ImNumber1(7)", "vaSpread1(3) (20,2)".
+    static QString label(const QWidget* w, int col = 0, int row = 0)
+    {
+        if (!w)
+            return QStringLiteral("<none>");
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        const int index = ctl::arrayIndex(w);
+        QString s = index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
+        if (col > 0 || row > 0)
+            s += QStringLiteral(" (%1,%2)").arg(col).arg(row);
+        return s;
+    }
+    static QString label(const Stop& s) { return label(s.field, s.col, s.row); }
+
+    // A cell a person types into or ticks.
+    static bool typedCell(const SpreadGrid* g, int col, int row)
+    {
+        using namespace spread;
+        if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
+            return false;
+        if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
+            return false;
+        switch (g->cellType(col, row)) {
+        case TypeEdit:
+        case TypeFloat:
+        case TypeInteger:
+        case TypeDate:
+        case TypeComboBox:
+        case TypeCheckBox:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The fields and cells a person types into, ticks or chooses from, as shown now.
+    std::vector<Stop> inputs() const
+    {
+        std::vector<Stop> out;
+        for (QWidget* w : screen_->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(screen_) || !w->isEnabled() || ctl::isPartOfControl(w))
+                continue;
+            if (auto* g = qobject_cast<SpreadGrid*>(w)) {
+                for (int r = 1; r <= g->maxRows(); ++r)
+                    for (int c = 1; c <= g->maxCols(); ++c)
+                        if (typedCell(g, c, r))
+                            out.push_back(stopAt(g, c, r));
+                continue;
+            }
+            const bool input = (qobject_cast<ctl::ImEdit*>(w) && !ctl::isReadOnly(w)) || qobject_cast<ctl::ComboBox*>(w) ||
+                               qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w);
+            if (input)
+                out.push_back(stopAt(w, 0, 0));
+        }
+        return out;
+    }
+
+    // Where the focus is: the focused control, a grid with its active cell.
+    Stop current() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        QWidget* control = f ? ctl::controlOf(f) : nullptr;
+        if (!control || !screen_->isAncestorOf(control))
+            return Stop{};
+        if (auto* g = qobject_cast<SpreadGrid*>(control))
+            return stopAt(g, g->activeCol(), g->activeRow());
+        return stopAt(control, 0, 0);
+    }
+
+    // Walks from the first field of the Enter order; the findings, none when
+    // the walk holds.
+    QStringList run()
+    {
+        QStringList failures;
+        const std::vector<Stop> wanted = inputs();
+        QWidget* first = nullptr;
+        for (int i = 0; !first && i <= screen_->Focus().UpperBound(); ++i) {
+            QWidget* w = screen_->Focus().ControlAt(i);
+            if (w && w->isVisibleTo(screen_) && w->isEnabled() && ctl::tabStop(w))
+                first = w;
+        }
+        if (!first)
+            return wanted.empty() ? QStringList() : QStringList{QStringLiteral("no field to start from")};
+        // The person clicks into the first field (a grid: its first cell).
+        if (auto* g = qobject_cast<SpreadGrid*>(first))
+            click_(g, firstVisibleCol(g), firstVisibleRow(g));
+        else
+            click_(first, 0, 0);
+        const Stop start = current();
+        if (!start.field)
+            return {QStringLiteral("the first field %1 did not take the focus (it is at %2 of %3)")
+                        .arg(label(first), label(QApplication::focusWidget()),
+                             QApplication::focusWidget() ? label(QApplication::focusWidget()->window()) : QString())};
+        walk_.push_back(start);
+        int cap = 20;
+        for (QWidget* w : screen_->findChildren<QWidget*>())
+            cap += qobject_cast<SpreadGrid*>(w) ? static_cast<SpreadGrid*>(w)->maxRows() * static_cast<SpreadGrid*>(w)->maxCols() : 1;
+        bool wrapped = false;
+        for (int i = 1; i <= cap; ++i) {
+            const Stop before = walk_.back();
+            enter_();
+            const Stop now = current();
+            if (!now.field) {
+                failures << QStringLiteral("Enter %1 in %2 took the focus out of the screen").arg(i).arg(label(before));
+                break;
+            }
+            if (now == before && now == start && walk_.size() == 1) {
+                wrapped = true;  // the only field: round to itself
+                break;
+            }
+            if (now == before) {
+                failures << QStringLiteral("Enter %1 in %2 did not move").arg(i).arg(label(before));
+                break;
+            }
+            if (now == start) {
+                wrapped = true;
+                break;
+            }
+            if (std::find(walk_.begin(), walk_.end(), now) != walk_.end()) {
+                failures << QStringLiteral("Enter %1 in %2 went back to %3 before the end").arg(i).arg(label(before), label(now));
+                break;
+            }
+            if (readsBefore(now, before))
+                failures << QStringLiteral("Enter %1 went from %2 back up to %3, which reads before it")
+                                .arg(i)
+                                .arg(label(before), label(now));
+            walk_.push_back(now);
+        }
+        if (!wrapped && failures.isEmpty())
+            failures << QStringLiteral("Enter did not come round to %1 after %2 keys").arg(label(start)).arg(walk_.size());
+        // The second round goes the same way: a grid is walked again from its first cell.
+        for (size_t k = 1; wrapped && k <= walk_.size(); ++k) {
+            enter_();
+            const Stop& want = walk_[k % walk_.size()];
+            const Stop now = current();
+            if (!(now == want)) {
+                failures << QStringLiteral("the second round went to %1 where the first went to %2").arg(label(now), label(want));
+                break;
+            }
+        }
+        // A field that is a tab stop and yet holds no place in the order (its
+        // place taken by another) is passed over.
+        QStringList outside;
+        for (QWidget* w : screen_->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(screen_) || !w->isEnabled() || !ctl::isFieldKind(w) || ctl::isPartOfControl(w) ||
+                !ctl::tabStop(w))
+                continue;
+            bool in = false;
+            for (int i = 0; !in && i <= screen_->Focus().UpperBound(); ++i)
+                in = screen_->Focus().ControlAt(i) == w;
+            if (!in)
+                outside << label(w);
+        }
+        if (!outside.isEmpty())
+            failures << QStringLiteral("out of the Enter order: ") + outside.join(QStringLiteral(", "));
+        QStringList missed;
+        for (const Stop& w : wanted)
+            if (std::find(walk_.begin(), walk_.end(), w) == walk_.end())
+                missed << label(w);
+        if (!missed.isEmpty())
+            failures << QStringLiteral("never reached: ") + missed.join(QStringLiteral(", "));
+        return failures;
+    }
+
+    const std::vector<Stop>& walk() const { return walk_; }
+    // The stops in fields that take no typing (computed fields shown read-only).
+    QStringList readOnlyStops() const
+    {
+        QStringList out;
+        for (const Stop& s : walk_)
+            if (qobject_cast<ctl::ImEdit*>(s.field.data()) && ctl::isReadOnly(s.field))
+                out << label(s);
+        return out;
+    }
+    QString walkText() const
+    {
+        QStringList s;
+        const bool places = qEnvironmentVariableIsSet("QS_WALK_PLACES");  // for a look by hand
+        for (const Stop& w : walk_)
+            s << (places ? label(w) + QStringLiteral("@%1,%2 %3x%4").arg(w.place.x()).arg(w.place.y()).arg(w.place.width()).arg(w.place.height())
+                         : label(w));
+        return s.join(QStringLiteral(" > "));
+    }
+
+    static int firstVisibleCol(const SpreadGrid* g)
+    {
+        for (int c = 1; c <= g->maxCols(); ++c)
+            if (!g->isColHidden(c))
+                return c;
+        return 1;
+    }
+    static int firstVisibleRow(const SpreadGrid* g)
+    {
+        for (int r = 1; r <= g->maxRows(); ++r)
+            if (!g->isRowHidden(r))
+                return r;
+        return 1;
+    }
+
+private:
+
+    Stop stopAt(QWidget* w, int col, int row) const
+    {
+        QWidget* canvas = screen_->Container()->canvas();
+        // A grid's cells take the grid's box: they read in order of their
+        // rows and columns, the grid as a whole among the fields.
+        const QRect r(w->mapTo(canvas, QPoint(0, 0)), w->size());
+        return Stop{w, col, row, r};
+    }
+
+    // Whether `a` reads before `b`: above it, or in the same line to its left.
+    static bool readsBefore(const Stop& a, const Stop& b)
+    {
+        if (a.field == b.field)
+            return a.row < b.row || (a.row == b.row && a.col < b.col);
+        const QRect& p = a.place;
+        const QRect& q = b.place;
+        const bool sameLine = p.top() < q.bottom() && q.top() < p.bottom();
+        if (sameLine)
+            return p.left() < q.left() && p.right() <= q.left() + 2;
+        return p.bottom() <= q.top() + 2;
+    }
+
+    ReportScreenFrame* screen_;
+    std::function<void()> enter_;
+    Click click_;
+    std::vector<Stop> walk_;
+};
