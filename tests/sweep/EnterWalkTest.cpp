@@ -22,7 +22,7 @@ TEST_F(EnterWalkTest, EnterWalksEveryScreenRoundToItsFirstField)
     QSet<QString> walked;
     for (QTreeWidgetItem* n : allItems()) {
         const QString name = screenNameOf(n);
-        if (name.isEmpty() || (qEnvironmentVariableIsSet("QS_WALK_ONLY") && name != qEnvironmentVariable("QS_WALK_ONLY")))
+        if (name.isEmpty())
             continue;
         auto* screen = qobject_cast<ReportScreenFrame*>(openFromTree(n));
         if (!screen)

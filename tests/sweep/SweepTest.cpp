@@ -724,7 +724,7 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
             }
         return false;
     };
-    int tried = 0;
+    QStringList tried;
     for (const DialogCall& call : dialogCalls()) {
         const QString name = QString::fromLatin1(call.name);
         const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
@@ -762,13 +762,13 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
                     if (at.isNull())
                         continue;
                     mouse::clickInto(g->viewport(), at);
-                    ++tried;
                     const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
                                               .arg(name)
                                               .arg(step)
                                               .arg(WindowSweep::label(g))
                                               .arg(col)
                                               .arg(row);
+                    tried << where;
                     keys::type(typed);
                     EXPECT_TRUE(g->editMode()) << where.toStdString() << ": typing opened no edit";
                     keys::enter();
@@ -787,8 +787,9 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
         });
         modal.unexpected.clear();
     }
-    std::printf("[sweep] Enter in a typed cell of %d dialog grids\n", tried);
-    EXPECT_GT(tried, 10);
+    std::printf("[sweep] Enter in a typed cell of %d dialog grids: %s\n", int(tried.size()),
+                tried.join(QStringLiteral(", ")).toUtf8().constData());
+    EXPECT_GT(tried.size(), 10);
 }
 
 TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)
