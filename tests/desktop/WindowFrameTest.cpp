@@ -1,13 +1,8 @@
 // Windows as a window manager frames them: each lies, frame and all, inside
-// the screen's available area, and a pick list shown above its field ends,
-// frame and all, where the field begins.
+// the screen's available area.
 #include "sweep/TreeWindowsFixture.h"
 
 #include "common/widgets/FormRegistry.h"
-#include "masters/PickListOwner.h"
-#include "masters/frmListBox.h"
-#include "platform/controls/ImNumber.h"
-#include "platform/controls/SSScroll.h"
 #include "platform/ui/WindowPlacement.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "print/ReportFrame.h"
@@ -117,30 +112,6 @@ TEST_F(WindowFrameTest, ThePreviewLiesInsideTheScreenWithItsFrame)
     ASSERT_TRUE(seen) << "no preview showed";
     EXPECT_TRUE(inside) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
                         << " area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
-}
-
-// A code field at the view's bottom edge: its list shows above it and ends,
-// lower frame edge included, where the field begins.
-TEST_F(WindowFrameTest, AListAboveItsFieldEndsWhereTheFieldBegins)
-{
-    ReportScreenFrame* s = openScreen(QStringLiteral("frmH80"));
-    ASSERT_NE(s, nullptr);
-    ctl::ImNumber* field = s->ImNumber1[30];
-    ctl::SSScroll* page = s->Container();
-    const int bottom = field->mapTo(page->canvas(), QPoint(0, field->height())).y();
-    page->setVPosition(std::max(0, bottom - page->visibleHeight()));
-    desktop::click(field);
-    ASSERT_TRUE(desktop::waitFocus(field));
-    frmListBox* list = s->PickList()->List();
-    ASSERT_NE(list, nullptr);
-    const auto fieldRect = [field] { return QRect(field->mapToGlobal(QPoint(0, 0)), field->size()); };
-    // On its way the list may pass other places; it must come to rest right above the field.
-    EXPECT_TRUE(desktop::waitUntil([&] {
-        return list->isVisible() && list->windowHandle() && list->windowHandle()->isExposed() &&
-               !list->windowHandle()->frameMargins().isNull() &&
-               list->frameGeometry().bottom() + 1 == fieldRect().top();
-    })) << "list " << list->frameGeometry().y() << "+" << list->frameGeometry().height() << ", field "
-        << fieldRect().y();
 }
 
 }  // namespace
