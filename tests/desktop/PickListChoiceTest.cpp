@@ -1,7 +1,7 @@
 // A code chosen from a field's pick list, by the keys and the mouse of a
 // person on a desktop whose window manager activates windows when it will:
 // the code and its name arrive and the next key lands in the next field.
-#include "sweep/TreeWindowsFixture.h"
+#include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/ClsFocus.h"
 #include "masters/PickListOwner.h"
@@ -55,31 +55,8 @@ struct Choice {
     int nameIndex;      // the text field that shows the code's name, -1 for none
 };
 
-class PickListChoiceTest : public TreeWindowsTest {
+class PickListChoiceTest : public DesktopTreeTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-        TreeWindowsTest::SetUp();
-        ASSERT_TRUE(desktop::waitActive(window.main));
-    }
-
-    ReportScreenFrame* openScreen(const QString& name)
-    {
-        if (auto* open = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)); open && open->isVisible())
-            return open;
-        for (QTreeWidgetItem* n : allItems())
-            if (screenNameOf(n) == name) {
-                view()->scrollToItem(n);
-                const QRect r = view()->visualItemRect(n);
-                desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
-                auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
-                if (s)
-                    desktop::waitUntil([s] { return s->isVisible(); });
-                return s;
-            }
-        return nullptr;
-    }
 
     // The list's row whose text begins with the prefix; -1 for none.
     static int rowOf(ctl::ListBox* list, const QString& prefix)

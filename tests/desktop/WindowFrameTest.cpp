@@ -1,6 +1,6 @@
 // Windows as a window manager frames them: each lies, frame and all, inside
 // the screen's available area.
-#include "sweep/TreeWindowsFixture.h"
+#include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "platform/ui/WindowPlacement.h"
@@ -20,12 +20,11 @@
 
 namespace {
 
-class WindowFrameTest : public TreeWindowsTest {
+class WindowFrameTest : public DesktopTreeTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-        TreeWindowsTest::SetUp();
+        DesktopTreeTest::SetUp();
         // As the program opens it on a small laptop's screen, once the window
         // manager has it (a state asked for before may go unheard).
         ASSERT_TRUE(desktop::waitFramed(window.main));
@@ -36,29 +35,6 @@ protected:
                    window.main->frameGeometry() == window.main->screen()->availableGeometry();
         }));
         ASSERT_TRUE(desktop::waitActive(window.main));
-    }
-
-    ReportScreenFrame* openScreen(const QString& name)
-    {
-        for (QTreeWidgetItem* n : allItems())
-            if (screenNameOf(n) == name) {
-                view()->scrollToItem(n);
-                const QRect r = view()->visualItemRect(n);
-                desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
-                auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
-                if (s)
-                    desktop::waitUntil([s] { return s->isVisible(); });
-                return s;
-            }
-        return nullptr;
-    }
-
-    static bool framedInside(QWidget* w)
-    {
-        QWindow* h = w->windowHandle();
-        if (!h || !h->isExposed() || h->frameMargins().isNull())
-            return false;
-        return ui::availableScreenArea(w, w->frameGeometry()).contains(w->frameGeometry());
     }
 };
 
