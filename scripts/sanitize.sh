@@ -25,4 +25,11 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-$(nproc)}"
+desktop='^(test_desktop|test_sweep)$'
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-$(nproc)}" -E "$desktop" || status=$?
+# The tests on an X server: libxkbcommon-x11, under Qt's X connection, hands
+# strndup a counted buffer with no NUL, which strict string checks take for an overflow.
+ASAN_OPTIONS="${ASAN_OPTIONS/strict_string_checks=1/strict_string_checks=0}" \
+    ctest --output-on-failure -j"${JOBS:-$(nproc)}" -R "$desktop" || status=$?
+exit $status
