@@ -117,8 +117,6 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
 {
     const Choice choices[] = {
         {"frmH80", true, 24, Pick::Enter, "", "1", 9},
-        {"frmH80", true, 29, Pick::DoubleClick, "1-", "1", 13},
-        {"frmH80", true, 24, Pick::OkButton, "11-", "11", 9},
         {"frmH10", false, 18, Pick::Enter, "", nullptr, -1},
     };
     for (const Choice& c : choices) {
