@@ -9,7 +9,6 @@
 
 #include "support/DesktopInput.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -64,22 +63,14 @@ TEST_F(EnterWalkTest, EnterWalksTheBuildingAndLandScreensRoundToTheirFirstFields
         if (!screen)
             continue;
         EnterWalk walk(screen, [] { desktop::enter(); }, &EnterWalkTest::click);
-        QStringList layout{name};
-        for (const EnterWalk::Stop& s : walk.inputs())
-            layout << EnterWalk::label(s);
-        if (walked.contains(layout.join(QLatin1Char(' '))))
+        const QString layout = walk.layout(name);
+        if (walked.contains(layout))
             continue;
-        walked << layout.join(QLatin1Char(' '));
+        walked << layout;
         const QStringList failures = walk.run();
         if (walk.walk().size() > 1)
             ++walks;
-        std::printf("[walk] %s (%s): %d stops\n", name.toUtf8().constData(), n->text(0).toUtf8().constData(),
-                    int(walk.walk().size()));
-        if (qEnvironmentVariableIsSet("QS_WALK_PLACES"))  // for a look by hand
-            std::printf("  %s\n", walk.walkText().toUtf8().constData());
-        for (const QString& f : failures)
-            ADD_FAILURE() << name.toStdString() << " (" << n->text(0).toStdString() << "): " << f.toStdString()
-                          << "\n  walk: " << walk.walkText().toStdString();
+        walk.report(name, n->text(0), failures);
     }
     EXPECT_GE(walks, 2);
 }

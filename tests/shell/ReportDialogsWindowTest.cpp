@@ -1,4 +1,4 @@
-#include "ReportFolderFixture.h"
+#include "ReportOutputFixture.h"
 #include "support/FileContents.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
@@ -45,33 +45,9 @@ std::unique_ptr<ReportDocument> twoPages()
     return doc;
 }
 
-class ReportDialogsWindowTest : public ReportFolderTest {
+class ReportDialogsWindowTest : public ReportOutputFixture {
 protected:
-    void SetUp() override
-    {
-        ReportFolderTest::SetUp();
-        job.mayAsk = false;
-        makeReport(QStringLiteral("競売第7号"));
-        if (HasFatalFailure())
-            return;
-        previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t, const PrintProgress&) {
-            ++built;
-            return twoPages();
-        });
-        previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingPrintTarget>(job); });
-    }
-    void TearDown() override
-    {
-        SetPageDocumentMaker(std::move(previousMaker_));
-        SetPrintTargetMaker(std::move(previousTarget_));
-        ReportFolderTest::TearDown();
-    }
-    int built = 0;
-    PrintJobLog job;
-
-private:
-    PageDocumentMaker previousMaker_;
-    PrintTargetMaker previousTarget_;
+    ReportDialogsWindowTest() : ReportOutputFixture(QStringLiteral("競売第7号"), twoPages) {}
 };
 
 }  // namespace
@@ -169,8 +145,9 @@ TEST_F(ReportDialogsWindowTest, FormatChoiceWorkedWithKeysAndClicks)
         });
         EXPECT_EQ(dlg.ShowForm(c.preset), c.result);
         EXPECT_EQ(label, QStringLiteral("書式を選択してください。"));
-        if (c.result >= 0)
+        if (c.result >= 0) {
             EXPECT_EQ(shown, GetShosikiName(c.result));
+        }
     }
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("書式選択"));
 }

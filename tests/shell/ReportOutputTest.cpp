@@ -1,4 +1,4 @@
-#include "ReportFolderFixture.h"
+#include "ReportOutputFixture.h"
 #include "support/FileContents.h"
 #include "support/RecordingPrintTarget.h"
 
@@ -39,34 +39,9 @@ std::unique_ptr<ReportDocument> threePages()
     return doc;
 }
 
-// A printer job that records what it was given.
-class ReportOutputTest : public ReportFolderTest {
+class ReportOutputTest : public ReportOutputFixture {
 protected:
-    void SetUp() override
-    {
-        ReportFolderTest::SetUp();
-        job.mayAsk = false;  // the output dialog prints without asking
-        makeReport(QStringLiteral("競売第9号"));
-        if (HasFatalFailure())
-            return;
-        previousMaker_ = SetPageDocumentMaker([this](dao::Database&, std::int32_t, const PrintProgress&) {
-            ++built;
-            return threePages();
-        });
-        previousTarget_ = SetPrintTargetMaker([this] { return std::make_unique<RecordingPrintTarget>(job); });
-    }
-    void TearDown() override
-    {
-        SetPageDocumentMaker(std::move(previousMaker_));
-        SetPrintTargetMaker(std::move(previousTarget_));
-        ReportFolderTest::TearDown();
-    }
-    int built = 0;
-    PrintJobLog job;
-
-private:
-    PageDocumentMaker previousMaker_;
-    PrintTargetMaker previousTarget_;
+    ReportOutputTest() : ReportOutputFixture(QStringLiteral("競売第9号"), threePages) {}
 };
 
 }  // namespace

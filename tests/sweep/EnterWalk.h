@@ -15,6 +15,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "sweep/TypedCell.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,6 +24,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -58,25 +62,26 @@ public:
     }
     static QString label(const Stop& s) { return label(s.field, s.col, s.row); }
 
-    // A cell a person types into or ticks.
-    static bool typedCell(const SpreadGrid* g, int col, int row)
+    // The screen's class with the fields it offers now: a layout is walked once.
+    QString layout(const QString& name) const
     {
-        using namespace spread;
-        if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
-            return false;
-        if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
-            return false;
-        switch (g->cellType(col, row)) {
-        case TypeEdit:
-        case TypeFloat:
-        case TypeInteger:
-        case TypeDate:
-        case TypeComboBox:
-        case TypeCheckBox:
-            return true;
-        default:
-            return false;
-        }
+        QStringList parts{name};
+        for (const Stop& s : inputs())
+            parts << label(s);
+        return parts.join(QLatin1Char(' '));
+    }
+
+    // The walk's length (its places too under QS_WALK_PLACES, for a look by
+    // hand) printed, and each failure added to the test.
+    void report(const QString& name, const QString& node, const QStringList& failures) const
+    {
+        std::printf("[walk] %s (%s): %d stops\n", name.toUtf8().constData(), node.toUtf8().constData(),
+                    int(walk_.size()));
+        if (qEnvironmentVariableIsSet("QS_WALK_PLACES"))
+            std::printf("  %s\n", walkText().toUtf8().constData());
+        for (const QString& f : failures)
+            ADD_FAILURE() << name.toStdString() << " (" << node.toStdString() << "): " << f.toStdString()
+                          << "\n  walk: " << walkText().toStdString();
     }
 
     // The fields and cells a person types into, ticks or chooses from, as shown now.
@@ -89,7 +94,7 @@ public:
             if (auto* g = qobject_cast<SpreadGrid*>(w)) {
                 for (int r = 1; r <= g->maxRows(); ++r)
                     for (int c = 1; c <= g->maxCols(); ++c)
-                        if (typedCell(g, c, r))
+                        if (isTypedCell(g, c, r))
                             out.push_back(stopAt(g, c, r));
                 continue;
             }

@@ -6,7 +6,6 @@
 
 #include "support/KeySend.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -39,22 +38,14 @@ TEST_F(EnterWalkTest, EnterWalksEveryScreenRoundToItsFirstField)
             if (auto* g = qobject_cast<SpreadGrid*>(field))
                 g->setActiveCell(col, row);
         });
-        QStringList layout{name};
-        for (const EnterWalk::Stop& s : walk.inputs())
-            layout << EnterWalk::label(s);
-        if (walked.contains(layout.join(QLatin1Char(' '))))
+        const QString layout = walk.layout(name);
+        if (walked.contains(layout))
             continue;
-        walked << layout.join(QLatin1Char(' '));
+        walked << layout;
         QStringList failures = walk.run();
         if (kComputedPassedOver.contains(name) && !walk.readOnlyStops().isEmpty())
             failures << QStringLiteral("Enter stops on computed fields: ") + walk.readOnlyStops().join(QStringLiteral(", "));
-        std::printf("[walk] %s (%s): %d stops\n", name.toUtf8().constData(), n->text(0).toUtf8().constData(),
-                    int(walk.walk().size()));
-        if (qEnvironmentVariableIsSet("QS_WALK_PLACES"))  // for a look by hand
-            std::printf("  %s\n", walk.walkText().toUtf8().constData());
-        for (const QString& f : failures)
-            ADD_FAILURE() << name.toStdString() << " (" << n->text(0).toStdString() << "): " << f.toStdString()
-                          << "\n  walk: " << walk.walkText().toStdString();
+        walk.report(name, n->text(0), failures);
     }
 }
 

@@ -6,6 +6,7 @@
 // it showed. A window the sweep cannot drive is listed below with its reason.
 #include "document/MstFixture.h"
 #include "sweep/ModalDriver.h"
+#include "sweep/TypedCell.h"
 #include "sweep/TreeScreens.h"
 #include "sweep/WindowSweep.h"
 
@@ -702,11 +703,9 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
     // The first cell of the grid a person types a text or a number into, and what to type.
     const auto typedCell = [](SpreadGrid* g, int& col, int& row, QString& typed) {
         using namespace spread;
-        if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
-            return false;
         for (row = 1; row <= g->maxRows(); ++row)
             for (col = 1; col <= g->maxCols(); ++col) {
-                if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
+                if (!isTypedCell(g, col, row))
                     continue;
                 g->setCol(col);
                 g->setRow(row);

@@ -23,6 +23,7 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
+#include "sweep/TypedCell.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -113,25 +114,10 @@ bool pickValues(const ctl::ImNumber* box, double& v1, double& v2)
 // it; false for a grid that takes no input, whose Tab leaves it.
 bool firstOpenCell(const SpreadGrid* g, int& col, int& row)
 {
-    using namespace spread;
-    if (g->operationMode() != OperationNormal && g->operationMode() != OperationRowMode)
-        return false;
     for (row = 1; row <= g->maxRows(); ++row)
-        for (col = 1; col <= g->maxCols(); ++col) {
-            if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
-                continue;
-            switch (g->cellType(col, row)) {
-            case TypeEdit:
-            case TypeFloat:
-            case TypeInteger:
-            case TypeDate:
-            case TypeComboBox:
-            case TypeCheckBox:
+        for (col = 1; col <= g->maxCols(); ++col)
+            if (isTypedCell(g, col, row))
                 return true;
-            default:
-                break;
-            }
-        }
     return false;
 }
 
