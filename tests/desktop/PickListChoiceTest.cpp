@@ -10,23 +10,17 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
+#include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "screens/land/frmH20.h"
+#include "platform/controls/SSCommand.h"
 #include "support/DesktopInput.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
-
-std::string describe(const QWidget* w)
-{
-    if (!w)
-        return "nothing";
-    return QStringLiteral("%1 %2 (%3)")
-        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-        .arg(ctl::arrayIndex(w))
-        .toStdString();
-}
 
 enum class Pick { Enter, DoubleClick, OkButton };
 
@@ -79,6 +73,9 @@ protected:
         }
         return false;
     }
+
+    // Chooses the shape code of 画地条件 and closes the dialog.
+    void drive(QuickInputDialog* q);
 
     // Chooses as a person does; "" when the list could be driven.
     QString choose(frmListBox* list, const Choice& c)
@@ -139,7 +136,7 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
         const QString expected = c.shown ? QString::fromUtf8(c.shown) : list->list()->item(0)->text();
         const QString failed = choose(list, c);
         ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
-        EXPECT_TRUE(desktop::waitFocus(next)) << "the focus is on " << describe(QApplication::focusWidget());
+        EXPECT_TRUE(desktop::waitFocus(next)) << "the focus is on " << desktop::describe(QApplication::focusWidget());
         EXPECT_EQ(field->text(), expected);
         QString name;
         if (c.nameIndex >= 0) {
@@ -152,6 +149,56 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
         EXPECT_EQ(field->text(), expected) << "the key went into the field the code was chosen for";
         if (typedInto && typedInto != field)
             EXPECT_NE(typedInto->text(), before) << "the key went nowhere";
+    }
+}
+
+// In a quick-input dialog: 画地条件's shape code, its name beside it.
+TEST_F(PickListChoiceTest, InAQuickInputDialogTheChoiceMovesOnToo)
+{
+    auto* overview = qobject_cast<frmH20*>(openScreen(QStringLiteral("frmH20")));
+    ASSERT_NE(overview, nullptr);
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
+        if (!q || QApplication::activeWindow() != q)
+            return;
+        poll.stop();
+        driven = true;
+        drive(q);
+        // Whatever failed above, the dialog does not stay open.
+        if (q->isVisible())
+            static_cast<QDialog*>(q)->reject();
+    });
+    poll.start();
+    desktop::click(overview->cmdDialog2[2]);
+    desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
+    EXPECT_TRUE(driven) << "画地条件 did not open";
+}
+
+void PickListChoiceTest::drive(QuickInputDialog* q)
+{
+    {
+        ctl::ImNumber* shape = q->Number(11);
+        ASSERT_NE(shape, nullptr);
+        clsFocus order;
+        order.SetControls(q);
+        QWidget* next = order.GetNextControl(shape, false);
+        desktop::click(shape);
+        ASSERT_TRUE(desktop::waitFocus(shape));
+        frmListBox* list = q->PickList()->List();
+        ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 0; }));
+        ASSERT_TRUE(desktop::waitFramed(list));
+        const Choice c{"frmDlgKakuti", true, 11, Pick::Enter, "", "1", 3};
+        const QString failed = choose(list, c);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        EXPECT_TRUE(desktop::waitFocus(next)) << "the focus is on " << desktop::describe(QApplication::focusWidget());
+        EXPECT_EQ(shape->text(), QStringLiteral("1"));
+        EXPECT_FALSE(q->Text(3)->text().isEmpty()) << "no name for the code";
+        desktop::type(QStringLiteral("7"));
+        EXPECT_EQ(shape->text(), QStringLiteral("1")) << "the key went into the code field";
+        desktop::click(q->CancelButton());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/DesktopInput.h"
 
+#include "platform/controls/ControlProps.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -161,6 +163,16 @@ void type(const QString& ascii)
         else
             key(u);
     }
+}
+
+std::string describe(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+        .arg(ctl::arrayIndex(w))
+        .toStdString();
 }
 
 void click(QWidget* widget, QPoint at) { button(widget, at, 1, 1); }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -28,6 +29,9 @@ bool waitFocus(QWidget* widget);
 bool waitFramed(QWidget* window);
 // Shows the window, asks the window manager to activate it and waits for both.
 bool showActive(QWidget* window);
+
+// The widget as a failure names it: class, name and array index.
+std::string describe(const QWidget* widget);
 
 // A key by its X key symbol (XK_Return, XK_Down, '7', ...), with Ctrl or Shift held.
 void key(unsigned long keysym, bool ctrl = false, bool shift = false);

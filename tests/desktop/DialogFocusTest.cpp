@@ -1,0 +1,237 @@
+// Dialogs opened from a screen's buttons, as a person opens and closes them
+// on a desktop: the dialog opens on its first input, and when it closes the
+// focus is back in the field that had it, so the next key goes there.
+#include "sweep/TreeWindowsFixture.h"
+
+#include "common/widgets/ClsFocus.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/SSCommand.h"
+#include "screens/general/QuickInputDialog.h"
+#include "screens/general/ReportScreenFrame.h"
+#include "screens/land/TotiScreen.h"
+#include "screens/land/frmH20.h"
+#include "support/DesktopInput.h"
+#include "support/GridMouse.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+enum class Close { Esc, Cancel, Ok };
+
+const char* closeName(Close how)
+{
+    switch (how) {
+    case Close::Esc:
+        return "Esc";
+    case Close::Cancel:
+        return "ｷｬﾝｾﾙ";
+    case Close::Ok:
+        return "OK";
+    }
+    return "";
+}
+
+QPushButton* buttonOf(QWidget* dialog, Close how)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        const QString t = b->text();
+        if (how == Close::Cancel && (t.contains(QStringLiteral("ｷｬﾝｾﾙ")) || t.contains(QStringLiteral("キャンセル"))))
+            return b;
+        if (how == Close::Ok && (t == QStringLiteral("OK") || t == QStringLiteral("評価書へ代入")))
+            return b;
+    }
+    return nullptr;
+}
+
+class DialogFocusTest : public TreeWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+        TreeWindowsTest::SetUp();
+        ASSERT_TRUE(desktop::waitActive(window.main));
+    }
+
+    // The screen of the `skip`-th node that opens it, opened by a click in the tree.
+    ReportScreenFrame* openScreen(const QString& name, int skip = 0)
+    {
+        for (QTreeWidgetItem* n : allItems())
+            if (screenNameOf(n) == name && skip-- <= 0) {
+                view()->scrollToItem(n);
+                const QRect r = view()->visualItemRect(n);
+                desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+                auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
+                if (s)
+                    desktop::waitUntil([s] { return s->isVisible(); });
+                return s;
+            }
+        return nullptr;
+    }
+
+    // Clicks the field, then the button; the dialog it opens is closed as
+    // asked once the window manager has made it active. What went wrong, "" for nothing.
+    QString openAndClose(ReportScreenFrame* screen, QWidget* field, QWidget* button, Close how)
+    {
+        // Both in view, as a person scrolls the page to them.
+        screen->ScrollToControl(field);
+        screen->ScrollToControl(button);
+        desktop::click(field);
+        if (!desktop::waitFocus(field))
+            return QStringLiteral("the field does not take the focus");
+        bool shown = false;
+        return openAndClose(field, [button] { desktop::click(button); }, how, shown);
+    }
+
+    // The same for a press that opens a dialog, or may (`shown` tells).
+    QString openAndClose(QWidget* field, const std::function<void()>& press, Close how, bool& opened)
+    {
+        QString found;
+        bool shown = false;  // the dialog is gone once its caller released it
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || QApplication::activeWindow() != m)
+                return;
+            poll.stop();
+            shown = true;
+            // A quick input opens on its first input.
+            clsFocus order;
+            if (qobject_cast<QuickInputDialog*>(m))
+                order.SetControls(m);
+            QWidget* first = nullptr;
+            for (int i = 0; i <= order.UpperBound() && !first; ++i)
+                if (QWidget* w = order.ControlAt(i); w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
+                    first = w;
+            if (first && !desktop::waitFocus(first))
+                found = QStringLiteral("%1 opens on %2, not on its first input %3")
+                            .arg(FormClassName(m), QString::fromStdString(desktop::describe(QApplication::focusWidget())),
+                                 QString::fromStdString(desktop::describe(first)));
+            if (how == Close::Esc) {
+                desktop::escape();
+            } else if (QPushButton* b = buttonOf(m, how)) {
+                desktop::click(b);
+            } else {
+                found = QStringLiteral("%1 has no %2 button").arg(FormClassName(m), QString::fromUtf8(closeName(how)));
+                ModalDriverClose(m);
+            }
+        });
+        poll.start();
+        press();
+        desktop::waitUntil([&] { return !QApplication::activeModalWidget(); });
+        poll.stop();
+        opened = shown;
+        if (!shown)
+            return QStringLiteral("no dialog opened");
+        if (!desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }))
+            return found + QStringLiteral(" the focus is on %1 after %2")
+                               .arg(QString::fromStdString(desktop::describe(QApplication::focusWidget())),
+                                    QString::fromUtf8(closeName(how)));
+        return found;
+    }
+
+    QStringList screenNames()
+    {
+        QStringList names;
+        for (QTreeWidgetItem* n : allItems()) {
+            const QString name = screenNameOf(n);
+            if (!name.isEmpty() && !names.contains(name))
+                names << name;
+        }
+        return names;
+    }
+
+    static void ModalDriverClose(QWidget* w)
+    {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    }
+};
+
+TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterTheDialogCloses)
+{
+    // The land: the standard lot's and the individual factor's dialogs, from the factor field.
+    auto* land = qobject_cast<TotiScreen*>(openScreen(QStringLiteral("frmH30"), 1));
+    ASSERT_NE(land, nullptr);
+    ctl::ImNumber* kobetu = land->ImNumber1[2];
+    for (Close how : {Close::Esc, Close::Cancel}) {
+        const QString standard = openAndClose(land, kobetu, land->cmdDlgBkn[0], how);
+        EXPECT_TRUE(standard.isEmpty()) << "標準画地... " << standard.toStdString();
+    }
+    const QString factor = openAndClose(land, kobetu, land->cmdDlgKobetu[0], Close::Esc);
+    EXPECT_TRUE(factor.isEmpty()) << "内訳... " << factor.toStdString();
+    desktop::type(QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), kobetu);
+
+    // The land overview: each quick input from the field it fills, closed every way.
+    auto* overview = qobject_cast<frmH20*>(openScreen(QStringLiteral("frmH20")));
+    ASSERT_NE(overview, nullptr);
+    struct Quick {
+        int button;
+        int field;
+    };
+    for (const Quick q : {Quick{2, 10}, Quick{0, 11}, Quick{3, 15}, Quick{7, 1}}) {
+        for (Close how : {Close::Esc, Close::Cancel, Close::Ok}) {
+            ctl::ImText* field = overview->ImText2[q.field];
+            ASSERT_NE(field, nullptr);
+            const QString found = openAndClose(overview, field, overview->cmdDialog2[q.button], how);
+            EXPECT_TRUE(found.isEmpty()) << "簡易入力 " << q.button << " by " << closeName(how) << ": " << found.toStdString();
+        }
+    }
+    // The next key lands in the field the last dialog filled.
+    ctl::ImText* road = overview->ImText2[1];
+    const QString before = road->text();
+    desktop::type(QStringLiteral("7"));
+    EXPECT_EQ(road->text().size(), before.size() + 1) << road->text().toStdString();
+}
+
+// Every button cell of every screen the tree opens that opens a dialog, as
+// the sweep presses them: closed by Esc, the dialog gives the grid its focus back.
+TEST_F(DialogFocusTest, TheButtonCellsOfEveryScreenGetTheFocusBack)
+{
+    int dialogs = 0;
+    for (const QString& name : screenNames()) {
+        ReportScreenFrame* s = openScreen(name);
+        if (!s)
+            continue;
+        for (QPointer<SpreadGrid> g : s->findChildren<SpreadGrid*>()) {
+            if (!g || !g->isVisible() || !g->isEnabled())
+                continue;
+            for (int col = 1; g && col <= g->maxCols(); ++col) {
+                if (g->isColHidden(col))
+                    continue;
+                int row = 1;
+                while (row <= g->maxRows() && (g->isRowHidden(row) || g->cellType(col, row) != spread::TypeButton))
+                    ++row;
+                if (row > g->maxRows())
+                    continue;
+                const QPoint at = mouse::cellPoint(g, col, row);
+                if (at.isNull())
+                    continue;
+                bool opened = false;
+                const QString found = openAndClose(g, [&] { desktop::click(g->viewport(), at); }, Close::Esc, opened);
+                if (!opened)
+                    continue;
+                ++dialogs;
+                EXPECT_TRUE(found.isEmpty()) << name.toStdString() << " " << g->objectName().toStdString() << "("
+                                             << ctl::arrayIndex(g) << ") column " << col << ": " << found.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(dialogs, 0);
+    std::printf("[dialogs] %d opened from button cells\n", dialogs);
+}
+
+}  // namespace
