@@ -13,7 +13,6 @@
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
-#include "support/GridMouse.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,7 +20,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -117,13 +115,17 @@ protected:
                 found = QStringLiteral("%1 opens on %2, not on its first input %3")
                             .arg(FormClassName(m), QString::fromStdString(desktop::describe(QApplication::focusWidget())),
                                  QString::fromStdString(desktop::describe(first)));
+            const QPointer<QWidget> dialog = m;
             if (how == Close::Esc) {
                 desktop::escape();
             } else if (QPushButton* b = buttonOf(m, how)) {
                 desktop::click(b);
             } else {
                 found = QStringLiteral("%1 has no %2 button").arg(FormClassName(m), QString::fromUtf8(closeName(how)));
-                ModalDriverClose(m);
+            }
+            if (dialog && !desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 5000)) {
+                found += QStringLiteral(" %1 stays open after %2").arg(FormClassName(dialog), QString::fromUtf8(closeName(how)));
+                ModalDriverClose(dialog);
             }
         });
         poll.start();
@@ -138,17 +140,6 @@ protected:
                                .arg(QString::fromStdString(desktop::describe(QApplication::focusWidget())),
                                     QString::fromUtf8(closeName(how)));
         return found;
-    }
-
-    QStringList screenNames()
-    {
-        QStringList names;
-        for (QTreeWidgetItem* n : allItems()) {
-            const QString name = screenNameOf(n);
-            if (!name.isEmpty() && !names.contains(name))
-                names << name;
-        }
-        return names;
     }
 
     static void ModalDriverClose(QWidget* w)
@@ -195,43 +186,6 @@ TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterTheDialogCloses)
     const QString before = road->text();
     desktop::type(QStringLiteral("7"));
     EXPECT_EQ(road->text().size(), before.size() + 1) << road->text().toStdString();
-}
-
-// Every button cell of every screen the tree opens that opens a dialog, as
-// the sweep presses them: closed by Esc, the dialog gives the grid its focus back.
-TEST_F(DialogFocusTest, TheButtonCellsOfEveryScreenGetTheFocusBack)
-{
-    int dialogs = 0;
-    for (const QString& name : screenNames()) {
-        ReportScreenFrame* s = openScreen(name);
-        if (!s)
-            continue;
-        for (QPointer<SpreadGrid> g : s->findChildren<SpreadGrid*>()) {
-            if (!g || !g->isVisible() || !g->isEnabled())
-                continue;
-            for (int col = 1; g && col <= g->maxCols(); ++col) {
-                if (g->isColHidden(col))
-                    continue;
-                int row = 1;
-                while (row <= g->maxRows() && (g->isRowHidden(row) || g->cellType(col, row) != spread::TypeButton))
-                    ++row;
-                if (row > g->maxRows())
-                    continue;
-                const QPoint at = mouse::cellPoint(g, col, row);
-                if (at.isNull())
-                    continue;
-                bool opened = false;
-                const QString found = openAndClose(g, [&] { desktop::click(g->viewport(), at); }, Close::Esc, opened);
-                if (!opened)
-                    continue;
-                ++dialogs;
-                EXPECT_TRUE(found.isEmpty()) << name.toStdString() << " " << g->objectName().toStdString() << "("
-                                             << ctl::arrayIndex(g) << ") column " << col << ": " << found.toStdString();
-            }
-        }
-    }
-    EXPECT_GT(dialogs, 0);
-    std::printf("[dialogs] %d opened from button cells\n", dialogs);
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST_F(PickListChoiceTest, InAQuickInputDialogTheChoiceMovesOnToo)
             static_cast<QDialog*>(q)->reject();
     });
     poll.start();
+    overview->ScrollToControl(overview->cmdDialog2[2]);
     desktop::click(overview->cmdDialog2[2]);
     desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
     EXPECT_TRUE(driven) << "画地条件 did not open";
