@@ -123,7 +123,7 @@ void activateWindow(QWidget* window)
     static const xcb_atom_t active = [c] {
         static const char name[] = "_NET_ACTIVE_WINDOW";
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-        const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(r);
         return atom;
     }();

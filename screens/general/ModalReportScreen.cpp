@@ -82,6 +82,8 @@ int ModalReportScreen::ShowForm(const QString& folder, int report, int node)
         return 0;
     }
     setWindowModality(Qt::ApplicationModal);
+    // The window opens on its first field, not on a button of its strip.
+    Focus().FirstControls();
     show();
     if (isVisible()) {
         QEventLoop loop;

@@ -74,6 +74,19 @@ protected:
         return false;
     }
 
+    // A click into the field. The last choice's next field may have its own
+    // list still on its way to where the window manager puts it, over this
+    // field for a moment; a person clicks again once it has moved.
+    static bool clickField(QWidget* field)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            desktop::click(field);
+            if (desktop::waitUntil([field] { return QApplication::focusWidget() == field; }, 2000))
+                return true;
+        }
+        return false;
+    }
+
     // Chooses the shape code of 画地条件 and closes the dialog.
     void drive(QuickInputDialog* q);
 
@@ -114,6 +127,8 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
 {
     const Choice choices[] = {
         {"frmH80", true, 24, Pick::Enter, "", "1", 9},
+        {"frmH80", true, 29, Pick::DoubleClick, "1-", "1", 13},
+        {"frmH80", true, 24, Pick::OkButton, "11-", "11", 9},
         {"frmH10", false, 18, Pick::Enter, "", nullptr, -1},
     };
     for (const Choice& c : choices) {
@@ -127,8 +142,8 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
         order.SetControls(s);
         QWidget* next = order.GetNextControl(field, false);
         ASSERT_NE(next, nullptr);
-        desktop::click(field);
-        ASSERT_TRUE(desktop::waitFocus(field));
+        ASSERT_TRUE(clickField(field)) << "the field does not take the focus; it is on "
+                                        << desktop::describe(QApplication::focusWidget());
         frmListBox* list = s->PickList()->List();
         ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 0; }));
         // Where the window manager put it, as the person sees it.
@@ -147,8 +162,9 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
         const QString before = typedInto ? typedInto->text() : QString();
         desktop::type(QStringLiteral("7"));
         EXPECT_EQ(field->text(), expected) << "the key went into the field the code was chosen for";
-        if (typedInto && typedInto != field)
+        if (typedInto && typedInto != field) {
             EXPECT_NE(typedInto->text(), before) << "the key went nowhere";
+        }
     }
 }
 

@@ -9,7 +9,8 @@
 #include <QMouseEvent>
 
 // A grid's cell clicked, double-clicked or pressed by Space as a user does:
-// the cell is first brought into the grid's view, as the scroll bars would.
+// the cell is first brought into the grid's view, as the scroll bars would,
+// and the press gives the grid the focus, as the window system's does.
 namespace mouse {
 
 // The cell's middle in the grid's viewport; a null point when the cell is hidden.
@@ -29,7 +30,8 @@ inline bool clickCell(SpreadGrid* g, int col, int row)
     const QPoint at = cellPoint(g, col, row);
     if (at.isNull())
         return false;
-    click(g->viewport(), at);
+    keys::showActive(g->window());
+    clickInto(g->viewport(), at);
     return true;
 }
 
@@ -38,6 +40,8 @@ inline bool doubleClickCell(SpreadGrid* g, int col, int row)
     const QPoint at = cellPoint(g, col, row);
     if (at.isNull())
         return false;
+    keys::showActive(g->window());
+    pressTarget(g->viewport(), at);
     doubleClick(g->viewport(), at);
     return true;
 }

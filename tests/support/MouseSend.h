@@ -25,12 +25,12 @@ inline void click(QWidget* w, QPoint at = QPoint(-1, -1))
 // A click as the window system delivers it to a field: to the innermost
 // widget at the point, which (or whose nearest parent taking click focus)
 // gets the focus first, as Qt gives it for the system's own presses only.
-inline void clickInto(QWidget* w, QPoint at)
+// The innermost widget at the point, given the focus a press there gives.
+inline QWidget* pressTarget(QWidget* w, QPoint at)
 {
     QWidget* target = w->childAt(at);
     if (!target)
         target = w;
-    const QPoint local = target->mapFrom(w, at);
     for (QWidget* f = target; f; f = f->parentWidget()) {
         if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
             f->setFocus(Qt::MouseFocusReason);
@@ -39,7 +39,13 @@ inline void clickInto(QWidget* w, QPoint at)
         if (f->isWindow() || f->hasFocus())
             break;
     }
-    click(target, local);
+    return target;
+}
+
+inline void clickInto(QWidget* w, QPoint at)
+{
+    QWidget* target = pressTarget(w, at);
+    click(target, target->mapFrom(w, at));
 }
 
 // A turn of the wheel by notches (positive: down) over a point of the

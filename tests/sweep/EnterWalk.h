@@ -106,6 +106,17 @@ public:
         return out;
     }
 
+    // The first field of the screen's Enter order that takes the focus now.
+    static QWidget* firstField(ReportScreenFrame* screen)
+    {
+        for (int i = 0; i <= screen->Focus().UpperBound(); ++i) {
+            QWidget* w = screen->Focus().ControlAt(i);
+            if (w && w->isVisibleTo(screen) && w->isEnabled() && ctl::tabStop(w))
+                return w;
+        }
+        return nullptr;
+    }
+
     // Where the focus is: the focused control, a grid with its active cell.
     Stop current() const
     {
@@ -124,12 +135,7 @@ public:
     {
         QStringList failures;
         const std::vector<Stop> wanted = inputs();
-        QWidget* first = nullptr;
-        for (int i = 0; !first && i <= screen_->Focus().UpperBound(); ++i) {
-            QWidget* w = screen_->Focus().ControlAt(i);
-            if (w && w->isVisibleTo(screen_) && w->isEnabled() && ctl::tabStop(w))
-                first = w;
-        }
+        QWidget* first = firstField(screen_);
         if (!first)
             return wanted.empty() ? QStringList() : QStringList{QStringLiteral("no field to start from")};
         // The person clicks into the first field (a grid: its first cell).

@@ -5,6 +5,7 @@
 // jumps, Enter through its order, and a close and reopen that must show what
 // it showed. A window the sweep cannot drive is listed below with its reason.
 #include "document/MstFixture.h"
+#include "sweep/EnterWalk.h"
 #include "sweep/ModalDriver.h"
 #include "sweep/TypedCell.h"
 #include "sweep/TreeScreens.h"
@@ -120,6 +121,24 @@ const std::map<QString, QStringList> kComputedTotals = {
     {"frmH22", {"ImNumber1(11)"}},  {"frmH221", {"ImNumber1(11)"}}, {"frmH216", {"ImNumber1(11)"}},
     {"frmH292", {"ImNumber1(11)"}}, {"frmH297", {"ImNumber1(11)"}},
 };
+
+// Buttons after whose dialog the focus goes to a field of the window rather
+// than back where it was, by window, and why.
+const std::map<QString, std::pair<QHash<QString, QString>, const char*>> kFocusAfterDialog = {
+    {"frmH30", {{{"cmdDlgKobetu(0)", "ImNumber1(2)"}, {"cmdDlgKobetu(1)", "ImNumber1(6)"}},
+                "the breakdown dialog puts the focus on the rate it was opened for"}},
+    {"frmH33", {{{"cmdDlgKobetu(0)", "ImNumber1(2)"}}, "as on the land screen"}},
+    {"frmH80", {{{"cmdDlgKobetu(0)", "ImNumber1(10)"}, {"cmdDlgKobetu(1)", "ImNumber1(26)"}},
+                "the breakdown dialog puts the focus on the rate it was opened for"}},
+    {"frmH50", {{{"cmdDlgKobetu(0)", "ImNumber1(25)"}, {"cmdDlgKobetu(1)", "ImNumber1(6)"}},
+                "the breakdown dialog puts the focus on the rate it was opened for"}},
+};
+
+QHash<QString, QString> focusAfterDialog(const QString& name)
+{
+    const auto it = kFocusAfterDialog.find(name);
+    return it == kFocusAfterDialog.end() ? QHash<QString, QString>() : it->second.first;
+}
 
 // Button cells that do nothing by design ("vaSpread1(2) column 9"), by
 // window, and why.
@@ -535,6 +554,11 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         s.typeIntoFields(true);
         s.tabThroughGrids();
         s.pressButtonCells(modal, [this] { return dialogs.count(); }, inertButtonCells(name));
+        // The step buttons go to another screen; the standard-lot master's
+        // buttons open its folder's own dialogs one after another.
+        s.pressDialogButtons(modal, EnterWalk::firstField(screen),
+                             {QStringLiteral("cmdStep"), QStringLiteral("sspMove"), QStringLiteral("cmdMstH10")},
+                             focusAfterDialog(name));
         s.typePastCellLimits();
         s.checkJumpBar(screen);
         s.checkScrollBars();

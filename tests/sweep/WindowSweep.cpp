@@ -7,6 +7,7 @@
 
 #include "sweep/ModalDriver.h"
 
+#include "common/widgets/ClsFocus.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
@@ -23,9 +24,12 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
+#include "sweep/EnterWalk.h"
 #include "sweep/TypedCell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QDialog>
 #include <QHash>
 #include <QLayout>
@@ -34,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -163,6 +168,7 @@ void SweepLog::add(const SweepLog& o)
     compared += o.compared;
     boxes += o.boxes;
     buttons += o.buttons;
+    dialogs += o.dialogs;
     cells += o.cells;
     totals += o.totals;
     failures += o.failures;
@@ -172,7 +178,7 @@ QString SweepLog::countsLine() const
 {
     return QStringLiteral("%1: number boxes %2, text boxes %3, grids %4, page jumps %5, Enter moves %6, "
                           "values compared %7, button cells pressed %8, number cells past their limits %9, "
-                          "sums typed over %10, boxes %11, failures %12")
+                          "sums typed over %10, boxes %11, failures %12, dialogs from buttons %13")
         .arg(window)
         .arg(numbers)
         .arg(texts)
@@ -184,7 +190,8 @@ QString SweepLog::countsLine() const
         .arg(cells)
         .arg(totals)
         .arg(boxes)
-        .arg(failures.size());
+        .arg(failures.size())
+        .arg(dialogs);
 }
 
 WindowSweep::WindowSweep(QWidget* window, const QString& name, ui::MsgRecorder& boxes)
@@ -550,11 +557,7 @@ void WindowSweep::pressEnterThrough()
     // first cell), else at the first box the user can type into.
     QWidget* start = nullptr;
     if (auto* frame = qobject_cast<ReportScreenFrame*>(window_.data()))
-        for (int i = 0; !start && i <= frame->Focus().UpperBound(); ++i) {
-            QWidget* w = frame->Focus().ControlAt(i);
-            if (w && w->isVisible() && w->isEnabled() && ctl::tabStop(w))
-                start = w;
-        }
+        start = EnterWalk::firstField(frame);
     if (!start)
         for (ctl::ImEdit* e : window_->findChildren<ctl::ImEdit*>())
             if (editable(e) && ctl::tabStop(e) && (!start || ctl::tabIndex(e) < ctl::tabIndex(start)))
@@ -814,6 +817,13 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
             opened = w->metaObject()->className();
             checkFixedBorder();
         });
+    // Whatever closed it, the dialog gives the focus back to the grid it was
+    // opened from, once the window manager has given the screen back.
+    if (modalShown && grid && alive() &&
+        !desktop::waitUntil([&] { return ctl::controlOf(QApplication::focusWidget()) == grid; }, 5000))
+        log.fail(field, QStringLiteral("row %1: after %2 closed the focus is on %3, not back in the grid")
+                            .arg(row)
+                            .arg(opened, label(QApplication::focusWidget())));
     const bool changed = grid && alive() && everything() != before;
     if (grid && row <= grid->maxRows())
         for (const auto& [c, text] : marked)
@@ -856,6 +866,76 @@ void WindowSweep::pressButtonCells(ModalDriver& modal, const std::function<int()
                 }
             }
         }
+    }
+}
+
+QString WindowSweep::openingFocus(QWidget* dialog)
+{
+    clsFocus order;
+    order.SetControls(dialog);
+    QWidget* first = nullptr;
+    for (int i = 0; !first && i <= order.UpperBound(); ++i)
+        if (QWidget* w = order.ControlAt(i); w && w->isVisibleTo(dialog) && w->isEnabled())
+            first = w;
+    const auto focused = [dialog] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == dialog || dialog->isAncestorOf(f)) ? ctl::controlOf(f) : nullptr;
+    };
+    desktop::waitUntil([&] { return first ? focused() == first : focused() != nullptr; }, 3000);
+    QWidget* now = focused();
+    if (first ? now != first : qobject_cast<QAbstractButton*>(now) != nullptr)
+        return QStringLiteral("%1 opens with the focus on %2, not on its first input %3")
+            .arg(FormClassName(dialog), label(now), label(first));
+    return QString();
+}
+
+void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QStringList& skip,
+                                     const QHash<QString, QString>& focusTo)
+{
+    if (!window_ || !from)
+        return;
+    const QPointer<QWidget> start(from);
+    for (QPointer<QAbstractButton> b : window_->findChildren<QAbstractButton*>()) {
+        if (!alive() || !start)
+            return;
+        if (!b || !qobject_cast<QPushButton*>(b) || !b->isVisibleTo(window_) || !b->isEnabled() ||
+            skip.contains(b->objectName()))
+            continue;
+        if (qEnvironmentVariableIsSet("QS_SWEEP_DEBUG"))
+            std::printf("  button %s %s\n", label(b).toUtf8().constData(), b->text().toUtf8().constData());
+        if (auto* frame = qobject_cast<ReportScreenFrame*>(window_.data()))
+            frame->ScrollToControl(b);
+        keys::showActive(start->window());
+        start->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (!b || !b->isVisible() || !alive())
+            continue;
+        // The click gives the focus to the button only where it takes it, else
+        // the field keeps it; the dialog gives it back there.
+        mouse::pressTarget(b, b->rect().center());
+        QWidget* had = (b->focusPolicy() & Qt::ClickFocus) ? b.data() : start.data();
+        QString opened, opening;
+        const bool shown = modal.run(
+            [&] { safely(b, QStringLiteral("click on %1").arg(b->text()), [&] { mouse::click(b); }); },
+            [&](QWidget* w) {
+                opened = FormClassName(w);
+                desktop::waitActive(w);
+                opening = openingFocus(w);
+                desktop::escape();
+                desktop::waitUntil([w] { return !w->isVisible(); }, 3000);
+            });
+        if (!shown)
+            continue;
+        ++log.dialogs;
+        const QString field = QStringLiteral("%1 \"%2\"").arg(label(b), b ? b->text() : QString());
+        if (!opening.isEmpty())
+            log.fail(field, opening);
+        if (!alive())
+            continue;
+        const QString wanted = focusTo.value(label(b), label(had));
+        if (!desktop::waitUntil([&] { return label(ctl::controlOf(QApplication::focusWidget())) == wanted; }, 5000))
+            log.fail(field, QStringLiteral("after %1 closed the focus is on %2, not on %3")
+                                .arg(opened, label(QApplication::focusWidget()), wanted));
     }
 }
 

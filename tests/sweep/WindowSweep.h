@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,7 @@ class MsgRecorder;
 struct SweepLog {
     QString window;
     int numbers = 0, texts = 0, grids = 0, jumps = 0, enters = 0, compared = 0, boxes = 0;
-    int buttons = 0, cells = 0, totals = 0;
+    int buttons = 0, cells = 0, totals = 0, dialogs = 0;
     QStringList failures;
 
     void fail(const QString& field, const QString& what)
@@ -52,6 +53,14 @@ public:
     // counting these), change a text or a cell, or raise a box. `inert`
     // names the cells that do nothing by design ("vaSpread1(2) column 9").
     void pressButtonCells(ModalDriver& modal, const std::function<int()>& fileDialogs, const QStringList& inert);
+    // A click on every shown button of the window that opens a dialog, the
+    // focus in the field `from` (or where the click puts it): once the dialog
+    // is closed, by Esc or whatever the driver does, the focus is back where
+    // it was, or on the field `focusTo` gives for the button ("cmdDlgKobetu(0)"
+    // to "ImNumber1(2)"). `skip` names buttons not pressed (they step to
+    // another screen, ...).
+    void pressDialogButtons(ModalDriver& modal, QWidget* from, const QStringList& skip,
+                            const QHash<QString, QString>& focusTo);
     // Digits past its maximum into every typed number cell of every grid are
     // refused; the cell's maximum itself leaves no cell or box of the window
     // holding a value past its own limits (a product too large to hold is
@@ -100,6 +109,10 @@ private:
     QStringList everything() const;
     void pressCell(ModalDriver& modal, const std::function<int()>& fileDialogs, SpreadGrid* g, int col, int row,
                    bool space);
+    // What is wrong with where the dialog just opened has the focus: it must
+    // be on the first field of the dialog's Enter order, or, in a dialog
+    // without one, at least not on a button. "" when it holds.
+    static QString openingFocus(QWidget* dialog);
     // Whether any number cell or box of the window holds a value past its limits.
     QString pastLimits() const;
     void typeWords(ctl::ImText* box);

@@ -326,7 +326,7 @@ TEST_F(FrmBackupRestoreTest, ABlankScanAndZerosBackUpAndRestoreByteForByte)
     writeFileContents(data + "/SCAN.BMP", whiteScan(2480, 1754));
     writeFileContents(data + "/RANDOM.DAT", someBytes(700000, 77));
     const QMap<QString, QByteArray> original = filesIn(data);
-    for (const QString split : {QStringLiteral(""), QStringLiteral("0.1")}) {
+    for (const QString& split : {QStringLiteral(""), QStringLiteral("0.1")}) {
         SCOPED_TRACE(split.isEmpty() ? "one piece" : "split");
         QDir(drive).removeRecursively();
         QDir().mkpath(drive);
