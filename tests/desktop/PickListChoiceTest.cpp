@@ -4,6 +4,7 @@
 #include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/ClsFocus.h"
+#include "common/widgets/FormRegistry.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
 #include "platform/controls/ControlProps.h"
@@ -17,8 +18,13 @@
 #include "support/DesktopInput.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -87,11 +93,50 @@ protected:
         return false;
     }
 
+    // In the window, its first code field with a list (the Enter order's):
+    // a click, Down and Enter choose the first row; the code goes in, the
+    // focus moves on to the next field and a typed key lands there. False
+    // when the window has no such field.
+    static bool chooseInFirstCodeField(QWidget* window, PickListOwner* pick, const std::function<void(QWidget*)>& show)
+    {
+        clsFocus order;
+        order.SetControls(window);
+        ctl::ImNumber* field = nullptr;
+        for (int i = 0; !field && i <= order.UpperBound(); ++i) {
+            auto* f = qobject_cast<ctl::ImNumber*>(order.ControlAt(i));
+            if (f && f->isVisibleTo(window) && f->isEnabled() && !ctl::isReadOnly(f) && pick->Floats(f))
+                field = f;
+        }
+        if (!field)
+            return false;
+        SCOPED_TRACE(desktop::describe(field));
+        QWidget* next = order.GetNextControl(field, false);
+        show(field);
+        EXPECT_TRUE(clickField(field)) << "the field does not take the focus; it is on "
+                                       << desktop::describe(QApplication::focusWidget());
+        frmListBox* list = pick->List();
+        if (!desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 0; }) ||
+            !desktop::waitFramed(list)) {
+            ADD_FAILURE() << "no list beside the field";
+            return true;
+        }
+        const QString failed = choose(list, Choice{"", true, 0, Pick::Enter, "", nullptr, -1});
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        EXPECT_TRUE(desktop::waitUntil([next] { return ctl::controlOf(QApplication::focusWidget()) == next; }))
+            << "the focus is on " << desktop::describe(QApplication::focusWidget()) << ", not on "
+            << desktop::describe(next);
+        const QString code = field->text();
+        EXPECT_FALSE(code.isEmpty()) << "no code went in";
+        desktop::type(QStringLiteral("7"));
+        EXPECT_EQ(field->text(), code) << "the key went into the field the code was chosen for";
+        return true;
+    }
+
     // Chooses the shape code of 画地条件 and closes the dialog.
     void drive(QuickInputDialog* q);
 
     // Chooses as a person does; "" when the list could be driven.
-    QString choose(frmListBox* list, const Choice& c)
+    static QString choose(frmListBox* list, const Choice& c)
     {
         ctl::ListBox* rows = list->list();
         const int row = *c.row ? rowOf(rows, QString::fromUtf8(c.row)) : -1;
@@ -166,6 +211,70 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
             EXPECT_NE(typedInto->text(), before) << "the key went nowhere";
         }
     }
+}
+
+// On every screen the tree opens, its first code field with a list: the
+// first row chosen by Down and Enter goes in and the next key lands in the
+// next field of the Enter order.
+TEST_F(PickListChoiceTest, OnEveryScreenAChoiceMovesOnFromTheCodeField)
+{
+    QSet<QString> seen;
+    QStringList chosen;
+    for (QTreeWidgetItem* n : allItems()) {
+        const QString name = screenNameOf(n);
+        if (name.isEmpty() || seen.contains(name))
+            continue;
+        seen << name;
+        ReportScreenFrame* s = openScreen(name);
+        if (s && s->PickList() && chooseInFirstCodeField(s, s->PickList(), [s](QWidget* f) { s->ScrollToControl(f); }))
+            chosen << name;
+    }
+    std::printf("[pick] a code chosen on %s\n", chosen.join(QLatin1Char(' ')).toUtf8().constData());
+    EXPECT_FALSE(chosen.isEmpty());
+}
+
+// The same in every quick-input dialog of the screens' 簡易入力 buttons.
+TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField)
+{
+    QSet<QString> seen, opened;
+    QStringList chosen;
+    for (QTreeWidgetItem* n : allItems()) {
+        const QString name = screenNameOf(n);
+        if (name.isEmpty() || seen.contains(name))
+            continue;
+        seen << name;
+        ReportScreenFrame* s = openScreen(name);
+        if (!s)
+            continue;
+        for (QPointer<QPushButton> b : s->findChildren<QPushButton*>()) {
+            if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
+                continue;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
+                if (!q || QApplication::activeWindow() != q)
+                    return;
+                poll.stop();
+                const QString dialog = FormClassName(q);
+                if (!opened.contains(dialog)) {
+                    opened << dialog;
+                    SCOPED_TRACE(dialog.toStdString());
+                    if (chooseInFirstCodeField(q, q->PickList(), [](QWidget*) {}))
+                        chosen << dialog;
+                }
+                if (q->isVisible())
+                    static_cast<QDialog*>(q)->reject();
+            });
+            poll.start();
+            s->ScrollToControl(b);
+            desktop::click(b);
+            desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
+        }
+    }
+    std::printf("[pick] %d quick-input dialogs, a code chosen in %s\n", int(opened.size()),
+                chosen.join(QLatin1Char(' ')).toUtf8().constData());
+    EXPECT_GE(chosen.size(), 2);
 }
 
 // In a quick-input dialog: 画地条件's shape code, its name beside it.

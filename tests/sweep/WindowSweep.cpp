@@ -21,6 +21,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/SchemaRegistry.h"
+#include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
@@ -871,8 +872,10 @@ void WindowSweep::pressButtonCells(ModalDriver& modal, const std::function<int()
 
 QString WindowSweep::openingFocus(QWidget* dialog)
 {
+    // Only the windows that walk their fields by Enter have a first field.
     clsFocus order;
-    order.SetControls(dialog);
+    if (qobject_cast<QuickInputDialog*>(dialog) || qobject_cast<ReportScreenFrame*>(dialog))
+        order.SetControls(dialog);
     QWidget* first = nullptr;
     for (int i = 0; !first && i <= order.UpperBound(); ++i)
         if (QWidget* w = order.ControlAt(i); w && w->isVisibleTo(dialog) && w->isEnabled())
@@ -903,11 +906,20 @@ void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QS
             continue;
         if (qEnvironmentVariableIsSet("QS_SWEEP_DEBUG"))
             std::printf("  button %s %s\n", label(b).toUtf8().constData(), b->text().toUtf8().constData());
-        if (auto* frame = qobject_cast<ReportScreenFrame*>(window_.data()))
+        // The field has the focus, the window made active by the window manager
+        // (a click would open a list box's list).
+        auto* frame = qobject_cast<ReportScreenFrame*>(window_.data());
+        if (ctl::controlOf(QApplication::focusWidget()) != start) {
+            desktop::showActive(start->window());
+            if (frame)
+                frame->ScrollToControl(start);
+            start->setFocus(Qt::MouseFocusReason);
+            desktop::waitUntil([&] { return !start || ctl::controlOf(QApplication::focusWidget()) == start; }, 3000);
+        }
+        if (!b || !start || !alive())
+            continue;
+        if (frame)
             frame->ScrollToControl(b);
-        keys::showActive(start->window());
-        start->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
         if (!b || !b->isVisible() || !alive())
             continue;
         // The click gives the focus to the button only where it takes it, else
