@@ -9,12 +9,15 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSCommand.h"
 #include "screens/general/QuickInputDialog.h"
+#include "platform/notice/MessageBox.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "screens/land/HyojunScreen.h"
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -186,6 +189,44 @@ TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterTheDialogCloses)
     const QString before = road->text();
     desktop::type(QStringLiteral("7"));
     EXPECT_EQ(road->text().size(), before.size() + 1) << road->text().toStdString();
+}
+
+// A message box, shown for real, gives the focus back to the field that had
+// it: 時点修正... on the standard lot without a valuation date.
+TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterAMessageBox)
+{
+    ReportScreenFrame* lot = openScreen(QStringLiteral("frmH80"));
+    ASSERT_NE(lot, nullptr);
+    QWidget* jiten = static_cast<HyojunScreen*>(lot)->JitenButton();
+    ASSERT_NE(jiten, nullptr);
+    ctl::ImText* field = lot->ImText1[0];
+    ASSERT_NE(field, nullptr);
+    const ui::MsgHandler recorder = ui::setMsgHandler({});
+    QString shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box)
+            return;
+        poll.stop();
+        shown = box->text();
+        desktop::enter();
+        if (!desktop::waitUntil([box] { return !box->isVisible(); }, 5000))
+            box->reject();
+    });
+    poll.start();
+    lot->ScrollToControl(field);
+    desktop::click(field);
+    EXPECT_TRUE(desktop::waitFocus(field));
+    lot->ScrollToControl(jiten);
+    desktop::click(jiten);
+    desktop::waitUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); });
+    poll.stop();
+    ui::setMsgHandler(recorder);
+    EXPECT_TRUE(desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }))
+        << "the focus is on " << desktop::describe(QApplication::focusWidget());
+    EXPECT_EQ(shown, QStringLiteral("評価日が入力されていません。表題で入力してください。"));
 }
 
 }  // namespace
