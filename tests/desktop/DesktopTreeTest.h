@@ -8,6 +8,10 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "support/DesktopInput.h"
 
+#include <QSet>
+
+#include <functional>
+
 class DesktopTreeTest : public TreeWindowsTest {
 protected:
     void SetUp() override
@@ -17,12 +21,14 @@ protected:
         ASSERT_TRUE(desktop::waitActive(window.main));
     }
 
-    ReportScreenFrame* openScreen(const QString& name)
+    // The screen of the `skip`-th node that opens it, opened by a click in
+    // the tree (the first one's, when it is open already, as it is).
+    ReportScreenFrame* openScreen(const QString& name, int skip = 0)
     {
-        if (auto* open = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)); open && open->isVisible())
+        if (auto* open = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)); open && open->isVisible() && skip == 0)
             return open;
         for (QTreeWidgetItem* n : allItems())
-            if (screenNameOf(n) == name) {
+            if (screenNameOf(n) == name && skip-- <= 0) {
                 view()->scrollToItem(n);
                 const QRect r = view()->visualItemRect(n);
                 desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
@@ -32,5 +38,19 @@ protected:
                 return s;
             }
         return nullptr;
+    }
+
+    // Each screen class the tree opens, once, opened by a click on its first node.
+    void eachScreen(const std::function<void(const QString& name, ReportScreenFrame* screen)>& visit)
+    {
+        QSet<QString> seen;
+        for (QTreeWidgetItem* n : allItems()) {
+            const QString name = screenNameOf(n);
+            if (name.isEmpty() || seen.contains(name))
+                continue;
+            seen << name;
+            if (ReportScreenFrame* s = openScreen(name))
+                visit(name, s);
+        }
     }
 };

@@ -1,7 +1,7 @@
 // Dialogs opened from a screen's buttons, as a person opens and closes them
 // on a desktop: the dialog opens on its first input, and when it closes the
 // focus is back in the field that had it, so the next key goes there.
-#include "sweep/TreeWindowsFixture.h"
+#include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/ClsFocus.h"
 #include "platform/controls/ControlProps.h"
@@ -54,31 +54,8 @@ QPushButton* buttonOf(QWidget* dialog, Close how)
     return nullptr;
 }
 
-class DialogFocusTest : public TreeWindowsTest {
+class DialogFocusTest : public DesktopTreeTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-        TreeWindowsTest::SetUp();
-        ASSERT_TRUE(desktop::waitActive(window.main));
-    }
-
-    // The screen of the `skip`-th node that opens it, opened by a click in the tree.
-    ReportScreenFrame* openScreen(const QString& name, int skip = 0)
-    {
-        for (QTreeWidgetItem* n : allItems())
-            if (screenNameOf(n) == name && skip-- <= 0) {
-                view()->scrollToItem(n);
-                const QRect r = view()->visualItemRect(n);
-                desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
-                auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
-                if (s)
-                    desktop::waitUntil([s] { return s->isVisible(); });
-                return s;
-            }
-        return nullptr;
-    }
-
     // Clicks the field, then the button; the dialog it opens is closed as
     // asked once the window manager has made it active. What went wrong, "" for nothing.
     QString openAndClose(ReportScreenFrame* screen, QWidget* field, QWidget* button, Close how)

@@ -218,17 +218,11 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
 // next field of the Enter order.
 TEST_F(PickListChoiceTest, OnEveryScreenAChoiceMovesOnFromTheCodeField)
 {
-    QSet<QString> seen;
     QStringList chosen;
-    for (QTreeWidgetItem* n : allItems()) {
-        const QString name = screenNameOf(n);
-        if (name.isEmpty() || seen.contains(name))
-            continue;
-        seen << name;
-        ReportScreenFrame* s = openScreen(name);
-        if (s && s->PickList() && chooseInFirstCodeField(s, s->PickList(), [s](QWidget* f) { s->ScrollToControl(f); }))
+    eachScreen([&](const QString& name, ReportScreenFrame* s) {
+        if (s->PickList() && chooseInFirstCodeField(s, s->PickList(), [s](QWidget* f) { s->ScrollToControl(f); }))
             chosen << name;
-    }
+    });
     std::printf("[pick] a code chosen on %s\n", chosen.join(QLatin1Char(' ')).toUtf8().constData());
     EXPECT_FALSE(chosen.isEmpty());
 }
@@ -236,16 +230,9 @@ TEST_F(PickListChoiceTest, OnEveryScreenAChoiceMovesOnFromTheCodeField)
 // The same in every quick-input dialog of the screens' 簡易入力 buttons.
 TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField)
 {
-    QSet<QString> seen, opened;
+    QSet<QString> opened;
     QStringList chosen;
-    for (QTreeWidgetItem* n : allItems()) {
-        const QString name = screenNameOf(n);
-        if (name.isEmpty() || seen.contains(name))
-            continue;
-        seen << name;
-        ReportScreenFrame* s = openScreen(name);
-        if (!s)
-            continue;
+    eachScreen([&](const QString&, ReportScreenFrame* s) {
         for (QPointer<QPushButton> b : s->findChildren<QPushButton*>()) {
             if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
                 continue;
@@ -271,7 +258,7 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
             desktop::click(b);
             desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
         }
-    }
+    });
     std::printf("[pick] %d quick-input dialogs, a code chosen in %s\n", int(opened.size()),
                 chosen.join(QLatin1Char(' ')).toUtf8().constData());
     EXPECT_GE(chosen.size(), 2);
