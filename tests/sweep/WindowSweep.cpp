@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -898,11 +899,14 @@ void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QS
     if (!window_ || !from)
         return;
     const QPointer<QWidget> start(from);
+    // One button of an array stands for the rest: they open the same dialog
+    // for different fields (マスタ表示, 置換文字列挿入, ...).
+    QSet<QString> opening;
     for (QPointer<QAbstractButton> b : window_->findChildren<QAbstractButton*>()) {
         if (!alive() || !start)
             return;
         if (!b || !qobject_cast<QPushButton*>(b) || !b->isVisibleTo(window_) || !b->isEnabled() ||
-            skip.contains(b->objectName()))
+            skip.contains(b->objectName()) || (opening.contains(b->objectName()) && !focusTo.contains(label(b))))
             continue;
         if (qEnvironmentVariableIsSet("QS_SWEEP_DEBUG"))
             std::printf("  button %s %s\n", label(b).toUtf8().constData(), b->text().toUtf8().constData());
@@ -926,22 +930,24 @@ void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QS
         // the field keeps it; the dialog gives it back there.
         mouse::pressTarget(b, b->rect().center());
         QWidget* had = (b->focusPolicy() & Qt::ClickFocus) ? b.data() : start.data();
-        QString opened, opening;
+        QString opened, openedOn;
         const bool shown = modal.run(
             [&] { safely(b, QStringLiteral("click on %1").arg(b->text()), [&] { mouse::click(b); }); },
             [&](QWidget* w) {
                 opened = FormClassName(w);
                 desktop::waitActive(w);
-                opening = openingFocus(w);
+                openedOn = openingFocus(w);
                 desktop::escape();
                 desktop::waitUntil([w] { return !w->isVisible(); }, 3000);
             });
         if (!shown)
             continue;
+        if (b && ctl::arrayIndex(b) >= 0)
+            opening << b->objectName();
         ++log.dialogs;
         const QString field = QStringLiteral("%1 \"%2\"").arg(label(b), b ? b->text() : QString());
-        if (!opening.isEmpty())
-            log.fail(field, opening);
+        if (!openedOn.isEmpty())
+            log.fail(field, openedOn);
         if (!alive())
             continue;
         const QString wanted = focusTo.value(label(b), label(had));
