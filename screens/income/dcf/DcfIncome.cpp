@@ -53,7 +53,8 @@ void incomeRows(DcfSheet& s, int rows, int cols)
     s.Resize(rows, cols);
 }
 
-enum class IncomeKind { Text, Amount, Rate1, Rate2, Small };
+// The parking page's bases and rates take wider ranges: a rate of 100 % and more.
+enum class IncomeKind { Text, Amount, Rate1, Rate2, Small, ParkBase, ParkRate };
 
 struct YearIncomeColumn {
     QString header;
@@ -186,15 +187,15 @@ YearIncomeColumn incomeColumn(int grid, int col)
 // Grid 8's nine columns.
 YearIncomeColumn parkingColumn(int col)
 {
-    const IncomeKind rate = IncomeKind::Rate1;
+    const IncomeKind rate = IncomeKind::ParkRate;
     switch (col) {
-    case 1: return {QStringLiteral("駐車場年額"), QStringLiteral("【駐車場年額】設定で入力")};
+    case 1: return {QStringLiteral("駐車場年額"), QStringLiteral("【駐車場年額】設定で入力"), IncomeKind::ParkBase};
     case 2: return incomeTyped(QStringLiteral("変動率 (％)"), kIncomeRateHint, rate, 6);
     case 3: return incomeTyped(QStringLiteral("稼働率 (％)"), QStringLiteral("【稼働率】％入力"), rate, 6);
     case 4:
         return {QStringLiteral("年間駐車場収入"), QStringLiteral("【年間駐車場収入】駐車場年額×(１＋変動率)×稼働率")};
     case 5: {
-        YearIncomeColumn c{QStringLiteral("その他年額"), QStringLiteral("【その他月額】金額を入力")};
+        YearIncomeColumn c{QStringLiteral("その他年額"), QStringLiteral("【その他月額】金額を入力"), IncomeKind::ParkBase};
         c.rule = true;
         return c;
     }
@@ -220,6 +221,8 @@ void incomeKind(DcfSheet::Cell& cell, IncomeKind kind)
     case IncomeKind::Rate1: YG::Rate(cell, 1, 99.9); break;
     case IncomeKind::Rate2: YG::Rate(cell, 2, 99.99); break;
     case IncomeKind::Small: YG::Amount(cell, 999); break;
+    case IncomeKind::ParkBase: YG::Amount(cell, 999999999); break;
+    case IncomeKind::ParkRate: YG::Rate(cell, 1, 999.9); break;
     }
 }
 
@@ -237,9 +240,12 @@ void styleSheet(DM& m, int grid)
         for (int r = 1; r <= s.Rows(); ++r) {
             DcfSheet::Cell& cell = s.At(c, r);
             incomeKind(cell, col.kind);
-            // In per-floor mode the totals row sums the floors.
+            // In per-floor mode the totals row sums the floors; per year the
+            // building is typed on it (its common-charge vacancy months too),
+            // but for what a manual-input box governs.
             const bool sums = r == totals && grid <= 5 && !perYear;
-            YG::Look(cell, sums || col.locked, sums ? DcfSheet::kRed : col.color);
+            const bool entry = r == totals && perYear;
+            YG::Look(cell, !entry && (sums || col.locked), entry ? 0 : sums ? DcfSheet::kRed : col.color);
         }
     }
     // 保証金運用益 ends in a column of no year.

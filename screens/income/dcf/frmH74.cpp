@@ -114,8 +114,15 @@ frmH74::frmH74(QWidget* parent)
     LimitTexts(ClsTDRate(), {{13, "F_KOBETU_NAIYO"}, {14, "F_SEIYAKU_NAIYO"}, {15, "F_YOTO"}});
     LimitTexts(ClsTDRateT(), {{16, "F_A1_NAIYO"}});
     for (int j = 0; j < DcfPages::kJumpCount; ++j) {
-        if (ctl::SSPanel* b = JumpButton(j))
+        if (ctl::SSPanel* b = JumpButton(j)) {
             connect(b, &ctl::SSPanel::click, this, [this, j] { sspJumpDcf_Click(j); });
+            b->installEventFilter(this);
+        }
+    }
+    // The mouse over a page's button or sentence underlines both.
+    for (int k = 1; k <= DcfPages::kPageCount; ++k) {
+        PageButton(k)->installEventFilter(this);
+        MenuPanel(k)->installEventFilter(this);
     }
     // Enter first reaches the window: a move into another section scrolls it up.
     if (ctl::KeyPreview* preview = ctl::KeyPreview::of(this)) {
@@ -718,6 +725,26 @@ bool frmH74::event(QEvent* e)
 
 bool frmH74::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+        const bool over = e->type() == QEvent::Enter;
+        auto underline = [over](QWidget* w) {
+            QFont f = w->font();
+            if (f.underline() != over) {
+                f.setUnderline(over);
+                w->setFont(f);
+            }
+        };
+        for (int k = 1; k <= DcfPages::kPageCount; ++k) {
+            if (watched == PageButton(k) || watched == MenuPanel(k)) {
+                underline(PageButton(k));
+                underline(MenuPanel(k));
+            }
+        }
+        for (int j = 0; j < DcfPages::kJumpCount; ++j) {
+            if (ctl::SSPanel* b = JumpButton(j); b && watched == b)
+                underline(b);
+        }
+    }
     if (watched == picRightPane_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move))
         layoutWindow();
     return ModalReportScreen::eventFilter(watched, e);

@@ -126,3 +126,33 @@ TEST_F(DcfYearGridsWindowTest, BoxesAndOptionsByMouseAndCapitalEntriesSurviveReo
     s->cmdCancel_Click();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// Typed by keys where a person enters the building's own figures: the
+// common-charge vacancy months on the totals row of a per-year 共益費 page,
+// and a full 100 % occupancy on the parking page.
+TEST_F(DcfYearGridsWindowTest, PerYearVacancyMonthsAndFullOccupancyAreTyped)
+{
+    rentRow(1, {{"F_MEISHO", vb::Variant(QStringLiteral("1F"))}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    rentRow(0, {{"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(2)},
+                                      {"F_NEN_KEIJO13", vb::Variant(std::int16_t(1))},
+                                      {"F_TYUSHA_TANKA", vb::Variant(10000.0)}});
+    auto s = open(3);
+    SpreadGrid* g4 = s->Grid(4);
+    ASSERT_EQ(g4->maxRows(), 2);
+    ASSERT_TRUE(g4->isRowHidden(1));
+    EXPECT_EQ(look(g4, 8, 2), kTypedBlack);
+    keys::typeGridCell(s.get(), g4, 8, 2, "2");
+    EXPECT_EQ(value(g4, 8, 2), 2);
+    EXPECT_EQ(value(g4, 9, 2), 100000);  // 10,000 × (12 − 2)
+
+    SpreadGrid* g8 = s->Grid(8);
+    ASSERT_EQ(value(g8, 1, 1), 120000);
+    keys::typeGridCell(s.get(), g8, 3, 1, "100");
+    EXPECT_EQ(value(g8, 3, 1), 100);
+    EXPECT_EQ(value(g8, 4, 1), 120000);
+    keys::typeGridCell(s.get(), g8, 2, 1, "150");
+    EXPECT_EQ(value(g8, 4, 1), 300000);  // 120,000 × 2.5 × 100 %
+    s->cmdCancel_Click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}

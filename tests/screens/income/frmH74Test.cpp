@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QSplitter>
 #include <QTimer>
 
@@ -55,6 +56,19 @@ protected:
     }
     ui::MsgRecorder boxes;
 };
+
+// The mouse moved from one widget onto another, as the window system tells
+// them: the one left first, then the one entered.
+void moveOnto(QWidget* from, QWidget* to)
+{
+    if (from) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(from, &leave);
+    }
+    const QPointF at = QRectF(to->rect()).center();
+    QEnterEvent enter(at, to->mapTo(to->window(), at), to->mapToGlobal(at));
+    QApplication::sendEvent(to, &enter);
+}
 
 }  // namespace
 
@@ -100,6 +114,27 @@ TEST_F(frmH74Test, PagesAndJumpBarsWithoutGaps)
     EXPECT_EQ(s->PageContainer(4)->vPosition(), s->Section(16)->y());
     s->sspPage_Click(4);
     EXPECT_EQ(s->CurrentJump(), 3);
+    s->cmdCancel_Click();
+}
+
+TEST_F(frmH74Test, TheMouseOverAPageOrJumpUnderlinesItsCaption)
+{
+    auto s = open();
+    moveOnto(nullptr, s->PageButton(3));
+    EXPECT_TRUE(s->PageButton(3)->font().underline());
+    EXPECT_TRUE(s->MenuPanel(3)->font().underline());
+    EXPECT_FALSE(s->PageButton(2)->font().underline());
+    moveOnto(s->PageButton(3), s->MenuPanel(5));
+    EXPECT_FALSE(s->PageButton(3)->font().underline());
+    EXPECT_FALSE(s->MenuPanel(3)->font().underline());
+    EXPECT_TRUE(s->PageButton(5)->font().underline());
+    ctl::SSPanel* jump = s->JumpButton(0);
+    ASSERT_TRUE(jump->isVisible());
+    moveOnto(s->MenuPanel(5), jump);
+    EXPECT_FALSE(s->PageButton(5)->font().underline());
+    EXPECT_TRUE(jump->font().underline());
+    moveOnto(jump, s->PageContainer(1));
+    EXPECT_FALSE(jump->font().underline());
     s->cmdCancel_Click();
 }
 
