@@ -129,8 +129,9 @@ void ModalReportScreen::closeEvent(QCloseEvent* e)
 
 bool ModalReportScreen::event(QEvent* e)
 {
-    // The main window's address and tools stay those of the screen below.
-    if (e->type() == QEvent::WindowActivate)
+    // Unless the screen names itself there, the main window's address and
+    // tools stay those of the screen below.
+    if (e->type() == QEvent::WindowActivate && !activationSetsAddress_)
         return QWidget::event(e);
     return ReportScreenFrame::event(e);
 }

@@ -11,7 +11,8 @@ class QPushButton;
 
 // A report screen opened modally over another screen (the lease rows, the
 // income breakdowns, the DCF screen): no step bar, no property window, the
-// main window's address and tools stay those of the screen below. ShowForm
+// main window's address and tools stay those of the screen below unless the
+// screen asks to name itself there when it activates. ShowForm
 // returns 1 after OK or the close box, which save, and 0 after ｷｬﾝｾﾙ or an
 // opening that failed, which save nothing; the caller re-reads on 1.
 class ModalReportScreen : public ReportScreenFrame {
@@ -46,10 +47,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
+    // Activation sets the main window's address and tools to this screen's.
+    void SetActivationSetsAddress(bool on) { activationSetsAddress_ = on; }
 
 private:
     QPointer<QEventLoop> loop_;
     int result_ = 1;
+    bool activationSetsAddress_ = false;
     QWidget* bottom_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -25,6 +25,7 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     : RentRollScreen(formName, menuCaption, address, parent), form_(formName)
 {
     setWindowTitle(caption);
+    SetActivationSetsAddress(true);
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid_, 1);

@@ -111,11 +111,6 @@ void M76::CalcShuekiUtiNo2()
 {
     BreakdownStep([&] { Set(3, N(1) != 0 && N(2) != 0 ? BreakdownRound(std::max(0.0, N(2) - N(1)), 0, -1) : 0); });
     BreakdownStep([&] { Set(4, N(3) != 0 && N(2) != 0 ? BreakdownRound(100 - N(3) / N(2) * 100, 0, 0) : 0); });
-    // From the floor area shown before this pass.
-    BreakdownStep([&] {
-        Set(7, N(0) != 0 && N(5) != 0 && N(6) != 0 ? BreakdownRound(N(0) / (N(6) * N(5) / 100) * 100, 0, -1) : 0);
-    });
-
     std::map<int, double> sum[2];
     for (QStringList& row : rows) {
         while (row.size() <= kColumnCount)
@@ -131,6 +126,11 @@ void M76::CalcShuekiUtiNo2()
     totals = BreakdownTotals(sum[0], kColumnCount);
     auto both = [&](int c) { return sum[0][c] + sum[1][c]; };
     Set(0, both(kYukaMen));
+    // From the floor area of this pass: one taken before it would show and
+    // store the ratio of the rent roll as it was before the last edit.
+    BreakdownStep([&] {
+        Set(7, N(0) != 0 && N(5) != 0 && N(6) != 0 ? BreakdownRound(N(0) / (N(6) * N(5) / 100) * 100, 0, -1) : 0);
+    });
     Set(8, both(kSaiyou));
     Set(9, both(kKyouekihi));
     BreakdownStep([&] { Set(10, BreakdownRound((N(8) + N(9)) * 12, 0, 0)); });

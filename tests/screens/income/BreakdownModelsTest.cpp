@@ -258,13 +258,14 @@ TEST(BreakdownCapitalisationModel, OverviewAges)
         m.Set(2, c.life);
         m.Set(5, c.land);
         m.Set(6, c.ratio);
-        m.Set(0, c.floor);  // shown before the run: the rent roll's area comes after
-        m.rows = {row76({{H76::kYukaMen, "123"}})};
+        m.Set(0, 123);  // shown before the run: the ratio takes the rent roll's area of this run
+        const QByteArray floor = c.floor != 0 ? QByteArray::number(c.floor) : QByteArray();
+        m.rows = {row76({{H76::kYukaMen, floor.constData()}})};
         m.CalcShuekiUtiNo2();
         EXPECT_DOUBLE_EQ(m.N(3), c.remain);
         EXPECT_DOUBLE_EQ(m.N(4), c.aged);
         EXPECT_DOUBLE_EQ(m.N(7), c.use);
-        EXPECT_DOUBLE_EQ(m.N(0), 123);
+        EXPECT_DOUBLE_EQ(m.N(0), c.floor);
     }
 }
 

@@ -49,6 +49,16 @@ public:
     }
 };
 
+// The main window by name: the addresses and tool bars it is told.
+class AddressMainStub : public QWidget {
+    Q_OBJECT
+public:
+    AddressMainStub() { SetFormClassName(this, QStringLiteral("frmMain")); }
+    QStringList told;
+    Q_INVOKABLE void SetAddressBar(const QString& text) { told << text; }
+    Q_INVOKABLE void DispToolbar(int set) { told << QStringLiteral("toolbar %1").arg(set); }
+};
+
 class BreakdownWindowsTest : public IncomeTest {
 protected:
     void SetUp() override
@@ -575,6 +585,53 @@ TEST_F(BreakdownWindowsTest, TypedByKeys)
     QApplication::processEvents();
     shot(v, "frmH76_page3");
     v.cmdCancel_Click();
+}
+
+TEST_F(BreakdownWindowsTest, ActivatedSubScreenNamesItselfInTheMainWindow)
+{
+    AddressMainStub mainWindow;
+    const std::pair<const char*, const char*> cases[] = {
+        {"frmH75", "ホーム > 評価書 > 収益（直接還元法）> 収入費用内訳"},
+        {"frmH76", "ホーム > 評価書 > 収益　> 収益還元法"},
+    };
+    for (const auto& [form, address] : cases) {
+        SCOPED_TRACE(form);
+        mainWindow.told.clear();
+        QStringList seen;
+        whenModal<BreakdownScreen>([&](BreakdownScreen& w) {
+            keys::showActive(&w);
+            seen = mainWindow.told;
+            w.OkButton()->click();
+        });
+        QWidget* w = NewFormByName(QString::fromUtf8(form));
+        QVariant result;
+        CallFormMethod(w, "ShowForm", {reportFolder, int(report), int(kIncome)}, &result);
+        ReleaseForm(w);
+        EXPECT_EQ(seen, (QStringList{QString::fromUtf8(address), "toolbar 1"}));
+    }
+}
+
+TEST_F(BreakdownWindowsTest, FloorAreaUseFollowsTheRentRollAsItIsTyped)
+{
+    frmH76 v;
+    ASSERT_TRUE(v.Open(reportFolder, report, kIncome));
+    v.resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(&v));
+    ASSERT_TRUE(keys::focus(v.ImNumber1[5]));
+    keys::type("200");
+    keys::enter();
+    ASSERT_TRUE(keys::focus(v.ImNumber1[6]));
+    keys::type("300");
+    keys::enter();
+    SpreadGrid* g = v.vaSpread1();
+    ASSERT_TRUE(keys::focus(g));
+    g->setActiveCell(H76::kYukaMen, 1);
+    keys::type("480");
+    keys::enter();
+    EXPECT_EQ(v.ImNumber1[0]->value(), 480);
+    EXPECT_EQ(v.ImNumber1[7]->value(), 80);  // 480 ÷ (300 % of 200)
+    v.OkButton()->click();
+    EXPECT_EQ(value("T_SHUEKIUTINO2", "F_YOUSEKISHIYOU"), "80");
 }
 
 #include "BreakdownWindowsTest.moc"
