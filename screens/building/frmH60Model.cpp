@@ -110,6 +110,8 @@ void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
 {
     beginLoad(db, mst, report, node);
     group_ = report != 0 ? GetGroupNo(db, report, node) : 0;
+    // The annex addend is never shown here: empty, it adds 0 and no text.
+    engine.fields()[30].clear();
     // 15 is the group's price, read again at every load: shown, not typed.
     for (int i : {22, 5, 23, 14, 9, 10, 11, 12, 1, 32, 15})
         engine.fields()[i].showComputed();

@@ -676,7 +676,8 @@ void BuildingEngine::SetOptionFormats()
         fuzokuShareShown = !IsAnnexShareOff(shosikiType) && shareOption;
         fuzokuRatioFormat = {static_cast<int>(o.Keta(kItemGenka)), o.MinValue(kItemGenka), o.MaxValue(kItemGenka)};
         fuzokuSijoFormat = {static_cast<int>(o.Keta(kItemSijo)), o.MinValue(kItemSijo), o.MaxValue(kItemSijo)};
-        // The comparison page.
+        // The comparison page; its market correction is a factor like 6's.
+        fieldFormat(34, kItemSijo);
         F[34].enabled = shosikiType != 13 && shosikiType != 16 && shosikiType != 20;
         fieldFormat(35, QStringLiteral("個別格差"));
         F[36].enabled = shareOption;

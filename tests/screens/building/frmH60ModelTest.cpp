@@ -88,6 +88,9 @@ TEST_F(frmH60ModelTest, GroupRatesPriceTheUnitAndTheRecordRoundTrips)
         EXPECT_DOUBLE_EQ(F[4].number(), 72.5);
         EXPECT_DOUBLE_EQ(F[29].number(), 72.5);
         EXPECT_DOUBLE_EQ(F[32].number(), 300000.0 * 72.5);
+        // The hidden annex addend stays empty: it adds 0 and no text.
+        EXPECT_TRUE(F[30].empty);
+        EXPECT_EQ(F[9].tag, F[7].text() + " + " + F[8].text() + " + ");
         // Typing into the second display of the price: the computed price comes back.
         F[1].setValue(5);
         m.NumberChanged(1);

@@ -20,6 +20,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH60.h"
+#include "support/KeySend.h"
 
 #include <QWidget>
 #include <functional>
@@ -291,6 +292,29 @@ TEST_F(frmH60Test, DescriptionIsWrittenBackAsLoadedAndAFailedSaveWritesNothing)
     s.close();
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(manText("F_SIYO"), "前");
+}
+
+TEST_F(frmH60Test, ComparisonPageTakesItsMarketCorrectionAsTyped)
+{
+    group(5);
+    {
+        frmH60 s;
+        s.ShowForm(reportFolder, report, kH60Unit, true);
+        ASSERT_TRUE(keys::showActive(&s));
+        const auto typeInto = [](ctl::ImEdit* box, const char* text) {
+            ASSERT_TRUE(keys::focus(box));
+            keys::type(QString::fromLatin1(text));
+            keys::enter();
+        };
+        typeInto(s.ImNumber1[29], "50");
+        typeInto(s.ImNumber1[34], "0.8");
+        EXPECT_EQ(s.ImNumber1[34]->value(), 0.8);
+        EXPECT_EQ(s.ImNumber1[32]->value(), 12000000) << "300,000 × 50 × 0.8";
+        s.close();
+    }
+    EXPECT_EQ(man("F_SIJO_RITU3"), 0.8);
+    EXPECT_EQ(man("F_HIJUN_KAKAKU"), 12000000);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 #include "frmH60Test.moc"
