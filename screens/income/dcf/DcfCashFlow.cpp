@@ -156,8 +156,9 @@ void DcfCashFlow::Layout(frmH74Model& m)
                 YG::Rate(cell, 5, 999.99999);
             else
                 YG::Amount(cell, DcfSheet::kMaxNumber);
-            // Blue year area, the three result rows red.
-            YG::Look(cell, true, redCashFlowRow(r) ? DcfSheet::kRed : 16711680);
+            // Blue year area, the three result rows red. A figure typed over a
+            // year counts in the table until the next chain rewrites its row.
+            YG::Look(cell, false, redCashFlowRow(r) ? DcfSheet::kRed : 16711680);
             if (!cell.text.isEmpty())
                 cell.text = vb::Format(cell.value, cell.format);
         }

@@ -15,6 +15,7 @@ using DM = frmH74Model;
 using YG = DcfYearGrid;
 
 constexpr int kBlockRows = 4;
+constexpr int kAlignCentre = 2;
 
 struct ForecastLabel {
     const char* caption;
@@ -80,7 +81,8 @@ void DcfForecast::Layout(frmH74Model& m)
         for (int c = 1; c <= s.Cols(); ++c) {
             DcfSheet::Cell& cell = s.At(c, r);
             YG::Text(cell, c >= 3 ? 12 : DcfSheet::kMaxText);
-            cell.hAlign = c >= 3 && r >= 3 ? DcfSheet::kAlignRight : -1;
+            // The label column's two headings centred.
+            cell.hAlign = c >= 3 && r >= 3 ? DcfSheet::kAlignRight : c == 1 && r <= 2 ? kAlignCentre : -1;
             YG::Look(cell, true, totals && r >= 3 ? DcfSheet::kRed : (c >= 3 && r >= 3 ? DcfSheet::kBlue : 0));
         }
     }

@@ -1,12 +1,13 @@
 // The DCF screen's cash-flow page in its window: the stored rent roll and
 // discount rate give the year columns and the valuation table on opening.
-#include "DcfRentFixture.h"
+#include "DcfWindowFixture.h"
 #include "platform/controls/SpreadGrid.h"
 
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTSHyodai.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/dcf/frmH74.h"
+#include "support/GridKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,26 @@ TEST_F(DcfRentTest, CashFlowPageShowsTheYearsAndTheTable)
     EXPECT_EQ(fc->getTextAt(3, 0), " 1年");
     EXPECT_EQ(fc->getTextAt(3, 3), "1,200");
     s->grab().save(QStringLiteral("/tmp/frmH74-forecast.png"));
+}
+
+// A figure typed over a year of the cash flow counts in the table at once.
+TEST_F(DcfWindowTest, CashFlowFigureTypedCountsInTheTable)
+{
+    ui::MsgRecorder boxes;
+    rentRow(1, {{"F_MEISHO", vb::Variant(QStringLiteral("1F"))},
+                {"F_TIN_MEN", vb::Variant(100.0)},
+                {"F_TIN_KIN_1", vb::Variant(100000.0)},
+                {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    rentRow(0, {{"F_TIN_KIN_1", vb::Variant(100000.0)}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(4)}, {"F_FUKURI_SHUKA", vb::Variant(5.0)}});
+    auto s = open(5);
+    SpreadGrid* cf = s->Grid(17);
+    SpreadGrid* t = s->Grid(19);
+    ASSERT_EQ(vb::Val(cf->getTextAt(2, 10)), 1320000);
+    keys::typeGridCell(s.get(), cf, 2, 10, "1000000");
+    EXPECT_EQ(vb::Val(cf->getTextAt(2, 10)), 1000000);
+    EXPECT_EQ(vb::Val(cf->getTextAt(2, 22)), 1000000);
+    EXPECT_EQ(vb::Val(cf->getTextAt(2, 24)), 952380);
+    EXPECT_EQ(vb::Val(t->getTextAt(2, 2)), 952380 + 1197280 + 1140269);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

@@ -92,6 +92,8 @@ TEST(DcfForecast, OneBlockPerRentRowTotalsLastInRed)
     // Years right-aligned; a block's lower rows join the row above with a white edge, "特別支出" closes it.
     EXPECT_EQ(s.At(3, 3).hAlign, DcfSheet::kAlignRight);
     EXPECT_EQ(s.At(2, 3).hAlign, -1);
+    EXPECT_EQ(s.At(1, 1).hAlign, 2);
+    EXPECT_EQ(s.At(1, 2).hAlign, 2);
     std::vector<int> seams, rules;
     for (int r = 1; r <= s.Rows(); ++r) {
         if (s.RowLine(r).seam)
