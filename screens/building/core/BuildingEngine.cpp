@@ -696,6 +696,8 @@ void BuildingEngine::SetOptionFormats()
         fieldFormat(i, kyoyo ? kItemKyoyoGenka : kItemGenka);
     fieldFormat(19, kItemKeinen);
     fieldFormat(24, kItemTeiritu);
+    // 定率現価率 is the total taken over: it shows as the total does.
+    fieldFormat(5, kItemTeiritu);
     fieldFormat(21, QStringLiteral("観察現価"));
     fieldFormat(20, QStringLiteral("残価率"));
     setColumnFormats();
