@@ -686,6 +686,8 @@ void BuildingEngine::SetOptionFormats()
         const bool share = !off && o.Settei(kItemShare) == 1;
         F[27].enabled = share;
         F[31].enabled = share;
+        // A rate as its breakdown gives it, with the item's decimals.
+        fieldFormat(25, QStringLiteral("個別格差"));
         if (kind_ == Kind::Building) {
             fuzokuShareShown = share;
             fuzokuRatioFormat = {static_cast<int>(o.Keta(kItemGenka)), o.MinValue(kItemGenka), o.MaxValue(kItemGenka)};

@@ -230,6 +230,20 @@ TEST_F(frmH50Test, DecliningBalanceRateShowsWhatItsTotalShows)
     EXPECT_EQ(tate(kAnnex, "F_TEIRITU_GENKA"), 0.858);
 }
 
+// 個別格差 is a rate like the breakdown gives it: its decimal point is taken.
+TEST_F(frmH50Test, IndividualFactorTakesItsDecimalsAsTyped)
+{
+    frmH50 s;
+    s.ShowForm(reportFolder, report, kAnnex, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    ASSERT_TRUE(keys::focus(s.ImNumber1[25]));
+    EXPECT_EQ(keys::typeSeen(s.ImNumber1[25], "0.95"), (QStringList{"0", "0.", "0.9", "0.95"}));
+    keys::enter();
+    EXPECT_EQ(s.ImNumber1[25]->text(), "0.95");
+    s.close();
+    EXPECT_EQ(tate(kAnnex, "F_KOBETU_RITU"), 0.95);
+}
+
 TEST_F(frmH50Test, QuickInputTakesTheSentenceAsComposedAndBreakdownsSetTheirRates)
 {
     annexRow(kAnnex);
