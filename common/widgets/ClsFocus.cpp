@@ -111,8 +111,15 @@ void clsFocus::FirstControls()
         if (!enabledStop(w))
             continue;
         focus(w);
-        if (auto* walker = walkerOf(w))
-            walker->setActiveCell(1, 1);
+        if (auto* walker = walkerOf(w)) {
+            // The first cell a person can type into: a hidden column or row is passed by.
+            int col = 1, row = 1;
+            while (col < walker->maxCols() && walker->isColHidden(col))
+                ++col;
+            while (row < walker->maxRows() && walker->isRowHidden(row))
+                ++row;
+            walker->setActiveCell(col, row);
+        }
         current_ = i;
         return;
     }

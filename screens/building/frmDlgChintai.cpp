@@ -54,6 +54,8 @@ frmDlgChintai::frmDlgChintai(QWidget* parent)
     grid_->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid_, 1);
     grid_->setMinimumHeight(200);
+    // The table is what the dialog asks for: its first input.
+    ctl::setTabIndex(grid_, 0);
     setupGrid();
 
     insert_ = new QPushButton(QStringLiteral("行挿入"), area);

@@ -687,6 +687,8 @@ void BuildingEngine::SetOptionFormats()
         const bool share = !off && o.Settei(kItemShare) == 1;
         F[27].enabled = share;
         F[31].enabled = share;
+        // A rate as its breakdown gives it, with the item's decimals.
+        fieldFormat(25, QStringLiteral("個別格差"));
         if (kind_ == Kind::Building) {
             fuzokuShareShown = share;
             fuzokuRatioFormat = {static_cast<int>(o.Keta(kItemGenka)), o.MinValue(kItemGenka), o.MaxValue(kItemGenka)};
@@ -697,6 +699,8 @@ void BuildingEngine::SetOptionFormats()
         fieldFormat(i, kyoyo ? kItemKyoyoGenka : kItemGenka);
     fieldFormat(19, kItemKeinen);
     fieldFormat(24, kItemTeiritu);
+    // 定率現価率 is the total taken over: it shows as the total does.
+    fieldFormat(5, kItemTeiritu);
     fieldFormat(21, QStringLiteral("観察現価"));
     fieldFormat(20, QStringLiteral("残価率"));
     setColumnFormats();

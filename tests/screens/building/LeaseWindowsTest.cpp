@@ -445,6 +445,36 @@ TEST_F(LeaseWindowsTest, LeaseStatusKeepsAPassedTextUntilTheFirstChangeAndSavesI
     EXPECT_EQ(again.SentenceBox()->text(), shownAfter);
 }
 
+// The dialog asks for the table: it opens on the table's first shown cell
+// (印 is hidden), so the first keys go there.
+TEST_F(LeaseWindowsTest, LeaseStatusOpensOnTheTablesFirstShownCell)
+{
+    QWidget* focused = nullptr;
+    int col = 0, row = 0;
+    QString typed;
+    whenModal<QuickInputDialog>([&](QuickInputDialog& q) {
+        auto& d = static_cast<frmDlgChintai&>(q);
+        keys::showActive(&d);
+        for (int i = 0; i < 100 && !QApplication::focusWidget(); ++i)
+            QApplication::processEvents();
+        focused = QApplication::focusWidget();
+        col = d.Grid()->activeCol();
+        row = d.Grid()->activeRow();
+        // Right along the row to 年, then the year.
+        keys::press(Qt::Key_Right);
+        keys::type("5");
+        keys::enter();
+        typed = d.Grid()->getTextAt(D::kSenyuNen, 1);
+        d.CancelButton()->click();
+    });
+    frmDlgChintai d;
+    d.ShowForm(reportFolder, report, kBuilding, "");
+    EXPECT_EQ(focused, d.Grid());
+    EXPECT_EQ(col, D::kSenyuEra);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(typed, "5");
+}
+
 TEST_F(LeaseWindowsTest, LeaseStatusCancelKeepsTheRowsAndDeletingEveryRowEmptiesThem)
 {
     D::Line kept;

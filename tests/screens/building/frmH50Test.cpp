@@ -22,6 +22,8 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH40.h"
 #include "screens/building/frmH50.h"
+#include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QWidget>
 #include <functional>
@@ -208,6 +210,38 @@ TEST_F(frmH50Test, SurveyDateInTheHeadingAgesTheRows)
     EXPECT_TRUE(s.Option1[0]->value());
     EXPECT_TRUE(s.cmdBun()->isEnabled());
     s.close();
+}
+
+// The 定率法 row's rate is its total taken over: it shows as the total does.
+TEST_F(frmH50Test, DecliningBalanceRateShowsWhatItsTotalShows)
+{
+    kentikuRow(kAnnex, 1, 1, 30);
+    frmH50 s;
+    s.ShowForm(reportFolder, report, kAnnex, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    ASSERT_TRUE(keys::focus(s.ImNumber1[20]));
+    keys::type("10");
+    keys::enter();
+    mouse::click(s.Option1[1]);
+    EXPECT_EQ(s.ImNumber1[24]->text(), "0.858");  // 0.1 ^ (2 / 30)
+    EXPECT_EQ(s.ImNumber1[5]->text(), "0.858");
+    EXPECT_TRUE(s.ImNumber1[5]->isEnabled());
+    s.close();
+    EXPECT_EQ(tate(kAnnex, "F_TEIRITU_GENKA"), 0.858);
+}
+
+// 個別格差 is a rate like the breakdown gives it: its decimal point is taken.
+TEST_F(frmH50Test, IndividualFactorTakesItsDecimalsAsTyped)
+{
+    frmH50 s;
+    s.ShowForm(reportFolder, report, kAnnex, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    ASSERT_TRUE(keys::focus(s.ImNumber1[25]));
+    EXPECT_EQ(keys::typeSeen(s.ImNumber1[25], "0.95"), (QStringList{"0", "0.", "0.9", "0.95"}));
+    keys::enter();
+    EXPECT_EQ(s.ImNumber1[25]->text(), "0.95");
+    s.close();
+    EXPECT_EQ(tate(kAnnex, "F_KOBETU_RITU"), 0.95);
 }
 
 TEST_F(frmH50Test, QuickInputTakesTheSentenceAsComposedAndBreakdownsSetTheirRates)
