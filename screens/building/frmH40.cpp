@@ -169,10 +169,15 @@ void frmH40::buildPage2()
     };
     number(28, QStringLiteral("再調達原価（円／㎡）"));
     number(4, QStringLiteral("現況延床面積（㎡）"));
+    // The numerator is made before the denominator and the rate before its
+    // note: Enter walks them in that order, as they read.
+    ctl::ImNumber* bunsi = box(27, QStringLiteral("共有持分割合"));
     ctl::ImNumber* bunbo = AddNumber(31, QString(), QStringLiteral("【共有持分割合】"), QStringLiteral("#,##0"), 0,
                                      999999999);
     bunbo->setFixedWidth(100);
-    number(27, QStringLiteral("共有持分割合"), PageLabel(QStringLiteral("／")), bunbo);
+    g->addWidget(bunsi, r, 1);
+    g->addWidget(PackedRow({PageLabel(QStringLiteral("／")), bunbo}), r, 2);
+    ++r;
     QWidget* methods = methodRow();
     g->addWidget(PageLabel(QStringLiteral("採用方法")), r, 0);
     g->addWidget(methods, r, 1, 1, 2);
@@ -184,9 +189,12 @@ void frmH40::buildPage2()
     number(24, QStringLiteral("定率現価計"));
     ctl::ImNumber* copy = AddNumber(5, QString(), QString(), QStringLiteral("#,##0.000"), -1e15, 1e15);
     HideField(copy);
+    ctl::ImNumber* hosei = box(13, QStringLiteral("その他の補正（％）"));
     ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("【補正内容】"));
     naiyo->setFixedWidth(260);
-    number(13, QStringLiteral("その他の補正（％）"), PageLabel(QStringLiteral("補正内容")), naiyo);
+    g->addWidget(hosei, r, 1);
+    g->addWidget(PackedRow({PageLabel(QStringLiteral("補正内容")), naiyo}), r, 2);
+    ++r;
     number(23, QStringLiteral("現価率（定率法）"));
     number(33, QStringLiteral("その他現価率"));
     number(14, QStringLiteral("採用現価率"));

@@ -9,6 +9,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreen.h"
+#include "document/OptionRows.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -21,6 +22,7 @@
 #include "screens/building/TateScreenFrame.h"
 #include "screens/building/frmH40.h"
 #include "support/HalfDestroyed.h"
+#include "support/KeySend.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -332,6 +334,43 @@ TEST_F(frmH40Test, AFailedSaveLeavesTheBuildingAsItWasAndReportsOnce)
                   .toString(),
               "前");
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_SIKITI WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)}), 1);
+}
+
+// Enter walks the price page as it reads: the share's numerator before its
+// denominator, the other correction's rate before its note.
+TEST_F(frmH40Test, EnterWalksTheShareAndTheCorrectionAsTheyRead)
+{
+    clsOption o;
+    ReadOptionList(o, hdb, report, kBuilding);
+    o.Settei(QStringLiteral("共有持分割合"), 1);
+    WriteOptionList(o, hdb, report, kBuilding, true);
+    kentikuRow(kBuilding, 1, 1, 30);
+    hdb.execute("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SAIYO_GENKA_CHK, F_SAICHITATU_GENKA) "
+                "VALUES (?, ?, ?, 1, 100000)",
+                {vb::Variant(GetNewCode(hdb, "T_TATE")), vb::Variant(report), vb::Variant(kBuilding)});
+    {
+        frmH40 s;
+        s.ShowForm(reportFolder, report, kBuilding, true);
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_TRUE(keys::focus(s.ImNumber1[4]));
+        keys::type("50");
+        keys::enter();
+        EXPECT_EQ(QApplication::focusWidget(), s.ImNumber1[27]);
+        keys::type("1");
+        keys::enter();
+        EXPECT_EQ(QApplication::focusWidget(), s.ImNumber1[31]);
+        keys::type("4");
+        keys::enter();
+        ASSERT_TRUE(keys::focus(s.ImNumber1[13]));
+        keys::type("10");
+        keys::enter();
+        EXPECT_EQ(QApplication::focusWidget(), s.ImText1[6]);
+        s.close();
+    }
+    EXPECT_EQ(tate(kBuilding, "F_KYOYU_BUNSI"), 1);
+    EXPECT_EQ(tate(kBuilding, "F_KYOYU_BUNBO"), 4);
+    EXPECT_EQ(tate(kBuilding, "F_TEI_GENKA_HOSEI_RITU"), 10);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 #include "frmH40Test.moc"
