@@ -187,6 +187,8 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
         order.SetControls(s);
         QWidget* next = order.GetNextControl(field, false);
         ASSERT_NE(next, nullptr);
+        // In view, as the person scrolls to it (the page's height follows the fonts).
+        s->ScrollToControl(field);
         ASSERT_TRUE(clickField(field)) << "the field does not take the focus; it is on "
                                         << desktop::describe(QApplication::focusWidget());
         frmListBox* list = s->PickList()->List();
