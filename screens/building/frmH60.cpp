@@ -155,11 +155,13 @@ void frmH60::buildPage2()
           PageLabel(QStringLiteral("％　＝")), field(22, QStringLiteral("定額法による現価率"), 90)});
     ctl::ImNumber* teiritu = field(5, QString());
     HideField(teiritu);
+    // Made in reading order, the order Enter walks them: the rate before its note.
+    ctl::ImNumber* teirituKei = field(24, QStringLiteral("定率現価計"), 90);
+    ctl::ImNumber* hosei = field(13, QStringLiteral("その他の補正"), 70);
     ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("【補正内容】"));
     naiyo->setFixedWidth(200);
     line(QStringLiteral("定率法"),
-         {PageLabel(QStringLiteral("定率現価計")), field(24, QStringLiteral("定率現価計"), 90),
-          PageLabel(QStringLiteral("その他の補正")), field(13, QStringLiteral("その他の補正"), 70),
+         {PageLabel(QStringLiteral("定率現価計")), teirituKei, PageLabel(QStringLiteral("その他の補正")), hosei,
           PageLabel(QStringLiteral("％　補正内容")), naiyo, PageLabel(QStringLiteral("＝")),
           field(23, QStringLiteral("定率法による現価率"), 90)});
     line(QStringLiteral("その他"), {field(33, QStringLiteral("その他現価率"), 90)});

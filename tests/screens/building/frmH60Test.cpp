@@ -21,6 +21,7 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH60.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QWidget>
 #include <functional>
@@ -315,6 +316,22 @@ TEST_F(frmH60Test, ComparisonPageTakesItsMarketCorrectionAsTyped)
     EXPECT_EQ(man("F_SIJO_RITU3"), 0.8);
     EXPECT_EQ(man("F_HIJUN_KAKAKU"), 12000000);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Enter from the other correction's rate goes to its note, as they read.
+TEST_F(frmH60Test, EnterGoesFromTheOtherCorrectionToItsNote)
+{
+    group(5);
+    frmH60 s;
+    s.ShowForm(reportFolder, report, kH60Unit, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    s.ScrollToControl(s.Option1[1]);
+    mouse::click(s.Option1[1]);  // 定率法
+    ASSERT_TRUE(keys::focus(s.ImNumber1[13]));
+    keys::type(QStringLiteral("10"));
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s.ImText1[6]);
+    s.close();
 }
 
 #include "frmH60Test.moc"
