@@ -132,6 +132,23 @@ protected:
         return true;
     }
 
+    // Runs `drive` in the quick-input dialog once the window manager has it
+    // active, while the poll runs; whatever `drive` leaves open is closed.
+    static void onQuickInput(QTimer& poll, const std::function<void(QuickInputDialog*)>& drive)
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&poll, drive] {
+            auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
+            if (!q || QApplication::activeWindow() != q)
+                return;
+            poll.stop();
+            drive(q);
+            if (q->isVisible())
+                static_cast<QDialog*>(q)->reject();
+        });
+        poll.start();
+    }
+
     // Chooses the shape code of 画地条件 and closes the dialog.
     void drive(QuickInputDialog* q);
 
@@ -239,12 +256,7 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
             if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
                 continue;
             QTimer poll;
-            poll.setInterval(20);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
-                if (!q || QApplication::activeWindow() != q)
-                    return;
-                poll.stop();
+            onQuickInput(poll, [&](QuickInputDialog* q) {
                 const QString dialog = FormClassName(q);
                 if (!opened.contains(dialog)) {
                     opened << dialog;
@@ -252,10 +264,7 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
                     if (chooseInFirstCodeField(q, q->PickList(), [](QWidget*) {}))
                         chosen << dialog;
                 }
-                if (q->isVisible())
-                    static_cast<QDialog*>(q)->reject();
             });
-            poll.start();
             s->ScrollToControl(b);
             desktop::click(b);
             desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
@@ -273,19 +282,10 @@ TEST_F(PickListChoiceTest, InAQuickInputDialogTheChoiceMovesOnToo)
     ASSERT_NE(overview, nullptr);
     bool driven = false;
     QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
-        if (!q || QApplication::activeWindow() != q)
-            return;
-        poll.stop();
+    onQuickInput(poll, [&](QuickInputDialog* q) {
         driven = true;
         drive(q);
-        // Whatever failed above, the dialog does not stay open.
-        if (q->isVisible())
-            static_cast<QDialog*>(q)->reject();
     });
-    poll.start();
     overview->ScrollToControl(overview->cmdDialog2[2]);
     desktop::click(overview->cmdDialog2[2]);
     desktop::waitUntil([] { return !QApplication::activeModalWidget(); });

@@ -17,11 +17,7 @@ TEST_F(DcfRentTest, CashFlowPageShowsTheYearsAndTheTable)
 {
     RegisterIncomeForms();
     ui::MsgRecorder boxes;
-    rentRow(1, {{"F_MEISHO", vb::Variant(QStringLiteral("1F"))},
-                {"F_TIN_MEN", vb::Variant(100.0)},
-                {"F_TIN_KIN_1", vb::Variant(100000.0)},
-                {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
-    rentRow(0, {{"F_TIN_KIN_1", vb::Variant(100000.0)}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    oneUnitRentRoll();
     addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(4)}, {"F_FUKURI_SHUKA", vb::Variant(5.0)},
                                       {"F_KAKAKU_JITEN", vb::Variant(QStringLiteral("2024/04/01"))}});
     auto s = std::make_unique<frmH74>();
@@ -56,11 +52,7 @@ TEST_F(DcfRentTest, CashFlowPageShowsTheYearsAndTheTable)
 TEST_F(DcfWindowTest, CashFlowFigureTypedCountsInTheTable)
 {
     ui::MsgRecorder boxes;
-    rentRow(1, {{"F_MEISHO", vb::Variant(QStringLiteral("1F"))},
-                {"F_TIN_MEN", vb::Variant(100.0)},
-                {"F_TIN_KIN_1", vb::Variant(100000.0)},
-                {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
-    rentRow(0, {{"F_TIN_KIN_1", vb::Variant(100000.0)}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    oneUnitRentRoll();
     addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(4)}, {"F_FUKURI_SHUKA", vb::Variant(5.0)}});
     auto s = open(5);
     SpreadGrid* cf = s->Grid(17);

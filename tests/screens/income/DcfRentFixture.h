@@ -33,6 +33,16 @@ protected:
         values.emplace_back("F_ROW", vb::Variant(row));
         addNodeRow<ClsTChinryo>(kIncome, values);
     }
+    // One unit, 1F of 100 ㎡ at 100,000 yen rent and 10,000 common charge a
+    // month, with its totals row.
+    void oneUnitRentRoll()
+    {
+        rentRow(1, {{"F_MEISHO", vb::Variant(QStringLiteral("1F"))},
+                    {"F_TIN_MEN", vb::Variant(100.0)},
+                    {"F_TIN_KIN_1", vb::Variant(100000.0)},
+                    {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+        rentRow(0, {{"F_TIN_KIN_1", vb::Variant(100000.0)}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    }
     // "F_ROW:value|..." in F_ROW order.
     QString stored(const char* column)
     {
