@@ -236,10 +236,15 @@ void frmH60::buildPage4()
     auto* kobetu2 = button(cmdDlgKobetu, 2, QStringLiteral("内訳..."), QStringLiteral("個別格差を簡易入力します。"));
     connect(kobetu2, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(2); });
     line(35, QStringLiteral("個別格差"), {PageLabel(QStringLiteral("(階層別・位置別・品等)")), kobetu2});
+    // The numerator is made before the denominator: Enter walks them as they read.
+    auto* bunboBox = new QWidget;
+    auto* bunboRow = new QHBoxLayout(bunboBox);
+    bunboRow->setContentsMargins(0, 0, 0, 0);
+    line(36, QStringLiteral("共有持分割合"), {PageLabel(QStringLiteral("／")), bunboBox}, 90);
     const BuildingField& b = model_.engine.fields()[37];
     ctl::ImNumber* bunbo = AddNumber(37, QString(), QStringLiteral("【共有持分割合】"), b.format, b.minValue, b.maxValue);
     bunbo->setFixedWidth(90);
-    line(36, QStringLiteral("共有持分割合"), {PageLabel(QStringLiteral("／")), bunbo}, 90);
+    bunboRow->addWidget(bunbo);
     auto* kobetu3 = button(cmdDlgKobetu, 3, QStringLiteral("内訳..."), QStringLiteral("市場性修正率の内訳を入力します。"));
     connect(kobetu3, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(3); });
     line(34, QStringLiteral("市場性修正"), {kobetu3});

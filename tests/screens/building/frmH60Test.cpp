@@ -334,4 +334,20 @@ TEST_F(frmH60Test, EnterGoesFromTheOtherCorrectionToItsNote)
     s.close();
 }
 
+// Enter on the comparison page goes from the share's numerator to its denominator.
+TEST_F(frmH60Test, EnterWalksTheComparisonShareAsItReads)
+{
+    group(5);
+    option([](clsOption& o) { o.Settei(QStringLiteral("共有持分割合"), 1); });
+    frmH60 s;
+    s.ShowForm(reportFolder, report, kH60Unit, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    ASSERT_TRUE(keys::focus(s.ImNumber1[35]));
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s.ImNumber1[36]);
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s.ImNumber1[37]);
+    s.close();
+}
+
 #include "frmH60Test.moc"
