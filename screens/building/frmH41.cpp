@@ -142,8 +142,6 @@ frmH41::frmH41(QWidget* parent)
     roll_->setMultiplierColumn(L::kBai);
     roll_->setGate([this] { return Loaded(); });
     roll_->setCompute([this] { CalcChinryoTotals(); });
-    if (ctl::SSPanel* jump = JumpButton(0))
-        jump->installEventFilter(this);
     // The scroller learns its size only when it is shown: the page follows
     // its visible area whenever that changes, not only the window's resizes.
     Container()->viewport()->installEventFilter(this);
@@ -161,12 +159,6 @@ bool frmH41::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == Container()->viewport() && e->type() == QEvent::Resize)
         fitPage();
-    if (watched == JumpButton(0) && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
-        auto* jump = static_cast<QWidget*>(watched);
-        QFont f = jump->font();
-        f.setBold(e->type() == QEvent::Enter);
-        jump->setFont(f);
-    }
     return RentRollScreen::eventFilter(watched, e);
 }
 

@@ -29,6 +29,8 @@ protected:
 
     void StartGrids() override;
     void EndGrids() override;
+    // A jump panel's caption goes bold while the mouse is over it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     SpreadGrid* grid_ = nullptr;
     ClaSpread spread_;

@@ -14,6 +14,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MsgRecorder.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QPushButton>
 
 namespace {
@@ -608,6 +610,30 @@ TEST_F(BreakdownWindowsTest, ActivatedSubScreenNamesItselfInTheMainWindow)
         CallFormMethod(w, "ShowForm", {reportFolder, int(report), int(kIncome)}, &result);
         ReleaseForm(w);
         EXPECT_EQ(seen, (QStringList{QString::fromUtf8(address), "toolbar 1"}));
+    }
+}
+
+// The mouse over a jump panel sets its caption bold, and back when it leaves.
+TEST_F(BreakdownWindowsTest, TheMouseOverAJumpPanelSetsItsCaptionBold)
+{
+    for (const char* form : {"frmH75", "frmH76"}) {
+        SCOPED_TRACE(form);
+        QWidget* w = NewFormByName(QString::fromUtf8(form));
+        auto* screen = qobject_cast<BreakdownScreen*>(w);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->Open(reportFolder, report, kIncome));
+        ASSERT_TRUE(keys::showActive(screen));
+        ctl::SSPanel* jump = screen->JumpButton(0);
+        ASSERT_TRUE(jump && jump->isVisible());
+        const QPointF at = QRectF(jump->rect()).center();
+        QEnterEvent enter(at, jump->mapTo(screen, at), jump->mapToGlobal(at));
+        QApplication::sendEvent(jump, &enter);
+        EXPECT_TRUE(jump->font().bold());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(jump, &leave);
+        EXPECT_FALSE(jump->font().bold());
+        screen->close();
+        ReleaseForm(w);
     }
 }
 
