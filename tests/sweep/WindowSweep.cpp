@@ -40,7 +40,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -908,8 +907,6 @@ void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QS
         if (!b || !qobject_cast<QPushButton*>(b) || !b->isVisibleTo(window_) || !b->isEnabled() ||
             skip.contains(b->objectName()) || (opening.contains(b->objectName()) && !focusTo.contains(label(b))))
             continue;
-        if (qEnvironmentVariableIsSet("QS_SWEEP_DEBUG"))
-            std::printf("  button %s %s\n", label(b).toUtf8().constData(), b->text().toUtf8().constData());
         // The field has the focus, the window made active by the window manager
         // (a click would open a list box's list).
         auto* frame = qobject_cast<ReportScreenFrame*>(window_.data());
