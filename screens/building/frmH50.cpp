@@ -174,13 +174,17 @@ void frmH50::buildPage2()
                          PageLabel(QStringLiteral("％)"))}),
                  2, 2);
     t->addWidget(number(23, QStringLiteral("定率法による現価率です。")), 3, 1, 2, 1, Qt::AlignVCenter);
-    ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("その他の補正の内容を入力します。"));
-    naiyo->setFixedWidth(200);
     t->addWidget(PackedRow({PageLabel(QStringLiteral("定率現価計")), number(24, QStringLiteral("構築部分ごとの定率現価の合計です。")),
-                         PageLabel(QStringLiteral("その他の補正")), PageLabel(QStringLiteral("補正内容")), naiyo}),
+                         PageLabel(QStringLiteral("その他の補正"))}),
                  3, 2);
+    // The note follows its rate on the same line, so Enter goes from the rate to the note.
+    auto naiyo = [&] {
+        ctl::ImText* text = AddText(6, QString(), QString(), QStringLiteral("その他の補正の内容を入力します。"));
+        text->setFixedWidth(200);
+        return text;
+    };
     t->addWidget(PackedRow({lessPercentRow(number(13, QStringLiteral("その他の補正の率です。"), 80)),
-                         PageLabel(QStringLiteral("定率現価率")),
+                         PageLabel(QStringLiteral("補正内容")), naiyo(), PageLabel(QStringLiteral("定率現価率")),
                          number(5, QStringLiteral("その他の補正を加えた定率現価率です。"))}),
                  4, 2);
     t->addWidget(number(33, QStringLiteral("その他の方法による現価率を入力します。")), 5, 1, 2, 1, Qt::AlignVCenter);

@@ -25,6 +25,7 @@
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <functional>
 
@@ -228,6 +229,26 @@ TEST_F(frmH50Test, DecliningBalanceRateShowsWhatItsTotalShows)
     EXPECT_TRUE(s.ImNumber1[5]->isEnabled());
     s.close();
     EXPECT_EQ(tate(kAnnex, "F_TEIRITU_GENKA"), 0.858);
+}
+
+// With 定率法 adopted, Enter goes from the other correction's rate to its note,
+// then to the rate it gives, as the line reads.
+TEST_F(frmH50Test, EnterGoesFromTheOtherCorrectionToItsNote)
+{
+    kentikuRow(kAnnex, 1, 1, 30);
+    frmH50 s;
+    s.ShowForm(reportFolder, report, kAnnex, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    s.ScrollToControl(s.Option1[1]);
+    mouse::click(s.Option1[1]);  // 定率法
+    ASSERT_TRUE(keys::focus(s.ImNumber1[13]));
+    keys::type("10");
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s.ImText1[6]);
+    keys::type("a");
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s.ImNumber1[5]);
+    s.close();
 }
 
 // 個別格差 is a rate like the breakdown gives it: its decimal point is taken.
