@@ -163,8 +163,8 @@ void frmH50::buildPage2()
     t->setHorizontalSpacing(6);
     t->addWidget(PageLabel(QStringLiteral("現価率")), 0, 1);
     t->addWidget(PageLabel(QStringLiteral("査定根拠")), 0, 2);
-    for (int i = 0; i < 3; ++i)
-        t->addWidget(methodButton(i, table), 1 + 2 * i, 0, 2, 1);
+    // Each method's button is made with its row, so Enter reads the table row by row.
+    t->addWidget(methodButton(0, table), 1, 0, 2, 1);
     t->addWidget(number(22, QStringLiteral("定額法による現価率です。")), 1, 1, 2, 1, Qt::AlignVCenter);
     t->addWidget(PackedRow({PageLabel(QStringLiteral("経年減価計：")), number(19, QStringLiteral("構築部分ごとの経年減価の合計です。")),
                          PageLabel(QStringLiteral("観察減価及び中古建物の市場性減価"))}),
@@ -173,6 +173,7 @@ void frmH50::buildPage2()
                          number(21, QStringLiteral("観察減価及び中古建物の市場性減価の率です。"), 80),
                          PageLabel(QStringLiteral("％)"))}),
                  2, 2);
+    t->addWidget(methodButton(1, table), 3, 0, 2, 1);
     t->addWidget(number(23, QStringLiteral("定率法による現価率です。")), 3, 1, 2, 1, Qt::AlignVCenter);
     t->addWidget(PackedRow({PageLabel(QStringLiteral("定率現価計")), number(24, QStringLiteral("構築部分ごとの定率現価の合計です。")),
                          PageLabel(QStringLiteral("その他の補正"))}),
@@ -187,6 +188,7 @@ void frmH50::buildPage2()
                          PageLabel(QStringLiteral("補正内容")), naiyo(), PageLabel(QStringLiteral("定率現価率")),
                          number(5, QStringLiteral("その他の補正を加えた定率現価率です。"))}),
                  4, 2);
+    t->addWidget(methodButton(2, table), 5, 0, 2, 1);
     t->addWidget(number(33, QStringLiteral("その他の方法による現価率を入力します。")), 5, 1, 2, 1, Qt::AlignVCenter);
     t->setColumnStretch(3, 1);
     int r = 0;

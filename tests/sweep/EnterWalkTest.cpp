@@ -8,95 +8,92 @@
 #include "document/clsOption.h"
 #include "support/KeySend.h"
 
+
 namespace {
 
 // Screens whose computed fields stay out of the Enter order: the land
 // screen and its reduced copies.
-const QSet<QString> kComputedPassedOver = {QStringLiteral("frmH30"),
-                                           QStringLiteral("frmH32"),
-                                           QStringLiteral("frmH33")};
+const QSet<QString> kComputedPassedOver = {QStringLiteral("frmH30"), QStringLiteral("frmH32"), QStringLiteral("frmH33")};
 
 class EnterWalkTest : public TreeWindowsTest {
 protected:
-  // Each layout once: a screen's class with the fields it offers for the node.
-  void walkEveryScreen() {
-    QSet<QString> walked;
-    for (QTreeWidgetItem *n : allItems()) {
-      const QString name = screenNameOf(n);
-      if (name.isEmpty())
-        continue;
-      auto *screen = qobject_cast<ReportScreenFrame *>(openFromTree(n));
-      if (!screen)
-        continue;
-      keys::showActive(window.main);
-      EnterWalk walk(
-          screen, [] { keys::enter(); },
-          [screen](QWidget *field, int col, int row) {
-            // The offscreen platform hands the focus to a floating pick list
-            // as it shows; a person's click keeps it in the field.
-            for (int i = 0;
-                 i < 2 &&
-                 !(QApplication::focusWidget() &&
-                   ctl::controlOf(QApplication::focusWidget()) == field);
-                 ++i) {
-              keys::showActive(screen->window());
-              field->setFocus(Qt::MouseFocusReason);
-              QApplication::processEvents();
-            }
-            if (auto *g = qobject_cast<SpreadGrid *>(field))
-              g->setActiveCell(col, row);
-          });
-      const QString layout = walk.layout(name);
-      if (walked.contains(layout))
-        continue;
-      walked << layout;
-      QStringList failures = walk.run();
-      if (kComputedPassedOver.contains(name) && !walk.readOnlyStops().isEmpty())
-        failures << QStringLiteral("Enter stops on computed fields: ") +
-                        walk.readOnlyStops().join(QStringLiteral(", "));
-      walk.report(name, n->text(0), failures);
+    // Each layout once: a screen's class with the fields it offers for the node.
+    void walkEveryScreen()
+    {
+        QSet<QString> walked;
+        for (QTreeWidgetItem* n : allItems()) {
+            const QString name = screenNameOf(n);
+            if (name.isEmpty())
+                continue;
+            auto* screen = qobject_cast<ReportScreenFrame*>(openFromTree(n));
+            if (!screen)
+                continue;
+            keys::showActive(window.main);
+            EnterWalk walk(screen, [] { keys::enter(); }, [screen](QWidget* field, int col, int row) {
+                // The offscreen platform hands the focus to a floating pick list
+                // as it shows; a person's click keeps it in the field.
+                for (int i = 0; i < 2 && !(QApplication::focusWidget() && ctl::controlOf(QApplication::focusWidget()) == field); ++i) {
+                    keys::showActive(screen->window());
+                    field->setFocus(Qt::MouseFocusReason);
+                    QApplication::processEvents();
+                }
+                if (auto* g = qobject_cast<SpreadGrid*>(field))
+                    g->setActiveCell(col, row);
+            });
+            const QString layout = walk.layout(name);
+            if (walked.contains(layout))
+                continue;
+            walked << layout;
+            QStringList failures = walk.run();
+            if (kComputedPassedOver.contains(name) && !walk.readOnlyStops().isEmpty())
+                failures << QStringLiteral("Enter stops on computed fields: ") + walk.readOnlyStops().join(QStringLiteral(", "));
+            walk.report(name, n->text(0), failures);
+        }
     }
-  }
 };
 
-TEST_F(EnterWalkTest, EnterWalksEveryScreenRoundToItsFirstField) {
-  walkEveryScreen();
+TEST_F(EnterWalkTest, EnterWalksEveryScreenRoundToItsFirstField)
+{
+    walkEveryScreen();
 }
 
 // The same with the fields that settings and the adopted method bring out:
 // every setting at 1 (shares, further corrections, ...), and the buildings and
-// units valued by 定率法, which opens its correction and note.
-TEST_F(EnterWalkTest, EnterWalksEveryScreenWithItsOptionalFieldsShown) {
-  window.close();
-  {
-    dao::Database hdb;
-    ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
-    clsOption o;
-    ReadOptionList(o, hdb, report, root_);
-    for (int i = 1; i <= o.ArrayCount(); ++i)
-      o.Settei(clsOption::Ref(i), 1);
-    WriteOptionList(o, hdb, report, root_, true);
-    dao::Recordset nodes = hdb.openSnapshot(
-        QStringLiteral("SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE "
-                       "F_LINK_CODE = ? AND F_BUKKEN_TYPE IN (3, 4, 5, 14)"),
-        {vb::Variant(report)});
-    std::vector<std::pair<std::int32_t, int>> built;
-    for (; !nodes.eof(); nodes.moveNext())
-      built.push_back({CnvLngVal(nodes.value(0)), CnvLngVal(nodes.value(1))});
-    for (const auto &[code, kind] : built) {
-      const QString table =
-          kind == 5 ? QStringLiteral("T_MAN") : QStringLiteral("T_TATE");
-      hdb.execute(QStringLiteral("INSERT INTO %1 (F_CODE, F_LINK_CODE, "
-                                 "F_BUKKEN_CODE, F_SAIYO_GENKA_CHK) "
-                                 "VALUES (?, ?, ?, 1)")
-                      .arg(table),
-                  {vb::Variant(GetNewCode(hdb, table)), vb::Variant(report),
-                   vb::Variant(code)});
+// units with a construction row valued by 定率法, which opens its correction
+// and its note.
+TEST_F(EnterWalkTest, EnterWalksEveryScreenWithItsOptionalFieldsShown)
+{
+    window.close();
+    {
+        dao::Database hdb;
+        ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
+        clsOption o;
+        ReadOptionList(o, hdb, report, root_);
+        for (int i = 1; i <= o.ArrayCount(); ++i)
+            o.Settei(clsOption::Ref(i), 1);
+        WriteOptionList(o, hdb, report, root_, true);
+        dao::Recordset nodes = hdb.openSnapshot(QStringLiteral("SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE "
+                                                               "WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE IN (3, 4, 5, 14)"),
+                                                {vb::Variant(report)});
+        std::vector<std::pair<std::int32_t, int>> built;
+        for (; !nodes.eof(); nodes.moveNext())
+            built.push_back({CnvLngVal(nodes.value(0)), CnvLngVal(nodes.value(1))});
+        for (const auto& [code, kind] : built) {
+            const QString table = kind == 5 ? QStringLiteral("T_MAN") : QStringLiteral("T_TATE");
+            hdb.execute(QStringLiteral("INSERT INTO %1 (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SAIYO_GENKA_CHK) "
+                                       "VALUES (?, ?, ?, 1)")
+                            .arg(table),
+                        {vb::Variant(GetNewCode(hdb, table)), vb::Variant(report), vb::Variant(code)});
+            hdb.execute(QStringLiteral("INSERT INTO T_KENTIKU (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_KENTIKU_FUMEI, "
+                                       "F_KEN_NENGO, F_KEN_NEN, F_KEN_TUKI, F_KEN_HI, F_HON_WARI, F_HON_ZEN_NEN) "
+                                       "VALUES (?, ?, ?, 1, 0, '令和', 1, 4, 1, 100, 30)"),
+                        {vb::Variant(GetNewCode(hdb, QStringLiteral("T_KENTIKU"))), vb::Variant(report),
+                         vb::Variant(code)});
+        }
+        CloseDB(hdb);
     }
-    CloseDB(hdb);
-  }
-  window.open(data, report, QSize(1366, 768));
-  walkEveryScreen();
+    window.open(data, report, QSize(1366, 768));
+    walkEveryScreen();
 }
 
-} // namespace
+}  // namespace
