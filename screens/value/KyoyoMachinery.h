@@ -31,7 +31,8 @@ public:
     static void CalcKyoyoHyokaRow(ValueScreenModel& m, int row, const value::KyoyoPages& p);
     // The valuation table's breakdown price column from each property's
     // F_UCHIWAKE_KAKAKU; a typed value stored before the group had machinery
-    // (no breakdown price) counts less the machinery stored beside it.
+    // (no breakdown price) counts less the machinery stored beside it, and a
+    // unit's (no such columns) less its items' stored appraised values.
     static void LoadUtiwake(ValueScreenModel& m, dao::Database& db, const value::KyoyoPages& p);
     // The breakdown price, the machinery sums and the appraised value of a
     // valuation row into its property's record (a unit's lacks the first three).
