@@ -64,7 +64,7 @@ void H216ValueScreen::buildPages()
     QGridLayout* p1 = AddPage(QStringLiteral("1 積算価格"), it.jumps.value(0));
     int r = 0;
     p1->addWidget(PageLabel(QStringLiteral("第５　評価額算出の過程")), r++, 0, 1, 2);
-    addHead(p1, r, {PageLabel(QStringLiteral("評価額算出の過程：")), AddDropButton(10, QStringLiteral("評価額算出の過程文章"), 6),
+    addHead(p1, r, {PageLabel(QStringLiteral("【評価額算出の過程】")), AddDropButton(10, QStringLiteral("評価額算出の過程文章"), 6),
                     idleRepText(10), lineBreakLabel()});
     p1->addWidget(addTextBox(6, QString(), QStringLiteral("【評価額算出の過程】　文章入力")), r++, 0, 1, 2);
     p1->addWidget(PageLabel(QStringLiteral("Ⅰ　積算価格の試算")), r++, 0, 1, 2);

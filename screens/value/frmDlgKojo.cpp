@@ -122,8 +122,9 @@ frmDlgKojo::frmDlgKojo(const KojoDialogKind& kind, QWidget* parent) : QDialog(pa
     }
     gridsRow->addStretch(1);
 
-    price_ = kojoBox(this, 0, QStringLiteral("###,###,##0"));
+    // Made in the order the formula line reads, which is the Enter order.
     total_ = kojoBox(this, 4, QStringLiteral("###,###,##0"));
+    price_ = kojoBox(this, 0, QStringLiteral("###,###,##0"));
     rate_ = kojoBox(this, 1, QStringLiteral("###,###,##0.00"));
     auto* formula = new QGridLayout;
     formula->setHorizontalSpacing(6);

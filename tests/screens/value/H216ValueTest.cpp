@@ -396,6 +396,44 @@ TEST_F(H216ValueTest, SavesGroupAndProperties)
     EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "7");
 }
 
+// Opening and closing the window twice leaves the figures of the hidden
+// columns as stored: a co-ownership share with decimals, rates with three
+// decimals, a market rate of the valuation table while its column is hidden;
+// the caption of the process text.
+TEST_F(H216ValueTest, CloseKeepsTheFiguresOfHiddenColumns)
+{
+    buildH216();
+    options({{"市場性修正率", 2}, {"その他の控除減価", 1}});
+    const auto d = [](double v) { return vb::Variant(v); };
+    hdb.execute("UPDATE T_TOTI SET F_KYOYU_BUNSI = ?, F_KYOYU_BUNBO = ?, F_KOBETU_RITU2 = ?, F_TOTI_SIJO_RITU = ?, "
+                "F_SIJO_RITU = ?, F_KOJO_RITU = ? WHERE F_BUKKEN_CODE = ?",
+                {d(12.5), d(100.25), d(0.875), d(0.855), d(0.955), d(0.935), vb::Variant(land1)});
+    hdb.execute("UPDATE T_TATE SET F_KYOYU_BUNSI = ?, F_TATE_SIJO_RITU = ? WHERE F_BUKKEN_CODE = ?",
+                {d(1.5), d(0.905), vb::Variant(building)});
+    const std::pair<const char*, const char*> stored[] = {
+        {"F_KYOYU_BUNSI", "12.5"}, {"F_KYOYU_BUNBO", "100.25"}, {"F_KOBETU_RITU2", "0.875"},
+        {"F_TOTI_SIJO_RITU", "0.855"}, {"F_SIJO_RITU", "0.955"}, {"F_KOJO_RITU", "0.935"}};
+    for (int round = 1; round <= 2; ++round) {
+        H216ValueScreen* s = open();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(keys::showActive(s));
+        if (round == 1) {
+            // The caption over the text of the process.
+            QStringList captions;
+            for (const ctl::Label* l : s->findChildren<ctl::Label*>())
+                captions << l->caption();
+            EXPECT_TRUE(captions.contains(QStringLiteral("【評価額算出の過程】")));
+        }
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& [col, value] : stored)
+            EXPECT_EQ(column("T_TOTI", land1, QString::fromLatin1(col)), value) << col << " after close " << round;
+        EXPECT_EQ(column("T_TATE", building, "F_KYOYU_BUNSI"), "1.5") << round;
+        EXPECT_EQ(column("T_TATE", building, "F_TATE_SIJO_RITU"), "0.905") << round;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
 // A lot's correction text: the market part "　市場性修正　：" only with a
 // land's market text, else dropped with its sign used; the share part only
 // while its land-table column shows.

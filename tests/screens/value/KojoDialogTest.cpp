@@ -359,6 +359,24 @@ TEST_F(KojoDialogTest, DescriptionsOfferTheMastersPhrasesAndTakeFreeText)
     EXPECT_EQ(lists, (QStringList{"過去の滞納費", "管理費\t修繕積立金", "敷金\t前払賃料額"}));
 }
 
+// Enter walks the formula line as it reads: the total, the price, the rate.
+TEST_F(KojoDialogTest, EnterWalksTheFormulaLineInReadingOrder)
+{
+    QStringList walk;
+    frmDlgKojo d(SonotaKojoKind());
+    runDialog(d, reportFolder, report, 2000000, [&](frmDlgKojo& k) {
+        if (keys::focus(k.TotalBox())) {
+            for (int i = 0; i < 2; ++i) {
+                keys::enter();
+                QWidget* w = QApplication::focusWidget();
+                walk << (w ? w->objectName() : QString());
+            }
+        }
+        k.CancelButton()->click();
+    });
+    EXPECT_EQ(walk, (QStringList{"ImNTotal_0", "ImNTotal_1"}));
+}
+
 TEST_F(KojoDialogTest, CodesOfZeroComputeButStoreNothing)
 {
     storeExample();
