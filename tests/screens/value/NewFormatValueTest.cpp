@@ -687,3 +687,30 @@ TEST_F(NewFormatValueTest, WindowFormat15AdjustmentTextAndAuctionRate)
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// The stored factors the breakdown table carries hidden come back exactly
+// as they were, whatever the decimals of the columns that carry them: a
+// land's co-ownership share of 12.5/100 and rates of three decimals survive
+// opening and closing the window twice.
+TEST_F(NewFormatValueTest, WindowCloseKeepsTheCarriedFactors)
+{
+    buildNew(9);
+    options({{"調整後価格", 1}, {"その他の控除減価", 0}});
+    const std::pair<const char*, const char*> stored[] = {
+        {"F_KYOYU_BUNSI", "12.5"}, {"F_KYOYU_BUNBO", "100"}, {"F_SENYU_RITU", "0.875"},
+        {"F_QUELBO_RITU", "0.835"}, {"F_KOJO_RITU", "0.655"},  {"F_SENYU_GAKU", "1234.5"},
+        {"F_KOJO_GAKU", "99.25"}};
+    for (const auto& [name, value] : stored)
+        hdb.execute(QStringLiteral("UPDATE T_TOTI SET %1 = ? WHERE F_BUKKEN_CODE = ?").arg(QString::fromLatin1(name)),
+                    {vb::Variant(vb::Val(QString::fromLatin1(value))), vb::Variant(land1)});
+    for (int pass = 1; pass <= 2; ++pass) {
+        NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(keys::showActive(s));
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& [name, value] : stored)
+            EXPECT_EQ(column("T_TOTI", land1, QString::fromLatin1(name)).toStdString(), value) << name << " " << pass;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
