@@ -368,9 +368,16 @@ void ManValueFrame::vaSpread1_ButtonClicked(int index, int col, int row)
         if (chosen.isEmpty())
             return;
         t.setText(value::kLotBun, row, chosen);
-        ScopedFlag showing(showing_, true);
-        ValueGridBinder::ShowRow(spreads_[index], t, row);
-        fitRows(index, row);
+        {
+            ScopedFlag showing(showing_, true);
+            ValueGridBinder::ShowRow(spreads_[index], t, row);
+            fitRows(index, row);
+        }
+        // The text lands in its cell, and the work goes on from there.
+        if (SpreadGrid* g = spreads_[index].grid()) {
+            g->setActiveCell(value::kLotBun, row);
+            EnterGridCell(g, value::kLotBun, row);
+        }
         return;
     }
     const Desc::Grid* g = model_->desc().grid(index);

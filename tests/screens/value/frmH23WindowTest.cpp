@@ -15,7 +15,9 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
+#include "screens/value/ValueLayout.h"
 #include "screens/value/frmH23.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <gtest/gtest.h>
@@ -168,3 +170,22 @@ TEST_F(H23WindowTest, TextButtonsAndRecalculation)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+
+// The "..." of a lot's land-use text, clicked: the phrase picked from
+// 土地評価文章 goes into the lot's text cell, which becomes the active cell.
+TEST_F(H23WindowTest, LotTextButtonPutsThePhraseInItsCell)
+{
+    buildH23({{1000000, 0, 0}, {1500000, 500000, 0}}, true);
+    auto s = open(true);
+    SpreadGrid* g = s->vaSpread1(8);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(s->Spread(8).MaxRows(), 1);
+    MstStub::answer = QStringLiteral("利用の定型");
+    MstStub::title.clear();
+    ASSERT_TRUE(mouse::clickCell(g, value::kLotBunButton, 1));
+    EXPECT_EQ(MstStub::title, "土地評価文章");
+    EXPECT_EQ(s->Spread(8).CellText(value::kLotBun, 1), "利用の定型");
+    EXPECT_EQ(g->activeCol(), value::kLotBun);
+    EXPECT_EQ(g->activeRow(), 1);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
