@@ -262,11 +262,9 @@ void ValueRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
     const double site = t.value(c.sikiti, row);
     // The site-use right is deducted from a land and added to a building.
     v += t.text(2, row) == QStringLiteral("土地") ? -site : site;
-    if (shown(c.bunsi) && t.value(c.bunbo, row) != 0) {
-        const double q = t.value(c.bunsi, row) / t.value(c.bunbo, row);
-        if (q != 0)
-            v *= q;
-    }
+    // Times the numerator, then divided by the denominator, in this order.
+    if (shown(c.bunsi) && t.value(c.bunsi, row) != 0 && t.value(c.bunbo, row) != 0)
+        v = v * t.value(c.bunsi, row) / t.value(c.bunbo, row);
     // A rate of 0 means none, never a product of 0.
     const auto factor = [&](int col, bool always) {
         if (col >= 1 && (always || shown(col)) && t.value(col, row) != 0)
