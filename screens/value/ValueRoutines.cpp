@@ -138,24 +138,23 @@ void ValueRoutines::SetupSenyuColumns(ValueGrid& t, const clsOption& o, int befo
     ShowColumn(t, third, settei == 3);
     ShowColumn(t, after, settei != 1 && settei != 2 && settei != 3);
     ShowColumn(t, amount, settei == 2);
-    switch (settei) {
-    case 1: FormatFrom(t, before, o, "占有減価"); break;
-    case 2:
-    case 3: break;  // the amount and the third rate keep their own formats
-    default:
+    // A hidden rate is still written back: both rates keep the item's
+    // decimals, so opening and closing never rounds a stored rate. The amount
+    // and the third rate keep their own formats.
+    FormatFrom(t, before, o, "占有減価");
+    FormatFrom(t, after, o, "占有減価");
+    if (settei != 1 && settei != 2 && settei != 3 && after >= 1)
         t.column(after).caption = QStringLiteral("占有減価(率)");
-        FormatFrom(t, after, o, "占有減価");
-        break;
-    }
 }
 
 void ValueRoutines::SetupKojoColumns(ValueGrid& t, const clsOption& o, int rate, int amount)
 {
+    // The rate keeps the item's decimals also while hidden: it is written back.
+    FormatFrom(t, rate, o, "その他の控除減価");
     switch (o.Settei("その他の控除減価")) {
     case 0:
         ShowColumn(t, rate, true);
         ShowColumn(t, amount, false);
-        FormatFrom(t, rate, o, "その他の控除減価");
         break;
     case 1:
         ShowColumn(t, rate, false);
@@ -263,11 +262,9 @@ void ValueRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
     const double site = t.value(c.sikiti, row);
     // The site-use right is deducted from a land and added to a building.
     v += t.text(2, row) == QStringLiteral("土地") ? -site : site;
-    if (shown(c.bunsi) && t.value(c.bunbo, row) != 0) {
-        const double q = t.value(c.bunsi, row) / t.value(c.bunbo, row);
-        if (q != 0)
-            v *= q;
-    }
+    // Times the numerator, then divided by the denominator, in this order.
+    if (shown(c.bunsi) && t.value(c.bunsi, row) != 0 && t.value(c.bunbo, row) != 0)
+        v = v * t.value(c.bunsi, row) / t.value(c.bunbo, row);
     // A rate of 0 means none, never a product of 0.
     const auto factor = [&](int col, bool always) {
         if (col >= 1 && (always || shown(col)) && t.value(col, row) != 0)

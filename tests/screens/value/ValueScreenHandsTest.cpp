@@ -178,3 +178,42 @@ TEST_F(ValueScreenHandsTest, RateLimitsAndAProductTooLargeToHold)
     s->close();
     EXPECT_EQ(column("T_GROUP", group, "F_IKKATU_KAKAKU"), QString::number(lump, 'f', 0));
 }
+
+// A group whose options show the occupancy amount and the other deductions'
+// amount, with rates of three decimals: the hidden rates are still stored,
+// and opening and closing the screen twice leaves 0.875 as it was on each
+// of the three screens of the family.
+TEST_F(ValueScreenHandsTest, HiddenRatesKeepTheirFiguresThroughOpenAndClose)
+{
+    const std::pair<std::int16_t, const char*> screens[] = {{0, "frmH21"}, {14, "frmH295"}, {19, "frmH217"}};
+    for (const auto& [format, form] : screens) {
+        ReportBuilder b(hdb, QStringLiteral("評価額算出"));
+        report = b.report;
+        group = b.group(QStringLiteral("Ａ"), format);
+        land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
+        b.row<ClsTToti>(land1, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0)},
+                                {ClsTToti::col("F_SENYU_RITU"), vb::Variant(0.875)},
+                                {ClsTToti::col("F_KOJO_RITU"), vb::Variant(0.875)}});
+        clsOption o;
+        ReadOptionList(o, hdb, report, group);
+        for (const char* item : {"占有減価", "その他の控除減価"}) {
+            o.Keta(clsOption::Ref(item), 3);
+            o.Settei(clsOption::Ref(item), std::int32_t(item == std::string("占有減価") ? 2 : 1));
+        }
+        WriteOptionList(o, hdb, report, group, true);
+        for (int round = 1; round <= 2; ++round) {
+            auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QString::fromLatin1(form)));
+            ASSERT_NE(s, nullptr) << form;
+            s->ShowForm(reportFolder, report, group, false);
+            ASSERT_TRUE(keys::showActive(s));
+            const HyokaColumns& c = s->Model().hyoka();
+            EXPECT_TRUE(s->vaSpread1(kHyoka)->isColHidden(c.senyuAfter)) << form;
+            EXPECT_TRUE(s->vaSpread1(kHyoka)->isColHidden(c.kojoRitu)) << form;
+            s->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(column("T_TOTI", land1, "F_SENYU_RITU"), "0.875") << form << " " << round;
+            EXPECT_EQ(column("T_TOTI", land1, "F_KOJO_RITU"), "0.875") << form << " " << round;
+        }
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
