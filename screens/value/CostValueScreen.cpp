@@ -126,6 +126,9 @@ ctl::ImNumber* CostValueScreen::addTotal(int index)
     ctl::setReadOnly(n, true);
     n->setToolTip(kTotalTip);
     n->setFixedWidth(160);
+    // A field of no column, so that a click shows its formula in the
+    // property window; still out of the Enter order.
+    BindField(n, FieldKind::Number, QString());
     ctl::setTabStop(n, false);
     return n;
 }

@@ -6,6 +6,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"
+#include "document/DocumentSession.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -19,6 +20,7 @@
 #include "screens/value/LandValueScreen.h"
 #include "screens/value/ValueForms.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <gtest/gtest.h>
 
@@ -404,6 +406,43 @@ TEST_F(LandValueTest, FarmlandShowsTheLumpSumInItsTotal)
     EXPECT_EQ(column("T_GROUP", group, "F_SONOTA_BUN"), "Nochi");
     EXPECT_EQ(column("T_GROUP", group, "F_UTIWAKE_TOTAL"), "3500000");
     EXPECT_EQ(column("T_TOTI", land2, "F_HYOKAGAKU"), "2500000");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// A click on the 合計 box shows its comment, formula and value in the
+// property window: on the farmland the only place the lump sum's formula shows.
+TEST_F(LandValueTest, TotalBoxClickedShowsItsFormula)
+{
+    struct Case {
+        std::int16_t format;
+        const char* form;
+        const char* formula;
+        const char* value;
+    } cases[] = {
+        {10, "frmH293", " + 1,000,000 + 2,500,000", "3,500,000"},
+        {11, "frmH294", " + 1,000,000 + 2,500,000", "3,500,000"},
+    };
+    for (const Case& c : cases) {
+        build(c.format);
+        LandStubRoutines::lands = {{land1, 1000000}, {land2, 2500000}};
+        LandStubRoutines::lots = {{"1", 3500000, 0}};
+        option(group, QStringLiteral("一括価格"), 1);
+        LandValueScreen* s = open(c.form);
+        s->resize(1200, 800);
+        ASSERT_TRUE(keys::showActive(s));
+        ASSERT_TRUE(keys::focus(s->ImText1[7]));
+        ctl::ImNumber* total = s->ImNTotal[3];
+        mouse::clickInto(total, total->rect().center());
+        ASSERT_TRUE(total->hasFocus()) << c.form;
+        const DocumentSession& session = DocumentSession::instance();
+        EXPECT_EQ(session.propertyComment(), "【合計】　上記表の価格合計") << c.form;
+        EXPECT_EQ(session.propertyFormula(), c.formula) << c.form;
+        EXPECT_EQ(session.propertyValue(), c.value) << c.form;
+        // Still out of the Enter order.
+        EXPECT_FALSE(ctl::tabStop(total));
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
