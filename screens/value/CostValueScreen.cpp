@@ -246,7 +246,7 @@ void CostValueScreen::addSikitiPart(QGridLayout* p2, int& r, const QString& labe
     ctl::Label* label7 = numberedLabel(textLabel, 7);
     if (riyokenButton >= 0)
         addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25),
-                        addBunButton(riyokenButton, QString()), PageLabel(kValueLineBreak)});
+                        addBunButton(riyokenButton, QStringLiteral("文章自動作成")), PageLabel(kValueLineBreak)});
     else
         addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25), PageLabel(kValueLineBreak)});
     p2->addWidget(addTextBox(25, QStringLiteral("積算価格判定文章"), tip), r++, 0, 1, 2);

@@ -17,6 +17,7 @@
 #include "screens/value/CostValueScreen.h"
 #include "screens/value/ValueForms.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <gtest/gtest.h>
 
@@ -312,19 +313,24 @@ TEST_F(CostValueScreenTest, CreateBunFollowsTheOption)
     }
 }
 
-// cmdBun(1) writes the land-use right text; CreateBun leaves it.
+// cmdBun(1), captioned as the button it pairs with, writes the land-use
+// right text when clicked; CreateBun leaves it.
 TEST_F(CostValueScreenTest, LandUseRightButton)
 {
     build(14);
     option(group, QStringLiteral("文章自動作成"), 1);
     CostValueScreen* s = open("frmH295", group);
+    ASSERT_TRUE(keys::showActive(s));
     ValueGrid& t = s->Model().grid(value::kSikiti);
     const int r = t.addRow(land1, 2, QStringLiteral("土地"), QStringLiteral("1"));
     t.setValue(5, r, 1);
     s->ImText1[25]->setText(QStringLiteral("手入力"));
     s->CreateBun();
     EXPECT_EQ(s->ImText1[25]->text(), "手入力");
-    s->cmdBun[1]->click();
+    ctl::SSCommand* button = s->cmdBun[1];
+    EXPECT_EQ(button->text(), "文章自動作成");
+    EXPECT_EQ(button->toolTip(), "入力した数値等から文章を作成し、代入します。");
+    mouse::click(button);
     EXPECT_EQ(s->ImText1[25]->text(), "イ　土地利用権等割合：必要なし");
     s->close();
 }

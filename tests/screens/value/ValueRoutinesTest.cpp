@@ -15,6 +15,7 @@
 #include "records/ClsTMan.h"
 #include "screens/value/CostValueScreen.h"
 #include "screens/value/ValueForms.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <gtest/gtest.h>
@@ -468,8 +469,8 @@ TEST_F(LoadedGroupTest, LotCorrectionTexts)
     ValueRoutines& r = m->routines();
     ASSERT_EQ(m->HoseiRows(), 4);
     const QStringList expected{
-        // the empty lot: one land
-        "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　\r\nカ　市場性修正率：1.00　",
+        // the empty lot: one land; without a standard-lot text the first part still begins a line
+        "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　\r\nカ　市場性修正率：1.00　",
         "標準画地，角地\r\n"
         "イ　個別格差：物件1 0.95補正　\r\n"
         "ウ　地積：登記記載の地積。\r\n"
@@ -477,8 +478,8 @@ TEST_F(LoadedGroupTest, LotCorrectionTexts)
         "オ　共有持分割合：物件1 1/3　\r\n"
         "カ　市場性修正率：物件1 0.90補正　符号4 1.00　符号5 1.00　",
         // vacant land only: no building-fit part
-        "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nオ　市場性修正率：1.00　",
-        "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\n"
+        "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nオ　市場性修正率：1.00　",
+        "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\n"
         "エ　建付減価：物件2-1 0.90　物件2-2 0.80　\r\nカ　市場性修正率：物件2-1 1.00　物件2-2 1.00　",
     };
     for (int row = 1; row <= 4; ++row)
@@ -488,10 +489,8 @@ TEST_F(LoadedGroupTest, LotCorrectionTexts)
     SetTotenConvOn(false);
     EXPECT_EQ(r.MakeHoseiBun(*m, hdb, 5), "");
 
-    // The condominium screens' switch keeps the break before the first part.
-    HoseiBunMaker::Style style;
-    style.leadingBreak = true;
-    EXPECT_EQ(HoseiBunMaker::Make(*m, hdb, 3, style), "\r\n" + expected[2]);
+    // Without the switch (screens of other families) the first part opens the text.
+    EXPECT_EQ(HoseiBunMaker::Make(*m, hdb, 3, HoseiBunMaker::Style{}), expected[2].mid(2));
 
     // Without the share and market columns; the fixed building-fit sentence once.
     option(group, QStringLiteral("共有持分割合"), 0);
@@ -500,7 +499,7 @@ TEST_F(LoadedGroupTest, LotCorrectionTexts)
     option(group, QStringLiteral("地積"), 1);
     auto n = load(K::H21, group);
     EXPECT_EQ(n->routines().MakeHoseiBun(*n, hdb, 4),
-              "イ　個別格差：必要なし\r\nウ　地積：登記数量による。\r\nエ　建付減価：建物と敷地との適応の状態等を考慮した。");
+              "\r\nイ　個別格差：必要なし\r\nウ　地積：登記数量による。\r\nエ　建付減価：建物と敷地との適応の状態等を考慮した。");
 }
 
 // The correction-rate text of the valuation table byte for byte.
@@ -611,8 +610,35 @@ TEST_F(LoadedGroupTest, WindowRecomputesAndKeepsTheTables)
     s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(lotColumn("1", "F_HOSEI_BUN").startsWith("標準画地，角地"));
-    EXPECT_TRUE(lotColumn("", "F_HOSEI_BUN").startsWith("イ　個別格差：必要なし"));
+    EXPECT_TRUE(lotColumn("", "F_HOSEI_BUN").startsWith("\r\nイ　個別格差：必要なし"));
     EXPECT_TRUE(column("T_GROUP", group, "F_TOTI_HOSEI_BUN").startsWith("ウ　市 場 性 修 正 率 ："));
+    UnloadReportScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// 文章自動作成 clicked in the row of a lot without a standard lot: the text
+// the cell shows and stores begins with a line break, as after a standard
+// lot's text, on each screen of the family.
+TEST_F(LoadedGroupTest, LotTextClickedWithoutStandardLotBeginsALine)
+{
+    ui::MsgRecorder boxes;
+    RegisterValueForms();
+    for (const char* form : {"frmH21", "frmH295", "frmH217"}) {
+        auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QString::fromLatin1(form)));
+        ASSERT_NE(s, nullptr) << form;
+        s->ShowForm(reportFolder, report, group, false);
+        s->resize(1400, 900);
+        ASSERT_TRUE(keys::showActive(s));
+        ASSERT_EQ(s->Spread(kHosei).CellText(kLotNo, 1), "");
+        ASSERT_TRUE(mouse::clickCell(s->vaSpread1(kHosei), kHoseiButton, 1)) << form;
+        const QString shown = s->Spread(kHosei).CellText(kHoseiBun, 1);
+        EXPECT_TRUE(shown.startsWith("\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価："))
+            << form << " " << u8(shown);
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(lotColumn("", "F_HOSEI_BUN"), shown) << form;
+    }
     UnloadReportScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
