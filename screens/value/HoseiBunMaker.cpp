@@ -172,7 +172,8 @@ QString HoseiBunMaker::Make(const Source& m, dao::Database& db, int row, const S
     for (const QString& part : parts) {
         if (part.isEmpty() || part.endsWith(kColon))
             continue;
-        if (!text.endsWith(kCrLf) && (!text.isEmpty() || style.leadingBreak))
+        // Every part begins a line, the first too when no standard-lot text stands before it.
+        if (!text.endsWith(kCrLf))
             text += kCrLf;
         text += part;
     }

@@ -54,8 +54,6 @@ public:
         // Which parts are composed; the share and market parts also need
         // their land-table columns shown.
         bool kakusa = true, chiseki = true, tatetuke = true, kyoyu = true, sijo = true;
-        // A line break before the first part even without a standard-lot text.
-        bool leadingBreak = false;
         bool touten = true;
         // The parts in order; empty: the family's five from the fields above.
         std::vector<Part> parts;

@@ -323,8 +323,6 @@ HoseiBunMaker::Style ValueRoutines::HoseiStyle(const ValueScreenModel& m) const
     // The building-fit label looks at the lot's lands (kind 2) on every screen.
     if (m.kind() != ValueScreenKind::H21)
         s.sijoLabel = QStringLiteral("　市場性修正　：");
-    // Every part begins a line, the first too when no standard-lot text stands before it.
-    s.leadingBreak = true;
     return s;
 }
 

@@ -487,7 +487,6 @@ HoseiBunMaker::Style frmH24Model::LotStyle()
 {
     using I = HoseiBunMaker::Item;
     HoseiBunMaker::Style s;
-    s.leadingBreak = true;
     // The share item only while table 1 shows its share columns.
     s.parts = {{I::Kakusa, s.kakusaLabel, 0, true},
                {I::Chiseki, s.chisekiLabel, 0, false},

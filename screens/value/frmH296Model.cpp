@@ -447,7 +447,6 @@ HoseiBunMaker::Style frmH296Model::LotStyle()
     using I = HoseiBunMaker::Item;
     HoseiBunMaker::Style s;
     s.tatetukeKind = 12;
-    s.leadingBreak = true;
     s.parts = {
         {I::Kakusa, s.kakusaLabel, 0, true},
         {I::Chiseki, s.chisekiLabel, 0, false},

@@ -340,7 +340,6 @@ HoseiBunMaker::Style frmH299Model::LotStyle()
     HoseiBunMaker::Style s;
     // Format 17 has no site-code lands: the building-fit label asks for land.
     s.tatetukeKind = 2;
-    s.leadingBreak = true;
     s.parts = {
         {It::Kakusa, s.kakusaLabel, 0, true},
         {It::Chiseki, s.chisekiLabel, 0, false},

@@ -444,10 +444,10 @@ TEST_F(H216ValueTest, LotCorrectionTextDropsAnEmptyMarketPart)
     auto m = load();
     ASSERT_FALSE(m->grid(kToti).hidden(10));
     EXPECT_EQ(m->routines().MakeHoseiBun(*m, hdb, 1),
-              "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　\r\nオ　市場性修正　：0.85補正　");
+              "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　\r\nオ　市場性修正　：0.85補正　");
     hdb.execute("UPDATE T_TOTI SET F_TOTI_SIJO_RITU = 0 WHERE F_BUKKEN_CODE = ?", {vb::Variant(land1)});
     EXPECT_EQ(m->routines().MakeHoseiBun(*m, hdb, 1),
-              "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　");
+              "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　建付減価：1.00　");
 }
 
 namespace {

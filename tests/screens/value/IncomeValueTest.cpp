@@ -375,7 +375,7 @@ TEST_F(IncomeValueTest, LotCorrectionTextOfOneLand)
     options({{"共有持分割合", 1}, {"市場性修正率", 1}});
     auto m = load();
     const QString text = m->routines().MakeHoseiBun(*m, hdb, 1);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("イ　個別格差：必要なし\r\nウ　地積："))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\r\nイ　個別格差：必要なし\r\nウ　地積："))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("物件"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("共有持分割合")));
     EXPECT_FALSE(text.contains(QStringLiteral("市場性修正率")));
@@ -445,7 +445,7 @@ TEST_F(IncomeValueTest, WindowWeightsRecomputeEveryRowAndComeBack)
     EXPECT_EQ(s->ImText1[1]->text(), "追記の句");
     // The automatic texts: every lot's correction text, then the applied-rate text.
     s->CreateBun();
-    EXPECT_TRUE(s->Spread(kHosei).CellText(kHoseiBun, 1).startsWith(QStringLiteral("イ　個別格差：")));
+    EXPECT_TRUE(s->Spread(kHosei).CellText(kHoseiBun, 1).startsWith(QStringLiteral("\r\nイ　個別格差：")));
     EXPECT_TRUE(s->ImText1[20]->text().contains(QStringLiteral("競売市場性修正率　　：")));
     EXPECT_EQ(s->Income().texts[20], s->ImText1[20]->text());
     s->sspJump_Click(1);

@@ -489,8 +489,8 @@ TEST_F(LoadedGroupTest, LotCorrectionTexts)
     SetTotenConvOn(false);
     EXPECT_EQ(r.MakeHoseiBun(*m, hdb, 5), "");
 
-    // Without the switch (screens of other families) the first part opens the text.
-    EXPECT_EQ(HoseiBunMaker::Make(*m, hdb, 3, HoseiBunMaker::Style{}), expected[2].mid(2));
+    // Every family's lot text opens so, with its own style too.
+    EXPECT_EQ(HoseiBunMaker::Make(*m, hdb, 3, HoseiBunMaker::Style{}), expected[2]);
 
     // Without the share and market columns; the fixed building-fit sentence once.
     option(group, QStringLiteral("共有持分割合"), 0);

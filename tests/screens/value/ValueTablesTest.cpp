@@ -362,7 +362,7 @@ TEST_F(LandTablesTest, LotTexts)
         // Occupancy before the area, the share shown; the site outside the
         // case is listed as a "符号".
         {"farm all", K::H293, {{"占有減価", 1}, {"共有持分割合", 1}, {"市場性修正率", 1}, {"その他の控除減価", 7}}, 1,
-         "イ　個別格差：物件1 0.9補正　\r\n"
+         "\r\nイ　個別格差：物件1 0.9補正　\r\n"
          "ウ　占有減価修正：物件1 0.80　物件2 0.60　符号5 0.00　\r\n"
          "エ　地積：登記記載の地積。\r\n"
          "オ　建付減価：物件1 0.95　物件2 1.00　符号5 1.00　\r\n"
@@ -373,7 +373,7 @@ TEST_F(LandTablesTest, LotTexts)
          "コ　その他の控除減価額：物件1 1,000　物件2 0　符号5 0　"},
         // Setting 3: the third rate after the area.
         {"farm third rate", K::H293, {{"占有減価", 3}, {"市場性修正率", 0}, {"その他の控除減価", 2}}, 1,
-         "イ　個別格差：物件1 0.9補正　\r\n"
+         "\r\nイ　個別格差：物件1 0.9補正　\r\n"
          "ウ　地積：登記記載の地積。\r\n"
          "エ　占有減価修正：物件1 0.80　物件2 0.60　符号5 0.00　\r\n"
          "オ　建付減価：物件1 0.95　物件2 1.00　符号5 1.00　\r\n"
@@ -381,18 +381,18 @@ TEST_F(LandTablesTest, LotTexts)
         // Land C's lot: no share text, so the share part goes with its sign
         // (エ); built-on land none, so no building-fit part and no sign.
         {"farm no share", K::H293, {{"共有持分割合", 1}, {"市場性修正率", 1}}, 2,
-         "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nオ　市場性修正　：1.00　\r\n"
+         "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nオ　市場性修正　：1.00　\r\n"
          "カ　競売市場性修正　：1.00　\r\nキ　占有減価修正：0.00　\r\nク　その他の控除減価率：1.00　"},
         // Auction setting 1: the fixed sentence once in the lot of three lands.
         {"forest auction", K::H294, {{"競売市場性修正率", 1}, {"占有減価", 3}, {"その他の控除減価", 2}}, 1,
-         "イ　個別格差：物件1 0.9補正　\r\n"
+         "\r\nイ　個別格差：物件1 0.9補正　\r\n"
          "ウ　地積：登記記載の地積。\r\n"
          "エ　建付減価：物件1 0.95　物件2 1.00　符号5 1.00　\r\n"
          "オ　市場性修正率：物件1 0.85補正　物件2 1.00　符号5 1.00　\r\n"
          "カ　競売市場性修正率：評価の条件欄記載の不動産競売市場の特殊性等を考慮した。　\r\n"
          "キ　占有減価率：物件1 0.80　物件2 0.60　符号5 0.00　"},
         {"forest auction 2", K::H294, {{"競売市場性修正率", 2}, {"占有減価", 2}, {"その他の控除減価", 2}}, 2,
-         "イ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　市場性修正率：1.00　\r\n"
+         "\r\nイ　個別格差：必要なし\r\nウ　地積：登記記載の地積。\r\nエ　市場性修正率：1.00　\r\n"
          "オ　競売市場性修正率：「第２　評価の条件」欄記載の競売市場の特殊性による修正率　\r\n"
          "カ　占有減価実額：0　"},
     };
@@ -472,10 +472,10 @@ TEST_F(TableWindowTest, ForestWindowShowsReopensAndRecalculates)
     ASSERT_NE(s, nullptr);
     s->ShowForm(reportFolder, report, group, true);
     EXPECT_TRUE(CallFormMethod(s, "CreateBun"));
-    EXPECT_TRUE(s->Spread(kHosei).CellText(kHoseiBun, 1).startsWith("イ　個別格差：物件1 0.9補正　\r\n"));
+    EXPECT_TRUE(s->Spread(kHosei).CellText(kHoseiBun, 1).startsWith("\r\nイ　個別格差：物件1 0.9補正　\r\n"));
     close(s);
-    EXPECT_TRUE(lotColumn("1", "F_HOSEI_BUN").startsWith("イ　個別格差：物件1 0.9補正　\r\n"));
-    EXPECT_TRUE(lotColumn("2", "F_HOSEI_BUN").startsWith("イ　個別格差：必要なし\r\n"));
+    EXPECT_TRUE(lotColumn("1", "F_HOSEI_BUN").startsWith("\r\nイ　個別格差：物件1 0.9補正　\r\n"));
+    EXPECT_TRUE(lotColumn("2", "F_HOSEI_BUN").startsWith("\r\nイ　個別格差：必要なし\r\n"));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
