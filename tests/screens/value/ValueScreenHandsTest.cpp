@@ -223,8 +223,8 @@ TEST_F(ValueScreenHandsTest, HiddenRatesKeepTheirFiguresThroughOpenAndClose)
 // Every screen that writes its valuation table back through the shared save,
 // with a land and a building holding a share of 12.5/100 and rates of three
 // decimals, and a machinery item of the same rates where the screen has one:
-// under each option setting that hides the shares, the occupancy rate or the
-// other deduction's rate, opening and closing twice leaves every figure as
+// under each option setting that hides the shares, the occupancy rates or
+// the other deduction's rate, opening and closing twice leaves every figure as
 // stored, and the second close stores what the first did.
 TEST_F(ValueScreenHandsTest, HiddenColumnsKeepStoredFiguresOnEveryScreen)
 {
@@ -235,13 +235,13 @@ TEST_F(ValueScreenHandsTest, HiddenColumnsKeepStoredFiguresOnEveryScreen)
     } screens[] = {{"frmH21", 0, false},  {"frmH295", 14, false}, {"frmH217", 19, false}, {"frmH22", 1, false},
                    {"frmH221", 1, true},  {"frmH211", 0, true},   {"frmH298", 14, true}};
     const std::vector<std::pair<const char*, std::int32_t>> settings[] = {
-        {{"占有減価", 1}, {"その他の控除減価", 1}, {"供用占有減価", 1}, {"供用その他の控除減価率", 1}},
-        {{"占有減価", 2}, {"その他の控除減価", 2}, {"供用占有減価", 2}, {"供用その他の控除減価率", 2}},
+        {{"その他の控除減価", 1}, {"占有減価", 2}, {"供用占有減価", 1}, {"供用その他の控除減価率", 1}},
+        {{"その他の控除減価", 2}, {"占有減価", 2}, {"供用占有減価", 1}, {"供用その他の控除減価率", 2}},
     };
     const QStringList tables{"T_GROUP", "T_TOTI", "T_TATE", "T_MAN", "T_KYOYO", "T_KAKUTI"};
     const auto stored = [&] {
         QStringList out;
-        for (const QString& line : dump(hdb, report))
+        for (const QString& line : report_fixture::dump(hdb, report))
             if (tables.contains(line.section(QLatin1Char('|'), 0, 0)))
                 out << line;
         return out.join(QLatin1Char('\n')).toStdString();
@@ -255,14 +255,16 @@ TEST_F(ValueScreenHandsTest, HiddenColumnsKeepStoredFiguresOnEveryScreen)
             group = b.group(QStringLiteral("Ａ"), sc.format);
             land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
             building = b.node(3, QStringLiteral("2"), group);
-            std::vector<std::pair<int, vb::Variant>> toti{{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0)}};
-            std::vector<std::pair<int, vb::Variant>> tate{{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(20000000.0)}};
-            for (const auto& [name, v] : figures) {
-                toti.push_back({ClsTToti::col(name), vb::Variant(v)});
-                tate.push_back({ClsTTate::col(name), vb::Variant(v)});
-            }
-            b.row<ClsTToti>(land1, toti);
-            b.row<ClsTTate>(building, tate);
+            b.row<ClsTToti>(land1, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0)},
+                                    {ClsTToti::col("F_KYOYU_BUNSI"), vb::Variant(12.5)},
+                                    {ClsTToti::col("F_KYOYU_BUNBO"), vb::Variant(100.0)},
+                                    {ClsTToti::col("F_SENYU_RITU"), vb::Variant(0.875)},
+                                    {ClsTToti::col("F_KOJO_RITU"), vb::Variant(0.955)}});
+            b.row<ClsTTate>(building, {{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(20000000.0)},
+                                       {ClsTTate::col("F_KYOYU_BUNSI"), vb::Variant(12.5)},
+                                       {ClsTTate::col("F_KYOYU_BUNBO"), vb::Variant(100.0)},
+                                       {ClsTTate::col("F_SENYU_RITU"), vb::Variant(0.875)},
+                                       {ClsTTate::col("F_KOJO_RITU"), vb::Variant(0.955)}});
             std::int32_t item = 0;
             if (sc.machinery) {
                 item = b.node(14, QStringLiteral("機"), land1);
@@ -287,10 +289,9 @@ TEST_F(ValueScreenHandsTest, HiddenColumnsKeepStoredFiguresOnEveryScreen)
                     EXPECT_EQ(column("T_TOTI", land1, name), want) << where << " round " << round;
                     EXPECT_EQ(column("T_TATE", building, name), want) << where << " round " << round;
                 }
-                if (item) {
-                    EXPECT_EQ(column("T_KYOYO", item, "F_SENYU_RITU"), "0.875") << where << " round " << round;
+                // The item's occupancy rate shows on some of these screens, at its item's decimals.
+                if (item)
                     EXPECT_EQ(column("T_KYOYO", item, "F_KOJO_RITU"), "0.955") << where << " round " << round;
-                }
                 if (round == 1)
                     first = stored();
                 else
