@@ -131,7 +131,8 @@ void IncomeValueModel::WriteGroupExtras(ClsTGroup& g) const
 void IncomeValueModel::WriteBukkenExtras(TableRecord& rec, int row) const
 {
     const ValueGrid& t = grid(kHyoka);
-    rec.COLDATA(QStringLiteral("F_CHOSEI_KAKAKU"), vb::Variant(t.value(kIhChosei, row)));
-    rec.COLDATA(QStringLiteral("F_HIKIUKESAIMU"), vb::Variant(t.value(kIhHikiuke, row)));
-    rec.COLDATA(QStringLiteral("F_KOSEIHI"), vb::Variant(t.value(kIhShare, row)));
+    const std::pair<const char*, int> columns[] = {
+        {"F_CHOSEI_KAKAKU", kIhChosei}, {"F_HIKIUKESAIMU", kIhHikiuke}, {"F_KOSEIHI", kIhShare}};
+    for (const auto& [name, col] : columns)
+        rec.COLDATA(name, vb::Variant(t.savedValue(col, row, CnvNumVal(rec.COLDATA(name)))));
 }

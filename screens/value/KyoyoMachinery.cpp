@@ -393,7 +393,7 @@ void KyoyoMachinery::SaveKyoyoData(const ValueScreenModel& m, dao::Database& db,
         if (!k.ReadLinkRow(db, keys))
             continue;
         for (const auto& [name, col] : columns)
-            k.COLDATA(name, vb::Variant(t.value(col, r)));
+            k.COLDATA(name, vb::Variant(t.savedValue(col, r, CnvNumVal(k.COLDATA(name)))));
         k.WriteLinkRow(db, keys);
     }
 }

@@ -64,6 +64,14 @@ void ValueGrid::setValue(int col, int r, double v)
     x.value = x.unheld ? 0.0 : rounded;
 }
 
+double ValueGrid::savedValue(int col, int r, double stored) const
+{
+    const double v = value(col, r);
+    if (!has(col, r) || !hidden(col) || column(col).kind != CellKind::Number)
+        return v;
+    return spread::roundHalfAway(stored, column(col).decimals) == v ? stored : v;
+}
+
 QString ValueGrid::text(int col, int r) const
 {
     if (!has(col, r))

@@ -71,6 +71,11 @@ public:
     // number past the column's limits is not held: the cell shows empty,
     // counts 0 and is noted for the window's error box.
     void setValue(int col, int r, double v);
+    // The figure a record column gets back from a cell on save. A hidden
+    // column only carries what was loaded, held at its decimals: while the
+    // cell still equals the stored figure at those decimals, the stored
+    // figure goes back unchanged (a share of 12.5, a rate of 0.955).
+    double savedValue(int col, int r, double stored) const;
     // How many numbers were not held since the last call; resets the count.
     int takeUnheld() const { return std::exchange(unheld_, 0); }
     // What the cell shows: a number at the column's decimals, else its text.

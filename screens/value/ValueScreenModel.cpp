@@ -184,7 +184,7 @@ void ValueScreenModel::WriteRows(dao::Database& db, const ValueGrid& t,
             continue;
         // A column the record lacks (the group's) is not set.
         for (const auto& [name, col] : columns)
-            rec->COLDATA(name, vb::Variant(t.value(col, r)));
+            rec->COLDATA(name, vb::Variant(t.savedValue(col, r, CnvNumVal(rec->COLDATA(name)))));
         WriteBukkenExtras(*rec, r);
         rec->WriteLinkRow(db, keys);
     }

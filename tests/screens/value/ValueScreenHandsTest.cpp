@@ -11,11 +11,13 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbRuntime.h"
+#include "records/ClsTKyoyo.h"
 #include "screens/value/CostValueScreen.h"
 #include "screens/value/ValueForms.h"
 #include "screens/value/ValueLayout.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
+#include "support/ReportFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -215,5 +217,87 @@ TEST_F(ValueScreenHandsTest, HiddenRatesKeepTheirFiguresThroughOpenAndClose)
             EXPECT_EQ(column("T_TOTI", land1, "F_KOJO_RITU"), "0.875") << form << " " << round;
         }
     }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Every screen that writes its valuation table back through the shared save,
+// with a land and a building holding a share of 12.5/100 and rates of three
+// decimals, and a machinery item of the same rates where the screen has one:
+// under each option setting that hides the shares, the occupancy rates or
+// the other deduction's rate, opening and closing twice leaves every figure as
+// stored, and the second close stores what the first did.
+TEST_F(ValueScreenHandsTest, HiddenColumnsKeepStoredFiguresOnEveryScreen)
+{
+    struct Screen {
+        const char* form;
+        std::int16_t format;
+        bool machinery;
+    } screens[] = {{"frmH21", 0, false},  {"frmH295", 14, false}, {"frmH217", 19, false}, {"frmH22", 1, false},
+                   {"frmH221", 1, true},  {"frmH211", 0, true},   {"frmH298", 14, true}};
+    const std::vector<std::pair<const char*, std::int32_t>> settings[] = {
+        {{"その他の控除減価", 1}, {"占有減価", 2}, {"供用占有減価", 1}, {"供用その他の控除減価率", 1}},
+        {{"その他の控除減価", 2}, {"占有減価", 2}, {"供用占有減価", 1}, {"供用その他の控除減価率", 2}},
+    };
+    const QStringList tables{"T_GROUP", "T_TOTI", "T_TATE", "T_MAN", "T_KYOYO", "T_KAKUTI"};
+    const auto stored = [&] {
+        QStringList out;
+        for (const QString& line : report_fixture::dump(hdb, report))
+            if (tables.contains(line.section(QLatin1Char('|'), 0, 0)))
+                out << line;
+        return out.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::pair<const char*, double> figures[] = {
+        {"F_KYOYU_BUNSI", 12.5}, {"F_KYOYU_BUNBO", 100}, {"F_SENYU_RITU", 0.875}, {"F_KOJO_RITU", 0.955}};
+    for (const Screen& sc : screens)
+        for (const auto& setting : settings) {
+            ReportBuilder b(hdb, QStringLiteral("評価額算出"));
+            report = b.report;
+            group = b.group(QStringLiteral("Ａ"), sc.format);
+            land1 = b.node(2, QStringLiteral("1"), group, lot("1"));
+            building = b.node(3, QStringLiteral("2"), group);
+            b.row<ClsTToti>(land1, {{ClsTToti::col("F_KISO_KAKAKU"), vb::Variant(10000000.0)},
+                                    {ClsTToti::col("F_KYOYU_BUNSI"), vb::Variant(12.5)},
+                                    {ClsTToti::col("F_KYOYU_BUNBO"), vb::Variant(100.0)},
+                                    {ClsTToti::col("F_SENYU_RITU"), vb::Variant(0.875)},
+                                    {ClsTToti::col("F_KOJO_RITU"), vb::Variant(0.955)}});
+            b.row<ClsTTate>(building, {{ClsTTate::col("F_KISO_KAKAKU"), vb::Variant(20000000.0)},
+                                       {ClsTTate::col("F_KYOYU_BUNSI"), vb::Variant(12.5)},
+                                       {ClsTTate::col("F_KYOYU_BUNBO"), vb::Variant(100.0)},
+                                       {ClsTTate::col("F_SENYU_RITU"), vb::Variant(0.875)},
+                                       {ClsTTate::col("F_KOJO_RITU"), vb::Variant(0.955)}});
+            std::int32_t item = 0;
+            if (sc.machinery) {
+                item = b.node(14, QStringLiteral("機"), land1);
+                b.row<ClsTKyoyo>(item, {{ClsTKyoyo::col("F_KISO_KAKAKU"), vb::Variant(300000.0)},
+                                        {ClsTKyoyo::col("F_SENYU_RITU"), vb::Variant(0.875)},
+                                        {ClsTKyoyo::col("F_KOJO_RITU"), vb::Variant(0.955)}});
+            }
+            for (const auto& [name, settei] : setting)
+                option(group, QString::fromUtf8(name), settei);
+            const std::string where = std::string(sc.form) + " " + setting.front().first + "=" +
+                                      std::to_string(setting.front().second);
+            std::string first;
+            for (int round = 1; round <= 2; ++round) {
+                auto* s = qobject_cast<CostValueScreen*>(NewFormByName(QString::fromLatin1(sc.form)));
+                ASSERT_NE(s, nullptr) << where;
+                s->ShowForm(reportFolder, report, group, false);
+                ASSERT_TRUE(keys::showActive(s)) << where;
+                s->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (const auto& [name, v] : figures) {
+                    const QString want = QString::number(v);
+                    EXPECT_EQ(column("T_TOTI", land1, name), want) << where << " round " << round;
+                    EXPECT_EQ(column("T_TATE", building, name), want) << where << " round " << round;
+                }
+                // The item's occupancy rate shows on some of these screens, at its item's decimals.
+                if (item)
+                    EXPECT_EQ(column("T_KYOYO", item, "F_KOJO_RITU"), "0.955") << where << " round " << round;
+                if (round == 1)
+                    first = stored();
+                else
+                    EXPECT_EQ(stored(), first) << where;
+            }
+            closeScreens();
+        }
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
