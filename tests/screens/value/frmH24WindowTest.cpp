@@ -238,10 +238,10 @@ TEST_F(H24WindowTest, AreasGroupedSharesPlain)
     ASSERT_TRUE(s);
     const int a = rowOf(s->H24(), M::kShikiti, landA);
     const int u = rowOf(s->H24(), M::kTate, unit1);
-    EXPECT_EQ(s->Spread(M::kShikiti).CellText(6, a), "1,234.56");
+    EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShTiseki, a), "1,234.56");
     EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShBunsi, a), "2500");
     EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShBunbo, a), "100000");
-    EXPECT_EQ(s->Spread(M::kTate).CellText(5, u), "1,050.25");
+    EXPECT_EQ(s->Spread(M::kTate).CellText(M::kTaYuka, u), "1,050.25");
     EXPECT_EQ(s->Spread(M::kTate).CellText(M::kTaBunsi, u), "1234");
     EXPECT_EQ(s->Spread(M::kTate).CellText(M::kTaBunbo, u), "56789");
     EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShKakaku, a), "10,000,000");
