@@ -261,7 +261,12 @@ void frmH24Model::SetupSpreadCols()
     for (auto [table, bunsi] : {std::pair{int(kShikiti), int(kShBunsi)}, std::pair{int(kTate), int(kTaBunsi)}}) {
         grid(table).column(bunsi).hidden = !kyoyu;
         grid(table).column(bunsi + 1).hidden = !kyoyu;
+        // Shares read as written (2500/100000); areas, like prices, grouped.
+        for (int col : {bunsi, bunsi + 1})
+            grid(table).setNumberFormat(col, 0, -999999999.0, 999999999.0, false);
     }
+    for (auto [table, area] : {std::pair{int(kShikiti), int(kShTiseki)}, std::pair{int(kTate), int(kTaYuka)}})
+        grid(table).column(area).separator = true;
     const std::int32_t sijo = option.Settei("市場性修正率");
     grid(kTate).column(kTaSijo).hidden = sijo != 1 && sijo != 2;
     grid(kSeki).setNumberFormat(kSeKobetu, 2, -999.99, 999.99);

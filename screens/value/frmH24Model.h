@@ -17,9 +17,9 @@ public:
     // The tables by their grids.
     enum Table { kShikiti = 3, kTate = 4, kRiyoken = 1, kSeki = 5, kHyoka = 2 };
     // Table 1: the lands' site-share prices.
-    enum ShikitiCol { kShBunsi = 8, kShBunbo = 9, kShKakaku = 10 };
+    enum ShikitiCol { kShTiseki = 6, kShBunsi = 8, kShBunbo = 9, kShKakaku = 10 };
     // Table 2: the units' building prices.
-    enum TateCol { kTaBunsi = 6, kTaBunbo = 7, kTaGenka = 8, kTaSijo = 9, kTaKakaku = 10 };
+    enum TateCol { kTaYuka = 5, kTaBunsi = 6, kTaBunbo = 7, kTaGenka = 8, kTaSijo = 9, kTaKakaku = 10 };
     // Table 3: the site-use-right prices of the lands not vacant.
     enum RiyokenCol { kRiKiso = 4, kRiWariai = 5, kRiNaiyo = 6, kRiKakaku = 7 };
     // Table 4: the cost price with the site-use-right price added or taken off.

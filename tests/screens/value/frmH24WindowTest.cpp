@@ -221,3 +221,29 @@ TEST_F(H24WindowTest, TextButtons)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+
+// The areas show their thousands grouped, the co-ownership shares as plain
+// whole numbers, in both display tables.
+TEST_F(H24WindowTest, AreasGroupedSharesPlain)
+{
+    buildH24();
+    setOption(group, "共有持分割合", 1);
+    hdb.execute(QStringLiteral("UPDATE T_TOTI SET F_TISEKI_CALC = ?, F_KYOYU_BUNSI = ?, F_KYOYU_BUNBO = ? "
+                               "WHERE F_BUKKEN_CODE = ?"),
+                {vb::Variant(1234.56), vb::Variant(2500.0), vb::Variant(100000.0), vb::Variant(landA)});
+    hdb.execute(QStringLiteral("UPDATE T_MAN SET F_YUKA_MEN_CALC = ?, F_KYOYU_BUNSI = ?, F_KYOYU_BUNBO = ? "
+                               "WHERE F_BUKKEN_CODE = ?"),
+                {vb::Variant(1050.25), vb::Variant(1234.0), vb::Variant(56789.0), vb::Variant(unit1)});
+    auto s = open(true);
+    ASSERT_TRUE(s);
+    const int a = rowOf(s->H24(), M::kShikiti, landA);
+    const int u = rowOf(s->H24(), M::kTate, unit1);
+    EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShTiseki, a), "1,234.56");
+    EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShBunsi, a), "2500");
+    EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShBunbo, a), "100000");
+    EXPECT_EQ(s->Spread(M::kTate).CellText(M::kTaYuka, u), "1,050.25");
+    EXPECT_EQ(s->Spread(M::kTate).CellText(M::kTaBunsi, u), "1234");
+    EXPECT_EQ(s->Spread(M::kTate).CellText(M::kTaBunbo, u), "56789");
+    EXPECT_EQ(s->Spread(M::kShikiti).CellText(M::kShKakaku, a), "10,000,000");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
