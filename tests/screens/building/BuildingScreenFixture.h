@@ -3,6 +3,10 @@
 #include "screens/general/QuickInputFixture.h"
 
 #include "document/TreeQueries.h"
+#include "support/KeySend.h"
+#include "support/MouseSend.h"
+
+#include <QApplication>
 
 // A report with one group (10) of two lands (21, 22) and two buildings (31,
 // 32); building 31 has two evaluated annexes (41, 42) and one that is not
@@ -74,5 +78,18 @@ protected:
     {
         hdb.execute(QStringLiteral("UPDATE T_HYODAI SET %1 WHERE F_LINK_CODE = ?").arg(assignments),
                     {vb::Variant(report)});
+    }
+    // 定率法 clicked, the other correction's rate typed and Enter: where the
+    // focus goes then (a screen of the building family, shown and active).
+    template <class Screen>
+    static QWidget* enterAfterTheOtherCorrection(Screen& s)
+    {
+        s.ScrollToControl(s.Option1[1]);
+        mouse::click(s.Option1[1]);
+        if (!keys::focus(s.ImNumber1[13]))
+            return nullptr;
+        keys::type(QStringLiteral("10"));
+        keys::enter();
+        return QApplication::focusWidget();
     }
 };

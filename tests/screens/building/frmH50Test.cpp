@@ -239,12 +239,7 @@ TEST_F(frmH50Test, EnterGoesFromTheOtherCorrectionToItsNote)
     frmH50 s;
     s.ShowForm(reportFolder, report, kAnnex, true);
     ASSERT_TRUE(keys::showActive(&s));
-    s.ScrollToControl(s.Option1[1]);
-    mouse::click(s.Option1[1]);  // 定率法
-    ASSERT_TRUE(keys::focus(s.ImNumber1[13]));
-    keys::type("10");
-    keys::enter();
-    EXPECT_EQ(QApplication::focusWidget(), s.ImText1[6]);
+    ASSERT_EQ(enterAfterTheOtherCorrection(s), s.ImText1[6]);
     keys::type("a");
     keys::enter();
     EXPECT_EQ(QApplication::focusWidget(), s.ImNumber1[5]);

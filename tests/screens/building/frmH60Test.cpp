@@ -325,12 +325,7 @@ TEST_F(frmH60Test, EnterGoesFromTheOtherCorrectionToItsNote)
     frmH60 s;
     s.ShowForm(reportFolder, report, kH60Unit, true);
     ASSERT_TRUE(keys::showActive(&s));
-    s.ScrollToControl(s.Option1[1]);
-    mouse::click(s.Option1[1]);  // 定率法
-    ASSERT_TRUE(keys::focus(s.ImNumber1[13]));
-    keys::type(QStringLiteral("10"));
-    keys::enter();
-    EXPECT_EQ(QApplication::focusWidget(), s.ImText1[6]);
+    EXPECT_EQ(enterAfterTheOtherCorrection(s), s.ImText1[6]);
     s.close();
 }
 
