@@ -151,13 +151,12 @@ void H216ValueModel::writeEach(dao::Database& db, const ValueGrid& t,
 
 namespace {
 
-// A column's value into the record while the column shows. A hidden column
-// only carries what was loaded, held at its format's decimals: the record as
-// read keeps the stored figure exactly (a share of 12.5, a rate of 0.855).
-void putShown(TableRecord& rec, const ValueGrid& t, const char* name, int col, int row)
+// A cell's figure into the record; a hidden column gives back the stored
+// figure it carries (ValueGrid::savedValue).
+void putCell(TableRecord& rec, const ValueGrid& t, const char* name, int col, int row)
 {
-    if (!t.hidden(col))
-        rec.COLDATA(QString::fromLatin1(name), vb::Variant(t.value(col, row)));
+    const QString column = QString::fromLatin1(name);
+    rec.COLDATA(column, vb::Variant(t.savedValue(col, row, CnvNumVal(rec.COLDATA(column)))));
 }
 
 // The carried columns of a cost-price row into its property's record.
@@ -165,10 +164,10 @@ void putCarried(TableRecord& rec, const ValueGrid& cost, int row)
 {
     if (row > cost.rowCount())
         return;
-    putShown(rec, cost, "F_KOBETU_RITU2", kScKobetu, row);
-    putShown(rec, cost, "F_KYOYU_BUNSI", kScBunsi, row);
-    putShown(rec, cost, "F_KYOYU_BUNBO", kScBunbo, row);
-    putShown(rec, cost, cost.row(row).kind == 2 ? "F_TOTI_SIJO_RITU" : "F_TATE_SIJO_RITU", kScSijo, row);
+    putCell(rec, cost, "F_KOBETU_RITU2", kScKobetu, row);
+    putCell(rec, cost, "F_KYOYU_BUNSI", kScBunsi, row);
+    putCell(rec, cost, "F_KYOYU_BUNBO", kScBunbo, row);
+    putCell(rec, cost, cost.row(row).kind == 2 ? "F_TOTI_SIJO_RITU" : "F_TATE_SIJO_RITU", kScSijo, row);
 }
 
 }  // namespace
@@ -200,7 +199,7 @@ void H216ValueModel::SaveBukkenData(dao::Database& db) const
             {"F_SISAN_KAKAKU", kHvSisan},   {"F_HYOKAGAKU", kHvHyoka},
         };
         for (const auto& [name, col] : columns)
-            putShown(rec, t, name, col, r);
+            putCell(rec, t, name, col, r);
         // The shown occupancy rate; with neither shown the stored one stays.
         for (int c : {kHvSenyuBefore, kHvSenyuAfter})
             if (!t.hidden(c))

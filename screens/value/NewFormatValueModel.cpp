@@ -95,10 +95,13 @@ void NewFormatValueModel::cmdBun(dao::Database& db, int index)
 
 void NewFormatValueModel::SaveBukkenData(dao::Database& db) const
 {
-    // The factors' columns stay hidden and are never typed or computed: the
-    // record keeps its shares, rates and amounts exactly as stored, which the
-    // columns' own decimals would otherwise round (a share of 12.5 to 13).
-    WriteRows(db, grid(kHyoka), {{"F_SISAN_KAKAKU", kNfSisan}, {"F_HYOKAGAKU", kNfUtiwake}});
+    const ValueGrid& t = grid(kHyoka);
+    // The factors' columns stay hidden: they give back what they carry.
+    const int senyu = t.hidden(8) ? 12 : 8;
+    WriteRows(db, t,
+              {{"F_KYOYU_BUNSI", 6}, {"F_KYOYU_BUNBO", 7}, {"F_QUELBO_RITU", 11}, {"F_SENYU_RITU", senyu},
+               {"F_SENYU_GAKU", 13}, {"F_KOJO_RITU", 14}, {"F_KOJO_GAKU", 15}, {"F_SISAN_KAKAKU", kNfSisan},
+               {"F_HYOKAGAKU", kNfUtiwake}});
 }
 
 void NewFormatValueModel::ReadGroupExtras(const ClsTGroup& g)
