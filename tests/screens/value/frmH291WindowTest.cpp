@@ -17,7 +17,10 @@
 #include "screens/value/frmH291Model.h"
 #include "support/KeySend.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -188,3 +191,68 @@ TEST_F(H291WindowTest, RecalculationOpensHiddenComposesAndSaves)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+
+// The reconciliation block reads one approach a line, its figures under the
+// column heads: before the deduction, the deduction, the trial price, the
+// weight and the adjusted price; the income line has its trial price and
+// weight only. Enter goes deduction, weight, then the next approach's, the
+// typed appraised value last on the comparison line.
+TEST_F(H291WindowTest, ReconciliationBlockReadsAnApproachALine)
+{
+    buildGroup({{1000000, 0, 900000}}, 8, true);
+    setOption(group, "調整後価格", 0);
+    auto s = open(true);
+    s->sspJump_Click(2);
+    const auto at = [&](int index) {
+        ctl::ImNumber* n = s->ImNumber1[index];
+        return n->mapTo(s.get(), QPoint(0, 0));
+    };
+    const auto headAt = [&](const QString& caption) {
+        for (auto* l : s->findChildren<ctl::Label*>())
+            if (l->caption() == caption)
+                return l->mapTo(s.get(), QPoint(0, 0));
+        ADD_FAILURE() << caption.toStdString();
+        return QPoint();
+    };
+    const int lines[3][5] = {{4, 2, 17, 28, 32}, {5, 3, 18, 31, 33}, {-1, -1, 0, 1, -1}};
+    const char* heads[] = {"占有減価修正前試算価格(円)", "占有減価額(円)", "試算価格(円)", "重視比率", "調整後合計価格"};
+    const char* approaches[] = {"積算価格", "比準価格", "収益価格"};
+    for (int r = 0; r < 3; ++r) {
+        const QPoint caption = headAt(QString::fromUtf8(approaches[r]));
+        for (int c = 0; c < 5; ++c) {
+            if (lines[r][c] < 0)
+                continue;
+            const QPoint p = at(lines[r][c]);
+            EXPECT_EQ(p.y(), at(lines[r][2]).y()) << lines[r][c];
+            EXPECT_GT(p.x(), caption.x()) << lines[r][c];
+            EXPECT_EQ(p.x(), headAt(QString::fromUtf8(heads[c])).x()) << lines[r][c];
+            if (r > 0)
+                EXPECT_GT(p.y(), at(lines[r - 1][2]).y()) << lines[r][c];
+        }
+        EXPECT_LT(std::abs(caption.y() - at(lines[r][2]).y()), 20) << approaches[r];
+    }
+    EXPECT_GT(headAt(QStringLiteral("[設定](21)")).y(), headAt(QStringLiteral("占有減価額(円)")).y());
+    EXPECT_EQ(headAt(QStringLiteral("[設定](21)")).x(), at(2).x());
+    ASSERT_TRUE(keys::focus(s->ImNumber1[2]));
+    for (int next : {28, 3, 31, 33, 1}) {
+        keys::enter();
+        EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s->ImNumber1[next]) << next;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The co-ownership share of the unit cost table reads as written, without
+// grouping; the building table's floor area is grouped like its prices.
+TEST_F(H291WindowTest, SharesPlainFloorAreaGrouped)
+{
+    buildGroup({{1000000, 0, 0}}, 8);
+    setOption(group, "共有持分割合", 1);
+    hdb.execute(QStringLiteral("UPDATE T_MAN SET F_KYOYU_BUNSI = 2500, F_KYOYU_BUNBO = 100000, "
+                               "F_YUKA_MEN_CALC = 1234.567 WHERE F_BUKKEN_CODE = ?"),
+                {vb::Variant(units[0])});
+    auto s = open(true);
+    EXPECT_EQ(s->Spread(1).CellText(M::kCoBunsi, 1), "2500");
+    EXPECT_EQ(s->Spread(1).CellText(M::kCoBunbo, 1), "100000");
+    EXPECT_EQ(s->Spread(4).CellText(5, 1), "1,234.57");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
