@@ -16,6 +16,8 @@ constexpr int kH291HijunGrid = 5;
 // Values the property screens gave are drawn blue, computed ones red.
 constexpr std::int32_t kH291Blue = 0xFF0000;
 constexpr double kH291RateLimit = 999.99;
+constexpr double kH291ShareLimit = 999999999.0;
+constexpr int kH291TateArea = 5;
 
 void h291Caption(D::Grid& g, int col, const char* caption)
 {
@@ -68,11 +70,16 @@ std::vector<D::Page> h291Pages(const D& d)
          {caption("Ⅱ　比準価格の試算"), grid(kH291HijunGrid), caption("補正率の内訳："), drop(4, "土地補正率文章", 1),
           rep(5, 1), note, text(1)}},
         {QStringLiteral("3 評価額決定"), QStringLiteral("3 評価額決定"),
-         {caption("Ⅲ　評価額の判定"), caption("１　試算価格の調整"), caption(""), caption("積算価格", true),
-          caption("比準価格", true), caption("収益価格", true), caption("占有減価修正前試算価格(円)"), number(4),
-          number(5), caption("占有減価額(円)"), number(2), number(3), caption("[設定](21)", true),
-          caption("試算価格(円)"), number(17), number(18), number(0), caption("重視比率"), number(28), number(31),
-          number(1), caption("調整後合計価格"), number(32), number(33), caption("調整理由："), drop(7, "調整価格文章", 4),
+         {caption("Ⅲ　評価額の判定"), caption("１　試算価格の調整"),
+          // The block reads one approach a line, its figures left to right: Enter goes
+          // deduction, weight, then the next approach.
+          caption(""), caption("占有減価修正前試算価格(円)", true), caption("占有減価額(円)", true),
+          caption("試算価格(円)", true), caption("重視比率", true), caption("調整後合計価格", true),
+          caption(""), caption("", true), caption("[設定](21)", true),
+          caption("積算価格"), number(4), number(2), number(17), number(28), number(32),
+          caption("比準価格"), number(5), number(3), number(18), number(31), number(33),
+          caption("収益価格"), caption("", true), caption("", true), number(0), number(1),
+          caption("調整理由："), drop(7, "調整価格文章", 4),
           bun2, rep(6, 4), note, text(4), caption("２　評価額の決定"), caption("評価額決定文章："),
           drop(0, "評価額決定文章", 3), rep(1, 3), note, text(3), caption("※占有減価率は０(ゼロ)を入力すると「---」と印字"),
           grid(kH291HyokaGrid), caption("一括価格"), number(11), caption("各補正率内訳文章："),
@@ -174,6 +181,10 @@ void frmH291Model::SetupSpreadCols()
         cost.setNumberFormat(col, 2, -kH291RateLimit, kH291RateLimit);
     for (int col : {int(kHySijo), int(kHyQuelbo), int(kH291Kojo)})
         h.setNumberFormat(col, 2, -kH291RateLimit, kH291RateLimit);
+    // Shares read as written (2500/100000); the floor area, like the prices, grouped.
+    for (int col : {int(kCoBunsi), int(kCoBunbo)})
+        cost.setNumberFormat(col, 0, -kH291ShareLimit, kH291ShareLimit, false);
+    grid(kH291TateGrid).column(kH291TateArea).separator = true;
     const bool kojoHidden = h.hidden(kH291Kojo), gakuHidden = h.hidden(kH291KojoGaku);
     frmH296Model::SetupSpreadCols();
     const std::int32_t kojo = option.Settei("その他の控除減価");
