@@ -15,6 +15,7 @@
 #include "platform/notice/MsgRecorder.h"
 #include "screens/value/frmH291.h"
 #include "screens/value/frmH291Model.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <QApplication>
@@ -115,34 +116,42 @@ TEST_F(H291WindowTest, TypingRecomputesSavesAndComesBack)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-// The cost table's market breakdown (kind 3) and the individual factor fill
-// their cells and rerun the pass; a cancelled dialog changes nothing.
+// Clicks on the cost table's market breakdown (kind 3) and individual
+// factor fill their cells and rerun the pass; a cancelled dialog changes
+// nothing; the valuation table's breakdown (kind 5) recomputes its row.
 TEST_F(H291WindowTest, MarketAndFactorDialogs)
 {
     buildGroup({{1000000, 0, 0}, {1000000, 0, 0}}, 8);
     auto s = open(true);
     ValueGrid& cost = s->H291().grid(1);
+    const auto click = [&](int grid, int col, int row) { ASSERT_TRUE(mouse::clickCell(s->vaSpread1(grid), col, row)); };
     KobetuDialogStub::answer.clear();
-    s->vaSpread1_ButtonClicked(1, M::kCoSijoBtn, 1);
-    ASSERT_FALSE(KobetuDialogStub::asked.isEmpty());
+    KobetuDialogStub::asked.clear();
+    click(1, M::kCoSijoBtn, 1);
+    ASSERT_EQ(KobetuDialogStub::asked.size(), 10);
     EXPECT_EQ(KobetuDialogStub::asked[1].toInt(), 3);
+    EXPECT_EQ(KobetuDialogStub::asked[3].toInt(), units[0]);
+    EXPECT_EQ(KobetuDialogStub::asked[4].toDouble(), cost.value(M::kCoSijo, 1));  // the present rate
+    EXPECT_EQ(KobetuDialogStub::asked[7].toInt(), 1);                             // one case column
     EXPECT_EQ(cost.value(M::kCoSeki, 1), 1000000);
     KobetuDialogStub::answer = QStringLiteral("0.5,市場性の文章");
-    s->vaSpread1_ButtonClicked(1, M::kCoSijoBtn, 1);
+    click(1, M::kCoSijoBtn, 1);
     EXPECT_EQ(s->Spread(1).CellText(M::kCoSijo, 1), "0.50");
     EXPECT_EQ(s->Spread(1).CellText(M::kCoSeki, 1), "500,000");
     EXPECT_EQ(s->Spread(2).CellText(M::kHyShare, 2), "66.67");
     ManKobetu2Stub::answer = 0;
-    s->vaSpread1_ButtonClicked(1, M::kCoKobetuBtn, 2);
+    click(1, M::kCoKobetuBtn, 2);
     EXPECT_EQ(cost.value(M::kCoSeki, 2), 1000000);
     ManKobetu2Stub::answer = 2;
-    s->vaSpread1_ButtonClicked(1, M::kCoKobetuBtn, 2);
+    click(1, M::kCoKobetuBtn, 2);
     EXPECT_EQ(cost.value(M::kCoSeki, 2), 2000000);
     EXPECT_EQ(s->ImNumber1[4]->value(), 2500000);
     KobetuDialogStub::answer = QStringLiteral("0.8");
-    s->vaSpread1_ButtonClicked(2, M::kHySijoBtn, 1);
+    click(2, M::kHySijoBtn, 1);
     EXPECT_EQ(KobetuDialogStub::asked[1].toInt(), 5);
     EXPECT_EQ(s->Spread(2).CellText(M::kHySijo, 1), "0.80");
+    // 2,500,000 * 20 / 100 * 0.8
+    EXPECT_EQ(s->Spread(2).CellText(N::kH291Sisan, 1), "400,000");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
