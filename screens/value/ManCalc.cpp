@@ -91,7 +91,8 @@ bool ManCalc::CalcShares(ValueGrid& t, double base, const Shares& how, std::vect
             cell.foreColor = ValueGrid::kRed;
             const double price = t.value(how.price, r);
             if (base != 0)
-                share = ValueRoutines::Rounded(price / base * 100, how.method, how.position);
+                share = ValueRoutines::Rounded(how.hundredFirst ? 100 * price / base : price / base * 100, how.method,
+                                               how.position);
             t.setValue(how.share, r, share);
             if (tags && how.tags)
                 (*tags)[std::size_t(r)] = base != 0 ? Num(price) + QStringLiteral(" / ") + Num(base) +
@@ -116,7 +117,7 @@ bool ManCalc::CalcShares(ValueGrid& t, double base, const Shares& how, std::vect
     return true;
 }
 
-double ManCalc::Reconcile(const std::vector<std::pair<double, double>>& weightedPrices)
+double ManCalc::Reconcile(const std::vector<std::pair<double, double>>& weightedPrices, bool productFirst)
 {
     double w = 0;
     for (const auto& [weight, price] : weightedPrices)
@@ -124,7 +125,7 @@ double ManCalc::Reconcile(const std::vector<std::pair<double, double>>& weighted
     double v = 0;
     if (w != 0)
         for (const auto& [weight, price] : weightedPrices)
-            v += price * (weight / w);
+            v += productFirst ? price * weight / w : price * (weight / w);
     return ValueRoutines::Rounded(v, 0, 0);
 }
 

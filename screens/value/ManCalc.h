@@ -51,6 +51,7 @@ public:
         std::function<bool(int)> skip;   // rows that take no share
         std::function<bool(int)> typed;  // rows whose share is typed
         bool tags = false;               // a computed share keeps "c / T * 100"
+        bool hundredFirst = false;       // 100 × c ÷ T, else c ÷ T × 100 (they differ at a half)
     };
     // Every row's share of `base` (locked and red when computed, open when
     // typed); when their sum, at the share column's decimals, is neither 0
@@ -60,7 +61,8 @@ public:
 
     // --- reconciliation -------------------------------------------------------------------
     // Σ weight / W × price in the order given, half up to the yen; 0 when W is 0.
-    static double Reconcile(const std::vector<std::pair<double, double>>& weightedPrices);
+    // productFirst: each term price × weight ÷ W instead (they differ at a half yen).
+    static double Reconcile(const std::vector<std::pair<double, double>>& weightedPrices, bool productFirst = false);
 
     // --- a property's corrections and deductions ---------------------------------------------
     struct Step {

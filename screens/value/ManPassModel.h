@@ -44,6 +44,7 @@ public:
         int grid = 1;
         int price = 12;
         int share = 13;
+        bool hundredFirst = false;  // shares as 100 × price ÷ total (ManCalc::Shares)
     };
     const CostTable& Costs() const { return costs_; }
 

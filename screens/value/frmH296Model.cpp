@@ -373,7 +373,8 @@ void frmH296Model::totalsAndShares()
 
 void frmH296Model::CalcChosei()
 {
-    const double v = ManCalc::Reconcile({{Number(28), Number(17)}, {Number(31), Number(18)}, {Number(1), Number(0)}});
+    const double v = ManCalc::Reconcile({{Number(28), Number(17)}, {Number(31), Number(18)}, {Number(1), Number(0)}},
+                                        weighProductFirst_);
     SetNumber(32, v);
     if (ChoseiComputed())
         SetNumber(33, ManCalc::RoundBy(option, "調整後価格", v, 0, v));

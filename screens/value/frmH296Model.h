@@ -65,6 +65,9 @@ protected:
     ManCalc::ValueCols RowCols() const override { return {kHyChosei, kHyShare, HyCol(kHySisan), HyCol(kHyHyoka)}; }
     void CalcChosei() override;
 
+    // The weighted price's terms as price × weight ÷ W (else price × (weight ÷ W)).
+    bool weighProductFirst_ = false;
+
 private:
     void totalsAndShares();
 

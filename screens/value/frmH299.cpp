@@ -6,8 +6,23 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/value/frmH299Model.h"
 
+#include <QHBoxLayout>
+
 frmH299::frmH299(QWidget* parent) : frmH296(std::make_unique<frmH299Model>(), false, parent)
 {
+    // Each table total reads "合　計" ... "円".
+    for (int index : ImNTotal.indexes()) {
+        ctl::ImNumber* n = ImNTotal.value(index);
+        auto* line = n && n->parentWidget() ? qobject_cast<QHBoxLayout*>(n->parentWidget()->layout()) : nullptr;
+        if (!line)
+            continue;
+        const int at = line->indexOf(n);
+        if (auto* caption = at > 0 ? qobject_cast<ctl::Label*>(line->itemAt(at - 1)->widget()) : nullptr)
+            caption->setCaption(QStringLiteral("合　計"));
+        ctl::Label* yen = PageLabel(QStringLiteral("円"));
+        yen->setParent(n->parentWidget());
+        line->insertWidget(at + 1, yen, 0, Qt::AlignBottom);
+    }
     // The reconciliation block: one row per approach under the four column heads.
     const QStringList heads{QStringLiteral("占有減価修正前試算価格(円)"), QStringLiteral("占有減価修正(円)"),
                             QStringLiteral("試算価格(円)"), QStringLiteral("重視比率")};

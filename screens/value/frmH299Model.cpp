@@ -14,6 +14,7 @@ constexpr int kH299Cost = 1;
 constexpr int kH299Hyoka = 2;
 constexpr int kH299Tate = 4;
 constexpr int kH299Hijun = 5;
+constexpr std::int32_t kH299Blue = 16711680;
 
 D::Column h299Number(const char* caption, int width, int decimals, const char* source, bool red = false)
 {
@@ -63,6 +64,9 @@ D::Grid* h299Find(D& d, int index)
 frmH299Model::frmH299Model() : frmH296Model(Describe(), 0, false)
 {
     totals_ = {{3, kTatetukeGrid, 11}, {4, kH299Tate, 10}, {5, kRiyoGrid, 7}};
+    // This format's order of both: a share or a weighted term at exactly a half rounds up.
+    costs_.hundredFirst = true;
+    weighProductFirst_ = true;
 }
 
 ManScreenDesc frmH299Model::Describe()
@@ -158,6 +162,12 @@ ManScreenDesc frmH299Model::Describe()
             g = tatetuke;
     d.grids.push_back(riyo);
     d.grids.push_back(anbun);
+    // Identification and source columns blue; results stay red, typed columns black.
+    for (D::Grid& g : d.grids)
+        if (g.index != value::kHosei && g.index != value::kKakutiBun)
+            for (D::Column& c : g.columns)
+                if (c.kind != ValueGrid::CellKind::Button && !c.typed && c.foreColor == ValueGrid::kBlack)
+                    c.foreColor = kH299Blue;
 
     // --- pages ------------------------------------------------------------------------------
     using I = D::Item;
@@ -244,6 +254,8 @@ void frmH299Model::SetupSpreadCols()
     ValueGrid& cost = grid(kH299Cost);
     cost.column(kCoBunsi).hidden = true;
     cost.column(kCoBunbo).hidden = true;
+    // The typed factor is a rate of three integer and two decimal digits.
+    cost.setNumberFormat(kCoKobetu, 2, -999.99, 999.99);
     const bool kyoyu = option.Settei("共有持分割合") == 1;
     const std::int32_t sijo = option.Settei("市場性修正率");
     ValueGrid& toti = grid(kTatetukeGrid);

@@ -16,6 +16,7 @@
 #include "screens/value/frmH299.h"
 #include "support/KeySend.h"
 
+#include <QBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,68 @@ TEST_F(H299WindowTest, LabelAddressAndTotals)
     EXPECT_EQ(s->ImNTotal[5]->value(), 1000000);
     EXPECT_EQ(s->ImNumber1[4]->value(), 2000000 + 500000 + 3000000);
     EXPECT_EQ(ctl::tag(s->ImNTotal[5]), " + 1,000,000");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The totals read "合　計" before and "円" after their box; the tables draw
+// the identification and source columns blue, the typed ones black and the
+// results red; the individual factor takes no more than 999.99.
+TEST_F(H299WindowTest, TotalsCaptionsColoursAndFactorRange)
+{
+    buildPlain();
+    auto s = open(true);
+    for (int index : {3, 4, 5}) {
+        ctl::ImNumber* n = s->ImNTotal.value(index);
+        ASSERT_NE(n, nullptr) << index;
+        auto* line = qobject_cast<QBoxLayout*>(n->parentWidget()->layout());
+        ASSERT_NE(line, nullptr);
+        const int at = line->indexOf(n);
+        auto* before = qobject_cast<ctl::Label*>(line->itemAt(at - 1)->widget());
+        auto* after = qobject_cast<ctl::Label*>(line->itemAt(at + 1)->widget());
+        ASSERT_TRUE(before && after) << index;
+        EXPECT_EQ(before->caption(), "合　計") << index;
+        EXPECT_EQ(after->caption(), "円") << index;
+    }
+    const std::int32_t blue = 16711680;
+    const struct {
+        int grid, col;
+        std::int32_t color;
+    } cells[] = {{3, 3, blue}, {3, 4, blue}, {3, 11, 255},  {9, 4, blue}, {9, 7, 255},   {4, 4, blue},
+                 {4, 10, 255}, {1, 2, blue}, {1, 4, blue},  {1, 5, 255},  {1, 7, 0},     {1, 12, 255},
+                 {5, 4, blue}, {5, 10, 255}, {6, 4, blue},  {6, 5, blue}, {6, 7, 255},   {2, 4, blue},
+                 {2, 7, 0},    {2, 12, 0},   {2, 17, 255}};
+    for (const auto& c : cells)
+        EXPECT_EQ(s->Spread(c.grid).CellForeColor(c.col, 1), c.color) << c.grid << "/" << c.col;
+    // A factor past 999.99 is not taken: the row keeps its cost price.
+    const QString before = s->Spread(1).CellText(frmH296Model::kCoSeki, 1);
+    typeCell(*s, 1, frmH296Model::kCoKobetu, 1, "1000");
+    EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoSeki, 1), before);
+    typeCell(*s, 1, frmH296Model::kCoKobetu, 1, "999.99");
+    EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoKobetu, 1), "999.99");
+}
+
+// Whole-percent shares are 100 × the cost price ÷ the total: 2,300,000 and
+// 1,700,000 of 4,000,000 give 57.5 and 42.5, rounded 58 and 43, whose sum of
+// 101 leaves the last row 100 − 58 = 42. The weighted price sums each price ×
+// its weight ÷ the weights: 1,000,003 × 1 ÷ 6 + 800,000 × 4 ÷ 6 + 1,500,000
+// × 1 ÷ 6 = 950,000.5, to the yen 950,001.
+TEST_F(H299WindowTest, SharesAndWeightedPriceByHand)
+{
+    buildSeparate({{2300000, 0}}, {{1700000, 0, 0}});
+    setKeta(group, "構成割合", 0);
+    {
+        auto s = open(true);
+        EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoSeki, 1), "2,300,000");
+        EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 1), "58");
+        EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 2), "42");
+        EXPECT_FALSE(s->sspMsg1()->isHidden());
+    }
+    buildSeparate({}, {{1000003, 0, 800000}}, true);
+    auto s = open(true);
+    ASSERT_EQ(s->ImNumber1[4]->value(), 1000003);
+    typeNumber(*s, 31, "4");
+    typeNumber(*s, 1, "1");
+    EXPECT_EQ(s->ImNumber1[32]->value(), 950001);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
