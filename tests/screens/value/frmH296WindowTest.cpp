@@ -147,6 +147,25 @@ TEST_F(H296WindowTest, ShareWarningPanel)
     shot(*s, QStringLiteral("h296_page2"));
 }
 
+// Whole-percent shares are 100 × the cost price ÷ the total, on the spouse's
+// screen too: 2,300,000 and 1,700,000 of 4,000,000 give 57.5 and 42.5,
+// rounded 58 and 43, so the last row takes 100 − 58 = 42 and the warning shows.
+TEST_F(H296WindowTest, HalfPercentShareRoundsUp)
+{
+    for (const std::int16_t format : {std::int16_t(16), std::int16_t(20)}) {
+        buildGroup({{2300000, 0, 0}, {1700000, 0, 0}}, format);
+        setKeta(group, "構成割合", 0);
+        std::unique_ptr<frmH296> s = format == 20 ? std::make_unique<frmH218>() : std::make_unique<frmH296>();
+        s->ShowForm(reportFolder, report, group, false);
+        s->resize(1300, 900);
+        ASSERT_TRUE(keys::showActive(s.get()));
+        EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoSeki, 1), "2,300,000") << format;
+        EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 1), "58") << format;
+        EXPECT_EQ(s->Spread(1).CellText(frmH296Model::kCoShare, 2), "42") << format;
+        EXPECT_TRUE(s->sspMsg1()->isVisibleTo(s.get())) << format;
+    }
+}
+
 // The full recalculation opens the screen hidden, composes and closes it,
 // which saves what it computed.
 TEST_F(H296WindowTest, RecalculationOpensHiddenAndSaves)
