@@ -1,6 +1,10 @@
 #include "screens/value/frmH218Model.h"
 
-frmH218Model::frmH218Model() : frmH296Model(Describe(), kHyHaigu) {}
+frmH218Model::frmH218Model() : frmH296Model(Describe(), kHyHaigu)
+{
+    // The standard screen's shares: 100 × price ÷ total.
+    costs_.hundredFirst = true;
+}
 
 ManScreenDesc frmH218Model::Describe()
 {

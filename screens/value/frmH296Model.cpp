@@ -75,7 +75,11 @@ std::vector<D::Column> h296Head(bool kindShown)
 
 }  // namespace
 
-frmH296Model::frmH296Model() : ManPassModel(Describe()) {}
+frmH296Model::frmH296Model() : ManPassModel(Describe())
+{
+    // This format's shares are 100 × price ÷ total: a share of exactly a half rounds up.
+    costs_.hundredFirst = true;
+}
 
 frmH296Model::frmH296Model(ManScreenDesc desc, int haiguCol, bool shareCol)
     : ManPassModel(std::move(desc)), haigu_(haiguCol), shareCol_(shareCol)
