@@ -100,7 +100,7 @@ D::Grid h25HyokaGrid()
     share.optionItem = QStringLiteral("構成割合");
     g.columns.insert(
         g.columns.end(),
-        {h25Saved(h25Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU", ValueGrid::kRed)), share,
+        {h25Saved(h25Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU")), share,
          h25Typed(h25Col("占有減価(率)", CK::Number, 1200, 2), "占有減価"), h25Button("市場内訳", 5, M::kHySijo),
          h25Saved(h25Typed(h25Col("市場性修正率", CK::Number, 1100, 2, "F_SIJO_RITU"), "市場性修正率")),
          h25Saved(h25Typed(h25Col("競売市場修正率", CK::Number, 1400, 2, "F_QUELBO_RITU"), "競売市場性修正率")),
@@ -211,9 +211,13 @@ ManScreenDesc frmH25Model::Describe()
     d.fields.push_back(ikkatu);
     d.groupColumns = {QStringLiteral("F_UTIWAKE_TOTAL")};
 
+    // The site rights show what their screens stored, in blue as the other takings.
+    D::Grid sikiti = D::SikitiGrid(true);
+    for (D::Column& c : sikiti.columns)
+        c.foreColor = kH25Blue;
     d.grids = {h25CostGrid(),
                h25HyokaGrid(),
-               D::SikitiGrid(true),
+               sikiti,
                ManTateTable::Grid(kTateGrid, "現況床面積（㎡）"),
                ManHijunTable::Grid(kHijunGrid),
                D::HoseiGrid(),
