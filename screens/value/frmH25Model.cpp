@@ -15,6 +15,7 @@ using CK = ValueGrid::CellKind;
 namespace {
 
 constexpr std::int32_t kH25Blue = 16711680;
+constexpr double kH25Amount = 999999999999.0;
 
 D::Column h25Col(const char* caption, CK kind, int width, int decimals = 0, const char* source = nullptr,
                  std::int32_t color = ValueGrid::kBlack)
@@ -244,6 +245,11 @@ void frmH25Model::SetupSpreadCols()
     SetupTables();
     ValueGrid& h = grid(kHyokaGrid);
     const int before = HyCol(kHySenyuBefore), after = HyCol(kHySenyu), amount = HyCol(kHySenyuGaku);
+    // Typed amounts are whole yen of up to 12 digits.
+    for (int col : {amount, HyCol(kHyKojoGaku), HyCol(kHyHyoka)}) {
+        h.column(col).minValue = -kH25Amount;
+        h.column(col).maxValue = kH25Amount;
+    }
     const std::int32_t senyu = option.Settei("占有減価");
     h.column(before).hidden = senyu != 1;
     h.column(after).hidden = senyu == 1 || senyu == 2;
@@ -263,6 +269,9 @@ void frmH25Model::SetupTables()
 {
     const bool kyoyu = option.Settei("共有持分割合") == 1;
     ValueGrid& cost = grid(kCostGrid);
+    // Factors of three whole digits and two decimals.
+    for (int col : {int(kCoKobetu), int(kCoSijo)})
+        cost.setNumberFormat(col, 2, -999.99, 999.99);
     for (int col : {int(kCoBunsi), int(kCoBunbo)}) {
         cost.column(col).hidden = !kyoyu;
         cost.column(col).separator = false;
