@@ -15,6 +15,7 @@ using CK = ValueGrid::CellKind;
 namespace {
 
 constexpr std::int32_t kH25Blue = 16711680;
+constexpr double kH25Amount = 999999999999.0;
 
 D::Column h25Col(const char* caption, CK kind, int width, int decimals = 0, const char* source = nullptr,
                  std::int32_t color = ValueGrid::kBlack)
@@ -100,7 +101,7 @@ D::Grid h25HyokaGrid()
     share.optionItem = QStringLiteral("構成割合");
     g.columns.insert(
         g.columns.end(),
-        {h25Saved(h25Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU", ValueGrid::kRed)), share,
+        {h25Saved(h25Col("調整後の価格　 (円)", CK::Number, 1700, 0, "F_CHOSEI_KAKAKU")), share,
          h25Typed(h25Col("占有減価(率)", CK::Number, 1200, 2), "占有減価"), h25Button("市場内訳", 5, M::kHySijo),
          h25Saved(h25Typed(h25Col("市場性修正率", CK::Number, 1100, 2, "F_SIJO_RITU"), "市場性修正率")),
          h25Saved(h25Typed(h25Col("競売市場修正率", CK::Number, 1400, 2, "F_QUELBO_RITU"), "競売市場性修正率")),
@@ -211,9 +212,13 @@ ManScreenDesc frmH25Model::Describe()
     d.fields.push_back(ikkatu);
     d.groupColumns = {QStringLiteral("F_UTIWAKE_TOTAL")};
 
+    // The site rights show what their screens stored, in blue as the other takings.
+    D::Grid sikiti = D::SikitiGrid(true);
+    for (D::Column& c : sikiti.columns)
+        c.foreColor = kH25Blue;
     d.grids = {h25CostGrid(),
                h25HyokaGrid(),
-               D::SikitiGrid(true),
+               sikiti,
                ManTateTable::Grid(kTateGrid, "現況床面積（㎡）"),
                ManHijunTable::Grid(kHijunGrid),
                D::HoseiGrid(),
@@ -240,6 +245,11 @@ void frmH25Model::SetupSpreadCols()
     SetupTables();
     ValueGrid& h = grid(kHyokaGrid);
     const int before = HyCol(kHySenyuBefore), after = HyCol(kHySenyu), amount = HyCol(kHySenyuGaku);
+    // Typed amounts are whole yen of up to 12 digits.
+    for (int col : {amount, HyCol(kHyKojoGaku), HyCol(kHyHyoka)}) {
+        h.column(col).minValue = -kH25Amount;
+        h.column(col).maxValue = kH25Amount;
+    }
     const std::int32_t senyu = option.Settei("占有減価");
     h.column(before).hidden = senyu != 1;
     h.column(after).hidden = senyu == 1 || senyu == 2;
@@ -259,6 +269,9 @@ void frmH25Model::SetupTables()
 {
     const bool kyoyu = option.Settei("共有持分割合") == 1;
     ValueGrid& cost = grid(kCostGrid);
+    // Factors of three whole digits and two decimals.
+    for (int col : {int(kCoKobetu), int(kCoSijo)})
+        cost.setNumberFormat(col, 2, -999.99, 999.99);
     for (int col : {int(kCoBunsi), int(kCoBunbo)}) {
         cost.column(col).hidden = !kyoyu;
         cost.column(col).separator = false;

@@ -48,6 +48,8 @@ D::Grid h26HyokaGrid(const D::Grid& h25)
 {
     using M = frmH26Model;
     D::Grid g = h25;
+    // Its start value is drawn as the table's other columns that are neither typed nor results.
+    g.columns[std::size_t(frmH25Model::kHyChosei - 1)].foreColor = 16711680;
     for (D::Column& c : g.columns) {
         if (c.target >= M::kVaWari)
             ++c.target;

@@ -363,3 +363,43 @@ TEST_F(H25ModelTest, MissingGroupRowShowsDefaults)
     saveModel(*m);
     EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_SEKISAN_TOTAL"), 800000);
 }
+
+// The tables' text colours: what the property screens stored in blue (the
+// site rights' columns too), the computed results red, the typed cells
+// black, and the appraised value the valuation rows start from, which is
+// neither typed nor a result, in black.
+TEST_F(H25ModelTest, TextColoursOfTheTables)
+{
+    ReportBuilder b(hdb, QStringLiteral("色"));
+    startGroup(b, 4);
+    addUnits(b, {{1000000, 0, 900000}});
+    plainOptions();
+    const std::int32_t site = b.node(12, QStringLiteral("S1"), group, lot("1"));
+    b.row<ClsTToti>(site, {{ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("所有権"))},
+                           {ClsTToti::col("F_SIKITI_KAKAKU"), vb::Variant(500000.0)}});
+    auto m = loadH25();
+    constexpr std::int32_t blue = 16711680, red = ValueGrid::kRed, black = ValueGrid::kBlack;
+    const struct {
+        int grid;
+        std::vector<int> cols;
+        std::int32_t colour;
+    } cases[] = {
+        {M25::kCostGrid, {2, 3, M25::kCoKiso, M25::kCoSikiti}, blue},
+        {M25::kCostGrid, {M25::kCoKobetu, M25::kCoSijo}, black},
+        {M25::kCostGrid, {M25::kCoSeki, M25::kCoShare}, red},
+        {M25::kHyokaGrid, {3}, blue},
+        {M25::kHyokaGrid, {M25::kHyChosei, M25::kHySijo, M25::kHyQuelbo}, black},
+        {M25::kHyokaGrid, {M25::kHyShare, M25::kHySisan, M25::kHyHyoka}, red},
+        {M25::kSikitiGrid, {3, 4, 5, 6, 7, 10, 11, 12, 13}, blue},
+        {M25::kTateGrid, {3, 4, 5, 8, 9}, blue},
+        {M25::kTateGrid, {10}, red},
+        {M25::kHijunGrid, {2, 3, 4, 5, 6, 9}, blue},
+        {M25::kHijunGrid, {10}, red},
+    };
+    for (const auto& c : cases) {
+        const ValueGrid& t = m->grid(c.grid);
+        ASSERT_EQ(t.rowCount(), 1) << c.grid;
+        for (int col : c.cols)
+            EXPECT_EQ(t.cell(col, 1).foreColor, c.colour) << "grid " << c.grid << " column " << col;
+    }
+}

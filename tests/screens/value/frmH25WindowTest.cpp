@@ -189,3 +189,36 @@ TEST_F(H25WindowTest, TextButtonsAndRecalculation)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+
+// The cost table's rates hold three whole digits and two decimals, the typed
+// amounts of the valuation table twelve whole digits: digits typed past them
+// are refused, the cell and the prices stay as they were.
+TEST_F(H25WindowTest, TypedFiguresKeepToTheirDigits)
+{
+    buildH25({{1000000, 0, 0}, {1000000, 0, 0}});
+    setOption(group, "占有減価", 2);
+    setOption(group, "その他の控除減価", 1);
+    auto s = open(true);
+    const struct {
+        int grid, col;
+        const char* typed;
+        double held;
+    } cases[] = {
+        {1, frmH25Model::kCoKobetu, "1000", 0},
+        {1, frmH25Model::kCoSijo, "1000", 1},
+        {2, frmH25Model::kHySenyuGaku, "1000000000000", 0},
+        {2, frmH25Model::kHyKojoGaku, "1000000000000", 0},
+    };
+    for (const auto& c : cases) {
+        typeCell(*s, c.grid, c.col, 1, c.typed);
+        EXPECT_EQ(s->H25().grid(c.grid).value(c.col, 1), c.held) << c.grid << ":" << c.col;
+    }
+    EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 1), "1,000,000");
+    EXPECT_EQ(s->Spread(2).CellText(frmH25Model::kHySisan, 1), "5,000,000");
+    // Within them the figures are taken.
+    typeCell(*s, 1, frmH25Model::kCoKobetu, 1, "999.99");
+    EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 1), "999,990,000");
+    typeCell(*s, 2, frmH25Model::kHyKojoGaku, 1, "99999999999");
+    EXPECT_EQ(s->Spread(2).CellText(frmH25Model::kHyKojoGaku, 1), "99,999,999,999");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
