@@ -322,6 +322,13 @@ void frmH25Model::CalcChosei()
     CalcIkkatuKakaku();
 }
 
+void frmH25Model::CostRowHow(int row, ManCalc::CostRow& how) const
+{
+    (void)row;
+    // The report's price rounding cuts a cost price at the digit of its own size.
+    how.ketaForValue = true;
+}
+
 std::vector<ManCalc::Step> frmH25Model::RowSteps() const
 {
     std::vector<ManCalc::Step> steps = ValueSteps();

@@ -48,6 +48,7 @@ protected:
     virtual void SetupTables();
 
     std::vector<ManCalc::Step> RowSteps() const override;
+    void CostRowHow(int row, ManCalc::CostRow& how) const override;
     ManCalc::ValueCols RowCols() const override
     {
         return {kHyChosei, kHyShare, HyCol(kHySisan), HyCol(kHyHyoka)};

@@ -14,6 +14,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
+#include "records/ClsTHyodai.h"
 #include "screens/value/frmH25.h"
 #include "support/KeySend.h"
 
@@ -103,6 +104,27 @@ TEST_F(H25WindowTest, TypingRecomputesAndComesBack)
         EXPECT_EQ(s->ImNumber1[32]->value(), 4400000);
         EXPECT_EQ(s->ImNumber1[33]->value(), 5000000);
     }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// With the report's price rounding on, a cost price is cut at the digit of
+// its own size (band 1,000,000 to 9,999,999: thousands), at opening and
+// after a factor typed by keys; the total follows the rounded prices.
+TEST_F(H25WindowTest, CostPriceRoundedAtTheDigitOfItsSize)
+{
+    buildH25({{1234567, 0, 0}, {1000000, 0, 0}});
+    using H = ClsTHyodai;
+    ReportBuilder::writeHeading(hdb, report,
+                                {{H::col("F_ROUND_CHK"), vb::Variant(std::int16_t(1))},
+                                 {H::col("F_ROUND_KBN"), vb::Variant(std::int16_t(1))},
+                                 {H::col("F_ROUND6"), vb::Variant(3.0)}});
+    auto s = open(true);
+    EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 1), "1,234,000");
+    EXPECT_EQ(s->ImNumber1[17]->value(), 2234000);
+    typeCell(*s, 1, frmH25Model::kCoKobetu, 1, "2");
+    // 2,469,134 cut to thousands.
+    EXPECT_EQ(s->Spread(1).CellText(frmH25Model::kCoSeki, 1), "2,469,000");
+    EXPECT_EQ(s->ImNumber1[17]->value(), 3469000);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
