@@ -84,6 +84,12 @@ TEST_F(H28WindowTest, SplitShownTypedAndKept)
         EXPECT_EQ(s->ImNTotal[4]->value(), 4000000);
         EXPECT_EQ(s->ImNTotal[1]->value(), s->H28().NTotal(1));
         EXPECT_EQ(s->Spread(2).CellText(W28::kH8Sikiti, 3), s->Spread(1).CellText(W28::kSiKakaku, 1));
+        // The valuation table's number and the split's prices read blue, the figures typed black.
+        for (int r = 1; r <= 4; ++r) {
+            for (int col = 3; col <= W28::kH8Sikiti; ++col)
+                EXPECT_EQ(s->Spread(2).CellForeColor(col, r), W28::kBlue) << col << "," << r;
+            EXPECT_EQ(s->Spread(2).CellForeColor(W28::kH8Quelbo, r), ValueGrid::kBlack) << r;
+        }
         SpreadGrid* g = s->vaSpread1(2);
         ASSERT_TRUE(keys::focus(g));
         g->setActiveCell(W28::kH8Quelbo, 3);
