@@ -74,6 +74,9 @@ ManScreenDesc frmH28Model::Describe()
         g.index = index;
         g.rows = rows;
         g.columns = head(number);
+        // The valuation table's number reads blue with the prices the split gives it.
+        if (index == kH28Grid)
+            g.columns.back().foreColor = kBlue;
         g.columns.insert(g.columns.end(), own.begin(), own.end());
         return g;
     };
