@@ -84,6 +84,12 @@ TEST_F(H28WindowTest, SplitShownTypedAndKept)
         EXPECT_EQ(s->ImNTotal[4]->value(), 4000000);
         EXPECT_EQ(s->ImNTotal[1]->value(), s->H28().NTotal(1));
         EXPECT_EQ(s->Spread(2).CellText(W28::kH8Sikiti, 3), s->Spread(1).CellText(W28::kSiKakaku, 1));
+        // The valuation table's number and the split's prices read blue, the figures typed black.
+        for (int r = 1; r <= 4; ++r) {
+            for (int col = 3; col <= W28::kH8Sikiti; ++col)
+                EXPECT_EQ(s->Spread(2).CellForeColor(col, r), W28::kBlue) << col << "," << r;
+            EXPECT_EQ(s->Spread(2).CellForeColor(W28::kH8Quelbo, r), ValueGrid::kBlack) << r;
+        }
         SpreadGrid* g = s->vaSpread1(2);
         ASSERT_TRUE(keys::focus(g));
         g->setActiveCell(W28::kH8Quelbo, 3);
@@ -155,5 +161,34 @@ TEST_F(H28WindowTest, RecalculationOpensHiddenAndSaves)
     EXPECT_EQ(num("T_GROUP", group, "F_TOTI_KEI"), 8000000);
     EXPECT_EQ(num("T_TOTI", lands[1], "F_KISO_KAKAKU"), 6000000);
     EXPECT_EQ(num("T_MAN", units[1], "F_SIKITI_KAKAKU"), num("T_TOTI", lands[0], "F_SIKITI_KAKAKU"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// A land whose own screen never stored its row counts as its record's
+// defaults: its site right is the whole of its lot's price (share 1/1,
+// leasehold 1), which the unit standing on it takes and keeps on closing.
+TEST_F(H28WindowTest, LandWithoutItsRowCountsItsRecordsDefaults)
+{
+    buildH27({}, 7, [&](ReportBuilder& b) {
+        lands.push_back(b.node(2, QStringLiteral("L1"), group, lot("1")));
+        const std::int32_t u = b.node(5, QStringLiteral("101"), group);
+        b.row<ClsTMan>(u, {{ClsTMan::col("F_HIJUN_KAKAKU"), vb::Variant(6000000.0)},
+                           {ClsTMan::col("F_KISO_KAKAKU"), vb::Variant(2000000.0)}});
+        b.row<ClsTSikiti>(u, {{ClsTSikiti::col("F_SANSHO_BUKKEN_CODE"), vb::Variant(lands[0])},
+                              {ClsTSikiti::col("F_ROW"), vb::Variant(std::int32_t(1))}});
+        units.push_back(u);
+    });
+    {
+        auto s = open();
+        EXPECT_EQ(s->Spread(5).CellText(5, 1), "4,000,000");
+        EXPECT_EQ(s->Spread(1).CellText(W28::kSiShakuti, 1), "1.00");
+        EXPECT_EQ(s->Spread(1).CellText(W28::kSiKakaku, 1), "4,000,000");
+        EXPECT_EQ(s->Spread(2).CellText(W28::kH8Sikiti, 2), "4,000,000");
+        EXPECT_EQ(s->Spread(2).CellText(W28::kH8Sisan, 2), "6,000,000");
+        s->close();
+    }
+    EXPECT_EQ(num("T_MAN", units[0], "F_SIKITI_KAKAKU"), 4000000);
+    EXPECT_EQ(num("T_MAN", units[0], "F_SISAN_KAKAKU"), 6000000);
+    EXPECT_EQ(column("T_TOTI", lands[0], "F_CODE"), "<none>");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
