@@ -272,9 +272,10 @@ void frmH25Model::SetupTables()
     // Factors of three whole digits and two decimals.
     for (int col : {int(kCoKobetu), int(kCoSijo)})
         cost.setNumberFormat(col, 2, -999.99, 999.99);
+    // Co-ownership parts: nine whole digits, read as written.
     for (int col : {int(kCoBunsi), int(kCoBunbo)}) {
         cost.column(col).hidden = !kyoyu;
-        cost.column(col).separator = false;
+        cost.setNumberFormat(col, 0, -999999999.0, 999999999.0, false);
     }
     ManTateTable::Setup(grid(kTateGrid), option, false);
     ManHijunTable::Setup(grid(kHijunGrid), option);

@@ -48,8 +48,10 @@ D::Grid h26HyokaGrid(const D::Grid& h25)
 {
     using M = frmH26Model;
     D::Grid g = h25;
-    // Its start value is drawn as the table's other columns that are neither typed nor results.
-    g.columns[std::size_t(frmH25Model::kHyChosei - 1)].foreColor = 16711680;
+    // Its start value and the share copied from the cost table are drawn as
+    // the table's other columns that are neither typed nor results.
+    for (int col : {int(frmH25Model::kHyChosei), int(frmH25Model::kHyShare)})
+        g.columns[std::size_t(col - 1)].foreColor = 16711680;
     for (D::Column& c : g.columns) {
         if (c.target >= M::kVaWari)
             ++c.target;
@@ -188,6 +190,8 @@ ManScreenDesc frmH26Model::Describe()
 void frmH26Model::SetupTables()
 {
     const bool kyoyu = option.Settei("共有持分割合") == 1;
+    // The individual factor: three whole digits and two decimals.
+    grid(kSeki).setNumberFormat(kSeKobetu, 2, -999.99, 999.99);
     ValueGrid& shikiti = grid(kShikiti);
     shikiti.column(frmH24Model::kShBunsi).hidden = !kyoyu;
     shikiti.column(frmH24Model::kShBunbo).hidden = !kyoyu;

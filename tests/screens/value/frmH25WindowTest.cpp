@@ -212,12 +212,14 @@ TEST_F(H25WindowTest, TextButtonsAndRecalculation)
 }
 
 
-// The cost table's rates hold three whole digits and two decimals, the typed
-// amounts of the valuation table twelve whole digits: digits typed past them
-// are refused, the cell and the prices stay as they were.
+// The cost table's rates hold three whole digits and two decimals, its
+// co-ownership parts nine whole digits, the typed amounts of the valuation
+// table twelve whole digits: digits typed past them are refused, the cell and
+// the prices stay as they were.
 TEST_F(H25WindowTest, TypedFiguresKeepToTheirDigits)
 {
     buildH25({{1000000, 0, 0}, {1000000, 0, 0}});
+    setOption(group, "共有持分割合", 1);
     setOption(group, "占有減価", 2);
     setOption(group, "その他の控除減価", 1);
     auto s = open(true);
@@ -228,6 +230,8 @@ TEST_F(H25WindowTest, TypedFiguresKeepToTheirDigits)
     } cases[] = {
         {1, frmH25Model::kCoKobetu, "1000", 0},
         {1, frmH25Model::kCoSijo, "1000", 1},
+        {1, frmH25Model::kCoBunsi, "1000000000", 1},
+        {1, frmH25Model::kCoBunbo, "1000000000", 1},
         {2, frmH25Model::kHySenyuGaku, "1000000000000", 0},
         {2, frmH25Model::kHyKojoGaku, "1000000000000", 0},
     };

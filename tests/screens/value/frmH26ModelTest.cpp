@@ -36,8 +36,10 @@ TEST_F(H26ModelTest, TablesAndTheirRows)
     EXPECT_EQ(m->grid(M6::kTate).value(ManTateTable::kGenka, 1), 0.6);
     EXPECT_FALSE(m->grid(M6::kSeki).hidden(2));
     EXPECT_EQ(m->grid(M6::kSeki).text(2, 1), "土地");
-    // The start value is neither typed nor a result: blue as the table's other such columns.
-    EXPECT_EQ(m->grid(M6::kHyoka).cell(M6::kVaChosei, 1).foreColor, 16711680);
+    // The start value and the share copied from the cost table are neither
+    // typed nor results: blue as the table's other such columns.
+    for (int col : {int(M6::kVaChosei), int(M6::kVaShare)})
+        EXPECT_EQ(m->grid(M6::kHyoka).cell(col, 1).foreColor, 16711680) << col;
     // The totals under the land and building tables.
     EXPECT_EQ(m->NTotal(3), 15000000);
     EXPECT_EQ(m->NTotal(4), 5000000);

@@ -186,3 +186,20 @@ TEST_F(H26WindowTest, RecalculationRebuildsTextsWhenAsked)
     shot(*s, QStringLiteral("h26_texts"));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// The cost table's individual factor holds three whole digits and two
+// decimals: a fourth whole digit typed is refused, the price stays.
+TEST_F(H26WindowTest, TypedFactorKeepsToItsDigits)
+{
+    buildH26();
+    auto s = open(true);
+    const int u = rowOf(s->H26(), M6::kSeki, unit1);
+    const double held = s->H26().grid(M6::kSeki).value(M6::kSeKobetu, u);
+    const QString price = s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u);
+    typeCell(*s, M6::kSeki, M6::kSeKobetu, u, "1000");
+    EXPECT_EQ(s->H26().grid(M6::kSeki).value(M6::kSeKobetu, u), held);
+    EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), price);
+    typeCell(*s, M6::kSeki, M6::kSeKobetu, u, "999.99");
+    EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKobetu, u), "999.99");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
