@@ -290,8 +290,19 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
 
 void ManValueModel::LoadKakutiRows(dao::Database& db)
 {
-    if (hasGrid(value::kHosei) && hasGrid(value::kKakutiBun))
-        KakutiRows::Load(db, report, groupCode, grid(value::kHosei), grid(value::kKakutiBun));
+    if (!hasGrid(value::kHosei) || !hasGrid(value::kKakutiBun))
+        return;
+    KakutiRows::Load(db, report, groupCode, grid(value::kHosei), grid(value::kKakutiBun));
+    // The lot rows draw in their columns' colours, as the property rows do.
+    for (int index : {value::kHosei, value::kKakutiBun}) {
+        const Desc::Grid* g = desc_.grid(index);
+        ValueGrid& t = grid(index);
+        if (!g)
+            continue;
+        for (int r = 1; r <= t.rowCount(); ++r)
+            for (int col = 1; col <= t.columnCount() && col <= int(g->columns.size()); ++col)
+                t.cell(col, r).foreColor = g->columns[std::size_t(col - 1)].foreColor;
+    }
 }
 
 void ManValueModel::LoadSikitiList(dao::Database& db)

@@ -162,12 +162,12 @@ ManScreenDesc frmH299Model::Describe()
             g = tatetuke;
     d.grids.push_back(riyo);
     d.grids.push_back(anbun);
-    // Identification and source columns blue; results stay red, typed columns black.
+    // Identification and source columns blue, the lots' signs too; results stay
+    // red, typed columns black.
     for (D::Grid& g : d.grids)
-        if (g.index != value::kHosei && g.index != value::kKakutiBun)
-            for (D::Column& c : g.columns)
-                if (c.kind != ValueGrid::CellKind::Button && !c.typed && c.foreColor == ValueGrid::kBlack)
-                    c.foreColor = kH299Blue;
+        for (D::Column& c : g.columns)
+            if (c.kind != ValueGrid::CellKind::Button && !c.typed && c.foreColor == ValueGrid::kBlack)
+                c.foreColor = kH299Blue;
 
     // --- pages ------------------------------------------------------------------------------
     using I = D::Item;

@@ -58,9 +58,9 @@ TEST_F(H299WindowTest, LabelAddressAndTotals)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-// The totals read "合　計" before and "円" after their box; the tables draw
-// the identification and source columns blue, the typed ones black and the
-// results red; the individual factor takes no more than 999.99.
+// The totals read "合　計" before and "円" after their box; the tables, the
+// lot tables too, draw the identification and source columns blue, the
+// typed ones black and the results red; the individual factor takes no more than 999.99.
 TEST_F(H299WindowTest, TotalsCaptionsColoursAndFactorRange)
 {
     buildPlain();
@@ -84,7 +84,8 @@ TEST_F(H299WindowTest, TotalsCaptionsColoursAndFactorRange)
     } cells[] = {{3, 3, blue}, {3, 4, blue}, {3, 11, 255},  {9, 4, blue}, {9, 7, 255},   {4, 4, blue},
                  {4, 10, 255}, {1, 2, blue}, {1, 4, blue},  {1, 5, 255},  {1, 7, 0},     {1, 12, 255},
                  {5, 4, blue}, {5, 10, 255}, {6, 4, blue},  {6, 5, blue}, {6, 7, 255},   {2, 4, blue},
-                 {2, 7, 0},    {2, 12, 0},   {2, 17, 255}};
+                 {2, 7, 0},    {2, 12, 0},   {2, 17, 255}, {7, 3, blue}, {7, 4, blue}, {7, 6, 0},
+                 {8, 3, blue}, {8, 4, blue}, {8, 5, 0}};
     for (const auto& c : cells)
         EXPECT_EQ(s->Spread(c.grid).CellForeColor(c.col, 1), c.color) << c.grid << "/" << c.col;
     // A factor past 999.99 is not taken: the row keeps its cost price.
