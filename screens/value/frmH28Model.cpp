@@ -141,8 +141,11 @@ ManScreenDesc frmH28Model::Describe()
     for (D::Grid& g : d.grids)
         g.minHeight = 110;
 
-    const auto number = [](int index, const char* caption, const char* column) {
-        return std::vector<D::Item>{PageCaption(caption, true), PageField(index, column, true)};
+    const auto number = [](int index, const char* caption, const char* column, const char* unit = nullptr) {
+        std::vector<D::Item> items{PageCaption(caption, true), PageField(index, column, true)};
+        if (unit)
+            items.push_back(PageCaption(unit, true));
+        return items;
     };
     std::vector<D::Item> page2 = {
         PageCaption("Ⅱ　評価額の決定"), PageCaption("評価額の判定文章："), PageDrop(0, "評価額決定文章", 3),
@@ -152,7 +155,7 @@ ManScreenDesc frmH28Model::Describe()
         PageCaption("２　土地価格の査定"), PageCaption("建付地価格決定文章："), PageDrop(2, "土地評価文章", 8),
         PageRep(3, 8), PageNote(), PageField(8, "F_TOTI_RIYU_BUN"), PageCaption("")};
     for (const auto& part : {number(17, "マンション一括価格", "F_HIJUN_TOTAL"), number(0, "建物価格", "F_TATE_KEI"),
-                             number(1, "土地価格", "F_TOTI_KEI"), number(2, "全体地積(㎡)", "F_TISEKI_KEI")})
+                             number(1, "土地価格", "F_TOTI_KEI"), number(2, "全体地積", "F_TISEKI_KEI", "㎡")})
         page2.insert(page2.end(), part.begin(), part.end());
     page2.insert(page2.end(),
                  {PageGrid(kLotGrid), PageCaption("３　敷地利用権価格"), PageCaption("※ 更地以外", true),

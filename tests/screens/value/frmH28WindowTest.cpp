@@ -78,6 +78,24 @@ TEST_F(H28WindowTest, SplitShownTypedAndKept)
         EXPECT_EQ(s->ImNumber1[0]->value(), 4000000);
         EXPECT_EQ(s->ImNumber1[1]->value(), 8000000);
         EXPECT_EQ(s->ImNumber1[2]->value(), 400);
+        {
+            // The total area reads 全体地積 before its box and ㎡ after it, on the box's line.
+            const QWidget* box = s->ImNumber1[2];
+            const QRect b(box->mapTo(s.get(), QPoint()), box->size());
+            const ctl::Label* before = nullptr;
+            const ctl::Label* after = nullptr;
+            for (const ctl::Label* l : s->findChildren<ctl::Label*>()) {
+                const QRect r(l->mapTo(s.get(), QPoint()), l->size());
+                if (!l->isVisible() || r.bottom() < b.top() || r.top() > b.bottom())
+                    continue;
+                if (l->text() == QStringLiteral("全体地積") && r.right() <= b.left())
+                    before = l;
+                if (l->text() == QStringLiteral("㎡") && r.left() >= b.right())
+                    after = l;
+            }
+            EXPECT_NE(before, nullptr);
+            EXPECT_NE(after, nullptr);
+        }
         EXPECT_EQ(s->Spread(5).CellText(5, 1), "2,000,000");
         EXPECT_EQ(s->Spread(5).CellText(5, 2), "6,000,000");
         ASSERT_NE(s->ImNTotal.value(4), nullptr);
