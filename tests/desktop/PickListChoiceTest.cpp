@@ -266,6 +266,9 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
                 }
             });
             s->ScrollToControl(b);
+            // After the last dialog closed, the window manager gives the main
+            // window back its activation; a click before that can be lost.
+            EXPECT_TRUE(desktop::waitActive(s->window())) << desktop::describe(b);
             desktop::click(b);
             desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
         }
