@@ -266,15 +266,21 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
         const int r = t.addRow(code, kind, label->second, GetBukkenNo(db, code));
         for (int col = 1; col <= t.columnCount(); ++col)
             t.cell(col, r).foreColor = g->columns[std::size_t(col - 1)].foreColor;
-        // A property without its row shows empty cells.
-        if (!read)
-            continue;
+        // A property without its row shows empty cells, or where the screen
+        // asks its record's defaults, shown only: there is no row to save into.
+        if (!read) {
+            rec = desc_.rowDefaults ? NewBukkenRec(kind) : nullptr;
+            if (!rec)
+                continue;
+            rec->Clear();
+        }
         for (int col = 1; col <= t.columnCount(); ++col) {
             const QString source = sourceOf(g->columns[std::size_t(col - 1)], kind);
             if (source.isEmpty() || !rec->CheckIndex(source))
                 continue;
             const vb::Variant v = rec->COLDATA(source);
-            keepLoaded(gridIndex, r, col, v);
+            if (read)
+                keepLoaded(gridIndex, r, col, v);
             if (t.column(col).kind == ValueGrid::CellKind::Number)
                 t.setValue(col, r, CnvNumVal(v));
             else
@@ -282,6 +288,8 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
             if (const int alt = alternateOf(gridIndex, col); alt != 0)
                 t.setValue(alt, r, CnvNumVal(v));
         }
+        if (!read)
+            continue;
         if (more)
             more(r, *rec);
         RowLoaded(gridIndex, r, *rec);

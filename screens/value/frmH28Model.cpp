@@ -2,7 +2,6 @@
 
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
-#include "document/BukkenRecord.h"
 #include "document/TreeQueries.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTToti.h"
@@ -140,6 +139,8 @@ ManScreenDesc frmH28Model::Describe()
     };
     for (D::Grid& g : d.grids)
         g.minHeight = 110;
+    // A land its own screen never saved counts with its default share and leasehold ratio in the split.
+    d.rowDefaults = true;
 
     const auto number = [](int index, const char* caption, const char* column, const char* unit = nullptr) {
         std::vector<D::Item> items{PageCaption(caption, true), PageField(index, column, true)};
@@ -200,41 +201,8 @@ void frmH28Model::SetupSpreadCols()
     ShowCol(grid(kTateGrid), 9, sijo == 1 || sijo == 2);
 }
 
-void frmH28Model::ShowRecordDefaults(int gridIndex)
-{
-    const ManScreenDesc::Grid* g = desc().grid(gridIndex);
-    if (!g)
-        return;
-    ValueGrid& t = grid(gridIndex);
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        bool read = false;
-        for (int col = 1; col <= t.columnCount() && !read; ++col)
-            read = CellLoaded(gridIndex, col, r);
-        std::unique_ptr<TableRecord> rec = read ? nullptr : NewBukkenRec(t.row(r).kind);
-        if (!rec)
-            continue;
-        rec->Clear();
-        for (int col = 1; col <= t.columnCount(); ++col) {
-            QString source;
-            for (const auto& [kind, name] : g->columns[std::size_t(col - 1)].sources)
-                if (kind == 0 || kind == t.row(r).kind)
-                    source = QString::fromLatin1(name);
-            if (source.isEmpty() || !rec->CheckIndex(source))
-                continue;
-            // Shown only: with no row to write into, nothing of it is saved.
-            if (t.column(col).kind == ValueGrid::CellKind::Number)
-                t.setValue(col, r, CnvNumVal(rec->COLDATA(source)));
-            else
-                t.setText(col, r, CnvStrVal(rec->COLDATA(source)));
-        }
-    }
-}
-
 void frmH28Model::AfterLoaders(dao::Database& db)
 {
-    // A land its own screen never saved counts with its default share and leasehold ratio in the split.
-    for (int index : {kSiteGrid, kH28Grid, kHijunGrid, kTateGrid, kLotGrid})
-        ShowRecordDefaults(index);
     frmH27Model::AfterLoaders(db);
     ReadOwnOptions(db, kLotGrid);
     ReadOwnOptions(db, kSiteGrid);

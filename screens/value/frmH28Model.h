@@ -47,8 +47,6 @@ protected:
     void WriteRow(int gridIndex, int row, TableRecord& rec) const override;
 
 private:
-    // A property the table found no stored row for shows its record's defaults.
-    void ShowRecordDefaults(int gridIndex);
     // The first row of the table whose node is `code` (0 none).
     int rowOf(int gridIndex, std::int32_t code) const;
 
