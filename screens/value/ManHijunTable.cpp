@@ -9,10 +9,8 @@ using CK = ValueGrid::CellKind;
 
 namespace {
 
-constexpr std::int32_t kHijunBlue = 16711680;
-
 D::Column hijunColumn(const char* caption, CK kind, int width, int decimals, const char* source,
-                      std::int32_t color = kHijunBlue)
+                      std::int32_t color = ValueGrid::kBlue)
 {
     return D::MakeColumn(caption, kind, width, decimals, source, color);
 }

@@ -11,11 +11,9 @@ using CK = ValueGrid::CellKind;
 
 namespace {
 
-constexpr std::int32_t kTateBlue = 16711680;
-
 D::Column tateColumn(const char* caption, CK kind, int width, int decimals, const char* source)
 {
-    return D::MakeColumn(caption, kind, width, decimals, source, kTateBlue);
+    return D::MakeColumn(caption, kind, width, decimals, source, ValueGrid::kBlue);
 }
 
 }  // namespace

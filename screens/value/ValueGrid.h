@@ -16,6 +16,7 @@ public:
     enum class CellKind { Number, Text, Button, Blank };
     static constexpr std::int32_t kRed = 255;
     static constexpr std::int32_t kBlack = 0;
+    static constexpr std::int32_t kBlue = 16711680;
 
     struct Column {
         QString caption;

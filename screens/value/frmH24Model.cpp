@@ -20,7 +20,6 @@ using M = frmH24Model;
 
 namespace {
 
-constexpr std::int32_t kH24Blue = 16711680;
 
 // The occupancy and other-deduction column set-up shared with the other value screens.
 struct H24Columns : ValueRoutines {
@@ -33,7 +32,7 @@ struct H24Cell {
     CK kind = CK::Number;
     int width = 1200;
     int decimals = 0;
-    std::int32_t color = kH24Blue;
+    std::int32_t color = ValueGrid::kBlue;
     const char* source = nullptr;
 };
 
@@ -144,38 +143,38 @@ ManScreenDesc frmH24Model::Describe()
 
     const std::int32_t red = ValueGrid::kRed;
     D::Grid shikiti = h24Grid(kShikiti, D::Rows::LandsAndSites,
-                              {{"標準画地価格（円／㎡）", CK::Number, 2000, 0, kH24Blue, "F_HYOJUN_KAKAKU"},
-                               {"個別格差", CK::Number, 900, 2, kH24Blue, "F_KOBETU_RITU"},
-                               {"地積（㎡）", CK::Number, 1200, 2, kH24Blue, "F_TISEKI_CALC"},
-                               {"建付減価", CK::Number, 900, 2, kH24Blue, "F_TATE_RITU"},
-                               {"共有持分割合(分子)", CK::Number, 1500, 0, kH24Blue, "F_KYOYU_BUNSI"},
-                               {"共有持分割合(分母)", CK::Number, 1500, 0, kH24Blue, "F_KYOYU_BUNBO"},
+                              {{"標準画地価格（円／㎡）", CK::Number, 2000, 0, ValueGrid::kBlue, "F_HYOJUN_KAKAKU"},
+                               {"個別格差", CK::Number, 900, 2, ValueGrid::kBlue, "F_KOBETU_RITU"},
+                               {"地積（㎡）", CK::Number, 1200, 2, ValueGrid::kBlue, "F_TISEKI_CALC"},
+                               {"建付減価", CK::Number, 900, 2, ValueGrid::kBlue, "F_TATE_RITU"},
+                               {"共有持分割合(分子)", CK::Number, 1500, 0, ValueGrid::kBlue, "F_KYOYU_BUNSI"},
+                               {"共有持分割合(分母)", CK::Number, 1500, 0, ValueGrid::kBlue, "F_KYOYU_BUNBO"},
                                {"敷地価格", CK::Number, 1500, 0, red, "F_KISO_KAKAKU"}});
     D::Grid tate = h24Grid(kTate, D::Rows::ChildUnits,
-                           {{"再調達原価（円）", CK::Number, 1500, 0, kH24Blue, "F_SAICHITATU_GENKA"},
-                            {"現況床面積（㎡）", CK::Number, 1300, 2, kH24Blue, "F_YUKA_MEN_CALC"},
-                            {"共有持分(分子)", CK::Number, 1200, 0, kH24Blue, "F_KYOYU_BUNSI"},
-                            {"共有持分(分母)", CK::Number, 1200, 0, kH24Blue, "F_KYOYU_BUNBO"},
+                           {{"再調達原価（円）", CK::Number, 1500, 0, ValueGrid::kBlue, "F_SAICHITATU_GENKA"},
+                            {"現況床面積（㎡）", CK::Number, 1300, 2, ValueGrid::kBlue, "F_YUKA_MEN_CALC"},
+                            {"共有持分(分子)", CK::Number, 1200, 0, ValueGrid::kBlue, "F_KYOYU_BUNSI"},
+                            {"共有持分(分母)", CK::Number, 1200, 0, ValueGrid::kBlue, "F_KYOYU_BUNBO"},
                             {"現価率", CK::Number, 900, 3},
-                            {"市場性修正", CK::Number, 900, 2, kH24Blue, "F_TATE_SIJO_RITU"},
+                            {"市場性修正", CK::Number, 900, 2, ValueGrid::kBlue, "F_TATE_SIJO_RITU"},
                             {"建物の価格", CK::Number, 1500, 0, red, "F_KISO_KAKAKU"}});
     tate.columns[kTaGenka - 1].optionItem = QStringLiteral("建物現価率");
     tate.columns[kTaSijo - 1].optionItem = QStringLiteral("市場性修正率");
     D::Grid riyoken = h24Grid(kRiyoken, D::Rows::LandsAndSites,
-                              {{"敷地価格（円）", CK::Number, 1500, 0, kH24Blue, "F_KISO_KAKAKU"},
+                              {{"敷地価格（円）", CK::Number, 1500, 0, ValueGrid::kBlue, "F_KISO_KAKAKU"},
                                {"敷地利用権割合", CK::Text, 2200},
-                               {"敷地権内容", CK::Text, 2000, 0, kH24Blue, "F_SIKITI_NAIYO"},
+                               {"敷地権内容", CK::Text, 2000, 0, ValueGrid::kBlue, "F_SIKITI_NAIYO"},
                                {"敷地利用権等の価格(円)", CK::Number, 2000, 0, red, "F_SIKITI_KAKAKU"}});
     D::Grid seki = h24Grid(kSeki, D::Rows::Valued,
-                           {{"加減算前積算価格（円）", CK::Number, 2000, 0, kH24Blue, "F_KISO_KAKAKU"},
-                            {"敷地利用権価格の加減算", CK::Number, 2000, 0, kH24Blue, "F_SIKITI_KAKAKU"}});
+                           {{"加減算前積算価格（円）", CK::Number, 2000, 0, ValueGrid::kBlue, "F_KISO_KAKAKU"},
+                            {"敷地利用権価格の加減算", CK::Number, 2000, 0, ValueGrid::kBlue, "F_SIKITI_KAKAKU"}});
     D::Column kobetu = h24Saved(h24Typed(h24Column({"個別格差", CK::Number, 900, 2})));
     // Buildings and units keep the factor of their cost price; the lands' own one is table 1's.
     kobetu.sources = {{3, "F_KOBETU_RITU"}, {4, "F_KOBETU_RITU"}, {5, "F_KOBETU_RITU"}, {0, "F_KOBETU_RITU2"}};
     seki.columns.insert(seki.columns.end(),
                         {h24Dialog("個別内訳", D::kKobetu2, kSeKobetu), kobetu,
                          h24Saved(h24Column({"加減算後積算価格(円)", CK::Number, 2000, 0, red, "F_SEKI_KAKAKU"}))});
-    D::Grid hyoka = h24Grid(kHyoka, D::Rows::Valued, {{"積算価格(円)", CK::Number, 1500, 0, kH24Blue, "F_SEKI_KAKAKU"}});
+    D::Grid hyoka = h24Grid(kHyoka, D::Rows::Valued, {{"積算価格(円)", CK::Number, 1500, 0, ValueGrid::kBlue, "F_SEKI_KAKAKU"}});
     // Both occupancy-rate columns read F_SENYU_RITU; the one shown is written back (WriteRow).
     D::Column senyuBefore = h24Typed(h24Column({"占有減価(率)", CK::Number, 900, 2, 0, "F_SENYU_RITU"}));
     senyuBefore.hidden = true;

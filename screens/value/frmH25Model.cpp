@@ -14,7 +14,6 @@ using CK = ValueGrid::CellKind;
 
 namespace {
 
-constexpr std::int32_t kH25Blue = 16711680;
 constexpr double kH25Amount = 999999999999.0;
 
 D::Column h25Col(const char* caption, CK kind, int width, int decimals = 0, const char* source = nullptr,
@@ -51,9 +50,9 @@ std::vector<D::Column> h25Head(bool kindShown)
 {
     D::Column id = h25Col("物件ID", CK::Number, 700);
     id.hidden = true;
-    D::Column kind = h25Col("種類", CK::Text, 700, 0, nullptr, kH25Blue);
+    D::Column kind = h25Col("種類", CK::Text, 700, 0, nullptr, ValueGrid::kBlue);
     kind.hidden = !kindShown;
-    return {id, kind, h25Col("物件番号", CK::Text, 900, 0, nullptr, kH25Blue)};
+    return {id, kind, h25Col("物件番号", CK::Text, 900, 0, nullptr, ValueGrid::kBlue)};
 }
 
 D::Field h25Text(int index, const char* column, const char* comment)
@@ -75,8 +74,8 @@ D::Grid h25CostGrid()
     D::Column sijo = h25Typed(h25Col("市場性修正率", CK::Number, 1100, 2));
     sijo.sources = {{2, "F_TOTI_SIJO_RITU"}, {0, "F_TATE_SIJO_RITU"}};
     g.columns.insert(g.columns.end(),
-                     {h25Col("基礎となる価格　(円)", CK::Number, 2000, 0, "F_KISO_KAKAKU", kH25Blue),
-                      h25Col("敷地権価格(円)", CK::Number, 1500, 0, "F_SIKITI_KAKAKU", kH25Blue),
+                     {h25Col("基礎となる価格　(円)", CK::Number, 2000, 0, "F_KISO_KAKAKU", ValueGrid::kBlue),
+                      h25Col("敷地権価格(円)", CK::Number, 1500, 0, "F_SIKITI_KAKAKU", ValueGrid::kBlue),
                       h25Button("個別内訳", D::kKobetu2, M::kCoKobetu),
                       h25Typed(h25Col("個別格差", CK::Number, 900, 2, "F_KOBETU_RITU")),
                       h25Typed(h25Col("共有持分 分子", CK::Number, 1200, 0, "F_KYOYU_BUNSI")),
@@ -215,7 +214,7 @@ ManScreenDesc frmH25Model::Describe()
     // The site rights show what their screens stored, in blue as the other takings.
     D::Grid sikiti = D::SikitiGrid(true);
     for (D::Column& c : sikiti.columns)
-        c.foreColor = kH25Blue;
+        c.foreColor = ValueGrid::kBlue;
     d.grids = {h25CostGrid(),
                h25HyokaGrid(),
                sikiti,

@@ -51,7 +51,7 @@ D::Grid h26HyokaGrid(const D::Grid& h25)
     // Its start value and the share copied from the cost table are drawn as
     // the table's other columns that are neither typed nor results.
     for (int col : {int(frmH25Model::kHyChosei), int(frmH25Model::kHyShare)})
-        g.columns[std::size_t(col - 1)].foreColor = 16711680;
+        g.columns[std::size_t(col - 1)].foreColor = ValueGrid::kBlue;
     for (D::Column& c : g.columns) {
         if (c.target >= M::kVaWari)
             ++c.target;

@@ -31,7 +31,7 @@ public:
         int bunsi = kHyBunsi;  // the share columns, shown by "共有持分割合"
         int bunbo = kHyBunbo;
     };
-    static constexpr std::int32_t kBlue = 16711680;
+    static constexpr std::int32_t kBlue = ValueGrid::kBlue;
 
     frmH27Model();
     static ManScreenDesc Describe();

@@ -13,8 +13,6 @@ constexpr int kH291HyokaGrid = 2;
 constexpr int kH291SikitiGrid = 3;
 constexpr int kH291TateGrid = 4;
 constexpr int kH291HijunGrid = 5;
-// Values the property screens gave are drawn blue, computed ones red.
-constexpr std::int32_t kH291Blue = 0xFF0000;
 constexpr double kH291RateLimit = 999.99;
 constexpr double kH291ShareLimit = 999999999.0;
 constexpr int kH291TateArea = 5;
@@ -24,10 +22,11 @@ void h291Caption(D::Grid& g, int col, const char* caption)
     g.columns[std::size_t(col - 1)].caption = QString::fromUtf8(caption);
 }
 
+// Values the property screens gave are drawn blue, computed ones red.
 void h291Colours(D::Grid& g, std::initializer_list<int> blue, std::initializer_list<int> red)
 {
     for (int col : blue)
-        g.columns[std::size_t(col - 1)].foreColor = kH291Blue;
+        g.columns[std::size_t(col - 1)].foreColor = ValueGrid::kBlue;
     for (int col : red)
         g.columns[std::size_t(col - 1)].foreColor = ValueGrid::kRed;
 }

@@ -14,7 +14,6 @@ constexpr int kH299Cost = 1;
 constexpr int kH299Hyoka = 2;
 constexpr int kH299Tate = 4;
 constexpr int kH299Hijun = 5;
-constexpr std::int32_t kH299Blue = 16711680;
 
 D::Column h299Number(const char* caption, int width, int decimals, const char* source, bool red = false)
 {
@@ -167,7 +166,7 @@ ManScreenDesc frmH299Model::Describe()
     for (D::Grid& g : d.grids)
         for (D::Column& c : g.columns)
             if (c.kind != ValueGrid::CellKind::Button && !c.typed && c.foreColor == ValueGrid::kBlack)
-                c.foreColor = kH299Blue;
+                c.foreColor = ValueGrid::kBlue;
 
     // --- pages ------------------------------------------------------------------------------
     using I = D::Item;
