@@ -76,6 +76,70 @@ void roomText(clsPrintRpt& run, double x, double y, double w, double h, const QS
     cellText(run, x, y, w, h, text, kLeft, LenAnsi(text) > 8 ? 7 : 8);
 }
 
+// A typed text of the portrait sheet in its box: wrapped at the box's width
+// in bytes (a byte half an em; narrower where a closing mark would hang), in
+// the box's type or smaller down to kSmallestType so that its lines stay
+// inside the box; the lines that still do not fit go on in the same box on
+// the sheet's following pages, every page repeating the whole sheet.
+constexpr double kSmallestType = 5;
+constexpr double kMmPerPoint = 0.3528;
+
+struct TypedBox {
+    double x, y, w, h;
+    double size;
+    // Where the middle of a short text sits; a longer one is kept inside the box.
+    double middle;
+};
+
+struct BoxedText {
+    TypedBox box;
+    double size = 0;
+    QStringList pages;  // the lines of each page, joined by CR LF
+};
+
+double linePitch(double size)
+{
+    return size * kMmPerPoint * 1.2;
+}
+
+BoxedText layoutTyped(const QString& text, const TypedBox& box)
+{
+    BoxedText out{box, box.size, {}};
+    QStringList lines;
+    QString body = text;
+    while (body.endsWith(kCrLfBreak))
+        body.chop(kCrLfBreak.size());
+    if (body.trimmed().isEmpty())
+        return out;
+    for (double size = box.size;; size -= 0.5) {
+        const int bytes = std::max(4, int(box.w / (size * kMmPerPoint / 2)));
+        lines = clsPrintRpt::SplitLines(body, bytes);
+        if (std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return LenAnsi(l) > bytes; }))
+            lines = clsPrintRpt::SplitLines(body, bytes - 2);
+        out.size = size;
+        if (lines.size() * linePitch(size) <= box.h + 0.01 || size <= kSmallestType)
+            break;
+    }
+    const qsizetype perPage = std::max<qsizetype>(1, qsizetype((box.h + 0.01) / linePitch(out.size)));
+    for (qsizetype i = 0; i < lines.size(); i += perPage)
+        out.pages << lines.mid(i, perPage).join(kCrLfBreak);
+    return out;
+}
+
+void drawTyped(clsPrintRpt& run, const BoxedText& t, int page)
+{
+    if (page >= t.pages.size())
+        return;
+    const QString& text = t.pages[page];
+    const double height = double(text.count(kCrLfBreak) + 1) * linePitch(t.size);
+    const double top = std::clamp(t.box.middle - height / 2, t.box.y, t.box.y + t.box.h - height);
+    const double before = run.FontSize;
+    run.SetFont(t.size);
+    run.PageCanvas->setAlignment(kLeft);
+    run.DrawTextAt(t.box.x, top, t.box.w, height, text);
+    run.SetFont(before);
+}
+
 template <class Rec>
 std::vector<Rec> rentRows(dao::Database& db, std::int32_t report, std::int32_t node, bool totals)
 {
@@ -423,7 +487,28 @@ void drawNo2Row(clsPrintRpt& run, double y, const ClsTChinryoNo2& r, bool totals
     cellText(run, c[6].x, y, c[6].w - 1, kNo2Pitch, numberText(v("F_SAIYOU_CHIN"), money), kRight);
 }
 
-void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
+// The typed texts of the portrait sheet, each in its box.
+struct No2Texts {
+    BoxedText syozai, name, soutei, rimawari;
+
+    explicit No2Texts(const ClsTShuekiUtiNo2& s)
+    {
+        const auto text = [&](const char* column) { return NullToStr(s.COLDATA(column)).toString(); };
+        // The header rows 12.5 to 17.8 and 17.8 to 23.1; the reason below its
+        // caption and clear of 「（２）.総費用」 at 163; the rate's reason
+        // between the expense table (to 223) and the rate row at 236.
+        syozai = layoutTyped(text("F_SYOZAI"), {111, 12.6, 86.5, 5.1, 8, 15.15});
+        name = layoutTyped(text("F_TATEMONONAME"), {111, 17.9, 86.5, 5.1, 8, 20.45});
+        soutei = layoutTyped(text("F_SOUTEICHIN_BUN"), {15, 146.5, 183, 12, 8, 146.5});
+        rimawari = layoutTyped(text("F_RIMAWARI_BUN"), {80, 224, 118, 11.5, 7, 232.5});
+    }
+    int pages() const
+    {
+        return int(std::max({syozai.pages.size(), name.pages.size(), soutei.pages.size(), rimawari.pages.size()}));
+    }
+};
+
+void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& typed, int page)
 {
     const auto v = [&](const char* name) { return s.COLDATA(name); };
     const auto text = [&](const char* name) { return NullToStr(v(name)).toString(); };
@@ -445,11 +530,11 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
     label(14, 13.4, 19, QStringLiteral("事件番号"));
     label(34, 13.4, 56, caseNumber(run));
     label(91, 13.4, 19, QStringLiteral("所在地"));
-    label(111, 13.4, 86, text("F_SYOZAI"));
+    drawTyped(run, typed.syozai, page);
     label(14, 18.7, 19, QStringLiteral("評価人"));
     label(34, 18.7, 56, run.HyodaiText(ClsTHyodai::col("F_TANTO_NAME")));
     label(91, 18.7, 19, QStringLiteral("建物の名称"));
-    label(111, 18.7, 86, text("F_TATEMONONAME"));
+    drawTyped(run, typed.name, page);
 
     // Ⅰ. the property.
     label(13, 27, 30, QStringLiteral("Ⅰ．物件概要"), kLeft, 10);
@@ -517,7 +602,7 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
     label(140, 134, 20, num("F_SOUTEIRITU", "#,##0.00"), kRight);
     label(160, 134, 4, QStringLiteral("％"));
     label(13, 142, 40, QStringLiteral("※想定賃料採用の理由："), kLeft, 8);
-    cellText(run, 15, 147, 180, 11, text("F_SOUTEICHIN_BUN"), kLeft, 8);
+    drawTyped(run, typed.soutei, page);
 
     // (2) the expenses.
     label(15, 163, 40, QStringLiteral("（２）.総費用"), kLeft, 9);
@@ -580,7 +665,7 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s)
 
     // (3) the capitalisation rate.
     label(15, 230, 60, QStringLiteral("（３）．還元利回りの決定"), kLeft, 9);
-    cellText(run, 80, 229, 118, 7, text("F_RIMAWARI_BUN"), kLeft, 7);
+    drawTyped(run, typed.rimawari, page);
     run.DrawBox(13, 236, 185, 6);
     label(14, 236.5, 20, QStringLiteral("還元利回り"));
     struct Rate {
@@ -646,14 +731,21 @@ void drawH76(clsPrintRpt& run, std::int32_t node)
     const std::vector<ClsTChinryoNo2> totals = rentRows<ClsTChinryoNo2>(db, run.ReportCode(), node, true);
     ClsTChinryoNo2 noTotals;
     noTotals.Clear();
+    const No2Texts typed(income);
+    int page = 0;
     pageRentRows(rows, 11, [&](std::size_t first, std::size_t count, bool last) {
         startSheetPage(run, QPageLayout::Portrait);
-        drawNo2Body(run, income);
+        drawNo2Body(run, income, typed, page++);
         for (std::size_t i = 0; i < count; ++i)
             drawNo2Row(run, kNo2RowsTop + double(i) * kNo2Pitch, rows[first + i], false);
         if (last)
             drawNo2Row(run, kNo2RowsTop + 11 * kNo2Pitch, totals.empty() ? noTotals : totals.front(), true);
     });
+    // A typed text longer than its box goes on over further pages of the sheet.
+    for (; page < typed.pages(); ++page) {
+        startSheetPage(run, QPageLayout::Portrait);
+        drawNo2Body(run, income, typed, page);
+    }
 }
 
 std::unique_ptr<ReportDocument> buildSheet(const QString& folder, std::int32_t report, std::int32_t node,

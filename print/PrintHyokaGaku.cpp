@@ -110,7 +110,7 @@ public:
                     run_.AddRptPage(12);
                 PrintHyokaGakuCaption(run_, caption, 9);
                 const double amount =
-                    mode == 2 ? SumGroupHyokagaku(db_, report_, row.code, row.lot, QStringLiteral("F_HYOKAGAKU"), true)
+                    mode == 2 ? lotValue(row)
                               : CnvNumVal(GetBukkenField(db_, report_, row.code, QStringLiteral("F_IKKATU_KAKAKU")));
                 pitch = 18;
                 lumpSumRow(row.evaluated ? QStringLiteral("金 ") + yen(amount) + QStringLiteral("円　") : kHyokaFuno);
@@ -133,6 +133,13 @@ public:
     }
 
 private:
+    // A forest lot's value is the one its screen stored with the trees; the
+    // properties' own sum leaves the trees out.
+    double lotValue(const GroupRow& row)
+    {
+        return SumGroupHyokagaku(db_, report_, row.code, row.lot, QStringLiteral("F_HYOKAGAKU"), false);
+    }
+
     void lumpSumRow(const QString& text)
     {
         if (run_.CurY + 18 > run_.BottomY)
@@ -186,9 +193,7 @@ private:
                     }
                     amount = HyokaGakuAmount(value);
                 } else {
-                    amount = HyokaGakuAmount(
-                        SumGroupHyokagaku(db_, report_, row.code, row.lot, QStringLiteral("F_HYOKAGAKU"), true),
-                        QStringLiteral("(立木含)"));
+                    amount = HyokaGakuAmount(lotValue(row), QStringLiteral("(立木含)"));
                 }
             }
             PrintHyokaGakuRow(run_, 9, label(node, kind, false), amount);

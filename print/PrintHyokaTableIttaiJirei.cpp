@@ -13,6 +13,7 @@ UtiwakeLayout IttaiJireiLayout(const clsPrintRpt& run)
     l.Left = 91;
     l.LumpX = 91;
     l.LumpWidth = 37;
+    l.StoredPriceForOneLot = true;
     const auto auction = [&](double x, double width) {
         return MakeUtiwakeColumn(x, width, x + width - 1,
                                  {QStringLiteral("競売市"), QStringLiteral("場修正"), ritu, QStringLiteral("ウ")},

@@ -10,6 +10,8 @@
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMinchoUtiwakeFrame = QStringLiteral("ＭＳ 明朝");
@@ -92,6 +94,9 @@ bool PrintUtiwakeTable(clsPrintRpt& run, std::int32_t group, const UtiwakeLayout
     if (headFirst)
         layout.PrintHead(run);
     const std::vector<ValuedNode> nodes = select ? select(ikkatu == 2) : ListValuedNodes(run, group, ikkatu == 2);
+    bool lotSums = ikkatu == 2;
+    if (lotSums && layout.StoredPriceForOneLot)
+        lotSums = std::any_of(nodes.begin(), nodes.end(), [&](const ValuedNode& n) { return n.lot != nodes.front().lot; });
     ValueTableSteps steps;
     steps.head = [&] { layout.PrintHead(run); };
     steps.headDrawn = headFirst;
@@ -104,7 +109,7 @@ bool PrintUtiwakeTable(clsPrintRpt& run, std::int32_t group, const UtiwakeLayout
     steps.lumpRow = [&](std::int64_t sum) {
         layout.DrawRow(run, 9, false);
         DrawCentredValue(run, layout.LumpX, layout.LumpWidth, 2, layout.LumpText);
-        DrawRightValue(run, 186, 2, ikkatu == 2 ? FormatYen(sum) : TableAmount(g, "F_IKKATU_KAKAKU"));
+        DrawRightValue(run, 186, 2, lotSums ? FormatYen(sum) : TableAmount(g, "F_IKKATU_KAKAKU"));
     };
     steps.lumpRoom = layout.LumpRoom;
     PrintValueTableRows(run, nodes, ikkatu, true, steps);

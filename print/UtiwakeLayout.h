@@ -50,6 +50,9 @@ public:
     QString LumpText = QStringLiteral("一括価格（合計）");
     double LumpX = 0, LumpWidth = 151;
     double LumpRoom = 9;
+    // Lot by lot, a group of one lot still shows its stored price rather
+    // than the sum of its rows.
+    bool StoredPriceForOneLot = false;
 
     // The result column from `left` to 188 with its caption box.
     void SetResult(double left, const QStringList& caption);
@@ -69,7 +72,8 @@ public:
 // (first, also without rows, when `headFirst`, else with the first row),
 // the rows with page breaks, a lump-sum row after the last row or each
 // lot's last by F_IKKATU_CHK (the group's stored F_IKKATU_KAKAKU, or lot by
-// lot the sum of the lot's values), the closing line and 6 mm; then 12 pt.
+// lot the sum of the lot's values, see StoredPriceForOneLot), the closing
+// line and 6 mm; then 12 pt.
 // False when there were no rows.
 bool PrintUtiwakeTable(clsPrintRpt& run, std::int32_t group, const UtiwakeLayout& layout, bool headFirst,
                        const std::function<std::vector<ValuedNode>(bool byLot)>& select = {});

@@ -7,6 +7,8 @@
 #include "platform/vb/SpreadNumber.h"
 #include "screens/value/NewFormatValueModel.h"
 
+#include <cmath>
+
 using namespace value;
 
 namespace {
@@ -24,6 +26,14 @@ void nfFormat(BuildingField& f, const clsOption& o, const char* item)
     f.format = o.FormatString(ref);
     f.minValue = o.MinValue(ref);
     f.maxValue = o.MaxValue(ref);
+}
+
+// A product a binary hair off a whole yen is that yen, so that a truncating
+// rounding does not cut it a whole unit lower; real fractions stay.
+double withoutHair(double v)
+{
+    const double whole = std::round(v);
+    return std::fabs(v - whole) <= std::fabs(v) * 1e-12 ? whole : v;
 }
 
 bool nonZero(const BuildingField& f)
@@ -257,15 +267,15 @@ void NewFormatRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
     const double share = m.grid(kCost).value(kNfCoShare, row);
     t.setValue(kNfShare, row, share);
     // The factors' columns stay hidden here: the group's corrections stand in for them.
-    const double yen = Rounded(lump * share / 100, 0, 0);
-    t.setValue(kNfSisan, row, yen);
+    const double v = withoutHair(lump * share / 100);
+    t.setValue(kNfSisan, row, Rounded(v, 0, 0));
     const clsOption* own = m.KnownPropertyOption(t.row(row).node);
     const clsOption& o = own ? *own : m.option;
     ValueGrid::Cell& cell = t.cell(kNfUtiwake, row);
     if (o.Settei("評価額") != 0) {
         cell.locked = true;
         cell.foreColor = ValueGrid::kRed;
-        t.setValue(kNfUtiwake, row, roundNf(o, "評価額", yen, yen));
+        t.setValue(kNfUtiwake, row, roundNf(o, "評価額", v, v));
     } else {
         cell.locked = false;
         cell.foreColor = ValueGrid::kBlack;

@@ -4,9 +4,12 @@
 #include "support/SheetFixtures.h"
 #include "support/TempDir.h"
 
+#include "common/Rounding.h"
+#include "common/TextHelpers.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/report/ReportDocument.h"
 #include "print/BreakdownSheets.h"
@@ -250,6 +253,78 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetPagesElevenRentRows)
             const Text* first = find(all, 1, QStringLiteral("12階店舗"));
             ASSERT_TRUE(first);
             EXPECT_NEAR(first->y, twips(67.5), twips(5));
+        }
+    }
+}
+
+// The typed texts of the portrait sheet wrap inside their boxes, in smaller
+// type where they need it, and go on over further pages where even the
+// smallest type cannot hold them: every line ends inside its box (a byte
+// half an em), every item stays in its rows, clear of the next section, and
+// the lines of all pages give back the typed text.
+TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
+{
+    struct Box {
+        const char* column;
+        double left, right, top, bottom;  // mm
+    };
+    const Box boxes[] = {{"F_SYOZAI", 111, 198, 12.5, 17.8},
+                         {"F_TATEMONONAME", 111, 198, 17.8, 23.1},
+                         {"F_SOUTEICHIN_BUN", 15, 198, 142, 158.5},  // 「（２）.総費用」 at 163
+                         {"F_RIMAWARI_BUN", 80, 198, 223, 236}};      // the rate row at 236
+    struct Case {
+        int paragraphs;
+        int pages;
+        double smallest;  // the smallest type any of them needs
+    } cases[] = {{0, 1, 7}, {1, 1, 6}, {3, 1, 5}, {40, 8, 5}};
+    for (const Case& c : cases) {
+        TempDir own;
+        folder = own.path() + QLatin1Char('/');
+        const auto sheet = write([&](dao::Database& db) {
+            const sheet_fixtures::Sheet written = sheet_fixtures::h76(db, 1);
+            if (c.paragraphs > 0)
+                sheet_fixtures::h76LongTexts(db, written, c.paragraphs);
+            return written;
+        });
+        const auto document = CrCreateFormH76(folder, sheet.report, sheet.node);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->pageCount(), c.pages) << c.paragraphs;
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder, QStringLiteral("H"), false));
+        double smallest = 99;
+        for (const Box& box : boxes) {
+            dao::Recordset rs = db.openSnapshot(
+                QStringLiteral("SELECT %1 FROM T_SHUEKIUTINO2 WHERE F_BUKKEN_CODE = ?").arg(QLatin1String(box.column)),
+                {vb::Variant(sheet.node)});
+            ASSERT_FALSE(rs.eof());
+            const QString typed = NullToStr(rs.value(0)).toString().remove(QStringLiteral("\r\n"));
+            QString printed;
+            for (const QString& line : document->dump().split(QLatin1Char('\n'))) {
+                const QStringList f = line.split(QLatin1Char(' '));
+                if (f.size() < 13 || f[1] != QLatin1String("text"))
+                    continue;
+                const double x = f[2].toDouble(), y = f[3].toDouble(), h = f[5].toDouble(), size = f[8].toDouble();
+                if (std::abs(x - twips(box.left)) > twips(0.5) || y < twips(box.top) - 1 || y > twips(box.bottom))
+                    continue;
+                const QString text = f.mid(12).join(QLatin1Char(' '));
+                smallest = std::min(smallest, size);
+                EXPECT_LE(y + h, twips(box.bottom) + 1) << box.column << " " << c.paragraphs;
+                EXPECT_GE(size, 5) << box.column;
+                for (const QString& l : text.split(QStringLiteral("\\n"))) {
+                    EXPECT_LE(x + twips(LenAnsi(l) * size * 0.3528 / 2), twips(box.right) + 1)
+                        << box.column << " " << c.paragraphs << " " << l.toStdString();
+                    printed += l;
+                }
+            }
+            EXPECT_EQ(printed.toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs;
+        }
+        CloseDB(db);
+        EXPECT_EQ(smallest, c.smallest) << c.paragraphs;
+        // Every page repeats the sheet; the totals stay with the last rent row.
+        const auto all = texts(*document);
+        for (int p = 0; p < document->pageCount(); ++p) {
+            EXPECT_TRUE(pageTexts(all, p).contains(QStringLiteral("（２）.総費用"))) << p;
+            EXPECT_EQ(pageTexts(all, p).contains(QStringLiteral("　合計")), p == 0) << p;
         }
     }
 }

@@ -290,6 +290,12 @@ TEST_F(CondoUtiwakeTest, LumpSumsByMode)
         }
         EXPECT_EQ(values.join(' ').toStdString(), k.values) << k.mode << " " << k.values;
     }
+    // Format 6 lot by lot with its units in one lot: the group's stored price,
+    // as the standard formats' one lot keeps its sum (groupP above).
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = '2' WHERE F_GROUP_NO = ?"), {vb::Variant(c.groupY)});
+    ikkatu(c.groupY, 2);
+    print(PrintHyokaTableIttaiJirei, c.groupY);
+    EXPECT_EQ(texts().filter(QStringLiteral("999")).join(' ').toStdString(), "27,999,999");
     // Format 7's lump-sum row reads "合　　計"; format 6's text stands in its own box.
     ikkatu(c.groupZ, 0);
     print(PrintKagenUtiwake, c.groupZ);

@@ -7,6 +7,7 @@
 #include "print/PrintHyokaGaku.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
+#include "records/ClsTKakuti.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTRyuboku.h"
 #include "records/ClsTTate.h"
@@ -140,23 +141,28 @@ TEST_F(PrintHyokaGakuTest, APropertyNotEvaluatedAndUnlistedMachinery)
 }
 
 // A forest lot with one standing tree: the plain block's property shows the
-// lot's sum (as the document core sums a lot) marked as including the trees;
-// with a second land the lump-sum block lists the tree's row.
+// lot's value as the forest screen stored it, trees included, and says so;
+// with a second land the lump-sum block heads the lands and the tree's row
+// with that value.
 TEST_F(PrintHyokaGakuTest, StandingTreeLots)
 {
     const std::int32_t g = b->group(QStringLiteral("Ａ"), 11);
     b->row<ClsTGroup>(g, {{ClsTGroup::col("F_IKKATU_CHK"), std::int16_t(2)}});
-    const std::int32_t l = b->node(2, QStringLiteral("1"), g);
+    const ReportBuilder::Values lot{{ClsTTree::col("F_KAKUTI_NO"), QStringLiteral("1")}};
+    const std::int32_t l = b->node(2, QStringLiteral("1"), g, lot);
     b->row<ClsTToti>(l, {{ClsTToti::col("F_HYOKAGAKU"), 1000.0}});
-    const std::int32_t t = b->node(13, QStringLiteral("山"), g);
+    const std::int32_t t = b->node(13, QStringLiteral("山"), g, lot);
     b->row<ClsTRyuboku>(t, {{ClsTRyuboku::col("F_ROW"), std::int32_t(0)},
                             {ClsTRyuboku::col("F_HYOKAGAKU"), 500.0},
                             {ClsTRyuboku::col("F_IKKATU_KAKAKU"), 500.0}});
-    EXPECT_EQ(print(), QStringList({"物件番号", "評　　_価　　_額　　_　　_　", "物件1", "金____１，０００円(立木含)　"})
+    b->row<ClsTKakuti>(g, {{ClsTKakuti::col("F_KAKUTI_NO"), QStringLiteral("1")},
+                           {ClsTKakuti::col("F_IKKATU_KAKAKU"), 1500.0}});
+    EXPECT_EQ(print(), QStringList({"物件番号", "評　　_価　　_額　　_　　_　", "物件1", "金____１，５００円(立木含)　"})
                            .join('\n'));
-    const std::int32_t l2 = b->node(2, QStringLiteral("2"), g);
+    const std::int32_t l2 = b->node(2, QStringLiteral("2"), g, lot);
     b->row<ClsTToti>(l2, {{ClsTToti::col("F_HYOKAGAKU"), 2000.0}});
-    EXPECT_EQ(print(), QStringList({"　一　　括　　価　　格　", "金_３，０００円　", "内　　訳　　価　　格",
+    db.execute(QStringLiteral("UPDATE T_KAKUTI SET F_IKKATU_KAKAKU = 3500 WHERE F_BUKKEN_CODE = ?"), {vb::Variant(g)});
+    EXPECT_EQ(print(), QStringList({"　一　　括　　価　　格　", "金_３，５００円　", "内　　訳　　価　　格",
                                     "物件1（土地）", "金____________１，０００円　", "物件2（土地）",
                                     "金____________２，０００円　", "立木山", "金________________５００円　"})
                            .join('\n'));

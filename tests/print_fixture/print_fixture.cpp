@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     // The breakdown sheets: their own entries over an income node.
-    const QStringList sheets{QStringLiteral("sheet-h75"), QStringLiteral("sheet-h76")};
+    const QStringList sheets{QStringLiteral("sheet-h75"), QStringLiteral("sheet-h76"), QStringLiteral("sheet-h76-long")};
     // Chapter 5's land tables straight, while their sequences are not all built.
     const QString tables = QStringLiteral("valuation-tables");
     // The same for the buildings report, its machinery group's lump-sum table included.
@@ -51,6 +51,8 @@ int main(int argc, char* argv[])
         if (sheets.contains(args[1])) {
             const bool landscape = args[1] == sheets[0];
             const sheet_fixtures::Sheet sheet = landscape ? sheet_fixtures::h75(db, 13) : sheet_fixtures::h76(db, 14);
+            if (args[1] == sheets[2])
+                sheet_fixtures::h76LongTexts(db, sheet, 3);
             CloseDB(db);
             const QString folder = dir.path() + QLatin1Char('/');
             document = landscape ? CrCreateFormH75(folder, sheet.report, sheet.node)

@@ -6,7 +6,8 @@
 //   h75: T_SHUEKIUTI filled, `rows` rent rows of T_CHINRYO (room "n階事務所",
 //        amounts growing with the row) and their totals row, 13 yield lines.
 //   h76: T_SHUEKIUTINO2 filled, `rows` rent rows of T_CHINRYONO2 and their
-//        totals row; the heading's case number 平成30年(ケ)第123号 and appraiser.
+//        totals row; the heading's case number 平成30年(ケ)第123号 and appraiser
+//        ("sheet-h76-long": h76LongTexts with three paragraphs).
 
 #include "support/ReportBuilder.h"
 
@@ -108,6 +109,30 @@ inline Sheet h76(dao::Database& db, int rows)
                           {C::col("F_CHIN_MEN"), d(1050)}, {C::col("F_TUKIGAKU_CHIN"), d(1250000)},
                           {C::col("F_KYOUEKIHI"), d(150000)}, {C::col("F_SOUTEI_CHIN"), d(0)}, {C::col("F_SAIYOU_CHIN"), d(1050000)}});
     return sheet;
+}
+
+// Long typed texts of the h76 node ("sheet-h76-long"): the reason typed as
+// `paragraphs` long paragraphs on lines of their own, the rate's reason as
+// many, an address and a building name longer than their row.
+inline void h76LongTexts(dao::Database& db, const Sheet& sheet, int paragraphs)
+{
+    const QString reason = QStringLiteral(
+        "空室部分は周辺の類似賃貸事例の賃料水準を参考に、階層・位置・面積等の個別的要因を考慮して想定賃料を査定した。"
+        "なお共益費は現行の契約内容によった。");
+    const QString rate = QStringLiteral(
+        "類似の不動産の取引利回りを標準とし、対象不動産の立地、築年数、テナントの状況等の個別のリスクを加算して採用還元利"
+        "回りを決定した。");
+    QStringList reasons, rates;
+    for (int i = 0; i < paragraphs; ++i) {
+        reasons << reason;
+        rates << rate;
+    }
+    db.execute(QStringLiteral("UPDATE T_SHUEKIUTINO2 SET F_SOUTEICHIN_BUN = ?, F_RIMAWARI_BUN = ?, F_SYOZAI = ?, "
+                              "F_TATEMONONAME = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(reasons.join(QStringLiteral("\r\n"))), vb::Variant(rates.join(QStringLiteral("\r\n"))),
+                vb::Variant(QStringLiteral("東京都千代田区一番町一丁目二番地三、同番地四、同番地五、同番地六及び同番地七所在")),
+                vb::Variant(QStringLiteral("一番町センタービルディング・アネックス（旧一番町第二ビル）")),
+                vb::Variant(sheet.report), vb::Variant(sheet.node)});
 }
 
 }  // namespace sheet_fixtures

@@ -622,6 +622,43 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// A breakdown price is rounded from the share of the lump sum as it comes,
+// not from that share already rounded to the yen: 12,449,997 at 10.0 is
+// 1,244,999.7, to the yen 1,245,000, to ten thousands half up 1,240,000.
+TEST_F(NewFormatValueTest, WindowBreakdownPriceRoundedFromTheUnroundedShare)
+{
+    buildNew(9);
+    options({{"調整後価格", 0}, {"評価額", 0}, {"占有減価", 0}, {"その他の控除減価", 0}});
+    const auto rounding = [&](std::int32_t node, std::int32_t settei, std::int32_t keta) {
+        clsOption o;
+        ReadOptionList(o, hdb, report, node);
+        const clsOption::Ref item("評価額");
+        o.Settei(item, settei);
+        o.Round(item, 0, 0);
+        o.KetaKbn(item, 1);
+        o.Keta(item, keta);
+        WriteOptionList(o, hdb, report, node, true);
+    };
+    rounding(group, 0, 0);
+    rounding(land1, 1, 4);
+    option(land1, QStringLiteral("構成割合"), 1);
+    NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
+    ASSERT_NE(s, nullptr);
+    s->resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(s));
+    typeCell(*s, kCost, kNfCoShare, 1, "10");
+    ASSERT_TRUE(keys::focus(s->ImNumber1[kHyokaBox]));
+    keys::type("12449997");
+    keys::enter();
+    ASSERT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12449997);
+    const ClaSpread& t = s->Spread(kHyoka);
+    EXPECT_EQ(t.CellValue(kNfShare, 1), 10);
+    EXPECT_EQ(t.CellValue(kNfSisan, 1), 1245000);
+    EXPECT_EQ(t.CellValue(kNfUtiwake, 1), 1240000);
+    s->close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
 // frmH297: its breadcrumb and wording, the adjustment text typed by keys
 // and kept apart from 文章自動作成, its master button, the auction rate of
 // exactly 1 needing no sentence, close and reopen.
