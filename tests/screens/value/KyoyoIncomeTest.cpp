@@ -11,6 +11,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTShueki.h"
@@ -214,6 +215,7 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42400000);
     EXPECT_EQ(s->ImNumber1[kChoseiBox]->value(), chosei);
     shot(*s, QStringLiteral("frmH221-3"));
+    shot(*s->Page(3), QStringLiteral("frmH221-page3"));
     s->sspJump_Click(0);
     shot(*s, QStringLiteral("frmH221-1"));
     // The machinery part stands after the buildings, and Enter reaches it

@@ -744,7 +744,7 @@ TEST_F(NewFormatValueTest, WindowFormat15HeadingsOfTwoLines)
         EXPECT_GE(l.top(), u.bottom()) << h.upper;
         EXPECT_TRUE(u.left() <= l.center().x() && l.center().x() <= u.right()) << h.upper;
     }
-    shot(*s, QStringLiteral("frmH297-headings"));
+    shot(*s->Page(3), QStringLiteral("frmH297-headings"));
     s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

@@ -9,6 +9,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
@@ -285,6 +286,6 @@ TEST_F(H291WindowTest, LotRowsAsHighAsTheirText)
         ASSERT_GT(need, 0) << grid;
         EXPECT_EQ(s->Spread(grid).RowHeight(1), std::lround(need)) << grid;
     }
-    shot(*s, QStringLiteral("h291_lots"));
+    shot(*s->Page(1), QStringLiteral("h291_lots"));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
