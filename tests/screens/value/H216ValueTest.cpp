@@ -13,6 +13,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
@@ -490,6 +491,7 @@ TEST_F(H216ValueTest, WindowWeightsDeductionAndAreaBasis)
     // Both lot tables name a lot by its lands' signs.
     for (int grid : {kHosei, kKakutiBun})
         EXPECT_EQ(s->vaSpread1(grid)->getTextAt(3, 0), "土地符号") << grid;
+    shot(*s->Page(1), QStringLiteral("frmH216-1"));
     ASSERT_EQ(s->MenKbn()->listCount(), 4);
     EXPECT_EQ(s->MenKbn()->listIndex(), 3);
     EXPECT_EQ(s->ImNumber1[kH216ChoseiBox]->value(), 70000000);
