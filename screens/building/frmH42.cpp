@@ -214,7 +214,7 @@ void frmH42::buildPage2()
           PageLabel(QStringLiteral("％)"))});
     ctl::ImText* naiyo = AddText(6, QString(), QString(), QStringLiteral("【補正内容】　内容を文字入力"));
     naiyo->setFixedWidth(kH42TextWidth);
-    line(-1, QStringLiteral("補正率等内容："), nullptr, {naiyo});
+    line(-1, QStringLiteral("補正率等内容："), nullptr, {PageLabel(QStringLiteral("補正内容")), naiyo});
     line(-1, QStringLiteral("現価率（定率法）"),
          number(23, QStringLiteral("【定率法による現価率】　定率現価率計×(1-その他の補正)")), {});
     // その他 and the adopted ratio

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vector<QWidget*>& widgets,
@@ -35,4 +36,16 @@ QWidget* PackedRow(std::initializer_list<QWidget*> widgets)
             box->addWidget(w);
     box->addStretch(1);
     return row;
+}
+
+QWidget* StackedLines(std::initializer_list<QWidget*> widgets)
+{
+    auto* column = new QWidget(PartsParent(widgets));
+    auto* box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (QWidget* w : widgets)
+        if (w)
+            box->addWidget(w, 0, Qt::AlignHCenter);
+    return column;
 }

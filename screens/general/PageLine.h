@@ -16,6 +16,9 @@ void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vecto
 // The widgets side by side in one widget without margins, packed to the left;
 // null entries are skipped.
 QWidget* PackedRow(std::initializer_list<QWidget*> widgets);
+// The widgets one under the other in one widget without margins, centred
+// (a heading of two lines over a column); null entries are skipped.
+QWidget* StackedLines(std::initializer_list<QWidget*> widgets);
 // The parent of the first part that has one: a box for the parts is made
 // there, since moving a part into a box of another window walks the whole
 // focus chain of its own.

@@ -35,7 +35,7 @@ namespace {
 const QString kValueLineBreak = QStringLiteral("※改行は[Ctrl]+{Enter]");
 const QString kTotalTip = QStringLiteral("【合計】　上記表の価格合計");
 const QString kBunTip = QStringLiteral("入力した数値等から文章を作成し、代入します。");
-// Lowest heights of the lot rows: 21.82 points in the lot text table, 11.0
+// Heights of the lot rows without text: 21.82 points in the lot text table, 11.0
 // points in the others.
 constexpr int kHoseiRowTwips = 220;
 constexpr int kKakutiBunRowTwips = 436;

@@ -158,9 +158,12 @@ void setupH216Grid(int grid, ValueGrid& t)
     case kToti: fillH216(t, kH216TotiCols); break;
     case kTate: fillH216(t, kH216TateCols); break;
     case kH216Sikiti: fillH216(t, kH216SikitiCols); break;
-    // The lot tables are the cost screen's.
+    // The lot tables are the cost screen's, but name each lot by its lands' signs.
     case kHosei:
-    case kKakutiBun: setupGrid(ValueScreenKind::H21, grid, t); break;
+    case kKakutiBun:
+        setupGrid(ValueScreenKind::H21, grid, t);
+        t.column(3).caption = QStringLiteral("土地符号");
+        break;
     default: t = ValueGrid(); break;
     }
 }

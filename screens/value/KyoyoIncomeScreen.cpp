@@ -127,11 +127,11 @@ void KyoyoIncomeScreen::buildKyoyoParts()
         const int firstTab = nextTabIndex();
         const int start = p1->rowCount();
         int r = start;
-        addHead(p1, r, {PageLabel(QStringLiteral("③機械器具等")), AddDropButton(10, QStringLiteral("供用評価文章"), 4),
-                        AddRepTextButton(9, 4), lineBreakLabel()});
-        p1->addWidget(addTextBox(4, QString(), QStringLiteral("【機械・器具等価格決定文章】　文章入力")), r++, 0, 1, 2);
+        addHead(p1, r, {PageLabel(QStringLiteral("③機械器具等"))});
         p1->addWidget(addGrid(0, 120), r++, 0, 1, 2);
         addTotalRow(p1, r, kKyoyoTotal);
+        addHead(p1, r, {AddDropButton(10, QStringLiteral("供用評価文章"), 4), AddRepTextButton(9, 4), lineBreakLabel()});
+        p1->addWidget(addTextBox(4, QString(), QStringLiteral("【機械・器具等価格決定文章】　文章入力")), r++, 0, 1, 2);
         addHead(p1, r, {PageLabel(QStringLiteral("現価率文章：")), addBunButton(1, QStringLiteral("文章自動作成")),
                         AddDropButton(9, QStringLiteral("供用現価率文章"), 6), AddRepTextButton(12, 6), lineBreakLabel()});
         p1->addWidget(addTextBox(6, QString(), QStringLiteral("【現価率文章】　機械・器具等の価格の計算内訳などを入力")), r++,
@@ -149,15 +149,15 @@ void KyoyoIncomeScreen::buildKyoyoParts()
         const int firstTab = nextTabIndex();
         const int start = p3->rowCount();
         int r = start;
-        addHead(p3, r, {PageLabel(QStringLiteral("②　機械器具等の内訳価格")), AddDropButton(13, QStringLiteral("内訳価格文章"), 11),
-                        AddRepTextButton(13, 11), lineBreakLabel()});
-        p3->addWidget(addTextBox(11, QString(), QStringLiteral("【供用物件価格決定文章】　文章入力")), r++, 0, 1, 2);
+        addHead(p3, r, {PageLabel(QStringLiteral("②　機械器具等の内訳価格"))});
         p3->addWidget(addGrid(kKyoyoHyoka, 140), r++, 0, 1, 2);
         p3->addWidget(PageLabel(note), r++, 0, 1, 2);
         ctl::setTabStop(addLumpRow(p3, r, kIncomeKyoyoBox), false);
         addHead(p3, r, {PageLabel(QStringLiteral("各補正率内訳文章：")), AddDropButton(12, QStringLiteral("土地補正率文章"), 10),
                         addBunButton(2, QStringLiteral("文章自動作成")), AddRepTextButton(10, 10), lineBreakLabel()});
         p3->addWidget(addTextBox(10, QString(), QStringLiteral("【補正率内容】　各補正率の内容を文章入力")), r++, 0, 1, 2);
+        addHead(p3, r, {AddDropButton(13, QStringLiteral("内訳価格文章"), 11), AddRepTextButton(13, 11), lineBreakLabel()});
+        p3->addWidget(addTextBox(11, QString(), QStringLiteral("【供用物件価格決定文章】　文章入力")), r++, 0, 1, 2);
         p3->addWidget(PageLabel(QStringLiteral("③　不動産及び機械器具等の一括価格")), r++, 0, 1, 2);
         p3->addWidget(addGrid(kIkkatu, 140), r++, 0, 1, 2);
         // After the real estate's rates, before the other notes.

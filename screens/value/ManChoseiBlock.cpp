@@ -7,13 +7,17 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 using D = ManScreenDesc;
 
 namespace {
 
 constexpr int kChoseiCaptionWidth = 190;
 constexpr int kChoseiHeadWidth = 186;
-const QString kChoseiHeads[] = {QStringLiteral("価格合計"), QStringLiteral("重視比率")};
+// The third head stands over (32) and (33) when they close the two rows.
+const QString kChoseiHeads[] = {QStringLiteral("価格合計"), QStringLiteral("重視比率"), QStringLiteral("調整後合計価格")};
 const QString kChoseiRows[] = {QStringLiteral("積算価格"), QStringLiteral("比準価格"),
                                QStringLiteral("調整後合計価格"), QStringLiteral("評価額")};
 
@@ -51,8 +55,10 @@ std::vector<D::Item> ManChoseiBlock::Items(const Style& style)
                 return I{I::Kind::Field, index, f.column, 0, true};
         return I{};
     };
-    std::vector<I> items{caption(QString(), false), caption(kChoseiHeads[0], true), caption(kChoseiHeads[1], true),
-                         caption(kChoseiRows[0], false), number(17), number(28)};
+    std::vector<I> items{caption(QString(), false), caption(kChoseiHeads[0], true), caption(kChoseiHeads[1], true)};
+    if (style.layout == Layout::InRows)
+        items.push_back(caption(kChoseiHeads[2], true));
+    items.insert(items.end(), {caption(kChoseiRows[0], false), number(17), number(28)});
     if (style.layout == Layout::InRows)
         items.push_back(number(32));
     items.insert(items.end(), {caption(kChoseiRows[1], false), number(18), number(31)});
@@ -80,25 +86,31 @@ void ManChoseiBlock::AlignCaptions(QWidget* canvas)
 {
     if (!canvas)
         return;
-    for (auto* l : canvas->findChildren<ctl::Label*>()) {
-        QWidget* line = l->parentWidget();
-        // Only the block's lines hold number boxes beside these captions.
-        if (!line || !line->findChild<ctl::ImNumber*>(QString(), Qt::FindDirectChildrenOnly))
-            continue;
-        for (const QString& row : kChoseiRows)
-            if (l->caption() == row)
-                l->setFixedWidth(kChoseiCaptionWidth);
-    }
+    const auto isHead = [](const QString& caption) {
+        return std::find(std::begin(kChoseiHeads), std::end(kChoseiHeads), caption) != std::end(kChoseiHeads);
+    };
     for (auto* l : canvas->findChildren<ctl::Label*>()) {
         QWidget* line = l->parentWidget();
         if (!line)
             continue;
-        const bool head = l->caption() == kChoseiHeads[0] || l->caption() == kChoseiHeads[1];
-        // The heads' line: an empty caption, then the two heads.
-        if (head) {
+        // Only the block's rows hold number boxes beside their captions; its
+        // heads' line holds none: an empty caption, then the heads.
+        if (line->findChild<ctl::ImNumber*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (const QString& row : kChoseiRows)
+                if (l->caption() == row)
+                    l->setFixedWidth(kChoseiCaptionWidth);
+            continue;
+        }
+        const QList<ctl::Label*> labels = line->findChildren<ctl::Label*>();
+        int heads = 0;
+        for (const ctl::Label* other : labels)
+            heads += isHead(other->caption()) ? 1 : 0;
+        if (heads < 2 || heads + 1 != labels.size())
+            continue;
+        if (isHead(l->caption())) {
             l->setFixedWidth(kChoseiHeadWidth);
             l->setAlignment(Qt::AlignCenter);
-        } else if (l->caption().isEmpty() && line->findChildren<ctl::Label*>().size() == 3) {
+        } else if (l->caption().isEmpty()) {
             l->setFixedWidth(kChoseiCaptionWidth);
         }
     }

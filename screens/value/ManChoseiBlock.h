@@ -18,7 +18,7 @@ class ManChoseiBlock {
 public:
     enum class Layout {
         Lines,  // (32) and (33) each on a line of its own under the two rows
-        InRows, // (32) closing the cost row, (33) the comparison row
+        InRows, // (32) closing the cost row, (33) the comparison row, under a third head 調整後合計価格
     };
     struct Style {
         QString hijunWeightColumn = QStringLiteral("F_HIJUN_KAJU");  // T_GROUP column of (31)

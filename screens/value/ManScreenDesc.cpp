@@ -52,6 +52,9 @@ ManScreenDesc::Grid lotGrid(int index, const std::vector<ManScreenDesc::Column>&
     g.index = index;
     g.minHeight = 110;
     g.columns = {hiddenColumn("物件ID"), hiddenColumn("種類"), textColumn("土地符号", 1300), textColumn("一体画地", 900)};
+    // The lot's names come from the land screens: blue, as every column not typed here.
+    for (std::size_t i = 2; i < 4; ++i)
+        g.columns[i].foreColor = ValueGrid::kBlue;
     g.columns.insert(g.columns.end(), own.begin(), own.end());
     return g;
 }

@@ -31,7 +31,7 @@ namespace {
 
 constexpr double kNumberLimit = 99999999999999.0;
 const QString kManBunTip = QStringLiteral("入力した数値等から文章を作成し、代入します。");
-// Lowest heights of the lot rows: 21.82 points in the land-use texts, 11.0 in the corrections.
+// Heights of the lot rows without text: 21.82 points in the land-use texts, 11.0 in the corrections.
 constexpr int kManHoseiRowTwips = 220;
 constexpr int kManKakutiBunRowTwips = 436;
 

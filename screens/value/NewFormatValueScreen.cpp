@@ -118,11 +118,11 @@ void NewFormatValueScreen::buildJudgePage(const IncomeTexts& it)
     connect(kobetu, &QPushButton::clicked, this, [this] { cmdDlgKobetu_Click(2); });
     f->addWidget(PageLabel(QStringLiteral("調整後の価格")), 0, 0);
     f->addWidget(PackedRow({numberedLabel(caps.sijo, 77), kobetu}), 0, 1);
-    f->addWidget(PackedRow({numberedLabel(caps.quelbo[0], 53), numberedLabel(caps.quelbo[1], 52)}), 0, 2);
+    f->addWidget(StackedLines({numberedLabel(caps.quelbo[0], 53), numberedLabel(caps.quelbo[1], 52)}), 0, 2);
     if (caps.kojo[1].isEmpty())
         f->addWidget(numberedLabel(caps.kojo[0], 54), 0, 3, 1, 2);
     else
-        f->addWidget(PackedRow({numberedLabel(caps.kojo[0], 54), numberedLabel(caps.kojo[1], 1)}), 0, 3, 1, 2);
+        f->addWidget(StackedLines({numberedLabel(caps.kojo[0], 54), numberedLabel(caps.kojo[1], 1)}), 0, 3, 1, 2);
     f->addWidget(PageLabel(QStringLiteral("評価額")), 0, 5);
     f->addWidget(box(kStartBox), 1, 0);
     f->addWidget(box(kSijoBox), 1, 1);

@@ -180,6 +180,7 @@ void ValueGridBinder::FitRowHeight(ClaSpread& s, int row, int minTwips)
     SpreadGrid* g = s.grid();
     if (!g || row < 1 || row > s.MaxRows())
         return;
+    // As high as the text needs; the least height only for a row without text.
     const double need = g->maxTextRowHeight(row);
-    s.setRowHeight(row, std::max(minTwips, std::int32_t(std::lround(need))));
+    s.setRowHeight(row, need > 0 ? std::int32_t(std::lround(need)) : minTwips);
 }

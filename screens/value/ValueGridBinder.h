@@ -13,7 +13,7 @@ public:
     static void Show(ClaSpread& spread, const ValueGrid& table);
     static void ShowRow(ClaSpread& spread, const ValueGrid& table, int row);
     static void Read(const ClaSpread& spread, ValueGrid& table, int col, int row);
-    // The row as high as its text needs, at least `minTwips`.
+    // The row as high as its text needs; `minTwips` when it holds no text.
     static void FitRowHeight(ClaSpread& spread, int row, int minTwips);
 
 private:

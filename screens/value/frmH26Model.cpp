@@ -22,6 +22,7 @@ ManChoseiBlock::Style h26Block()
     block.weightFormat = QStringLiteral("##0.0");
     block.priceFormat = QStringLiteral("###,###,###,##0");
     block.weightLimit = 999.9;
+    block.layout = ManChoseiBlock::Layout::InRows;
     return block;
 }
 
@@ -61,6 +62,15 @@ D::Grid h26HyokaGrid(const D::Grid& h25)
     D::Column wari = D::MakeColumn("調整後の割付価格(円)", CK::Number, 1900, 0, "F_WARI_KAKAKU", ValueGrid::kRed);
     wari.saved = true;
     g.columns.insert(g.columns.begin() + (M::kVaWari - 1), wari);
+    return g;
+}
+
+// The comparison table with the co-ownership parts as whole numbers.
+D::Grid h26HijunGrid()
+{
+    D::Grid g = ManHijunTable::Grid(frmH26Model::kHijun);
+    for (int col : {ManHijunTable::kBunsi, ManHijunTable::kBunbo})
+        g.columns[std::size_t(col - 1)].decimals = 0;
     return g;
 }
 
@@ -171,7 +181,7 @@ ManScreenDesc frmH26Model::Describe()
                *h24.grid(kShikiti),
                ManTateTable::Grid(kTate, "専有床面積（㎡）"),
                h26SekiGrid(*h24.grid(kSeki)),
-               ManHijunTable::Grid(kHijun),
+               h26HijunGrid(),
                *h24.grid(value::kHosei),
                *h24.grid(value::kKakutiBun)};
     d.pages = h26Pages(d);

@@ -18,6 +18,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH42.h"
+#include "support/KeySend.h"
 
 #include <QWidget>
 
@@ -147,6 +148,27 @@ TEST_F(frmH42Test, NewNodeOpensWithStraightLineAndManufactureAndSavesItsRates)
     EXPECT_EQ(kyoyo("F_SAIYO_DATE_CHK"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_KENTIKU WHERE F_BUKKEN_CODE = ?", {vb::Variant(kKyoyo)}), 2);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Page 2 captions the correction's text box "補正内容", on its line and before it.
+TEST_F(frmH42Test, CorrectionTextIsCaptioned)
+{
+    frmH42 s;
+    s.ShowForm(reportFolder, report, kKyoyo, false);
+    s.resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(&s));
+    s.sspJump_Click(1);
+    QWidget* box = s.ImText1[6];
+    const QRect field(box->mapTo(&s, QPoint()), box->size());
+    const ctl::Label* caption = nullptr;
+    for (const ctl::Label* l : s.findChildren<ctl::Label*>())
+        if (l->text() == QStringLiteral("補正内容") && l->isVisibleTo(&s))
+            caption = l;
+    ASSERT_NE(caption, nullptr);
+    const QRect at(caption->mapTo(&s, QPoint()), caption->size());
+    EXPECT_TRUE(field.top() <= at.center().y() && at.center().y() <= field.bottom());
+    EXPECT_LE(at.right(), field.left());
+    shot(s, QStringLiteral("frmH42-2"));
 }
 
 TEST_F(frmH42Test, SavingKeepsTheColumnsTheScreenDoesNotShow)

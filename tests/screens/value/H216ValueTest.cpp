@@ -13,7 +13,9 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/SSPanel.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTShueki.h"
@@ -486,6 +488,10 @@ TEST_F(H216ValueTest, WindowWeightsDeductionAndAreaBasis)
     EXPECT_EQ(s->FormatLabel()->text(), "16");
     EXPECT_EQ(s->JumpButton(0)->caption(), "1 積算価格");
     EXPECT_EQ(s->JumpButton(1)->caption(), "2 評価額決定");
+    // Both lot tables name a lot by its lands' signs.
+    for (int grid : {kHosei, kKakutiBun})
+        EXPECT_EQ(s->vaSpread1(grid)->getTextAt(3, 0), "土地符号") << grid;
+    shot(*s->Page(1), QStringLiteral("frmH216-1"));
     ASSERT_EQ(s->MenKbn()->listCount(), 4);
     EXPECT_EQ(s->MenKbn()->listIndex(), 3);
     EXPECT_EQ(s->ImNumber1[kH216ChoseiBox]->value(), 70000000);

@@ -11,6 +11,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTShueki.h"
@@ -193,6 +194,13 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     EXPECT_GT(y(s->vaSpread1(kIkkatu)), y(s->vaSpread1(kKyoyoHyoka)));
     EXPECT_GT(y(s->vaSpread1(kKyoyoHyoka)), y(s->vaSpread1(kHyoka)));
     ASSERT_NE(s->vaSpread1(0), nullptr);
+    // Each machinery text follows its table: the price text the machinery
+    // table and its total, the decision text the breakdown table and its texts.
+    EXPECT_GT(y(s->ImText1[4]), y(s->ImNTotal[kKyoyoTotal]));
+    EXPECT_GT(y(s->ImNTotal[kKyoyoTotal]), y(s->vaSpread1(0)));
+    EXPECT_GT(y(s->ImText1[11]), y(s->ImText1[10]));
+    EXPECT_GT(y(s->ImText1[10]), y(s->vaSpread1(kKyoyoHyoka)));
+    EXPECT_GT(y(s->vaSpread1(kIkkatu)), y(s->ImText1[11]));
     EXPECT_EQ(s->Spread(0).MaxRows(), 2);
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42500000);
     EXPECT_EQ(s->ImNumber1[1]->value(), 2500000);
@@ -207,12 +215,17 @@ TEST_F(KyoyoIncomeTest, WindowMachineryEditAndReopen)
     EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 42400000);
     EXPECT_EQ(s->ImNumber1[kChoseiBox]->value(), chosei);
     shot(*s, QStringLiteral("frmH221-3"));
+    shot(*s->Page(3), QStringLiteral("frmH221-page3"));
     s->sspJump_Click(0);
     shot(*s, QStringLiteral("frmH221-1"));
-    // The machinery part stands after the buildings, and Enter reaches it there.
+    // The machinery part stands after the buildings, and Enter reaches it
+    // there: its table first, then its texts in their order.
     ASSERT_TRUE(keys::focus(s->ImText1[2]));
     keys::enter();
-    EXPECT_EQ(QApplication::focusWidget(), s->ImText1[4]);
+    EXPECT_EQ(QApplication::focusWidget(), s->vaSpread1(0));
+    ASSERT_TRUE(keys::focus(s->ImText1[4]));
+    keys::enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->ImText1[6]);
     shot(*s, QStringLiteral("frmH221-1m"));
     s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -749,5 +750,38 @@ TEST_F(NewFormatValueTest, WindowCloseKeepsTheCarriedFactors)
         for (const auto& [name, value] : stored)
             EXPECT_EQ(column("T_TOTI", land1, QString::fromLatin1(name)).toStdString(), value) << name << " " << pass;
     }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// The group corrections' two-line headings stand one line over the other:
+// 「競売市場」 over 「修正」, 「その他の控除減価」 over 「（敷金等）」.
+TEST_F(NewFormatValueTest, WindowFormat15HeadingsOfTwoLines)
+{
+    buildNew(15);
+    NewFormatValueScreen* s = open(QStringLiteral("frmH297"));
+    ASSERT_NE(s, nullptr);
+    s->resize(1200, 800);
+    ASSERT_TRUE(keys::showActive(s));
+    s->sspJump_Click(2);
+    std::map<int, ctl::Label*> labels;
+    for (ctl::Label* l : s->findChildren<ctl::Label*>(QStringLiteral("Label1")))
+        labels[ctl::arrayIndex(l)] = l;
+    const struct {
+        int upper, lower;
+        const char *upperText, *lowerText;
+    } headings[] = {{53, 52, "競売市場", "修正"}, {54, 1, "その他の控除減価", "（敷金等）"}};
+    for (const auto& h : headings) {
+        ctl::Label* upper = labels[h.upper];
+        ctl::Label* lower = labels[h.lower];
+        ASSERT_TRUE(upper && lower) << h.upper;
+        EXPECT_EQ(upper->text(), QString::fromUtf8(h.upperText));
+        EXPECT_EQ(lower->text(), QString::fromUtf8(h.lowerText));
+        const QRect u(upper->mapTo(s, QPoint()), upper->size());
+        const QRect l(lower->mapTo(s, QPoint()), lower->size());
+        EXPECT_GE(l.top(), u.bottom()) << h.upper;
+        EXPECT_TRUE(u.left() <= l.center().x() && l.center().x() <= u.right()) << h.upper;
+    }
+    shot(*s->Page(3), QStringLiteral("frmH297-headings"));
+    s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

@@ -10,6 +10,9 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/SpreadGrid.h"
+#include "screens/value/ManHijunTable.h"
+#include "screens/value/ValueGrid.h"
 #include "screens/value/ValueLayout.h"
 #include "screens/value/frmH26.h"
 
@@ -201,5 +204,58 @@ TEST_F(H26WindowTest, TypedFactorKeepsToItsDigits)
     EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), price);
     typeCell(*s, M6::kSeki, M6::kSeKobetu, u, "999.99");
     EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKobetu, u), "999.99");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Page 3's block reads as a table of three heads over two rows: 価格合計,
+// 重視比率 and 調整後合計価格 over (17) (28) (32) and (18) (31) (33); the
+// comparison table's co-ownership parts are whole numbers; the lot grids
+// name a lot by its property numbers and draw the names in blue, the texts
+// typed here in black.
+TEST_F(H26WindowTest, ReconciliationBlockAndTablesAsDrawn)
+{
+    buildH26();
+    setOption(group, "共有持分割合", 1);
+    setRecord("T_MAN", unit1, "F_KYOYU_BUNSI2", vb::Variant(1.0));
+    setRecord("T_MAN", unit1, "F_KYOYU_BUNBO2", vb::Variant(3.0));
+    auto s = open(true);
+    s->sspJump_Click(2);
+    const auto at = [&s](QWidget* w) { return w->mapTo(s.get(), QPoint(w->width() / 2, w->height() / 2)); };
+    const auto head = [&s](const QString& caption) -> QWidget* {
+        for (ctl::Label* l : s->findChildren<ctl::Label*>())
+            if (l->caption() == caption && l->isVisibleTo(s.get()))
+                return l;
+        return nullptr;
+    };
+    const QString heads[] = {QStringLiteral("価格合計"), QStringLiteral("重視比率"), QStringLiteral("調整後合計価格")};
+    const int rows[2][3] = {{17, 28, 32}, {18, 31, 33}};
+    for (int c = 0; c < 3; ++c) {
+        QWidget* h = head(heads[c]);
+        ASSERT_NE(h, nullptr) << heads[c].toStdString();
+        for (const auto& row : rows) {
+            QWidget* box = s->ImNumber1[row[c]];
+            EXPECT_LT(at(h).y(), at(box).y()) << row[c];
+            // Each head stands over its column's boxes.
+            EXPECT_GE(at(h).x(), box->mapTo(s.get(), QPoint()).x()) << row[c];
+            EXPECT_LE(at(h).x(), box->mapTo(s.get(), QPoint(box->width(), 0)).x()) << row[c];
+        }
+    }
+    for (const auto& row : rows)
+        for (int index : row)
+            EXPECT_EQ(at(s->ImNumber1[index]).y(), at(s->ImNumber1[row[0]]).y()) << index;
+    EXPECT_LT(at(s->ImNumber1[17]).y(), at(s->ImNumber1[18]).y());
+    shot(*s, QStringLiteral("h26_block"));
+
+    const int u = rowOf(s->H26(), M6::kHijun, unit1);
+    EXPECT_EQ(s->Spread(M6::kHijun).CellText(ManHijunTable::kBunsi, u), "1");
+    EXPECT_EQ(s->Spread(M6::kHijun).CellText(ManHijunTable::kBunbo, u), "3");
+    for (int grid : {value::kHosei, value::kKakutiBun}) {
+        EXPECT_EQ(s->vaSpread1(grid)->getTextAt(3, 0), "物件番号") << grid;
+        ASSERT_GE(s->Spread(grid).MaxRows(), 1) << grid;
+        for (int col : {3, 4})
+            EXPECT_EQ(s->Spread(grid).CellForeColor(col, 1), ValueGrid::kBlue) << grid << " " << col;
+    }
+    EXPECT_EQ(s->Spread(value::kHosei).CellForeColor(value::kHoseiBun, 1), ValueGrid::kBlack);
+    EXPECT_EQ(s->Spread(value::kKakutiBun).CellForeColor(value::kLotBun, 1), ValueGrid::kBlack);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

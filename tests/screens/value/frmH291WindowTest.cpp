@@ -9,10 +9,12 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
+#include "screens/value/ValueLayout.h"
 #include "screens/value/frmH291.h"
 #include "screens/value/frmH291Model.h"
 #include "support/GridMouse.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -263,5 +266,26 @@ TEST_F(H291WindowTest, SharesPlainFloorAreaGrouped)
     EXPECT_EQ(s->Spread(1).CellText(M::kCoBunsi, 1), "2500");
     EXPECT_EQ(s->Spread(1).CellText(M::kCoBunbo, 1), "100000");
     EXPECT_EQ(s->Spread(4).CellText(5, 1), "1,234.57");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// A lot row is as high as its one line of text needs, not the height kept
+// for a row without text.
+TEST_F(H291WindowTest, LotRowsAsHighAsTheirText)
+{
+    ReportBuilder b(hdb, QStringLiteral("標準書式"));
+    startGroup(b, 8);
+    addUnits(b, {{1000000, 0, 0}});
+    b.node(2, QStringLiteral("1"), group, lot("1"));
+    plainOptions();
+    auto s = open(true);
+    s->sspJump_Click(0);
+    for (int grid : {value::kHosei, value::kKakutiBun}) {
+        ASSERT_EQ(s->Spread(grid).MaxRows(), 1) << grid;
+        const double need = s->vaSpread1(grid)->maxTextRowHeight(1);
+        ASSERT_GT(need, 0) << grid;
+        EXPECT_EQ(s->Spread(grid).RowHeight(1), std::lround(need)) << grid;
+    }
+    shot(*s->Page(1), QStringLiteral("h291_lots"));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
