@@ -16,10 +16,12 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSScroll.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "support/GridKeys.h"
 #include "support/GridMouse.h"
 #include "sweep/ModalDriver.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
@@ -413,4 +415,95 @@ TEST_F(EditMenuItemsTest, RightClickOnEveryBoxAndGridFollowsTheFamilysRule)
     EXPECT_GT(clicks, 500);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// The screen's grid of that index.
+SpreadGrid* gridOf(ReportScreenFrame* s, int index)
+{
+    for (SpreadGrid* g : reachable<SpreadGrid>(s))
+        if (g->objectName() == QLatin1String("vaSpread1") && ctl::arrayIndex(g) == index)
+            return g;
+    return nullptr;
+}
+
+// A right click on the cell, then a click on the menu's item.
+void chooseOnCell(ReportScreenFrame* s, SpreadGrid* g, int col, int row, const char* item)
+{
+    rightPress(g->viewport(), mouse::cellPoint(g, col, row));
+    QMenu* menu = s->EditMenu();
+    ASSERT_TRUE(menu->isVisible()) << item;
+    QAction* action = s->MenuAction(QString::fromUtf8(item));
+    ASSERT_TRUE(action->isEnabled()) << item;
+    mouse::click(menu, menu->actionGeometry(action).center());
+}
+
+}  // namespace
+
+// The items of the menu a lot's text cell shows act on that cell: コピー
+// copies it, マスタへ逆登録 adds it to the cell's master, 削除 empties it and
+// マスタ表示 puts back the row chosen in the master.
+TEST_F(EditMenuItemsTest, MenuItemsActOnTheRightClickedLotTextCell)
+{
+    const struct {
+        const char* screen;
+        int grid, col;
+        const char* master;
+    } cases[] = {
+        {"frmH21", 7, 6, "土地補正率文章"}, {"frmH21", 8, 5, "土地評価文章"},
+        {"frmH22", 8, 5, "土地評価文章"},   {"frmH23", 7, 6, "土地補正率文章"},
+    };
+    ModalDriver modal;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.master);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItem* it : allItems())
+            if (!node && screenNameOf(it) == QLatin1String(c.screen))
+                node = it;
+        ASSERT_NE(node, nullptr);
+        auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(keys::showActive(s->window()));
+        SpreadGrid* g = gridOf(s, c.grid);
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->maxRows(), 1);
+        const QString word = QStringLiteral("右クリックの文章%1").arg(++n);
+        keys::typeGridCell(s->window(), g, c.col, 1, word);
+        ASSERT_EQ(g->getTextAt(c.col, 1), word);
+        ASSERT_TRUE(g->activeCol() != c.col || g->activeRow() != 1);
+
+        QApplication::clipboard()->clear();
+        chooseOnCell(s, g, c.col, 1, "コピー(&C)");
+        EXPECT_EQ(s->MasterTitleOf(g), QString::fromUtf8(c.master));
+        EXPECT_EQ(QApplication::clipboard()->text().trimmed(), word);
+
+        chooseOnCell(s, g, c.col, 1, "マスタへ逆登録");
+        chooseOnCell(s, g, c.col, 1, "削除(&D)");
+        EXPECT_EQ(g->getTextAt(c.col, 1), QString());
+
+        // The master editor lists the registered word: it is chosen.
+        QString asked;
+        const bool shown = modal.run([&] { chooseOnCell(s, g, c.col, 1, "マスタ表示(&M)"); }, [&](QWidget* m) {
+            asked = m->windowTitle();
+            SpreadGrid* rows = m->findChild<SpreadGrid*>();
+            ASSERT_NE(rows, nullptr);
+            int found = 0, foundCol = 0;
+            for (int r = 1; r <= rows->maxRows() && !found; ++r)
+                for (int col = 1; col <= rows->maxCols() && !found; ++col)
+                    if (rows->getTextAt(col, r) == word) {
+                        found = r;
+                        foundCol = col;
+                    }
+            ASSERT_NE(found, 0) << "the word is not in the master";
+            ASSERT_TRUE(mouse::clickCell(rows, foundCol, found));
+            QPushButton* pick = m->findChild<QPushButton*>(QStringLiteral("cmdPick"));
+            ASSERT_NE(pick, nullptr);
+            mouse::click(pick);
+        });
+        ASSERT_TRUE(shown) << "no master editor";
+        EXPECT_EQ(g->getTextAt(c.col, 1), word) << asked.toStdString();
+        EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
+    }
 }
