@@ -1254,9 +1254,7 @@ void ReportScreenFrame::bindEditMenu(ctl::ImEdit* box)
 
 void ReportScreenFrame::boxRightClick(ctl::ImEdit* box)
 {
-    if (!qobject_cast<ctl::ImNumber*>(box))
-        ShowEditMenu(QCursor::pos(), true);
-    else if (switches_.numberMenuRefreshed)
+    if (!qobject_cast<ctl::ImNumber*>(box) || switches_.numberMenuRefreshed)
         ShowEditMenu(QCursor::pos(), true);
     // Otherwise a number field shows the menu only while it is the remembered field, as it stands.
     else if (switches_.numberMenu && pick_->CurrentField())
@@ -1268,7 +1266,9 @@ void ReportScreenFrame::gridRightClick(SpreadGrid* grid, int col, int row)
     using GridMenu = Switches::GridMenu;
     if (switches_.gridMenu == GridMenu::None || !grid->isEnabled())
         return;
-    if (!grid->hasFocus())
+    // A cell being edited keeps its editor: the grid has the focus already.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != grid && !grid->isAncestorOf(focused))
         grid->setFocus(Qt::MouseFocusReason);
     // Entered as the user's move: the screen's and the frame's cell entry run.
     if (col != grid->activeCol() || row != grid->activeRow())
