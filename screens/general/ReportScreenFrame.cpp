@@ -65,6 +65,8 @@
 namespace {
 
 constexpr int kFrameRightButton = 2;
+// Marks a box whose right button already raises the edit menu.
+constexpr const char* kEditMenuBound = "qsEditMenuBound";
 constexpr double kFrameTwips = 15.0;  // per pixel
 constexpr int kFramePageWidth = 820;
 constexpr int kHeaderPicture = 40;  // the header picture's side in pixels
@@ -307,10 +309,7 @@ ctl::ImText* ReportScreenFrame::AddText(int index, const QString& column, const 
     if (row_ && !column.isEmpty())
         t->setMaxLength(row_->TextLength(column));
     registerField(t, FieldKind::Text, column, master, comment);
-    connect(t, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
-        if (button == kFrameRightButton)
-            ShowEditMenu(QCursor::pos(), true);
-    });
+    bindEditMenu(t);
     return t;
 }
 
@@ -324,11 +323,7 @@ ctl::ImNumber* ReportScreenFrame::AddNumber(int index, const QString& column, co
     n->setShowContextMenu(false);
     registerField(n, FieldKind::Number, column, master, comment);
     connect(n, &ctl::ImEdit::changed, this, [this, n] { fieldChanged(n); });
-    connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
-        // A number field shows the menu only while it is the remembered field, as it stands.
-        if (button == kFrameRightButton && switches_.numberMenu && pick_->CurrentField())
-            ShowEditMenu(QCursor::pos(), false);
-    });
+    bindEditMenu(n);
     return n;
 }
 
@@ -535,6 +530,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         StartGrids();
         focus_.SetControls(this);
         walkGridsOnEnter();
+        bindEditMenus();
         openDatabases();
         // The lists and the records are read in one read of each file, not a lock per statement.
         std::optional<dao::ReadTransaction> readMaster;
@@ -1220,6 +1216,64 @@ void ReportScreenFrame::ShowEditMenu(const QPoint& globalPos, bool refresh)
     }
     MenuAction(QStringLiteral("置換文字列(&R)..."))->setVisible(switches_.repTextItem);
     menu_->popup(globalPos);
+}
+
+void ReportScreenFrame::bindEditMenus()
+{
+    const auto own = [this](QWidget* w) {
+        QWidget* owner = w->parentWidget();
+        while (owner && !qobject_cast<ReportScreenFrame*>(owner))
+            owner = owner->parentWidget();
+        return owner == this && w->window() == window();
+    };
+    // Boxes the screen made beside the declared fields (the tables' totals)
+    // are right-clicked like any other on the income and value screens.
+    if (switches_.numberMenuRefreshed)
+        for (ctl::ImEdit* box : findChildren<ctl::ImEdit*>())
+            if (own(box))
+                bindEditMenu(box);
+    for (SpreadGrid* grid : findChildren<SpreadGrid*>()) {
+        if (!own(grid) || std::find(menuGrids_.begin(), menuGrids_.end(), grid) != menuGrids_.end())
+            continue;
+        menuGrids_.emplace_back(grid);
+        connect(grid, &SpreadGrid::rightClick, this, [this, grid](int col, int row) { gridRightClick(grid, col, row); });
+    }
+}
+
+void ReportScreenFrame::bindEditMenu(ctl::ImEdit* box)
+{
+    if (box->property(kEditMenuBound).toBool())
+        return;
+    box->setProperty(kEditMenuBound, true);
+    box->setShowContextMenu(false);
+    connect(box, &ctl::ImEdit::mouseDown, this, [this, box](int button, int, int, int) {
+        if (button == kFrameRightButton)
+            boxRightClick(box);
+    });
+}
+
+void ReportScreenFrame::boxRightClick(ctl::ImEdit* box)
+{
+    if (!qobject_cast<ctl::ImNumber*>(box) || switches_.numberMenuRefreshed)
+        ShowEditMenu(QCursor::pos(), true);
+    // Otherwise a number field shows the menu only while it is the remembered field, as it stands.
+    else if (switches_.numberMenu && pick_->CurrentField())
+        ShowEditMenu(QCursor::pos(), false);
+}
+
+void ReportScreenFrame::gridRightClick(SpreadGrid* grid, int col, int row)
+{
+    using GridMenu = Switches::GridMenu;
+    if (switches_.gridMenu == GridMenu::None || !grid->isEnabled())
+        return;
+    // A cell being edited keeps its editor: the grid has the focus already.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != grid && !grid->isAncestorOf(focused))
+        grid->setFocus(Qt::MouseFocusReason);
+    // Entered as the user's move: the screen's and the frame's cell entry run.
+    if (col != grid->activeCol() || row != grid->activeRow())
+        grid->enterCell(col, row);
+    ShowEditMenu(QCursor::pos(), switches_.gridMenu == GridMenu::Refreshed);
 }
 
 void ReportScreenFrame::mnuEditMstShow_Click()

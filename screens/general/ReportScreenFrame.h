@@ -60,6 +60,14 @@ public:
     // What differs between screens.
     struct Switches {
         bool numberMenu = true;       // right button on a number field with a master shows the menu
+        // The right button on any number field refreshes the menu and shows it,
+        // master or not (else only on the remembered field, as it stands).
+        bool numberMenuRefreshed = false;
+        // The right button on a grid cell: left to the screen, or the grid
+        // takes the focus, the cell becomes active as a click would make it
+        // and the menu shows, refreshed for the cell or as it stands.
+        enum class GridMenu { None, Refreshed, AsItStands };
+        GridMenu gridMenu = GridMenu::None;
         int initMode = 1;             // InitFormControls' grid mode
         bool saveNeedsNode = false;   // Save_Data only with both codes
         bool stamp = true;            // TouchPropUpdate after saving
@@ -312,6 +320,12 @@ private:
     void followActivation();
     bool isActiveScreen() const;
     void cellEntered(SpreadGrid* grid, int col, int row);
+    // The right button on every box and grid of the screen, however made,
+    // raises the edit menu by the screen's rule; once per control.
+    void bindEditMenus();
+    void bindEditMenu(ctl::ImEdit* box);
+    void boxRightClick(ctl::ImEdit* box);
+    void gridRightClick(SpreadGrid* grid, int col, int row);
     // Enter in each grid of the screen walks its cells, then the Enter order.
     void walkGridsOnEnter();
     void gridEnter(SpreadGrid* grid);
@@ -348,6 +362,7 @@ private:
     std::vector<QPointer<QWidget>> replacesTyping_;
     std::vector<const SpreadGrid*> boundGrids_;
     std::vector<QPointer<SpreadGrid>> enterGrids_;
+    std::vector<QPointer<SpreadGrid>> menuGrids_;
     QMetaObject::Connection propertyEdits_;
     QMetaObject::Connection activation_;
 

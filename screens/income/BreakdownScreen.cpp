@@ -26,6 +26,8 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
 {
     setWindowTitle(caption);
     SetActivationSetsAddress(true);
+    switches().numberMenuRefreshed = true;
+    switches().gridMenu = Switches::GridMenu::Refreshed;
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid_, 1);

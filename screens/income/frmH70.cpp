@@ -66,6 +66,8 @@ frmH70::frmH70(QWidget* parent)
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
     switches().progressMax = 2;
+    switches().numberMenuRefreshed = true;
+    switches().gridMenu = Switches::GridMenu::Refreshed;
     buildPage();
     // The page is sized by hand: it follows the panel the method shows.
     if (ctl::PictureBox* page = Page(1))

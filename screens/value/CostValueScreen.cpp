@@ -81,6 +81,8 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
     switches().progressMax = 6;
+    switches().numberMenuRefreshed = true;
+    switches().gridMenu = Switches::GridMenu::Refreshed;
     buildPages();
     resize(1200, 800);
 }
@@ -93,6 +95,8 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
     switches().progressMax = 6;
+    switches().numberMenuRefreshed = true;
+    switches().gridMenu = Switches::GridMenu::Refreshed;
     resize(1200, 800);
 }
 

@@ -32,6 +32,8 @@ const QString kShareWarning = QStringLiteral("※構成比の合計が100にな�
 IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
     : CostValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
 {
+    // A grid's menu keeps the states the last field's right click gave it.
+    switches().gridMenu = Switches::GridMenu::AsItStands;
     buildIncomePages();
     // The texts hold what their group columns hold.
     std::map<int, const char*> columns;
@@ -43,6 +45,7 @@ IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
 IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent)
     : CostValueScreen(std::move(model), parent)
 {
+    switches().gridMenu = Switches::GridMenu::AsItStands;
 }
 
 ctl::ImNumber* IncomeValueScreen::incomeBox(int index, const char* tip)

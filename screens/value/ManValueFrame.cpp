@@ -43,6 +43,9 @@ ManValueFrame::ManValueFrame(std::unique_ptr<ManValueModel> model, QWidget* pare
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
+    switches().numberMenuRefreshed = true;
+    // A grid's menu keeps the states the last field's right click gave it.
+    switches().gridMenu = Switches::GridMenu::AsItStands;
     // The frame's row is the model's group row: the fields move through it.
     std::unique_ptr<ScreenRow> row = model_->NewGroupRow();
     model_->UseGroupRow(row.get());

@@ -2,16 +2,27 @@
 // standard-lot master screen the home screen opens), read as the user sees it
 // after a right click in a text field: 置換文字列(&R)... stands only on the
 // screens that have phrase fields. And the site screens' header picture,
-// which follows the node's kind.
+// which follows the node's kind. And the right button on every box and grid
+// of each screen family, by the family's rule.
 #include "sweep/TreeWindowsFixture.h"
 
 #include "common/widgets/PropertyIcons.h"
+#include "masters/PickListOwner.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSScroll.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "support/GridKeys.h"
+#include "support/GridMouse.h"
+#include "sweep/ModalDriver.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSet>
@@ -87,6 +98,171 @@ QStringList menuAfterRightClick(ReportScreenFrame* s)
     keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), menu);
     menu->hide();
     return items;
+}
+
+// --- the right button on every box and grid, by family -------------------------------
+
+// A number box: the menu shows on every one, refreshed; or only on the
+// remembered field as it stands, unless the screen says otherwise.
+enum class NumberRule { Always, ScreenOwn };
+// A grid cell: made active and the menu shown, refreshed for the cell or as
+// it stands; or left to the screen.
+enum class GridRule { Refreshed, AsItStands, ScreenOwn };
+
+struct MenuFamily {
+    const char* family;
+    QStringList screens;  // empty: every other screen the tree opens
+    NumberRule number;
+    GridRule grid;
+};
+
+const MenuFamily kMenuFamilies[] = {
+    {"income, DCF, breakdown and land-and-building value screens",
+     {"frmH70", "frmH74", "frmH75", "frmH76", "frmH21", "frmH211", "frmH217", "frmH293", "frmH294", "frmH295",
+      "frmH298"},
+     NumberRule::Always, GridRule::Refreshed},
+    {"income-approach value screens", {"frmH22", "frmH221", "frmH292", "frmH297", "frmH216"}, NumberRule::Always,
+     GridRule::AsItStands},
+    {"condominium value screens",
+     {"frmH23", "frmH24", "frmH25", "frmH26", "frmH27", "frmH28", "frmH291", "frmH296", "frmH218", "frmH299"},
+     NumberRule::Always, GridRule::AsItStands},
+    {"report screens of properties, groups and the report", {}, NumberRule::ScreenOwn, GridRule::ScreenOwn},
+};
+
+const MenuFamily& familyOf(const QString& screen)
+{
+    for (const MenuFamily& f : kMenuFamilies)
+        if (f.screens.isEmpty() || f.screens.contains(screen))
+            return f;
+    return kMenuFamilies[std::size(kMenuFamilies) - 1];
+}
+
+// The enabled states of the items a right click may change.
+struct MenuStates {
+    bool show = false, add = false, paste = false;
+    bool operator==(const MenuStates&) const = default;
+};
+
+MenuStates statesOf(ReportScreenFrame* s)
+{
+    return {s->MenuAction(QStringLiteral("マスタ表示(&M)"))->isEnabled(),
+            s->MenuAction(QStringLiteral("マスタへ逆登録"))->isEnabled(),
+            s->MenuAction(QStringLiteral("貼り付け(&V)"))->isEnabled()};
+}
+
+QString nameOf(const QWidget* w)
+{
+    const int index = ctl::arrayIndex(w);
+    return index >= 0 ? QStringLiteral("%1(%2)").arg(w->objectName()).arg(index) : w->objectName();
+}
+
+// The screen's own controls a user can reach: shown and enabled, not those
+// of a window opened inside it.
+template <class T>
+QList<T*> reachable(ReportScreenFrame* s)
+{
+    QList<T*> out;
+    for (T* w : s->findChildren<T*>()) {
+        QWidget* owner = w->parentWidget();
+        while (owner && !qobject_cast<ReportScreenFrame*>(owner))
+            owner = owner->parentWidget();
+        if (owner == s && w->window() == s->window() && w->isVisible() && w->isEnabled())
+            out << w;
+    }
+    return out;
+}
+
+// The user's right-button press and release at a point of the widget: the
+// press gives the focus as the window system's does.
+void rightPress(QWidget* w, QPoint at)
+{
+    QWidget* target = mouse::pressTarget(w, at);
+    const QPoint local = target->mapFrom(w, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Whether the right click showed the edit menu; the menu is closed again.
+bool menuShownAndClosed(ReportScreenFrame* s)
+{
+    QMenu* menu = s->EditMenu();
+    const bool shown = menu->isVisible();
+    if (shown) {
+        keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), menu);
+        menu->hide();
+    }
+    return shown;
+}
+
+// A visible cell of the grid other than its active one, the last first; false when none.
+bool otherCell(SpreadGrid* g, int& col, int& row)
+{
+    for (row = g->maxRows(); row >= 1; --row)
+        for (col = g->maxCols(); col >= 1; --col)
+            if (!g->isRowHidden(row) && !g->isColHidden(col) && (col != g->activeCol() || row != g->activeRow()))
+                return true;
+    return false;
+}
+
+// Right clicks on every box and one cell of every grid of the screen, checked
+// against its family's rule; what breaks it goes into `faults`.
+void rightClickEverything(ReportScreenFrame* s, const QString& screen, QStringList& faults, int& clicks)
+{
+    const MenuFamily& f = familyOf(screen);
+    auto fault = [&](const QWidget* w, const QString& what) {
+        faults << QStringLiteral("%1 %2: %3 (%4)").arg(screen, nameOf(w), what, QString::fromUtf8(f.family));
+    };
+    for (ctl::ImEdit* box : reachable<ctl::ImEdit>(s)) {
+        const bool number = qobject_cast<ctl::ImNumber*>(box) != nullptr;
+        rightPress(box, box->rect().center());
+        ++clicks;
+        const MenuStates after = statesOf(s);
+        const bool shown = menuShownAndClosed(s);
+        if (number && f.number == NumberRule::ScreenOwn)
+            continue;
+        if (!shown) {
+            fault(box, QStringLiteral("no menu"));
+            continue;
+        }
+        const bool master = s->CurrentMasterIndex() > 0;
+        if (after.show != master)
+            fault(box, QStringLiteral("マスタ表示 not as the box's master"));
+        if (after.add != (master && !number))
+            fault(box, number ? QStringLiteral("マスタへ逆登録 enabled on a number box")
+                              : QStringLiteral("マスタへ逆登録 not as the box's master"));
+    }
+    if (f.grid == GridRule::ScreenOwn)
+        return;
+    for (SpreadGrid* g : reachable<SpreadGrid>(s)) {
+        int col = 0, row = 0;
+        if (!otherCell(g, col, row))
+            continue;
+        const QPoint at = mouse::cellPoint(g, col, row);
+        if (at.isNull())
+            continue;
+        const MenuStates before = statesOf(s);
+        rightPress(g->viewport(), at);
+        ++clicks;
+        const MenuStates after = statesOf(s);
+        if (!menuShownAndClosed(s)) {
+            fault(g, QStringLiteral("no menu"));
+            continue;
+        }
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != g && !g->isAncestorOf(focused))  // the cell's editor, in a grid that edits at once
+            fault(g, QStringLiteral("not focused but %1").arg(focused ? nameOf(focused) + QLatin1Char(' ') + QString::fromUtf8(focused->metaObject()->className()) : QStringLiteral("nothing")));
+        if (g->activeCol() != col || g->activeRow() != row)
+            fault(g, QStringLiteral("cell %1,%2 not made active").arg(col).arg(row));
+        const bool master = s->MasterIndexOf(g) > 0;
+        if (f.grid == GridRule::Refreshed && (after.show != master || after.add != master))
+            fault(g, QStringLiteral("マスタ表示 / マスタへ逆登録 not as the cell's master"));
+        if (f.grid == GridRule::AsItStands && after != before)
+            fault(g, QStringLiteral("menu states changed"));
+    }
 }
 
 using EditMenuItemsTest = TreeWindowsTest;
@@ -183,4 +359,151 @@ TEST_F(EditMenuItemsTest, SiteScreenHeaderShowsThePictureOfTheNodesKind)
     ASSERT_NE(land, nullptr);
     EXPECT_FALSE(land->HeaderImage()->isVisible());
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Each family's right-button rule, on every screen the tree opens and on the
+// income screen's sub-screens as its buttons open them: every shown box and
+// one cell of every shown grid.
+TEST_F(EditMenuItemsTest, RightClickOnEveryBoxAndGridFollowsTheFamilysRule)
+{
+    QStringList faults;
+    QSet<QString> seen;
+    int clicks = 0;
+    ModalDriver modal;
+    for (QTreeWidgetItem* node : allItems()) {
+        const QString name = screenNameOf(node);
+        if (name.isEmpty() || seen.contains(name))
+            continue;
+        auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
+        if (!s || reachable<ctl::ImEdit>(s).isEmpty())
+            continue;  // the navigation screen; a land with lands under it
+        seen << name;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(keys::showActive(s->window()));
+        rightClickEverything(s, name, faults, clicks);
+        if (name != QLatin1String("frmH70"))
+            continue;
+        // The sub-screens, each as its button opens it: a method whose
+        // button is off is chosen first.
+        for (const auto& [caption, sub] : {std::pair{"①収入・費用内訳入力...", "frmH75"},
+                                           std::pair{"DCFの入力...", "frmH74"},
+                                           std::pair{"手法③収益還元法内訳...", "frmH76"}}) {
+            QPushButton* button = nullptr;
+            for (QPushButton* b : s->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(caption))
+                    button = b;
+            ASSERT_NE(button, nullptr) << caption;
+            for (ctl::OptionButton* o : reachable<ctl::OptionButton>(s)) {
+                if (button->isVisible() && button->isEnabled())
+                    break;
+                mouse::clickInto(o, QPoint(o->height() / 2, o->height() / 2));  // on its circle
+            }
+            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << caption;
+            const bool opened = modal.run([&] { mouse::click(button); }, [&](QWidget* m) {
+                auto* screen = qobject_cast<ReportScreenFrame*>(m);
+                ASSERT_NE(screen, nullptr);
+                ASSERT_TRUE(keys::showActive(m));
+                seen << QString::fromUtf8(sub);
+                rightClickEverything(screen, QString::fromUtf8(sub), faults, clicks);
+            });
+            EXPECT_TRUE(opened) << caption;
+        }
+    }
+    for (const MenuFamily& f : kMenuFamilies)
+        for (const QString& screen : f.screens)
+            EXPECT_TRUE(seen.contains(screen)) << screen.toStdString() << " was not opened";
+    EXPECT_GT(clicks, 500);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// The screen's grid of that index.
+SpreadGrid* gridOf(ReportScreenFrame* s, int index)
+{
+    for (SpreadGrid* g : reachable<SpreadGrid>(s))
+        if (g->objectName() == QLatin1String("vaSpread1") && ctl::arrayIndex(g) == index)
+            return g;
+    return nullptr;
+}
+
+// A right click on the cell, then a click on the menu's item.
+void chooseOnCell(ReportScreenFrame* s, SpreadGrid* g, int col, int row, const char* item)
+{
+    rightPress(g->viewport(), mouse::cellPoint(g, col, row));
+    QMenu* menu = s->EditMenu();
+    ASSERT_TRUE(menu->isVisible()) << item;
+    QAction* action = s->MenuAction(QString::fromUtf8(item));
+    ASSERT_TRUE(action->isEnabled()) << item;
+    mouse::click(menu, menu->actionGeometry(action).center());
+}
+
+}  // namespace
+
+// The items of the menu a lot's text cell shows act on that cell: コピー
+// copies it, マスタへ逆登録 adds it to the cell's master, 削除 empties it and
+// マスタ表示 puts back the row chosen in the master.
+TEST_F(EditMenuItemsTest, MenuItemsActOnTheRightClickedLotTextCell)
+{
+    const struct {
+        const char* screen;
+        int grid, col;
+        const char* master;
+    } cases[] = {
+        {"frmH21", 7, 6, "土地補正率文章"}, {"frmH21", 8, 5, "土地評価文章"},
+        {"frmH22", 8, 5, "土地評価文章"},   {"frmH23", 7, 6, "土地補正率文章"},
+    };
+    ModalDriver modal;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.master);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItem* it : allItems())
+            if (!node && screenNameOf(it) == QLatin1String(c.screen))
+                node = it;
+        ASSERT_NE(node, nullptr);
+        auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(keys::showActive(s->window()));
+        SpreadGrid* g = gridOf(s, c.grid);
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->maxRows(), 1);
+        const QString word = QStringLiteral("右クリックの文章%1").arg(++n);
+        keys::typeGridCell(s->window(), g, c.col, 1, word);
+        ASSERT_EQ(g->getTextAt(c.col, 1), word);
+        ASSERT_TRUE(g->activeCol() != c.col || g->activeRow() != 1);
+
+        QApplication::clipboard()->clear();
+        chooseOnCell(s, g, c.col, 1, "コピー(&C)");
+        EXPECT_EQ(s->MasterTitleOf(g), QString::fromUtf8(c.master));
+        EXPECT_EQ(QApplication::clipboard()->text().trimmed(), word);
+
+        chooseOnCell(s, g, c.col, 1, "マスタへ逆登録");
+        chooseOnCell(s, g, c.col, 1, "削除(&D)");
+        EXPECT_EQ(g->getTextAt(c.col, 1), QString());
+
+        // The master editor lists the registered word: it is chosen.
+        QString asked;
+        const bool shown = modal.run([&] { chooseOnCell(s, g, c.col, 1, "マスタ表示(&M)"); }, [&](QWidget* m) {
+            asked = m->windowTitle();
+            SpreadGrid* rows = m->findChild<SpreadGrid*>();
+            ASSERT_NE(rows, nullptr);
+            int found = 0, foundCol = 0;
+            for (int r = 1; r <= rows->maxRows() && !found; ++r)
+                for (int col = 1; col <= rows->maxCols() && !found; ++col)
+                    if (rows->getTextAt(col, r) == word) {
+                        found = r;
+                        foundCol = col;
+                    }
+            ASSERT_NE(found, 0) << "the word is not in the master";
+            ASSERT_TRUE(mouse::clickCell(rows, foundCol, found));
+            QPushButton* pick = m->findChild<QPushButton*>(QStringLiteral("cmdPick"));
+            ASSERT_NE(pick, nullptr);
+            mouse::click(pick);
+        });
+        ASSERT_TRUE(shown) << "no master editor";
+        EXPECT_EQ(g->getTextAt(c.col, 1), word) << asked.toStdString();
+        EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
+    }
 }

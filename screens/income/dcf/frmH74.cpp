@@ -101,6 +101,8 @@ frmH74::frmH74(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 収益 > ＤＣＦ"), parent)
 {
     switches().saveNeedsNode = true;
+    switches().numberMenuRefreshed = true;
+    switches().gridMenu = Switches::GridMenu::Refreshed;
     // The frame's one container stays empty; the pages are this screen's own.
     Container()->hide();
     // The heading takes the longest page caption.
