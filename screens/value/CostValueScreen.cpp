@@ -81,6 +81,7 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
     switches().progressMax = 6;
+    switches().enterWrapsFromLast = true;
     buildPages();
     resize(1200, 800);
 }
@@ -93,6 +94,7 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
     switches().progressMax = 6;
+    switches().enterWrapsFromLast = true;
     resize(1200, 800);
 }
 

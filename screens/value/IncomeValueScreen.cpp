@@ -32,6 +32,7 @@ const QString kShareWarning = QStringLiteral("※構成比の合計が100にな�
 IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
     : CostValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
 {
+    switches().enterWrapsFromLast = false;  // as below
     buildIncomePages();
     // The texts hold what their group columns hold.
     std::map<int, const char*> columns;
@@ -43,6 +44,8 @@ IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
 IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QWidget* parent)
     : CostValueScreen(std::move(model), parent)
 {
+    // Enter stays on the last field here, unlike the cost-approach screens.
+    switches().enterWrapsFromLast = false;
 }
 
 ctl::ImNumber* IncomeValueScreen::incomeBox(int index, const char* tip)

@@ -101,6 +101,7 @@ frmH74::frmH74(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 収益 > ＤＣＦ"), parent)
 {
     switches().saveNeedsNode = true;
+    switches().enterWrapsFromLast = true;
     // The frame's one container stays empty; the pages are this screen's own.
     Container()->hide();
     // The heading takes the longest page caption.
