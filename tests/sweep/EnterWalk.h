@@ -270,23 +270,28 @@ public:
         return failures;
     }
 
-    // A grid with no shown cell a person types into or presses: it shows
-    // figures only.
-    static bool displayOnly(const SpreadGrid* g)
+    // The tables of the condominium value screens that only show figures (no
+    // column is typed into), by screen: no stop of Tab or Enter.
+    static QList<int> displayOnlyTables(const QString& screen)
     {
-        for (int r = 1; r <= g->maxRows(); ++r)
-            for (int c = 1; c <= g->maxCols(); ++c)
-                if (isTypedCell(g, c, r) || (g->cellType(c, r) == spread::TypeButton && !g->isColHidden(c) &&
-                                             !g->isRowHidden(r) && !(g->protect() && g->isCellLocked(c, r))))
-                    return false;
-        return true;
+        static const QHash<QString, QList<int>> tables = {
+            {QStringLiteral("frmH23"), {3, 4}},
+            {QStringLiteral("frmH26"), {3, 4, 1, 6}},
+            {QStringLiteral("frmH299"), {3, 4, 9}},
+        };
+        return tables.value(screen);
     }
-    // The stops in display-only grids.
-    QStringList displayOnlyStops() const
+    static bool displayOnly(const QString& screen, const QWidget* g)
+    {
+        return qobject_cast<const SpreadGrid*>(g) && g->objectName() == QLatin1String("vaSpread1") &&
+               displayOnlyTables(screen).contains(ctl::arrayIndex(g));
+    }
+    // The stops in the screen's display-only tables.
+    QStringList displayOnlyStops(const QString& screen) const
     {
         QStringList out;
         for (const Stop& s : walk_)
-            if (auto* g = qobject_cast<SpreadGrid*>(s.field.data()); g && displayOnly(g))
+            if (displayOnly(screen, s.field))
                 out << label(s);
         return out;
     }

@@ -51,8 +51,8 @@ protected:
             if (kComputedPassedOver.contains(name) && !walk.readOnlyStops().isEmpty())
                 failures << QStringLiteral("Enter stops on computed fields: ") + walk.readOnlyStops().join(QStringLiteral(", "));
             // The condominium value screens' display-only tables have no tab stop.
-            if (qobject_cast<ManValueFrame*>(screen) && !walk.displayOnlyStops().isEmpty())
-                failures << QStringLiteral("Enter stops in display-only tables: ") + walk.displayOnlyStops().join(QStringLiteral(", "));
+            if (!walk.displayOnlyStops(name).isEmpty())
+                failures << QStringLiteral("Enter stops in display-only tables: ") + walk.displayOnlyStops(name).join(QStringLiteral(", "));
             walk.report(name, n->text(0), failures);
         }
     }
@@ -102,8 +102,8 @@ TEST_F(EnterWalkTest, EnterWalksEveryScreenWithItsOptionalFieldsShown)
     walkEveryScreen();
 }
 
-// Tab from the field before a display-only table of a condominium value
-// screen goes past it, and Shift+Tab from the field after it goes back past
+// Tab from the field before each display-only table of the condominium value
+// screens goes past it, and Shift+Tab from the field after it goes back past
 // it; a click would still focus it.
 TEST_F(EnterWalkTest, TabPassesEveryDisplayOnlyTableOfTheCondominiumScreens)
 {
@@ -122,16 +122,16 @@ TEST_F(EnterWalkTest, TabPassesEveryDisplayOnlyTableOfTheCondominiumScreens)
     int passed = 0;
     for (QTreeWidgetItem* n : allItems()) {
         const QString name = screenNameOf(n);
-        if (name.isEmpty() || seen.contains(name))
+        if (name.isEmpty() || seen.contains(name) || EnterWalk::displayOnlyTables(name).isEmpty())
             continue;
         auto* screen = qobject_cast<ManValueFrame*>(openFromTree(n));
         if (!screen)
             continue;
         seen << name;
         keys::showActive(window.main);
-        for (SpreadGrid* g : screen->findChildren<SpreadGrid*>()) {
-            if (!g->isVisibleTo(screen) || !EnterWalk::displayOnly(g))
-                continue;
+        for (const int index : EnterWalk::displayOnlyTables(name)) {
+            SpreadGrid* g = screen->vaSpread1(index);
+            ASSERT_TRUE(g && g->isVisibleTo(screen)) << name.toStdString() << " vaSpread1(" << index << ")";
             for (const bool forward : {true, false}) {
                 QWidget* from = neighbour(screen, g, !forward);
                 if (!from)
@@ -152,8 +152,8 @@ TEST_F(EnterWalkTest, TabPassesEveryDisplayOnlyTableOfTheCondominiumScreens)
             }
         }
     }
-    // frmH26 alone has four such tables.
-    EXPECT_GE(passed, 8);
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_GE(passed, 9);
 }
 
 }  // namespace
