@@ -32,7 +32,8 @@ const QString kShareWarning = QStringLiteral("※構成比の合計が100にな�
 IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
     : CostValueScreen(std::make_unique<IncomeValueModel>(kind), parent)
 {
-    switches().enterWrapsFromLast = false;  // as below
+    // Enter stays on the last field here, unlike the cost-approach screens.
+    switches().enterWrapsFromLast = false;
     buildIncomePages();
     // The texts hold what their group columns hold.
     std::map<int, const char*> columns;
