@@ -33,7 +33,8 @@ frmArpTest::frmArpTest(QWidget* parent) : QDialog(parent)
         auto* button = new QPushButton(QString::fromUtf8(b.caption));
         button->setObjectName(QString::fromLatin1(b.name));
         button->setMinimumWidth(96);
-        button->setAutoDefault(false);
+        // Enter on the focused button presses it, as Space does.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.slot);
         row->addWidget(button);
         buttons_ << button;

@@ -26,6 +26,7 @@
 #include "records/ClsTKani.h"
 #include "screens/general/MasterPick.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -145,6 +146,11 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
     // it ends the cell's edit and moves to the next cell.
     auto* preview = new ctl::KeyPreview(this);
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
+        if (ascii == 13 && qobject_cast<QAbstractButton*>(control) && !ctl::isFieldKind(control)) {
+            ascii = 0;
+            moveOnFromButton(control);
+            return;
+        }
         if (ascii != 13 || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
             return;
         ascii = 0;
@@ -157,6 +163,23 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
         focus_.NextControls(control, false);
     });
     resize(480, 400);
+}
+
+void QuickInputDialog::moveOnFromButton(QWidget* button)
+{
+    // A button holds no place in the Enter order: the field after it in the
+    // dialog's tab order takes the focus (from the last button, the first field).
+    for (QWidget* w = button->nextInFocusChain(); w && w != button; w = w->nextInFocusChain()) {
+        if (w->window() != this || !w->isVisibleTo(this) || !w->isEnabled() || !ctl::tabStop(w))
+            continue;
+        for (int i = 0; i <= focus_.UpperBound(); ++i) {
+            if (focus_.ControlAt(i) == w) {
+                w->setFocus(Qt::TabFocusReason);
+                focus_.SetCurrentControl(w);
+                return;
+            }
+        }
+    }
 }
 
 QuickInputDialog::~QuickInputDialog()

@@ -145,6 +145,8 @@ private:
     void codeEntered(const Field& field);
     void lookUpName(const Field& field);
     void pressOk();
+    // Enter on a button: on to the next field of the dialog.
+    void moveOnFromButton(QWidget* button);
     void pressCancel();
     void closeDatabases();
 

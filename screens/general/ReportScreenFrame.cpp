@@ -235,9 +235,7 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     });
     connect(qApp, &QApplication::focusChanged, this, &ReportScreenFrame::onFocusChanged);
 
-    // Enter walks the Enter order round to the first field again; Ctrl+Enter
-    // (character 10) stays a line break.
-    focus_.SetWrapsFromLast(true);
+    // Enter walks the Enter order; Ctrl+Enter (character 10) stays a line break.
     auto* preview = new ctl::KeyPreview(this);
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
         if (ascii != 13 || !control || qobject_cast<SpreadGrid*>(control) || qobject_cast<ctl::ListBox*>(control))
@@ -529,6 +527,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         ime_.SetContext(this);
         StartGrids();
         focus_.SetControls(this);
+        focus_.SetWrapsFromLast(switches_.enterWrapsFromLast);
         walkGridsOnEnter();
         bindEditMenus();
         openDatabases();

@@ -74,6 +74,9 @@ public:
         bool repTextItem = true;      // "置換文字列(&R)..." in the edit menu
         int progressMax = 3;          // the load's progress range
         int toolbarSet = 1;
+        // Enter on the last field of the Enter order goes round to the first
+        // (the income and the land-and-building value screens); otherwise it stays.
+        bool enterWrapsFromLast = false;
         QString dbKind = QStringLiteral("H");  // the database ShowForm opens in the folder
         bool propertyWindow = true;   // fields shown in the property window (modal sub-screens: none)
         // The step buttons' key is this and the screen's own node ("$", "STEP6$"...);

@@ -24,6 +24,7 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
                                  const QString& caption, QWidget* parent)
     : RentRollScreen(formName, menuCaption, address, parent), form_(formName)
 {
+    switches().enterWrapsFromLast = true;
     setWindowTitle(caption);
     SetActivationSetsAddress(true);
     switches().numberMenuRefreshed = true;

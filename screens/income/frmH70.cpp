@@ -65,6 +65,7 @@ frmH70::frmH70(QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
+    switches().enterWrapsFromLast = true;
     switches().progressMax = 2;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;

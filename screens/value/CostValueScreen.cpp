@@ -83,6 +83,7 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
     switches().progressMax = 6;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
+    switches().enterWrapsFromLast = true;
     buildPages();
     resize(1200, 800);
 }
@@ -97,6 +98,7 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
     switches().progressMax = 6;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
+    switches().enterWrapsFromLast = true;
     resize(1200, 800);
 }
 

@@ -34,6 +34,8 @@ IncomeValueScreen::IncomeValueScreen(ValueScreenKind kind, QWidget* parent)
 {
     // A grid's menu keeps the states the last field's right click gave it.
     switches().gridMenu = Switches::GridMenu::AsItStands;
+    // Enter stays on the last field here, unlike the cost-approach screens.
+    switches().enterWrapsFromLast = false;
     buildIncomePages();
     // The texts hold what their group columns hold.
     std::map<int, const char*> columns;
@@ -46,6 +48,8 @@ IncomeValueScreen::IncomeValueScreen(std::unique_ptr<IncomeValueModel> model, QW
     : CostValueScreen(std::move(model), parent)
 {
     switches().gridMenu = Switches::GridMenu::AsItStands;
+    // Enter stays on the last field here, unlike the cost-approach screens.
+    switches().enterWrapsFromLast = false;
 }
 
 ctl::ImNumber* IncomeValueScreen::incomeBox(int index, const char* tip)

@@ -35,6 +35,22 @@ const QString kManBunTip = QStringLiteral("入力した数値等から文章を�
 constexpr int kManHoseiRowTwips = 220;
 constexpr int kManKakutiBunRowTwips = 436;
 
+// Whether a person can type into or press some shown cell of the table; a
+// table without such a cell is display-only.
+bool takesInput(const ValueGrid& t)
+{
+    for (int c = 1; c <= t.columnCount(); ++c) {
+        if (t.hidden(c))
+            continue;
+        if (t.column(c).typed || t.column(c).kind == ValueGrid::CellKind::Button)
+            return true;
+        for (int r = 1; r <= t.rowCount(); ++r)
+            if (!t.cell(c, r).locked && t.column(c).kind != ValueGrid::CellKind::Blank)
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ManValueFrame::ManValueFrame(std::unique_ptr<ManValueModel> model, QWidget* parent)
@@ -284,6 +300,8 @@ void ManValueFrame::showGrid(int index)
     ValueGridBinder::Show(it->second, model_->grid(index));
     if (index == value::kHosei || index == value::kKakutiBun)
         fitRows(index);
+    // A display-only table is no stop of Tab or Enter; a click still focuses it.
+    ctl::setTabStop(it->second.grid(), takesInput(model_->grid(index)));
 }
 
 void ManValueFrame::fitRows(int index, int row)

@@ -2,8 +2,8 @@
 // is a window of its own: through the building screen (its construction
 // grid, the price page, the annex and site-use-right grids) and the land
 // screen, from the first field through every field and grid cell a person
-// types into, in reading order, round to the first field again. The same
-// walk over every screen runs offscreen in the sweep.
+// types into, in reading order, to the last field, where Enter stays. The
+// same walk over every screen runs offscreen in the sweep.
 #include "sweep/EnterWalk.h"
 #include "sweep/TreeWindowsFixture.h"
 
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(EnterWalkTest, EnterWalksTheBuildingAndLandScreensRoundToTheirFirstFields)
+TEST_F(EnterWalkTest, EnterWalksTheBuildingAndLandScreensToTheirLastFields)
 {
     // Each layout once: the screen's class with the fields it offers for the node.
     QSet<QString> walked;
@@ -67,7 +67,7 @@ TEST_F(EnterWalkTest, EnterWalksTheBuildingAndLandScreensRoundToTheirFirstFields
         if (walked.contains(layout))
             continue;
         walked << layout;
-        const QStringList failures = walk.run();
+        const QStringList failures = walk.run(EnterWalk::wrapsFromLast(name));
         if (walk.walk().size() > 1)
             ++walks;
         walk.report(name, n->text(0), failures);

@@ -98,6 +98,36 @@ TEST_F(ReportDialogsWindowTest, OutputDialogButtonsClickedByTheUser)
         EXPECT_TRUE(dialogButton(&w, name)->isEnabled()) << name;
 }
 
+// Each button focused and Enter pressed: the button is pressed, as a click
+// presses it.
+TEST_F(ReportDialogsWindowTest, EnterOnAFocusedOutputButtonPressesIt)
+{
+    setPrintScale(50);
+    frmArpTest w;
+    bool previewShown = false;
+    AtNextModal([&](QWidget* dlg) {
+        for (const char* name : {"Command2", "cmdPDF", "cmdExport"}) {
+            EXPECT_TRUE(keys::focus(dialogButton(dlg, name))) << name;
+            keys::enter(dialogButton(dlg, name));
+        }
+        AtNextModal([&](QWidget* viewer) {
+            previewShown = qobject_cast<PagePreviewWindow*>(viewer) != nullptr;
+            viewer->close();
+        });
+        EXPECT_TRUE(keys::focus(dialogButton(dlg, "Command1")));
+        keys::enter(dialogButton(dlg, "Command1"));
+        dlg->close();
+    });
+    w.ShowForm(folder, report);
+
+    EXPECT_EQ(built, 4);
+    EXPECT_EQ(job.jobs, QStringList{QStringLiteral("競売評価書")});
+    EXPECT_TRUE(previewShown);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(QStringLiteral("ＰＤＦ形式エクスポートが完了しました。")));
+    EXPECT_TRUE(boxes.requests()[1].text.startsWith(QStringLiteral("エクセル形式エクスポートが完了しました。")));
+}
+
 // The format list moved with the keys and OK or キャンセル clicked, Escape
 // pressed or the window closed by its box: the code of the entry shown, or -1.
 TEST_F(ReportDialogsWindowTest, FormatChoiceWorkedWithKeysAndClicks)

@@ -4,8 +4,9 @@
 // walks it: each stop (a field, or a grid's cell) is recorded with its place
 // on the pages. The walk must move at every key, reach every field and every
 // grid cell a person types into, go through them in reading order (page by
-// page, top to bottom, left to right within a line) and come round to the
-// first field again.
+// page, top to bottom, left to right within a line) and end as the screen's
+// family says: round to the first field again, or staying on the last field
+// of the Enter order (round only when that field cannot take the focus).
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
@@ -46,6 +47,35 @@ public:
     EnterWalk(ReportScreenFrame* screen, std::function<void()> enter, Click click)
         : screen_(screen), enter_(std::move(enter)), click_(std::move(click))
     {
+    }
+
+    // Whether Enter on the screen's last field goes round to its first: the
+    // income screens and the land-and-building value screens do; every other
+    // screen leaves the focus on its last field.
+    static bool wrapsFromLast(const QString& screen)
+    {
+        static const QSet<QString> wrapping = {
+            QStringLiteral("frmH70"),  QStringLiteral("frmH74"),  QStringLiteral("frmH75"),  QStringLiteral("frmH76"),
+            QStringLiteral("frmH21"),  QStringLiteral("frmH211"), QStringLiteral("frmH217"), QStringLiteral("frmH293"),
+            QStringLiteral("frmH294"), QStringLiteral("frmH295"), QStringLiteral("frmH298")};
+        return wrapping.contains(screen);
+    }
+
+    // The field with the highest place of the screen's Enter order when it can
+    // take the focus now (shown, enabled, a tab stop); else nullptr.
+    static QWidget* lastField(ReportScreenFrame* screen)
+    {
+        QWidget* w = screen->Focus().ControlAt(screen->Focus().UpperBound());
+        return w && w->isVisibleTo(screen) && w->isEnabled() && ctl::tabStop(w) ? w : nullptr;
+    }
+    // Whether Enter may stay at the stop: the screen's last field, a grid at
+    // its last shown cell.
+    static bool isLastStop(ReportScreenFrame* screen, QWidget* field, int col, int row)
+    {
+        if (!field || field != lastField(screen))
+            return false;
+        auto* g = qobject_cast<SpreadGrid*>(field);
+        return !g || (col == lastVisibleCol(g) && row == lastVisibleRow(g));
     }
 
     // "ImNumber1(7)", "vaSpread1(3) (20,2)".
@@ -130,9 +160,11 @@ public:
     }
 
     // Walks from the first field of the Enter order; the findings, none when
-    // the walk holds.
-    QStringList run()
+    // the walk holds. `wraps`: the screen's Enter comes round from its last
+    // field (else it stays there while that field can take the focus).
+    QStringList run(bool wraps)
     {
+        const bool stays = !wraps && lastField(screen_);
         QStringList failures;
         const std::vector<Stop> wanted = inputs();
         QWidget* first = firstField(screen_);
@@ -152,7 +184,7 @@ public:
         int cap = 20;
         for (QWidget* w : screen_->findChildren<QWidget*>())
             cap += qobject_cast<SpreadGrid*>(w) ? static_cast<SpreadGrid*>(w)->maxRows() * static_cast<SpreadGrid*>(w)->maxCols() : 1;
-        bool wrapped = false;
+        bool wrapped = false, ended = false;
         for (int i = 1; i <= cap; ++i) {
             const Stop before = walk_.back();
             enter_();
@@ -161,12 +193,22 @@ public:
                 failures << QStringLiteral("Enter %1 in %2 took the focus out of the screen").arg(i).arg(label(before));
                 break;
             }
+            if (now == before && stays && isLastStop(screen_, before.field, before.col, before.row)) {
+                ended = true;  // the last field keeps the focus
+                break;
+            }
             if (now == before && now == start && walk_.size() == 1) {
                 wrapped = true;  // the only field: round to itself
                 break;
             }
             if (now == before) {
                 failures << QStringLiteral("Enter %1 in %2 did not move").arg(i).arg(label(before));
+                break;
+            }
+            if (now == start && stays) {
+                failures << QStringLiteral("Enter %1 went round from %2 to the first field, where it stays on the last field %3")
+                                .arg(i)
+                                .arg(label(before), label(lastField(screen_)));
                 break;
             }
             if (now == start) {
@@ -183,8 +225,17 @@ public:
                                 .arg(label(before), label(now));
             walk_.push_back(now);
         }
-        if (!wrapped && failures.isEmpty())
-            failures << QStringLiteral("Enter did not come round to %1 after %2 keys").arg(label(start)).arg(walk_.size());
+        if (!wrapped && !ended && failures.isEmpty())
+            failures << (stays ? QStringLiteral("Enter did not reach the last field %1 after %2 keys").arg(label(lastField(screen_)))
+                               : QStringLiteral("Enter did not come round to %1 after %2 keys").arg(label(start)))
+                                .arg(walk_.size());
+        if (ended) {
+            // Once more on the last field: still there.
+            const Stop last = walk_.back();
+            enter_();
+            if (!(current() == last))
+                failures << QStringLiteral("a second Enter on the last field %1 went to %2").arg(label(last), label(current()));
+        }
         // The second round goes the same way: a grid is walked again from its first cell.
         for (size_t k = 1; wrapped && k <= walk_.size(); ++k) {
             enter_();
@@ -217,6 +268,32 @@ public:
         if (!missed.isEmpty())
             failures << QStringLiteral("never reached: ") + missed.join(QStringLiteral(", "));
         return failures;
+    }
+
+    // The tables of the condominium value screens that only show figures (no
+    // column is typed into), by screen: no stop of Tab or Enter.
+    static QList<int> displayOnlyTables(const QString& screen)
+    {
+        static const QHash<QString, QList<int>> tables = {
+            {QStringLiteral("frmH23"), {3, 4}},
+            {QStringLiteral("frmH26"), {3, 4, 1, 6}},
+            {QStringLiteral("frmH299"), {3, 4, 9}},
+        };
+        return tables.value(screen);
+    }
+    static bool displayOnly(const QString& screen, const QWidget* g)
+    {
+        return qobject_cast<const SpreadGrid*>(g) && g->objectName() == QLatin1String("vaSpread1") &&
+               displayOnlyTables(screen).contains(ctl::arrayIndex(g));
+    }
+    // The stops in the screen's display-only tables.
+    QStringList displayOnlyStops(const QString& screen) const
+    {
+        QStringList out;
+        for (const Stop& s : walk_)
+            if (displayOnly(screen, s.field))
+                out << label(s);
+        return out;
     }
 
     const std::vector<Stop>& walk() const { return walk_; }
@@ -252,6 +329,20 @@ public:
             if (!g->isRowHidden(r))
                 return r;
         return 1;
+    }
+    static int lastVisibleCol(const SpreadGrid* g)
+    {
+        for (int c = g->maxCols(); c >= 1; --c)
+            if (!g->isColHidden(c))
+                return c;
+        return 0;
+    }
+    static int lastVisibleRow(const SpreadGrid* g)
+    {
+        for (int r = g->maxRows(); r >= 1; --r)
+            if (!g->isRowHidden(r))
+                return r;
+        return 0;
     }
 
 private:

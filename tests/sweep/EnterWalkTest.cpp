@@ -1,11 +1,14 @@
 // Enter through every screen the tree opens, from its first field through
-// every field and grid cell a person types into, in reading order, round to
-// the first field again, never stopping.
+// every field and grid cell a person types into, in reading order, never
+// stopping before the end; at the end the income and land-and-building value
+// screens come round to the first field, every other screen keeps the focus
+// on its last field.
 #include "sweep/EnterWalk.h"
 #include "sweep/TreeWindowsFixture.h"
 
 #include "document/OptionRows.h"
 #include "document/clsOption.h"
+#include "screens/value/ManValueFrame.h"
 #include "support/KeySend.h"
 
 
@@ -44,15 +47,18 @@ protected:
             if (walked.contains(layout))
                 continue;
             walked << layout;
-            QStringList failures = walk.run();
+            QStringList failures = walk.run(EnterWalk::wrapsFromLast(name));
             if (kComputedPassedOver.contains(name) && !walk.readOnlyStops().isEmpty())
                 failures << QStringLiteral("Enter stops on computed fields: ") + walk.readOnlyStops().join(QStringLiteral(", "));
+            // The condominium value screens' display-only tables have no tab stop.
+            if (!walk.displayOnlyStops(name).isEmpty())
+                failures << QStringLiteral("Enter stops in display-only tables: ") + walk.displayOnlyStops(name).join(QStringLiteral(", "));
             walk.report(name, n->text(0), failures);
         }
     }
 };
 
-TEST_F(EnterWalkTest, EnterWalksEveryScreenRoundToItsFirstField)
+TEST_F(EnterWalkTest, EnterWalksEveryScreenToItsEndAsItsFamilyEnds)
 {
     walkEveryScreen();
 }
@@ -94,6 +100,60 @@ TEST_F(EnterWalkTest, EnterWalksEveryScreenWithItsOptionalFieldsShown)
     }
     window.open(data, report, QSize(1366, 768));
     walkEveryScreen();
+}
+
+// Tab from the field before each display-only table of the condominium value
+// screens goes past it, and Shift+Tab from the field after it goes back past
+// it; a click would still focus it.
+TEST_F(EnterWalkTest, TabPassesEveryDisplayOnlyTableOfTheCondominiumScreens)
+{
+    // The tab stop next to the grid in Tab's order, within the screen.
+    const auto neighbour = [](ReportScreenFrame* screen, SpreadGrid* g, bool forward) -> QWidget* {
+        for (QWidget* w = forward ? g->nextInFocusChain() : g->previousInFocusChain(); w && w != g;
+             w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (!screen->isAncestorOf(w) || g->isAncestorOf(w) || ctl::isPartOfControl(w) || !w->isVisibleTo(screen) ||
+                !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || !ctl::isFieldKind(w))
+                continue;
+            return w;
+        }
+        return nullptr;
+    };
+    QSet<QString> seen;
+    int passed = 0;
+    for (QTreeWidgetItem* n : allItems()) {
+        const QString name = screenNameOf(n);
+        if (name.isEmpty() || seen.contains(name) || EnterWalk::displayOnlyTables(name).isEmpty())
+            continue;
+        auto* screen = qobject_cast<ManValueFrame*>(openFromTree(n));
+        if (!screen)
+            continue;
+        seen << name;
+        keys::showActive(window.main);
+        for (const int index : EnterWalk::displayOnlyTables(name)) {
+            SpreadGrid* g = screen->vaSpread1(index);
+            ASSERT_TRUE(g && g->isVisibleTo(screen)) << name.toStdString() << " vaSpread1(" << index << ")";
+            for (const bool forward : {true, false}) {
+                QWidget* from = neighbour(screen, g, !forward);
+                if (!from)
+                    continue;
+                keys::showActive(screen->window());
+                from->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                // Tab in a grid walks its cells; Ctrl+Tab leaves it.
+                const Qt::KeyboardModifiers mods = (forward ? Qt::NoModifier : Qt::ShiftModifier) |
+                                                   (qobject_cast<SpreadGrid*>(from) ? Qt::ControlModifier : Qt::NoModifier);
+                keys::press(forward ? Qt::Key_Tab : Qt::Key_Backtab, mods, QString(), QApplication::focusWidget());
+                QWidget* now = QApplication::focusWidget();
+                ++passed;
+                EXPECT_FALSE(now && (now == g || g->isAncestorOf(now)))
+                    << name.toStdString() << " (" << n->text(0).toStdString() << "): "
+                    << (forward ? "Tab from " : "Shift+Tab from ") << EnterWalk::label(from).toStdString()
+                    << " stopped in the display-only table " << EnterWalk::label(g).toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_GE(passed, 9);
 }
 
 }  // namespace

@@ -565,6 +565,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
             main->grab().save(QStringLiteral("%1/sweep_%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
         s.walkJumps(qobject_cast<ReportScreenFrame*>(FindLoadedForm(name)));
+        s.enterStaysOnLast = !EnterWalk::wrapsFromLast(name);
         s.pressEnterThrough();
         // The step window floats over the screen, as its button opens it.
         if (auto* step = screen->findChild<QAbstractButton*>(QStringLiteral("cmdStep")); step && step->isVisible())

@@ -591,9 +591,14 @@ void WindowSweep::pressEnterThrough()
         const bool moved = after != before || (grid && (grid->activeCol() != col || grid->activeRow() != row));
         if (oneLine && (number ? number->value() != value : edit->toPlainText() != text))
             log.fail(label(before), QStringLiteral("Enter changed the one-line field's text from %1 to %2").arg(quoted(text), quoted(edit->toPlainText())));
+        auto* frame = qobject_cast<ReportScreenFrame*>(window_.data());
+        QWidget* field = grid ? grid : before;
         if (!moved) {
-            // Enter stays only where no other field can take the focus: it walks
-            // a grid's cells, then the fields, and comes round from the last.
+            // Enter stays only where no other field can take the focus, or on
+            // the last field where the window keeps it there: it walks a
+            // grid's cells, then the fields.
+            if (enterStaysOnLast && frame && EnterWalk::isLastStop(frame, field, col, row))
+                return;
             if (!onlyField(window_, before))
                 log.fail(label(before), grid ? QStringLiteral("Enter left the focus in cell (%1,%2) (Enter %3)").arg(col).arg(row).arg(i + 1)
                                              : QStringLiteral("Enter left the focus where it was (Enter %1)").arg(i + 1));
@@ -602,8 +607,12 @@ void WindowSweep::pressEnterThrough()
         ++log.enters;
         // Round to the start again (a grid's to its starting cell).
         auto* startGrid = qobject_cast<SpreadGrid*>(start);
-        if (after == start && (!startGrid || (startGrid->activeCol() == startCol && startGrid->activeRow() == startRow)))
+        if (after == start && (!startGrid || (startGrid->activeCol() == startCol && startGrid->activeRow() == startRow))) {
+            if (enterStaysOnLast && frame && EnterWalk::lastField(frame) && field != start)
+                log.fail(label(before), QStringLiteral("Enter went round to the first field from %1, where it stays on the last field %2")
+                                            .arg(label(field), label(EnterWalk::lastField(frame))));
             return;
+        }
     }
 }
 

@@ -72,8 +72,9 @@ public:
     // it sits in.
     void checkJumpBar(ReportScreenFrame* frame);
     // Enter from the first field on: the focus moves each time, through a
-    // grid's cells and from the Enter order's last field round to the first
-    // (the whole walk is EnterWalk's); a one-line field takes no line break.
+    // grid's cells, and from the Enter order's last field round to the first,
+    // or, with `enterStaysOnLast`, nowhere (the whole walk is EnterWalk's); a
+    // one-line field takes no line break.
     void pressEnterThrough();
     // The window shows no scroll bar of its own where it fits the screen: one
     // that fits is shown at its layout's size without a scroll area, one that
@@ -98,6 +99,8 @@ public:
     // Boxes showing sums the screen computes: what is typed into them gives
     // way to the computed value.
     QStringList computedTotals;
+    // Enter on the last field of the window's Enter order leaves the focus there.
+    bool enterStaysOnLast = false;
 
     // "ImNumber1(7)" for a control of an array, else its object name or class.
     static QString label(const QWidget* w);

@@ -103,6 +103,7 @@ frmH74::frmH74(QWidget* parent)
     switches().saveNeedsNode = true;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
+    switches().enterWrapsFromLast = true;
     // The frame's one container stays empty; the pages are this screen's own.
     Container()->hide();
     // The heading takes the longest page caption.

@@ -11,6 +11,9 @@
 #include "common/widgets/FormLifetime.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "support/KeySend.h"
+
+#include <QApplication>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,6 +58,32 @@ TEST_F(BuildingQuickInputTest, EveryDialogIsRegisteredWithItsHeading)
         if (qEnvironmentVariableIsSet("QS_SHOTS"))  // for a look by hand
             d->grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
         ReleaseForm(w);
+    }
+}
+
+// Enter on a focused 評価書へ代入 or ｷｬﾝｾﾙ moves the focus on through the
+// dialog's order, round to its first field, and presses nothing.
+TEST_F(BuildingQuickInputTest, EnterOnAFocusedButtonMovesOnToTheFirstField)
+{
+    for (const char* name : {"frmDlgGenYoto", "frmDlgSiyo", "frmDlgHinto", "frmDlgHoshu", "frmDlgTateHinto",
+                             "frmDlgSetubi", "frmDlgKanri", "frmDlgKanrihi"}) {
+        SCOPED_TRACE(name);
+        auto* d = qobject_cast<QuickInputDialog*>(NewFormByName(QString::fromLatin1(name)));
+        ASSERT_TRUE(d);
+        d->Open(reportFolder, report, 0, "");
+        d->show();
+        ASSERT_TRUE(keys::showActive(d));
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(first && d->isAncestorOf(first));
+        for (const char* button : {"cmdOK", "cmdCancel"}) {
+            auto* b = d->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_TRUE(keys::focus(b)) << button;
+            keys::enter(b);
+            EXPECT_TRUE(d->isVisible()) << button;
+            EXPECT_EQ(QApplication::focusWidget(), first) << button << " gave the focus to "
+                                                          << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        }
+        ReleaseForm(d);
     }
 }
 

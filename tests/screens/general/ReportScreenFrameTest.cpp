@@ -35,8 +35,10 @@ namespace {
 // text without a master; a change counter for the guard.
 class TestScreen : public ReportScreenFrame {
 public:
-    TestScreen() : ReportScreenFrame(QStringLiteral("frmH98"), QStringLiteral("試験"), QStringLiteral("ホーム > 試験"), 1)
+    explicit TestScreen(bool wrapsFromLast = false)
+        : ReportScreenFrame(QStringLiteral("frmH98"), QStringLiteral("試験"), QStringLiteral("ホーム > 試験"), 1)
     {
+        switches().enterWrapsFromLast = wrapsFromLast;
         SetRow(std::make_unique<ScreenRow>([] { return std::make_unique<ClsTHyodai>(); },
                                            QStringList{"F_JIKEN_NENGO", "F_JIKEN_NEN", "F_SUB_TITLE"}));
         QGridLayout* g = AddPage(QStringLiteral("1 試験"));
@@ -239,24 +241,28 @@ TEST_F(ReportScreenTest, AScreenSaidToStayHiddenLaysItsPagesOutWhenShown)
     s.close();
 }
 
-TEST_F(ReportScreenTest, EnterOrderWrapsAndCtrlEnterBreaksTheLine)
+// Enter on the last field stays there, or comes round to the first where the
+// screen says so; past a disabled last field it always comes round.
+TEST_F(ReportScreenTest, EnterOrderEndsByTheScreensRuleAndWrapsPastADisabledLastField)
 {
-    TestScreen s;
-    s.ShowForm(reportFolder, report, root(), false);
-    ASSERT_TRUE(keys::showActive(&s));
-    s.ImText1[0]->setFocus();
-    keys::enter(s.ImText1[0]);
-    EXPECT_EQ(QApplication::focusWidget() ? ctl::controlOf(QApplication::focusWidget()) : nullptr, s.ImNumber1[1]);
-    s.ImText1[2]->setFocus();
-    // The last field of the order comes round to the first.
-    keys::enter(s.ImText1[2]);
-    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImText1[0]);
-    // With the last field disabled, Enter in the middle field wraps to the first.
-    s.ImText1[2]->setEnabled(false);
-    s.ImNumber1[1]->setFocus();
-    keys::enter(s.ImNumber1[1]);
-    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImText1[0]);
-    s.close();
+    for (const bool wraps : {false, true}) {
+        SCOPED_TRACE(wraps);
+        TestScreen s(wraps);
+        s.ShowForm(reportFolder, report, root(), false);
+        ASSERT_TRUE(keys::showActive(&s));
+        s.ImText1[0]->setFocus();
+        keys::enter(s.ImText1[0]);
+        EXPECT_EQ(QApplication::focusWidget() ? ctl::controlOf(QApplication::focusWidget()) : nullptr, s.ImNumber1[1]);
+        s.ImText1[2]->setFocus();
+        keys::enter(s.ImText1[2]);
+        EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), wraps ? s.ImText1[0] : s.ImText1[2]);
+        // With the last field disabled, Enter in the middle field wraps to the first.
+        s.ImText1[2]->setEnabled(false);
+        s.ImNumber1[1]->setFocus();
+        keys::enter(s.ImNumber1[1]);
+        EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), s.ImText1[0]);
+        s.close();
+    }
 }
 
 TEST_F(ReportScreenTest, CtrlEnterGivesAMultiLineFieldALineBreak)
