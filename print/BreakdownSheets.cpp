@@ -80,7 +80,8 @@ void roomText(clsPrintRpt& run, double x, double y, double w, double h, const QS
 // in bytes (a byte half an em; narrower where a closing mark would hang), in
 // the box's type or smaller down to kSmallestType so that its lines stay
 // inside the box; the lines that still do not fit go on in the same box on
-// the sheet's following pages, every page repeating the whole sheet.
+// the sheet's following pages. A text that fits is on every page, as the
+// rest of the sheet is.
 constexpr double kSmallestType = 5;
 constexpr double kMmPerPoint = 0.3528;
 
@@ -128,6 +129,8 @@ BoxedText layoutTyped(const QString& text, const TypedBox& box)
 
 void drawTyped(clsPrintRpt& run, const BoxedText& t, int page)
 {
+    if (t.pages.size() == 1)
+        page = 0;
     if (page >= t.pages.size())
         return;
     const QString& text = t.pages[page];

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct Text {
@@ -245,7 +247,9 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetPagesElevenRentRows)
             const QStringList page = pageTexts(all, p);
             for (const char* t : {"別表－収益還元法適用物件データシート", "Ⅰ．物件概要", "Ⅱ．収益価格", "（単位：円）",
                                   "×　１２ ≒", "円/年", "※想定賃料採用の理由：", "収　益　価　格", "196,000,000",
-                                  "平成30年(ケ)第123号-2", "評価　太郎", "1,234.56", "2.777778", "18.3", "12.50"})
+                                  "平成30年(ケ)第123号-2", "評価　太郎", "1,234.56", "2.777778", "18.3", "12.50",
+                                  "東京都千代田区一番町1-2", "一番町ビル", "空室部分は周辺の賃料水準により査定した。",
+                                  "類似の取引利回りを標準とし個別のリスクを加算した。"})
                 EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << c.rows << " page " << p << " " << t;
             EXPECT_EQ(page.contains(QStringLiteral("　合計")), p == c.pages - 1);
         }
@@ -298,7 +302,7 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
                 {vb::Variant(sheet.node)});
             ASSERT_FALSE(rs.eof());
             const QString typed = NullToStr(rs.value(0)).toString().remove(QStringLiteral("\r\n"));
-            QString printed;
+            std::map<int, QString> printed;  // by page
             for (const QString& line : document->dump().split(QLatin1Char('\n'))) {
                 const QStringList f = line.split(QLatin1Char(' '));
                 if (f.size() < 13 || f[1] != QLatin1String("text"))
@@ -313,10 +317,19 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
                 for (const QString& l : text.split(QStringLiteral("\\n"))) {
                     EXPECT_LE(x + twips(LenAnsi(l) * size * 0.3528 / 2), twips(box.right) + 1)
                         << box.column << " " << c.paragraphs << " " << l.toStdString();
-                    printed += l;
+                    printed[f[0].toInt()] += l;
                 }
             }
-            EXPECT_EQ(printed.toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs;
+            // A text that fits stands on every page; a longer one goes on page by page.
+            QString joined;
+            for (const auto& [page, text] : printed)
+                joined += text;
+            if (printed[0] == typed) {
+                for (int p = 0; p < document->pageCount(); ++p)
+                    EXPECT_EQ(printed[p].toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs << " " << p;
+            } else {
+                EXPECT_EQ(joined.toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs;
+            }
         }
         CloseDB(db);
         EXPECT_EQ(smallest, c.smallest) << c.paragraphs;
