@@ -261,11 +261,13 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetPagesElevenRentRows)
     }
 }
 
-// The typed texts of the portrait sheet wrap inside their boxes, in smaller
-// type where they need it, and go on over further pages where even the
-// smallest type cannot hold them: every line ends inside its box (a byte
-// half an em), every item stays in its rows, clear of the next section, and
-// the lines of all pages give back the typed text.
+// The typed texts of the portrait sheet (the reasons, the header's address
+// and name, the outline's kind and structure, the free expense items) wrap
+// inside their boxes, in smaller type where they need it, and go on over
+// further pages where even the smallest type cannot hold them: every line
+// ends inside its box (a byte half an em), every item stays in its rows,
+// clear of the next section, and the lines of all pages give back the typed
+// text.
 TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
 {
     struct Box {
@@ -275,12 +277,17 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
     const Box boxes[] = {{"F_SYOZAI", 111, 198, 12.5, 17.8},
                          {"F_TATEMONONAME", 111, 198, 17.8, 23.1},
                          {"F_SOUTEICHIN_BUN", 15, 198, 142, 158.5},  // 「（２）.総費用」 at 163
-                         {"F_RIMAWARI_BUN", 80, 198, 223, 236}};      // the rate row at 236
+                         {"F_RIMAWARI_BUN", 80, 198, 223, 236},       // the rate row at 236
+                         {"F_SYURUI", 13, 34.5, 42, 49},
+                         {"F_KOUZOU", 35, 56.5, 42, 49},
+                         {"F_SONOTA1_KOUMOKU", 14, 53, 206.5, 212},
+                         {"F_SONOTA2_KOUMOKU", 14, 53, 212, 217.5}};
     struct Case {
         int paragraphs;
+        bool items;  // long items in the outline and expense cells
         int pages;
         double smallest;  // the smallest type any of them needs
-    } cases[] = {{0, 1, 7}, {1, 1, 6}, {3, 1, 5}, {40, 8, 5}};
+    } cases[] = {{0, false, 1, 7}, {1, false, 1, 6}, {3, false, 1, 5}, {40, false, 8, 5}, {0, true, 1, 5.5}};
     for (const Case& c : cases) {
         TempDir own;
         folder = own.path() + QLatin1Char('/');
@@ -288,6 +295,8 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
             const sheet_fixtures::Sheet written = sheet_fixtures::h76(db, 1);
             if (c.paragraphs > 0)
                 sheet_fixtures::h76LongTexts(db, written, c.paragraphs);
+            if (c.items)
+                sheet_fixtures::h76LongItems(db, written);
             return written;
         });
         const auto document = CrCreateFormH76(folder, sheet.report, sheet.node);
