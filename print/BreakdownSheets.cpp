@@ -80,7 +80,8 @@ void roomText(clsPrintRpt& run, double x, double y, double w, double h, const QS
 // in bytes (a byte half an em; narrower where a closing mark would hang), in
 // the box's type or smaller down to kSmallestType so that its lines stay
 // inside the box; the lines that still do not fit go on in the same box on
-// the sheet's following pages, every page repeating the whole sheet.
+// the sheet's following pages. A text that fits is on every page, as the
+// rest of the sheet is.
 constexpr double kSmallestType = 5;
 constexpr double kMmPerPoint = 0.3528;
 
@@ -128,6 +129,8 @@ BoxedText layoutTyped(const QString& text, const TypedBox& box)
 
 void drawTyped(clsPrintRpt& run, const BoxedText& t, int page)
 {
+    if (t.pages.size() == 1)
+        page = 0;
     if (page >= t.pages.size())
         return;
     const QString& text = t.pages[page];
@@ -461,6 +464,11 @@ QString caseNumber(const clsPrintRpt& run)
 
 constexpr double kNo2RowsTop = 67.5;
 constexpr double kNo2Pitch = 5;
+// The outline's value row; the expense table's top and pitch, the free items
+// on its lines 7 and 8.
+constexpr double kNo2OutlineTop = 42, kNo2OutlineBottom = 49;
+constexpr double kNo2ExpenseTop = 168, kNo2ExpensePitch = 5.5;
+constexpr int kNo2FreeLine = 7;
 struct No2Column {
     double x, w;
     const char* head;
@@ -490,6 +498,8 @@ void drawNo2Row(clsPrintRpt& run, double y, const ClsTChinryoNo2& r, bool totals
 // The typed texts of the portrait sheet, each in its box.
 struct No2Texts {
     BoxedText syozai, name, soutei, rimawari;
+    // The kind and structure in the outline, the two free expense items.
+    BoxedText syurui, kouzou, sonota1, sonota2;
 
     explicit No2Texts(const ClsTShuekiUtiNo2& s)
     {
@@ -501,17 +511,29 @@ struct No2Texts {
         name = layoutTyped(text("F_TATEMONONAME"), {111, 17.9, 86.5, 5.1, 8, 20.45});
         soutei = layoutTyped(text("F_SOUTEICHIN_BUN"), {15, 146.5, 183, 12, 8, 146.5});
         rimawari = layoutTyped(text("F_RIMAWARI_BUN"), {80, 224, 118, 11.5, 7, 232.5});
+        const double outline = (kNo2OutlineTop + kNo2OutlineBottom) / 2;
+        const double outlineHeight = kNo2OutlineBottom - kNo2OutlineTop - 0.3;
+        syurui = layoutTyped(text("F_SYURUI"), {13, kNo2OutlineTop + 0.15, 21.5, outlineHeight, 8, outline});
+        kouzou = layoutTyped(text("F_KOUZOU"), {35, kNo2OutlineTop + 0.15, 21.5, outlineHeight, 8, outline});
+        const auto freeItem = [&](const char* column, int line) {
+            const double y = kNo2ExpenseTop + line * kNo2ExpensePitch;
+            return layoutTyped(text(column), {14, y + 0.2, 39, kNo2ExpensePitch - 0.4, 8, y + kNo2ExpensePitch / 2});
+        };
+        sonota1 = freeItem("F_SONOTA1_KOUMOKU", kNo2FreeLine);
+        sonota2 = freeItem("F_SONOTA2_KOUMOKU", kNo2FreeLine + 1);
     }
     int pages() const
     {
-        return int(std::max({syozai.pages.size(), name.pages.size(), soutei.pages.size(), rimawari.pages.size()}));
+        qsizetype most = 0;
+        for (const BoxedText* t : {&syozai, &name, &soutei, &rimawari, &syurui, &kouzou, &sonota1, &sonota2})
+            most = std::max(most, t->pages.size());
+        return int(most);
     }
 };
 
 void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& typed, int page)
 {
     const auto v = [&](const char* name) { return s.COLDATA(name); };
-    const auto text = [&](const char* name) { return NullToStr(v(name)).toString(); };
     const auto num = [&](const char* name, const char* picture) { return numberText(v(name), picture); };
     const auto fmt = [&](const char* name, const char* picture) {
         return FmtPrint(v(name), QString::fromLatin1(picture));
@@ -548,8 +570,8 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& ty
         QString unit;
     };
     const Outline outline[] = {
-        {13, 22, {"種　　類"}, text("F_SYURUI"), ""},
-        {35, 22, {"構　造"}, text("F_KOUZOU"), ""},
+        {13, 22, {"種　　類"}, QString(), ""},
+        {35, 22, {"構　造"}, QString(), ""},
         {57, 18, {"延床面積", "(㎡)"}, num("F_NOBEYUKA", "#,##0.00"), ""},
         {75, 14, {"経過年数"}, num("F_KEIKA_NEN", "#,##0.0"), "年"},
         {89, 14, {"総耐用年　数"}, num("F_TAIYOU_NEN", "#,##0.0"), "年"},
@@ -559,12 +581,14 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& ty
         {157, 20, {"基　準容積率"}, num("F_KIYUNYOUSEKI", "#,###"), "％"},
         {177, 21, {"容　積使用率"}, num("F_YOUSEKISHIYOU", "#,##0.0"), "％"},
     };
-    run.DrawBox(13, 33, 185, 16);
-    run.DrawLine(13, 42, 198, 42);
+    run.DrawBox(13, 33, 185, kNo2OutlineBottom - 33);
+    run.DrawLine(13, kNo2OutlineTop, 198, kNo2OutlineTop);
+    drawTyped(run, typed.syurui, page);
+    drawTyped(run, typed.kouzou, page);
     for (const Outline& o : outline) {
         if (o.x > 13)
-            run.DrawLine(o.x, 33, o.x, 49);
-        headerLines(run, o.x, 33, o.w, 9, o.head);
+            run.DrawLine(o.x, 33, o.x, kNo2OutlineBottom);
+        headerLines(run, o.x, 33, o.w, kNo2OutlineTop - 33, o.head);
         const double unitWidth = o.unit.isEmpty() ? 0 : 3.5;
         cellText(run, o.x, 43, o.w - unitWidth - 0.5, 5, o.value, o.unit.isEmpty() && o.x < 57 ? kLeft : kRight);
         if (!o.unit.isEmpty())
@@ -606,8 +630,8 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& ty
 
     // (2) the expenses.
     label(15, 163, 40, QStringLiteral("（２）.総費用"), kLeft, 9);
-    const double top = 168;
-    const double pitch = 5.5;
+    const double top = kNo2ExpenseTop;
+    const double pitch = kNo2ExpensePitch;
     run.DrawBox(13, top, 125, 10 * pitch);
     run.DrawLine(53, top, 53, top + 10 * pitch);
     run.DrawLine(95, top, 95, top + 10 * pitch);
@@ -615,7 +639,7 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& ty
     headerLines(run, 53, top, 42, pitch, {QStringLiteral("査　定　額")}, 8);
     headerLines(run, 95, top, 43, pitch, {QStringLiteral("経費率（対 有効総収益）")}, 7);
     struct Expense {
-        QString item;
+        QString item;  // a free item is typed and laid out in its box
         const char* amount;
         const char* ratio;
         const char* ratioFormat;
@@ -627,9 +651,11 @@ void drawNo2Body(clsPrintRpt& run, const ClsTShuekiUtiNo2& s, const No2Texts& ty
         {QStringLiteral("　　　　　建物（実額）"), "F_KOUSOTATE_KIN", "F_KOUSOTATE_RITU", "#,##0.000000"},
         {QStringLiteral("損害保険料"), "F_SONGAI_KIN", "F_SONGAI_RITU", "#,##0.000000"},
         {QStringLiteral("空室損失"), "F_KUUSHITU_KIN", "F_KUUSHITU_RITU", "#,##0.000000"},
-        {text("F_SONOTA1_KOUMOKU"), "F_SONOTA1_KIN", "F_SONOTA1_RITU", "#,##0.000000"},
-        {text("F_SONOTA2_KOUMOKU"), "F_SONOTA2_KIN", "F_SONOTA2_RITU", "#,##0.000000"},
+        {QString(), "F_SONOTA1_KIN", "F_SONOTA1_RITU", "#,##0.000000"},
+        {QString(), "F_SONOTA2_KIN", "F_SONOTA2_RITU", "#,##0.000000"},
     };
+    drawTyped(run, typed.sonota1, page);
+    drawTyped(run, typed.sonota2, page);
     int line = 1;
     for (const Expense& e : expenses) {
         const double y = top + line * pitch;

@@ -119,7 +119,7 @@ public:
                 PrintHyokaGakuRow(run_, pitch, GetBknNoTitle(run_, true), QStringLiteral("評　　 価　　 額　　 　　 　"));
             }
             pitch = 9;
-            propertyRows(row, byLot, lumpSum, trees);
+            propertyRows(row, byLot, lumpSum, format == 11, trees);
             if (lumpSum && trees > 0)
                 treeRows(row, byLot);
         }
@@ -135,10 +135,11 @@ public:
 private:
     // A forest lot's value is the one its screen stored with the trees; the
     // properties' own sum leaves the trees out.
-    double lotValue(const GroupRow& row)
+    double lotValue(const GroupRow& row, const QString& lot)
     {
-        return SumGroupHyokagaku(db_, report_, row.code, row.lot, QStringLiteral("F_HYOKAGAKU"), false);
+        return SumGroupHyokagaku(db_, report_, row.code, lot, QStringLiteral("F_HYOKAGAKU"), false);
     }
+    double lotValue(const GroupRow& row) { return lotValue(row, row.lot); }
 
     void lumpSumRow(const QString& text)
     {
@@ -163,13 +164,17 @@ private:
                (machinery ? QStringLiteral("機械器具") : GetBukkenKindLabel(db_, report_, kind)) + QStringLiteral("）");
     }
 
-    void propertyRows(const GroupRow& row, bool byLot, bool lumpSum, std::int32_t trees)
+    // A forest group's property outside a lump sum counts the trees of its own
+    // lot: valued one by one over several lots, the group's count would give a
+    // lot without trees another lot's figure.
+    void propertyRows(const GroupRow& row, bool byLot, bool lumpSum, bool forest, std::int32_t trees)
     {
         static constexpr RecordSql<ClsTTree> all(
-            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
-            "AND F_TOTI_TYPE IN (0, 1) ORDER BY F_ROW");
+            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK, COALESCE(F_KAKUTI_NO, '') FROM T_TREE "
+            "WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_TOTI_TYPE IN (0, 1) ORDER BY F_ROW");
         static constexpr RecordSql<ClsTTree> ofLot(
-            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
+            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK, COALESCE(F_KAKUTI_NO, '') FROM T_TREE "
+            "WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
             "AND F_TOTI_TYPE IN (0, 1) AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY F_KAKUTI_NO, F_ROW");
         dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
         if (byLot)
@@ -179,10 +184,12 @@ private:
             const std::int32_t node = CnvLngVal(rs.value(0));
             const std::int32_t kind = CnvLngVal(rs.value(1));
             const bool evaluated = CnvNumVal(rs.value(2)) == 1;
+            const QString lot = byLot ? row.lot : CnvStrVal(rs.value(3));
+            const std::int32_t lotTrees = forest && !lumpSum && !byLot ? lotTreeCount(row, lot) : trees;
             const bool unlisted = CountMokurokuBukken(db_, report_, node, 0, true) > 0;
             QString amount = kHyokaFuno;
             if (evaluated) {
-                if (lumpSum || trees != 1) {
+                if (lumpSum || lotTrees != 1) {
                     std::unique_ptr<TableRecord> rec;
                     ReadBukkenRec(db_, kind, report_, node, rec);
                     double value = 0;
@@ -193,7 +200,7 @@ private:
                     }
                     amount = HyokaGakuAmount(value);
                 } else {
-                    amount = HyokaGakuAmount(lotValue(row), QStringLiteral("(立木含)"));
+                    amount = HyokaGakuAmount(lotValue(row, lot), QStringLiteral("(立木含)"));
                 }
             }
             PrintHyokaGakuRow(run_, 9, label(node, kind, false), amount);
@@ -208,12 +215,17 @@ private:
     // measure of them).
     std::int32_t treeCount(const GroupRow& row, bool byLot)
     {
+        if (!byLot)
+            return CountBukken(db_, row.code, 13, QString(), report_);
+        return lotTreeCount(row, row.lot);
+    }
+
+    std::int32_t lotTreeCount(const GroupRow& row, const QString& lot)
+    {
         static constexpr RecordSql<ClsTTree> ofLot(
             "SELECT COUNT(*) FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
             "AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT");
-        if (!byLot)
-            return CountBukken(db_, row.code, 13, QString(), report_);
-        dao::Recordset rs = db_.openSnapshot(ofLot, {vb::Variant(report_), vb::Variant(row.code), vb::Variant(row.lot)});
+        dao::Recordset rs = db_.openSnapshot(ofLot, {vb::Variant(report_), vb::Variant(row.code), vb::Variant(lot)});
         return rs.eof() ? 0 : CnvLngVal(rs.value(0));
     }
 

@@ -8,6 +8,7 @@
 #include "screens/value/NewFormatValueModel.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace value;
 
@@ -29,11 +30,14 @@ void nfFormat(BuildingField& f, const clsOption& o, const char* item)
 }
 
 // A product a binary hair off a whole yen is that yen, so that a truncating
-// rounding does not cut it a whole unit lower; real fractions stay.
+// rounding does not cut it a whole unit lower; real fractions stay. The hair
+// of a product and a quotient is a few units of the last place: a wider
+// margin would take the fraction of a large price (0.0001 of 299,979,999.9999)
+// for one.
 double withoutHair(double v)
 {
     const double whole = std::round(v);
-    return std::fabs(v - whole) <= std::fabs(v) * 1e-12 ? whole : v;
+    return std::fabs(v - whole) <= std::fabs(v) * 8 * std::numeric_limits<double>::epsilon() ? whole : v;
 }
 
 bool nonZero(const BuildingField& f)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct Text {
@@ -245,7 +247,9 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetPagesElevenRentRows)
             const QStringList page = pageTexts(all, p);
             for (const char* t : {"別表－収益還元法適用物件データシート", "Ⅰ．物件概要", "Ⅱ．収益価格", "（単位：円）",
                                   "×　１２ ≒", "円/年", "※想定賃料採用の理由：", "収　益　価　格", "196,000,000",
-                                  "平成30年(ケ)第123号-2", "評価　太郎", "1,234.56", "2.777778", "18.3", "12.50"})
+                                  "平成30年(ケ)第123号-2", "評価　太郎", "1,234.56", "2.777778", "18.3", "12.50",
+                                  "東京都千代田区一番町1-2", "一番町ビル", "空室部分は周辺の賃料水準により査定した。",
+                                  "類似の取引利回りを標準とし個別のリスクを加算した。"})
                 EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << c.rows << " page " << p << " " << t;
             EXPECT_EQ(page.contains(QStringLiteral("　合計")), p == c.pages - 1);
         }
@@ -257,11 +261,13 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetPagesElevenRentRows)
     }
 }
 
-// The typed texts of the portrait sheet wrap inside their boxes, in smaller
-// type where they need it, and go on over further pages where even the
-// smallest type cannot hold them: every line ends inside its box (a byte
-// half an em), every item stays in its rows, clear of the next section, and
-// the lines of all pages give back the typed text.
+// The typed texts of the portrait sheet (the reasons, the header's address
+// and name, the outline's kind and structure, the free expense items) wrap
+// inside their boxes, in smaller type where they need it, and go on over
+// further pages where even the smallest type cannot hold them: every line
+// ends inside its box (a byte half an em), every item stays in its rows,
+// clear of the next section, and the lines of all pages give back the typed
+// text.
 TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
 {
     struct Box {
@@ -271,12 +277,17 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
     const Box boxes[] = {{"F_SYOZAI", 111, 198, 12.5, 17.8},
                          {"F_TATEMONONAME", 111, 198, 17.8, 23.1},
                          {"F_SOUTEICHIN_BUN", 15, 198, 142, 158.5},  // 「（２）.総費用」 at 163
-                         {"F_RIMAWARI_BUN", 80, 198, 223, 236}};      // the rate row at 236
+                         {"F_RIMAWARI_BUN", 80, 198, 223, 236},       // the rate row at 236
+                         {"F_SYURUI", 13, 34.5, 42, 49},
+                         {"F_KOUZOU", 35, 56.5, 42, 49},
+                         {"F_SONOTA1_KOUMOKU", 14, 53, 206.5, 212},
+                         {"F_SONOTA2_KOUMOKU", 14, 53, 212, 217.5}};
     struct Case {
         int paragraphs;
+        bool items;  // long items in the outline and expense cells
         int pages;
         double smallest;  // the smallest type any of them needs
-    } cases[] = {{0, 1, 7}, {1, 1, 6}, {3, 1, 5}, {40, 8, 5}};
+    } cases[] = {{0, false, 1, 7}, {1, false, 1, 6}, {3, false, 1, 5}, {40, false, 8, 5}, {0, true, 1, 5.5}};
     for (const Case& c : cases) {
         TempDir own;
         folder = own.path() + QLatin1Char('/');
@@ -284,6 +295,8 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
             const sheet_fixtures::Sheet written = sheet_fixtures::h76(db, 1);
             if (c.paragraphs > 0)
                 sheet_fixtures::h76LongTexts(db, written, c.paragraphs);
+            if (c.items)
+                sheet_fixtures::h76LongItems(db, written);
             return written;
         });
         const auto document = CrCreateFormH76(folder, sheet.report, sheet.node);
@@ -298,7 +311,7 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
                 {vb::Variant(sheet.node)});
             ASSERT_FALSE(rs.eof());
             const QString typed = NullToStr(rs.value(0)).toString().remove(QStringLiteral("\r\n"));
-            QString printed;
+            std::map<int, QString> printed;  // by page
             for (const QString& line : document->dump().split(QLatin1Char('\n'))) {
                 const QStringList f = line.split(QLatin1Char(' '));
                 if (f.size() < 13 || f[1] != QLatin1String("text"))
@@ -313,10 +326,19 @@ TEST_F(BreakdownSheetContentTest, PortraitSheetTypedTextsStayInTheirBoxes)
                 for (const QString& l : text.split(QStringLiteral("\\n"))) {
                     EXPECT_LE(x + twips(LenAnsi(l) * size * 0.3528 / 2), twips(box.right) + 1)
                         << box.column << " " << c.paragraphs << " " << l.toStdString();
-                    printed += l;
+                    printed[f[0].toInt()] += l;
                 }
             }
-            EXPECT_EQ(printed.toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs;
+            // A text that fits stands on every page; a longer one goes on page by page.
+            QString joined;
+            for (const auto& [page, text] : printed)
+                joined += text;
+            if (printed[0] == typed) {
+                for (int p = 0; p < document->pageCount(); ++p)
+                    EXPECT_EQ(printed[p].toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs << " " << p;
+            } else {
+                EXPECT_EQ(joined.toStdString(), typed.toStdString()) << box.column << " " << c.paragraphs;
+            }
         }
         CloseDB(db);
         EXPECT_EQ(smallest, c.smallest) << c.paragraphs;

@@ -166,6 +166,16 @@ TEST_F(PrintHyokaGakuTest, StandingTreeLots)
                                     "物件1（土地）", "金____________１，０００円　", "物件2（土地）",
                                     "金____________２，０００円　", "立木山", "金________________５００円　"})
                            .join('\n'));
+    // Individual values over two lots, the tree in the first: each land shows
+    // its own lot's figure, the second land no trees.
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_IKKATU_CHK = 1 WHERE F_BUKKEN_CODE = ?"), {vb::Variant(g)});
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = '2' WHERE F_CODE = ?"), {vb::Variant(l2)});
+    db.execute(QStringLiteral("UPDATE T_KAKUTI SET F_IKKATU_KAKAKU = 1500 WHERE F_BUKKEN_CODE = ?"), {vb::Variant(g)});
+    b->row<ClsTKakuti>(g, {{ClsTKakuti::col("F_KAKUTI_NO"), QStringLiteral("2")},
+                           {ClsTKakuti::col("F_IKKATU_KAKAKU"), 2000.0}});
+    EXPECT_EQ(print(), QStringList({"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", "金____１，５００円(立木含)　",
+                                    "物件2（土地）", "金____________２，０００円　"})
+                           .join('\n'));
 }
 
 TEST_F(PrintHyokaGakuTest, TheReportTotalFollowsTheHeadingSwitch)

@@ -51,8 +51,10 @@ int main(int argc, char* argv[])
         if (sheets.contains(args[1])) {
             const bool landscape = args[1] == sheets[0];
             const sheet_fixtures::Sheet sheet = landscape ? sheet_fixtures::h75(db, 13) : sheet_fixtures::h76(db, 14);
-            if (args[1] == sheets[2])
+            if (args[1] == sheets[2]) {
                 sheet_fixtures::h76LongTexts(db, sheet, 3);
+                sheet_fixtures::h76LongItems(db, sheet);
+            }
             CloseDB(db);
             const QString folder = dir.path() + QLatin1Char('/');
             document = landscape ? CrCreateFormH75(folder, sheet.report, sheet.node)

@@ -7,7 +7,7 @@
 //        amounts growing with the row) and their totals row, 13 yield lines.
 //   h76: T_SHUEKIUTINO2 filled, `rows` rent rows of T_CHINRYONO2 and their
 //        totals row; the heading's case number 平成30年(ケ)第123号 and appraiser
-//        ("sheet-h76-long": h76LongTexts with three paragraphs).
+//        ("sheet-h76-long": h76LongTexts with three paragraphs and h76LongItems).
 
 #include "support/ReportBuilder.h"
 
@@ -133,6 +133,19 @@ inline void h76LongTexts(dao::Database& db, const Sheet& sheet, int paragraphs)
                 vb::Variant(QStringLiteral("東京都千代田区一番町一丁目二番地三、同番地四、同番地五、同番地六及び同番地七所在")),
                 vb::Variant(QStringLiteral("一番町センタービルディング・アネックス（旧一番町第二ビル）")),
                 vb::Variant(sheet.report), vb::Variant(sheet.node)});
+}
+
+// Items of the h76 node longer than their cells: a kind, a structure as the
+// register writes it and two expense items.
+inline void h76LongItems(dao::Database& db, const Sheet& sheet)
+{
+    db.execute(QStringLiteral("UPDATE T_SHUEKIUTINO2 SET F_SYURUI = ?, F_KOUZOU = ?, F_SONOTA1_KOUMOKU = ?, "
+                              "F_SONOTA2_KOUMOKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(QStringLiteral("事務所・店舗・共同住宅")),
+                vb::Variant(QStringLiteral("鉄骨鉄筋コンクリート造陸屋根地下1階付10階建")),
+                vb::Variant(QStringLiteral("町内会費及び自治会費その他の負担金")),
+                vb::Variant(QStringLiteral("テナント退去時の原状回復費用")), vb::Variant(sheet.report),
+                vb::Variant(sheet.node)});
 }
 
 }  // namespace sheet_fixtures

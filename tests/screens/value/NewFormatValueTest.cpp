@@ -626,38 +626,59 @@ TEST_F(NewFormatValueTest, WindowFormat9TypedValuesRecomputeTheChain)
 // A breakdown price is rounded from the share of the lump sum as it comes,
 // not from that share already rounded to the yen: 12,449,997 at 10.0 is
 // 1,244,999.7, to the yen 1,245,000, to ten thousands half up 1,240,000.
+// A real fraction stays however large the price: 300,010,001 at 99.99 is
+// 299,979,999.9999, cut to ten thousands 299,970,000; only the product's
+// binary error is taken for a whole yen (10,000 at 0.57 is 57, cut 57).
 TEST_F(NewFormatValueTest, WindowBreakdownPriceRoundedFromTheUnroundedShare)
 {
-    buildNew(9);
-    options({{"調整後価格", 0}, {"評価額", 0}, {"占有減価", 0}, {"その他の控除減価", 0}});
-    const auto rounding = [&](std::int32_t node, std::int32_t settei, std::int32_t keta) {
-        clsOption o;
-        ReadOptionList(o, hdb, report, node);
-        const clsOption::Ref item("評価額");
-        o.Settei(item, settei);
-        o.Round(item, 0, 0);
-        o.KetaKbn(item, 1);
-        o.Keta(item, keta);
-        WriteOptionList(o, hdb, report, node, true);
-    };
-    rounding(group, 0, 0);
-    rounding(land1, 1, 4);
-    option(land1, QStringLiteral("構成割合"), 1);
-    NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
-    ASSERT_NE(s, nullptr);
-    s->resize(1200, 800);
-    ASSERT_TRUE(keys::showActive(s));
-    typeCell(*s, kCost, kNfCoShare, 1, "10");
-    ASSERT_TRUE(keys::focus(s->ImNumber1[kHyokaBox]));
-    keys::type("12449997");
-    keys::enter();
-    ASSERT_EQ(s->ImNumber1[kIkkatuBox]->value(), 12449997);
-    const ClaSpread& t = s->Spread(kHyoka);
-    EXPECT_EQ(t.CellValue(kNfShare, 1), 10);
-    EXPECT_EQ(t.CellValue(kNfSisan, 1), 1245000);
-    EXPECT_EQ(t.CellValue(kNfUtiwake, 1), 1240000);
-    s->close();
-    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+    struct Case {
+        const char* lump;
+        const char* share;
+        std::int32_t method, keta;  // of 評価額 for the land
+        double sisan, utiwake;
+    } cases[] = {{"12449997", "10", 0, 4, 1245000, 1240000},
+                 {"300010001", "99.99", 1, 4, 299980000, 299970000},
+                 {"10000", "0.57", 1, 0, 57, 57}};
+    for (const Case& c : cases) {
+        buildNew(9);
+        options({{"調整後価格", 0}, {"評価額", 0}, {"占有減価", 0}, {"その他の控除減価", 0}});
+        const auto rounding = [&](std::int32_t node, std::int32_t settei, std::int32_t method, std::int32_t keta) {
+            clsOption o;
+            ReadOptionList(o, hdb, report, node);
+            const clsOption::Ref item("評価額");
+            o.Settei(item, settei);
+            o.Round(item, 0, method);
+            o.KetaKbn(item, 1);
+            o.Keta(item, keta);
+            WriteOptionList(o, hdb, report, node, true);
+        };
+        rounding(group, 0, 0, 0);
+        rounding(land1, 1, c.method, c.keta);
+        option(land1, QStringLiteral("構成割合"), 1);
+        {
+            clsOption o;  // shares of two decimals
+            ReadOptionList(o, hdb, report, group);
+            const clsOption::Ref item("構成割合");
+            o.KetaKbn(item, 2);
+            o.Keta(item, 2);
+            WriteOptionList(o, hdb, report, group, true);
+        }
+        NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
+        ASSERT_NE(s, nullptr);
+        s->resize(1200, 800);
+        ASSERT_TRUE(keys::showActive(s));
+        typeCell(*s, kCost, kNfCoShare, 1, c.share);
+        ASSERT_TRUE(keys::focus(s->ImNumber1[kHyokaBox]));
+        keys::type(c.lump);
+        keys::enter();
+        ASSERT_EQ(s->ImNumber1[kIkkatuBox]->value(), QString::fromLatin1(c.lump).toDouble()) << c.lump;
+        const ClaSpread& t = s->Spread(kHyoka);
+        EXPECT_EQ(t.CellValue(kNfShare, 1), QString::fromLatin1(c.share).toDouble()) << c.lump;
+        EXPECT_EQ(t.CellValue(kNfSisan, 1), c.sisan) << c.lump;
+        EXPECT_EQ(t.CellValue(kNfUtiwake, 1), c.utiwake) << c.lump;
+        s->close();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+    }
 }
 
 // frmH297: its breadcrumb and wording, the adjustment text typed by keys
