@@ -153,7 +153,7 @@ NewFormatCaptions newFormatCaptions(ValueScreenKind kind)
     c.sijo = QStringLiteral("市場性修正率");
     c.quelbo[0] = QStringLiteral("競売市場性");
     c.quelbo[1] = QStringLiteral("修正率");
-    c.kojo[0] = QStringLiteral("その他の控除減価");
+    c.kojo[0] = QStringLiteral("その他の控除");
     return c;
 }
 

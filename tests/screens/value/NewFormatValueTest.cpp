@@ -774,35 +774,51 @@ TEST_F(NewFormatValueTest, WindowCloseKeepsTheCarriedFactors)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
-// The group corrections' two-line headings stand one line over the other:
-// 「競売市場」 over 「修正」, 「その他の控除減価」 over 「（敷金等）」.
-TEST_F(NewFormatValueTest, WindowFormat15HeadingsOfTwoLines)
+// The group corrections' headings: two lines one over the other, in each
+// screen's own words; format 9 heads its other deduction 「その他の控除」 on
+// one line.
+TEST_F(NewFormatValueTest, WindowGroupCorrectionHeadingsOfEachFormat)
 {
-    buildNew(15);
-    NewFormatValueScreen* s = open(QStringLiteral("frmH297"));
-    ASSERT_NE(s, nullptr);
-    s->resize(1200, 800);
-    ASSERT_TRUE(keys::showActive(s));
-    s->sspJump_Click(2);
-    std::map<int, ctl::Label*> labels;
-    for (ctl::Label* l : s->findChildren<ctl::Label*>(QStringLiteral("Label1")))
-        labels[ctl::arrayIndex(l)] = l;
-    const struct {
-        int upper, lower;
+    struct Heading {
+        int upper, lower;  // lower -1: a heading of one line
         const char *upperText, *lowerText;
-    } headings[] = {{53, 52, "競売市場", "修正"}, {54, 1, "その他の控除減価", "（敷金等）"}};
-    for (const auto& h : headings) {
-        ctl::Label* upper = labels[h.upper];
-        ctl::Label* lower = labels[h.lower];
-        ASSERT_TRUE(upper && lower) << h.upper;
-        EXPECT_EQ(upper->text(), QString::fromUtf8(h.upperText));
-        EXPECT_EQ(lower->text(), QString::fromUtf8(h.lowerText));
-        const QRect u(upper->mapTo(s, QPoint()), upper->size());
-        const QRect l(lower->mapTo(s, QPoint()), lower->size());
-        EXPECT_GE(l.top(), u.bottom()) << h.upper;
-        EXPECT_TRUE(u.left() <= l.center().x() && l.center().x() <= u.right()) << h.upper;
+    };
+    const struct {
+        std::int16_t format;
+        const char* form;
+        Heading headings[2];
+    } cases[] = {
+        {9, "frmH292", {{53, 52, "競売市場性", "修正率"}, {54, -1, "その他の控除", ""}}},
+        {15, "frmH297", {{53, 52, "競売市場", "修正"}, {54, 1, "その他の控除減価", "（敷金等）"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        closeScreens();
+        buildNew(c.format);
+        NewFormatValueScreen* s = open(QString::fromLatin1(c.form));
+        ASSERT_NE(s, nullptr);
+        s->resize(1200, 800);
+        ASSERT_TRUE(keys::showActive(s));
+        s->sspJump_Click(2);
+        std::map<int, ctl::Label*> labels;
+        for (ctl::Label* l : s->findChildren<ctl::Label*>(QStringLiteral("Label1")))
+            labels[ctl::arrayIndex(l)] = l;
+        for (const Heading& h : c.headings) {
+            ctl::Label* upper = labels[h.upper];
+            ASSERT_NE(upper, nullptr) << h.upper;
+            EXPECT_EQ(upper->text(), QString::fromUtf8(h.upperText));
+            if (h.lower < 0)
+                continue;
+            ctl::Label* lower = labels[h.lower];
+            ASSERT_NE(lower, nullptr) << h.lower;
+            EXPECT_EQ(lower->text(), QString::fromUtf8(h.lowerText));
+            const QRect u(upper->mapTo(s, QPoint()), upper->size());
+            const QRect l(lower->mapTo(s, QPoint()), lower->size());
+            EXPECT_GE(l.top(), u.bottom()) << h.upper;
+            EXPECT_TRUE(u.left() <= l.center().x() && l.center().x() <= u.right()) << h.upper;
+        }
+        shot(*s->Page(3), QStringLiteral("%1-headings").arg(QString::fromLatin1(c.form)));
+        s->close();
     }
-    shot(*s->Page(3), QStringLiteral("frmH297-headings"));
-    s->close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
