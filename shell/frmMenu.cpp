@@ -625,8 +625,6 @@ void frmMenu::PasteProperties()
     rebuildView();
     if (!last.isEmpty())
         clickNode(last);
-    else if (PropertyNode* n = selectedNode())
-        openNode(n);
 }
 
 // --- wizards, task pane -----------------------------------------------------------
