@@ -12,9 +12,9 @@ class Database;
 // screens take a typed breakdown price back as the stored value less the
 // valued shared-use items below the unit. That holds only while the stored
 // value is the typed price plus exactly those items: whatever changes which
-// valued items lie below such a unit (a check box, a deletion, a paste) moves
-// their stored values into or out of the unit's value in the same
-// transaction as the tree change.
+// valued items lie below such a unit (a check box, a deletion, a paste), or
+// their stored values outside the value screen (the bulk valuation), moves
+// the difference into the unit's value in the same transaction.
 class UnitMachinery {
 public:
     struct Unit {
