@@ -38,9 +38,15 @@ UnitMachinery::Units UnitMachinery::Read(dao::Database& db, std::int32_t report)
         for (; !rs.eof(); rs.moveNext())
             properties.push_back({rs.value(0).toLong(), rs.value(1).toLong(), rs.value(2).toLong()});
     }
+    std::map<std::int32_t, bool> machineryGroups;
     for (const Row& p : properties) {
         const std::unique_ptr<TableRecord> rec = NewBukkenRec(p.kind);
-        if (!rec || rec->CheckIndex("F_KIKAI_NASHI") || !HasMachineryPages(GetShosikiType(db, p.group)))
+        if (!rec || rec->CheckIndex("F_KIKAI_NASHI"))
+            continue;
+        auto group = machineryGroups.find(p.group);
+        if (group == machineryGroups.end())
+            group = machineryGroups.emplace(p.group, HasMachineryPages(GetShosikiType(db, p.group))).first;
+        if (!group->second)
             continue;
         clsOption o;
         ReadOptionList(o, db, report, p.code);
