@@ -4,7 +4,9 @@
 #include "db/MduDBCom.h"
 #include "document/BukkenDelete.h"
 #include "document/ProjectDB.h"
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Transaction.h"
 #include "platform/notice/MessageBox.h"
 #include "shell/PropertyTreeModel.h"
 
@@ -95,6 +97,8 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
     }
 
     QString last;
+    UnitMachinery::Units sourceUnits;
+    bool sourceUnitsRead = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(QLatin1Char(','));
         if (f.size() < 3)
@@ -118,6 +122,9 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
         const std::int32_t srcCode = key.mid(1).toInt();
         const std::int32_t kind = PropertyTreeModel::ImageToKind(image);
 
+        dao::Database& db = model.database();
+        dao::Transaction tx(db);
+        UnitMachinery::Units before = UnitMachinery::Read(db, model.report());
         PropertyNode* dest = selected;
         if (image != QLatin1String("ID_HYOKA")) {
             int at = -1;
@@ -126,9 +133,26 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
                     at = step6->indexInParent();
             dest = model.insertNode(selected, at, image, nodeText);
         }
+        const std::int32_t destCode = PropertyTreeModel::GetNodeBukkenCode(dest);
+        try {
+            CopyBukkenData(src.db, srcReport, srcCode, db, model.report(), destCode, kind);
+            // A pasted unit's stored value holds its valued items, which come
+            // on lines of their own and are added then.
+            if (!sourceUnitsRead) {
+                sourceUnits = UnitMachinery::Read(src.db, srcReport);
+                sourceUnitsRead = true;
+            }
+            if (const auto it = sourceUnits.find(srcCode); it != sourceUnits.end())
+                before.insert_or_assign(destCode, it->second);
+            UnitMachinery::Settle(db, model.report(), before);
+            tx.commit();
+        } catch (...) {
+            // The line's node was undone with its data.
+            if (dest != selected)
+                model.dropNode(dest);
+            throw;
+        }
         last = dest->key;
-        CopyBukkenData(src.db, srcReport, srcCode, model.database(), model.report(),
-                       PropertyTreeModel::GetNodeBukkenCode(dest), kind);
     }
     return last;
 }

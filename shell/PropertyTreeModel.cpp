@@ -475,6 +475,12 @@ PropertyNode* PropertyTreeModel::insertNode(PropertyNode* parent, int at, const 
     return n;
 }
 
+void PropertyTreeModel::dropNode(PropertyNode* node)
+{
+    if (node)
+        removeNode(node);
+}
+
 PropertyRenamePlan PropertyTreeModel::planRename(const PropertyNode* node) const
 {
     PropertyRenamePlan plan;
@@ -545,10 +551,23 @@ void PropertyTreeModel::deleteSubtree(PropertyNode* node)
         return;
     while (!node->children.empty())
         deleteSubtree(node->children.back().get());
+    dao::Transaction tx(db_);
+    // Read before the node's data goes: a deleted item leaves its unit.
+    const UnitMachinery::Units before = UnitMachinery::Read(db_, report_);
     if (node->image != kStepImage && node->image != kReportImage)
         DeleteBukken(db_, report_, GetNodeBukkenCode(node), ImageToKind(node->image));
-    removeNode(node);
-    saveTree();
+    auto& siblings = siblingsOf(node);
+    const int at = indexIn(siblings, node);
+    std::unique_ptr<PropertyNode> removed = std::move(siblings[std::size_t(at)]);
+    siblings.erase(siblings.begin() + at);
+    try {
+        saveTree(&before);
+        tx.commit();
+    } catch (...) {
+        // Nothing was deleted: the node stays where it was.
+        siblings.insert(siblings.begin() + at, std::move(removed));
+        throw;
+    }
 }
 
 bool PropertyTreeModel::setChecked(PropertyNode* node, bool checked)
@@ -595,6 +614,11 @@ bool PropertyTreeModel::hasOwnSettings(const PropertyNode* node)
 
 void PropertyTreeModel::saveTree()
 {
+    saveTree(nullptr);
+}
+
+void PropertyTreeModel::saveTree(const UnitMachinery::Units* before)
+{
     if (report_ == 0 || !db_.isOpen())
         return;
     const std::vector<PropertyNode*> order = nodesInTreeOrder();
@@ -605,6 +629,7 @@ void PropertyTreeModel::saveTree()
     std::vector<PropertyNode*> keyed;  // nodes that get their first key here
     try {
         dao::Transaction tx(db_);
+        const UnitMachinery::Units units = before ? *before : UnitMachinery::Read(db_, report_);
         dao::Recordset rs = db_.openTable(QStringLiteral("T_TREE"));
         rs.setIndex(QString::fromLatin1(schema::kPrimaryIndex));
         ClsTTree rec;
@@ -674,6 +699,7 @@ void PropertyTreeModel::saveTree()
             rs.update();
         }
         rs.close();
+        UnitMachinery::Settle(db_, report_, units);
         TouchPropUpdate(db_, report_);
         tx.commit();
     } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
 
 #include <QString>
@@ -75,7 +76,8 @@ public:
     // Writes every report, group and property node back to T_TREE in one
     // transaction and stamps the report's update time; new nodes get their code
     // and key. On a failure nothing is written, new nodes keep no key, and the
-    // error reaches the caller.
+    // error reaches the caller. A unit whose valued machinery changed with the
+    // tree has its stored value settled in the same transaction (UnitMachinery).
     void saveTree();
 
     const std::vector<std::unique_ptr<PropertyNode>>& topNodes() const { return top_; }
@@ -111,6 +113,9 @@ public:
     // after a failed write the node is not kept.
     PropertyNode* insertNode(PropertyNode* parent, int at, const QString& image, const QString& text);
 
+    // Takes a node whose write-back was undone out of the tree, unwritten.
+    void dropNode(PropertyNode* node);
+
     PropertyRenamePlan planRename(const PropertyNode* node) const;
     // The text keeps its part up to the first "："; the tree is written back.
     void rename(PropertyNode* node, const QString& name);
@@ -123,7 +128,7 @@ public:
     // "削除できません。" for the report and navigation nodes, else "".
     static QString deleteRefusal(const PropertyNode* node);
     // Deletes the subtree children first: each node's property data, the node,
-    // and a write-back of the tree after each.
+    // and a write-back of the tree after each, one transaction per node.
     void deleteSubtree(PropertyNode* node);
 
     // Unchecking the report node is refused (false, it stays checked).
@@ -138,6 +143,9 @@ public:
     static PropertyNode* groupOf(const PropertyNode* node);
 
 private:
+    // `before`: the units as they were before the caller's own change of the
+    // database; nullptr to read them from the database first.
+    void saveTree(const UnitMachinery::Units* before);
     PropertyNode* addChild(PropertyNode* parent, int at, const QString& key, const QString& text,
                            const QString& image);
     void addGroupSteps(PropertyNode* group, std::int32_t format, bool head, bool tail);

@@ -505,6 +505,10 @@ void frmMenu::onNodeCheck(QTreeWidgetItem* item)
     const bool checked = ctl::TreeView::isChecked(item);
     if (checked == node->checked)
         return;
+    // An open screen stores what it loaded when it closes: before the tree
+    // changes what is valued, not over the values that change settles.
+    if (node->image != QLatin1String("ID_HYOKA") && node->image != QLatin1String("ID_NAVI"))
+        UnloadReportScreens();
     try {
         if (!model_.setChecked(node, checked))
             refuse(QStringLiteral("総括は変更できません。"));
@@ -608,6 +612,8 @@ void frmMenu::PasteProperties()
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty())
         return;
+    // As for a check box: open screens store before the paste settles values.
+    UnloadReportScreens();
     QString last;
     try {
         last = PropertyClipboard::paste(model_, selectedNode(), text);

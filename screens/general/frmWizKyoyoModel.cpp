@@ -5,6 +5,7 @@
 #include "document/ItemRegistry.h"
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -73,6 +74,8 @@ void Apply(dao::Database& db, std::int32_t report, const std::vector<std::int32_
            const QString& text)
 {
     dao::Transaction tx(db);
+    // The appraised values cleared here leave the typed values of their units.
+    const UnitMachinery::Units units = UnitMachinery::Read(db, report);
     for (std::int32_t node : nodes) {
         const std::vector<vb::Variant> keys = {vb::Variant(report), vb::Variant(node)};
         ClsTKyoyo kyoyo;
@@ -93,6 +96,7 @@ void Apply(dao::Database& db, std::int32_t report, const std::vector<std::int32_
         kyoyo.COLDATA(ClsTKyoyo::col("F_HYOKAGAKU"), zero);
         kyoyo.WriteLinkRow(db, keys);
     }
+    UnitMachinery::Settle(db, report, units);
     TouchPropUpdate(db, report);
     tx.commit();
 }

@@ -7,11 +7,16 @@
 #include "screens/general/frmWizShoyushaModel.h"
 
 #include "common/AppFolder.h"
+#include "document/OptionRows.h"
+#include "document/clsOption.h"
+#include "records/ClsTKyoyo.h"
+#include "records/ClsTMan.h"
 #include "records/ClsTKobetu.h"
 #include "records/ClsTShoyusha.h"
 #include "records/ClsTToti.h"
 
 #include <QFile>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +187,29 @@ TEST_F(KyoyoWizTest, OffersTheSharedUseItemsAndWritesTheFixedColumns)
     // A price of 0 is written too.
     frmWizKyoyoModel::Apply(hdb, report, {111}, 0, "x");
     EXPECT_EQ(kyoyo(111).value(0).section('|', 7, 8), "0|0");
+}
+
+// A unit of a machinery group whose value is typed holds its typed breakdown
+// price plus its items' stored values: the values the wizard clears leave it.
+TEST_F(KyoyoWizTest, AUnitsTypedValueGivesUpTheItemValuesItClears)
+{
+    for (const auto& [code, kind, parent, toti] : {std::tuple{120, 5, kWizGroup, 0}, std::tuple{121, 14, 120, -1}}) {
+        ClsTTree n = treeNode(code, std::int16_t(kind), parent, kWizGroup, 0);
+        n.COLDATA("F_TOTI_TYPE", vb::Variant(std::int16_t(toti)));
+        n.COLDATA("F_HYOKA_CHK", vb::Variant(std::int16_t(1)));
+        insertRecord(n);
+    }
+    addNodeRow<ClsTMan>(120, {{"F_HYOKAGAKU", vb::Variant(2800000.0)}});
+    addNodeRow<ClsTKyoyo>(121, {{"F_HYOKAGAKU", vb::Variant(300000.0)}});
+    clsOption o;
+    ReadOptionList(o, hdb, report, 120);
+    o.Settei(clsOption::Ref("評価額"), 0);
+    WriteOptionList(o, hdb, report, 120, true);
+
+    frmWizKyoyoModel::Apply(hdb, report, {121}, 250000, "x");
+    EXPECT_EQ(rows("SELECT F_HYOKAGAKU FROM T_MAN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = 120",
+                   {vb::Variant(report)}),
+              QStringList{"2500000"});
 }
 
 TEST_F(KyoyoWizTest, RemembersPriceAndAMultiLineTextInOneLineEach)

@@ -15,6 +15,16 @@
 #include "screens/value/KyoyoValueScreen.h"
 #include "shell/StartUp.h"
 #include "support/MainWindowTree.h"
+#include "platform/controls/TreeView.h"
+#include "support/MouseSend.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -134,4 +144,230 @@ TEST_F(KyoyoRoundTripTest, TypedBreakdownPricesSurviveSavesAndTheRecalculation)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Spread(kHyoka).CellValue(15, 3), 2500000);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+namespace {
+
+// Unit 101 with items of 200,000 and 300,000 below it and unit 102 without
+// any, every appraised value typed; 2,500,000 typed into 101's breakdown
+// price (stored 3,000,000), 102 stored at 1,000,000. Each operation on the
+// tree window, by the user's clicks, keeps the breakdown prices as typed and
+// stores each unit's value as its breakdown price plus its valued items,
+// through saves, recalculations and reopening the report.
+class KyoyoTreeOperationsTest : public KyoyoRoundTripTest {
+protected:
+    void buildUnits()
+    {
+        ReportBuilder b(hdb, QStringLiteral("機械器具"));
+        report = b.report;
+        group = b.group(QStringLiteral("Ａ"), 0);
+        unit = b.node(5, QStringLiteral("101"), group);
+        small = item(b, unit, 200000);
+        large = item(b, unit, 300000);
+        other = b.node(5, QStringLiteral("102"), group);
+        b.row<ClsTMan>(unit, {});
+        b.row<ClsTMan>(other, {{ClsTMan::col("F_HYOKAGAKU"), vb::Variant(1000000.0)}});
+        for (std::int32_t node : {unit, other})
+            option(node, QStringLiteral("評価額"), 0);
+        option(group, QStringLiteral("文章自動作成"), 0);
+    }
+    std::int32_t item(ReportBuilder& b, std::int32_t parent, double value)
+    {
+        const std::int32_t node = b.node(14, QStringLiteral("機"), parent);
+        b.row<ClsTKyoyo>(node, {{ClsTKyoyo::col("F_KISO_KAKAKU"), vb::Variant(value)},
+                                {ClsTKyoyo::col("F_HYOKAGAKU"), vb::Variant(value)}});
+        option(node, QStringLiteral("評価額"), 0);
+        return node;
+    }
+
+    ctl::TreeView* view() const { return window.tree->tree(); }
+    QTreeWidgetItem* itemOf(std::int32_t node) const
+    {
+        return view()->node(node == 0 ? QStringLiteral("STEP6$%1").arg(group) : QStringLiteral("$%1").arg(node));
+    }
+    // A click on the node's text (node 0: the group's value step).
+    void click(std::int32_t node)
+    {
+        QTreeWidgetItem* n = itemOf(node);
+        ASSERT_NE(n, nullptr) << node;
+        view()->scrollToItem(n);
+        const QRect r = view()->visualItemRect(n);
+        mouse::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        settle();
+    }
+    // A click on the node's check box.
+    void clickCheckBox(std::int32_t node)
+    {
+        QTreeWidgetItem* n = itemOf(node);
+        ASSERT_NE(n, nullptr) << node;
+        view()->scrollToItem(n);
+        QStyleOptionViewItem opt;
+        opt.initFrom(view()->viewport());
+        opt.rect = view()->visualItemRect(n);
+        opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay
+                       | QStyleOptionViewItem::HasDecoration;
+        opt.text = n->text(0);
+        opt.icon = n->icon(0);
+        opt.decorationSize = view()->iconSize().isValid() ? view()->iconSize() : QSize(16, 16);
+        const QRect box = view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view());
+        const bool was = n->checkState(0) == Qt::Checked;
+        mouse::click(view()->viewport(), box.center());
+        settle();
+        ASSERT_NE(itemOf(node)->checkState(0) == Qt::Checked, was) << "the check box took no click";
+    }
+    void clickButton(const char* name)
+    {
+        QPushButton* b = window.tree->button(QString::fromLatin1(name));
+        ASSERT_TRUE(b && b->isEnabled()) << name;
+        mouse::click(b);
+        settle();
+    }
+    // The right mouse button on the node, then the entry of the pop-up menu.
+    void menuEntry(std::int32_t node, const QString& entry)
+    {
+        click(node);
+        QTreeWidgetItem* n = itemOf(node);
+        const QPoint at = view()->visualItemRect(n).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view()->viewport(), &e);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no pop-up menu";
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == entry)
+                chosen = a;
+        ASSERT_TRUE(chosen && chosen->isEnabled()) << entry.toStdString();
+        mouse::click(menu, menu->actionGeometry(chosen).center());
+        settle();
+    }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Per unit of the valuation table, in its order: "breakdown price/stored 評価額".
+    std::string onScreen(KyoyoValueScreen& s)
+    {
+        QStringList out;
+        ClaSpread& t = s.Spread(kHyoka);
+        for (int r = 1; r <= t.MaxRows(); ++r) {
+            const auto node = std::int32_t(t.CellValue(1, r));
+            if (node != 0)
+                out << QString::number(std::int64_t(t.CellValue(15, r))) + QLatin1Char('/')
+                           + column("T_MAN", node, "F_HYOKAGAKU");
+        }
+        return out.join(QLatin1Char(' ')).toStdString();
+    }
+    // The stored values of every unit and the group's sums.
+    std::string storedUnits()
+    {
+        QStringList out;
+        dao::Recordset rs = hdb.openSnapshot(
+            QStringLiteral("SELECT F_BUKKEN_CODE, F_HYOKAGAKU FROM T_MAN WHERE F_LINK_CODE = ? ORDER BY F_BUKKEN_CODE"),
+            {vb::Variant(report)});
+        for (; !rs.eof(); rs.moveNext())
+            out << CnvStrVal(rs.value(0)) + QLatin1Char(':') + CnvStrVal(rs.value(1));
+        out << column("T_GROUP", group, "F_IKKATU_KAKAKU") << column("T_GROUP", group, "F_KYOYO_IKKATU_KAKAKU");
+        return out.join(QLatin1Char('/')).toStdString();
+    }
+    KyoyoValueScreen* openValueStep()
+    {
+        click(0);
+        return qobject_cast<KyoyoValueScreen*>(FindLoadedForm(QStringLiteral("frmH211")));
+    }
+
+    std::int32_t small = 0, large = 0, other = 0;
+};
+
+}  // namespace
+
+TEST_F(KyoyoTreeOperationsTest, EachTreeOperationKeepsTypedBreakdownPricesAndStoresTheirSums)
+{
+    using Op = std::function<void()>;
+    const struct {
+        const char* name;
+        Op act;
+        const char* expected;
+        int refusals = 0;
+    } cases[] = {
+        {"the 300,000 item's check box cleared", [this] { clickCheckBox(large); },
+         "2500000/2700000 1000000/1000000"},
+        {"its check box cleared while the value screen is open",
+         [this] {
+             ASSERT_NE(openValueStep(), nullptr);
+             clickCheckBox(large);
+         },
+         "2500000/2700000 1000000/1000000"},
+        {"its check box cleared and set again",
+         [this] {
+             clickCheckBox(large);
+             clickCheckBox(large);
+         },
+         "2500000/3000000 1000000/1000000"},
+        {"the item deleted",
+         [this] {
+             click(large);
+             boxes.answer(ui::MsgResult::Ok);
+             clickButton("cmdDel");
+         },
+         "2500000/2700000 1000000/1000000"},
+        {"the item copied to unit 102 and deleted below 101",
+         [this] {
+             menuEntry(large, QStringLiteral("コピー(&C)"));
+             menuEntry(other, QStringLiteral("貼り付け(&V)"));
+             click(large);
+             boxes.answer(ui::MsgResult::Ok);
+             clickButton("cmdDel");
+         },
+         "2500000/2700000 1000000/1300000"},
+        {"the item moved up", [this] {
+             click(large);
+             clickButton("cmdMove_0");
+         },
+         "2500000/3000000 1000000/1000000"},
+        {"unit 101 copied onto the group",
+         [this] {
+             menuEntry(unit, QStringLiteral("コピー(&C)"));
+             menuEntry(group, QStringLiteral("貼り付け(&V)"));
+         },
+         // Its items are refused on the group: the copy holds none of them.
+         "2500000/3000000 1000000/1000000 2500000/2500000", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        buildUnits();
+        window.open(reportFolder, report, QSize(1400, 950));
+        ASSERT_NE(window.tree, nullptr);
+        KyoyoValueScreen* s = openValueStep();
+        ASSERT_NE(s, nullptr);
+        mouse::click(s->JumpButton(1));
+        typeCell(*s, kHyoka, 15, 1, QStringLiteral("2500000"));
+        click(group);
+        ASSERT_EQ(column("T_MAN", unit, "F_HYOKAGAKU"), QStringLiteral("3000000"));
+
+        c.act();
+        s = openValueStep();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(onScreen(*s), c.expected);
+        click(group);
+        const std::string stored = storedUnits();
+        for (int round = 1; round <= 2; ++round) {
+            s = openValueStep();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(onScreen(*s), c.expected) << round;
+            click(group);
+            EXPECT_EQ(storedUnits(), stored) << "saved, round " << round;
+            boxes.answer(ui::MsgResult::Ok);
+            clickButton("cmdReCalc");
+            EXPECT_EQ(storedUnits(), stored) << "recalculated, round " << round;
+            window.close();
+            window.open(reportFolder, report, QSize(1400, 950));
+            EXPECT_EQ(storedUnits(), stored) << "reopened, round " << round;
+        }
+        window.close();
+        EXPECT_EQ(boxes.count() - boxes.texts().filter(QStringLiteral("よろしいですか")).size(), c.refusals)
+            << boxes.texts().join("/").toStdString();
+        boxes.clear();
+    }
 }

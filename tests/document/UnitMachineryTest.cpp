@@ -1,0 +1,51 @@
+// A unit's typed value follows the valued machinery below it only where the
+// value screens read its breakdown price back from it: a typed "評価額" in a
+// group of a format with machinery pages.
+#include "PropertyTreeFixture.h"
+
+#include "common/Rounding.h"
+#include "document/OptionRows.h"
+#include "document/UnitMachinery.h"
+#include "document/clsOption.h"
+
+using TreeUnitMachinery = PropertyTreeTest;
+
+TEST_F(TreeUnitMachinery, AnItemLeavingAUnitLeavesOnlyATypedValueOfAMachineryGroup)
+{
+    constexpr std::int32_t K = 300;
+    node(K, QStringLiteral("機"), 14, 18, M, G1, -1);
+    addRow<ClsTKyoyo>(K, {{ClsTKyoyo::col("F_HYOKAGAKU"), 40.0}});
+    const struct {
+        std::int16_t format;
+        std::int32_t hyokagaku;  // the unit's option "評価額"
+        const char* expected;    // the unit's value, then the building's
+    } cases[] = {
+        {0, 0, "460/1000"}, {12, 0, "460/1000"}, {1, 0, "460/1000"},
+        {0, 1, "500/1000"}, {2, 0, "500/1000"},  {11, 0, "500/1000"},
+    };
+    const auto value = [this](const char* table, std::int32_t code) {
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_HYOKAGAKU FROM %1 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(QLatin1String(table)),
+            {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? QStringLiteral("<none>") : CnvStrVal(rs.value(0));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << ", 評価額 " << c.hyokagaku);
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
+                   {vb::Variant(c.format), vb::Variant(G1)});
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_HYOKA_CHK = 1 WHERE F_CODE IN (?, ?)"),
+                   {vb::Variant(K), vb::Variant(KB)});
+        db.execute(QStringLiteral("UPDATE T_MAN SET F_HYOKAGAKU = 500 WHERE F_LINK_CODE = ?"), {vb::Variant(report)});
+        clsOption o;
+        ReadOptionList(o, db, report, M);
+        o.Settei(clsOption::Ref("評価額"), c.hyokagaku);
+        WriteOptionList(o, db, report, M, true);
+
+        // Both items leave the valuation: the building keeps its own sums.
+        const UnitMachinery::Units before = UnitMachinery::Read(db, report);
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_HYOKA_CHK = 0 WHERE F_CODE IN (?, ?)"),
+                   {vb::Variant(K), vb::Variant(KB)});
+        UnitMachinery::Settle(db, report, before);
+        EXPECT_EQ(value("T_MAN", M) + "/" + value("T_TATE", B), QString::fromLatin1(c.expected));
+    }
+}
