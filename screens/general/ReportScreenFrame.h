@@ -64,7 +64,7 @@ public:
         bool saveNeedsNode = false;   // Save_Data only with both codes
         bool stamp = true;            // TouchPropUpdate after saving
         bool repTextItem = true;      // "置換文字列(&R)..." in the edit menu
-        int progressMax = 3;          // the load's progress range
+        int progressMax = 3;          // the load's progress range; 0: the screen shows no progress
         int toolbarSet = 1;
         QString dbKind = QStringLiteral("H");  // the database ShowForm opens in the folder
         bool propertyWindow = true;   // fields shown in the property window (modal sub-screens: none)
@@ -323,6 +323,8 @@ private:
     void openDatabases();
     void closeDatabases();
     void resetStatus();
+    // Advances the main window's bar, on screens that show progress.
+    void stepProgress();
     void limitRowTexts();
 
     QString formName_;

@@ -26,6 +26,7 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
 {
     setWindowTitle(caption);
     SetActivationSetsAddress(true);
+    switches().progressMax = 0;
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid_, 1);

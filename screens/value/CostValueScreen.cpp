@@ -80,7 +80,6 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().progressMax = 6;
     buildPages();
     resize(1200, 800);
 }
@@ -92,7 +91,6 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().progressMax = 6;
     resize(1200, 800);
 }
 
