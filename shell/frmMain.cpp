@@ -343,10 +343,25 @@ void frmMain::AddChild(QWidget* window)
     // focus (a dialog's button) leaves the field its focus.
     sub->setFocusPolicy(Qt::NoFocus);
     connect(window, &QObject::destroyed, sub, [sub] { sub->close(); });
+    window->installEventFilter(this);
     // The standard-lot master screen hides the home screen: closed by its
     // close box, as by 戻る, it gives the home screen back.
     if (FormClassName(window).compare(QStringLiteral("frmMstH01"), Qt::CaseInsensitive) == 0)
         connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { homeWhenAlone(); }); });
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // A closed screen stays a child of its frame until it is deleted; a
+    // control of it left with the focus would have the frame hand the focus
+    // on from a half-destroyed screen. It gives the focus up while whole.
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && window->isAncestorOf(focus) && qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            focus->clearFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::homeWhenAlone()

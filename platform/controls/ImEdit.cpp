@@ -289,6 +289,7 @@ void ImEdit::buildEditor(bool multi)
     made->setGeometry(contentsRect());
     made->setInputMethodHints(editorHints_);
     applyEditorLook();
+    applySelectionLook();
     guard_ = true;
     if (line_)
         line_->setText(held);
@@ -318,6 +319,28 @@ void ImEdit::buildEditor(bool multi)
             delete old;
         }
     }
+}
+
+void ImEdit::applySelectionLook()
+{
+    // The selection is kept without the focus (the screens read and replace
+    // it), but drawn only while the box has the focus, as a desktop's text
+    // boxes draw theirs: without it the highlight is clear and the selected
+    // text keeps the box's colour.
+    if (!hasEditor())
+        return;
+    QWidget* e = editor();
+    if (selectionShown_) {
+        if (e->testAttribute(Qt::WA_SetPalette))
+            e->setPalette(QPalette());
+        return;
+    }
+    QPalette hidden;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        hidden.setBrush(g, QPalette::Highlight, Qt::transparent);
+        hidden.setColor(g, QPalette::HighlightedText, palette().color(g, QPalette::Text));
+    }
+    e->setPalette(hidden);
 }
 
 void ImEdit::applyEditorLook()
@@ -457,6 +480,7 @@ void ImEdit::setForeColor(const QColor& color)
     pal.setColor(QPalette::Active, QPalette::Text, color);
     pal.setColor(QPalette::Inactive, QPalette::Text, color);
     setPalette(pal);
+    applySelectionLook();
 }
 
 QColor ImEdit::backColor() const
@@ -757,6 +781,8 @@ void ImEdit::resizeEvent(QResizeEvent* e)
 
 void ImEdit::focusInEvent(QFocusEvent* e)
 {
+    selectionShown_ = true;
+    applySelectionLook();
     QFocusEvent in(QEvent::FocusIn, e->reason());
     QCoreApplication::sendEvent(editor(), &in);
     if (!isControlFocusChange(*e))
@@ -770,6 +796,11 @@ void ImEdit::focusOutEvent(QFocusEvent* e)
 {
     QFocusEvent out(QEvent::FocusOut, e->reason());
     QCoreApplication::sendEvent(editor(), &out);
+    // The box's own menu shows what it acts on.
+    if (e->reason() != Qt::PopupFocusReason) {
+        selectionShown_ = false;
+        applySelectionLook();
+    }
     if (isControlFocusChange(*e))
         emit lostFocus();
 }

@@ -148,6 +148,7 @@ private:
     void ensureEditor() const;
     bool hasEditor() const { return line_ || plain_; }
     void applyEditorLook();
+    void applySelectionLook();
     void applyInputMethod();
     void insertTyped(const QString& text);
     int caretPos() const;
@@ -171,6 +172,7 @@ private:
     bool showContextMenu_ = true;
     bool readOnly_ = false;
     bool imeAllowed_ = true;
+    bool selectionShown_ = false;
 };
 
 }  // namespace ctl

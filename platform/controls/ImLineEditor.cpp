@@ -19,8 +19,17 @@ ImLineEditor::ImLineEditor(ImEdit* owner) : QLineEdit(owner), owner_(owner)
         if (owner_->hasFocus() && !hasSelectedText()) {
             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
             QLineEdit::focusInEvent(&in);
+        } else if (!owner_->hasFocus() && hasSelectedText()) {
+            hideCaret();
         }
     });
+}
+
+void ImLineEditor::hideCaret()
+{
+    // The reason a line edit keeps its selection for.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&out);
 }
 
 bool ImLineEditor::event(QEvent* e)
@@ -57,6 +66,7 @@ void ImLineEditor::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     if (start >= 0 && !hasSelectedText())
         setSelection(start == caret ? start + length : start, start == caret ? -length : length);
+    hideCaret();
 }
 
 void ImLineEditor::mousePressEvent(QMouseEvent* e)

@@ -26,6 +26,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // A line edit turns its caret on with a selection, focus or not.
+    void hideCaret();
+
     ImEdit* owner_;
 };
 

@@ -581,7 +581,14 @@ void ReportScreenFrame::closeDatabases()
 void ReportScreenFrame::resetStatus()
 {
     PutStatusBar(QString());
-    InitializeProgressBar(0, 3, 0);
+    if (switches_.progressMax > 0)
+        InitializeProgressBar(0, 3, 0);
+}
+
+void ReportScreenFrame::stepProgress()
+{
+    if (switches_.progressMax > 0)
+        UpdateProgressBar();
 }
 
 void ReportScreenFrame::Load_Data(std::int32_t lngCode)
@@ -594,7 +601,8 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
     lblKey_->clear();
     try {
         if (report_ != 0) {
-            InitializeProgressBar(0, switches_.progressMax, 0);
+            if (switches_.progressMax > 0)
+                InitializeProgressBar(0, switches_.progressMax, 0);
             BeforeClear();
             InitFormControls(this, switches_.initMode);
             if (!hdb_ || !hdb_->isOpen())
@@ -623,7 +631,8 @@ void ReportScreenFrame::Save_Data()
     }
     FrameWaitCursor wait;
     PutStatusBar(QStringLiteral("保存しています..."));
-    InitializeProgressBar(0, 3, 0);
+    if (switches_.progressMax > 0)
+        InitializeProgressBar(0, 3, 0);
     try {
         dao::Transaction tx(*hdb_);
         SaveRecords(*hdb_);
@@ -638,7 +647,7 @@ void ReportScreenFrame::Save_Data()
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)
 {
-    UpdateProgressBar();
+    stepProgress();
     if (!row_)
         return;
     row_->Load(db, report_, node_);
@@ -647,7 +656,7 @@ void ReportScreenFrame::LoadRecords(dao::Database& db)
 
 void ReportScreenFrame::SaveRecords(dao::Database& db)
 {
-    UpdateProgressBar();
+    stepProgress();
     if (!row_)
         return;
     FieldsToRow();

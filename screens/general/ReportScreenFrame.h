@@ -72,7 +72,7 @@ public:
         bool saveNeedsNode = false;   // Save_Data only with both codes
         bool stamp = true;            // TouchPropUpdate after saving
         bool repTextItem = true;      // "置換文字列(&R)..." in the edit menu
-        int progressMax = 3;          // the load's progress range
+        int progressMax = 3;          // the load's progress range; 0: the screen shows no progress
         int toolbarSet = 1;
         // Enter on the last field of the Enter order goes round to the first
         // (the income and the land-and-building value screens); otherwise it stays.
@@ -340,6 +340,8 @@ private:
     void openDatabases();
     void closeDatabases();
     void resetStatus();
+    // Advances the main window's bar, on screens that show progress.
+    void stepProgress();
     void limitRowTexts();
 
     QString formName_;

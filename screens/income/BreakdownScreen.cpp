@@ -29,6 +29,7 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     SetActivationSetsAddress(true);
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
+    switches().progressMax = 0;
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid_, 1);

@@ -80,7 +80,6 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().progressMax = 6;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
@@ -95,7 +94,6 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().progressMax = 6;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
