@@ -120,6 +120,11 @@ bool OpenDB(dao::Database& db, const QString& path, bool exclusive)
     return true;
 }
 
+void ShowMissingDBMsg(const QString& path)
+{
+    ShowErrMsg(dao::ErrFileNotFound, dao::jetDescription(dao::ErrFileNotFound).arg(path));
+}
+
 QString CompactWorkFile(const QString& path)
 {
     const QString base = RemoveExtension(path);

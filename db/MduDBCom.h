@@ -32,6 +32,10 @@ void WriteVersion(dao::Database& db);
 // a failure of that reaches the caller as an error, with the file untouched.
 // Any other failure shows the shared error box and gives false.
 bool OpenDB(dao::Database& db, const QString& path, bool exclusive);
+// The box OpenDB shows for a database file that is not there, naming the path:
+// what a window that makes nothing where its report has gone says instead of
+// opening.
+void ShowMissingDBMsg(const QString& path);
 
 // Compacts the file in place through the work file <path without extension>.000
 // (.001, ... .999, .1000 when taken): the original is replaced only by a

@@ -32,6 +32,23 @@ double lineHeightAt(clsPrintRpt& run, double size)
     return run.MeasureText(QStringLiteral("あ")).height() * 25.4 / 1440.0;
 }
 
+// The height of a row of n lines: n lines of "あ", rounded up; a long row is
+// 10 mm lower, but never so low that it cuts into its lines, which are drawn
+// 4.7 mm apart (with a line shorter than that it would).
+double linesHeight(std::int32_t n, double lineHeight)
+{
+    double h = roundUpMm(double(n) * lineHeight);
+    if (n > 50)
+        h = std::max(h - 10, std::ceil(1 + kCellPitch * double(n - 1) + lineHeight));
+    return h;
+}
+
+// Lines [from, to) of a split text, CR LF between them.
+QString linesOf(const QStringList& lines, qsizetype from, qsizetype to)
+{
+    return lines.mid(from, std::max<qsizetype>(0, to - from)).join(kCrLfGaikyo);
+}
+
 QString joinPiece(const QString& piece, const QString& line)
 {
     return piece.isEmpty() ? line : piece + kCrLfGaikyo + line;
@@ -52,12 +69,7 @@ void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, 
         ++n;
 
     const double lineHeight = lineHeightAt(run, 12);
-    double h = roundUpMm(double(n) * lineHeight);
-    if (n > 50) {
-        // The 10 mm taken off a long row never cut into its lines, which are
-        // drawn 4.7 mm apart: with a line shorter than that it would.
-        h = std::max(h - 10, std::ceil(1 + kCellPitch * double(n - 1) + lineHeight));
-    }
+    double h = linesHeight(n, lineHeight);
     double e = 0;
     const QString noteLines = clsPrintRpt::WrapText(note, 70, true);
     if (!note.isEmpty()) {
@@ -99,6 +111,27 @@ void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, 
     const double full = h + e;
     if (run.CurY + full > run.BottomY)
         run.AddRptPage(12);
+    if (e > 0 && run.CurY + full > run.BottomY) {
+        // Not even a page of its own holds the lines with the note under them
+        // (the end of a split row): the lines that fit go here, the
+        // rest follow with the note.
+        const QStringList lines = body.split(kCrLfGaikyo);
+        const QStringList lines2 = two ? body2.split(kCrLfGaikyo) : QStringList();
+        const qsizetype count = std::max(lines.size(), lines2.size());
+        const std::int32_t captionLines = SplitByWidth(caption, 58);
+        const auto fits = [&](qsizetype m) {
+            const double mh = linesHeight(std::max(std::int32_t(m), captionLines), lineHeight);
+            return run.CurY + (frameToText ? mh : std::max(minHeight, mh)) <= run.BottomY;
+        };
+        qsizetype head = 0;
+        while (head + 1 < count && fits(head + 1))
+            ++head;
+        if (head > 0) {
+            PrintGaikyoRow(run, minHeight, caption, linesOf(lines, 0, head), linesOf(lines2, 0, head));
+            PrintGaikyoRow(run, minHeight, caption, linesOf(lines, head, count), linesOf(lines2, head, count), note);
+            return;
+        }
+    }
     const double y = run.CurY;
     run.SetPen(1, 1, 0);
     run.DrawBox(kGaikyoLeft, y, kGaikyoRight - kGaikyoLeft, full);

@@ -9,7 +9,7 @@ class clsPrintRpt;
 // cell and the second text in a wide one), the note in 10 pt under the text.
 // The row is as tall as its lines, at least `minHeight` mm unless the heading's
 // F_GAIKYO_WAKU is 1; a row too long for a page is printed in pieces, each
-// with the caption. An empty text (and note) is slashed when F_SLASH_FLG is on.
+// with the caption, the note under the last, which leaves it room. An empty text (and note) is slashed when F_SLASH_FLG is on.
 void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, const QString& text,
                     const QString& text2 = QString(), const QString& note = QString());
 

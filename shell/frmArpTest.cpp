@@ -1,6 +1,7 @@
 #include "shell/frmArpTest.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/FileOps.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
@@ -51,7 +52,14 @@ bool frmArpTest::OpenReport(const QString& strFolder, std::int32_t lngCode)
     folder_ = strFolder;
     code_ = lngCode;
     try {
-        return OpenProjectDB(db_, folder_, QStringLiteral("H"), false);
+        // Nothing is made where the report has gone: the output would be an
+        // empty database's, reported as done. The window says so and stays shut.
+        if (OpenProjectDB(db_, folder_, QStringLiteral("H"), false))
+            return true;
+        const QString path = AddBackSlash(folder_) + QStringLiteral("QsHyoka.mdb");
+        if (!FileExists(path))
+            ShowMissingDBMsg(path);
+        return false;
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
         return false;

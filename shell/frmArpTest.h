@@ -17,7 +17,8 @@ public:
     ~frmArpTest() override;
 
     // Opens the folder's report database (never creating it) and shows the
-    // window modally; a database that does not open shows nothing.
+    // window modally; a database that does not open opens no window, with the
+    // box of the open naming a folder's or a database's absence.
     Q_INVOKABLE void ShowForm(const QString& strFolder, int lngCode);
     // ShowForm before the modal loop; false when the database does not open.
     bool OpenReport(const QString& strFolder, std::int32_t lngCode);

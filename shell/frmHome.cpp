@@ -205,14 +205,22 @@ void frmHome::buildUi()
         fields_.insert(QString::fromLatin1(name), e);
         return e;
     };
-    auto field = [&](const char* name, QWidget* owner, int width = 0) {
-        return makeField(new ctl::ImText(owner), name, width);
+    // A field's hint is its tool tip, as on the screens.
+    auto field = [&](const char* name, QWidget* owner, int width = 0, const char* hint = nullptr) {
+        ctl::ImEdit* e = makeField(new ctl::ImText(owner), name, width);
+        if (hint)
+            e->setToolTip(QString::fromUtf8(hint));
+        return e;
     };
-    auto number = [&](const char* name, QWidget* owner, int width) {
+    auto number = [&](const char* name, QWidget* owner, int width, const char* hint) {
         auto* n = new ctl::ImNumber(owner);
         n->setFormat(QStringLiteral("0"));
+        n->setToolTip(QString::fromUtf8(hint));
         return makeField(n, name, width);
     };
+    const char* const eraHint = "【和暦】　リストから選択もしくは文字入力";
+    const char* const eraCodeHint = "【年号コード】　リストから選択もしくはコード入力";
+    const char* const eraYearHint = "【和暦年号】　和暦で数値入力";
     sl->addWidget(homeLabel("探す場所：", search), r, 0);
     txtSearchPlace_ = new QLineEdit(search);
     txtSearchPlace_->setObjectName(QStringLiteral("location"));
@@ -232,25 +240,25 @@ void frmHome::buildUi()
     sl->addLayout(opts, r++, 0, 1, 2);
 
     auto* caseRow = new QHBoxLayout;
-    caseRow->addWidget(number("caseEraCode", search, 36));
-    caseRow->addWidget(field("caseEra", search, 48));
-    caseRow->addWidget(number("caseYear", search, 36));
+    caseRow->addWidget(number("caseEraCode", search, 36, eraCodeHint));
+    caseRow->addWidget(field("caseEra", search, 48, eraHint));
+    caseRow->addWidget(number("caseYear", search, 36, eraYearHint));
     caseRow->addWidget(homeLabel("年", search));
-    caseRow->addWidget(field("caseSymbol", search, 48));
+    caseRow->addWidget(field("caseSymbol", search, 48, "【事件記号】　リスト選択もしくは文字入力"));
     caseRow->addWidget(homeLabel("第", search));
-    caseRow->addWidget(field("caseNo", search, 64));
+    caseRow->addWidget(field("caseNo", search, 64, "【事件番号】　数値入力"));
     caseRow->addWidget(homeLabel("号", search));
     caseRow->addStretch();
     sl->addWidget(homeLabel("事件番号：", search), r, 0);
     sl->addLayout(caseRow, r++, 1);
     auto* evalRow = new QHBoxLayout;
-    evalRow->addWidget(number("evalEraCode", search, 36));
-    evalRow->addWidget(field("evalEra", search, 48));
-    evalRow->addWidget(number("evalYear", search, 36));
+    evalRow->addWidget(number("evalEraCode", search, 36, eraCodeHint));
+    evalRow->addWidget(field("evalEra", search, 48, eraHint));
+    evalRow->addWidget(number("evalYear", search, 36, eraYearHint));
     evalRow->addWidget(homeLabel("年", search));
-    evalRow->addWidget(number("evalMonth", search, 36));
+    evalRow->addWidget(number("evalMonth", search, 36, "【月】　月を数値入力"));
     evalRow->addWidget(homeLabel("月", search));
-    evalRow->addWidget(number("evalDay", search, 36));
+    evalRow->addWidget(number("evalDay", search, 36, "【日】　日を数値入力"));
     evalRow->addWidget(homeLabel("日", search));
     evalRow->addStretch();
     sl->addWidget(homeLabel("評価日：", search), r, 0);
@@ -259,13 +267,21 @@ void frmHome::buildUi()
     const struct {
         const char* caption;
         const char* field;
-    } textRows[] = {{"【土地】", nullptr},       {"所在：", "landPlace"},   {"敷地利用権の種類：", "siteRight"},
-                    {"地目：", "landCategory"}, {"【建物】", nullptr},     {"所在：", "buildingPlace"},
-                    {"用途：", "use"},          {"所有者：", "owner"}};
+        const char* hint;
+    } textRows[] = {
+        {"【土地】", nullptr, nullptr},
+        {"所在：", "landPlace", nullptr},
+        {"敷地利用権の種類：", "siteRight", "【敷地権】　リスト選択もしくは内容を文字入力もしくはリストから選択"},
+        {"地目：", "landCategory", "【地目】　内容を文字入力もしくはリストから選択"},
+        {"【建物】", nullptr, nullptr},
+        {"所在：", "buildingPlace", nullptr},
+        {"用途：", "use", "【用途】　内容を文字入力もしくはリストから選択"},
+        {"所有者：", "owner", nullptr},
+    };
     for (const auto& t : textRows) {
         sl->addWidget(homeLabel(t.caption, search), r, 0);
         if (t.field)
-            sl->addWidget(field(t.field, search), r, 1);
+            sl->addWidget(field(t.field, search, 0, t.hint), r, 1);
         ++r;
     }
     auto* kinds = new QGroupBox(QStringLiteral("印ONの物件を含む評価書を検出"), search);

@@ -5,8 +5,10 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"
+#include "common/widgets/ResourcePictures.h"
 #include "common/widgets/TreeHelpers.h"
 #include "document/DocumentSession.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/TreeView.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
@@ -56,9 +58,8 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("ﾒﾆｭｰｳｲﾝﾄﾞｳ"));
 
     // Task pane.
-    auto* pane = new QFrame;
+    auto* pane = new ctl::PictureBox;
     pane->setObjectName(QStringLiteral("sspMenu"));
-    pane->setFrameShape(QFrame::StyledPanel);
     auto* paneLayout = new QVBoxLayout(pane);
     paneLayout->setContentsMargins(4, 4, 4, 4);
     paneLayout->setSpacing(1);
@@ -144,13 +145,27 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
     connect(mnuEdit_->addAction(QStringLiteral("ｸﾞﾙｰﾌﾟ作成ｳｨｻﾞｰﾄﾞ")), &QAction::triggered, this, &frmMenu::GroupWiz);
     connect(mnuEdit_->addAction(QStringLiteral("物件追加(&A)")), &QAction::triggered, this, &frmMenu::addBukken);
 
+    // Tree pane.
+    auto* treePane = new ctl::PictureBox;
+    treePane->setObjectName(QStringLiteral("picMenu"));
+    treePane->setBorderStyle(0);
+    auto* treeLayout = new QVBoxLayout(treePane);
+    treeLayout->setContentsMargins(6, 6, 6, 6);
+    treeLayout->addWidget(tvwMenu_, 1);
+    treeLayout->addLayout(grid);
+    treeLayout->addWidget(note1);
+    treeLayout->addWidget(note2);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(pane);
-    layout->addWidget(tvwMenu_, 1);
-    layout->addLayout(grid);
-    layout->addWidget(note1);
-    layout->addWidget(note2);
+    layout->addWidget(treePane, 1);
+    // Both panes stand on the program's band picture, drawn anew at each size.
+    for (ctl::PictureBox* p : {pane, treePane}) {
+        panes_.push_back(p);
+        p->installEventFilter(this);
+    }
 
     DocumentSession& session = DocumentSession::instance();
     connect(&session, &DocumentSession::nextStepRequested, this, &frmMenu::NextStep);
@@ -159,6 +174,17 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
 }
 
 frmMenu::~frmMenu() = default;
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Resize) {
+        for (ctl::PictureBox* p : panes_) {
+            if (p == watched)
+                SetResourcePictureWhenShown(p, QStringLiteral("BMP_GRABAR"));
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
 
 QPushButton* frmMenu::addButton(const QString& name, const QString& caption)
 {

@@ -3,6 +3,7 @@
 #include "shell/PropertyTreeModel.h"
 
 #include <QHash>
+#include <QVector>
 #include <QWidget>
 
 class QLabel;
@@ -10,6 +11,7 @@ class QMenu;
 class QPushButton;
 class QTreeWidgetItem;
 namespace ctl {
+class PictureBox;
 class TreeView;
 }
 
@@ -77,6 +79,9 @@ public:
     QMenu* popupMenu() const { return mnuBukken_; }
     QMenu* editMenu() const { return mnuEdit_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void rebuildView();
     void openNode(PropertyNode* node);
@@ -99,4 +104,5 @@ private:
     QMenu* mnuBukken_ = nullptr;
     QMenu* mnuEdit_ = nullptr;
     bool rebuilding_ = false;
+    QVector<ctl::PictureBox*> panes_;  // the task pane and the tree pane
 };

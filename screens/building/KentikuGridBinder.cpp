@@ -143,3 +143,8 @@ void KentikuGridBinder::Read(KentikuGrid& model, int col, int row) const
         model.setData(col, row, spread_.CellText(gc, row).remove(QLatin1Char(',')));
     }
 }
+
+QString KentikuGridBinder::TextOnlyNote()
+{
+    return QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可");
+}

@@ -26,6 +26,9 @@ public:
     // The model column of a grid column: the same on the building grids; the
     // shared-use grid has no 約 columns and numbers its 18 columns on.
     static int ModelColumn(const KentikuGrid& model, int gridCol);
+    // The note every screen shows by its construction grid: a table of
+    // 4-追記文章のみ rows alone leaves only その他 as the method.
+    static QString TextOnlyNote();
 
 private:
     ClaSpread& spread_;

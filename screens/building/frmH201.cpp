@@ -13,6 +13,7 @@
 #include "platform/dao/Database.h"
 #include "records/ClsTGroup.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/KentikuGridBinder.h"
 #include "screens/building/LeaseCall.h"
 #include "screens/building/CanvasButton.h"
 #include "screens/general/QuickInputCall.h"
@@ -132,7 +133,7 @@ void frmH201::buildPage()
     connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(0); });
     connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(1); });
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
-    g->addWidget(PackedRow({PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可")),
+    g->addWidget(PackedRow({PageLabel(KentikuGridBinder::TextOnlyNote()),
                           insert, remove}),
                  r++, 1, 1, 2);
     grid_ = new SpreadGrid(Container()->canvas());

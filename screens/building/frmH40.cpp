@@ -20,6 +20,7 @@
 #include "platform/dao/Database.h"
 #include "records/ClsTTate.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/KentikuGridBinder.h"
 #include "screens/building/LeaseCall.h"
 #include "screens/general/QuickInputCall.h"
 #include "screens/general/PageLine.h"
@@ -134,7 +135,7 @@ void frmH40::buildPage1()
     auto* lease = button(cmdH71, 0, QStringLiteral("賃貸借の内訳入力..."), QStringLiteral("賃貸借の内訳を入力します。"));
     connect(lease, &QPushButton::clicked, this, [this] { cmdH71_Click(0); });
     g->addWidget(PageLabel(QStringLiteral("建築時期：")), r, 0);
-    g->addWidget(PackedRow({insert, remove, lease}), r, 1, 1, 2);
+    g->addWidget(PackedRow({insert, remove, lease, PageLabel(KentikuGridBinder::TextOnlyNote())}), r, 1, 1, 2);
     ++r;
     SpreadGrid* grid = newGrid(3, 1000, 170);
     JoinEnterOrder(grid);

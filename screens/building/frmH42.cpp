@@ -13,6 +13,7 @@
 #include "platform/dao/Database.h"
 #include "records/ClsTKyoyo.h"
 #include "screens/building/BuildingFieldBinder.h"
+#include "screens/building/KentikuGridBinder.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/PageLine.h"
 
@@ -135,7 +136,7 @@ void frmH42::buildPage1()
     JoinEnterOrder(grid_);
     g->addWidget(grid_, r, 0, 1, 3);
     ++r;
-    lblTextOnly_ = PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可"));
+    lblTextOnly_ = PageLabel(KentikuGridBinder::TextOnlyNote());
     g->addWidget(lblTextOnly_, r, 0, 1, 3);
     ++r;
 

@@ -11,6 +11,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/dao/Database.h"
 #include "records/ClsTTate.h"
+#include "screens/building/KentikuGridBinder.h"
 #include "screens/general/PageLine.h"
 
 #include <QGridLayout>
@@ -104,7 +105,7 @@ void frmH50::buildPage1()
     connect(insert, &QPushButton::clicked, this, [this] { cmdRow_Click(0); });
     connect(remove, &QPushButton::clicked, this, [this] { cmdRow_Click(1); });
     g->addWidget(PackedRow({insert, remove,
-                         PageLabel(QStringLiteral("すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可"))}),
+                         PageLabel(KentikuGridBinder::TextOnlyNote())}),
                  r++, 1, 1, 2);
     grid_ = new SpreadGrid(Container()->canvas());
     grid_->setObjectName(QStringLiteral("vaSpread1"));

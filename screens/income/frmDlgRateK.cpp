@@ -7,13 +7,13 @@
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
+#include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/JetError.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/DialogBand.h"
@@ -180,8 +180,7 @@ bool frmDlgRateK::Open(const QString& folder, std::int32_t report, std::int32_t 
     CloseReportDatabases(nullptr, hdb_.get(), nullptr);
     hdb_ = std::make_unique<dao::Database>();
     if (!OpenProjectDB(*hdb_, folder, QStringLiteral("H"), false)) {
-        ShowErrMsg(dao::ErrFileNotFound, dao::jetDescription(dao::ErrFileNotFound)
-                                             .arg(AddBackSlash(folder) + QStringLiteral("QsHyoka.mdb")));
+        ShowMissingDBMsg(AddBackSlash(folder) + QStringLiteral("QsHyoka.mdb"));
         return false;
     }
     title_->setText(frmDlgRateKModel::Title(kind));

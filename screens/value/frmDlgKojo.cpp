@@ -8,6 +8,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
+#include "db/MduDBCom.h"
 #include "document/MstLookup.h"
 #include "document/OptionRows.h"
 #include "document/clsOption.h"
@@ -16,7 +17,6 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/JetError.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/DialogButtons.h"
@@ -242,7 +242,7 @@ bool frmDlgKojo::OpenDatabases(const QString& folder)
         return true;
     const QString missing = !hdb_->isOpen() ? AddBackSlash(folder) + QStringLiteral("QsHyoka.mdb")
                                             : AddBackSlash(MstFolder()) + QStringLiteral("QsMST.mdb");
-    ShowErrMsg(dao::ErrFileNotFound, dao::jetDescription(dao::ErrFileNotFound).arg(missing));
+    ShowMissingDBMsg(missing);
     return false;
 }
 

@@ -224,3 +224,39 @@ TEST_F(ItiKankyoTest, ALongItemIsSplitOverPagesWithItsCaptionRepeated)
         }
     EXPECT_EQ(notes, 1);
 }
+
+// A supply text long enough to be split over three or more pages, with its
+// note: whatever the length, the end of the row counts the note, so no frame
+// line and no text passes the page's lower limit (282 mm, the page number
+// below it); every line and the note are printed once.
+TEST_F(ItiKankyoTest, ASplitSupplyRowKeepsItsNoteAboveThePagesLowerLimit)
+{
+    for (int count = 100; count <= 140; ++count) {
+        SCOPED_TRACE(count);
+        setGroupText(l.takuchi, "F_KYOKYU_SHORI_BUN", print_fixtures::numberedLines(QStringLiteral("施設"), count));
+        const auto doc = print(l.takuchi);
+        double lowest = 0;
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const ReportItem& item : doc->page(p).items())
+                if (item.kind == ReportItem::Kind::Line)
+                    lowest = std::max(lowest, mmOf(std::max(item.y, item.y + item.h)));
+        EXPECT_LE(lowest, 282.0);
+        int notes = 0, lines = 0, notePage = -1, lastLinePage = -2;
+        for (const PlacedText& t : placedTexts(*doc)) {
+            EXPECT_LE(t.y + mmOf(t.item->h), 282.0) << t.text.toStdString();
+            if (t.text.startsWith(QStringLiteral("※供給処理施設"))) {
+                notePage = t.page;
+                ++notes;
+            }
+            if (t.text.startsWith(QStringLiteral("施設")))
+                ++lines;
+            if (t.text == QStringLiteral("施設%1").arg(count))
+                lastLinePage = t.page;
+        }
+        EXPECT_EQ(notes, 1);
+        EXPECT_EQ(notePage, lastLinePage);  // under the last lines
+        EXPECT_EQ(lines, count);
+        if (HasFailure())
+            break;
+    }
+}

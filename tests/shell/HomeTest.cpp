@@ -33,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -44,6 +45,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 // Stand-ins for the windows a home screen opens by name.
 // The standard-lot master screen as the home screen opens it.
@@ -640,6 +642,63 @@ TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
     homeWaitFocus(home->searchField(QStringLiteral("evalYear")));
     EXPECT_EQ(QApplication::focusWidget(), home->searchField(QStringLiteral("evalYear")));
     EXPECT_FALSE(pick->List()->isVisible());
+}
+
+// The mouse resting on a search field shows its hint, as the window system
+// asks the widget under the mouse for one; "" for a field without a hint.
+TEST_F(HomeTest, SearchFieldsShowTheirHintsAsToolTips)
+{
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    home->SelectPane(2);
+    const struct {
+        const char* field;
+        const char* hint;
+    } cases[] = {
+        {"landPlace", ""},
+        {"buildingPlace", ""},
+        {"owner", ""},
+        {"caseEra", "【和暦】　リストから選択もしくは文字入力"},
+        {"caseEraCode", "【年号コード】　リストから選択もしくはコード入力"},
+        {"caseYear", "【和暦年号】　和暦で数値入力"},
+        {"caseSymbol", "【事件記号】　リスト選択もしくは文字入力"},
+        {"caseNo", "【事件番号】　数値入力"},
+        {"evalEra", "【和暦】　リストから選択もしくは文字入力"},
+        {"evalEraCode", "【年号コード】　リストから選択もしくはコード入力"},
+        {"evalYear", "【和暦年号】　和暦で数値入力"},
+        {"evalMonth", "【月】　月を数値入力"},
+        {"evalDay", "【日】　日を数値入力"},
+        {"siteRight", "【敷地権】　リスト選択もしくは内容を文字入力もしくはリストから選択"},
+        {"landCategory", "【地目】　内容を文字入力もしくはリストから選択"},
+        {"use", "【用途】　内容を文字入力もしくはリストから選択"},
+    };
+    // A tip hidden goes on its own timer; wait until it is gone.
+    auto tipGone = [] {
+        QToolTip::hideText();
+        QDeadlineTimer limit(10000);
+        while (QToolTip::isVisible() && !limit.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !QToolTip::isVisible();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        // Neighbouring hints differ, so only a field without one needs the
+        // last tip gone first.
+        const bool hinted = *c.hint != 0;
+        if (!hinted) {
+            ASSERT_TRUE(tipGone());
+        }
+        QWidget* f = home->searchField(QString::fromLatin1(c.field));
+        ASSERT_TRUE(f->isVisible());
+        const QPoint at = f->rect().center();
+        QWidget* under = f->childAt(at) ? f->childAt(at) : f;
+        const QPoint local = under->mapFrom(f, at);
+        QHelpEvent hover(QEvent::ToolTip, local, under->mapToGlobal(local));
+        QApplication::sendEvent(under, &hover);
+        EXPECT_EQ(QToolTip::isVisible(), hinted);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.hint);
+    }
+    EXPECT_TRUE(tipGone());
 }
 
 TEST_F(HomeTest, LandPriceDialogListsFollowTheKindAndThePrefecture)

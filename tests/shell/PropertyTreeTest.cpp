@@ -3,11 +3,13 @@
 #include "common/Rounding.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/ResourcePictures.h"
 #include "document/DocumentSession.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/TreeView.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -84,6 +87,35 @@ TEST_F(PropertyTreeTest, NodeScreensFollowTheFormatAndSharedUseItems)
     // Without its shared-use node the format-1 group values on frmH22.
     m.deleteSubtree(m.find("$103"));
     EXPECT_EQ(m.GetNodeFormName(m.find("STEP6$100")), QStringLiteral("frmH22"));
+}
+
+// The task pane and the tree pane both stand on the band picture, top to
+// bottom, also after the window has grown.
+TEST_F(PropertyTreeTest, BothPanesDrawTheBandPictureAtTheirSize)
+{
+    buildGroups();
+    frmMenu menu;
+    menu.Load_Data(data, report);
+    menu.resize(320, 560);
+    menu.show();
+    QApplication::processEvents();
+    for (const QSize size : {QSize(320, 560), QSize(360, 900)}) {
+        menu.resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"sspMenu", "picMenu"}) {
+            SCOPED_TRACE(name);
+            auto* pane = menu.findChild<ctl::PictureBox*>(QString::fromLatin1(name));
+            ASSERT_NE(pane, nullptr);
+            ASSERT_TRUE(pane->isVisible());
+            const QRect inside = pane->contentsRect();
+            const QImage shown = pane->grab().toImage();
+            const QImage band = ResourcePicture(QStringLiteral("BMP_GRABAR"), pane->size()).toImage();
+            // The left margin, at the top and at the bottom of the pane.
+            for (const int y : {0, inside.height() - 1})
+                EXPECT_EQ(shown.pixelColor(inside.left() + 1, inside.top() + y).rgb(), band.pixelColor(1, y).rgb())
+                    << "row " << y;
+        }
+    }
 }
 
 TEST_F(PropertyTreeTest, ClickingAndSteppingOpensScreensByNameAndAnUnknownScreenSaysSo)

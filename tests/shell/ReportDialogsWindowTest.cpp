@@ -8,12 +8,16 @@
 #include "shell/PageDocumentMaker.h"
 #include "shell/PagePreviewWindow.h"
 #include "shell/PrintTarget.h"
+#include "shell/StartUp.h"
 #include "shell/frmArpTest.h"
 #include "shell/frmDlgShosiki.h"
+#include "shell/frmMenu.h"
 #include "common/ShosikiNames.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +55,46 @@ protected:
 };
 
 }  // namespace
+
+// ActiveReport... of the tree window on a report whose folder or database
+// has gone since the tree was loaded: the box of the open names the missing
+// database, no window opens and nothing is made in the report's place.
+TEST_F(ReportDialogsWindowTest, TheTreesOutputButtonOnAGoneReportSaysSoAndOpensNothing)
+{
+    RegisterShellForms();
+    const struct {
+        const char* gone;
+        bool folder;
+    } cases[] = {{"the folder", true}, {"the database", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gone);
+        makeReport(QStringLiteral("競売第8号"));
+        frmMenu menu;
+        menu.Load_Data(folder, report);
+        menu.show();
+        QApplication::processEvents();
+        const QString db = folder + QStringLiteral("QsHyoka.mdb");
+        if (c.folder)
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(db));
+        const int before = boxes.count();
+        bool opened = false;
+        AtNextModal([&](QWidget* w) {
+            opened = true;
+            w->close();
+        });
+        mouse::click(menu.button(QStringLiteral("cmdRptMenu")));
+        QApplication::processEvents();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(boxes.count(), before + 1);
+        EXPECT_EQ(boxes.last().text.toStdString(),
+                  QStringLiteral("エラー番号：3024 ファイル '%1' が見つかりません。").arg(db).toStdString());
+        EXPECT_EQ(QDir(folder).exists(), !c.folder);
+        EXPECT_FALSE(QFile::exists(db));
+        EXPECT_EQ(built, 0);
+    }
+}
 
 // The window of ShowForm: its four buttons clicked one after another, each a
 // fresh build; 印刷 prints every page at half size with no dialog, both

@@ -1,5 +1,6 @@
 #include "screens/income/dcf/frmH74Model.h"
 
+#include "common/ClsDate.h"
 #include "common/Rounding.h"
 #include "document/MstLookup.h"
 #include "platform/dao/Database.h"
@@ -849,16 +850,47 @@ void frmH74Model::ClearCode(int index)
 
 QString frmH74Model::DateText(const QString& text, bool month)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*(\\d{1,4})\\s*[/\\-.年]\\s*(\\d{1,2})\\s*(?:[/\\-.月]\\s*(\\d{1,2})\\s*日?)?\\s*月?\\s*$"));
-    const QRegularExpressionMatch m = form.match(text);
+    // Users type era dates (平成14年1月1日, H14/1/1, S55/1, 元 for the first
+    // year) as often as Western ones; the era table of ClsDate reads them.
+    QString s = vb::StrConvNarrow(text).trimmed();
+    ClsDate eras;
+    QString era;
+    for (std::int32_t i = 1; i <= eras.TBLCnt() && era.isEmpty(); ++i) {
+        for (const QString& prefix : {eras.EraTBL(i), eras.EraMarkTBL(i)}) {
+            if (!prefix.isEmpty() && s.startsWith(prefix)) {
+                era = eras.EraTBL(i);
+                s = s.mid(prefix.size());
+                break;
+            }
+        }
+    }
+    static const QRegularExpression form(QStringLiteral(
+        "^\\s*(\\d{1,4}|元)\\s*[/\\-.年]\\s*(\\d{1,2})\\s*(?:[/\\-.月]\\s*(\\d{1,2})\\s*日?)?\\s*月?\\s*$"));
+    const QRegularExpressionMatch m = form.match(s);
     if (!m.hasMatch())
         return QString();
-    int y = m.captured(1).toInt();
-    if (m.captured(1).size() <= 2)
-        y += y < 30 ? 2000 : 1900;  // a two-digit year, as the run time reads it
+    const QString yearText = m.captured(1);
     const int mo = m.captured(2).toInt();
     const int d = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+    int y = 0;
+    if (!era.isEmpty()) {
+        const int eraYear = yearText == QStringLiteral("元") ? 1 : yearText.toInt();
+        if (eraYear < 1 || eraYear > 99)
+            return QString();
+        eras.setEra(era);
+        eras.setWarekiDate(QStringLiteral("%1%2%3")
+                               .arg(eraYear, 2, 10, QLatin1Char('0'))
+                               .arg(qBound(0, mo, 99), 2, 10, QLatin1Char('0'))
+                               .arg(qBound(0, d, 99), 2, 10, QLatin1Char('0')));
+        eras.GetSeireki();
+        y = eras.SeirekiYYYY();
+    } else {
+        if (yearText == QStringLiteral("元"))
+            return QString();
+        y = yearText.toInt();
+        if (yearText.size() <= 2)
+            y += y < 30 ? 2000 : 1900;  // a two-digit year, as the run time reads it
+    }
     const QDate date(y, mo, d);
     if (!date.isValid() || y < 100)
         return QString();

@@ -157,6 +157,30 @@ TEST_F(frmH40Test, TheObservedDepreciationBoxStandsBetweenItsTwoLabels)
     s.close();
 }
 
+// The construction grid carries the note that a table of 4-追記文章のみ rows
+// leaves only その他, as the annex and the other construction tables do.
+TEST_F(frmH40Test, TheConstructionGridCarriesTheTextOnlyNote)
+{
+    frmH40 s;
+    s.ShowForm(reportFolder, report, kOther, false);
+    s.resize(1100, 700);
+    s.show();
+    QApplication::processEvents();
+    SpreadGrid* grid = s.Grid(3);
+    QWidget* page = s.Page(1);
+    ASSERT_TRUE(page->isAncestorOf(grid));
+    const ctl::Label* note = nullptr;
+    for (const ctl::Label* l : page->findChildren<ctl::Label*>())
+        if (l->text() == "すべて「4-追記文章のみ」の場合、現価率は「その他」のみ採用可")
+            note = l;
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(page));
+    // Above the grid, by the row buttons.
+    EXPECT_LE(note->mapTo(page, QPoint(0, note->height())).y(), grid->mapTo(page, QPoint(0, 0)).y());
+    EXPECT_EQ(note->parentWidget(), s.cmdRow[0]->parentWidget());
+    s.close();
+}
+
 TEST_F(frmH40Test, SurveyDateAgesTheRowsAndTheDateTextSavesFirst)
 {
     setHeading("F_KAKAKU_JITEN_KBN = 1");

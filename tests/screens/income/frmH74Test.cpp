@@ -72,6 +72,46 @@ void moveOnto(QWidget* from, QWidget* to)
 
 }  // namespace
 
+// Era dates typed as a user types them are read by the era table and written
+// in the Western form; a text that is no date is still refused.
+TEST_F(frmH74Test, DateBoxesReadEraDates)
+{
+    auto s = open();
+    struct Case {
+        int box;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {DM::kPriceDate, "平成14年1月1日", "2002/01/01"},
+        {DM::kPriceDate, "令和2年4月1日", "2020/04/01"},
+        {DM::kPriceDate, "令和元年5月1日", "2019/05/01"},
+        {DM::kPriceDate, "H14/1/1", "2002/01/01"},
+        {DM::kPriceDate, "H14.1.1", "2002/01/01"},
+        {DM::kPriceDate, "R2/2/29", "2020/02/29"},
+        {DM::kPriceDate, "2002/1/1", "2002/01/01"},
+        {DM::kBuildMonth, "S55/1", "1980/01"},
+        {DM::kBuildMonth, "昭和55年1月", "1980/01"},
+        {DM::kBuildMonth, "1980/1", "1980/01"},
+        {DM::kPriceDate, "H14/2/30", ""},
+        {DM::kPriceDate, "平成", ""},
+        {DM::kPriceDate, "X14/1/1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = boxes.texts().size();
+        ASSERT_TRUE(keys::focus(s->ImText1[c.box]));
+        keys::type(QString::fromUtf8(c.typed));
+        keys::enter();
+        EXPECT_EQ(s->ImText1[c.box]->text().toStdString(), c.shown);
+        const bool refused = *c.shown == 0;
+        EXPECT_EQ(boxes.texts().size(), before + (refused ? 1 : 0));
+        if (refused && boxes.texts().size() > before) {
+            EXPECT_EQ(boxes.texts().last(), "入力されたデータは日付として認識できません。");
+        }
+    }
+}
+
 TEST_F(frmH74Test, PagesAndJumpBarsWithoutGaps)
 {
     auto s = open();
