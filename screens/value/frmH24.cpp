@@ -1,5 +1,7 @@
 #include "screens/value/frmH24.h"
 
+#include "screens/value/ValueGrid.h"
+
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/Label.h"
@@ -18,7 +20,7 @@ frmH24::frmH24(QWidget* parent) : ManValueFrame(std::make_unique<frmH24Model>(),
             continue;
         auto* n = ImNTotal.add(index, new ctl::ImNumber(g->parentWidget()));
         n->setFormat(QStringLiteral("#,##0"));
-        n->setMinMax(-99999999999999.0, 99999999999999.0);
+        n->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
         ctl::setReadOnly(n, true);
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
