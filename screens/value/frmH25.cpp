@@ -1,13 +1,12 @@
 #include "screens/value/frmH25.h"
 
-#include "screens/value/ValueGrid.h"
-
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "screens/value/ManChoseiBlock.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QHBoxLayout>
 

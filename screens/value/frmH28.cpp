@@ -1,12 +1,11 @@
 #include "screens/value/frmH28.h"
 
-#include "screens/value/ValueGrid.h"
-
 #include "common/ScopedFlag.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SpreadGrid.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QBoxLayout>
 

@@ -1,7 +1,5 @@
 #include "screens/value/frmH296.h"
 
-#include "screens/value/ValueGrid.h"
-
 #include "common/ScopedFlag.h"
 #include "document/TreeQueries.h"
 #include "platform/controls/ControlProps.h"
@@ -11,6 +9,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "screens/value/KojoCall.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QHBoxLayout>
 
