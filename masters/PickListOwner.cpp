@@ -247,6 +247,13 @@ void PickListOwner::onListEnter(const QString& text)
         order = &ownFocus_;
     }
     order->NextControls(field, true);
+    // Chosen by the list's own keys, the owner's window gets its activation
+    // back only after this, and the next field then takes the focus as a
+    // window's return, which selects nothing: it is left as a click or the
+    // OK button leaves it, its text selected.
+    auto* next = qobject_cast<ctl::ImEdit*>(ctl::controlOf(owner_->window()->focusWidget()));
+    if (next && next != field && next->highlightText() && !next->isActiveWindow())
+        next->selectAll();
 }
 
 void PickListOwner::onAddItemClick()

@@ -534,7 +534,9 @@ bool PropertyTreeModel::move(PropertyNode* node, bool up)
 
 QString PropertyTreeModel::deleteRefusal(const PropertyNode* node)
 {
-    if (!node || node->image == kReportImage || node->image == kNaviImage)
+    // Whatever state the button shows, a node its state keeps from deletion stays.
+    PropertyMenuState state;
+    if (!menuState(node, state) || !state.del)
         return QStringLiteral("削除できません。");
     return QString();
 }

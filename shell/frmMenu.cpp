@@ -83,8 +83,11 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
     for (const QString& key : PropertyIconKeys())
         tvwMenu_->setImage(key, PropertyIcon(key));
     tvwMenu_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tvwMenu_, &ctl::TreeView::nodeClick, this,
-            [this](QTreeWidgetItem* n) { clickNode(ctl::TreeView::key(n)); });
+    connect(tvwMenu_, &ctl::TreeView::nodeClick, this, [this](QTreeWidgetItem* n) {
+        clickNode(ctl::TreeView::key(n));
+        // The node's screen shows beside the tree; the keys go on walking the tree.
+        tvwMenu_->setFocus(Qt::OtherFocusReason);
+    });
     connect(tvwMenu_, &ctl::TreeView::nodeCheck, this, &frmMenu::onNodeCheck);
     connect(tvwMenu_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (tvwMenu_->selectedNode())

@@ -34,7 +34,10 @@ void ImLineEditor::hideCaret()
 
 bool ImLineEditor::event(QEvent* e)
 {
-    const bool handled = QLineEdit::event(e);
+    // A line edit drops its selection when its window comes back unless it
+    // holds the focus itself, which this editor never does: the box keeps
+    // its selection then, as it does when the focus leaves.
+    const bool handled = e->type() == QEvent::WindowActivate ? QWidget::event(e) : QLineEdit::event(e);
     owner_->editorEventDone(e);
     return handled;
 }

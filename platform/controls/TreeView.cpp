@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace ctl {
 
@@ -32,6 +33,17 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
         if (checkBoxes_)
             emit nodeCheck(n);
     });
+}
+
+void TreeView::keyPressEvent(QKeyEvent* event)
+{
+    Node* was = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (Node* now = currentItem(); now && now != was) {
+        byKeys_ = true;
+        emit nodeClick(now);
+        byKeys_ = false;
+    }
 }
 
 TreeView::Node* TreeView::addNode(const QString& relativeKey, Relation relation, const QString& key,

@@ -46,6 +46,8 @@ public:
     QString fullPath(const Node* n) const;
 
     Node* selectedNode() const { return currentItem(); }
+    // While nodeClick is raised for a node the keys moved to.
+    bool choosingByKeys() const { return byKeys_; }
     void selectNode(Node* n);
     QString selectedNodeKey() const override;
 
@@ -62,6 +64,7 @@ public:
     void startLabelEdit(Node* n = nullptr);
 
 signals:
+    // A node chosen by the user, by a click or by the keys.
     void nodeClick(QTreeWidgetItem* node);
     void nodeCheck(QTreeWidgetItem* node);
     // Before editing starts; setting cancel keeps the label unedited.
@@ -70,6 +73,7 @@ signals:
     void afterLabelEdit(QTreeWidgetItem* node, QString& newText, bool& cancel);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -80,6 +84,7 @@ private:
     bool checkBoxes_ = false;
     bool labelEdit_ = true;
     bool inEdit_ = false;
+    bool byKeys_ = false;
     QString editOld_;
 };
 

@@ -126,7 +126,7 @@ ctl::ImNumber* CostValueScreen::addTotal(int index)
 {
     auto* n = ImNTotal.add(index, new ctl::ImNumber(Container()->canvas()));
     n->setFormat(QStringLiteral("#,##0"));
-    n->setMinMax(-BuildingField::kLimit, BuildingField::kLimit);
+    n->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
     ctl::setReadOnly(n, true);
     n->setToolTip(kTotalTip);
     n->setFixedWidth(160);
@@ -185,7 +185,7 @@ void CostValueScreen::addTotalRow(QGridLayout* page, int& r, int index)
 ctl::ImNumber* CostValueScreen::addLumpRow(QGridLayout* page, int& r, int index, const QString& caption)
 {
     ctl::ImNumber* lump = AddNumber(index, QString(), QStringLiteral("【一括価格】　上記表の評価額合計"),
-                                    QStringLiteral("#,##0"), -BuildingField::kLimit, BuildingField::kLimit);
+                                    QStringLiteral("#,##0"), -ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
     lump->setFixedWidth(180);
     ReplacesTyping(lump);
     page->addWidget(PackedRow({PageLabel(caption), lump, PageLabel(QStringLiteral("円"))}), r++, 0, 1, 2,

@@ -22,8 +22,8 @@ void IncomeValueModel::SetupNumbers(const std::vector<value::IncomeNumber>& boxe
     for (const IncomeNumber& n : boxes) {
         BuildingField& f = numbers[n.index];
         f.format = QStringLiteral("#,##0");
-        f.minValue = -BuildingField::kLimit;
-        f.maxValue = BuildingField::kLimit;
+        f.minValue = -ValueGrid::kPriceLimit;
+        f.maxValue = ValueGrid::kPriceLimit;
     }
     // Weights are plain numbers: later screens quote their texts ("2：1").
     for (int w : weights) {

@@ -342,8 +342,8 @@ void KyoyoMachinery::CalcIkkatuRows(ValueScreenModel& m, const KyoyoPages& p)
 void KyoyoMachinery::PrepareSums(ValueScreenModel& m, BuildingField& kyoyoIkkatu)
 {
     kyoyoIkkatu.format = QStringLiteral("#,##0");
-    kyoyoIkkatu.minValue = -BuildingField::kLimit;
-    kyoyoIkkatu.maxValue = BuildingField::kLimit;
+    kyoyoIkkatu.minValue = -ValueGrid::kPriceLimit;
+    kyoyoIkkatu.maxValue = ValueGrid::kPriceLimit;
     kyoyoIkkatu.locked = true;
     m.ikkatu.locked = true;
     m.totals[kKyoyoTotal].locked = true;

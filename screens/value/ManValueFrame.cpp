@@ -17,6 +17,7 @@
 #include "screens/general/KobetuCall.h"
 #include "screens/general/MasterPick.h"
 #include "screens/general/ScreenRow.h"
+#include "screens/value/ValueGrid.h"
 #include "screens/value/ValueGridBinder.h"
 #include "screens/value/ValueLayout.h"
 
@@ -29,7 +30,6 @@ using Desc = ManScreenDesc;
 
 namespace {
 
-constexpr double kNumberLimit = 99999999999999.0;
 const QString kManBunTip = QStringLiteral("入力した数値等から文章を作成し、代入します。");
 // Heights of the lot rows without text: 21.82 points in the land-use texts, 11.0 in the corrections.
 constexpr int kManHoseiRowTwips = 220;
@@ -155,7 +155,7 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
         return t;
     }
     case Desc::Field::Kind::Number: {
-        const double limit = f.limit > 0 ? f.limit : kNumberLimit;
+        const double limit = f.limit > 0 ? f.limit : ValueGrid::kPriceLimit;
         ctl::ImNumber* n = AddNumber(f.index, f.column, f.comment, f.format, -limit, limit);
         n->setFixedWidth(180);
         if (f.computed) {

@@ -13,8 +13,8 @@ NewFormatValueModel::NewFormatValueModel(ValueScreenKind kind) : IncomeValueMode
     for (const IncomeNumber& n : newFormatNumbers()) {
         BuildingField& f = numbers[n.index];
         f.format = QStringLiteral("#,##0");
-        f.minValue = -BuildingField::kLimit;
-        f.maxValue = BuildingField::kLimit;
+        f.minValue = -ValueGrid::kPriceLimit;
+        f.maxValue = ValueGrid::kPriceLimit;
     }
     for (int computed : {int(kStartBox), int(kSekisanMaeBox), int(kUtiwakeBox)})
         numbers[computed].showComputed();

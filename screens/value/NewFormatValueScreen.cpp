@@ -130,7 +130,7 @@ void NewFormatValueScreen::buildJudgePage(const IncomeTexts& it)
     f->addWidget(box(kKojoRituBox), 1, 3);
     f->addWidget(box(kKojoGakuBox), 1, 4);
     ctl::ImNumber* lump = AddNumber(kIkkatuBox, QString(), QStringLiteral("【一括価格】　上記表の評価額合計"),
-                                    QStringLiteral("#,##0"), -BuildingField::kLimit, BuildingField::kLimit);
+                                    QStringLiteral("#,##0"), -ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
     lump->setFixedWidth(170);
     f->addWidget(lump, 1, 5);
     p3->addWidget(fix, r++, 0, 1, 2, Qt::AlignLeft);

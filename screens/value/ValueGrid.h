@@ -17,14 +17,16 @@ public:
     static constexpr std::int32_t kRed = 255;
     static constexpr std::int32_t kBlack = 0;
     static constexpr std::int32_t kBlue = 16711680;
+    // Prices are whole yen of at most twelve digits, in cells and boxes alike.
+    static constexpr double kPriceLimit = 999999999999.0;
 
     struct Column {
         QString caption;
         CellKind kind = CellKind::Number;
         bool hidden = false;
         int decimals = 0;
-        double minValue = -99999999999999.0;
-        double maxValue = 99999999999999.0;
+        double minValue = -kPriceLimit;
+        double maxValue = kPriceLimit;
         bool separator = true;  // number columns: thousands grouped
         bool multiLine = false; // text columns: Ctrl+Enter gives a line break
         int width = 1200;       // twips

@@ -38,8 +38,8 @@ ValueScreenModel::ValueScreenModel(ValueScreenKind kind)
     for (int g : kGrids)
         setupGrid(kind_, g, grids_[g]);
     ikkatu.format = QStringLiteral("#,##0");
-    ikkatu.minValue = -BuildingField::kLimit;
-    ikkatu.maxValue = BuildingField::kLimit;
+    ikkatu.minValue = -ValueGrid::kPriceLimit;
+    ikkatu.maxValue = ValueGrid::kPriceLimit;
     Clear();
     // The tables' totals are sums only; their boxes take the lock when shown.
     for (auto& [index, total] : totals)

@@ -5,6 +5,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSScroll.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QHBoxLayout>
 
@@ -22,7 +23,7 @@ frmH23::frmH23(QWidget* parent) : ManValueFrame(std::make_unique<frmH23Model>(),
             continue;
         auto* n = ImNTotal.add(totals[next++], new ctl::ImNumber(holder));
         n->setFormat(QStringLiteral("#,##0"));
-        n->setMinMax(-99999999999999.0, 99999999999999.0);
+        n->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
         ctl::setReadOnly(n, true);
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));

@@ -5,6 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QBoxLayout>
 
@@ -18,7 +19,7 @@ frmH24::frmH24(QWidget* parent) : ManValueFrame(std::make_unique<frmH24Model>(),
             continue;
         auto* n = ImNTotal.add(index, new ctl::ImNumber(g->parentWidget()));
         n->setFormat(QStringLiteral("#,##0"));
-        n->setMinMax(-99999999999999.0, 99999999999999.0);
+        n->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
         ctl::setReadOnly(n, true);
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));

@@ -6,6 +6,7 @@
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "screens/value/ManChoseiBlock.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QHBoxLayout>
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kH25Limit = 99999999999999.0;
 
 // Puts the control on the grid's line, after the grid.
 void h25AfterGrid(SpreadGrid* grid, QWidget* control)
@@ -40,7 +40,7 @@ frmH25::frmH25(std::unique_ptr<frmH25Model> model, const QString& totalCaption, 
     for (const ManPassModel::Total& n : H25().Totals()) {
         auto* total = ImNTotal.add(n.index, new ctl::ImNumber(Container()->canvas()));
         total->setFormat(QStringLiteral("#,##0"));
-        total->setMinMax(-kH25Limit, kH25Limit);
+        total->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
         ctl::setReadOnly(total, true);
         ctl::setTabStop(total, false);
         total->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));

@@ -9,12 +9,12 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "screens/value/KojoCall.h"
+#include "screens/value/ValueGrid.h"
 
 #include <QHBoxLayout>
 
 namespace {
 
-constexpr double kH296Limit = 99999999999999.0;
 const QString kH296Warning = QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。");
 
 // Puts the control on the line that holds the grid, after it.
@@ -38,7 +38,7 @@ frmH296::frmH296(std::unique_ptr<frmH296Model> model, bool formatByGroup, QWidge
     for (const frmH296Model::Total& total : H296().Totals()) {
         auto* n = ImNTotal.add(total.index, new ctl::ImNumber(Container()->canvas()));
         n->setFormat(QStringLiteral("#,##0"));
-        n->setMinMax(-kH296Limit, kH296Limit);
+        n->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
         ctl::setReadOnly(n, true);
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));

@@ -228,6 +228,10 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
         EXPECT_EQ(field->text(), expected) << "the key went into the field the code was chosen for";
         if (typedInto && typedInto != field) {
             EXPECT_NE(typedInto->text(), before) << "the key went nowhere";
+            // However the row was chosen, the next field's text is selected and the key replaces it.
+            if (typedInto->highlightText() && !before.isEmpty()) {
+                EXPECT_EQ(typedInto->text(), QStringLiteral("7")) << "the next field held " << before.toStdString();
+            }
         }
     }
 }

@@ -297,6 +297,7 @@ TEST_F(PropertyTreeTest, BadInputLeavesTheTreeUnchanged)
         {"$NAVI", [](frmMenu& m) { m.cmdEdit_Click(); }, "編集できません。"},
         {"REPORT", [](frmMenu& m) { m.cmdEdit_Click(); }, "編集できません。"},
         {"REPORT", [](frmMenu& m) { m.cmdDel_Click(); }, "削除できません。"},
+        {"STEP6$100", [](frmMenu& m) { m.cmdDel_Click(); }, "削除できません。"},
         {"", [](frmMenu& m) { m.cmdDlgOption_Click(); }, "設定を表示したい総括／グループ／物件を選択してください。"},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,8 @@
 #include "common/widgets/ReportScreens.h"
 #include "document/DocumentSession.h"
 #include "document/Touten.h"
+#include "document/OptionRows.h"
+#include "document/clsOption.h"
 #include "masters/MasterForms.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTMan.h"
@@ -122,6 +124,12 @@ const std::map<QString, QStringList> kComputedTotals = {
     {"frmH292", {"ImNumber1(11)"}}, {"frmH297", {"ImNumber1(11)"}},
 };
 
+// Price boxes with bounds of their own, by window, and why.
+const std::map<QString, std::pair<QStringList, const char*>> kOwnPriceBounds = {
+    {"frmH291", {{"ImNumber1(2)", "ImNumber1(3)"},
+                 "the occupation deductions are amounts of nine digits, as on the other condominium screens"}},
+};
+
 // Buttons after whose dialog the focus goes to a field of the window rather
 // than back where it was, by window, and why.
 const std::map<QString, std::pair<QHash<QString, QString>, const char*>> kFocusAfterDialog = {
@@ -212,6 +220,7 @@ protected:
     {
         ReportBuilder b(hdb, QStringLiteral("掃引"));
         report = b.report;
+        root = b.root;
         const auto d = [](double v) { return vb::Variant(v); };
         groupA = b.group(QStringLiteral("Ａ"), 1);
         lot = b.node(9, QStringLiteral("標1"), groupA);
@@ -401,7 +410,7 @@ protected:
     }
 
     dao::Database hdb;
-    std::int32_t report = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0, income = 0;
+    std::int32_t report = 0, root = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0, income = 0;
     MainWindowTree window;
     frmMain* main = nullptr;
     frmMenu* tree = nullptr;
@@ -593,6 +602,49 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
     for (const char* name : {"frmH211", "frmH298", "frmH22", "frmH221", "frmH292", "frmH297", "frmH216", "frmH296", "frmH218",
                              "frmH23", "frmH24", "frmH299", "frmH291", "frmH25", "frmH26", "frmH27", "frmH28"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
+}
+
+// Prices are whole yen of at most twelve digits on every value screen, in
+// its cells and in its boxes; the other-deduction amounts and the appraised
+// values are opened to typing so that they are typed too.
+TEST_F(SweepTest, ValueScreensTakePricesOfTwelveDigits)
+{
+    {
+        clsOption o;
+        ReadOptionList(o, hdb, report, 0);
+        o.Settei(clsOption::Ref(QStringLiteral("その他の控除減価")), 1);
+        o.Settei(clsOption::Ref(QStringLiteral("評価額")), 0);
+        WriteOptionList(o, hdb, report, root, true);
+    }
+    const QStringList valueScreens{"frmH21",  "frmH295", "frmH217", "frmH293", "frmH294", "frmH211", "frmH298", "frmH22",
+                                   "frmH292", "frmH297", "frmH216", "frmH221", "frmH296", "frmH218", "frmH23",  "frmH24",
+                                   "frmH299", "frmH291", "frmH25",  "frmH26",  "frmH27",  "frmH28"};
+    QSet<QString> seen;
+    for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
+        const QString name = tree->model().GetNodeFormName(node);
+        if (!valueScreens.contains(name) || seen.contains(name))
+            continue;
+        seen << name;
+        SweepLog log;
+        log.window = name + QStringLiteral(" (") + node->text + QLatin1Char(')');
+        tree->clickNode(node->key);
+        auto* screen = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
+        if (!screen) {
+            log.fail(QString(), QStringLiteral("the tree did not open the screen"));
+            reportLog(log);
+            continue;
+        }
+        keys::showActive(main);
+        WindowSweep s(screen, log.window, boxes);
+        if (const auto totals = kComputedTotals.find(name); totals != kComputedTotals.end())
+            s.computedTotals = totals->second;
+        const auto own = kOwnPriceBounds.find(name);
+        s.typePriceLimits(999999999999.0, own == kOwnPriceBounds.end() ? QStringList() : own->second.first);
+        unloadScreens();
+        reportLog(s.log);
+    }
+    for (const QString& name : valueScreens)
+        EXPECT_TRUE(seen.contains(name)) << name.toStdString();
 }
 
 TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)

@@ -497,6 +497,75 @@ void WindowSweep::tabThroughGrids()
     }
 }
 
+void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds)
+{
+    if (!window_)
+        return;
+    const QString held = QString::number(largest, 'f', 0);
+    const QString refused = QString::number(largest + 1, 'f', 0);
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!g || !g->isVisible() || !g->isEnabled())
+            continue;
+        for (int col = 1; g && col <= g->maxCols(); ++col) {
+            int row = 1;
+            while (row <= g->maxRows() && !isTypedCell(g, col, row))
+                ++row;
+            if (row > g->maxRows() || g->cellType(col, row) != spread::TypeFloat)
+                continue;
+            g->setCol(col);
+            g->setRow(row);
+            if (g->typeFloatDecimalPlaces() != 0 || !g->typeFloatSeparator())
+                continue;
+            ++log.cells;
+            const QString field = QStringLiteral("%1 cell (%2,%3)").arg(label(g)).arg(col).arg(row);
+            const QString before = g->getTextAt(col, row);
+            const auto typeCell = [&](const QString& text) {
+                safely(g, QStringLiteral("typing %1").arg(quoted(text)), [&] {
+                    keys::showActive(g->window());
+                    g->setFocus(Qt::TabFocusReason);
+                    g->setActiveCell(col, row);
+                    if (text.isEmpty()) {
+                        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), g);
+                    } else {
+                        keys::type(text);
+                        keys::enter();
+                    }
+                });
+                return g && alive() ? vb::Val(g->getTextAt(col, row)) : 0.0;
+            };
+            if (const double v = typeCell(held); alive() && g && v != largest)
+                log.fail(field, QStringLiteral("typed %1: the cell holds \"%2\"").arg(held, g->getTextAt(col, row)));
+            if (const double v = typeCell(refused); alive() && g && v > largest)
+                log.fail(field, QStringLiteral("typed %1: the cell holds \"%2\"").arg(refused, g->getTextAt(col, row)));
+            typeCell(before);
+            if (!alive())
+                return;
+        }
+    }
+    for (QPointer<ctl::ImNumber> n : window_->findChildren<ctl::ImNumber*>()) {
+        if (!n || !n->isVisible() || !n->isEnabled() || n->isReadOnly() || n->decimals() != 0 ||
+            !n->format().contains(QLatin1Char(',')) || computedTotals.contains(label(n)) || ownBounds.contains(label(n)))
+            continue;
+        ++log.numbers;
+        const QString before = n->isEmpty() ? QString() : QString::number(n->value(), 'f', 0);
+        const auto typeBox = [&](const QString& text) {
+            QWidget* box = focusBox(n);
+            typeText(box, text);
+            if (n && alive())
+                leave();
+            return n && !n->isEmpty() ? n->value() : 0.0;
+        };
+        if (const double v = typeBox(held); alive() && n && v != largest)
+            log.fail(label(n), QStringLiteral("typed %1: the box holds \"%2\"").arg(held, n->text()));
+        if (const double v = typeBox(refused); alive() && n && v > largest)
+            log.fail(label(n), QStringLiteral("typed %1: the box holds \"%2\"").arg(refused, n->text()));
+        if (n && alive())
+            typeBox(before);
+        if (!alive())
+            return;
+    }
+}
+
 void WindowSweep::walkJumps(ReportScreenFrame* frame)
 {
     if (!frame)

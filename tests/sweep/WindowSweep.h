@@ -66,6 +66,11 @@ public:
     // holding a value past its own limits (a product too large to hold is
     // left empty) and raises at most one box. The cell's value is typed back.
     void typePastCellLimits();
+    // The largest price and the next whole number typed by keys into the
+    // first open row of every shown price column (whole yen, grouped) and
+    // into every typed price box: the first is held, the second refused.
+    // The computed totals and the boxes named in `ownBounds` are left out.
+    void typePriceLimits(double largest, const QStringList& ownBounds);
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Every shown jump button lies whole inside its window, cut by no part

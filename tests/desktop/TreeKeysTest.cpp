@@ -1,0 +1,70 @@
+// The tree window chosen by the keys as by the mouse: the node the arrow keys
+// move to opens its screen and sets the buttons, so that what the buttons
+// act on is always the node shown.
+#include "desktop/DesktopTreeTest.h"
+
+#include "common/widgets/FormRegistry.h"
+#include "support/DesktopInput.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+QString keyOf(QTreeWidgetItem* n)
+{
+    return n ? ctl::TreeView::key(n) : QString();
+}
+
+}  // namespace
+
+TEST_F(DesktopTreeTest, DownInTheTreeOpensTheNodeAndSetsItsButtons)
+{
+    QTreeWidgetItem* start = nullptr;
+    for (QTreeWidgetItem* n : allItems())
+        if (n->text(0) == QStringLiteral("比準：比1"))
+            start = n;
+    ASSERT_NE(start, nullptr);
+    view()->scrollToItem(start);
+    const QRect r = view()->visualItemRect(start);
+    desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+    ASSERT_TRUE(desktop::waitUntil([&] { return FindLoadedForm(QStringLiteral("frmH90")) != nullptr; }));
+    const auto button = [this](const char* name) { return window.tree->button(QString::fromLatin1(name)); };
+
+    // Down twice: the income node, then the group's value step, each opened as a click opens it.
+    const struct {
+        const char* text;
+        const char* screen;
+        bool add, del, rename, up;
+    } steps[] = {
+        {"収益：収1", "frmH70", false, true, true, true},
+        {"評価額算出", "frmH221", false, false, false, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.text);
+        ASSERT_TRUE(desktop::waitFocus(view())) << desktop::describe(QApplication::focusWidget());
+        desktop::down();
+        ASSERT_TRUE(desktop::waitUntil([&] { return view()->currentItem()->text(0) == QString::fromUtf8(s.text); }));
+        QWidget* screen = nullptr;
+        EXPECT_TRUE(desktop::waitUntil([&] {
+            screen = FindLoadedForm(QString::fromLatin1(s.screen));
+            return screen && screen->isVisible();
+        })) << s.screen << " did not open";
+        EXPECT_EQ(button("cmdAdd")->isEnabled(), s.add);
+        EXPECT_EQ(button("cmdDel")->isEnabled(), s.del);
+        EXPECT_EQ(button("cmdEdit")->isEnabled(), s.rename);
+        EXPECT_EQ(button("cmdDlgOption")->isEnabled(), s.rename);
+        EXPECT_EQ(button("cmdMove_0")->isEnabled(), s.up);
+        EXPECT_FALSE(button("cmdMove_1")->isEnabled());  // a step or nothing below
+    }
+
+    // 削除 on the value step removes nothing: the step stays in the tree and in its group.
+    const QString step = keyOf(view()->currentItem());
+    ASSERT_TRUE(step.startsWith(QStringLiteral("STEP6")));
+    boxes.answer(ui::MsgResult::Ok);
+    desktop::click(button("cmdDel"));
+    QCoreApplication::processEvents();
+    EXPECT_NE(view()->node(step), nullptr);
+    EXPECT_NE(window.tree->model().find(step), nullptr);
+    EXPECT_FALSE(boxes.texts().join(QString()).contains(QStringLiteral("を削除します")));
+}
