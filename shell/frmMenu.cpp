@@ -643,7 +643,11 @@ void frmMenu::ShoyushaWiz()
 
 void frmMenu::KyoyoWiz()
 {
+    // The wizard rewrites the items' figures: an open screen would store what
+    // it loaded over them when it closes.
+    UnloadReportScreens();
     runWizard(QStringLiteral("frmWizKyoyo"));
+    openNode(selectedNode());
 }
 
 void frmMenu::TotiKakusaWiz()
