@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -424,4 +426,18 @@ TEST_F(KyoyoTreeOperationsTest, TheBulkValuationOverAnOpenValueScreenKeepsItsFig
     s = openValueStep();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(onScreen(*s), "2500000/2500000 1000000/1000000");
+}
+
+// A paste refused before it changes anything leaves the open screen as it is.
+TEST_F(KyoyoTreeOperationsTest, APasteRefusedBeforeAnyChangeLeavesTheOpenScreen)
+{
+    buildUnits();
+    window.open(reportFolder, report, QSize(1400, 950));
+    ASSERT_NE(window.tree, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("OTHER,x,1"));
+    menuEntry(group, QStringLiteral("貼り付け(&V)"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("この形式はコピーできません。")});
+    const QWidget* screen = FindLoadedForm(QStringLiteral("frmH01"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
 }
