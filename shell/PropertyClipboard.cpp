@@ -72,7 +72,8 @@ bool PropertyClipboard::fits(const QString& image, const PropertyNode* selected)
     return onGroups.contains(image) && group;
 }
 
-QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selected, const QString& text)
+QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selected, const QString& text,
+                                 const std::function<void()>& beforeChange)
 {
     if (text.isEmpty())
         return QString();
@@ -99,6 +100,7 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
     QString last;
     UnitMachinery::Units sourceUnits;
     bool sourceUnitsRead = false;
+    bool changing = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(QLatin1Char(','));
         if (f.size() < 3)
@@ -121,6 +123,10 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
             continue;  // a group's steps come with the next load of the tree
         const std::int32_t srcCode = key.mid(1).toInt();
         const std::int32_t kind = PropertyTreeModel::ImageToKind(image);
+        if (beforeChange && !changing) {
+            changing = true;
+            beforeChange();
+        }
 
         dao::Database& db = model.database();
         dao::Transaction tx(db);

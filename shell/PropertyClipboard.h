@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class PropertyTreeModel;
 struct PropertyNode;
@@ -25,6 +26,8 @@ public:
     // go through the message service and end the paste; what was pasted
     // before stays, written back. Gives the key of the last node pasted once
     // every line was handled, else "". Database failures raise, with the nodes
-    // pasted before written back.
-    static QString paste(PropertyTreeModel& model, PropertyNode* selected, const QString& text);
+    // pasted before written back. `beforeChange` runs once, just before the
+    // first line changes the tree or the data.
+    static QString paste(PropertyTreeModel& model, PropertyNode* selected, const QString& text,
+                         const std::function<void()>& beforeChange = {});
 };

@@ -641,11 +641,11 @@ void frmMenu::PasteProperties()
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty())
         return;
-    // As for a check box: open screens store before the paste settles values.
-    UnloadReportScreens();
     QString last;
     try {
-        last = PropertyClipboard::paste(model_, selectedNode(), text);
+        // As for a check box: open screens store before the paste settles
+        // values; a paste refused before any change leaves them open.
+        last = PropertyClipboard::paste(model_, selectedNode(), text, [] { UnloadReportScreens(); });
     } catch (const vb::VbError& e) {
         rebuildView();
         ShowErrMsg(e);
@@ -672,7 +672,11 @@ void frmMenu::ShoyushaWiz()
 
 void frmMenu::KyoyoWiz()
 {
+    // The wizard rewrites the items' figures: an open screen would store what
+    // it loaded over them when it closes.
+    UnloadReportScreens();
     runWizard(QStringLiteral("frmWizKyoyo"));
+    openNode(selectedNode());
 }
 
 void frmMenu::TotiKakusaWiz()

@@ -15,10 +15,16 @@
 #include "screens/value/KyoyoValueScreen.h"
 #include "shell/StartUp.h"
 #include "support/MainWindowTree.h"
+#include "screens/general/WizardPickGrid.h"
+#include "screens/general/frmWizKyoyo.h"
+#include "sweep/ModalDriver.h"
 #include "platform/controls/TreeView.h"
 #include "support/MouseSend.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -370,4 +376,68 @@ TEST_F(KyoyoTreeOperationsTest, EachTreeOperationKeepsTypedBreakdownPricesAndSto
             << boxes.texts().join("/").toStdString();
         boxes.clear();
     }
+}
+
+// The shared-use bulk valuation from the report toolbar while the value
+// screen is open: the items' new figures stay when that screen later closes,
+// and the unit's typed breakdown price with them.
+TEST_F(KyoyoTreeOperationsTest, TheBulkValuationOverAnOpenValueScreenKeepsItsFigures)
+{
+    buildUnits();
+    window.open(reportFolder, report, QSize(1400, 950));
+    ASSERT_NE(window.tree, nullptr);
+    KyoyoValueScreen* s = openValueStep();
+    ASSERT_NE(s, nullptr);
+    mouse::click(s->JumpButton(1));
+    typeCell(*s, kHyoka, 15, 1, QStringLiteral("2500000"));
+
+    window.main->DispToolbar(1);
+    QAction* tool = window.main->Tool(QStringLiteral("ID_供用一括査定"));
+    ASSERT_TRUE(tool && tool->isVisible());
+    QWidget* button = nullptr;
+    for (QObject* o : tool->associatedObjects())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !qobject_cast<QMenu*>(w))
+            button = w;
+    ASSERT_NE(button, nullptr);
+    ModalDriver modal;
+    const bool shown = modal.run([&] { mouse::click(button); }, [&](QWidget* m) {
+        auto* w = qobject_cast<frmWizKyoyo*>(m);
+        ASSERT_NE(w, nullptr) << m->metaObject()->className();
+        mouse::click(w->Items()->AllButton());
+        mouse::click(w->NextButton());
+        ASSERT_TRUE(keys::focus(w->Price()));
+        keys::press(Qt::Key_A, Qt::ControlModifier);
+        keys::type(QStringLiteral("250000"));
+        keys::enter();
+        while (w->NextButton()->isEnabled())
+            mouse::click(w->NextButton());
+        mouse::click(w->StartButton());
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join("/").toStdString();
+    click(group);
+
+    QStringList items;
+    for (std::int32_t node : {small, large})
+        items << column("T_KYOYO", node, "F_KISO_KAKAKU") + QLatin1Char('|')
+                     + column("T_KYOYO", node, "F_QUELBO_RITU") + QLatin1Char('|')
+                     + column("T_KYOYO", node, "F_HYOKAGAKU");
+    EXPECT_EQ(items.join(QLatin1Char(' ')).toStdString(), "250000|1|0 250000|1|0");
+    s = openValueStep();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(onScreen(*s), "2500000/2500000 1000000/1000000");
+}
+
+// A paste refused before it changes anything leaves the open screen as it is.
+TEST_F(KyoyoTreeOperationsTest, APasteRefusedBeforeAnyChangeLeavesTheOpenScreen)
+{
+    buildUnits();
+    window.open(reportFolder, report, QSize(1400, 950));
+    ASSERT_NE(window.tree, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("OTHER,x,1"));
+    menuEntry(group, QStringLiteral("貼り付け(&V)"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("この形式はコピーできません。")});
+    const QWidget* screen = FindLoadedForm(QStringLiteral("frmH01"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
 }
