@@ -85,8 +85,10 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
     tvwMenu_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvwMenu_, &ctl::TreeView::nodeClick, this, [this](QTreeWidgetItem* n) {
         clickNode(ctl::TreeView::key(n));
-        // The node's screen shows beside the tree; the keys go on walking the tree.
-        tvwMenu_->setFocus(Qt::OtherFocusReason);
+        // A click hands the focus to the screen it opened; the arrow keys go
+        // on walking the tree with the screen shown beside it.
+        if (tvwMenu_->choosingByKeys())
+            tvwMenu_->setFocus(Qt::OtherFocusReason);
     });
     connect(tvwMenu_, &ctl::TreeView::nodeCheck, this, &frmMenu::onNodeCheck);
     connect(tvwMenu_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -29,6 +29,18 @@ TEST_F(DesktopTreeTest, DownInTheTreeOpensTheNodeAndSetsItsButtons)
     const QRect r = view()->visualItemRect(start);
     desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
     ASSERT_TRUE(desktop::waitUntil([&] { return FindLoadedForm(QStringLiteral("frmH90")) != nullptr; }));
+    // The click handed the focus to the screen; back in the tree by the arrow
+    // of a node above, which folds it and opens nothing.
+    QTreeWidgetItem* above = view()->itemAbove(start);
+    while (above && above->childCount() == 0)
+        above = view()->itemAbove(above);
+    ASSERT_NE(above, nullptr);
+    ASSERT_TRUE(above->isExpanded());
+    view()->scrollToItem(above);
+    const QRect a = view()->visualItemRect(above);
+    desktop::click(view()->viewport(), QPoint(a.left() - view()->indentation() / 2, a.center().y()));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !above->isExpanded(); }));
+    ASSERT_EQ(view()->currentItem(), start);
     const auto button = [this](const char* name) { return window.tree->button(QString::fromLatin1(name)); };
 
     // Down twice: the income node, then the group's value step, each opened as a click opens it.
@@ -67,4 +79,17 @@ TEST_F(DesktopTreeTest, DownInTheTreeOpensTheNodeAndSetsItsButtons)
     EXPECT_NE(view()->node(step), nullptr);
     EXPECT_NE(window.tree->model().find(step), nullptr);
     EXPECT_FALSE(boxes.texts().join(QString()).contains(QStringLiteral("を削除します")));
+}
+
+TEST_F(DesktopTreeTest, AClickOnANodeHandsTheFocusToItsScreen)
+{
+    for (const char* name : {"frmH90", "frmH70"}) {
+        SCOPED_TRACE(name);
+        ReportScreenFrame* screen = openScreen(QString::fromLatin1(name));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(desktop::waitUntil([&] {
+            QWidget* f = QApplication::focusWidget();
+            return f && screen->isAncestorOf(f);
+        })) << desktop::describe(QApplication::focusWidget());
+    }
 }
