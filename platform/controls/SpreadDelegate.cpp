@@ -346,6 +346,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         return nullptr;
     }
     grid_->editor_ = editor;
+    grid_->takeEditorRightButton(editor);
     return editor;
 }
 

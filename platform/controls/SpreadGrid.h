@@ -291,6 +291,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -326,6 +327,8 @@ private:
     // Called by the delegate when an edit ends with a new input.
     void commitInput(int col, int row, const QString& input, int comboItem, bool fromList);
     void editorKey(QWidget* editor, const QKeyEvent& key);
+    // The right button on a cell's editor is the grid's own right click.
+    void takeEditorRightButton(QWidget* editor);
 
     SpreadModel* model_ = nullptr;
     SpreadDelegate* delegate_ = nullptr;

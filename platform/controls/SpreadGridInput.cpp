@@ -6,10 +6,15 @@
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -216,6 +221,37 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     QTableView::mouseDoubleClickEvent(event);
+}
+
+void SpreadGrid::takeEditorRightButton(QWidget* editor)
+{
+    editor->installEventFilter(this);
+    // The parts under the mouse: a multi-line editor's page, a combo's text.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(editor))
+        area->viewport()->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // A cell being edited is still the grid's cell: where the grid's right
+    // click is taken, the editor offers no menu of its own.
+    const QEvent::Type type = event->type();
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && editor_ && (w == editor_ || editor_->isAncestorOf(w))
+        && isSignalConnected(QMetaMethod::fromSignal(&SpreadGrid::rightClick))) {
+        if (type == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse)
+            return true;
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            if (type == QEvent::MouseButtonPress)
+                emit rightClick(activeCol(), activeRow());
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void SpreadGrid::focusOutEvent(QFocusEvent* event)

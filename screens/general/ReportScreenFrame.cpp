@@ -1240,6 +1240,9 @@ void ReportScreenFrame::bindEditMenus()
         for (ctl::ImEdit* box : findChildren<ctl::ImEdit*>())
             if (own(box))
                 bindEditMenu(box);
+    // Where the family leaves the right button to the screen, a cell's editor keeps its own menu.
+    if (switches_.gridMenu == Switches::GridMenu::None)
+        return;
     for (SpreadGrid* grid : findChildren<SpreadGrid*>()) {
         if (!own(grid) || std::find(menuGrids_.begin(), menuGrids_.end(), grid) != menuGrids_.end())
             continue;

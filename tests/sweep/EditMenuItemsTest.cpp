@@ -17,6 +17,7 @@
 #include "platform/controls/SSScroll.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "support/GridKeys.h"
+#include "support/DesktopInput.h"
 #include "support/GridMouse.h"
 #include "sweep/ModalDriver.h"
 
@@ -506,4 +507,74 @@ TEST_F(EditMenuItemsTest, MenuItemsActOnTheRightClickedLotTextCell)
         EXPECT_EQ(g->getTextAt(c.col, 1), word) << asked.toStdString();
         EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+namespace {
+
+// The menus shown now.
+QList<QMenu*> shownMenus()
+{
+    QList<QMenu*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            shown << m;
+    return shown;
+}
+
+}  // namespace
+
+// A right click on the cell being typed in, by the window system's mouse:
+// the screen's edit menu shows alone, the typing goes on, and 貼り付け puts
+// the clipboard at the caret.
+TEST_F(EditMenuItemsTest, RightClickOnTheCellBeingTypedInShowsTheEditMenu)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    const struct {
+        const char* screen;
+        int grid, col;
+    } cases[] = {{"frmH21", 8, 5}, {"frmH22", 8, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItem* it : allItems())
+            if (!node && screenNameOf(it) == QLatin1String(c.screen))
+                node = it;
+        ASSERT_NE(node, nullptr);
+        auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(desktop::showActive(s->window()));
+        SpreadGrid* g = gridOf(s, c.grid);
+        ASSERT_NE(g, nullptr);
+        // Tabbed to first, so that the page shows the grid under the mouse.
+        g->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(desktop::waitFocus(g));
+        const QPoint at = mouse::cellPoint(g, c.col, 1);
+        ASSERT_FALSE(at.isNull());
+        desktop::click(g->viewport(), at);
+        desktop::type(QStringLiteral("abc"));
+        ASSERT_TRUE(desktop::waitUntil([g] { return g->editMode(); }));
+        QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+
+        desktop::rightClick(g->viewport(), at);
+        QMenu* menu = s->EditMenu();
+        ASSERT_TRUE(desktop::waitUntil([] { return !shownMenus().isEmpty(); }));
+        const QList<QMenu*> shown = shownMenus();
+        EXPECT_EQ(shown, QList<QMenu*>{menu}) << shown.size() << " menus";
+        if (shown != QList<QMenu*>{menu}) {
+            for (QMenu* m : shown)
+                m->hide();
+            continue;
+        }
+        EXPECT_TRUE(g->editMode());
+        EXPECT_EQ(g->activeCol(), c.col);
+        QAction* paste = s->MenuAction(QStringLiteral("貼り付け(&V)"));
+        ASSERT_TRUE(paste->isEnabled());
+        desktop::click(menu, menu->actionGeometry(paste).center());
+        ASSERT_TRUE(desktop::waitUntil([menu] { return !menu->isVisible(); }));
+        ASSERT_TRUE(g->editMode());
+        desktop::enter();
+        EXPECT_TRUE(desktop::waitUntil([&] { return g->getTextAt(c.col, 1) == QLatin1String("abcXYZ"); }))
+            << g->getTextAt(c.col, 1).toStdString();
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }

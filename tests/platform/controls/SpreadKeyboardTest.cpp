@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -517,6 +519,49 @@ TEST_F(GridWindow, MouseTipAndFocusEvents)
     keys::type(QStringLiteral("e"));
     keys::enter();
     EXPECT_EQ(focus, 1);
+}
+
+// The right button on the editor of the cell being typed in is the grid's
+// right click on that cell, and the editor's own menu stays shut; a grid
+// whose right click nobody takes leaves the editor its menu.
+TEST_F(GridWindow, RightButtonOnTheCellEditorIsTheGridsRightClick)
+{
+    auto shownMenus = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu*>(w) && w->isVisible()) {
+                ++n;
+                w->close();
+            }
+        return n;
+    };
+    auto rightButton = [](QWidget* editor) {
+        const QPoint p = editor->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, p, editor->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(editor, &press);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, p, editor->mapToGlobal(p));
+        QApplication::sendEvent(editor, &menu);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, editor->mapToGlobal(p), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(editor, &release);
+        QApplication::processEvents();
+    };
+    activate(2, 3);
+    keys::type(QStringLiteral("e"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    rightButton(editor);
+    EXPECT_EQ(shownMenus(), 1);  // nobody takes the grid's right click
+
+    std::vector<Event> seen;
+    QObject::connect(grid, &SpreadGrid::rightClick, [&](int c, int r) { seen.push_back({"right", c, r, 0}); });
+    rightButton(editor);
+    EXPECT_EQ(shownMenus(), 0);
+    EXPECT_EQ(seen, (std::vector<Event>{{"right", 2, 3, 0}}));
+    EXPECT_TRUE(grid->editMode());
+    keys::enter();
+    EXPECT_EQ(data(2, 3), QStringLiteral("e"));
 }
 
 TEST_F(GridWindow, AChangeInTheLastRowMayAddARow)
