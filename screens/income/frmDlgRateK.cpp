@@ -175,6 +175,8 @@ bool frmDlgRateK::Open(const QString& folder, std::int32_t report, std::int32_t 
     model_.SetKind(kind);
     ime_.SetContext(this);
     focus_.SetControls(this);
+    // Enter on the total comes round to the grid, as on the income screens.
+    focus_.SetWrapsFromLast(true);
     // The rows need the report database only; a folder that has gone gets no
     // empty database made in it.
     CloseReportDatabases(nullptr, hdb_.get(), nullptr);

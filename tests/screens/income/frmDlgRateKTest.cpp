@@ -299,10 +299,11 @@ TEST_F(RateKDialogTest, AMissingReportDatabaseIsNeitherMadeNorOpenedAndTheYieldS
     EXPECT_TRUE(boxes.last().text.startsWith("エラー番号：3024")) << boxes.last().text.toStdString();
 }
 
-TEST_F(RateKDialogTest, TheTotalEndsTheEnterOrderAndTheEditMenuOffersNoMaster)
+TEST_F(RateKDialogTest, EnterOnTheTotalComesRoundToTheGridAndTheEditMenuOffersNoMaster)
 {
     frmDlgRateK d;
     QWidget* after = nullptr;
+    QString total;
     bool masterShow = true, masterAdd = true;
     runRateK(d, reportFolder, report, 0, 0, [&](frmDlgRateK& k) {
         keys::showActive(&k);
@@ -310,15 +311,18 @@ TEST_F(RateKDialogTest, TheTotalEndsTheEnterOrderAndTheEditMenuOffersNoMaster)
         keys::type("3");
         keys::enter();
         after = QApplication::focusWidget();
+        total = k.TotalBox()->text();
         k.ShowEditMenu(k.mapToGlobal(QPoint(10, 10)));
         masterShow = k.MenuAction("マスタ表示(&M)")->isEnabled();
         masterAdd = k.MenuAction("マスタへ逆登録")->isEnabled();
         k.EditMenu()->hide();
         k.CancelButton()->click();
     });
-    // The last field of the order keeps the focus; OK is pressed, never reached by Enter.
-    EXPECT_EQ(after, d.TotalBox());
-    EXPECT_EQ(d.TotalBox()->text(), "3.000");
+    // From the last field of the order Enter comes round to the first, the
+    // grid; OK is pressed, never reached by Enter.
+    EXPECT_TRUE(after && (after == d.Grid() || d.Grid()->isAncestorOf(after)))
+        << (after ? after->objectName().toStdString() : "none");
+    EXPECT_EQ(total, "3.000");
     EXPECT_FALSE(masterShow);
     EXPECT_FALSE(masterAdd);
 }
