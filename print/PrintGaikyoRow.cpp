@@ -74,7 +74,12 @@ void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, 
     const QString noteLines = clsPrintRpt::WrapText(note, 70, true);
     if (!note.isEmpty()) {
         const std::int32_t k = SplitByWidth(noteLines, 70) + 1;
-        e = roundUpMm(double(k) * lineHeightAt(run, 10));
+        const double noteLineHeight = lineHeightAt(run, 10);
+        // The note's lines are drawn 4.7 mm apart, more than a 10-pt line
+        // measures: a long note counted by its measured lines alone would run
+        // out of its frame and past the page's lower limit.
+        const double drawn = kCellPitch * double(noteLines.split(kCrLfGaikyo).size() - 1) + noteLineHeight + 1;
+        e = std::max(roundUpMm(double(k) * noteLineHeight), roundUpMm(drawn));
         run.SetFont(12, false, kMinchoGaikyo);
     }
     if (minHeight > h + e && !frameToText)

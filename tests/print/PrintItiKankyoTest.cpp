@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 using namespace chapter4_pages;
 
 namespace {
@@ -258,5 +262,48 @@ TEST_F(ItiKankyoTest, ASplitSupplyRowKeepsItsNoteAboveThePagesLowerLimit)
         EXPECT_EQ(lines, count);
         if (HasFailure())
             break;
+    }
+}
+
+// Supply notes of 1 to 40 lines under supply texts of every length, whole or
+// split over pages: the row is as tall as the note's lines are drawn (4.7 mm
+// apart), so no frame line and no note line passes the page's lower limit
+// (282 mm) or the row's frame, and every note line is printed once, with the
+// others.
+TEST_F(ItiKankyoTest, ASupplyNoteOfAnyLengthStaysInsideItsFrameAndAboveTheLowerLimit)
+{
+    for (int noteLines : {1, 6, 20, 40}) {
+        setGroupText(l.takuchi, "F_KYOKYU_CHUKI_BUN", print_fixtures::numberedLines(QStringLiteral("注記"), noteLines));
+        for (int count = 1; count <= 130; count += count < 56 ? 1 : 3) {
+            SCOPED_TRACE(testing::Message() << noteLines << " note lines, " << count << " text lines");
+            setGroupText(l.takuchi, "F_KYOKYU_SHORI_BUN", print_fixtures::numberedLines(QStringLiteral("施設"), count));
+            const auto doc = print(l.takuchi);
+            double lowest = 0;
+            for (int p = 0; p < doc->pageCount(); ++p)
+                for (const ReportItem& item : doc->page(p).items())
+                    if (item.kind == ReportItem::Kind::Line)
+                        lowest = std::max(lowest, mmOf(std::max(item.y, item.y + item.h)));
+            EXPECT_LE(lowest, 282.0);
+            std::map<QString, int> seen;
+            std::set<int> pages;
+            for (const PlacedText& t : placedTexts(*doc)) {
+                EXPECT_LE(t.y + mmOf(t.item->h), 282.0) << t.text.toStdString();
+                if (!t.text.startsWith(QStringLiteral("注記")))
+                    continue;
+                ++seen[t.text];
+                pages.insert(t.page);
+                bool framed = false;
+                for (const ReportItem& item : doc->page(t.page).items())
+                    if (item.kind == ReportItem::Kind::Line && item.w == 0 && std::abs(mmOf(item.x) - 63) < 0.1)
+                        framed = framed || (mmOf(item.y) <= t.y && t.y + mmOf(t.item->h) <= mmOf(item.y + item.h));
+                EXPECT_TRUE(framed) << t.text.toStdString();
+            }
+            EXPECT_EQ(int(seen.size()), noteLines);
+            for (const auto& [text, times] : seen)
+                EXPECT_EQ(times, 1) << text.toStdString();
+            EXPECT_EQ(pages.size(), 1u);
+            if (HasFailure())
+                return;
+        }
     }
 }
