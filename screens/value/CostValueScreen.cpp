@@ -83,6 +83,7 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
+    model_.onStep = [] { UpdateProgressBar(); };
     buildPages();
     resize(1200, 800);
 }
@@ -97,6 +98,7 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
+    model_.onStep = [] { UpdateProgressBar(); };
     resize(1200, 800);
 }
 
@@ -381,7 +383,6 @@ void CostValueScreen::BeforeClear()
 
 void CostValueScreen::LoadRecords(dao::Database& db)
 {
-    UpdateProgressBar();
     model_.Clear();
     try {
         model_.LoadRecords(db);
@@ -394,13 +395,11 @@ void CostValueScreen::LoadRecords(dao::Database& db)
 
 void CostValueScreen::AfterLoad()
 {
-    UpdateProgressBar();
     model_.LoadComputations();
 }
 
 void CostValueScreen::SaveRecords(dao::Database& db)
 {
-    UpdateProgressBar();
     readControls();
     model_.Save(db);
 }

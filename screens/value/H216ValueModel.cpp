@@ -125,9 +125,13 @@ void H216ValueModel::Save(dao::Database& db)
 {
     if (report == 0 || group == 0)
         return;
+    step();
     SaveGroupData(db);
+    step();
     SaveKakutiData(db);
+    step();
     SaveSekisanData(db);
+    step();
     SaveBukkenData(db);
     SumParentHyokagaku(db, report, group);
 }

@@ -43,9 +43,12 @@ void KyoyoValueModel::Clear()
 
 void KyoyoValueModel::LoadRecords(dao::Database& db)
 {
+    step();
     LoadGroupData(db);
     ValueRoutines& r = routines();
+    step();
     r.LoadTotiRows(*this, db);
+    step();
     r.LoadTateRows(*this, db);
     KyoyoRoutines* k = kyoyoRoutines();
     if (k)

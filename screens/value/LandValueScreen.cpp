@@ -55,7 +55,6 @@ void LandValueScreen::buildPage()
 
 void LandValueScreen::LoadRecords(dao::Database& db)
 {
-    UpdateProgressBar();
     Model().Clear();
     Model().LoadRecords(db);
 }

@@ -90,10 +90,16 @@ void ValueScreenModel::Clear()
 
 void ValueScreenModel::LoadRecords(dao::Database& db)
 {
+    step();
     LoadGroupData(db);
+    step();
     routines_->LoadTotiRows(*this, db);
+    step();
     routines_->LoadTateRows(*this, db);
+    if (report != 0 && group != 0)
+        step();
     routines_->LoadHyokaRows(*this, db);
+    step();
     routines_->LoadKakutiRows(*this, db);
 }
 
@@ -124,9 +130,12 @@ void ValueScreenModel::Save(dao::Database& db)
 {
     if (report == 0 || group == 0)
         return;
+    step();
     SaveGroupData(db);
+    step();
     SaveBukkenData(db);
     SaveMoreRecords(db);
+    step();
     SaveKakutiData(db);
     SumParentHyokagaku(db, report, group);
 }

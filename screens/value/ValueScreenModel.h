@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -97,12 +98,20 @@ public:
 
     std::int32_t report = 0;
     std::int32_t group = 0;
+    // Run as each loader and writer starts (the main window's progress bar).
+    std::function<void()> onStep;
+
     clsOption option;
     std::map<int, QString> texts;  // ImText1 index: text
     BuildingField ikkatu;          // ImNumber1(11)
     std::map<int, BuildingField> totals;  // ImNTotal(1), (3), (4): the tables' sums
 
 protected:
+    void step() const
+    {
+        if (onStep)
+            onStep();
+    }
     // The table's rows into their properties' records, (record column, table
     // column) each; rows without a record are skipped.
     void WriteRows(dao::Database& db, const ValueGrid& t, const std::vector<std::pair<const char*, int>>& columns) const;

@@ -400,12 +400,14 @@ TEST_F(EditMenuItemsTest, RightClickOnEveryBoxAndGridFollowsTheFamilysRule)
                 mouse::clickInto(o, QPoint(o->height() / 2, o->height() / 2));  // on its circle
             }
             ASSERT_TRUE(button->isVisible() && button->isEnabled()) << caption;
+            // A lambda of clang before 16 cannot capture a structured binding.
+            const QString subName = QString::fromUtf8(sub);
             const bool opened = modal.run([&] { mouse::click(button); }, [&](QWidget* m) {
                 auto* screen = qobject_cast<ReportScreenFrame*>(m);
                 ASSERT_NE(screen, nullptr);
                 ASSERT_TRUE(keys::showActive(m));
-                seen << QString::fromUtf8(sub);
-                rightClickEverything(screen, QString::fromUtf8(sub), faults, clicks);
+                seen << subName;
+                rightClickEverything(screen, subName, faults, clicks);
             });
             EXPECT_TRUE(opened) << caption;
         }

@@ -1,12 +1,15 @@
 // The main window's progress bar while the income and value screens load and
 // save: the income screen counts 0 to 2 as it loads, the DCF screen and the
-// value screens 0 to 3 (the bar stops at its end), every save 0 to 3, and the
-// two breakdown screens show no progress at all. Each screen is opened as a
-// person opens it: by a click on its node, or on the income screen's button.
+// value screens 0 to 3, every save 0 to 3 (each loader and writer a step, the
+// bar stopping at its end), and the two breakdown screens show no progress at
+// all. Each screen is opened as a person opens it: by a click on its node, or
+// on the income screen's button.
 #include "sweep/TreeWindowsFixture.h"
 
+#include "common/widgets/FormLifetime.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSCommand.h"
+#include "screens/general/ModalReportScreen.h"
 #include "screens/income/frmH70.h"
 #include "sweep/ModalDriver.h"
 
@@ -65,13 +68,16 @@ protected:
                 run.push_back(s);
         return run;
     }
-    // Each advance of the run counts to `maximum`, and at least one came.
-    void expectCountsTo(const std::vector<Step>& run, int maximum) const
+    // Each advance of the run counts to `maximum`, and the run reaches
+    // `reached` (every loader and writer moves the bar one step).
+    void expectCountsTo(const std::vector<Step>& run, int maximum, int reached) const
     {
-        EXPECT_FALSE(run.empty()) << "the bar did not move";
+        ASSERT_FALSE(run.empty()) << "the bar did not move";
         for (const Step& s : run)
             EXPECT_EQ(s.maximum, maximum) << advances();
+        EXPECT_EQ(run.back().value, reached) << advances();
     }
+    void expectCountsTo(const std::vector<Step>& run, int maximum) const { expectCountsTo(run, maximum, maximum); }
     // The bar is back at 0 of 3, as every load and save leaves it.
     void expectReset() const
     {
@@ -92,10 +98,15 @@ protected:
     std::vector<Step> steps;
 };
 
-// The screens of the tree and the end their load counts to.
-const std::map<QString, int> kLoadEnd = {
-    {"frmH70", 2},  {"frmH21", 3},  {"frmH211", 3}, {"frmH217", 3},
-    {"frmH293", 3}, {"frmH294", 3}, {"frmH295", 3}, {"frmH298", 3},
+// The screens of the tree, the end their load counts to and the step their
+// save reaches (the income screen has one writer).
+struct Ends {
+    int load;
+    int save;
+};
+const std::map<QString, Ends> kLoadEnd = {
+    {"frmH70", {2, 1}},  {"frmH21", {3, 3}},  {"frmH211", {3, 3}}, {"frmH217", {3, 3}},
+    {"frmH293", {3, 3}}, {"frmH294", {3, 3}}, {"frmH295", {3, 3}}, {"frmH298", {3, 3}},
 };
 
 TEST_F(LoadProgressTest, EachScreenOfTheTreeCountsItsLoadAndSaveToItsEnd)
@@ -113,7 +124,7 @@ TEST_F(LoadProgressTest, EachScreenOfTheTreeCountsItsLoadAndSaveToItsEnd)
         ASSERT_NE(screen, nullptr);
         {
             SCOPED_TRACE("load");
-            expectCountsTo(lastRun(), end->second);
+            expectCountsTo(lastRun(), end->second.load);
             expectReset();
         }
         steps.clear();
@@ -122,7 +133,7 @@ TEST_F(LoadProgressTest, EachScreenOfTheTreeCountsItsLoadAndSaveToItsEnd)
         mouse::click(save);
         {
             SCOPED_TRACE("save");
-            expectCountsTo(allRuns(), 3);
+            expectCountsTo(allRuns(), 3, end->second.save);
             expectReset();
         }
     }
@@ -172,6 +183,32 @@ TEST_F(LoadProgressTest, TheIncomeSubScreensCountTheirLoadAndSaveOrShowNoProgres
         else
             expectCountsTo(allRuns(), c.end);
     }
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << driver.unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+// The DCF screen counts its load to 3 and saves under the report code alone:
+// opened for a property code 0 by its caller's call and closed by its close
+// box, it still writes.
+TEST_F(LoadProgressTest, TheDcfScreenSavesUnderTheReportCodeAlone)
+{
+    auto* h74 = qobject_cast<ModalReportScreen*>(NewFormByName(QStringLiteral("frmH74")));
+    ASSERT_NE(h74, nullptr);
+    ModalDriver driver;
+    int result = -1;
+    std::vector<Step> load;
+    EXPECT_TRUE(driver.run([&] { result = h74->ShowForm(data, report, 0); },
+                           [&](QWidget*) {
+                               load = allRuns();
+                               steps.clear();
+                           }));
+    EXPECT_EQ(result, 1);
+    {
+        SCOPED_TRACE("load");
+        expectCountsTo(load, 3);
+    }
+    SCOPED_TRACE("save");
+    expectCountsTo(allRuns(), 3);
+    ReleaseForm(h74);
     EXPECT_TRUE(driver.unexpected.isEmpty()) << driver.unexpected.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -100,7 +100,6 @@ frmH74::frmH74(QWidget* parent)
     : ModalReportScreen(QStringLiteral("frmH74"), QStringLiteral("DCF"),
                         QStringLiteral("ホーム > 評価書 > 収益 > ＤＣＦ"), parent)
 {
-    switches().saveNeedsNode = true;
     switches().numberMenuRefreshed = true;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
@@ -111,6 +110,7 @@ frmH74::frmH74(QWidget* parent)
         heading->setMinimumWidth(180);
     if (auto* jumpBar = findChild<ctl::PictureBox*>(QStringLiteral("picJump")); jumpBar && jumpBar->layout())
         jumpBar->layout()->setSpacing(0);
+    model_.onStep = [] { UpdateProgressBar(); };
     buildMenu();
     buildSections();
     LimitTexts(ClsTSHyodai(), kDcfTextColumns);
@@ -1117,11 +1117,9 @@ void frmH74::applyHyokaType()
 
 void frmH74::LoadRecords(dao::Database& db)
 {
-    UpdateProgressBar();
     model_.report = Report();
     model_.node = Node();
     model_.Load(db, MasterDb());
-    UpdateProgressBar();
     // Loaded grids are shown whole.
     shown_.fill(DcfSheet());
     showGrids();
@@ -1132,7 +1130,6 @@ void frmH74::LoadRecords(dao::Database& db)
 
 void frmH74::SaveRecords(dao::Database& db)
 {
-    UpdateProgressBar();
     readControls();
     model_.Save(db);
 }

@@ -398,6 +398,8 @@ void frmH74Model::Load(dao::Database& db, dao::Database* mdb)
     ClearDcfScreen();
     if (report == 0)
         return;
+    if (onStep)
+        onStep();
     LoadSHyodai(db);
     ReadOptionList(option, db, report, node);
     if (mdb)
@@ -405,7 +407,11 @@ void frmH74Model::Load(dao::Database& db, dao::Database* mdb)
     LoadChinryo(db);
     loadRentBasis(db);
     LayOut();
+    if (onStep)
+        onStep();
     LoadDList(db);
+    if (onStep)
+        onStep();
     LoadDRate(db);
     // Once, in chain order, after every record is read.
     CalcRates();
@@ -416,10 +422,16 @@ void frmH74Model::Save(dao::Database& db) const
 {
     if (report == 0)
         return;
+    if (onStep)
+        onStep();
     SaveSHyodai(db);
     SaveChinryo(db);
     SaveShuekiResult(db);
+    if (onStep)
+        onStep();
     SaveDList(db);
+    if (onStep)
+        onStep();
     SaveDRate(db);
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace dao {
 class Database;
@@ -90,6 +91,9 @@ public:
     // --- records ------------------------------------------------------------------
     std::int32_t report = 0;
     std::int32_t node = 0;
+    // Run as the heading, stored-cell and rate loaders and writers start (the
+    // main window's progress bar).
+    std::function<void()> onStep;
     // Load: heading, rent roll, layouts, stored cells, rate tables, then the
     // computations once in chain order. `mdb` (may be null) refills the
     // land-use name.
