@@ -26,11 +26,13 @@ QWidget* PartsParent(std::initializer_list<QWidget*> parts)
     return nullptr;
 }
 
-QWidget* PackedRow(std::initializer_list<QWidget*> widgets)
+QWidget* PackedRow(std::initializer_list<QWidget*> widgets, int spacing)
 {
     auto* row = new QWidget(PartsParent(widgets));
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0)
+        box->setSpacing(spacing);
     for (QWidget* w : widgets)
         if (w)
             box->addWidget(w);

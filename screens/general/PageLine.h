@@ -14,8 +14,8 @@ void AddPageLine(QGridLayout* grid, int& row, QWidget* caption, const std::vecto
                  Qt::Alignment captionAlign = Qt::AlignRight | Qt::AlignVCenter);
 
 // The widgets side by side in one widget without margins, packed to the left;
-// null entries are skipped.
-QWidget* PackedRow(std::initializer_list<QWidget*> widgets);
+// null entries are skipped. A negative spacing keeps the style's own.
+QWidget* PackedRow(std::initializer_list<QWidget*> widgets, int spacing = -1);
 // The widgets one under the other in one widget without margins, centred
 // (a heading of two lines over a column); null entries are skipped.
 QWidget* StackedLines(std::initializer_list<QWidget*> widgets);

@@ -52,14 +52,7 @@ const QString kHyojunWaseki = QStringLiteral("T_WAREKI");
 // A row of widgets on one line.
 QWidget* hyojunLine(std::initializer_list<QWidget*> parts)
 {
-    auto* w = new QWidget(PartsParent(parts));
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (QWidget* p : parts)
-        h->addWidget(p);
-    h->addStretch(1);
-    return w;
+    return PackedRow(parts, 4);
 }
 
 ctl::SSCommand* hyojunButton(const QString& caption, const QString& tip = QString())

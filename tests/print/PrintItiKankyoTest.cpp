@@ -36,6 +36,16 @@ protected:
         PrintItiKankyo(run, group);
         return doc;
     }
+    // How far down (mm) the lowest frame line of any page reaches.
+    static double lowestLine(const ReportDocument& doc)
+    {
+        double lowest = 0;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const ReportItem& item : doc.page(p).items())
+                if (item.kind == ReportItem::Kind::Line)
+                    lowest = std::max(lowest, mmOf(std::max(item.y, item.y + item.h)));
+        return lowest;
+    }
     void setGroupText(std::int32_t group, const char* column, const QString& text)
     {
         db.execute(QStringLiteral("UPDATE T_GROUP SET %1 = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
@@ -239,12 +249,7 @@ TEST_F(ItiKankyoTest, ASplitSupplyRowKeepsItsNoteAboveThePagesLowerLimit)
         SCOPED_TRACE(count);
         setGroupText(l.takuchi, "F_KYOKYU_SHORI_BUN", print_fixtures::numberedLines(QStringLiteral("施設"), count));
         const auto doc = print(l.takuchi);
-        double lowest = 0;
-        for (int p = 0; p < doc->pageCount(); ++p)
-            for (const ReportItem& item : doc->page(p).items())
-                if (item.kind == ReportItem::Kind::Line)
-                    lowest = std::max(lowest, mmOf(std::max(item.y, item.y + item.h)));
-        EXPECT_LE(lowest, 282.0);
+        EXPECT_LE(lowestLine(*doc), 282.0);
         int notes = 0, lines = 0, notePage = -1, lastLinePage = -2;
         for (const PlacedText& t : placedTexts(*doc)) {
             EXPECT_LE(t.y + mmOf(t.item->h), 282.0) << t.text.toStdString();
@@ -278,12 +283,7 @@ TEST_F(ItiKankyoTest, ASupplyNoteOfAnyLengthStaysInsideItsFrameAndAboveTheLowerL
             SCOPED_TRACE(testing::Message() << noteLines << " note lines, " << count << " text lines");
             setGroupText(l.takuchi, "F_KYOKYU_SHORI_BUN", print_fixtures::numberedLines(QStringLiteral("施設"), count));
             const auto doc = print(l.takuchi);
-            double lowest = 0;
-            for (int p = 0; p < doc->pageCount(); ++p)
-                for (const ReportItem& item : doc->page(p).items())
-                    if (item.kind == ReportItem::Kind::Line)
-                        lowest = std::max(lowest, mmOf(std::max(item.y, item.y + item.h)));
-            EXPECT_LE(lowest, 282.0);
+            EXPECT_LE(lowestLine(*doc), 282.0);
             std::map<QString, int> seen;
             std::set<int> pages;
             for (const PlacedText& t : placedTexts(*doc)) {

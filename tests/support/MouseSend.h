@@ -9,16 +9,15 @@
 // Mouse input for the offscreen tests, as the user's clicks give it.
 namespace mouse {
 
-// A left click at a point of the widget (its middle by default).
-inline void click(QWidget* w, QPoint at = QPoint(-1, -1))
+// A click at a point of the widget (its middle by default), the left
+// button unless told.
+inline void click(QWidget* w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton)
 {
     if (at == QPoint(-1, -1))
         at = w->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
 

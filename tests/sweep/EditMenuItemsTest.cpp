@@ -64,13 +64,7 @@ void rightClick(QWidget* field)
     QWidget* target = field->childAt(at);
     if (!target)
         target = field;
-    const QPoint local = target->mapFrom(field, at);
-    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    mouse::click(target, target->mapFrom(field, at), Qt::RightButton);
 }
 
 // The captions the shown menu offers, separators as "-".
@@ -178,13 +172,7 @@ QList<T*> reachable(ReportScreenFrame* s)
 void rightPress(QWidget* w, QPoint at)
 {
     QWidget* target = mouse::pressTarget(w, at);
-    const QPoint local = target->mapFrom(w, at);
-    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    mouse::click(target, target->mapFrom(w, at), Qt::RightButton);
 }
 
 // Whether the right click showed the edit menu; the menu is closed again.

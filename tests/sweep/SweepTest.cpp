@@ -408,6 +408,21 @@ protected:
         for (const QString& f : log.failures)
             ADD_FAILURE() << f.toStdString();
     }
+    // The node's screen opened by a click in the tree, the main window active
+    // again; null, with the failure reported, when the tree opened none.
+    ReportScreenFrame* openFromTree(PropertyNode* node, const QString& name, SweepLog& log)
+    {
+        log.window = name + QStringLiteral(" (") + node->text + QLatin1Char(')');
+        tree->clickNode(node->key);
+        auto* screen = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
+        if (!screen) {
+            log.fail(QString(), QStringLiteral("the tree did not open the screen"));
+            reportLog(log);
+            return nullptr;
+        }
+        keys::showActive(main);
+        return screen;
+    }
 
     dao::Database hdb;
     std::int32_t report = 0, root = 0, groupA = 0, groupB = 0, lot = 0, land = 0, building = 0, unit = 0, income = 0;
@@ -547,16 +562,10 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
             continue;
         }
         SweepLog log;
-        log.window = name + QStringLiteral(" (") + node->text + QLatin1Char(')');
         const int boxesBefore = boxes.count();
-        tree->clickNode(node->key);
-        auto* screen = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
-        if (!screen) {
-            log.fail(QString(), QStringLiteral("the tree did not open the screen"));
-            reportLog(log);
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
             continue;
-        }
-        keys::showActive(main);
         WindowSweep s(screen, log.window, boxes);
         if (const auto totals = kComputedTotals.find(name); totals != kComputedTotals.end())
             s.computedTotals = totals->second;
@@ -626,15 +635,9 @@ TEST_F(SweepTest, ValueScreensTakePricesOfTwelveDigits)
             continue;
         seen << name;
         SweepLog log;
-        log.window = name + QStringLiteral(" (") + node->text + QLatin1Char(')');
-        tree->clickNode(node->key);
-        auto* screen = qobject_cast<ReportScreenFrame*>(FindLoadedForm(name));
-        if (!screen) {
-            log.fail(QString(), QStringLiteral("the tree did not open the screen"));
-            reportLog(log);
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
             continue;
-        }
-        keys::showActive(main);
         WindowSweep s(screen, log.window, boxes);
         if (const auto totals = kComputedTotals.find(name); totals != kComputedTotals.end())
             s.computedTotals = totals->second;

@@ -497,6 +497,21 @@ void WindowSweep::tabThroughGrids()
     }
 }
 
+void WindowSweep::typeIntoCell(const QPointer<SpreadGrid>& g, int col, int row, const QString& text)
+{
+    safely(g, QStringLiteral("typing %1").arg(quoted(text)), [&] {
+        keys::showActive(g->window());
+        g->setFocus(Qt::TabFocusReason);
+        g->setActiveCell(col, row);
+        if (text.isEmpty()) {
+            keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), g);
+        } else {
+            keys::type(text);
+            keys::enter();
+        }
+    });
+}
+
 void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds)
 {
     if (!window_)
@@ -520,17 +535,7 @@ void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds)
             const QString field = QStringLiteral("%1 cell (%2,%3)").arg(label(g)).arg(col).arg(row);
             const QString before = g->getTextAt(col, row);
             const auto typeCell = [&](const QString& text) {
-                safely(g, QStringLiteral("typing %1").arg(quoted(text)), [&] {
-                    keys::showActive(g->window());
-                    g->setFocus(Qt::TabFocusReason);
-                    g->setActiveCell(col, row);
-                    if (text.isEmpty()) {
-                        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), g);
-                    } else {
-                        keys::type(text);
-                        keys::enter();
-                    }
-                });
+                typeIntoCell(g, col, row, text);
                 return g && alive() ? vb::Val(g->getTextAt(col, row)) : 0.0;
             };
             if (const double v = typeCell(held); alive() && g && v != largest)
@@ -1092,17 +1097,7 @@ void WindowSweep::typePastCellLimits()
             const QString before = g->getTextAt(col, row);
             const auto typeCell = [&](const QString& text) {
                 const int raised = boxes_.count();
-                safely(g, QStringLiteral("typing %1").arg(quoted(text)), [&] {
-                    keys::showActive(g->window());
-                    g->setFocus(Qt::TabFocusReason);
-                    g->setActiveCell(col, row);
-                    if (text.isEmpty()) {
-                        keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), g);
-                    } else {
-                        keys::type(text);
-                        keys::enter();
-                    }
-                });
+                typeIntoCell(g, col, row, text);
                 return boxes_.count() - raised;
             };
             const int digits = max >= 1 ? int(std::floor(std::log10(std::min(max, 1e15)))) + 1 : 1;

@@ -130,6 +130,9 @@ private:
     void safely(const QWidget* at, const QString& what, const std::function<void()>& act);
     // Selects the whole box and types the text by keys; the boxes it raised.
     int typeText(QWidget* box, const QString& text);
+    // Types the text into the cell by keys and enters it; an empty text
+    // clears the cell with Delete.
+    void typeIntoCell(const QPointer<SpreadGrid>& g, int col, int row, const QString& text);
     void leave();
     QStringList otherNumbers(const QWidget* except) const;
     bool alive() const { return !window_.isNull() && window_->isVisible(); }

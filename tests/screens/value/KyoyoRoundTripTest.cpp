@@ -228,6 +228,13 @@ protected:
         mouse::click(b);
         settle();
     }
+    // The node chosen and deleted, its question answered OK.
+    void deleteNode(std::int32_t node)
+    {
+        click(node);
+        boxes.answer(ui::MsgResult::Ok);
+        clickButton("cmdDel");
+    }
     // The right mouse button on the node, then the entry of the pop-up menu.
     void menuEntry(std::int32_t node, const QString& entry)
     {
@@ -313,18 +320,14 @@ TEST_F(KyoyoTreeOperationsTest, EachTreeOperationKeepsTypedBreakdownPricesAndSto
          "2500000/3000000 1000000/1000000"},
         {"the item deleted",
          [this] {
-             click(large);
-             boxes.answer(ui::MsgResult::Ok);
-             clickButton("cmdDel");
+             deleteNode(large);
          },
          "2500000/2700000 1000000/1000000"},
         {"the item copied to unit 102 and deleted below 101",
          [this] {
              menuEntry(large, QStringLiteral("コピー(&C)"));
              menuEntry(other, QStringLiteral("貼り付け(&V)"));
-             click(large);
-             boxes.answer(ui::MsgResult::Ok);
-             clickButton("cmdDel");
+             deleteNode(large);
          },
          "2500000/2700000 1000000/1300000"},
         {"the item moved up", [this] {
