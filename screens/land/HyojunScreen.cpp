@@ -39,7 +39,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPalette>
 #include <QVBoxLayout>
 

@@ -449,10 +449,7 @@ TEST_F(EditMenuItemsTest, MenuItemsActOnTheRightClickedLotTextCell)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.master);
-        QTreeWidgetItem* node = nullptr;
-        for (QTreeWidgetItem* it : allItems())
-            if (!node && screenNameOf(it) == QLatin1String(c.screen))
-                node = it;
+        QTreeWidgetItem* node = firstNodeOf(QLatin1String(c.screen));
         ASSERT_NE(node, nullptr);
         auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
         ASSERT_NE(s, nullptr);
@@ -525,10 +522,7 @@ TEST_F(EditMenuItemsTest, RightClickOnTheCellBeingTypedInShowsTheEditMenu)
     } cases[] = {{"frmH21", 8, 5}, {"frmH22", 8, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
-        QTreeWidgetItem* node = nullptr;
-        for (QTreeWidgetItem* it : allItems())
-            if (!node && screenNameOf(it) == QLatin1String(c.screen))
-                node = it;
+        QTreeWidgetItem* node = firstNodeOf(QLatin1String(c.screen));
         ASSERT_NE(node, nullptr);
         auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
         ASSERT_NE(s, nullptr);

@@ -119,6 +119,14 @@ protected:
             out << *it;
         return out;
     }
+    // The first node the tree opens the named screen for, nullptr when none.
+    QTreeWidgetItem* firstNodeOf(const QString& screen) const
+    {
+        for (QTreeWidgetItem* n : allItems())
+            if (screenNameOf(n) == screen)
+                return n;
+        return nullptr;
+    }
 
     std::int32_t report = 0, root_ = 0;
     MainWindowTree window;

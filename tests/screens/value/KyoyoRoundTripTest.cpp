@@ -289,6 +289,22 @@ protected:
         click(0);
         return qobject_cast<KyoyoValueScreen*>(FindLoadedForm(QStringLiteral("frmH211")));
     }
+    // The report opened at its value step, the unit's breakdown price typed
+    // as 2,500,000 (stored 3,000,000 with its two items); nullptr when the
+    // screen did not open.
+    KyoyoValueScreen* openWithTypedBreakdownPrice()
+    {
+        buildUnits();
+        window.open(reportFolder, report, QSize(1400, 950));
+        if (!window.tree)
+            return nullptr;
+        KyoyoValueScreen* s = openValueStep();
+        if (!s)
+            return nullptr;
+        mouse::click(s->JumpButton(1));
+        typeCell(*s, kHyoka, 15, 1, QStringLiteral("2500000"));
+        return s;
+    }
 
     std::int32_t small = 0, large = 0, other = 0;
 };
@@ -345,13 +361,8 @@ TEST_F(KyoyoTreeOperationsTest, EachTreeOperationKeepsTypedBreakdownPricesAndSto
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        buildUnits();
-        window.open(reportFolder, report, QSize(1400, 950));
-        ASSERT_NE(window.tree, nullptr);
-        KyoyoValueScreen* s = openValueStep();
+        KyoyoValueScreen* s = openWithTypedBreakdownPrice();
         ASSERT_NE(s, nullptr);
-        mouse::click(s->JumpButton(1));
-        typeCell(*s, kHyoka, 15, 1, QStringLiteral("2500000"));
         click(group);
         ASSERT_EQ(column("T_MAN", unit, "F_HYOKAGAKU"), QStringLiteral("3000000"));
 
@@ -386,13 +397,8 @@ TEST_F(KyoyoTreeOperationsTest, EachTreeOperationKeepsTypedBreakdownPricesAndSto
 // and the unit's typed breakdown price with them.
 TEST_F(KyoyoTreeOperationsTest, TheBulkValuationOverAnOpenValueScreenKeepsItsFigures)
 {
-    buildUnits();
-    window.open(reportFolder, report, QSize(1400, 950));
-    ASSERT_NE(window.tree, nullptr);
-    KyoyoValueScreen* s = openValueStep();
+    KyoyoValueScreen* s = openWithTypedBreakdownPrice();
     ASSERT_NE(s, nullptr);
-    mouse::click(s->JumpButton(1));
-    typeCell(*s, kHyoka, 15, 1, QStringLiteral("2500000"));
 
     window.main->DispToolbar(1);
     QAction* tool = window.main->Tool(QStringLiteral("ID_供用一括査定"));
