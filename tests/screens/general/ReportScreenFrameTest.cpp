@@ -1,6 +1,7 @@
 // The report-screen frame and the cover offscreen: the life cycle on a report,
 // the row written in the screen's columns only, the Enter order, the change
 // guard, the pick list and the edit menu.
+#include "support/MouseSend.h"
 #include "screens/general/QuickInputFixture.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/ScreenRow.h"
@@ -30,6 +31,15 @@
 #include "support/KeySend.h"
 
 namespace {
+
+// The right button pressed in the middle of a field, delivered to its editor.
+void rightClickField(QWidget* field)
+{
+    const QPoint at = field->rect().center();
+    QWidget* target = mouse::pressTarget(field, at);
+    mouse::click(target, target->mapFrom(field, at), Qt::RightButton);
+}
+
 
 // Three fields on the heading row: a text with the era list, a number, a
 // text without a master; a change counter for the guard.
@@ -318,7 +328,8 @@ TEST_F(ReportScreenTest, PickListChoiceEditMenuAndAddingAKnownWord)
                                   "マスタ表示(&M)", "マスタへ逆登録", "置換文字列(&R)..."}));
     era->setFocus();
     s.PickList()->FieldFocused(era);
-    s.ShowEditMenu(QPoint(0, 0));
+    rightClickField(era);
+    ASSERT_TRUE(s.EditMenu()->isVisible());
     EXPECT_TRUE(s.MenuAction("マスタ表示(&M)")->isEnabled());
     EXPECT_TRUE(s.MenuAction("マスタへ逆登録")->isEnabled());
     s.EditMenu()->hide();
@@ -331,7 +342,8 @@ TEST_F(ReportScreenTest, PickListChoiceEditMenuAndAddingAKnownWord)
     // A field without a master: both master items off.
     s.ImText1[2]->setFocus();
     s.PickList()->FieldFocused(s.ImText1[2]);
-    s.ShowEditMenu(QPoint(0, 0));
+    rightClickField(s.ImText1[2]);
+    ASSERT_TRUE(s.EditMenu()->isVisible());
     EXPECT_FALSE(s.MenuAction("マスタ表示(&M)")->isEnabled());
     EXPECT_FALSE(s.MenuAction("マスタへ逆登録")->isEnabled());
     s.EditMenu()->hide();
