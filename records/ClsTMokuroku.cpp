@@ -25,13 +25,17 @@ const schema::TableDef& ClsTMokuroku::tableDef()
 
 bool ClsTMokuroku::IsBareFileName(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
+    // Without a separator or a drive no name leaves the folder; only one of
+    // dots and blanks alone names the folder itself (or its parent), as
+    // Windows drops trailing dots and blanks.
+    bool onlyDotsAndBlanks = true;
     for (const QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
             return false;
+        if (c != QLatin1Char('.') && c != QLatin1Char(' '))
+            onlyDotsAndBlanks = false;
     }
-    return name != QLatin1String(".");
+    return !onlyDotsAndBlanks;
 }
 
 QString ClsTMokuroku::PicturePath(const QString& folder, const QString& fileName)

@@ -21,8 +21,10 @@ public:
     static const schema::TableDef& tableDef();
 
     // F_FILE_NAME names a picture in the folder of the report database. Only a
-    // bare file name is used: a name with a path separator, "..", a drive or an
-    // absolute path is refused wherever a picture is opened, copied or deleted.
+    // bare file name is used: a name with a path separator, a drive, a control
+    // character, or of dots and blanks alone ("..") is refused wherever a
+    // picture is opened, copied or deleted; dots inside a name ("a..jpg") are
+    // allowed.
     static bool IsBareFileName(const QString& name);
     // The picture's full path in `folder`; "" when the name is empty or refused.
     static QString PicturePath(const QString& folder, const QString& fileName);

@@ -454,7 +454,9 @@ TEST(StructureRecords, CataloguePicturesAreBareFileNames)
     } cases[] = {
         {"photo.jpg", true},   {"写真 1.bmp", true},    {"", false},          {"..", false},
         {"../x.jpg", false},   {"a/b.jpg", false},      {"a\\b.jpg", false},  {"/etc/passwd", false},
-        {"C:x.jpg", false},    {"x..jpg", false},       {".", false},
+        {"C:x.jpg", false},    {".", false},            {"...", false},       {". .", false},
+        // Dots inside a name lead nowhere: such a picture is a file of the folder like any other.
+        {"plan..jpg", true},   {"..hidden.jpg", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ClsTMokuroku::IsBareFileName(c.name), c.ok) << c.name;
@@ -464,6 +466,8 @@ TEST(StructureRecords, CataloguePicturesAreBareFileNames)
     EXPECT_EQ(m.PicturePath("/data"), "");
     m.COLDATA("F_FILE_NAME", Variant("p.jpg"));
     EXPECT_EQ(m.PicturePath("/data"), "/data/p.jpg");
+    m.COLDATA("F_FILE_NAME", Variant("plan..jpg"));
+    EXPECT_EQ(m.PicturePath("/data"), "/data/plan..jpg");
 }
 
 TEST(StructureRecords, APictureNamedByAnotherReportIsNotDeleted)
