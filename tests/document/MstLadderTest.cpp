@@ -4,6 +4,7 @@
 #include "document/MstCatalogue.h"
 #include "document/MstFixture.h"
 #include "platform/dao/TableDef.h"
+#include "records/ClsTHyojun.h"
 
 #include <QElapsedTimer>
 
@@ -221,6 +222,36 @@ TEST_F(MstLadder, StandardLotLadderFillsThePriceDateThroughTheEraTable)
     EXPECT_EQ(column("SELECT F_JITEN_YYYYMMDD FROM T_HYOJUN ORDER BY F_CODE"), (QStringList{"2019/04/30", ""}));
     EXPECT_EQ(column("SELECT F_JIREI_KBN FROM T_HYOJUN ORDER BY F_CODE"), (QStringList{"3", "0"}));  // 1.1.2 is older
     EXPECT_TRUE(QFile::exists(MstFolder() + "QsMST.mdb"));  // opened, and so made, on the way
+    EXPECT_EQ(ReadVersionKey(db), mstProgramKey());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A standard-lot database of 1.0.0: the columns the steps add were not there yet.
+TEST_F(MstLadder, StandardLotLadderFrom1_0_0AddsAndSetsEveryStepsColumns)
+{
+    putTemplate();
+    const QString lots = dir.file("lots");
+    ASSERT_TRUE(OpenProjectDB(db, lots, "K", true));
+    const QStringList added{"F_TETE_BUN",      "F_SARA_BUN",      "F_TAIZEN_RITU",   "F_HOSEI_BUN",
+                            "F_TOTI_RIYU_BUN", "F_SARA_RIYU_BUN", "F_JITEN_YYYYMMDD"};
+    for (const QString& c : added)
+        DropField(db, "T_HYOJUN", c);
+    db.execute("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_JIREI_KBN, F_JITEN_NENGO, F_JITEN_NEN, "
+               "F_JITEN_TUKI, F_JITEN_HI) VALUES (1, 1, 1, 3, ?, 1, 5, 1)",
+               {vb::Variant(QString("令和"))});
+    setStamp(db, "1", "0", "0");
+    CloseDB(db);
+
+    ASSERT_TRUE(OpenProjectDB(db, lots, "K", false));
+    EXPECT_EQ(column("SELECT F_JIREI_KBN || '|' || F_TAIZEN_RITU || '|' || F_HOSEI_BUN || '|' || F_JITEN_YYYYMMDD "
+                     "|| '|' || IFNULL(F_TETE_BUN, '-') || IFNULL(F_TOTI_RIYU_BUN, '-') FROM T_HYOJUN"),
+              QStringList{"2|0.0||2019/05/01|--"});
+    const dao::TableDef t = db.tableDef("T_HYOJUN");
+    const ClsTHyojun rec;
+    for (const QString& c : added) {
+        ASSERT_TRUE(t.field(c)) << c.toStdString();
+        EXPECT_EQ(static_cast<int>(t.field(c)->type), rec.ColTypeDB(rec.ColIndex(c))) << c.toStdString();
+    }
     EXPECT_EQ(ReadVersionKey(db), mstProgramKey());
     EXPECT_EQ(boxes.count(), 0);
 }

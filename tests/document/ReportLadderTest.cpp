@@ -335,6 +335,128 @@ TEST_F(ReportLadder, EarlyStepsSetTheirValues)
     EXPECT_EQ(text("SELECT F_MOKUTEKI_CHUKI FROM T_HYODAI"), "現況欄に記載のない事項については，ほぼ登記記載と同じ");
 }
 
+// Every value a step sets, read after the whole ladder over a database of
+// 1.0.0 that holds one row in each table the steps write (a later step's value
+// where it overrides an earlier one's).
+TEST_F(ReportLadder, EveryStepSetsItsValuesFrom1_0_0)
+{
+    makeOld(schema1_0_0());
+    const auto put = [&](const char* sql, dao::Params params = {}) { db.execute(QString::fromUtf8(sql), params); };
+    put("INSERT INTO T_TREE (F_CODE, F_LINK_CODE, F_BUKKEN_TYPE, F_TITLE, F_MOKUTEKI_PRN, F_GAIKYO_PRN) VALUES "
+        "(1, 1, 0, '総括', 1, 0), (2, 1, 1, 'G', 1, 0), (3, 1, 3, '1', 1, 0)");
+    put("INSERT INTO T_HYODAI (F_CODE, F_LINK_CODE) VALUES (1, 1)");
+    put("INSERT INTO T_MAN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_KOBETU_RITU, F_SIJO_RITU, F_KOTEI_KAKAKU, F_KOZO) "
+        "VALUES (1, 1, 4, 0.5, 0.5, 300, 'RC')");
+    put("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_KOBETU_RITU, F_KOTEI_KAKAKU, F_KENTIKU_FUMEI) "
+        "VALUES (1, 1, 3, 0.9, 0, 2)");
+    put("INSERT INTO T_KENTIKU (F_CODE, F_LINK_CODE, F_BUKKEN_CODE) VALUES (1, 1, 3)");
+    put("INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_TISEKI, F_TISEKI_GEN, F_KOTEI_KAKAKU) "
+        "VALUES (1, 1, 5, 123.5, 0, 10)");
+    put("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_JIREI_KBN, F_JITEN_NENGO, F_JITEN_NEN, "
+        "F_JITEN_TUKI, F_JITEN_HI) VALUES (1, 1, 6, 3, '平成', 31, 4, 30)");
+    put("INSERT INTO T_HIJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE) VALUES (1, 1, 2)");
+    put("INSERT INTO T_GROUP (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_IKKATU_KAKAKU) VALUES (1, 1, 2, 777)");
+    put("INSERT INTO T_KANI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE) VALUES (1, 1, 4)");
+    put("INSERT INTO T_SETUMEN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE) VALUES (1, 1, 5)");
+    put("INSERT INTO T_SIKITI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SIKITI_KAKAKU) VALUES (1, 1, 3, 555)");
+    const struct {
+        std::int32_t code, row;
+        const char* naiyo;
+        std::int32_t settei, round;
+    } options[] = {{1, 14, "市場性修正率", 0, 0},   {2, 16, "耐用年数", 3, -1},      {3, 8, "時点修正率", -1, 0},
+                   {4, 12, "個別格差", -1, 0},      {5, 5, "評価額", -1, 0},         {6, 20, "競売市場性修正率", -1, 0},
+                   {7, 29, "床面積合計印字", 0, 0}, {8, 28, "構成割合", 5, 0},       {9, 3, "建物の価格", -1, 0}};
+    for (const auto& o : options)
+        put("INSERT INTO T_OPTION (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_NAIYO, F_SETTEI1, F_ROUND, F_WASEKI) "
+            "VALUES (?, 1, 2, ?, ?, ?, ?, 7)",
+            {vb::Variant(o.code), vb::Variant(o.row), vb::Variant(QString::fromUtf8(o.naiyo)), vb::Variant(o.settei),
+             vb::Variant(o.round)});
+
+    ASSERT_TRUE(reopen());
+    const struct {
+        const char* sql;
+        const char* value;
+    } expected[] = {
+        // T_MAN: 1.0.1 then 1.0.2 on the shares, 1.0.6 on the existing rates, 1.0.7, 1.2.17, 1.2.23, 1.3.16, 1.3.32.
+        {"SELECT F_KAOKU_NO_GEN || F_TATE_NO_SEN_GEN || F_SHURUI_GEN || F_KOZO_GEN || '|' || F_KYOYU_BUNSI || '/' || "
+         "F_KYOYU_BUNBO FROM T_MAN", "|0.0/0.0"},
+        {"SELECT F_SONOTA_GENKA_RITU || '|' || F_GENKA_BUN || '|' || F_HYOJUN_HIJUN || '|' || F_KOBETU_RITU || '/' || "
+         "F_SIJO_RITU || '|' || F_SISAN_KAKAKU || '/' || F_HIJUN_KAKAKU FROM T_MAN", "0.0||0.0|1.0/1.0|0.0/0.0"},
+        {"SELECT F_KYOYU_BUNSI2 || '/' || F_KYOYU_BUNBO2 || '|' || F_YUKA_MEN_CALC2 || '|' || F_TOKI_FREE || "
+         "F_GEN_FREE || '|' || F_KOBETU_RITU2 || '|' || F_KOTEI_CHK FROM T_MAN", "1.0/1.0|0.0||1.0|1"},
+        {"SELECT F_CHK_ZERO || F_CHK_ZERO_GEN || F_CHK_ZERO_CALC || '|' || F_KOZO_SEN FROM T_MAN", "111|RC"},
+        {"SELECT F_SHOZAI_IT_GEN || F_TATE_NO_IT_GEN || F_KIBO_YAKU || F_MAGUTI_YAKU || F_OKUYUKI_YAKU || F_HINTO || "
+         "F_HOSHU_KANRI || '|' || F_MAGUTI2 || '/' || F_OKUYUKI2 || '|' || F_MEN_KBN FROM T_MAN", "|0.0/0.0|0"},
+        // T_TATE: 1.0.2, 1.0.4, 1.2.1, 1.2.17 (from its own rate), 1.2.23, 1.3.16.
+        {"SELECT F_KYOYU_BUNSI || '/' || F_KYOYU_BUNBO || '|' || F_SONOTA_GENKA_RITU || '|' || F_GENKA_BUN || "
+         "F_TOKI_FREE || F_GEN_FREE || '|' || F_KOBETU_RITU2 || '|' || F_KOTEI_CHK || '|' || F_CHK_ZERO || "
+         "F_CHK_ZERO_GEN || F_CHK_ZERO_CALC FROM T_TATE", "0.0/0.0|0.0||0.9|0|111"},
+        // T_KENTIKU: 1.0.3, 1.0.9, 1.2.0 (the building's F_KENTIKU_FUMEI).
+        {"SELECT F_TUIKI_BUN || '|' || F_DATE_TYPE || '|' || F_KENTIKU_FUMEI FROM T_KENTIKU", "||2"},
+        // T_TREE: 1.0.3, 1.0.10, 1.1.4, 1.1.7, 1.2.11, 1.2.18 (group nodes only).
+        {"SELECT group_concat(F_TOTI_TYPE || F_CHILDREN || F_SORT_NO || ',' || F_TITLE || ',' || F_KAKUTI_NO || ',' || "
+         "F_SHOYUSHA_LABEL || ',' || F_GAIKYO_PRN, ';') FROM (SELECT * FROM T_TREE ORDER BY F_CODE)",
+         "000,評価書,a,所有者,0;000,G,a,所有者,1;000,1,a,所有者,0"},
+        // T_HYOJUN: 1.0.4, 1.1.2, 1.1.51, 1.2.30.
+        {"SELECT F_HOSEI_BUN || '|' || F_JIREI_KBN || '|' || F_TAIZEN_RITU || '|' || F_JITEN_YYYYMMDD FROM T_HYOJUN",
+         "|2|0.0|2019/04/30"},
+        // T_TOTI: 1.0.4, 1.0.6, 1.1.40, 1.2.1, 1.2.10, 1.2.17, 1.2.23, 1.3.36.
+        {"SELECT F_RUIKEI || '|' || F_TISEKI_CALC || '|' || F_SHAKUTI_RITU || '|' || F_CHK_ZERO || F_CHK_ZERO_GEN || "
+         "F_CHK_ZERO_CALC || '|' || F_TOKI_FREE || F_GEN_FREE FROM T_TOTI", "0|0.0|1.0|111|"},
+        {"SELECT F_TISEKI_BUN || '|' || F_TISEKI_GEN_BUN || '|' || F_KOBETU_RITU2 || '|' || F_KOTEI_CHK || '|' || "
+         "F_SIKITI_CHK FROM T_TOTI", "123.50㎡||1.0|1|0"},
+        {"SELECT F_CHUYO_KAKAKU || '|' || F_HYOKI_KBN || '|' || F_KAISU FROM T_HIJUN", "0.0|0|0"},
+        // T_GROUP: 1.0.6, 1.0.9, 1.0.11, 1.1.15, 1.1.30, 1.1.51, 1.2.1, 1.2.2, 1.3.0, 1.3.16.
+        {"SELECT F_HIJUN_HOSEI_BUN || '|' || F_KOBETU_RITU || '|' || F_MEN_KBN || '|' || F_SAIYO_GENKA_CHK || '/' || "
+         "F_KAN_GENKA || '|' || F_TATE_RITU || '/' || F_TOTI_SIJO_RITU FROM T_GROUP", "|1.0|0|0/0.0|0.0/0.0"},
+        {"SELECT F_KOTEI_TITLE_NO || '|' || F_TOKI_FREE || F_GEN_FREE || F_UTIWAKE_BUN || '|' || F_UTIWAKE_TOTAL || "
+         "'|' || F_CHK_ZERO || F_CHK_ZERO_GEN || F_CHK_ZERO_CALC FROM T_GROUP", "１||777.0|111"},
+        // T_KANI: 1.0.6 (F_SEKKEI_RYOHI not set), 1.0.7.
+        {"SELECT F_TISEI || F_KOUTEISA || F_SETUMEN_KANKEI || F_SIKITI_WARI || F_TAINO_NENGO || '|' || "
+         "F_TAINO_NENGO_CODE || F_TAINO_NEN || F_TAINO_TUKI || F_TAINO_HI || '|' || IFNULL(F_SEKKEI_RYOHI, '<null>') "
+         "|| '|' || F_KAISO_RITU || '/' || F_ITI_RITU || '/' || F_HINTO_RITU FROM T_KANI",
+         "|0000|<null>|1.0/1.0/1.0"},
+        {"SELECT F_FUKUIN_YAKU || '|' || F_KENTIKU_KIJUN FROM T_SETUMEN", "|"},
+        // T_HYODAI: 1.0.9, 1.0.12, 1.1.14, 1.2.0, 1.2.1, 1.2.6 and 1.3.72, 1.2.28, 1.3.41, 1.3.56, 2014.4.14,
+        // 2014.5.9, 2022.9.12.
+        {"SELECT F_JIKEN_NENGO_CODE2 || F_JIKEN_NEN3 || F_JIKEN_NENGO_CODE4 || F_JIKEN_NEN5 || '|' || F_JIKEN_NENGO2 || "
+         "F_JIKEN_KIGO3 || F_JIKEN_NO4 || F_JIKEN_NO5 || '|' || F_BUKKEN_CODE || '|' || F_PRINT_TANI || '|' || "
+         "F_SLASH_FLG FROM T_HYODAI", "0000||1|0|0"},
+        {"SELECT F_ROUND_CHK || F_ROUND_KBN || '|' || F_ROUND1 || '/' || F_ROUND7 || '|' || F_TOKKI_FREE_CHK || '|' || "
+         "F_TOKKI_FREE || '|' || F_PAGE_OFFSETY || '|' || F_KENGAI_CHK || '|' || F_SONOTA_KISAI_TXT FROM T_HYODAI",
+         "00|0.0/0.0|0||0.0|0|"},
+        {"SELECT F_MOKUTEKI_CHUKI FROM T_HYODAI", "現況欄に記載のない事項については，ほぼ登記記載と同じ"},
+        {"SELECT F_TANTO_FONT_NAME || '/' || F_TANTO_FONT_SIZE || '/' || F_TANTO_FONT_BOLD || '|' || "
+         "F_HOSEI_BUN_FONT_SIZE || '/' || F_KISO_BKN_TITLE || '|' || F_TOTEN_CHK FROM T_HYODAI", "ＭＳ 明朝/16/0|0.0/0|0"},
+        // T_SIKITI: 1.0.12, 1.2.21, 1.2.24.
+        {"SELECT F_SHAKUTI_RITU || '|' || F_TISEKI_CHK || '|' || F_KYOYU_BUNSI || '/' || F_KYOYU_BUNBO || '|' || "
+         "F_TOTI_SIJO_RITU || '|' || F_HANI_RITU || '|' || F_TOTI_SIKITI_KAKAKU FROM T_SIKITI",
+         "1.0|0|1.0/1.0|1.0|1.0|555.0"},
+        // T_OPTION: 1.1.5, 1.1.37 and 1.2.0, 1.2.31 then 1.3.17, 1.3.15 then 1.3.17, 1.4.16, 1.4.20, 1.5.41,
+        // 2014.6.6, 2014.8.28, 2016.12.6.
+        {"SELECT group_concat(F_ROW || ',' || F_NAIYO || ',' || F_SETTEI1 || ',' || F_ROUND || ',' || F_WASEKI, ';') "
+         "FROM (SELECT * FROM T_OPTION ORDER BY F_CODE)",
+         "14,市場性修正率,1,0,7;16,耐用年数,0,0,7;8,時点修正率,0,0,0;12,個別格差,0,0,7;5,評価額,1,0,7;"
+         "20,競売市場性修正率,0,0,7;29,床面積,0,0,7;28,構成割合,0,0,7;3,建物の価格,1,0,7;32,経過年数,0,0,0"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(text(QString::fromUtf8(e.sql)).toStdString(), e.value) << e.sql;
+
+    // The columns added with the default 1, and F_SLASH_FLG with the text "0", give them to new rows.
+    put("INSERT INTO T_TOTI (F_CODE) VALUES (2)");
+    put("INSERT INTO T_TATE (F_CODE) VALUES (2)");
+    put("INSERT INTO T_SIKITI (F_CODE) VALUES (2)");
+    put("INSERT INTO T_HYODAI (F_CODE) VALUES (2)");
+    EXPECT_EQ(text("SELECT F_CHK_ZERO || F_CHK_ZERO_GEN || '|' || F_KOBETU_RITU2 FROM T_TOTI WHERE F_CODE = 2"),
+              "11|1.0");
+    EXPECT_EQ(text("SELECT F_KOBETU_RITU2 || '' FROM T_TATE WHERE F_CODE = 2"), "1.0");
+    EXPECT_EQ(text("SELECT F_KYOYU_BUNSI || '/' || F_KYOYU_BUNBO || '|' || F_TOTI_SIJO_RITU FROM T_SIKITI "
+                   "WHERE F_CODE = 2"),
+              "1.0/1.0|1.0");
+    EXPECT_EQ(text("SELECT F_SLASH_FLG FROM T_HYODAI WHERE F_CODE = 2"), "0");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
+}
+
 TEST_F(ReportLadder, RateHeadingIsPutInFrontOnce)
 {
     makeOld(laterSchema(1, 1, 17, kTablesOf1_3, ""));
