@@ -9,8 +9,10 @@
 #include "print/PrintHyokaHanteiChosei.h"
 #include "print/PrintKyoyoUchiwake.h"
 #include "print/PrintSanshutuKatei.h"
+#include "print/ReportFrame.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
+#include "records/ClsTTree.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -178,6 +180,50 @@ TEST_F(ValueDecisionTest, LumpSumsAndSharedUseItems)
     EXPECT_TRUE(t.contains(QStringLiteral("27,900,000")));  // F_UCHIWAKE_KAKAKU of land 8
     EXPECT_FALSE(t.contains(QStringLiteral("28,000,000")));
     EXPECT_EQ(t.filter(QStringLiteral("一括価格")).size(), 0);
+}
+
+// The whole print run of a report whose group Ｙ (only vacant land) gets a
+// second land added to the tree and never opened (no land record): the land
+// is no site-use right, so the group prints no site-use-right section and its
+// breakdown keeps ①.
+TEST_F(ValueDecisionTest, ALandNeverOpenedGivesNoSiteUseRightSection)
+{
+    const auto print = [&] {
+        QStringList texts;
+        const std::unique_ptr<ReportDocument> report = CrCreateFormHyoka(db, h.report);
+        for (int p = 0; p < report->pageCount(); ++p)
+            for (const ReportItem& item : report->page(p).items())
+                if (item.kind == ReportItem::Kind::Text)
+                    texts << item.text;
+        return texts;
+    };
+    const QStringList before = print();
+    ASSERT_TRUE(before.contains(QStringLiteral("①　不動産の内訳価格"))) << before.join('\n').toStdString();
+    // What the tree window's 追加 stores: the node alone.
+    ClsTTree n;
+    n.Clear();
+    const ReportBuilder::Values values{
+        {ClsTTree::col("F_CODE"), vb::Variant(GetNewCode(db, QStringLiteral("T_TREE")))},
+        {ClsTTree::col("F_LINK_CODE"), vb::Variant(h.report)},
+        {ClsTTree::col("F_TITLE"), vb::Variant(QStringLiteral("10"))},
+        {ClsTTree::col("F_BUKKEN_TYPE"), vb::Variant(std::int16_t(2))},
+        {ClsTTree::col("F_ROW"), vb::Variant(std::int32_t(1000))},
+        {ClsTTree::col("F_PARENT_NO"), vb::Variant(h.groupY)},
+        {ClsTTree::col("F_GROUP_NO"), vb::Variant(h.groupY)},
+        {ClsTTree::col("F_HYOKA_CHK"), vb::Variant(std::int16_t(1))},
+        {ClsTTree::col("F_TOTI_TYPE"), vb::Variant(std::int16_t(0))}};
+    for (const auto& [col, v] : values)
+        n.COLDATA(col, v);
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TREE"));
+    rs.addNew();
+    n.ObjToRs(rs);
+    rs.update();
+    rs.close();
+
+    const QStringList after = print();
+    EXPECT_EQ(after.count(QStringLiteral("①　敷地利用権等価格")), before.count(QStringLiteral("①　敷地利用権等価格")));
+    EXPECT_TRUE(after.contains(QStringLiteral("①　不動産の内訳価格"))) << after.join('\n').toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("②　不動産の内訳価格")));
 }
 
 // A zero occupancy rate: "─　" in format 0, a crossed cell in 12 and 14, where
