@@ -462,6 +462,74 @@ TEST_F(ValueDecisionTest, MachineryBreakdown)
     EXPECT_TRUE(r.KyoyoSignList.isEmpty());
 }
 
+// A machinery kind of one to many lines in every format that prints the
+// breakdown: its lines stay inside its row (the thin rule at 44 mm down the
+// row), drawn smaller from two lines on, down to 6 pt; what 6 pt cannot hold
+// in 9 mm makes the row taller, and the rows and the total below it move down.
+TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
+{
+    struct Case {
+        const char* kind;
+        bool smaller;
+        double row;  // 0: taller than 9 mm
+    } cases[] = {
+        {"空調設備", false, 9},
+        {"旋盤及び附属の工作機械", true, 9},
+        {"旋盤及び附属の工作機械一式（据付工事を含む）", true, 9},
+        {"旋盤及び附属の工作機械一式（据付工事を含む）、フライス盤、ボール盤、研削盤及びこれらの附属品一式", true, 0},
+    };
+    for (int format : {0, 1, 12, 14, 19}) {
+        setFormat(h.groupY, format);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", " << c.kind);
+            update("T_KYOYO", h.kikaiA, "F_KIKAIKBN", vb::Variant(QString::fromUtf8(c.kind)));
+            clsPrintRpt& r = startRun(h.report, h.groupY);
+            PrintKyoyoUchiwake(r, h.groupY);
+            const ReportPage& page = doc->page(0);
+            const ReportItem* kind = nullptr;
+            for (const ReportItem& item : page.items())
+                if (!kind && item.kind == ReportItem::Kind::Text && item.text.startsWith(QString::fromUtf8(c.kind).left(2)))
+                    kind = &item;
+            ASSERT_TRUE(kind);
+            EXPECT_EQ(kind->font.size < 10, c.smaller) << kind->font.size;
+            EXPECT_GE(kind->font.size, 6);
+            const double top = valuationMm(kind->y) - 2;
+            double foot = -1;
+            for (const ReportItem& item : page.items())
+                if (item.kind == ReportItem::Kind::Line && item.w == 0 && valuationMm(item.x) == 44 &&
+                    valuationMm(item.y) == top)
+                    foot = valuationMm(item.y + item.h);
+            if (c.row > 0)
+                EXPECT_EQ(foot, top + c.row);
+            else
+                EXPECT_GT(foot, top + 9);
+            // The text's box is its lines and 1 mm.
+            EXPECT_LE(valuationMm(kind->y + kind->h) - 1, foot);
+            // The next item's row (空調設備) starts at the foot.
+            const QStringList t = valuationTexts(*doc, true);
+            EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^0 %1 45-81 10 空調設備$").arg(foot + 2))).size(), 1)
+                << t.join('\n').toStdString();
+            if (HasFailure())
+                return;
+        }
+    }
+    // The taller row, first under its caption rows or after the others,
+    // wherever the section starts: no rule passes the page's lower limit.
+    for (double start = 150; start < 280; start += 2) {
+        SCOPED_TRACE(start);
+        clsPrintRpt& r = startRun(h.report, h.groupY);
+        r.CurY = start;
+        PrintKyoyoUchiwake(r, h.groupY);
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const ReportItem& item : doc->page(p).items())
+                if (item.kind == ReportItem::Kind::Line) {
+                    EXPECT_LE(valuationMm(std::max(item.y, item.y + item.h)), r.BottomY) << p;
+                }
+        if (HasFailure())
+            return;
+    }
+}
+
 // Bad input: machinery all unevaluated prints the heading, both texts and
 // the lump-sum table without machinery rows; a property whose record is
 // missing prints from a fresh record.
