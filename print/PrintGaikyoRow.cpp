@@ -32,15 +32,26 @@ double lineHeightAt(clsPrintRpt& run, double size)
     return run.MeasureText(QStringLiteral("あ")).height() * 25.4 / 1440.0;
 }
 
-// The height of a row of n lines: n lines of "あ", rounded up; a long row is
-// 10 mm lower, but never so low that it cuts into its lines, which are drawn
-// 4.7 mm apart (with a line shorter than that it would).
+// How far lines drawn 4.7 mm apart from 1 mm below a row's top reach, each
+// as tall as the measured line, in whole millimetres up: a frame of that
+// height holds the last line. Body, caption and note are counted so.
+double drawnHeight(qsizetype lines, double lineHeight)
+{
+    if (lines < 1)
+        return 0;
+    // A hair under a whole millimetre is that millimetre, not the next.
+    return std::ceil(1 + kCellPitch * double(lines - 1) + lineHeight - 1e-9);
+}
+
+// The height of a row of n lines: n lines of "あ", rounded up, a long row
+// 10 mm lower; never less than the lines take as they are drawn, since "あ"
+// measures less than the 4.7 mm the lines stand apart.
 double linesHeight(std::int32_t n, double lineHeight)
 {
     double h = roundUpMm(double(n) * lineHeight);
     if (n > 50)
-        h = std::max(h - 10, std::ceil(1 + kCellPitch * double(n - 1) + lineHeight));
-    return h;
+        h -= 10;
+    return std::max(h, drawnHeight(n, lineHeight));
 }
 
 // Lines [from, to) of a split text, CR LF between them.
@@ -75,11 +86,8 @@ void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, 
     if (!note.isEmpty()) {
         const std::int32_t k = SplitByWidth(noteLines, 70) + 1;
         const double noteLineHeight = lineHeightAt(run, 10);
-        // The note's lines are drawn 4.7 mm apart, more than a 10-pt line
-        // measures: a long note counted by its measured lines alone would run
-        // out of its frame and past the page's lower limit.
-        const double drawn = kCellPitch * double(noteLines.split(kCrLfGaikyo).size() - 1) + noteLineHeight + 1;
-        e = std::max(roundUpMm(double(k) * noteLineHeight), roundUpMm(drawn));
+        e = std::max(roundUpMm(double(k) * noteLineHeight),
+                     drawnHeight(noteLines.split(kCrLfGaikyo).size(), noteLineHeight));
         run.SetFont(12, false, kMinchoGaikyo);
     }
     if (minHeight > h + e && !frameToText)

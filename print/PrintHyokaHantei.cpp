@@ -182,6 +182,8 @@ void hanteiHead(clsPrintRpt& run, const HanteiColumns& c, std::int32_t sharedUse
     run.CurY += 22;
 }
 
+// A land without a land record (added to the tree, never opened) has no
+// site-use right to price: the plain comparison leaves it out.
 bool hasQualifyingLand(clsPrintRpt& run, std::int32_t group)
 {
     static constexpr RecordSql<ClsTTree, ClsTToti> sql(
@@ -189,7 +191,7 @@ bool hasQualifyingLand(clsPrintRpt& run, std::int32_t group)
         "ON T_TOTI.F_LINK_CODE = T_TREE.F_LINK_CODE AND T_TOTI.F_BUKKEN_CODE = T_TREE.F_CODE "
         "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? "
         "AND (T_TREE.F_BUKKEN_TYPE = 2 OR T_TREE.F_BUKKEN_TYPE = 10 OR T_TREE.F_BUKKEN_TYPE = 15) "
-        "AND COALESCE(T_TREE.F_TOTI_TYPE, 0) <> 1 AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(T_TOTI.F_RUIKEI, 0) <> 1");
+        "AND COALESCE(T_TREE.F_TOTI_TYPE, 0) <> 1 AND T_TREE.F_HYOKA_CHK = 1 AND T_TOTI.F_RUIKEI <> 1");
     dao::Recordset rs = run.Db().openSnapshot(sql, {vb::Variant(run.ReportCode()), vb::Variant(group)});
     return !rs.eof();
 }

@@ -12,6 +12,7 @@
 #include "platform/report/ReportPage.h"
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
+#include "print/FittedCellText.h"
 #include "print/TableSigns.h"
 #include "print/ValuationConventions.h"
 #include "print/clsPrintRpt.h"
@@ -51,30 +52,16 @@ QString kyoyoFormat(const TableRecord& rec, const char* column, const clsOption&
                       own.FormatString(QString::fromUtf8(item)));
 }
 
-// The item's class wrapped at 16 units, and the size and row height that hold
-// it: a class of more lines than the 9 mm row holds at 10 pt is drawn smaller
-// (down to 6 pt), and only what 6 pt cannot hold makes the row taller, so
-// that it never runs over the row's foot into what follows.
-struct KyoyoClass {
-    QString text;
-    double size = 10;
-    double height = 9;
-};
-
-KyoyoClass kyoyoClass(clsPrintRpt& run, const TableRecord& rec)
+// The item's class wrapped at 16 units, drawn smaller (down to 6 pt) where
+// 10 pt would run over the 9 mm row's foot, the row taller only where 6 pt
+// cannot hold it.
+FittedCellText kyoyoClass(clsPrintRpt& run, const TableRecord& rec)
 {
-    KyoyoClass c;
-    c.text = clsPrintRpt::WrapText(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 16, false);
-    const auto below = [&] { return 2 + run.MeasureText(c.text).height() * 25.4 / 1440.0; };
-    run.SetFont(c.size, false, kMinchoKyoyo);
-    while (c.size > 6 && below() > 9)
-        run.SetFont(--c.size, false, kMinchoKyoyo);
-    c.height = std::max(9.0, std::ceil(below()));
-    run.SetFont(10, false, kMinchoKyoyo);
-    return c;
+    return FitCellText(
+        run, clsPrintRpt::WrapText(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 16, false), 9);
 }
 
-void kyoyoRow(clsPrintRpt& run, std::int32_t item, const TableRecord& rec, const KyoyoClass& kbn)
+void kyoyoRow(clsPrintRpt& run, std::int32_t item, const TableRecord& rec, const FittedCellText& kbn)
 {
     clsOption own;
     ReadOptionList(own, run.Db(), run.ReportCode(), item);
@@ -135,7 +122,7 @@ void PrintKyoyoKakakuTable(clsPrintRpt& run, std::int32_t group)
 {
     for (std::int32_t item : kyoyoItems(run, group)) {
         const auto rec = ReadNodeRec(run, 14, item);
-        const KyoyoClass kbn = kyoyoClass(run, *rec);
+        const FittedCellText kbn = kyoyoClass(run, *rec);
         // The caption rows and the item's row stay together.
         if (run.BottomY < run.CurY + 17 + kbn.height)
             run.AddRptPage(12);

@@ -11,6 +11,7 @@
 #include "platform/vb/VbRuntime.h"
 #include "print/CaptionTexts.h"
 #include "print/DrawKyoyoUtiwakeRule.h"
+#include "print/FittedCellText.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/TableSigns.h"
 #include "print/ValuationConventions.h"
@@ -18,15 +19,12 @@
 #include "records/ClsTGroup.h"
 #include "records/ClsTTree.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 const QString kMinchoUchiwake = QStringLiteral("ＭＳ 明朝");
-// Millimetres of one line per point of type.
-constexpr double kPtMm = 0.4233;
 
 // The columns by "供用市場性修正率" (market), "供用占有減価" (occupancy unless
 // 1) and "供用その他の控除減価率" (0 rate, 1 amount, 2 none).
@@ -80,21 +78,25 @@ QString kyoyoRate(const clsPrintRpt& run, const TableRecord& rec, const char* co
     return vb::Format(vb::Variant(RecordNumber(rec, column)), run.Option.FormatString(item));
 }
 
-void uchiwakeRow(clsPrintRpt& run, const UchiwakeColumns& c, std::int32_t node, const TableRecord& rec)
+// The item's kind wrapped at 14 units, drawn smaller (down to 6 pt) where
+// 10 pt would run over the 9 mm row's foot, the row taller only where 6 pt
+// cannot hold it.
+FittedCellText uchiwakeKind(clsPrintRpt& run, const TableRecord& rec)
 {
-    DrawKyoyoUtiwakeRule(run, 9, true);
+    const QStringList lines =
+        clsPrintRpt::SplitLines(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 14);
+    return FitCellText(run, lines.join(QStringLiteral("\r\n")), 9);
+}
+
+void uchiwakeRow(clsPrintRpt& run, const UchiwakeColumns& c, std::int32_t node, const TableRecord& rec,
+                 const FittedCellText& kind)
+{
+    DrawKyoyoUtiwakeRule(run, kind.height, true);
     run.SetFont(10, false, kMinchoUchiwake);
     run.PrintCellCaption(GetBukkenFullNo(run.Db(), node), 34, run.CurY + 1);
-    const QStringList kind =
-        clsPrintRpt::SplitLines(NullToStr(rec.COLDATA(QStringLiteral("F_KIKAIKBN"))).toString(), 14);
-    if (kind.size() <= 2) {
-        DrawLeftValue(run, 45, 36, 2, kind.join(QStringLiteral("\r\n")));
-    } else {
-        // More than two lines would run into the next row: smaller, from the row's top.
-        run.SetFont(std::max(4.0, std::floor(8.5 / kind.size() / kPtMm)), false, kMinchoUchiwake);
-        DrawLeftValue(run, 45, 36, 0.3, kind.join(QStringLiteral("\r\n")));
-        run.SetFont(10, false, kMinchoUchiwake);
-    }
+    run.SetFont(kind.size, false, kMinchoUchiwake);
+    DrawLeftValue(run, 45, 36, 2, kind.text);
+    run.SetFont(10, false, kMinchoUchiwake);
     DrawRightValue(run, 105, 2, FormatYen(std::llround(RecordNumber(rec, "F_KISO_KAKAKU"))));
     if (c.market)
         DrawRightValue(run, 119, 2, kyoyoRate(run, rec, "F_SIJO_RITU", "市場性修正率"));
@@ -146,13 +148,18 @@ void PrintKyoyoUchiwake(clsPrintRpt& run, std::int32_t group)
     std::int64_t total = 0;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const auto rec = ReadNodeRec(run, 14, nodes[k].node);
-        if (k == 0)
+        const FittedCellText kind = uchiwakeKind(run, *rec);
+        if (k == 0) {
+            // The caption block and a taller first row stay together.
+            if (run.BottomY < run.CurY + 22 + kind.height)
+                run.AddRptPage(12);
             PrintKyoyoUchiwakeHead(run);
-        else if (!RowFits(run, 9))
+        } else if (!RowFits(run, kind.height)) {
             pageBreak();
-        uchiwakeRow(run, c, nodes[k].node, *rec);
+        }
+        uchiwakeRow(run, c, nodes[k].node, *rec, kind);
         total += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
-        run.CurY += 9;
+        run.CurY += kind.height;
         const bool ownerEnds = k + 1 == nodes.size() || nodes[k + 1].owner != nodes[k].owner;
         if (totals && ownerEnds) {
             if (!RowFits(run, 9))

@@ -63,17 +63,20 @@ SikitiTateLayout sikitiTateLayout(const clsPrintRpt& run)
                          SikitiTateValue::Rate});
     if (share)
         l.columns.push_back(sikitiTateShare());
+    // The market correction is 14 mm beside the share column and takes the
+    // share's 18 mm without it, so the price column starts at 156 or 142.
     const double m = share ? 142 : 124;
-    l.columns.push_back({m, m + 14,
+    const double priceLeft = share ? 156 : 142;
+    l.columns.push_back({m, priceLeft,
                          {QStringLiteral("市場性"), QStringLiteral("修正") + GetRituSuffix(run), QString(),
                           share ? QStringLiteral("オ") : QStringLiteral("エ")},
                          SikitiTateValue::Market});
     // The formula is fixed text, with its "＝" whatever the report's mark.
-    l.columns.push_back({m + 14, 188,
+    l.columns.push_back({priceLeft, 188,
                          {QStringLiteral("敷地権付") + GetTateKakakuTitle(run), QStringLiteral("(円)"), QString(),
                           share ? QStringLiteral("(ｱ＋ｲ)×ｳ×ｴ×ｵ＝ｶ") : QStringLiteral("(ｱ＋ｲ)×ｳ×ｴ＝ｵ")},
                          SikitiTateValue::Price});
-    l.priceLeft = m + 14;
+    l.priceLeft = priceLeft;
     if (number)
         l.thin.push_back(44);
     l.thin.insert(l.thin.end(), {78, 112, 124});

@@ -311,8 +311,9 @@ TEST_F(CondoTablesTest, SiteRightBuildingMarketRateByFormat)
     }
 }
 
-// The site-right building tables: rules, the rate column's captions and the
-// price caption with its formula; the older layout's formula is fixed text,
+// The site-right building tables, with the share column and without it: rules,
+// the rate column's captions, the price caption with its formula and the right
+// edges of the first row's figures; the older layout's formula is fixed text,
 // the standard one follows the equals switch. A group with one property has
 // no number column.
 TEST_F(CondoTablesTest, SiteRightBuildingLayouts)
@@ -320,32 +321,53 @@ TEST_F(CondoTablesTest, SiteRightBuildingLayouts)
     const struct {
         std::int32_t print_fixtures::CondoTables::*group;
         bool std;
+        int share;
         int togo;
         const char* rules;
         const char* captions;
+        const char* edges;
     } cases[] = {
-        {&print_fixtures::CondoTables::groupR, false, 0, "44 78 112 124 142 / 156 188",
+        {&print_fixtures::CondoTables::groupR, false, 1, 0, "44 78 112 124 142 / 156 188",
          "22 112-124 個別|格差||ウ; 22 124-142 共有持分|割合||エ; 22 142-156 市場性|修正率||オ; "
-         "22 156-188 敷地権付建物価格|(円)||(ｱ＋ｲ)×ｳ×ｴ×ｵ＝ｶ"},
-        {&print_fixtures::CondoTables::groupR, false, 2, "44 78 112 124 142 / 156 188",
+         "22 156-188 敷地権付建物価格|(円)||(ｱ＋ｲ)×ｳ×ｴ×ｵ＝ｶ",
+         "77 111 123 155 186"},
+        {&print_fixtures::CondoTables::groupR, false, 1, 2, "44 78 112 124 142 / 156 188",
          "22 112-124 個別|格差||ウ; 22 124-142 共有持分|割合||エ; 22 142-156 市場性|修正率||オ; "
-         "22 156-188 敷地権付建物価格|(円)||(ｱ＋ｲ)×ｳ×ｴ×ｵ＝ｶ"},
-        {&print_fixtures::CondoTables::groupP, true, 0, "44 78 112 124 / 142 188",
+         "22 156-188 敷地権付建物価格|(円)||(ｱ＋ｲ)×ｳ×ｴ×ｵ＝ｶ",
+         "77 111 123 155 186"},
+        // Without the share column the market correction takes its place, 124 to 142.
+        {&print_fixtures::CondoTables::groupR, false, 0, 0, "44 78 112 124 / 142 188",
+         "22 112-124 個別|格差||ウ; 22 124-142 市場性|修正率||エ; 22 142-188 敷地権付建物価格|(円)||(ｱ＋ｲ)×ｳ×ｴ＝ｵ",
+         "77 111 123 141 186"},
+        {&print_fixtures::CondoTables::groupP, true, 1, 0, "44 78 112 124 / 142 188",
          "22 112-124 個別|格差|; 30 112-124 (階層･位置|･品等程度); 35 112-124 ウ; 22 124-142 共有持分|割合||エ; "
-         "22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ×ｴ＝ｵ"},
-        {&print_fixtures::CondoTables::groupP, true, 2, "44 78 112 124 / 142 188",
+         "22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ×ｴ＝ｵ",
+         "77 111 123 186"},
+        {&print_fixtures::CondoTables::groupP, true, 1, 2, "44 78 112 124 / 142 188",
          "22 112-124 個別|格差|; 30 112-124 (階層･位置|･品等程度); 35 112-124 ウ; 22 124-142 共有持分|割合||エ; "
-         "22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ×ｴ"},
-        {&print_fixtures::CondoTables::groupQ, true, 0, "78 112 / 142 188",
-         "22 112-142 個別格差|||ウ; 26 112-142 (階層･位置･品等程度); 22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ＝ｴ"},
+         "22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ×ｴ",
+         "77 111 123 186"},
+        {&print_fixtures::CondoTables::groupP, true, 0, 0, "44 78 112 / 142 188",
+         "22 112-142 個別格差|||ウ; 26 112-142 (階層･位置･品等程度); 22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ＝ｴ",
+         "77 111 141 186"},
+        {&print_fixtures::CondoTables::groupQ, true, 0, 0, "78 112 / 142 188",
+         "22 112-142 個別格差|||ウ; 26 112-142 (階層･位置･品等程度); 22 142-188 積算価格|(円)||(ｱ＋ｲ)×ｳ＝ｴ",
+         "77 111 141 186"},
     };
     for (const auto& k : cases) {
         const std::int32_t group = c.*k.group;
-        SCOPED_TRACE(std::to_string(k.std) + " " + std::to_string(k.togo) + " " + std::to_string(group));
+        SCOPED_TRACE(std::to_string(k.std) + " " + std::to_string(k.share) + " " + std::to_string(k.togo) + " " +
+                     std::to_string(group));
         heading("F_TOGO_CHK", k.togo);
+        option(group, "共有持分割合", k.share);
         clsPrintRpt& r = start(group);
         (k.std ? PrintSikitikenTateKakakuStd : PrintSikitikenTateKakaku)(r, group);
         EXPECT_EQ(textsFrom(0, 112).filter(QRegularExpression("^(22|26|30|35) ")).join("; ").toStdString(), k.captions);
+        // The first row's figures, right-aligned 1 mm inside their columns (2 mm in the price).
+        QStringList edges;
+        for (const QString& t : texts().filter(QRegularExpression(QStringLiteral("^0 42 0-"))))
+            edges << t.section(' ', 2, 2).section('-', 1);
+        EXPECT_EQ(edges.join(' ').toStdString(), k.edges);
         const bool single = group == c.groupQ;
         EXPECT_EQ(texts().first().section(' ', 2, 2).toStdString(), single ? "33-78" : "33-44");
         // y ends 9 mm under the table's closing line.

@@ -211,9 +211,10 @@ TEST_F(GaikyoTest, MachineryOverviews)
     const auto rows = [&] {
         return gaikyoRows(*printOne([&](clsPrintRpt& run) { PrintKikaiGaikyo(run, o.groupA); }));
     };
+    // A one-line row of minimum 5 is 6 mm: its line, 1 mm below the top, is 4.67 mm.
     const QString made = QStringLiteral("製造・設置時期及び|経済的残存耐用年数|等 22");
-    EXPECT_EQ(joined(rows()), joined({"機械器具等の区分 5", made, "管理及び利用状況等 27", "機械器具等の区分 5", made,
-                                         "機械器具等の区分 5", made}));
+    EXPECT_EQ(joined(rows()), joined({"機械器具等の区分 6", made, "管理及び利用状況等 27", "機械器具等の区分 6", made,
+                                         "機械器具等の区分 6", made}));
     setHeading(ClsTHyodai::col("F_SLASH_FLG"), 1);
     EXPECT_EQ(rows().size(), 9);  // the lift's and the generator's empty management
     // An empty time: a construction row that prints nothing.

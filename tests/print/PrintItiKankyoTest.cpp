@@ -189,15 +189,53 @@ TEST_F(ItiKankyoTest, EmptyItemsAreSlashedWhenTheHeadingAsks)
     EXPECT_TRUE(slashes(l.takuchi).isEmpty());
 }
 
-// F_GAIKYO_WAKU 1: rows as tall as their lines, n × 4.67 mm rounded.
+// F_GAIKYO_WAKU 1: rows as tall as their lines as drawn, 1 mm below the top
+// and 4.7 mm apart, each 4.67 mm (more than n × 4.67 mm rounded); the supply
+// row with its note under it.
 TEST_F(ItiKankyoTest, FramesFitTheirTextWithGaikyoWaku)
 {
     setHeading(ClsTHyodai::col("F_GAIKYO_WAKU"), 1);
     const QStringList rows = gaikyoRows(*print(l.takuchi));
-    EXPECT_EQ(joined(rows), joined({"位置・交通 5", "付近の状況 5",
-                                    "主な公法上|の規制等|（道路の幅員等|の個別的な規制|を考慮しない一|般的な規制） 28",
-                                    "画地条件|（規模、形状等） 10", "接面道路 5", "土地の利用状況|及び隣地の状況等 10",
-                                    "供給処理施設 13", "特記事項 5"}));
+    EXPECT_EQ(joined(rows), joined({"位置・交通 6", "付近の状況 6",
+                                    "主な公法上|の規制等|（道路の幅員等|の個別的な規制|を考慮しない一|般的な規制） 30",
+                                    "画地条件|（規模、形状等） 11", "接面道路 6", "土地の利用状況|及び隣地の状況等 11",
+                                    "供給処理施設 14", "特記事項 6"}));
+}
+
+// An item of 1 to 51 lines, in frames as tall as their text and in frames of
+// their minimum height: every line, drawn 4.7 mm apart, ends inside the row's
+// frame (as does the caption beside it), so the frame's bottom rule strikes
+// none. A text's box is its measured line and 1 mm, a spread caption's the line.
+TEST_F(ItiKankyoTest, EveryLineOfAnItemEndsInsideItsFrame)
+{
+    for (int waku : {1, 0}) {
+        setHeading(ClsTHyodai::col("F_GAIKYO_WAKU"), waku);
+        for (int count : {1, 2, 19, 30, 50, 51}) {
+            SCOPED_TRACE(testing::Message() << "F_GAIKYO_WAKU " << waku << ", " << count << " lines");
+            QStringList text;
+            for (int i = 0; i < count; ++i)
+                text << QStringLiteral("特記の内容");
+            setGroupText(l.takuchi, "F_TOKKI_JIKO_BUN", text.join(QStringLiteral("\r\n")));
+            const auto doc = print(l.takuchi);
+            int lines = 0;
+            for (const PlacedText& t : placedTexts(*doc)) {
+                if (!t.text.startsWith(QStringLiteral("特記")))
+                    continue;
+                ++lines;
+                double bottom = -1;
+                for (const ReportItem& item : doc->page(t.page).items())
+                    if (item.kind == ReportItem::Kind::Line && item.w == 0 && std::abs(mmOf(item.x) - 63) < 0.1 &&
+                        mmOf(item.y) <= t.y && t.y < mmOf(item.y + item.h))
+                        bottom = mmOf(item.y + item.h);
+                const double foot = t.y + mmOf(t.item->h) - (t.item->spreadLine != 0 ? 0 : 1);
+                EXPECT_LE(foot, bottom) << t.text.toStdString();
+            }
+            EXPECT_EQ(lines, count + 1);  // and the caption 特記事項
+            EXPECT_LE(lowestLine(*doc), 282.0);
+            if (HasFailure())
+                return;
+        }
+    }
 }
 
 // 60 lines: a first piece of what fits at 5 mm a line, the rest (at most 55)

@@ -9,8 +9,10 @@
 #include "print/PrintHyokaHanteiChosei.h"
 #include "print/PrintKyoyoUchiwake.h"
 #include "print/PrintSanshutuKatei.h"
+#include "print/ReportFrame.h"
 #include "print/clsPrintRpt.h"
 #include "records/ClsTGroup.h"
+#include "records/ClsTTree.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -178,6 +180,50 @@ TEST_F(ValueDecisionTest, LumpSumsAndSharedUseItems)
     EXPECT_TRUE(t.contains(QStringLiteral("27,900,000")));  // F_UCHIWAKE_KAKAKU of land 8
     EXPECT_FALSE(t.contains(QStringLiteral("28,000,000")));
     EXPECT_EQ(t.filter(QStringLiteral("一括価格")).size(), 0);
+}
+
+// The whole print run of a report whose group Ｙ (only vacant land) gets a
+// second land added to the tree and never opened (no land record): the land
+// is no site-use right, so the group prints no site-use-right section and its
+// breakdown keeps ①.
+TEST_F(ValueDecisionTest, ALandNeverOpenedGivesNoSiteUseRightSection)
+{
+    const auto print = [&] {
+        QStringList texts;
+        const std::unique_ptr<ReportDocument> report = CrCreateFormHyoka(db, h.report);
+        for (int p = 0; p < report->pageCount(); ++p)
+            for (const ReportItem& item : report->page(p).items())
+                if (item.kind == ReportItem::Kind::Text)
+                    texts << item.text;
+        return texts;
+    };
+    const QStringList before = print();
+    ASSERT_TRUE(before.contains(QStringLiteral("①　不動産の内訳価格"))) << before.join('\n').toStdString();
+    // What the tree window's 追加 stores: the node alone.
+    ClsTTree n;
+    n.Clear();
+    const ReportBuilder::Values values{
+        {ClsTTree::col("F_CODE"), vb::Variant(GetNewCode(db, QStringLiteral("T_TREE")))},
+        {ClsTTree::col("F_LINK_CODE"), vb::Variant(h.report)},
+        {ClsTTree::col("F_TITLE"), vb::Variant(QStringLiteral("10"))},
+        {ClsTTree::col("F_BUKKEN_TYPE"), vb::Variant(std::int16_t(2))},
+        {ClsTTree::col("F_ROW"), vb::Variant(std::int32_t(1000))},
+        {ClsTTree::col("F_PARENT_NO"), vb::Variant(h.groupY)},
+        {ClsTTree::col("F_GROUP_NO"), vb::Variant(h.groupY)},
+        {ClsTTree::col("F_HYOKA_CHK"), vb::Variant(std::int16_t(1))},
+        {ClsTTree::col("F_TOTI_TYPE"), vb::Variant(std::int16_t(0))}};
+    for (const auto& [col, v] : values)
+        n.COLDATA(col, v);
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TREE"));
+    rs.addNew();
+    n.ObjToRs(rs);
+    rs.update();
+    rs.close();
+
+    const QStringList after = print();
+    EXPECT_EQ(after.count(QStringLiteral("①　敷地利用権等価格")), before.count(QStringLiteral("①　敷地利用権等価格")));
+    EXPECT_TRUE(after.contains(QStringLiteral("①　不動産の内訳価格"))) << after.join('\n').toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("②　不動産の内訳価格")));
 }
 
 // A zero occupancy rate: "─　" in format 0, a crossed cell in 12 and 14, where
@@ -414,6 +460,74 @@ TEST_F(ValueDecisionTest, MachineryBreakdown)
               "基礎となる|価　　　格|(円)|ア/市場性|修正率||イ/競売|市場|修正率|ウ/内訳価格|(円)||ｱ×ｲ×ｳ=ｴ");
     EXPECT_EQ(valuationRules(*doc, 33, 192).toStdString(), "44 82 106 120 134 / 134 192");
     EXPECT_TRUE(r.KyoyoSignList.isEmpty());
+}
+
+// A machinery kind of one to many lines in every format that prints the
+// breakdown: its lines stay inside its row (the thin rule at 44 mm down the
+// row), drawn smaller from two lines on, down to 6 pt; what 6 pt cannot hold
+// in 9 mm makes the row taller, and the rows and the total below it move down.
+TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
+{
+    struct Case {
+        const char* kind;
+        bool smaller;
+        double row;  // 0: taller than 9 mm
+    } cases[] = {
+        {"空調設備", false, 9},
+        {"旋盤及び附属の工作機械", true, 9},
+        {"旋盤及び附属の工作機械一式（据付工事を含む）", true, 9},
+        {"旋盤及び附属の工作機械一式（据付工事を含む）、フライス盤、ボール盤、研削盤及びこれらの附属品一式", true, 0},
+    };
+    for (int format : {0, 1, 12, 14, 19}) {
+        setFormat(h.groupY, format);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", " << c.kind);
+            update("T_KYOYO", h.kikaiA, "F_KIKAIKBN", vb::Variant(QString::fromUtf8(c.kind)));
+            clsPrintRpt& r = startRun(h.report, h.groupY);
+            PrintKyoyoUchiwake(r, h.groupY);
+            const ReportPage& page = doc->page(0);
+            const ReportItem* kind = nullptr;
+            for (const ReportItem& item : page.items())
+                if (!kind && item.kind == ReportItem::Kind::Text && item.text.startsWith(QString::fromUtf8(c.kind).left(2)))
+                    kind = &item;
+            ASSERT_TRUE(kind);
+            EXPECT_EQ(kind->font.size < 10, c.smaller) << kind->font.size;
+            EXPECT_GE(kind->font.size, 6);
+            const double top = valuationMm(kind->y) - 2;
+            double foot = -1;
+            for (const ReportItem& item : page.items())
+                if (item.kind == ReportItem::Kind::Line && item.w == 0 && valuationMm(item.x) == 44 &&
+                    valuationMm(item.y) == top)
+                    foot = valuationMm(item.y + item.h);
+            if (c.row > 0)
+                EXPECT_EQ(foot, top + c.row);
+            else
+                EXPECT_GT(foot, top + 9);
+            // The text's box is its lines and 1 mm.
+            EXPECT_LE(valuationMm(kind->y + kind->h) - 1, foot);
+            // The next item's row (空調設備) starts at the foot.
+            const QStringList t = valuationTexts(*doc, true);
+            EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^0 %1 45-81 10 空調設備$").arg(foot + 2))).size(), 1)
+                << t.join('\n').toStdString();
+            if (HasFailure())
+                return;
+        }
+    }
+    // The taller row, first under its caption rows or after the others,
+    // wherever the section starts: no rule passes the page's lower limit.
+    for (double start = 150; start < 280; start += 2) {
+        SCOPED_TRACE(start);
+        clsPrintRpt& r = startRun(h.report, h.groupY);
+        r.CurY = start;
+        PrintKyoyoUchiwake(r, h.groupY);
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const ReportItem& item : doc->page(p).items())
+                if (item.kind == ReportItem::Kind::Line) {
+                    EXPECT_LE(valuationMm(std::max(item.y, item.y + item.h)), r.BottomY) << p;
+                }
+        if (HasFailure())
+            return;
+    }
 }
 
 // Bad input: machinery all unevaluated prints the heading, both texts and
