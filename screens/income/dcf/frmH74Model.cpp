@@ -709,17 +709,20 @@ bool frmH74Model::ChangeYears(int years)
     return true;
 }
 
-// The ratio goes to 実費率, the one column of the layout holding a share of
-// the potential common charges; the change rates stay as typed.
+// The ratio goes to each year's rate beside the monthly common charge (the
+// only rate of the 共益費 grid), in every row that has a charge that year.
 bool frmH74Model::AssignKyoekiRatio()
 {
     const double ratio = Num(kKyoekiRatio);
     if (ratio == 0)
         return false;
-    DcfSheet& s = sheets[10];
-    for (int y = 1; y <= s.Rows(); ++y) {
-        if (s.Contains(3, y))
-            s.SetNumber(3, y, ratio);
+    DcfSheet& s = sheets[4];
+    for (int y = 1; y <= Years(); ++y) {
+        const int fee = 5 * y;
+        for (int i = 1; i <= s.Rows(); ++i) {
+            if (s.Contains(fee + 1, i) && s.Number(fee, i) != 0)
+                s.SetNumber(fee + 1, i, ratio);
+        }
     }
     CalcNendoShushi();
     return true;
