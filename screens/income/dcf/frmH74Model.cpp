@@ -1,6 +1,7 @@
 #include "screens/income/dcf/frmH74Model.h"
 
 #include "common/ClsDate.h"
+#include "common/Clock.h"
 #include "common/Rounding.h"
 #include "document/MstLookup.h"
 #include "platform/dao/Database.h"
@@ -877,6 +878,21 @@ QString frmH74Model::DateText(const QString& text, bool month)
                 s = s.mid(prefix.size());
                 break;
             }
+        }
+    }
+    if (era.isEmpty()) {
+        // Two numbers are a month and a day of this year, as people write a
+        // date close at hand; a first number that is no month is a year below.
+        static const QRegularExpression monthDay(QStringLiteral(
+            "^\\s*(\\d{1,2})\\s*(?:[/\\-.]\\s*(\\d{1,2})|月\\s*(\\d{1,2})\\s*日?)\\s*$"));
+        const QRegularExpressionMatch md = monthDay.match(s);
+        if (md.hasMatch()) {
+            const bool kanji = md.captured(2).isEmpty();
+            const QDate date(Clock::today().year(), md.captured(1).toInt(), md.captured(kanji ? 3 : 2).toInt());
+            if (date.isValid())
+                return date.toString(month ? QStringLiteral("yyyy/MM") : QStringLiteral("yyyy/MM/dd"));
+            if (kanji)
+                return QString();
         }
     }
     static const QRegularExpression form(QStringLiteral(
