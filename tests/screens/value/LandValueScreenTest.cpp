@@ -486,6 +486,8 @@ TEST_F(LandValueTest, EachBoxClickedShowsItsOwnHint)
             EXPECT_EQ(box->toolTip(), QString::fromUtf8(b.hint));
             EXPECT_EQ(DocumentSession::instance().propertyComment(), QString::fromUtf8(b.hint));
         }
+        // The farmland's lump sum is hidden, its hint kept.
+        EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->toolTip(), "【一括価格】　上記表の評価額合計");
         s->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
