@@ -13,6 +13,7 @@
 #include "shell/ReportExport.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <numeric>
 
@@ -85,7 +86,10 @@ QString frmArpTest::ExcelPath() const
 template <typename Work>
 void frmArpTest::runLocked(Work work)
 {
-    // One job at a time: its progress window is the only live control.
+    // One job at a time: its progress window is the only live control. The
+    // buttons going off take the focus away; it comes back to the one that
+    // ran the job, so that Enter runs it again.
+    const QPointer<QWidget> pressed = focusWidget();
     for (QPushButton* b : buttons_)
         b->setEnabled(false);
     try {
@@ -95,6 +99,8 @@ void frmArpTest::runLocked(Work work)
     }
     for (QPushButton* b : buttons_)
         b->setEnabled(true);
+    if (pressed)
+        pressed->setFocus(Qt::OtherFocusReason);
 }
 
 void frmArpTest::Command1_Click()

@@ -2,8 +2,11 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace ctl {
 
@@ -12,6 +15,21 @@ namespace {
 constexpr int kTreeKeyRole = Qt::UserRole + 1;
 constexpr int kTreeImageRole = Qt::UserRole + 2;
 
+// The item delegate, telling where it draws a check box.
+class TreeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QRect checkRect(QStyleOptionViewItem option, const QModelIndex& index) const
+    {
+        initStyleOption(&option, index);
+        if (!(option.features & QStyleOptionViewItem::HasCheckIndicator))
+            return QRect();
+        const QWidget* w = option.widget;
+        return (w ? w->style() : QApplication::style())
+            ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w);
+    }
+};
+
 }  // namespace
 
 TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
@@ -19,6 +37,7 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new TreeDelegate(this));
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n) { emit nodeClick(n); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* n, int) {
         if (inEdit_) {
@@ -44,6 +63,62 @@ void TreeView::keyPressEvent(QKeyEvent* event)
         emit nodeClick(now);
         byKeys_ = false;
     }
+}
+
+// The node whose check box lies under the left button's point, nullptr for none.
+static TreeView::Node* checkBoxAt(const TreeView& tree, QMouseEvent* event)
+{
+    if (!tree.checkBoxes() || event->button() != Qt::LeftButton)
+        return nullptr;
+    const QPoint at = event->position().toPoint();
+    TreeView::Node* n = tree.itemAt(at);
+    return n && tree.checkBoxRect(n).contains(at) ? n : nullptr;
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event)
+{
+    checkPressed_ = QPersistentModelIndex();
+    if (Node* n = checkBoxAt(*this, event)) {
+        checkPressed_ = indexFromItem(n);
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (checkPressed_.isValid()) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void TreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!checkPressed_.isValid()) {
+        QTreeWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPersistentModelIndex pressed = checkPressed_;
+    checkPressed_ = QPersistentModelIndex();
+    event->accept();
+    // Released off the box: no change, as a button released off itself.
+    Node* n = checkBoxAt(*this, event);
+    if (n && indexFromItem(n) == pressed)
+        setChecked(n, !isChecked(n));
+}
+
+void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click on a box: its release checks again.
+    if (Node* n = checkBoxAt(*this, event)) {
+        checkPressed_ = indexFromItem(n);
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 TreeView::Node* TreeView::addNode(const QString& relativeKey, Relation relation, const QString& key,
@@ -160,6 +235,17 @@ void TreeView::setCheckBoxes(bool on)
         else if (!on)
             n->setData(0, Qt::CheckStateRole, QVariant());
     }
+}
+
+QRect TreeView::checkBoxRect(const Node* n) const
+{
+    if (!n || !checkBoxes_)
+        return QRect();
+    const QModelIndex index = indexFromItem(n);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return static_cast<const TreeDelegate*>(itemDelegate())->checkRect(option, index);
 }
 
 QString TreeView::fullPath(const Node* n) const

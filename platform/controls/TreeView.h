@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
 
 namespace ctl {
@@ -41,6 +42,8 @@ public:
 
     void setCheckBoxes(bool on);
     bool checkBoxes() const { return checkBoxes_; }
+    // Where the node's check box is drawn, in viewport coordinates; empty without one.
+    QRect checkBoxRect(const Node* n) const;
     void setPathSeparator(const QString& separator) { separator_ = separator; }
     // The texts from the top node down to this one, joined by the separator ("\").
     QString fullPath(const Node* n) const;
@@ -74,6 +77,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on a check box changes the check only: the selection stays and
+    // no node is chosen.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -86,6 +95,7 @@ private:
     bool inEdit_ = false;
     bool byKeys_ = false;
     QString editOld_;
+    QPersistentModelIndex checkPressed_;  // the check box the left button went down on
 };
 
 }  // namespace ctl

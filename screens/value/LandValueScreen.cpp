@@ -43,7 +43,7 @@ void LandValueScreen::buildPage()
     if (forest) {
         addHead(p, r, {PageLabel(QStringLiteral("内訳文章：")), AddDropButton(8, QStringLiteral("立木内訳文章"), 1),
                        AddRepTextButton(12, 1), lineBreakLabel()});
-        p->addWidget(addTextBox(1, QString(), QStringLiteral("【現価率文章】　機械・器具等の価格の計算内訳などを入力")),
+        p->addWidget(addTextBox(1, QString(), QString()),
                      r++, 0, 1, 2);
     } else {
         // Loaded and saved, while the total above shows the same value.

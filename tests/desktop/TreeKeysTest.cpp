@@ -1,12 +1,13 @@
 // The tree window chosen by the keys as by the mouse: the node the arrow keys
 // move to opens its screen and sets the buttons, so that what the buttons
-// act on is always the node shown.
+// act on is always the node shown; a click on a check box changes the check only.
 #include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/FormRegistry.h"
 #include "support/DesktopInput.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -92,4 +93,45 @@ TEST_F(DesktopTreeTest, AClickOnANodeHandsTheFocusToItsScreen)
             return f && screen->isAncestorOf(f);
         })) << desktop::describe(QApplication::focusWidget());
     }
+}
+
+// With 土地：1-1 open, a click on グループ：Ａ's check box: the group and what it
+// holds are unchecked, while the selection, the buttons and the screen stay
+// with the land, whose screen is opened again.
+TEST_F(DesktopTreeTest, AClickOnACheckBoxChangesTheCheckOnly)
+{
+    QTreeWidgetItem* land = nullptr;
+    QTreeWidgetItem* group = nullptr;
+    for (QTreeWidgetItem* n : allItems()) {
+        if (n->text(0) == QStringLiteral("土地：1-1"))
+            land = n;
+        if (n->text(0) == QStringLiteral("グループ：Ａ"))
+            group = n;
+    }
+    ASSERT_TRUE(land && group);
+    const QString landKey = keyOf(land), groupKey = keyOf(group);
+    QPointer<ReportScreenFrame> before = openScreen(QStringLiteral("frmH30"), 1);
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(keyOf(view()->currentItem()), landKey);
+    const auto button = [this](const char* name) { return window.tree->button(QString::fromLatin1(name)); };
+    ASSERT_FALSE(button("cmdMove_1")->isEnabled());  // 1-1 has nothing below; the group has
+
+    view()->scrollToItem(group);
+    const QRect box = view()->checkBoxRect(group);
+    ASSERT_TRUE(box.isValid());
+    desktop::click(view()->viewport(), box.center());
+    ASSERT_TRUE(desktop::waitUntil([&] {
+        QTreeWidgetItem* g = view()->node(groupKey);
+        return g && !ctl::TreeView::isChecked(g);
+    })) << "the check box took no click";
+    // The land's screen opened again, in the queued step after the write-back.
+    EXPECT_TRUE(desktop::waitUntil([&] {
+        auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(QStringLiteral("frmH30")));
+        return !before && s && s->isVisible();
+    }));
+    EXPECT_EQ(keyOf(view()->currentItem()), landKey);
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH01")), nullptr);
+    EXPECT_FALSE(button("cmdMove_1")->isEnabled());
+    EXPECT_FALSE(ctl::TreeView::isChecked(view()->node(landKey)));
+    EXPECT_FALSE(window.tree->model().find(groupKey)->checked);
 }

@@ -1,6 +1,7 @@
 #include "screens/income/dcf/frmH74Model.h"
 
 #include "common/ClsDate.h"
+#include "common/Clock.h"
 #include "common/Rounding.h"
 #include "document/MstLookup.h"
 #include "platform/dao/Database.h"
@@ -709,17 +710,20 @@ bool frmH74Model::ChangeYears(int years)
     return true;
 }
 
-// The ratio goes to 実費率, the one column of the layout holding a share of
-// the potential common charges; the change rates stay as typed.
+// The ratio goes to each year's rate beside the monthly common charge (the
+// only rate of the 共益費 grid), in every row that has a charge that year.
 bool frmH74Model::AssignKyoekiRatio()
 {
     const double ratio = Num(kKyoekiRatio);
     if (ratio == 0)
         return false;
-    DcfSheet& s = sheets[10];
-    for (int y = 1; y <= s.Rows(); ++y) {
-        if (s.Contains(3, y))
-            s.SetNumber(3, y, ratio);
+    DcfSheet& s = sheets[4];
+    for (int y = 1; y <= Years(); ++y) {
+        const int fee = 5 * y;
+        for (int i = 1; i <= s.Rows(); ++i) {
+            if (s.Contains(fee + 1, i) && s.Number(fee, i) != 0)
+                s.SetNumber(fee + 1, i, ratio);
+        }
     }
     CalcNendoShushi();
     return true;
@@ -874,6 +878,21 @@ QString frmH74Model::DateText(const QString& text, bool month)
                 s = s.mid(prefix.size());
                 break;
             }
+        }
+    }
+    if (era.isEmpty()) {
+        // Two numbers are a month and a day of this year, as people write a
+        // date close at hand; a first number that is no month is a year below.
+        static const QRegularExpression monthDay(QStringLiteral(
+            "^\\s*(\\d{1,2})\\s*(?:[/\\-.]\\s*(\\d{1,2})|月\\s*(\\d{1,2})\\s*日?)\\s*$"));
+        const QRegularExpressionMatch md = monthDay.match(s);
+        if (md.hasMatch()) {
+            const bool kanji = md.captured(2).isEmpty();
+            const QDate date(Clock::today().year(), md.captured(1).toInt(), md.captured(kanji ? 3 : 2).toInt());
+            if (date.isValid())
+                return date.toString(month ? QStringLiteral("yyyy/MM") : QStringLiteral("yyyy/MM/dd"));
+            if (kanji)
+                return QString();
         }
     }
     static const QRegularExpression form(QStringLiteral(

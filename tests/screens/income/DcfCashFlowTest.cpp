@@ -261,18 +261,26 @@ TEST(DcfCashFlow, HoldingPeriodChangeLaysOutAndRecomputes)
     }
 }
 
+// The ratio goes to the 共益費 grid's rate of every year in the rows with a
+// monthly charge; the expense page's 実費率 stays as typed.
 TEST(DcfCashFlow, AssignedCommonRatioGoesToEveryYear)
 {
     DM m;
     m.SetNum(DM::kTenbai, 3);
     m.LayOut();
-    m.sheets[10].SetNumber(2, 1, 4);
+    DcfRentTest::typeRows(m, {{{DcfRentRoll::kKin, "100000"}, {DcfRentRoll::kKyoKin, "10000"}},
+                              {{DcfRentRoll::kKin, "100000"}}});
+    m.CalcNendoShushi();
+    m.sheets[10].SetNumber(3, 1, 4);
     EXPECT_FALSE(m.AssignKyoekiRatio());
-    EXPECT_EQ(m.sheets[10].Text(3, 2), "");
+    EXPECT_EQ(m.sheets[4].Text(6, 1), "");
     m.SetNum(DM::kKyoekiRatio, 80);
     EXPECT_TRUE(m.AssignKyoekiRatio());
-    for (int y = 1; y <= 3; ++y)
-        EXPECT_DOUBLE_EQ(m.sheets[10].Number(3, y), 80) << y;
-    // The change rate stays as typed.
-    EXPECT_DOUBLE_EQ(m.sheets[10].Number(2, 1), 4);
+    for (int y = 1; y <= 3; ++y) {
+        EXPECT_DOUBLE_EQ(m.sheets[4].Number(5 * y + 1, 1), 80) << y;
+        EXPECT_EQ(m.sheets[4].Text(5 * y + 1, 2), "") << y;  // no charge
+    }
+    // Worked out again: 10,000 raised by 80 %.
+    EXPECT_DOUBLE_EQ(m.sheets[4].Number(7, 1), 18000);
+    EXPECT_DOUBLE_EQ(m.sheets[10].Number(3, 1), 4);
 }

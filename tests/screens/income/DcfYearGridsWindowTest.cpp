@@ -5,6 +5,8 @@
 #include "DcfWindowFixture.h"
 
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTSHyodai.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -155,4 +158,59 @@ TEST_F(DcfYearGridsWindowTest, PerYearVacancyMonthsAndFullOccupancyAreTyped)
     EXPECT_EQ(value(g8, 4, 1), 300000);  // 120,000 × 2.5 × 100 %
     s->cmdCancel_Click();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// 共益費割合 typed and 代入 clicked: the ratio goes into the 共益費 grid's rate
+// of every year of every row with a monthly charge, and the grid is worked out
+// again; a row without a charge and the expense page's grid keep theirs. A
+// ratio of 0 is refused with the warning.
+TEST_F(DcfYearGridsWindowTest, AssignedCommonRatioGoesIntoTheCommonChargeGrid)
+{
+    rentRow(1, {{"F_MEISHO", vb::Variant(QStringLiteral("1F"))},
+                {"F_TIN_MEN", vb::Variant(100.0)},
+                {"F_TIN_KIN_1", vb::Variant(100000.0)},
+                {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    rentRow(2, {{"F_MEISHO", vb::Variant(QStringLiteral("2F"))},
+                {"F_TIN_MEN", vb::Variant(100.0)},
+                {"F_TIN_KIN_1", vb::Variant(100000.0)}});
+    rentRow(0, {{"F_TIN_KIN_1", vb::Variant(200000.0)}, {"F_KYOEKI_KIN_1", vb::Variant(10000.0)}});
+    addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", vb::Variant(3)}});
+    auto s = open(3);
+    ASSERT_TRUE(keys::showActive(s.get()));
+    SpreadGrid* g4 = s->Grid(4);
+    ASSERT_EQ(g4->maxRows(), 3);
+    ASSERT_EQ(g4->maxCols(), 19);
+    const QString expenseRatio = s->Grid(10)->getTextAt(3, 1);
+    QPushButton* assign = nullptr;
+    for (QPushButton* b : s->findChildren<QPushButton*>(QStringLiteral("cmdTool")))
+        if (ctl::arrayIndex(b) == 2)
+            assign = b;
+    ASSERT_NE(assign, nullptr);
+    EXPECT_EQ(assign->text(), "代入");
+
+    // 0: the warning, nothing written.
+    mouse::click(assign);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "標準共益費率を入力して下さい。");
+    EXPECT_EQ(g4->getTextAt(6, 1), "");
+
+    ASSERT_TRUE(keys::focus(s->ImNumber1[DM::kKyoekiRatio]));
+    keys::type(QStringLiteral("20"));
+    keys::enter();
+    mouse::click(assign);
+    EXPECT_EQ(boxes.count(), 1);
+    // 1F: 10,000 raised by 20 % a year; 2F has no charge and no rate.
+    for (int y = 1; y <= 3; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(value(g4, 5 * y + 1, 1), 20);
+        EXPECT_EQ(g4->getTextAt(5 * y + 1, 2), "");
+    }
+    EXPECT_EQ(value(g4, 7, 1), 12000);
+    EXPECT_EQ(value(g4, 10, 1), 12000);
+    EXPECT_EQ(value(g4, 12, 1), 14400);
+    EXPECT_EQ(value(g4, 17, 1), 17280);
+    EXPECT_EQ(value(g4, 9, 1), 144000);
+    // The totals row sums the raised charges; the expense grid keeps its ratio.
+    EXPECT_EQ(value(g4, 7, 3), 12000);
+    EXPECT_EQ(s->Grid(10)->getTextAt(3, 1), expenseRatio);
 }

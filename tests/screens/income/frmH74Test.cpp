@@ -4,6 +4,7 @@
 #include "IncomeFixture.h"
 
 #include "common/AppFolder.h"
+#include "common/Clock.h"
 #include "common/IniFiles.h"
 #include "common/widgets/FormLifetime.h"
 #include "masters/PickListOwner.h"
@@ -108,6 +109,50 @@ TEST_F(frmH74Test, DateBoxesReadEraDates)
         EXPECT_EQ(boxes.texts().size(), before + (refused ? 1 : 0));
         if (refused && boxes.texts().size() > before) {
             EXPECT_EQ(boxes.texts().last(), "入力されたデータは日付として認識できません。");
+        }
+    }
+}
+
+// Two numbers with no era are a month and a day of this year (the program's
+// clock's), in both boxes; a first number that is no month is a year as
+// before. Read on the clock as the fixture set it, then seven years on.
+TEST_F(frmH74Test, DateBoxesReadTwoNumbersAsMonthAndDayOfThisYear)
+{
+    auto s = open();
+    for (const bool fixed : {false, true}) {
+        if (fixed)
+            Clock::setFixed(QDateTime(QDate(Clock::today().year() + 7, 1, 5), QTime(9, 0)));
+        const int year = Clock::today().year();
+        SCOPED_TRACE(year);
+        const QString y = QString::number(year);
+        struct Case {
+            int box;
+            const char* typed;
+            QString shown;
+        };
+        const Case cases[] = {
+            {DM::kPriceDate, "4/1", y + "/04/01"},
+            {DM::kPriceDate, "12/25", y + "/12/25"},
+            {DM::kPriceDate, "１２／２５", y + "/12/25"},
+            {DM::kPriceDate, "4-1", y + "/04/01"},
+            {DM::kPriceDate, "4.1", y + "/04/01"},
+            {DM::kPriceDate, "4月1日", y + "/04/01"},
+            {DM::kPriceDate, "2/29", QDate::isLeapYear(year) ? y + "/02/29" : QString()},
+            {DM::kPriceDate, "4/31", QString()},
+            {DM::kPriceDate, "13月1日", QString()},
+            {DM::kBuildMonth, "12/25", y + "/12"},
+            {DM::kBuildMonth, "1980/1", "1980/01"},
+            {DM::kBuildMonth, "80/1", "1980/01"},
+            {DM::kPriceDate, "2002/1/1", "2002/01/01"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const qsizetype before = boxes.texts().size();
+            ASSERT_TRUE(keys::focus(s->ImText1[c.box]));
+            keys::type(QString::fromUtf8(c.typed));
+            keys::enter();
+            EXPECT_EQ(s->ImText1[c.box]->text().toStdString(), c.shown.toStdString());
+            EXPECT_EQ(boxes.texts().size(), before + (c.shown.isEmpty() ? 1 : 0));
         }
     }
 }

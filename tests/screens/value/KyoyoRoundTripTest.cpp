@@ -28,8 +28,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -207,15 +205,7 @@ protected:
         QTreeWidgetItem* n = itemOf(node);
         ASSERT_NE(n, nullptr) << node;
         view()->scrollToItem(n);
-        QStyleOptionViewItem opt;
-        opt.initFrom(view()->viewport());
-        opt.rect = view()->visualItemRect(n);
-        opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay
-                       | QStyleOptionViewItem::HasDecoration;
-        opt.text = n->text(0);
-        opt.icon = n->icon(0);
-        opt.decorationSize = view()->iconSize().isValid() ? view()->iconSize() : QSize(16, 16);
-        const QRect box = view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view());
+        const QRect box = view()->checkBoxRect(n);
         const bool was = n->checkState(0) == Qt::Checked;
         mouse::click(view()->viewport(), box.center());
         settle();

@@ -446,6 +446,54 @@ TEST_F(LandValueTest, TotalBoxClickedShowsItsFormula)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// Each box of the two screens clicked: the hint in its tip and in the property
+// window is its own; the forest's standing-tree text has none.
+TEST_F(LandValueTest, EachBoxClickedShowsItsOwnHint)
+{
+    struct Box {
+        const char* form;
+        const char* array;
+        int index;
+        const char* hint;
+    } boxesOf[] = {
+        {"frmH293", "ImNTotal", 3, "【合計】　上記表の価格合計"},
+        {"frmH293", "ImText1", 7, "【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力"},
+        {"frmH294", "ImNTotal", 3, "【合計】　上記表の価格合計"},
+        {"frmH294", "ImNumber1", value::kIkkatuBox, "【一括価格】　上記表の評価額合計"},
+        {"frmH294", "ImText1", 1, ""},
+        {"frmH294", "ImText1", 7, "【その他の記載事項】　表の下へ記載事項がある場合はここへ文章を入力"},
+    };
+    for (std::int16_t format : {10, 11}) {
+        build(format);
+        LandStubRoutines::lands = {{land1, 1000000}};
+        LandStubRoutines::lots = {{"1", 1000000, 0}};
+        const QString form = format == 10 ? QStringLiteral("frmH293") : QStringLiteral("frmH294");
+        LandValueScreen* s = open(form);
+        s->resize(1200, 900);
+        ASSERT_TRUE(keys::showActive(s));
+        for (const Box& b : boxesOf) {
+            if (form != QLatin1String(b.form))
+                continue;
+            SCOPED_TRACE(std::string(b.form) + " " + b.array + "(" + std::to_string(b.index) + ")");
+            const QString array = QString::fromLatin1(b.array);
+            QWidget* box = array == "ImNTotal"    ? static_cast<QWidget*>(s->ImNTotal[b.index])
+                           : array == "ImNumber1" ? static_cast<QWidget*>(s->ImNumber1[b.index])
+                                                  : static_cast<QWidget*>(s->ImText1[b.index]);
+            ASSERT_NE(box, nullptr);
+            s->ScrollToControl(box);
+            mouse::clickInto(box, QPoint(4, 4));
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->toolTip(), QString::fromUtf8(b.hint));
+            EXPECT_EQ(DocumentSession::instance().propertyComment(), QString::fromUtf8(b.hint));
+        }
+        // The farmland's lump sum is hidden, its hint kept.
+        EXPECT_EQ(s->ImNumber1[value::kIkkatuBox]->toolTip(), "【一括価格】　上記表の評価額合計");
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
 // A failing save shows the error box once and leaves every row as it was.
 TEST_F(LandValueTest, FailedSaveKeepsEveryRow)
 {
