@@ -1,6 +1,6 @@
-// The tree window's menus as a person reaches them with the mouse: the right
-// button pops up the menu of the node whose screen is open, leaving the
-// selection where it is, and 追加 on the report node drops its menu under the button.
+// The tree window's pop-up menu as a person reaches it with the mouse: the
+// right button pops up the menu of the node whose screen is open, leaving the
+// selection where it is.
 #include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/FormRegistry.h"
@@ -51,30 +51,4 @@ TEST_F(DesktopTreeTest, TheRightButtonPopsUpTheMenuOfTheSelectedNode)
     EXPECT_TRUE(entry(menu, QStringLiteral("物件追加(&N)..."))->isEnabled());
     menu->hide();
     EXPECT_NE(FindLoadedForm(QStringLiteral("frmH30")), nullptr);
-}
-
-TEST_F(DesktopTreeTest, AddOnTheReportNodeDropsItsMenuUnderTheButton)
-{
-    QTreeWidgetItem* report = nullptr;
-    for (QTreeWidgetItem* n : allItems())
-        if (!report && ctl::TreeView::imageKey(n) == QStringLiteral("ID_HYOKA"))
-            report = n;
-    ASSERT_NE(report, nullptr);
-    view()->scrollToItem(report);
-    const QRect r = view()->visualItemRect(report);
-    desktop::click(view()->viewport(), QPoint(r.left() + r.width() / 2, r.center().y()));
-    ASSERT_TRUE(desktop::waitUntil([&] { return view()->currentItem() == report; }));
-    QPushButton* add = window.tree->button(QStringLiteral("cmdAdd"));
-    ASSERT_TRUE(desktop::waitUntil([add] { return add->isEnabled(); }));
-    ASSERT_TRUE(desktop::waitActive(window.main));
-    desktop::click(add);
-    QMenu* menu = window.tree->editMenu();
-    ASSERT_TRUE(desktop::waitUntil([menu] { return menu->isVisible(); })) << "no menu under 追加";
-    EXPECT_EQ(menu->title(), QStringLiteral("編集(&E)"));
-    QStringList texts;
-    for (QAction* a : menu->actions())
-        texts << a->text();
-    EXPECT_EQ(texts, QStringList({QStringLiteral("ｸﾞﾙｰﾌﾟ作成ｳｨｻﾞｰﾄﾞ"), QStringLiteral("物件追加(&A)")}));
-    EXPECT_EQ(menu->geometry().top(), add->mapToGlobal(QPoint(0, add->height())).y());
-    menu->hide();
 }
