@@ -158,6 +158,10 @@ frmMst::frmMst(QWidget* parent) : QDialog(parent)
     cmdImport_->setObjectName(QStringLiteral("cmdImport"));
     cmdPick_ = new QPushButton(QStringLiteral("評価書へ代入(複数選択可)"));
     cmdPick_->setObjectName(QStringLiteral("cmdPick"));
+    // None of them is the window's default: Enter in the list of kinds or
+    // the category combo would press it (marking every row, or picking).
+    for (QPushButton* b : {cmdAll_, cmdNone_, cmdImport_, cmdPick_})
+        b->setAutoDefault(false);
     buttons->addWidget(cmdAll_);
     buttons->addWidget(cmdNone_);
     buttons->addWidget(cmdImport_);

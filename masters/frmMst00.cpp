@@ -79,6 +79,10 @@ frmMst00::frmMst00(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
+    // No button is the window's default: Enter after a typed path would
+    // otherwise open the folder picker.
+    for (QPushButton* b : {cmdRef, cmdOne_, cmdAll_, cmdCancel})
+        b->setAutoDefault(false);
     connect(cmdRef, &QPushButton::clicked, this, &frmMst00::browse);
     connect(cmdOne_, &QPushButton::clicked, this, &frmMst00::readOne);
     connect(cmdAll_, &QPushButton::clicked, this, &frmMst00::readAll);

@@ -49,6 +49,8 @@ FrmVerCheck::FrmVerCheck(QWidget* parent) : QDialog(parent)
             OpenWithShell(this, url + QLatin1Char('/'), QString());
     });
     connect(download, &QPushButton::clicked, this, &FrmVerCheck::cmdDownload_Click);
+    // Enter closes the window: it opens no page.
+    close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -44,6 +44,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     buttons->addWidget(sysInfo);
     buttons->addWidget(ok);
     layout->addLayout(buttons);
+    // Enter closes the window, as its OK does, and starts no check: OK is
+    // the default and has the focus when the window opens.
+    ok->setDefault(true);
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     connect(check, &QPushButton::clicked, this, [] { CheckNewVersion(0); });

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
@@ -91,6 +92,9 @@ frmMenu::frmMenu(QWidget* parent) : QWidget(parent)
             tvwMenu_->setFocus(Qt::OtherFocusReason);
     });
     connect(tvwMenu_, &ctl::TreeView::nodeCheck, this, &frmMenu::onNodeCheck);
+    // The right button leaves the selection where it is: the pop-up acts on
+    // the node whose screen is open and whose entries it shows.
+    tvwMenu_->viewport()->installEventFilter(this);
     connect(tvwMenu_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (tvwMenu_->selectedNode())
             mnuBukken_->popup(tvwMenu_->viewport()->mapToGlobal(at));
@@ -182,6 +186,11 @@ frmMenu::~frmMenu() = default;
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == tvwMenu_->viewport()
+        && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease
+            || e->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+        return true;
     if (e->type() == QEvent::Resize) {
         for (ctl::PictureBox* p : panes_) {
             if (p == watched)

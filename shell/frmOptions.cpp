@@ -87,6 +87,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, row, 0, 1, 3);
+    // Enter in a field is OK, not the browse button beside the field.
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Commit())
             accept();

@@ -11,13 +11,16 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/DialogRecorder.h"
 #include "platform/vb/Variant.h"
 #include "support/LhaCraft.h"
+#include "support/KeySend.h"
 #include "support/LhaPack.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,4 +128,28 @@ TEST_F(frmMst00Test, BulkRunLeavesTheOwnerOnTheLastPrefectureWithItsStoredRows)
                                                   QString::fromUtf8("2|900|沖縄県||沖縄|沖縄")}));
     EXPECT_EQ(boxes.last().text, QString::fromUtf8("完了しました。"));
     EXPECT_EQ(boxes.texts().filter(QString::fromUtf8("に市区町村データが存在しません！")).size(), 45);
+}
+
+// Enter in the folder box, a path typed, presses no button: neither the
+// folder picker of 参照 nor a reading starts.
+TEST_F(frmMst00Test, EnterInTheFolderBoxPressesNoButton)
+{
+    ui::DialogRecorder pickers;
+    ImportOwner owner;
+    const QStringList old = owner.rows();
+    frmMst00 w;
+    bool open = false;
+    QTimer::singleShot(0, &w, [&] {
+        keys::showActive(&w);
+        keys::focus(w.folderEdit());
+        keys::type(medium.path());
+        keys::enter();
+        open = w.isVisible();
+        w.reject();
+    });
+    w.ShowForm(&owner.window, owner.grid, 3, 13);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(pickers.count(), 0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(owner.rows(), old);
 }

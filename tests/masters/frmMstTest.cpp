@@ -481,3 +481,31 @@ TEST_F(FrmMstTest, EveryKindShowsAllItsColumnsWhicheverKindWasShownBefore)
 }
 
 #include "frmMstTest.moc"
+
+// Enter where no control takes it (the list of kinds, the category combo)
+// presses no button: it neither marks every row nor picks.
+TEST_F(FrmMstTest, EnterOutsideTheGridPressesNoButton)
+{
+    for (const bool pick : {false, true}) {
+        SCOPED_TRACE(pick ? "pick mode" : "browse mode");
+        frmMst w;
+        ASSERT_TRUE(w.Prepare("", "", pick, 0));
+        ASSERT_TRUE(keys::showActive(&w));
+        ctl::TreeView* tree = w.tree();
+        QTreeWidgetItem* node = tree->node("$" + QString::number(kShikuKind));
+        tree->scrollToItem(node);
+        mouse::click(tree->viewport(), tree->visualItemRect(node).center());
+        ASSERT_TRUE(keys::focus(w.categoryCombo()));
+        keys::press(Qt::Key_Down);
+        ASSERT_EQ(w.CurrentCategory(), 1);
+        for (QWidget* at : {static_cast<QWidget*>(w.categoryCombo()), static_cast<QWidget*>(tree)}) {
+            ASSERT_TRUE(keys::focus(at));
+            keys::enter();
+        }
+        for (int r = 1; r <= w.spread().MaxRows(); ++r)
+            EXPECT_EQ(w.spread().CellValue(1, r), 0) << r;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.result(), "");
+        w.close();
+    }
+}

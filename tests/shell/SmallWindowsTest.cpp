@@ -1,9 +1,13 @@
 #include "ProgramFolderFixture.h"
+#include "platform/ui/DialogRecorder.h"
+#include "shell/FrmVerCheck.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
+#include "support/KeySend.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,4 +118,45 @@ TEST_F(ProgramFolderTest, OptionsCloseBoxValidatesLikeOkAndCancelStoresNothing)
     });
     EXPECT_FALSE(dlg.ShowForm());
     EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat2/"));
+}
+
+// Enter in a window where the focused control does not take it presses the
+// window's own button (OK, 閉じる), never a button beside it: no update
+// check, no web page, no folder picker.
+TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
+{
+    stageKihon();
+    ui::DialogRecorder pickers;
+    frmAbout about;
+    FrmVerCheck news;
+    frmOptions options;
+    const struct {
+        const char* what;
+        QDialog* window;
+        QWidget* focus;  // nullptr: where the window puts it
+    } cases[] = {
+        {"version window", &about, nullptr},
+        {"new-version window", &news, nullptr},
+        {"options, in the master folder", &options, options.folderField(0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        bool open = true;
+        QTimer::singleShot(0, c.window, [&c, &open] {
+            keys::showActive(c.window);
+            if (c.focus)
+                keys::focus(c.focus);
+            keys::press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        QApplication::focusWidget() ? QApplication::focusWidget() : c.window);
+            open = c.window->isVisible();
+            if (open)
+                c.window->reject();
+        });
+        c.window->exec();
+        EXPECT_FALSE(open);
+        EXPECT_EQ(c.window->result(), QDialog::Accepted);
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(pickers.count(), 0);
+    }
 }
