@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace ctl {
 
 namespace {
@@ -78,6 +80,7 @@ static TreeView::Node* checkBoxAt(const TreeView& tree, QMouseEvent* event)
 void TreeView::mousePressEvent(QMouseEvent* event)
 {
     checkPressed_ = QPersistentModelIndex();
+    eatRelease_ = false;
     if (Node* n = checkBoxAt(*this, event)) {
         checkPressed_ = indexFromItem(n);
         event->accept();
@@ -88,7 +91,7 @@ void TreeView::mousePressEvent(QMouseEvent* event)
 
 void TreeView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (checkPressed_.isValid()) {
+    if (checkPressed_.isValid() || eatRelease_) {
         event->accept();
         return;
     }
@@ -97,6 +100,10 @@ void TreeView::mouseMoveEvent(QMouseEvent* event)
 
 void TreeView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (std::exchange(eatRelease_, false)) {
+        event->accept();
+        return;
+    }
     if (!checkPressed_.isValid()) {
         QTreeWidget::mouseReleaseEvent(event);
         return;
@@ -112,9 +119,12 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click on a box: its release checks again.
-    if (Node* n = checkBoxAt(*this, event)) {
-        checkPressed_ = indexFromItem(n);
+    // A double click on a box is one gesture: its first click has changed the
+    // check; the second press and its release change nothing more (twice would
+    // leave the box as it was, and a group's nodes unchecked by the first).
+    if (checkBoxAt(*this, event)) {
+        checkPressed_ = QPersistentModelIndex();
+        eatRelease_ = true;
         event->accept();
         return;
     }

@@ -96,6 +96,7 @@ private:
     bool byKeys_ = false;
     QString editOld_;
     QPersistentModelIndex checkPressed_;  // the check box the left button went down on
+    bool eatRelease_ = false;             // the release of a double click's second press on a box
 };
 
 }  // namespace ctl

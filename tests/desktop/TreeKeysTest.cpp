@@ -135,3 +135,81 @@ TEST_F(DesktopTreeTest, AClickOnACheckBoxChangesTheCheckOnly)
     EXPECT_FALSE(ctl::TreeView::isChecked(view()->node(landKey)));
     EXPECT_FALSE(window.tree->model().find(groupKey)->checked);
 }
+
+// A double click on a check box is one gesture: the check changes once, as
+// one click changes it, and the node under it is neither chosen nor folded.
+// Twice would end with the box as it was and what the group holds unchecked.
+TEST_F(DesktopTreeTest, ADoubleClickOnACheckBoxChangesTheCheckOnce)
+{
+    QTreeWidgetItem* group = nullptr;
+    for (QTreeWidgetItem* n : allItems())
+        if (n->text(0) == QStringLiteral("グループ：Ａ"))
+            group = n;
+    ASSERT_NE(group, nullptr);
+    const QString groupKey = keyOf(group);
+    QPointer<ReportScreenFrame> before = openScreen(QStringLiteral("frmH30"), 1);
+    ASSERT_NE(before, nullptr);
+    const QString landKey = keyOf(view()->currentItem());
+
+    view()->scrollToItem(group);
+    desktop::doubleClick(view()->viewport(), view()->checkBoxRect(group).center());
+    EXPECT_TRUE(desktop::waitUntil([&] {
+        auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(QStringLiteral("frmH30")));
+        return !before && s && s->isVisible();
+    })) << "the land's screen was not opened again";
+    QTreeWidgetItem* g = view()->node(groupKey);
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(ctl::TreeView::isChecked(g));
+    EXPECT_TRUE(g->isExpanded());
+    EXPECT_FALSE(window.tree->model().find(groupKey)->checked);
+    EXPECT_FALSE(window.tree->model().find(landKey)->checked);
+    EXPECT_EQ(keyOf(view()->currentItem()), landKey);
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH01")), nullptr);
+}
+
+// A double click on a node's label opens it and leaves its check alone; Space
+// in the tree then changes the check of the selected node (and, unchecking,
+// of what it holds) and nothing else, and its screen is opened again.
+TEST_F(DesktopTreeTest, SpaceInTheTreeChangesTheSelectedNodesCheck)
+{
+    QTreeWidgetItem* building = nullptr;
+    QTreeWidgetItem* condos = nullptr;
+    for (QTreeWidgetItem* n : allItems()) {
+        if (n->text(0) == QStringLiteral("建物：2"))
+            building = n;
+        if (n->text(0) == QStringLiteral("グループ：Ｂ"))
+            condos = n;
+    }
+    ASSERT_TRUE(building && condos);
+    const QString buildingKey = keyOf(building), groupKey = keyOf(building->parent());
+    const QString annexKey = keyOf(building->child(0));
+    view()->scrollToItem(building);
+    const QRect r = view()->visualItemRect(building);
+    desktop::doubleClick(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+    QPointer<ReportScreenFrame> opened;
+    ASSERT_TRUE(desktop::waitUntil([&] {
+        opened = qobject_cast<ReportScreenFrame*>(FindLoadedForm(QStringLiteral("frmH40")));
+        return opened && opened->isVisible();
+    })) << "a double click on the label did not open the building";
+    EXPECT_EQ(keyOf(view()->currentItem()), buildingKey);
+    EXPECT_TRUE(window.tree->model().find(buildingKey)->checked);
+
+    // Into the tree by a click that chooses nothing: the fold of another group.
+    view()->scrollToItem(condos);
+    const QRect c = view()->visualItemRect(condos);
+    desktop::click(view()->viewport(), QPoint(c.left() - view()->indentation() / 2, c.center().y()));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !condos->isExpanded(); }));
+    ASSERT_TRUE(desktop::waitFocus(view())) << desktop::describe(QApplication::focusWidget());
+    ASSERT_EQ(keyOf(view()->currentItem()), buildingKey);
+
+    desktop::key(' ');
+    EXPECT_TRUE(desktop::waitUntil([&] { return !window.tree->model().find(buildingKey)->checked; }));
+    EXPECT_TRUE(desktop::waitUntil([&] {
+        auto* s = qobject_cast<ReportScreenFrame*>(FindLoadedForm(QStringLiteral("frmH40")));
+        return !opened && s && s->isVisible();
+    })) << "the building's screen was not opened again";
+    EXPECT_FALSE(window.tree->model().find(annexKey)->checked);
+    EXPECT_TRUE(window.tree->model().find(groupKey)->checked);
+    EXPECT_EQ(keyOf(view()->currentItem()), buildingKey);
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH01")), nullptr);
+}

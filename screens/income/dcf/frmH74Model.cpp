@@ -880,9 +880,10 @@ QString frmH74Model::DateText(const QString& text, bool month)
             }
         }
     }
-    if (era.isEmpty()) {
+    if (era.isEmpty() && !month) {
         // Two numbers are a month and a day of this year, as people write a
         // date close at hand; a first number that is no month is a year below.
+        // The year-month box reads them as its hint shows, a year and a month.
         static const QRegularExpression monthDay(QStringLiteral(
             "^\\s*(\\d{1,2})\\s*(?:[/\\-.]\\s*(\\d{1,2})|月\\s*(\\d{1,2})\\s*日?)\\s*$"));
         const QRegularExpressionMatch md = monthDay.match(s);

@@ -114,8 +114,9 @@ TEST_F(frmH74Test, DateBoxesReadEraDates)
 }
 
 // Two numbers with no era are a month and a day of this year (the program's
-// clock's), in both boxes; a first number that is no month is a year as
-// before. Read on the clock as the fixture set it, then seven years on.
+// clock's) in the price date; a first number that is no month is a year as
+// before. The construction month reads them as a year and a month. Read on
+// the clock as the fixture set it, then seven years on.
 TEST_F(frmH74Test, DateBoxesReadTwoNumbersAsMonthAndDayOfThisYear)
 {
     auto s = open();
@@ -140,9 +141,14 @@ TEST_F(frmH74Test, DateBoxesReadTwoNumbersAsMonthAndDayOfThisYear)
             {DM::kPriceDate, "2/29", QDate::isLeapYear(year) ? y + "/02/29" : QString()},
             {DM::kPriceDate, "4/31", QString()},
             {DM::kPriceDate, "13月1日", QString()},
-            {DM::kBuildMonth, "12/25", y + "/12"},
+            // The year-month box reads two numbers as its hint shows them,
+            // a year and a month: never this year's month with a day dropped.
+            {DM::kBuildMonth, "12/25", QString()},
+            {DM::kBuildMonth, "12/5", "2012/05"},
+            {DM::kBuildMonth, "4月1日", QString()},
             {DM::kBuildMonth, "1980/1", "1980/01"},
             {DM::kBuildMonth, "80/1", "1980/01"},
+            {DM::kBuildMonth, "1980年1月", "1980/01"},
             {DM::kPriceDate, "2002/1/1", "2002/01/01"},
         };
         for (const Case& c : cases) {
