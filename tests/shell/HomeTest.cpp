@@ -798,6 +798,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
     frmDlgOpen dlg;
     bool highlightedIsSelected = false;
+    bool nameShown = false;
     QTimer::singleShot(0, &dlg, [&] {
         // The user tabs from the name into the list: its only row shows as current...
         dlg.nameField()->setFocus();
@@ -808,6 +809,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
         QTreeWidgetItem* row = list->itemAt(1);
         EXPECT_EQ(list->currentItem(), row);
         highlightedIsSelected = row && row->isSelected();
+        nameShown = row ? dlg.nameField()->text() == row->text(0) : false;
         dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
         // ...and 開く, clicked, opens it.
         mouse::click(buttonOf(dlg, "開く(&O)"));
@@ -816,6 +818,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
     });
     EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("K")), lot);
     EXPECT_TRUE(highlightedIsSelected);
+    EXPECT_TRUE(nameShown) << "the name box shows the row reached by keys";
     EXPECT_EQ(boxes.count(), 0);
 }
 
