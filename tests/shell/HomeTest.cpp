@@ -384,6 +384,47 @@ TEST_F(HomeTest, WindowListsReselectsLastIdOpensReportsButNotTrashRows)
     EXPECT_TRUE(home->isVisible());
 }
 
+// A right click in the folder tree shows the menu of the folder that is
+// selected and listed, not of the one under the pointer, and none while the
+// trash is selected.
+TEST_F(HomeTest, ARightClickInTheFolderTreeKeepsTheListedFolderSelected)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ctl::TreeView* tree = home->FolderTree();
+    const QString a = root + QStringLiteral("A");
+    ASSERT_EQ(ctl::TreeView::key(tree->selectedNode()), a);
+    const QStringList listed = names(home);
+
+    QTreeWidgetItem* b = tree->node(root + QStringLiteral("B"));
+    ASSERT_NE(b, nullptr);
+    mouse::rightClickThroughWindow(tree->viewport(), tree->visualItemRect(b).center());
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("ID_EDIT"));
+    popup->close();
+    EXPECT_EQ(ctl::TreeView::key(tree->selectedNode()), a);
+    EXPECT_EQ(names(home), listed);
+
+    // Over the list: the list's menu, or the trash's while the trash is listed.
+    ctl::ListView* list = home->List();
+    mouse::rightClickThroughWindow(list->viewport(), list->visualItemRect(list->itemAt(1)).center());
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("ID_LIST"));
+    popup->close();
+    clickNode(tree, TrashFolder());
+    // The trash selected, the tree offers no menu, wherever the click.
+    mouse::rightClickThroughWindow(tree->viewport(), tree->visualItemRect(b).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(ctl::TreeView::key(tree->selectedNode()), TrashFolder());
+    mouse::rightClickThroughWindow(list->viewport(), list->visualItemRect(list->itemAt(1)).center());
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("ID_TRASH"));
+    popup->close();
+}
+
 TEST_F(HomeTest, FolderOperationsAndTheirRefusals)
 {
     SetDatFolder(root + QStringLiteral("A"));
