@@ -19,7 +19,7 @@
 
 namespace {
 
-// The picture names of the report's catalogue rows.
+// The picture names of the report's catalogue rows, each once: two rows may show the same picture.
 QStringList pictureNames(dao::Database& db, std::int32_t code)
 {
     const QString file = QString::fromLatin1(ClsTMokuroku::name("F_FILE_NAME"));
@@ -30,6 +30,7 @@ QStringList pictureNames(dao::Database& db, std::int32_t code)
     QStringList names;
     for (; !rs.eof(); rs.moveNext())
         names << rs.value(0).toString();
+    names.removeDuplicates();
     return names;
 }
 

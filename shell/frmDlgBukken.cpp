@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmDlgBukken::frmDlgBukken(QWidget* parent) : QDialog(parent)
@@ -36,6 +37,11 @@ frmDlgBukken::frmDlgBukken(QWidget* parent) : QDialog(parent)
     lvwList_->setMinimumHeight(150);
     connect(lvwList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { chooseEntry(lvwList_->indexOfTopLevelItem(item)); });
+    // A kind reached with the arrow keys is chosen as a clicked one is.
+    connect(lvwList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item && !lvwList_->signalsBlocked())
+            chooseEntry(lvwList_->indexOfTopLevelItem(item));
+    });
 
     lblType_ = new QLabel;
     lblType_->setObjectName(QStringLiteral("lblType"));
@@ -119,10 +125,14 @@ void frmDlgBukken::prepare(std::int32_t kind, const QString& name, bool createMo
 {
     result_.clear();
     model_ = std::make_unique<BukkenDialogModel>(kind, format, landFlag, kind10Label);
-    lvwList_->clearItems();
-    const auto& entries = model_->entries();
-    for (const BukkenKindEntry& e : entries)
-        lvwList_->addItem(QStringLiteral("$%1").arg(e.kind), e.text, e.picture);
+    {
+        // Filling the list chooses nothing: the requested kind stands until the user picks one.
+        const QSignalBlocker quiet(lvwList_);
+        lvwList_->clearItems();
+        const auto& entries = model_->entries();
+        for (const BukkenKindEntry& e : entries)
+            lvwList_->addItem(QStringLiteral("$%1").arg(e.kind), e.text, e.picture);
+    }
     if (!createMode) {
         lvwList_->setEnabled(false);
         lvwList_->setStyleSheet(QStringLiteral("background: palette(button);"));

@@ -61,6 +61,11 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, [this] { pressCancel(); });
     SetCancelButton(this, cancel);
     connect(lvwList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { txtKey_->setText(i->text(0)); });
+    // A row reached with the keys shows its name as a clicked one does.
+    connect(lvwList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* i) {
+        if (i)
+            txtKey_->setText(i->text(0));
+    });
 }
 
 int frmDlgOpen::ShowForm(const QString& folder, const QString& /*kind*/)

@@ -51,6 +51,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -160,6 +161,8 @@ void frmHome::buildUi()
     connect(tvwFolder_, &ctl::TreeView::afterLabelEdit, this,
             [this](QTreeWidgetItem* n, QString& text, bool& cancel) { cancel = !RenameFolder(n, text); });
     connect(tvwFolder_, &QWidget::customContextMenuRequested, this, [this] { treePopup(); });
+    // The right button only asks for the menu of the folder being listed.
+    tvwFolder_->viewport()->installEventFilter(this);
 
     // History pane.
     auto* history = new QWidget(panes_);
@@ -860,6 +863,11 @@ void frmHome::enterField(QWidget* field)
 
 bool frmHome::eventFilter(QObject* watched, QEvent* event)
 {
+    if (tvwFolder_ && watched == tvwFolder_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
     // The window sees Enter before its fields and moves along the Enter order.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

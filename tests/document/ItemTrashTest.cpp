@@ -189,6 +189,24 @@ TEST_F(ItemTrash, DeleteNamesPicturesItCouldNotDeleteAndStillDeletesEveryRow)
     EXPECT_FALSE(QFileInfo::exists(folder("empty")));
 }
 
+TEST_F(ItemTrash, APictureNamedTwiceInOneReportGoesOnceAndQuietly)
+{
+    const QString data = folder("data");
+    const auto r = report_fixture::build(data, "二重", 4, 500);
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
+    db.execute("UPDATE T_MOKUROKU SET F_FILE_NAME = ? WHERE F_LINK_CODE = ? AND F_FILE_NAME = ?",
+               {vb::Variant(r.pictures[0]), vb::Variant(r.code), vb::Variant(r.pictures[1])});
+    CloseDB(db);
+
+    MoveHyokaToTrash(data, r.code);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data + r.pictures[0]));
+    DeleteHyoka(TrashFolder(), onlyCode(TrashFolder()));
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(state(TrashFolder()), QStringList{});
+}
+
 TEST_F(ItemTrash, DeleteLinkRowsTouchesOneReportOnly)
 {
     const QString data = folder("data");

@@ -384,6 +384,47 @@ TEST_F(HomeTest, WindowListsReselectsLastIdOpensReportsButNotTrashRows)
     EXPECT_TRUE(home->isVisible());
 }
 
+// A right click in the folder tree shows the menu of the folder that is
+// selected and listed, not of the one under the pointer, and none while the
+// trash is selected.
+TEST_F(HomeTest, ARightClickInTheFolderTreeKeepsTheListedFolderSelected)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ctl::TreeView* tree = home->FolderTree();
+    const QString a = root + QStringLiteral("A");
+    ASSERT_EQ(ctl::TreeView::key(tree->selectedNode()), a);
+    const QStringList listed = names(home);
+
+    QTreeWidgetItem* b = tree->node(root + QStringLiteral("B"));
+    ASSERT_NE(b, nullptr);
+    mouse::rightClickThroughWindow(tree->viewport(), tree->visualItemRect(b).center());
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("ID_EDIT"));
+    popup->close();
+    EXPECT_EQ(ctl::TreeView::key(tree->selectedNode()), a);
+    EXPECT_EQ(names(home), listed);
+
+    // Over the list: the list's menu, or the trash's while the trash is listed.
+    ctl::ListView* list = home->List();
+    mouse::rightClickThroughWindow(list->viewport(), list->visualItemRect(list->itemAt(1)).center());
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("ID_LIST"));
+    popup->close();
+    clickNode(tree, TrashFolder());
+    // The trash selected, the tree offers no menu, wherever the click.
+    mouse::rightClickThroughWindow(tree->viewport(), tree->visualItemRect(b).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(ctl::TreeView::key(tree->selectedNode()), TrashFolder());
+    mouse::rightClickThroughWindow(list->viewport(), list->visualItemRect(list->itemAt(1)).center());
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("ID_TRASH"));
+    popup->close();
+}
+
 TEST_F(HomeTest, FolderOperationsAndTheirRefusals)
 {
     SetDatFolder(root + QStringLiteral("A"));
@@ -798,6 +839,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
     frmDlgOpen dlg;
     bool highlightedIsSelected = false;
+    bool nameShown = false;
     QTimer::singleShot(0, &dlg, [&] {
         // The user tabs from the name into the list: its only row shows as current...
         dlg.nameField()->setFocus();
@@ -808,6 +850,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
         QTreeWidgetItem* row = list->itemAt(1);
         EXPECT_EQ(list->currentItem(), row);
         highlightedIsSelected = row && row->isSelected();
+        nameShown = row ? dlg.nameField()->text() == row->text(0) : false;
         dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
         // ...and 開く, clicked, opens it.
         mouse::click(buttonOf(dlg, "開く(&O)"));
@@ -816,6 +859,7 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
     });
     EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("K")), lot);
     EXPECT_TRUE(highlightedIsSelected);
+    EXPECT_TRUE(nameShown) << "the name box shows the row reached by keys";
     EXPECT_EQ(boxes.count(), 0);
 }
 

@@ -19,6 +19,8 @@
 #include "shell/frmDlgBukken.h"
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
+#include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -576,6 +578,35 @@ TEST(BukkenDialogWindow, ARejectedNameKeepsTheDialogOpenAndRenameDisablesTheList
     land.grab().save(QStringLiteral("/tmp/frmDlgBukken.png"));
     land.pressCancel();
     EXPECT_EQ(land.result(), QString());
+}
+
+// A kind chosen by a click or by the arrow keys is the kind OK gives back.
+TEST(BukkenDialogWindow, AKindChosenByMouseOrKeysIsTheOneOkReturns)
+{
+    frmDlgBukken dlg;
+    dlg.prepare(2, QString(), true, 1, 0, QStringLiteral("件外敷地"));
+    dlg.show();
+    ctl::ListView* list = dlg.kindList();
+    QTreeWidgetItem* site = list->item("$10");
+    ASSERT_NE(site, nullptr);
+    mouse::click(list->viewport(), list->visualItemRect(site).center());
+    EXPECT_EQ(dlg.kindLabel()->text(), QStringLiteral("件外敷地"));
+    EXPECT_EQ(dlg.nameCaption()->text(), QStringLiteral("土地の符号(印刷されます)"));
+
+    ASSERT_TRUE(keys::focus(list));
+    keys::press(Qt::Key_Down);
+    ASSERT_EQ(list->currentItem(), list->item("$15"));
+    EXPECT_EQ(dlg.kindLabel()->text(), QStringLiteral("申立外"));
+    keys::press(Qt::Key_Up);
+    keys::press(Qt::Key_Up);
+    ASSERT_EQ(list->currentItem(), list->item("$3"));
+    EXPECT_EQ(dlg.kindLabel()->text(), QStringLiteral("建物"));
+    EXPECT_EQ(dlg.nameCaption()->text(), QStringLiteral("物件番号：(印刷されます)"));
+    EXPECT_FALSE(dlg.dashLabel()->isHidden());
+
+    dlg.nameBox()->setEditText(QStringLiteral("１"));
+    mouse::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdOK")));
+    EXPECT_EQ(dlg.result(), QStringLiteral("3,１"));
 }
 
 // The group wizard rebuilds the tree: what the user collapsed stays collapsed,

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 // Mouse input for the offscreen tests, as the user's clicks give it.
 namespace mouse {
@@ -64,6 +65,24 @@ inline void wheel(QWidget* w, QPoint at, int notches)
             break;
         local += target->pos();
     }
+}
+
+// A right click as the window system delivers it: through the widget's
+// window, which hands the widget its press and release and asks it for its
+// context menu.
+inline void rightClickThroughWindow(QWidget* w, QPoint at)
+{
+    QWindow* window = w->window()->windowHandle();
+    if (!window)
+        return;
+    const QPoint inWindow = w->mapTo(w->window(), at);
+    const QPoint global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, inWindow, inWindow, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inWindow, inWindow, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
 }
 
 // A double click as the system sends it: press, release, double-click, release.
