@@ -1453,7 +1453,7 @@ inline std::int32_t buildCondoThirty(dao::Database& db)
     return b.report;
 }
 
-// Group Ｍ (format 0, one lump sum) holding unit 1, typed at 2,700,000, and
+// Group Ｍ (format 0 unless told, one lump sum) holding unit 1, typed at 2,700,000, and
 // its two valued machinery items outside the catalogue (120,000 and 80,000),
 // as the tree leaves them after the items were pasted under the unit.
 struct CondoMachinery {
@@ -1461,7 +1461,7 @@ struct CondoMachinery {
     std::int32_t group = 0, unit = 0, item1 = 0, item2 = 0;
 };
 
-inline CondoMachinery buildCondoMachinery(dao::Database& db)
+inline CondoMachinery buildCondoMachinery(dao::Database& db, std::int16_t format = 0)
 {
     ReportBuilder b(db, QStringLiteral("区分機械"));
     fillHeading(b);
@@ -1469,7 +1469,7 @@ inline CondoMachinery buildCondoMachinery(dao::Database& db)
     const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
     CondoMachinery c;
     c.report = b.report;
-    c.group = b.group(QStringLiteral("Ｍ"), 0);
+    c.group = b.group(QStringLiteral("Ｍ"), format);
     b.row<ClsTGroup>(c.group, {{ClsTGroup::col("F_IKKATU_CHK"), vb::Variant(std::int16_t(0))},
                                {ClsTGroup::col("F_IKKATU_KAKAKU"), d(2700000)},
                                {ClsTGroup::col("F_KYOYO_RIYU_BUN"), t("機械器具等は再調達原価に現価率を乗じて査定した。")}});
