@@ -1,5 +1,6 @@
 #include "document/UnitMachinery.h"
 
+#include "common/Rounding.h"
 #include "db/TableRecord.h"
 #include "document/BukkenRecord.h"
 #include "document/OptionRows.h"
@@ -9,11 +10,33 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbRuntime.h"
+#include "records/ClsTKyoyo.h"
 #include "records/ClsTTree.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// The report's valued shared-use items.
+std::vector<std::int32_t> valuedItems(dao::Database& db, std::int32_t report)
+{
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 14 AND F_HYOKA_CHK = 1");
+    std::vector<std::int32_t> items;
+    dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report)});
+    for (; !rs.eof(); rs.moveNext())
+        items.push_back(rs.value(0).toLong());
+    return items;
+}
+
+double column(const TableRecord& rec, const char* name)
+{
+    return rec.CheckIndex(name) ? CnvNumVal(rec.COLDATA(name)) : 0.0;
+}
+
+}  // namespace
 
 bool UnitMachinery::HasMachineryPages(std::int32_t format)
 {
@@ -56,15 +79,7 @@ UnitMachinery::Units UnitMachinery::Read(dao::Database& db, std::int32_t report)
     if (units.empty())
         return units;
 
-    std::vector<std::int32_t> items;
-    {
-        static constexpr RecordSql<ClsTTree> sql(
-            "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_BUKKEN_TYPE = 14 AND F_HYOKA_CHK = 1");
-        dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report)});
-        for (; !rs.eof(); rs.moveNext())
-            items.push_back(rs.value(0).toLong());
-    }
-    for (std::int32_t item : items) {
+    for (std::int32_t item : valuedItems(db, report)) {
         const auto unit = units.find(GetTopBukken(db, report, item));
         if (unit == units.end())
             continue;
@@ -73,6 +88,38 @@ UnitMachinery::Units UnitMachinery::Read(dao::Database& db, std::int32_t report)
             unit->second.items += rec->COLDATA("F_HYOKAGAKU").toDouble();
     }
     return units;
+}
+
+UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t report, std::int32_t node,
+                                             const TableRecord& rec)
+{
+    Breakdown b;
+    const double value = column(rec, "F_HYOKAGAKU");
+    if (rec.CheckIndex("F_UCHIWAKE_KAKAKU")) {
+        b.price = column(rec, "F_UCHIWAKE_KAKAKU");
+        b.listed = column(rec, "F_KIKAI_ARI");
+        b.unlisted = column(rec, "F_KIKAI_NASHI");
+        if (b.price == 0) {
+            clsOption o;
+            ReadOptionList(o, db, report, node);
+            if (o.Settei("評価額") == 0)
+                b.price = value - b.listed - b.unlisted;
+        }
+        return b;
+    }
+    for (std::int32_t item : valuedItems(db, report)) {
+        if (GetTopBukken(db, report, item) != node)
+            continue;
+        std::unique_ptr<TableRecord> kyoyo;
+        if (!ReadBukkenRec(db, 14, report, item, kyoyo) || !kyoyo)
+            continue;
+        const bool listed = CnvNumVal(kyoyo->COLDATA(ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"))) == 1;
+        (listed ? b.listed : b.unlisted) += CnvNumVal(kyoyo->COLDATA(ClsTKyoyo::col("F_HYOKAGAKU")));
+    }
+    // Only the lump-sum table of the machinery pages adds the items into the unit's value.
+    const bool folded = HasMachineryPages(GetShosikiType(db, GetGroupNo(db, report, node)));
+    b.price = folded ? value - b.listed - b.unlisted : value;
+    return b;
 }
 
 void UnitMachinery::Settle(dao::Database& db, std::int32_t report, const Units& before)

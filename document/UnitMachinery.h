@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+class TableRecord;
 namespace dao {
 class Database;
 }
@@ -31,6 +32,22 @@ public:
 
     // The units of the report as the database holds them now.
     static Units Read(dao::Database& db, std::int32_t report);
+
+    // A property's real-estate breakdown price and the stored appraised values
+    // of its valued items beside it, listed in the catalogue of article 3 or
+    // not: the figures its valuation screen shows. A land or building keeps
+    // them (a typed value stored before its group had machinery, with no
+    // breakdown price yet, counts less the machinery stored beside it); a
+    // unit keeps neither, so its items' values are read and, in a group
+    // valued with the machinery pages, taken out of its own. Every reader of
+    // the breakdown price goes through here. Database failures reach the
+    // caller.
+    struct Breakdown {
+        double price = 0;
+        double listed = 0;
+        double unlisted = 0;
+    };
+    static Breakdown Of(dao::Database& db, std::int32_t report, std::int32_t node, const TableRecord& rec);
 
     // Adds to each unit's stored value what its valued items gained since
     // `before` (a unit missing from either side is left alone, as is one

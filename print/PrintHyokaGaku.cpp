@@ -7,6 +7,7 @@
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "document/TreeSums.h"
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
@@ -193,11 +194,11 @@ private:
                     std::unique_ptr<TableRecord> rec;
                     ReadBukkenRec(db_, kind, report_, node, rec);
                     double value = 0;
-                    if (rec) {
-                        const bool breakdown = unlisted && rec->CheckIndex(QStringLiteral("F_UCHIWAKE_KAKAKU"));
-                        value = CnvNumVal(rec->COLDATA(breakdown ? QStringLiteral("F_UCHIWAKE_KAKAKU")
-                                                                 : QStringLiteral("F_HYOKAGAKU")));
-                    }
+                    // With its machinery on a row of its own, the property's row
+                    // holds the real estate alone.
+                    if (rec)
+                        value = unlisted ? UnitMachinery::Of(db_, report_, node, *rec).price
+                                         : CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU")));
                     amount = HyokaGakuAmount(value);
                 } else {
                     amount = HyokaGakuAmount(lotValue(row, lot), QStringLiteral("(立木含)"));

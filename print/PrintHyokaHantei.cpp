@@ -5,6 +5,7 @@
 #include "db/TableRecord.h"
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
@@ -265,8 +266,9 @@ void hanteiRow(clsPrintRpt& run, const HanteiColumns& c, const ValuedNode& n, co
         drawRateCell(run, r, rec);
     if (c.kojo != 2)
         DrawRightValue(run, 158, 2, GetKojoText(rec, run.Option));
-    DrawRightValue(run, 186, 2,
-                   FormatYen(std::llround(RecordNumber(rec, sharedUse < 1 ? "F_HYOKAGAKU" : "F_UCHIWAKE_KAKAKU"))));
+    const double value = sharedUse < 1 ? RecordNumber(rec, "F_HYOKAGAKU")
+                                       : UnitMachinery::Of(run.Db(), run.ReportCode(), n.node, rec).price;
+    DrawRightValue(run, 186, 2, FormatYen(std::llround(value)));
 }
 
 void printHanteiSection(clsPrintRpt& run, std::int32_t group, bool haigu)

@@ -5,6 +5,7 @@
 #include "db/TableRecord.h"
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/report/ReportPage.h"
@@ -22,6 +23,11 @@
 namespace {
 
 const QString kMinchoIkkatu = QStringLiteral("ＭＳ 明朝");
+
+QString amount(double v)
+{
+    return vb::Format(vb::Variant(v), QStringLiteral("#,##0"));
+}
 
 // The bold foot of the appraised-value column, closing the table or its page.
 void closeIkkatuColumn(clsPrintRpt& run)
@@ -54,9 +60,11 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
         DrawIkkatuKakakuRule(run, 9, IkkatuRowMode::Property);
         run.SetFont(10, false, kMinchoIkkatu);
         PrintBukkenNoCell(run, n.node);
-        DrawRightValue(run, 78, 2, TableAmount(rec, "F_UCHIWAKE_KAKAKU"));
+        // A unit's record keeps neither figure: both as its screen shows them.
+        const UnitMachinery::Breakdown b = UnitMachinery::Of(run.Db(), run.ReportCode(), n.node, rec);
+        DrawRightValue(run, 78, 2, amount(b.price));
         if (CountMokurokuBukkenRaising(run.Db(), run.ReportCode(), n.node, 0, true) != 0)
-            DrawRightValue(run, 146, 2, TableAmount(rec, "F_KIKAI_NASHI"));
+            DrawRightValue(run, 146, 2, amount(b.unlisted));
         else
             DrawNotApplicable(run, 79, 147, 9);
         DrawRightValue(run, 186, 2, TableAmount(rec, "F_HYOKAGAKU"));

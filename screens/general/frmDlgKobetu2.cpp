@@ -94,10 +94,10 @@ QString frmDlgKobetu2::ComposeBun()
     ScopedFlag computing(computing_);
     const double ritu =
         CalcKobetu2Ritu(Number(kKaiso)->value(), Number(kIti)->value(), Number(kHinto)->value(), option_);
+    // The result follows the product after every edit, its own included:
+    // what the dialog hands back is always the rounded product.
     showResult(Number(kProduct), ritu);
-    // The result typed over by the user stays as typed while it has the focus.
-    if (!Number(kResult)->hasFocus())
-        showResult(Number(kResult), ritu);
+    showResult(Number(kResult), ritu);
     return QString();
 }
 

@@ -114,7 +114,20 @@ ctl::ImText* HyojunScreen::text(int index, const QString& master, const QString&
     ctl::ImText* t = AddText(index, QString(), master, comment);
     if (width > 0)
         t->setFixedWidth(width);
+    // A change of the case's name, the station or the price date's era rebuilds the
+    // explanation, as a change of a figure does.
+    if (index == 8 || index == 22 || index == 23)
+        connect(t, &ctl::ImEdit::changed, this, &HyojunScreen::explanationTextChanged);
     return t;
+}
+
+void HyojunScreen::explanationTextChanged()
+{
+    if (!Loaded() || showing_)
+        return;
+    readControls();
+    makeBun();
+    showState(false);
 }
 
 void HyojunScreen::buildOverview()

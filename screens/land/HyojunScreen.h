@@ -74,6 +74,8 @@ private:
     ctl::ImNumber* number(int index, const QString& comment, int width = 110, const QString& master = QString());
     ctl::ImText* text(int index, const QString& master, const QString& comment, int width = 260);
 
+    // A typed text the explanation quotes rebuilds it.
+    void explanationTextChanged();
     void readControls();
     void showState(bool all);
     void showField(int index);

@@ -7,6 +7,7 @@
 #include "document/KakusaTexts.h"
 #include "document/Touten.h"
 #include "document/TreeQueries.h"
+#include "document/UnitMachinery.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbRuntime.h"
@@ -15,7 +16,6 @@
 #include "screens/value/ValueScreenModel.h"
 
 #include <exception>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -202,38 +202,12 @@ void KyoyoMachinery::LoadKyoyoHyokaRows(ValueScreenModel& m, dao::Database& db, 
 void KyoyoMachinery::LoadUtiwake(ValueScreenModel& m, dao::Database& db, const KyoyoPages& p)
 {
     ValueGrid& t = m.grid(kHyoka);
-    // Per parent property, the stored appraised values of its valued items:
-    // what the last save added to the property's value.
-    std::unordered_map<std::int32_t, double> stored;
-    bool storedRead = false;
-    const auto storedMachinery = [&](std::int32_t node) {
-        if (!storedRead) {
-            storedRead = true;
-            for (std::int32_t item : kyoyoNodes(m, db)) {
-                const std::unique_ptr<TableRecord> rec = kyoyoRecord(db, m.report, item);
-                if (rec)
-                    stored[GetTopBukken(db, m.report, item)] += kyNum(*rec, "F_HYOKAGAKU");
-            }
-        }
-        const auto it = stored.find(node);
-        return it == stored.end() ? 0.0 : it->second;
-    };
     for (int r = 1; r <= t.rowCount(); ++r) {
         const ValueGrid::Row& row = t.row(r);
         std::unique_ptr<TableRecord> rec;
         if (!ReadBukkenRec(db, row.kind, m.report, row.node, rec) || !rec)
             continue;
-        const auto num = [&rec](const char* name) { return rec->CheckIndex(name) ? kyNum(*rec, name) : 0.0; };
-        double utiwake = num("F_UCHIWAKE_KAKAKU");
-        if (utiwake == 0 && m.PropertyOption(db, row.node).Settei("評価額") == 0) {
-            // A unit's record keeps neither the breakdown price nor the
-            // machinery sums: its items' stored values stand for the sums.
-            const double machinery = rec->CheckIndex("F_KIKAI_NASHI")
-                                         ? num("F_KIKAI_ARI") + num("F_KIKAI_NASHI")
-                                         : storedMachinery(row.node);
-            utiwake = num("F_HYOKAGAKU") - machinery;
-        }
-        t.setValue(p.utiwake, r, utiwake);
+        t.setValue(p.utiwake, r, UnitMachinery::Of(db, m.report, row.node, *rec).price);
     }
 }
 

@@ -29,17 +29,6 @@ void nfFormat(BuildingField& f, const clsOption& o, const char* item)
     f.maxValue = o.MaxValue(ref);
 }
 
-// A product a binary hair off a whole yen is that yen, so that a truncating
-// rounding does not cut it a whole unit lower; real fractions stay. The hair
-// of a product and a quotient is a few units of the last place: a wider
-// margin would take the fraction of a large price (0.0001 of 299,979,999.9999)
-// for one.
-double withoutHair(double v)
-{
-    const double whole = std::round(v);
-    return std::fabs(v - whole) <= std::fabs(v) * 8 * std::numeric_limits<double>::epsilon() ? whole : v;
-}
-
 bool nonZero(const BuildingField& f)
 {
     return !f.empty && f.value != 0;
@@ -248,10 +237,8 @@ void NewFormatRoutines::CalcChoseiKakaku(ValueScreenModel& m)
         v -= gaku.value;
         tag += QStringLiteral(" - ") + gaku.text();
     }
-    // Rounded from the yen, as every other value of the family: a product a
-    // binary hair below a round figure is not cut a whole unit lower.
-    const double yen = Rounded(v, 0, 0);
-    m.ikkatu.setValue(roundNf(m.option, "評価額", yen, 0));
+    // Rounded as it comes: only a binary hair is taken off first.
+    m.ikkatu.setValue(roundNf(m.option, "評価額", WithoutHair(v), 0));
     m.ikkatu.tag = tag;
     for (int r = 1; r <= m.grid(kHyoka).rowCount(); ++r)
         CalcHyokaRow(m, r, -1);
@@ -271,7 +258,7 @@ void NewFormatRoutines::CalcHyokaRow(ValueScreenModel& m, int row, int flag)
     const double share = m.grid(kCost).value(kNfCoShare, row);
     t.setValue(kNfShare, row, share);
     // The factors' columns stay hidden here: the group's corrections stand in for them.
-    const double v = withoutHair(lump * share / 100);
+    const double v = WithoutHair(lump * share / 100);
     t.setValue(kNfSisan, row, Rounded(v, 0, 0));
     const clsOption* own = m.KnownPropertyOption(t.row(row).node);
     const clsOption& o = own ? *own : m.option;

@@ -16,7 +16,9 @@
 #include "screens/value/CostTableLoader.h"
 #include "screens/value/ValueScreenModel.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 
 using namespace value;
 
@@ -100,6 +102,12 @@ void ValueRoutines::SetFactory(Factory factory)
 double ValueRoutines::Rounded(double v, std::int32_t method, std::int16_t position)
 {
     return rounded(v, method, position);
+}
+
+double ValueRoutines::WithoutHair(double v)
+{
+    const double whole = std::round(v);
+    return std::fabs(v - whole) <= std::fabs(v) * 8 * std::numeric_limits<double>::epsilon() ? whole : v;
 }
 
 double ValueRoutines::SumColumn(const ValueGrid& t, int col, QString& tag)

@@ -49,6 +49,11 @@ public:
     static double RoundIkkatu(const ValueScreenModel& m, double sum);
     // HasuShori that never raises: an overflow leaves the value as it was.
     static double Rounded(double v, std::int32_t method, std::int16_t position);
+    // A product or quotient a binary hair off a whole yen is that yen, so
+    // that a truncating rounding does not cut it a whole unit lower; a real
+    // fraction stays (the hair is a few units of the last place: a wider
+    // margin would take the fraction of a large price for one).
+    static double WithoutHair(double v);
 
 protected:
     // A column's digits and bounds from an option item; shown or hidden (column 0: none).

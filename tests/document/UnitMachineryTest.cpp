@@ -1,9 +1,10 @@
 // A unit's typed value follows the valued machinery below it only where the
 // value screens read its breakdown price back from it: a typed "評価額" in a
-// group of a format with machinery pages.
+// group of a format with machinery pages. The breakdown price read back.
 #include "PropertyTreeFixture.h"
 
 #include "common/Rounding.h"
+#include "document/BukkenRecord.h"
 #include "document/OptionRows.h"
 #include "document/UnitMachinery.h"
 #include "document/clsOption.h"
@@ -47,5 +48,45 @@ TEST_F(TreeUnitMachinery, AnItemLeavingAUnitLeavesOnlyATypedValueOfAMachineryGro
                    {vb::Variant(K), vb::Variant(KB)});
         UnitMachinery::Settle(db, report, before);
         EXPECT_EQ(value("T_MAN", M) + "/" + value("T_TATE", B), QString::fromLatin1(c.expected));
+    }
+}
+
+// The breakdown price every reader takes: a land's stored one (a typed value
+// without one counts less its stored machinery); a unit's value less its
+// valued items, split by the catalogue, where its group's machinery pages
+// fold them into it, else its value whole.
+TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
+{
+    node(300, QStringLiteral("機"), 14, 18, M, G1, -1);
+    node(301, QStringLiteral("器"), 14, 19, M, G1, -1);
+    node(302, QStringLiteral("外"), 14, 20, M, G1, -1, QString(), 0);
+    addRow<ClsTKyoyo>(300, {{ClsTKyoyo::col("F_HYOKAGAKU"), 40.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{0}}});
+    addRow<ClsTKyoyo>(301, {{ClsTKyoyo::col("F_HYOKAGAKU"), 10.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{1}}});
+    addRow<ClsTKyoyo>(302, {{ClsTKyoyo::col("F_HYOKAGAKU"), 99.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{0}}});
+    const struct {
+        std::int32_t node;
+        std::int16_t format;
+        double uchiwake;          // a land's stored breakdown price
+        std::int32_t hyokagaku;  // its option "評価額"
+        const char* expected;    // price, listed, unlisted
+    } cases[] = {
+        {M, 0, 0, 0, "450 10 40"},   {M, 14, 0, 1, "450 10 40"},  {M, 2, 0, 0, "500 10 40"},
+        {L1, 0, 250, 0, "250 20 30"}, {L1, 0, 0, 0, "250 20 30"}, {L1, 0, 0, 1, "0 20 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.node << ", format " << c.format << ", 評価額 " << c.hyokagaku);
+        db.execute(QStringLiteral("UPDATE T_TREE SET F_SHOSIKI_TYPE = ? WHERE F_CODE = ?"),
+                   {vb::Variant(c.format), vb::Variant(G1)});
+        db.execute(QStringLiteral("UPDATE T_TOTI SET F_UCHIWAKE_KAKAKU = ?, F_KIKAI_ARI = 20, F_KIKAI_NASHI = 30 "
+                                  "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                   {vb::Variant(c.uchiwake), vb::Variant(report), vb::Variant(L1)});
+        clsOption o;
+        ReadOptionList(o, db, report, c.node);
+        o.Settei(clsOption::Ref("評価額"), c.hyokagaku);
+        WriteOptionList(o, db, report, c.node, true);
+        std::unique_ptr<TableRecord> rec;
+        ASSERT_TRUE(ReadBukkenRec(db, c.node == M ? 5 : 2, report, c.node, rec) && rec);
+        const UnitMachinery::Breakdown b = UnitMachinery::Of(db, report, c.node, *rec);
+        EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(b.price).arg(b.listed).arg(b.unlisted), QString::fromLatin1(c.expected));
     }
 }

@@ -92,6 +92,8 @@
 //             land-price figures. Group Ｖ (format 6, share column): unit V1.
 //             "condo-tables-straight" prints each group's
 //             tables straight (CondoTablesPrint.h).
+//   "condo-machinery": group Ｍ (format 0) holding unit 1, typed at
+//             2,700,000, with two machinery items of 120,000 and 80,000 under it.
 
 #include "support/IncomePrintFixtures.h"
 #include "support/ReportBuilder.h"
@@ -1451,6 +1453,44 @@ inline std::int32_t buildCondoThirty(dao::Database& db)
     return b.report;
 }
 
+// Group Ｍ (format 0 unless told, one lump sum) holding unit 1, typed at 2,700,000, and
+// its two valued machinery items outside the catalogue (120,000 and 80,000),
+// as the tree leaves them after the items were pasted under the unit.
+struct CondoMachinery {
+    std::int32_t report = 0;
+    std::int32_t group = 0, unit = 0, item1 = 0, item2 = 0;
+};
+
+inline CondoMachinery buildCondoMachinery(dao::Database& db, std::int16_t format = 0)
+{
+    ReportBuilder b(db, QStringLiteral("区分機械"));
+    fillHeading(b);
+    const auto d = [](double v) { return vb::Variant(v); };
+    const auto t = [](const char* v) { return vb::Variant(QString::fromUtf8(v)); };
+    CondoMachinery c;
+    c.report = b.report;
+    c.group = b.group(QStringLiteral("Ｍ"), format);
+    b.row<ClsTGroup>(c.group, {{ClsTGroup::col("F_IKKATU_CHK"), vb::Variant(std::int16_t(0))},
+                               {ClsTGroup::col("F_IKKATU_KAKAKU"), d(2700000)},
+                               {ClsTGroup::col("F_KYOYO_RIYU_BUN"), t("機械器具等は再調達原価に現価率を乗じて査定した。")}});
+    c.unit = b.node(5, QStringLiteral("1"), c.group);
+    b.option(c.unit, {{QStringLiteral("評価額"), 0}});
+    b.row<ClsTMan>(c.unit, {{ClsTMan::col("F_KISO_KAKAKU"), d(2500000)}, {ClsTMan::col("F_HYOKAGAKU"), d(2700000)}});
+    using K = ClsTKyoyo;
+    const auto item = [&](const char* no, const char* kind, double value) {
+        const std::int32_t node = b.node(14, QString::fromUtf8(no), c.unit);
+        b.row<ClsTKyoyo>(node, {{K::col("F_MOKUROKU_UMU_KBN"), vb::Variant(std::int16_t(0))},
+                                {K::col("F_KIKAIKBN"), t(kind)}, {K::col("F_SHURUI"), t(kind)},
+                                {K::col("F_SAIYO_GENKA_CHK"), vb::Variant(std::int16_t(3))},
+                                {K::col("F_KISO_KAKAKU"), d(value)}, {K::col("F_SISAN_KAKAKU"), d(value)},
+                                {K::col("F_HYOKAGAKU"), d(value)}});
+        return node;
+    };
+    c.item1 = item("機1", "空調設備", 120000);
+    c.item2 = item("機2", "厨房設備", 80000);
+    return c;
+}
+
 inline QStringList names()
 {
     return {QStringLiteral("sample"),   QStringLiteral("empty"),     QStringLiteral("large"),
@@ -1459,7 +1499,7 @@ inline QStringList names()
             QStringLiteral("norin"),    QStringLiteral("buildings"), QStringLiteral("hantei"),
             QStringLiteral("hantei-short"), QStringLiteral("income"),
             QStringLiteral("condo-utiwake"), QStringLiteral("condo-utiwake-short"), QStringLiteral("condo-tables"),
-            QStringLiteral("condo-chapter"), QStringLiteral("condo-chapter-thirty")};
+            QStringLiteral("condo-chapter"), QStringLiteral("condo-chapter-thirty"), QStringLiteral("condo-machinery")};
 }
 
 // The named report; 0 for an unknown name.
@@ -1510,6 +1550,8 @@ inline std::int32_t build(dao::Database& db, const QString& name)
         return buildCondoChapter(db).report;
     if (name == QLatin1String("condo-chapter-thirty"))
         return buildCondoThirty(db);
+    if (name == QLatin1String("condo-machinery"))
+        return buildCondoMachinery(db).report;
     return 0;
 }
 

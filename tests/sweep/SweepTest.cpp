@@ -116,12 +116,13 @@ const std::map<QString, std::pair<QStringList, const char*>> kRecomputedOnOpen =
     {"frmH216", {{"ImNumber1(11)"}, "the lump sum is the sum of the appraised values, computed at every load"}},
 };
 
-// Boxes showing a sum the screen computes, by window: what is typed into
-// them gives way to the sum at once.
+// Boxes showing a sum or product the window computes, by window: what is
+// typed into them gives way to it at once (the individual-factor dialog's
+// result is the rounded product of its factors after every edit).
 const std::map<QString, QStringList> kComputedTotals = {
     {"frmH21", {"ImNumber1(11)"}},  {"frmH295", {"ImNumber1(11)"}}, {"frmH217", {"ImNumber1(11)"}},
     {"frmH22", {"ImNumber1(11)"}},  {"frmH221", {"ImNumber1(11)"}}, {"frmH216", {"ImNumber1(11)"}},
-    {"frmH292", {"ImNumber1(11)"}}, {"frmH297", {"ImNumber1(11)"}},
+    {"frmH292", {"ImNumber1(11)"}}, {"frmH297", {"ImNumber1(11)"}}, {"frmDlgKobetu2", {"ImNumber1_5(5)"}},
 };
 
 // Price boxes with bounds of their own, by window, and why.
@@ -683,6 +684,8 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                       [&](QWidget* w) {
                                           keys::showActive(w);
                                           WindowSweep s(w, name, boxes);
+                                          if (const auto totals = kComputedTotals.find(name); totals != kComputedTotals.end())
+                                              s.computedTotals = totals->second;
                                           s.checkScrollBars();
                                           s.checkFixedBorder();
                                           auto* wizard = qobject_cast<WizardFrame*>(w);

@@ -271,6 +271,32 @@ TEST_F(HyojunScreenTest, ReportScreenComputesStoresAndAssigns)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// The case's name typed by keys into 標準画地等番号 goes into 補正率内容 at
+// once, and closing stores the rebuilt explanation in F_HOSEI_BUN.
+TEST_F(HyojunScreenTest, ATypedCaseNameRebuildsTheStoredExplanation)
+{
+    QString shown;
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_EQ(s.Combo1[0]->listIndex(), 0);  // 地価公示: the explanation names the case
+        EXPECT_FALSE(s.ImText1[26]->text().contains("ABC"));
+        ASSERT_TRUE(keys::focus(s.ImText1[8]));
+        keys::type("ABC");
+        shown = s.ImText1[26]->text();
+        EXPECT_TRUE(shown.contains("地価公示　ABC")) << shown.toStdString();
+        s.close();
+    }
+    dao::Recordset rs = hdb.openSnapshot("SELECT F_HOSEI_BUN FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?",
+                                         {vb::Variant(report), vb::Variant(kLot)});
+    ASSERT_FALSE(rs.eof());
+    const QString stored = rs.value(0).toString();
+    EXPECT_TRUE(stored.contains("地価公示　ABC")) << stored.toStdString();
+    EXPECT_EQ(QString(stored).replace("\r\n", "\n").toStdString(), QString(shown).replace("\r\n", "\n").toStdString());
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
 TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
 {
     frmH80 s;

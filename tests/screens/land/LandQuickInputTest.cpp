@@ -22,6 +22,7 @@
 #include "platform/notice/MessageBox.h"
 
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -300,6 +301,19 @@ TEST_F(LandQuickInputTest, Kobetu2ReturnsTheRoundedProduct)
     });
     frmDlgKobetu2 b;
     EXPECT_EQ(b.ShowForm(reportFolder, report, kUnit, 0.95), 0.0);
+    // 1.5 typed into the result by keys: 評価書へ代入 still hands back the
+    // rounded product of the stored factors.
+    whenModal<frmDlgKobetu2>([](frmDlgKobetu2& d) {
+        ctl::ImNumber* result = d.Number(5);
+        ASSERT_TRUE(keys::focus(result));
+        result->selectAll();
+        keys::type("1.5");
+        keys::enter(result);
+        EXPECT_EQ(result->value(), 1.0);
+        mouse::click(d.OkButton());
+    });
+    frmDlgKobetu2 c;
+    EXPECT_EQ(c.ShowForm(reportFolder, report, kUnit, 0.0), 1.0);
 }
 
 TEST_F(LandQuickInputTest, Kobetu2ProductPastItsBoxRaisesOneBoxAndTheDialogGoesOn)
@@ -333,14 +347,16 @@ TEST_F(LandQuickInputTest, Kobetu2ProductPastItsBoxRaisesOneBoxAndTheDialogGoesO
     keys::type("2");
     EXPECT_EQ(product->value(), 246.0);
     EXPECT_EQ(result->value(), 246.0);
-    // The result typed over stays as typed and is what OK hands back.
+    // A value typed over the result gives way to the product at once: OK
+    // hands back the rounded product.
     ASSERT_TRUE(keys::focus(result));
     result->selectAll();
-    EXPECT_EQ(keys::typeSeen(result, "1.5"), QStringList({"1", "1.", "1.5"}));
+    keys::type("1.5");
+    EXPECT_EQ(result->value(), 246.0);
     EXPECT_EQ(product->value(), 246.0);
     EXPECT_EQ(boxes.count(), 1);
     d.OkButton()->click();
-    EXPECT_EQ(d.Ritu(), 1.5);
+    EXPECT_EQ(d.Ritu(), 246.0);
     EXPECT_EQ(kani(kUnit, "F_KAISO_RITU"), "2");
     EXPECT_EQ(kani(kUnit, "F_ITI_RITU"), "123");
 }

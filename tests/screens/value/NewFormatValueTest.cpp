@@ -93,6 +93,19 @@ protected:
         return s;
     }
 
+    // The node's "評価額": its setting, rounding method and digit position.
+    void rounding(std::int32_t node, std::int32_t settei, std::int32_t method, std::int32_t keta)
+    {
+        clsOption o;
+        ReadOptionList(o, hdb, report, node);
+        const clsOption::Ref item("評価額");
+        o.Settei(item, settei);
+        o.Round(item, 0, method);
+        o.KetaKbn(item, 1);
+        o.Keta(item, keta);
+        WriteOptionList(o, hdb, report, node, true);
+    }
+
     ui::MsgRecorder boxes;
 };
 
@@ -312,9 +325,9 @@ TEST_F(NewFormatValueTest, GroupCorrectionsIntoTheLumpSum)
     EXPECT_EQ(m->number(kStartBox).number(), 90000000);
 }
 
-// A product a binary hair below a round figure is rounded from the yen: a
+// A product a binary hair below a round figure is taken as that figure: a
 // truncating "評価額" does not cut it a whole unit lower.
-TEST_F(NewFormatValueTest, LumpSumRoundedFromTheYen)
+TEST_F(NewFormatValueTest, LumpSumOfAProductAHairBelowARoundFigure)
 {
     buildNew();
     options({{"調整後価格", 0}, {"評価額", 1}});
@@ -642,16 +655,6 @@ TEST_F(NewFormatValueTest, WindowBreakdownPriceRoundedFromTheUnroundedShare)
     for (const Case& c : cases) {
         buildNew(9);
         options({{"調整後価格", 0}, {"評価額", 0}, {"占有減価", 0}, {"その他の控除減価", 0}});
-        const auto rounding = [&](std::int32_t node, std::int32_t settei, std::int32_t method, std::int32_t keta) {
-            clsOption o;
-            ReadOptionList(o, hdb, report, node);
-            const clsOption::Ref item("評価額");
-            o.Settei(item, settei);
-            o.Round(item, 0, method);
-            o.KetaKbn(item, 1);
-            o.Keta(item, keta);
-            WriteOptionList(o, hdb, report, node, true);
-        };
         rounding(group, 0, 0, 0);
         rounding(land1, 1, c.method, c.keta);
         option(land1, QStringLiteral("構成割合"), 1);
@@ -676,6 +679,41 @@ TEST_F(NewFormatValueTest, WindowBreakdownPriceRoundedFromTheUnroundedShare)
         EXPECT_EQ(t.CellValue(kNfShare, 1), QString::fromLatin1(c.share).toDouble()) << c.lump;
         EXPECT_EQ(t.CellValue(kNfSisan, 1), c.sisan) << c.lump;
         EXPECT_EQ(t.CellValue(kNfUtiwake, 1), c.utiwake) << c.lump;
+        s->close();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+    }
+}
+
+// The lump sum is rounded by "評価額" from the corrected value as it comes:
+// 2,352,941 × 0.85 = 1,999,999.85 truncated to thousands is 1,999,000, not
+// 2,000,000 (rounded to the yen first); only a binary hair is taken off
+// (3,000,000 × 0.29 is 870,000); the breakdown rows share it out.
+TEST_F(NewFormatValueTest, WindowLumpSumRoundedFromTheCorrectedValue)
+{
+    struct Case {
+        const char* value;
+        const char* market;
+        std::int32_t method, keta;
+        double lump;
+    } cases[] = {{"2352941", "0.85", 1, 3, 1999000},
+                 {"2352941", "0.85", 0, 0, 2000000},
+                 {"3000000", "0.29", 1, 3, 870000}};
+    for (const Case& c : cases) {
+        buildNew(9);
+        options({{"調整後価格", 0}, {"市場性修正率", 1}, {"占有減価", 0}, {"その他の控除減価", 0}});
+        rounding(group, 1, c.method, c.keta);
+        NewFormatValueScreen* s = open(QStringLiteral("frmH292"));
+        ASSERT_NE(s, nullptr);
+        s->resize(1200, 800);
+        ASSERT_TRUE(keys::showActive(s));
+        for (const auto& [box, text] : {std::pair{int(kHyokaBox), c.value}, std::pair{int(kSijoBox), c.market}}) {
+            ASSERT_TRUE(keys::focus(s->ImNumber1[box])) << box;
+            s->ImNumber1[box]->selectAll();
+            keys::type(text);
+            keys::enter();
+        }
+        EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), c.lump) << c.value << " " << c.method;
+        EXPECT_EQ(s->Spread(kHyoka).CellValue(kNfChosei, 1), c.lump) << c.value << " " << c.method;
         s->close();
         EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
     }
