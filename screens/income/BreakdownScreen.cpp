@@ -27,8 +27,11 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     switches().enterWrapsFromLast = true;
     setWindowTitle(caption);
     SetActivationSetsAddress(true);
-    switches().numberMenuRefreshed = true;
-    switches().gridMenu = Switches::GridMenu::Refreshed;
+    // No box or cell takes the right button, and the arrow keys stay in the
+    // box while its pick list shows.
+    switches().textMenu = false;
+    switches().numberMenu = Switches::NumberMenu::None;
+    switches().arrowsIntoPickList = false;
     switches().progressMax = 0;
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));
