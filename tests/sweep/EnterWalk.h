@@ -167,7 +167,9 @@ public:
         QStringList failures;
         std::vector<Stop> wanted = inputs();
         if (const screenrules::ScreenRules* r = screenrules::of(screen_->objectName()))
-            std::erase_if(wanted, [r](const Stop& w) { return screenrules::noStop(*r, label(w.field)); });
+            std::erase_if(wanted, [r](const Stop& w) {
+                return qobject_cast<SpreadGrid*>(w.field.data()) && screenrules::noStop(*r, label(w.field));
+            });
         QWidget* first = firstField(screen_);
         if (!first)
             return wanted.empty() ? QStringList() : QStringList{QStringLiteral("no field to start from")};
@@ -284,8 +286,9 @@ public:
         }
         return out;
     }
-    // The stops in fields and tables the screen's row gives no stop: those
-    // named, and the computed (read-only) boxes where the row says so.
+    // The stops in fields and tables the screen's row gives no stop: the
+    // tables named, the boxes named while they are computed (read-only), and
+    // every computed box where the row says so.
     QStringList noStopStops(const QString& screen) const
     {
         QStringList out;
@@ -293,9 +296,9 @@ public:
         if (!r)
             return out;
         for (const Stop& s : walk_) {
-            const bool computed = screenrules::computedPassedOver(*r) && qobject_cast<ctl::ImEdit*>(s.field.data()) &&
-                                  ctl::isReadOnly(s.field);
-            if (computed || screenrules::noStop(*r, label(s.field)))
+            const bool computed = qobject_cast<ctl::ImEdit*>(s.field.data()) && ctl::isReadOnly(s.field);
+            const bool named = screenrules::noStop(*r, label(s.field));
+            if (qobject_cast<SpreadGrid*>(s.field.data()) ? named : computed && (named || screenrules::computedPassedOver(*r)))
                 out << label(s);
         }
         return out;

@@ -152,8 +152,10 @@ TEST_F(EnterWalkTest, TabPassesEveryTableThatTakesNoStop)
             }
         }
     }
-    EXPECT_EQ(seen.size(), 4);
-    EXPECT_GE(passed, 10);
+    for (const screenrules::ScreenRules& r : screenrules::all())
+        EXPECT_TRUE(EnterWalk::noStopTables(QString::fromUtf8(r.screen)).isEmpty() || seen.contains(QString::fromUtf8(r.screen)))
+            << r.screen << " was not tried";
+    EXPECT_GE(passed, 12);
 }
 
 }  // namespace

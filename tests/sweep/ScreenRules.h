@@ -37,8 +37,9 @@ struct ScreenRules {
     Rule<Last> last;    // Enter on the last field
     // Up or Down in a box whose pick list shows moves into the list.
     Rule<bool> arrows;
-    // Fields and tables that take no Enter or Tab stop: "ImNumber1(7)",
-    // "vaSpread1(3)", or "computed" for every read-only computed box.
+    // Fields and tables that take no Enter or Tab stop: a table always
+    // ("vaSpread1(3)"), a box while it is computed, read-only ("ImNumber1(33)"),
+    // and every computed box ("computed").
     std::vector<const char*> noStop;
     Rule<bool> noStopWhy;
     // A sub-screen: the screen whose button opens it, and the button's caption.
@@ -103,6 +104,19 @@ constexpr Rule<bool> kCondoArrows{true, From::Frame,
                                   "With Up (38) or Down (40) in a text field or number box while the pick list is "
                                   "visible, the pick list takes the focus."};
 
+constexpr Rule<Menu> kDcfMenu{Menu::Refreshed, From::Screen,
+                              "No box or grid of this screen pops up the edit menu `mnuEdit` with the right mouse "
+                              "button; … How the menu is reached is the implementer's choice."};
+constexpr Rule<bool> kIncomeValueAdjusted{true, From::Screen,
+                                          "The box \"【評価額】\" (`ImNumber1(33)`): when the setting of \"調整後価格\" "
+                                          "is not 0, it becomes read-only, red (255), borderless and not a tab stop"};
+constexpr Rule<bool> kNewFormatAdjusted{true, From::Screen,
+                                        "`ImNumber1(33)`: when option item \"調整後価格\" is set, it is read-only, drawn "
+                                        "red (255), without border and out of the tab order"};
+constexpr Rule<bool> kStandardCondoAdjusted{true, From::Screen,
+                                            "Option \"調整後価格\" Settei ≠ 0: `ImNumber1` (33) is locked, red (255), "
+                                            "without border and out of the tab order"};
+
 constexpr Rule<Menu> kNoGridRule{Menu::NoRule, From::Neither, ""};
 constexpr Rule<bool> kNoStopRule{false, From::Neither, ""};
 
@@ -120,9 +134,10 @@ constexpr Rule<Menu> kWholeBuildingBox{Menu::Refreshed, From::Screen,
                                        "A right click on a text or number field opens the edit menu `mnuEdit`"};
 constexpr Rule<Menu> kBreakdownBox{Menu::None, From::Screen,
                                    "The boxes have no right-button handler, so the edit menu is not popped up"};
-constexpr Rule<Menu> kBreakdownGrid{Menu::None, From::Screen,
-                                    "The grid taking the focus switches the input method off; leaving a cell for "
-                                    "another cell (new column and row both above 0) scrolls the new cell into view."};
+// The breakdown screens differ from their frame for the boxes only: the grid's right click is the frame's.
+constexpr Rule<Menu> kBreakdownGrid{Menu::Refreshed, From::Frame,
+                                    "a right click in a grid focuses it, moves the active cell to the clicked cell "
+                                    "(running the leave-cell steps) and pops up the edit menu"};
 constexpr Rule<bool> kBreakdownArrows{false, From::Screen,
                                       "and Up or Down in a box does not move into the pick list"};
 
@@ -217,13 +232,28 @@ inline const std::vector<ScreenRules>& all()
          {Last::Stays, From::Screen, "Enter anywhere moves the focus to the next control."}, kReportArrows, {},
          kNoStopRule, "frmH201", "賃貸借の内訳入力..."},
         // --- income ---
-        {"frmH70", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {}, kNoStopRule},
-        {"frmH74", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {}, kNoStopRule, "frmH70",
-         "DCFの入力..."},
-        {"frmH75", kBreakdownBox, kBreakdownBox, kBreakdownGrid, kIncomeLast, kBreakdownArrows, {}, kNoStopRule,
+        {"frmH70", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {"ImNumber1(0)"},
+         {true, From::Screen,
+          "Net-income box: it is made typeable (not read-only, border 1, black text, tab stop) when method 0 is "
+          "chosen and the expense ratio is 0, or method 2 is chosen and the total expenses are 0; otherwise it is "
+          "read-only, without border, in red (255) and out of the tab order."}},
+        // How the DCF screen reaches the menu is left open: it keeps the frame's.
+        {"frmH74", kDcfMenu, kDcfMenu, kDcfMenu, kIncomeLast,
+         {true, From::Screen,
+          "Up and Down in a box do not move into the pick list on this screen (the frame's rule … is not applied); "
+          "whether to apply it is the implementer's choice."},
+         {}, kNoStopRule, "frmH70", "DCFの入力..."},
+        {"frmH75", kBreakdownBox, kBreakdownBox, kBreakdownGrid,
+         {Last::GoesRound, From::Screen, "Enter moves the focus as the frame says."}, kBreakdownArrows,
+         {"ImNumber1(107)"},
+         {true, From::Screen,
+          "When (113) ≠ 0 or (112) ≠ 0: `ImNumber1(107)` is locked, red (255), taken out of the tab order and "
+          "drawn without border"},
          "frmH70", "①収入・費用内訳入力..."},
-        {"frmH76", kBreakdownBox, kBreakdownBox, kBreakdownGrid, kIncomeLast, kBreakdownArrows, {}, kNoStopRule,
-         "frmH70", "手法③収益還元法内訳..."},
+        // Its focus handling is the other breakdown screen's.
+        {"frmH76", kBreakdownBox, kBreakdownBox, kBreakdownGrid,
+         {Last::GoesRound, From::Screen, "Enter moves the focus as the frame says."}, kBreakdownArrows, {},
+         kNoStopRule, "frmH70", "手法③収益還元法内訳..."},
         // --- values: land and building by the cost approach ---
         {"frmH21", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {}, kNoStopRule},
         {"frmH211", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {}, kNoStopRule},
@@ -233,30 +263,48 @@ inline const std::vector<ScreenRules>& all()
         {"frmH295", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {}, kNoStopRule},
         {"frmH298", kIncomeBox, kIncomeBox, kIncomeGrid, kIncomeLast, kIncomeArrows, {}, kNoStopRule},
         // --- values by the income approach ---
-        {"frmH22", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows, {},
-         kNoStopRule},
-        {"frmH221", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows, {},
-         kNoStopRule},
-        {"frmH292", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows, {},
-         kNoStopRule},
-        {"frmH297", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows, {},
-         kNoStopRule},
-        {"frmH216", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows, {},
-         kNoStopRule},
+        {"frmH22", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows,
+         {"ImNumber1(33)"}, kIncomeValueAdjusted},
+        {"frmH221", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows,
+         {"ImNumber1(33)"}, kIncomeValueAdjusted},
+        {"frmH292", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows,
+         {"ImNumber1(33)"}, kNewFormatAdjusted},
+        {"frmH297", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows,
+         {"ImNumber1(33)"}, kNewFormatAdjusted},
+        {"frmH216", kIncomeValueBox, kIncomeValueBox, kIncomeValueGrid, kIncomeValueLast, kIncomeValueArrows,
+         {"ImNumber1(33)"},
+         {true, From::Screen,
+          "\"【評価額】\" `ImNumber1(33)`: when the setting of \"調整後価格\" is not 0 it becomes locked, red (255), "
+          "borderless and not a tab stop"}},
         // --- condominium values ---
-        {"frmH23", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {"vaSpread1(3)", "vaSpread1(4)"},
-         {true, From::Screen, "display-only"}},
-        {"frmH24", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
+        {"frmH23", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {"vaSpread1(4)", "vaSpread1(3)"},
+         {true, From::Screen,
+          "Grid 4, \"１　建物の価格\" (display only; … Grid 3, \"２　敷地権価格\": the site-right grid … display only."}},
+        {"frmH24", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows,
+         {"vaSpread1(3)", "vaSpread1(4)", "vaSpread1(1)"},
+         {true, From::Screen, "All other cells are locked; tables 1, 2 and 3 are display only."}},
         {"frmH25", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
         {"frmH26", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows,
-         {"vaSpread1(3)", "vaSpread1(4)", "vaSpread1(1)", "vaSpread1(6)"}, {true, From::Screen, "display-only"}},
+         {"computed", "vaSpread1(3)", "vaSpread1(4)", "vaSpread1(1)", "vaSpread1(6)"},
+         {true, From::Screen,
+          "Typed fields are edited by the user; computed fields … have no tab stop. … A table without typed columns "
+          "is display-only and has no tab stop (tables (3), (4), (1) and (6))."}},
         {"frmH27", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
         {"frmH28", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
-        {"frmH291", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
-        {"frmH296", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
-        {"frmH218", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
+        {"frmH291", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {"ImNumber1(33)"},
+         {true, From::Screen,
+          "`ImNumber1` (33) is read-only, drawn in red (colour 255), without border and out of the Enter-key order "
+          "when option \"調整後価格\" has a setting other than 0"}},
+        {"frmH296", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {"ImNumber1(33)"},
+         kStandardCondoAdjusted},
+        {"frmH218", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {"ImNumber1(33)"},
+         kStandardCondoAdjusted},
         {"frmH299", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows,
-         {"vaSpread1(3)", "vaSpread1(4)", "vaSpread1(9)"}, {true, From::Screen, "display-only"}},
+         {"vaSpread1(3)", "vaSpread1(4)", "vaSpread1(9)", "vaSpread1(5)"},
+         {true, From::Screen,
+          "`vaSpread1` (3), 建付地価格 table (page 1, ①), display only … `vaSpread1` (4), 建物価格 table (page 1, ②), "
+          "display only … `vaSpread1` (9), 土地利用権等価格 table (page 1, (2)), display only … `vaSpread1` (5), "
+          "comparison table (page 2), display only"}},
     };
     return rows;
 }
