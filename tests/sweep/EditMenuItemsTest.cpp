@@ -22,6 +22,7 @@
 #include "support/GridMouse.h"
 #include "sweep/ModalDriver.h"
 #include "sweep/ScreenRules.h"
+#include "sweep/SubScreen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -373,9 +374,15 @@ protected:
             SCOPED_TRACE(name.toStdString());
             ASSERT_TRUE(keys::showActive(s->window()));
             visit(s, name);
-            for (const screenrules::ScreenRules& sub : screenrules::all())
-                if (sub.openedBy && name == QLatin1String(sub.openedBy))
-                    visitSubScreen(s, sub, modal, visit, opened);
+            for (const screenrules::ScreenRules& sub : screenrules::all()) {
+                if (!sub.openedBy || name != QLatin1String(sub.openedBy))
+                    continue;
+                const QString subName = QString::fromUtf8(sub.screen);
+                EXPECT_TRUE(openSubScreen(s, sub, modal, [&](ReportScreenFrame* screen) {
+                    opened << subName;
+                    visit(screen, subName);
+                })) << sub.button;
+            }
         }
         // The standard-lot master screen, opened as the home screen opens an item.
         window.close();
@@ -393,33 +400,6 @@ protected:
         EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
     }
 
-private:
-    // The sub-screen as its button opens it: a method whose button is off is chosen first.
-    void visitSubScreen(ReportScreenFrame* s, const screenrules::ScreenRules& sub, ModalDriver& modal,
-                        const Visit& visit, QSet<QString>& opened)
-    {
-        const QString caption = QString::fromUtf8(sub.button);
-        QPushButton* button = nullptr;
-        for (QPushButton* b : s->findChildren<QPushButton*>())
-            if (b->text() == caption)
-                button = b;
-        ASSERT_NE(button, nullptr) << sub.button;
-        for (ctl::OptionButton* o : reachable<ctl::OptionButton>(s)) {
-            if (button->isVisible() && button->isEnabled())
-                break;
-            mouse::clickInto(o, QPoint(o->height() / 2, o->height() / 2));  // on its circle
-        }
-        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << sub.button;
-        const QString name = QString::fromUtf8(sub.screen);
-        const bool ran = modal.run([&] { mouse::click(button); }, [&](QWidget* m) {
-            auto* screen = qobject_cast<ReportScreenFrame*>(m);
-            ASSERT_NE(screen, nullptr);
-            ASSERT_TRUE(keys::showActive(m));
-            opened << name;
-            visit(screen, name);
-        });
-        EXPECT_TRUE(ran) << sub.button;
-    }
 };
 
 }  // namespace

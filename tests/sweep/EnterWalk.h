@@ -351,7 +351,10 @@ private:
         QWidget* canvas = screen_->Container()->canvas();
         // A grid's cells take the grid's box: they read in order of their
         // rows and columns, the grid as a whole among the fields.
-        const QRect r(w->mapTo(canvas, QPoint(0, 0)), w->size());
+        // A control beside the pages (a sub-screen's button strip) by way of its window.
+        const QPoint at = canvas->isAncestorOf(w) ? w->mapTo(canvas, QPoint(0, 0))
+                                                  : canvas->mapFrom(w->window(), w->mapTo(w->window(), QPoint(0, 0)));
+        const QRect r(at, w->size());
         return Stop{w, col, row, r};
     }
 
