@@ -179,7 +179,7 @@ void PickListOwner::hideList()
 
 bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && list_ && list_->isVisible() && current_) {
+    if (event->type() == QEvent::KeyPress && arrowsEnterList_ && list_ && list_->isVisible() && current_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() == Qt::NoModifier && w

@@ -70,6 +70,8 @@ public:
     // The list's add button also takes the word of a grid's active text cell
     // (off by default: only text fields add).
     void SetAddFromCells(bool on) { addFromCells_ = on; }
+    // Up or Down in the field moves into a shown list (on by default).
+    void SetArrowsEnterList(bool on) { arrowsEnterList_ = on; }
 
 signals:
     // A choice went into a number field or number cell: the owner runs the
@@ -97,6 +99,7 @@ private:
     bool ownFocusSet_ = false;
     bool keepFocus_ = false;
     bool addFromCells_ = false;
+    bool arrowsEnterList_ = true;
     dao::Database* db_ = nullptr;
     QPointer<frmListBox> list_;
     QString caption_;

@@ -29,6 +29,9 @@ TateScreenFrame::TateScreenFrame(const QString& formName, const QString& menuCap
                                  QWidget* parent)
     : ReportScreenFrame(formName, menuCaption, address, step, parent)
 {
+    // The right button on a text or number field shows the menu with its
+    // states set for the field, master or not.
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     // The method's option buttons are no fields: the report frame does not
     // scroll them into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -37,7 +37,7 @@ frmH201::frmH201(QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP5$");
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;  // as on a text field
     switches().repTextItem = false;  // no phrase fields
     buildPage();
     buildHiddenPage();

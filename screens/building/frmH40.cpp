@@ -43,7 +43,6 @@ frmH40::frmH40(QWidget* parent)
 {
     SetSikiti(model_);
     switches().saveNeedsNode = true;
-    switches().numberMenu = false;
     buildPage1();
     buildPage2();
     buildSikitiPage({QStringLiteral("3 敷地利用権"), QString(),

@@ -34,7 +34,7 @@ frmH42::frmH42(QWidget* parent)
                         5, parent)
 {
     switches().saveNeedsNode = true;
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;  // as on a text field
     buildPage1();
     buildPage2();
     // This screen has no step bar.

@@ -33,7 +33,6 @@ frmH50::frmH50(QWidget* parent)
     SetTate(model_, kentiku_);
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
-    switches().numberMenu = false;
     buildPage1();
     buildPage2();
     buildHiddenPage();

@@ -41,7 +41,6 @@ frmH60::frmH60(QWidget* parent)
     SetSikiti(model_);
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
-    switches().numberMenu = false;
     buildPage1();
     buildPage2();
     buildSikitiPage({QStringLiteral("3 敷地利用権価格"), QStringLiteral("3 敷地利用権"),

@@ -63,7 +63,7 @@ frmH90::frmH90(QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;  // as on a text field
     buildPage();
     resize(1200, 760);
 }

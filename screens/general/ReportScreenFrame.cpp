@@ -528,6 +528,7 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
         StartGrids();
         focus_.SetControls(this);
         focus_.SetWrapsFromLast(switches_.enterWrapsFromLast);
+        pick_->SetArrowsEnterList(switches_.arrowsIntoPickList);
         walkGridsOnEnter();
         bindEditMenus();
         openDatabases();
@@ -1235,8 +1236,8 @@ void ReportScreenFrame::bindEditMenus()
         return owner == this && w->window() == window();
     };
     // Boxes the screen made beside the declared fields (the tables' totals)
-    // are right-clicked like any other on the income and value screens.
-    if (switches_.numberMenuRefreshed)
+    // are right-clicked like any other where every box shows the menu.
+    if (switches_.textMenu && switches_.numberMenu == Switches::NumberMenu::Refreshed)
         for (ctl::ImEdit* box : findChildren<ctl::ImEdit*>())
             if (own(box))
                 bindEditMenu(box);
@@ -1265,11 +1266,15 @@ void ReportScreenFrame::bindEditMenu(ctl::ImEdit* box)
 
 void ReportScreenFrame::boxRightClick(ctl::ImEdit* box)
 {
-    if (!qobject_cast<ctl::ImNumber*>(box) || switches_.numberMenuRefreshed)
+    using NumberMenu = Switches::NumberMenu;
+    if (!qobject_cast<ctl::ImNumber*>(box)) {
+        if (switches_.textMenu)
+            ShowEditMenu(QCursor::pos(), true);
+    } else if (switches_.numberMenu == NumberMenu::Refreshed) {
         ShowEditMenu(QCursor::pos(), true);
-    // Otherwise a number field shows the menu only while it is the remembered field, as it stands.
-    else if (switches_.numberMenu && pick_->CurrentField())
+    } else if (switches_.numberMenu == NumberMenu::WithMaster && pick_->CurrentField()) {
         ShowEditMenu(QCursor::pos(), false);
+    }
 }
 
 void ReportScreenFrame::gridRightClick(SpreadGrid* grid, int col, int row)

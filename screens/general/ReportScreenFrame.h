@@ -59,15 +59,21 @@ public:
 
     // What differs between screens.
     struct Switches {
-        bool numberMenu = true;       // right button on a number field with a master shows the menu
-        // The right button on any number field refreshes the menu and shows it,
-        // master or not (else only on the remembered field, as it stands).
-        bool numberMenuRefreshed = false;
+        // The right button on a text box refreshes the menu and shows it; off,
+        // the boxes take no right button at all.
+        bool textMenu = true;
+        // The right button on a number field: no menu; the menu as it stands,
+        // only while the field is the remembered one (it has a master); or the
+        // menu refreshed, master or not, as on a text box.
+        enum class NumberMenu { None, WithMaster, Refreshed };
+        NumberMenu numberMenu = NumberMenu::WithMaster;
         // The right button on a grid cell: left to the screen, or the grid
         // takes the focus, the cell becomes active as a click would make it
         // and the menu shows, refreshed for the cell or as it stands.
         enum class GridMenu { None, Refreshed, AsItStands };
         GridMenu gridMenu = GridMenu::None;
+        // Up or Down in a box whose pick list shows moves into the list.
+        bool arrowsIntoPickList = true;
         int initMode = 1;             // InitFormControls' grid mode
         bool saveNeedsNode = false;   // Save_Data only with both codes
         bool stamp = true;            // TouchPropUpdate after saving

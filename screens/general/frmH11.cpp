@@ -24,7 +24,6 @@
 #include "records/ClsTHyodai.h"
 #include "screens/general/ScreenRow.h"
 
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +75,8 @@ frmH11::frmH11(QWidget* parent)
 {
     switches().stamp = false;
     switches().repTextItem = false;
+    // A right click on a cell shows the menu with the states it was last given.
+    switches().gridMenu = Switches::GridMenu::AsItStands;
     // A choice from the pick list stays in its field or cell; the list's add
     // button also takes a cell's word.
     PickList()->SetKeepFocus(true);
@@ -206,8 +207,6 @@ SpreadGrid* frmH11::addGrid(int index, int page)
     grids_[size_t(index)] = grid;
     BindGrid(grid, spreads_[size_t(index)]);
     JoinEnterOrder(grid);
-    connect(grid, &SpreadGrid::rightClick, this,
-            [this, grid](int col, int row) { gridRightClick(grid, col, row); });
     connect(grid, &SpreadGrid::change, this, [this, page](int col, int row) { CellChanged(page, col, row); });
     connect(grid, &SpreadGrid::buttonClicked, this,
             [this, page](int col, int row, int) { ButtonClicked(page, col, row); });
@@ -239,17 +238,6 @@ void frmH11::GridCellPicked(SpreadGrid* grid, int col, int row)
     const int index = gridIndex(grid);
     if (index > 0)
         CellChanged(index == 11 ? h11m::kMachines : index, col, row);
-}
-
-void frmH11::gridRightClick(SpreadGrid* grid, int col, int row)
-{
-    if (!grid->hasFocus())
-        grid->setFocus(Qt::OtherFocusReason);
-    if (col != grid->activeCol() || row != grid->activeRow()) {
-        grid->setActiveCell(col, row);
-        EnterGridCell(grid, col, row);
-    }
-    ShowEditMenu(QCursor::pos(), true);
 }
 
 // --- grids ---------------------------------------------------------------------------------

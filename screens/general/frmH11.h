@@ -68,7 +68,6 @@ private:
     SpreadGrid* addGrid(int index, int page);
     // The grid's vaSpread1 index; 0 for none of the screen's.
     int gridIndex(const SpreadGrid* grid) const;
-    void gridRightClick(SpreadGrid* grid, int col, int row);
     void setupDescriptionGrid(int page);
     void putPair(int page, int row, const frmH11Model::Pair& p);
     void fitRow(int grid, int row);

@@ -40,7 +40,7 @@ frmH14::frmH14(QWidget* parent)
     : ReportScreenFrame(QStringLiteral("frmH14"), QStringLiteral("参考資料"),
                         QStringLiteral("ホーム > 評価書 > 参考資料"), 8, parent)
 {
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::None;
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP7$");
     SetRow(std::make_unique<ScreenRow>(frmH14Model::NewRow()));

@@ -40,7 +40,7 @@ frmH15::frmH15(QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP9$");
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::None;
     SetRow(std::make_unique<ScreenRow>(frmH15Model::NewRow()));
 
     QGridLayout* g = AddPage(QStringLiteral("1 賃貸借内容"));

@@ -27,8 +27,12 @@ BreakdownScreen::BreakdownScreen(const QString& formName, const QString& menuCap
     switches().enterWrapsFromLast = true;
     setWindowTitle(caption);
     SetActivationSetsAddress(true);
-    switches().numberMenuRefreshed = true;
+    // No box takes the right button, and the arrow keys stay in the box
+    // while its pick list shows; the rent roll's cells show the menu.
+    switches().textMenu = false;
+    switches().numberMenu = Switches::NumberMenu::None;
     switches().gridMenu = Switches::GridMenu::Refreshed;
+    switches().arrowsIntoPickList = false;
     switches().progressMax = 0;
     grid_ = new SpreadGrid;
     grid_->setObjectName(QStringLiteral("vaSpread1"));

@@ -67,7 +67,7 @@ frmH70::frmH70(QWidget* parent)
     switches().stepPrefix = QStringLiteral("$");
     switches().enterWrapsFromLast = true;
     switches().progressMax = 2;
-    switches().numberMenuRefreshed = true;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     buildPage();
     // The page is sized by hand: it follows the panel the method shows.

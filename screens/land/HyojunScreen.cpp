@@ -37,7 +37,6 @@
 #include "screens/land/TotiFieldView.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QGridLayout>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -79,7 +78,7 @@ HyojunScreen::HyojunScreen(bool master, const QString& formName, const QString& 
 {
     switches().saveNeedsNode = !master;
     switches().stepPrefix = QStringLiteral("$");
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;  // as on a text field
     switches().repTextItem = false;  // no phrase fields
     if (master) {
         switches().dbKind = QStringLiteral("K");
@@ -101,11 +100,6 @@ ctl::ImNumber* HyojunScreen::number(int index, const QString& comment, int width
     const TotiField& f = state_[index];
     ctl::ImNumber* n = AddNumber(index, QString(), comment, f.format, f.minValue, f.maxValue, master);
     n->setFixedWidth(width);
-    // The frame's menu on number fields is off; the right button edits as on a text.
-    connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
-        if (button == 2)
-            ShowEditMenu(QCursor::pos(), true);
-    });
     return n;
 }
 

@@ -27,7 +27,6 @@
 #include "screens/land/TotiRec.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -50,7 +49,7 @@ TotiScreen::TotiScreen(TotiVariant variant, const QString& formName, const QStri
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("$");
     // No number field has a master: the right button shows the edit menu as on a text field.
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     switches().repTextItem = false;  // no phrase fields
 }
 
@@ -61,10 +60,6 @@ ctl::ImNumber* TotiScreen::Number(int index, const QString& comment)
     const TotiField& f = state_[index];
     ctl::ImNumber* n = AddNumber(index, QString(), comment, f.format, f.minValue, f.maxValue);
     n->setFixedWidth(kTotiFieldWidth);
-    connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
-        if (button == 2)
-            ShowEditMenu(QCursor::pos(), true);
-    });
     return n;
 }
 

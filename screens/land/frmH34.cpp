@@ -14,7 +14,6 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
 
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -105,12 +104,8 @@ frmH34::frmH34(QWidget* parent)
     ctl::ImNumber* ikkatu = AddNumber(4, QString(), QStringLiteral("立木合計"), QStringLiteral("#,##0"),
                                       -99999999999999.0, 99999999999999.0);
     // No field has a pick list; the number fields show the edit menu as a text field does.
-    switches().numberMenu = false;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     for (ctl::ImNumber* n : {sisan, ikkatu}) {
-        connect(n, &ctl::ImEdit::mouseDown, this, [this](int button, int, int, int) {
-            if (button == 2)
-                ShowEditMenu(QCursor::pos(), true);
-        });
         n->setReadOnly(true);
         n->setForeColor(ctl::fromVbColor(kRyuRed));
         n->setMinimumWidth(180);

@@ -80,7 +80,7 @@ CostValueScreen::CostValueScreen(ValueScreenKind kind, QWidget* parent)
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().numberMenuRefreshed = true;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
     model_.onStep = [] { UpdateProgressBar(); };
@@ -95,7 +95,7 @@ CostValueScreen::CostValueScreen(std::unique_ptr<ValueScreenModel> model, QWidge
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().numberMenuRefreshed = true;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
     model_.onStep = [] { UpdateProgressBar(); };

@@ -59,7 +59,7 @@ ManValueFrame::ManValueFrame(std::unique_ptr<ManValueModel> model, QWidget* pare
 {
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP6$");
-    switches().numberMenuRefreshed = true;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     // A grid's menu keeps the states the last field's right click gave it.
     switches().gridMenu = Switches::GridMenu::AsItStands;
     // The frame's row is the model's group row: the fields move through it.

@@ -2,8 +2,9 @@
 // is a window of its own: through the building screen (its construction
 // grid, the price page, the annex and site-use-right grids) and the land
 // screen, from the first field through every field and grid cell a person
-// types into, in reading order, to the last field, where Enter stays. The
-// same walk over every screen runs offscreen in the sweep.
+// types into, in reading order, passing the computed fields, to the last
+// field, where Enter stays. The same walk over every screen runs offscreen in
+// the sweep.
 #include "sweep/EnterWalk.h"
 #include "sweep/TreeWindowsFixture.h"
 
@@ -67,7 +68,9 @@ TEST_F(EnterWalkTest, EnterWalksTheBuildingAndLandScreensToTheirLastFields)
         if (walked.contains(layout))
             continue;
         walked << layout;
-        const QStringList failures = walk.run(EnterWalk::wrapsFromLast(name));
+        QStringList failures = walk.run(EnterWalk::wrapsFromLast(name));
+        if (!walk.noStopStops(name).isEmpty())
+            failures << QStringLiteral("Enter stops where the screen gives no stop: ") + walk.noStopStops(name).join(QStringLiteral(", "));
         if (walk.walk().size() > 1)
             ++walks;
         walk.report(name, n->text(0), failures);

@@ -3,11 +3,12 @@
 // after a right click in a text field: 置換文字列(&R)... stands only on the
 // screens that have phrase fields. And the site screens' header picture,
 // which follows the node's kind. And the right button on every box and grid
-// of each screen family, by the family's rule.
+// of each screen, by its row of the screens' rules.
 #include "sweep/TreeWindowsFixture.h"
 
 #include "common/widgets/PropertyIcons.h"
 #include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -20,14 +21,18 @@
 #include "support/DesktopInput.h"
 #include "support/GridMouse.h"
 #include "sweep/ModalDriver.h"
+#include "sweep/ScreenRules.h"
+#include "sweep/SubScreen.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSet>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -95,42 +100,9 @@ QStringList menuAfterRightClick(ReportScreenFrame* s)
     return items;
 }
 
-// --- the right button on every box and grid, by family -------------------------------
+// --- the right button on every box and grid, by the screen's rule --------------------
 
-// A number box: the menu shows on every one, refreshed; or only on the
-// remembered field as it stands, unless the screen says otherwise.
-enum class NumberRule { Always, ScreenOwn };
-// A grid cell: made active and the menu shown, refreshed for the cell or as
-// it stands; or left to the screen.
-enum class GridRule { Refreshed, AsItStands, ScreenOwn };
-
-struct MenuFamily {
-    const char* family;
-    QStringList screens;  // empty: every other screen the tree opens
-    NumberRule number;
-    GridRule grid;
-};
-
-const MenuFamily kMenuFamilies[] = {
-    {"income, DCF, breakdown and land-and-building value screens",
-     {"frmH70", "frmH74", "frmH75", "frmH76", "frmH21", "frmH211", "frmH217", "frmH293", "frmH294", "frmH295",
-      "frmH298"},
-     NumberRule::Always, GridRule::Refreshed},
-    {"income-approach value screens", {"frmH22", "frmH221", "frmH292", "frmH297", "frmH216"}, NumberRule::Always,
-     GridRule::AsItStands},
-    {"condominium value screens",
-     {"frmH23", "frmH24", "frmH25", "frmH26", "frmH27", "frmH28", "frmH291", "frmH296", "frmH218", "frmH299"},
-     NumberRule::Always, GridRule::AsItStands},
-    {"report screens of properties, groups and the report", {}, NumberRule::ScreenOwn, GridRule::ScreenOwn},
-};
-
-const MenuFamily& familyOf(const QString& screen)
-{
-    for (const MenuFamily& f : kMenuFamilies)
-        if (f.screens.isEmpty() || f.screens.contains(screen))
-            return f;
-    return kMenuFamilies[std::size(kMenuFamilies) - 1];
-}
+using screenrules::Menu;
 
 // The enabled states of the items a right click may change.
 struct MenuStates {
@@ -198,33 +170,48 @@ bool otherCell(SpreadGrid* g, int& col, int& row)
 }
 
 // Right clicks on every box and one cell of every grid of the screen, checked
-// against its family's rule; what breaks it goes into `faults`.
+// against its row of the rules; what breaks them goes into `faults`.
 void rightClickEverything(ReportScreenFrame* s, const QString& screen, QStringList& faults, int& clicks)
 {
-    const MenuFamily& f = familyOf(screen);
-    auto fault = [&](const QWidget* w, const QString& what) {
-        faults << QStringLiteral("%1 %2: %3 (%4)").arg(screen, nameOf(w), what, QString::fromUtf8(f.family));
+    const screenrules::ScreenRules* rules = screenrules::of(screen);
+    if (!rules) {
+        faults << QStringLiteral("%1: no row in the table of the screens' rules").arg(screen);
+        return;
+    }
+    auto fault = [&](const QWidget* w, const QString& what, const char* words) {
+        faults << QStringLiteral("%1 %2: %3 (\"%4\")").arg(screen, nameOf(w), what, QString::fromUtf8(words));
     };
     for (ctl::ImEdit* box : reachable<ctl::ImEdit>(s)) {
         const bool number = qobject_cast<ctl::ImNumber*>(box) != nullptr;
+        const screenrules::Rule<Menu>& rule = number ? rules->number : rules->text;
+        const MenuStates before = statesOf(s);
         rightPress(box, box->rect().center());
         ++clicks;
         const MenuStates after = statesOf(s);
         const bool shown = menuShownAndClosed(s);
-        if (number && f.number == NumberRule::ScreenOwn)
+        const bool master = s->CurrentMasterIndex() > 0;
+        if (rule.is == Menu::NoRule)
             continue;
-        if (!shown) {
-            fault(box, QStringLiteral("no menu"));
+        const bool wanted = rule.is == Menu::Refreshed || (rule.is == Menu::WithMaster && master);
+        if (shown != wanted) {
+            fault(box, shown ? QStringLiteral("a menu shows") : QStringLiteral("no menu"), rule.words);
             continue;
         }
-        const bool master = s->CurrentMasterIndex() > 0;
+        if (!shown)
+            continue;
+        if (rule.is == Menu::WithMaster) {
+            if (after != before)
+                fault(box, QStringLiteral("menu states changed"), rule.words);
+            continue;
+        }
         if (after.show != master)
-            fault(box, QStringLiteral("マスタ表示 not as the box's master"));
+            fault(box, QStringLiteral("マスタ表示 not as the box's master"), rule.words);
         if (after.add != (master && !number))
             fault(box, number ? QStringLiteral("マスタへ逆登録 enabled on a number box")
-                              : QStringLiteral("マスタへ逆登録 not as the box's master"));
+                              : QStringLiteral("マスタへ逆登録 not as the box's master"),
+                  rule.words);
     }
-    if (f.grid == GridRule::ScreenOwn)
+    if (rules->grid.is == Menu::NoRule)
         return;
     for (SpreadGrid* g : reachable<SpreadGrid>(s)) {
         int col = 0, row = 0;
@@ -237,20 +224,26 @@ void rightClickEverything(ReportScreenFrame* s, const QString& screen, QStringLi
         rightPress(g->viewport(), at);
         ++clicks;
         const MenuStates after = statesOf(s);
-        if (!menuShownAndClosed(s)) {
-            fault(g, QStringLiteral("no menu"));
+        const bool shown = menuShownAndClosed(s);
+        if (rules->grid.is == Menu::None) {
+            if (shown)
+                fault(g, QStringLiteral("a menu shows"), rules->grid.words);
+            continue;
+        }
+        if (!shown) {
+            fault(g, QStringLiteral("no menu"), rules->grid.words);
             continue;
         }
         QWidget* focused = QApplication::focusWidget();
         if (focused != g && !g->isAncestorOf(focused))  // the cell's editor, in a grid that edits at once
-            fault(g, QStringLiteral("not focused but %1").arg(focused ? nameOf(focused) + QLatin1Char(' ') + QString::fromUtf8(focused->metaObject()->className()) : QStringLiteral("nothing")));
+            fault(g, QStringLiteral("not focused but %1").arg(focused ? nameOf(focused) + QLatin1Char(' ') + QString::fromUtf8(focused->metaObject()->className()) : QStringLiteral("nothing")), rules->grid.words);
         if (g->activeCol() != col || g->activeRow() != row)
-            fault(g, QStringLiteral("cell %1,%2 not made active").arg(col).arg(row));
+            fault(g, QStringLiteral("cell %1,%2 not made active").arg(col).arg(row), rules->grid.words);
         const bool master = s->MasterIndexOf(g) > 0;
-        if (f.grid == GridRule::Refreshed && (after.show != master || after.add != master))
-            fault(g, QStringLiteral("マスタ表示 / マスタへ逆登録 not as the cell's master"));
-        if (f.grid == GridRule::AsItStands && after != before)
-            fault(g, QStringLiteral("menu states changed"));
+        if (rules->grid.is == Menu::Refreshed && (after.show != master || after.add != master))
+            fault(g, QStringLiteral("マスタ表示 / マスタへ逆登録 not as the cell's master"), rules->grid.words);
+        if (rules->grid.is == Menu::AsItStands && after != before)
+            fault(g, QStringLiteral("menu states changed"), rules->grid.words);
     }
 }
 
@@ -350,62 +343,134 @@ TEST_F(EditMenuItemsTest, SiteScreenHeaderShowsThePictureOfTheNodesKind)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// Each family's right-button rule, on every screen the tree opens and on the
-// income screen's sub-screens as its buttons open them: every shown box and
-// one cell of every shown grid.
-TEST_F(EditMenuItemsTest, RightClickOnEveryBoxAndGridFollowsTheFamilysRule)
+namespace {
+
+// Every screen with its row of the rules: each the tree opens (a screen once,
+// where it takes input), the sub-screens as their buttons open them and the
+// standard-lot master screen as the home screen opens it; `visit` runs on each
+// while it is shown. A screen without a row, or a row whose screen was not
+// opened, goes into `faults`.
+class ScreenRulesTest : public TreeWindowsTest {
+protected:
+    using Visit = std::function<void(ReportScreenFrame* s, const QString& name)>;
+
+    void visitEveryScreen(const Visit& visit, QStringList& faults)
+    {
+        QSet<QString> seen, opened;
+        ModalDriver modal;
+        for (QTreeWidgetItem* node : allItems()) {
+            const QString name = screenNameOf(node);
+            if (name.isEmpty() || seen.contains(name))
+                continue;
+            auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
+            if (!s)
+                continue;  // the navigation screen
+            if (!screenrules::of(name))
+                faults << QStringLiteral("%1: no row in the table of the screens' rules").arg(name);
+            opened << name;
+            if (reachable<ctl::ImEdit>(s).isEmpty())
+                continue;  // a land with lands under it: another node of the screen takes input
+            seen << name;
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(keys::showActive(s->window()));
+            visit(s, name);
+            for (const screenrules::ScreenRules& sub : screenrules::all()) {
+                if (!sub.openedBy || name != QLatin1String(sub.openedBy))
+                    continue;
+                const QString subName = QString::fromUtf8(sub.screen);
+                EXPECT_TRUE(openSubScreen(s, sub, modal, [&](ReportScreenFrame* screen) {
+                    opened << subName;
+                    visit(screen, subName);
+                })) << sub.button;
+            }
+        }
+        // The standard-lot master screen, opened as the home screen opens an item.
+        window.close();
+        auto* master = qobject_cast<ReportScreenFrame*>(NewFormByName(QStringLiteral("frmMstH01")));
+        ASSERT_NE(master, nullptr);
+        master->ShowForm(folder("H01"), 0, 0);
+        ASSERT_TRUE(keys::showActive(master));
+        opened << QStringLiteral("frmMstH01");
+        visit(master, QStringLiteral("frmMstH01"));
+        UnloadForm(master);
+
+        for (const screenrules::ScreenRules& r : screenrules::all())
+            if (!opened.contains(QString::fromUtf8(r.screen)))
+                faults << QStringLiteral("%1 was not opened").arg(QString::fromUtf8(r.screen));
+        EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
+    }
+
+};
+
+}  // namespace
+
+// Each screen's right-button rule from the table: every shown box and one
+// cell of every shown grid.
+TEST_F(ScreenRulesTest, RightClickOnEveryBoxAndGridFollowsTheScreensRule)
 {
     QStringList faults;
-    QSet<QString> seen;
     int clicks = 0;
-    ModalDriver modal;
-    for (QTreeWidgetItem* node : allItems()) {
-        const QString name = screenNameOf(node);
-        if (name.isEmpty() || seen.contains(name))
-            continue;
-        auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
-        if (!s || reachable<ctl::ImEdit>(s).isEmpty())
-            continue;  // the navigation screen; a land with lands under it
-        seen << name;
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(keys::showActive(s->window()));
-        rightClickEverything(s, name, faults, clicks);
-        if (name != QLatin1String("frmH70"))
-            continue;
-        // The sub-screens, each as its button opens it: a method whose
-        // button is off is chosen first.
-        for (const auto& [caption, sub] : {std::pair{"①収入・費用内訳入力...", "frmH75"},
-                                           std::pair{"DCFの入力...", "frmH74"},
-                                           std::pair{"手法③収益還元法内訳...", "frmH76"}}) {
-            QPushButton* button = nullptr;
-            for (QPushButton* b : s->findChildren<QPushButton*>())
-                if (b->text() == QString::fromUtf8(caption))
-                    button = b;
-            ASSERT_NE(button, nullptr) << caption;
-            for (ctl::OptionButton* o : reachable<ctl::OptionButton>(s)) {
-                if (button->isVisible() && button->isEnabled())
-                    break;
-                mouse::clickInto(o, QPoint(o->height() / 2, o->height() / 2));  // on its circle
-            }
-            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << caption;
-            // A lambda of clang before 16 cannot capture a structured binding.
-            const QString subName = QString::fromUtf8(sub);
-            const bool opened = modal.run([&] { mouse::click(button); }, [&](QWidget* m) {
-                auto* screen = qobject_cast<ReportScreenFrame*>(m);
-                ASSERT_NE(screen, nullptr);
-                ASSERT_TRUE(keys::showActive(m));
-                seen << subName;
-                rightClickEverything(screen, subName, faults, clicks);
-            });
-            EXPECT_TRUE(opened) << caption;
-        }
-    }
-    for (const MenuFamily& f : kMenuFamilies)
-        for (const QString& screen : f.screens)
-            EXPECT_TRUE(seen.contains(screen)) << screen.toStdString() << " was not opened";
+    visitEveryScreen([&](ReportScreenFrame* s, const QString& name) { rightClickEverything(s, name, faults, clicks); },
+                     faults);
     EXPECT_GT(clicks, 500);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char(' ')).toStdString();
+}
+
+// Up or Down in the first box of each screen whose pick list shows: into the
+// list, or the focus stays in the box, as the screen's row says.
+TEST_F(ScreenRulesTest, UpOrDownInABoxWithItsListFollowsTheScreensRule)
+{
+    QStringList faults;
+    int tried = 0;
+    visitEveryScreen(
+        [&](ReportScreenFrame* s, const QString& name) {
+            const screenrules::ScreenRules* rules = screenrules::of(name);
+            if (!rules)
+                return;
+            bool floats = false;
+            const auto untried = qScopeGuard([&] {
+                // Offscreen a list may take the focus as it shows; a screen's own rule must be tried.
+                if (floats && rules->arrows.from == screenrules::From::Screen)
+                    faults << QStringLiteral("%1: no box with its list could be tried").arg(name);
+            });
+            for (ctl::ImEdit* box : reachable<ctl::ImEdit>(s)) {
+                if (!s->PickList()->Floats(box))
+                    continue;
+                floats = true;
+                mouse::clickInto(box, box->rect().center());
+                // The offscreen platform hands the focus to a floating list as it shows.
+                frmListBox* list = s->PickList()->List();
+                if (!list->isVisible()) {
+                    faults << QStringLiteral("%1 %2: no list").arg(name, nameOf(box));
+                    continue;
+                }
+                keys::showActive(s->window());
+                box->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                if (!box->hasFocus() && !box->isAncestorOf(QApplication::focusWidget()))
+                    continue;  // taken by the list as it showed: the next box
+                ++tried;
+                keys::press(Qt::Key_Down, Qt::NoModifier, QString(), QApplication::focusWidget());
+                const auto inList = [list] {
+                    QWidget* now = QApplication::focusWidget();
+                    return now && (now == list || list->isAncestorOf(now));
+                };
+                for (int i = 0; i < 100 && !inList(); ++i)
+                    QCoreApplication::processEvents();
+                const bool intoList = inList();
+                if (intoList != rules->arrows.is)
+                    faults << QStringLiteral("%1 %2: Down %3 (\"%4\")")
+                                  .arg(name, nameOf(box),
+                                       intoList ? QStringLiteral("moved into the list") : QStringLiteral("stayed in the box"),
+                                       QString::fromUtf8(rules->arrows.words));
+                s->PickList()->Close();
+                floats = false;
+                return;  // one box a screen
+            }
+        },
+        faults);
+    EXPECT_GT(tried, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

@@ -5,8 +5,9 @@
 // on the pages. The walk must move at every key, reach every field and every
 // grid cell a person types into, go through them in reading order (page by
 // page, top to bottom, left to right within a line) and end as the screen's
-// family says: round to the first field again, or staying on the last field
-// of the Enter order (round only when that field cannot take the focus).
+// row of the rules says: round to the first field again, or staying on the
+// last field of the Enter order (round only when that field cannot take the
+// focus). Fields and tables the row gives no stop are not asked for.
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
@@ -16,6 +17,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "sweep/ScreenRules.h"
 #include "sweep/TypedCell.h"
 
 #include <QApplication>
@@ -49,16 +51,13 @@ public:
     {
     }
 
-    // Whether Enter on the screen's last field goes round to its first: the
-    // income screens and the land-and-building value screens do; every other
-    // screen leaves the focus on its last field.
+    // Whether Enter on the screen's last field goes round to its first, by
+    // the screen's row of the rules (false for a screen without one, which
+    // the tests report).
     static bool wrapsFromLast(const QString& screen)
     {
-        static const QSet<QString> wrapping = {
-            QStringLiteral("frmH70"),  QStringLiteral("frmH74"),  QStringLiteral("frmH75"),  QStringLiteral("frmH76"),
-            QStringLiteral("frmH21"),  QStringLiteral("frmH211"), QStringLiteral("frmH217"), QStringLiteral("frmH293"),
-            QStringLiteral("frmH294"), QStringLiteral("frmH295"), QStringLiteral("frmH298")};
-        return wrapping.contains(screen);
+        const screenrules::ScreenRules* r = screenrules::of(screen);
+        return r && r->last.is == screenrules::Last::GoesRound;
     }
 
     // The field with the highest place of the screen's Enter order when it can
@@ -166,7 +165,11 @@ public:
     {
         const bool stays = !wraps && lastField(screen_);
         QStringList failures;
-        const std::vector<Stop> wanted = inputs();
+        std::vector<Stop> wanted = inputs();
+        if (const screenrules::ScreenRules* r = screenrules::of(screen_->objectName()))
+            std::erase_if(wanted, [r](const Stop& w) {
+                return qobject_cast<SpreadGrid*>(w.field.data()) && screenrules::noStop(*r, label(w.field));
+            });
         QWidget* first = firstField(screen_);
         if (!first)
             return wanted.empty() ? QStringList() : QStringList{QStringLiteral("no field to start from")};
@@ -270,42 +273,38 @@ public:
         return failures;
     }
 
-    // The tables of the condominium value screens that only show figures (no
-    // column is typed into), by screen: no stop of Tab or Enter.
-    static QList<int> displayOnlyTables(const QString& screen)
+    // The tables of the screen that take no Enter or Tab stop, by its row of
+    // the rules: "vaSpread1(3)" gives 3.
+    static QList<int> noStopTables(const QString& screen)
     {
-        static const QHash<QString, QList<int>> tables = {
-            {QStringLiteral("frmH23"), {3, 4}},
-            {QStringLiteral("frmH26"), {3, 4, 1, 6}},
-            {QStringLiteral("frmH299"), {3, 4, 9}},
-        };
-        return tables.value(screen);
+        QList<int> out;
+        const screenrules::ScreenRules* r = screenrules::of(screen);
+        for (const char* f : r ? r->noStop : std::vector<const char*>{}) {
+            const QString label = QString::fromLatin1(f);
+            if (label.startsWith(QLatin1String("vaSpread1(")))
+                out << label.mid(10, label.size() - 11).toInt();
+        }
+        return out;
     }
-    static bool displayOnly(const QString& screen, const QWidget* g)
-    {
-        return qobject_cast<const SpreadGrid*>(g) && g->objectName() == QLatin1String("vaSpread1") &&
-               displayOnlyTables(screen).contains(ctl::arrayIndex(g));
-    }
-    // The stops in the screen's display-only tables.
-    QStringList displayOnlyStops(const QString& screen) const
+    // The stops in fields and tables the screen's row gives no stop: the
+    // tables named, the boxes named while they are computed (read-only), and
+    // every computed box where the row says so.
+    QStringList noStopStops(const QString& screen) const
     {
         QStringList out;
-        for (const Stop& s : walk_)
-            if (displayOnly(screen, s.field))
+        const screenrules::ScreenRules* r = screenrules::of(screen);
+        if (!r)
+            return out;
+        for (const Stop& s : walk_) {
+            const bool computed = qobject_cast<ctl::ImEdit*>(s.field.data()) && ctl::isReadOnly(s.field);
+            const bool named = screenrules::noStop(*r, label(s.field));
+            if (qobject_cast<SpreadGrid*>(s.field.data()) ? named : computed && (named || screenrules::computedPassedOver(*r)))
                 out << label(s);
+        }
         return out;
     }
 
     const std::vector<Stop>& walk() const { return walk_; }
-    // The stops in fields that take no typing (computed fields shown read-only).
-    QStringList readOnlyStops() const
-    {
-        QStringList out;
-        for (const Stop& s : walk_)
-            if (qobject_cast<ctl::ImEdit*>(s.field.data()) && ctl::isReadOnly(s.field))
-                out << label(s);
-        return out;
-    }
     QString walkText() const
     {
         QStringList s;
@@ -352,7 +351,10 @@ private:
         QWidget* canvas = screen_->Container()->canvas();
         // A grid's cells take the grid's box: they read in order of their
         // rows and columns, the grid as a whole among the fields.
-        const QRect r(w->mapTo(canvas, QPoint(0, 0)), w->size());
+        // A control beside the pages (a sub-screen's button strip) by way of its window.
+        const QPoint at = canvas->isAncestorOf(w) ? w->mapTo(canvas, QPoint(0, 0))
+                                                  : canvas->mapFrom(w->window(), w->mapTo(w->window(), QPoint(0, 0)));
+        const QRect r(at, w->size());
         return Stop{w, col, row, r};
     }
 

@@ -100,7 +100,7 @@ frmH74::frmH74(QWidget* parent)
     : ModalReportScreen(QStringLiteral("frmH74"), QStringLiteral("DCF"),
                         QStringLiteral("ホーム > 評価書 > 収益 > ＤＣＦ"), parent)
 {
-    switches().numberMenuRefreshed = true;
+    switches().numberMenu = Switches::NumberMenu::Refreshed;
     switches().gridMenu = Switches::GridMenu::Refreshed;
     switches().enterWrapsFromLast = true;
     // The frame's one container stays empty; the pages are this screen's own.

@@ -32,6 +32,7 @@
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
+#include "support/MouseSend.h"
 
 #include <QAction>
 #include <QDir>
@@ -654,7 +655,7 @@ TEST_F(TargetPropertiesTest, PickListFollowsCellsAndAChoiceStaysInTheActiveCell)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
 }
 
-TEST_F(TargetPropertiesTest, RightClickOnACellShowsTheEditMenuWithTheCellsMaster)
+TEST_F(TargetPropertiesTest, RightClickOnACellShowsTheEditMenuAsItStands)
 {
     RegisterForm("frmMst", [] { return new H11EditorStub; });
     frmH11 s;
@@ -662,7 +663,8 @@ TEST_F(TargetPropertiesTest, RightClickOnACellShowsTheEditMenuWithTheCellsMaster
     ASSERT_TRUE(keys::showActive(&s));
     SpreadGrid* building = s.vaSpread1(h11t::kBuilding);
 
-    // A cell with a master: made active, the grid focused, the menu open with both master items.
+    // A cell with a master: made active, the grid focused, the menu open with
+    // its master items as they start (on).
     h11RightClick(building, 7, 2);
     EXPECT_EQ(building->activeCol(), 7);
     EXPECT_EQ(building->activeRow(), 2);
@@ -690,8 +692,18 @@ TEST_F(TargetPropertiesTest, RightClickOnACellShowsTheEditMenuWithTheCellsMaster
     s.mnuEditMstShow_Click();
     EXPECT_EQ(s.Spread(1).CellText(5, 1), "特記事項記載のとおり");
 
-    // A cell without a master: the menu opens with the master items off.
-    h11RightClick(land, 6, 2);
+    // A cell's menu keeps the states it was last given: a text field without
+    // a master turns both master items off, and a cell with one leaves them off.
+    ctl::ImText* plain = s.ImText1[2];
+    s.ScrollToControl(plain);
+    const QPoint at = plain->rect().center();
+    QWidget* target = mouse::pressTarget(plain, at);
+    mouse::click(target, target->mapFrom(plain, at), Qt::RightButton);
+    EXPECT_TRUE(s.EditMenu()->isVisible());
+    EXPECT_FALSE(s.MenuAction("マスタ表示(&M)")->isEnabled());
+    EXPECT_FALSE(s.MenuAction("マスタへ逆登録")->isEnabled());
+    s.EditMenu()->hide();
+    h11RightClick(building, 7, 2);
     EXPECT_TRUE(s.EditMenu()->isVisible());
     EXPECT_FALSE(s.MenuAction("マスタ表示(&M)")->isEnabled());
     EXPECT_FALSE(s.MenuAction("マスタへ逆登録")->isEnabled());
