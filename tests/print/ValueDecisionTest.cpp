@@ -185,7 +185,8 @@ TEST_F(ValueDecisionTest, LumpSumsAndSharedUseItems)
 // The whole print run of a report whose group Ｙ (only vacant land) gets a
 // second land added to the tree and never opened (no land record): the land
 // is no site-use right, so the group prints no site-use-right section and its
-// breakdown keeps ①.
+// breakdown keeps ①; where another land makes the section print, its table
+// leaves the land out.
 TEST_F(ValueDecisionTest, ALandNeverOpenedGivesNoSiteUseRightSection)
 {
     const auto print = [&] {
@@ -224,6 +225,16 @@ TEST_F(ValueDecisionTest, ALandNeverOpenedGivesNoSiteUseRightSection)
     EXPECT_EQ(after.count(QStringLiteral("①　敷地利用権等価格")), before.count(QStringLiteral("①　敷地利用権等価格")));
     EXPECT_TRUE(after.contains(QStringLiteral("①　不動産の内訳価格"))) << after.join('\n').toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("②　不動産の内訳価格")));
+
+    // Land 8 built on: the section prints for it, and its table has no row
+    // for the land never opened.
+    update("T_TOTI", h.land8, "F_RUIKEI", vb::Variant(std::int16_t(0)));
+    const QStringList all = print();
+    const QStringList section = from(all.mid(all.lastIndexOf(QStringLiteral("①　敷地利用権等価格"))),
+                                     QStringLiteral("①　敷地利用権等価格"), QStringLiteral("②　不動産の内訳価格"));
+    ASSERT_EQ(all.count(QStringLiteral("①　敷地利用権等価格")), before.count(QStringLiteral("①　敷地利用権等価格")) + 1);
+    EXPECT_TRUE(section.contains(QStringLiteral("8"))) << section.join('\n').toStdString();
+    EXPECT_FALSE(section.contains(QStringLiteral("10"))) << section.join('\n').toStdString();
 }
 
 // A zero occupancy rate: "─　" in format 0, a crossed cell in 12 and 14, where
