@@ -478,8 +478,7 @@ TEST_F(ValueDecisionTest, MachineryBreakdown)
 // breakdown: its lines stay inside its row (the thin rule at 44 mm down the
 // row), drawn smaller from two lines on, as large as the row allows, down to
 // 6 pt; what 6 pt cannot hold in 9 mm makes the row taller, by no more than
-// it needs, and the rows and the total below it move down. What fits is
-// judged with the run's own measure, so no font's figures are assumed.
+// it needs, and the rows and the total below it move down.
 TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
 {
     struct Case {
@@ -493,7 +492,7 @@ TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
         {"旋盤及び附属の工作機械一式（据付工事を含む）", true, -1},
         {"旋盤及び附属の工作機械一式（据付工事を含む）、フライス盤、ボール盤、研削盤及びこれらの附属品一式", true, 0},
     };
-    const auto mm = [](double twips) { return twips * 25.4 / 1440.0; };
+    const auto mm = valuationExactMm;
     for (int format : {0, 1, 12, 14, 19}) {
         setFormat(h.groupY, format);
         for (const Case& c : cases) {
@@ -510,43 +509,27 @@ TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
             const double size = kind->font.size;
             EXPECT_EQ(size < 10, c.smaller) << size;
             EXPECT_GE(size, 6);
-            // The row's rule at 44 mm; positions are whole twips, so a few
-            // hundredths of a millimetre are no difference.
-            constexpr double twips = 0.03;
+            // The row's rule at 44 mm.
             double top = -1, foot = -1;
             for (const ReportItem& item : page.items())
                 if (item.kind == ReportItem::Kind::Line && item.w == 0 && valuationMm(item.x) == 44 &&
-                    std::abs(mm(item.y) - (mm(kind->y) - 2)) < twips) {
+                    std::abs(mm(item.y) - (mm(kind->y) - 2)) < kTwipsSlackMm) {
                     top = mm(item.y);
                     foot = mm(item.y + item.h);
                 }
             ASSERT_GT(foot, top);
             const double row = foot - top;
-            // The text's box is its lines and 1 mm: the lines end inside the row.
-            EXPECT_LE(mm(kind->y + kind->h) - 1, foot + twips);
-            // Where the lines would end from the row's top + 2 in a size, as
-            // the run measures them.
-            const auto linesEnd = [&](double pt) {
-                r.SetFont(pt, false, QStringLiteral("ＭＳ 明朝"));
-                return 2 + mm(r.MeasureText(kind->text).height());
-            };
-            // Not smaller than the row needs: a point more would run over it.
-            if (size < 10) {
-                EXPECT_GT(linesEnd(size + 1), row) << size;
-            }
-            // 9 mm when 6 pt holds the lines in it, else the whole millimetres that hold them.
-            const double atSix = linesEnd(6);
-            EXPECT_NEAR(row, atSix <= 9 ? 9.0 : std::ceil(atSix), twips) << atSix;
+            expectCellFitsItsRow(r, *kind, top, foot);
             if (c.row > 0) {
-                EXPECT_NEAR(row, c.row, twips);
+                EXPECT_NEAR(row, c.row, kTwipsSlackMm);
             } else if (c.row == 0) {
-                EXPECT_GT(row, 9 + twips);
+                EXPECT_GT(row, 9 + kTwipsSlackMm);
             }
             // The next item's row (空調設備) starts at the foot.
             int next = 0;
             for (const ReportItem& item : page.items())
                 if (item.kind == ReportItem::Kind::Text && item.text == QStringLiteral("空調設備") &&
-                    std::abs(mm(item.y) - (foot + 2)) < twips)
+                    std::abs(mm(item.y) - (foot + 2)) < kTwipsSlackMm)
                     ++next;
             EXPECT_EQ(next, 1) << valuationTexts(*doc, true).join('\n').toStdString();
             if (HasFailure())
