@@ -32,15 +32,16 @@ double lineHeightAt(clsPrintRpt& run, double size)
     return run.MeasureText(QStringLiteral("あ")).height() * 25.4 / 1440.0;
 }
 
-// How far lines drawn 4.7 mm apart from 1 mm below a row's top reach, each
-// as tall as the measured line, in whole millimetres up: a frame of that
-// height holds the last line. Body, caption and note are counted so.
-double drawnHeight(qsizetype lines, double lineHeight)
+// How far lines drawn 4.7 mm apart from `first` mm below a part's top reach,
+// each as tall as the measured line, in whole millimetres up: a frame of that
+// height holds the last line. The body and caption start 1 mm below the row's
+// top, the note right at the top of its part.
+double drawnHeight(qsizetype lines, double lineHeight, double first = 1)
 {
     if (lines < 1)
         return 0;
     // A hair under a whole millimetre is that millimetre, not the next.
-    return std::ceil(1 + kCellPitch * double(lines - 1) + lineHeight - 1e-9);
+    return std::ceil(first + kCellPitch * double(lines - 1) + lineHeight - 1e-9);
 }
 
 // The height of a row of n lines: n lines of "あ", rounded up, a long row
@@ -87,7 +88,7 @@ void PrintGaikyoRow(clsPrintRpt& run, double minHeight, const QString& caption, 
         const std::int32_t k = SplitByWidth(noteLines, 70) + 1;
         const double noteLineHeight = lineHeightAt(run, 10);
         e = std::max(roundUpMm(double(k) * noteLineHeight),
-                     drawnHeight(noteLines.split(kCrLfGaikyo).size(), noteLineHeight));
+                     drawnHeight(noteLines.split(kCrLfGaikyo).size(), noteLineHeight, 0));
         run.SetFont(12, false, kMinchoGaikyo);
     }
     if (minHeight > h + e && !frameToText)

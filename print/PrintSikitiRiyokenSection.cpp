@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
 #include "db/TableRecord.h"
+#include "document/BukkenRecord.h"
 #include "document/RecordSql.h"
 #include "document/TreeQueries.h"
 #include "platform/dao/Database.h"
@@ -158,11 +159,13 @@ void printRiyokenTable(clsPrintRpt& run, std::int32_t group, bool hani)
         else
             PrintSikitiRiyokenHead(run, l.rightRatio, repeated);
     };
-    // Vacant land has no site-use right.
+    // Vacant land has no site-use right, nor has a land never opened (no
+    // land record), as the value decision's test of the section has it.
     std::vector<LotLand> rows;
     for (std::int32_t node : riyokenNodes(run, group)) {
-        const auto land = ReadLandRec(run, node);
-        if (CnvLngVal(land->COLDATA(QStringLiteral("F_RUIKEI"))) != 1)
+        std::unique_ptr<TableRecord> land;
+        if (ReadBukkenRec(run.Db(), 2, run.ReportCode(), node, land) &&
+            CnvLngVal(land->COLDATA(QStringLiteral("F_RUIKEI"))) != 1)
             rows.push_back({node, 0});
     }
     PrintTableRows(

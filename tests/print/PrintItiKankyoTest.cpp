@@ -238,6 +238,56 @@ TEST_F(ItiKankyoTest, EveryLineOfAnItemEndsInsideItsFrame)
     }
 }
 
+// A supply note of 1 to 20 lines under a one-line text, in a frame as tall as
+// its text: the note part of the row is k lines of 10 pt rounded up (k its
+// lines and one), as the run measures a line, wherever that holds the note's
+// lines as drawn 4.7 mm apart from the note's top; only where it does not is
+// the row taller, by no more than those lines need.
+TEST_F(ItiKankyoTest, ASupplyNoteKeepsItsHeightWhereThatHoldsItsLines)
+{
+    setHeading(ClsTHyodai::col("F_GAIKYO_WAKU"), 1);
+    ReportDocument measuring;
+    clsPrintRpt ruler(measuring);
+    ruler.PageNoOn = false;
+    ruler.AddRptPage(12);
+    ruler.SetFont(10, false, QStringLiteral("ＭＳ 明朝"));
+    const double line10 = mmOf(ruler.MeasureText(QStringLiteral("あ")).height());
+    constexpr double twips = 0.03;  // positions are whole twips
+    int kept = 0;
+    for (int noteLines = 1; noteLines <= 20; ++noteLines) {
+        SCOPED_TRACE(testing::Message() << noteLines << " note lines");
+        setGroupText(l.takuchi, "F_KYOKYU_CHUKI_BUN", print_fixtures::numberedLines(QStringLiteral("注記"), noteLines));
+        const auto doc = print(l.takuchi);
+        double noteTop = -1, noteEnd = -1;
+        for (const PlacedText& t : placedTexts(*doc))
+            if (t.text.startsWith(QStringLiteral("注記"))) {
+                if (noteTop < 0)
+                    noteTop = t.y;
+                noteEnd = t.y + mmOf(t.item->h);
+            }
+        ASSERT_GT(noteTop, 0);
+        double frameFoot = -1;
+        for (const ReportItem& item : doc->page(0).items())
+            if (item.kind == ReportItem::Kind::Line && item.w == 0 && std::abs(mmOf(item.x) - 63) < 0.1 &&
+                mmOf(item.y) < noteTop && noteTop < mmOf(item.y + item.h))
+                frameFoot = mmOf(item.y + item.h);
+        ASSERT_GT(frameFoot, noteTop);
+        const double note = frameFoot - noteTop;
+        const double asCounted = std::floor((noteLines + 1) * line10 + 0.9);
+        const double needed = noteEnd - noteTop;
+        if (needed <= asCounted - twips) {
+            EXPECT_NEAR(note, asCounted, twips) << needed;
+            ++kept;
+        } else if (needed > asCounted + twips) {
+            EXPECT_GE(note, needed - twips);
+            EXPECT_LT(note, needed + 1) << needed;
+        }
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(kept, 0);
+}
+
 // 60 lines: a first piece of what fits at 5 mm a line, the rest (at most 55)
 // on the next page, each framed with its caption; a split row's note goes
 // under its last piece.

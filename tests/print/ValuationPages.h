@@ -27,6 +27,37 @@ inline double valuationMm(double twips)
     return std::round(twips * 25.4 / 1440.0 * 10) / 10;
 }
 
+// Millimetres of twips, unrounded.
+inline double valuationExactMm(double twips)
+{
+    return twips * 25.4 / 1440.0;
+}
+
+// A cell text drawn from its row's top + 2 mm (a machinery item's kind or
+// class) in the row from `top` to `foot` (mm): its lines end inside the row,
+// it is drawn no smaller than the row needs (a point more would run over
+// it), and the row is 9 mm unless 6 pt cannot hold the lines there, then the
+// whole millimetres that do. All judged with the run's own measure, so that
+// no font's figures are assumed; positions are whole twips, so a few
+// hundredths of a millimetre are no difference.
+constexpr double kTwipsSlackMm = 0.03;
+
+inline void expectCellFitsItsRow(clsPrintRpt& run, const ReportItem& text, double top, double foot)
+{
+    const double row = foot - top;
+    // The text's box is its lines and 1 mm.
+    EXPECT_LE(valuationExactMm(text.y + text.h) - 1, foot + kTwipsSlackMm);
+    const auto linesEnd = [&](double size) {
+        run.SetFont(size, false, QStringLiteral("ＭＳ 明朝"));
+        return 2 + valuationExactMm(run.MeasureText(text.text).height());
+    };
+    if (text.font.size < 10) {
+        EXPECT_GT(linesEnd(text.font.size + 1), row) << text.font.size;
+    }
+    const double atSix = linesEnd(6);
+    EXPECT_NEAR(row, atSix <= 9 ? 9.0 : std::ceil(atSix), kTwipsSlackMm) << atSix;
+}
+
 // The texts of the pages, one a line: page, top, the box's left and right in
 // mm, the size and the text with its line breaks as "|".
 inline QStringList valuationTexts(const ReportDocument& doc, bool withBox = true)

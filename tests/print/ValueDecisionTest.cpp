@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -185,7 +186,8 @@ TEST_F(ValueDecisionTest, LumpSumsAndSharedUseItems)
 // The whole print run of a report whose group Ｙ (only vacant land) gets a
 // second land added to the tree and never opened (no land record): the land
 // is no site-use right, so the group prints no site-use-right section and its
-// breakdown keeps ①.
+// breakdown keeps ①; where another land makes the section print, its table
+// leaves the land out.
 TEST_F(ValueDecisionTest, ALandNeverOpenedGivesNoSiteUseRightSection)
 {
     const auto print = [&] {
@@ -224,6 +226,16 @@ TEST_F(ValueDecisionTest, ALandNeverOpenedGivesNoSiteUseRightSection)
     EXPECT_EQ(after.count(QStringLiteral("①　敷地利用権等価格")), before.count(QStringLiteral("①　敷地利用権等価格")));
     EXPECT_TRUE(after.contains(QStringLiteral("①　不動産の内訳価格"))) << after.join('\n').toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("②　不動産の内訳価格")));
+
+    // Land 8 built on: the section prints for it, and its table has no row
+    // for the land never opened.
+    update("T_TOTI", h.land8, "F_RUIKEI", vb::Variant(std::int16_t(0)));
+    const QStringList all = print();
+    const QStringList section = from(all.mid(all.lastIndexOf(QStringLiteral("①　敷地利用権等価格"))),
+                                     QStringLiteral("①　敷地利用権等価格"), QStringLiteral("②　不動産の内訳価格"));
+    ASSERT_EQ(all.count(QStringLiteral("①　敷地利用権等価格")), before.count(QStringLiteral("①　敷地利用権等価格")) + 1);
+    EXPECT_TRUE(section.contains(QStringLiteral("8"))) << section.join('\n').toStdString();
+    EXPECT_FALSE(section.contains(QStringLiteral("10"))) << section.join('\n').toStdString();
 }
 
 // A zero occupancy rate: "─　" in format 0, a crossed cell in 12 and 14, where
@@ -464,20 +476,23 @@ TEST_F(ValueDecisionTest, MachineryBreakdown)
 
 // A machinery kind of one to many lines in every format that prints the
 // breakdown: its lines stay inside its row (the thin rule at 44 mm down the
-// row), drawn smaller from two lines on, down to 6 pt; what 6 pt cannot hold
-// in 9 mm makes the row taller, and the rows and the total below it move down.
+// row), drawn smaller from two lines on, as large as the row allows, down to
+// 6 pt; what 6 pt cannot hold in 9 mm makes the row taller, by no more than
+// it needs, and the rows and the total below it move down.
 TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
 {
     struct Case {
         const char* kind;
         bool smaller;
-        double row;  // 0: taller than 9 mm
+        double row;  // 0: taller than 9 mm; -1: 9 mm when 6 pt holds its lines
     } cases[] = {
         {"空調設備", false, 9},
         {"旋盤及び附属の工作機械", true, 9},
-        {"旋盤及び附属の工作機械一式（据付工事を含む）", true, 9},
+        // Three lines: 6 pt holds them in 9 mm only just.
+        {"旋盤及び附属の工作機械一式（据付工事を含む）", true, -1},
         {"旋盤及び附属の工作機械一式（据付工事を含む）、フライス盤、ボール盤、研削盤及びこれらの附属品一式", true, 0},
     };
+    const auto mm = valuationExactMm;
     for (int format : {0, 1, 12, 14, 19}) {
         setFormat(h.groupY, format);
         for (const Case& c : cases) {
@@ -491,24 +506,32 @@ TEST_F(ValueDecisionTest, AMachineryKindStaysInsideItsRow)
                 if (!kind && item.kind == ReportItem::Kind::Text && item.text.startsWith(QString::fromUtf8(c.kind).left(2)))
                     kind = &item;
             ASSERT_TRUE(kind);
-            EXPECT_EQ(kind->font.size < 10, c.smaller) << kind->font.size;
-            EXPECT_GE(kind->font.size, 6);
-            const double top = valuationMm(kind->y) - 2;
-            double foot = -1;
+            const double size = kind->font.size;
+            EXPECT_EQ(size < 10, c.smaller) << size;
+            EXPECT_GE(size, 6);
+            // The row's rule at 44 mm.
+            double top = -1, foot = -1;
             for (const ReportItem& item : page.items())
                 if (item.kind == ReportItem::Kind::Line && item.w == 0 && valuationMm(item.x) == 44 &&
-                    valuationMm(item.y) == top)
-                    foot = valuationMm(item.y + item.h);
-            if (c.row > 0)
-                EXPECT_EQ(foot, top + c.row);
-            else
-                EXPECT_GT(foot, top + 9);
-            // The text's box is its lines and 1 mm.
-            EXPECT_LE(valuationMm(kind->y + kind->h) - 1, foot);
+                    std::abs(mm(item.y) - (mm(kind->y) - 2)) < kTwipsSlackMm) {
+                    top = mm(item.y);
+                    foot = mm(item.y + item.h);
+                }
+            ASSERT_GT(foot, top);
+            const double row = foot - top;
+            expectCellFitsItsRow(r, *kind, top, foot);
+            if (c.row > 0) {
+                EXPECT_NEAR(row, c.row, kTwipsSlackMm);
+            } else if (c.row == 0) {
+                EXPECT_GT(row, 9 + kTwipsSlackMm);
+            }
             // The next item's row (空調設備) starts at the foot.
-            const QStringList t = valuationTexts(*doc, true);
-            EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^0 %1 45-81 10 空調設備$").arg(foot + 2))).size(), 1)
-                << t.join('\n').toStdString();
+            int next = 0;
+            for (const ReportItem& item : page.items())
+                if (item.kind == ReportItem::Kind::Text && item.text == QStringLiteral("空調設備") &&
+                    std::abs(mm(item.y) - (foot + 2)) < kTwipsSlackMm)
+                    ++next;
+            EXPECT_EQ(next, 1) << valuationTexts(*doc, true).join('\n').toStdString();
             if (HasFailure())
                 return;
         }
