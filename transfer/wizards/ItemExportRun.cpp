@@ -1,6 +1,7 @@
 #include "transfer/wizards/ItemExportRun.h"
 
 #include "transfer/archive/BackupLzh.h"
+#include "transfer/archive/BackupRestoreModel.h"
 
 #include "common/FileOps.h"
 #include "common/Folders.h"
@@ -38,7 +39,9 @@ bool ItemExportRun::InsideWorkFolder(const QString& folder)
 
 double ItemExportRun::SplitSize(bool split, const QString& sizeText)
 {
-    return split ? vb::Val(sizeText) : 0.0;
+    // The backup dialog's rule: a size beyond the number's range, or beyond
+    // what a piece's byte count holds, splits nothing.
+    return BackupRestoreModel::splitMegabytes(split, sizeText);
 }
 
 bool ItemExportRun::ArchiveExportFolder(const QString& work, const QString& destination, const QString& archiveName,

@@ -443,6 +443,20 @@ TEST_F(ExportImportTest, SplitSizeIsTheLeadingNumberWhenSplitting)
     w.SplitCheck()->setChecked(false);
     EXPECT_TRUE(w.Start());
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"QsQuelboHyoka.000", "QsQuelboHyoka.LST"}));
+
+    // A piece larger than its byte count can hold (more than 2147 MB) is no
+    // split: one piece, and no error box that OK would only bring back.
+    for (const char* size : {"5000", "1e999"}) {
+        SCOPED_TRACE(size);
+        QDir(out).removeRecursively();
+        ASSERT_TRUE(MakeFolders(out));
+        msgs.clear();
+        w.SplitCheck()->setChecked(true);
+        w.SplitSizeBox()->setText(QString::fromLatin1(size));
+        EXPECT_TRUE(w.Start());
+        EXPECT_EQ(msgs.texts(), QStringList{kDone});
+        EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"QsQuelboHyoka.000", "QsQuelboHyoka.LST"}));
+    }
 }
 
 TEST_F(ExportImportTest, ClearingTheDestinationAsksFirst)
