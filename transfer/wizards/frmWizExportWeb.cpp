@@ -7,6 +7,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListView.h"
+#include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
 #include <QCloseEvent>
@@ -121,7 +122,11 @@ void frmWizExportWeb::readSettings()
     DestinationBox()->setText(ReadIni(kSection, QStringLiteral("ExportFolder"), file, DestinationBox()->text()));
     const QString code = ReadIni(kSection, QStringLiteral("HyokainCode"), file,
                                  QString::number(CodeBox()->value(), 'f', 0));
-    CodeBox()->setValue(vb::Val(code));
+    try {
+        CodeBox()->setValue(vb::Val(code));
+    } catch (const vb::VbError&) {
+        // Beyond the number range: not read.
+    }
     FamilyNameBox()->setText(ReadIni(kSection, QStringLiteral("HyokainName1"), file, FamilyNameBox()->text()));
     GivenNameBox()->setText(ReadIni(kSection, QStringLiteral("HyokainName2"), file, GivenNameBox()->text()));
 }

@@ -231,6 +231,27 @@ TEST_F(ExportWebTest, PagesListAndSettingsOverTheCloseBox)
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
 
+// A stored code that reads as no number in range (the file edited by hand)
+// leaves the code box as it was; the other settings are read and the
+// wizard opens.
+TEST_F(ExportWebTest, AStoredCodeBeyondTheNumberRangeLeavesTheCodeBox)
+{
+    setIni("HyokainCode", QStringLiteral("1e999"));
+    setIni("HyokainName1", QStringLiteral("山田"));
+    frmWizExportWeb w;
+    bool opened = false;
+    try {
+        disp(w, data, [&] {
+            opened = true;
+            EXPECT_EQ(w.CodeBox()->value(), 0.0);
+            EXPECT_EQ(w.FamilyNameBox()->text(), QStringLiteral("山田"));
+        });
+    } catch (const std::exception&) {
+        ADD_FAILURE() << "the stored code ended the opening with an error";
+    }
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(ExportWebTest, AFolderChosenForTheSourceEmptiesTheList)
 {
     fourReports();
