@@ -53,6 +53,16 @@ bool koukiSameFile(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// A file named like a database (*.mdb), or an existing database of that name:
+// the copy would put the chosen file in place of a database of the folder.
+bool koukiWouldReplaceDatabase(const QString& target)
+{
+    if (GetFileNamePart(target).endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        return true;
+    QFile f(target);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
 void koukiCopyFile(const QString& source, const QString& target)
 {
     if (!FolderExists(GetFolderPart(target)))
@@ -289,7 +299,10 @@ void FrmWizHikakuImport::LoadKoukiList()
         return;
     }
     showStatus(QStringLiteral("ただ今、ＦＤのデータを複写中・・"), true);
-    const QString copy = AddBackSlash(DestinationBox()->text()) + GetFileNamePart(source);
+    QString copy = AddBackSlash(DestinationBox()->text()) + GetFileNamePart(source);
+    // Read where it lies rather than put in place of a database of the folder.
+    if (koukiWouldReplaceDatabase(copy))
+        copy = source;
     if (!koukiSameFile(source, copy) && !listStep([&] { koukiCopyFile(source, copy); }))
         return;
     List()->clearItems();

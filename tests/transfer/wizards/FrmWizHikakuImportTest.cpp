@@ -6,6 +6,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/ui/DialogRecorder.h"
+#include "support/FileContents.h"
 #include "support/MouseSend.h"
 
 #include <QLabel>
@@ -192,6 +193,30 @@ TEST_F(FrmWizHikakuImportTest, FileAlreadyInTheDestinationIsListedWithoutCopying
     EXPECT_EQ(boxes.count(), 0);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), bytes);
+}
+
+// A chosen file named like a database of the destination folder (here its
+// standard-lot master) is listed where it lies: the copy into the folder
+// would have put it in place of the database.
+TEST_F(FrmWizHikakuImportTest, AFileNamedLikeTheDestinationsDatabaseIsListedWithoutReplacingIt)
+{
+    ui::MsgRecorder boxes;
+    list(1, {rec("千代田", "1")});
+    check({QStringLiteral("千代田-5-12")});
+    wiz->StartKouki();
+    const QStringList stored = lots();
+    ASSERT_EQ(stored.size(), 1);
+    const QString master = MstH01Folder() + QStringLiteral("QsMSTH01.mdb");
+    const QByteArray before = fileContents(master);
+    for (const char* name : {"QsMSTH01.mdb", "qsmsth01.MDB"}) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        list(1, {rec("中央", "2"), rec("港", "3")}, QString::fromLatin1(name));
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fileContents(master), before);
+        EXPECT_EQ(lots(), stored);
+    }
 }
 
 TEST_F(FrmWizHikakuImportTest, ListingRefusals)
