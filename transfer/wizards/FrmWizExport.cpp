@@ -117,7 +117,10 @@ TransferRun::Outcome FrmWizExport::RunTransfer()
         SetFocusPair(this, SourceBox());
         return TransferRun::Outcome::Failed;
     }
-    if (ItemExportRun::InsideWorkFolder(DestinationBox()->text())) {
+    // Emptied first, the folder exported from would lose its database and
+    // every report not exported with it.
+    if (ItemExportRun::InsideWorkFolder(DestinationBox()->text())
+        || (clear_->isChecked() && ItemExportRun::SameFolder(DestinationBox()->text(), SourceBox()->text()))) {
         ui::msgBox(DestinationMessage(), ui::MsgIcon::Exclamation);
         SetFocusPair(this, DestinationBox());
         return TransferRun::Outcome::Failed;

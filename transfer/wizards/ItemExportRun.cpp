@@ -37,6 +37,12 @@ bool ItemExportRun::InsideWorkFolder(const QString& folder)
     return path == work || path.startsWith(AddBackSlash(work));
 }
 
+bool ItemExportRun::SameFolder(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 double ItemExportRun::SplitSize(bool split, const QString& sizeText)
 {
     // The backup dialog's rule: a size beyond the number's range, or beyond

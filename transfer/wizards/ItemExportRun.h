@@ -43,6 +43,8 @@ public:
     static void EmptyWorkFolder();
     // Whether the folder is the work folder or lies inside it.
     static bool InsideWorkFolder(const QString& folder);
+    // Whether two existing folders are one.
+    static bool SameFolder(const QString& a, const QString& b);
     // Megabytes a piece: the number the size text begins with when splitting,
     // else 0; 0 too for a size more than a piece's 32-bit byte count holds.
     static double SplitSize(bool split, const QString& sizeText);

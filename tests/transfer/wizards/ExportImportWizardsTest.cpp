@@ -500,6 +500,20 @@ TEST_F(ExportImportTest, ClearingTheDestinationAsksFirst)
         EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("sub/keep.txt")));
         EXPECT_EQ(QFileInfo::exists(out + QStringLiteral("QsQuelboHyoka.LST")), c.written);
     }
+
+    // The folder exported from is never emptied: its database, with every
+    // report not exported, would go with the old files.
+    for (const QString& typed : {data, data + QStringLiteral("./")}) {
+        FrmWizExport w;
+        prepareExport(w, data, {});
+        w.DestinationBox()->setText(typed);
+        w.ClearOption()->setChecked(true);
+        msgs.clear();
+        msgs.answer(ui::MsgResult::Yes);
+        EXPECT_FALSE(w.Start() && msgs.texts().isEmpty());
+        EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。"});
+        EXPECT_EQ(names(data), QStringList{"甲"});
+    }
 }
 
 TEST_F(ExportImportTest, AStopOrAWorkFolderDestinationWritesNothing)
