@@ -436,6 +436,38 @@ TEST_F(ExportWebTest, FailuresEndTheRunWithTheirMessage)
     QFile::remove(app + "Tmp");
 }
 
+// The run empties the work folder first: a source there would go to the
+// trash with its database, and a destination there would be emptied too.
+TEST_F(ExportWebTest, TheWorkFolderIsNeitherSourceNorDestination)
+{
+    fourReports();
+    ASSERT_TRUE(MakeFolders(WorkFolder()));
+    ASSERT_TRUE(QFile::copy(data + "QsHyoka.mdb", WorkFolder() + "QsHyoka.mdb"));
+    const QByteArray database = fileContents(WorkFolder() + "QsHyoka.mdb");
+    const QString keptData = data;
+    const QString keptOut = out;
+    const struct {
+        const char* what;
+        QString source;
+        QString destination;
+        const char* message;
+    } cases[] = {
+        {"source", WorkFolder(), out, "評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"},
+        {"destination", data, WorkFolder(), "エクスポート先フォルダが指定されていないか、正しくありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data = c.source;
+        out = c.destination;
+        msgs.clear();
+        EXPECT_EQ(runOver(lands + flats, kYamada), TransferRun::Outcome::Failed);
+        EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(fileContents(WorkFolder() + "QsHyoka.mdb"), database);
+    }
+    data = keptData;
+    out = keptOut;
+}
+
 TEST_F(ExportWebTest, AConfirmedStopCopiesNothing)
 {
     fourReports();
