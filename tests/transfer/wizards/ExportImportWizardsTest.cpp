@@ -558,6 +558,26 @@ TEST_F(ExportImportTest, AStopOrAWorkFolderDestinationWritesNothing)
     }
 }
 
+// Listing empties the work folder before it reads the set: a set lying there
+// is not read from, and stays.
+TEST_F(ExportImportTest, NoSetIsReadFromTheWorkFolder)
+{
+    report(data, QStringLiteral("甲"), 10);
+    exportReports({});
+    FrmWizImport w;
+    prepareImport(w, folder("dest"));
+    const QString inside = WorkFolder() + QStringLiteral("set/");
+    ASSERT_TRUE(MakeFolders(inside));
+    for (const QString& name : QDir(out).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(out + name, inside + name));
+    const QStringList set = QDir(inside).entryList(QDir::Files);
+    w.SourceBox()->setText(inside);
+    msgs.clear();
+    w.SearchButton()->click();
+    EXPECT_EQ(msgs.texts(), QStringList{"評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"});
+    EXPECT_EQ(QDir(inside).entryList(QDir::Files), set);
+}
+
 TEST_F(ExportImportTest, NothingIsImportedIntoTheWorkFolder)
 {
     report(data, QStringLiteral("甲"), 10);
