@@ -185,6 +185,33 @@ TEST_F(RestoreLzhTest, AOneDiskSetJoinsWhatTheFirstDiskHolds)
     EXPECT_FALSE(QFileInfo::exists(restBack() + "old.bin"));
 }
 
+// The collection folder is emptied before the pieces are gathered: a set
+// lying in it, or a destination that is that folder, is refused before
+// anything is deleted, saying why.
+TEST_F(RestoreLzhTest, TheCollectionFolderIsNeitherSourceNorDestination)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    ASSERT_EQ(shelveArchive(packed(files), 1000000), 1);
+    QDir().mkpath(restBack());
+    for (const QString& name : QDir(disk(1)).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(disk(1) + name, restBack() + name));
+    const QStringList setFiles = QDir(restBack()).entryList(QDir::Files);
+
+    for (const QString& source : {restBack(), restBack() + QStringLiteral("../RestBack")}) {
+        boxes.clear();
+        ASSERT_EQ(RestoreLzh(source, dest, kSet, &media), ArchiveStatus::Failed);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("復元に失敗しました。\r\n")))
+            << boxes.texts()[0].toStdString();
+        EXPECT_EQ(QDir(restBack()).entryList(QDir::Files), setFiles);
+    }
+
+    boxes.clear();
+    ASSERT_EQ(RestoreLzh(drive, restBack(), kSet, &media), ArchiveStatus::Failed);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(QDir(restBack()).entryList(QDir::Files), setFiles);
+}
+
 TEST_F(RestoreLzhTest, TheCountIsReadFromTheFourthLineAndNamesInEitherCase)
 {
     const QMap<QString, QByteArray> files = japaneseFiles();
