@@ -323,6 +323,7 @@ void FrmWizHikakuImport::LoadKoukiList()
                    ui::MsgIcon::Exclamation);
         return;
     }
+    listedKind_ = kind_;
     const int n = file.RecordCount();
     records_.reserve(std::size_t(n));
     ctl::ListView* list = List();
@@ -411,7 +412,7 @@ void FrmWizHikakuImport::RunKoukiImport()
 void FrmWizHikakuImport::ImportKoukiFile()
 {
     InitProgress(0, CountChecked(), 0);
-    const int kind = kind_;
+    const int kind = listedKind_;
     const QString folder = AddBackSlash(DestinationBox()->text());
     dao::Database db;
     std::unique_ptr<KoukiImport> import;

@@ -301,6 +301,29 @@ TEST_F(FrmWizHikakuImportTest, StartOnTheFirstPageImportsTheCheckedRows)
     EXPECT_TRUE(wiz->StartButton()->isEnabled());
 }
 
+// The records go in as the kind their file was listed as: a kind chosen after
+// the listing, which the file's first line was never checked against, names
+// no other kind for them.
+TEST_F(FrmWizHikakuImportTest, RecordsKeepTheKindTheirFileWasListedAs)
+{
+    ui::MsgRecorder boxes;
+    for (const int listed : {2, 1}) {
+        SCOPED_TRACE(listed);
+        wiz->KindOptionOf(listed)->click();
+        list(listed, {rec(listed == 2 ? "中央" : "港", "1")}, QStringLiteral("file%1.TXT").arg(listed));
+        ASSERT_EQ(rows(), 1);
+        wiz->KindOptionOf(3 - listed)->click();
+        wiz->CheckButton(0)->click();
+        boxes.clear();
+        wiz->StartKouki();
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("完了しました。")});
+    }
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, MstH01Folder(), QStringLiteral("K"), false));
+    EXPECT_EQ(column(db, "F_JIREI_KBN"), (QStringList{"1", "0"}));
+    CloseDB(db);
+}
+
 TEST_F(FrmWizHikakuImportTest, SortedListImportsEachRowsOwnRecord)
 {
     ui::MsgRecorder boxes;
