@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE void Disp(const QString& path, int importMode);
 
     int Kind() const { return kind_; }
+    // The database-side box of the kind; rows listed for the other kind go.
     void SetKindControls(int kind);
 
     void SetListColumns(bool standardLots);
@@ -83,6 +84,7 @@ private:
     TransferRun run_;
     dao::Database master_;
     int kind_ = 0;
+    int listedKind_ = 0;  // the kind the list's rows are items of
     QGroupBox* kindFrame_ = nullptr;
     std::array<QRadioButton*, 2> options_{};
     QLineEdit* source_ = nullptr;

@@ -419,6 +419,52 @@ TEST_F(ExportImportTest, StandardLotsComeFromAndGoIntoTheStandardLotMaster)
     EXPECT_EQ(codeOf(lots2, QStringLiteral("地点1"), QStringLiteral("K")), 3);
 }
 
+// Rows listed for one kind are no items of the other: choosing the other
+// kind takes them away, so that 開始 cannot carry reports as standard lots
+// (or back) by their codes. The same kind chosen again keeps them.
+TEST_F(ExportImportTest, RowsOfOneKindGoWhenTheOtherKindIsChosen)
+{
+    {
+        dao::Database lots;
+        ASSERT_TRUE(OpenProjectDB(lots, MstH01Folder(), QStringLiteral("K"), true));
+        for (const char* name : {"地点1", "地点2"}) {
+            const std::int32_t lot = CreateNewHyoka(lots, QStringLiteral("K"), QString::fromUtf8(name));
+            lots.execute(QStringLiteral("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE) VALUES (?, ?, 1)"),
+                         {vb::Variant(GetNewCode(lots, QStringLiteral("T_HYOJUN"))), vb::Variant(lot)});
+        }
+    }
+    report(data, QStringLiteral("甲"), 10);
+    report(data, QStringLiteral("乙"), 20);
+    exportReports({});
+    const QStringList set = QDir(out).entryList(QDir::Files);
+
+    FrmWizExport e;
+    e.show();
+    prepareExport(e, data, {});
+    ASSERT_EQ(e.List()->itemCount(), 2);
+    e.KindOption(0)->click();
+    EXPECT_EQ(e.List()->itemCount(), 2) << "the same kind keeps its rows";
+    e.KindOption(1)->click();
+    EXPECT_EQ(e.List()->itemCount(), 0);
+    msgs.clear();
+    e.Start();
+    EXPECT_EQ(msgs.texts(), QStringList{"対象データにが選択されていません。チェックをつけてください。"});
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), set);
+
+    const QString dest = folder("dest");
+    ASSERT_TRUE(MakeFolders(dest));
+    FrmWizImport i;
+    i.show();
+    prepareImport(i, dest);
+    ASSERT_EQ(i.List()->itemCount(), 2);
+    i.KindOption(1)->click();
+    EXPECT_EQ(i.List()->itemCount(), 0);
+    msgs.clear();
+    i.Start();
+    EXPECT_EQ(msgs.texts(), QStringList{"対象データにが選択されていません。チェックをつけてください。"});
+    EXPECT_EQ(names(MstH01Folder(), QStringLiteral("K")), (QStringList{"地点1", "地点2"}));
+}
+
 TEST_F(ExportImportTest, SplitSizeIsTheLeadingNumberWhenSplitting)
 {
     struct Case {
