@@ -159,11 +159,13 @@ void TransferWizardFrame::fill(const std::vector<TransferListRow>& rows, bool st
 void TransferWizardFrame::ListReports(const QString& folder)
 {
     fill(TransferList::ListReports(folder), false);
+    listedFolder_ = AddBackSlash(folder);
 }
 
 void TransferWizardFrame::ListStandardLots(const QString& folder)
 {
     fill(TransferList::ListStandardLots(folder), true);
+    listedFolder_ = AddBackSlash(folder);
 }
 
 int TransferWizardFrame::CountChecked() const

@@ -165,7 +165,8 @@ void frmWizExportWeb::GoNext()
 TransferRun::Outcome frmWizExportWeb::RunTransfer()
 {
     ExportWebCsv run(Run());
-    return run.Run(Items(), SourceBox()->text(), DestinationBox()->text(), Appraiser());
+    // The checked rows are reports of the folder they were listed from.
+    return run.Run(Items(), ListedFolder(), DestinationBox()->text(), Appraiser());
 }
 
 QString frmWizExportWeb::DestinationMessage() const

@@ -465,6 +465,24 @@ TEST_F(ExportImportTest, RowsOfOneKindGoWhenTheOtherKindIsChosen)
     EXPECT_EQ(names(MstH01Folder(), QStringLiteral("K")), (QStringList{"地点1", "地点2"}));
 }
 
+// The rows are items of the folder they were listed from: a source box
+// changed afterwards sends no other folder's reports under their codes.
+TEST_F(ExportImportTest, TheCheckedRowsAreTheItemsExported)
+{
+    report(data, QStringLiteral("甲"), 10);
+    report(data, QStringLiteral("乙"), 20);
+    const QString other = folder("other");
+    ASSERT_TRUE(MakeFolders(other));
+    report(other, QStringLiteral("丙"), 10);
+    report(other, QStringLiteral("丁"), 20);
+    FrmWizExport w;
+    prepareExport(w, data, {});
+    w.SourceBox()->setText(other);
+    EXPECT_TRUE(w.Start());
+    EXPECT_EQ(msgs.texts(), QStringList{kDone});
+    EXPECT_EQ(names(WorkFolder()), (QStringList{"甲", "乙"}));
+}
+
 TEST_F(ExportImportTest, SplitSizeIsTheLeadingNumberWhenSplitting)
 {
     struct Case {
@@ -593,10 +611,11 @@ TEST_F(ExportImportTest, AStopOrAWorkFolderDestinationWritesNothing)
             EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。"});
             EXPECT_FALSE(QFileInfo::exists(AddBackSlash(destination) + QStringLiteral("QsQuelboHyoka.LST")));
         }
-        // Nor is a source there, which the run would empty first.
+        // Nor are rows listed from there, which the run would empty first.
+        ASSERT_TRUE(QFile::copy(data + QStringLiteral("QsHyoka.mdb"), inside + QStringLiteral("/QsHyoka.mdb")));
         FrmWizExport w;
-        prepareExport(w, data, {});
-        w.SourceBox()->setText(inside);
+        prepareExport(w, inside, {});
+        ASSERT_EQ(w.List()->itemCount(), 3);
         msgs.clear();
         w.Start();
         EXPECT_EQ(msgs.texts(), QStringList{"評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"});

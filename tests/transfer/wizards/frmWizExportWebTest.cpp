@@ -348,6 +348,33 @@ TEST_F(ExportWebTest, AppraiserLine)
     }
 }
 
+// The rows are reports of the folder they were listed from: a source box
+// typed over afterwards writes no other folder's reports under their codes.
+TEST_F(ExportWebTest, TheCheckedRowsAreTheReportsWritten)
+{
+    fourReports();
+    const QString other = dir.file("other") + QLatin1Char('/');
+    QDir().mkpath(other);
+    ASSERT_TRUE(OpenProjectDB(db, other, QStringLiteral("H"), true));
+    report(QStringLiteral("別の土地建物"), {{0, 10}});
+    CloseDB(db);
+    frmWizExportWeb w;
+    w.ListReports(data);
+    ASSERT_EQ(w.List()->itemCount(), 4);
+    // マンション一: the other folder holds no report of its code.
+    ASSERT_EQ(w.List()->itemAt(3)->text(0), QStringLiteral("マンション一"));
+    ctl::ListView::setChecked(w.List()->itemAt(3), true);
+    w.SourceBox()->setText(other);
+    w.DestinationBox()->setText(out);
+    w.CodeBox()->setValue(7);
+    w.FamilyNameBox()->setText(QStringLiteral("山田"));
+    w.ShowPage(3);
+    EXPECT_TRUE(w.Start());
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("完了しました。")});
+    EXPECT_EQ(linesOf(out + "mansion.csv").size(), 2);
+    EXPECT_FALSE(QFile::exists(out + "totitate.csv"));
+}
+
 TEST_F(ExportWebTest, TheFirstEvaluatedGroupDecidesTheFile)
 {
     struct Case {
