@@ -306,6 +306,17 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     QStringList restored = QDir(staged).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     const QStringList unpackedNames = restored;
     restored.removeIf([&](const QString& name) { return isLockOfRestored(name, unpackedNames); });
+    // Where the old folder stays, a restored file cannot take the place of a
+    // sub-folder it keeps: found before anything is replaced.
+    if (answer != ui::MsgResult::Yes) {
+        for (const QString& name : restored) {
+            const QFileInfo there(destination + name);
+            if (there.exists() && !there.isFile()) {
+                restoreFailed(destination + name + QStringLiteral(" と同じ名前のフォルダがあるため、ファイルを復元できません"));
+                return ArchiveStatus::Failed;
+            }
+        }
+    }
     const QStringList before = set_files::ordinaryFiles(destination);
     // Nothing is replaced while a database of the folder is open anywhere.
     DatabaseLocks locks;

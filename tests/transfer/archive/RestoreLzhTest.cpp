@@ -247,6 +247,26 @@ TEST_F(RestoreLzhTest, NoQuestionWithoutFilesInTheDestination)
     }
 }
 
+// A restored file named like a sub-folder the destination keeps (いいえ keeps
+// sub-folders) cannot take its place: the restore fails before anything of
+// the destination is replaced, naming it.
+TEST_F(RestoreLzhTest, AFileNamedLikeAKeptSubFolderFailsBeforeAnythingIsReplaced)
+{
+    QMap<QString, QByteArray> files = japaneseFiles();
+    // Named to come last, after the files that could be moved in.
+    files.insert(QStringLiteral("ﾜｸ"), "a file");
+    shelveArchive(packed(files), 1000000);
+    fillDestination({{QStringLiteral("評価書１.mdb"), "the only copy"}, {"old.txt", "old"}, {QStringLiteral("ﾜｸ/keep.txt"), "kept"}});
+    const auto before = archive_test::snapshot(dest);
+    boxes.answer(ui::MsgResult::No);
+    boxes.answer(ui::MsgResult::Cancel);  // a retry box, were one shown
+    ASSERT_EQ(restore(), ArchiveStatus::Failed);
+    EXPECT_EQ(archive_test::snapshot(dest), before);
+    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith(QStringLiteral("復元に失敗しました。\r\n"))) << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].contains(QStringLiteral("ﾜｸ"))) << boxes.texts()[1].toStdString();
+}
+
 TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
 {
     const ScopedEnv trash("XDG_DATA_HOME", tmp.file(QStringLiteral("share")).toLocal8Bit());
