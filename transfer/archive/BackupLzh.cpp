@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -151,10 +152,13 @@ ArchiveStatus BackupLzh(const QString& sourceFolder, const QString& destination,
     // The disk count is the number of pieces made: the count computed from the
     // archive's length asks for a piece that does not exist when the piece
     // size is no multiple of the splitter's block.
+    // A piece size its 32-bit count cannot hold asks for no cut: an overflow
+    // raised in the retried step would only come back after every OK.
     int pieces = 0;
-    const bool split = splitMegabytes > 0;
+    const double splitBytes = splitMegabytes * 1000000.0;
+    const bool split = splitMegabytes > 0 && splitBytes < double(std::numeric_limits<std::int32_t>::max());
     if (!runWithOpenErrorRetry([&] {
-            const std::int32_t pieceBytes = split ? vb::CLng(splitMegabytes * 1000000.0) : 0;
+            const std::int32_t pieceBytes = split ? vb::CLng(splitBytes) : 0;
             pieces = 0;
             if (pieceBytes > 0) {
                 QString target = source;

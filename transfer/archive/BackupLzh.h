@@ -11,7 +11,8 @@ class ArchiveMedia;
 
 // Writes an archive set: the files of the source folder that the file list
 // names are packed into <source>/<archiveName>.lzh, cut into pieces of the
-// split size (megabytes of 1,000,000 bytes; 0 or less: one piece) and copied
+// split size (megabytes of 1,000,000 bytes; 0 or less, or more than a piece's
+// 32-bit byte count holds: one piece) and copied
 // to the destination one piece a disk, with <archiveName>.LST on the first.
 // The file list holds quoted patterns, each after a blank (` "/data/*.mdb"`);
 // an empty one becomes every file of the source folder and is written back.

@@ -140,6 +140,16 @@ void restoreFailed(const QString& reason = QString())
                ui::MsgIcon::Critical);
 }
 
+// One folder, as the file system resolves it (as written when it does not exist).
+bool sameFolder(const QString& a, const QString& b)
+{
+    const auto resolved = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    return resolved(a) == resolved(b);
+}
+
 // The set as the user knows it: its pieces in the source folder.
 QString setLabel(const QString& source, const QString& archiveName, int diskCount)
 {
@@ -158,6 +168,12 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     const ArchiveProgress none;
     const ArchiveProgress& run = progress ? *progress : none;
     const QString source = AddBackSlash(sourceFolder);
+    // The collection folder is emptied before the pieces are gathered into it.
+    const QString collection = AppFolder() + QStringLiteral("RestBack/");
+    if (sameFolder(source, collection) || sameFolder(destinationFolder, collection)) {
+        restoreFailed(collection + QStringLiteral(" は復元の作業に使うフォルダです。別のフォルダを指定してください"));
+        return ArchiveStatus::Failed;
+    }
     const QString listName = archiveName + QStringLiteral(".LST");
     const QString listPath = set_files::findNoCase(source, listName);
     if (listPath.isEmpty()) {
@@ -201,7 +217,6 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
             return ArchiveStatus::Cancelled;
     }
 
-    const QString collection = AppFolder() + QStringLiteral("RestBack/");
     if (!runWithOpenErrorRetry([&] {
             if (!MakeFolders(collection))
                 vb::raise(76);
@@ -291,6 +306,17 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     QStringList restored = QDir(staged).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     const QStringList unpackedNames = restored;
     restored.removeIf([&](const QString& name) { return isLockOfRestored(name, unpackedNames); });
+    // Where the old folder stays, a restored file cannot take the place of a
+    // sub-folder it keeps: found before anything is replaced.
+    if (answer != ui::MsgResult::Yes) {
+        for (const QString& name : restored) {
+            const QFileInfo there(destination + name);
+            if (there.exists() && !there.isFile()) {
+                restoreFailed(destination + name + QStringLiteral(" と同じ名前のフォルダがあるため、ファイルを復元できません"));
+                return ArchiveStatus::Failed;
+            }
+        }
+    }
     const QStringList before = set_files::ordinaryFiles(destination);
     // Nothing is replaced while a database of the folder is open anywhere.
     DatabaseLocks locks;

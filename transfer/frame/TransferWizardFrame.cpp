@@ -123,6 +123,10 @@ void TransferWizardFrame::SetKindControls(int kind)
     box->setText(lots ? MstH01Folder() : OpeningFolder());
     box->setEnabled(!lots);
     button->setEnabled(!lots);
+    // Rows of the other kind are no items of this one: their codes would
+    // name other reports or standard lots.
+    if (kind != listedKind_)
+        list_->clearItems();
 }
 
 void TransferWizardFrame::SetListColumns(bool standardLots)
@@ -141,6 +145,7 @@ void TransferWizardFrame::SetListColumns(bool standardLots)
 void TransferWizardFrame::fill(const std::vector<TransferListRow>& rows, bool standardLots)
 {
     list_->clearItems();
+    listedKind_ = standardLots ? 1 : 0;
     SetListColumns(standardLots);
     int n = 0;
     for (const TransferListRow& r : rows) {
@@ -154,11 +159,13 @@ void TransferWizardFrame::fill(const std::vector<TransferListRow>& rows, bool st
 void TransferWizardFrame::ListReports(const QString& folder)
 {
     fill(TransferList::ListReports(folder), false);
+    listedFolder_ = AddBackSlash(folder);
 }
 
 void TransferWizardFrame::ListStandardLots(const QString& folder)
 {
     fill(TransferList::ListStandardLots(folder), true);
+    listedFolder_ = AddBackSlash(folder);
 }
 
 int TransferWizardFrame::CountChecked() const

@@ -36,11 +36,15 @@ public:
     Q_INVOKABLE void Disp(const QString& path, int importMode);
 
     int Kind() const { return kind_; }
+    // The database-side box of the kind; rows listed for the other kind go.
     void SetKindControls(int kind);
 
     void SetListColumns(bool standardLots);
     void ListReports(const QString& folder);
     void ListStandardLots(const QString& folder);
+    // The folder the rows were listed from, with its "/": the rows' codes are
+    // its items, whatever the source box says by now.
+    const QString& ListedFolder() const { return listedFolder_; }
     int CountChecked() const;
     // Check buttons: 0 all, 1 invert, 2 none.
     void CheckRows(int how);
@@ -83,6 +87,8 @@ private:
     TransferRun run_;
     dao::Database master_;
     int kind_ = 0;
+    int listedKind_ = 0;  // the kind the list's rows are items of
+    QString listedFolder_;
     QGroupBox* kindFrame_ = nullptr;
     std::array<QRadioButton*, 2> options_{};
     QLineEdit* source_ = nullptr;

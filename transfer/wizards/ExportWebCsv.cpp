@@ -13,6 +13,7 @@
 #include "records/ClsTTree.h"
 #include "transfer/webcsv/MansionRow.h"
 #include "transfer/webcsv/TotitateRow.h"
+#include "transfer/wizards/ItemExportRun.h"
 
 #include <algorithm>
 #include <optional>
@@ -76,6 +77,17 @@ TransferRun::Outcome ExportWebCsv::Run(const std::vector<TransferItem>& items, c
 {
     if (appraiser.code == 0 || (appraiser.familyName.isEmpty() && appraiser.givenName.isEmpty())) {
         ui::msgBox(QStringLiteral("評価員情報が入力されていません。"), ui::MsgIcon::Exclamation);
+        return TransferRun::Outcome::Failed;
+    }
+    // The work folder is emptied next: a source there would go with it, and
+    // the files copied to a destination there would be copied onto themselves.
+    if (ItemExportRun::InsideWorkFolder(sourceFolder)) {
+        ui::msgBox(QStringLiteral("評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"),
+                   ui::MsgIcon::Exclamation);
+        return TransferRun::Outcome::Failed;
+    }
+    if (ItemExportRun::InsideWorkFolder(destinationFolder)) {
+        ui::msgBox(QStringLiteral("エクスポート先フォルダが指定されていないか、正しくありません。"), ui::MsgIcon::Exclamation);
         return TransferRun::Outcome::Failed;
     }
     const QString work = WorkFolder();

@@ -111,20 +111,24 @@ TransferRun::Outcome FrmWizExport::RunTransfer()
 {
     // The run empties the work folder first: a source there would be gone, a
     // destination there would lose the fresh database to the delete option.
-    if (ItemExportRun::InsideWorkFolder(SourceBox()->text())) {
+    if (ItemExportRun::InsideWorkFolder(ListedFolder())) {
         ui::msgBox(QStringLiteral("評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"),
                    ui::MsgIcon::Exclamation);
         SetFocusPair(this, SourceBox());
         return TransferRun::Outcome::Failed;
     }
-    if (ItemExportRun::InsideWorkFolder(DestinationBox()->text())) {
+    // Emptied first, the folder exported from would lose its database and
+    // every report not exported with it.
+    if (ItemExportRun::InsideWorkFolder(DestinationBox()->text())
+        || (clear_->isChecked() && ItemExportRun::SameFolder(DestinationBox()->text(), ListedFolder()))) {
         ui::msgBox(DestinationMessage(), ui::MsgIcon::Exclamation);
         SetFocusPair(this, DestinationBox());
         return TransferRun::Outcome::Failed;
     }
     ExportSettings settings;
     settings.kind = Kind();
-    settings.source = SourceBox()->text();
+    // The checked rows are items of the folder they were listed from.
+    settings.source = ListedFolder();
     settings.destination = DestinationBox()->text();
     settings.split = split_->isChecked();
     settings.splitSizeText = size_->text();

@@ -53,6 +53,16 @@ bool koukiSameFile(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// A file named like a database (*.mdb), or an existing database of that name:
+// the copy would put the chosen file in place of a database of the folder.
+bool koukiWouldReplaceDatabase(const QString& target)
+{
+    if (GetFileNamePart(target).endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+        return true;
+    QFile f(target);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
 void koukiCopyFile(const QString& source, const QString& target)
 {
     if (!FolderExists(GetFolderPart(target)))
@@ -289,7 +299,10 @@ void FrmWizHikakuImport::LoadKoukiList()
         return;
     }
     showStatus(QStringLiteral("ただ今、ＦＤのデータを複写中・・"), true);
-    const QString copy = AddBackSlash(DestinationBox()->text()) + GetFileNamePart(source);
+    QString copy = AddBackSlash(DestinationBox()->text()) + GetFileNamePart(source);
+    // Read where it lies rather than put in place of a database of the folder.
+    if (koukiWouldReplaceDatabase(copy))
+        copy = source;
     if (!koukiSameFile(source, copy) && !listStep([&] { koukiCopyFile(source, copy); }))
         return;
     List()->clearItems();
@@ -310,6 +323,7 @@ void FrmWizHikakuImport::LoadKoukiList()
                    ui::MsgIcon::Exclamation);
         return;
     }
+    listedKind_ = kind_;
     const int n = file.RecordCount();
     records_.reserve(std::size_t(n));
     ctl::ListView* list = List();
@@ -398,7 +412,7 @@ void FrmWizHikakuImport::RunKoukiImport()
 void FrmWizHikakuImport::ImportKoukiFile()
 {
     InitProgress(0, CountChecked(), 0);
-    const int kind = kind_;
+    const int kind = listedKind_;
     const QString folder = AddBackSlash(DestinationBox()->text());
     dao::Database db;
     std::unique_ptr<KoukiImport> import;

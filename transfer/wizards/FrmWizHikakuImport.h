@@ -76,6 +76,8 @@ private:
     int askByName(const char* className, const QVariantList& args);
 
     int kind_ = 1;
+    // The kind the listed file's first line was checked for: its records go in as that kind.
+    int listedKind_ = 1;
     bool running_ = false;
     TransferRun::Outcome outcome_ = TransferRun::Outcome::Done;
     std::vector<KoukiRecord> records_;

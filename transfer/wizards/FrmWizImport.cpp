@@ -40,6 +40,13 @@ FrmWizImport::FrmWizImport(QWidget* parent)
 
 void FrmWizImport::Search()
 {
+    // The listing empties the work folder first: a set lying there would go with it.
+    if (ItemExportRun::InsideWorkFolder(SourceBox()->text())) {
+        ui::msgBox(QStringLiteral("評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"),
+                   ui::MsgIcon::Exclamation);
+        SetFocusPair(this, SourceBox());
+        return;
+    }
     ItemImportRun::RestoreImportArchive(Kind(), SourceBox()->text(), media);
     if (Kind() == 1)
         ListStandardLots(WorkFolder());

@@ -1,6 +1,7 @@
 #include "transfer/wizards/ItemExportRun.h"
 
 #include "transfer/archive/BackupLzh.h"
+#include "transfer/archive/BackupRestoreModel.h"
 
 #include "common/FileOps.h"
 #include "common/Folders.h"
@@ -36,9 +37,17 @@ bool ItemExportRun::InsideWorkFolder(const QString& folder)
     return path == work || path.startsWith(AddBackSlash(work));
 }
 
+bool ItemExportRun::SameFolder(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 double ItemExportRun::SplitSize(bool split, const QString& sizeText)
 {
-    return split ? vb::Val(sizeText) : 0.0;
+    // The backup dialog's rule: a size beyond the number's range, or beyond
+    // what a piece's byte count holds, splits nothing.
+    return BackupRestoreModel::splitMegabytes(split, sizeText);
 }
 
 bool ItemExportRun::ArchiveExportFolder(const QString& work, const QString& destination, const QString& archiveName,

@@ -43,7 +43,10 @@ public:
     static void EmptyWorkFolder();
     // Whether the folder is the work folder or lies inside it.
     static bool InsideWorkFolder(const QString& folder);
-    // Megabytes a piece: the number the size text begins with when splitting, else 0.
+    // Whether two existing folders are one.
+    static bool SameFolder(const QString& a, const QString& b);
+    // Megabytes a piece: the number the size text begins with when splitting,
+    // else 0; 0 too for a size more than a piece's 32-bit byte count holds.
     static double SplitSize(bool split, const QString& sizeText);
     // Asks before emptying the destination when `clearDestination`, then
     // writes the set. False when the user cancelled or an error came before

@@ -7,6 +7,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListView.h"
+#include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
 #include <QCloseEvent>
@@ -121,7 +122,11 @@ void frmWizExportWeb::readSettings()
     DestinationBox()->setText(ReadIni(kSection, QStringLiteral("ExportFolder"), file, DestinationBox()->text()));
     const QString code = ReadIni(kSection, QStringLiteral("HyokainCode"), file,
                                  QString::number(CodeBox()->value(), 'f', 0));
-    CodeBox()->setValue(vb::Val(code));
+    try {
+        CodeBox()->setValue(vb::Val(code));
+    } catch (const vb::VbError&) {
+        // Beyond the number range: not read.
+    }
     FamilyNameBox()->setText(ReadIni(kSection, QStringLiteral("HyokainName1"), file, FamilyNameBox()->text()));
     GivenNameBox()->setText(ReadIni(kSection, QStringLiteral("HyokainName2"), file, GivenNameBox()->text()));
 }
@@ -160,7 +165,8 @@ void frmWizExportWeb::GoNext()
 TransferRun::Outcome frmWizExportWeb::RunTransfer()
 {
     ExportWebCsv run(Run());
-    return run.Run(Items(), SourceBox()->text(), DestinationBox()->text(), Appraiser());
+    // The checked rows are reports of the folder they were listed from.
+    return run.Run(Items(), ListedFolder(), DestinationBox()->text(), Appraiser());
 }
 
 QString frmWizExportWeb::DestinationMessage() const

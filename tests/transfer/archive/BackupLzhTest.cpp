@@ -139,6 +139,7 @@ TEST_F(BackupLzhTest, DiskCountIsThePiecesWritten)
     const Case cases[] = {
         {"no split", 0, 2400000, 1, 0},
         {"a split size below zero is no split", -1.0, 300000, 1, 0},
+        {"a piece beyond a 32-bit byte count is no split", 5000.0, 300000, 1, 0},
         {"1.0 megabytes of 1,000,000 bytes", 1.0, 2400000, 3, 1000000},
         // 15,001 bytes make pieces of 20,000: the count from the archive's length would be 7.
         {"an uneven size", 0.015001, 100000, 6, 20000},

@@ -185,6 +185,33 @@ TEST_F(RestoreLzhTest, AOneDiskSetJoinsWhatTheFirstDiskHolds)
     EXPECT_FALSE(QFileInfo::exists(restBack() + "old.bin"));
 }
 
+// The collection folder is emptied before the pieces are gathered: a set
+// lying in it, or a destination that is that folder, is refused before
+// anything is deleted, saying why.
+TEST_F(RestoreLzhTest, TheCollectionFolderIsNeitherSourceNorDestination)
+{
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    ASSERT_EQ(shelveArchive(packed(files), 1000000), 1);
+    QDir().mkpath(restBack());
+    for (const QString& name : QDir(disk(1)).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(disk(1) + name, restBack() + name));
+    const QStringList setFiles = QDir(restBack()).entryList(QDir::Files);
+
+    for (const QString& source : {restBack(), restBack() + QStringLiteral("../RestBack")}) {
+        boxes.clear();
+        ASSERT_EQ(RestoreLzh(source, dest, kSet, &media), ArchiveStatus::Failed);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("復元に失敗しました。\r\n")))
+            << boxes.texts()[0].toStdString();
+        EXPECT_EQ(QDir(restBack()).entryList(QDir::Files), setFiles);
+    }
+
+    boxes.clear();
+    ASSERT_EQ(RestoreLzh(drive, restBack(), kSet, &media), ArchiveStatus::Failed);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(QDir(restBack()).entryList(QDir::Files), setFiles);
+}
+
 TEST_F(RestoreLzhTest, TheCountIsReadFromTheFourthLineAndNamesInEitherCase)
 {
     const QMap<QString, QByteArray> files = japaneseFiles();
@@ -218,6 +245,26 @@ TEST_F(RestoreLzhTest, NoQuestionWithoutFilesInTheDestination)
         EXPECT_EQ(boxes.count(), 0);
         EXPECT_EQ(archive_test::snapshot(dest), expected);
     }
+}
+
+// A restored file named like a sub-folder the destination keeps (いいえ keeps
+// sub-folders) cannot take its place: the restore fails before anything of
+// the destination is replaced, naming it.
+TEST_F(RestoreLzhTest, AFileNamedLikeAKeptSubFolderFailsBeforeAnythingIsReplaced)
+{
+    QMap<QString, QByteArray> files = japaneseFiles();
+    // Named to come last, after the files that could be moved in.
+    files.insert(QStringLiteral("ﾜｸ"), "a file");
+    shelveArchive(packed(files), 1000000);
+    fillDestination({{QStringLiteral("評価書１.mdb"), "the only copy"}, {"old.txt", "old"}, {QStringLiteral("ﾜｸ/keep.txt"), "kept"}});
+    const auto before = archive_test::snapshot(dest);
+    boxes.answer(ui::MsgResult::No);
+    boxes.answer(ui::MsgResult::Cancel);  // a retry box, were one shown
+    ASSERT_EQ(restore(), ArchiveStatus::Failed);
+    EXPECT_EQ(archive_test::snapshot(dest), before);
+    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith(QStringLiteral("復元に失敗しました。\r\n"))) << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].contains(QStringLiteral("ﾜｸ"))) << boxes.texts()[1].toStdString();
 }
 
 TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)

@@ -28,6 +28,8 @@
 #include "records/ClsTTate.h"
 #include "records/ClsTToti.h"
 #include "records/ClsTTree.h"
+#include "platform/text/Cp932.h"
+#include "support/FileContents.h"
 #include "support/ReportBuilder.h"
 #include "support/TempDir.h"
 #include "transfer/webcsv/MansionColumns.h"
@@ -35,7 +37,9 @@
 #include "transfer/webcsv/clsWebFmt2013.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,14 +95,16 @@ protected:
     static double number(const clsWebFmt2013& w, const char* key) { return clsWebFmt2013::ReadAsNumber(w.COLDATA(key)); }
 
     // Every column: those of `expected` hold their values, all others their
-    // cleared value (0 or an empty text).
-    static void expectLine(const clsWebFmt2013& w, const std::vector<WebExpect>& expected)
+    // cleared value (0 or an empty text). The line is then written to the
+    // writer's file, and each field must stand in its column's place as its
+    // type writes it: a text between double quotes, a number bare.
+    void expectLine(clsWebFmt2013& w, const std::vector<WebExpect>& expected)
     {
-        QSet<QString> named;
+        QHash<QString, vb::Variant> named;
         for (const WebExpect& e : expected) {
             const QString key = QString::fromUtf8(e.key);
             EXPECT_FALSE(named.contains(key)) << e.key << " listed twice";
-            named.insert(key);
+            named.insert(key, e.value);
             bool isColumn = false;
             for (const WebColumnDef& d : columnsOf(w)) {
                 if (key != QLatin1String(d.key))
@@ -119,6 +125,35 @@ protected:
             else
                 EXPECT_EQ(number(w, d.key), 0.0) << d.key << " should keep its cleared value";
         }
+
+        const QString path = dir.file(w.TextFileName());
+        ASSERT_TRUE(w.FileWriteOpenText(path, true));
+        ASSERT_FALSE(w.FileWrite_JireiH23(true));
+        w.FileCloseText();
+        QByteArray line = fileContents(path);
+        ASSERT_TRUE(line.endsWith("\r\n"));
+        line.chop(2);
+        const QStringList fields = cp932::decode(line).split(QLatin1Char(','));
+        const std::span<const WebColumnDef> set = columnsOf(w);
+        ASSERT_EQ(fields.size(), qsizetype(set.size())) << "a field holds a comma or the line is not whole";
+        for (const WebColumnDef& d : set) {
+            const vb::Variant v = named.value(QString::fromUtf8(d.key));
+            const QString want = webcsv::isTextType(d.typeName)
+                                     ? QLatin1Char('"') + v.toString() + QLatin1Char('"')
+                                     : plainNumber(v.isEmpty() ? 0.0 : v.toDouble());
+            EXPECT_EQ(fields[d.no - 1], want) << "field " << d.no << " " << d.key;
+        }
+    }
+
+    // A number as the file writes one: plain decimal, no trailing zeros.
+    static QString plainNumber(double v)
+    {
+        QString s = QString::number(v, 'f', 9);
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+        return s;
     }
 
     // Factor rows of a node's difference grid: (F_KAKUSA_KBN, F_COL, F_ROW,

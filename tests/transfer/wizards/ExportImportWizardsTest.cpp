@@ -419,6 +419,70 @@ TEST_F(ExportImportTest, StandardLotsComeFromAndGoIntoTheStandardLotMaster)
     EXPECT_EQ(codeOf(lots2, QStringLiteral("地点1"), QStringLiteral("K")), 3);
 }
 
+// Rows listed for one kind are no items of the other: choosing the other
+// kind takes them away, so that 開始 cannot carry reports as standard lots
+// (or back) by their codes. The same kind chosen again keeps them.
+TEST_F(ExportImportTest, RowsOfOneKindGoWhenTheOtherKindIsChosen)
+{
+    {
+        dao::Database lots;
+        ASSERT_TRUE(OpenProjectDB(lots, MstH01Folder(), QStringLiteral("K"), true));
+        for (const char* name : {"地点1", "地点2"}) {
+            const std::int32_t lot = CreateNewHyoka(lots, QStringLiteral("K"), QString::fromUtf8(name));
+            lots.execute(QStringLiteral("INSERT INTO T_HYOJUN (F_CODE, F_LINK_CODE, F_BUKKEN_CODE) VALUES (?, ?, 1)"),
+                         {vb::Variant(GetNewCode(lots, QStringLiteral("T_HYOJUN"))), vb::Variant(lot)});
+        }
+    }
+    report(data, QStringLiteral("甲"), 10);
+    report(data, QStringLiteral("乙"), 20);
+    exportReports({});
+    const QStringList set = QDir(out).entryList(QDir::Files);
+
+    FrmWizExport e;
+    e.show();
+    prepareExport(e, data, {});
+    ASSERT_EQ(e.List()->itemCount(), 2);
+    e.KindOption(0)->click();
+    EXPECT_EQ(e.List()->itemCount(), 2) << "the same kind keeps its rows";
+    e.KindOption(1)->click();
+    EXPECT_EQ(e.List()->itemCount(), 0);
+    msgs.clear();
+    e.Start();
+    EXPECT_EQ(msgs.texts(), QStringList{"対象データにが選択されていません。チェックをつけてください。"});
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), set);
+
+    const QString dest = folder("dest");
+    ASSERT_TRUE(MakeFolders(dest));
+    FrmWizImport i;
+    i.show();
+    prepareImport(i, dest);
+    ASSERT_EQ(i.List()->itemCount(), 2);
+    i.KindOption(1)->click();
+    EXPECT_EQ(i.List()->itemCount(), 0);
+    msgs.clear();
+    i.Start();
+    EXPECT_EQ(msgs.texts(), QStringList{"対象データにが選択されていません。チェックをつけてください。"});
+    EXPECT_EQ(names(MstH01Folder(), QStringLiteral("K")), (QStringList{"地点1", "地点2"}));
+}
+
+// The rows are items of the folder they were listed from: a source box
+// changed afterwards sends no other folder's reports under their codes.
+TEST_F(ExportImportTest, TheCheckedRowsAreTheItemsExported)
+{
+    report(data, QStringLiteral("甲"), 10);
+    report(data, QStringLiteral("乙"), 20);
+    const QString other = folder("other");
+    ASSERT_TRUE(MakeFolders(other));
+    report(other, QStringLiteral("丙"), 10);
+    report(other, QStringLiteral("丁"), 20);
+    FrmWizExport w;
+    prepareExport(w, data, {});
+    w.SourceBox()->setText(other);
+    EXPECT_TRUE(w.Start());
+    EXPECT_EQ(msgs.texts(), QStringList{kDone});
+    EXPECT_EQ(names(WorkFolder()), (QStringList{"甲", "乙"}));
+}
+
 TEST_F(ExportImportTest, SplitSizeIsTheLeadingNumberWhenSplitting)
 {
     struct Case {
@@ -443,6 +507,20 @@ TEST_F(ExportImportTest, SplitSizeIsTheLeadingNumberWhenSplitting)
     w.SplitCheck()->setChecked(false);
     EXPECT_TRUE(w.Start());
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"QsQuelboHyoka.000", "QsQuelboHyoka.LST"}));
+
+    // A piece larger than its byte count can hold (more than 2147 MB) is no
+    // split: one piece, and no error box that OK would only bring back.
+    for (const char* size : {"5000", "1e999"}) {
+        SCOPED_TRACE(size);
+        QDir(out).removeRecursively();
+        ASSERT_TRUE(MakeFolders(out));
+        msgs.clear();
+        w.SplitCheck()->setChecked(true);
+        w.SplitSizeBox()->setText(QString::fromLatin1(size));
+        EXPECT_TRUE(w.Start());
+        EXPECT_EQ(msgs.texts(), QStringList{kDone});
+        EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"QsQuelboHyoka.000", "QsQuelboHyoka.LST"}));
+    }
 }
 
 TEST_F(ExportImportTest, ClearingTheDestinationAsksFirst)
@@ -486,6 +564,20 @@ TEST_F(ExportImportTest, ClearingTheDestinationAsksFirst)
         EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("sub/keep.txt")));
         EXPECT_EQ(QFileInfo::exists(out + QStringLiteral("QsQuelboHyoka.LST")), c.written);
     }
+
+    // The folder exported from is never emptied: its database, with every
+    // report not exported, would go with the old files.
+    for (const QString& typed : {data, data + QStringLiteral("./")}) {
+        FrmWizExport w;
+        prepareExport(w, data, {});
+        w.DestinationBox()->setText(typed);
+        w.ClearOption()->setChecked(true);
+        msgs.clear();
+        msgs.answer(ui::MsgResult::Yes);
+        EXPECT_FALSE(w.Start() && msgs.texts().isEmpty());
+        EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。"});
+        EXPECT_EQ(names(data), QStringList{"甲"});
+    }
 }
 
 TEST_F(ExportImportTest, AStopOrAWorkFolderDestinationWritesNothing)
@@ -519,15 +611,36 @@ TEST_F(ExportImportTest, AStopOrAWorkFolderDestinationWritesNothing)
             EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。"});
             EXPECT_FALSE(QFileInfo::exists(AddBackSlash(destination) + QStringLiteral("QsQuelboHyoka.LST")));
         }
-        // Nor is a source there, which the run would empty first.
+        // Nor are rows listed from there, which the run would empty first.
+        ASSERT_TRUE(QFile::copy(data + QStringLiteral("QsHyoka.mdb"), inside + QStringLiteral("/QsHyoka.mdb")));
         FrmWizExport w;
-        prepareExport(w, data, {});
-        w.SourceBox()->setText(inside);
+        prepareExport(w, inside, {});
+        ASSERT_EQ(w.List()->itemCount(), 3);
         msgs.clear();
         w.Start();
         EXPECT_EQ(msgs.texts(), QStringList{"評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"});
         EXPECT_TRUE(QDir(out).isEmpty());
     }
+}
+
+// Listing empties the work folder before it reads the set: a set lying there
+// is not read from, and stays.
+TEST_F(ExportImportTest, NoSetIsReadFromTheWorkFolder)
+{
+    report(data, QStringLiteral("甲"), 10);
+    exportReports({});
+    FrmWizImport w;
+    prepareImport(w, folder("dest"));
+    const QString inside = WorkFolder() + QStringLiteral("set/");
+    ASSERT_TRUE(MakeFolders(inside));
+    for (const QString& name : QDir(out).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(out + name, inside + name));
+    const QStringList set = QDir(inside).entryList(QDir::Files);
+    w.SourceBox()->setText(inside);
+    msgs.clear();
+    w.SearchButton()->click();
+    EXPECT_EQ(msgs.texts(), QStringList{"評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"});
+    EXPECT_EQ(QDir(inside).entryList(QDir::Files), set);
 }
 
 TEST_F(ExportImportTest, NothingIsImportedIntoTheWorkFolder)

@@ -6,6 +6,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/ui/DialogRecorder.h"
+#include "support/FileContents.h"
 #include "support/MouseSend.h"
 
 #include <QLabel>
@@ -194,6 +195,30 @@ TEST_F(FrmWizHikakuImportTest, FileAlreadyInTheDestinationIsListedWithoutCopying
     EXPECT_EQ(f.readAll(), bytes);
 }
 
+// A chosen file named like a database of the destination folder (here its
+// standard-lot master) is listed where it lies: the copy into the folder
+// would have put it in place of the database.
+TEST_F(FrmWizHikakuImportTest, AFileNamedLikeTheDestinationsDatabaseIsListedWithoutReplacingIt)
+{
+    ui::MsgRecorder boxes;
+    list(1, {rec("千代田", "1")});
+    check({QStringLiteral("千代田-5-12")});
+    wiz->StartKouki();
+    const QStringList stored = lots();
+    ASSERT_EQ(stored.size(), 1);
+    const QString master = MstH01Folder() + QStringLiteral("QsMSTH01.mdb");
+    const QByteArray before = fileContents(master);
+    for (const char* name : {"QsMSTH01.mdb", "qsmsth01.MDB"}) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        list(1, {rec("中央", "2"), rec("港", "3")}, QString::fromLatin1(name));
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fileContents(master), before);
+        EXPECT_EQ(lots(), stored);
+    }
+}
+
 TEST_F(FrmWizHikakuImportTest, ListingRefusals)
 {
     const struct {
@@ -274,6 +299,29 @@ TEST_F(FrmWizHikakuImportTest, StartOnTheFirstPageImportsTheCheckedRows)
     EXPECT_EQ(status(), QStringLiteral("終了しました。"));
     EXPECT_EQ(wiz->KoukiPage(), 0);
     EXPECT_TRUE(wiz->StartButton()->isEnabled());
+}
+
+// The records go in as the kind their file was listed as: a kind chosen after
+// the listing, which the file's first line was never checked against, names
+// no other kind for them.
+TEST_F(FrmWizHikakuImportTest, RecordsKeepTheKindTheirFileWasListedAs)
+{
+    ui::MsgRecorder boxes;
+    for (const int listed : {2, 1}) {
+        SCOPED_TRACE(listed);
+        wiz->KindOptionOf(listed)->click();
+        list(listed, {rec(listed == 2 ? "中央" : "港", "1")}, QStringLiteral("file%1.TXT").arg(listed));
+        ASSERT_EQ(rows(), 1);
+        wiz->KindOptionOf(3 - listed)->click();
+        wiz->CheckButton(0)->click();
+        boxes.clear();
+        wiz->StartKouki();
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("完了しました。")});
+    }
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, MstH01Folder(), QStringLiteral("K"), false));
+    EXPECT_EQ(column(db, "F_JIREI_KBN"), (QStringList{"1", "0"}));
+    CloseDB(db);
 }
 
 TEST_F(FrmWizHikakuImportTest, SortedListImportsEachRowsOwnRecord)

@@ -231,6 +231,27 @@ TEST_F(ExportWebTest, PagesListAndSettingsOverTheCloseBox)
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
 
+// A stored code that reads as no number in range (the file edited by hand)
+// leaves the code box as it was; the other settings are read and the
+// wizard opens.
+TEST_F(ExportWebTest, AStoredCodeBeyondTheNumberRangeLeavesTheCodeBox)
+{
+    setIni("HyokainCode", QStringLiteral("1e999"));
+    setIni("HyokainName1", QStringLiteral("山田"));
+    frmWizExportWeb w;
+    bool opened = false;
+    try {
+        disp(w, data, [&] {
+            opened = true;
+            EXPECT_EQ(w.CodeBox()->value(), 0.0);
+            EXPECT_EQ(w.FamilyNameBox()->text(), QStringLiteral("山田"));
+        });
+    } catch (const std::exception&) {
+        ADD_FAILURE() << "the stored code ended the opening with an error";
+    }
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(ExportWebTest, AFolderChosenForTheSourceEmptiesTheList)
 {
     fourReports();
@@ -327,6 +348,33 @@ TEST_F(ExportWebTest, AppraiserLine)
     }
 }
 
+// The rows are reports of the folder they were listed from: a source box
+// typed over afterwards writes no other folder's reports under their codes.
+TEST_F(ExportWebTest, TheCheckedRowsAreTheReportsWritten)
+{
+    fourReports();
+    const QString other = dir.file("other") + QLatin1Char('/');
+    QDir().mkpath(other);
+    ASSERT_TRUE(OpenProjectDB(db, other, QStringLiteral("H"), true));
+    report(QStringLiteral("別の土地建物"), {{0, 10}});
+    CloseDB(db);
+    frmWizExportWeb w;
+    w.ListReports(data);
+    ASSERT_EQ(w.List()->itemCount(), 4);
+    // マンション一: the other folder holds no report of its code.
+    ASSERT_EQ(w.List()->itemAt(3)->text(0), QStringLiteral("マンション一"));
+    ctl::ListView::setChecked(w.List()->itemAt(3), true);
+    w.SourceBox()->setText(other);
+    w.DestinationBox()->setText(out);
+    w.CodeBox()->setValue(7);
+    w.FamilyNameBox()->setText(QStringLiteral("山田"));
+    w.ShowPage(3);
+    EXPECT_TRUE(w.Start());
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("完了しました。")});
+    EXPECT_EQ(linesOf(out + "mansion.csv").size(), 2);
+    EXPECT_FALSE(QFile::exists(out + "totitate.csv"));
+}
+
 TEST_F(ExportWebTest, TheFirstEvaluatedGroupDecidesTheFile)
 {
     struct Case {
@@ -413,6 +461,38 @@ TEST_F(ExportWebTest, FailuresEndTheRunWithTheirMessage)
         EXPECT_FALSE(QFile::exists(dir.file("gone"))) << "no file takes the folder's name";
     }
     QFile::remove(app + "Tmp");
+}
+
+// The run empties the work folder first: a source there would go to the
+// trash with its database, and a destination there would be emptied too.
+TEST_F(ExportWebTest, TheWorkFolderIsNeitherSourceNorDestination)
+{
+    fourReports();
+    ASSERT_TRUE(MakeFolders(WorkFolder()));
+    ASSERT_TRUE(QFile::copy(data + "QsHyoka.mdb", WorkFolder() + "QsHyoka.mdb"));
+    const QByteArray database = fileContents(WorkFolder() + "QsHyoka.mdb");
+    const QString keptData = data;
+    const QString keptOut = out;
+    const struct {
+        const char* what;
+        QString source;
+        QString destination;
+        const char* message;
+    } cases[] = {
+        {"source", WorkFolder(), out, "評価書又は標準画地マスタのフォルダが指定されていないか、正しくありません。"},
+        {"destination", data, WorkFolder(), "エクスポート先フォルダが指定されていないか、正しくありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data = c.source;
+        out = c.destination;
+        msgs.clear();
+        EXPECT_EQ(runOver(lands + flats, kYamada), TransferRun::Outcome::Failed);
+        EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(fileContents(WorkFolder() + "QsHyoka.mdb"), database);
+    }
+    data = keptData;
+    out = keptOut;
 }
 
 TEST_F(ExportWebTest, AConfirmedStopCopiesNothing)
