@@ -3,6 +3,7 @@
 #include "platform/controls/CellControl.h"
 #include "platform/controls/SpreadTarget.h"
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QString>
 #include <QTableView>
@@ -296,6 +297,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     friend class SpreadDelegate;
@@ -344,6 +346,10 @@ private:
     int enterAction_ = 5;
     bool replaceOnOpen_ = false;
     bool popupOnOpen_ = false;
+    // A click on the selected cell opens it once a double click can no longer
+    // follow; the grid keeps that wait itself (see edit()).
+    QBasicTimer clickEdit_;
+    bool openingOnClick_ = false;
     int programmatic_ = 0;
     bool syncing_ = false;
     bool attached_ = false;
