@@ -133,8 +133,12 @@ void SpreadGrid::commitInput(int col, int row, const QString& input, int comboIt
     const SpreadCellFormat& f = model_->format(col, row);
     if (f.cellType == TypeComboBox) {
         if (fromList) {
-            if (model_->setComboIndex(col, row, comboItem))
+            // A pick is the user's change of the cell, as typing is: the pick
+            // is told first, then the change.
+            if (model_->setComboIndex(col, row, comboItem)) {
                 emit comboSelChange(col, row);
+                emit change(col, row);
+            }
             return;
         }
         if (model_->setValue(col, row, input))

@@ -317,7 +317,8 @@ TEST_F(GridWindow, ComboCellsPickItemsOrTakeTypedText)
     grid->setCol(1);
     grid->setRow(1);
     EXPECT_EQ(grid->typeComboBoxCurSel(), 0);
-    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 1, 0}}));
+    // A pick is told, then it is the cell's change, as typing is.
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 1, 0}, {"change", 1, 1, 0}}));
     // Typing into a list-only cell picks the item that begins with the key.
     activate(1, 2);
     keys::type(QStringLiteral("2"));
@@ -325,7 +326,17 @@ TEST_F(GridWindow, ComboCellsPickItemsOrTakeTypedText)
     grid->setRow(2);
     EXPECT_EQ(grid->typeComboBoxCurSel(), 2);
     EXPECT_EQ(grid->text(), QStringLiteral("2-地上権"));
-    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}}));
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}, {"change", 1, 2, 0}}));
+    // Picking the item the cell has already changes nothing and tells nothing,
+    // by keys or by the mouse.
+    activate(1, 2);
+    keys::type(QStringLiteral("2"));
+    ASSERT_TRUE(keys::pickGridCell(window.get(), grid, 1, 2, QStringLiteral("2-地上権")));
+    ASSERT_TRUE(mouse::pickCellItem(grid, 1, 2, QStringLiteral("2-地上権")));
+    EXPECT_FALSE(grid->editMode());
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(mouse::pickCellItem(grid, 1, 2, QStringLiteral("1-借地権")));
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}, {"change", 1, 2, 0}}));
 
     activate(2, 1);
     keys::type(QStringLiteral("sum"));
