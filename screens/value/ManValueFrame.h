@@ -4,6 +4,9 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/value/ManValueModel.h"
 
+#include <QSet>
+#include <QString>
+
 #include <map>
 #include <memory>
 
@@ -67,6 +70,9 @@ private:
     void showGrid(int index);
     void showNumbers();
     void showTexts();
+    // The computed boxes and the table cells whose figure lies past their
+    // bounds, by name.
+    QSet<QString> pastBounds() const;
     void fitRows(int index, int row = 0);
     dao::Database* openDb() const;
 
