@@ -163,6 +163,11 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
             // A computed value is never typed: it would be replaced at once or saved without its computation.
             ctl::setReadOnly(n, true);
             ctl::setTabStop(n, false);
+        } else {
+            // What the box held before a key, for a figure refused after it.
+            connect(n, &ctl::ImEdit::keyPress, this, [this, n](int&) {
+                beforeKey_ = {n, n->toPlainText(), n->selStart(), n->selLength()};
+            });
         }
         return n;
     }
@@ -292,15 +297,23 @@ void ManValueFrame::Compute(QWidget* changed)
     model_->NumberChanged(index);
     if (!over.contains(pastBounds())) {
         // A key whose figure would carry some result past what its box or
-        // cell holds is refused, as one past the box's own bounds is.
+        // cell holds is refused, as one past the box's own bounds is: the box
+        // keeps what it held before the key.
         QApplication::beep();
-        if (was == 0)
+        if (beforeKey_.box == box) {
+            box->selectAll();
+            box->setSelText(beforeKey_.text);
+            box->setSelStart(beforeKey_.start);
+            box->setSelLength(beforeKey_.length);
+        } else if (was == 0) {
             box->clearControl();
-        else
+        } else {
             box->setValue(was);
+        }
         FieldsToRow();
         model_->NumberChanged(index);
     }
+    beforeKey_ = {};
     ShowModel();
 }
 

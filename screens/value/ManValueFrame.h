@@ -4,6 +4,7 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/value/ManValueModel.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -81,4 +82,10 @@ private:
     std::map<int, ClaSpread> spreads_;
     ctl::Label* formatLabel_ = nullptr;
     bool showing_ = false;
+    // A typed number box as it stood before the last key.
+    struct BeforeKey {
+        QPointer<ctl::ImNumber> box;
+        QString text;
+        int start = 0, length = 0;
+    } beforeKey_;
 };
