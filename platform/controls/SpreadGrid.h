@@ -269,6 +269,8 @@ public:
     void pasteBlock(int col, int row, int col2, int row2, const QString& text) override;
 
 signals:
+    // A cell's data changed by the user; a pick from a list cell that changes
+    // it comes as comboSelChange and then change.
     void change(int col, int row);
     void leaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     // Button cells: buttonDown 0. Check boxes: the new value (1 ticked, 0 not).
