@@ -3,6 +3,7 @@
 #include "platform/controls/CellControl.h"
 #include "platform/controls/SpreadTarget.h"
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QString>
 #include <QTableView>
@@ -268,6 +269,8 @@ public:
     void pasteBlock(int col, int row, int col2, int row2, const QString& text) override;
 
 signals:
+    // A cell's data changed by the user; a pick from a list cell that changes
+    // it comes as comboSelChange and then change.
     void change(int col, int row);
     void leaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     // Button cells: buttonDown 0. Check boxes: the new value (1 ticked, 0 not).
@@ -296,6 +299,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     friend class SpreadDelegate;
@@ -344,6 +348,10 @@ private:
     int enterAction_ = 5;
     bool replaceOnOpen_ = false;
     bool popupOnOpen_ = false;
+    // A click on the selected cell opens it once a double click can no longer
+    // follow; the grid keeps that wait itself (see edit()).
+    QBasicTimer clickEdit_;
+    bool openingOnClick_ = false;
     int programmatic_ = 0;
     bool syncing_ = false;
     bool attached_ = false;

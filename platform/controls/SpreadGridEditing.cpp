@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void SpreadGrid::setEditMode(bool on)
 bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     attachView();
+    // Any other way into the cell (a key, a double click, the program) ends
+    // the wait of a click.
+    if (trigger != SelectedClicked)
+        clickEdit_.stop();
     if (!index.isValid())
         return false;
     if (state() == EditingState && index == currentIndex() && editor_)
@@ -59,6 +64,13 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         return false;
     if (!model_->isEditable(index.column() + 1, index.row() + 1))
         return false;
+    if (trigger == SelectedClicked) {
+        // The view's own wait for a double click refuses every key typed
+        // meanwhile, and its editor would then replace the one a key opened:
+        // the grid waits itself, and a key ends the wait (keyPressEvent).
+        clickEdit_.start(QApplication::doubleClickInterval(), this);
+        return true;
+    }
     const SpreadCellFormat& f = model_->format(index.column() + 1, index.row() + 1);
     if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress) {
         // A number or date cell opens only for a key it can take.
@@ -75,7 +87,7 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     // Typing into a cell replaces its contents; other ways into edit mode keep them.
     replaceOnOpen_ = trigger == AnyKeyPressed;
     const bool combo = f.cellType == TypeComboBox;
-    const bool popup = popupOnOpen_ || (combo && (trigger == SelectedClicked || trigger == DoubleClicked));
+    const bool popup = popupOnOpen_ || (combo && (openingOnClick_ || trigger == DoubleClicked));
     const bool oldPopup = popupOnOpen_;
     popupOnOpen_ = popup;
     // While the editor is open it hears of every change at once, and no
@@ -94,6 +106,20 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     return ok;
 }
 
+void SpreadGrid::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != clickEdit_.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    clickEdit_.stop();
+    if (state() == EditingState)
+        return;
+    openingOnClick_ = true;
+    edit(currentIndex(), AllEditTriggers, nullptr);
+    openingOnClick_ = false;
+}
+
 void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
@@ -107,8 +133,12 @@ void SpreadGrid::commitInput(int col, int row, const QString& input, int comboIt
     const SpreadCellFormat& f = model_->format(col, row);
     if (f.cellType == TypeComboBox) {
         if (fromList) {
-            if (model_->setComboIndex(col, row, comboItem))
+            // A pick is the user's change of the cell, as typing is: the pick
+            // is told first, then the change.
+            if (model_->setComboIndex(col, row, comboItem)) {
                 emit comboSelChange(col, row);
+                emit change(col, row);
+            }
             return;
         }
         if (model_->setValue(col, row, input))

@@ -55,6 +55,19 @@ void SpreadGrid::pressButton(int col, int row)
 void SpreadGrid::keyPressEvent(QKeyEvent* event)
 {
     attachView();
+    // A key after a click is what the person does next: the click no longer
+    // opens the cell (a key that types opens it itself, with that key).
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        break;
+    default:
+        clickEdit_.stop();
+        break;
+    }
     int code = ctl::vbKeyCode(*event);
     const int original = code;
     if (code != 0)
@@ -165,6 +178,7 @@ void SpreadGrid::keyboardSearch(const QString&)
 void SpreadGrid::mousePressEvent(QMouseEvent* event)
 {
     attachView();
+    clickEdit_.stop();
     const QPoint pos = event->position().toPoint();
     const int c = colAtPos(pos), r = rowAtPos(pos);
     if (event->button() == Qt::RightButton) {
@@ -256,6 +270,8 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
 
 void SpreadGrid::focusOutEvent(QFocusEvent* event)
 {
+    // A cell clicked just before the focus went elsewhere stays closed.
+    clickEdit_.stop();
     QTableView::focusOutEvent(event);
     if (retainSelBlock_)
         return;

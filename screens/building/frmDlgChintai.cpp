@@ -77,7 +77,6 @@ frmDlgChintai::frmDlgChintai(QWidget* parent)
     column->addLayout(buttons);
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgChintai::GridChanged);
-    connect(grid_, &SpreadGrid::comboSelChange, this, &frmDlgChintai::GridChanged);
     connect(grid_, &SpreadGrid::leaveCell, this, [this](int, int, int col, int row, bool&) {
         if (col >= 1 && row >= 1)
             SetSpreadIME(grid_, col, row, ime_);

@@ -156,7 +156,6 @@ void frmH90::buildPage()
     JoinEnterOrder(grid_);
     g->addWidget(grid_, r++, 0, 1, 2);
     connect(grid_, &SpreadGrid::change, this, &frmH90::CellChanged);
-    connect(grid_, &SpreadGrid::comboSelChange, this, &frmH90::CellChanged);
     connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) {
         if (col == kJitenButton)
             OpenJitenDialog(row);

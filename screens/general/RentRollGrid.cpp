@@ -32,7 +32,6 @@ RentRollGrid::RentRollGrid(SpreadGrid* grid, ClaSpread& spread, QObject* parent)
 {
     connect(grid_, &SpreadGrid::change, this, &RentRollGrid::CellChanged);
     connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { CellChanged(col, row); });
-    connect(grid_, &SpreadGrid::comboSelChange, this, &RentRollGrid::CellChanged);
     connect(grid_, &SpreadGrid::keyDown, this, [this](int& keyCode, int shift) {
         if (keyCode == kRollDeleteKey && (shift & clearShift_) == clearShift_) {
             DeleteBlock();

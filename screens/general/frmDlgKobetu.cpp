@@ -180,11 +180,10 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
     });
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgKobetu::CellChanged);
+    // A pick is also the cell's change, which the grid tells next.
     connect(grid_, &SpreadGrid::comboSelChange, this, [this](int col, int row) {
         if (col == kKobetuJokenCol)
             ConditionSelected(row);
-        else
-            CellChanged(col, row);
     });
     connect(grid_, &SpreadGrid::rightClick, this, [this](int col, int row) {
         grid_->setFocus();

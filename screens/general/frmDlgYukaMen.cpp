@@ -84,7 +84,6 @@ frmDlgYukaMen::frmDlgYukaMen(QWidget* parent)
     layout->addLayout(tools.line);
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgYukaMen::CellChanged);
-    connect(grid_, &SpreadGrid::comboSelChange, this, &frmDlgYukaMen::CellChanged);
     connect(grid_, &SpreadGrid::buttonClicked, this, [this](int col, int row, int) { CellChanged(col, row); });
     gridIme_.SetContext(this);
     ConnectDialogGrid(this, grid_, spread_, gridIme_);

@@ -48,7 +48,6 @@ frmDlgSetumen::frmDlgSetumen(QWidget* parent)
     }
     road_.SetupCellTypeFloat(kFukuin, -1, 1, QStringLiteral("999.9"), QStringLiteral("-999.9"), 1, false, false);
     connect(roads_, &SpreadGrid::change, this, [this](int, int) { MakeBun(); });
-    connect(roads_, &SpreadGrid::comboSelChange, this, [this](int, int) { MakeBun(); });
 
     AddFieldRow(QString(), {roads_});
     auto* insert = new QPushButton(QStringLiteral("行挿入"), LandFields());

@@ -94,7 +94,6 @@ frmH34::frmH34(QWidget* parent)
             skipSpacer(n, col, row, newCol, newRow, cancel);
         });
         connect(grid, &SpreadGrid::change, this, [this, n](int col, int row) { cellChanged(n, col, row); });
-        connect(grid, &SpreadGrid::comboSelChange, this, [this, n](int col, int row) { cellChanged(n, col, row); });
     }
 
     QGridLayout* v = AddPage(QStringLiteral("5 評価額"));

@@ -21,6 +21,7 @@
 #include "screens/value/ValueGridBinder.h"
 #include "screens/value/ValueLayout.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -162,6 +163,11 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
             // A computed value is never typed: it would be replaced at once or saved without its computation.
             ctl::setReadOnly(n, true);
             ctl::setTabStop(n, false);
+        } else {
+            // What the box held before a key, for a figure refused after it.
+            connect(n, &ctl::ImEdit::keyPress, this, [this, n](int&) {
+                beforeKey_ = {n, n->toPlainText(), n->selStart(), n->selLength()};
+            });
         }
         return n;
     }
@@ -282,11 +288,53 @@ void ManValueFrame::Compute(QWidget* changed)
         return;
     }
     const int index = ctl::arrayIndex(changed);
-    if (ImNumber1.value(index) != changed)
+    ctl::ImNumber* box = ImNumber1.value(index);
+    if (box != changed)
         return;
+    const QSet<QString> over = pastBounds();
+    const double was = model_->Number(index);
     FieldsToRow();
     model_->NumberChanged(index);
+    if (!over.contains(pastBounds())) {
+        // A key whose figure would carry some result past what its box or
+        // cell holds is refused, as one past the box's own bounds is: the box
+        // keeps what it held before the key.
+        QApplication::beep();
+        if (beforeKey_.box == box) {
+            box->selectAll();
+            box->setSelText(beforeKey_.text);
+            box->setSelStart(beforeKey_.start);
+            box->setSelLength(beforeKey_.length);
+        } else if (was == 0) {
+            box->clearControl();
+        } else {
+            box->setValue(was);
+        }
+        FieldsToRow();
+        model_->NumberChanged(index);
+    }
+    beforeKey_ = {};
     ShowModel();
+}
+
+QSet<QString> ManValueFrame::pastBounds() const
+{
+    QSet<QString> over;
+    for (const Desc::Field& f : model_->desc().fields)
+        if (f.kind == Desc::Field::Kind::Number && f.computed)
+            if (const ctl::ImNumber* box = ImNumber1.value(f.index)) {
+                const double v = model_->Number(f.index);
+                if (!(v >= box->minValue() && v <= box->maxValue()))
+                    over << QStringLiteral("ImNumber1(%1)").arg(f.index);
+            }
+    for (const auto& [index, grid] : grids_) {
+        const ValueGrid& t = model_->grid(index);
+        for (int r = 1; r <= t.rowCount(); ++r)
+            for (int c = 1; c <= t.columnCount(); ++c)
+                if (t.cell(c, r).unheld)
+                    over << QStringLiteral("vaSpread1(%1) %2,%3").arg(index).arg(c).arg(r);
+    }
+    return over;
 }
 
 // --- model and controls -------------------------------------------------------------------
@@ -346,9 +394,20 @@ void ManValueFrame::vaSpread1_Change(int index, int col, int row)
 {
     if (showing_ || !Loaded())
         return;
-    ValueGridBinder::Read(spreads_[index], model_->grid(index), col, row);
+    const QSet<QString> over = pastBounds();
+    ValueGrid& t = model_->grid(index);
+    const bool inTable = row >= 1 && row <= t.rowCount() && col >= 1 && col <= t.columnCount();
+    const ValueGrid::Cell was = inTable ? t.cell(col, row) : ValueGrid::Cell{};
+    ValueGridBinder::Read(spreads_[index], t, col, row);
     FieldsToRow();
-    const bool fit = model_->CellChanged(index, col, row);
+    bool fit = model_->CellChanged(index, col, row);
+    if (inTable && !over.contains(pastBounds())) {
+        // A figure that would carry some result past what its box or cell
+        // holds is refused: the cell keeps what it had.
+        QApplication::beep();
+        t.cell(col, row) = was;
+        fit = model_->CellChanged(index, col, row) || fit;
+    }
     ScopedFlag showing(showing_, true);
     ValueGridBinder::ShowRow(spreads_[index], model_->grid(index), row);
     showNumbers();

@@ -4,6 +4,10 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/value/ManValueModel.h"
 
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
 #include <map>
 #include <memory>
 
@@ -67,6 +71,9 @@ private:
     void showGrid(int index);
     void showNumbers();
     void showTexts();
+    // The computed boxes and the table cells whose figure lies past their
+    // bounds, by name.
+    QSet<QString> pastBounds() const;
     void fitRows(int index, int row = 0);
     dao::Database* openDb() const;
 
@@ -75,4 +82,10 @@ private:
     std::map<int, ClaSpread> spreads_;
     ctl::Label* formatLabel_ = nullptr;
     bool showing_ = false;
+    // A typed number box as it stood before the last key.
+    struct BeforeKey {
+        QPointer<ctl::ImNumber> box;
+        QString text;
+        int start = 0, length = 0;
+    } beforeKey_;
 };

@@ -3,6 +3,10 @@
 #include "platform/controls/SpreadGrid.h"
 #include "support/KeySend.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDeadlineTimer>
+
 namespace keys {
 
 // Keys typed into a grid's cell as the user would: the window made active,
@@ -15,6 +19,48 @@ inline void typeGridCell(QWidget* window, SpreadGrid* grid, int col, int row, co
     grid->setActiveCell(col, row);
     type(text);
     enter();
+}
+
+// The shown list of the grid's open list cell, once the window system has
+// shown it; null when none shows.
+inline QAbstractItemView* shownCellList(SpreadGrid* grid)
+{
+    for (QDeadlineTimer bound(15000); !bound.hasExpired();) {
+        for (QComboBox* combo : grid->viewport()->findChildren<QComboBox*>())
+            if (combo->view()->isVisible())
+                return combo->view();
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return nullptr;
+}
+
+// Down or Up in a shown list until the item is its current one, then Enter,
+// as a person picks by keys.
+inline bool takeFromShownList(QAbstractItemView* list, const QString& item)
+{
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    for (int i = 0; i <= list->model()->rowCount() && list->currentIndex() != found.front(); ++i)
+        press(list->currentIndex().row() < found.front().row() ? Qt::Key_Down : Qt::Key_Up);
+    if (list->currentIndex() != found.front())
+        return false;
+    enter();
+    return true;
+}
+
+// An item of a list cell picked by keys: the cell made active, F4 drops its
+// list, Down or Up to the item and Enter.
+inline bool pickGridCell(QWidget* window, SpreadGrid* grid, int col, int row, const QString& item)
+{
+    showActive(window);
+    grid->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    grid->setActiveCell(col, row);
+    press(Qt::Key_F4);
+    QAbstractItemView* list = shownCellList(grid);
+    return list && takeFromShownList(list, item);
 }
 
 }  // namespace keys

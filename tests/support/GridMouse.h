@@ -2,9 +2,11 @@
 
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -55,6 +57,29 @@ inline bool spaceOnCell(SpreadGrid* g, int col, int row)
     g->setFocus(Qt::TabFocusReason);
     g->setActiveCell(col, row);
     keys::press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), g);
+    return true;
+}
+
+// An item of a list cell picked with the mouse: a double click drops the
+// cell's list, the pointer goes to the item and clicks it.
+inline bool pickCellItem(SpreadGrid* g, int col, int row, const QString& item)
+{
+    if (!doubleClickCell(g, col, row))
+        return false;
+    QAbstractItemView* list = keys::shownCellList(g);
+    if (!list)
+        return false;
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->scrollTo(found.front());
+    // Where the item shows: a list as narrow as its cell cuts long items off.
+    const QPoint at = list->visualRect(found.front()).intersected(list->viewport()->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    click(list->viewport(), at);
     return true;
 }
 

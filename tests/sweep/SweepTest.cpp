@@ -131,6 +131,22 @@ const std::map<QString, std::pair<QStringList, const char*>> kOwnPriceBounds = {
                  "the occupation deductions are amounts of nine digits, as on the other condominium screens"}},
 };
 
+// Typed prices that go into a total of the same twelve digits, by window: a
+// figure the total could not hold is refused there (the sweep's other
+// properties already count in it).
+const std::map<QString, std::pair<QStringList, const char*>> kSummedPrices = {
+    {"frmH23", {{"vaSpread1(2) column 12"}, "the properties' values add up to the lump sum"}},
+    {"frmH24", {{"vaSpread1(2) column 14"}, "the properties' values add up to the lump sum"}},
+    {"frmH25", {{"vaSpread1(2) column 15"}, "the properties' values add up to the lump sum"}},
+    {"frmH26", {{"vaSpread1(2) column 16", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+    {"frmH27", {{"vaSpread1(2) column 19", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+    {"frmH28", {{"vaSpread1(2) column 14", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+    {"frmH291", {{"vaSpread1(2) column 16", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+    {"frmH296", {{"vaSpread1(2) column 19", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+    {"frmH218", {{"vaSpread1(2) column 20", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+    {"frmH299", {{"vaSpread1(2) column 18", "ImNumber1(33)"}, "the properties' values add up to the lump sum"}},
+};
+
 // Buttons after whose dialog the focus goes to a field of the window rather
 // than back where it was, by window, and why.
 const std::map<QString, std::pair<QHash<QString, QString>, const char*>> kFocusAfterDialog = {
@@ -643,7 +659,9 @@ TEST_F(SweepTest, ValueScreensTakePricesOfTwelveDigits)
         if (const auto totals = kComputedTotals.find(name); totals != kComputedTotals.end())
             s.computedTotals = totals->second;
         const auto own = kOwnPriceBounds.find(name);
-        s.typePriceLimits(999999999999.0, own == kOwnPriceBounds.end() ? QStringList() : own->second.first);
+        const auto summed = kSummedPrices.find(name);
+        s.typePriceLimits(999999999999.0, own == kOwnPriceBounds.end() ? QStringList() : own->second.first,
+                          summed == kSummedPrices.end() ? QStringList() : summed->second.first);
         unloadScreens();
         reportLog(s.log);
     }

@@ -512,7 +512,16 @@ void WindowSweep::typeIntoCell(const QPointer<SpreadGrid>& g, int col, int row, 
     });
 }
 
-void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds)
+void WindowSweep::noPriceBox(const QString& field, const QString& typed, int boxesBefore)
+{
+    // A price the field takes, or refuses by its keys, never ends in a box.
+    const int raised = boxes_.count() - boxesBefore;
+    log.boxes += raised;
+    if (raised > 0)
+        log.fail(field, QStringLiteral("typed %1: a box was shown: %2").arg(typed, boxes_.last().text));
+}
+
+void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds, const QStringList& summed)
 {
     if (!window_)
         return;
@@ -535,10 +544,13 @@ void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds)
             const QString field = QStringLiteral("%1 cell (%2,%3)").arg(label(g)).arg(col).arg(row);
             const QString before = g->getTextAt(col, row);
             const auto typeCell = [&](const QString& text) {
+                const int boxesBefore = boxes_.count();
                 typeIntoCell(g, col, row, text);
+                noPriceBox(field, text, boxesBefore);
                 return g && alive() ? vb::Val(g->getTextAt(col, row)) : 0.0;
             };
-            if (const double v = typeCell(held); alive() && g && v != largest)
+            const bool mayRefuse = summed.contains(QStringLiteral("%1 column %2").arg(label(g)).arg(col));
+            if (const double v = typeCell(held); alive() && g && v != largest && !(mayRefuse && v < largest))
                 log.fail(field, QStringLiteral("typed %1: the cell holds \"%2\"").arg(held, g->getTextAt(col, row)));
             if (const double v = typeCell(refused); alive() && g && v > largest)
                 log.fail(field, QStringLiteral("typed %1: the cell holds \"%2\"").arg(refused, g->getTextAt(col, row)));
@@ -554,13 +566,15 @@ void WindowSweep::typePriceLimits(double largest, const QStringList& ownBounds)
         ++log.numbers;
         const QString before = n->isEmpty() ? QString() : QString::number(n->value(), 'f', 0);
         const auto typeBox = [&](const QString& text) {
+            const int boxesBefore = boxes_.count();
             QWidget* box = focusBox(n);
             typeText(box, text);
             if (n && alive())
                 leave();
+            noPriceBox(label(n), text, boxesBefore);
             return n && !n->isEmpty() ? n->value() : 0.0;
         };
-        if (const double v = typeBox(held); alive() && n && v != largest)
+        if (const double v = typeBox(held); alive() && n && v != largest && !(summed.contains(label(n)) && v < largest))
             log.fail(label(n), QStringLiteral("typed %1: the box holds \"%2\"").arg(held, n->text()));
         if (const double v = typeBox(refused); alive() && n && v > largest)
             log.fail(label(n), QStringLiteral("typed %1: the box holds \"%2\"").arg(refused, n->text()));

@@ -70,7 +70,10 @@ public:
     // first open row of every shown price column (whole yen, grouped) and
     // into every typed price box: the first is held, the second refused.
     // The computed totals and the boxes named in `ownBounds` are left out.
-    void typePriceLimits(double largest, const QStringList& ownBounds);
+    // The fields named in `summed` ("ImNumber1(33)", "vaSpread1(2) column 16")
+    // feed a total of the same bounds: there the largest may be refused, for
+    // the total could not hold it. No typing shows a box.
+    void typePriceLimits(double largest, const QStringList& ownBounds, const QStringList& summed = {});
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Every shown jump button lies whole inside its window, cut by no part
@@ -124,6 +127,8 @@ private:
     // Whether any number cell or box of the window holds a value past its limits.
     QString pastLimits() const;
     void typeWords(ctl::ImText* box);
+    // A failure when typing the price into the field raised a box.
+    void noPriceBox(const QString& field, const QString& typed, int boxesBefore);
     QWidget* focusBox(QWidget* box);
     // Runs keys or clicks; an error escaping the window's event handlers
     // (the program would stop there) is a finding.

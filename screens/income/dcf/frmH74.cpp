@@ -662,8 +662,6 @@ void frmH74::makeRentRoll(SpreadGrid* grid)
         if (top <= bottom)
             gridChanged(DWM::kRentGrid, 0, bottom);
     });
-    connect(grid, &SpreadGrid::comboSelChange, this,
-            [this](int col, int row) { gridChanged(DWM::kRentGrid, col, row); });
     roll_ = new RentRollGrid(grid, spreads_[DWM::kRentGrid], this);
     roll_->setColumns(std::move(columns));
     roll_->setMultiplierColumn(DcfRentRoll::kBai);

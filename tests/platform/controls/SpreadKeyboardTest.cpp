@@ -1,11 +1,13 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -128,6 +130,51 @@ TEST_F(GridWindow, TypingReplacesTheCellAndEnterMovesOn)
     keys::type(QStringLiteral("q"));
     keys::enter();
     EXPECT_EQ(events, (std::vector<Event>{{"change", 1, 1, 0}, {"leave", 1, 1, 21}}));
+}
+
+// Keys typed at once after a click, before a double click's time is out:
+// the cell takes exactly what is typed, whether the click landed on the
+// active cell (which a click alone opens for editing once that time is out)
+// or on another one.
+TEST_F(GridWindow, KeysTypedAtOnceAfterAClickGoIntoTheCell)
+{
+    type(2, -1, TypeFloat);
+    type(3, -1, TypeComboBox);
+    grid->setTypeComboBoxList(QStringLiteral("和\t積"));
+    grid->setTypeComboBoxEditable(true);
+    struct Case {
+        const char* what;
+        int col, row;
+        bool active;  // the clicked cell is the active one already
+        const char* before;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"active empty text cell", 1, 1, true, "", "12"},
+        {"active text cell", 1, 2, true, "old", "12"},
+        {"other text cell", 1, 3, false, "old", "ab"},
+        {"active number cell", 2, 1, true, "7", "12"},
+        {"other number cell", 2, 2, false, "", "34"},
+        {"active combo cell taking text", 3, 1, true, "積", "和室"},
+    };
+    for (const Case& c : cases) {
+        grid->setTextAt(c.col, c.row, QString::fromUtf8(c.before));
+        activate(c.active ? c.col : 4, c.active ? c.row : 4);
+        ASSERT_TRUE(mouse::clickCell(grid, c.col, c.row)) << c.what;
+        keys::type(QString::fromUtf8(c.typed));
+        keys::enter();
+        EXPECT_FALSE(grid->editMode()) << c.what;
+        EXPECT_EQ(data(c.col, c.row), QString::fromUtf8(c.typed)) << c.what;
+    }
+    // A click alone on the active cell still opens it, the caret after its text.
+    activate(1, 2);
+    ASSERT_TRUE(mouse::clickCell(grid, 1, 2));
+    for (QDeadlineTimer bound(15000); !grid->editMode() && !bound.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(grid->editMode());
+    keys::type(QStringLiteral("3"));
+    keys::enter();
+    EXPECT_EQ(data(1, 2), QStringLiteral("123"));
 }
 
 TEST_F(GridWindow, EditCellsLimitLengthCharacterSetAndCase)
@@ -270,7 +317,8 @@ TEST_F(GridWindow, ComboCellsPickItemsOrTakeTypedText)
     grid->setCol(1);
     grid->setRow(1);
     EXPECT_EQ(grid->typeComboBoxCurSel(), 0);
-    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 1, 0}}));
+    // A pick is told, then it is the cell's change, as typing is.
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 1, 0}, {"change", 1, 1, 0}}));
     // Typing into a list-only cell picks the item that begins with the key.
     activate(1, 2);
     keys::type(QStringLiteral("2"));
@@ -278,7 +326,17 @@ TEST_F(GridWindow, ComboCellsPickItemsOrTakeTypedText)
     grid->setRow(2);
     EXPECT_EQ(grid->typeComboBoxCurSel(), 2);
     EXPECT_EQ(grid->text(), QStringLiteral("2-地上権"));
-    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}}));
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}, {"change", 1, 2, 0}}));
+    // Picking the item the cell has already changes nothing and tells nothing,
+    // by keys or by the mouse.
+    activate(1, 2);
+    keys::type(QStringLiteral("2"));
+    ASSERT_TRUE(keys::pickGridCell(window.get(), grid, 1, 2, QStringLiteral("2-地上権")));
+    ASSERT_TRUE(mouse::pickCellItem(grid, 1, 2, QStringLiteral("2-地上権")));
+    EXPECT_FALSE(grid->editMode());
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(mouse::pickCellItem(grid, 1, 2, QStringLiteral("1-借地権")));
+    EXPECT_EQ(events, (std::vector<Event>{{"combo", 1, 2, 0}, {"change", 1, 2, 0}}));
 
     activate(2, 1);
     keys::type(QStringLiteral("sum"));

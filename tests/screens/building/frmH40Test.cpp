@@ -22,6 +22,8 @@
 #include "screens/building/TateScreenFrame.h"
 #include "screens/building/frmH40.h"
 #include "support/HalfDestroyed.h"
+#include "support/GridKeys.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 
 #include <QApplication>
@@ -55,13 +57,13 @@ protected:
                    "F_GENCHO_NENGO = '令和', F_GENCHO_NEN = 6, F_GENCHO_TUKI = 4, F_GENCHO_HI = 1, "
                    "F_KAKAKU_JITEN_KBN = 0");
     }
-    void kentikuRow(std::int32_t node, int row, int year, double life)
+    void kentikuRow(std::int32_t node, int row, int year, double life, int month = 4, int day = 1)
     {
         hdb.execute("INSERT INTO T_KENTIKU (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_ROW, F_KENTIKU_FUMEI, F_KEN_NENGO, "
-                    "F_KEN_NEN, F_KEN_TUKI, F_KEN_HI, F_HON_WARI, F_HON_ZEN_NEN) VALUES (?, ?, ?, ?, 0, '令和', ?, 4, 1, "
+                    "F_KEN_NEN, F_KEN_TUKI, F_KEN_HI, F_HON_WARI, F_HON_ZEN_NEN) VALUES (?, ?, ?, ?, 0, '令和', ?, ?, ?, "
                     "100, ?)",
                     {vb::Variant(GetNewCode(hdb, "T_KENTIKU")), vb::Variant(report), vb::Variant(node),
-                     vb::Variant(row), vb::Variant(year), vb::Variant(life)});
+                     vb::Variant(row), vb::Variant(year), vb::Variant(month), vb::Variant(day), vb::Variant(life)});
     }
     void annex(std::int32_t node, double price)
     {
@@ -301,26 +303,89 @@ TEST_F(frmH40Test, RecalculationOpensHiddenComposesAndSavesKeepingTheTypedSenten
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_KENTIKU WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)}), 1);
 }
 
+// A pick in a list cell of the construction grid is the cell's change: by
+// keys (F4, Down, Enter) and by the mouse (the list dropped and its item clicked).
+struct ConstructionPick {
+    const char* how;
+    bool (*pick)(SpreadGrid* grid, int col, int row, const QString& item);
+};
+
+const ConstructionPick kConstructionPicks[] = {
+    {"keys", [](SpreadGrid* g, int col, int row, const QString& item) {
+         return keys::pickGridCell(g->window(), g, col, row, item);
+     }},
+    {"mouse", mouse::pickCellItem},
+    {"double click, Down, Enter",
+     [](SpreadGrid* g, int col, int row, const QString& item) {
+         if (!mouse::doubleClickCell(g, col, row))
+             return false;
+         QAbstractItemView* list = keys::shownCellList(g);
+         return list && keys::takeFromShownList(list, item);
+     }},
+};
+
 TEST_F(frmH40Test, ConstructionCellsAppendARowAndBringTheMethodsBack)
 {
-    frmH40 s;
-    s.ShowForm(reportFolder, report, kOther, false);
-    SpreadGrid* g = s.Grid(3);
-    // 不詳区分 "0-明記" in row 1: the dated columns and both methods come back.
-    s.Spread(3).setCellCboSelIndex(H40G::Fumei, 1, 0);
-    s.KentikuCellChanged(H40G::Fumei, 1);
-    EXPECT_EQ(s.Model().engine.grid().rowCount(), 2);
-    EXPECT_EQ(g->getTextAt(0, 2), "増築1");
-    EXPECT_FALSE(g->isColHidden(H40G::Nengo));
-    EXPECT_TRUE(s.Option1[0]->isEnabled());
-    // 行削除 never leaves the grid without a row.
-    for (int i = 0; i < 3; ++i) {
-        g->setActiveCell(1, 1);
-        s.cmdRow_Click(1);
+    for (const ConstructionPick& how : kConstructionPicks) {
+        frmH40 s;
+        s.ShowForm(reportFolder, report, kOther, false);
+        s.resize(1100, 700);
+        SpreadGrid* g = s.Grid(3);
+        // 不詳区分 "0-明記" in the only row: a row is appended, the dated
+        // columns and both methods come back.
+        ASSERT_TRUE(how.pick(g, H40G::Fumei, 1, QStringLiteral("0-明記"))) << how.how;
+        EXPECT_EQ(s.Model().engine.grid().data(H40G::Fumei, 1), "0") << how.how;
+        EXPECT_EQ(s.Model().engine.grid().rowCount(), 2) << how.how;
+        EXPECT_EQ(g->getTextAt(0, 2), "増築1") << how.how;
+        EXPECT_FALSE(g->isColHidden(H40G::Nengo)) << how.how;
+        EXPECT_TRUE(s.Option1[0]->isEnabled()) << how.how;
+        // 行削除 never leaves the grid without a row.
+        for (int i = 0; i < 3; ++i) {
+            g->setActiveCell(1, 1);
+            s.cmdRow_Click(1);
+        }
+        EXPECT_EQ(s.Model().engine.grid().rowCount(), 1) << how.how;
+        EXPECT_EQ(g->maxRows(), 1) << how.how;
+        s.close();
     }
-    EXPECT_EQ(s.Model().engine.grid().rowCount(), 1);
-    EXPECT_EQ(g->maxRows(), 1);
-    s.close();
+}
+
+// An era picked in a dated row recomputes the row and the price at once:
+// 平成1/5/15 at the price date 令和3/4/1 is 31.8 years old, and the screen
+// shows what it shows when the row is opened again.
+TEST_F(frmH40Test, AnEraPickedInARowRecomputesTheRowAndThePrice)
+{
+    hdb.execute("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SAIYO_GENKA_CHK, F_SAICHITATU_GENKA, "
+                "F_YUKA_MEN_CALC) VALUES (?, ?, ?, 0, 100000, 50)",
+                {vb::Variant(GetNewCode(hdb, "T_TATE")), vb::Variant(report), vb::Variant(kBuilding)});
+    kentikuRow(kBuilding, 1, 1, 50, 5, 15);
+    const int columns[] = {H40G::Keika, H40G::HonZanzon, H40G::KeikaRitu};
+    for (const ConstructionPick& how : kConstructionPicks) {
+        hdb.execute("UPDATE T_KENTIKU SET F_KEN_NENGO = '令和' WHERE F_BUKKEN_CODE = ?", {vb::Variant(kBuilding)});
+        QStringList picked;
+        {
+            frmH40 s;
+            s.ShowForm(reportFolder, report, kBuilding, false);
+            s.resize(1100, 700);
+            SpreadGrid* g = s.Grid(3);
+            EXPECT_EQ(g->getTextAt(H40G::Keika, 1), "1.8") << how.how;
+            ASSERT_TRUE(how.pick(g, H40G::Nengo, 1, QStringLiteral("平成"))) << how.how;
+            ASSERT_EQ(s.Model().engine.grid().data(H40G::Nengo, 1), "平成") << how.how;
+            EXPECT_EQ(g->getTextAt(H40G::Keika, 1), "31.8") << how.how;
+            for (int c : columns)
+                picked << g->getTextAt(c, 1);
+            picked << QString::number(s.ImNumber1[7]->value());
+            s.close();
+        }
+        frmH40 again;
+        again.ShowForm(reportFolder, report, kBuilding, false);
+        QStringList opened;
+        for (int c : columns)
+            opened << again.Grid(3)->getTextAt(c, 1);
+        opened << QString::number(again.ImNumber1[7]->value());
+        EXPECT_EQ(picked, opened) << how.how;
+        again.close();
+    }
 }
 
 TEST_F(frmH40Test, ManualAreaRecomputesTheLandPriceOfTheRow)

@@ -259,3 +259,18 @@ TEST_F(H26WindowTest, ReconciliationBlockAndTablesAsDrawn)
     EXPECT_EQ(s->Spread(value::kKakutiBun).CellForeColor(value::kLotBun, 1), ValueGrid::kBlack);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
+
+// Thirteen nines typed into the appraised value: its split over the
+// properties, each rounded, would sum past the lump sum's twelve digits, so
+// the key that would do it is refused as the thirteenth is; no error box.
+TEST_F(H26WindowTest, AnAppraisedValueWhoseLumpSumWouldNotFitIsRefused)
+{
+    buildH26();
+    auto s = open(true);
+    typeNumber(*s, 33, "9999999999999");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+    EXPECT_EQ(s->ImNumber1[33]->value(), 99999999999);
+    EXPECT_FALSE(s->ImNumber1[11]->isEmpty());
+    EXPECT_LE(s->ImNumber1[11]->value(), ValueGrid::kPriceLimit);
+    EXPECT_EQ(s->ImNumber1[11]->value(), s->H26().Number(11));
+}
