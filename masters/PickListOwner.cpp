@@ -168,7 +168,7 @@ void PickListOwner::retarget(QWidget* field)
     std::int32_t row = 0;
     list->SetPos(field, pick.right, col, row);
     list->SetColor(kPickListColor);
-    list->ShowForm(db_, MstFolder(), k.Table, pick.category, pickFieldText(field), 0);
+    list->ShowForm(db_, MstFolder(), k.Table, pick.category, pickFieldText(field), pick.column);
 }
 
 void PickListOwner::hideList()

@@ -21,6 +21,7 @@ struct PickField {
     std::int32_t category = 0;   // the F_KBN listed: 0, or the parent code of a categorised kind
     bool right = false;          // beside the field instead of below it
     bool shown = true;           // false: the kind serves the edit menu only, no list
+    std::int32_t column = 0;     // above 0: the list shows this master column alone
 };
 
 // The owner's side of the pick list, for every window that offers master rows

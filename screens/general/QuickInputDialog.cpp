@@ -129,7 +129,9 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
             const Field* f = fieldOf(field);
             if (!lists_ || !f || f->table.isEmpty())
                 return PickField{};
-            return PickField{f->table, 0, true};
+            PickField pick{f->table, 0, true};
+            pick.column = f->listColumn;
+            return pick;
         },
         &focus_);
     // The list is this dialog's master panel, not one kind's window.
@@ -264,6 +266,13 @@ void QuickInputDialog::SetCodeField(int index, const QString& table, int nameInd
             f.nameIndex = nameIndex;
         }
     }
+}
+
+void QuickInputDialog::SetListColumn(int index, int column)
+{
+    for (Field& f : fields_)
+        if (!f.number && f.index == index)
+            f.listColumn = column;
 }
 
 ctl::ImText* QuickInputDialog::Text(int index) const

@@ -93,6 +93,9 @@ protected:
     // Makes a number field a code field of the coded master, its name shown in
     // the text field nameIndex.
     void SetCodeField(int index, const QString& table, int nameIndex);
+    // The pick list of the text field ImText1(index) shows one master column
+    // alone, so that a pick writes that column only (a name without its code).
+    void SetListColumn(int index, int column);
     // Without pick list and edit menu (dialogs keeping their own rows).
     void SetWithoutLists() { lists_ = false; }
     // Under a dialog's own table: "行挿入" (cmdRow(0)), "行削除" (cmdRow(1))
@@ -138,6 +141,7 @@ private:
         QString table;
         bool number = false;
         int nameIndex = -1;  // a code field's name field
+        int listColumn = 0;  // above 0: the pick list shows this master column alone
     };
     const Field* fieldOf(const QWidget* control) const;
     void fieldChanged();

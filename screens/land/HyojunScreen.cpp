@@ -109,8 +109,9 @@ ctl::ImText* HyojunScreen::text(int index, const QString& master, const QString&
     if (width > 0)
         t->setFixedWidth(width);
     // A change of the case's name, the station or the price date's era rebuilds the
-    // explanation, as a change of a figure does.
-    if (index == 8 || index == 22 || index == 23)
+    // explanation, as a change of a figure does; the master keeps no explanation,
+    // so there it stays as the user wrote it.
+    if (!IsMaster() && (index == 8 || index == 22 || index == 23))
         connect(t, &ctl::ImEdit::changed, this, &HyojunScreen::explanationTextChanged);
     return t;
 }

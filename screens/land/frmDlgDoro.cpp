@@ -1,6 +1,5 @@
 #include "screens/land/frmDlgDoro.h"
 
-#include "masters/PickListOwner.h"
 #include "platform/controls/ImText.h"
 
 frmDlgDoro::frmDlgDoro(QWidget* parent)
@@ -20,17 +19,8 @@ frmDlgDoro::frmDlgDoro(QWidget* parent)
                                                Caption(QStringLiteral("km"))});
     AddFieldRow(QStringLiteral("最寄り集落："), {text(7, "F_SHURAKU_NAME", "T_SHURAKU"),
                                                text(3, "F_SHURAKU_KYORI", ""), Caption(QStringLiteral("km"))});
-    // The road kind is kept by its name: a row taken from the list loses its
-    // code.
-    connect(PickList(), &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
-        ctl::ImText* kind = Text(4);
-        if (field != kind)
-            return;
-        const QString t = kind->text();
-        const int dash = t.indexOf(QLatin1Char('-'));
-        if (dash >= 0)
-            kind->setText(t.mid(dash + 1));
-    });
+    // The road kind is kept by its name: the list shows the names alone.
+    SetListColumn(4, 2);
     resize(760, 480);
 }
 

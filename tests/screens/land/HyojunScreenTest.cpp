@@ -297,6 +297,37 @@ TEST_F(HyojunScreenTest, ATypedCaseNameRebuildsTheStoredExplanation)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// The master's explanation is not stored: a typed name, station or era leaves
+// what the user wrote there.
+TEST_F(HyojunScreenTest, AMasterLotKeepsItsExplanationWhenANameIsTyped)
+{
+    HyojunNewStub::answer = "港-1-1";
+    std::int32_t lot = 0;
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        s.cmdMstH10_Click(0);
+        dao::Database kdb;
+        ASSERT_TRUE(OpenProjectDB(kdb, MstH01Folder(), "K", false));
+        lot = GetPropCode(kdb, "港-1-1");
+        s.close();
+    }
+    ASSERT_NE(lot, 0);
+    frmMstH01 m;
+    m.ShowForm(MstH01Folder(), lot, 0, 3);
+    ASSERT_TRUE(keys::showActive(&m));
+    ASSERT_TRUE(keys::focus(m.ImText1[26]));
+    m.ImText1[26]->selectAll();
+    keys::type(QStringLiteral("手書き"));
+    for (int field : {8, 22}) {
+        m.sspJump_Click(field == 8 ? 0 : 1);
+        ASSERT_TRUE(keys::focus(m.ImText1[field])) << field;
+        keys::type(QStringLiteral("南"));
+        EXPECT_EQ(m.ImText1[26]->text(), QStringLiteral("手書き")) << field;
+    }
+    m.close();
+}
+
 TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
 {
     frmH80 s;

@@ -4,6 +4,7 @@
 #include "screens/general/QuickInputFixture.h"
 #include "screens/general/frmDlgKobetu2.h"
 #include "screens/land/LandForms.h"
+#include "screens/land/frmDlgDoro.h"
 #include "screens/land/frmDlgKakuti.h"
 #include "screens/land/frmDlgKoho.h"
 #include "screens/land/frmDlgKyokyu.h"
@@ -464,4 +465,30 @@ TEST_F(LandQuickInputTest, OpeningThePublicLawDialogKeepsNoMemory)
         openAndClose();
     const auto grown = static_cast<long long>(mallinfo2().uordblks) - before;
     EXPECT_LT(grown, kOpenings * 16) << grown << " bytes after " << kOpenings << " openings";
+}
+
+// The road-conditions dialog keeps a road kind by its name: its list shows
+// the names alone, and a pick writes and stores the name without its code.
+TEST_F(LandQuickInputTest, RoadKindListShowsNamesAndAPickStoresTheName)
+{
+    {
+        frmDlgDoro d;
+        d.Open(reportFolder, report, kGroup, "");
+        ASSERT_TRUE(keys::showActive(&d));
+        ctl::ImText* kind = d.Text(4);
+        d.Text(21)->setFocus();
+        waitFocus(d.Text(21));
+        keys::type(QStringLiteral("北"));
+        kind->setFocus();
+        waitFocus(kind);
+        frmListBox* list = d.PickList()->List();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->list()->list(0), "国道");
+        list->list()->setListIndex(1);
+        mouse::click(list->findChild<QPushButton*>("cmdOK"));
+        EXPECT_EQ(kind->text(), "都道");
+        EXPECT_EQ(d.SentenceBox()->text(), "接面道路　　：北都道");
+        d.close();
+    }
+    EXPECT_EQ(kani(kGroup, "F_SETUMEN_SHURUI"), "都道");
 }

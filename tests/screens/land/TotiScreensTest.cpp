@@ -4,6 +4,7 @@
 // same values and formula texts on reopening, the land type and sub-type
 // layouts, the heading by node kind, and the hidden recalculation.
 #include "screens/land/frmH20Fixture.h"
+#include "support/KeySend.h"
 #include "screens/land/LandForms.h"
 #include "screens/land/frmH30.h"
 #include "screens/land/frmH32.h"
@@ -80,6 +81,15 @@ protected:
     {
         return number("SELECT F_TOTI_SIKITI_KAKAKU FROM T_SIKITI WHERE F_LINK_CODE = ? AND F_SANSHO_BUKKEN_CODE = ?",
                       land);
+    }
+    // "1-更地" chosen in the land-type list with the keys.
+    static void chooseSarati(TotiScreen& s)
+    {
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_TRUE(keys::focus(s.Combo1[0]));
+        s.Combo1[0]->setListIndex(0);
+        keys::press(Qt::Key_Down);
+        ASSERT_EQ(s.Combo1[0]->listIndex(), 1);
     }
     static void shot(QWidget& w, const char* name)
     {
@@ -226,21 +236,21 @@ TEST_F(TotiScreensTest, SiteAndCondominiumSitePricesArePushed)
         s.ImNumber1[9]->setValue(0.6);
         EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "20,000 * 1 * 50 * 1 * 1 * 0.6");
         EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
-        // 更地 takes the 建付減価 factor out only.
+        // 更地, chosen with the keys, only locks the 建付減価 factor; its value still counts.
         s.ImNumber1[5]->setValue(0.9);
         EXPECT_EQ(s.ImNumber1[10]->value(), 540000);
-        s.Combo1[0]->setListIndex(1);
+        chooseSarati(s);
         EXPECT_FALSE(s.ImNumber1[5]->isEnabled());
         EXPECT_EQ(s.ImNumber1[9]->value(), 0.6);
-        EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
+        EXPECT_EQ(s.ImNumber1[10]->value(), 540000);
         // The check boxes change no value.
         s.Check1[0]->setValue(1);
-        EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
+        EXPECT_EQ(s.ImNumber1[10]->value(), 540000);
         s.sspJump_Click(0);
         shot(s, "frmH32");
         s.close();
     }
-    EXPECT_EQ(pushed(kSite), 600000);
+    EXPECT_EQ(pushed(kSite), 540000);
     EXPECT_EQ(number("SELECT F_SIKITI_KAKAKU FROM T_TATE WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", 105), 500);
 
     hdb.execute("INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_TIBAN, F_TIBAN_GEN, F_KOBETU_RITU, F_TATE_RITU) "
@@ -258,10 +268,16 @@ TEST_F(TotiScreensTest, SiteAndCondominiumSitePricesArePushed)
     s.ImNumber1[17]->setValue(0.6);
     EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "100,000 * 1 * 1000 * 1 * 0.00738");
     EXPECT_EQ(s.ImNumber1[10]->value(), 738000);
+    s.ImNumber1[5]->setValue(0.5);
+    EXPECT_EQ(s.ImNumber1[10]->value(), 369000);
+    chooseSarati(s);
+    EXPECT_FALSE(s.ImNumber1[5]->isEnabled());
+    EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "100,000 * 1 * 1000 * 0.5 * 0.00738");
+    EXPECT_EQ(s.ImNumber1[10]->value(), 369000);
     s.sspJump_Click(0);
     shot(s, "frmH33");
     s.close();
-    EXPECT_EQ(pushed(kManSite), 738000);
+    EXPECT_EQ(pushed(kManSite), 369000);
     EXPECT_EQ(number("SELECT COUNT(*) FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_TIBAN = '8番' "
                      "AND F_TIBAN_GEN = '8番の2'",
                      kManSite),
