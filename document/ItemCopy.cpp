@@ -327,7 +327,7 @@ QString CopyImageFile(const QString& sourceFolder, const QString& destFolder, co
     if (FileExists(dstDir + target)) {
         const QString extension = GetExtension(fileName);
         const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
-        const QString head = suffix.isEmpty() ? fileName : fileName.left(fileName.indexOf(suffix));
+        const QString head = fileName.left(fileName.size() - suffix.size());
         target.clear();
         for (int n = 1; n <= 100000; ++n) {
             const QString candidate = head + QString::number(n) + suffix;
