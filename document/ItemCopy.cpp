@@ -247,12 +247,18 @@ std::int32_t CopyHyoka(const QString& sourceFolder, const QString& destFolder, s
             mapNodeColumns(*def, rows, map);
             if (def == &ClsTMokuroku::tableDef()) {
                 const int file = rows.at(ClsTMokuroku::name("F_FILE_NAME"));
+                // Rows that show one picture share its one copy.
+                QHash<QString, QString> copiedAs;
                 for (Row& row : rows.rows) {
                     const QString name = NullToStr(row[file]).toString();
-                    const QString copied = CopyImageFile(srcDir, dstDir, name);
-                    if (!copied.isEmpty())
-                        copiedPictures << dstDir + copied;
-                    row[file] = vb::Variant(copied);
+                    auto done = copiedAs.constFind(name);
+                    if (done == copiedAs.cend()) {
+                        const QString copied = CopyImageFile(srcDir, dstDir, name);
+                        if (!copied.isEmpty())
+                            copiedPictures << dstDir + copied;
+                        done = copiedAs.insert(name, copied);
+                    }
+                    row[file] = vb::Variant(*done);
                 }
             }
             insertRows(dst, rows);
@@ -321,7 +327,7 @@ QString CopyImageFile(const QString& sourceFolder, const QString& destFolder, co
     if (FileExists(dstDir + target)) {
         const QString extension = GetExtension(fileName);
         const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
-        const QString head = suffix.isEmpty() ? fileName : fileName.left(fileName.indexOf(suffix));
+        const QString head = fileName.left(fileName.size() - suffix.size());
         target.clear();
         for (int n = 1; n <= 100000; ++n) {
             const QString candidate = head + QString::number(n) + suffix;

@@ -44,7 +44,11 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     auto* find = new QPushButton(QStringLiteral("公基検索..."), this);
     find->setObjectName(QStringLiteral("cmdFind3"));
     auto* ok = new QPushButton(QStringLiteral("開く(&O)"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    // Enter opens; without this the first button, 公基検索..., would take it.
+    ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
     buttons->addWidget(find);
     buttons->addStretch();
     buttons->addWidget(ok);

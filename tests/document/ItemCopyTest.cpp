@@ -29,9 +29,9 @@ TEST_F(ItemCopy, PictureNamesAreNumberedWhenTaken)
 {
     const QString from = folder("from"), to = folder("to");
     ASSERT_TRUE(MakeFolders(from) && MakeFolders(to));
-    for (const char* f : {"photo.jpg", "report.png", "noext", "a.b.jpg"})
+    for (const char* f : {"photo.jpg", "report.png", "noext", "a.b.jpg", "plan..jpg", "a.jpg.jpg"})
         ASSERT_TRUE(writeFileContents(from + f, f));
-    for (const char* f : {"report.png", "report1.png", "noext", "a.b.jpg"})
+    for (const char* f : {"report.png", "report1.png", "noext", "a.b.jpg", "plan..jpg", "a.jpg.jpg"})
         ASSERT_TRUE(writeFileContents(to + f, "old"));
 
     struct Case {
@@ -44,6 +44,8 @@ TEST_F(ItemCopy, PictureNamesAreNumberedWhenTaken)
         {"report.png", "report2.png"},
         {"noext", "noext1"},
         {"a.b.jpg", "a.b1.jpg"},
+        {"plan..jpg", "plan.1.jpg"},
+        {"a.jpg.jpg", "a.jpg1.jpg"},  // the number goes before the last extension
         {"missing.jpg", ""},  // no file in the source: silently nothing
     };
     for (const Case& c : cases)

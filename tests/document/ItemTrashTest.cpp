@@ -11,6 +11,8 @@
 #include "support/FileContents.h"
 #include "support/ReportFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 class ItemTrash : public FolderTest {
@@ -197,11 +199,20 @@ TEST_F(ItemTrash, APictureNamedTwiceInOneReportGoesOnceAndQuietly)
     ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
     db.execute("UPDATE T_MOKUROKU SET F_FILE_NAME = ? WHERE F_LINK_CODE = ? AND F_FILE_NAME = ?",
                {vb::Variant(r.pictures[0]), vb::Variant(r.code), vb::Variant(r.pictures[1])});
+    const QStringList original = report_fixture::dump(db, r.code);
     CloseDB(db);
+    QFile::remove(data + r.pictures[1]);
 
     MoveHyokaToTrash(data, r.code);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(data + r.pictures[0]));
+    // Both rows still name the one copy: no numbered second file.
+    const QStringList dbFiles = QDir(TrashFolder()).entryList(QDir::Files).filter(QStringLiteral(".mdb"));
+    ASSERT_TRUE(OpenProjectDB(db, TrashFolder(), "H", false));
+    EXPECT_EQ(report_fixture::dump(db, onlyCode(TrashFolder())).join('\n').toStdString(),
+              original.join('\n').toStdString());
+    CloseDB(db);
+    EXPECT_EQ(QDir(TrashFolder()).entryList(QDir::Files).size(), dbFiles.size() + r.pictures.size() - 1);
     DeleteHyoka(TrashFolder(), onlyCode(TrashFolder()));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
     EXPECT_EQ(state(TrashFolder()), QStringList{});

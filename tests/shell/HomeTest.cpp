@@ -837,30 +837,36 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
     RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
     HomeStubLandSearch::answer = SqlCondition();
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
-    frmDlgOpen dlg;
-    bool highlightedIsSelected = false;
-    bool nameShown = false;
-    QTimer::singleShot(0, &dlg, [&] {
-        // The user tabs from the name into the list: its only row shows as current...
-        dlg.nameField()->setFocus();
-        homeWaitFocus(dlg.nameField());
-        keys::press(Qt::Key_Tab);
-        ctl::ListView* list = dlg.list();
-        EXPECT_EQ(QApplication::focusWidget(), list);
-        QTreeWidgetItem* row = list->itemAt(1);
-        EXPECT_EQ(list->currentItem(), row);
-        highlightedIsSelected = row && row->isSelected();
-        nameShown = row ? dlg.nameField()->text() == row->text(0) : false;
-        dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
-        // ...and 開く, clicked, opens it.
-        mouse::click(buttonOf(dlg, "開く(&O)"));
-        if (dlg.isVisible())
-            dlg.pressCancel();
-    });
-    EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("K")), lot);
-    EXPECT_TRUE(highlightedIsSelected);
-    EXPECT_TRUE(nameShown) << "the name box shows the row reached by keys";
-    EXPECT_EQ(boxes.count(), 0);
+    // 開く clicked, or Enter in the list, which is 開く too (not 公基検索...).
+    for (const bool enter : {false, true}) {
+        frmDlgOpen dlg;
+        bool highlightedIsSelected = false;
+        bool nameShown = false;
+        QTimer::singleShot(0, &dlg, [&] {
+            // The user tabs from the name into the list: its only row shows as current...
+            dlg.nameField()->setFocus();
+            homeWaitFocus(dlg.nameField());
+            keys::press(Qt::Key_Tab);
+            ctl::ListView* list = dlg.list();
+            EXPECT_EQ(QApplication::focusWidget(), list);
+            QTreeWidgetItem* row = list->itemAt(1);
+            EXPECT_EQ(list->currentItem(), row);
+            highlightedIsSelected = row && row->isSelected();
+            nameShown = row ? dlg.nameField()->text() == row->text(0) : false;
+            dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
+            // ...and 開く opens it.
+            if (enter)
+                keys::enter(list);
+            else
+                mouse::click(buttonOf(dlg, "開く(&O)"));
+            if (dlg.isVisible())
+                dlg.pressCancel();
+        });
+        EXPECT_EQ(dlg.ShowForm(MstH01Folder(), QStringLiteral("K")), lot) << enter;
+        EXPECT_TRUE(highlightedIsSelected);
+        EXPECT_TRUE(nameShown) << "the name box shows the row reached by keys";
+        EXPECT_EQ(boxes.count(), 0);
+    }
 }
 
 TEST_F(HomeTest, RenamingARowActsOnTheRowsOwnFolder)
@@ -1385,3 +1391,4 @@ TEST_F(HomeTest, AForeignDatabaseIsPassedOverQuietlyButADamagedReportDatabaseTel
     EXPECT_GE(boxes.count(), 1);
     EXPECT_EQ(home->List()->itemCount(), 0);
 }
+

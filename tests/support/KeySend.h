@@ -23,8 +23,12 @@ inline void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
         return;
     QKeyEvent down(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &down);
+    // The key may have closed the window that had the focus.
+    QWidget* after = target(to);
+    if (!after)
+        return;
     QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target(to), &up);
+    QApplication::sendEvent(after, &up);
 }
 
 // Types each character as a key of its own.
