@@ -409,6 +409,38 @@ TEST_F(TargetPropertiesTest, PicturesCopiedByNameRefusedWithFoldersAndKeptWhileN
     EXPECT_FALSE(h11t::RemovePicture(hdb, reportFolder, report, {"../plan.jpg"}, 0));
 }
 
+TEST_F(TargetPropertiesTest, ListJumpsByDoubleClickAndButtonAndTheNotesInputFollowsTheOptionClicked)
+{
+    frmH11 s;
+    s.resize(1200, 800);
+    s.ShowForm(reportFolder, report, root, true);
+    ASSERT_TRUE(keys::showActive(&s));
+    SpreadGrid* list = s.vaSpread1(1);
+    // the shared-use item's row: page 10 with its machinery row active
+    ASSERT_TRUE(mouse::doubleClickCell(list, 3, 12));
+    QApplication::processEvents();
+    EXPECT_EQ(s.SelectedJump(), 9);
+    EXPECT_EQ(s.vaSpread1(11)->activeRow(), 1);
+    // the second unit's row, then the jump button: page 5 on the unit's registered row
+    mouse::click(s.JumpButton(0));
+    ASSERT_TRUE(mouse::clickCell(list, 3, 9));
+    mouse::click(s.findChild<QPushButton*>(QStringLiteral("cmdDlg")));
+    EXPECT_EQ(s.SelectedJump(), 4);
+    EXPECT_EQ(s.vaSpread1(5)->activeRow(), 3);
+
+    mouse::click(s.JumpButton(7));
+    QWidget* tokki = s.findChild<QWidget*>(QStringLiteral("picTokki"));
+    ASSERT_TRUE(tokki);
+    mouse::click(s.Option1[1]);
+    EXPECT_FALSE(s.vaSpread1(8)->isVisible());
+    EXPECT_TRUE(tokki->isVisible());
+    mouse::click(s.Option1[0]);
+    EXPECT_TRUE(s.vaSpread1(8)->isVisible());
+    EXPECT_FALSE(tokki->isVisible());
+    s.close();
+    EXPECT_EQ(column("T_HYODAI", "F_TOKKI_FREE_CHK", root), "0");
+}
+
 TEST_F(TargetPropertiesTest, WindowMirrorsCopiesJumpsCallsDialogsAndSavesWithoutStamp)
 {
     RegisterForm("frmDlgYukaMen", [] { return new YukaMenStub; });
