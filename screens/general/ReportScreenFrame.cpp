@@ -356,6 +356,8 @@ void ReportScreenFrame::BindField(QWidget* control, FieldKind kind, const QStrin
 ctl::SSCommand* ReportScreenFrame::AddDropButton(int index, const QString& master, int textIndex)
 {
     auto* b = cmdDrop.add(index, new ctl::SSCommand(QStringLiteral("マスタ表示"), BuildParent()));
+    // Kept when a screen draws the button as a symbol.
+    b->setToolTip(QStringLiteral("マスタ表示"));
     ctl::setTabStop(b, false);
     b->setFocusPolicy(Qt::NoFocus);
     dropTargets_.emplace_back(index, textIndex);

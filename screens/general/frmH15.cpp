@@ -55,7 +55,6 @@ frmH15::frmH15(QWidget* parent)
         t->setFixedSize(kLeaseTextWidth, 46);
         ctl::SSCommand* b = AddDropButton(drop++, master, index);
         b->setText(QStringLiteral("▼"));
-        b->setToolTip(QStringLiteral("マスタ表示"));
         b->setFixedWidth(26);
         line(label, {t, b});
     };

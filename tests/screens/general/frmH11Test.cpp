@@ -19,6 +19,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/OptionButton.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
@@ -434,6 +435,7 @@ TEST_F(TargetPropertiesTest, ListJumpsByDoubleClickAndButtonAndTheNotesInputFoll
     mouse::click(s.Option1[1]);
     EXPECT_FALSE(s.vaSpread1(8)->isVisible());
     EXPECT_TRUE(tokki->isVisible());
+    EXPECT_EQ(s.cmdDrop[0]->toolTip(), "マスタ表示");
     mouse::click(s.Option1[0]);
     EXPECT_TRUE(s.vaSpread1(8)->isVisible());
     EXPECT_FALSE(tokki->isVisible());
