@@ -120,7 +120,18 @@ void WizardFrameBase::EnterMovesFocus()
 {
     auto* preview = new ctl::KeyPreview(this);
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
-        if (ascii != 13 || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
+        if (ascii != 13)
+            return;
+        // A button with the focus is pressed by Enter, as the system's
+        // buttons are; none is the window's default, so Enter in a box
+        // presses none.
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            ascii = 0;
+            if (button->isEnabled())
+                button->click();
+            return;
+        }
+        if (!ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
             return;
         ascii = 0;
         focus_.NextControls(control, false);

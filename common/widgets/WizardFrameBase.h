@@ -48,8 +48,9 @@ public:
 
 protected:
     void SetHeader(const QString& text);
-    // Enter moves the focus along the window's Enter order; a list or a grid
-    // keeps its own Enter. Only some wizards take it.
+    // Enter moves the focus along the window's Enter order and presses a
+    // button that has the focus; a list or a grid keeps its own Enter. Only
+    // some wizards take it.
     void EnterMovesFocus();
     // The grid opens (`on`) or closes the input method when it takes the focus.
     void SetGridIme(SpreadGrid* grid, bool on);

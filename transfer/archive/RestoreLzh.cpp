@@ -171,7 +171,7 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     // The collection folder is emptied before the pieces are gathered into it.
     const QString collection = AppFolder() + QStringLiteral("RestBack/");
     if (sameFolder(source, collection) || sameFolder(destinationFolder, collection)) {
-        restoreFailed(collection + QStringLiteral(" は復元の作業に使うフォルダです。別のフォルダを指定してください"));
+        restoreFailed(collection + QStringLiteral(" は復元の作業に使うフォルダのため、指定できません"));
         return ArchiveStatus::Failed;
     }
     const QString listName = archiveName + QStringLiteral(".LST");

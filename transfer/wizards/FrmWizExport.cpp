@@ -119,9 +119,13 @@ TransferRun::Outcome FrmWizExport::RunTransfer()
     }
     // Emptied first, the folder exported from would lose its database and
     // every report not exported with it.
-    if (ItemExportRun::InsideWorkFolder(DestinationBox()->text())
-        || (clear_->isChecked() && ItemExportRun::SameFolder(DestinationBox()->text(), ListedFolder()))) {
-        ui::msgBox(DestinationMessage(), ui::MsgIcon::Exclamation);
+    const bool exportedFrom = clear_->isChecked() && ItemExportRun::SameFolder(DestinationBox()->text(), ListedFolder());
+    if (exportedFrom || ItemExportRun::InsideWorkFolder(DestinationBox()->text())) {
+        // The folder exists: without the reason the refusal would not say what is wrong with it.
+        ui::msgBox(DestinationMessage() +
+                       (exportedFrom ? QStringLiteral("\r\nエクスポート元と同じフォルダのため、保存先の削除はできません")
+                                     : QString()),
+                   ui::MsgIcon::Exclamation);
         SetFocusPair(this, DestinationBox());
         return TransferRun::Outcome::Failed;
     }

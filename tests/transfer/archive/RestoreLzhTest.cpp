@@ -201,8 +201,10 @@ TEST_F(RestoreLzhTest, TheCollectionFolderIsNeitherSourceNorDestination)
         boxes.clear();
         ASSERT_EQ(RestoreLzh(source, dest, kSet, &media), ArchiveStatus::Failed);
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("復元に失敗しました。\r\n")))
-            << boxes.texts()[0].toStdString();
+        // One reason, in the form of the other reasons on the second line.
+        EXPECT_EQ(boxes.texts()[0], QStringLiteral("復元に失敗しました。\r\n") + restBack() +
+                                        QStringLiteral(" は復元の作業に使うフォルダのため、指定できません"));
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Critical);
         EXPECT_EQ(QDir(restBack()).entryList(QDir::Files), setFiles);
     }
 

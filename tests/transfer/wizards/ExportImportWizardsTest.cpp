@@ -575,7 +575,8 @@ TEST_F(ExportImportTest, ClearingTheDestinationAsksFirst)
         msgs.clear();
         msgs.answer(ui::MsgResult::Yes);
         EXPECT_FALSE(w.Start() && msgs.texts().isEmpty());
-        EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。"});
+        EXPECT_EQ(msgs.texts(), QStringList{"エクスポート先フォルダが指定されていないか、正しくありません。\r\n"
+                                            "エクスポート元と同じフォルダのため、保存先の削除はできません"});
         EXPECT_EQ(names(data), QStringList{"甲"});
     }
 }

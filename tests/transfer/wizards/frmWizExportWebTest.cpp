@@ -252,6 +252,40 @@ TEST_F(ExportWebTest, AStoredCodeBeyondTheNumberRangeLeavesTheCodeBox)
     EXPECT_TRUE(opened);
 }
 
+// Enter walks the page's boxes, the number and name boxes too, in their
+// order, and stays in the page's last box without pressing a button of the
+// bar; a button that has the focus is pressed by it.
+TEST_F(ExportWebTest, EnterWalksThePageBoxesAndPressesTheFocusedButton)
+{
+    fourReports();
+    frmWizExportWeb w;
+    disp(w, data, [&] {
+        const auto focused = [] {
+            QWidget* f = QApplication::focusWidget();
+            return f ? f->objectName().toStdString() : std::string("none");
+        };
+        QWidget* walk[] = {w.SourceBox(), w.CodeBox(), w.FamilyNameBox(), w.GivenNameBox()};
+        ASSERT_TRUE(keys::focus(walk[0]));
+        for (QWidget* next : {walk[1], walk[2], walk[3], walk[3]}) {
+            keys::press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            EXPECT_TRUE(QApplication::focusWidget() == next || next->isAncestorOf(QApplication::focusWidget()))
+                << focused();
+        }
+        EXPECT_EQ(w.CurrentPage(), 0);
+        EXPECT_EQ(w.List()->itemCount(), 0);
+
+        ASSERT_TRUE(keys::focus(w.NextButton()));
+        keys::press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        EXPECT_EQ(w.CurrentPage(), 1);
+        EXPECT_EQ(w.List()->itemCount(), 4);  // leaving the first page listed the folder
+        ASSERT_TRUE(keys::focus(w.CheckButton(2)));
+        keys::press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        EXPECT_EQ(checks(w), QList<bool>({false, false, false, false}));
+        EXPECT_EQ(w.CurrentPage(), 1);
+    });
+    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ExportWebTest, AFolderChosenForTheSourceEmptiesTheList)
 {
     fourReports();
