@@ -94,17 +94,10 @@ UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t repor
                                              const TableRecord& rec)
 {
     Breakdown b;
-    const double value = column(rec, "F_HYOKAGAKU");
     if (rec.CheckIndex("F_UCHIWAKE_KAKAKU")) {
         b.price = column(rec, "F_UCHIWAKE_KAKAKU");
         b.listed = column(rec, "F_KIKAI_ARI");
         b.unlisted = column(rec, "F_KIKAI_NASHI");
-        if (b.price == 0) {
-            clsOption o;
-            ReadOptionList(o, db, report, node);
-            if (o.Settei("評価額") == 0)
-                b.price = value - b.listed - b.unlisted;
-        }
         return b;
     }
     for (std::int32_t item : valuedItems(db, report)) {
@@ -118,6 +111,7 @@ UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t repor
     }
     // Only the lump-sum table of the machinery pages adds the items into the unit's value.
     const bool folded = HasMachineryPages(GetShosikiType(db, GetGroupNo(db, report, node)));
+    const double value = column(rec, "F_HYOKAGAKU");
     b.price = folded ? value - b.listed - b.unlisted : value;
     return b;
 }

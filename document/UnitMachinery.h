@@ -35,9 +35,7 @@ public:
 
     // A property's real-estate breakdown price and the stored appraised values
     // of its valued items beside it, listed in the catalogue of article 3 or
-    // not: the figures its valuation screen shows. A land or building keeps
-    // them (a typed value stored before its group had machinery, with no
-    // breakdown price yet, counts less the machinery stored beside it); a
+    // not. A land or building keeps them as its value screen stored them; a
     // unit keeps neither, so its items' values are read and, in a group
     // valued with the machinery pages, taken out of its own. Every reader of
     // the breakdown price goes through here. Database failures reach the
@@ -46,6 +44,9 @@ public:
         double price = 0;
         double listed = 0;
         double unlisted = 0;
+        // The real estate with the items of the catalogue, which go with it:
+        // what the printed tables set beside the unlisted machinery.
+        double withListed() const { return price + listed; }
     };
     static Breakdown Of(dao::Database& db, std::int32_t report, std::int32_t node, const TableRecord& rec);
 

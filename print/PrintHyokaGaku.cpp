@@ -194,10 +194,11 @@ private:
                     std::unique_ptr<TableRecord> rec;
                     ReadBukkenRec(db_, kind, report_, node, rec);
                     double value = 0;
-                    // With its machinery on a row of its own, the property's row
-                    // holds the real estate alone.
+                    // With its unlisted machinery on a row of its own, the
+                    // property's row holds the rest of its value: the real
+                    // estate and the items of the catalogue.
                     if (rec)
-                        value = unlisted ? UnitMachinery::Of(db_, report_, node, *rec).price
+                        value = unlisted ? UnitMachinery::Of(db_, report_, node, *rec).withListed()
                                          : CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU")));
                     amount = HyokaGakuAmount(value);
                 } else {

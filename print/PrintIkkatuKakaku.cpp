@@ -60,9 +60,11 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
         DrawIkkatuKakakuRule(run, 9, IkkatuRowMode::Property);
         run.SetFont(10, false, kMinchoIkkatu);
         PrintBukkenNoCell(run, n.node);
-        // A unit's record keeps neither figure: both as its screen shows them.
+        // A unit's record keeps neither figure. The column of machinery holds
+        // the unlisted items alone, so the listed ones count with the real
+        // estate, and ア + イ = ウ.
         const UnitMachinery::Breakdown b = UnitMachinery::Of(run.Db(), run.ReportCode(), n.node, rec);
-        DrawRightValue(run, 78, 2, amount(b.price));
+        DrawRightValue(run, 78, 2, amount(b.withListed()));
         if (CountMokurokuBukkenRaising(run.Db(), run.ReportCode(), n.node, 0, true) != 0)
             DrawRightValue(run, 146, 2, amount(b.unlisted));
         else

@@ -207,7 +207,13 @@ void KyoyoMachinery::LoadUtiwake(ValueScreenModel& m, dao::Database& db, const K
         std::unique_ptr<TableRecord> rec;
         if (!ReadBukkenRec(db, row.kind, m.report, row.node, rec) || !rec)
             continue;
-        t.setValue(p.utiwake, r, UnitMachinery::Of(db, m.report, row.node, *rec).price);
+        const UnitMachinery::Breakdown b = UnitMachinery::Of(db, m.report, row.node, *rec);
+        double utiwake = b.price;
+        // A typed value stored before the group had machinery has no breakdown
+        // price yet: shown as 0 it would be saved as the machinery alone.
+        if (utiwake == 0 && rec->CheckIndex("F_UCHIWAKE_KAKAKU") && m.PropertyOption(db, row.node).Settei("評価額") == 0)
+            utiwake = kyNum(*rec, "F_HYOKAGAKU") - b.listed - b.unlisted;
+        t.setValue(p.utiwake, r, utiwake);
     }
 }
 

@@ -30,7 +30,9 @@ public:
     // option "評価額", the computed or the typed appraised value.
     static void CalcKyoyoHyokaRow(ValueScreenModel& m, int row, const value::KyoyoPages& p);
     // The valuation table's breakdown price column: each property's
-    // breakdown price as the print run reads it (UnitMachinery::Of).
+    // breakdown price as the print run reads it (UnitMachinery::Of); a typed
+    // value stored before the group had machinery (no breakdown price)
+    // counts less the machinery stored beside it.
     static void LoadUtiwake(ValueScreenModel& m, dao::Database& db, const value::KyoyoPages& p);
     // The breakdown price, the machinery sums and the appraised value of a
     // valuation row into its property's record (a unit's lacks the first three).

@@ -51,8 +51,8 @@ TEST_F(TreeUnitMachinery, AnItemLeavingAUnitLeavesOnlyATypedValueOfAMachineryGro
     }
 }
 
-// The breakdown price every reader takes: a land's stored one (a typed value
-// without one counts less its stored machinery); a unit's value less its
+// The breakdown price every reader takes: a land's as stored (the print
+// shows what its screen stored, 0 included); a unit's value less its
 // valued items, split by the catalogue, where its group's machinery pages
 // fold them into it, else its value whole.
 TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
@@ -71,7 +71,7 @@ TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
         const char* expected;    // price, listed, unlisted
     } cases[] = {
         {M, 0, 0, 0, "450 10 40"},   {M, 14, 0, 1, "450 10 40"},  {M, 2, 0, 0, "500 10 40"},
-        {L1, 0, 250, 0, "250 20 30"}, {L1, 0, 0, 0, "250 20 30"}, {L1, 0, 0, 1, "0 20 30"},
+        {L1, 0, 250, 0, "250 20 30"}, {L1, 0, 0, 0, "0 20 30"}, {L1, 0, 0, 1, "0 20 30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.node << ", format " << c.format << ", 評価額 " << c.hyokagaku);

@@ -7,6 +7,7 @@
 #include "support/PrintFixtures.h"
 
 #include "print/DrawKyoyoUtiwakeRule.h"
+#include "print/PrintHyokaGaku.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintKyoyoKakaku.h"
@@ -308,4 +309,62 @@ TEST_F(MachineryTablesTest, StandardIncomeFormatFromTheDispatch)
         EXPECT_TRUE(third.endsWith(QStringLiteral("|一括価格（合計）|0|その他の事項はない。"))) << third.toStdString();
         EXPECT_EQ(third.contains(QStringLiteral("占有減|価修正")), occupancy != 4);
     }
+}
+
+// Listed items go with the real estate: the lump-sum table's machinery
+// column holds the unlisted ones alone, so its first column holds the rest
+// and each row adds up (ア + イ = ウ), and chapter 1's property row and
+// machinery row add up to the value. A land with a listed and an unlisted
+// item, a building with a listed one, a unit with a listed and an unlisted
+// one, and the same unit with its unlisted item unchecked (its value settled
+// out of the unit's).
+TEST_F(MachineryTablesTest, ListedItemsCountWithTheRealEstateSoEachRowAddsUp)
+{
+    // Group Ｋ as its value screen stores it: land 5 with its 1,080,000
+    // unlisted item, building 6 with its 500,000 listed one.
+    const auto property = [&](const char* table, std::int32_t node, double uchiwake, double ari, double nashi,
+                              double value) {
+        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = ?, F_KIKAI_ARI = ?, F_KIKAI_NASHI = ?, "
+                                  "F_HYOKAGAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?")
+                       .arg(QLatin1String(table)),
+                   {vb::Variant(uchiwake), vb::Variant(ari), vb::Variant(nashi), vb::Variant(value),
+                    vb::Variant(s.report), vb::Variant(node)});
+    };
+    property("T_TOTI", s.kikaiLand, 1498920000, 0, 1080000, 1500000000);
+    property("T_TATE", s.kikaiBuilding, 1199500000, 500000, 0, 1200000000);
+    db.execute(QStringLiteral("UPDATE T_KYOYO SET F_HYOKAGAKU = 500000 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(s.report), vb::Variant(s.kikai2)});
+    groupColumn(s.kikaiGroup, "F_IKKATU_CHK", vb::Variant(std::int16_t(1)));
+    {
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintIkkatuKakaku(r, s.kikaiGroup);
+        EXPECT_EQ(valuationTexts(*doc, false).mid(5).join('|').toStdString(),
+                  "5|1,498,920,000|1,080,000|1,500,000,000|6|1,200,000,000|1,200,000,000");
+    }
+
+    const print_fixtures::CondoMachinery c = print_fixtures::buildCondoMachinery(db);
+    db.execute(QStringLiteral("UPDATE T_KYOYO SET F_MOKUROKU_UMU_KBN = 1 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(c.report), vb::Variant(c.item1)});
+    const auto unitRows = [&] {
+        clsPrintRpt& r = startRun(c.report, c.group);
+        PrintIkkatuKakaku(r, c.group);
+        const QString table = valuationTexts(*doc, false).mid(5).join('|');
+        clsPrintRpt& whole = startRun(c.report, c.group);
+        PrintHyokaGaku(whole);
+        QStringList amounts;
+        for (const QString& t : valuationTexts(*doc, false))
+            if (t.startsWith(QStringLiteral("物件1")) || t.startsWith(QStringLiteral("金")))
+                amounts << QString(t).remove(QLatin1Char(' '));
+        return (table + QLatin1Char('/') + amounts.join('|')).toStdString();
+    };
+    EXPECT_EQ(unitRows(), "1|2,620,000|80,000|2,700,000|一括価格（合計）|2,700,000/"
+                          "物件1|金２，６２０，０００円　|物件1|金８０，０００円　");
+    // The unlisted item unchecked: the tree took its 80,000 out of the unit.
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_HYOKA_CHK = 0 WHERE F_CODE = ?"), {vb::Variant(c.item2)});
+    db.execute(QStringLiteral("UPDATE T_MAN SET F_HYOKAGAKU = 2620000 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(c.report), vb::Variant(c.unit)});
+    db.execute(QStringLiteral("UPDATE T_GROUP SET F_IKKATU_KAKAKU = 2620000 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+               {vb::Variant(c.report), vb::Variant(c.group)});
+    EXPECT_EQ(unitRows(), "1|2,620,000|0|2,620,000|一括価格（合計）|2,620,000/"
+                          "物件1|金２，６２０，０００円　|物件1|金０円　");
 }
