@@ -53,7 +53,9 @@ void PickListModel::LoadList(dao::Database* db, const QString& table, std::int32
             items_ << col1;
         else
             items_ << MstItemText(col1, pickListText(rs.value(QStringLiteral("F_COL2"))));
-        if (!text.isEmpty() && col1 == text)
+        // A list of one column puts that column into the field, so the field
+        // holds what the row shows rather than its first column.
+        if (!text.isEmpty() && (col1 == text || (column > 0 && items_.back() == text)))
             selected_ = static_cast<int>(items_.size()) - 1;
     }
 }

@@ -44,7 +44,8 @@ public:
     static constexpr std::int32_t kBottomMargin = 3000;
 
     // Refills the items: every row of the category in F_ROW order; the last
-    // row whose F_COL1 equals the text exactly is selected. Column 0 shows
+    // row whose F_COL1 (with a column n > 0 also: whose F_COLn) equals the
+    // text exactly is selected. Column 0 shows
     // F_COL1 and "-" F_COL2 (F_COL1 alone for an empty F_COL2 and for
     // T_WAREKI); column n > 0 shows F_COLn alone. An empty table name changes
     // nothing; without a database the list stays empty. The table, kind and

@@ -80,8 +80,8 @@ void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
     totiStep(c, [&] { c.mul(s[2].number()); });
     totiStep(c, [&] { c.mul(s[area].number()); });
     s.label21 = s[5].number() > 1 && o.Settei("建付減価") == 1 ? QStringLiteral("建付増価") : QStringLiteral("建付減価");
-    // A 更地 locks the factor; the land screen leaves it out, the site screens keep its value.
-    if (s.variant == TotiVariant::Toti ? s[5].inUse() : s[5].number() != 0)
+    // A 更地 locks the factor, and a locked factor takes no part on any of the land screens.
+    if (s[5].inUse())
         totiStep(c, [&] { c.mul(s[5].number()); });
     totiStep(c, [&] {
         if (o.Settei("共有持分割合") != 1 || s[14].number() == 0)

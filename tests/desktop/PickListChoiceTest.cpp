@@ -13,6 +13,7 @@
 #include "platform/controls/ListBox.h"
 #include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "screens/land/frmDlgDoro.h"
 #include "screens/land/frmH20.h"
 #include "platform/controls/SSCommand.h"
 #include "support/DesktopInput.h"
@@ -297,6 +298,38 @@ TEST_F(PickListChoiceTest, InAQuickInputDialogTheChoiceMovesOnToo)
     desktop::click(overview->cmdDialog2[2]);
     desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
     EXPECT_TRUE(driven) << "画地条件 did not open";
+}
+
+// The road-conditions dialog's road kind, a text field whose list shows the
+// names alone: Down moves into the list, Enter puts the name in, and back in
+// the field the list opens on that name.
+TEST_F(PickListChoiceTest, DownInTheRoadKindFieldChoosesANameAndTheListOpensOnIt)
+{
+    frmDlgDoro d;
+    d.Open(data, report, root_, QString());
+    ASSERT_TRUE(desktop::showActive(&d));
+    ctl::ImText* kind = d.Text(4);
+    frmListBox* list = d.PickList()->List();
+    ctl::ListBox* rows = list->list();
+    auto listShown = [list] { return list->isVisible() && list->list()->count() > 1; };
+    // The direction's list stands beside the direction, over the kind: Enter
+    // moves on to the kind.
+    auto enterKind = [&] {
+        ASSERT_TRUE(clickField(d.Text(21)));
+        desktop::enter();
+        ASSERT_TRUE(desktop::waitFocus(kind)) << desktop::describe(QApplication::focusWidget());
+    };
+    enterKind();
+    ASSERT_TRUE(desktop::waitUntil(listShown));
+    ASSERT_TRUE(desktop::waitFramed(list));
+    EXPECT_EQ(rows->currentRow(), -1);
+    const QString failed = choose(list, Choice{"frmDlgDoro", false, 4, Pick::Enter, "都道", "都道", -1});
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    EXPECT_TRUE(desktop::waitUntil([kind] { return kind->text() == QStringLiteral("都道"); })) << kind->text().toStdString();
+    enterKind();
+    ASSERT_TRUE(desktop::waitUntil(listShown));
+    EXPECT_EQ(rows->currentRow(), rowOf(rows, QStringLiteral("都道")));
+    static_cast<QDialog&>(d).reject();
 }
 
 void PickListChoiceTest::drive(QuickInputDialog* q)

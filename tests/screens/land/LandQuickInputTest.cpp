@@ -488,6 +488,15 @@ TEST_F(LandQuickInputTest, RoadKindListShowsNamesAndAPickStoresTheName)
         mouse::click(list->findChild<QPushButton*>("cmdOK"));
         EXPECT_EQ(kind->text(), "都道");
         EXPECT_EQ(d.SentenceBox()->text(), "接面道路　　：北都道");
+        // Back in the field by Enter from the direction, its list opens on
+        // the kind the field holds.
+        d.Text(21)->setFocus();
+        waitFocus(d.Text(21));
+        keys::press(Qt::Key_Return);
+        waitFocus(kind);
+        ASSERT_EQ(QApplication::focusWidget(), kind);
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->list()->listIndex(), 1);
         d.close();
     }
     EXPECT_EQ(kani(kGroup, "F_SETUMEN_SHURUI"), "都道");

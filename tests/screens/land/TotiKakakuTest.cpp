@@ -336,14 +336,14 @@ TEST(TotiKakaku, SiteOutsideTheCase)
     CalcTotiKakaku(s, o);
     EXPECT_NEAR(s[10].value, 20000 * 0.9 * 50 * 0.98 * 1.1 * 0.6, 1.0);
     EXPECT_EQ(s[10].tag, "20,000 * 0.9 * 50 * 0.98 * 1.1 * 0.6");
-    // 更地 only locks the 建付減価 factor; its value still counts.
+    // 更地 locks the 建付減価 factor, which then takes no part, whatever it holds.
     s.ruikei = 1;
     ApplyTotiRuikei(s, true);
     CalcTotiKakaku(s, o);
     EXPECT_FALSE(s[5].enabled);
     EXPECT_EQ(s[9].value, 0.6);
-    EXPECT_NEAR(s[10].value, 20000 * 0.9 * 50 * 0.98 * 1.1 * 0.6, 1.0);
-    EXPECT_EQ(s[10].tag, "20,000 * 0.9 * 50 * 0.98 * 1.1 * 0.6");
+    EXPECT_NEAR(s[10].value, 20000 * 0.9 * 50 * 1.1 * 0.6, 1.0);
+    EXPECT_EQ(s[10].tag, "20,000 * 0.9 * 50 * 1.1 * 0.6");
     // Ratio or area 0: price 0.
     for (int i : {9, 0}) {
         TotiState z = s;

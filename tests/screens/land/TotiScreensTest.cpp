@@ -236,21 +236,22 @@ TEST_F(TotiScreensTest, SiteAndCondominiumSitePricesArePushed)
         s.ImNumber1[9]->setValue(0.6);
         EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "20,000 * 1 * 50 * 1 * 1 * 0.6");
         EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
-        // 更地, chosen with the keys, only locks the 建付減価 factor; its value still counts.
+        // 更地, chosen with the keys, locks the 建付減価 factor and takes it out of the price.
         s.ImNumber1[5]->setValue(0.9);
         EXPECT_EQ(s.ImNumber1[10]->value(), 540000);
         chooseSarati(s);
         EXPECT_FALSE(s.ImNumber1[5]->isEnabled());
         EXPECT_EQ(s.ImNumber1[9]->value(), 0.6);
-        EXPECT_EQ(s.ImNumber1[10]->value(), 540000);
+        EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "20,000 * 1 * 50 * 1 * 0.6");
+        EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
         // The check boxes change no value.
         s.Check1[0]->setValue(1);
-        EXPECT_EQ(s.ImNumber1[10]->value(), 540000);
+        EXPECT_EQ(s.ImNumber1[10]->value(), 600000);
         s.sspJump_Click(0);
         shot(s, "frmH32");
         s.close();
     }
-    EXPECT_EQ(pushed(kSite), 540000);
+    EXPECT_EQ(pushed(kSite), 600000);
     EXPECT_EQ(number("SELECT F_SIKITI_KAKAKU FROM T_TATE WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", 105), 500);
 
     hdb.execute("INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_TIBAN, F_TIBAN_GEN, F_KOBETU_RITU, F_TATE_RITU) "
@@ -272,12 +273,12 @@ TEST_F(TotiScreensTest, SiteAndCondominiumSitePricesArePushed)
     EXPECT_EQ(s.ImNumber1[10]->value(), 369000);
     chooseSarati(s);
     EXPECT_FALSE(s.ImNumber1[5]->isEnabled());
-    EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "100,000 * 1 * 1000 * 0.5 * 0.00738");
-    EXPECT_EQ(s.ImNumber1[10]->value(), 369000);
+    EXPECT_EQ(ctl::tag(s.ImNumber1[10]), "100,000 * 1 * 1000 * 0.00738");
+    EXPECT_EQ(s.ImNumber1[10]->value(), 738000);
     s.sspJump_Click(0);
     shot(s, "frmH33");
     s.close();
-    EXPECT_EQ(pushed(kManSite), 369000);
+    EXPECT_EQ(pushed(kManSite), 738000);
     EXPECT_EQ(number("SELECT COUNT(*) FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_TIBAN = '8番' "
                      "AND F_TIBAN_GEN = '8番の2'",
                      kManSite),
