@@ -455,8 +455,13 @@ TEST_F(ScreenRulesTest, UpOrDownInABoxWithItsListFollowsTheScreensRule)
                     QWidget* now = QApplication::focusWidget();
                     return now && (now == list || list->isAncestorOf(now));
                 };
-                for (int i = 0; i < 100 && !inList(); ++i)
-                    QCoreApplication::processEvents();
+                // Into the list: wait for the window system to hand the focus over. Staying
+                // cannot be seen happen, so that case only lets the pending events run.
+                if (rules->arrows.is)
+                    desktop::waitUntil(inList, 5000);
+                else
+                    for (int i = 0; i < 100 && !inList(); ++i)
+                        QCoreApplication::processEvents();
                 const bool intoList = inList();
                 if (intoList != rules->arrows.is)
                     faults << QStringLiteral("%1 %2: Down %3 (\"%4\")")
