@@ -1,7 +1,9 @@
 #include "shell/frmAbout.h"
 
 #include "common/AppFolder.h"
+#include "common/IniFiles.h"
 #include "common/ProgramVersion.h"
+#include "common/widgets/DesktopOpen.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/notice/MessageBox.h"
 #include "shell/VersionCheck.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,6 +36,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     folder->setObjectName(QStringLiteral("lblFolder"));
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(folder);
+    const QString web = VersionHostUrl();
+    if (!web.isEmpty())
+        addAddress(layout, QStringLiteral("lblWeb"), web + QLatin1Char('/'), web + QLatin1Char('/'));
+    const QString mail = ReadIni(QStringLiteral("frmAbout"), QStringLiteral("Mail"),
+                                 AppFolder() + QStringLiteral("DefStyle.ini"), QString())
+                             .trimmed();
+    if (!mail.isEmpty())
+        addAddress(layout, QStringLiteral("lblMail"), mail, QStringLiteral("mailto:") + mail);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("OK"));
     auto* sysInfo = new QPushButton(QStringLiteral("ｼｽﾃﾑ情報(&S)..."));
@@ -51,6 +62,30 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     connect(check, &QPushButton::clicked, this, [] { CheckNewVersion(0); });
+}
+
+void frmAbout::addAddress(QLayout* layout, const QString& name, const QString& text, const QString& target)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setProperty("target", target);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    label->installEventFilter(this);
+    layout->addWidget(label);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QString target = watched->property("target").toString();
+        if (!target.isEmpty()) {
+            OpenWithShell(this, target, QString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAbout::cmdSysInfo_Click()

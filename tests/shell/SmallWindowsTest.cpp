@@ -5,9 +5,12 @@
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
+#include "common/IniFiles.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,15 @@ void WhenShown(QDialog* dlg, std::function<void()> act)
             act();
     });
 }
+
+// The addresses handed to the desktop, in their order.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+};
 
 }  // namespace
 
@@ -160,3 +172,29 @@ TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
         EXPECT_EQ(pickers.count(), 0);
     }
 }
+
+// The maker's addresses in the version window open with a click: the web
+// address in the browser, the mail address as a new mail.
+TEST_F(ProgramFolderTest, AboutOpensTheMakersAddressesWithAClick)
+{
+    WriteIni(QStringLiteral("FrmVerCheck"), QStringLiteral("Host"), defStyle(), QStringLiteral("www.example.test"));
+    WriteIni(QStringLiteral("frmAbout"), QStringLiteral("Mail"), defStyle(), QStringLiteral("info@example.test"));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opened, "open");
+    {
+        frmAbout about;
+        ASSERT_TRUE(keys::showActive(&about));
+        for (const char* name : {"lblWeb", "lblMail"}) {
+            auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr) << name;
+            mouse::click(label);
+        }
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    EXPECT_EQ(opened.urls,
+              QStringList({QStringLiteral("https://www.example.test/"), QStringLiteral("mailto:info@example.test")}));
+}
+
+#include "SmallWindowsTest.moc"
