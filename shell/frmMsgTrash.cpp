@@ -1,5 +1,6 @@
 #include "shell/frmMsgTrash.h"
 
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 
 #include <QHBoxLayout>
@@ -23,6 +24,8 @@ frmMsgTrash::frmMsgTrash(QWidget* parent) : QDialog(parent)
         row->addWidget(b);
     }
     layout->addLayout(row);
+    // Esc is no answer: only a button or the close box answers.
+    SetNoCancelButton(this);
 }
 
 int frmMsgTrash::Disp()

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// "移動の確認": 0 はい, 1 いいえ; closing the window any other way gives 0.
+// "移動の確認": 0 はい, 1 いいえ; closing the window any other way gives 0
+// (its close box; Esc does nothing).
 class frmMsgTrash : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "shell/frmMsgUpdate.h"
 
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@ frmMsgUpdate::frmMsgUpdate(QWidget* parent) : QDialog(parent)
         row->addWidget(b);
     }
     layout->addLayout(row);
+    // Esc is no answer: only a button or the close box answers.
+    SetNoCancelButton(this);
 }
 
 int frmMsgUpdate::Disp(const QString& szMsg)

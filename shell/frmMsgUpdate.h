@@ -5,7 +5,7 @@
 class QLabel;
 
 // "上書き確認": 0 はい, 1 無視, 2 すべて上書き, 3 中止, 4 すべて無視; closing
-// the window any other way gives 0.
+// the window any other way gives 0 (its close box; Esc does nothing).
 class frmMsgUpdate : public QDialog {
     Q_OBJECT
 public:

@@ -39,3 +39,9 @@ void SetCancelButton(QWidget* window, QAbstractButton* cancel)
     if (window && cancel)
         new EscapeClicksCancel(window, cancel);
 }
+
+void SetNoCancelButton(QWidget* window)
+{
+    if (window)
+        new EscapeClicksCancel(window, nullptr);
+}

@@ -9,3 +9,6 @@ class QWidget;
 // hidden or disabled Esc does nothing. The close box is left as it is: it
 // keeps closing the window the window's own way.
 void SetCancelButton(QWidget* window, QAbstractButton* cancel);
+// A window without a cancel button: Esc pressed in it does nothing, so that it
+// never answers a question on the user's behalf. The close box is left as it is.
+void SetNoCancelButton(QWidget* window);

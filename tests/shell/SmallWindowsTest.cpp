@@ -198,3 +198,33 @@ TEST_F(ProgramFolderTest, AboutOpensTheMakersAddressesWithAClick)
 }
 
 #include "SmallWindowsTest.moc"
+
+// Esc answers neither question: the confirmation windows stay open until a
+// button (or the close box) answers; before, Esc gave 0, overwrite or move.
+TEST_F(ProgramFolderTest, EscapeLeavesTheConfirmationWindowsOpen)
+{
+    frmMsgUpdate update;
+    frmMsgTrash trash;
+    const struct {
+        const char* what;
+        QDialog* window;
+        std::function<int()> disp;
+    } cases[] = {
+        {"上書き確認", &update, [&update] { return update.Disp(QStringLiteral("x")); }},
+        {"移動の確認", &trash, [&trash] { return trash.Disp(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool open = false;
+        QTimer::singleShot(0, c.window, [&c, &open] {
+            keys::showActive(c.window);
+            QWidget* focus = QApplication::focusWidget();
+            keys::press(Qt::Key_Escape, Qt::NoModifier, QString(),
+                        focus && c.window->isAncestorOf(focus) ? focus : c.window);
+            open = c.window->isVisible();
+            mouse::click(c.window->findChild<QPushButton*>(QStringLiteral("cmdButton_1")));
+        });
+        EXPECT_EQ(c.disp(), 1);
+        EXPECT_TRUE(open);
+    }
+}
