@@ -349,6 +349,14 @@ private:
     Stop stopAt(QWidget* w, int col, int row) const
     {
         QWidget* canvas = screen_->Container()->canvas();
+        // A screen with pages of its own (the DCF screen) scrolls a section up
+        // as Enter reaches it: its fields read in place on their page.
+        if (!canvas->isAncestorOf(w))
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                if (auto* page = qobject_cast<ctl::SSScroll*>(p); page && page->canvas()->isAncestorOf(w)) {
+                    canvas = page->canvas();
+                    break;
+                }
         // A grid's cells take the grid's box: they read in order of their
         // rows and columns, the grid as a whole among the fields.
         // A control beside the pages (a sub-screen's button strip) by way of its window.

@@ -35,9 +35,6 @@ protected:
                 const QString subName = QString::fromUtf8(sub.screen);
                 if (!sub.openedBy || name != QLatin1String(sub.openedBy) || walked.contains(subName))
                     continue;
-                // Not yet the DCF screen: its Enter goes back up its first page at two places.
-                if (subName == QLatin1String("frmH74"))
-                    continue;
                 walked << subName;
                 EXPECT_TRUE(openSubScreen(screen, sub, modal, [&](ReportScreenFrame* s) {
                     walkScreen(s, subName, QString::fromUtf8(sub.button), walked);

@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -175,6 +177,51 @@ TEST_F(GridWindow, KeysTypedAtOnceAfterAClickGoIntoTheCell)
     keys::type(QStringLiteral("3"));
     keys::enter();
     EXPECT_EQ(data(1, 2), QStringLiteral("123"));
+}
+
+// A key other than typing right after a click on the active cell does what
+// it does without the click, and neither it nor the focus leaving lets the
+// click open the cell later (in a window the person is already in).
+TEST_F(GridWindow, AKeyOrTheFocusLeavingRightAfterAClickEndsTheClicksWait)
+{
+    // Every timer started before it has fired once this one fires.
+    const auto clickWaitIsOver = [] {
+        bool over = false;
+        QTimer::singleShot(2 * QApplication::doubleClickInterval(), Qt::PreciseTimer, [&over] { over = true; });
+        for (QDeadlineTimer bound(15000); !over && !bound.hasExpired();)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        return over;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> then;
+        const char* cell;  // what (1, 2) holds at the end
+        int activeCol;
+    };
+    const Case cases[] = {
+        {"Delete", [] { keys::press(Qt::Key_Delete); }, "", 1},
+        {"F2 then a digit",
+         [] {
+             keys::press(Qt::Key_F2);
+             keys::type(QStringLiteral("3"));
+             keys::enter();
+         },
+         "old3", 2},
+        {"Right", [] { keys::press(Qt::Key_Right); }, "old", 2},
+        {"Down", [] { keys::press(Qt::Key_Down); }, "old", 1},
+        {"focus to the next field", [this] { mouse::clickInto(after, after->rect().center()); }, "old", 1},
+    };
+    for (const Case& c : cases) {
+        grid->setTextAt(1, 2, QStringLiteral("old"));
+        activate(1, 2);
+        ASSERT_TRUE(mouse::clickCell(grid, 1, 2)) << c.what;
+        c.then();
+        ASSERT_TRUE(clickWaitIsOver()) << c.what;
+        EXPECT_FALSE(grid->editMode()) << c.what;
+        EXPECT_EQ(data(1, 2), QString::fromUtf8(c.cell)) << c.what;
+        EXPECT_EQ(grid->activeCol(), c.activeCol) << c.what;
+    }
+    EXPECT_TRUE(after->hasFocus());
 }
 
 TEST_F(GridWindow, EditCellsLimitLengthCharacterSetAndCase)

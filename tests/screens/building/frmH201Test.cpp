@@ -3,6 +3,8 @@
 // columns kept, the construction rows under the group node with their two
 // totals and the price date, the quick-input answers and lease rows of the
 // group node, the construction-date text saved first, and a failed save.
+#include "support/GridMouse.h"
+#include "support/GridKeys.h"
 #include "BuildingScreenFixture.h"
 
 #include "common/widgets/FormCalls.h"
@@ -152,8 +154,7 @@ TEST_F(frmH201Test, RowsAgeToTheSurveyDateAndTheTotalsFollowEveryRowChange)
 
     // Data in the last row appends one titled by its number.
     ASSERT_EQ(s.Grid()->maxRows(), 2);
-    s.Spread().setCellCboSelIndex(G201::Fumei, 2, 0);
-    s.KentikuCellChanged(G201::Fumei, 2);
+    ASSERT_TRUE(mouse::pickCellItem(s.Grid(), G201::Fumei, 2, QStringLiteral("0-明記")));
     EXPECT_EQ(s.Grid()->maxRows(), 3);
     EXPECT_EQ(s.Grid()->getTextAt(0, 2), "増築1");
     EXPECT_EQ(s.Grid()->getTextAt(0, 3), "増築2");

@@ -18,6 +18,8 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH42.h"
+#include "support/GridMouse.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
 
 #include <QWidget>
@@ -132,10 +134,8 @@ TEST_F(frmH42Test, NewNodeOpensWithStraightLineAndManufactureAndSavesItsRates)
         for (int page : {1, 2})
             shot(*s.Page(page), QStringLiteral("frmH42_%1").arg(page));
         // Both rows 4-追記文章のみ: only その他 may be adopted.
-        for (int row : {1, 2}) {
-            s.Spread().setCellCboSelIndex(H42G::Fumei, row, 4);
-            s.KentikuCellChanged(H42G::Fumei, row);
-        }
+        ASSERT_TRUE(keys::pickGridCell(&s, g, H42G::Fumei, 1, QStringLiteral("4-追記文章のみ")));
+        ASSERT_TRUE(mouse::pickCellItem(g, H42G::Fumei, 2, QStringLiteral("4-追記文章のみ")));
         EXPECT_TRUE(s.Option1[2]->value());
         EXPECT_FALSE(s.Option1[0]->isEnabled());
         EXPECT_FALSE(s.Option1[3]->isEnabled());

@@ -22,6 +22,8 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH40.h"
 #include "screens/building/frmH50.h"
+#include "support/GridMouse.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
@@ -362,8 +364,7 @@ TEST_F(frmH50Test, RowButtonsNeverLeaveTheGridEmpty)
 {
     frmH50 s;
     s.ShowForm(reportFolder, report, kAnnex, false);
-    s.Spread().setCellCboSelIndex(H50G::Fumei, 1, 0);
-    s.KentikuCellChanged(H50G::Fumei, 1);
+    ASSERT_TRUE(keys::pickGridCell(&s, s.Grid(), H50G::Fumei, 1, QStringLiteral("0-明記")));
     EXPECT_EQ(s.Model().engine.grid().rowCount(), 2);
     EXPECT_EQ(s.Grid()->getTextAt(0, 2), "増築1");
     s.Grid()->setActiveCell(1, 2);

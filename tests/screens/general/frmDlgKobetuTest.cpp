@@ -11,6 +11,8 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/SpreadGrid.h"
 #include "records/ClsTKobetu.h"
+#include "support/GridKeys.h"
+#include "support/GridMouse.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,17 +257,17 @@ TEST_F(QuickInputTest, AFailedKobetuSaveKeepsTheOldRows)
 
 namespace {
 
-// Types into a cell as the user would: the text, then the grid's change.
+// Types into a cell as the user would: the keys, then Enter.
 void typeCell(frmDlgKobetu& d, int col, int row, const QString& text)
 {
-    d.Grid()->setTextAt(col, row, text);
-    d.CellChanged(col, row);
+    keys::typeGridCell(&d, d.Grid(), col, row, text);
 }
 
-void chooseKobetuCondition(frmDlgKobetu& d, int row, const QString& item)
+// A condition picked from the cell's list: by keys, or by the mouse.
+void chooseKobetuCondition(frmDlgKobetu& d, int row, const QString& item, bool byMouse = false)
 {
-    d.Grid()->setTextAt(1, row, item);
-    d.ConditionSelected(row);
+    ASSERT_TRUE(byMouse ? mouse::pickCellItem(d.Grid(), 1, row, item)
+                        : keys::pickGridCell(&d, d.Grid(), 1, row, item));
 }
 
 void enterKobetuExample(frmDlgKobetu& d)
@@ -275,9 +277,8 @@ void enterKobetuExample(frmDlgKobetu& d)
     typeCell(d, 4, 1, "2");
     typeCell(d, 3, 2, "道路の舗装の状態");
     typeCell(d, 4, 2, "-1");
-    chooseKobetuCondition(d, 3, "4-画地条件");
-    d.Grid()->setTextAt(2, 3, "積");
-    d.CellChanged(2, 3);
+    chooseKobetuCondition(d, 3, "4-画地条件", true);
+    ASSERT_TRUE(mouse::pickCellItem(d.Grid(), 2, 3, "積"));
     typeCell(d, 3, 3, "形状");
     typeCell(d, 4, 3, "-5");
     typeCell(d, 3, 4, "方位");
@@ -508,6 +509,7 @@ TEST_F(KobetuDialogTest, TheEditMenuKnowsTheCellsMasterAndAddsWordsUnderTheGroup
         k.Grid()->setActiveCell(3, 4);
         komoku = k.ListKind();
         typeCell(k, 3, 4, "新しい要因");
+        k.Grid()->setActiveCell(3, 4);  // Enter moved on
         k.AddToMaster();
         // The content list follows the row's group: 画地条件.
         k.Grid()->setCol(3);
