@@ -55,6 +55,20 @@ protected:
         QApplication::processEvents();
         return s;
     }
+    // Types a date into one of the date boxes and presses Enter: the box shows
+    // `shown`, or, refused (`shown` empty), it is emptied with the one message.
+    void typeDate(frmH74& s, int box, const char* typed, const QString& shown)
+    {
+        SCOPED_TRACE(typed);
+        const qsizetype before = boxes.texts().size();
+        ASSERT_TRUE(keys::focus(s.ImText1[box]));
+        keys::type(QString::fromUtf8(typed));
+        keys::enter();
+        EXPECT_EQ(s.ImText1[box]->text().toStdString(), shown.toStdString());
+        EXPECT_EQ(boxes.texts().size(), before + (shown.isEmpty() ? 1 : 0));
+        if (shown.isEmpty() && boxes.texts().size() > before)
+            EXPECT_EQ(boxes.texts().last(), "入力されたデータは日付として認識できません。");
+    }
     ui::MsgRecorder boxes;
 };
 
@@ -98,19 +112,8 @@ TEST_F(frmH74Test, DateBoxesReadEraDates)
         {DM::kPriceDate, "平成", ""},
         {DM::kPriceDate, "X14/1/1", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const qsizetype before = boxes.texts().size();
-        ASSERT_TRUE(keys::focus(s->ImText1[c.box]));
-        keys::type(QString::fromUtf8(c.typed));
-        keys::enter();
-        EXPECT_EQ(s->ImText1[c.box]->text().toStdString(), c.shown);
-        const bool refused = *c.shown == 0;
-        EXPECT_EQ(boxes.texts().size(), before + (refused ? 1 : 0));
-        if (refused && boxes.texts().size() > before) {
-            EXPECT_EQ(boxes.texts().last(), "入力されたデータは日付として認識できません。");
-        }
-    }
+    for (const Case& c : cases)
+        typeDate(*s, c.box, c.typed, QString::fromUtf8(c.shown));
 }
 
 // Two numbers with no era are a month and a day of this year (the program's
@@ -151,15 +154,8 @@ TEST_F(frmH74Test, DateBoxesReadTwoNumbersAsMonthAndDayOfThisYear)
             {DM::kBuildMonth, "1980年1月", "1980/01"},
             {DM::kPriceDate, "2002/1/1", "2002/01/01"},
         };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.typed);
-            const qsizetype before = boxes.texts().size();
-            ASSERT_TRUE(keys::focus(s->ImText1[c.box]));
-            keys::type(QString::fromUtf8(c.typed));
-            keys::enter();
-            EXPECT_EQ(s->ImText1[c.box]->text().toStdString(), c.shown.toStdString());
-            EXPECT_EQ(boxes.texts().size(), before + (c.shown.isEmpty() ? 1 : 0));
-        }
+        for (const Case& c : cases)
+            typeDate(*s, c.box, c.typed, c.shown);
     }
 }
 
