@@ -13,7 +13,6 @@
 #include "records/ClsTTree.h"
 #include "screens/general/ScreenRow.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -104,38 +103,14 @@ void SaveHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t n
         return;
     dao::Transaction tx(db);
     const std::int32_t group = GetGroupNo(db, report, node);
-    QSet<QString> checked;
-    for (const HyojunLot& lot : lots)
-        if (lot.checked)
-            checked.insert(lot.no);
-
-    // The lots this standard lot held and no longer holds.
-    struct Held {
-        std::int32_t code;
-        std::int32_t group;
-        QString no;
-    };
-    std::vector<Held> dropped;
-    {
-        static constexpr RecordSql<ClsTKakuti> sql(
-            "SELECT F_CODE, F_BUKKEN_CODE, COALESCE(F_KAKUTI_NO, '') FROM T_KAKUTI "
-            "WHERE F_LINK_CODE = ? AND F_HYOJUN_CODE = ?");
-        dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(node)});
-        for (; !rs.eof(); rs.moveNext()) {
-            Held h{CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)), CnvStrVal(rs.value(2))};
-            if (h.group != group || !checked.contains(h.no))
-                dropped.push_back(h);
-        }
-    }
-    static constexpr RecordSql<ClsTToti> clearLand(
-        "UPDATE T_TOTI SET F_HYOJUN_CODE = 0, F_HYOJUN_KAKAKU = 0 "
-        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_HYOJUN_CODE = ?");
-    static constexpr RecordSql<ClsTKakuti> clearLot("UPDATE T_KAKUTI SET F_HYOJUN_CODE = 0 WHERE F_CODE = ?");
-    for (const Held& h : dropped) {
-        for (std::int32_t land : lotLands(db, report, h.group, h.no))
-            db.execute(clearLand, {vb::Variant(report), vb::Variant(land), vb::Variant(node)});
-        db.execute(clearLot, {vb::Variant(h.code)});
-    }
+    // Every earlier reference goes first, so the stored assignment is exactly
+    // the lots checked now: a land moved to another lot keeps no stale price.
+    static constexpr RecordSql<ClsTToti> clearLands(
+        "UPDATE T_TOTI SET F_HYOJUN_CODE = 0, F_HYOJUN_KAKAKU = 0 WHERE F_LINK_CODE = ? AND F_HYOJUN_CODE = ?");
+    static constexpr RecordSql<ClsTKakuti> clearLots(
+        "UPDATE T_KAKUTI SET F_HYOJUN_CODE = 0 WHERE F_LINK_CODE = ? AND F_HYOJUN_CODE = ?");
+    db.execute(clearLands, {vb::Variant(report), vb::Variant(node)});
+    db.execute(clearLots, {vb::Variant(report), vb::Variant(node)});
 
     static constexpr RecordSql<ClsTKakuti> setLot("UPDATE T_KAKUTI SET F_HYOJUN_CODE = ? WHERE F_CODE = ?");
     static constexpr RecordSql<ClsTKakuti> addLot(

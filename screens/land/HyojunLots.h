@@ -22,12 +22,10 @@ struct HyojunLot {
 // standard lot. Report 0 gives none.
 std::vector<HyojunLot> LoadHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t node);
 
-// Stores the assignment in one transaction: a lot this standard lot held and
-// that is no longer checked gives up its T_KAKUTI link, and its lands that
-// still name this standard lot lose code and price; each checked lot names it
-// (its T_KAKUTI row added when missing) and its lands take code and price.
-// Lands linked elsewhere on their own screen are left alone. A failure rolls
-// everything back and raises.
+// Stores the assignment in one transaction: every land and lot row of the
+// report naming this standard lot gives it up (lands lose code and price),
+// then each checked lot names it (its T_KAKUTI row added when missing) and
+// its lands take code and price. A failure rolls everything back and raises.
 void SaveHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t node,
                           const std::vector<HyojunLot>& lots, double price);
 

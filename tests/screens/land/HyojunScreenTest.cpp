@@ -1,9 +1,10 @@
 // The standard-lot screen in its two modes offscreen, and its record and lot
 // routines: the report's price date, the case kind's layout, the stored
 // record with and without the result columns, the unified lots written into
-// T_KAKUTI, the lands and the site-use-right rows in one save (a land linked
-// on its own screen keeping its link), the transfer to and from the
-// standard-lot master, and the master screen opened at a page.
+// T_KAKUTI, the lands and the site-use-right rows in one save (every earlier
+// link of the standard lot cleared first, also from the tree window), the
+// transfer to and from the standard-lot master, and the master screen opened
+// at a page.
 #include "screens/land/frmH20Fixture.h"
 #include "screens/land/HyojunLots.h"
 #include "screens/land/HyojunRec.h"
@@ -20,16 +21,25 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
 
 #include "platform/controls/SpreadGrid.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
 #include "document/MstLookup.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/TreeView.h"
+#include "screens/general/GeneralForms.h"
+#include "shell/StartUp.h"
+#include "shell/frmMenu.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
+#include "support/MainWindowTree.h"
 #include "support/MouseSend.h"
+#include "support/ScopedEnv.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -181,11 +191,12 @@ TEST_F(HyojunScreenTest, LotsTakeTheStandardLotAndGiveItBack)
     EXPECT_EQ(toti(108, "F_HYOJUN_CODE"), -1);  // the standing trees get no land row
     EXPECT_TRUE(LoadHyojunKakutiRows(hdb, report, kLot)[0].checked);
 
-    // Land 104 took this standard lot on its own screen; another save leaves it alone.
+    // Land 104 took this standard lot on its own screen; the save keeps only the checked lots' lands.
     hdb.execute("UPDATE T_TOTI SET F_HYOJUN_CODE = ?, F_HYOJUN_KAKAKU = 48000 WHERE F_BUKKEN_CODE = 104",
                 {vb::Variant(kLot)});
     SaveHyojunKakutiRows(hdb, report, kLot, lots, 47000);
-    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), 0);
+    EXPECT_EQ(toti(104, "F_HYOJUN_KAKAKU"), 0);
     EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), 47000);
 
     // Unchecked: the lot's lands and the lot row give it up; the site-use-right row keeps its price.
@@ -195,7 +206,7 @@ TEST_F(HyojunScreenTest, LotsTakeTheStandardLotAndGiveItBack)
     EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 0);
     EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), 0);
     EXPECT_EQ(sikitiPrice(), 47000);
-    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), 0);
 }
 
 TEST_F(HyojunScreenTest, ReportScreenComputesStoresAndAssigns)
@@ -560,3 +571,82 @@ TEST_F(HyojunScreenTest, AMasterLotNobodyEditedKeepsItsUpdateTime)
 }
 
 #include "HyojunScreenTest.moc"
+
+// From the tree window: land 2-1 (103) leaves lot 1 for lot 3 after the
+// standard lot took lot 1; the standard lot saved again, and again after
+// another standard lot took lot 1, keeps no link in the land it no longer
+// values, so the land is never valued at a price of a lot it left.
+TEST_F(HyojunScreenTest, ATreeSaveDropsTheLinksOfLandsThatLeftTheLots)
+{
+    ScopedEnv config("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
+    RegisterShellForms();
+    RegisterGeneralForms();
+    node(151, "標2", 9, 21, kGroup, kGroup, -1, "");
+    // The report's own node comes first in the tree's order.
+    hdb.execute("UPDATE T_TREE SET F_ROW = F_ROW + 1 WHERE F_LINK_CODE = ? AND F_PARENT_NO <> -1", {vb::Variant(report)});
+    MainWindowTree window;
+    window.open(reportFolder, report, QSize(1366, 768));
+    ASSERT_NE(window.tree, nullptr);
+    auto click = [&](std::int32_t code) {
+        ctl::TreeView* view = window.tree->tree();
+        QTreeWidgetItem* n = view->node(QStringLiteral("$%1").arg(code));
+        EXPECT_NE(n, nullptr) << code;
+        if (!n)
+            return;
+        view->scrollToItem(n);
+        const QRect r = view->visualItemRect(n);
+        mouse::click(view->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Opens the standard lot from the tree, sets the lot's check as wanted by a
+    // click on it, and saves by going to the land 1 in the tree.
+    auto assign = [&](std::int32_t standard, const QString& lotNo, bool ticked, const QString& price = QString()) {
+        click(standard);
+        auto* s = qobject_cast<frmH80*>(FindLoadedForm(QStringLiteral("frmH80")));
+        ASSERT_NE(s, nullptr) << standard;
+        if (!price.isEmpty()) {
+            mouse::click(s->JumpButton(2));
+            ASSERT_TRUE(keys::focus(s->ImNumber1[3]));
+            keys::type(price);
+            keys::enter();
+        }
+        mouse::click(s->JumpButton(3));
+        int row = 0;
+        for (int r = 1; r <= s->Spread().MaxRows(); ++r)
+            if (s->Spread().CellText(2, r) == lotNo)
+                row = r;
+        ASSERT_NE(row, 0) << lotNo.toStdString();
+        if ((s->Spread().CellValue(1, row) != 0) != ticked)
+            ASSERT_TRUE(mouse::clickCell(s->Grid(), 1, row));
+        EXPECT_EQ(s->Spread().CellValue(1, row) != 0, ticked);
+        click(101);
+        EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH80")), nullptr);
+    };
+
+    assign(kLot, "1", true, "120000");
+    const double price = value("SELECT F_HYOJUN_KAKAKU FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kLot);
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), price);
+
+    hdb.execute("UPDATE T_TREE SET F_KAKUTI_NO = '3' WHERE F_CODE = 103");
+    assign(kLot, "1", true);
+    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), 0);
+    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), 0);
+    EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), kLot);
+
+    // Again with the land's stale link put back: another standard lot takes
+    // lot 1, then this one is saved with no lot checked.
+    hdb.execute("UPDATE T_TOTI SET F_HYOJUN_CODE = ?, F_HYOJUN_KAKAKU = ? WHERE F_BUKKEN_CODE = 103",
+                {vb::Variant(kLot), vb::Variant(price)});
+    assign(151, "1", true);
+    EXPECT_EQ(lotLink("1"), 151);
+    EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 151);
+    assign(kLot, "1", false);
+    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), 0);
+    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), 0);
+    EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 151);
+    EXPECT_EQ(lotLink("1"), 151);
+    window.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
