@@ -83,9 +83,13 @@ bool DropOldKyoyoKinds(dao::Database& db)
         return false;
     rs.close();
     db.execute(QStringLiteral("DELETE FROM T_PROPATY WHERE F_CODE >= 155 AND F_CODE <= 160"));
+    // A table an older master never had (or lost) counts as dropped: failing
+    // on it would undo the registry rows' deletion with the run and refuse
+    // the master on every open.
     for (const char* t : {"T_KYOYO_SHURUI", "T_KYOYO_KATASHIKI", "T_KYOYO_BIKO", "T_BUN_KYOYO_HYOKA",
                           "T_BUN_KYOYO_GAIYO", "T_BUN_KYOYO_GENKARITSU"})
-        db.dropTable(QString::fromLatin1(t));
+        if (db.tableExists(QString::fromLatin1(t)))
+            db.dropTable(QString::fromLatin1(t));
     return true;
 }
 

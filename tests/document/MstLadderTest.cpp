@@ -158,26 +158,41 @@ TEST_F(MstLadder, AnOldMasterRunsEveryStep)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Also when an older master lacks one of the old tables: it opens at once,
+// and the next open finds nothing to do.
 TEST_F(MstLadder, EarlierSharedUseKindsAreReplaced)
 {
-    openMaster();
-    db.execute("DELETE FROM T_PROPATY WHERE F_CODE >= 155 AND F_CODE <= 160");
-    for (auto [code, key] : {std::pair{155, "供用種類"}, {156, "供用型式"}, {157, "供用備考"}}) {
-        db.execute("INSERT INTO T_PROPATY (F_CODE, F_KEY) VALUES (?, ?)",
-                   {vb::Variant(std::int32_t(code)), vb::Variant(QString(key))});
-    }
-    for (const char* t : {"T_KYOYO_KATASHIKI", "T_KYOYO_BIKO"})
-        db.execute(QString("CREATE TABLE %1 (F_CODE INTEGER)").arg(t));
-    db.execute("INSERT INTO T_BUN_KYOYO_HYOKA (F_CODE, F_KBN, F_ROW, F_COL1) VALUES (1, 0, 1, 'old')");
-    CloseDB(db);
+    const QStringList cases[] = {{"T_KYOYO_KATASHIKI", "T_KYOYO_BIKO"}, {"T_KYOYO_KATASHIKI"}};
+    for (const QStringList& old : cases) {
+        SCOPED_TRACE(old.join(",").toStdString());
+        openMaster();
+        db.execute("DELETE FROM T_PROPATY WHERE F_CODE >= 155 AND F_CODE <= 160");
+        for (auto [code, key] : {std::pair{155, "供用種類"}, {156, "供用型式"}, {157, "供用備考"}}) {
+            db.execute("INSERT INTO T_PROPATY (F_CODE, F_KEY) VALUES (?, ?)",
+                       {vb::Variant(std::int32_t(code)), vb::Variant(QString(key))});
+        }
+        for (const QString& t : old)
+            db.execute(QString("CREATE TABLE %1 (F_CODE INTEGER)").arg(t));
+        db.execute("INSERT INTO T_BUN_KYOYO_HYOKA (F_CODE, F_KBN, F_ROW, F_COL1) VALUES (1, 0, 1, 'old')");
+        db.execute("UPDATE T_YAKU SET F_COL1 = '利用者' WHERE F_ROW = 1");
+        CloseDB(db);
 
-    ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", false));
-    EXPECT_FALSE(db.tableExists("T_KYOYO_KATASHIKI"));
-    EXPECT_FALSE(db.tableExists("T_KYOYO_BIKO"));
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM T_BUN_KYOYO_HYOKA"), 0);  // rebuilt
-    EXPECT_EQ(column("SELECT F_KEY FROM T_PROPATY WHERE F_CODE >= 155 AND F_CODE <= 160 ORDER BY F_CODE"),
-              (QStringList{"供用種類", "供用構造", "供用箇数", "供用製作者名等", "供用記号番号", "供用その他"}));
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM T_PROPATY WHERE F_KEY = '供用型式'"), 0);
+        for (int open = 1; open <= 2; ++open) {
+            ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", false)) << open;
+            EXPECT_FALSE(db.tableExists("T_KYOYO_KATASHIKI"));
+            EXPECT_FALSE(db.tableExists("T_KYOYO_BIKO"));
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM T_BUN_KYOYO_HYOKA"), 0);  // rebuilt
+            EXPECT_EQ(column("SELECT F_KEY FROM T_PROPATY WHERE F_CODE >= 155 AND F_CODE <= 160 ORDER BY F_CODE"),
+                      (QStringList{"供用種類", "供用構造", "供用箇数", "供用製作者名等", "供用記号番号", "供用その他"}));
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM T_PROPATY WHERE F_KEY = '供用型式'"), 0);
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM T_PROPATY"), 190);
+            EXPECT_EQ(column("SELECT F_COL1 FROM T_YAKU ORDER BY F_ROW"),
+                      (QStringList{"利用者", "東西", "南北", "ほぼ標準的"}));  // the user's rows stay
+            CloseDB(db);
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+        QFile::remove(MstFolder() + "QsMST.mdb");
+    }
 }
 
 TEST_F(MstLadder, AFailingLadderLeavesTheFileAsItWas)
