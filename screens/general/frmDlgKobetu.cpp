@@ -654,30 +654,38 @@ void frmDlgKobetu::AddToMaster()
 
 void frmDlgKobetu::pressOk()
 {
-    if (loaded_) {
-        loaded_ = false;
-        ReadGrid();
-        loaded_ = true;
-    }
     result_ = model_->ResultText(bun_->text());
     // A breakdown that could not be stored gives no rate: the caller keeps
     // the one that matches the stored rows.
-    if (!Save_Data())
+    if (!storeRows())
         result_.clear();
     accept();
 }
 
 void frmDlgKobetu::pressCancel()
 {
-    result_.clear();
-    QDialog::reject();
+    reject();
 }
 
 void frmDlgKobetu::reject()
 {
-    // The close box: nothing is handed back or stored.
+    // ｷｬﾝｾﾙ, Esc and the close box hand back nothing, but the rows typed so
+    // far are the appraiser's working table and are kept.
     result_.clear();
+    storeRows();
     QDialog::reject();
+}
+
+bool frmDlgKobetu::storeRows()
+{
+    if (closed_)
+        return true;
+    if (loaded_) {
+        loaded_ = false;
+        ReadGrid();
+        loaded_ = true;
+    }
+    return Save_Data();
 }
 
 void frmDlgKobetu::done(int r)

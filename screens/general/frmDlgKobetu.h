@@ -31,9 +31,9 @@ class Database;
 // "格差率算出": breaks a difference rate of a property into its factors, per
 // case column a content and a difference on 12 rows, and hands back the
 // totals and the sentence. The table is kept in T_KOBETU per property and kind,
-// written only by OK, so that the stored breakdown always matches the rate
-// the caller took. The arithmetic lives in frmDlgKobetuModel; callers go
-// through CallKobetu (KobetuCall.h).
+// written however the dialog closes; the caller takes a rate on OK only. The
+// arithmetic lives in frmDlgKobetuModel; callers go through CallKobetu
+// (KobetuCall.h).
 class frmDlgKobetu : public QDialog {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
 
     // Opens modally. The totals joined by "," and then "," and the sentence
     // (through the punctuation option); "" when cancelled, closed or without
-    // a case. `dbKind` "K" keeps the rows in the folder's standard-lot master
+    // a case. The rows are stored however it closes. `dbKind` "K" keeps the rows in the folder's standard-lot master
     // database; `ritu` plays no part.
     Q_INVOKABLE QString ShowForm(const QString& folder, int kind, int report, int node, double ritu, int waseki,
                                  int keta, int jireiCount, int round, const QString& dbKind);
@@ -116,6 +116,8 @@ private:
     QString CellTable(int col, int row) const;
     void pressOk();
     void pressCancel();
+    // The grid read and the rows written; false after a failure (shown).
+    bool storeRows();
     void closeDatabases();
 
     std::unique_ptr<frmDlgKobetuModel> model_;

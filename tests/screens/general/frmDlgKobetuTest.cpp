@@ -1,5 +1,6 @@
 // The difference-rate breakdown: its totals, sentence, row moves and stored
-// rows without widgets, the dialog offscreen (only OK stores), and the caller
+// rows without widgets, the dialog offscreen (the rows stored however it
+// closes, the result handed back by OK only), and the caller
 // routine that every screen uses.
 #include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputFixture.h"
@@ -354,10 +355,10 @@ TEST_F(KobetuDialogTest, ReopeningShowsConditionsOnTheGroupsFirstRows)
     EXPECT_EQ(bun, "道路の幅員 2　道路の舗装の状態 -1　形状 -5　方位 3　");
 }
 
-TEST_F(KobetuDialogTest, CancelAndTheCloseBoxLeaveTheStoredRows)
+TEST_F(KobetuDialogTest, CancelAndTheCloseBoxStoreTheTypedRows)
 {
-    storeExample();
     for (bool closeBox : {false, true}) {
+        storeExample();
         frmDlgKobetu d;
         whenModal<frmDlgKobetu>([closeBox](frmDlgKobetu& k) {
             typeCell(k, 4, 1, "40");
@@ -369,9 +370,10 @@ TEST_F(KobetuDialogTest, CancelAndTheCloseBoxLeaveTheStoredRows)
         });
         EXPECT_EQ(d.ShowForm(reportFolder, 0, report, kKobetuNode, 0.0, 1, 2, 1, 0), "") << closeBox;
         EXPECT_EQ(rows(), 13);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM T_KOBETU WHERE F_JIREI_DATA = ?", {vb::Variant("新しい行")}), 0);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM T_KOBETU WHERE F_ROW = 1 AND F_KAKUSA = '2'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM T_KOBETU WHERE F_JIREI_DATA = ?", {vb::Variant("新しい行")}), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM T_KOBETU WHERE F_ROW = 1 AND F_KAKUSA = '40'"), 1);
     }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(KobetuDialogTest, AFailedSaveShowsTheErrorBoxKeepsTheOldRowsAndReturnsNothing)

@@ -2,9 +2,13 @@
 // a standard lot picked through a stand-in picker, factors typed, the row
 // stored and the price pushed into the site-use-right rows on closing, the
 // same values and formula texts on reopening, the land type and sub-type
-// layouts, the heading by node kind, and the hidden recalculation.
+// layouts, the heading by node kind, the hidden recalculation, and the
+// difference-rate breakdown closed without OK.
 #include "screens/land/frmH20Fixture.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
+#include "screens/general/frmDlgKobetu.h"
 #include "screens/land/LandForms.h"
 #include "screens/land/frmH30.h"
 #include "screens/land/frmH32.h"
@@ -364,3 +368,55 @@ TEST_F(TotiScreensTest, HiddenRecalculationStoresRecomputedPrices)
 }
 
 #include "TotiScreensTest.moc"
+
+// The difference-rate breakdown from the land's 内訳... button: a row typed,
+// then ｷｬﾝｾﾙ, Esc or the close box; the rate stays as it was, and the row is
+// stored and shown again on the next opening.
+TEST_F(TotiScreensTest, ABreakdownClosedWithoutOkKeepsItsRowsAndTheRate)
+{
+    RegisterForm("frmDlgKobetu", [] { return new frmDlgKobetu; });
+    hdb.execute("UPDATE T_TOTI SET F_KOBETU_RITU = 0.95 WHERE F_BUKKEN_CODE = 101");
+    enum Way { Cancel, Esc, CloseBox };
+    const char* names[] = {"ｷｬﾝｾﾙ", "Esc", "close box"};
+    frmH30 s;
+    s.ShowForm(reportFolder, report, 101, false);
+    ASSERT_EQ(s.ImNumber1[2]->value(), 0.95);
+    for (Way way : {Cancel, Esc, CloseBox}) {
+        const QString content = QStringLiteral("角地%1").arg(int(way));
+        bool typed = false;
+        QString shownAgain;
+        whenModal<frmDlgKobetu>([&](frmDlgKobetu& k) {
+            keys::typeGridCell(&k, k.Grid(), frmDlgKobetu::ContentCol(1), 1 + int(way), content);
+            keys::typeGridCell(&k, k.Grid(), frmDlgKobetu::KakusaCol(1), 1 + int(way), QStringLiteral("5"));
+            typed = k.Grid()->getTextAt(frmDlgKobetu::ContentCol(1), 1 + int(way)) == content;
+            if (way == Cancel) {
+                mouse::click(k.CancelButton());
+            } else if (way == Esc) {
+                keys::showActive(&k);
+                keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), QApplication::focusWidget());
+            } else {
+                k.close();
+            }
+        });
+        mouse::click(s.cmdDlgKobetu[0]);
+        EXPECT_TRUE(typed) << names[way];
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << names[way];
+        EXPECT_EQ(s.ImNumber1[2]->value(), 0.95) << names[way];
+        EXPECT_EQ(count("SELECT COUNT(*) FROM T_KOBETU WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = 101 "
+                        "AND F_KAKUSA_KBN = 0 AND F_JIREI_DATA = ?",
+                        {vb::Variant(report), vb::Variant(content)}),
+                  1)
+            << names[way];
+        // Opened again: the row is there.
+        whenModal<frmDlgKobetu>([&](frmDlgKobetu& k) {
+            shownAgain = k.Grid()->getTextAt(frmDlgKobetu::ContentCol(1), 1 + int(way));
+            mouse::click(k.CancelButton());
+        });
+        mouse::click(s.cmdDlgKobetu[0]);
+        EXPECT_EQ(shownAgain, content) << names[way];
+        EXPECT_EQ(s.ImNumber1[2]->value(), 0.95) << names[way];
+    }
+    s.close();
+    EXPECT_EQ(toti(101, "F_KOBETU_RITU"), 0.95);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
