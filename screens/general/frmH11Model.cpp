@@ -221,11 +221,11 @@ struct Walker {
             return;
         for (const std::int32_t code : found->second) {
             std::unique_ptr<TableRecord> rec;
-            const bool found = ReadBukkenRec(db, kAnnexKind, report, code, rec);
+            ReadBukkenRec(db, kAnnexKind, report, code, rec);
             ListRow row = listRow(code, kAnnexKind);
-            listTexts(found ? rec.get() : nullptr, "F_SHURUI", "F_SHURUI_GEN", row);
+            listTexts(rec.get(), "F_SHURUI", "F_SHURUI_GEN", row);
             out.list.push_back(row);
-            appendPair(kAnnex, code, kAnnexKind, found ? rec.get() : nullptr, row);
+            appendPair(kAnnex, code, kAnnexKind, rec.get(), row);
         }
     }
 
@@ -244,11 +244,11 @@ struct Walker {
             }
             for (const std::int32_t code : codes) {
                 std::unique_ptr<TableRecord> rec;
-                const bool found = ReadBukkenRec(db, kSiteKind, report, code, rec);
+                ReadBukkenRec(db, kSiteKind, report, code, rec);
                 ListRow row = listRow(code, kSiteKind);
-                listTexts(found ? rec.get() : nullptr, "F_SHOZAI", "F_SHOZAI_GEN", row);
+                listTexts(rec.get(), "F_SHOZAI", "F_SHOZAI_GEN", row);
                 sites.push_back(row);
-                appendPair(kSite, code, kSiteKind, found ? rec.get() : nullptr, row);
+                appendPair(kSite, code, kSiteKind, rec.get(), row);
             }
             sitesRead = true;
         }
@@ -270,8 +270,10 @@ struct Walker {
                 nodes.emplace_back(CnvLngVal(rs.value(0)), CnvLngVal(rs.value(1)));
         }
         for (const auto& [code, kind] : nodes) {
+            // A property without its row shows (and saves) the record's defaults.
             std::unique_ptr<TableRecord> rec;
-            const TableRecord* r = ReadBukkenRec(db, kind, report, code, rec) ? rec.get() : nullptr;
+            ReadBukkenRec(db, kind, report, code, rec);
+            const TableRecord* r = rec.get();
             ListRow row = listRow(code, kind);
             switch (kind) {
             case kLandKind:
@@ -289,7 +291,8 @@ struct Walker {
                 listTexts(r, "F_KAOKU_NO", "F_KAOKU_NO_GEN", row);
                 const std::int32_t group = GetGroupNo(db, report, code);
                 std::unique_ptr<TableRecord> grec;
-                const TableRecord* g = ReadBukkenRec(db, kGroupKind, report, group, grec) ? grec.get() : nullptr;
+                ReadBukkenRec(db, kGroupKind, report, group, grec);
+                const TableRecord* g = grec.get();
                 ListRow whole{group, QStringLiteral("一棟"), GetBukkenNo(db, group), 1, QString(), QString()};
                 listTexts(g, "F_SHOZAI_IT", "F_SHOZAI_IT_GEN", whole);
                 out.list.push_back(whole);
@@ -438,15 +441,15 @@ int OwnersButton(int page)
 Pair MakePair(dao::Database& db, std::int32_t report, int page, std::int32_t code, std::int32_t kind)
 {
     std::unique_ptr<TableRecord> rec;
-    const bool found = ReadBukkenRec(db, PageKind(page), report, code, rec);
+    ReadBukkenRec(db, PageKind(page), report, code, rec);
     Pair p;
     p.code = code;
     p.kind = kind;
     p.label = GetBukkenKindLabel(db, report, PageKind(page));
     p.number = GetBukkenNo(db, code);
     for (const Column& c : PageColumns(page)) {
-        p.reg.push_back(cellValue(found ? rec.get() : nullptr, c.cell, c.reg));
-        p.act.push_back(cellValue(found ? rec.get() : nullptr, c.cell, c.act));
+        p.reg.push_back(cellValue(rec.get(), c.cell, c.reg));
+        p.act.push_back(cellValue(rec.get(), c.cell, c.act));
     }
     return p;
 }

@@ -45,6 +45,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -308,6 +310,61 @@ TEST_F(TargetPropertiesTest, GridSaveWritesItsColumnsAndAddsMissingRowsOnly)
     EXPECT_EQ(column("T_TATE", "F_SHOZAI", 18), "<none>");
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_TOTI WHERE F_BUKKEN_CODE = 22"), 1);
     EXPECT_EQ(column("T_GROUP", "F_SHOZAI_IT", 20), "一棟所在");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A property without its row shows the record's defaults on every page and
+// stores them: a new land keeps its area's two decimals, a new site its
+// shares of 1.
+TEST_F(TargetPropertiesTest, APropertyWithoutItsRowShowsAndStoresTheRecordDefaults)
+{
+    struct Case {
+        int page;
+        const char* table;
+        std::int32_t code;
+        std::function<std::unique_ptr<TableRecord>()> record;
+    };
+    const Case cases[] = {
+        {h11t::kLand, "T_TOTI", 11, [] { return std::make_unique<ClsTToti>(); }},
+        {h11t::kBuilding, "T_TATE", 13, [] { return std::make_unique<ClsTTate>(); }},
+        {h11t::kWhole, "T_GROUP", 20, [] { return std::make_unique<ClsTGroup>(); }},
+        {h11t::kUnit, "T_MAN", 16, [] { return std::make_unique<ClsTMan>(); }},
+        {h11t::kSite, "T_TOTI", 22, [] { return std::make_unique<ClsTToti>(); }},
+        {h11t::kAnnex, "T_TATE", 14, [] { return std::make_unique<ClsTTate>(); }},
+    };
+    for (const Case& c : cases)
+        hdb.execute(QStringLiteral("DELETE FROM %1 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(c.table),
+                    {vb::Variant(report), vb::Variant(c.code)});
+    h11t::Walk w;
+    h11t::LoadMokutekiBukken(hdb, report, w);
+    for (int page = h11t::kLand; page <= h11t::kAnnex; ++page)
+        h11t::SaveGrid(hdb, report, page, w.pages[page]);
+    for (const Case& c : cases) {
+        const std::unique_ptr<TableRecord> rec = c.record();
+        rec->Clear();
+        const h11t::Pair* pair = nullptr;
+        for (const h11t::Pair& p : w.pages[c.page])
+            if (p.code == c.code)
+                pair = &p;
+        ASSERT_NE(pair, nullptr) << c.page;
+        const std::vector<h11t::Column>& cols = h11t::PageColumns(c.page);
+        int checked = 0;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            for (const auto& [name, values] : {std::pair{cols[i].reg, &pair->reg}, std::pair{cols[i].act, &pair->act}}) {
+                if (!name || cols[i].cell == h11t::Cell::Text)
+                    continue;
+                const double wanted = CnvNumVal(rec->DefaultValue(QString::fromLatin1(name)));
+                if (wanted == 0)
+                    continue;
+                ++checked;
+                EXPECT_EQ(CnvNumVal((*values)[i]), wanted) << c.table << " " << c.code << " " << name << " shown";
+                EXPECT_EQ(CnvNumVal(vb::Variant(column(c.table, name, c.code))), wanted)
+                    << c.table << " " << c.code << " " << name << " stored";
+            }
+        }
+        EXPECT_GT(checked, 0) << c.page;
+    }
+    EXPECT_EQ(column("T_TOTI", "F_SIKITI_RITU2", 22), "1");
     EXPECT_EQ(boxes.count(), 0);
 }
 
