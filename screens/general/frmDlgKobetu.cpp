@@ -654,6 +654,7 @@ void frmDlgKobetu::AddToMaster()
 
 void frmDlgKobetu::pressOk()
 {
+    endCellEdit();
     result_ = model_->ResultText(bun_->text());
     // A breakdown that could not be stored gives no rate: the caller keeps
     // the one that matches the stored rows.
@@ -676,10 +677,19 @@ void frmDlgKobetu::reject()
     QDialog::reject();
 }
 
+void frmDlgKobetu::endCellEdit()
+{
+    // The close box and a shortcut take no focus from the cell being typed,
+    // so its text would not reach the table otherwise.
+    if (!closed_ && grid_->editMode())
+        grid_->setEditMode(false);
+}
+
 bool frmDlgKobetu::storeRows()
 {
     if (closed_)
         return true;
+    endCellEdit();
     if (loaded_) {
         loaded_ = false;
         ReadGrid();

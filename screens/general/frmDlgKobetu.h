@@ -116,6 +116,8 @@ private:
     QString CellTable(int col, int row) const;
     void pressOk();
     void pressCancel();
+    // The cell being typed, if any, taken into the grid as Enter takes it.
+    void endCellEdit();
     // The grid read and the rows written; false after a failure (shown).
     bool storeRows();
     void closeDatabases();

@@ -8,7 +8,12 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSCommand.h"
+#include "db/MduDBCom.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "screens/general/QuickInputDialog.h"
+#include "screens/general/frmDlgKobetu.h"
 #include "platform/notice/MessageBox.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/land/HyojunScreen.h"
@@ -204,6 +209,57 @@ TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterAMessageBox)
     EXPECT_TRUE(desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }))
         << "the focus is on " << desktop::describe(QApplication::focusWidget());
     EXPECT_EQ(shown, QStringLiteral("評価日が入力されていません。表題で入力してください。"));
+}
+
+// The difference-rate breakdown from the land's 内訳..., a difference typed
+// into its cell and the window closed by its close box while the cell is
+// still being edited: the difference is stored with the rows, the land's
+// rate stays as it was.
+TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTyped)
+{
+    auto* land = qobject_cast<TotiScreen*>(openScreen(QStringLiteral("frmH30"), 1));
+    ASSERT_NE(land, nullptr);
+    const double rate = land->ImNumber1[2]->value();
+    bool typed = false;
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* k = qobject_cast<frmDlgKobetu*>(QApplication::activeModalWidget());
+        if (!k || QApplication::activeWindow() != k)
+            return;
+        poll.stop();
+        SpreadGrid* g = k->Grid();
+        const int col = frmDlgKobetu::KakusaCol(1);
+        desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+        desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; });
+        desktop::type(QStringLiteral("5"));
+        typed = g->editMode();
+        const QPointer<QWidget> dialog = k;
+        desktop::closeBox(k);
+        closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 5000);
+        if (!closed && dialog)
+            ModalDriverClose(dialog);
+    });
+    poll.start();
+    land->ScrollToControl(land->cmdDlgKobetu[0]);
+    desktop::click(land->cmdDlgKobetu[0]);
+    desktop::waitUntil([&] { return typed && !QApplication::activeModalWidget(); });
+    poll.stop();
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(land->ImNumber1[2]->value(), rate);
+
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
+    dao::Recordset rs = db.openSnapshot(
+        QStringLiteral("SELECT F_KAKUSA FROM T_KOBETU WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? "
+                       "AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"),
+        {vb::Variant(report), vb::Variant(land->Node())});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CnvNumVal(rs.value(0)), 5);
+    rs.close();
+    CloseDB(db);
 }
 
 }  // namespace

@@ -176,6 +176,22 @@ std::string describe(const QWidget* w)
 }
 
 void click(QWidget* widget, QPoint at) { button(widget, at, 1, 1); }
+
+void closeBox(QWidget* window)
+{
+    Display* d = display();
+    if (!d || !window || !window->windowHandle())
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = static_cast<Window>(window->windowHandle()->winId());
+    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = CurrentTime;
+    e.xclient.data.l[1] = 2;  // from a pager or the like: the user's own request
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    sync();
+}
 void doubleClick(QWidget* widget, QPoint at) { button(widget, at, 1, 2); }
 void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
 

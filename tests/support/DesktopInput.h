@@ -48,4 +48,8 @@ void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 
+// The window's close box: asks the window manager to close the window, which
+// then sends it the close request as a click on the frame's button does.
+void closeBox(QWidget* window);
+
 }  // namespace desktop
