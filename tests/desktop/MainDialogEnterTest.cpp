@@ -283,46 +283,60 @@ TEST_F(MainDialogEnterTest, EnterInTheBackupFoldersStartsNoRun)
     }
 }
 
-// The report settings' "loaded" box stands over the dialog it belongs to:
-// the dialog stays on the screen above the main window, not gone behind it.
+// The settings' "loaded" box stands over the dialog it belongs to: the dialog
+// stays on the screen above the main window, not gone behind it. The report's
+// settings (their format chosen in the list) and a group's (its own format
+// proposed).
 TEST_F(MainDialogEnterTest, TheLoadedBoxBelongsToTheSettingsDialog)
 {
-    QTreeWidgetItem* n = nodeTitled(QStringLiteral("Ｂ"));
-    ASSERT_NE(n, nullptr);
-    clickNode(n);
     ui::setMsgHandler({});  // the real box
-    bool seen = false;
-    const QString error = whenOpen(
-        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
-        [&](QWidget* option) {
-            QPushButton* load = buttonCaptioned(option, QStringLiteral("ﾕｰｻﾞｰ規定値に戻す(&L)"));
-            ASSERT_NE(load, nullptr);
-            QTimer poll;
-            poll.setInterval(20);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || QApplication::activeWindow() != box)
-                    return;
+    for (const QString& title : {QString(), QStringLiteral("Ｂ")}) {
+        SCOPED_TRACE(title.isEmpty() ? "report" : "group");
+        QTreeWidgetItem* n = nodeTitled(title);
+        ASSERT_NE(n, nullptr);
+        clickNode(n);
+        bool seen = false;
+        const QString error = whenOpen(
+            QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+            [&](QWidget* option) {
+                QPushButton* load = buttonCaptioned(option, QStringLiteral("ﾕｰｻﾞｰ規定値に戻す(&L)"));
+                ASSERT_NE(load, nullptr);
+                QTimer poll;
+                poll.setInterval(20);
+                QObject::connect(&poll, &QTimer::timeout, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || !box->isVisible())
+                        return;
+                    poll.stop();
+                    seen = true;
+                    EXPECT_TRUE(box->text().endsWith(QStringLiteral("]の規定値を読込しました。")))
+                        << box->text().toStdString();
+                    EXPECT_EQ(box->parentWidget(), option);
+                    EXPECT_TRUE(desktop::waitFramed(box));
+                    EXPECT_TRUE(option->isVisible());
+                    const QList<unsigned long> order = stacking();
+                    EXPECT_GT(order.indexOf(frameOf(option)), order.indexOf(frameOf(window.main)))
+                        << "the settings dialog went behind the main window";
+                    desktop::click(box->buttons().value(0));
+                });
+                poll.start();
+                const QString choice = whenOpen(
+                    QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load); },
+                    [](QWidget* shosiki) {
+                        auto* list = qobject_cast<QComboBox*>(controlNamed(shosiki, QStringLiteral("Combo1_1")));
+                        if (list->currentIndex() < 0) {
+                            desktop::waitFocus(list);
+                            desktop::down();
+                        }
+                        desktop::click(buttonCaptioned(shosiki, QStringLiteral("OK")));
+                    });
                 poll.stop();
-                seen = true;
-                EXPECT_TRUE(box->text().endsWith(QStringLiteral("]の規定値を読込しました。"))) << box->text().toStdString();
-                EXPECT_EQ(box->parentWidget(), option);
-                EXPECT_TRUE(option->isVisible());
-                const QList<unsigned long> order = stacking();
-                EXPECT_GT(order.indexOf(frameOf(option)), order.indexOf(frameOf(window.main)))
-                    << "the settings dialog went behind the main window";
-                desktop::click(box->buttons().value(0));
+                EXPECT_TRUE(choice.isEmpty()) << choice.toStdString();
+                EXPECT_TRUE(desktop::waitActive(option));
             });
-            poll.start();
-            const QString choice = whenOpen(
-                QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load); },
-                [](QWidget* shosiki) { desktop::click(buttonCaptioned(shosiki, QStringLiteral("OK"))); });
-            poll.stop();
-            EXPECT_TRUE(choice.isEmpty()) << choice.toStdString();
-            EXPECT_TRUE(desktop::waitActive(option));
-        });
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(seen);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(seen);
+    }
 }
 
 // The folder picker of the options carries the picker's own title.
