@@ -2,6 +2,8 @@
 #include "platform/ui/DialogRecorder.h"
 #include "shell/FrmVerCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDlgNew.h"
+#include "shell/frmDlgOpen.h"
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
@@ -144,6 +146,8 @@ TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
     frmAbout about;
     FrmVerCheck news;
     frmOptions options;
+    frmDlgNew newItem;
+    frmDlgOpen openItem;
     auto buttonOf = [](QWidget* w, const QString& caption) {
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->text() == caption)
@@ -163,6 +167,8 @@ TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
         {"new-version window, in the message", &news, newsText, newsCheck},
         {"options, in the master folder", &options, options.folderField(0), options.folderField(1)},
         {"options, in the scale", &options, options.scaleField(), options.scaleField()},
+        {"new item, in the name", &newItem, newItem.findChild<QLineEdit*>(), newItem.findChild<QLineEdit*>()},
+        {"open, in the name", &openItem, openItem.findChild<QLineEdit*>(), openItem.findChild<QLineEdit*>()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
