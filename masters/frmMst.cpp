@@ -8,6 +8,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/GridPrinter.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/ListHelpers.h"
 #include "common/widgets/WindowPos.h"
 #include "db/MduDBCom.h"
@@ -199,6 +200,7 @@ frmMst::frmMst(QWidget* parent) : QDialog(parent)
     connect(cmdNone_, &QPushButton::clicked, this, [this] { MarkAll(false); });
     connect(cmdImport_, &QPushButton::clicked, this, &frmMst::ImportArchive);
     connect(cmdPick_, &QPushButton::clicked, this, &frmMst::Pick);
+    MakeKeyboardForm(this);
     spd_->installEventFilter(this);
 }
 

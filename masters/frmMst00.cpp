@@ -4,6 +4,7 @@
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/ListHelpers.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/SpreadGrid.h"
@@ -88,6 +89,7 @@ frmMst00::frmMst00(QWidget* parent) : QDialog(parent)
     connect(cmdAll_, &QPushButton::clicked, this, &frmMst00::readAll);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     SetCancelButton(this, cmdCancel);
+    MakeKeyboardForm(this);
     prepare(nullptr, nullptr, 3, 0);
 }
 

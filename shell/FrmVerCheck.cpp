@@ -4,6 +4,7 @@
 #include "common/IniFiles.h"
 #include "common/widgets/DesktopOpen.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "shell/VersionCheck.h"
 
 #include <QCheckBox>
@@ -49,8 +50,9 @@ FrmVerCheck::FrmVerCheck(QWidget* parent) : QDialog(parent)
             OpenWithShell(this, url + QLatin1Char('/'), QString());
     });
     connect(download, &QPushButton::clicked, this, &FrmVerCheck::cmdDownload_Click);
-    // Enter closes the window: it opens no page.
-    close->setDefault(true);
+    // Enter in the message or the check box presses no button: it opens no
+    // page; a focused button is pressed.
+    MakeKeyboardForm(this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
@@ -71,6 +72,8 @@ frmDlgBukken::frmDlgBukken(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &frmDlgBukken::pressOk);
     connect(cancel, &QPushButton::clicked, this, &frmDlgBukken::pressCancel);
     SetCancelButton(this, cancel);
+    // Enter in the name goes on, not OK; in the list of kinds it is OK.
+    MakeKeyboardForm(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -142,11 +145,16 @@ void frmDlgBukken::prepare(std::int32_t kind, const QString& name, bool createMo
         lvwList_->setStyleSheet(QString());
         setWindowTitle(QStringLiteral("物件追加"));
     }
+    // The caption and the dash follow a kind clicked in the list; until then
+    // they stand as the window opens.
+    lblType_->clear();
+    caption_->setText(QStringLiteral("物件番号："));
+    dash_->setVisible(true);
     if (ListItemExists(*lvwList_, QStringLiteral("$%1").arg(kind), QString(), 1)) {
         SelectListItem(*lvwList_, QStringLiteral("$%1").arg(kind), 1);
         chooseEntry(model_->initialEntry());
     } else {
-        showKind();
+        fillSuggestions();
     }
     combo_->setEditText(name);
 }
@@ -164,6 +172,11 @@ void frmDlgBukken::showKind()
     lblType_->setText(model_->kindText());
     caption_->setText(model_->nameCaption());
     dash_->setVisible(model_->showsDash());
+    fillSuggestions();
+}
+
+void frmDlgBukken::fillSuggestions()
+{
     const QString typed = combo_->currentText();
     combo_->clear();
     combo_->addItems(model_->suggestions());

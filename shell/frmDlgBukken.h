@@ -45,6 +45,7 @@ public:
 
 private:
     void showKind();
+    void fillSuggestions();
 
     std::unique_ptr<BukkenDialogModel> model_;
     QString result_;

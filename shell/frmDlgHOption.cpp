@@ -7,6 +7,7 @@
 #include "common/widgets/ClsIME.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/ShosikiCombo.h"
 #include "document/OptionChoices.h"
 #include "platform/controls/SpreadGrid.h"
@@ -222,12 +223,13 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmDlgHOption::pressOK);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"));
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetCancelButton(this, cancel);
+    // Enter in a field or a box goes on to the next one; it never closes.
+    MakeKeyboardForm(this);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

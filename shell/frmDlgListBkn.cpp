@@ -3,18 +3,20 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
+#include "common/widgets/PropertyIcons.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ListView.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
-#include "common/widgets/PropertyIcons.h"
 #include "shell/frmDlgListBknModel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,9 +50,27 @@ frmDlgListBkn::frmDlgListBkn(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &frmDlgListBkn::pressOK);
     connect(cancel, &QPushButton::clicked, this, &frmDlgListBkn::pressCancel);
     SetCancelButton(this, cancel);
+    MakeKeyboardForm(this);
 
+    // The kind and name fields are the add dialog's; this dialog leaves them empty.
+    auto* form = new QGridLayout;
+    const char* captions[2] = {"物件種類：", "名前："};
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = new QLabel(QString::fromUtf8(captions[i]), this);
+        caption->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        form->addWidget(caption, i, 0);
+    }
+    auto* lblType = new QLabel(this);
+    lblType->setObjectName(QStringLiteral("lblType"));
+    form->addWidget(lblType, 0, 1);
+    auto* txtKey = new QLineEdit(this);
+    txtKey->setObjectName(QStringLiteral("txtKey"));
+    form->addWidget(txtKey, 1, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("既存リスト："), this));
+    layout->addLayout(form);
+    auto* existing = new QLabel(QStringLiteral("既存リスト："), this);
+    existing->setObjectName(QStringLiteral("Label1_2"));
+    layout->addWidget(existing);
     layout->addWidget(list_, 1);
     layout->addWidget(note_);
     auto* buttons = new QHBoxLayout;

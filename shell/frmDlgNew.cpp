@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "document/ItemRegistry.h"
 #include "platform/controls/ListView.h"
 #include "platform/vb/VbError.h"
@@ -50,6 +51,8 @@ frmDlgNew::frmDlgNew(QWidget* parent) : QDialog(parent)
     connect(cmdOK_, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { pressCancel(); });
     SetCancelButton(this, cmdCancel_);
+    // Enter in the name presses no button; in the list it does.
+    MakeKeyboardForm(this);
     connect(lvwNew_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { clickKind(ctl::ListView::key(i)); });
 }

@@ -6,6 +6,7 @@
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "platform/controls/ListView.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
@@ -64,6 +65,8 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { pressCancel(); });
     SetCancelButton(this, cancel);
+    // Enter in the name box presses no button; in the list it opens.
+    MakeKeyboardForm(this);
     connect(lvwList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { txtKey_->setText(i->text(0)); });
     // A row reached with the keys shows its name as a clicked one does.
     connect(lvwList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* i) {

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/ShosikiCombo.h"
 #include "platform/vb/VbError.h"
 
@@ -36,6 +37,8 @@ frmDlgShosiki::frmDlgShosiki(QWidget* parent) : QDialog(parent)
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
+    // The list is the window's only field: Enter there stays, it is not OK.
+    MakeKeyboardForm(this);
 }
 
 int frmDlgShosiki::ShowForm(int nDefaultShosiki)

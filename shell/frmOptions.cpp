@@ -5,11 +5,12 @@
 #include "common/Folders.h"
 #include "common/IniFiles.h"
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DialogService.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -87,8 +88,6 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, row, 0, 1, 3);
-    // Enter in a field is OK, not the browse button beside the field.
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Commit())
             accept();
@@ -96,6 +95,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &frmOptions::reject);
     SetCancelButton(this, cancel);
     connect(defaults, &QPushButton::clicked, this, &frmOptions::RestoreDefaults);
+    // Enter in a field goes on to the next field: neither OK nor a picker.
+    MakeKeyboardForm(this);
     fill();
 }
 
@@ -118,14 +119,11 @@ bool frmOptions::ShowForm()
 
 void frmOptions::browse(int index)
 {
-    ui::DialogRequest req;
-    req.kind = ui::DialogKind::Folder;
     const QString start = imtxtFile_[index]->text();
-    req.initialDir = start.isEmpty() ? MstFolder() : start;
-    req.parent = this;
-    const ui::DialogAnswer answer = ui::runDialog(req);
-    if (answer.accepted && !answer.path.isEmpty())
-        imtxtFile_[index]->setText(answer.path);
+    QString title;  // the picker's own title
+    const QString chosen = BrowseFolder(this, start.isEmpty() ? MstFolder() : start, title);
+    if (!chosen.isEmpty())
+        imtxtFile_[index]->setText(chosen);
 }
 
 void frmOptions::RestoreDefaults()

@@ -272,9 +272,9 @@ const Kinds& kindsOf(const QWidget* w)
         k.field = qobject_cast<const ImEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
                || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
                || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w)
-               || qobject_cast<const QRadioButton*>(w) || dynamic_cast<const FocusCellWalker*>(w) != nullptr;
-        k.control = k.field || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w)
-                 || qobject_cast<const QAbstractSpinBox*>(w);
+               || qobject_cast<const QRadioButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+               || dynamic_cast<const FocusCellWalker*>(w) != nullptr;
+        k.control = k.field || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w);
         it = known.emplace(type, k).first;
     }
     return it->second;

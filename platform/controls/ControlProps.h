@@ -51,7 +51,7 @@ QColor fromVbColor(quint32 bgr);
 quint32 toVbColor(const QColor& color);
 
 // An input field of the Enter order: a text box, number box, combo box,
-// check box, option button or a grid (FocusCellWalker).
+// check box, option button, spin box or a grid (FocusCellWalker).
 bool isFieldKind(const QWidget* w);
 // Any control: a field, a button, a list or another item view.
 bool isControlKind(const QWidget* w);

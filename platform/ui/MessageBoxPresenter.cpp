@@ -70,6 +70,16 @@ MsgResult showRealBox(const MsgRequest& request)
     }
 
     QWidget* parent = request.parent ? request.parent : QApplication::activeWindow();
+    // A box raised while a modal window waits belongs to that window, also
+    // when another window of the program (the one that opened it) is active
+    // or none is yet, as right after a dialog over it closed: owned by
+    // another, the box takes that window up above the modal one, which then
+    // looks gone behind it.
+    if (!request.parent) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && (!parent || (parent != modal && !modal->isAncestorOf(parent))))
+            parent = modal;
+    }
     // Where no window is active (no window manager, or the program's windows
     // lost the focus) the box is centred over the main window, not at 0,0.
     if (!parent) {

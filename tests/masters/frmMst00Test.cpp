@@ -17,6 +17,7 @@
 #include "support/KeySend.h"
 #include "support/LhaPack.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,16 +140,20 @@ TEST_F(frmMst00Test, EnterInTheFolderBoxPressesNoButton)
     const QStringList old = owner.rows();
     frmMst00 w;
     bool open = false;
+    QWidget* focused = nullptr;
     QTimer::singleShot(0, &w, [&] {
         keys::showActive(&w);
         keys::focus(w.folderEdit());
         keys::type(medium.path());
         keys::enter();
         open = w.isVisible();
+        focused = QApplication::focusWidget();
         w.reject();
     });
     w.ShowForm(&owner.window, owner.grid, 3, 13);
     EXPECT_TRUE(open);
+    // It moves on to the next field, the status box.
+    EXPECT_EQ(focused, w.findChild<QWidget*>(QStringLiteral("txtStatus")));
     EXPECT_EQ(pickers.count(), 0);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('|').toStdString();
     EXPECT_EQ(owner.rows(), old);

@@ -11,6 +11,7 @@
 #include "common/widgets/GridPrinter.h"
 #include "document/MstCatalogue.h"
 #include "masters/MasterForms.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/TreeView.h"
@@ -498,9 +499,13 @@ TEST_F(FrmMstTest, EnterOutsideTheGridPressesNoButton)
         ASSERT_TRUE(keys::focus(w.categoryCombo()));
         keys::press(Qt::Key_Down);
         ASSERT_EQ(w.CurrentCategory(), 1);
+        // Enter in the category moves on to the grid, the next field; in the
+        // list of kinds it does nothing.
+        QWidget* grid = w.findChild<QWidget*>(QStringLiteral("spdMst"));
         for (QWidget* at : {static_cast<QWidget*>(w.categoryCombo()), static_cast<QWidget*>(tree)}) {
             ASSERT_TRUE(keys::focus(at));
             keys::enter();
+            EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), at == tree ? at : grid);
         }
         for (int r = 1; r <= w.spread().MaxRows(); ++r)
             EXPECT_EQ(w.spread().CellValue(1, r), 0) << r;

@@ -16,6 +16,7 @@
 #include "shell/frmDlgListBknModel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QTimer>
@@ -301,4 +302,24 @@ TEST_F(BknDialogsTest, PickDialogInSingleModeGivesTheSelectedCodeAndCancelNothin
     list->setCurrentItem(list->itemAt(1));
     dlg.pressCancel();
     EXPECT_EQ(dlg.pickedCodes(), QString());
+}
+
+// The pick dialog carries the add dialog's kind and name captions beside its list.
+TEST_F(BknDialogsTest, PickDialogShowsTheKindAndNameCaptions)
+{
+    frmDlgListBkn dlg;
+    dlg.Load_Data(folder, report, 3, 0, false, QString());
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {{"Label1_0", "物件種類："}, {"Label1_1", "名前："}, {"Label1_2", "既存リスト："}};
+    for (const auto& c : captions) {
+        auto* label = dlg.findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(label->isVisibleTo(&dlg));
+    }
+    auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("txtKey"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString());
 }

@@ -2,6 +2,8 @@
 #include "platform/ui/DialogRecorder.h"
 #include "shell/FrmVerCheck.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDlgNew.h"
+#include "shell/frmDlgOpen.h"
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
@@ -10,9 +12,11 @@
 #include "support/MouseSend.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -132,9 +136,9 @@ TEST_F(ProgramFolderTest, OptionsCloseBoxValidatesLikeOkAndCancelStoresNothing)
     EXPECT_EQ(RootFolder(), app + QStringLiteral("Dat2/"));
 }
 
-// Enter in a window where the focused control does not take it presses the
-// window's own button (OK, 閉じる), never a button beside it: no update
-// check, no web page, no folder picker.
+// Enter on a focused button presses that button (OK, 閉じる); Enter in an
+// input field moves on to the next field and presses no button: no update
+// check, no web page, no folder picker, and the window stays open.
 TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
 {
     stageKihon();
@@ -142,32 +146,52 @@ TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
     frmAbout about;
     FrmVerCheck news;
     frmOptions options;
+    frmDlgNew newItem;
+    frmDlgOpen openItem;
+    auto buttonOf = [](QWidget* w, const QString& caption) {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == caption)
+                return static_cast<QWidget*>(b);
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* newsText = news.findChild<QPlainTextEdit*>();
+    QWidget* newsCheck = news.findChild<QCheckBox*>();
     const struct {
         const char* what;
         QDialog* window;
         QWidget* focus;  // nullptr: where the window puts it
+        QWidget* next;   // where Enter moves the focus; nullptr: it closes the window
     } cases[] = {
-        {"version window", &about, nullptr},
-        {"new-version window", &news, nullptr},
-        {"options, in the master folder", &options, options.folderField(0)},
+        {"version window", &about, nullptr, nullptr},
+        {"new-version window, on 閉じる", &news, buttonOf(&news, QStringLiteral("閉じる")), nullptr},
+        {"new-version window, in the message", &news, newsText, newsCheck},
+        {"options, in the master folder", &options, options.folderField(0), options.folderField(1)},
+        {"options, in the scale", &options, options.scaleField(), options.scaleField()},
+        {"new item, in the name", &newItem, newItem.findChild<QLineEdit*>(), newItem.findChild<QLineEdit*>()},
+        {"open, in the name", &openItem, openItem.findChild<QLineEdit*>(), openItem.findChild<QLineEdit*>()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
         bool open = true;
-        QTimer::singleShot(0, c.window, [&c, &open] {
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, c.window, [&c, &open, &focused] {
             keys::showActive(c.window);
             if (c.focus)
                 keys::focus(c.focus);
             keys::press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                         QApplication::focusWidget() ? QApplication::focusWidget() : c.window);
             open = c.window->isVisible();
+            focused = QApplication::focusWidget();
             if (open)
                 c.window->reject();
         });
         c.window->exec();
-        EXPECT_FALSE(open);
-        EXPECT_EQ(c.window->result(), QDialog::Accepted);
+        EXPECT_EQ(open, c.next != nullptr);
+        if (c.next)
+            EXPECT_EQ(focused, c.next);
+        else
+            EXPECT_EQ(c.window->result(), QDialog::Accepted);
         EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(pickers.count(), 0);
     }

@@ -92,7 +92,7 @@ const std::map<QString, const char*> kNotDriven = {
     {"frmDlgSQLMstH01", "search condition of the standard-lot master, reached from its home list"},
     {"frmArpTest", "output dialog: prints and exports"},
     {"frmDlgBknSort", "property order: a list moved by buttons"},
-    {"frmDlgListBkn", "property picker: a list, no value input"},
+    {"frmDlgListBkn", "property picker: a list, and a name box it leaves empty"},
     {"frmMst00", "master import dialog: needs its caller's grid object"},
     {"frmMst", "master editor: opened from the home screen on the master database"},
     {"frmListBox", "the floating pick list: follows a field of another window"},

@@ -6,6 +6,7 @@
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSPanel.h"
@@ -102,7 +103,6 @@ FrmBackupRestore::FrmBackupRestore(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     cmdOK_ = new QPushButton(QStringLiteral("開始(&O)"), this);
     cmdOK_->setObjectName(QStringLiteral("CmdOK"));
-    cmdOK_->setDefault(true);
     cmdCancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
     cmdCancel_->setAutoDefault(false);
@@ -113,6 +113,8 @@ FrmBackupRestore::FrmBackupRestore(QWidget* parent) : QDialog(parent)
     connect(cmdOK_, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { pressCancel(); });
     SetCancelButton(this, cmdCancel_);
+    // Enter in a folder box goes on to the next box: only 開始 starts a run.
+    MakeKeyboardForm(this);
 }
 
 ctl::ImText* FrmBackupRestore::text(int index) const

@@ -2,6 +2,7 @@
 #include "platform/notice/MsgRecorder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -124,4 +125,30 @@ TEST(RealMessageBox, EscapeOnOkCancelAnswersCancel)
     });
     EXPECT_EQ(msgBox(QStringLiteral("よろしいですか？"), MsgIcon::Exclamation, MsgButtons::OkCancel),
               MsgResult::Cancel);
+}
+
+// A box raised while a modal dialog waits belongs to that dialog, also when
+// another window of the program is the active one (the window manager has
+// not yet given the dialog back the activation after a window over it
+// closed): owned by the other window, the box would take it up above the
+// dialog.
+TEST(RealMessageBox, ABoxOverAModalDialogBelongsToIt)
+{
+    QWidget main;
+    main.show();
+    QDialog dialog(&main);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&main);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner = box->parentWidget();
+            box->close();
+        });
+        msgBox(QStringLiteral("[１ 土地建物原価法]の規定値を読込しました。"), MsgIcon::Information);
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(owner, &dialog);
 }

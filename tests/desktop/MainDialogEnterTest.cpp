@@ -1,0 +1,389 @@
+// Enter in the dialogs of the main window, each opened as a person opens it
+// (the main window's tools, the tree window's buttons, a dialog's button):
+// in an input field Enter moves on to the next input field and presses no
+// button that closes the dialog or starts its run; on the last field it
+// stays; a button with the focus is pressed.
+#include "desktop/DesktopTreeTest.h"
+
+#include "common/AppFolder.h"
+#include "common/IniFiles.h"
+#include "common/widgets/FormRegistry.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/ui/DialogRecorder.h"
+#include "transfer/wizards/TransferForms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <X11/Xlib.h>
+
+#include <functional>
+
+namespace {
+
+// The control of the dialog by its name (and array index, -1 for none).
+QWidget* controlNamed(QWidget* dialog, const QString& name, int index = -1)
+{
+    for (QWidget* w : dialog->findChildren<QWidget*>(name))
+        if (index < 0 || ctl::arrayIndex(w) == index)
+            return w;
+    return nullptr;
+}
+
+QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == caption && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+// The X window that holds the widget's window on the screen: its frame
+// under the window manager, a child of the root window.
+unsigned long frameOf(QWidget* window)
+{
+    Display* d = XOpenDisplay(nullptr);
+    Window w = static_cast<Window>(window->window()->winId());
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    while (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        w = parent;
+    }
+    XCloseDisplay(d);
+    return w;
+}
+
+// The frames of the screen from the bottom up, as the X server stacks them.
+QList<unsigned long> stacking()
+{
+    QList<unsigned long> out;
+    Display* d = XOpenDisplay(nullptr);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n; ++i)
+            out << children[i];
+        if (children)
+            XFree(children);
+    }
+    XCloseDisplay(d);
+    return out;
+}
+
+class MainDialogEnterTest : public DesktopTreeTest {
+protected:
+    QToolButton* toolButton(const char* id) const
+    {
+        QAction* tool = window.main->Tool(QString::fromLatin1(id));
+        for (auto* b : window.main->findChildren<QToolButton*>())
+            if (b->defaultAction() == tool && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    // The node of the title, or the report's own node for an empty title.
+    QTreeWidgetItem* nodeTitled(const QString& title) const
+    {
+        if (title.isEmpty())
+            return itemOf(QLatin1Char('$') + QString::number(root_));
+        for (QTreeWidgetItem* n : allItems())
+            if (n->text(0).endsWith(QStringLiteral("：") + title))
+                return n;
+        return nullptr;
+    }
+
+    void clickNode(QTreeWidgetItem* n)
+    {
+        view()->scrollToItem(n);
+        const QRect r = view()->visualItemRect(n);
+        desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        desktop::waitUntil([this, n] { return view()->currentItem() == n; });
+    }
+
+    QPushButton* treeButton(const char* name) const { return window.tree->button(QString::fromLatin1(name)); }
+
+    // Presses (press) what opens the dialog of the class and, once the window
+    // manager has made it active, runs act on it; act leaves it closed. What
+    // went wrong, "" for nothing.
+    QString whenOpen(const QString& cls, const std::function<void()>& press, const std::function<void(QWidget*)>& act)
+    {
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || FormClassName(m) != cls || QApplication::activeWindow() != m)
+                return;
+            poll.stop();
+            shown = true;
+            const QPointer<QWidget> dialog = m;
+            act(m);
+            if (dialog && dialog->isVisible()) {
+                desktop::escape();
+                if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 3000) && dialog)
+                    static_cast<QDialog*>(dialog.data())->reject();  // a failed step left a list open
+            }
+        });
+        poll.start();
+        press();
+        poll.stop();
+        return shown ? QString() : cls + QStringLiteral(" did not open");
+    }
+};
+
+struct Step {
+    const char* field;  // where the person clicks and presses Enter
+    int index;          // its array index, -1 for none
+    const char* next;   // where the focus goes; nullptr: it stays
+    int nextIndex;
+};
+
+// Clicks the field, presses Enter and checks where the focus went and that
+// the dialog is still open.
+void enterIn(QWidget* dialog, const Step& s)
+{
+    SCOPED_TRACE(s.field);
+    QWidget* field = controlNamed(dialog, QString::fromLatin1(s.field), s.index);
+    ASSERT_NE(field, nullptr);
+    // A list of choices opens on a click: it is reached as the dialog opens on it.
+    auto* list = qobject_cast<QComboBox*>(field);
+    if (!list || list->isEditable())
+        desktop::click(field);
+    ASSERT_TRUE(desktop::waitFocus(field)) << desktop::describe(QApplication::focusWidget());
+    desktop::enter();
+    QWidget* expected = s.next ? controlNamed(dialog, QString::fromLatin1(s.next), s.nextIndex) : field;
+    ASSERT_NE(expected, nullptr);
+    EXPECT_TRUE(desktop::waitUntil([expected] { return ctl::controlOf(QApplication::focusWidget()) == expected; }))
+        << "the focus is on " << desktop::describe(QApplication::focusWidget());
+    EXPECT_TRUE(dialog->isVisible()) << "Enter closed the dialog";
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "Enter opened another window";
+}
+
+}  // namespace
+
+// One row per dialog of the main window whose description gives no Enter rule
+// of its own: the input fields walked by Enter, then the dialog is left with
+// Esc (ｷｬﾝｾﾙ), so nothing was stored or run.
+TEST_F(MainDialogEnterTest, EnterInAFieldMovesToTheNextFieldAndPressesNoButton)
+{
+    ui::DialogRecorder pickers;
+    const QString defStyle = AppFolder() + QStringLiteral("DefStyle.ini");
+    struct Row {
+        const char* what;
+        const char* dialog;
+        std::function<void()> open;
+        std::vector<Step> steps;
+    };
+    auto tool = [this](const char* id) {
+        return [this, id] {
+            QToolButton* b = toolButton(id);
+            ASSERT_NE(b, nullptr) << id;
+            desktop::click(b);
+        };
+    };
+    auto onNode = [this](const QString& title, const char* button) {
+        return [this, title, button] {
+            QTreeWidgetItem* n = nodeTitled(title);
+            ASSERT_NE(n, nullptr) << title.toStdString();
+            clickNode(n);
+            desktop::click(treeButton(button));
+        };
+    };
+    const Row rows[] = {
+        {"folder options: each folder field, then the scale stays", "frmOptions", tool("ID_TOOL_OPTION"),
+         {{"imtxtFile_0", -1, "imtxtFile_1", -1}, {"imtxtFile_3", -1, "ImNumber1_0", -1}, {"ImNumber1_0", -1, nullptr, -1}}},
+        {"report settings: a rounding digit", "frmDlgHOption", onNode(QString(), "cmdDlgOption"),
+         {{"txtRound_1", -1, "txtRound_2", -1}}},
+        {"add dialog: the name is the last field", "frmDlgBukken", onNode(QStringLiteral("Ａ"), "cmdAdd"),
+         {{"Combo1_0", -1, nullptr, -1}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        boxes.clear();
+        const QString error = whenOpen(QString::fromLatin1(row.dialog), row.open, [&](QWidget* dialog) {
+            if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabOption")))
+                desktop::click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+            for (const Step& s : row.steps)
+                enterIn(dialog, s);
+        });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(pickers.count(), 0);
+    }
+    // Nothing stored: the options were not taken, no node was added.
+    EXPECT_EQ(ReadIni(QStringLiteral("frmMain"), QStringLiteral("PicZoom"), defStyle, QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
+}
+
+// The format choice opened by ﾕｰｻﾞｰ規定値に戻す: its list is its only field,
+// so Enter there leaves it open with nothing loaded.
+TEST_F(MainDialogEnterTest, EnterInTheFormatListLeavesTheChoiceOpen)
+{
+    QTreeWidgetItem* n = nodeTitled(QString());
+    ASSERT_NE(n, nullptr);
+    clickNode(n);
+    bool inner = false;
+    const QString error = whenOpen(
+        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+        [&](QWidget* option) {
+            QPushButton* load = buttonCaptioned(option, QStringLiteral("ﾕｰｻﾞｰ規定値に戻す(&L)"));
+            ASSERT_NE(load, nullptr);
+            const QString choice = whenOpen(
+                QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load); },
+                [&](QWidget* shosiki) {
+                    inner = true;
+                    enterIn(shosiki, {"Combo1_1", -1, nullptr, -1});
+                });
+            EXPECT_TRUE(choice.isEmpty()) << choice.toStdString();
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(inner);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The backup dialog from the home tool bar: Enter in the destination goes on
+// to the options; in restore mode Enter in the source goes on to the
+// destination. No run starts and nothing is asked.
+TEST_F(MainDialogEnterTest, EnterInTheBackupFoldersStartsNoRun)
+{
+    RegisterTransferForms();
+    window.main->DispToolbar(0);  // the home screen's tools, as without a report
+    const struct {
+        const char* tool;
+        Step step;
+    } rows[] = {
+        {"ID_TOOL_BACKUP", {"Text1", 1, "Check1", -1}},
+        {"ID_TOOL_BACKUP", {"Text1", 0, "Text1", 1}},
+        {"ID_TOOL_RESTOR", {"Text1", 0, "Text1", 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tool);
+        boxes.clear();
+        const QString error = whenOpen(
+            QStringLiteral("FrmBackupRestore"),
+            [this, &row] {
+                QToolButton* b = toolButton(row.tool);
+                ASSERT_NE(b, nullptr);
+                desktop::click(b);
+            },
+            [&](QWidget* dialog) { enterIn(dialog, row.step); });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The settings' "loaded" box stands over the dialog it belongs to: the dialog
+// stays on the screen above the main window, not gone behind it. The report's
+// settings (their format chosen in the list) and a group's (its own format
+// proposed).
+TEST_F(MainDialogEnterTest, TheLoadedBoxBelongsToTheSettingsDialog)
+{
+    ui::setMsgHandler({});  // the real box
+    for (const QString& title : {QString(), QStringLiteral("Ｂ")}) {
+        SCOPED_TRACE(title.isEmpty() ? "report" : "group");
+        QTreeWidgetItem* n = nodeTitled(title);
+        ASSERT_NE(n, nullptr);
+        clickNode(n);
+        bool seen = false;
+        const QString error = whenOpen(
+            QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+            [&](QWidget* option) {
+                QPushButton* load = buttonCaptioned(option, QStringLiteral("ﾕｰｻﾞｰ規定値に戻す(&L)"));
+                ASSERT_NE(load, nullptr);
+                QTimer poll;
+                poll.setInterval(20);
+                QObject::connect(&poll, &QTimer::timeout, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || !box->isVisible())
+                        return;
+                    poll.stop();
+                    seen = true;
+                    EXPECT_TRUE(box->text().endsWith(QStringLiteral("]の規定値を読込しました。")))
+                        << box->text().toStdString();
+                    EXPECT_EQ(box->parentWidget(), option);
+                    EXPECT_TRUE(desktop::waitFramed(box));
+                    EXPECT_TRUE(option->isVisible());
+                    const QList<unsigned long> order = stacking();
+                    EXPECT_GT(order.indexOf(frameOf(option)), order.indexOf(frameOf(window.main)))
+                        << "the settings dialog went behind the main window";
+                    desktop::click(box->buttons().value(0));
+                });
+                poll.start();
+                const QString choice = whenOpen(
+                    QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load); },
+                    [](QWidget* shosiki) {
+                        auto* list = qobject_cast<QComboBox*>(controlNamed(shosiki, QStringLiteral("Combo1_1")));
+                        if (list->currentIndex() < 0) {
+                            desktop::waitFocus(list);
+                            desktop::down();
+                        }
+                        desktop::click(buttonCaptioned(shosiki, QStringLiteral("OK")));
+                    });
+                poll.stop();
+                EXPECT_TRUE(choice.isEmpty()) << choice.toStdString();
+                EXPECT_TRUE(desktop::waitActive(option));
+            });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(seen);
+    }
+}
+
+// The folder picker of the options carries the picker's own title.
+TEST_F(MainDialogEnterTest, TheOptionsFolderPickerHasThePickersTitle)
+{
+    ui::DialogRecorder pickers;
+    pickers.cancel();
+    const QString error = whenOpen(
+        QStringLiteral("frmOptions"), [this] { desktop::click(toolButton("ID_TOOL_OPTION")); },
+        [&](QWidget* dialog) {
+            desktop::click(controlNamed(dialog, QStringLiteral("cmdShowFolder_0")));
+            desktop::waitUntil([&pickers] { return pickers.count() > 0; });
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(pickers.count(), 1);
+    EXPECT_EQ(pickers.last().title, QStringLiteral("ﾌｫﾙﾀﾞを選択してください"));
+}
+
+// Adding beneath an annex of a condominium group: the list offers no kind for
+// the shared-use item, so the name's caption stays as the dialog opens.
+TEST_F(MainDialogEnterTest, AKindWithoutAnEntryLeavesTheNamesCaption)
+{
+    QTreeWidgetItem* unit = nodeTitled(QStringLiteral("101"));
+    ASSERT_NE(unit, nullptr);
+    clickNode(unit);
+    // An annex beneath the unit, added as a person adds it.
+    QString error = whenOpen(
+        QStringLiteral("frmDlgBukken"), [this] { desktop::click(treeButton("cmdAdd")); },
+        [&](QWidget* dialog) {
+            auto* name = qobject_cast<QComboBox*>(controlNamed(dialog, QStringLiteral("Combo1_0")));
+            ASSERT_NE(name, nullptr);
+            desktop::click(name);
+            ASSERT_TRUE(desktop::waitFocus(name));
+            desktop::type(QStringLiteral("9"));
+            desktop::click(buttonCaptioned(dialog, QStringLiteral("OK")));
+        });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QTreeWidgetItem* annex = nodeTitled(QStringLiteral("9"));
+    ASSERT_NE(annex, nullptr);
+    clickNode(annex);
+    error = whenOpen(
+        QStringLiteral("frmDlgBukken"), [this] { desktop::click(treeButton("cmdAdd")); },
+        [&](QWidget* dialog) {
+            EXPECT_EQ(qobject_cast<QLabel*>(controlNamed(dialog, QStringLiteral("Label1_0")))->text(),
+                      QStringLiteral("物件番号："));
+            EXPECT_TRUE(controlNamed(dialog, QStringLiteral("Label1_1"))->isVisible());
+            EXPECT_EQ(qobject_cast<QLabel*>(controlNamed(dialog, QStringLiteral("lblType")))->text(), QString());
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
