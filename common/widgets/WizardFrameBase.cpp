@@ -1,12 +1,11 @@
 #include "common/widgets/WizardFrameBase.h"
 
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/DialogEnterKeys.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
-#include "platform/controls/KeyPreview.h"
 #include "platform/controls/SpreadGrid.h"
 
-#include <QAbstractItemView>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,24 +117,7 @@ void WizardFrameBase::SetHeader(const QString& text)
 
 void WizardFrameBase::EnterMovesFocus()
 {
-    auto* preview = new ctl::KeyPreview(this);
-    connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
-        if (ascii != 13)
-            return;
-        // A button with the focus is pressed by Enter, as the system's
-        // buttons are; none is the window's default, so Enter in a box
-        // presses none.
-        if (auto* button = qobject_cast<QPushButton*>(control)) {
-            ascii = 0;
-            if (button->isEnabled())
-                button->click();
-            return;
-        }
-        if (!ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
-            return;
-        ascii = 0;
-        focus_.NextControls(control, false);
-    });
+    SetDialogEnterKeys(this, &focus_);
 }
 
 void WizardFrameBase::SetGridIme(SpreadGrid* grid, bool on)

@@ -913,6 +913,47 @@ TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)
         EXPECT_TRUE(IsFormClassRegistered(name)) << name.toStdString() << ": listed but not registered";
 }
 
+// 「グループ新規作成」, a group name typed and 次へ to the list with the counts
+// as proposed: the standard lot is named after the group, on the list and in
+// the tree; a name changed on the way back is taken too.
+TEST_F(SweepTest, TheGroupWizardNamesTheStandardLotAfterTheNameAsTyped)
+{
+    ui::MsgRecorder boxes;
+    std::int32_t code = 0;
+    const bool shown = modal.run([&] { main->Dispatch(QStringLiteral("ID_グループ新規作成")); }, [&](QWidget* m) {
+        auto* w = qobject_cast<frmWizGroup*>(m);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(keys::showActive(w));
+        const auto lot = [w] { return w->List().empty() ? QString() : w->List()[0].kind + ":" + w->List()[0].number; };
+        const auto typeName = [w](const QString& name) {
+            ASSERT_TRUE(keys::focus(w->GroupName()));
+            keys::press(Qt::Key_A, Qt::ControlModifier);
+            keys::type(name);
+        };
+        typeName(QStringLiteral("群C"));
+        mouse::click(w->NextButton());
+        mouse::click(w->NextButton());
+        ASSERT_EQ(w->upStepNumber(), 3);
+        EXPECT_EQ(lot(), QStringLiteral("標準画地:群C-１"));
+        mouse::click(w->BackButton());
+        mouse::click(w->BackButton());
+        typeName(QStringLiteral("群D"));
+        mouse::click(w->NextButton());
+        mouse::click(w->NextButton());
+        EXPECT_EQ(lot(), QStringLiteral("標準画地:群D-１"));
+        mouse::click(w->NextButton());
+        mouse::click(w->StartButton());
+        code = w->Result();
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_NE(code, 0) << boxes.texts().join("/").toStdString();
+    dao::Recordset rs = hdb.openSnapshot(
+        QStringLiteral("SELECT F_TITLE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 9"),
+        {vb::Variant(report), vb::Variant(code)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CnvStrVal(rs.value(0)), QStringLiteral("群D-１"));
+}
+
 // 「グループ新規作成」 with "６(新書式)マンション一体(原価法＋比準＋収益)" makes a
 // group whose 評価額算出 node opens frmH291; what keys put there is in
 // T_GROUP after moving away, and shows again.
