@@ -55,7 +55,6 @@ frmWizShoyusha::frmWizShoyusha(QWidget* parent)
     row2->addWidget(owners_, 1);
     l2->addLayout(row2, 1);
     l2->addLayout(buttons);
-    EnterMovesFocus();
 }
 
 bool frmWizShoyusha::Open(const QString& folder, std::int32_t report)

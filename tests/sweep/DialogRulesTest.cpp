@@ -25,6 +25,7 @@
 #include "screens/land/frmDlgSetumen.h"
 #include "screens/land/frmH20.h"
 #include "shell/frmMain.h"
+#include "support/DesktopInput.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
@@ -106,6 +107,22 @@ protected:
         mouse::click(button);
     }
 
+    // Once the window manager has made the dialog the active window.
+    static void activate(QWidget* m)
+    {
+        keys::showActive(m);
+        if (desktop::available())
+            desktop::waitActive(m);
+    }
+
+    // The focus given as Tab gives it, once the window system has it there.
+    static bool focusOn(QWidget* w)
+    {
+        if (keys::focus(w))
+            return true;
+        return desktop::available() && desktop::waitFocus(w);
+    }
+
     // Opens the dialog of the row as a person does; `drive` runs while it shows.
     bool open(const QString& dialog, const std::function<void(QWidget*)>& drive)
     {
@@ -133,7 +150,7 @@ protected:
                 return false;
             const screenrules::ScreenRules* dcf = screenrules::of(QStringLiteral("frmH74"));
             bool shown = false;
-            ModalDriver outer;
+            ModalDriver outer;  // drives the sub-screen and, inside it, the dialog
             openSubScreen(income, *dcf, outer, [&](ReportScreenFrame* s) {
                 QWidget* tool = nullptr;
                 for (QPushButton* b : s->findChildren<QPushButton*>(QStringLiteral("cmdTool")))
@@ -141,8 +158,10 @@ protected:
                         tool = b;
                 if (!tool)
                     return;
-                ModalDriver inner;
-                shown = inner.run([&] { press(s, tool); }, drive);
+                shown = outer.run([&] { press(s, tool); }, [&](QWidget* m) {
+                    activate(m);
+                    drive(m);
+                });
             });
             return shown;
         } else if (dialog == QLatin1String("frmDlgSetumen")) {
@@ -167,7 +186,7 @@ protected:
         }
         ModalDriver modal;
         return modal.run(how, [&](QWidget* m) {
-            keys::showActive(m);
+            activate(m);
             drive(m);
         });
     }
@@ -190,7 +209,7 @@ protected:
             QWidget* from = fields[i];
             if (qobject_cast<SpreadGrid*>(from))
                 continue;
-            if (!keys::focus(from)) {
+            if (!focusOn(from)) {
                 faults << QStringLiteral("%1 takes no focus").arg(from->objectName());
                 continue;
             }
@@ -217,7 +236,7 @@ protected:
         auto* quick = qobject_cast<QuickInputDialog*>(dialog);
         if (!quick)
             return {QStringLiteral("not a quick-input dialog")};
-        keys::focus(quick->SentenceBox());
+        focusOn(quick->SentenceBox());
         keys::enter();
         if (ctl::controlOf(QApplication::focusWidget()) != quick->SentenceBox())
             faults << QStringLiteral("Enter in the sentence box moves the focus");
@@ -229,7 +248,7 @@ protected:
             return faults << QStringLiteral("no 行挿入");
         int pressed = 0;
         const QMetaObject::Connection counting = QObject::connect(insert, &QPushButton::clicked, [&] { ++pressed; });
-        keys::focus(insert);
+        focusOn(insert);
         keys::enter();
         QObject::disconnect(counting);
         if (pressed != 1)
@@ -319,7 +338,7 @@ TEST_F(DialogRulesTest, TheRoadTableSwitchesTheInputMethodAndEnterOnInsertInsert
         EXPECT_TRUE(imeOn()) << "the direction takes no input method";
         QPushButton* insert = dlg->findChild<QPushButton*>(QStringLiteral("cmdRow_0"));
         ASSERT_NE(insert, nullptr);
-        keys::focus(insert);
+        ASSERT_TRUE(focusOn(insert));
         keys::enter();
         EXPECT_EQ(dlg->Roads()[0].houi, QString());
         EXPECT_EQ(dlg->Roads()[1].houi, QStringLiteral("北"));
