@@ -173,15 +173,16 @@ QString StandardLotName(const QString& groupName, std::int32_t k)
 void RenameStandardLots(std::vector<ListRow>& rows, const QString& label, const QString& builtName,
                         const QString& groupName)
 {
+    // The lot's own k, read back from its name: rows deleted before it leave
+    // it numbered above the list's length.
+    const QString prefix = builtName.isEmpty() ? QString() : builtName + QLatin1Char('-');
     for (ListRow& r : rows) {
-        if (r.kind != label)
+        if (r.kind != label || !r.number.startsWith(prefix))
             continue;
-        for (std::int32_t k = 1; k <= std::int32_t(rows.size()); ++k) {
-            if (r.number == StandardLotName(builtName, k)) {
-                r.number = StandardLotName(groupName, k);
-                break;
-            }
-        }
+        bool ok = false;
+        const std::int32_t k = vb::StrConvNarrow(r.number.mid(prefix.size())).toInt(&ok);
+        if (ok && k > 0 && r.number == StandardLotName(builtName, k))
+            r.number = StandardLotName(groupName, k);
     }
 }
 

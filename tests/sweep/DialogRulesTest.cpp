@@ -31,6 +31,7 @@
 #include "support/MouseSend.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -182,7 +183,14 @@ protected:
             const char* id = dialog == QLatin1String("frmWizGroup")    ? "ID_グループ新規作成"
                              : dialog == QLatin1String("frmWizKobetu") ? "ID_土地格差一括入力"
                                                                        : "ID_供用一括査定";
-            how = [this, id] { window.main->Dispatch(QString::fromUtf8(id)); };
+            // The main window's tool bar button.
+            QToolButton* tool = nullptr;
+            for (auto* b : window.main->findChildren<QToolButton*>())
+                if (b->defaultAction() == window.main->Tool(QString::fromUtf8(id)) && b->isVisible())
+                    tool = b;
+            if (!tool)
+                return false;
+            how = [tool] { mouse::click(tool); };
         }
         ModalDriver modal;
         return modal.run(how, [&](QWidget* m) {

@@ -66,6 +66,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QToolButton>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -920,7 +921,15 @@ TEST_F(SweepTest, TheGroupWizardNamesTheStandardLotAfterTheNameAsTyped)
 {
     ui::MsgRecorder boxes;
     std::int32_t code = 0;
-    const bool shown = modal.run([&] { main->Dispatch(QStringLiteral("ID_グループ新規作成")); }, [&](QWidget* m) {
+    // The report's tool bar, as it shows once a screen of the report is open.
+    tree->clickNode(QStringLiteral("$%1").arg(groupA));
+    keys::showActive(main);
+    QToolButton* tool = nullptr;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")) && b->isVisible())
+            tool = b;
+    ASSERT_NE(tool, nullptr);
+    const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(keys::showActive(w));
@@ -961,7 +970,18 @@ TEST_F(SweepTest, ANewThreeApproachGroupOpensItsValueScreen)
 {
     ui::MsgRecorder boxes;
     std::int32_t code = 0;
-    const bool shown = modal.run([&] { main->Dispatch(QStringLiteral("ID_グループ新規作成")); }, [&](QWidget* m) {
+    // The report's tool bar, as it shows once a screen of the report is open.
+    tree->clickNode(QStringLiteral("$%1").arg(groupA));
+    keys::showActive(main);
+    QToolButton* tool = nullptr;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")) && b->isVisible())
+            tool = b;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")))
+            qWarning() << "DBG" << b->isVisible() << b->parentWidget()->isVisible() << b->parentWidget()->objectName() << main->isVisible() << main->size();
+    ASSERT_NE(tool, nullptr);
+    const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
         if (!w) {
             ADD_FAILURE() << "modal: " << m->metaObject()->className();

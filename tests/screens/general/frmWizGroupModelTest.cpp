@@ -210,6 +210,8 @@ TEST(frmWizGroupModel, StandardLotsFollowTheGroupName)
         {"群C", "群D", {{"標準画地", "群C-２", ""}, {"標準画地", "駅前", ""}, {"標準画地", "群C-１", ""}},
          {"群D-２", "駅前", "群D-１"}},
         {"群C", "", {{"標準画地", "群C-１", ""}, {"土地", "群C-１", ""}}, {"１", "群C-１"}},
+        // The lots before it deleted: the third of three is still the third.
+        {"群C", "群D", {{"標準画地", "群C-３", ""}, {"土地", "１", ""}}, {"群D-３", "１"}},
     };
     for (const Case& c : cases) {
         std::vector<ListRow> rows = c.rows;
