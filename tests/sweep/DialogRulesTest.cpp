@@ -183,11 +183,18 @@ protected:
             const char* id = dialog == QLatin1String("frmWizGroup")    ? "ID_グループ新規作成"
                              : dialog == QLatin1String("frmWizKobetu") ? "ID_土地格差一括入力"
                                                                        : "ID_供用一括査定";
-            // The main window's tool bar button.
+            // The main window's tool bar button; the report's bar shows once
+            // one of its screens is open.
+            if (!screen("frmH40"))
+                return false;
+            // (once the bar has laid out the buttons the report shows)
             QToolButton* tool = nullptr;
-            for (auto* b : window.main->findChildren<QToolButton*>())
-                if (b->defaultAction() == window.main->Tool(QString::fromUtf8(id)) && b->isVisible())
-                    tool = b;
+            desktop::waitUntil([&] {
+                for (auto* b : window.main->findChildren<QToolButton*>())
+                    if (b->defaultAction() == window.main->Tool(QString::fromUtf8(id)) && b->isVisible())
+                        tool = b;
+                return tool != nullptr;
+            });
             if (!tool)
                 return false;
             how = [tool] { mouse::click(tool); };
