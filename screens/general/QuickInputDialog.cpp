@@ -150,10 +150,16 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
         if (ascii == 13 && qobject_cast<QAbstractButton*>(control) && !ctl::isFieldKind(control)) {
             ascii = 0;
+            if (!enterOrder_) {
+                // Without an Enter order a button with the focus is pressed, as the system's are.
+                if (control->isEnabled())
+                    static_cast<QAbstractButton*>(control)->click();
+                return;
+            }
             moveOnFromButton(control);
             return;
         }
-        if (ascii != 13 || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
+        if (ascii != 13 || !enterOrder_ || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
             return;
         ascii = 0;
         if (const Field* f = fieldOf(control); f && f->number) {

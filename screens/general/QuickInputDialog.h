@@ -98,6 +98,11 @@ protected:
     void SetListColumn(int index, int column);
     // Without pick list and edit menu (dialogs keeping their own rows).
     void SetWithoutLists() { lists_ = false; }
+    // Without the Enter order: Enter in a field is the field's own, and a
+    // button with the focus is pressed by it.
+    void SetWithoutEnterOrder() { enterOrder_ = false; }
+    // The input method and the lot or road tables' set-up share it.
+    ClsIME& Ime() { return ime_; }
     // Under a dialog's own table: "行挿入" (cmdRow(0)), "行削除" (cmdRow(1))
     // and the total ImNumber1(0) after `totalCaption`, in ㎡; the line is
     // for the dialog's layout.
@@ -176,6 +181,7 @@ private:
     QString result_;
     bool cancelled_ = false;
     bool lists_ = true;
+    bool enterOrder_ = true;
     bool saved_ = false;
     bool readFailed_ = false;  // the stored answers were not read: nothing is saved over them
     int nextTab_ = 0;

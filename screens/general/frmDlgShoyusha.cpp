@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
@@ -110,6 +111,7 @@ frmDlgShoyusha::frmDlgShoyusha(QWidget* parent) : QDialog(parent)
 
     connect(grid_, &SpreadGrid::change, this, &frmDlgShoyusha::CellChanged);
     ConnectDialogGrid(this, grid_, spread_, ime_);
+    MakeKeyboardForm(this, &focus_);
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(insert_);

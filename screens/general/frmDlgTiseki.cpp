@@ -38,6 +38,7 @@ frmDlgTiseki::frmDlgTiseki(QWidget* parent)
     : QuickInputDialog(QStringLiteral("frmDlgTiseki"), QStringLiteral("地積"), parent)
 {
     SetWithoutLists();
+    SetWithoutEnterOrder();
     if (auto* prompt = findChild<QLabel*>(QStringLiteral("Label2_1")))
         prompt->setText(QStringLiteral("表を入力して下さい"));
     if (auto* bunLabel = findChild<QLabel*>(QStringLiteral("Label2_2")))

@@ -33,6 +33,7 @@ frmDlgYukaMen::frmDlgYukaMen(QWidget* parent)
     : QuickInputDialog(QStringLiteral("frmDlgYukaMen"), QStringLiteral("床面積"), parent)
 {
     SetWithoutLists();
+    SetWithoutEnterOrder();
     if (auto* prompt = findChild<QLabel*>(QStringLiteral("Label2_1")))
         prompt->setText(QStringLiteral("表を入力して下さい"));
     SentenceBox()->setToolTip(

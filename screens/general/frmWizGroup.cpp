@@ -203,8 +203,22 @@ void frmWizGroup::Rebuild()
     std::map<int, std::int32_t> counts;
     for (const auto& [field, box] : counts_)
         counts[field] = static_cast<std::int32_t>(box->value());
-    ShowList(frmWizGroupModel::BuildList(counts, name_->currentText(),
+    builtName_ = name_->currentText();
+    ShowList(frmWizGroupModel::BuildList(counts, builtName_,
                                          [this](std::int16_t kind) { return kindLabel(kind); }));
+}
+
+void frmWizGroup::GoNext()
+{
+    WizardFrame::GoNext();
+    // The list was built when the wizard opened, before a name was typed;
+    // typing does not rebuild it, so hand edits of the list stay.
+    if (upStepNumber() != 3 || name_->currentText() == builtName_)
+        return;
+    auto rows = List();
+    frmWizGroupModel::RenameStandardLots(rows, kindLabel(9), builtName_, name_->currentText());
+    builtName_ = name_->currentText();
+    ShowList(rows, grid_->activeRow());
 }
 
 std::vector<frmWizGroupModel::ListRow> frmWizGroup::List() const

@@ -58,6 +58,8 @@ protected:
     std::optional<WizardRefusal> CheckInputs() override;
     bool Act() override;
     bool SaysDone() const override { return false; }
+    // Reaching the list: the standard lots follow the group name as typed.
+    void GoNext() override;
 
 private:
     void buildStep1();
@@ -70,6 +72,7 @@ private:
     QString folder_;
     std::int32_t result_ = 0;
     bool filling_ = false;
+    QString builtName_;  // the group name the list was last built with
     QComboBox* name_ = nullptr;
     QComboBox* format_ = nullptr;
     std::map<int, ctl::ImNumber*> counts_;

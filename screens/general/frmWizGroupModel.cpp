@@ -165,6 +165,27 @@ QString WideNumber(std::int32_t n)
     return vb::StrConvWide(QString::number(n));
 }
 
+QString StandardLotName(const QString& groupName, std::int32_t k)
+{
+    return groupName.isEmpty() ? WideNumber(k) : groupName + QLatin1Char('-') + WideNumber(k);
+}
+
+void RenameStandardLots(std::vector<ListRow>& rows, const QString& label, const QString& builtName,
+                        const QString& groupName)
+{
+    // The lot's own k, read back from its name: rows deleted before it leave
+    // it numbered above the list's length.
+    const QString prefix = builtName.isEmpty() ? QString() : builtName + QLatin1Char('-');
+    for (ListRow& r : rows) {
+        if (r.kind != label || !r.number.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const std::int32_t k = vb::StrConvNarrow(r.number.mid(prefix.size())).toInt(&ok);
+        if (ok && k > 0 && r.number == StandardLotName(builtName, k))
+            r.number = StandardLotName(groupName, k);
+    }
+}
+
 std::vector<ListRow> BuildList(const std::map<int, std::int32_t>& counts, const QString& groupName,
                                const std::function<QString(std::int16_t)>& kindLabel)
 {
@@ -180,7 +201,7 @@ std::vector<ListRow> BuildList(const std::map<int, std::int32_t>& counts, const 
         for (std::int32_t k = 1; k <= count(line.field); ++k) {
             QString number;
             if (line.field == kCountHyojun)
-                number = groupName.isEmpty() ? WideNumber(k) : groupName + QLatin1Char('-') + WideNumber(k);
+                number = StandardLotName(groupName, k);
             else if (line.field == kCountTatemono || line.field == kCountIttai || line.field == kCountBunri)
                 number = WideNumber(++next);
             else

@@ -44,6 +44,13 @@ struct ListRow {
 
 // Whole number in full-width digits ("１", "１０").
 QString WideNumber(std::int32_t n);
+// A standard lot's name in the list: the group name, "-" and k, or k alone
+// without a name.
+QString StandardLotName(const QString& groupName, std::int32_t k);
+// The standard lots (rows of `label`) named as the list was built under
+// `builtName` take `groupName`; a name typed over stays.
+void RenameStandardLots(std::vector<ListRow>& rows, const QString& label, const QString& builtName,
+                        const QString& groupName);
 // The list the counts produce (by field index; missing fields count 0).
 // `kindLabel` gives a kind's label (kind 10 follows the report heading).
 std::vector<ListRow> BuildList(const std::map<int, std::int32_t>& counts, const QString& groupName,

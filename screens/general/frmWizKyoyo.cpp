@@ -68,6 +68,7 @@ frmWizKyoyo::frmWizKyoyo(QWidget* parent)
     l2->setRowStretch(3, 1);
     connect(rep, &QPushButton::clicked, this, [this] { ShowRepText(text_); });
     connect(drop, &QPushButton::clicked, this, &frmWizKyoyo::PickMaster);
+    EnterMovesFocus();
 }
 
 bool frmWizKyoyo::Open(const QString& folder, std::int32_t report)

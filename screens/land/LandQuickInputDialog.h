@@ -35,6 +35,7 @@ protected:
                          QWidget* parent = nullptr);
 
     QWidget* LandFields() const { return fields_; }
+    ClaSpread& LotSpread() { return spread_; }
     // One line of the field area: its label, then the fields and fixed words
     // (Caption) in order.
     void AddFieldRow(const QString& label, const QList<QWidget*>& parts);

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/widgets/CancelButton.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ListHelpers.h"
 #include "masters/MstListControls.h"
@@ -169,6 +170,7 @@ frmDlgJiten::frmDlgJiten(QWidget* parent) : QDialog(parent)
     layout->addStretch(1);
     resize(760, 400);
     showTable();
+    MakeKeyboardForm(this, &focus_);
 }
 
 frmDlgJiten::~frmDlgJiten()
@@ -199,6 +201,7 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
     link_ = link;
     bukken_ = bukken;
     ime_.SetContext(this);
+    focus_.SetControls(this);
     table_ = JitenTable{};
     table_.monthMode = static_cast<std::int16_t>(monthMode);
     table_.basis = hendoKbn == 0 || hendoKbn == 3 ? JitenTable::Monthly

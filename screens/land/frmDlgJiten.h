@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widgets/ClaSpread.h"
+#include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "screens/land/JitenTable.h"
 
@@ -78,6 +79,7 @@ private:
     ctl::ImText* ritu_ = nullptr;
     ClaSpread spread_;
     ClsIME ime_;
+    clsFocus focus_;
 
     JitenTable table_;
     dao::Database* db_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/Variant.h"
+#include "screens/general/DialogGrid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@ frmDlgSetumen::frmDlgSetumen(QWidget* parent)
     : LandQuickInputDialog(QStringLiteral("frmDlgSetumen"), QStringLiteral("接面道路"), LotColumns::Numbers, parent)
 {
     SetWithoutLists();
+    SetWithoutEnterOrder();
     if (auto* prompt = findChild<QLabel*>(QStringLiteral("Label2_1")))
         prompt->setText(QStringLiteral("幅員・舗装有無・道路の種類を入力して下さい。"));
     if (auto* note = findChild<QLabel*>(QStringLiteral("Label2_0")))
@@ -48,6 +50,10 @@ frmDlgSetumen::frmDlgSetumen(QWidget* parent)
     }
     road_.SetupCellTypeFloat(kFukuin, -1, 1, QStringLiteral("999.9"), QStringLiteral("-999.9"), 1, false, false);
     connect(roads_, &SpreadGrid::change, this, [this](int, int) { MakeBun(); });
+    // Both tables switch the input method as the other grid dialogs' do.
+    ConnectDialogGrid(this, roads_, road_, Ime());
+    if (LotGrid())
+        ConnectDialogGrid(this, LotGrid(), LotSpread(), Ime());
 
     AddFieldRow(QString(), {roads_});
     auto* insert = new QPushButton(QStringLiteral("行挿入"), LandFields());

@@ -66,6 +66,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QToolButton>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -913,6 +914,55 @@ TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)
         EXPECT_TRUE(IsFormClassRegistered(name)) << name.toStdString() << ": listed but not registered";
 }
 
+// 「グループ新規作成」, a group name typed and 次へ to the list with the counts
+// as proposed: the standard lot is named after the group, on the list and in
+// the tree; a name changed on the way back is taken too.
+TEST_F(SweepTest, TheGroupWizardNamesTheStandardLotAfterTheNameAsTyped)
+{
+    ui::MsgRecorder boxes;
+    std::int32_t code = 0;
+    // The report's tool bar, as it shows once a screen of the report is open.
+    tree->clickNode(QStringLiteral("$%1").arg(groupA));
+    keys::showActive(main);
+    QToolButton* tool = nullptr;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")) && b->isVisible())
+            tool = b;
+    ASSERT_NE(tool, nullptr);
+    const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
+        auto* w = qobject_cast<frmWizGroup*>(m);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(keys::showActive(w));
+        const auto lot = [w] { return w->List().empty() ? QString() : w->List()[0].kind + ":" + w->List()[0].number; };
+        const auto typeName = [w](const QString& name) {
+            ASSERT_TRUE(keys::focus(w->GroupName()));
+            keys::press(Qt::Key_A, Qt::ControlModifier);
+            keys::type(name);
+        };
+        typeName(QStringLiteral("群C"));
+        mouse::click(w->NextButton());
+        mouse::click(w->NextButton());
+        ASSERT_EQ(w->upStepNumber(), 3);
+        EXPECT_EQ(lot(), QStringLiteral("標準画地:群C-１"));
+        mouse::click(w->BackButton());
+        mouse::click(w->BackButton());
+        typeName(QStringLiteral("群D"));
+        mouse::click(w->NextButton());
+        mouse::click(w->NextButton());
+        EXPECT_EQ(lot(), QStringLiteral("標準画地:群D-１"));
+        mouse::click(w->NextButton());
+        mouse::click(w->StartButton());
+        code = w->Result();
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_NE(code, 0) << boxes.texts().join("/").toStdString();
+    dao::Recordset rs = hdb.openSnapshot(
+        QStringLiteral("SELECT F_TITLE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 9"),
+        {vb::Variant(report), vb::Variant(code)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CnvStrVal(rs.value(0)), QStringLiteral("群D-１"));
+}
+
 // 「グループ新規作成」 with "６(新書式)マンション一体(原価法＋比準＋収益)" makes a
 // group whose 評価額算出 node opens frmH291; what keys put there is in
 // T_GROUP after moving away, and shows again.
@@ -920,7 +970,18 @@ TEST_F(SweepTest, ANewThreeApproachGroupOpensItsValueScreen)
 {
     ui::MsgRecorder boxes;
     std::int32_t code = 0;
-    const bool shown = modal.run([&] { main->Dispatch(QStringLiteral("ID_グループ新規作成")); }, [&](QWidget* m) {
+    // The report's tool bar, as it shows once a screen of the report is open.
+    tree->clickNode(QStringLiteral("$%1").arg(groupA));
+    keys::showActive(main);
+    QToolButton* tool = nullptr;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")) && b->isVisible())
+            tool = b;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")))
+            qWarning() << "DBG" << b->isVisible() << b->parentWidget()->isVisible() << b->parentWidget()->objectName() << main->isVisible() << main->size();
+    ASSERT_NE(tool, nullptr);
+    const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
         if (!w) {
             ADD_FAILURE() << "modal: " << m->metaObject()->className();

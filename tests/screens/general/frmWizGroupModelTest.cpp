@@ -193,3 +193,33 @@ TEST_F(WizGroupCreate, AFailureLeavesTheReportAsItWas)
 }
 
 }  // namespace
+
+// On reaching the list the standard lots named under the name the list was
+// built with take the name as typed; a name typed over, and other kinds, stay.
+TEST(frmWizGroupModel, StandardLotsFollowTheGroupName)
+{
+    using frmWizGroupModel::ListRow;
+    struct Case {
+        const char* built;
+        const char* typed;
+        std::vector<ListRow> rows;
+        QStringList want;
+    };
+    const Case cases[] = {
+        {"", "群D", {{"標準画地", "１", ""}, {"土地", "１", ""}, {"建物", "２", ""}}, {"群D-１", "１", "２"}},
+        {"群C", "群D", {{"標準画地", "群C-２", ""}, {"標準画地", "駅前", ""}, {"標準画地", "群C-１", ""}},
+         {"群D-２", "駅前", "群D-１"}},
+        {"群C", "", {{"標準画地", "群C-１", ""}, {"土地", "群C-１", ""}}, {"１", "群C-１"}},
+        // The lots before it deleted: the third of three is still the third.
+        {"群C", "群D", {{"標準画地", "群C-３", ""}, {"土地", "１", ""}}, {"群D-３", "１"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ListRow> rows = c.rows;
+        frmWizGroupModel::RenameStandardLots(rows, QStringLiteral("標準画地"), QString::fromUtf8(c.built),
+                                             QString::fromUtf8(c.typed));
+        QStringList got;
+        for (const ListRow& r : rows)
+            got << r.number;
+        EXPECT_EQ(got, c.want) << c.built << " -> " << c.typed;
+    }
+}
