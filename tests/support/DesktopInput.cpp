@@ -125,7 +125,9 @@ bool showActive(QWidget* window)
     return waitActive(window);
 }
 
-void key(unsigned long keysym, bool ctrl, bool shift)
+namespace {
+
+void keyHeld(unsigned long keysym, bool ctrl, bool shift, bool alt)
 {
     Display* d = display();
     if (!d)
@@ -133,22 +135,32 @@ void key(unsigned long keysym, bool ctrl, bool shift)
     const KeyCode code = XKeysymToKeycode(d, keysym);
     const KeyCode control = XKeysymToKeycode(d, XK_Control_L);
     const KeyCode shiftKey = XKeysymToKeycode(d, XK_Shift_L);
+    const KeyCode altKey = XKeysymToKeycode(d, XK_Alt_L);
     const int before = delivered().keys;
     if (ctrl)
         XTestFakeKeyEvent(d, control, True, 0);
     if (shift)
         XTestFakeKeyEvent(d, shiftKey, True, 0);
+    if (alt)
+        XTestFakeKeyEvent(d, altKey, True, 0);
     XTestFakeKeyEvent(d, code, True, 0);
     XTestFakeKeyEvent(d, code, False, 0);
+    if (alt)
+        XTestFakeKeyEvent(d, altKey, False, 0);
     if (shift)
         XTestFakeKeyEvent(d, shiftKey, False, 0);
     if (ctrl)
         XTestFakeKeyEvent(d, control, False, 0);
     sync();
     // The modifiers' own releases are keys too.
-    const int expected = 1 + (ctrl ? 1 : 0) + (shift ? 1 : 0);
+    const int expected = 1 + (ctrl ? 1 : 0) + (shift ? 1 : 0) + (alt ? 1 : 0);
     waitUntil([&] { return delivered().keys >= before + expected; });
 }
+
+}  // namespace
+
+void key(unsigned long keysym, bool ctrl, bool shift) { keyHeld(keysym, ctrl, shift, false); }
+void alt(unsigned long keysym) { keyHeld(keysym, false, false, true); }
 
 void type(const QString& ascii)
 {

@@ -35,6 +35,8 @@ std::string describe(const QWidget* widget);
 
 // A key by its X key symbol (XK_Return, XK_Down, '7', ...), with Ctrl or Shift held.
 void key(unsigned long keysym, bool ctrl = false, bool shift = false);
+// A letter or digit with Alt held, as an access key is given.
+void alt(unsigned long keysym);
 inline void enter() { key(0xff0d); }
 inline void tab() { key(0xff09); }
 inline void escape() { key(0xff1b); }
