@@ -27,6 +27,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/VbError.h"
+#include "shell/BarAccessKeys.h"
 #include "shell/InstanceLock.h"
 #include "shell/MainTools.h"
 #include "shell/PageDocumentMaker.h"
@@ -128,6 +129,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setStatusBar(status_);
 
     buildTools();
+    new BarAccessKeys(this);
     buildDocks();
     DispToolbar(0);
 

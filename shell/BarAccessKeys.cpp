@@ -1,0 +1,44 @@
+#include "shell/BarAccessKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+BarAccessKeys::BarAccessKeys(QMainWindow* main) : QObject(main), main_(main)
+{
+    qApp->installEventFilter(this);
+}
+
+bool BarAccessKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::AltModifier)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != main_)
+        return false;
+    const QKeyCombination pressed = key->keyCombination();
+    for (QToolBar* bar : main_->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* a : bar->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            if (mnemonic.isEmpty() || mnemonic[0] != pressed)
+                continue;
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            if (!button || !button->isVisible())
+                continue;
+            // A greyed button still keeps its letter out of the field.
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return false;
+}
