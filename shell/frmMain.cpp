@@ -286,9 +286,8 @@ void frmMain::ShowForm()
 
 void frmMain::PlaceWindow()
 {
-    const bool saved = QFileInfo::exists(WindowPosFile())
-                       && !ReadIni(kMainSection, QStringLiteral("FormTop"), WindowPosFile(), QString()).isEmpty();
-    if (saved) {
+    // A file without this window's section centres it at its current size.
+    if (QFileInfo::exists(WindowPosFile())) {
         LoadWindowPos(this, true);
         return;
     }

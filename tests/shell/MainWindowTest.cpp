@@ -411,8 +411,8 @@ TEST_F(MainWindowTest, StepWindowOpensCentredOverItsOwner)
 }
 
 // The main window's place is stored when it changes, not only when the
-// program closes; a WindowPos.ini without the main window's section gives the
-// whole screen, not Qt's small default.
+// program closes; a WindowPos.ini without the main window's section centres
+// it at its current size.
 TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKill)
 {
     WriteIni(QStringLiteral("frmMst"), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("600"));
@@ -421,8 +421,10 @@ TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKil
     w->show();
     QApplication::processEvents();
     const QRect avail = w->screen()->availableGeometry();
-    EXPECT_TRUE(w->isMaximized());
-    EXPECT_GE(w->width(), avail.width() * 9 / 10);
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->size(), QSize(1100, 700));
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - avail.center().x()), 20) << w->frameGeometry().x();
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - avail.center().y()), 40) << w->frameGeometry().y();
 
     // Stored by itself once the window rests: waited for, however long this machine takes to get there.
     w->setWindowState(Qt::WindowNoState);
