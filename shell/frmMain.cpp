@@ -32,6 +32,7 @@
 #include "shell/MainTools.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PrintHyoka.h"
+#include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
 
@@ -901,11 +902,14 @@ void frmMain::convertCommand(int mode)
 
 void frmMain::openWebCases()
 {
-    // The service's host is a setting of the installation; none, no page.
-    const QString host = ReadIni(QStringLiteral("FrmVerCheck"), QStringLiteral("Host"), DefStyleFile(), QString()).trimmed();
-    if (host.isEmpty())
+    // The service is on the maker's server, the host of the update check.
+    const QString host = VersionHostUrl();
+    if (host.isEmpty()) {
+        ui::msgBox(QStringLiteral("Web事例サービスを起動できませんでした。\r\n接続先が設定されていません。\r\n"),
+                   ui::MsgIcon::Information);
         return;
-    OpenWithShell(this, QStringLiteral("https://") + host + QStringLiteral("/~jirei/quelboweb/login.php"), QString());
+    }
+    OpenWithShell(this, host + QStringLiteral("/~jirei/quelboweb/login.php"), QString());
 }
 
 void frmMain::printCommand(int mode)
