@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -63,6 +64,27 @@ bool removeAnyCase(const QString& folder, const QString& name)
             return false;
     }
     return true;
+}
+
+// The work folder is the master folder: a member that would replace one of
+// its other files (the master database) makes the archive no municipality
+// master. Entries raise a read failure for a file that cannot be opened.
+bool replacesAFileThere(const QString& archive, const QString& folder)
+{
+    const QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const lha::ArchiveEntry& e : lha::LhaReader(archive).entries()) {
+        if (!e.isFile())
+            continue;
+        QString bare = e.name;
+        bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        bare = bare.section(QLatin1Char('/'), -1);
+        if (bare.compare(kArchiveName, Qt::CaseInsensitive) == 0 || bare.compare(kTextName, Qt::CaseInsensitive) == 0)
+            continue;
+        for (const QString& f : there)
+            if (f.compare(bare, Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -117,7 +139,17 @@ QString MstArchiveImport::prefectureFolder(const QString& base, std::int32_t pre
 
 QString MstArchiveImport::workFolder()
 {
-    return AppFolder() + QStringLiteral("MST/");
+    // The program folder's own master folder, however its name is cased
+    // (the start makes it "Mst"); a second one differing only in case is
+    // never made beside it.
+    const QString app = AppFolder();
+    if (QFileInfo(app + QStringLiteral("Mst")).isDir())
+        return app + QStringLiteral("Mst/");
+    for (const QString& f : QDir(app).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (f.compare(QStringLiteral("MST"), Qt::CaseInsensitive) == 0)
+            return app + f + QLatin1Char('/');
+    }
+    return app + QStringLiteral("Mst/");
 }
 
 MstArchiveImport::Status MstArchiveImport::read(const QString& folder, std::int32_t prefecture, bool bulk,
@@ -152,8 +184,9 @@ MstArchiveImport::Status MstArchiveImport::readWith(dao::Database& db, const QSt
     // A fresh copy of the archive beside nothing left from the last import.
     const QString work = workFolder();
     const QString copy = work + kArchiveName;
-    if (!MakeFolders(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
-        !QFile::copy(archive, copy) ||
+    // A missing work folder is not made here: the copy fails.
+    if (!FolderExists(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
+        !QFile::copy(archive, copy) || replacesAFileThere(copy, work) ||
         !lha::extractAll(copy, work, lha::PathRule::BareNames, municipalityBounds()).done()) {
         ui::msgBox(kExtractFailed, ui::MsgIcon::Critical);
         return Status::ExtractFailed;

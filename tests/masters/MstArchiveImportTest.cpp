@@ -95,9 +95,11 @@ TEST_F(MstImportTest, ReadsTheCompressedFixtureFromFoldersNamedInAnyCase)
     ASSERT_EQ(MstArchiveImport(3).read(folder, 13, false, rows), MstArchiveImport::Status::Ok);
     EXPECT_EQ(boxes.texts(), QStringList{"読込を開始します。よろしいですか？"});
     EXPECT_EQ(rows, kFixtureRows);
-    // The work folder under the program folder was made and holds the copy and the text.
-    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "MST/SIKUCHOU.LZH"));
-    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "MST/SIKUCHOU.TXT"));
+    // The program folder's Mst holds the copy and the text; no second folder differing in case is made.
+    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "Mst/SIKUCHOU.LZH"));
+    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "Mst/SIKUCHOU.TXT"));
+    EXPECT_EQ(QDir(AppFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("mst", Qt::CaseInsensitive),
+              QStringList{"Mst"});
 
     boxes.clear();
     Rows standard;
@@ -140,7 +142,10 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
         {"another prefecture", {{"SIKUCHOU.TXT", cp932::encode("14,14101,x,y,a,,b,c\r\n"), 2, {}}},
          QString::fromUtf8("このFD・CDには読込データが存在しないか、区分が違います！"),
          MstArchiveImport::Status::WrongPrefecture},
+        {"a member named as a file of the master folder", {{"SIKUCHOU.TXT", good, 0, {}}, {"qsmst.mdb", "x", 0, {}}},
+         extractFailed, MstArchiveImport::Status::ExtractFailed},
     };
+    ASSERT_TRUE(writeFileContents(app.file("Mst/QsMST.mdb"), "master"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir disk;
@@ -159,7 +164,22 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
                                                          : c.message);
         EXPECT_FALSE(QFileInfo::exists(escaped));
         EXPECT_FALSE(QFileInfo::exists(app.path() + "/SIKUCHOU.TXT"));
+        EXPECT_EQ(fileContents(app.file("Mst/QsMST.mdb")), QByteArray("master"));
     }
+}
+
+// Without the program folder's master folder the copy fails: it is not made.
+TEST_F(MstImportTest, WithoutTheMasterFolderTheExtractionFailsAndNoFolderIsMade)
+{
+    ASSERT_TRUE(QDir(app.file("Mst")).removeRecursively());
+    QDir().mkpath(medium.file("data13"));
+    ASSERT_TRUE(QFile::copy(fixtureArchive(), medium.file("data13/SIKUCHOU.LZH")));
+    Rows kept{{"kept"}};
+    EXPECT_EQ(MstArchiveImport(3).read(medium.file("data13"), 13, false, kept),
+              MstArchiveImport::Status::ExtractFailed);
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8("ﾌｧｲﾙの解凍に失敗しました。")});
+    EXPECT_EQ(kept, Rows{{"kept"}});
+    EXPECT_TRUE(QDir(AppFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("mst", Qt::CaseInsensitive).isEmpty());
 }
 
 TEST_F(MstImportTest, SavingReplacesOneCategoryAndStampsTheKind)
