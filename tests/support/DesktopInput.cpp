@@ -116,6 +116,51 @@ bool waitFramed(QWidget* window)
     });
 }
 
+namespace {
+
+// The window's frame: its ancestor that is a child of the root window.
+::Window frameOf(Display* d, ::Window w)
+{
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return w;
+        w = parent;
+    }
+}
+
+}  // namespace
+
+bool stackedAbove(QWidget* upper, QWidget* lower)
+{
+    Display* d = display();
+    if (!d || !upper || !lower)
+        return false;
+    sync();
+    const ::Window a = frameOf(d, upper->window()->winId());
+    const ::Window b = frameOf(d, lower->window()->winId());
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return false;
+    // Bottom to top.
+    int ia = -1, ib = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        if (children[i] == a)
+            ia = int(i);
+        if (children[i] == b)
+            ib = int(i);
+    }
+    if (children)
+        XFree(children);
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
 bool showActive(QWidget* window)
 {
     window->show();

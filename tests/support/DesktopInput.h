@@ -27,6 +27,8 @@ bool waitActive(QWidget* window);
 bool waitFocus(QWidget* widget);
 // Until the window is mapped and its frame extents are known.
 bool waitFramed(QWidget* window);
+// True when the window manager stacks the first window's frame above the second's.
+bool stackedAbove(QWidget* upper, QWidget* lower);
 // Shows the window, asks the window manager to activate it and waits for both.
 bool showActive(QWidget* window);
 
