@@ -134,6 +134,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildDocks();
     DispToolbar(0);
 
+    // Designed size, for a place file without this window: the home bar's
+    // whole row fits, and it stays inside a 1366 x 768 screen.
+    resize(1120, 700);
+
     placeTimer_ = new QTimer(this);
     placeTimer_->setSingleShot(true);
     placeTimer_->setInterval(500);  // a drag stores once, when it rests

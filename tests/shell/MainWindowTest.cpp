@@ -435,6 +435,22 @@ TEST_F(MainWindowTest, StepWindowOpensCentredOverItsOwner)
     UnloadForm(screen);
 }
 
+// A WindowPos.ini without the main window's section opens it at the size it
+// is built at, not at the toolkit's small default.
+TEST_F(MainWindowTest, WithoutItsSectionTheMainWindowOpensAtItsDesignedSize)
+{
+    closeMain();  // it stores its own place as it closes
+    QFile::remove(WindowPosFile());
+    WriteIni(QStringLiteral("frmMst"), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("600"));
+    w = new frmMain;
+    w->confirmClose = false;
+    w->PlaceWindow();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->size(), QSize(1120, 700));
+}
+
 // The main window's place is stored when it changes, not only when the
 // program closes; a WindowPos.ini without the main window's section centres
 // it at its current size.
