@@ -66,23 +66,22 @@ bool removeAnyCase(const QString& folder, const QString& name)
     return true;
 }
 
-// The work folder is the master folder: a member that would replace one of
-// its other files (the master database) makes the archive no municipality
-// master. Entries raise a read failure for a file that cannot be opened.
-bool replacesAFileThere(const QString& archive, const QString& folder)
+// The work folder is the master folder: a member named as a database or one
+// of its companions (lock, journal) would replace or plant the master database,
+// so the archive is no municipality master. Anything else it brings stays there
+// until the next import replaces it. Entries raise a read failure for a file
+// that cannot be opened.
+bool bringsADatabase(const QString& archive)
 {
-    const QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const lha::ArchiveEntry& e : lha::LhaReader(archive).entries()) {
         if (!e.isFile())
             continue;
         QString bare = e.name;
         bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        bare = bare.section(QLatin1Char('/'), -1);
-        if (bare.compare(kArchiveName, Qt::CaseInsensitive) == 0 || bare.compare(kTextName, Qt::CaseInsensitive) == 0)
-            continue;
-        for (const QString& f : there)
-            if (f.compare(bare, Qt::CaseInsensitive) == 0)
-                return true;
+        bare = bare.section(QLatin1Char('/'), -1).toLower();
+        if (bare.endsWith(QStringLiteral(".mdb")) || bare.endsWith(QStringLiteral(".ldb")) ||
+            bare.contains(QStringLiteral(".mdb.")) || bare.contains(QStringLiteral(".mdb-")))
+            return true;
     }
     return false;
 }
@@ -186,7 +185,7 @@ MstArchiveImport::Status MstArchiveImport::readWith(dao::Database& db, const QSt
     const QString copy = work + kArchiveName;
     // A missing work folder is not made here: the copy fails.
     if (!FolderExists(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
-        !QFile::copy(archive, copy) || replacesAFileThere(copy, work) ||
+        !QFile::copy(archive, copy) || bringsADatabase(copy) ||
         !lha::extractAll(copy, work, lha::PathRule::BareNames, municipalityBounds()).done()) {
         ui::msgBox(kExtractFailed, ui::MsgIcon::Critical);
         return Status::ExtractFailed;

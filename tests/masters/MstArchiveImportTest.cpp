@@ -168,6 +168,41 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
     }
 }
 
+// The files an archive brings stay in the master folder until the next import
+// replaces them: the same medium reads again, and only the master database and
+// its companions are never replaced.
+TEST_F(MstImportTest, AnArchiveBringingMoreFilesReadsAgainButNeverReplacesTheDatabase)
+{
+    const QByteArray good = cp932::encode(QString::fromUtf8("13,13101,x,y,千代田区,,千代田B,千代田A\r\n"));
+    ASSERT_TRUE(writeFileContents(app.file("Mst/QsMST.mdb"), "master"));
+    ASSERT_TRUE(writeFileContents(app.file("Mst/QsMST.mdb.lock"), "lock"));
+    const struct {
+        const char* extra;
+        MstArchiveImport::Status first, second;
+    } cases[] = {
+        {"README.TXT", MstArchiveImport::Status::Ok, MstArchiveImport::Status::Ok},
+        {"qsmst.mdb.LOCK", MstArchiveImport::Status::ExtractFailed, MstArchiveImport::Status::ExtractFailed},
+        {"QsMSTH01.mdb", MstArchiveImport::Status::ExtractFailed, MstArchiveImport::Status::ExtractFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra);
+        TempDir disk;
+        const QString folder = disk.file("data13");
+        QDir().mkpath(folder);
+        ASSERT_TRUE(lha_craft::writeStoredArchive(folder + "/SIKUCHOU.LZH",
+                                                  {{"SIKUCHOU.TXT", good, 0, {}}, {c.extra, "brought", 0, {}}}));
+        for (const auto status : {c.first, c.second}) {
+            boxes.clear();
+            boxes.answer(ui::MsgResult::Ok);
+            Rows rows;
+            EXPECT_EQ(MstArchiveImport(3).read(folder, 13, false, rows), status);
+        }
+        EXPECT_EQ(fileContents(app.file("Mst/QsMST.mdb")), QByteArray("master"));
+        EXPECT_EQ(fileContents(app.file("Mst/QsMST.mdb.lock")), QByteArray("lock"));
+        EXPECT_FALSE(QFileInfo::exists(app.file("Mst/QsMSTH01.mdb")));
+    }
+}
+
 // Without the program folder's master folder the copy fails: it is not made.
 TEST_F(MstImportTest, WithoutTheMasterFolderTheExtractionFailsAndNoFolderIsMade)
 {
