@@ -18,11 +18,17 @@ bool BarAccessKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() != Qt::AltModifier)
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != main_)
         return false;
+    // Alt with a character never types it, whether a caption takes it or not
+    // (one on a hidden bar, a greyed screen button): it is a command key.
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint();
+    if (mods != Qt::AltModifier)
+        return typed;
     const QKeyCombination pressed = key->keyCombination();
     for (QToolBar* bar : main_->findChildren<QToolBar*>()) {
         if (!bar->isVisible())
@@ -40,5 +46,5 @@ bool BarAccessKeys::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return false;
+    return typed;
 }

@@ -9,7 +9,7 @@ class QMainWindow;
 // takes no key of its own, so Alt and the letter would go into the field that
 // has the focus; here they press the shown button instead. A window's own
 // button with the same key (a screen's 印刷(&P)) answers first: only keys no
-// shortcut took come here.
+// shortcut took come here. Alt with any other character types nothing.
 class BarAccessKeys : public QObject {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <X11/keysym.h>
@@ -90,6 +91,26 @@ TEST_F(HomeBarAccessKeyTest, TheHomeBarsButtonsAnswerTheirKeys)
                      {XK_b, "ID_TOOL_BACKUP"},
                      {XK_r, "ID_TOOL_RESTOR"},
                      {XK_o, "ID_TOOL_OPTION"}});
+}
+
+// Alt with a letter that no shown caption carries (none at all, or 保存(S)
+// of the report bar that the home screen does not show) types nothing.
+TEST_F(HomeBarAccessKeyTest, AnAltLetterWithoutAShownCaptionTypesNothing)
+{
+    stageKihon();
+    frmMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(desktop::waitActive(main));
+    auto* name = main->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    ASSERT_NE(name, nullptr);
+    desktop::click(name);
+    ASSERT_TRUE(desktop::waitFocus(name));
+    desktop::type(QStringLiteral("a"));
+    for (unsigned long keysym : {XK_q, XK_z, XK_s})
+        desktop::alt(keysym);
+    desktop::type(QStringLiteral("b"));
+    EXPECT_TRUE(desktop::waitUntil([&] { return name->text().endsWith(QLatin1Char('b')); }, 5000));
+    EXPECT_EQ(name->text(), QStringLiteral("ab"));
 }
 
 }  // namespace
