@@ -38,11 +38,16 @@ bool BarAccessKeys::eventFilter(QObject* watched, QEvent* event)
             if (mnemonic.isEmpty() || mnemonic[0] != pressed)
                 continue;
             auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
-            if (!button || !button->isVisible())
+            if (!button || !a->isVisible())
                 continue;
-            // A greyed button still keeps its letter out of the field.
-            if (button->isEnabled())
-                button->click();
+            // A greyed button still keeps its letter out of the field; one
+            // in the overflow of a narrow window is pressed through its command.
+            if (button->isVisible()) {
+                if (button->isEnabled())
+                    button->click();
+            } else if (a->isEnabled()) {
+                a->trigger();
+            }
             return true;
         }
     }

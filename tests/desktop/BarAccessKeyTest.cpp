@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolBar>
 
 #include <X11/keysym.h>
 
@@ -91,6 +92,26 @@ TEST_F(HomeBarAccessKeyTest, TheHomeBarsButtonsAnswerTheirKeys)
                      {XK_b, "ID_TOOL_BACKUP"},
                      {XK_r, "ID_TOOL_RESTOR"},
                      {XK_o, "ID_TOOL_OPTION"}});
+}
+
+// A main window too narrow for its bars still answers 復元(R): the button has
+// gone into the bar's overflow, its command has not.
+TEST_F(HomeBarAccessKeyTest, ABarButtonInTheOverflowStillAnswersItsKey)
+{
+    stageKihon();
+    frmMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(desktop::waitActive(main));
+    main->showNormal();
+    main->resize(300, main->height());
+    QAction* restore = main->Tool(QStringLiteral("ID_TOOL_RESTOR"));
+    ASSERT_TRUE(desktop::waitUntil([&] {
+        for (QToolBar* bar : main->findChildren<QToolBar*>())
+            if (QWidget* b = bar->widgetForAction(restore))
+                return bar->isVisible() && !b->isVisible();
+        return false;
+    }, 5000)) << main->width();
+    pressEach(main, {{XK_r, "ID_TOOL_RESTOR"}});
 }
 
 // Alt with a letter that no shown caption carries (none at all, or 保存(S)
