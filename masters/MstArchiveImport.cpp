@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -63,6 +64,26 @@ bool removeAnyCase(const QString& folder, const QString& name)
             return false;
     }
     return true;
+}
+
+// The work folder is the master folder: a member named as a database or one
+// of its companions (lock, journal) would replace or plant the master database,
+// so the archive is no municipality master. Anything else it brings stays there
+// until the next import replaces it. Entries raise a read failure for a file
+// that cannot be opened.
+bool bringsADatabase(const QString& archive)
+{
+    for (const lha::ArchiveEntry& e : lha::LhaReader(archive).entries()) {
+        if (!e.isFile())
+            continue;
+        QString bare = e.name;
+        bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        bare = bare.section(QLatin1Char('/'), -1).toLower();
+        if (bare.endsWith(QStringLiteral(".mdb")) || bare.endsWith(QStringLiteral(".ldb")) ||
+            bare.contains(QStringLiteral(".mdb.")) || bare.contains(QStringLiteral(".mdb-")))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -117,7 +138,17 @@ QString MstArchiveImport::prefectureFolder(const QString& base, std::int32_t pre
 
 QString MstArchiveImport::workFolder()
 {
-    return AppFolder() + QStringLiteral("MST/");
+    // The program folder's own master folder, however its name is cased
+    // (the start makes it "Mst"); a second one differing only in case is
+    // never made beside it.
+    const QString app = AppFolder();
+    if (QFileInfo(app + QStringLiteral("Mst")).isDir())
+        return app + QStringLiteral("Mst/");
+    for (const QString& f : QDir(app).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (f.compare(QStringLiteral("MST"), Qt::CaseInsensitive) == 0)
+            return app + f + QLatin1Char('/');
+    }
+    return app + QStringLiteral("Mst/");
 }
 
 MstArchiveImport::Status MstArchiveImport::read(const QString& folder, std::int32_t prefecture, bool bulk,
@@ -152,8 +183,9 @@ MstArchiveImport::Status MstArchiveImport::readWith(dao::Database& db, const QSt
     // A fresh copy of the archive beside nothing left from the last import.
     const QString work = workFolder();
     const QString copy = work + kArchiveName;
-    if (!MakeFolders(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
-        !QFile::copy(archive, copy) ||
+    // A missing work folder is not made here: the copy fails.
+    if (!FolderExists(work) || !removeAnyCase(work, kArchiveName) || !removeAnyCase(work, kTextName) ||
+        !QFile::copy(archive, copy) || bringsADatabase(copy) ||
         !lha::extractAll(copy, work, lha::PathRule::BareNames, municipalityBounds()).done()) {
         ui::msgBox(kExtractFailed, ui::MsgIcon::Critical);
         return Status::ExtractFailed;

@@ -51,7 +51,8 @@ public:
     // The prefecture's folder on the medium: "dataNN" under the base, found
     // without regard to case; the composed name when there is none.
     static QString prefectureFolder(const QString& base, std::int32_t prefecture);
-    // Where archives are extracted: the folder "MST" under the program folder.
+    // Where archives are extracted: the program folder's master folder "Mst",
+    // found whatever its case; never made here.
     static QString workFolder();
 
     // Reads one prefecture from the folder: finds, copies and extracts the

@@ -142,12 +142,17 @@ void frmHome::buildUi()
         auto* b = new QPushButton(QString::fromUtf8(tabCaptions[i]), leftPane_);
         b->setObjectName(QStringLiteral("cmdTab%1").arg(i));
         b->setAutoFillBackground(true);
+        // The four share the pane's width, whatever it is.
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
         connect(b, &QPushButton::clicked, this, [this, i] { SelectPane(i); });
         tabs->addWidget(b);
         cmdTab_ << b;
     }
     left->addLayout(tabs);
     panes_ = new QStackedWidget(leftPane_);
+    // The panes take the left pane's width, as stored; a search pane's
+    // fields do not hold it wider.
+    panes_->setMinimumWidth(1);
     left->addWidget(panes_);
 
     // Folder pane.
@@ -402,6 +407,7 @@ void frmHome::buildUi()
     }
     SetItemListImages(*lvwList_);
     splitter_->setStretchFactor(1, 1);
+    splitter_->installEventFilter(this);
     SelectPane(0);
 }
 
@@ -434,7 +440,10 @@ void frmHome::ShowForm()
         OpenDB_MST();
         const double left = ReadIni(kHomeSection, QStringLiteral("LeftPainWidth"), homeIni(), QStringLiteral("4335"))
                                 .toDouble();
-        splitter_->setSizes({int(left / kHomeTwipsPerPixel), 800});
+        // Applied once the splitter has its own width: sizes given before
+        // that are taken as proportions and the pane comes out wider.
+        pendingLeft_ = qRound(left / kHomeTwipsPerPixel);
+        applyLeftWidth();
         cboFilter_->clear();
         cboFilter_->addItems({QStringLiteral("全て表示"), QStringLiteral("評価書のみ表示"), QStringLiteral("マスタのみ表示")});
         cboFilter_->setCurrentIndex(1);
@@ -861,8 +870,22 @@ void frmHome::enterField(QWidget* field)
     focus_.NextControls(field, false);
 }
 
+void frmHome::applyLeftWidth()
+{
+    if (pendingLeft_ < 0 || !splitter_->isVisible() || splitter_->width() <= 0)
+        return;
+    const int left = pendingLeft_;
+    const int right = splitter_->width() - splitter_->handleWidth() - left;
+    // A first, smaller size on the way to the window's own is not the last word.
+    if (right > 0)
+        pendingLeft_ = -1;
+    splitter_->setSizes({left, std::max(0, right)});
+}
+
 bool frmHome::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == splitter_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        applyLeftWidth();
     if (tvwFolder_ && watched == tvwFolder_->viewport() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
          event->type() == QEvent::MouseButtonDblClick) &&

@@ -116,6 +116,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyLeftWidth();
     void buildUi();
     void showRows();
     void setListColumns();
@@ -140,6 +141,8 @@ private:
     bool firstActivated_ = false;
     QString historyStart_;
     QSplitter* splitter_ = nullptr;
+    // The stored left pane width in pixels, until the splitter is laid out.
+    int pendingLeft_ = -1;
     QWidget* leftPane_ = nullptr;
     QStackedWidget* panes_ = nullptr;
     QList<QPushButton*> cmdTab_;

@@ -27,10 +27,12 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/VbError.h"
+#include "shell/BarAccessKeys.h"
 #include "shell/InstanceLock.h"
 #include "shell/MainTools.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PrintHyoka.h"
+#include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
 
@@ -128,8 +130,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setStatusBar(status_);
 
     buildTools();
+    new BarAccessKeys(this);
     buildDocks();
     DispToolbar(0);
+
+    // Designed size, for a place file without this window: the home bar's
+    // whole row fits, and it stays inside a 1366 x 768 screen.
+    resize(1120, 700);
 
     placeTimer_ = new QTimer(this);
     placeTimer_->setSingleShot(true);
@@ -284,9 +291,8 @@ void frmMain::ShowForm()
 
 void frmMain::PlaceWindow()
 {
-    const bool saved = QFileInfo::exists(WindowPosFile())
-                       && !ReadIni(kMainSection, QStringLiteral("FormTop"), WindowPosFile(), QString()).isEmpty();
-    if (saved) {
+    // A file without this window's section centres it at its current size.
+    if (QFileInfo::exists(WindowPosFile())) {
         LoadWindowPos(this, true);
         return;
     }
@@ -900,11 +906,14 @@ void frmMain::convertCommand(int mode)
 
 void frmMain::openWebCases()
 {
-    // The service's host is a setting of the installation; none, no page.
-    const QString host = ReadIni(QStringLiteral("FrmVerCheck"), QStringLiteral("Host"), DefStyleFile(), QString()).trimmed();
-    if (host.isEmpty())
+    // The service is on the maker's server, the host of the update check.
+    const QString host = VersionHostUrl();
+    if (host.isEmpty()) {
+        ui::msgBox(QStringLiteral("Web事例サービスを起動できませんでした。\r\n接続先が設定されていません。\r\n"),
+                   ui::MsgIcon::Information);
         return;
-    OpenWithShell(this, QStringLiteral("https://") + host + QStringLiteral("/~jirei/quelboweb/login.php"), QString());
+    }
+    OpenWithShell(this, host + QStringLiteral("/~jirei/quelboweb/login.php"), QString());
 }
 
 void frmMain::printCommand(int mode)

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     SetFormClassName(this, QStringLiteral("frmSplash"));
@@ -34,6 +34,14 @@ frmSplash::frmSplash(QWidget* parent)
     layout->addWidget(version, 0, Qt::AlignCenter);
     layout->addWidget(new QLabel(QStringLiteral("競売評価書作成システム")), 0, Qt::AlignCenter);
     resize(460, 260);
+}
+
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // On top once, when it comes up; not kept there, so every box and dialog
+    // of the start stands above it and takes the clicks.
+    raise();
 }
 
 void frmSplash::resizeEvent(QResizeEvent* event)

@@ -130,6 +130,13 @@ void frmStep::ShowForm(int intStep)
         steps_[i]->setBorderStyle(on ? 1 : 0);
         ctl::setBackColor(steps_[i], on ? QColor(255, 255, 255) : kStepUnmarked);
     }
+    // Loaded by name it has no owner yet: the window it is opened from owns
+    // it, so it stays above that window when a click goes there.
+    if (!parentWidget()) {
+        QWidget* owner = QApplication::activeWindow();
+        if (owner && owner != this)
+            setParent(owner, windowFlags());
+    }
     if (!placed_)
         placeOverOwner();
     show();

@@ -95,9 +95,11 @@ TEST_F(MstImportTest, ReadsTheCompressedFixtureFromFoldersNamedInAnyCase)
     ASSERT_EQ(MstArchiveImport(3).read(folder, 13, false, rows), MstArchiveImport::Status::Ok);
     EXPECT_EQ(boxes.texts(), QStringList{"読込を開始します。よろしいですか？"});
     EXPECT_EQ(rows, kFixtureRows);
-    // The work folder under the program folder was made and holds the copy and the text.
-    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "MST/SIKUCHOU.LZH"));
-    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "MST/SIKUCHOU.TXT"));
+    // The program folder's Mst holds the copy and the text; no second folder differing in case is made.
+    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "Mst/SIKUCHOU.LZH"));
+    EXPECT_TRUE(QFileInfo::exists(AppFolder() + "Mst/SIKUCHOU.TXT"));
+    EXPECT_EQ(QDir(AppFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("mst", Qt::CaseInsensitive),
+              QStringList{"Mst"});
 
     boxes.clear();
     Rows standard;
@@ -140,7 +142,10 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
         {"another prefecture", {{"SIKUCHOU.TXT", cp932::encode("14,14101,x,y,a,,b,c\r\n"), 2, {}}},
          QString::fromUtf8("このFD・CDには読込データが存在しないか、区分が違います！"),
          MstArchiveImport::Status::WrongPrefecture},
+        {"a member named as a file of the master folder", {{"SIKUCHOU.TXT", good, 0, {}}, {"qsmst.mdb", "x", 0, {}}},
+         extractFailed, MstArchiveImport::Status::ExtractFailed},
     };
+    ASSERT_TRUE(writeFileContents(app.file("Mst/QsMST.mdb"), "master"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir disk;
@@ -159,7 +164,57 @@ TEST_F(MstImportTest, EachFailureShowsItsMessageAndLeavesTheRowsAlone)
                                                          : c.message);
         EXPECT_FALSE(QFileInfo::exists(escaped));
         EXPECT_FALSE(QFileInfo::exists(app.path() + "/SIKUCHOU.TXT"));
+        EXPECT_EQ(fileContents(app.file("Mst/QsMST.mdb")), QByteArray("master"));
     }
+}
+
+// The files an archive brings stay in the master folder until the next import
+// replaces them: the same medium reads again, and only the master database and
+// its companions are never replaced.
+TEST_F(MstImportTest, AnArchiveBringingMoreFilesReadsAgainButNeverReplacesTheDatabase)
+{
+    const QByteArray good = cp932::encode(QString::fromUtf8("13,13101,x,y,千代田区,,千代田B,千代田A\r\n"));
+    ASSERT_TRUE(writeFileContents(app.file("Mst/QsMST.mdb"), "master"));
+    ASSERT_TRUE(writeFileContents(app.file("Mst/QsMST.mdb.lock"), "lock"));
+    const struct {
+        const char* extra;
+        MstArchiveImport::Status first, second;
+    } cases[] = {
+        {"README.TXT", MstArchiveImport::Status::Ok, MstArchiveImport::Status::Ok},
+        {"qsmst.mdb.LOCK", MstArchiveImport::Status::ExtractFailed, MstArchiveImport::Status::ExtractFailed},
+        {"QsMSTH01.mdb", MstArchiveImport::Status::ExtractFailed, MstArchiveImport::Status::ExtractFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra);
+        TempDir disk;
+        const QString folder = disk.file("data13");
+        QDir().mkpath(folder);
+        ASSERT_TRUE(lha_craft::writeStoredArchive(folder + "/SIKUCHOU.LZH",
+                                                  {{"SIKUCHOU.TXT", good, 0, {}}, {c.extra, "brought", 0, {}}}));
+        for (const auto status : {c.first, c.second}) {
+            boxes.clear();
+            boxes.answer(ui::MsgResult::Ok);
+            Rows rows;
+            EXPECT_EQ(MstArchiveImport(3).read(folder, 13, false, rows), status);
+        }
+        EXPECT_EQ(fileContents(app.file("Mst/QsMST.mdb")), QByteArray("master"));
+        EXPECT_EQ(fileContents(app.file("Mst/QsMST.mdb.lock")), QByteArray("lock"));
+        EXPECT_FALSE(QFileInfo::exists(app.file("Mst/QsMSTH01.mdb")));
+    }
+}
+
+// Without the program folder's master folder the copy fails: it is not made.
+TEST_F(MstImportTest, WithoutTheMasterFolderTheExtractionFailsAndNoFolderIsMade)
+{
+    ASSERT_TRUE(QDir(app.file("Mst")).removeRecursively());
+    QDir().mkpath(medium.file("data13"));
+    ASSERT_TRUE(QFile::copy(fixtureArchive(), medium.file("data13/SIKUCHOU.LZH")));
+    Rows kept{{"kept"}};
+    EXPECT_EQ(MstArchiveImport(3).read(medium.file("data13"), 13, false, kept),
+              MstArchiveImport::Status::ExtractFailed);
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8("ﾌｧｲﾙの解凍に失敗しました。")});
+    EXPECT_EQ(kept, Rows{{"kept"}});
+    EXPECT_TRUE(QDir(AppFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("mst", Qt::CaseInsensitive).isEmpty());
 }
 
 TEST_F(MstImportTest, SavingReplacesOneCategoryAndStampsTheKind)

@@ -32,6 +32,8 @@ protected:
     {
         ASSERT_TRUE(app.isValid() && medium.isValid());
         openMaster(app.path(), app.file("Master"));
+        // The program folder's master folder, as the start makes it.
+        ASSERT_TRUE(QDir().mkpath(app.file("Mst")));
     }
 
     // The category's rows as "F_ROW|F_COL1|...|F_COL5" in F_ROW order.

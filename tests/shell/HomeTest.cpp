@@ -306,6 +306,19 @@ protected:
     frmMain* main = nullptr;
 };
 
+// The left pane opens at its stored width (twips) and writes it back unchanged.
+TEST_F(HomeTest, TheLeftPaneOpensAtItsStoredWidth)
+{
+    WriteIni(QStringLiteral("frmHome"), QStringLiteral("LeftPainWidth"), defStyle(), QStringLiteral("4335"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    QWidget* left = home->findChild<QWidget*>(QStringLiteral("LeftPane"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->width(), 289);
+    main->close();
+    EXPECT_EQ(iniValue(QStringLiteral("frmHome"), QStringLiteral("LeftPainWidth")), QStringLiteral("4335"));
+}
+
 TEST_F(HomeTest, EachFolderKindListsItsLayoutAndRows)
 {
     HomeListModel m;

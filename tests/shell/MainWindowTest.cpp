@@ -12,6 +12,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/ui/DialogRecorder.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 #include "shell/frmStep.h"
 
 #include <QClipboard>
@@ -20,11 +21,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 class MainWindowTest : public ProgramFolderTest {
@@ -251,9 +254,31 @@ TEST_F(MainWindowTest, StartCheckToolWritesTheSettingAndWebCasesNeedAHost)
     EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("STARTCHECK")), QStringLiteral("1"));
     check->trigger();  // unchecks
     EXPECT_EQ(iniValue(QStringLiteral("frmMain"), QStringLiteral("STARTCHECK")), QStringLiteral("0"));
-    // No host set: nothing opens and nothing is said.
-    w->Dispatch(QStringLiteral("ID_Web事例起動"));
-    EXPECT_EQ(boxes.count(), 0);
+    // No host set: nothing opens, and the box says why, as the update check does.
+    QAction* web = w->Tool(QStringLiteral("ID_WEB"));
+    QWidget* webButton = nullptr;
+    for (QToolBar* bar : w->findChildren<QToolBar*>())
+        if (QWidget* b = bar->widgetForAction(web); b && b->isVisible())
+            webButton = b;
+    ASSERT_NE(webButton, nullptr);
+    QTimer pick;
+    pick.setInterval(10);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu->objectName() != QStringLiteral("ID_WEB"))
+            return;
+        pick.stop();
+        mouse::click(menu, menu->actionGeometry(w->Tool(QStringLiteral("ID_Web事例起動"))).center());
+    });
+    pick.start();
+    boxes.clear();
+    mouse::click(webButton);
+    QDeadlineTimer patience(std::chrono::seconds(30));  // only against a hang
+    while (boxes.count() == 0 && !patience.hasExpired())
+        QApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Web事例サービスを起動できませんでした。\r\n接続先が設定されていません。\r\n"));
+    EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Information);
 }
 
 TEST_F(MainWindowTest, Screenshot)
@@ -410,9 +435,25 @@ TEST_F(MainWindowTest, StepWindowOpensCentredOverItsOwner)
     UnloadForm(screen);
 }
 
+// A WindowPos.ini without the main window's section opens it at the size it
+// is built at, not at the toolkit's small default.
+TEST_F(MainWindowTest, WithoutItsSectionTheMainWindowOpensAtItsDesignedSize)
+{
+    closeMain();  // it stores its own place as it closes
+    QFile::remove(WindowPosFile());
+    WriteIni(QStringLiteral("frmMst"), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("600"));
+    w = new frmMain;
+    w->confirmClose = false;
+    w->PlaceWindow();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->size(), QSize(1120, 700));
+}
+
 // The main window's place is stored when it changes, not only when the
-// program closes; a WindowPos.ini without the main window's section gives the
-// whole screen, not Qt's small default.
+// program closes; a WindowPos.ini without the main window's section centres
+// it at its current size.
 TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKill)
 {
     WriteIni(QStringLiteral("frmMst"), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("600"));
@@ -421,8 +462,10 @@ TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKil
     w->show();
     QApplication::processEvents();
     const QRect avail = w->screen()->availableGeometry();
-    EXPECT_TRUE(w->isMaximized());
-    EXPECT_GE(w->width(), avail.width() * 9 / 10);
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->size(), QSize(1100, 700));
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - avail.center().x()), 20) << w->frameGeometry().x();
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - avail.center().y()), 40) << w->frameGeometry().y();
 
     // Stored by itself once the window rests: waited for, however long this machine takes to get there.
     w->setWindowState(Qt::WindowNoState);

@@ -116,6 +116,51 @@ bool waitFramed(QWidget* window)
     });
 }
 
+namespace {
+
+// The window's frame: its ancestor that is a child of the root window.
+::Window frameOf(Display* d, ::Window w)
+{
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return w;
+        w = parent;
+    }
+}
+
+}  // namespace
+
+bool stackedAbove(QWidget* upper, QWidget* lower)
+{
+    Display* d = display();
+    if (!d || !upper || !lower)
+        return false;
+    sync();
+    const ::Window a = frameOf(d, upper->window()->winId());
+    const ::Window b = frameOf(d, lower->window()->winId());
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return false;
+    // Bottom to top.
+    int ia = -1, ib = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        if (children[i] == a)
+            ia = int(i);
+        if (children[i] == b)
+            ib = int(i);
+    }
+    if (children)
+        XFree(children);
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
 bool showActive(QWidget* window)
 {
     window->show();
@@ -125,7 +170,9 @@ bool showActive(QWidget* window)
     return waitActive(window);
 }
 
-void key(unsigned long keysym, bool ctrl, bool shift)
+namespace {
+
+void keyHeld(unsigned long keysym, bool ctrl, bool shift, bool alt)
 {
     Display* d = display();
     if (!d)
@@ -133,22 +180,32 @@ void key(unsigned long keysym, bool ctrl, bool shift)
     const KeyCode code = XKeysymToKeycode(d, keysym);
     const KeyCode control = XKeysymToKeycode(d, XK_Control_L);
     const KeyCode shiftKey = XKeysymToKeycode(d, XK_Shift_L);
+    const KeyCode altKey = XKeysymToKeycode(d, XK_Alt_L);
     const int before = delivered().keys;
     if (ctrl)
         XTestFakeKeyEvent(d, control, True, 0);
     if (shift)
         XTestFakeKeyEvent(d, shiftKey, True, 0);
+    if (alt)
+        XTestFakeKeyEvent(d, altKey, True, 0);
     XTestFakeKeyEvent(d, code, True, 0);
     XTestFakeKeyEvent(d, code, False, 0);
+    if (alt)
+        XTestFakeKeyEvent(d, altKey, False, 0);
     if (shift)
         XTestFakeKeyEvent(d, shiftKey, False, 0);
     if (ctrl)
         XTestFakeKeyEvent(d, control, False, 0);
     sync();
     // The modifiers' own releases are keys too.
-    const int expected = 1 + (ctrl ? 1 : 0) + (shift ? 1 : 0);
+    const int expected = 1 + (ctrl ? 1 : 0) + (shift ? 1 : 0) + (alt ? 1 : 0);
     waitUntil([&] { return delivered().keys >= before + expected; });
 }
+
+}  // namespace
+
+void key(unsigned long keysym, bool ctrl, bool shift) { keyHeld(keysym, ctrl, shift, false); }
+void alt(unsigned long keysym) { keyHeld(keysym, false, false, true); }
 
 void type(const QString& ascii)
 {

@@ -27,6 +27,8 @@ bool waitActive(QWidget* window);
 bool waitFocus(QWidget* widget);
 // Until the window is mapped and its frame extents are known.
 bool waitFramed(QWidget* window);
+// True when the window manager stacks the first window's frame above the second's.
+bool stackedAbove(QWidget* upper, QWidget* lower);
 // Shows the window, asks the window manager to activate it and waits for both.
 bool showActive(QWidget* window);
 
@@ -35,6 +37,8 @@ std::string describe(const QWidget* widget);
 
 // A key by its X key symbol (XK_Return, XK_Down, '7', ...), with Ctrl or Shift held.
 void key(unsigned long keysym, bool ctrl = false, bool shift = false);
+// A letter or digit with Alt held, as an access key is given.
+void alt(unsigned long keysym);
 inline void enter() { key(0xff0d); }
 inline void tab() { key(0xff09); }
 inline void escape() { key(0xff1b); }
