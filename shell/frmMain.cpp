@@ -419,12 +419,15 @@ bool frmMain::runRegisteredDialog(const QString& className, const char* method, 
     // registered its command runs only the steps around it.
     if (!IsFormClassRegistered(className))
         return false;
-    QWidget* w = NewFormByName(className);
+    QWidget* w = FindLoadedForm(className);
+    if (!IsFormKeptHidden(w))
+        w = NewFormByName(className);
     if (!w)
         return false;
     QVariant result;
     CallFormMethod(w, method, args, &result);
-    UnloadQuietly(w);
+    if (!IsFormKeptHidden(w))
+        UnloadQuietly(w);
     return result.toBool();
 }
 
@@ -668,7 +671,9 @@ void frmMain::ShowDockForm(const QString& name)
     dock->show();
 }
 
-void frmMain::CloseFormAll()
+void frmMain::CloseFormAll() { closeForms(true); }
+
+void frmMain::closeForms(bool keepHidden)
 {
     QWidget* active = ActiveChild();
     if (active) {
@@ -686,6 +691,8 @@ void frmMain::CloseFormAll()
             w->show();
             continue;
         }
+        if (keepHidden && IsFormKeptHidden(w))
+            continue;
         UnloadForm(w);
     }
 }
@@ -1029,7 +1036,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    CloseFormAll();
+    closeForms(false);
     if (home_) {
         UnloadQuietly(home_);
         home_ = nullptr;

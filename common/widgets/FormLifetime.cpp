@@ -85,6 +85,21 @@ void SafeUnload(QWidget* form)
 
 void UnloadQuietly(QWidget* form) { SafeUnload(form); }
 
+namespace {
+const char* const kKeptHidden = "qsKeptHidden";
+}
+
+void KeepFormHidden(QWidget* form, bool kept)
+{
+    if (form)
+        form->setProperty(kKeptHidden, kept);
+}
+
+bool IsFormKeptHidden(const QWidget* form)
+{
+    return form && form->property(kKeptHidden).toBool() && !form->isVisible() && LoadedForms().contains(const_cast<QWidget*>(form));
+}
+
 bool IsFormLoaded(const QString& className)
 {
     return FindLoadedForm(className) != nullptr;

@@ -179,4 +179,20 @@ void click(QWidget* widget, QPoint at) { button(widget, at, 1, 1); }
 void doubleClick(QWidget* widget, QPoint at) { button(widget, at, 1, 2); }
 void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
 
+void closeBox(QWidget* window)
+{
+    Display* d = display();
+    if (!d || !window || !waitFramed(window))
+        return;
+    // The close button stands last at the right end of the title bar, about as
+    // wide as the bar is high.
+    const QMargins m = window->windowHandle()->frameMargins();
+    const QRect frame = window->frameGeometry();
+    const QPoint g(frame.right() - m.right() - m.top() / 2, frame.top() + m.top() / 2);
+    XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    sync();
+}
+
 }  // namespace desktop

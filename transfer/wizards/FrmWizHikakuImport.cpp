@@ -494,6 +494,11 @@ int FrmWizHikakuImport::askByName(const char* className, const QVariantList& arg
 
 void FrmWizHikakuImport::closeEvent(QCloseEvent* event)
 {
+    // Once unloaded and out of sight the window lets its opener release it.
+    if (!running_ && !isVisible()) {
+        TransferWizardFrame::closeEvent(event);
+        return;
+    }
     event->ignore();
     // A run is never unloaded under itself; otherwise the close box unloads.
     if (!running_)
