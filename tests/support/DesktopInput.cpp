@@ -182,16 +182,16 @@ void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
 void closeBox(QWidget* window)
 {
     Display* d = display();
-    if (!d || !window || !waitFramed(window))
+    if (!d || !window || !waitActive(window))
         return;
-    // The close button stands last at the right end of the title bar, about as
-    // wide as the bar is high.
-    const QMargins m = window->windowHandle()->frameMargins();
-    const QRect frame = window->frameGeometry();
-    const QPoint g(frame.right() - m.right() - m.top() / 2, frame.top() + m.top() / 2);
-    XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
-    XTestFakeButtonEvent(d, 1, True, 0);
-    XTestFakeButtonEvent(d, 1, False, 0);
+    // The window manager's close key sends the same close request as its
+    // close box, wherever the window manager has placed the window by now.
+    const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
+    const KeyCode f4 = XKeysymToKeycode(d, XK_F4);
+    XTestFakeKeyEvent(d, alt, True, 0);
+    XTestFakeKeyEvent(d, f4, True, 0);
+    XTestFakeKeyEvent(d, f4, False, 0);
+    XTestFakeKeyEvent(d, alt, False, 0);
     sync();
 }
 

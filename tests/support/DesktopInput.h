@@ -48,9 +48,9 @@ void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 
-// A click on the close button the window manager draws in the window's title
-// bar. The program sees only the close request that follows; the caller waits
-// for what it does.
+// The active window closed through the window manager (its close box, its
+// menu's close or Alt+F4 all send the program the same close request); the
+// caller waits for what it does.
 void closeBox(QWidget* window);
 
 }  // namespace desktop
