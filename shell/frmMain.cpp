@@ -859,7 +859,9 @@ void frmMain::backupCommand(int mode)
     // closes for every restore.
     const bool restore = mode == 2;
     if (restore) {
-        CloseFormAll();
+        // Also the windows kept by their close box: their rows are items of
+        // the files a restore replaces.
+        closeForms(false);
         DocumentSession::instance().closeItem();
         callHome("CloseDB_MST");
     }
