@@ -1,5 +1,7 @@
 #include "common/FileOps.h"
 
+#include "common/HomeTrash.h"
+
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
@@ -633,7 +635,7 @@ std::int32_t ShellDelete(const QString& source, int flags)
     }
 
     for (const QString& item : src.items) {
-        if (toTrash && QFile::moveToTrash(item))
+        if (toTrash && MoveToHomeTrash(item))
             continue;
         if (toTrash && !(flags & FOF_NOCONFIRMATION)) {
             // Nowhere to put it: deleting for good needs the user's word.

@@ -5,6 +5,7 @@
 #include "common/widgets/DesktopOpen.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/KeyboardForm.h"
+#include "platform/controls/CheckBox.h"
 #include "shell/VersionCheck.h"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ FrmVerCheck::FrmVerCheck(QWidget* parent) : QDialog(parent)
     text_ = new QPlainTextEdit;
     text_->setReadOnly(true);
     layout->addWidget(text_);
-    check_ = new QCheckBox(QStringLiteral("起動時に最新バージョン情報を表示しない"));
+    check_ = new ctl::CheckBox(QStringLiteral("起動時に最新バージョン情報を表示しない"));
     layout->addWidget(check_);
     auto* row = new QHBoxLayout;
     auto* home = new QPushButton(QStringLiteral("ブリンモアホームページへ"));

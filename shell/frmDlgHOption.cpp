@@ -10,6 +10,8 @@
 #include "common/widgets/KeyboardForm.h"
 #include "common/widgets/ShosikiCombo.h"
 #include "document/OptionChoices.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/OptionButton.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MessageBox.h"
@@ -156,7 +158,7 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
     tabs_->addTab(printPage, QStringLiteral("印刷設定"));
     auto* gridPage = new QWidget;
     auto* gridLayout = new QVBoxLayout(gridPage);
-    chkSaiyo_ = new QCheckBox(QStringLiteral("この設定を採用する"));
+    chkSaiyo_ = new ctl::CheckBox(QStringLiteral("この設定を採用する"));
     chkSaiyo_->setObjectName(QStringLiteral("chkSaiyo"));
     connect(chkSaiyo_, &QCheckBox::toggled, this, &frmDlgHOption::showGridByAdopt);
     connect(chkSaiyo_, &QCheckBox::clicked, this, &frmDlgHOption::adoptClicked);
@@ -266,7 +268,7 @@ frmDlgHOption::~frmDlgHOption()
 
 QCheckBox* frmDlgHOption::check(const char* name, const char* caption, TableRecord* rec, int col)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(caption));
+    auto* box = new ctl::CheckBox(QString::fromUtf8(caption));
     box->setObjectName(QString::fromLatin1(name));
     bindings_ << new Binding{Binding::Check, rec, col, box};
     return box;
@@ -278,7 +280,7 @@ QButtonGroup* frmDlgHOption::options(const char* name, const QStringList& captio
     auto* group = new QButtonGroup(this);
     group->setObjectName(QString::fromLatin1(name));
     for (int i = 0; i < captions.size(); ++i) {
-        auto* button = new QRadioButton(captions[i]);
+        auto* button = new ctl::OptionButton(captions[i]);
         button->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
         group->addButton(button, i);
         if (made)

@@ -1,17 +1,17 @@
 #include "shell/frmHome.h"
 
+#include "common/AppFolder.h"
+#include "common/Clock.h"
 #include "common/ErrorBoxes.h"
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/IniFiles.h"
-#include "common/AppFolder.h"
-#include "common/Clock.h"
 #include "common/Rounding.h"
-#include "common/widgets/ItemListImages.h"
 #include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/ItemListImages.h"
 #include "common/widgets/ReportScreen.h"
 #include "common/widgets/TreeHelpers.h"
 #include "db/MduDBCom.h"
@@ -21,10 +21,12 @@
 #include "document/ProjectDB.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/OptionButton.h"
 #include "platform/controls/TreeView.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
@@ -179,7 +181,7 @@ void frmHome::buildUi()
     auto* browse0 = new QPushButton(QStringLiteral("..."), history);
     browse0->setFixedWidth(28);
     hl->addWidget(browse0, 0, 2);
-    chkHistorySub_ = new QCheckBox(QStringLiteral("サブフォルダも表示する"), history);
+    chkHistorySub_ = new ctl::CheckBox(QStringLiteral("サブフォルダも表示する"), history);
     hl->addWidget(chkHistorySub_, 1, 0, 1, 3);
     tvwHistory_ = new ctl::TreeView(history);
     tvwHistory_->setObjectName(QStringLiteral("tvwHistory"));
@@ -238,8 +240,8 @@ void frmHome::buildUi()
     placeRow->addWidget(txtSearchPlace_);
     placeRow->addWidget(browse1);
     sl->addLayout(placeRow, r++, 1);
-    optContent_ = new QRadioButton(QStringLiteral("内容検索"), search);
-    optKind_ = new QRadioButton(QStringLiteral("種別検索"), search);
+    optContent_ = new ctl::OptionButton(QStringLiteral("内容検索"), search);
+    optKind_ = new ctl::OptionButton(QStringLiteral("種別検索"), search);
     optContent_->setChecked(true);
     auto* opts = new QHBoxLayout;
     opts->addWidget(optContent_);
@@ -296,13 +298,13 @@ void frmHome::buildUi()
     auto* kl = new QGridLayout(kinds);
     int k = 0;
     for (const auto& kind : kHomeKinds) {
-        auto* box = new QCheckBox(QString::fromUtf8(kind.caption), kinds);
+        auto* box = new ctl::CheckBox(QString::fromUtf8(kind.caption), kinds);
         kindBoxes_.insert(kind.kind, box);
         kl->addWidget(box, k / 3, k % 3);
         ++k;
     }
     sl->addWidget(kinds, r++, 0, 1, 2);
-    chkSearchSub_ = new QCheckBox(QStringLiteral("サブフォルダも検索する"), search);
+    chkSearchSub_ = new ctl::CheckBox(QStringLiteral("サブフォルダも検索する"), search);
     sl->addWidget(chkSearchSub_, r++, 0, 1, 2);
     sl->addLayout(searchButtons(0, search), r++, 0, 1, 2);
     sl->setRowStretch(r, 1);
@@ -324,7 +326,7 @@ void frmHome::buildUi()
     auto* browse2 = new QPushButton(QStringLiteral("..."), msearch);
     browse2->setFixedWidth(28);
     ml->addWidget(browse2, 3, 2);
-    chkMasterSub_ = new QCheckBox(QStringLiteral("サブフォルダも検索する"), msearch);
+    chkMasterSub_ = new ctl::CheckBox(QStringLiteral("サブフォルダも検索する"), msearch);
     ml->addWidget(chkMasterSub_, 4, 0, 1, 3);
     ml->addLayout(searchButtons(1, msearch), 5, 0, 1, 3);
     ml->setRowStretch(6, 1);

@@ -425,12 +425,15 @@ bool frmMain::runRegisteredDialog(const QString& className, const char* method, 
     // registered its command runs only the steps around it.
     if (!IsFormClassRegistered(className))
         return false;
-    QWidget* w = NewFormByName(className);
+    QWidget* w = FindLoadedForm(className);
+    if (!IsFormKeptHidden(w))
+        w = NewFormByName(className);
     if (!w)
         return false;
     QVariant result;
     CallFormMethod(w, method, args, &result);
-    UnloadQuietly(w);
+    if (!IsFormKeptHidden(w))
+        UnloadQuietly(w);
     return result.toBool();
 }
 
@@ -674,7 +677,9 @@ void frmMain::ShowDockForm(const QString& name)
     dock->show();
 }
 
-void frmMain::CloseFormAll()
+void frmMain::CloseFormAll() { closeForms(true); }
+
+void frmMain::closeForms(bool keepHidden)
 {
     QWidget* active = ActiveChild();
     if (active) {
@@ -692,6 +697,8 @@ void frmMain::CloseFormAll()
             w->show();
             continue;
         }
+        if (keepHidden && IsFormKeptHidden(w))
+            continue;
         UnloadForm(w);
     }
 }
@@ -858,7 +865,9 @@ void frmMain::backupCommand(int mode)
     // closes for every restore.
     const bool restore = mode == 2;
     if (restore) {
-        CloseFormAll();
+        // Also the windows kept by their close box: their rows are items of
+        // the files a restore replaces.
+        closeForms(false);
         DocumentSession::instance().closeItem();
         callHome("CloseDB_MST");
     }
@@ -1038,7 +1047,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    CloseFormAll();
+    closeForms(false);
     if (home_) {
         UnloadQuietly(home_);
         home_ = nullptr;

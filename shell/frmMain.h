@@ -101,7 +101,11 @@ private:
     void convertCommand(int mode);
     void openWebCases();
     void printCommand(int mode);
+    // A window its close box only hid is opened again as it was left.
     bool runRegisteredDialog(const QString& className, const char* method, const QVariantList& args);
+    // `CloseFormAll`; `keepHidden` spares the windows kept by their close box
+    // (only the program's end unloads them).
+    void closeForms(bool keepHidden);
     void saveActive();
     bool callHome(const char* method, const QVariantList& args = {});
     bool callActive(const char* method, const QVariantList& args = {});

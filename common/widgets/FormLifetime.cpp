@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -84,6 +85,34 @@ void SafeUnload(QWidget* form)
 }
 
 void UnloadQuietly(QWidget* form) { SafeUnload(form); }
+
+namespace {
+
+QSet<const QWidget*>& keptHidden()
+{
+    static QSet<const QWidget*> windows;
+    return windows;
+}
+
+}  // namespace
+
+void KeepFormHidden(QWidget* form, bool kept)
+{
+    if (!form)
+        return;
+    if (!kept) {
+        keptHidden().remove(form);
+    } else if (!keptHidden().contains(form)) {
+        keptHidden().insert(form);
+        QObject::connect(form, &QObject::destroyed, [form] { keptHidden().remove(form); });
+    }
+}
+
+bool IsFormKeptHidden(const QWidget* form)
+{
+    return form && keptHidden().contains(form) && !form->isVisible() &&
+           LoadedForms().contains(const_cast<QWidget*>(form));
+}
 
 bool IsFormLoaded(const QString& className)
 {

@@ -34,6 +34,11 @@ bool UnloadForm(QWidget* form);
 bool UnloadFormKept(QWidget* form);
 void SafeUnload(QWidget* form);
 void UnloadQuietly(QWidget* form);
+// A window its close box only hid stays loaded with its state: whoever opened
+// it opens the same window again and leaves its unload to the program's end.
+void KeepFormHidden(QWidget* form, bool kept);
+// True while the window is loaded and hidden that way.
+bool IsFormKeptHidden(const QWidget* form);
 // Letter case ignored.
 bool IsFormLoaded(const QString& className);
 // The first loaded window of the class (letter case ignored), or nullptr.

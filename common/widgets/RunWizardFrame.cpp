@@ -74,6 +74,7 @@ void RunWizardFrame::ShowFromStart()
     ShowPage(0);
     Focus().SetControls(this);
     unloaded_ = false;
+    KeepFormHidden(this, false);
     exec();
 }
 
@@ -158,6 +159,7 @@ void RunWizardFrame::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    KeepFormHidden(this, false);
     Unloading();
     Focus().ClearControl();
     SaveWindowPos(this, false);
@@ -173,6 +175,7 @@ void RunWizardFrame::closeEvent(QCloseEvent* event)
     if (isVisible() && !unloaded_) {
         // The close box hides the window and keeps its state for the next Disp.
         event->ignore();
+        KeepFormHidden(this, true);
         hide();
         return;
     }

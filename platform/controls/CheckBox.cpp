@@ -43,6 +43,8 @@ void CheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 void CheckBox::keyPressEvent(QKeyEvent* e)
 {
     if (!KeyPreview::routeKey(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); }).swallowed)

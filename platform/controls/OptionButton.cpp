@@ -20,6 +20,8 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
     });
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 void OptionButton::keyPressEvent(QKeyEvent* e)
 {
     if (!KeyPreview::routeKey(this, *e, nullptr, [this](int& ascii) { emit keyPress(ascii); }).swallowed)

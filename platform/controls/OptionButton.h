@@ -25,6 +25,9 @@ signals:
     void keyPress(int& keyAscii);
 
 protected:
+    // A click anywhere in the control's rectangle counts, also beside a
+    // caption shorter than the control is wide.
+    bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

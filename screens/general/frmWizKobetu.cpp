@@ -1,9 +1,10 @@
 #include "screens/general/frmWizKobetu.h"
 
-#include "platform/controls/SpreadGrid.h"
 #include "common/ErrorBoxes.h"
 #include "document/OptionRows.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ImNumber.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/WizardPickGrid.h"
@@ -73,7 +74,7 @@ frmWizKobetu::frmWizKobetu(QWidget* parent)
     }
     l3->addWidget(kobetuBtn_, 1, 2);
     l3->addWidget(sijoBtn_, 3, 2);
-    copy_ = new QCheckBox(QStringLiteral("個別格差内訳も各物件に複写する"), f3);
+    copy_ = new ctl::CheckBox(QStringLiteral("個別格差内訳も各物件に複写する"), f3);
     copy_->setObjectName(QStringLiteral("chkCopy"));
     copy_->setChecked(true);
     l3->addWidget(copy_, 5, 0, 1, 4);

@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 
 #include <QMdiArea>
+#include <QPointer>
 
 namespace {
 
@@ -31,10 +32,12 @@ public:
     static inline int answer = 0;
     static inline bool screenOpen = false;
     static inline bool itemOpen = false;
+    static inline bool keptOpen = false;
     Q_INVOKABLE int ShowForm(const QString& folder, int mode, const QString& name)
     {
         BackupStubHome::calls << QStringLiteral("ShowForm");
         args = {folder, mode, name};
+        keptOpen = IsFormLoaded(QStringLiteral("FrmWizExport"));
         screenOpen = IsFormLoaded(QStringLiteral("frmH20"));
         itemOpen = DocumentSession::instance().hasOpenItem();
         return answer;
@@ -102,9 +105,16 @@ TEST_F(BackupCommandTest, ARestoreClosesWhatWouldWriteIntoTheFolderFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openScreen();
+        // A wizard its close box hid keeps rows of the folder's items.
+        QPointer<QWidget> kept = new QWidget;
+        SetFormClassName(kept, QStringLiteral("FrmWizExport"));
+        KeepFormHidden(kept, true);
         BackupStubHome::calls.clear();
         BackupStubDialog::answer = c.answer;
         w->Dispatch(QString::fromUtf8(c.tool));
+        EXPECT_EQ(BackupStubDialog::keptOpen, !c.closedFirst);
+        if (kept && LoadedForms().contains(kept.data()))
+            UnloadForm(kept);
         EXPECT_EQ(BackupStubHome::calls, c.calls);
         EXPECT_EQ(BackupStubDialog::screenOpen, !c.closedFirst);
         EXPECT_EQ(BackupStubDialog::itemOpen, !c.closedFirst);

@@ -1405,3 +1405,26 @@ TEST_F(HomeTest, AForeignDatabaseIsPassedOverQuietlyButADamagedReportDatabaseTel
     EXPECT_EQ(home->List()->itemCount(), 0);
 }
 
+
+// Each check box and option button of the home window's panes, stretched
+// wider than its caption, takes a click in the blank part beside it.
+TEST_F(HomeTest, ChoiceControlsTakeAClickBesideTheirCaption)
+{
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_TRUE(keys::showActive(main));
+    int stretched = 0;
+    for (int pane : {1, 2, 3}) {
+        mouse::click(home->paneButton(pane));
+        for (QAbstractButton* b : home->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+                || b->width() - 4 <= b->sizeHint().width() || (qobject_cast<QRadioButton*>(b) && b->isChecked()))
+                continue;
+            ++stretched;
+            const bool was = b->isChecked();
+            mouse::click(b, QPoint(b->width() - 4, b->height() / 2));
+            EXPECT_NE(b->isChecked(), was) << b->text().toStdString();
+        }
+    }
+    EXPECT_GE(stretched, 3);
+}

@@ -239,6 +239,7 @@ void closeBox(QWidget* window)
     Display* d = display();
     if (!d || !window || !window->windowHandle())
         return;
+    waitActive(window);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = static_cast<Window>(window->windowHandle()->winId());
@@ -249,7 +250,9 @@ void closeBox(QWidget* window)
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     sync();
 }
+
 void doubleClick(QWidget* widget, QPoint at) { button(widget, at, 1, 2); }
 void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
+
 
 }  // namespace desktop

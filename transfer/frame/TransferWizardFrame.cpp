@@ -1,5 +1,7 @@
 #include "transfer/frame/TransferWizardFrame.h"
 
+#include "platform/controls/OptionButton.h"
+
 #include "common/FileOps.h"
 #include "common/widgets/ItemListImages.h"
 #include "common/widgets/ResourcePictures.h"
@@ -30,7 +32,7 @@ TransferWizardFrame::TransferWizardFrame(const QString& className, const QString
     auto* kl = new QHBoxLayout(kindFrame_);
     const char* kinds[] = {"評価書", "標準画地マスタ"};
     for (int i = 0; i < 2; ++i) {
-        options_[std::size_t(i)] = new QRadioButton(QString::fromUtf8(kinds[i]), kindFrame_);
+        options_[std::size_t(i)] = new ctl::OptionButton(QString::fromUtf8(kinds[i]), kindFrame_);
         options_[std::size_t(i)]->setObjectName(QStringLiteral("OptPath_%1").arg(i));
         kl->addWidget(options_[std::size_t(i)]);
         connect(options_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { SetKindControls(i); });

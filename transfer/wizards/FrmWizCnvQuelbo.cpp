@@ -1,5 +1,7 @@
 #include "transfer/wizards/FrmWizCnvQuelbo.h"
 
+#include "platform/controls/CheckBox.h"
+
 #include "common/FileOps.h"
 #include "common/widgets/ResourcePictures.h"
 #include "platform/notice/MessageBox.h"
@@ -38,10 +40,10 @@ FrmWizCnvQuelbo::FrmWizCnvQuelbo(QWidget* parent)
     connect(browse_, &QPushButton::clicked, this, [this] { Browse(source_); });
     hint_ = new QLabel(p0);
     hint_->setObjectName(QStringLiteral("lblMsg_0"));
-    check1_ = new QCheckBox(QStringLiteral("サブフォルダも含む"), p0);
+    check1_ = new ctl::CheckBox(QStringLiteral("サブフォルダも含む"), p0);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setChecked(true);
-    check2_ = new QCheckBox(QStringLiteral("フォルダを作成する"), p0);
+    check2_ = new ctl::CheckBox(QStringLiteral("フォルダを作成する"), p0);
     check2_->setObjectName(QStringLiteral("Check2"));
     destination_ = new QLabel(QStringLiteral("（現在のフォルダ）"), p0);
     destination_->setObjectName(QStringLiteral("lblPath"));

@@ -1,5 +1,8 @@
 #include "transfer/wizards/FrmWizConvert.h"
 
+#include "platform/controls/OptionButton.h"
+#include "platform/controls/CheckBox.h"
+
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/widgets/ResourcePictures.h"
@@ -26,7 +29,7 @@ FrmWizConvert::FrmWizConvert(QWidget* parent)
     auto* kl = new QVBoxLayout(kinds);
     const char* names[] = {"評価書", "マスタ", "標準画地マスタ"};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(names[i]), kinds);
+        auto* o = new ctl::OptionButton(QString::fromUtf8(names[i]), kinds);
         o->setObjectName(QStringLiteral("OptPath_%1").arg(i));
         kl->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { SetKind(i); });
@@ -47,7 +50,7 @@ FrmWizConvert::FrmWizConvert(QWidget* parent)
     browse_->setIcon(QIcon(ResourcePicture(QStringLiteral("ID_FOLDER"), QSize(16, 16))));
     browse_->setAutoDefault(false);
     connect(browse_, &QPushButton::clicked, this, [this] { Browse(folder_); });
-    check1_ = new QCheckBox(QStringLiteral("サブフォルダも含む"), p1);
+    check1_ = new ctl::CheckBox(QStringLiteral("サブフォルダも含む"), p1);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setChecked(true);
     auto* l1 = new QVBoxLayout(p1);

@@ -1,5 +1,7 @@
 #include "transfer/wizards/FrmWizHikakuImport.h"
 
+#include "platform/controls/OptionButton.h"
+
 #include "transfer/kouki/KoukiImport.h"
 #include "transfer/kouki/KoukiKind.h"
 
@@ -94,7 +96,7 @@ FrmWizHikakuImport::FrmWizHikakuImport(QWidget* parent)
     kinds->setObjectName(QStringLiteral("fraJireiKind"));
     auto* kl = new QVBoxLayout(kinds);
     for (int k = 1; k <= 2; ++k) {
-        auto* o = new QRadioButton(QString::fromUtf8(KoukiKindOf(k).option), kinds);
+        auto* o = new ctl::OptionButton(QString::fromUtf8(KoukiKindOf(k).option), kinds);
         o->setObjectName(QStringLiteral("OptPath_%1").arg(k));
         connect(o, &QRadioButton::clicked, this, [this, k] { SetKind(k); });
         kl->addWidget(o);
@@ -494,6 +496,11 @@ int FrmWizHikakuImport::askByName(const char* className, const QVariantList& arg
 
 void FrmWizHikakuImport::closeEvent(QCloseEvent* event)
 {
+    // Once unloaded and out of sight the window lets its opener release it.
+    if (!running_ && !isVisible()) {
+        TransferWizardFrame::closeEvent(event);
+        return;
+    }
     event->ignore();
     // A run is never unloaded under itself; otherwise the close box unloads.
     if (!running_)

@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -110,6 +111,28 @@ TEST(OptionButton, OneOfAContainerIsSelected)
     EXPECT_FALSE(a->value());
     EXPECT_TRUE(b->value());
     EXPECT_EQ(bClicks, 1);
+}
+
+// Stretched wider than its caption, the control takes a click in the blank
+// part of its rectangle as one on its caption.
+TEST(ChoiceControls, AClickBesideAShortCaptionCounts)
+{
+    QWidget window;
+    auto* check = new CheckBox(QStringLiteral("分割する"), &window);
+    auto* first = new OptionButton(QStringLiteral("評価書"), &window);
+    auto* second = new OptionButton(QStringLiteral("標準画地マスタ"), &window);
+    first->setValue(true);
+    const QList<QAbstractButton*> stretched{check, first, second};
+    for (int i = 0; i < stretched.size(); ++i)
+        stretched[i]->setGeometry(0, i * 30, 400, 24);
+    ASSERT_TRUE(keys::showActive(&window));
+    const auto blank = [](QAbstractButton* b) { return QPoint(b->width() - 4, b->height() / 2); };
+    ASSERT_LT(check->sizeHint().width(), blank(check).x());
+    mouse::click(check, blank(check));
+    EXPECT_EQ(check->value(), 1);
+    mouse::click(second, blank(second));
+    EXPECT_TRUE(second->value());
+    EXPECT_FALSE(first->value());
 }
 
 TEST(ControlProps, TabIndexTabStopTagAndColours)

@@ -401,7 +401,10 @@ TEST_F(TransferWizardFrameTest, KindOptionSetsTheDatabaseSideBox)
         EXPECT_EQ(w.SourceBox()->text(), MstH01Folder());
         EXPECT_FALSE(w.SourceBox()->isEnabled());
         EXPECT_FALSE(w.BrowseButton(0)->isEnabled());
-        w.KindOption(0)->click();
+        // A click in the blank part beside the caption.
+        QRadioButton* reports = w.KindOption(0);
+        ASSERT_GT(reports->width() - 2, reports->sizeHint().width());
+        mouse::click(reports, QPoint(reports->width() - 2, reports->height() / 2));
         EXPECT_EQ(w.SourceBox()->text(), data);
         EXPECT_TRUE(w.SourceBox()->isEnabled());
         EXPECT_TRUE(w.BrowseButton(0)->isEnabled());

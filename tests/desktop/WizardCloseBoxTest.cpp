@@ -1,0 +1,259 @@
+// The transfer wizards as a person opens them from the main window's tools
+// and leaves them by the window's close box: the window is only hidden, and
+// the next command opens it again as it was left; nothing of it is written
+// until it is unloaded.
+#include "sweep/TreeScreens.h"
+
+#include "common/Folders.h"
+#include "common/IniFiles.h"
+#include "common/widgets/FormLifetime.h"
+#include "common/widgets/WindowPos.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/ListView.h"
+#include "platform/notice/MsgRecorder.h"
+#include "shell/frmMain.h"
+#include "support/DesktopInput.h"
+#include "support/ReportBuilder.h"
+#include "transfer/frame/TransferWizardFrame.h"
+#include "transfer/wizards/TransferForms.h"
+#include "transfer/wizards/frmWizExportWeb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <X11/keysym.h>
+
+namespace {
+
+// Runs `act` once `ready` holds, polled from the event loop, so that it can
+// drive a window whose modal loop the test's own click is waiting in.
+void when(const std::function<bool()>& ready, const std::function<void()>& act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, ready, act] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start();
+}
+
+template <typename T>
+T* child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+class WizardCloseBoxTest : public TreeScreensTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+        TreeScreensTest::SetUp();
+        RegisterTransferForms();
+        dao::Database hdb;
+        ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
+        ReportBuilder b(hdb, QStringLiteral("甲"));
+        b.group(QStringLiteral("Ａ"), 0);
+        ReportBuilder(hdb, QStringLiteral("乙")).group(QStringLiteral("Ａ"), 0);
+        CloseDB(hdb);
+        SetDatFolder(data);
+        main = new frmMain;
+        main->confirmClose = false;
+        main->ShowForm();
+        ASSERT_TRUE(desktop::waitActive(main));
+    }
+    void TearDown() override
+    {
+        if (main) {
+            main->close();
+            delete main;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TreeScreensTest::TearDown();
+    }
+
+    // The tool's button on the main window's bars.
+    QToolButton* toolButton(const char* id) const
+    {
+        QAction* tool = main->Tool(QString::fromUtf8(id));
+        for (auto* b : main->findChildren<QToolButton*>())
+            if (b->defaultAction() == tool && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    static QDialog* shownWizard(const char* className)
+    {
+        auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        return m && FormClassName(m) == QString::fromLatin1(className) && m->windowHandle() &&
+                       m->windowHandle()->isExposed() && m->isActiveWindow()
+                   ? m
+                   : nullptr;
+    }
+
+    // Clicks the tool and drives the wizard of the class it opens.
+    void openFromTool(const char* tool, const char* className, const std::function<void(QDialog*)>& drive)
+    {
+        QToolButton* b = toolButton(tool);
+        ASSERT_NE(b, nullptr) << tool;
+        bool driven = false;
+        when([className] { return shownWizard(className) != nullptr; },
+             [&] {
+                 driven = true;
+                 drive(shownWizard(className));
+             });
+        desktop::click(b);
+        EXPECT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+    }
+
+    static void press(QPushButton* b)
+    {
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+        desktop::click(b);
+    }
+    // The box's text replaced by typing, as a person selects it first.
+    static void retype(QWidget* box, const QString& text)
+    {
+        desktop::click(box);
+        ASSERT_TRUE(desktop::waitFocus(box));
+        desktop::key(XK_a, true);
+        desktop::type(text);
+    }
+    // The close box, and the window gone out of sight.
+    static void closeBox(QDialog* w)
+    {
+        QPointer<QDialog> p(w);
+        desktop::closeBox(w);
+        ASSERT_TRUE(desktop::waitUntil([p] { return !p || !p->isVisible(); }));
+    }
+
+    QString windowPos(const char* section) const
+    {
+        return ReadIni(QString::fromLatin1(section), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("<none>"));
+    }
+
+    frmMain* main = nullptr;
+    ui::MsgRecorder boxes;
+};
+
+TEST_F(WizardCloseBoxTest, TheExportWizardReopensAsTheCloseBoxLeftIt)
+{
+    const QString dest = QStringLiteral("/tmp/Out");
+    openFromTool("ID_FILE_EXPORT", "FrmWizExport", [&](QDialog* w) {
+        press(child<QPushButton>(w, "CmdNext"));
+        press(child<QPushButton>(w, "CsCmdSearch"));
+        press(child<QPushButton>(w, "CmdCheck_0"));
+        ASSERT_EQ(child<ctl::ListView>(w, "lvwList")->itemCount(), 2);
+        press(child<QPushButton>(w, "CmdNext"));
+        retype(child<QLineEdit>(w, "ImTxtSakiPath"), dest);
+        retype(child<ctl::ImText>(w, "Text1"), QStringLiteral("7"));
+        closeBox(w);
+    });
+    EXPECT_EQ(windowPos("FrmWizExport"), QStringLiteral("<none>"));
+    openFromTool("ID_FILE_EXPORT", "FrmWizExport", [&](QDialog* w) {
+        auto* list = child<ctl::ListView>(w, "lvwList");
+        ASSERT_EQ(list->itemCount(), 2);
+        EXPECT_TRUE(ctl::ListView::isChecked(list->itemAt(1)));
+        EXPECT_TRUE(ctl::ListView::isChecked(list->itemAt(2)));
+        EXPECT_EQ(child<QLineEdit>(w, "ImTxtSakiPath")->text(), dest);
+        EXPECT_EQ(child<ctl::ImText>(w, "Text1")->text(), QStringLiteral("7"));
+        // Opened on the first page again.
+        EXPECT_TRUE(child<QWidget>(w, "PanWiz_0")->isVisible());
+        press(child<QPushButton>(w, "CmdCancel"));
+    });
+    // ｷｬﾝｾﾙ unloads it, and the unload keeps its place.
+    EXPECT_NE(windowPos("FrmWizExport"), QStringLiteral("<none>"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmWizExport")));
+}
+
+TEST_F(WizardCloseBoxTest, TheImportWizardKeepsItsSourceAndTheProgramsEndUnloadsIt)
+{
+    const QString source = QStringLiteral("/tmp/In");
+    openFromTool("ID_FILE_IMPORT", "FrmWizImport", [&](QDialog* w) {
+        press(child<QPushButton>(w, "CmdNext"));
+        retype(child<QLineEdit>(w, "ImTxtMotoPath"), source);
+        closeBox(w);
+    });
+    openFromTool("ID_FILE_IMPORT", "FrmWizImport", [&](QDialog* w) {
+        EXPECT_EQ(child<QLineEdit>(w, "ImTxtMotoPath")->text(), source);
+        closeBox(w);
+    });
+    EXPECT_EQ(windowPos("FrmWizImport"), QStringLiteral("<none>"));
+    // Another command's closing of the windows keeps it too.
+    openFromTool("ID_FILE_EXPORT", "FrmWizExport", [&](QDialog* w) { closeBox(w); });
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmWizImport")));
+    desktop::click(toolButton("ID_FILE_EXIT"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmWizImport")));
+    EXPECT_NE(windowPos("FrmWizImport"), QStringLiteral("<none>"));
+}
+
+TEST_F(WizardCloseBoxTest, TheWebWizardDropsWhatWasTypedAndKeepsTheListsChecks)
+{
+    const QString ini = AppFolder() + QStringLiteral("DefStyle.ini");
+    WriteIni(QStringLiteral("frmWizExportWeb"), QStringLiteral("HyokainCode"), ini, QStringLiteral("12"));
+    WriteIni(QStringLiteral("frmWizExportWeb"), QStringLiteral("HyokainName2"), ini, QStringLiteral("Taro"));
+    const auto openWeb = [&](const std::function<void(QDialog*)>& drive) {
+        QToolButton* web = toolButton("ID_WEB");
+        ASSERT_NE(web, nullptr);
+        bool driven = false;
+        when([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* item = main->Tool(QStringLiteral("ID_Web用CSV作成"));
+            when([] { return shownWizard("frmWizExportWeb") != nullptr; }, [&] {
+                driven = true;
+                drive(shownWizard("frmWizExportWeb"));
+            });
+            desktop::click(menu, menu->actionGeometry(item).center());
+        });
+        desktop::click(web);
+        EXPECT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+    };
+    openWeb([&](QDialog* w) {
+        auto* web = static_cast<frmWizExportWeb*>(w);
+        retype(web->CodeBox(), QStringLiteral("99"));
+        retype(web->GivenNameBox(), QStringLiteral("Jiro"));
+        press(child<QPushButton>(w, "CmdNext"));  // lists and checks both reports
+        auto* list = child<ctl::ListView>(w, "lvwList");
+        ASSERT_EQ(list->itemCount(), 2);
+        press(child<QPushButton>(w, "CmdCheck_2"));
+        closeBox(w);
+    });
+    EXPECT_EQ(ReadIni(QStringLiteral("frmWizExportWeb"), QStringLiteral("HyokainCode"), ini, QString()),
+              QStringLiteral("12"));
+    EXPECT_EQ(ReadIni(QStringLiteral("frmWizExportWeb"), QStringLiteral("HyokainName2"), ini, QString()),
+              QStringLiteral("Taro"));
+    openWeb([&](QDialog* w) {
+        auto* web = static_cast<frmWizExportWeb*>(w);
+        EXPECT_EQ(web->CodeBox()->value(), 12);
+        EXPECT_EQ(web->GivenNameBox()->text(), QStringLiteral("Taro"));
+        press(child<QPushButton>(w, "CmdNext"));
+        auto* list = child<ctl::ListView>(w, "lvwList");
+        ASSERT_EQ(list->itemCount(), 2);
+        EXPECT_FALSE(ctl::ListView::isChecked(list->itemAt(1)));
+        EXPECT_FALSE(ctl::ListView::isChecked(list->itemAt(2)));
+        closeBox(w);
+    });
+}
+
+// The land-price import has no hiding: its close box unloads it.
+TEST_F(WizardCloseBoxTest, TheLandPriceImportIsUnloadedByItsCloseBox)
+{
+    openFromTool("ID_FILE_IMPORTKOUKI", "FrmWizHikakuImport", [&](QDialog* w) { closeBox(w); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmWizHikakuImport")));
+    EXPECT_NE(windowPos("FrmWizHikakuImport"), QStringLiteral("<none>"));
+}
+
+}  // namespace
