@@ -247,18 +247,12 @@ std::int32_t CopyHyoka(const QString& sourceFolder, const QString& destFolder, s
             mapNodeColumns(*def, rows, map);
             if (def == &ClsTMokuroku::tableDef()) {
                 const int file = rows.at(ClsTMokuroku::name("F_FILE_NAME"));
-                // Rows that show one picture share its one copy.
-                QHash<QString, QString> copiedAs;
+                // Each row gets a file of its own, also where two rows show one picture.
                 for (Row& row : rows.rows) {
-                    const QString name = NullToStr(row[file]).toString();
-                    auto done = copiedAs.constFind(name);
-                    if (done == copiedAs.cend()) {
-                        const QString copied = CopyImageFile(srcDir, dstDir, name);
-                        if (!copied.isEmpty())
-                            copiedPictures << dstDir + copied;
-                        done = copiedAs.insert(name, copied);
-                    }
-                    row[file] = vb::Variant(*done);
+                    const QString copied = CopyImageFile(srcDir, dstDir, NullToStr(row[file]).toString());
+                    if (!copied.isEmpty())
+                        copiedPictures << dstDir + copied;
+                    row[file] = vb::Variant(copied);
                 }
             }
             insertRows(dst, rows);
@@ -327,7 +321,8 @@ QString CopyImageFile(const QString& sourceFolder, const QString& destFolder, co
     if (FileExists(dstDir + target)) {
         const QString extension = GetExtension(fileName);
         const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
-        const QString head = fileName.left(fileName.size() - suffix.size());
+        // The number goes where the extension first occurs (a.jpg.jpg gives a1.jpg).
+        const QString head = suffix.isEmpty() ? fileName : fileName.left(fileName.indexOf(suffix));
         target.clear();
         for (int n = 1; n <= 100000; ++n) {
             const QString candidate = head + QString::number(n) + suffix;

@@ -12,6 +12,7 @@
 #include "records/ClsTOption.h"
 
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -67,9 +68,10 @@ void copyOptionRows(clsOption& option, const std::vector<OptionRowValues>& rows)
     }
 }
 
+// Adoption is read from item 1; rows below it are stray and say nothing.
 bool optionRowsAdopted(const std::vector<OptionRowValues>& rows)
 {
-    return rows.empty() || rows.front().row != 1 || rows.front().saiyo != 0;
+    return std::none_of(rows.begin(), rows.end(), [](const OptionRowValues& r) { return r.row == 1 && r.saiyo == 0; });
 }
 
 }  // namespace
@@ -103,8 +105,9 @@ bool ReadNodeOptionRows(clsOption& option, dao::Database& db, std::int32_t repor
     const std::vector<OptionRowValues> rows = readOptionRows(db, report, node);
     if (rows.empty())
         return false;
-    if (rows.front().row == 1)
-        adopted = rows.front().saiyo != 0;
+    const auto itemOne = std::find_if(rows.begin(), rows.end(), [](const OptionRowValues& r) { return r.row == 1; });
+    if (itemOne != rows.end())
+        adopted = itemOne->saiyo != 0;
     copyOptionRows(option, rows);
     return true;
 }

@@ -83,7 +83,7 @@ void PrintKengaiSikitiTable(clsPrintRpt& run, std::int32_t group, const QString&
     run.SetFont(10, false, kMinchoKengai);
     const std::vector<LotLand> sites = ListLotLands(run, group, lot, kind, kind);
     PrintTableRows(
-        run, sites, 9, [&](bool repeated) { PrintKengaiSikitiHead(run, share, increase, repeated); },
+        run, sites, 9, [&](bool) { PrintKengaiSikitiHead(run, share, increase); },
         [&](const LotLand& s) {
             const auto land = ReadLandRec(run, s.node);
             DrawKengaiSikitiRow(run, 9, share);
@@ -93,7 +93,7 @@ void PrintKengaiSikitiTable(clsPrintRpt& run, std::int32_t group, const QString&
     EndLotTable(run, group, lot, c.resultLeft(), 188, !sites.empty());
 }
 
-void PrintKengaiSikitiHead(clsPrintRpt& run, bool share, bool increase, bool repeated)
+void PrintKengaiSikitiHead(clsPrintRpt& run, bool share, bool increase)
 {
     BeginCaptionBlock(run, 24);
     const KengaiColumns c = kengaiColumns(run, share);
@@ -120,7 +120,7 @@ void PrintKengaiSikitiHead(clsPrintRpt& run, bool share, bool increase, bool rep
                       {w + QStringLiteral("利用権"), QStringLiteral("等割合"), QString(), signs.Factor()});
     DrawColumnCaption(run, c.resultLeft(), share ? 28 : 42,
                       {w + QStringLiteral("利用権"), QStringLiteral("価格(円)"), QString(), signs.Caption(run)});
-    AddSikitiSign(run, signs.Current(), repeated);
+    AddSikitiSign(run, signs.Current());
     run.CurY += 24;
 }
 

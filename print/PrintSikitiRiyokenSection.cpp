@@ -153,11 +153,11 @@ void printRiyokenTable(clsPrintRpt& run, std::int32_t group, bool hani)
     RiyokenLayout l;
     l.hani = hani;
     l.rightRatio = riyokenRightRatio(run, group);
-    const auto head = [&](bool repeated) {
+    const auto head = [&](bool) {
         if (hani)
-            PrintSikitiRiyokenHaniHead(run, l.rightRatio, repeated);
+            PrintSikitiRiyokenHaniHead(run, l.rightRatio);
         else
-            PrintSikitiRiyokenHead(run, l.rightRatio, repeated);
+            PrintSikitiRiyokenHead(run, l.rightRatio);
     };
     // Vacant land has no site-use right, nor has a land never opened (no
     // land record), as the value decision's test of the section has it.
@@ -249,7 +249,7 @@ void PrintSikitiRiyokenHaniTable(clsPrintRpt& run, std::int32_t group)
     printRiyokenTable(run, group, true);
 }
 
-void PrintSikitiRiyokenHead(clsPrintRpt& run, bool rightRatio, bool repeated)
+void PrintSikitiRiyokenHead(clsPrintRpt& run, bool rightRatio)
 {
     BeginCaptionBlock(run, 20);
     DrawSikitiRiyokenRow(run, 20, rightRatio);
@@ -263,7 +263,7 @@ void PrintSikitiRiyokenHead(clsPrintRpt& run, bool rightRatio, bool repeated)
     DrawColumnCaption(run, rightRatio ? 105 : 90, rightRatio ? 31 : 46,
                       {w + QStringLiteral("利用権等割合"), QString(), signs.Factor()});
     DrawColumnCaption(run, 136, 52, {w + QStringLiteral("利用権等価格"), QStringLiteral("(円)"), signs.Caption(run)});
-    AddSikitiSign(run, signs.Current(), repeated);
+    AddSikitiSign(run, signs.Current());
     run.CurY += 20;
 }
 
@@ -274,7 +274,7 @@ void DrawSikitiRiyokenRow(clsPrintRpt& run, double height, bool rightRatio)
     drawRiyokenRules(run, height, l);
 }
 
-void PrintSikitiRiyokenHaniHead(clsPrintRpt& run, bool rightRatio, bool repeated)
+void PrintSikitiRiyokenHaniHead(clsPrintRpt& run, bool rightRatio)
 {
     BeginCaptionBlock(run, 20);
     run.DrawBoldLine(154, run.CurY, 188, run.CurY);
@@ -294,7 +294,7 @@ void PrintSikitiRiyokenHaniHead(clsPrintRpt& run, bool rightRatio, bool repeated
     }
     DrawColumnCaption(run, 154, 34,
                       {w + QStringLiteral("利用権等価格"), QStringLiteral("(円)"), QString(), signs.Caption(run)});
-    AddSikitiSign(run, signs.Current(), repeated);
+    AddSikitiSign(run, signs.Current());
     run.CurY += 20;
 }
 

@@ -14,9 +14,9 @@ void PrintSikitiRiyokenSection(clsPrintRpt& run, std::int32_t group);
 // 6 mm down even when no row prints.
 void PrintSikitiRiyokenTable(clsPrintRpt& run, std::int32_t group);
 void PrintSikitiRiyokenHaniTable(clsPrintRpt& run, std::int32_t group);
-// The 20 mm caption rows and the row rules of the two tables. A caption drawn
-// again after a page break (`repeated`) adds nothing to the site-right list.
-void PrintSikitiRiyokenHead(clsPrintRpt& run, bool rightRatio, bool repeated = false);
+// The 20 mm caption rows and the row rules of the two tables. Each drawing,
+// after a page break too, adds the result sign to the site-right list.
+void PrintSikitiRiyokenHead(clsPrintRpt& run, bool rightRatio);
 void DrawSikitiRiyokenRow(clsPrintRpt& run, double height, bool rightRatio);
-void PrintSikitiRiyokenHaniHead(clsPrintRpt& run, bool rightRatio, bool repeated = false);
+void PrintSikitiRiyokenHaniHead(clsPrintRpt& run, bool rightRatio);
 void DrawSikitiRiyokenHaniRow(clsPrintRpt& run, double height, bool rightRatio);

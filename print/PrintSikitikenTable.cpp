@@ -136,7 +136,7 @@ void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lo
         return;
     const SikitikenColumns c = sikitikenColumns(share, rightRatio);
     PrintTableRows(
-        run, sites, 11, [&](bool repeated) { PrintSikitikenHead(run, share, rightRatio, increase, repeated); },
+        run, sites, 11, [&](bool) { PrintSikitikenHead(run, share, rightRatio, increase); },
         [&](const LotLand& s) {
             const auto land = ReadLandRec(run, s.node);
             DrawSikitikenRow(run, 11, share, rightRatio);
@@ -146,7 +146,7 @@ void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lo
     EndLotTable(run, group, lot, 156, 192, true);
 }
 
-void PrintSikitikenHead(clsPrintRpt& run, bool share, bool rightRatio, bool increase, bool repeated)
+void PrintSikitikenHead(clsPrintRpt& run, bool share, bool rightRatio, bool increase)
 {
     BeginCaptionBlock(run, 20);
     const SikitikenColumns c = sikitikenColumns(share, rightRatio);
@@ -173,7 +173,7 @@ void PrintSikitikenHead(clsPrintRpt& run, bool share, bool rightRatio, bool incr
                       {QStringLiteral("敷地権"), QStringLiteral("割合"), signs.Factor()});
     DrawColumnCaption(run, 156, 36, {QStringLiteral("敷地権価格"), QStringLiteral("(円)"), signs.Caption(run)});
     run.CurY += 20;
-    AddSikitiSign(run, signs.Current(), repeated);
+    AddSikitiSign(run, signs.Current());
 }
 
 void DrawSikitikenRow(clsPrintRpt& run, double height, bool share, bool rightRatio)

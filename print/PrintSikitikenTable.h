@@ -10,7 +10,7 @@ class clsPrintRpt;
 // lot without such a site. The share column follows the group's option
 // "共有持分割合", the right-ratio column a site held by another right.
 void PrintSikitikenTable(clsPrintRpt& run, std::int32_t group, const QString& lot);
-// The 20 mm caption rows and the row rules. A caption drawn again after a
-// page break (`repeated`) adds nothing to the site-right list.
-void PrintSikitikenHead(clsPrintRpt& run, bool share, bool rightRatio, bool increase, bool repeated = false);
+// The 20 mm caption rows and the row rules. Each drawing, after a page break
+// too, adds the result sign to the site-right list.
+void PrintSikitikenHead(clsPrintRpt& run, bool share, bool rightRatio, bool increase);
 void DrawSikitikenRow(clsPrintRpt& run, double height, bool share, bool rightRatio);

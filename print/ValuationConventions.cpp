@@ -149,12 +149,10 @@ void AddKisoSign(clsPrintRpt& run, const QString& sign, bool repeated)
         run.KisoSignList += sign;
 }
 
-void AddSikitiSign(clsPrintRpt& run, const QString& sign, bool repeated)
+void AddSikitiSign(clsPrintRpt& run, const QString& sign)
 {
-    // Lots whose tables end in the same sign are quoted once.
-    const QString entry = sign + QLatin1Char(',');
-    if (!repeated && !run.SikitiSignList.endsWith(entry))
-        run.SikitiSignList += entry;
+    // Every drawing of the caption rows quotes its sign, a continuation page's too.
+    run.SikitiSignList += sign + QLatin1Char(',');
 }
 
 void AddSignListItem(QString& list, const QString& item)

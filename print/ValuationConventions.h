@@ -50,9 +50,10 @@ void DrawShareCell(clsPrintRpt& run, const TableRecord& land, double x, double w
 // The property number cell of a node at x 34.
 void PrintBukkenNoCell(clsPrintRpt& run, std::int32_t node);
 
-// Row-sign lists. A caption block drawn again after a page break adds nothing.
+// Row-sign lists. The base-price list takes a sign once (not again after a
+// page break, nor twice running); the site-right list takes every caption's.
 void AddKisoSign(clsPrintRpt& run, const QString& sign, bool repeated);
-void AddSikitiSign(clsPrintRpt& run, const QString& sign, bool repeated);
+void AddSikitiSign(clsPrintRpt& run, const QString& sign);
 // An item reference ("1①") after a comma when the list is not empty.
 void AddSignListItem(QString& list, const QString& item);
 

@@ -338,6 +338,14 @@ ctl::ComboBox* ReportScreenFrame::AddCombo(int index, const QString& column, Fie
     return c;
 }
 
+void ReportScreenFrame::SetKeptWithNoChoice(QWidget* list, std::function<bool(double)> kept)
+{
+    for (Field& f : fields_) {
+        if (f.control == list)
+            f.keptWithNoChoice = kept;
+    }
+}
+
 ctl::CheckBox* ReportScreenFrame::AddCheck(int index, const QString& column, const QString& caption,
                                            const QString& comment)
 {
@@ -714,6 +722,8 @@ void ReportScreenFrame::FieldsToRow()
         case FieldKind::ListIndex:
             if (const int i = static_cast<ctl::ComboBox*>(c)->listIndex(); i >= 0)
                 row_->SetNumber(f.column, i);
+            else if (f.keptWithNoChoice && !f.keptWithNoChoice(row_->Number(f.column)))
+                row_->SetNumber(f.column, -1);
             break;
         case FieldKind::ListText:
             if (row_->IsNumberColumn(f.column))

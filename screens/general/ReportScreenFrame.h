@@ -187,6 +187,9 @@ protected:
     // A list: the stored value is its index (ListIndex) or its text (ListText).
     ctl::ComboBox* AddCombo(int index, const QString& column, FieldKind kind, const QStringList& items,
                             const QString& comment, bool editable);
+    // A ListIndex list with nothing chosen saves -1 over a stored code `kept`
+    // refuses; without such a rule every stored code stays.
+    void SetKeptWithNoChoice(QWidget* list, std::function<bool(double)> kept);
     ctl::CheckBox* AddCheck(int index, const QString& column, const QString& caption, const QString& comment);
     // A control of the screen outside the arrays (chkPageNo) bound to a column.
     void BindField(QWidget* control, FieldKind kind, const QString& column);
@@ -305,6 +308,7 @@ private:
         FieldKind kind = FieldKind::Text;
         QString column;
         QString master;
+        std::function<bool(double)> keptWithNoChoice;
     };
     struct PageInfo {
         ctl::PictureBox* page = nullptr;

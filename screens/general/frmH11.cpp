@@ -514,8 +514,10 @@ void frmH11::LoadRecords(dao::Database& db)
     step(db, "pictures", [&] {
         spreads_[9].setMaxRows(0);
         pictures_.clear();
-        for (const QString& name : h11m::LoadMokuroku(db, Report()))
-            appendPicture(name);
+        const QStringList names = h11m::LoadMokuroku(db, Report());
+        const QString rootNumber = names.isEmpty() ? QString() : GetBukkenNo(db, root_);
+        for (const QString& name : names)
+            appendPicture(name, rootNumber);
     });
 }
 
@@ -835,13 +837,14 @@ void frmH11::OpenOwners(int page, int row)
 
 // --- page 9 ------------------------------------------------------------------------------------------
 
-void frmH11::appendPicture(const QString& name)
+void frmH11::appendPicture(const QString& name, const QString& rootNumber)
 {
     ClaSpread& s = spreads_[9];
     SpreadGrid* grid = grids_[9];
     const int r = s.MaxRows() + 1;
     s.setMaxRows(r);
     s.setCellText(1, r, vb::Variant(QString::number(root_)));
+    s.setCellText(3, r, vb::Variant(rootNumber));
     grid->setCol(5);
     grid->setRow(r);
     grid->setCellType(spread::TypeButton);

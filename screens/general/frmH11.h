@@ -73,7 +73,9 @@ private:
     void fitRow(int grid, int row);
     void calcArea(int page, int regRow);
     void fillGrids(const frmH11Model::Walk& walk);
-    void appendPicture(const QString& name);
+    // A stored row carries the root's code and number in its hidden columns;
+    // a row added by 行追加 starts with the root's code only.
+    void appendPicture(const QString& name, const QString& rootNumber = QString());
     void step(dao::Database& db, const char* what, const std::function<void()>& body);
 
     std::array<SpreadGrid*, 12> grids_{};

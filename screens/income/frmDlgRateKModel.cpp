@@ -85,9 +85,7 @@ void frmDlgRateKModel::Load(dao::Database& db, std::int32_t report, std::int32_t
             continue;
         Row& line = rows_[std::size_t(row - 1)];
         line.data = CnvStrVal(r.COLDATA(ClsTRate::col("F_DATA")));
-        // A stored 0 is what an empty cell was saved as.
-        const double rate = CnvNumVal(r.COLDATA(ClsTRate::col("F_RATE")));
-        line.rate = rate != 0 ? std::optional<double>(rate) : std::nullopt;
+        line.rate = CnvNumVal(r.COLDATA(ClsTRate::col("F_RATE")));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "records/ClsTGroup.h"
 #include "screens/value/H216Layout.h"
 #include "screens/value/H216Routines.h"
+#include "screens/value/ManScreenDesc.h"
 
 using namespace value;
 
@@ -73,7 +74,7 @@ void H216ValueModel::WriteGroupExtras(ClsTGroup& g) const
 {
     for (const IncomeNumber& n : h216Numbers())
         g.COLDATA(QString::fromLatin1(n.column), vb::Variant(number(n.index).number()));
-    g.COLDATA("F_MEN_KBN", vb::Variant(std::int16_t(menKbn)));
+    g.COLDATA("F_MEN_KBN", vb::Variant(std::int16_t(ManScreenDesc::MenKbnKept(menKbn) ? menKbn : -1)));
 }
 
 bool H216ValueModel::CellChanged(int gridIndex, int col, int row)

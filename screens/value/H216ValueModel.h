@@ -37,7 +37,8 @@ public:
     void SaveSekisanData(dao::Database& db) const;
 
     // F_MEN_KBN: the position of the area basis; a stored value the list
-    // cannot show is kept until the user picks one.
+    // cannot show is kept until the user picks one, and saved as -1 unless it
+    // is an area kind the printout names (ManScreenDesc::MenKbnKept).
     std::int32_t menKbn = -1;
 
 protected:

@@ -1,5 +1,7 @@
 #include "screens/value/ManScreenDesc.h"
 
+#include <cmath>
+
 namespace {
 
 using CK = ValueGrid::CellKind;
@@ -84,6 +86,11 @@ QStringList ManScreenDesc::MenKbnItems(bool six)
     if (six)
         items << QStringLiteral("4-公租公課証明") << QStringLiteral("5-課税床面積");
     return items;
+}
+
+bool ManScreenDesc::MenKbnKept(double code)
+{
+    return code >= 0 && code <= 5 && code == std::floor(code);
 }
 
 ManScreenDesc::Grid ManScreenDesc::HoseiGrid()

@@ -133,6 +133,10 @@ struct ManScreenDesc {
     // --- shared parts ---------------------------------------------------------
     // The area kinds of Combo1(1).
     static QStringList MenKbnItems(bool six);
+    // With nothing chosen in the list, a stored area kind is kept when it is
+    // one the printout names (0 to 5; the four-item lists cannot show 4 and 5,
+    // which the one-piece cost screen stores); anything else is saved as -1.
+    static bool MenKbnKept(double code);
     // Lot grids 7 (corrections) and 8 (land-use texts).
     static Grid HoseiGrid();
     static Grid KakutiBunGrid();

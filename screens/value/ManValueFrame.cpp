@@ -171,8 +171,11 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
         }
         return n;
     }
-    case Desc::Field::Kind::MenKbn:
-        return AddCombo(f.index, f.column, FieldKind::ListIndex, model_->MenKbnItems(), f.comment, false);
+    case Desc::Field::Kind::MenKbn: {
+        ctl::ComboBox* c = AddCombo(f.index, f.column, FieldKind::ListIndex, model_->MenKbnItems(), f.comment, false);
+        SetKeptWithNoChoice(c, &ManScreenDesc::MenKbnKept);
+        return c;
+    }
     }
     return nullptr;
 }

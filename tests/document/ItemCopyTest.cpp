@@ -45,7 +45,7 @@ TEST_F(ItemCopy, PictureNamesAreNumberedWhenTaken)
         {"noext", "noext1"},
         {"a.b.jpg", "a.b1.jpg"},
         {"plan..jpg", "plan.1.jpg"},
-        {"a.jpg.jpg", "a.jpg1.jpg"},  // the number goes before the last extension
+        {"a.jpg.jpg", "a1.jpg"},  // the number goes where the extension first occurs
         {"missing.jpg", ""},  // no file in the source: silently nothing
     };
     for (const Case& c : cases)

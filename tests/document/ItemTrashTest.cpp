@@ -191,7 +191,7 @@ TEST_F(ItemTrash, DeleteNamesPicturesItCouldNotDeleteAndStillDeletesEveryRow)
     EXPECT_FALSE(QFileInfo::exists(folder("empty")));
 }
 
-TEST_F(ItemTrash, APictureNamedTwiceInOneReportGoesOnceAndQuietly)
+TEST_F(ItemTrash, APictureNamedTwiceInOneReportGoesQuietlyAndEachRowGetsItsOwnCopy)
 {
     const QString data = folder("data");
     const auto r = report_fixture::build(data, "二重", 4, 500);
@@ -199,20 +199,29 @@ TEST_F(ItemTrash, APictureNamedTwiceInOneReportGoesOnceAndQuietly)
     ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
     db.execute("UPDATE T_MOKUROKU SET F_FILE_NAME = ? WHERE F_LINK_CODE = ? AND F_FILE_NAME = ?",
                {vb::Variant(r.pictures[0]), vb::Variant(r.code), vb::Variant(r.pictures[1])});
-    const QStringList original = report_fixture::dump(db, r.code);
+    const QStringList original = report_fixture::dump(db, r.code, false);
     CloseDB(db);
     QFile::remove(data + r.pictures[1]);
 
     MoveHyokaToTrash(data, r.code);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(data + r.pictures[0]));
-    // Both rows still name the one copy: no numbered second file.
+    // Each row takes a file of its own: the second row names a numbered copy of the picture.
     const QStringList dbFiles = QDir(TrashFolder()).entryList(QDir::Files).filter(QStringLiteral(".mdb"));
     ASSERT_TRUE(OpenProjectDB(db, TrashFolder(), "H", false));
-    EXPECT_EQ(report_fixture::dump(db, onlyCode(TrashFolder())).join('\n').toStdString(),
+    EXPECT_EQ(report_fixture::dump(db, onlyCode(TrashFolder()), false).join('\n').toStdString(),
               original.join('\n').toStdString());
+    QStringList names;
+    {
+        dao::Recordset rs = db.openSnapshot("SELECT F_FILE_NAME FROM T_MOKUROKU ORDER BY F_CODE");
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.value(0).toString();
+    }
     CloseDB(db);
-    EXPECT_EQ(QDir(TrashFolder()).entryList(QDir::Files).size(), dbFiles.size() + r.pictures.size() - 1);
+    const QString numbered = QString(r.pictures[0]).replace(".jpg", "1.jpg");
+    EXPECT_EQ(names, (QStringList{r.pictures[0], numbered, r.pictures[2], r.pictures[3]}));
+    EXPECT_EQ(fileContents(TrashFolder() + numbered), r.pictures[0].toUtf8());
+    EXPECT_EQ(QDir(TrashFolder()).entryList(QDir::Files).size(), dbFiles.size() + r.pictures.size());
     DeleteHyoka(TrashFolder(), onlyCode(TrashFolder()));
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
     EXPECT_EQ(state(TrashFolder()), QStringList{});

@@ -75,6 +75,9 @@ TEST_F(OptionRowsTest, NodesInheritAlongTheTree)
     storeMarked(G1, 4, true);
     storeMarked(B, 5, true);
     storeMarked(L1, 6, false);
+    // A stray row below item 1 does not hide item 1's adoption flag.
+    addRow<ClsTOption>(L1, {{ClsTOption::col("F_ROW"), 0}, {ClsTOption::col("F_KETA"), 9},
+                            {ClsTOption::col("F_SAIYO_CHK"), std::int16_t{1}}});
     EXPECT_EQ(itemOneKeta(A), 5);   // annex without rows: its building's
     EXPECT_EQ(itemOneKeta(KA), 5);  // and an item under it too
     EXPECT_EQ(itemOneKeta(L1), 4);  // own rows not adopted: the group's

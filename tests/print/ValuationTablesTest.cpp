@@ -470,7 +470,8 @@ TEST_F(ValuationTablesTest, SectionOneForms)
 
 // A short page: the caption block repeats with its signs from ア, the result
 // column is closed at the foot only by the market land form and the plain
-// site-use-right table, and no sign list gains a second entry.
+// site-use-right table; the base-price list takes its sign once, the
+// site-right list once for every page the caption is drawn on.
 TEST_F(ValuationTablesTest, TablesOverAPageBreak)
 {
     ReportBuilder b(db, QStringLiteral("改頁"));
@@ -498,10 +499,10 @@ TEST_F(ValuationTablesTest, TablesOverAPageBreak)
         // The market column is on by default.
         {"PrintTotiTableSijo", land, 2, "139,55-192,55 3", "カ", ""},
         {"PrintTotiTable", land, 2, "", "オ", ""},
-        {"PrintSikitiRiyokenTable", land, 4, "136,49-188,49 3", "", "ウ,"},
-        {"PrintSikitiRiyokenHaniTable", land, 4, "", "", "エ,"},
-        {"PrintKengaiSikitiTable", land, 4, "", "", "キ,"},
-        {"PrintSikitikenTable", condo, 4, "", "", "キ,"},
+        {"PrintSikitiRiyokenTable", land, 4, "136,49-188,49 3", "", "ウ,ウ,ウ,ウ,"},
+        {"PrintSikitiRiyokenHaniTable", land, 4, "", "", "エ,エ,エ,エ,"},
+        {"PrintKengaiSikitiTable", land, 4, "", "", "キ,キ,キ,キ,"},
+        {"PrintSikitikenTable", condo, 4, "", "", "キ,キ,キ,キ,"},
     };
     for (const Case& c : cases) {
         clsPrintRpt& r = start(c.group);
@@ -783,8 +784,8 @@ TEST_F(ValuationTablesTest, SiteUseRightSection)
 0 170 0-159 10 0.60
 0 167 0-186 10 2,880,000)");
     // The out-of-petition table ends in the sign the list already ends with:
-    // the list names it once.
-    EXPECT_EQ(r.SikitiSignList.toStdString(), "ウ,ク,");
+    // each table's caption still adds it.
+    EXPECT_EQ(r.SikitiSignList.toStdString(), "ウ,ク,ク,");
     // Kind 10 follows the heading's word; sites of kind 12 count as its lots.
     heading("F_KENGAI_CHK", vb::Variant(std::int16_t(2)));
     db.execute(QStringLiteral("UPDATE T_TREE SET F_BUKKEN_TYPE = 12 WHERE F_CODE = ?"), {vb::Variant(v.site5)});

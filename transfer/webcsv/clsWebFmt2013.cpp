@@ -74,7 +74,15 @@ double webValueNumber(const vb::Variant& v)
 {
     if (v.isNumber() && v.type() != vb::VarType::Single)
         return v.toDouble();
-    return vb::Val(webValueText(v));
+    const QString text = webValueText(v);
+    // Only a decimal number counts: "&H10" and "&O17" do not begin with one.
+    for (const QChar c : text) {
+        if (c == QLatin1Char('&'))
+            return 0;
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            break;
+    }
+    return vb::Val(text);
 }
 
 void appendNumberField(QString& line, const vb::Variant& value)

@@ -467,6 +467,22 @@ TEST_F(TargetPropertiesTest, PicturesCopiedByNameRefusedWithFoldersAndKeptWhileN
     EXPECT_FALSE(h11t::RemovePicture(hdb, reportFolder, report, {"../plan.jpg"}, 0));
 }
 
+TEST_F(TargetPropertiesTest, StoredPictureRowsCarryTheRootsCodeAndNumber)
+{
+    h11t::SaveMokuroku(hdb, report, {"plan.jpg", "b.jpg"});
+    const QString number = GetBukkenNo(hdb, root);
+    ASSERT_FALSE(number.isEmpty());
+    frmH11 s;
+    s.ShowForm(reportFolder, report, root, false);
+    ClaSpread& pictures = s.Spread(9);
+    ASSERT_EQ(pictures.MaxRows(), 2);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(pictures.CellText(1, r), QString::number(root)) << r;
+        EXPECT_EQ(pictures.CellText(3, r), number) << r;
+    }
+    EXPECT_EQ(pictures.CellText(6, 2), "b.jpg");
+}
+
 TEST_F(TargetPropertiesTest, ListJumpsByDoubleClickAndButtonAndTheNotesInputFollowsTheOptionClicked)
 {
     frmH11 s;

@@ -81,7 +81,7 @@ TEST_F(RateKModelTest, SavingWritesAllNineRowsAndLoadingReadsThemBack)
     back.Load(hdb, report, kRateModelNode);
     EXPECT_EQ(back.At(1).data, "基本");
     EXPECT_EQ(back.At(1).rate, std::optional<double>(4.5));
-    EXPECT_EQ(back.At(2).rate, std::nullopt);  // stored 0: an empty cell
+    EXPECT_EQ(back.At(2).rate, std::optional<double>(0.0));  // a stored 0 comes back as the rate 0
     EXPECT_EQ(back.At(3).rate, std::optional<double>(0.25));
     EXPECT_EQ(back.At(9).data, "last");
     EXPECT_DOUBLE_EQ(back.Total(), 4.75);

@@ -114,13 +114,14 @@ TEST_F(RateKDialogTest, TheCallersYieldStandsUntilARateChangesAndOkHandsBackTheT
         seen << k.TotalBox()->text();
         typeRateCell(k, frmDlgRateK::kDataCol, 3, "risk");
         seen << k.TotalBox()->text();  // a text changes no total
+        seen << k.Grid()->getTextAt(frmDlgRateK::kRateCol, 3);  // the stored 0
         typeRate(k, 3, "0");
-        seen << k.TotalBox()->text();
+        seen << k.TotalBox()->text();  // the same rate again changes nothing
         typeRate(k, 3, "1.25");
         seen << k.TotalBox()->text();
         k.OkButton()->click();
     });
-    EXPECT_EQ(seen, (QStringList{"12.500", "12.500", "5.000", "6.250"}));
+    EXPECT_EQ(seen, (QStringList{"12.500", "12.500", "0", "12.500", "6.250"}));
     EXPECT_DOUBLE_EQ(answer, 6.25);
     EXPECT_EQ(storedRows(0), (QStringList{"1:base:3", "2::2", "3:risk:1.25", "4::0", "5::0", "6::0", "7::0", "8::0",
                                           "9::0"}));

@@ -360,7 +360,8 @@ TEST_F(H216ValueTest, Sentences)
 // Saving: the group (F_UTIWAKE_TOTAL the lump sum, the area basis), every
 // property's start value the group's 評価額, the cost prices and shares, the
 // occupancy rate from the cost-price table under setting 4, the hidden
-// columns as loaded; an area basis outside the list is kept.
+// columns as loaded; an area basis outside the list is kept when the
+// printout names it (4, 5), else saved as -1.
 TEST_F(H216ValueTest, SavesGroupAndProperties)
 {
     buildH216();
@@ -391,11 +392,14 @@ TEST_F(H216ValueTest, SavesGroupAndProperties)
     EXPECT_EQ(column("T_TOTI", land1, "F_TOTI_SIJO_RITU"), "0.85");
     EXPECT_EQ(column("T_TOTI", outside, "F_CHOSEI_KAKAKU"), "0");
 
-    hdb.execute("UPDATE T_GROUP SET F_MEN_KBN = 7 WHERE F_LINK_CODE = ?", {vb::Variant(report)});
-    auto again = load();
-    EXPECT_EQ(again->menKbn, 7);
-    saveModel(*again);
-    EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "7");
+    for (const auto& [stored, saved] : {std::pair{4, "4"}, std::pair{5, "5"}, std::pair{7, "-1"}, std::pair{-1, "-1"}}) {
+        hdb.execute("UPDATE T_GROUP SET F_MEN_KBN = ? WHERE F_LINK_CODE = ?",
+                    {vb::Variant(std::int16_t(stored)), vb::Variant(report)});
+        auto again = load();
+        EXPECT_EQ(again->menKbn, stored);
+        saveModel(*again);
+        EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), saved) << stored;
+    }
 }
 
 // Opening and closing the window twice leaves the figures of the hidden

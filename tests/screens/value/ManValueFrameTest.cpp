@@ -73,7 +73,7 @@ protected:
 // Opened hidden (the full recalculation): the lot, site-right and unit
 // grids, the area list without the kind 5 it cannot show, the title and the
 // step key; CreateBun composes and closing saves, keeping F_MEN_KBN 5 until
-// the user picks a kind.
+// the user picks a kind (a code naming no kind goes as -1).
 TEST_F(ManValueFrameTest, OpensHiddenComposesAndSavesOnClosing)
 {
     option(group, QStringLiteral("文章自動作成"), 1);
@@ -111,6 +111,14 @@ TEST_F(ManValueFrameTest, OpensHiddenComposesAndSavesOnClosing)
         s->Save_Data();
     }
     EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "2");
+    // A code that names no area kind, with nothing chosen, is saved as -1.
+    hdb.execute("UPDATE T_GROUP SET F_MEN_KBN = 7 WHERE F_BUKKEN_CODE = ?", {vb::Variant(group)});
+    {
+        auto s = open(group);
+        EXPECT_EQ(s->Combo1[1]->listIndex(), -1);
+        s->Save_Data();
+    }
+    EXPECT_EQ(column("T_GROUP", group, "F_MEN_KBN"), "-1");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 

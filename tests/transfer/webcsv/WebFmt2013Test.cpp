@@ -155,6 +155,8 @@ TEST_F(WebFmt2013Test, NumberFieldsArePlainDecimalNeverNegativeOrEmpty)
         {"very small, plain decimal", vb::Variant(1.5e-7), "0.00000015"},
         {"very small, rounded to 15 digits", vb::Variant(0.000123456789012345678), "0.000123456789012346"},
         {"an exponent in a text", vb::Variant("2.5E3"), "2500"},
+        {"a hexadecimal text is no number", vb::Variant("&H10"), "0"},
+        {"an octal text is no number", vb::Variant(" &O17"), "0"},
     };
     for (const NumberFieldCase& c : cases) {
         SCOPED_TRACE(c.label);
