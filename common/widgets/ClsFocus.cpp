@@ -171,6 +171,11 @@ void clsFocus::NextControls(QWidget* control, bool grid)
         const int maxCols = walker->maxCols();
         const int maxRows = walker->maxRows();
         const int fromCol = walker->activeCol(), fromRow = walker->activeRow();
+        // A move within the grid leaves the grid current: the field current
+        // before (reached by an earlier walk, or left by a click) is not
+        // where the focus is.
+        if (const int index = indexOf(control); index >= 0)
+            current_ = index;
         int col = fromCol + 1;
         for (int row = fromRow; row <= maxRows; ++row, col = 1) {
             if (row < 1 || walker->isRowHidden(row))

@@ -24,6 +24,12 @@ namespace ctl {
 
 namespace {
 
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+           || key == Qt::Key_Meta;
+}
+
 // A text document's margin around its text: the line editor keeps the text
 // where the text editor showed it.
 constexpr int kDocumentMargin = 4;
@@ -534,6 +540,13 @@ QString ImEdit::filterInsertion(const QString& before, int start, int removed,
     return s;
 }
 
+QString ImEdit::filterTyped(const QString& before, int start, int removed, const QString& typed)
+{
+    return filterInsertion(before, start, removed, typed);
+}
+
+void ImEdit::typingInterrupted() {}
+
 void ImEdit::contentEdited()
 {
     emit changed();
@@ -610,6 +623,11 @@ void ImEdit::editorKeyPress(QKeyEvent* e)
         [this](int& ascii) { emit keyPress(ascii); });
     if (r.swallowed)
         return;
+    const QString typed = e->text();
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
+                        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typing && !isModifierKey(e->key()))
+        typingInterrupted();
     const int ascii = r.ascii;
     const int originalAscii = r.originalAscii;
     if (ascii == 13) {
@@ -657,15 +675,13 @@ void ImEdit::editorKeyPress(QKeyEvent* e)
     }
     // A typed character the filter turns away never reaches the line edit,
     // so its undo steps stay the user's own.
-    const QString typed = e->text();
-    if (!readOnly_ && !typed.isEmpty() && typed.at(0).isPrint()
-        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (!readOnly_ && typing) {
         const QString before = content();
         const int a = anchorPos();
         const int c = caretPos();
         const int start = std::min(a, c);
         const int removed = std::abs(a - c);
-        const QString allowed = filterInsertion(before, start, removed, typed);
+        const QString allowed = filterTyped(before, start, removed, typed);
         if (allowed != typed) {
             if (allowed != before.mid(start, removed))
                 insertTyped(allowed);
@@ -690,6 +706,7 @@ void ImEdit::editorKeyPress(QKeyEvent* e)
 
 void ImEdit::editorMouseDown(QMouseEvent* e)
 {
+    typingInterrupted();
     const QPoint p = e->position().toPoint();
     emit mouseDown(vbButton(*e), vbShift(*e), p.x(), p.y());
 }

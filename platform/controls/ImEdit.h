@@ -106,6 +106,12 @@ protected:
     // to the first line break).
     virtual QString filterInsertion(const QString& before, int start, int removed,
                                     const QString& inserted) const;
+    // The same for a character typed from the keyboard; a box may keep track
+    // of the run of typing. The default is filterInsertion.
+    virtual QString filterTyped(const QString& before, int start, int removed, const QString& typed);
+    // A key that types nothing (a caret move, a deletion, Enter) or a mouse
+    // press in the box: a run of typing has ended.
+    virtual void typingInterrupted();
     // After an edit by the user or setSelText changed the content.
     virtual void contentEdited();
     // A key the box handles itself before the editor does; true when handled.

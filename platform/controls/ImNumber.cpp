@@ -1,6 +1,7 @@
 #include "platform/controls/ImNumber.h"
 
 #include "platform/controls/KeyCodes.h"
+#include "platform/notice/Beep.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
 
@@ -238,6 +239,21 @@ QString ImNumber::filterInsertion(const QString& before, int start, int removed,
     return before.mid(start, removed);
 }
 
+QString ImNumber::filterTyped(const QString& before, int start, int removed, const QString& typed)
+{
+    const QString s = cleanInput(typed);
+    if (!refusing_ && acceptable(before.left(start) + s + before.mid(start + removed)))
+        return s;
+    refusing_ = true;
+    ui::beep();
+    return before.mid(start, removed);
+}
+
+void ImNumber::typingInterrupted()
+{
+    refusing_ = false;
+}
+
 void ImNumber::contentEdited()
 {
     const QString t = content();
@@ -264,6 +280,7 @@ bool ImNumber::handleOwnKey(int keyCode, int shift)
 
 void ImNumber::focusInEvent(QFocusEvent* e)
 {
+    refusing_ = false;
     if (!editing_) {
         editing_ = true;
         showValue();
@@ -273,6 +290,7 @@ void ImNumber::focusInEvent(QFocusEvent* e)
 
 void ImNumber::focusOutEvent(QFocusEvent* e)
 {
+    refusing_ = false;
     if (isControlFocusChange(*e)) {
         editing_ = false;
         if (!empty_ && value_ < min_)

@@ -8,7 +8,12 @@ namespace ctl {
 // holds a value or nothing (an empty box counts as 0) and shows it in its
 // format ("###,###,##0.00", "#,##0", "0.00", ...). While it has the focus it
 // shows the plain number for editing (no separators, the format's decimals);
-// the user can type only what fits the format's decimals and the range.
+// the user can type only what fits the format's decimals and the range. A
+// typed key it refuses (a point where the format has no decimals, a sign where
+// no negative is allowed, a digit too many) sounds the warning, and so does
+// every key typed after it until the typing is interrupted (another key, a
+// click, the focus leaving): "80.5" in a box without decimals leaves 80, never
+// 805, so the box holds only the start of what was typed.
 class ImNumber : public ImEdit {
     Q_OBJECT
 public:
@@ -65,6 +70,8 @@ public:
 protected:
     QString filterInsertion(const QString& before, int start, int removed,
                             const QString& inserted) const override;
+    QString filterTyped(const QString& before, int start, int removed, const QString& typed) override;
+    void typingInterrupted() override;
     void contentEdited() override;
     bool handleOwnKey(int keyCode, int shift) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -95,6 +102,8 @@ private:
     double spinIncrement_ = 1.0;
     int clipMode_ = 0;
     bool editing_ = false;
+    // A typed key was refused: the keys typed after it are refused too.
+    bool refusing_ = false;
 };
 
 }  // namespace ctl

@@ -70,7 +70,8 @@ void LandKohoDialog::AddPlanningRows(bool withUse)
     if (!withUse)
         return;
     AddCodeRow(QStringLiteral("用途地域："), 30, "F_YOTO_TIIKI_CODE", "T_YOTO_TIIKI", 14, "F_YOTO_TIIKI");
-    const QString ratio = QStringLiteral("##0");
+    // Ratios go into the sentence as typed, decimals too (80.5).
+    const QString ratio = QStringLiteral("##0.###");
     AddFieldRow(QStringLiteral("建ぺい率："),
                 {Caption(QStringLiteral("指定")), AddNumber(23, QStringLiteral("F_KENPEI_RITU1"), ratio, -999, 999),
                  Caption(QStringLiteral("％")), Caption(QStringLiteral("基準")),

@@ -1,5 +1,7 @@
 #include "platform/controls/ImNumber.h"
+#include "platform/notice/Beep.h"
 #include "platform/vb/VbError.h"
+#include "support/MouseSend.h"
 #include "support/KeySend.h"
 
 #include <gtest/gtest.h>
@@ -76,20 +78,29 @@ TEST(ImNumber, EmptyBoxShowsNothingAndCountsAsZero)
 
 TEST(ImNumber, TypingKeepsToTheFormatAndRange)
 {
+    // A refused key sounds the warning, and so does every key typed after it:
+    // the box keeps the start of what was typed, never a value made of the
+    // keys around a refused one (12.5 is not 125, -1000 not 100).
     struct Case {
         const char* format;
         double min, max;
         const char16_t* typed;
         double value;
         const char16_t* shownAfter;
+        int beeps;
     } cases[] = {
-        {"#,##0.00", -999999, 999999, u"1234.567", 1234.56, u"1,234.56"},
-        {"#,##0", -999999, 999999, u"12.5", 125, u"125"},             // no decimals: "." refused
-        {"#,##0", 0, 999, u"-1000", 100, u"100"},                     // no minus, nothing above 999
-        {"#,##0.0", -99.9, 99.9, u"-12.34", -12.3, u"-12.3"},
-        {"#,##0", -999999, 999999, u"1a2b3", 123, u"123"},
-        {"#,##0", 10, 999, u"5", 10, u"10"},                           // below the minimum: raised on leaving
+        {"#,##0.00", -999999, 999999, u"1234.567", 1234.56, u"1,234.56", 1},
+        {"#,##0", -999999, 999999, u"12.5", 12, u"12", 2},            // no decimals: "." refused
+        {"#,##0", -999999, 999999, u"12.50", 12, u"12", 3},
+        {"#,##0", 0, 999, u"-1000", 0, u"", 5},                       // no minus
+        {"#,##0", 0, 999, u"1000", 100, u"100", 1},                   // nothing above 999
+        {"#,##0.0", -99.9, 99.9, u"-12.34", -12.3, u"-12.3", 1},
+        {"#,##0", -999999, 999999, u"1a2b3", 1, u"1", 4},
+        {"#,##0", -999999, 999999, u"1,234", 1234, u"1,234", 0},      // separators are no refusal
+        {"#,##0", 10, 999, u"5", 10, u"10", 0},                        // below the minimum: raised on leaving
     };
+    int beeps = 0;
+    const ui::BeepHandler before = ui::setBeepHandler([&beeps] { ++beeps; });
     for (const auto& c : cases) {
         QWidget window;
         auto* box = new ImNumber(&window);
@@ -98,11 +109,37 @@ TEST(ImNumber, TypingKeepsToTheFormatAndRange)
         box->setMinMax(c.min, c.max);
         ASSERT_TRUE(keys::showActive(&window));
         box->setFocus();
+        beeps = 0;
         keys::type(QString::fromUtf16(c.typed));
         next->setFocus();
         EXPECT_DOUBLE_EQ(box->value(), c.value) << c.format << " " << QString::fromUtf16(c.typed).toStdString();
-        EXPECT_EQ(box->text(), QString::fromUtf16(c.shownAfter));
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.shownAfter)) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(beeps, c.beeps) << QString::fromUtf16(c.typed).toStdString();
     }
+
+    // Another key, a click or the focus leaving ends the refusal: typing goes on.
+    QWidget window;
+    auto* box = new ImNumber(&window);
+    auto* next = new ImNumber(&window);
+    box->setFormat(QStringLiteral("##0"));
+    ASSERT_TRUE(keys::showActive(&window));
+    box->setFocus();
+    keys::type(QStringLiteral("80.5"));
+    EXPECT_EQ(box->toPlainText(), "80");
+    keys::press(Qt::Key_Backspace);
+    keys::type(QStringLiteral("1"));
+    EXPECT_EQ(box->toPlainText(), "81");
+    keys::type(QStringLiteral(".2"));
+    mouse::clickInto(box, box->rect().center());
+    keys::type(QStringLiteral("3"));
+    EXPECT_EQ(box->toPlainText(), "813");
+    keys::type(QStringLiteral(".4"));
+    next->setFocus();
+    box->setFocus();
+    box->selectAll();
+    keys::type(QStringLiteral("5"));
+    EXPECT_EQ(box->value(), 5);
+    ui::setBeepHandler(before);
 }
 
 TEST(ImNumber, PastedTextIsReadOrRefusedWhole)

@@ -5,12 +5,14 @@
 #include "screens/land/LandForms.h"
 #include "screens/land/KakutiLotList.h"
 #include "screens/land/frmH20.h"
+#include "screens/land/frmDlgKoho.h"
 
 #include "common/Clock.h"
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
@@ -18,8 +20,10 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/SpreadGrid.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <QWidget>
 
@@ -345,6 +349,64 @@ TEST_F(LandOverviewScreenTest, EnterFromThePublicLawContentsLandsInTheLotGrid)
     typeLots(s, {"1", "1", "1", "1", "1", "1"});
     s.close();
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// The public-law dialog from the screen's button, typed into by the user:
+// a ratio with a decimal point stays as typed in the box, the sentence, the
+// screen and the stored answer.
+TEST_F(LandOverviewScreenTest, PublicLawRatiosKeepTheirDecimals)
+{
+    RegisterLandForms();  // the real dialogs
+    frmH20 s;
+    s.ShowForm(reportFolder, report, kGroup, false);
+    typeLots(s, {"1", "1", "1", "1", "1", "1"});
+    ASSERT_TRUE(keys::showActive(&s));
+    // The button's click runs events before the dialog is up: wait for it.
+    const auto whenKohoShows = [](std::function<void(frmDlgKoho&)> act) {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, act] {
+            auto* d = qobject_cast<frmDlgKoho*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            // Offscreen nobody activates the dialog: as the window system would.
+            keys::showActive(d);
+            act(*d);
+        });
+        poll->start();
+    };
+    const auto typeInto = [](ctl::ImNumber* box, const QString& typed) {
+        mouse::clickInto(box, box->rect().center());
+        box->selectAll();
+        keys::type(typed);
+    };
+    QString shown, sentence;
+    whenKohoShows([&](frmDlgKoho& d) {
+        typeInto(d.Number(23), "60");
+        typeInto(d.Number(20), "80.5");
+        typeInto(d.Number(22), "200");
+        shown = d.Number(20)->toPlainText();
+        sentence = d.SentenceBox()->text();
+        mouse::click(d.OkButton());
+    });
+    mouse::click(s.cmdDialog2[1]);
+    EXPECT_EQ(shown, "80.5");
+    EXPECT_EQ(sentence, "指定 60％ " + kCrLf + "指定 200％ 基準 80.5％");
+    EXPECT_EQ(s.ImText2[13]->text(), sentence);
+    EXPECT_EQ(s.ImText2[21]->text(), "建ぺい率" + kCrLf + "容積率");
+    EXPECT_EQ(kani(kGroup, "F_YOSEKI_RITU2"), "80.5");
+
+    // Opened again, the box shows the ratio as stored.
+    whenKohoShows([&](frmDlgKoho& d) {
+        shown = d.Number(20)->text();
+        mouse::click(d.CancelButton());
+    });
+    mouse::click(s.cmdDialog2[1]);
+    EXPECT_EQ(shown, "80.5");
+    s.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
 }
 
 TEST_F(LandOverviewScreenTest, EachPageLooksRight)
