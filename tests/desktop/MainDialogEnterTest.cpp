@@ -205,8 +205,8 @@ TEST_F(MainDialogEnterTest, EnterInAFieldMovesToTheNextFieldAndPressesNoButton)
          {{"imtxtFile_0", -1, "imtxtFile_1", -1}, {"imtxtFile_3", -1, "ImNumber1_0", -1}, {"ImNumber1_0", -1, nullptr, -1}}},
         {"report settings: a rounding digit", "frmDlgHOption", onNode(QString(), "cmdDlgOption"),
          {{"txtRound_1", -1, "txtRound_2", -1}}},
-        {"add dialog: the name is the last field", "frmDlgBukken", onNode(QStringLiteral("Ａ"), "cmdAdd"),
-         {{"Combo1_0", -1, nullptr, -1}}},
+        {"add dialog: the list of kinds goes on to the name, the last field", "frmDlgBukken", onNode(QStringLiteral("Ａ"), "cmdAdd"),
+         {{"lvwList", -1, "Combo1_0", -1}, {"Combo1_0", -1, nullptr, -1}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
