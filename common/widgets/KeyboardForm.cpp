@@ -60,10 +60,9 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
                          }
                          // A list box keeps Enter for itself or the window's
                          // default button; a grid walks its own cells.
-                         const bool view = qobject_cast<QAbstractItemView*>(control) != nullptr;
-                         if (qobject_cast<QListWidget*>(control) || (view && ctl::isFieldKind(control)))
-                             return;
-                         if (!view && !ctl::isFieldKind(control))
+                         const bool field = ctl::isFieldKind(control);
+                         if (qobject_cast<QListWidget*>(control)
+                             || (field && qobject_cast<QAbstractItemView*>(control)))
                              return;
                          ascii = 0;
                          clsFocus* order = focus;
@@ -71,9 +70,10 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
                              own->SetControls(window);
                              order = own.get();
                          }
-                         // A list view or tree is no field of the order: Enter
-                         // there goes on to the field after it.
-                         if (view && ctl::tabIndex(control) < 0)
+                         // Any other control (a list view, a tree, the tabs)
+                         // is no field of the order: Enter there goes on to
+                         // the field after it.
+                         if (!field && ctl::tabIndex(control) < 0)
                              focusFieldAfter(window, control);
                          else
                              order->NextControls(control, false);
