@@ -46,7 +46,8 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     find->setObjectName(QStringLiteral("cmdFind3"));
     auto* ok = new QPushButton(QStringLiteral("開く(&O)"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    // Enter opens; without this the first button, 公基検索..., would take it.
+    // An Enter no field or button takes opens; without this the first button,
+    // 公基検索..., would take it.
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));

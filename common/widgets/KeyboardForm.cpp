@@ -5,10 +5,38 @@
 #include "platform/controls/KeyPreview.h"
 
 #include <QAbstractItemView>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 
 #include <memory>
+
+namespace {
+
+// A field inside another field (a combo box's line edit) is reached with it.
+bool insideField(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (ctl::isFieldKind(p))
+            return true;
+    }
+    return false;
+}
+
+// The first field after the control in the window's tab order that a person
+// can reach, coming round from the start; none leaves the focus where it is.
+void focusFieldAfter(QWidget* window, QWidget* control)
+{
+    for (QWidget* w = control->nextInFocusChain(); w && w != control; w = w->nextInFocusChain()) {
+        if (w->window() != window || !ctl::isFieldKind(w) || !(w->focusPolicy() & Qt::TabFocus)
+            || !w->isVisible() || !w->isEnabled() || insideField(w, window))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+}  // namespace
 
 void MakeKeyboardForm(QWidget* window, clsFocus* focus)
 {
@@ -22,7 +50,7 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
         own = std::make_shared<clsFocus>();
     QObject::connect(preview, &ctl::KeyPreview::keyPress, window,
                      [window = QPointer<QWidget>(window), focus, own](QWidget* control, int& ascii) {
-                         if (ascii != 13 || !window)
+                         if (ascii != 13 || !window || !control)
                              return;
                          if (auto* button = qobject_cast<QPushButton*>(control)) {
                              ascii = 0;
@@ -30,7 +58,11 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
                                  button->click();
                              return;
                          }
-                         if (!ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))
+                         // A list box keeps Enter for itself or the window's
+                         // default button; a grid walks its own cells.
+                         const bool field = ctl::isFieldKind(control);
+                         if (qobject_cast<QListWidget*>(control)
+                             || (field && qobject_cast<QAbstractItemView*>(control)))
                              return;
                          ascii = 0;
                          clsFocus* order = focus;
@@ -38,6 +70,12 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
                              own->SetControls(window);
                              order = own.get();
                          }
-                         order->NextControls(control, false);
+                         // Any other control (a list view, a tree, the tabs)
+                         // is no field of the order: Enter there goes on to
+                         // the field after it.
+                         if (!field && ctl::tabIndex(control) < 0)
+                             focusFieldAfter(window, control);
+                         else
+                             order->NextControls(control, false);
                      });
 }

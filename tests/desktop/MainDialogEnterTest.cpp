@@ -205,8 +205,8 @@ TEST_F(MainDialogEnterTest, EnterInAFieldMovesToTheNextFieldAndPressesNoButton)
          {{"imtxtFile_0", -1, "imtxtFile_1", -1}, {"imtxtFile_3", -1, "ImNumber1_0", -1}, {"ImNumber1_0", -1, nullptr, -1}}},
         {"report settings: a rounding digit", "frmDlgHOption", onNode(QString(), "cmdDlgOption"),
          {{"txtRound_1", -1, "txtRound_2", -1}}},
-        {"add dialog: the name is the last field", "frmDlgBukken", onNode(QStringLiteral("Ａ"), "cmdAdd"),
-         {{"Combo1_0", -1, nullptr, -1}}},
+        {"add dialog: the list of kinds goes on to the name, the last field", "frmDlgBukken", onNode(QStringLiteral("Ａ"), "cmdAdd"),
+         {{"lvwList", -1, "Combo1_0", -1}, {"Combo1_0", -1, nullptr, -1}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -386,4 +386,34 @@ TEST_F(MainDialogEnterTest, AKindWithoutAnEntryLeavesTheNamesCaption)
             EXPECT_EQ(qobject_cast<QLabel*>(controlNamed(dialog, QStringLiteral("lblType")))->text(), QString());
         });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+// The report settings reached with Tab: Enter on the page tabs is no OK; the
+// focus goes on to a field and nothing is stored or asked.
+TEST_F(MainDialogEnterTest, EnterOnTheSettingsTabsPressesNoButton)
+{
+    QTreeWidgetItem* n = nodeTitled(QString());
+    ASSERT_NE(n, nullptr);
+    clickNode(n);
+    const QString error = whenOpen(
+        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+        [&](QWidget* option) {
+            auto* tabs = option->findChild<QTabWidget*>(QStringLiteral("tabOption"));
+            ASSERT_NE(tabs, nullptr);
+            QWidget* bar = tabs->tabBar();
+            for (int i = 0; i < 80 && QApplication::focusWidget() != bar; ++i) {
+                QWidget* was = QApplication::focusWidget();
+                desktop::tab();
+                desktop::waitUntil([was] { return QApplication::focusWidget() != was; }, 3000);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), bar) << desktop::describe(QApplication::focusWidget());
+            desktop::enter();
+            EXPECT_TRUE(desktop::waitUntil([bar] { return QApplication::focusWidget() != bar; }))
+                << "Enter left the focus on the tabs";
+            EXPECT_TRUE(option->isVisible()) << "Enter closed the settings";
+            EXPECT_TRUE(ctl::isFieldKind(ctl::controlOf(QApplication::focusWidget())))
+                << desktop::describe(QApplication::focusWidget());
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }

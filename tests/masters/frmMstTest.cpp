@@ -500,12 +500,13 @@ TEST_F(FrmMstTest, EnterOutsideTheGridPressesNoButton)
         keys::press(Qt::Key_Down);
         ASSERT_EQ(w.CurrentCategory(), 1);
         // Enter in the category moves on to the grid, the next field; in the
-        // list of kinds it does nothing.
+        // list of kinds, on to the category.
         QWidget* grid = w.findChild<QWidget*>(QStringLiteral("spdMst"));
         for (QWidget* at : {static_cast<QWidget*>(w.categoryCombo()), static_cast<QWidget*>(tree)}) {
             ASSERT_TRUE(keys::focus(at));
             keys::enter();
-            EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), at == tree ? at : grid);
+            EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()),
+                      at == tree ? static_cast<QWidget*>(w.categoryCombo()) : grid);
         }
         for (int r = 1; r <= w.spread().MaxRows(); ++r)
             EXPECT_EQ(w.spread().CellValue(1, r), 0) << r;

@@ -850,7 +850,8 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
     RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
     HomeStubLandSearch::answer = SqlCondition();
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
-    // 開く clicked, or Enter in the list, which is 開く too (not 公基検索...).
+    // 開く clicked, or reached with the keys: Enter in the list goes on to the
+    // name box and presses no button; Enter on 開く opens (not 公基検索...).
     for (const bool enter : {false, true}) {
         frmDlgOpen dlg;
         bool highlightedIsSelected = false;
@@ -868,9 +869,14 @@ TEST_F(HomeTest, OpenDialogsHighlightedRowIsTheOneItOpens)
             nameShown = row ? dlg.nameField()->text() == row->text(0) : false;
             dlg.grab().save(QStringLiteral("%1/frmDlgOpen_one_row.png").arg(QDir::tempPath()));
             // ...and 開く opens it.
-            if (enter)
+            if (enter) {
                 keys::enter(list);
-            else
+                EXPECT_EQ(QApplication::focusWidget(), dlg.nameField());
+                EXPECT_TRUE(dlg.isVisible());
+                QWidget* open = buttonOf(dlg, "開く(&O)");
+                keys::focus(open);
+                keys::enter(open);
+            } else
                 mouse::click(buttonOf(dlg, "開く(&O)"));
             if (dlg.isVisible())
                 dlg.pressCancel();

@@ -7,6 +7,7 @@
 #include "shell/frmMsgTrash.h"
 #include "shell/frmMsgUpdate.h"
 #include "shell/frmOptions.h"
+#include "platform/controls/ListView.h"
 #include "common/IniFiles.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
@@ -169,6 +170,10 @@ TEST_F(ProgramFolderTest, EnterPressesTheWindowsOwnButtonOnly)
         {"options, in the scale", &options, options.scaleField(), options.scaleField()},
         {"new item, in the name", &newItem, newItem.findChild<QLineEdit*>(), newItem.findChild<QLineEdit*>()},
         {"open, in the name", &openItem, openItem.findChild<QLineEdit*>(), openItem.findChild<QLineEdit*>()},
+        // A list view is no list box: Enter there goes on to the name.
+        {"new item, in the list of kinds", &newItem, newItem.findChild<ctl::ListView*>(),
+         newItem.findChild<QLineEdit*>()},
+        {"open, in the list", &openItem, openItem.findChild<ctl::ListView*>(), openItem.findChild<QLineEdit*>()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
