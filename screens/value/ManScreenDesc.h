@@ -119,6 +119,9 @@ struct ManScreenDesc {
     bool sharesAfterLoad = false;  // the composition shares computed at the end of loading
     std::vector<Bun> createBun;
     bool sixAreas = false;         // frmH23's area list
+    // With nothing chosen in the area list every stored code stays, not only
+    // the kinds the printout names (frmH26).
+    bool keepsAnyAreaKind = false;
     bool emptyGroupDefaults = false;  // a missing T_GROUP row shows empty texts and zeros
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"

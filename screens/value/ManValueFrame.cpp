@@ -173,7 +173,8 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
     }
     case Desc::Field::Kind::MenKbn: {
         ctl::ComboBox* c = AddCombo(f.index, f.column, FieldKind::ListIndex, model_->MenKbnItems(), f.comment, false);
-        SetKeptWithNoChoice(c, &ManScreenDesc::MenKbnKept);
+        if (!model_->desc().keepsAnyAreaKind)
+            SetKeptWithNoChoice(c, &ManScreenDesc::MenKbnKept);
         return c;
     }
     }

@@ -146,13 +146,13 @@ std::vector<D::Page> h25Pages(const D& d)
                   grid(frmH25Model::kHyokaGrid), caption("各補正率内訳文章："), drop(6, "土地補正率文章", 20), bun(0),
                   rep(7, 20), note(), field(20), caption("一括価格"),
                   item(I::Kind::Field, 11, QStringLiteral("F_IKKATU_KAKAKU"), 0, true),
-                  caption("評価額決定文章："), drop(0, "評価額決定文章", 3), rep(1, 3), note(), field(3),
+                  caption(""), drop(0, "評価額決定文章", 3), rep(1, 3), note(), field(3),
                   caption("その他記載事項："), caption("評価額の判定の後に追記する事項があれば記載する", true),
                   drop(5, "追記文章", 7), rep(8, 7), note(), field(7)});
     return {
         {QStringLiteral("1 積算価格"), QStringLiteral("1 積算価格"),
          {caption("Ⅰ　積算価格の試算"), caption("１　建物の価格"), grid(frmH25Model::kTateGrid),
-          caption("※ 現価率の内訳は建物画面で入力します。"), caption("建物評価文章："), drop(3, "建物評価文章", 2),
+          caption("※ 現価率の内訳は建物画面で入力します。"), caption(""), drop(3, "建物評価文章", 2),
           rep(4, 2), note(), field(2), caption("２　敷地権価格"), grid(frmH25Model::kSikitiGrid),
           caption("※ 一体画地ごとに表や文章が印刷されます。"), grid(value::kHosei), grid(value::kKakutiBun),
           caption("３　敷地権付建物の価格"), caption("面積種類："),
@@ -160,7 +160,7 @@ std::vector<D::Page> h25Pages(const D& d)
           caption("補正率の内訳："), drop(2, "土地評価文章", 8), drop(9, "土地補正率文章", 8), bun(1), rep(9, 8), note(),
           field(8), caption("追記文章："), drop(1, "追記文章", 5), rep(2, 5),
           caption("「基礎となる価格」の後に追記する文章、収益物件で収益を求めることが不適当な場合はその理由も記載", true),
-          note(), field(5), caption("積算価格判定文章："), drop(8, "積算価格判定文章", 25), rep(0, 25), note(),
+          note(), field(5), caption(""), drop(8, "積算価格判定文章", 25), rep(0, 25), note(),
           // The fourth phrase button has no field to serve.
           field(25), rep(3, -1)}},
         {QStringLiteral("2 比準価格"), QStringLiteral("2 比準価格"),

@@ -157,6 +157,7 @@ ManScreenDesc frmH26Model::Describe()
     d.formName = QStringLiteral("frmH26");
     d.formatLabel = QStringLiteral("4-2");
     d.address = QStringLiteral("ホーム > 評価書 > 評価額算出（４－２マンション分離原価＋比準）");
+    d.keepsAnyAreaKind = true;
     for (const D::Field& f : h24.fields)
         if (f.kind == D::Field::Kind::MenKbn || (f.kind == D::Field::Kind::Text && f.index != 1) ||
             (f.kind == D::Field::Kind::Number && f.index == 11))

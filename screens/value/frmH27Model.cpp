@@ -151,7 +151,7 @@ ManScreenDesc frmH27Model::Describe()
     d.pages = {
         {QStringLiteral("1 評価額決定"), QStringLiteral("1 評価額決定"),
          {PageCaption("２　評価額の決定"), PageCaption("面積種類："), PageField(1, "F_MEN_KBN", true),
-          PageCaption("評価額の判定文章："), PageDrop(0, "評価額決定文章", 3), PageRep(1, 3), PageNote(),
+          PageCaption(""), PageDrop(0, "評価額決定文章", 3), PageRep(1, 3), PageNote(),
           PageField(3, "F_HYOKA_HANTEI_BUN"), PageCaption("※占有減価率は０(ゼロ)を入力すると「---」と印字"),
           PageGrid(kH27Grid), PageCaption("補正率の内訳："), PageDrop(4, "土地補正率文章", 20), PageBun(0),
           PageRep(0, 20), PageNote(), PageField(20, "F_TOTI_HOSEI_BUN"), PageCaption("一括価格"),

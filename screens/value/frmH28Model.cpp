@@ -149,18 +149,18 @@ ManScreenDesc frmH28Model::Describe()
         return items;
     };
     std::vector<D::Item> page2 = {
-        PageCaption("Ⅱ　評価額の決定"), PageCaption("評価額の判定文章："), PageDrop(0, "評価額決定文章", 3),
+        PageCaption("Ⅱ　評価額の決定"), PageCaption(""), PageDrop(0, "評価額決定文章", 3),
         PageRep(1, 3), PageNote(), PageField(3, "F_HYOKA_HANTEI_BUN"), PageCaption("１　建物価格の査定"),
-        PageCaption("建物価格決定文章："), PageDrop(3, "建物評価文章", 2), PageRep(4, 2), PageNote(),
+        PageCaption(""), PageDrop(3, "建物評価文章", 2), PageRep(4, 2), PageNote(),
         PageField(2, "F_TATE_RIYU_BUN"), PageGrid(kTateGrid), PageCaption("※ 現価率の内訳は建物画面で入力します。"),
-        PageCaption("２　土地価格の査定"), PageCaption("建付地価格決定文章："), PageDrop(2, "土地評価文章", 8),
+        PageCaption("２　土地価格の査定"), PageCaption(""), PageDrop(2, "土地評価文章", 8),
         PageRep(3, 8), PageNote(), PageField(8, "F_TOTI_RIYU_BUN"), PageCaption("")};
     for (const auto& part : {number(17, "マンション一括価格", "F_HIJUN_TOTAL"), number(0, "建物価格", "F_TATE_KEI"),
                              number(1, "土地価格", "F_TOTI_KEI"), number(2, "全体地積", "F_TISEKI_KEI", "㎡")})
         page2.insert(page2.end(), part.begin(), part.end());
     page2.insert(page2.end(),
                  {PageGrid(kLotGrid), PageCaption("３　敷地利用権価格"), PageCaption("※ 更地以外", true),
-                  PageGrid(kSiteGrid), PageCaption("敷地利用権価格追記文章："), PageDrop(6, "土地補正率文章", 0),
+                  PageGrid(kSiteGrid), PageCaption("敷地利用権価格追記文章"), PageDrop(6, "土地補正率文章", 0),
                   PageRep(2, 0), PageNote(), PageField(0, "F_SIKITI_BUN"), PageCaption("４　評価額"),
                   PageCaption("※占有減価率は０(ゼロ)を入力すると「---」と印字", true), PageGrid(kH28Grid),
                   PageCaption("一括価格"), PageField(11, "F_IKKATU_KAKAKU", true), PageCaption("補正率の内訳："),

@@ -54,11 +54,11 @@ std::vector<D::Page> h291Pages(const D& d)
     return {
         {QStringLiteral("1 積算価格"), QStringLiteral("1 積算価格"),
          {caption("Ⅰ　積算価格の試算"), caption("１　建物の価格"), grid(kH291TateGrid),
-          caption("※ 現価率の内訳は建物画面で入力します。"), caption("建物評価文章："), drop(3, "建物評価文章", 2),
+          caption("※ 現価率の内訳は建物画面で入力します。"), caption(""), drop(3, "建物評価文章", 2),
           rep(4, 2), note, text(2), caption("２　敷地権価格"),
           // Beside the heading, serving no field: it stays inert.
           rep(3, -1), caption("※ 一体画地ごとに表や文章が印刷されます。", true), grid(kH291SikitiGrid),
-          grid(value::kHosei), grid(value::kKakutiBun), caption("敷地権価格決定文章："), drop(2, "土地評価文章", 8),
+          grid(value::kHosei), grid(value::kKakutiBun), caption(""), drop(2, "土地評価文章", 8),
           note, text(8), caption("３　敷地権付建物の価格"), caption("面積種類："),
           I{I::Kind::Field, 1, of(D::Field::Kind::MenKbn, 1), 0, true}, grid(kH291CostGrid),
           caption("３　積算価格の判定"), drop(8, "積算価格判定文章", 25), rep(0, 25), note, text(25),
@@ -79,7 +79,7 @@ std::vector<D::Page> h291Pages(const D& d)
           caption("比準価格"), number(5), number(3), number(18), number(31), number(33),
           caption("収益価格"), caption("", true), caption("", true), number(0), number(1),
           caption("調整理由："), drop(7, "調整価格文章", 4),
-          bun2, rep(6, 4), note, text(4), caption("２　評価額の決定"), caption("評価額決定文章："),
+          bun2, rep(6, 4), note, text(4), caption("２　評価額の決定"), caption(""),
           drop(0, "評価額決定文章", 3), rep(1, 3), note, text(3), caption("※占有減価率は０(ゼロ)を入力すると「---」と印字"),
           grid(kH291HyokaGrid), caption("一括価格"), number(11), caption("各補正率内訳文章："),
           drop(6, "土地補正率文章", 20), bun, rep(7, 20), note, text(20), caption("その他記載事項："),

@@ -15,6 +15,11 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MsgRecorder.h"
 #include "screens/value/ManValueFrame.h"
+#include "screens/value/frmH25Model.h"
+#include "screens/value/frmH27Model.h"
+#include "screens/value/frmH28Model.h"
+#include "screens/value/frmH291Model.h"
+#include "screens/value/frmH296Model.h"
 #include "support/KeySend.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +198,39 @@ TEST_F(ManValueFrameTest, FailedLoadIsNotSavedOver)
         s->close();
     }
     EXPECT_EQ(column("T_GROUP", group, "F_HYOKA_HANTEI_BUN"), "判定");
+}
+
+// The labels beside the text fields and lists are the ones each screen
+// gives; the text fields without one carry their tool tips only.
+TEST(ManScreenLabels, EachScreenLabelsOnlyTheFieldsItsLayoutNames)
+{
+    const QStringList withTexts{"補正率の内訳：", "追記文章：", "調整理由：", "各補正率内訳文章：", "その他記載事項：",
+                                "面積種類："};
+    const struct {
+        const char* form;
+        ManScreenDesc desc;
+        QStringList labels;
+    } cases[] = {
+        {"frmH25", frmH25Model::Describe(), withTexts},
+        {"frmH291", frmH291Model::Describe(), withTexts},
+        {"frmH296", frmH296Model::Describe(), {"面積種類：", "追記文章：", "補正率の内訳："}},
+        {"frmH27", frmH27Model::Describe(), {"面積種類：", "補正率の内訳：", "その他記載事項："}},
+        {"frmH28", frmH28Model::Describe(), {"面積種類：", "補正率の内訳：", "敷地利用権価格追記文章", "その他記載事項："}},
+    };
+    for (const auto& c : cases) {
+        QStringList labels;
+        for (const ManScreenDesc::Page& page : c.desc.pages)
+            for (const ManScreenDesc::Item& item : page.items)
+                if (item.kind == ManScreenDesc::Item::Kind::Caption &&
+                    (item.text.endsWith(QStringLiteral("：")) || item.text.endsWith(QStringLiteral("文章"))))
+                    labels << item.text;
+        QStringList expected = c.labels;
+        labels.removeDuplicates();
+        expected.removeDuplicates();
+        labels.sort();
+        expected.sort();
+        EXPECT_EQ(labels.join("|").toStdString(), expected.join("|").toStdString()) << c.form;
+    }
 }
 
 #include "ManValueFrameTest.moc"

@@ -125,6 +125,23 @@ TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// An area kind the four-item list cannot show stays through open and close,
+// whatever the code.
+TEST_F(H26WindowTest, AStoredAreaKindTheListCannotShowStays)
+{
+    buildH26();
+    for (const int stored : {7, 4, -1}) {
+        setRecord("T_GROUP", group, "F_MEN_KBN", vb::Variant(std::int16_t(stored)));
+        {
+            auto s = open(true);
+            EXPECT_EQ(s->Combo1[1]->listIndex(), -1);
+            s->close();
+        }
+        EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_MEN_KBN"), stored);
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
 // The cost table's button asks the individual factor, the valuation table's
 // the market breakdown of kind 5; a cancelled dialog changes nothing.
 TEST_F(H26WindowTest, RateDialogs)
