@@ -68,11 +68,18 @@ QValidator* validatorFor(const SpreadCellFormat& f, QObject* parent)
     QString pattern;
     switch (f.cellType) {
     case TypeFloat:
-        pattern = QStringLiteral("[-+\uFF0D\uFF0B]?[0-9,\uFF10-\uFF19\uFF0C]*[.\uFF0E]?[0-9\uFF10-\uFF19]*");
+    case TypeInteger: {
+        // A pasted text too is taken only as the cell keeps it: no point in a
+        // whole-number cell, no decimal too many, no minus where no negative
+        // is allowed.
+        const bool negatives = f.cellType == TypeInteger ? f.integerMin < 0 : f.floatMin < 0;
+        pattern = negatives ? QStringLiteral("[-+\uFF0D\uFF0B\u2212]?") : QStringLiteral("[+\uFF0B]?");
+        pattern += QStringLiteral("[0-9,\uFF10-\uFF19\uFF0C]*");
+        const int decimals = numberDecimals(f);
+        if (decimals > 0)
+            pattern += QStringLiteral("([.\uFF0E][0-9\uFF10-\uFF19]{0,%1})?").arg(decimals);
         break;
-    case TypeInteger:
-        pattern = QStringLiteral("[-+\uFF0D\uFF0B]?[0-9,\uFF10-\uFF19\uFF0C]*");
-        break;
+    }
     case TypeDate:
         pattern = QStringLiteral("[0-9A-Za-z/.\\- \uFF10-\uFF19\uFF0F]*");
         break;

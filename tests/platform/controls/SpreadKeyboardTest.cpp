@@ -343,6 +343,26 @@ TEST_F(GridWindow, NumberCellsRefuseTheRestOfTheTypingAfterARefusedKey)
         {4, "1a2", "1", 2},
         {4, "1,234", "1234", 0},  // separators are no refusal
     };
+    const struct {
+        int col;
+        const char* pasted;
+        const char* data;
+    } pastes[] = {
+        {3, "2.55", "7"},  // a decimal too many: refused whole, never 2.6
+        {3, "-3", "7"},
+        {3, "2.5", "2.5"},
+        {2, "12.5", "7"},
+    };
+    for (const auto& p : pastes) {
+        grid->setTextAt(p.col, 1, QString());
+        activate(p.col, 1);
+        keys::type(QStringLiteral("7"));
+        keys::press(Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString::fromLatin1(p.pasted));
+        keys::press(Qt::Key_V, Qt::ControlModifier);
+        keys::enter();
+        EXPECT_EQ(data(p.col, 1), QString::fromLatin1(p.data)) << p.pasted;
+    }
     int beeps = 0;
     const ui::BeepHandler before = ui::setBeepHandler([&beeps] { ++beeps; });
     for (const Case& c : cases) {
@@ -381,6 +401,10 @@ TEST_F(GridWindow, NumberCellsRefuseTheRestOfTheTypingAfterARefusedKey)
     QApplication::sendEvent(editor, &commit);
     EXPECT_EQ(editor->text(), "74");
     EXPECT_EQ(beeps, 1);
+    // A pasted text is taken whole as the cell keeps it, or not at all.
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    keys::press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "74");
     keys::press(Qt::Key_Left);
     QInputMethodEvent digits;
     digits.setCommitString(QStringLiteral("１２"));
