@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -25,6 +26,8 @@ namespace {
 
 const char* const kEditorKind = "spreadEditorKind";
 const char* const kFromList = "spreadFromList";
+// A number cell's editor: its cell's column and row.
+const char* const kNumberCell = "spreadNumberCell";
 
 enum EditorKind { KindLine = 1, KindMultiLine = 2, KindCombo = 3 };
 
@@ -65,11 +68,18 @@ QValidator* validatorFor(const SpreadCellFormat& f, QObject* parent)
     QString pattern;
     switch (f.cellType) {
     case TypeFloat:
-        pattern = QStringLiteral("[-+\uFF0D\uFF0B]?[0-9,\uFF10-\uFF19\uFF0C]*[.\uFF0E]?[0-9\uFF10-\uFF19]*");
+    case TypeInteger: {
+        // A pasted text too is taken only as the cell keeps it: no point in a
+        // whole-number cell, no decimal too many, no minus where no negative
+        // is allowed.
+        const bool negatives = f.cellType == TypeInteger ? f.integerMin < 0 : f.floatMin < 0;
+        pattern = negatives ? QStringLiteral("[-+\uFF0D\uFF0B\u2212]?") : QStringLiteral("[+\uFF0B]?");
+        pattern += QStringLiteral("[0-9,\uFF10-\uFF19\uFF0C]*");
+        const int decimals = numberDecimals(f);
+        if (decimals > 0)
+            pattern += QStringLiteral("([.\uFF0E][0-9\uFF10-\uFF19]{0,%1})?").arg(decimals);
         break;
-    case TypeInteger:
-        pattern = QStringLiteral("[-+\uFF0D\uFF0B]?[0-9,\uFF10-\uFF19\uFF0C]*");
-        break;
+    }
     case TypeDate:
         pattern = QStringLiteral("[0-9A-Za-z/.\\- \uFF10-\uFF19\uFF0F]*");
         break;
@@ -307,6 +317,8 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             e->setMaxLength(f.maxEditLen);
         if (QValidator* v = validatorFor(f, e))
             e->setValidator(v);
+        if (f.cellType == TypeFloat || f.cellType == TypeInteger)
+            e->setProperty(kNumberCell, QPoint(index.column() + 1, index.row() + 1));
         if (f.cellType == TypeEdit && f.editCharCase != CaseDefault) {
             const SpreadCellFormat fc = f;
             connect(e, &QLineEdit::textEdited, e, [e, fc](const QString& t) {
@@ -426,9 +438,64 @@ void SpreadDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVie
     editor->setGeometry(option.rect);
 }
 
+bool SpreadDelegate::filterNumberTyping(QWidget* editor, QEvent* event) const
+{
+    const QVariant cell = editor->property(kNumberCell);
+    if (!cell.isValid())
+        return false;
+    auto* le = static_cast<QLineEdit*>(editor);
+    const auto withTyped = [le](const QString& typed) {
+        QString t = le->text();
+        if (le->hasSelectedText())
+            t.replace(le->selectionStart(), static_cast<int>(le->selectedText().size()), typed);
+        else
+            t.insert(le->cursorPosition(), typed);
+        return t;
+    };
+    const QPoint at = cell.toPoint();
+    const SpreadCellFormat& f = model_->format(at.x(), at.y());
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QString typed = ke->text();
+        const bool typing = !typed.isEmpty() && typed.front().isPrint()
+                            && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typing)
+            return grid_->refuseTyped(f, withTyped(typed));
+        switch (ke->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            break;
+        default:
+            grid_->refusingTyped_ = false;
+            break;
+        }
+        return false;
+    }
+    case QEvent::InputMethod: {
+        // The input method's text is taken whole or refused whole.
+        auto* ie = static_cast<QInputMethodEvent*>(event);
+        if (!ie->commitString().isEmpty() && grid_->refuseTyped(f, withTyped(ie->commitString())))
+            ie->setCommitString(QString());
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusOut:
+        grid_->refusingTyped_ = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && filterNumberTyping(editor, event))
+        return true;
     if (editor && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         const int kind = editor->property(kEditorKind).toInt();

@@ -37,6 +37,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // Typing into a number cell's editor: true when the key is refused.
+    bool filterNumberTyping(QWidget* editor, QEvent* event) const;
+
+private:
     SpreadGrid* grid_;
     const SpreadModel* model_;
 };

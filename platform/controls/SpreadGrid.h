@@ -333,6 +333,11 @@ private:
     void editorKey(QWidget* editor, const QKeyEvent& key);
     // The right button on a cell's editor is the grid's own right click.
     void takeEditorRightButton(QWidget* editor);
+    // Whether typing that leaves a number cell's editor holding text is
+    // refused: a refused key sounds the warning, and so does every key typed
+    // after it until the typing is interrupted (refusingTyped_), so "1.5" in
+    // a whole-number cell leaves 1, never 15.
+    bool refuseTyped(const SpreadCellFormat& format, const QString& text);
 
     SpreadModel* model_ = nullptr;
     SpreadDelegate* delegate_ = nullptr;
@@ -348,6 +353,7 @@ private:
     int enterAction_ = 5;
     bool replaceOnOpen_ = false;
     bool popupOnOpen_ = false;
+    bool refusingTyped_ = false;
     // A click on the selected cell opens it once a double click can no longer
     // follow; the grid keeps that wait itself (see edit()).
     QBasicTimer clickEdit_;

@@ -5,6 +5,7 @@
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadText.h"
 #include "platform/controls/SpreadTypes.h"
+#include "platform/notice/Beep.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,13 +75,14 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     const SpreadCellFormat& f = model_->format(index.column() + 1, index.row() + 1);
     if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress) {
         // A number or date cell opens only for a key it can take.
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if ((f.cellType == TypeFloat || f.cellType == TypeInteger || f.cellType == TypeDate) && !typed.isEmpty()) {
-            const QChar ch = typed.front();
-            const bool sign = ch == QLatin1Char('-') || ch == QLatin1Char('+') || ch == QChar(0xFF0D);
-            const bool point = ch == QLatin1Char('.') || ch == QChar(0xFF0E);
-            const bool digit = ch.isDigit();
-            if (!(digit || (f.cellType != TypeDate && sign) || (f.cellType == TypeFloat && point)))
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        const QString typed = ke->text();
+        if ((f.cellType == TypeFloat || f.cellType == TypeInteger) && !typed.isEmpty() && typed.front().isPrint()
+            && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (refuseTyped(f, typed))
+                return false;
+        } else if (f.cellType == TypeDate && !typed.isEmpty()) {
+            if (!typed.front().isDigit())
                 return false;
         }
     }
@@ -104,6 +106,15 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             le->setCursorPosition(static_cast<int>(le->text().size()));
     }
     return ok;
+}
+
+bool SpreadGrid::refuseTyped(const SpreadCellFormat& f, const QString& text)
+{
+    if (!refusingTyped_ && typedNumberFits(f, text))
+        return false;
+    refusingTyped_ = true;
+    ui::beep();
+    return true;
 }
 
 void SpreadGrid::timerEvent(QTimerEvent* event)

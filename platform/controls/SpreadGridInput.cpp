@@ -66,6 +66,10 @@ void SpreadGrid::keyPressEvent(QKeyEvent* event)
         break;
     default:
         clickEdit_.stop();
+        // A key that types nothing ends a run of refused typing.
+        if (event->text().isEmpty() || !event->text().front().isPrint()
+            || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            refusingTyped_ = false;
         break;
     }
     int code = ctl::vbKeyCode(*event);
@@ -179,6 +183,7 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
 {
     attachView();
     clickEdit_.stop();
+    refusingTyped_ = false;
     const QPoint pos = event->position().toPoint();
     const int c = colAtPos(pos), r = rowAtPos(pos);
     if (event->button() == Qt::RightButton) {
@@ -272,6 +277,7 @@ void SpreadGrid::focusOutEvent(QFocusEvent* event)
 {
     // A cell clicked just before the focus went elsewhere stays closed.
     clickEdit_.stop();
+    refusingTyped_ = false;
     QTableView::focusOutEvent(event);
     if (retainSelBlock_)
         return;

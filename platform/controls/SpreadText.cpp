@@ -267,6 +267,30 @@ QString editText(const SpreadCellFormat& f, const QString& data)
     return data;
 }
 
+bool typedNumberFits(const SpreadCellFormat& f, const QString& text)
+{
+    const int decimals = numberDecimals(f);
+    const bool negatives = f.cellType == TypeInteger ? f.integerMin < 0 : f.floatMin < 0;
+    int afterPoint = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = narrowChar(text.at(i));
+        if (c == QLatin1Char('-') || c == QLatin1Char('+')) {
+            if (i != 0 || (c == QLatin1Char('-') && !negatives))
+                return false;
+        } else if (c == QLatin1Char('.')) {
+            if (afterPoint >= 0 || decimals <= 0)
+                return false;
+            afterPoint = 0;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            if (afterPoint >= 0 && ++afterPoint > decimals)
+                return false;
+        } else if (c != QLatin1Char(',') || afterPoint >= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int numberDecimals(const SpreadCellFormat& f)
 {
     return f.cellType == TypeInteger ? 0 : f.floatDecimalPlaces;

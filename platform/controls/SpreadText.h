@@ -38,6 +38,12 @@ QString editText(const SpreadCellFormat& format, const QString& data);
 // it when asked for. A rounded number too large for its plain text to read
 // back as the same number is kept as that text instead.
 
+// Whether a number cell's editor may hold this text while it is typed: an
+// optional sign (a minus only where negatives are allowed), digits and
+// grouping commas, and a point only with no more decimals than the cell keeps
+// (none in an integer cell). Full-width characters count as half-width.
+bool typedNumberFits(const SpreadCellFormat& format, const QString& text);
+
 // The decimals a number cell rounds to (0 for integer cells).
 int numberDecimals(const SpreadCellFormat& format);
 // Rounds v to the cell's decimals (half away from zero, no negative zero);

@@ -250,11 +250,16 @@ void CostValueScreen::addSikitiPart(QGridLayout* p2, int& r, const QString& labe
     p2->addWidget(addGrid(kSikiti, 120), r++, 0, 1, 2);
     addTotalRow(p2, r, 1);
     ctl::Label* label7 = numberedLabel(textLabel, 7);
-    if (riyokenButton >= 0)
-        addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25),
-                        addBunButton(riyokenButton, QStringLiteral("文章自動作成")), PageLabel(kValueLineBreak)});
-    else
+    if (riyokenButton >= 0) {
+        // The land-use right button carries no caption, only its tooltip;
+        // still wide enough to be found and clicked.
+        ctl::SSCommand* riyoken = addBunButton(riyokenButton, QString());
+        riyoken->setMinimumWidth(32);
+        addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25), riyoken,
+                        PageLabel(kValueLineBreak)});
+    } else {
         addHead(p2, r, {label7, PageLabel(QStringLiteral("※ 更地以外")), AddRepTextButton(5, 25), PageLabel(kValueLineBreak)});
+    }
     p2->addWidget(addTextBox(25, QStringLiteral("積算価格判定文章"), tip), r++, 0, 1, 2);
 }
 

@@ -177,12 +177,22 @@ void DcfCashFlow::Layout(frmH74Model& m)
         YG::Look(c1, true, 0);
         t.SetText(1, r, caption);
         DcfSheet::Cell& c2 = t.At(2, r);
+        DcfSheet::Cell& c3 = t.At(3, r);
+        if (r == 1) {
+            // The title row holds no figures: nothing shown, nothing stored.
+            for (DcfSheet::Cell* c : {&c2, &c3}) {
+                c->kind = DcfSheet::Kind::Static;
+                c->value = 0;
+                c->text.clear();
+                YG::Look(*c, true, 0);
+            }
+            continue;
+        }
         if (r == 7)
             YG::Rate(c2, 5, 999.99999);
         else
             YG::Amount(c2, 999999999.0);
         YG::Look(c2, true, DcfSheet::kBlue);
-        DcfSheet::Cell& c3 = t.At(3, r);
         YG::Rate(c3, 1, 999.9);
         YG::Look(c3, true, 0);
     }

@@ -1,5 +1,6 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "platform/notice/Beep.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
 
@@ -291,8 +292,8 @@ TEST_F(GridWindow, NumberAndDateCellsCheckWhatIsTyped)
         bool changed;
     };
     const Case cases[] = {
-        {1, "1234.567", "1234.57", "1,234.57", true},
-        {1, "abc", "1234.57", "1,234.57", false},  // letters never reach the cell
+        {1, "1234.567", "1234.56", "1,234.56", true},  // a third decimal refused
+        {1, "abc", "1234.56", "1,234.56", false},  // letters never reach the cell
         {2, "500", "", "", false},                  // above the maximum: refused
         {2, "99.5", "99.5", "99.50", true},
         {3, "-42", "-42", "-42", true},
@@ -309,6 +310,108 @@ TEST_F(GridWindow, NumberAndDateCellsCheckWhatIsTyped)
         EXPECT_EQ(grid->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(!events.empty() && events.front().name == QLatin1String("change"), c.changed) << c.typed;
     }
+}
+
+// A key a number cell refuses sounds the warning, and so do the keys typed
+// after it until the typing is interrupted: the cell keeps only the start of
+// what was typed, never a number the user did not type.
+TEST_F(GridWindow, NumberCellsRefuseTheRestOfTheTypingAfterARefusedKey)
+{
+    type(1, 1, TypeInteger);
+    grid->setTypeIntegerMin(-6);
+    grid->setTypeIntegerMax(6);
+    type(2, 1, TypeFloat);
+    grid->setTypeFloatDecimalPlaces(0);
+    type(3, 1, TypeFloat);
+    grid->setTypeFloatDecimalPlaces(1);
+    grid->setTypeFloatMin(0);
+    type(4, 1, TypeInteger);
+
+    struct Case {
+        int col;
+        const char* typed;
+        const char* data;
+        int beeps;
+    };
+    const Case cases[] = {
+        {1, "1.5", "1", 2},       // "." refused, and the 5 after it
+        {1, "-2.5", "-2", 2},
+        {2, "12.5", "12", 2},     // a number cell without decimals
+        {3, "2.55", "2.5", 1},    // a decimal too many
+        {3, "-3", "", 2},         // no negatives
+        {4, ".5", "", 2},         // refused before the cell opens
+        {4, "1a2", "1", 2},
+        {4, "1,234", "1234", 0},  // separators are no refusal
+    };
+    const struct {
+        int col;
+        const char* pasted;
+        const char* data;
+    } pastes[] = {
+        {3, "2.55", "7"},  // a decimal too many: refused whole, never 2.6
+        {3, "-3", "7"},
+        {3, "2.5", "2.5"},
+        {2, "12.5", "7"},
+    };
+    for (const auto& p : pastes) {
+        grid->setTextAt(p.col, 1, QString());
+        activate(p.col, 1);
+        keys::type(QStringLiteral("7"));
+        keys::press(Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString::fromLatin1(p.pasted));
+        keys::press(Qt::Key_V, Qt::ControlModifier);
+        keys::enter();
+        EXPECT_EQ(data(p.col, 1), QString::fromLatin1(p.data)) << p.pasted;
+    }
+    int beeps = 0;
+    const ui::BeepHandler before = ui::setBeepHandler([&beeps] { ++beeps; });
+    for (const Case& c : cases) {
+        grid->setTextAt(c.col, 1, QString());
+        activate(c.col, 1);
+        beeps = 0;
+        keys::type(QString::fromLatin1(c.typed));
+        keys::enter();
+        EXPECT_EQ(data(c.col, 1), QString::fromLatin1(c.data)) << c.typed;
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
+    }
+
+    // Another key or a click ends the refusal; an input method's text is
+    // taken or refused whole.
+    activate(4, 1);
+    keys::type(QStringLiteral("8.5"));
+    keys::press(Qt::Key_Backspace);
+    keys::type(QStringLiteral("7"));
+    ASSERT_TRUE(grid->editMode());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "7");
+    keys::type(QStringLiteral(".3"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), editor->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), editor->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(editor, &release);
+    editor->end(false);
+    keys::type(QStringLiteral("4"));
+    EXPECT_EQ(editor->text(), "74");
+    beeps = 0;
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１．５"));
+    QApplication::sendEvent(editor, &commit);
+    EXPECT_EQ(editor->text(), "74");
+    EXPECT_EQ(beeps, 1);
+    // A pasted text is taken whole as the cell keeps it, or not at all.
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    keys::press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "74");
+    keys::press(Qt::Key_Left);
+    QInputMethodEvent digits;
+    digits.setCommitString(QStringLiteral("１２"));
+    QApplication::sendEvent(editor, &digits);
+    keys::enter();
+    EXPECT_EQ(data(4, 1), "7124");
+    ui::setBeepHandler(before);
 }
 
 TEST_F(GridWindow, CheckBoxesToggleBySpaceAndClickUnlessLocked)

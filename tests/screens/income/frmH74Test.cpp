@@ -26,10 +26,12 @@
 #include "screens/income/dcf/frmH74.h"
 #include "screens/income/frmH70.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QEnterEvent>
 #include <QSplitter>
 #include <QTimer>
@@ -337,6 +339,47 @@ TEST_F(frmH74Test, OkHandsTheResultsToTheIncomeScreen)
     });
     income.cmdH71_Click(1);
     EXPECT_EQ(shueki(kIncome, "F_TENBAI_NEN"), "11");
+    income.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// 算定表's title row, opened from the income screen's button: no figures
+// in its two number columns, neither at first nor after OK and reopening.
+TEST_F(frmH74Test, TheTableTitleRowShowsAndStoresNoFigures)
+{
+    frmH70 income;
+    income.ShowForm(reportFolder, report, kIncome, false);
+    ASSERT_TRUE(keys::showActive(&income));
+    mouse::click(income.Option1[3]);
+    QStringList seen;
+    const auto whenDcfShows = [&seen] {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, &seen] {
+            frmH74* dcf = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmH74*>(w); d && d->isVisible())
+                    dcf = d;
+            if (!dcf)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            SpreadGrid* v = dcf->Grid(DM::kValuationGrid);
+            seen << v->getTextAt(2, 1) + "|" + v->getTextAt(3, 1);
+            mouse::click(dcf->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        });
+        poll->start();
+    };
+    whenDcfShows();
+    mouse::click(income.cmdH71[1]);
+    whenDcfShows();
+    mouse::click(income.cmdH71[1]);
+    EXPECT_EQ(seen, QStringList({"|", "|"}));
+    dao::Recordset rs = hdb.openSnapshot(
+        "SELECT COUNT(*) FROM T_DLIST WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_SS_INDEX = 19 AND F_ROW = 1 "
+        "AND F_COL > 1",
+        {vb::Variant(report), vb::Variant(kIncome)});
+    EXPECT_EQ(CnvNumVal(rs.value(0)), 0);
     income.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

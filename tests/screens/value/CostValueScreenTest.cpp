@@ -313,8 +313,8 @@ TEST_F(CostValueScreenTest, CreateBunFollowsTheOption)
     }
 }
 
-// cmdBun(1), captioned as the button it pairs with, writes the land-use
-// right text when clicked; CreateBun leaves it.
+// cmdBun(1), without a caption, writes the land-use right text when
+// clicked; CreateBun leaves it.
 TEST_F(CostValueScreenTest, LandUseRightButton)
 {
     build(14);
@@ -328,7 +328,8 @@ TEST_F(CostValueScreenTest, LandUseRightButton)
     s->CreateBun();
     EXPECT_EQ(s->ImText1[25]->text(), "手入力");
     ctl::SSCommand* button = s->cmdBun[1];
-    EXPECT_EQ(button->text(), "文章自動作成");
+    EXPECT_EQ(button->text(), "");
+    EXPECT_EQ(s->cmdBun[0]->text(), "文章自動作成");
     EXPECT_EQ(button->toolTip(), "入力した数値等から文章を作成し、代入します。");
     mouse::click(button);
     EXPECT_EQ(s->ImText1[25]->text(), "イ　土地利用権等割合：必要なし");

@@ -91,6 +91,8 @@ TEST_F(KyoyoScreenTest, OpensEachFormatWithItsTitleAndTables)
         EXPECT_EQ(s->Spread(kSikiti).CellText(5, 0), standard ? "土地利用権等割合" : "敷地利用権割合");
         EXPECT_EQ(s->Spread(kSikiti).CellText(6, 0), "敷地権内容");
         EXPECT_EQ(s->cmdBun.value(3) != nullptr, standard);
+        if (standard)
+            EXPECT_EQ(s->cmdBun[3]->text(), "");  // no caption, only its tooltip
         EXPECT_EQ(s->ImNumber1[kKyoyoIkkatuBox]->value(), 700000);
         EXPECT_EQ(s->ImNumber1[kIkkatuBox]->value(), 6300000);
         EXPECT_EQ(s->ImNTotal[kKyoyoTotal]->value(), 700000);
