@@ -24,12 +24,6 @@ namespace ctl {
 
 namespace {
 
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
-           || key == Qt::Key_Meta;
-}
-
 // A text document's margin around its text: the line editor keeps the text
 // where the text editor showed it.
 constexpr int kDocumentMargin = 4;
@@ -624,8 +618,7 @@ void ImEdit::editorKeyPress(QKeyEvent* e)
     if (r.swallowed)
         return;
     const QString typed = e->text();
-    const bool typing = !typed.isEmpty() && typed.at(0).isPrint()
-                        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool typing = typesText(*e);
     if (!typing && !isModifierKey(e->key()))
         typingInterrupted();
     const int ascii = r.ascii;

@@ -109,4 +109,17 @@ bool isControlFocusChange(const QFocusEvent& e)
     return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
 }
 
+bool isModifierKey(int qtKey)
+{
+    return qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control || qtKey == Qt::Key_Alt || qtKey == Qt::Key_AltGr
+           || qtKey == Qt::Key_Meta;
+}
+
+bool typesText(const QKeyEvent& e)
+{
+    const QString typed = e.text();
+    return !typed.isEmpty() && typed.front().isPrint()
+           && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 }  // namespace ctl

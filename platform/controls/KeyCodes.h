@@ -48,6 +48,12 @@ int vbShift(const QKeyEvent& e);
 int vbShift(const QMouseEvent& e);
 // LeftButton, RightButton or MiddleButton of the button that changed.
 int vbButton(const QMouseEvent& e);
+// Whether a key is a modifier alone (Shift, Ctrl, Alt, AltGr, Meta): held for
+// another key, it interrupts nothing.
+bool isModifierKey(int qtKey);
+// Whether a key event types a character into a field: printable text and no
+// Ctrl, Alt or Meta.
+bool typesText(const QKeyEvent& e);
 // Whether a mouse release is a click of the widget: the left button released
 // over it.
 bool isClick(const QWidget& w, const QMouseEvent& e);

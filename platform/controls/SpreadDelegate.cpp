@@ -1,6 +1,7 @@
 #include "platform/controls/SpreadDelegate.h"
 
 #include "platform/controls/CaptionFit.h"
+#include "platform/controls/KeyCodes.h"
 #include "platform/controls/SpreadCellFormat.h"
 #include "platform/controls/SpreadColor.h"
 #include "platform/controls/SpreadGrid.h"
@@ -457,22 +458,10 @@ bool SpreadDelegate::filterNumberTyping(QWidget* editor, QEvent* event) const
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const QString typed = ke->text();
-        const bool typing = !typed.isEmpty() && typed.front().isPrint()
-                            && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (typing)
-            return grid_->refuseTyped(f, withTyped(typed));
-        switch (ke->key()) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-            break;
-        default:
+        if (ctl::typesText(*ke))
+            return grid_->refuseTyped(f, withTyped(ke->text()));
+        if (!ctl::isModifierKey(ke->key()))
             grid_->refusingTyped_ = false;
-            break;
-        }
         return false;
     }
     case QEvent::InputMethod: {

@@ -77,8 +77,7 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         // A number or date cell opens only for a key it can take.
         const auto* ke = static_cast<QKeyEvent*>(event);
         const QString typed = ke->text();
-        if ((f.cellType == TypeFloat || f.cellType == TypeInteger) && !typed.isEmpty() && typed.front().isPrint()
-            && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if ((f.cellType == TypeFloat || f.cellType == TypeInteger) && ctl::typesText(*ke)) {
             if (refuseTyped(f, typed))
                 return false;
         } else if (f.cellType == TypeDate && !typed.isEmpty()) {

@@ -57,20 +57,11 @@ void SpreadGrid::keyPressEvent(QKeyEvent* event)
     attachView();
     // A key after a click is what the person does next: the click no longer
     // opens the cell (a key that types opens it itself, with that key).
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        break;
-    default:
+    if (!ctl::isModifierKey(event->key())) {
         clickEdit_.stop();
         // A key that types nothing ends a run of refused typing.
-        if (event->text().isEmpty() || !event->text().front().isPrint()
-            || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (!ctl::typesText(*event))
             refusingTyped_ = false;
-        break;
     }
     int code = ctl::vbKeyCode(*event);
     const int original = code;

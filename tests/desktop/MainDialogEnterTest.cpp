@@ -83,14 +83,7 @@ QList<unsigned long> stacking()
 
 class MainDialogEnterTest : public DesktopTreeTest {
 protected:
-    QToolButton* toolButton(const char* id) const
-    {
-        QAction* tool = window.main->Tool(QString::fromLatin1(id));
-        for (auto* b : window.main->findChildren<QToolButton*>())
-            if (b->defaultAction() == tool && b->isVisible())
-                return b;
-        return nullptr;
-    }
+    QToolButton* toolButton(const char* id) const { return window.toolButton(QString::fromLatin1(id)); }
 
     // The node of the title, or the report's own node for an empty title.
     QTreeWidgetItem* nodeTitled(const QString& title) const

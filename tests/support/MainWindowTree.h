@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QSize>
+#include <QDeadlineTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -50,5 +52,20 @@ struct MainWindowTree {
             tree = nullptr;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The shown tool bar button of a command, once the bar has laid out the
+    // buttons the report shows (the report's bar shows once one of its
+    // screens is open); nullptr when it does not show.
+    QToolButton* toolButton(const QString& id) const
+    {
+        const QDeadlineTimer deadline(10000);
+        for (;;) {
+            for (auto* b : main->findChildren<QToolButton*>())
+                if (b->defaultAction() == main->Tool(id) && b->isVisible())
+                    return b;
+            if (deadline.hasExpired())
+                return nullptr;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
     }
 };

@@ -187,14 +187,7 @@ protected:
             // one of its screens is open.
             if (!screen("frmH40"))
                 return false;
-            // (once the bar has laid out the buttons the report shows)
-            QToolButton* tool = nullptr;
-            desktop::waitUntil([&] {
-                for (auto* b : window.main->findChildren<QToolButton*>())
-                    if (b->defaultAction() == window.main->Tool(QString::fromUtf8(id)) && b->isVisible())
-                        tool = b;
-                return tool != nullptr;
-            });
+            QToolButton* tool = window.toolButton(QString::fromUtf8(id));
             if (!tool)
                 return false;
             how = [tool] { mouse::click(tool); };
@@ -272,6 +265,29 @@ protected:
             faults << QStringLiteral("the dialog closed");
         return faults;
     }
+
+    // Opens, from its entry point, the dialog of each row whose Enter rule is
+    // `kind`, and reports what `check` finds wrong there.
+    void checkRows(Enter kind, const std::function<QStringList(const QString&, QWidget*)>& check)
+    {
+        for (const DialogRule& r : kDialogRules) {
+            if (r.enter != kind)
+                continue;
+            const QString name = QString::fromLatin1(r.dialog);
+            SCOPED_TRACE(r.dialog);
+            QStringList faults;
+            const bool shown = open(name, [&](QWidget* d) {
+                if (FormClassName(d) != name) {
+                    faults << QStringLiteral("%1 opened").arg(FormClassName(d));
+                    return;
+                }
+                faults << check(name, d);
+            });
+            EXPECT_TRUE(shown) << r.openedBy;
+            EXPECT_TRUE(faults.isEmpty()) << r.dialog << " (" << r.words << "):\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 };
 
 }  // namespace
@@ -280,54 +296,26 @@ protected:
 // wizards on the steps named) and never closes it.
 TEST_F(DialogRulesTest, EnterInAFieldMovesToTheNextField)
 {
-    for (const DialogRule& r : kDialogRules) {
-        if (r.enter != Enter::NextField)
-            continue;
-        const QString name = QString::fromLatin1(r.dialog);
-        SCOPED_TRACE(r.dialog);
+    checkRows(Enter::NextField, [this](const QString& name, QWidget* d) {
         QStringList faults;
-        const bool shown = open(name, [&](QWidget* d) {
-            if (FormClassName(d) != name) {
-                faults << QStringLiteral("%1 opened").arg(FormClassName(d));
-                return;
-            }
-            auto* wizard = qobject_cast<WizardFrame*>(d);
-            const int steps = name == QLatin1String("frmWizGroup") ? 2 : name == QLatin1String("frmWizKobetu") ? 3 : 2;
-            for (int step = wizard ? 1 : 0; step <= (wizard ? steps : 0); ++step) {
-                if (wizard && step > 1)
-                    mouse::click(wizard->NextButton());
-                if (wizard && name != QLatin1String("frmWizGroup") && step < steps)
-                    continue;
-                for (const QString& f : enterWalk(d))
-                    faults << (wizard ? QStringLiteral("step %1: %2").arg(step).arg(f) : f);
-            }
-        });
-        EXPECT_TRUE(shown) << r.openedBy;
-        EXPECT_TRUE(faults.isEmpty()) << r.dialog << " (" << r.words << "):\n"
-                                      << faults.join(QLatin1Char('\n')).toStdString();
-    }
+        auto* wizard = qobject_cast<WizardFrame*>(d);
+        const int steps = name == QLatin1String("frmWizGroup") ? 2 : name == QLatin1String("frmWizKobetu") ? 3 : 2;
+        for (int step = wizard ? 1 : 0; step <= (wizard ? steps : 0); ++step) {
+            if (wizard && step > 1)
+                mouse::click(wizard->NextButton());
+            if (wizard && name != QLatin1String("frmWizGroup") && step < steps)
+                continue;
+            for (const QString& f : enterWalk(d))
+                faults << (wizard ? QStringLiteral("step %1: %2").arg(step).arg(f) : f);
+        }
+        return faults;
+    });
 }
 
 // The rows of "no Enter order".
 TEST_F(DialogRulesTest, WithoutAnEnterOrderAFieldKeepsEnterAndAFocusedButtonIsPressed)
 {
-    for (const DialogRule& r : kDialogRules) {
-        if (r.enter != Enter::NoOrder)
-            continue;
-        const QString name = QString::fromLatin1(r.dialog);
-        SCOPED_TRACE(r.dialog);
-        QStringList faults;
-        const bool shown = open(name, [&](QWidget* d) {
-            if (FormClassName(d) != name) {
-                faults << QStringLiteral("%1 opened").arg(FormClassName(d));
-                return;
-            }
-            faults << noOrder(d);
-        });
-        EXPECT_TRUE(shown) << r.openedBy;
-        EXPECT_TRUE(faults.isEmpty()) << r.dialog << " (" << r.words << "):\n"
-                                      << faults.join(QLatin1Char('\n')).toStdString();
-    }
+    checkRows(Enter::NoOrder, [this](const QString&, QWidget* d) { return noOrder(d); });
 }
 
 // The road table switches the input method as the other grid dialogs'

@@ -86,14 +86,7 @@ protected:
         EXPECT_EQ(bar->maximum(), 3);
     }
 
-    QToolButton* toolButton(const char* id) const
-    {
-        QAction* tool = window.main->Tool(QString::fromLatin1(id));
-        for (auto* b : window.main->findChildren<QToolButton*>())
-            if (b->defaultAction() == tool && b->isVisible())
-                return b;
-        return nullptr;
-    }
+    QToolButton* toolButton(const char* id) const { return window.toolButton(QString::fromLatin1(id)); }
 
     std::vector<Step> steps;
 };

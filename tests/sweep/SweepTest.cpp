@@ -924,10 +924,7 @@ TEST_F(SweepTest, TheGroupWizardNamesTheStandardLotAfterTheNameAsTyped)
     // The report's tool bar, as it shows once a screen of the report is open.
     tree->clickNode(QStringLiteral("$%1").arg(groupA));
     keys::showActive(main);
-    QToolButton* tool = nullptr;
-    for (auto* b : main->findChildren<QToolButton*>())
-        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")) && b->isVisible())
-            tool = b;
+    QToolButton* tool = window.toolButton(QStringLiteral("ID_グループ新規作成"));
     ASSERT_NE(tool, nullptr);
     const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
@@ -973,13 +970,7 @@ TEST_F(SweepTest, ANewThreeApproachGroupOpensItsValueScreen)
     // The report's tool bar, as it shows once a screen of the report is open.
     tree->clickNode(QStringLiteral("$%1").arg(groupA));
     keys::showActive(main);
-    QToolButton* tool = nullptr;
-    for (auto* b : main->findChildren<QToolButton*>())
-        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")) && b->isVisible())
-            tool = b;
-    for (auto* b : main->findChildren<QToolButton*>())
-        if (b->defaultAction() == main->Tool(QStringLiteral("ID_グループ新規作成")))
-            qWarning() << "DBG" << b->isVisible() << b->parentWidget()->isVisible() << b->parentWidget()->objectName() << main->isVisible() << main->size();
+    QToolButton* tool = window.toolButton(QStringLiteral("ID_グループ新規作成"));
     ASSERT_NE(tool, nullptr);
     const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
