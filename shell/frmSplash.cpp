@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    // Brought to the top once, not kept there: a box of the start-up (a
+    // missing folder, a second start) shows over it.
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     SetFormClassName(this, QStringLiteral("frmSplash"));
