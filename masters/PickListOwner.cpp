@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/TextHelpers.h"
+#include "document/MstLookup.h"
 #include "masters/frmListBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImEdit.h"
@@ -17,6 +18,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +73,8 @@ frmListBox* PickListOwner::List()
 {
     if (!list_) {
         list_ = new frmListBox(owner_);
+        // A click on any of the owner's fields must reach it, list or no list.
+        list_->SetKeepClear(owner_);
         connect(list_, &frmListBox::ListEnter, this, &PickListOwner::onListEnter);
         connect(list_, &frmListBox::AddItemClick, this, &PickListOwner::onAddItemClick);
         list_->SetCaption(caption_);
@@ -116,6 +121,8 @@ void PickListOwner::onFocusChanged(QWidget* /*old*/, QWidget* now)
     if (!owner_->isAncestorOf(now))
         return;
     QWidget* field = ctl::controlOf(now);
+    if (passedOver_ && passedOver_(field))
+        return;
     now->installEventFilter(this);
     followGrid(field);
     FieldFocused(field);
@@ -201,9 +208,12 @@ void PickListOwner::onListEnter(const QString& text)
     // focus straight over instead of letting it fall to no window.
     ui::activateWindow(owner_->window());
     bool number = false;
+    // An era has no code in its row: its code is its place in the list.
+    const bool byPlace = list_ && MstCodeIsPlace(list_->model().Table());
+    const std::int32_t code = byPlace ? std::max(0, list_->list()->listIndex() + 1) : GetCodeFromText(text);
     try {
         if (auto* n = qobject_cast<ctl::ImNumber*>(field)) {
-            n->setText(QString::number(GetCodeFromText(text)));
+            n->setText(QString::number(code));
             number = true;
         } else if (auto* e = qobject_cast<ctl::ImEdit*>(field)) {
             e->setText(text);
@@ -212,7 +222,7 @@ void PickListOwner::onListEnter(const QString& text)
                 return;
             number = pickNumberCell(grid);
             if (number)
-                grid->setNumberAt(grid->activeCol(), grid->activeRow(), GetCodeFromText(text));
+                grid->setNumberAt(grid->activeCol(), grid->activeRow(), code);
             else
                 grid->setTextAt(grid->activeCol(), grid->activeRow(), text);
         } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
