@@ -98,6 +98,30 @@ QString GetMstName(dao::Database& db, const QString& table, std::int32_t code, s
     return rs.eof() ? QString() : mstLookupText(rs.value(0));
 }
 
+bool MstCodeIsPlace(const QString& table)
+{
+    return table == kMstLookupEraTable;
+}
+
+bool MstCodeLeavesName(const QString& table, std::int32_t code)
+{
+    return MstCodeIsPlace(table) && code == 0;
+}
+
+QString GetMstCodeName(dao::Database& db, const QString& table, std::int32_t code, std::int32_t category)
+{
+    if (!MstCodeIsPlace(table))
+        return GetMstName(db, table, code, category, QStringLiteral("F_COL2"));
+    // In the order the pick list shows the eras.
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1 FROM %1 WHERE F_KBN = ? ORDER BY F_ROW, F_CODE")
+                                            .arg(mstLookupQuoted(table)),
+                                        {vb::Variant(category)});
+    for (std::int32_t place = 1; !rs.eof(); rs.moveNext(), ++place)
+        if (place == code)
+            return mstLookupText(rs.value(0));
+    return QString();
+}
+
 void AddMstItem(dao::Database& db, const QString& table, std::int32_t category, const QString& text1,
                 const QString& text2, const QString& text3, const QString& text4)
 {

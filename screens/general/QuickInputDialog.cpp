@@ -438,9 +438,11 @@ void QuickInputDialog::lookUpName(const Field& field)
         return;
     try {
         const auto code = static_cast<std::int32_t>(std::nearbyint(CnvNumVal(vb::Variant(n->text()))));
+        if (MstCodeLeavesName(field.table, code))
+            return;
         QString name;
         if (mdb_ && mdb_->isOpen())
-            name = GetMstName(*mdb_, field.table, code, 0, QStringLiteral("F_COL2"));
+            name = GetMstCodeName(*mdb_, field.table, code, 0);
         if (ctl::ImText* t = Text(field.nameIndex))
             t->setText(name);
     } catch (const std::exception& e) {
