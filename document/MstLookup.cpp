@@ -1,6 +1,7 @@
 #include "document/MstLookup.h"
 
 #include "common/Rounding.h"
+#include "common/TextHelpers.h"
 #include "db/ClsTMst.h"
 #include "db/MduDBCom.h"
 #include "platform/dao/Database.h"
@@ -120,6 +121,19 @@ QString GetMstCodeName(dao::Database& db, const QString& table, std::int32_t cod
         if (place == code)
             return mstLookupText(rs.value(0));
     return QString();
+}
+
+std::int32_t GetMstCodeOf(dao::Database& db, const QString& table, const QString& chosen, std::int32_t category)
+{
+    if (!MstCodeIsPlace(table))
+        return GetCodeFromText(chosen);
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1 FROM %1 WHERE F_KBN = ? ORDER BY F_ROW, F_CODE")
+                                            .arg(mstLookupQuoted(table)),
+                                        {vb::Variant(category)});
+    for (std::int32_t place = 1; !rs.eof(); rs.moveNext(), ++place)
+        if (mstLookupText(rs.value(0)) == chosen)
+            return place;
+    return 0;
 }
 
 void AddMstItem(dao::Database& db, const QString& table, std::int32_t category, const QString& text1,

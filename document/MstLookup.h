@@ -43,6 +43,11 @@ bool MstCodeIsPlace(const QString& table);
 // place. "" when no row answers.
 QString GetMstCodeName(dao::Database& db, const QString& table, std::int32_t code, std::int32_t category);
 
+// The code a number field takes for a row chosen by its text (the master
+// editor's pick): the code before "-"; for the era table the place of the
+// era named, 0 when no era has that name.
+std::int32_t GetMstCodeOf(dao::Database& db, const QString& table, const QString& chosen, std::int32_t category);
+
 // Whether Enter in the code field leaves the name beside it as it is: an era
 // code of 0 is no code given, and the era typed or picked by its name stays.
 bool MstCodeLeavesName(const QString& table, std::int32_t code);

@@ -469,7 +469,8 @@ void QuickInputDialog::ShowMasterPick()
     if (kind <= 0 || !f || !f->control)
         return;
     QPointer<ctl::ImEdit> field = f->control;
-    if (masterpick::ShowAndPut(catalogue_, count_, kind, field, f->number, focus_) == masterpick::Put::Code && field)
+    if (masterpick::ShowAndPut(catalogue_, count_, kind, field, f->number, focus_, mdb_.get()) == masterpick::Put::Code
+        && field)
         if (const Field* again = fieldOf(field))
             codeEntered(*again);
 }

@@ -1306,7 +1306,8 @@ void ReportScreenFrame::mnuEditMstShow_Click()
         return;
     }
     auto* number = qobject_cast<ctl::ImNumber*>(field.data());
-    if (masterpick::ShowAndPut(catalogue_, count_, CurrentMasterIndex(), field, number != nullptr, focus_)
+    if (masterpick::ShowAndPut(catalogue_, count_, CurrentMasterIndex(), field, number != nullptr, focus_,
+                               mdb_.get())
             == masterpick::Put::Code
         && field) {
         NumberEnter(ImNumber1.indexOf(number));
