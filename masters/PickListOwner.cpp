@@ -95,6 +95,10 @@ void PickListOwner::FieldFocused(QWidget* field)
         return;
     // A grid targeted without having had the focus is followed from cell to cell too.
     followGrid(field);
+    // The list follows its field when the window (or a frame inside it) is
+    // moved: left behind it would lie over the fields that slid under it.
+    for (QWidget* w = owner_; w; w = w->parentWidget())
+        w->installEventFilter(this);
     retarget(field);
 }
 
@@ -186,6 +190,11 @@ void PickListOwner::hideList()
 
 bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Move && watched->isWidgetType() && owner_
+        && (watched == owner_ || static_cast<QWidget*>(watched)->isAncestorOf(owner_))) {
+        FollowField();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && arrowsEnterList_ && list_ && list_->isVisible() && current_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -196,6 +197,30 @@ TEST_F(PickListPlaceTest, AClickOnAnotherFieldOfAQuickInputDialogReachesIt)
         });
         EXPECT_TRUE(driven) << "the dialog did not open";
     }
+}
+
+// A quick-input dialog dragged to the screen's right edge while a field's
+// list shows: the list goes along and stands where it covers none of the
+// dialog's fields.
+TEST_F(PickListPlaceTest, ADialogDraggedWithItsListShowingTakesTheListAlong)
+{
+    const bool driven = onOverviewDialog(0, 1, [this](QuickInputDialog* q) {
+        ctl::ImEdit* field = q->Number(29);  // 区域区分
+        ASSERT_TRUE(field && clickReaches(field));
+        frmListBox* list = q->PickList()->List();
+        ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
+        ASSERT_TRUE(desktop::waitFramed(list));
+        ASSERT_TRUE(covered(q, list).isEmpty());
+        const QRect screen = q->screen()->geometry();
+        ASSERT_TRUE(desktop::dragWindow(q, QPoint(screen.right() - q->frameGeometry().right(), 0)))
+            << "the dialog stands at " << q->frameGeometry().x();
+        const QString over = covered(q, list);
+        EXPECT_TRUE(over.isEmpty()) << "the list lies over " << over.toStdString();
+        EXPECT_TRUE(screen.contains(list->frameGeometry()));
+        EXPECT_TRUE(clickReaches(q->Number(23)))  // 建ぺい率
+            << "the click went to " << desktop::describe(QApplication::focusWidget());
+    });
+    EXPECT_TRUE(driven) << "the dialog did not open";
 }
 
 // Every quick-input dialog of the screens' 簡易入力 buttons: each field with
