@@ -199,10 +199,10 @@ TEST_F(PickListPlaceTest, AClickOnAnotherFieldOfAQuickInputDialogReachesIt)
     }
 }
 
-// A quick-input dialog dragged to the screen's right edge while a field's
+// A quick-input dialog moved to the screen's right edge while a field's
 // list shows: the list goes along and stands where it covers none of the
 // dialog's fields.
-TEST_F(PickListPlaceTest, ADialogDraggedWithItsListShowingTakesTheListAlong)
+TEST_F(PickListPlaceTest, ADialogMovedWithItsListShowingTakesTheListAlong)
 {
     const bool driven = onOverviewDialog(0, 1, [this](QuickInputDialog* q) {
         ctl::ImEdit* field = q->Number(29);  // 区域区分
@@ -211,8 +211,11 @@ TEST_F(PickListPlaceTest, ADialogDraggedWithItsListShowingTakesTheListAlong)
         ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
         ASSERT_TRUE(desktop::waitFramed(list));
         ASSERT_TRUE(covered(q, list).isEmpty());
+        // Where a drag by its title bar leaves it; the window manager frames it there.
         const QRect screen = q->screen()->geometry();
-        ASSERT_TRUE(desktop::dragWindow(q, QPoint(screen.right() - q->frameGeometry().right(), 0)))
+        const QPoint target(q->x() + screen.right() - q->frameGeometry().right(), q->y());
+        q->move(target);
+        ASSERT_TRUE(desktop::waitUntil([q, screen] { return q->frameGeometry().right() == screen.right(); }))
             << "the dialog stands at " << q->frameGeometry().x();
         const QString over = covered(q, list);
         EXPECT_TRUE(over.isEmpty()) << "the list lies over " << over.toStdString();

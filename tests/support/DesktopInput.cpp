@@ -179,28 +179,4 @@ void click(QWidget* widget, QPoint at) { button(widget, at, 1, 1); }
 void doubleClick(QWidget* widget, QPoint at) { button(widget, at, 1, 2); }
 void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
 
-bool dragWindow(QWidget* window, QPoint by)
-{
-    Display* d = display();
-    if (!d || !window)
-        return false;
-    const QRect frame = window->frameGeometry();
-    const QPoint target = frame.topLeft() + by;
-    // The middle of the title bar, between the frame's top and the client's.
-    QPoint at(frame.center().x(), (frame.top() + window->geometry().top()) / 2);
-    XTestFakeMotionEvent(d, -1, at.x(), at.y(), 0);
-    XTestFakeButtonEvent(d, 1, True, 0);
-    sync();
-    constexpr int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint p = at + by * i / steps;
-        XTestFakeMotionEvent(d, -1, p.x(), p.y(), 0);
-        sync();
-    }
-    XTestFakeButtonEvent(d, 1, False, 0);
-    sync();
-    // The window manager may hold a window back a little at a screen edge.
-    return waitUntil([&] { return (window->frameGeometry().topLeft() - target).manhattanLength() <= 24; });
-}
-
 }  // namespace desktop

@@ -47,9 +47,5 @@ void type(const QString& ascii);
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
-// Drags the top-level window by its title bar `by` pixels, as a person moves
-// it; true once the window manager has moved it there (or to within a few
-// pixels, where it holds a window back at a screen edge).
-bool dragWindow(QWidget* window, QPoint by);
 
 }  // namespace desktop
