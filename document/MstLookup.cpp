@@ -1,6 +1,7 @@
 #include "document/MstLookup.h"
 
 #include "common/Rounding.h"
+#include "common/TextHelpers.h"
 #include "db/ClsTMst.h"
 #include "db/MduDBCom.h"
 #include "platform/dao/Database.h"
@@ -96,6 +97,43 @@ QString GetMstName(dao::Database& db, const QString& table, std::int32_t code, s
                                             .arg(column, mstLookupQuoted(table)),
                                         {vb::Variant(category), vb::Variant(QString::number(code))});
     return rs.eof() ? QString() : mstLookupText(rs.value(0));
+}
+
+bool MstCodeIsPlace(const QString& table)
+{
+    return table == kMstLookupEraTable;
+}
+
+bool MstCodeLeavesName(const QString& table, std::int32_t code)
+{
+    return MstCodeIsPlace(table) && code == 0;
+}
+
+QString GetMstCodeName(dao::Database& db, const QString& table, std::int32_t code, std::int32_t category)
+{
+    if (!MstCodeIsPlace(table))
+        return GetMstName(db, table, code, category, QStringLiteral("F_COL2"));
+    // In the order the pick list shows the eras.
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1 FROM %1 WHERE F_KBN = ? ORDER BY F_ROW, F_CODE")
+                                            .arg(mstLookupQuoted(table)),
+                                        {vb::Variant(category)});
+    for (std::int32_t place = 1; !rs.eof(); rs.moveNext(), ++place)
+        if (place == code)
+            return mstLookupText(rs.value(0));
+    return QString();
+}
+
+std::int32_t GetMstCodeOf(dao::Database& db, const QString& table, const QString& chosen, std::int32_t category)
+{
+    if (!MstCodeIsPlace(table))
+        return GetCodeFromText(chosen);
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1 FROM %1 WHERE F_KBN = ? ORDER BY F_ROW, F_CODE")
+                                            .arg(mstLookupQuoted(table)),
+                                        {vb::Variant(category)});
+    for (std::int32_t place = 1; !rs.eof(); rs.moveNext(), ++place)
+        if (mstLookupText(rs.value(0)) == chosen)
+            return place;
+    return 0;
 }
 
 void AddMstItem(dao::Database& db, const QString& table, std::int32_t category, const QString& text1,

@@ -33,6 +33,25 @@ QString GetMstList(dao::Database& db, const QString& table, std::int32_t categor
 QString GetMstName(dao::Database& db, const QString& table, std::int32_t code, std::int32_t category,
                    const QString& columnName);
 
+// The era table's rows hold the era name and its start date, no code: an era
+// code names the era at that place in the master's order (1 the first
+// listed), and a pick from its list gives that place.
+bool MstCodeIsPlace(const QString& table);
+
+// The name a code field shows beside its code: GetMstName's F_COL2 of the row
+// whose F_COL1 is the code; for the era table the era name at the code's
+// place. "" when no row answers.
+QString GetMstCodeName(dao::Database& db, const QString& table, std::int32_t code, std::int32_t category);
+
+// The code a number field takes for a row chosen by its text (the master
+// editor's pick): the code before "-"; for the era table the place of the
+// era named, 0 when no era has that name.
+std::int32_t GetMstCodeOf(dao::Database& db, const QString& table, const QString& chosen, std::int32_t category);
+
+// Whether Enter in the code field leaves the name beside it as it is: an era
+// code of 0 is no code given, and the era typed or picked by its name stays.
+bool MstCodeLeavesName(const QString& table, std::int32_t code);
+
 // Adds a row (F_COL1 to F_COL4 the texts) as the category's last (F_ROW = last
 // + 1, 1 in an empty category) unless an identical row exists; nothing when
 // all four texts are empty.

@@ -7,6 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Variant.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -111,4 +112,52 @@ PickListRect PickListModel::Place(const PickListAnchor& a)
     r.left = x;
     r.top = y;
     return r;
+}
+
+PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t fieldTop, const PickListClear& clear,
+                                      std::int32_t screenWidth, std::int32_t screenHeight)
+{
+    const auto coversInput = [&clear](const PickListRect& r) {
+        for (const PickListRect& input : clear.inputs)
+            if (r.overlaps(input))
+                return true;
+        return false;
+    };
+    if (clear.inputs.empty() || !coversInput(placed))
+        return placed;
+    PickListRect inputs = clear.inputs.front();
+    for (const PickListRect& r : clear.inputs) {
+        const std::int32_t right = std::max(inputs.right(), r.right());
+        const std::int32_t bottom = std::max(inputs.bottom(), r.bottom());
+        inputs.left = std::min(inputs.left, r.left);
+        inputs.top = std::min(inputs.top, r.top);
+        inputs.width = right - inputs.left;
+        inputs.height = bottom - inputs.top;
+    }
+    PickListRect r;
+    r.height = placed.height;
+    r.top = std::max<std::int32_t>(0, std::min(fieldTop, screenHeight - r.height));
+    // A hair of room, so that rounding to pixels never lays the list on an edge.
+    constexpr std::int32_t gap = 60;
+    struct Side {
+        std::int32_t edge;
+        bool right;
+    };
+    std::vector<Side> sides;
+    if (clear.ownWindow) {
+        sides.push_back({clear.frame.right() + gap, true});
+        sides.push_back({clear.frame.left - gap, false});
+    }
+    sides.push_back({inputs.right() + gap, true});
+    sides.push_back({inputs.left - gap, false});
+    for (const Side& side : sides) {
+        const std::int32_t room = side.right ? screenWidth - side.edge : side.edge;
+        r.width = std::min(placed.width, room);
+        if (r.width < kMinWidth)
+            continue;
+        r.left = side.right ? side.edge : side.edge - r.width;
+        if (!coversInput(r))
+            return r;
+    }
+    return placed;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace dao {
 class Database;
@@ -30,6 +31,21 @@ struct PickListRect {
     std::int32_t top = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
+
+    std::int32_t right() const { return left + width; }
+    std::int32_t bottom() const { return top + height; }
+    bool overlaps(const PickListRect& o) const
+    {
+        return left < o.right() && o.left < right() && top < o.bottom() && o.top < bottom();
+    }
+};
+
+// What the list must leave clickable, in twips on the screen: the owner's
+// inputs, and the owner's frame when it is a window of its own.
+struct PickListClear {
+    bool ownWindow = false;
+    PickListRect frame;
+    std::vector<PickListRect> inputs;
 };
 
 // The pick list without its window: the rows of one category of one master
@@ -72,6 +88,13 @@ public:
     static int ChosenIndex(int selected, int count);
     // The window's place and size beside the field.
     static PickListRect Place(const PickListAnchor& a);
+    // The place moved where it covers none of the owner's inputs: as placed
+    // when it covers none; else at the field's height beside the owner's
+    // frame (right, then left) when the owner is a window of its own, else
+    // beside its inputs (right, then left), narrowed to the room there but
+    // never below the least width; as placed when no side has the room.
+    static PickListRect KeepClear(const PickListRect& placed, std::int32_t fieldTop, const PickListClear& clear,
+                                  std::int32_t screenWidth, std::int32_t screenHeight);
 
 private:
     QString table_;

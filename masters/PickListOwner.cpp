@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/TextHelpers.h"
+#include "document/MstLookup.h"
 #include "masters/frmListBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImEdit.h"
@@ -17,6 +18,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +73,8 @@ frmListBox* PickListOwner::List()
 {
     if (!list_) {
         list_ = new frmListBox(owner_);
+        // A click on any of the owner's fields must reach it, list or no list.
+        list_->SetKeepClear(owner_);
         connect(list_, &frmListBox::ListEnter, this, &PickListOwner::onListEnter);
         connect(list_, &frmListBox::AddItemClick, this, &PickListOwner::onAddItemClick);
         list_->SetCaption(caption_);
@@ -90,6 +95,10 @@ void PickListOwner::FieldFocused(QWidget* field)
         return;
     // A grid targeted without having had the focus is followed from cell to cell too.
     followGrid(field);
+    // The list follows its field when the window (or a frame inside it) is
+    // moved: left behind it would lie over the fields that slid under it.
+    for (QWidget* w = owner_; w; w = w->parentWidget())
+        w->installEventFilter(this);
     retarget(field);
 }
 
@@ -116,6 +125,8 @@ void PickListOwner::onFocusChanged(QWidget* /*old*/, QWidget* now)
     if (!owner_->isAncestorOf(now))
         return;
     QWidget* field = ctl::controlOf(now);
+    if (passedOver_ && passedOver_(field))
+        return;
     now->installEventFilter(this);
     followGrid(field);
     FieldFocused(field);
@@ -179,6 +190,11 @@ void PickListOwner::hideList()
 
 bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Move && watched->isWidgetType() && owner_
+        && (watched == owner_ || static_cast<QWidget*>(watched)->isAncestorOf(owner_))) {
+        FollowField();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && arrowsEnterList_ && list_ && list_->isVisible() && current_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
@@ -201,9 +217,12 @@ void PickListOwner::onListEnter(const QString& text)
     // focus straight over instead of letting it fall to no window.
     ui::activateWindow(owner_->window());
     bool number = false;
+    // An era has no code in its row: its code is its place in the list.
+    const bool byPlace = list_ && MstCodeIsPlace(list_->model().Table());
+    const std::int32_t code = byPlace ? std::max(0, list_->list()->listIndex() + 1) : GetCodeFromText(text);
     try {
         if (auto* n = qobject_cast<ctl::ImNumber*>(field)) {
-            n->setText(QString::number(GetCodeFromText(text)));
+            n->setText(QString::number(code));
             number = true;
         } else if (auto* e = qobject_cast<ctl::ImEdit*>(field)) {
             e->setText(text);
@@ -212,7 +231,7 @@ void PickListOwner::onListEnter(const QString& text)
                 return;
             number = pickNumberCell(grid);
             if (number)
-                grid->setNumberAt(grid->activeCol(), grid->activeRow(), GetCodeFromText(text));
+                grid->setNumberAt(grid->activeCol(), grid->activeRow(), code);
             else
                 grid->setTextAt(grid->activeCol(), grid->activeRow(), text);
         } else if (auto* line = qobject_cast<QLineEdit*>(field)) {

@@ -71,6 +71,8 @@ public:
     // The list's add button also takes the word of a grid's active text cell
     // (off by default: only text fields add).
     void SetAddFromCells(bool on) { addFromCells_ = on; }
+    // Fields whose focus leaves the list and the field it serves as they stand.
+    void SetPassedOver(std::function<bool(QWidget*)> passedOver) { passedOver_ = std::move(passedOver); }
     // Up or Down in the field moves into a shown list (on by default).
     void SetArrowsEnterList(bool on) { arrowsEnterList_ = on; }
 
@@ -95,6 +97,7 @@ private:
 
     QPointer<QWidget> owner_;
     FieldKinds kinds_;
+    std::function<bool(QWidget*)> passedOver_;
     clsFocus* focus_ = nullptr;
     clsFocus ownFocus_;
     bool ownFocusSet_ = false;

@@ -126,7 +126,10 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
         a.cellWidth = toTwips(cell.width(), m.twipsPerPixelX);
         a.cellHeight = toTwips(cell.height(), m.twipsPerPixelY);
     }
-    const PickListRect r = PickListModel::Place(a);
+    PickListRect r = PickListModel::Place(a);
+    if (keepClear_)
+        r = PickListModel::KeepClear(r, a.y + (a.grid ? a.cellY : 0), clearOf(m.twipsPerPixelX, m.twipsPerPixelY),
+                                     a.screenWidth, a.screenHeight);
     // The place and size are the frame's, caption included: a list above the
     // field ends where the field begins.
     const QMargins frame = ui::windowFrameMargins(this);
@@ -136,6 +139,32 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
     resize(std::max(1, toPixels(r.width, m.twipsPerPixelX) - frame.left() - frame.right()),
            std::max(1, toPixels(r.height, m.twipsPerPixelY) - frame.top() - frame.bottom()));
     move(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY));
+}
+
+PickListClear frmListBox::clearOf(double twipsPerPixelX, double twipsPerPixelY) const
+{
+    const auto twips = [&](const QRect& g) {
+        return PickListRect{toTwips(g.x(), twipsPerPixelX), toTwips(g.y(), twipsPerPixelY),
+                            toTwips(g.width(), twipsPerPixelX), toTwips(g.height(), twipsPerPixelY)};
+    };
+    PickListClear c;
+    QWidget* owner = keepClear_;
+    c.ownWindow = owner->isWindow();
+    c.frame = twips(owner->isWindow() ? owner->frameGeometry() : QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()));
+    // Every control a click can reach, as much of it as its containers show.
+    for (QWidget* w : ctl::widgetsOutsideControls(owner)) {
+        if (!ctl::isControlKind(w) || !w->isVisible() || w->window() != owner->window())
+            continue;
+        QRect shown = w->rect();
+        for (QWidget* p = w; p && p != owner && !shown.isEmpty(); p = p->parentWidget()) {
+            shown.translate(p->pos());
+            if (p->parentWidget())
+                shown &= p->parentWidget()->rect();
+        }
+        if (!shown.isEmpty())
+            c.inputs.push_back(twips(QRect(owner->mapToGlobal(shown.topLeft()), shown.size())));
+    }
+    return c;
 }
 
 void frmListBox::moveEvent(QMoveEvent* event)

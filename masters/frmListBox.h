@@ -2,6 +2,7 @@
 
 #include "masters/PickListModel.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -40,6 +41,9 @@ public:
     void AddItem(const QString& word);
     // The list's background, as a Windows colour value (0xBBGGRR).
     void SetColor(std::int32_t color);
+    // The window whose inputs the list leaves clickable (PickListModel::KeepClear).
+    void SetKeepClear(QWidget* owner) { keepClear_ = owner; }
+
     // A caption kept in place of the kind's title (an owner whose list is its
     // own panel names it so); "" gives the title back.
     void SetCaption(const QString& caption);
@@ -69,6 +73,7 @@ private:
     void showItems();
     void openMasterEditor();
     void setTakesFocus(bool on);
+    PickListClear clearOf(double twipsPerPixelX, double twipsPerPixelY) const;
 
     PickListModel model_;
     QString caption_;
@@ -79,5 +84,6 @@ private:
     QPushButton* cmdAdd_ = nullptr;
     // The frame's place last asked for, kept to until the window manager has framed the list.
     QRect placedFrame_;
+    QPointer<QWidget> keepClear_;
     int corrections_ = 0;
 };

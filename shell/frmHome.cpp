@@ -1011,9 +1011,10 @@ void frmHome::DetailSearch()
 void frmHome::eraEnter(ctl::ImEdit* codeField, ctl::ImEdit* eraField)
 {
     try {
-        if (mst_)
-            eraField->setText(GetMstName(*mst_, QStringLiteral("T_WAREKI"), homeNumber(codeField), 0,
-                                         QStringLiteral("F_COL2")));
+        const QString table = QStringLiteral("T_WAREKI");
+        const std::int32_t code = homeNumber(codeField);
+        if (mst_ && !MstCodeLeavesName(table, code))
+            eraField->setText(GetMstCodeName(*mst_, table, code, 0));
     } catch (const vb::VbError& e) {
         ui::msgBox(QStringLiteral("エラー番号：") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
                    ui::MsgIcon::Critical);

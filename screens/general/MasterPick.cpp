@@ -32,7 +32,7 @@ QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std:
 }
 
 Put ShowAndPut(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind, QWidget* field,
-               bool number, clsFocus& focus)
+               bool number, clsFocus& focus, dao::Database* mdb)
 {
     if (kind <= 0 || !field)
         return Put::Nothing;
@@ -48,7 +48,11 @@ Put ShowAndPut(const std::vector<MstKind>& catalogue, std::int32_t count, std::i
     if (!e)
         return Put::Nothing;
     if (number) {
-        e->setText(QString::number(GetCodeFromText(chosen)));
+        // An era is picked by its name: its code is its place among the eras.
+        const QString& table = catalogue[size_t(kind)].Table;
+        const std::int32_t code = mdb && mdb->isOpen() && MstCodeIsPlace(table) ? GetMstCodeOf(*mdb, table, chosen, 0)
+                                                                                : GetCodeFromText(chosen);
+        e->setText(QString::number(code));
         return Put::Code;
     }
     if (catalogue[size_t(kind)].KindFlag == -1)

@@ -27,11 +27,12 @@ QString PickText(const std::vector<MstKind>& catalogue, std::int32_t count, std:
 enum class Put { Nothing, Code, Text };
 
 // Opens the editor on `kind` and puts the choice into `field`. A number field takes only the code (the
-// caller then runs its code-entered step: Put::Code); a phrase master inserts at the caret, any other
-// replaces the text, and the focus moves on. Nothing chosen returns the focus to the field. The field may
+// caller then runs its code-entered step: Put::Code); an era, picked by its name, gives its place in the
+// era list of `mdb`. A phrase master inserts at the caret, any other replaces the text, and the focus moves
+// on. Nothing chosen returns the focus to the field. The field may
 // close while the editor is open: then nothing is written.
 Put ShowAndPut(const std::vector<MstKind>& catalogue, std::int32_t count, std::int32_t kind, QWidget* field,
-               bool number, clsFocus& focus);
+               bool number, clsFocus& focus, dao::Database* mdb = nullptr);
 
 // Adds the field's text (a grid's: its active cell's) to master `table` (a known word adds no row), then
 // reopens the pick list on the field so the new word shows. A failure goes to `failed`; the list is reopened

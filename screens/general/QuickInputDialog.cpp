@@ -444,9 +444,11 @@ void QuickInputDialog::lookUpName(const Field& field)
         return;
     try {
         const auto code = static_cast<std::int32_t>(std::nearbyint(CnvNumVal(vb::Variant(n->text()))));
+        if (MstCodeLeavesName(field.table, code))
+            return;
         QString name;
         if (mdb_ && mdb_->isOpen())
-            name = GetMstName(*mdb_, field.table, code, 0, QStringLiteral("F_COL2"));
+            name = GetMstCodeName(*mdb_, field.table, code, 0);
         if (ctl::ImText* t = Text(field.nameIndex))
             t->setText(name);
     } catch (const std::exception& e) {
@@ -473,7 +475,8 @@ void QuickInputDialog::ShowMasterPick()
     if (kind <= 0 || !f || !f->control)
         return;
     QPointer<ctl::ImEdit> field = f->control;
-    if (masterpick::ShowAndPut(catalogue_, count_, kind, field, f->number, focus_) == masterpick::Put::Code && field)
+    if (masterpick::ShowAndPut(catalogue_, count_, kind, field, f->number, focus_, mdb_.get()) == masterpick::Put::Code
+        && field)
         if (const Field* again = fieldOf(field))
             codeEntered(*again);
 }

@@ -221,6 +221,8 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             return PickField{master, PickCategory(field), false, PickListShown(field)};
         },
         &focus_);
+    pick_->SetPassedOver(
+        [this](QWidget* field) { return !switches_.numbersFollowFocus && qobject_cast<ctl::ImNumber*>(field); });
     connect(pick_, &PickListOwner::ChoiceWritten, this, [this](QWidget* field) {
         const int index = ImNumber1.indexOf(field);
         if (index >= 0)
@@ -938,6 +940,8 @@ void ReportScreenFrame::onFocusChanged(QWidget* old, QWidget* now)
     if (!now || !isAncestorOf(now))
         return;
     QWidget* control = ctl::controlOf(now);
+    if (!switches_.numbersFollowFocus && qobject_cast<ctl::ImNumber*>(control))
+        return;
     // Back from another screen or window: the property window shows this
     // screen's field again, also when it is the field that had the focus.
     const bool arrived = !old || !isAncestorOf(old);
@@ -1312,7 +1316,8 @@ void ReportScreenFrame::mnuEditMstShow_Click()
         return;
     }
     auto* number = qobject_cast<ctl::ImNumber*>(field.data());
-    if (masterpick::ShowAndPut(catalogue_, count_, CurrentMasterIndex(), field, number != nullptr, focus_)
+    if (masterpick::ShowAndPut(catalogue_, count_, CurrentMasterIndex(), field, number != nullptr, focus_,
+                               mdb_.get())
             == masterpick::Put::Code
         && field) {
         NumberEnter(ImNumber1.indexOf(number));

@@ -74,6 +74,10 @@ public:
         GridMenu gridMenu = GridMenu::None;
         // Up or Down in a box whose pick list shows moves into the list.
         bool arrowsIntoPickList = true;
+        // A number field given the focus shows in the property window and
+        // re-targets the pick list; off, the number fields take no part in
+        // the focus handling and leave both as they stand.
+        bool numbersFollowFocus = true;
         int initMode = 1;             // InitFormControls' grid mode
         bool saveNeedsNode = false;   // Save_Data only with both codes
         bool stamp = true;            // TouchPropUpdate after saving

@@ -41,6 +41,7 @@ frmH14::frmH14(QWidget* parent)
                         QStringLiteral("ホーム > 評価書 > 参考資料"), 8, parent)
 {
     switches().numberMenu = Switches::NumberMenu::None;
+    switches().numbersFollowFocus = false;
     switches().saveNeedsNode = true;
     switches().stepPrefix = QStringLiteral("STEP7$");
     SetRow(std::make_unique<ScreenRow>(frmH14Model::NewRow()));

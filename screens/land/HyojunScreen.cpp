@@ -612,11 +612,11 @@ void HyojunScreen::NumberEnter(int index)
             continue;
         try {
             const std::int32_t category = index == 25 ? static_cast<std::int32_t>(ImNumber1[24]->value()) : 0;
-            const QString name = GetMstName(*m, QString::fromLatin1(l.table),
-                                            static_cast<std::int32_t>(ImNumber1[index]->value()), category,
-                                            QStringLiteral("F_COL2"));
+            const QString table = QString::fromLatin1(l.table);
+            const auto code = static_cast<std::int32_t>(ImNumber1[index]->value());
             // A code no row holds has no name; an old one beside it would go into the report.
-            ImText1[l.name]->setText(name);
+            if (!MstCodeLeavesName(table, code))
+                ImText1[l.name]->setText(GetMstCodeName(*m, table, code, category));
         } catch (const std::exception& e) {
             hyojunShowError(e);
         }

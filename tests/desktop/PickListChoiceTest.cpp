@@ -312,8 +312,7 @@ TEST_F(PickListChoiceTest, DownInTheRoadKindFieldChoosesANameAndTheListOpensOnIt
     frmListBox* list = d.PickList()->List();
     ctl::ListBox* rows = list->list();
     auto listShown = [list] { return list->isVisible() && list->list()->count() > 1; };
-    // The direction's list stands beside the direction, over the kind: Enter
-    // moves on to the kind.
+    // From the direction, Enter moves on to the kind.
     auto enterKind = [&] {
         ASSERT_TRUE(clickField(d.Text(21)));
         desktop::enter();

@@ -169,6 +169,15 @@ TEST_F(MstData, ListsAndNamesComeFromTheMaster)
     EXPECT_EQ(GetMstName(db, "T_KAN_YOTO_TIIKI", 11, 0, "F_COL4"), "１低専");
     EXPECT_THROW(GetMstName(db, "T_KEN", 13, 0, "F_COL1; DROP TABLE T_KEN"), vb::VbError);
     EXPECT_THROW(GetMstName(db, "T_NONE", 13, 0, ""), vb::VbError);
+    // A code field's name: an era's code is its place in the era list.
+    EXPECT_EQ(GetMstCodeName(db, "T_KEN", 13, 0), "東京都");
+    EXPECT_EQ(GetMstCodeName(db, "T_WAREKI", 1, 0), "令和");
+    EXPECT_EQ(GetMstCodeName(db, "T_WAREKI", 3, 0), "昭和");
+    EXPECT_EQ(GetMstCodeName(db, "T_WAREKI", 4, 0), "");
+    EXPECT_EQ(GetMstCodeName(db, "T_WAREKI", -1, 0), "");
+    EXPECT_TRUE(MstCodeLeavesName("T_WAREKI", 0));
+    EXPECT_FALSE(MstCodeLeavesName("T_WAREKI", 4));
+    EXPECT_FALSE(MstCodeLeavesName("T_KEN", 0));
     EXPECT_THROW(MstComboItems(db, "T_KEN WHERE 1", 0, 0), vb::VbError);
 
     EXPECT_EQ(KetaListItems(), (QStringList{"0-整数", "1-小数点1桁", "2-小数点2桁"}));

@@ -107,6 +107,38 @@ TEST(PickListPlace, BesideTheFieldInsideTheScreen)
     }
 }
 
+// Over an input of its owner the list moves beside the owner's window, or
+// beside its inputs, at the field's height; with room nowhere it stays.
+TEST(PickListPlace, LeavesTheOwnersInputsFree)
+{
+    const std::int32_t sw = kScreenW * 15, sh = kScreenH * 15;
+    const PickListRect below{3000, 3300, 1900, 3240};  // below a field at 3000, 3000
+    const PickListRect input{3000, 3600, 4000, 300};    // the field under it
+    struct Case {
+        const char* what;
+        PickListClear clear;
+        PickListRect want;
+    };
+    const Case cases[] = {
+        {"covers nothing: as placed", {false, {}, {{3000, 3000, 1200, 300}}}, below},
+        {"a dialog: right of its frame", {true, {2500, 2000, 6000, 5000}, {input}}, {8560, 3000, 1900, 3240}},
+        {"a dialog at the right edge: left of it", {true, {sw - 6000, 2000, 6000, 5000}, {input}},
+         {sw - 6000 - 60 - 1900, 3000, 1900, 3240}},
+        {"a screen: right of its inputs", {false, {2500, 2000, sw - 2500, 8000}, {input}}, {7060, 3000, 1900, 3240}},
+        {"no room: as placed", {false, {0, 0, sw, sh}, {{100, 3600, sw - 200, 300}}}, below},
+    };
+    for (const Case& c : cases) {
+        const PickListRect r = PickListModel::KeepClear(below, 3000, c.clear, sw, sh);
+        EXPECT_EQ(r.left, c.want.left) << c.what;
+        EXPECT_EQ(r.top, c.want.top) << c.what;
+        EXPECT_EQ(r.width, c.want.width) << c.what;
+        EXPECT_EQ(r.height, c.want.height) << c.what;
+    }
+    // Low on the screen the list stands as high as it must to be whole.
+    const PickListRect low = PickListModel::KeepClear(below, sh - 1000, {true, {2500, 2000, 6000, 5000}, {input}}, sw, sh);
+    EXPECT_EQ(low.top, sh - 3240);
+}
+
 TEST_F(PickListTest, ListsTheCategoryAndSelectsTheLastExactMatch)
 {
     addRows(7, {{"東京", "都"}, {"東京都", ""}, {"大阪", "府"}, {"東京都", "二つ目"}});
@@ -225,8 +257,10 @@ TEST_F(PickListTest, OwnerShowsTheListBesideTheFocusedFieldWhichKeepsTheFocus)
     EXPECT_EQ(list->list()->listCount(), 3);
     EXPECT_EQ(list->list()->text(), "平成");
     EXPECT_EQ(ctl::toVbColor(ctl::backColor(list->list())), 12741904u);
-    const QPoint below = o.era->mapToGlobal(QPoint(0, o.era->height()));
-    EXPECT_EQ(list->frameGeometry().topLeft(), below);
+    // Below the era it would lie over the fields under it: it stands beside
+    // the window, at the era's height.
+    EXPECT_EQ(list->frameGeometry().top(), o.era->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_GT(list->frameGeometry().left(), o.window.frameGeometry().right());
     EXPECT_EQ(list->frameGeometry().size(), QSize(127, 216));  // 1900 x 3240 twips, the frame's
 
     // Up moves into the list; Down and Enter choose the next row; the text
@@ -423,15 +457,17 @@ TEST_F(PickListTest, GridOwnerFollowsTheActiveCellAndWritesCodesIntoNumberCells)
     grid->setFocus();
     waitFocus(grid);
     ASSERT_TRUE(list->isVisible());
-    const QPoint below = grid->mapToGlobal(grid->cellRect(1, 1).bottomLeft() + QPoint(0, 1));
-    EXPECT_EQ(list->pos(), below);
+    // Below the cell it would lie over the grid: it stands beside the
+    // window, at the cell's height.
+    EXPECT_EQ(list->pos().y(), grid->mapToGlobal(grid->cellRect(1, 1).topLeft()).y());
+    EXPECT_GT(list->pos().x(), owner->frameGeometry().right());
 
     // A number cell takes the code; the focus moves on to the next cell.
     list->list()->setListIndex(1);
     list->Choose();
     EXPECT_EQ(grid->getTextAt(1, 1), "3");
     EXPECT_EQ(grid->activeCol(), 2);
-    EXPECT_EQ(list->pos().x(), grid->mapToGlobal(grid->cellRect(2, 1).topLeft()).x());
+    EXPECT_EQ(list->pos().y(), grid->mapToGlobal(grid->cellRect(2, 1).topLeft()).y());
     // A text cell the whole text; the next cell has no list.
     list->list()->setListIndex(0);
     list->Choose();

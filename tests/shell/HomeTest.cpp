@@ -647,12 +647,6 @@ TEST_F(HomeTest, LandPriceSearchGivesItsTermsInOrder)
 
 TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
 {
-    {
-        dao::Database mst;
-        ASSERT_TRUE(OpenProjectDB(mst, MstFolder(), QStringLiteral("M"), false));
-        AddMstItem(mst, QStringLiteral("T_WAREKI"), 0, QStringLiteral("7"), QStringLiteral("令和"));
-        CloseDB(mst);
-    }
     frmHome* home = showHome();
     ASSERT_TRUE(keys::showActive(main));
     home->SelectPane(2);
@@ -679,13 +673,13 @@ TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
         }
     }
 
-    // Enter in an era code fills the era from the master and moves on to it.
+    // Enter in an era code fills the era at that place in the master's list and moves on to it.
     auto* code = home->searchField(QStringLiteral("evalEraCode"));
     code->setFocus();
     homeWaitFocus(code);
-    code->setText(QStringLiteral("7"));
+    code->setText(QStringLiteral("2"));
     keys::enter();
-    EXPECT_EQ(home->searchField(QStringLiteral("evalEra"))->text(), QStringLiteral("令和"));
+    EXPECT_EQ(home->searchField(QStringLiteral("evalEra"))->text(), QStringLiteral("平成"));
     EXPECT_EQ(QApplication::focusWidget(), home->searchField(QStringLiteral("evalEra")));
     // Up moves into the list; a choice goes into the field and the focus moves on.
     keys::press(Qt::Key_Up);

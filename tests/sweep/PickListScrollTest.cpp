@@ -17,6 +17,7 @@
 #include "screens/general/ReportScreenFrame.h"
 #include "support/GridMouse.h"
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 
@@ -48,7 +49,9 @@ protected:
     }
 
     // The list floats beside the rectangle (global): right under it, or right
-    // above it where the screen has no room below, overlapping it sideways.
+    // above it where the screen has no room below, overlapping it sideways;
+    // or, where that would cover the screen's fields, off to the side at its
+    // height (as high as the screen makes it).
     static ::testing::AssertionResult besideIt(ReportScreenFrame* s, const QRect& at)
     {
         frmListBox* list = s->PickList()->List();
@@ -58,6 +61,10 @@ protected:
         const bool under = std::abs(l.top() - (at.bottom() + 1)) <= 2;
         const bool over = std::abs(l.bottom() + 1 - at.top()) <= 2;
         if ((under || over) && l.right() >= at.left() && l.left() <= at.right())
+            return ::testing::AssertionSuccess();
+        const bool aside = l.left() > at.right() || l.right() < at.left();
+        const int screenBottom = list->screen()->geometry().bottom();
+        if (aside && (std::abs(l.top() - at.top()) <= 2 || (l.top() < at.top() && l.bottom() >= screenBottom - 2)))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "list at (" << l.x() << "," << l.y() << " " << l.width() << "x"
                                              << l.height() << "), field at (" << at.x() << "," << at.y() << " "

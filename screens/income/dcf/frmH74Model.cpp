@@ -848,9 +848,12 @@ frmH74Model::Lookup frmH74Model::LookupCode(dao::Database* mdb, int index)
     const std::int32_t category = CodeNeedsKen(index) ? KenCode() : 0;
     if (CodeNeedsKen(index) && category == 0)
         return Lookup::NeedKen;
+    const auto code = static_cast<std::int32_t>(Num(index));
+    if (MstCodeLeavesName(table, code))
+        return Lookup::Filled;
     QString name;
     if (mdb && mdb->isOpen() && mdb->tableExists(table))
-        name = GetMstName(*mdb, table, static_cast<std::int32_t>(Num(index)), category, QStringLiteral("F_COL2"));
+        name = GetMstCodeName(*mdb, table, code, category);
     texts.at(static_cast<std::size_t>(nameBox)) = name;
     return Lookup::Filled;
 }

@@ -48,12 +48,16 @@ public:
     CodeScreen() : ReportScreenFrame(QStringLiteral("frmH97"), QStringLiteral("試験"), QStringLiteral("ホーム > 試験"), 1)
     {
         SetRow(std::make_unique<ScreenRow>([] { return std::make_unique<ClsTHyodai>(); },
-                                           QStringList{"F_JIKEN_NENGO", "F_GENCHO_NENGO_CODE"}));
+                                           QStringList{"F_JIKEN_NENGO", "F_GENCHO_NENGO_CODE",
+                                                       "F_HYOKA_NENGO_CODE"}));
         QGridLayout* g = AddPage(QStringLiteral("1 試験"));
         g->addWidget(AddText(0, "F_JIKEN_NENGO", QStringLiteral("和暦"), QStringLiteral("era")), 0, 0);
         g->addWidget(AddNumber(3, "F_GENCHO_NENGO_CODE", QStringLiteral("code"), QStringLiteral("##0"), 0, 99,
                                QStringLiteral("区域区分")),
                      1, 0);
+        g->addWidget(AddNumber(5, "F_HYOKA_NENGO_CODE", QStringLiteral("eraCode"), QStringLiteral("##0"), 0, 99,
+                               QStringLiteral("和暦")),
+                     2, 0);
     }
 };
 
@@ -100,6 +104,18 @@ TEST_F(ReportFieldsTest, DownEntersTheListAndANumberFieldTakesTheCodeAlone)
         s.mnuEditMstShow_Click();
         EXPECT_EQ(FrameEditorStub::lastTitle, "区域区分");
         EXPECT_EQ(code->value(), 3);
+
+        // An era is picked by its name: its code is its place in the era list.
+        ctl::ImNumber* eraCode = s.ImNumber1[5];
+        for (const auto& [chosen, place] : {std::pair{"平成", 2}, {"昭和", 3}, {"明治", 0}}) {
+            eraCode->setFocus();
+            frameWaitFocus(eraCode);
+            s.PickList()->FieldFocused(eraCode);
+            FrameEditorStub::answers = {QString::fromUtf8(chosen)};
+            s.mnuEditMstShow_Click();
+            EXPECT_EQ(FrameEditorStub::lastTitle, "和暦");
+            EXPECT_EQ(eraCode->value(), place) << chosen;
+        }
         s.close();
     }
     dao::Recordset rs = hdb.openSnapshot("SELECT F_GENCHO_NENGO_CODE FROM T_HYODAI WHERE F_LINK_CODE = ?",

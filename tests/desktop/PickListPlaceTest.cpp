@@ -1,0 +1,303 @@
+// Where the pick list stands, on a desktop with a window manager: never over
+// a field of its own window, so that a person's click on a field while
+// another field's list shows reaches that field and what is typed goes there.
+#include "desktop/DesktopTreeTest.h"
+
+#include "common/widgets/ClsFocus.h"
+#include "common/widgets/FormRegistry.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "screens/general/QuickInputDialog.h"
+#include "screens/land/frmH20.h"
+#include "support/DesktopInput.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class PickListPlaceTest : public DesktopTreeTest {
+protected:
+    // The window's controls a click can reach, each as far as its containers show it.
+    static QList<QPair<QWidget*, QRect>> shownControls(QWidget* owner)
+    {
+        QList<QPair<QWidget*, QRect>> out;
+        for (QWidget* w : owner->findChildren<QWidget*>()) {
+            if (!ctl::isControlKind(w) || ctl::isPartOfControl(w) || !w->isVisible() || w->window() != owner->window())
+                continue;
+            QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+                if (p == owner)
+                    break;
+            }
+            if (!shown.isEmpty())
+                out.append({w, shown});
+        }
+        return out;
+    }
+
+    // The controls of the owner that the list's frame lies over, once the
+    // window manager has put it where it goes; "" for none.
+    static QString covered(QWidget* owner, frmListBox* list)
+    {
+        QString names;
+        const bool clear = desktop::waitUntil(
+            [&] {
+                names.clear();
+                for (const auto& [w, r] : shownControls(owner))
+                    if (r.intersects(list->frameGeometry()))
+                        names += QString::fromStdString(desktop::describe(w)) + QLatin1Char(' ');
+                return names.isEmpty();
+            },
+            3000);
+        return clear ? QString() : names;
+    }
+
+    // A click into the field (at its middle, or at the point) reaches it;
+    // false when the focus stays elsewhere.
+    static bool clickReaches(QWidget* field, QPoint at = QPoint(-1, -1))
+    {
+        desktop::click(field, at);
+        return desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }, 3000);
+    }
+
+    // Every field of the window that floats a list, in the Enter order: a
+    // click reaches it, its list shows over none of the window's controls.
+    static QStringList clickEveryListField(QWidget* owner, PickListOwner* pick,
+                                           const std::function<void(QWidget*)>& show)
+    {
+        QStringList faults;
+        clsFocus order;
+        order.SetControls(owner);
+        for (int i = 0; i <= order.UpperBound(); ++i) {
+            QWidget* f = order.ControlAt(i);
+            if (!f || !f->isVisible() || !f->isEnabled() || ctl::isReadOnly(f) || !pick->Floats(f) ||
+                !qobject_cast<ctl::ImEdit*>(f))
+                continue;
+            show(f);
+            if (!clickReaches(f)) {
+                faults << QStringLiteral("a click on %1 went to %2")
+                              .arg(QString::fromStdString(desktop::describe(f)),
+                                   QString::fromStdString(desktop::describe(QApplication::focusWidget())));
+                continue;
+            }
+            frmListBox* list = pick->List();
+            if (!desktop::waitUntil([list] { return list->isVisible(); }) || !desktop::waitFramed(list)) {
+                faults << QStringLiteral("no list beside %1").arg(QString::fromStdString(desktop::describe(f)));
+                continue;
+            }
+            const QString over = covered(owner, list);
+            if (!over.isEmpty())
+                faults << QStringLiteral("the list of %1 lies over %2")
+                              .arg(QString::fromStdString(desktop::describe(f)), over);
+        }
+        return faults;
+    }
+
+    // Runs `drive` in the quick-input dialog once the window manager has it
+    // active; whatever `drive` leaves open is closed.
+    static void onQuickInput(QTimer& poll, const std::function<void(QuickInputDialog*)>& drive)
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&poll, drive] {
+            auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
+            if (!q || QApplication::activeWindow() != q)
+                return;
+            poll.stop();
+            drive(q);
+            if (q->isVisible())
+                static_cast<QDialog*>(q)->reject();
+        });
+        poll.start();
+    }
+
+    // The land overview's quick-input button, clicked with the land kind
+    // chosen first by the keys in its list; `drive` runs in its dialog.
+    bool onOverviewDialog(int landKind, int button, const std::function<void(QuickInputDialog*)>& drive)
+    {
+        auto* overview = qobject_cast<frmH20*>(openScreen(QStringLiteral("frmH20")));
+        if (!overview)
+            return false;
+        QComboBox* kind = overview->Combo1[0];
+        if (kind->currentIndex() != landKind) {
+            overview->ScrollToControl(kind);
+            clickReaches(kind);
+            desktop::key(0xff50);  // Home
+            for (int i = 0; i < landKind; ++i)
+                desktop::down();
+            desktop::enter();
+            EXPECT_TRUE(desktop::waitUntil([kind, landKind] { return kind->currentIndex() == landKind; }));
+        }
+        bool driven = false;
+        QTimer poll;
+        onQuickInput(poll, [&](QuickInputDialog* q) {
+            driven = true;
+            drive(q);
+        });
+        overview->ScrollToControl(overview->cmdDialog2[button]);
+        EXPECT_TRUE(desktop::waitActive(overview->window()));
+        desktop::click(overview->cmdDialog2[button]);
+        desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
+        return driven;
+    }
+};
+
+struct Crossing {
+    int landKind;       // the land overview's land kind
+    int button;         // the land overview's quick-input button
+    bool fromNumber;    // the field whose list shows
+    int from;
+    bool toNumber;      // the field clicked next, which the list stood over
+    int to;
+    const char* typed;
+};
+
+// In a land quick-input dialog a field's list shows; a click on the field it
+// used to stand over reaches that field, and the keys go into it.
+TEST_F(PickListPlaceTest, AClickOnAnotherFieldOfAQuickInputDialogReachesIt)
+{
+    const Crossing crossings[] = {
+        {0, 1, true, 29, true, 23, "50"},    // 公法上の規制（宅地）: 区域区分, then 建ぺい率
+        {0, 2, false, 0, false, 8, "abc"},   // 画地条件: the 地積's prefix, then 規模
+        {5, 5, false, 21, false, 4, "abc"},  // 山林(新書式), 道路条件: the direction, then the road kind
+    };
+    for (const Crossing& c : crossings) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button);
+        const bool driven = onOverviewDialog(c.landKind, c.button, [&c](QuickInputDialog* q) {
+            auto field = [q](bool number, int index) -> ctl::ImEdit* {
+                return number ? static_cast<ctl::ImEdit*>(q->Number(index)) : q->Text(index);
+            };
+            ctl::ImEdit* from = field(c.fromNumber, c.from);
+            ctl::ImEdit* to = field(c.toNumber, c.to);
+            ASSERT_TRUE(from && to);
+            ASSERT_TRUE(clickReaches(from));
+            frmListBox* list = q->PickList()->List();
+            ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
+            ASSERT_TRUE(desktop::waitFramed(list));
+            const QString fromBefore = from->text();
+            const QString toBefore = to->text();
+            EXPECT_TRUE(clickReaches(to)) << "the click went to " << desktop::describe(QApplication::focusWidget());
+            desktop::key(0xff57);  // End
+            desktop::type(QString::fromLatin1(c.typed));
+            EXPECT_EQ(from->text(), fromBefore) << "the keys went into the field whose list showed";
+            EXPECT_TRUE(to->text().contains(QString::fromLatin1(c.typed)))
+                << "the clicked field holds " << to->text().toStdString() << ", was " << toBefore.toStdString();
+        });
+        EXPECT_TRUE(driven) << "the dialog did not open";
+    }
+}
+
+// A quick-input dialog moved to the screen's right edge while a field's
+// list shows: the list goes along and stands where it covers none of the
+// dialog's fields.
+TEST_F(PickListPlaceTest, ADialogMovedWithItsListShowingTakesTheListAlong)
+{
+    const bool driven = onOverviewDialog(0, 1, [this](QuickInputDialog* q) {
+        ctl::ImEdit* field = q->Number(29);  // 区域区分
+        ASSERT_TRUE(field && clickReaches(field));
+        frmListBox* list = q->PickList()->List();
+        ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
+        ASSERT_TRUE(desktop::waitFramed(list));
+        ASSERT_TRUE(covered(q, list).isEmpty());
+        // Where a drag by its title bar leaves it; the window manager frames it there.
+        const QRect screen = q->screen()->geometry();
+        const QPoint target(q->x() + screen.right() - q->frameGeometry().right(), q->y());
+        q->move(target);
+        ASSERT_TRUE(desktop::waitUntil([q, screen] { return q->frameGeometry().right() == screen.right(); }))
+            << "the dialog stands at " << q->frameGeometry().x();
+        const QString over = covered(q, list);
+        EXPECT_TRUE(over.isEmpty()) << "the list lies over " << over.toStdString();
+        EXPECT_TRUE(screen.contains(list->frameGeometry()));
+        EXPECT_TRUE(clickReaches(q->Number(23)))  // 建ぺい率
+            << "the click went to " << desktop::describe(QApplication::focusWidget());
+    });
+    EXPECT_TRUE(driven) << "the dialog did not open";
+}
+
+// Every quick-input dialog of the screens' 簡易入力 buttons: each field with
+// a list takes a click, and its list lies over none of the dialog's controls.
+TEST_F(PickListPlaceTest, InEveryQuickInputDialogEachListLeavesTheFieldsFree)
+{
+    QSet<QString> opened;
+    QStringList faults;
+    eachScreen([&](const QString&, ReportScreenFrame* s) {
+        for (QPointer<QPushButton> b : s->findChildren<QPushButton*>()) {
+            if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
+                continue;
+            QTimer poll;
+            onQuickInput(poll, [&](QuickInputDialog* q) {
+                const QString dialog = FormClassName(q);
+                if (opened.contains(dialog) || !q->PickList())
+                    return;
+                opened << dialog;
+                for (const QString& f : clickEveryListField(q, q->PickList(), [](QWidget*) {}))
+                    faults << dialog + QStringLiteral(": ") + f;
+            });
+            s->ScrollToControl(b);
+            EXPECT_TRUE(desktop::waitActive(s->window())) << desktop::describe(b);
+            desktop::click(b);
+            desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
+        }
+    });
+    std::printf("[place] %d quick-input dialogs\n", int(opened.size()));
+    EXPECT_GE(opened.size(), 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// On the cover, the era of 事件番号 with its list showing: a click on the
+// field below it reaches that field and the keys go there.
+TEST_F(PickListPlaceTest, AClickOnAnotherFieldOfAScreenReachesIt)
+{
+    ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(cover, nullptr);
+    ctl::ImText* era = cover->ImText1[18];
+    ASSERT_NE(era, nullptr);
+    cover->ScrollToControl(era);
+    ASSERT_TRUE(clickReaches(era));
+    frmListBox* list = cover->PickList()->List();
+    ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
+    ASSERT_TRUE(desktop::waitFramed(list));
+    // The field right below the era, where the list used to hang.
+    const QPoint below = era->mapToGlobal(QPoint(era->width() / 2, era->height() * 3 / 2 + 4));
+    ctl::ImEdit* next = nullptr;
+    for (const auto& [w, r] : shownControls(cover))
+        if (r.contains(below) && qobject_cast<ctl::ImEdit*>(w))
+            next = static_cast<ctl::ImEdit*>(w);
+    ASSERT_NE(next, nullptr) << "no field below the era";
+    const QString eraBefore = era->text();
+    EXPECT_TRUE(clickReaches(next, next->mapFromGlobal(below))) << "the click went to " << desktop::describe(QApplication::focusWidget());
+    desktop::type(QStringLiteral("12"));
+    EXPECT_EQ(era->text(), eraBefore) << "the keys went into the era";
+    EXPECT_TRUE(next->text().contains(QStringLiteral("12"))) << next->text().toStdString();
+}
+
+// Every screen the tree opens: each field with a list takes a click, and its
+// list lies over none of the screen's controls.
+TEST_F(PickListPlaceTest, OnEveryScreenEachListLeavesTheFieldsFree)
+{
+    QStringList faults;
+    int screens = 0;
+    eachScreen([&](const QString& name, ReportScreenFrame* s) {
+        if (!s->PickList())
+            return;
+        ++screens;
+        for (const QString& f : clickEveryListField(s, s->PickList(), [s](QWidget* f) { s->ScrollToControl(f); }))
+            faults << name + QStringLiteral(": ") + f;
+    });
+    std::printf("[place] %d screens\n", screens);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
