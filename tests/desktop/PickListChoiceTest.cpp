@@ -2,6 +2,7 @@
 // person on a desktop whose window manager activates windows when it will:
 // the code and its name arrive and the next key lands in the next field.
 #include "desktop/DesktopTreeTest.h"
+#include "desktop/QuickInputPoll.h"
 
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/FormRegistry.h"
@@ -133,23 +134,6 @@ protected:
         return true;
     }
 
-    // Runs `drive` in the quick-input dialog once the window manager has it
-    // active, while the poll runs; whatever `drive` leaves open is closed.
-    static void onQuickInput(QTimer& poll, const std::function<void(QuickInputDialog*)>& drive)
-    {
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&poll, drive] {
-            auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
-            if (!q || QApplication::activeWindow() != q)
-                return;
-            poll.stop();
-            drive(q);
-            if (q->isVisible())
-                static_cast<QDialog*>(q)->reject();
-        });
-        poll.start();
-    }
-
     // Chooses the shape code of 画地条件 and closes the dialog.
     void drive(QuickInputDialog* q);
 
@@ -261,7 +245,7 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
             if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
                 continue;
             QTimer poll;
-            onQuickInput(poll, [&](QuickInputDialog* q) {
+            OnQuickInput(poll, [&](QuickInputDialog* q) {
                 const QString dialog = FormClassName(q);
                 if (!opened.contains(dialog)) {
                     opened << dialog;
@@ -290,7 +274,7 @@ TEST_F(PickListChoiceTest, InAQuickInputDialogTheChoiceMovesOnToo)
     ASSERT_NE(overview, nullptr);
     bool driven = false;
     QTimer poll;
-    onQuickInput(poll, [&](QuickInputDialog* q) {
+    OnQuickInput(poll, [&](QuickInputDialog* q) {
         driven = true;
         drive(q);
     });

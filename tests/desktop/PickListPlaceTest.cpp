@@ -2,6 +2,7 @@
 // a field of its own window, so that a person's click on a field while
 // another field's list shows reaches that field and what is typed goes there.
 #include "desktop/DesktopTreeTest.h"
+#include "desktop/QuickInputPoll.h"
 
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/FormRegistry.h"
@@ -106,23 +107,6 @@ protected:
         return faults;
     }
 
-    // Runs `drive` in the quick-input dialog once the window manager has it
-    // active; whatever `drive` leaves open is closed.
-    static void onQuickInput(QTimer& poll, const std::function<void(QuickInputDialog*)>& drive)
-    {
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&poll, drive] {
-            auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
-            if (!q || QApplication::activeWindow() != q)
-                return;
-            poll.stop();
-            drive(q);
-            if (q->isVisible())
-                static_cast<QDialog*>(q)->reject();
-        });
-        poll.start();
-    }
-
     // The land overview's quick-input button, clicked with the land kind
     // chosen first by the keys in its list; `drive` runs in its dialog.
     bool onOverviewDialog(int landKind, int button, const std::function<void(QuickInputDialog*)>& drive)
@@ -142,7 +126,7 @@ protected:
         }
         bool driven = false;
         QTimer poll;
-        onQuickInput(poll, [&](QuickInputDialog* q) {
+        OnQuickInput(poll, [&](QuickInputDialog* q) {
             driven = true;
             drive(q);
         });
@@ -237,7 +221,7 @@ TEST_F(PickListPlaceTest, InEveryQuickInputDialogEachListLeavesTheFieldsFree)
             if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
                 continue;
             QTimer poll;
-            onQuickInput(poll, [&](QuickInputDialog* q) {
+            OnQuickInput(poll, [&](QuickInputDialog* q) {
                 const QString dialog = FormClassName(q);
                 if (opened.contains(dialog) || !q->PickList())
                     return;

@@ -229,6 +229,14 @@ protected:
         CloseDB(hdb);
         TreeScreensTest::TearDown();
     }
+    // 「グループ新規作成」 on the report's tool bar, as it shows once a screen
+    // of the report is open.
+    QToolButton* groupWizardTool()
+    {
+        tree->clickNode(QStringLiteral("$%1").arg(groupA));
+        keys::showActive(main);
+        return window.toolButton(QStringLiteral("ID_グループ新規作成"));
+    }
 
     // Group Ａ (format 1): a land, a parent land with a member, a building
     // with an annex and a shared-use item, a standard lot, a site outside the
@@ -921,10 +929,7 @@ TEST_F(SweepTest, TheGroupWizardNamesTheStandardLotAfterTheNameAsTyped)
 {
     ui::MsgRecorder boxes;
     std::int32_t code = 0;
-    // The report's tool bar, as it shows once a screen of the report is open.
-    tree->clickNode(QStringLiteral("$%1").arg(groupA));
-    keys::showActive(main);
-    QToolButton* tool = window.toolButton(QStringLiteral("ID_グループ新規作成"));
+    QToolButton* tool = groupWizardTool();
     ASSERT_NE(tool, nullptr);
     const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
@@ -967,10 +972,7 @@ TEST_F(SweepTest, ANewThreeApproachGroupOpensItsValueScreen)
 {
     ui::MsgRecorder boxes;
     std::int32_t code = 0;
-    // The report's tool bar, as it shows once a screen of the report is open.
-    tree->clickNode(QStringLiteral("$%1").arg(groupA));
-    keys::showActive(main);
-    QToolButton* tool = window.toolButton(QStringLiteral("ID_グループ新規作成"));
+    QToolButton* tool = groupWizardTool();
     ASSERT_NE(tool, nullptr);
     const bool shown = modal.run([&] { mouse::click(tool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmWizGroup*>(m);
