@@ -28,7 +28,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SetAppFolder(dir.path());
-    SetMstFolder(dir.filePath(QStringLiteral("Master")));
+    SetMstFolder(dir.filePath(QStringLiteral("Mst")));
     WriteDefaultMstIni();
     if (!CreateMstDB(MstFolder())) {
         std::printf("master_import_bench: no master database\n");
