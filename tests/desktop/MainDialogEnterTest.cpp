@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -83,6 +84,13 @@ QList<unsigned long> stacking()
 
 class MainDialogEnterTest : public DesktopTreeTest {
 protected:
+    // A point of the widget that lies on the screen: with some fonts the
+    // settings dialog is taller and its bottom row runs under the screen's edge.
+    static QPoint visiblePart(QWidget* w)
+    {
+        const QRect shown = QRect(w->mapToGlobal(QPoint()), w->size()).intersected(w->screen()->geometry());
+        return w->mapFromGlobal(shown.center());
+    }
     QToolButton* toolButton(const char* id) const { return window.toolButton(QString::fromLatin1(id)); }
 
     // The node of the title, or the report's own node for an empty title.
@@ -233,7 +241,7 @@ TEST_F(MainDialogEnterTest, EnterInTheFormatListLeavesTheChoiceOpen)
             QPushButton* load = buttonCaptioned(option, QStringLiteral("ﾕｰｻﾞｰ規定値に戻す(&L)"));
             ASSERT_NE(load, nullptr);
             const QString choice = whenOpen(
-                QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load); },
+                QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load, visiblePart(load)); },
                 [&](QWidget* shosiki) {
                     inner = true;
                     enterIn(shosiki, {"Combo1_1", -1, nullptr, -1});
@@ -314,7 +322,7 @@ TEST_F(MainDialogEnterTest, TheLoadedBoxBelongsToTheSettingsDialog)
                 });
                 poll.start();
                 const QString choice = whenOpen(
-                    QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load); },
+                    QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load, visiblePart(load)); },
                     [](QWidget* shosiki) {
                         auto* list = qobject_cast<QComboBox*>(controlNamed(shosiki, QStringLiteral("Combo1_1")));
                         if (list->currentIndex() < 0) {
