@@ -11,6 +11,7 @@
 #include "platform/controls/SpreadGrid.h"
 #include "support/GridKeys.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QDir>
 #include <QFile>
@@ -313,11 +314,12 @@ TEST_F(RateKDialogTest, EnterOnTheTotalComesRoundToTheGridAndTheEditMenuOffersNo
         keys::enter();
         after = QApplication::focusWidget();
         total = k.TotalBox()->text();
-        k.ShowEditMenu(k.mapToGlobal(QPoint(10, 10)));
+        mouse::rightClickThroughWindow(k.TotalBox(), QPoint(5, 5));
         masterShow = k.MenuAction("マスタ表示(&M)")->isEnabled();
         masterAdd = k.MenuAction("マスタへ逆登録")->isEnabled();
+        EXPECT_TRUE(k.EditMenu()->isVisible());
         k.EditMenu()->hide();
-        k.CancelButton()->click();
+        mouse::click(k.CancelButton());
     });
     // From the last field of the order Enter comes round to the first, the
     // grid; OK is pressed, never reached by Enter.
