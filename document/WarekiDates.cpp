@@ -43,8 +43,11 @@ QString WarekiToDate(dao::Database& db, const QString& era, std::int32_t year, s
     if (rs.eof())
         return QString();
     const std::int32_t start = warekiNumber(warekiText(rs.value(0)).left(4));
+    // Any era year the caller holds gives its year: a sum past 32 bits is no
+    // wrapped-around date.
+    const qint64 western = qint64{start} + year - 1;
     return QStringLiteral("%1/%2/%3")
-        .arg(start + year - 1, 4, 10, QLatin1Char('0'))
+        .arg(western, 4, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))
         .arg(day, 2, 10, QLatin1Char('0'));
 }

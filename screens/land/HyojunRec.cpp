@@ -14,6 +14,7 @@
 #include "screens/general/ScreenRow.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -213,11 +214,13 @@ void LoadHyokaDate(dao::Database& db, std::int32_t report, HyojunState& s)
     s[16].set(CnvNumVal(h.COLDATA(gencho ? H::col("F_GENCHO_HI") : H::col("F_HYOKA_HI"))));
 }
 
-// A date part as typed; one no calendar can hold (a box takes twelve digits)
-// gives no date rather than a wrapped-around number.
+// A date part as typed: any number a whole-number field holds goes to the era
+// table, a calendar's year or not. A box takes twelve digits; a number past
+// that field gives no date rather than a wrapped-around one.
 static std::int32_t hyojunDatePart(double v)
 {
-    return std::isfinite(v) && std::abs(v) <= 99999 ? static_cast<std::int32_t>(v) : 0;
+    return std::isfinite(v) && std::abs(v) <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(v)
+                                                                                         : 0;
 }
 
 QString HyojunCaseDate(dao::Database& mdb, const HyojunState& s)

@@ -233,6 +233,8 @@ TEST_F(MstData, EraDatesFollowTheEraTable)
     EXPECT_EQ(WarekiToDate(db, "令和", 1, 5, 1), "2019/05/01");
     EXPECT_EQ(WarekiToDate(db, "平成", 31, 4, 30), "2019/04/30");
     EXPECT_EQ(WarekiToDate(db, "昭和", 64, 1, 7), "1989/01/07");
+    EXPECT_EQ(WarekiToDate(db, "令和", 100000, 1, 1), "102018/01/01");  // no calendar's, still the table's sum
+    EXPECT_EQ(WarekiToDate(db, "令和", 2147483647, 1, 1), "2147485665/01/01");
     EXPECT_EQ(WarekiToDate(db, "平成", 31, 4, 0), "");
     EXPECT_EQ(WarekiToDate(db, "大正", 1, 1, 1), "");
     EXPECT_EQ(WarekiToDate(db, "", 1, 1, 1), "");

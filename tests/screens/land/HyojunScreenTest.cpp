@@ -11,6 +11,7 @@
 #include "screens/land/LandForms.h"
 #include "screens/land/frmH30.h"
 #include "screens/land/frmH80.h"
+#include "screens/land/frmDlgJiten.h"
 #include "screens/land/frmMstH01.h"
 
 #include "common/Folders.h"
@@ -347,6 +348,31 @@ TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
     s.ImNumber1[1]->clearControl();
     s.cmdDlgJiten_Click();
     EXPECT_EQ(boxes.last().text, "取引時点が入力されていません。");
+    s.close();
+}
+
+// A case year no calendar holds, typed: the button hands the dialog the date
+// the era table gives for it, as for any year, rather than calling it missing.
+TEST_F(HyojunScreenTest, TimePointButtonTakesTheCaseYearAsTyped)
+{
+    frmH80 s;
+    s.ShowForm(reportFolder, report, kLot, false);
+    ASSERT_TRUE(keys::showActive(&s));
+    ASSERT_EQ(s.Combo1[0]->text(), "0-地価公示");  // its price date is the 1st of January
+    ASSERT_EQ(s.ImText1[1]->text(), "令和");
+    ASSERT_TRUE(keys::focus(s.ImNumber1[1]));
+    keys::type(QStringLiteral("100000"));
+    keys::enter();
+    s.sspJump_Click(2);
+    ASSERT_TRUE(s.JitenButton()->isEnabled());
+    QString given;
+    whenModal<frmDlgJiten>([&given](frmDlgJiten& d) {
+        given = d.DateField(0)->text() + "|" + d.DateField(1)->text();
+        d.pressCancel();
+    });
+    mouse::click(s.JitenButton());
+    EXPECT_EQ(given, QStringLiteral("102018/01/01|2023/08/01"));
+    EXPECT_FALSE(boxes.texts().contains("取引時点が入力されていません。"));
     s.close();
 }
 
