@@ -94,7 +94,12 @@ UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t repor
                                              const TableRecord& rec)
 {
     Breakdown b;
-    if (rec.CheckIndex("F_UCHIWAKE_KAKAKU")) {
+    // Only the machinery pages write a land's or building's breakdown price
+    // and machinery sums; in another format's group they stay empty (or are
+    // left from an earlier format), while its value screen stores the real
+    // estate's value, without the items, as F_HYOKAGAKU.
+    const bool folded = HasMachineryPages(GetShosikiType(db, GetGroupNo(db, report, node)));
+    if (folded && rec.CheckIndex("F_UCHIWAKE_KAKAKU")) {
         b.price = column(rec, "F_UCHIWAKE_KAKAKU");
         b.listed = column(rec, "F_KIKAI_ARI");
         b.unlisted = column(rec, "F_KIKAI_NASHI");
@@ -110,7 +115,6 @@ UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t repor
         (listed ? b.listed : b.unlisted) += CnvNumVal(kyoyo->COLDATA(ClsTKyoyo::col("F_HYOKAGAKU")));
     }
     // Only the lump-sum table of the machinery pages adds the items into the unit's value.
-    const bool folded = HasMachineryPages(GetShosikiType(db, GetGroupNo(db, report, node)));
     const double value = column(rec, "F_HYOKAGAKU");
     b.price = folded ? value - b.listed - b.unlisted : value;
     return b;

@@ -35,11 +35,12 @@ public:
 
     // A property's real-estate breakdown price and the stored appraised values
     // of its valued items beside it, listed in the catalogue of article 3 or
-    // not. A land or building keeps them as its value screen stored them; a
-    // unit keeps neither, so its items' values are read and, in a group
-    // valued with the machinery pages, taken out of its own. Every reader of
-    // the breakdown price goes through here. Database failures reach the
-    // caller.
+    // not. In a group valued with the machinery pages a land or building keeps
+    // them as those pages stored them; a unit keeps neither, so its items'
+    // values are read and taken out of its own. In any other group nothing
+    // writes them: the price is the property's value and the items' values
+    // are read. Every reader of the breakdown price goes through here.
+    // Database failures reach the caller.
     struct Breakdown {
         double price = 0;
         double listed = 0;

@@ -51,10 +51,12 @@ TEST_F(TreeUnitMachinery, AnItemLeavingAUnitLeavesOnlyATypedValueOfAMachineryGro
     }
 }
 
-// The breakdown price every reader takes: a land's as stored (the print
-// shows what its screen stored, 0 included); a unit's value less its
-// valued items, split by the catalogue, where its group's machinery pages
-// fold them into it, else its value whole.
+// The breakdown price every reader takes: a land's as stored where its
+// group's machinery pages store it (the print shows what they stored, 0
+// included), else its value whole, its items read, as nothing else writes
+// those columns (a stale 250 from an earlier format is not taken); a unit's
+// value less its valued items, split by the catalogue, where its group's
+// machinery pages fold them into it, else its value whole.
 TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
 {
     node(300, QStringLiteral("機"), 14, 18, M, G1, -1);
@@ -63,6 +65,8 @@ TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
     addRow<ClsTKyoyo>(300, {{ClsTKyoyo::col("F_HYOKAGAKU"), 40.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{0}}});
     addRow<ClsTKyoyo>(301, {{ClsTKyoyo::col("F_HYOKAGAKU"), 10.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{1}}});
     addRow<ClsTKyoyo>(302, {{ClsTKyoyo::col("F_HYOKAGAKU"), 99.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{0}}});
+    node(303, QStringLiteral("地"), 14, 21, L1, G1, -1);
+    addRow<ClsTKyoyo>(303, {{ClsTKyoyo::col("F_HYOKAGAKU"), 7.0}, {ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), std::int16_t{0}}});
     const struct {
         std::int32_t node;
         std::int16_t format;
@@ -72,6 +76,7 @@ TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
     } cases[] = {
         {M, 0, 0, 0, "450 10 40"},   {M, 14, 0, 1, "450 10 40"},  {M, 2, 0, 0, "500 10 40"},
         {L1, 0, 250, 0, "250 20 30"}, {L1, 0, 0, 0, "0 20 30"}, {L1, 0, 0, 1, "0 20 30"},
+        {L1, 19, 250, 0, "300 0 7"},  {L1, 2, 0, 0, "300 0 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.node << ", format " << c.format << ", 評価額 " << c.hyokagaku);

@@ -8,6 +8,7 @@
 
 #include "print/DrawKyoyoUtiwakeRule.h"
 #include "print/PrintHyokaGaku.h"
+#include "print/PrintHyokaHantei.h"
 #include "print/PrintIkkatuKakaku.h"
 #include "print/PrintKisoKakaku.h"
 #include "print/PrintKyoyoKakaku.h"
@@ -367,4 +368,45 @@ TEST_F(MachineryTablesTest, ListedItemsCountWithTheRealEstateSoEachRowAddsUp)
                {vb::Variant(c.report), vb::Variant(c.group)});
     EXPECT_EQ(unitRows(), "1|2,620,000|0|2,620,000|一括価格（合計）|2,620,000/"
                           "物件1|金２，６２０，０００円　|物件1|金０円　");
+}
+
+// A group of a format whose value screen has no machinery pages (format 19):
+// nothing writes its lands' and buildings' breakdown prices or machinery
+// sums, so each property prints its value, its items as stored beside it,
+// in chapter 1, the value decision and the lump-sum table alike (the empty
+// breakdown price printed a land of 1,500,000,000 as 0).
+TEST_F(MachineryTablesTest, WithoutMachineryPagesAPropertyPrintsItsValue)
+{
+    setFormat(s.kikaiGroup, 19);
+    for (const char* table : {"T_TOTI", "T_TATE"})
+        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
+                                  "WHERE F_LINK_CODE = ?")
+                       .arg(QLatin1String(table)),
+                   {vb::Variant(s.report)});
+    const auto after = [](const QStringList& texts, const QString& first, int count) {
+        const qsizetype at = texts.indexOf(first);
+        return at < 0 ? std::string("<none>") : texts.mid(at, count).join('|').toStdString();
+    };
+    {
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintHyokaGaku(r);
+        QStringList texts = valuationTexts(*doc, false);
+        texts.replaceInStrings(QStringLiteral(" "), QString());
+        EXPECT_EQ(after(texts, QStringLiteral("物件5（土地）"), 6),
+                  "物件5（土地）|金１，５００，０００，０００円　|物件5（機械器具）|金０円　|物件6（建物）|"
+                  "金１，２００，０００，０００円　");
+    }
+    {
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintHyokaHanteiHaigu(r, s.kikaiGroup);
+        const QStringList texts = valuationTexts(*doc, false);
+        EXPECT_TRUE(texts.contains(QStringLiteral("1,500,000,000"))) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("1,200,000,000"))) << texts.join('|').toStdString();
+    }
+    {
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintIkkatuKakaku(r, s.kikaiGroup);
+        EXPECT_EQ(after(valuationTexts(*doc, false), QStringLiteral("5"), 9),
+                  "5|1,500,000,000|0|1,500,000,000|6|1,200,000,000|1,200,000,000|一括価格（合計）|2,700,000,000");
+    }
 }
