@@ -24,6 +24,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -88,6 +90,17 @@ std::unique_ptr<QTemporaryDir> stagingFor(const QString& destination, const QStr
     if (beside->isValid())
         return beside;
     return std::make_unique<QTemporaryDir>(collection + QStringLiteral("staging-XXXXXX"));
+}
+
+// Whether a rename from one folder to the other stays on one volume; when
+// either cannot be read, as if it did not.
+bool onOneVolume(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev;
 }
 
 // A database of the program, or any file that is one.
@@ -339,8 +352,25 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
         if (!lockDatabases(destination, restored, staged, locks))
             return ArchiveStatus::Failed;
     }
+    // Staged on another volume (the destination is a mount's root, or nothing
+    // could be written beside it), the files first come over whole into the
+    // destination, so that a disk that fills stops the restore before an old
+    // file is replaced by a part of its new one.
+    QString from = staged;
+    std::unique_ptr<QTemporaryDir> arriving;
+    if (!onOneVolume(staged, destination)) {
+        arriving = std::make_unique<QTemporaryDir>(destination + QStringLiteral(".restore-XXXXXX"));
+        if (!arriving->isValid()) {
+            restoreFailed(QStringLiteral("作業フォルダが作成できません"));
+            return ArchiveStatus::Failed;
+        }
+        from = arriving->path() + QLatin1Char('/');
+        for (const QString& name : restored)
+            if (!runWithOpenErrorRetry([&] { RawFile::copy(staged + name, from + name, true); }))
+                return ArchiveStatus::Failed;
+    }
     for (const QString& name : restored)
-        if (!runWithOpenErrorRetry([&] { moveInto(staged + name, destination + name); }))
+        if (!runWithOpenErrorRetry([&] { moveInto(from + name, destination + name); }))
             return ArchiveStatus::Failed;
     if (answer == ui::MsgResult::No) {
         // The old files the restore did not replace; errors are ignored, as deleting them always was.
@@ -349,5 +379,11 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
             if (!replaced.contains(name))
                 QFile::remove(destination + name);
     }
+    // The joined archive ends beside the files it held (a restored file of
+    // its name is theirs); the pieces stay in the collection folder. The
+    // files are whole by now: a failure here changes nothing of them.
+    const QString joinedName = archiveName + QStringLiteral(".lzh");
+    if (!restored.contains(joinedName))
+        runWithOpenErrorRetry([&] { moveInto(archive, destination + joinedName); });
     return ArchiveStatus::Done;
 }

@@ -26,7 +26,11 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <atomic>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -120,6 +124,16 @@ public:  // the case tables' set makers reach in
         return RestoreLzh(source.isEmpty() ? drive : source, dest, kSet, &media);
     }
 
+    // The destination after a restore, but for the joined archive, which
+    // stays beside the files it held.
+    QMap<QString, QByteArray> restoredFiles() const
+    {
+        QMap<QString, QByteArray> files = archive_test::snapshot(dest);
+        EXPECT_TRUE(files.contains(kSet + ".lzh")) << "the joined archive";
+        files.remove(kSet + ".lzh");
+        return files;
+    }
+
     QString disk(int n) const { return shelf + QStringLiteral("/disk") + QString::number(n) + QLatin1Char('/'); }
     QString restBack() const { return app + QStringLiteral("/RestBack/"); }
 
@@ -161,11 +175,12 @@ TEST_F(RestoreLzhTest, AThreeDiskSetWithJapaneseNamesComesBackByteForByte)
     // The source as passed, with its "/", is named so in the prompts.
     ASSERT_EQ(restore(drive + "/"), ArchiveStatus::Done);
     EXPECT_EQ(boxes.texts(), (QStringList{restorePrompt(drive + "/", 2), restorePrompt(drive + "/", 3)}));
-    EXPECT_EQ(archive_test::snapshot(dest), files);
+    EXPECT_EQ(restoredFiles(), files);
     // Nothing is left beside the destination.
     EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"data"});
-    // The pieces stay in the collection folder.
+    // The pieces stay in the collection folder; the archive joined of them lies in the destination.
     EXPECT_TRUE(QFileInfo::exists(restBack() + pieceOf(2)));
+    EXPECT_FALSE(QFileInfo::exists(restBack() + kSet + ".lzh"));
 }
 
 TEST_F(RestoreLzhTest, AOneDiskSetJoinsWhatTheFirstDiskHolds)
@@ -179,8 +194,8 @@ TEST_F(RestoreLzhTest, AOneDiskSetJoinsWhatTheFirstDiskHolds)
 
     ASSERT_EQ(restore(), ArchiveStatus::Done);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(archive_test::snapshot(dest), files);
-    EXPECT_EQ(fileContents(restBack() + kSet + ".lzh"), fileContents(disk(1) + pieceOf(0)) + "trailing");
+    EXPECT_EQ(restoredFiles(), files);
+    EXPECT_EQ(fileContents(dest + "/" + kSet + ".lzh"), fileContents(disk(1) + pieceOf(0)) + "trailing");
     EXPECT_EQ(fileContents(restBack() + "readme.txt"), QByteArray("other file"));
     EXPECT_FALSE(QFileInfo::exists(restBack() + "old.bin"));
 }
@@ -225,7 +240,7 @@ TEST_F(RestoreLzhTest, TheCountIsReadFromTheFourthLineAndNamesInEitherCase)
 
     ASSERT_EQ(restore(), ArchiveStatus::Done);
     EXPECT_EQ(boxes.texts(), (QStringList{restorePrompt(drive, 2), restorePrompt(drive, 3)}));
-    EXPECT_EQ(archive_test::snapshot(dest), files);
+    EXPECT_EQ(restoredFiles(), files);
 }
 
 TEST_F(RestoreLzhTest, NoQuestionWithoutFilesInTheDestination)
@@ -245,7 +260,7 @@ TEST_F(RestoreLzhTest, NoQuestionWithoutFilesInTheDestination)
         boxes.clear();
         ASSERT_EQ(restore(), ArchiveStatus::Done);
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_EQ(archive_test::snapshot(dest), expected);
+        EXPECT_EQ(restoredFiles(), expected);
     }
 }
 
@@ -305,10 +320,55 @@ TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
             expected.insert("sub", "<folder>");
             expected.insert("sub/keep.txt", "kept");
         }
-        EXPECT_EQ(archive_test::snapshot(dest), expected);
+        EXPECT_EQ(restoredFiles(), expected);
         EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/data/old.txt"))),
                   c.inTrash ? QByteArray("old") : QByteArray());
     }
+}
+
+// Staged on another volume than the destination, the restored files come
+// over whole before an old one is replaced: a disk that fills on the way
+// leaves every old file as it was.
+TEST_F(RestoreLzhTest, ADiskThatFillsOnTheWayFromAnotherVolumeLeavesTheOldFiles)
+{
+    // The program folder, where the staging falls back to, on another volume.
+    QTemporaryDir otherVolume(QStringLiteral("/dev/shm/qs-restore-XXXXXX"));
+    struct stat a {};
+    struct stat b {};
+    if (!otherVolume.isValid() || ::stat(QFile::encodeName(otherVolume.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(tmp.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second volume";
+    SetAppFolder(otherVolume.path());
+    // A name too long for a staging folder beside it.
+    dest = place + QLatin1Char('/') + QString(240, QLatin1Char('d'));
+    lha_craft::Member first{"a.dat", noise(120000, 1), 0, {}, "-lh0-", 0};
+    lha_craft::Member second{"b.dat", noise(150000, 2), 0, {}, "-lh0-", 0};
+    shelveArchive(lha_craft::storedArchive({first, second}), 1000000);
+    const QMap<QString, QByteArray> old = {{"a.dat", QByteArray(90000, 'A')}, {"b.dat", QByteArray(90000, 'B')}};
+    fillDestination(old);
+
+    // Once the set is unpacked, no file may grow past 100,000 bytes: the disk is full.
+    rlimit was {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+    const auto wasHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ArchiveProgress progress;
+    progress.bytes = [&](qint64 done, qint64 total) {
+        if (done == total && total > 0) {
+            const rlimit full{100000, was.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+    };
+    boxes.answer(ui::MsgResult::No);
+    boxes.answer(ui::MsgResult::Cancel);  // the retry box
+    archive_test::insertDisk(drive, shelf, 1);
+    const ArchiveStatus status = RestoreLzh(drive, dest, kSet, &media, &progress);
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, wasHandler);
+
+    EXPECT_EQ(status, ArchiveStatus::Failed);
+    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith(QStringLiteral("エラー番号"))) << boxes.texts()[1].toStdString();
+    EXPECT_EQ(archive_test::snapshot(dest), old);
 }
 
 // Whatever stops a restore, the destination (and the folder around it) is as it was.
@@ -554,7 +614,7 @@ TEST_F(RestoreLzhTest, FileErrorsOfferTheRetryBox)
     EXPECT_EQ(boxes.requests()[1].text,
               QStringLiteral("ディスクがセットされていません！\r\nディスクが準備されていません。\r\n 継続しますか？"));
     EXPECT_EQ(beeps.count(), 3);
-    EXPECT_EQ(archive_test::snapshot(dest), files);
+    EXPECT_EQ(restoredFiles(), files);
 }
 
 }  // namespace
@@ -568,7 +628,7 @@ TEST_F(RestoreLzhTest, JetDatabasesAreConvertedBeforeTheDestinationIsReplaced)
     ASSERT_EQ(restore(), ArchiveStatus::Done);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join('\n').toStdString();
     const QMap<QString, QByteArray> got = archive_test::snapshot(dest);
-    EXPECT_EQ(got.keys(), (QStringList{"QsHyoka.mdb", "QsHyoka.mdb.jet", "photo.jpg"}));
+    EXPECT_EQ(got.keys(), (QStringList{"QsHyoka.mdb", "QsHyoka.mdb.jet", "QsQuelboHyoka.lzh", "photo.jpg"}));
     EXPECT_TRUE(got.value("QsHyoka.mdb").startsWith(QByteArray("SQLite format 3\0", 16)));
     EXPECT_EQ(got.value("QsHyoka.mdb.jet"), jet);
     EXPECT_EQ(got.value("photo.jpg"), QByteArray("picture"));
@@ -643,5 +703,5 @@ TEST_F(RestoreLzhTest, AnOpenDatabaseOfTheDestinationIsNotReplaced)
     boxes.answer(ui::MsgResult::No);
     EXPECT_EQ(restore(), ArchiveStatus::Done);
     files.remove(QStringLiteral("評価書１.mdb.lock"));
-    EXPECT_EQ(archive_test::snapshot(dest), files);
+    EXPECT_EQ(restoredFiles(), files);
 }

@@ -357,6 +357,7 @@ TEST_F(FrmBackupRestoreTest, ABlankScanAndZerosBackUpAndRestoreByteForByte)
                   -1);
         EXPECT_EQ(boxes.last().text, QStringLiteral("復元が完了しました。"));
         QMap<QString, QByteArray> restored = filesIn(data);
+        EXPECT_FALSE(restored.take(kName + QStringLiteral(".lzh")).isEmpty()) << "the joined archive stays beside them";
         EXPECT_EQ(restored.keys(), original.keys());
         EXPECT_TRUE(restored == original);
     }
