@@ -155,8 +155,10 @@ int main(int argc, char** argv)
     media.setReading(true);
     ArchiveStatus restoredStatus = ArchiveStatus::Failed;
     const double restore = millis([&] { restoredStatus = RestoreLzh(drive, restored, kSetName, &media); });
+    // The joined archive stays beside the files it held.
     const bool same = restoredStatus == ArchiveStatus::Done && sameFiles(src, restored, names) &&
-                      QDir(restored).entryList(QDir::Files).size() == names.size();
+                      QFileInfo::exists(restored + kSetName + QStringLiteral(".lzh")) &&
+                      QDir(restored).entryList(QDir::Files).size() == names.size() + 1;
     std::printf("  set     backup  %8.0f ms, restore %8.0f ms, %d disks%s%s\n", backup, restore, disks,
                 backedUp == ArchiveStatus::Done ? "" : " (BACKUP FAILED)", same ? "" : " (RESTORE DIFFERS)");
     if (plainPack > 0 && plainExtract > 0)

@@ -338,7 +338,9 @@ TEST_F(DamagedJet, ARestoreOfATruncatedFileReplacesNothing)
             EXPECT_TRUE(box.startsWith(QStringLiteral("コンバートに失敗しました。\r\nQsHyoka.mdb: "))) << box.toStdString();
             EXPECT_TRUE(box.endsWith(QString::fromUtf8(c.why))) << box.toStdString();
         } else {
-            EXPECT_EQ(after.keys(), (QStringList{QStringLiteral("QsHyoka.mdb"), QStringLiteral("QsHyoka.mdb.jet")}));
+            // The joined archive stays beside the files it held.
+            EXPECT_EQ(after.keys(), (QStringList{QStringLiteral("QsHyoka.mdb"), QStringLiteral("QsHyoka.mdb.jet"),
+                                                 set + QStringLiteral(".lzh")}));
             EXPECT_TRUE(after.value(QStringLiteral("QsHyoka.mdb")).startsWith(QByteArray("SQLite format 3\0", 16)));
             EXPECT_EQ(after.value(QStringLiteral("QsHyoka.mdb.jet")), c.jet);
         }
