@@ -68,18 +68,35 @@ QByteArray firstLineOf(const char* path)
     return f.readLine(256).trimmed();
 }
 
-// Field 22 of /proc/<pid>/stat: the process's start in clock ticks since boot.
-QByteArray startOf(qint64 pid)
+struct ProcStat {
+    char state = 0;        // field 3 (0: not read)
+    qint64 threads = 0;    // field 20
+    QByteArray start;      // field 22: the process's start in clock ticks since boot
+};
+
+ProcStat procStatOf(qint64 pid)
 {
+    ProcStat out;
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
+        return out;
     const QByteArray stat = f.read(4096);
     const qsizetype close = stat.lastIndexOf(')');  // the name before it may hold spaces
     if (close < 0)
-        return QByteArray();
+        return out;
     const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    return fields.size() > 19 ? fields[19] : QByteArray();
+    if (!fields.isEmpty() && fields[0].size() == 1)
+        out.state = fields[0].at(0);
+    if (fields.size() > 17)
+        out.threads = fields[17].toLongLong();
+    if (fields.size() > 19)
+        out.start = fields[19];
+    return out;
+}
+
+QByteArray startOf(qint64 pid)
+{
+    return procStatOf(pid).start;
 }
 
 QString userName()
@@ -286,8 +303,13 @@ bool processAlive(qint64 pid, const QByteArray& start)
         return false;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
         return false;
-    const QByteArray now = startOf(pid);
-    return now.isEmpty() || start.isEmpty() || now == start;
+    const ProcStat now = procStatOf(pid);
+    // A zombie has ended and closed its files; it stays listed until its
+    // parent collects it, which may be a while after it was killed. (Only
+    // its first thread having ended, the others still count: it runs on.)
+    if (now.state == 'X' || now.state == 'x' || (now.state == 'Z' && now.threads <= 1))
+        return false;
+    return now.start.isEmpty() || start.isEmpty() || now.start == start;
 }
 
 QByteArray newToken()

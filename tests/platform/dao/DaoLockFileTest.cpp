@@ -36,7 +36,9 @@
 #include <memory>
 #include <mutex>
 #include <pwd.h>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -538,6 +540,59 @@ TEST(DaoLockFile, ALockOfAnEarlierStartOfThisMachineIsTakenOver)
         EXPECT_EQ(errorOf([&] { Database::open(path); }), c.number);
         EXPECT_EQ(boxes.count(), c.questions);
         EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)), c.number != 0);
+    }
+}
+
+// A program killed holding a report stays listed as a process (a zombie)
+// until its parent collects it, a second or more after the kill: its lock is
+// taken over all the same, while a running holder's refuses the start.
+TEST(DaoLockFile, ALockOfAnEndedProcessNotYetCollectedIsTakenOver)
+{
+    const auto firstLine = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed() : QByteArray();
+    };
+    const struct {
+        const char* what;
+        bool ended;
+        int number;
+    } cases[] = {
+        {"ended, not yet collected", true, 0},
+        {"running", false, dao::ErrFileInUse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!c.ended)
+                ::pause();
+            ::_exit(0);
+        }
+        if (c.ended) {
+            // Until it has ended, left uncollected.
+            siginfo_t info {};
+            ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+        }
+        const QByteArray stat = firstLine(QStringLiteral("/proc/%1/stat").arg(child));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        ASSERT_GT(fields.size(), 19);
+        const QByteArray record =
+            "QSHYOKA-LOCK 1\nmachine=" + QSysInfo::machineHostName().toUtf8() +
+            "\nmachine-id=" + firstLine(QStringLiteral("/etc/machine-id")) +
+            "\nboot=" + firstLine(QStringLiteral("/proc/sys/kernel/random/boot_id")) + "\nuser=someone\npid=" +
+            QByteArray::number(child) + "\nstart=" + fields[19] + "\nsince=then\nmade-at=" +
+            QByteArray::number(QDateTime::currentSecsSinceEpoch()) + "\ntoken=0123456789abcdef\nwork=\nend\n";
+        ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), record));
+        ui::MsgRecorder boxes;
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), c.number);
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)), c.number != 0);
+        if (!c.ended)
+            ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
     }
 }
 
