@@ -1,27 +1,96 @@
 // The cost-and-comparison condominium window with the site right valued
-// separately (format 5) offscreen: its label, address, buttons and totals;
-// weights and a cost factor typed by keys that recompute and come back
-// after closing with the hidden land text and the area kind kept; the rate
-// dialogs; the full recalculation's hidden open with and without
-// "文章自動作成".
+// separately (format 5) offscreen, opened from its 評価額算出 node in the
+// main window's tree and left by a click on another node: its label,
+// address, buttons and totals; weights and a cost factor typed by keys that
+// recompute and come back after leaving with the hidden land text and the
+// area kind kept; the rate dialogs; the full recalculation's hidden open
+// with and without "文章自動作成".
 #include "frmH26Fixture.h"
 #include "frmH296Fixture.h"
 
+#include "common/widgets/FormLifetime.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/TreeView.h"
+#include "screens/general/GeneralForms.h"
 #include "screens/value/ManHijunTable.h"
 #include "screens/value/ValueGrid.h"
 #include "screens/value/ValueLayout.h"
+#include "screens/value/ValueForms.h"
 #include "screens/value/frmH26.h"
+#include "shell/StartUp.h"
+#include "shell/frmMenu.h"
+#include "support/MainWindowTree.h"
+#include "support/MouseSend.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class H26WindowTest : public ManWindowTest<H26Test, frmH26> {
+// The program's windows registered, the real ones before the dialogs'
+// stubs; the main window opens once the test has built its report.
+class H26InProgram : public H26Test {
 protected:
+    void SetUp() override
+    {
+        H26Test::SetUp();
+        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
+        RegisterShellForms();
+        RegisterGeneralForms();
+        RegisterValueForms();
+    }
+    void TearDown() override
+    {
+        window.close();
+        qputenv("XDG_CONFIG_HOME", savedConfig_);
+        H26Test::TearDown();
+    }
+
+    MainWindowTree window;
+
+private:
+    QByteArray savedConfig_;
+};
+
+class H26WindowTest : public ManWindowTest<H26InProgram, frmH26> {
+protected:
+    // The screen the group's 評価額算出 node opens when clicked in the tree
+    // (the main window opened on the report first).
+    frmH26* open()
+    {
+        if (!window.main)
+            window.open(reportFolder, report, QSize(1400, 950));
+        clickNode(QStringLiteral("STEP6$%1").arg(group));
+        auto* s = qobject_cast<frmH26*>(FindLoadedForm(QStringLiteral("frmH26")));
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    // Away to the group's own node: the screen closes and stores.
+    void leave()
+    {
+        clickNode(QStringLiteral("$%1").arg(group));
+        EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH26")), nullptr);
+    }
+    // Loaded hidden, as the full recalculation loads it.
+    std::unique_ptr<frmH26> openHidden() { return ManWindowTest::open(false); }
+
+    void clickNode(const QString& key)
+    {
+        ctl::TreeView* view = window.tree->tree();
+        QTreeWidgetItem* n = view->node(key);
+        ASSERT_NE(n, nullptr) << key.toStdString();
+        view->scrollToItem(n);
+        const QRect r = view->visualItemRect(n);
+        mouse::click(view->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // What the tables and the computed boxes show.
     static QStringList shownValues(frmH26& s)
     {
@@ -43,7 +112,8 @@ protected:
 TEST_F(H26WindowTest, LabelAddressButtonsAndTotals)
 {
     buildH26();
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->FormatLabel()->caption(), "4-2");
     EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（４－２マンション分離原価＋比準）");
     for (int index : {17, 18, 32, 11})
@@ -68,7 +138,7 @@ TEST_F(H26WindowTest, LabelAddressButtonsAndTotals)
     EXPECT_EQ(s->ImNTotal[3]->value(), 15000000);
     EXPECT_EQ(s->ImNTotal[4]->value(), 5000000);
     EXPECT_EQ(s->ImNTotal[1]->value(), 5000000);
-    EXPECT_FALSE(s->sspMsg1()->isVisibleTo(s.get()));
+    EXPECT_FALSE(s->sspMsg1()->isVisibleTo(s));
     EXPECT_EQ(s->ImNumber1[31]->toolTip(), "");
     EXPECT_EQ(s->ImNumber1[33]->toolTip(), "【評価額】　評価額を手入力");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
@@ -84,18 +154,22 @@ TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
     setRecord("T_GROUP", group, "F_MEN_KBN", vb::Variant(std::int16_t(5)));
     QStringList shown;
     {
-        auto s = open(true);
-        EXPECT_EQ(s->ImNumber1[17]->value(), 19000000);
+        // The tree the main window writes back on loading gives U2 to the
+        // building it lies under (its group number), so the group's tables
+        // hold the others only.
+        auto* s = open();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->ImNumber1[17]->value(), 17000000);
         EXPECT_EQ(s->ImNumber1[18]->value(), 9000000);
         typeNumber(*s, 28, "2");
         typeNumber(*s, 31, "1");
-        EXPECT_EQ(s->ImNumber1[32]->value(), 15666667);  // (19,000,000 × 2 + 9,000,000) / 3
+        EXPECT_EQ(s->ImNumber1[32]->value(), 14333333);  // (17,000,000 × 2 + 9,000,000) / 3
         EXPECT_EQ(s->ImNumber1[28]->text(), "2.0");
         const int u = rowOf(s->H26(), M6::kSeki, unit1);
         const double before = s->H26().grid(M6::kHyoka).value(M6::kVaWari, u);
         typeCell(*s, M6::kSeki, M6::kSeKobetu, u, "2");
         EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), "14,000,000");
-        EXPECT_EQ(s->ImNumber1[17]->value(), 26000000);
+        EXPECT_EQ(s->ImNumber1[17]->value(), 24000000);
         EXPECT_GT(s->H26().grid(M6::kHyoka).value(M6::kVaWari, u), before);
         EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeSikiti, rowOf(s->H26(), M6::kSeki, landA)), "-4,000,000");
         EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeSikiti, rowOf(s->H26(), M6::kSeki, landV)), "");
@@ -109,7 +183,7 @@ TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
         s->sspJump_Click(2);
         shot(*s, QStringLiteral("h26_page3"));
         shown = shownValues(*s);
-        s->close();
+        leave();
     }
     const QString grp = QStringLiteral("T_GROUP");
     EXPECT_EQ(num(grp, group, "F_SEKISAN_KAJU"), 2);
@@ -118,7 +192,8 @@ TEST_F(H26WindowTest, TypingRecomputesAndComesBack)
     EXPECT_EQ(num(grp, group, "F_UTIWAKE_TOTAL"), num(grp, group, "F_IKKATU_KAKAKU"));
     EXPECT_EQ(column(grp, group, QStringLiteral("F_TOTI_RIYU_BUN")), "隠れた建付地の文章");
     EXPECT_EQ(num(QStringLiteral("T_MAN"), unit1, "F_KOBETU_RITU"), 2);
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ImNumber1[28]->value(), 2);
     EXPECT_EQ(s->ImNumber1[31]->value(), 1);
     EXPECT_EQ(shownValues(*s), shown);
@@ -133,9 +208,10 @@ TEST_F(H26WindowTest, AStoredAreaKindTheListCannotShowStays)
     for (const int stored : {7, 4, -1}) {
         setRecord("T_GROUP", group, "F_MEN_KBN", vb::Variant(std::int16_t(stored)));
         {
-            auto s = open(true);
+            auto* s = open();
+            ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->Combo1[1]->listIndex(), -1);
-            s->close();
+            leave();
         }
         EXPECT_EQ(num(QStringLiteral("T_GROUP"), group, "F_MEN_KBN"), stored);
     }
@@ -147,7 +223,8 @@ TEST_F(H26WindowTest, AStoredAreaKindTheListCannotShowStays)
 TEST_F(H26WindowTest, RateDialogs)
 {
     buildH26();
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     const int u = rowOf(s->H26(), M6::kSeki, unit1);
     ManKobetu2Stub::answer = 0;
     s->vaSpread1_ButtonClicked(M6::kSeki, M6::kSeKobetuBtn, u);
@@ -155,7 +232,7 @@ TEST_F(H26WindowTest, RateDialogs)
     ManKobetu2Stub::answer = 1.2;
     s->vaSpread1_ButtonClicked(M6::kSeki, M6::kSeKobetuBtn, u);
     EXPECT_EQ(s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u), "8,400,000");
-    EXPECT_EQ(s->ImNumber1[17]->value(), 20400000);
+    EXPECT_EQ(s->ImNumber1[17]->value(), 18400000);  // U2 is its building's in the program's tree
     const QString sisan = s->Spread(M6::kHyoka).CellText(M6::kVaSisan, u);
     KobetuDialogStub::answer.clear();
     s->vaSpread1_ButtonClicked(M6::kHyoka, M6::kVaSijoBtn, u);
@@ -180,7 +257,7 @@ TEST_F(H26WindowTest, RecalculationRebuildsTextsWhenAsked)
     for (int autoText : {0, 1}) {
         setOption(group, "文章自動作成", autoText);
         {
-            auto s = open();
+            auto s = openHidden();
             EXPECT_FALSE(s->isVisible());
             s->CreateBun();
         }
@@ -197,7 +274,8 @@ TEST_F(H26WindowTest, RecalculationRebuildsTextsWhenAsked)
         EXPECT_EQ(num(grp, group, "F_SEKISAN_TOTAL"), 19000000);
     }
     // The text button fills ImText1 (20) without saving first.
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     s->ImText1[20]->setText(QString());
     s->cmdBun[0]->click();
     EXPECT_TRUE(s->ImText1[20]->text().startsWith(QStringLiteral("イ　"))) << s->ImText1[20]->text().toStdString();
@@ -212,7 +290,8 @@ TEST_F(H26WindowTest, RecalculationRebuildsTextsWhenAsked)
 TEST_F(H26WindowTest, TypedFactorKeepsToItsDigits)
 {
     buildH26();
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     const int u = rowOf(s->H26(), M6::kSeki, unit1);
     const double held = s->H26().grid(M6::kSeki).value(M6::kSeKobetu, u);
     const QString price = s->Spread(M6::kSeki).CellText(M6::kSeKakaku, u);
@@ -235,12 +314,13 @@ TEST_F(H26WindowTest, ReconciliationBlockAndTablesAsDrawn)
     setOption(group, "共有持分割合", 1);
     setRecord("T_MAN", unit1, "F_KYOYU_BUNSI2", vb::Variant(1.0));
     setRecord("T_MAN", unit1, "F_KYOYU_BUNBO2", vb::Variant(3.0));
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     s->sspJump_Click(2);
-    const auto at = [&s](QWidget* w) { return w->mapTo(s.get(), QPoint(w->width() / 2, w->height() / 2)); };
+    const auto at = [&s](QWidget* w) { return w->mapTo(s, QPoint(w->width() / 2, w->height() / 2)); };
     const auto head = [&s](const QString& caption) -> QWidget* {
         for (ctl::Label* l : s->findChildren<ctl::Label*>())
-            if (l->caption() == caption && l->isVisibleTo(s.get()))
+            if (l->caption() == caption && l->isVisibleTo(s))
                 return l;
         return nullptr;
     };
@@ -253,8 +333,8 @@ TEST_F(H26WindowTest, ReconciliationBlockAndTablesAsDrawn)
             QWidget* box = s->ImNumber1[row[c]];
             EXPECT_LT(at(h).y(), at(box).y()) << row[c];
             // Each head stands over its column's boxes.
-            EXPECT_GE(at(h).x(), box->mapTo(s.get(), QPoint()).x()) << row[c];
-            EXPECT_LE(at(h).x(), box->mapTo(s.get(), QPoint(box->width(), 0)).x()) << row[c];
+            EXPECT_GE(at(h).x(), box->mapTo(s, QPoint()).x()) << row[c];
+            EXPECT_LE(at(h).x(), box->mapTo(s, QPoint(box->width(), 0)).x()) << row[c];
         }
     }
     for (const auto& row : rows)
@@ -283,7 +363,8 @@ TEST_F(H26WindowTest, ReconciliationBlockAndTablesAsDrawn)
 TEST_F(H26WindowTest, AnAppraisedValueWhoseLumpSumWouldNotFitIsRefused)
 {
     buildH26();
-    auto s = open(true);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
     typeNumber(*s, 33, "9999999999999");
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
     EXPECT_EQ(s->ImNumber1[33]->value(), 99999999999);
