@@ -39,6 +39,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QDockWidget>
@@ -168,7 +169,8 @@ void frmHome::buildUi()
     connect(tvwFolder_, &ctl::TreeView::afterLabelEdit, this,
             [this](QTreeWidgetItem* n, QString& text, bool& cancel) { cancel = !RenameFolder(n, text); });
     connect(tvwFolder_, &QWidget::customContextMenuRequested, this, [this] { treePopup(); });
-    // The right button only asks for the menu of the folder being listed.
+    // The right button only asks for the menu of the folder being listed, and
+    // asks with its release.
     tvwFolder_->viewport()->installEventFilter(this);
 
     // History pane.
@@ -392,6 +394,7 @@ void frmHome::buildUi()
     });
     connect(lvwList_, &QTreeWidget::itemDoubleClicked, this, [this] { OpenData(); });
     connect(lvwList_, &QWidget::customContextMenuRequested, this, [this] { listPopup(); });
+    lvwList_->viewport()->installEventFilter(this);
     connect(lvwList_, &ctl::ListView::afterLabelEdit, this,
             [this](QTreeWidgetItem* i, QString& text, bool& cancel) { cancel = !RenameRow(i, text); });
     connect(lvwList_, &ctl::ListView::columnClick, this,
@@ -888,11 +891,26 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == splitter_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         applyLeftWidth();
-    if (tvwFolder_ && watched == tvwFolder_->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-         event->type() == QEvent::MouseButtonDblClick) &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-        return true;
+    const bool overTree = tvwFolder_ && watched == tvwFolder_->viewport();
+    const bool overList = lvwList_ && watched == lvwList_->viewport();
+    if (overTree || overList) {
+        // The menus come when the right button is released over the pane, not
+        // when it is pressed (the platform's menu request); the menu key still asks.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse)
+            return true;
+        const bool mouse = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonRelease ||
+                           event->type() == QEvent::MouseButtonDblClick;
+        const auto* m = static_cast<QMouseEvent*>(event);
+        if (mouse && m->button() == Qt::RightButton) {
+            if (event->type() == QEvent::MouseButtonRelease &&
+                static_cast<QWidget*>(watched)->rect().contains(m->position().toPoint()))
+                overTree ? treePopup() : listPopup();
+            if (overTree)
+                return true;
+        }
+    }
     // The window sees Enter before its fields and moves along the Enter order.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

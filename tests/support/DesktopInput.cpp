@@ -24,6 +24,7 @@ class Delivered : public QObject {
 public:
     int keys = 0;
     int clicks = 0;
+    int presses = 0;
     Delivered() { qApp->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -32,6 +33,8 @@ public:
                 ++keys;
             else if (e->type() == QEvent::MouseButtonRelease)
                 ++clicks;
+            else if (e->type() == QEvent::MouseButtonPress)
+                ++presses;
         }
         return false;
     }
@@ -253,6 +256,30 @@ void closeBox(QWidget* window)
 
 void doubleClick(QWidget* widget, QPoint at) { button(widget, at, 1, 2); }
 void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
+
+void rightPress(QWidget* widget, QPoint at)
+{
+    Display* d = display();
+    if (!d || !widget)
+        return;
+    const QPoint g = globalPoint(widget, at);
+    XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
+    const int before = delivered().presses;
+    XTestFakeButtonEvent(d, 3, True, 0);
+    sync();
+    waitUntil([&] { return delivered().presses > before; });
+}
+
+void rightRelease()
+{
+    Display* d = display();
+    if (!d)
+        return;
+    const int before = delivered().clicks;
+    XTestFakeButtonEvent(d, 3, False, 0);
+    sync();
+    waitUntil([&] { return delivered().clicks > before; });
+}
 
 
 }  // namespace desktop

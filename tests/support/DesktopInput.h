@@ -51,6 +51,9 @@ void type(const QString& ascii);
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+// The right button pressed at a point and, apart from it, released where the pointer is.
+void rightPress(QWidget* widget, QPoint at = QPoint(-1, -1));
+void rightRelease();
 
 // The window's close box: asks the window manager to close the window, which
 // then sends it the close request as a click on the frame's button does.
