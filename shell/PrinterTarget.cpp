@@ -7,11 +7,25 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 
+namespace {
+QString& chosenPrinterName()
+{
+    static QString name;
+    return name;
+}
+}  // namespace
+
 PrinterTarget::PrinterTarget() : printer_(QPrinter::HighResolution)
 {
+    if (!chosenPrinterName().isEmpty())
+        printer_.setPrinterName(chosenPrinterName());
     // Pages carry their own margins: they are drawn from the paper's corner.
     printer_.setFullPage(true);
 }
+
+void PrinterTarget::setChosenPrinter(const QString& name) { chosenPrinterName() = name; }
+
+QString PrinterTarget::chosenPrinter() { return chosenPrinterName(); }
 
 void PrinterTarget::setPortrait()
 {

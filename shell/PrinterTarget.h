@@ -23,6 +23,11 @@ public:
 
     QPrinter& printer() { return printer_; }
 
+    // The printer chosen in the printer set-up, offered first by every later
+    // print; empty: the system's default.
+    static void setChosenPrinter(const QString& name);
+    static QString chosenPrinter();
+
 private:
     QPrinter printer_;
     QPainter painter_;

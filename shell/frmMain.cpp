@@ -32,6 +32,7 @@
 #include "shell/MainTools.h"
 #include "shell/PageDocumentMaker.h"
 #include "shell/PrintHyoka.h"
+#include "shell/PrinterTarget.h"
 #include "shell/VersionCheck.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
@@ -49,6 +50,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -341,6 +343,52 @@ void frmMain::changeEvent(QEvent* event)
         windowPlaceChanged();
 }
 
+void frmMain::printerSetup()
+{
+    // The printer chosen here is the one the next print offers first.
+    PrinterTarget target;
+    QPrintDialog dialog(&target.printer(), this);
+    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    if (dialog.exec() == QDialog::Accepted)
+        PrinterTarget::setChosenPrinter(target.printer().printerName());
+}
+
+// Side by side (along the width) or one above the other (along the height),
+// each shown window taking an equal part of the area.
+void frmMain::tileChildren(Qt::Orientation along)
+{
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->isVisible() && !sub->isMinimized())
+            shown << sub;
+    const QRect area = mdi_->viewport()->rect();
+    const int n = static_cast<int>(shown.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = shown[i];
+        sub->showNormal();
+        if (along == Qt::Horizontal) {
+            const int left = area.width() * i / n;
+            sub->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
+        } else {
+            const int top = area.height() * i / n;
+            sub->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+        }
+    }
+}
+
+// The minimized windows in a row along the area's bottom edge.
+void frmMain::arrangeIcons()
+{
+    const QRect area = mdi_->viewport()->rect();
+    int left = 0;
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->isVisible() || !sub->isMinimized())
+            continue;
+        sub->move(left, area.height() - sub->height());
+        left += sub->width();
+    }
+}
+
 void frmMain::AddChild(QWidget* window)
 {
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
@@ -482,7 +530,7 @@ void frmMain::Dispatch(const QString& id)
         runRegisteredDialog(QStringLiteral("FrmWizHikakuImport"), "Disp", {DatFolder(), 1});
         callHome("RefreshList");
     } else if (is("ID_FILE_STYLE")) {
-        // The printer set-up dialog comes with the report printer.
+        printerSetup();
     } else if (is("ID_FILE_COMPACT")) {
         mnuFileCompactDB_Click();
     } else if (is("ID_FILE_EXIT")) {
@@ -541,8 +589,12 @@ void frmMain::Dispatch(const QString& id)
         openWebCases();
     } else if (is("ID_WINDOW_C")) {
         mdi_->cascadeSubWindows();
-    } else if (is("ID_WINDOW_H") || is("ID_WINDOW_V") || is("ID_WINDOW_I")) {
-        mdi_->tileSubWindows();
+    } else if (is("ID_WINDOW_H")) {
+        tileChildren(Qt::Vertical);
+    } else if (is("ID_WINDOW_V")) {
+        tileChildren(Qt::Horizontal);
+    } else if (is("ID_WINDOW_I")) {
+        arrangeIcons();
     } else if (is("ID_HELP_CONTENTS") || is("ID_HELP_FIND") || is("ID_HELP_SPT")) {
     } else if (is("ID_HELP_VERSION")) {
         frmAbout about(this);

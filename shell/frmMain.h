@@ -98,6 +98,9 @@ private:
     void renameCommand();
     void backupCommand(int mode);
     void migrateCommand(int mode);
+    void printerSetup();
+    void tileChildren(Qt::Orientation along);
+    void arrangeIcons();
     void convertCommand(int mode);
     void openWebCases();
     void printCommand(int mode);

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -494,4 +495,49 @@ TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKil
     w->close();
     delete w;
     w = nullptr;
+}
+
+// The window commands, which come by their identifier alone: two screens
+// tiled one above the other, then side by side; minimized, lined up along
+// the bottom edge.
+TEST_F(MainWindowTest, WindowCommandsTileTheScreensAndLineUpTheMinimizedOnes)
+{
+    QList<QMdiSubWindow*> subs;
+    for (int i = 0; i < 2; ++i) {
+        auto* screen = new QWidget;
+        SetFormClassName(screen, QStringLiteral("frmH1%1").arg(i));
+        w->AddChild(screen);
+        screen->show();
+        subs << w->MdiArea()->subWindowList().last();
+    }
+    const QRect area = w->MdiArea()->viewport()->rect();
+    w->Dispatch(QStringLiteral("ID_WINDOW_H"));
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+    EXPECT_EQ(subs[1]->geometry(), QRect(0, area.height() / 2, area.width(), area.height() - area.height() / 2));
+    w->Dispatch(QStringLiteral("ID_WINDOW_V"));
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    EXPECT_EQ(subs[1]->geometry(), QRect(area.width() / 2, 0, area.width() - area.width() / 2, area.height()));
+    for (QMdiSubWindow* s : subs) {
+        s->showMinimized();
+        s->move(300, 100);
+    }
+    w->Dispatch(QStringLiteral("ID_WINDOW_I"));
+    EXPECT_EQ(subs[0]->geometry().bottomLeft(), QPoint(0, area.height() - 1));
+    EXPECT_EQ(subs[1]->geometry().bottomLeft(), QPoint(subs[0]->width(), area.height() - 1));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// プリンタの設定, by its identifier: the printer set-up dialog; a cancel says nothing.
+TEST_F(MainWindowTest, PrinterSetUpShowsThePrintDialogAndACancelIsSilent)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        }
+    });
+    w->Dispatch(QStringLiteral("ID_FILE_STYLE"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("PrintDialog"))) << shown.toStdString();
+    EXPECT_EQ(boxes.count(), 0);
 }
