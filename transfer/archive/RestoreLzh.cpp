@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -71,6 +72,14 @@ void moveInto(const QString& from, const QString& to)
         RawFile::raise(errno, to);
     RawFile::copy(from, to, true);
     RawFile::remove(from);
+}
+
+// A second name for the file, or a copy where the volume allows none.
+void linkOrCopy(const QString& from, const QString& to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return;
+    RawFile::copy(from, to, true);
 }
 
 QString withoutTrailingSlashes(QString path)
@@ -319,6 +328,17 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     QStringList restored = QDir(staged).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     const QStringList unpackedNames = restored;
     restored.removeIf([&](const QString& name) { return isLockOfRestored(name, unpackedNames); });
+    // The joined archive ends beside the files it held (a restored file of
+    // its name is theirs). It comes over with them, so that a disk too small
+    // for it stops the restore before an old file is replaced, and stays with
+    // the pieces until the restore is done.
+    const QString joinedName = archiveName + QStringLiteral(".lzh");
+    const bool archiveComes = !restored.contains(joinedName);
+    if (archiveComes) {
+        if (!runWithOpenErrorRetry([&] { linkOrCopy(archive, staged + joinedName); }))
+            return ArchiveStatus::Failed;
+        restored.append(joinedName);
+    }
     // Where the old folder stays, a restored file cannot take the place of a
     // sub-folder it keeps: found before anything is replaced.
     if (answer != ui::MsgResult::Yes) {
@@ -379,11 +399,8 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
             if (!replaced.contains(name))
                 QFile::remove(destination + name);
     }
-    // The joined archive ends beside the files it held (a restored file of
-    // its name is theirs); the pieces stay in the collection folder. The
-    // files are whole by now: a failure here changes nothing of them.
-    const QString joinedName = archiveName + QStringLiteral(".lzh");
-    if (!restored.contains(joinedName))
-        runWithOpenErrorRetry([&] { moveInto(archive, destination + joinedName); });
+    // Only the pieces stay in the collection folder.
+    if (archiveComes)
+        QFile::remove(archive);
     return ArchiveStatus::Done;
 }

@@ -327,48 +327,72 @@ TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
 }
 
 // Staged on another volume than the destination, the restored files come
-// over whole before an old one is replaced: a disk that fills on the way
-// leaves every old file as it was.
+// over whole before an old one is replaced, and so does the joined archive
+// from the program folder's volume: a disk that fills on the way leaves every
+// old file as it was, and no file cut short.
 TEST_F(RestoreLzhTest, ADiskThatFillsOnTheWayFromAnotherVolumeLeavesTheOldFiles)
 {
-    // The program folder, where the staging falls back to, on another volume.
-    QTemporaryDir otherVolume(QStringLiteral("/dev/shm/qs-restore-XXXXXX"));
-    struct stat a {};
-    struct stat b {};
-    if (!otherVolume.isValid() || ::stat(QFile::encodeName(otherVolume.path()).constData(), &a) != 0 ||
-        ::stat(QFile::encodeName(tmp.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
-        GTEST_SKIP() << "no second volume";
-    SetAppFolder(otherVolume.path());
-    // A name too long for a staging folder beside it.
-    dest = place + QLatin1Char('/') + QString(240, QLatin1Char('d'));
-    lha_craft::Member first{"a.dat", noise(120000, 1), 0, {}, "-lh0-", 0};
-    lha_craft::Member second{"b.dat", noise(150000, 2), 0, {}, "-lh0-", 0};
-    shelveArchive(lha_craft::storedArchive({first, second}), 1000000);
-    const QMap<QString, QByteArray> old = {{"a.dat", QByteArray(90000, 'A')}, {"b.dat", QByteArray(90000, 'B')}};
-    fillDestination(old);
-
-    // Once the set is unpacked, no file may grow past 100,000 bytes: the disk is full.
-    rlimit was {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
-    const auto wasHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ArchiveProgress progress;
-    progress.bytes = [&](qint64 done, qint64 total) {
-        if (done == total && total > 0) {
-            const rlimit full{100000, was.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &full);
-        }
+    struct Case {
+        const char* what;
+        bool stagedBesideTheDestination;  // else in the program folder, on the other volume
+        int firstSize;
+        int secondSize;
     };
-    boxes.answer(ui::MsgResult::No);
-    boxes.answer(ui::MsgResult::Cancel);  // the retry box
-    archive_test::insertDisk(drive, shelf, 1);
-    const ArchiveStatus status = RestoreLzh(drive, dest, kSet, &media, &progress);
-    setrlimit(RLIMIT_FSIZE, &was);
-    std::signal(SIGXFSZ, wasHandler);
+    const Case cases[] = {
+        {"the files do not fit", false, 120000, 150000},
+        {"the files fit, their joined archive does not", true, 60000, 60000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The program folder, where the pieces are joined, on another volume.
+        QTemporaryDir otherVolume(QStringLiteral("/dev/shm/qs-restore-XXXXXX"));
+        struct stat a {};
+        struct stat b {};
+        if (!otherVolume.isValid() || ::stat(QFile::encodeName(otherVolume.path()).constData(), &a) != 0 ||
+            ::stat(QFile::encodeName(tmp.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+            GTEST_SKIP() << "no second volume";
+        SetAppFolder(otherVolume.path());
+        QDir(shelf).removeRecursively();
+        QDir(place).removeRecursively();
+        QDir().mkpath(place);
+        // A name too long for a staging folder beside it.
+        dest = place + QLatin1Char('/') +
+               (c.stagedBesideTheDestination ? QStringLiteral("data") : QString(240, QLatin1Char('d')));
+        lha_craft::Member first{"a.dat", noise(c.firstSize, 1), 0, {}, "-lh0-", 0};
+        lha_craft::Member second{"b.dat", noise(c.secondSize, 2), 0, {}, "-lh0-", 0};
+        shelveArchive(lha_craft::storedArchive({first, second}), 1000000);
+        const QMap<QString, QByteArray> old = {{"a.dat", QByteArray(90000, 'A')}, {"b.dat", QByteArray(90000, 'B')}};
+        fillDestination(old);
 
-    EXPECT_EQ(status, ArchiveStatus::Failed);
-    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(boxes.texts()[1].startsWith(QStringLiteral("エラー番号"))) << boxes.texts()[1].toStdString();
-    EXPECT_EQ(archive_test::snapshot(dest), old);
+        // Once the set is unpacked, no file may grow past 100,000 bytes: the disk is full.
+        rlimit was {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+        const auto wasHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ArchiveProgress progress;
+        progress.bytes = [&](qint64 done, qint64 total) {
+            if (done == total && total > 0) {
+                const rlimit full{100000, was.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &full);
+            }
+        };
+        boxes.clear();
+        boxes.answer(ui::MsgResult::No);
+        boxes.answer(ui::MsgResult::Cancel);  // the retry box
+        archive_test::insertDisk(drive, shelf, 1);
+        const ArchiveStatus status = RestoreLzh(drive, dest, kSet, &media, &progress);
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, wasHandler);
+
+        EXPECT_EQ(status, ArchiveStatus::Failed);
+        ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(boxes.texts()[1].startsWith(QStringLiteral("エラー番号"))) << boxes.texts()[1].toStdString();
+        EXPECT_EQ(archive_test::snapshot(dest), old);
+        EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(dest).fileName()});
+        // The joined archive stays whole with the pieces, as when anything else stops the restore.
+        EXPECT_EQ(fileContents(otherVolume.path() + "/RestBack/" + kSet + ".lzh"),
+                  lha_craft::storedArchive({first, second}));
+    }
 }
 
 // Whatever stops a restore, the destination (and the folder around it) is as it was.
