@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -358,7 +359,12 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     if (!lockDatabases(destination, replaced, staged, locks))
         return ArchiveStatus::Failed;
     if (answer == ui::MsgResult::Yes) {
-        if (ShellDelete(withoutTrailingSlashes(destination), FOF_ALLOWUNDO | FOF_NOCONFIRMATION) != ShellOk) {
+        // A mount's root cannot leave its place, and deleting it for good
+        // would empty it and then fail: what it holds goes to the trash instead.
+        const QString folder = withoutTrailingSlashes(destination);
+        const bool mountRoot = QStorageInfo(folder).rootPath() == QFileInfo(folder).canonicalFilePath();
+        if (ShellDelete(mountRoot ? destination + QStringLiteral("*") : folder, FOF_ALLOWUNDO | FOF_NOCONFIRMATION) !=
+            ShellOk) {
             restoreFailed(destinationFolder + QStringLiteral(" をごみ箱へ移動できません"));
             return ArchiveStatus::Failed;
         }

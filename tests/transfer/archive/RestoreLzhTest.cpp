@@ -26,11 +26,16 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -324,6 +329,41 @@ TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
         EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/data/old.txt"))),
                   c.inTrash ? QByteArray("old") : QByteArray());
     }
+}
+
+// A mount's root (a disk of its own) cannot go to the trash as a whole: はい
+// puts what it holds there instead and restores into it. Run in a child of
+// its own mount table; skipped where no file system may be mounted.
+TEST_F(RestoreLzhTest, YesOnAMountsRootMovesWhatItHoldsToTheTrash)
+{
+    const ScopedEnv trash("XDG_DATA_HOME", tmp.file(QStringLiteral("share")).toLocal8Bit());
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    shelveArchive(packed(files), 1000000);
+    dest = place + QStringLiteral("/disk");
+    QDir().mkpath(dest);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", QFile::encodeName(dest).constData(), "tmpfs", 0, "size=4m") != 0)
+            ::_exit(77);
+        fillDestination({{"old.txt", "old"}, {"sub/keep.txt", "kept"}});
+        boxes.answer(ui::MsgResult::Yes);
+        EXPECT_EQ(restore(), ArchiveStatus::Done);
+        EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(restoredFiles(), files);
+        EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/old.txt"))), QByteArray("old"));
+        EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/sub/keep.txt"))), QByteArray("kept"));
+        std::fflush(stdout);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no file system may be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are above";
 }
 
 // Staged on another volume than the destination, the restored files come
