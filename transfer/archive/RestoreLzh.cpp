@@ -103,14 +103,15 @@ std::unique_ptr<QTemporaryDir> stagingFor(const QString& destination, const QStr
 }
 
 // Whether a rename from one folder to the other stays on one volume; when
-// either cannot be read, as if it did not.
+// either cannot be read, as if it did not. A bind mount shares its device
+// with the folder it shows, yet nothing renames across it.
 bool onOneVolume(const QString& a, const QString& b)
 {
     struct stat sa {};
     struct stat sb {};
     if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
-    return sa.st_dev == sb.st_dev;
+    return sa.st_dev == sb.st_dev && QStorageInfo(a).rootPath() == QStorageInfo(b).rootPath();
 }
 
 // A database of the program, or any file that is one.

@@ -142,6 +142,29 @@ public:  // the case tables' set makers reach in
     QString disk(int n) const { return shelf + QStringLiteral("/disk") + QString::number(n) + QLatin1Char('/'); }
     QString restBack() const { return app + QStringLiteral("/RestBack/"); }
 
+    // Runs body in a child with a mount table of its own, once mountIt has
+    // mounted what it needs there: 0 when the body's expectations held, 77
+    // where nothing may be mounted.
+    static int inOwnMountTable(const std::function<bool()>& mountIt, const std::function<void()>& body)
+    {
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                !mountIt())
+                ::_exit(77);
+            body();
+            std::fflush(stdout);
+            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        return WEXITSTATUS(status);
+    }
+
     TempDir tmp;
     QString app = tmp.file(QStringLiteral("app"));
     QString drive = tmp.file(QStringLiteral("drive"));
@@ -341,29 +364,60 @@ TEST_F(RestoreLzhTest, YesOnAMountsRootMovesWhatItHoldsToTheTrash)
     shelveArchive(packed(files), 1000000);
     dest = place + QStringLiteral("/disk");
     QDir().mkpath(dest);
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", QFile::encodeName(dest).constData(), "tmpfs", 0, "size=4m") != 0)
-            ::_exit(77);
-        fillDestination({{"old.txt", "old"}, {"sub/keep.txt", "kept"}});
-        boxes.answer(ui::MsgResult::Yes);
-        EXPECT_EQ(restore(), ArchiveStatus::Done);
-        EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(restoredFiles(), files);
-        EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/old.txt"))), QByteArray("old"));
-        EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/sub/keep.txt"))), QByteArray("kept"));
-        std::fflush(stdout);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
+    const int result = inOwnMountTable(
+        [&] { return ::mount("tmpfs", QFile::encodeName(dest).constData(), "tmpfs", 0, "size=4m") == 0; },
+        [&] {
+            fillDestination({{"old.txt", "old"}, {"sub/keep.txt", "kept"}});
+            boxes.answer(ui::MsgResult::Yes);
+            EXPECT_EQ(restore(), ArchiveStatus::Done);
+            EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(restoredFiles(), files);
+            EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/old.txt"))), QByteArray("old"));
+            EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/sub/keep.txt"))), QByteArray("kept"));
+        });
+    if (result == 77)
         GTEST_SKIP() << "no file system may be mounted here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are above";
+    EXPECT_EQ(result, 0) << "the child's failures are above";
+}
+
+// A folder bind-mounted from the same disk: its device is the disk's, yet no
+// file renames into it from beside it. The files still come over whole first.
+TEST_F(RestoreLzhTest, ADiskThatFillsOnTheWayIntoABindMountLeavesTheOldFiles)
+{
+    const QString shown = tmp.file(QStringLiteral("shown"));
+    QDir().mkpath(shown);
+    dest = place + QStringLiteral("/data");
+    QDir().mkpath(dest);
+    lha_craft::Member first{"a.dat", noise(120000, 1), 0, {}, "-lh0-", 0};
+    lha_craft::Member second{"b.dat", noise(150000, 2), 0, {}, "-lh0-", 0};
+    shelveArchive(lha_craft::storedArchive({first, second}), 1000000);
+    const QMap<QString, QByteArray> old = {{"a.dat", QByteArray(90000, 'A')}, {"b.dat", QByteArray(90000, 'B')}};
+    const int result = inOwnMountTable(
+        [&] {
+            return ::mount(QFile::encodeName(shown).constData(), QFile::encodeName(dest).constData(), nullptr, MS_BIND,
+                           nullptr) == 0;
+        },
+        [&] {
+            fillDestination(old);
+            // Once the set is unpacked, no file may grow past 100,000 bytes: the disk is full.
+            ArchiveProgress progress;
+            progress.bytes = [&](qint64 done, qint64 total) {
+                if (done == total && total > 0) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit full{100000, RLIM_INFINITY};
+                    setrlimit(RLIMIT_FSIZE, &full);
+                }
+            };
+            boxes.answer(ui::MsgResult::No);
+            boxes.answer(ui::MsgResult::Cancel);  // the retry box
+            archive_test::insertDisk(drive, shelf, 1);
+            EXPECT_EQ(RestoreLzh(drive, dest, kSet, &media, &progress), ArchiveStatus::Failed);
+            EXPECT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(archive_test::snapshot(dest), old);
+        });
+    if (result == 77)
+        GTEST_SKIP() << "no file system may be mounted here";
+    EXPECT_EQ(result, 0) << "the child's failures are above";
 }
 
 // Staged on another volume than the destination, the restored files come
