@@ -30,6 +30,7 @@ public:
         const char* roundItem = "積算・敷地権付建物価格";
         bool roundForValue = false;  // Round/RoundKeta asked for the value, else for 0
         bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
+        bool shareThenQuotient = false;  // " * n / d" followed by " * x"
         bool ketaForValue = false;  // with roundForValue false: RoundKeta asked for the value, Round for 0
         bool siteJoined = false;  // a negative site price written straight after the base ("300-40")
     };

@@ -327,6 +327,7 @@ void frmH25Model::CostRowHow(int row, ManCalc::CostRow& how) const
     (void)row;
     // The report's price rounding cuts a cost price at the digit of its own size.
     how.ketaForValue = true;
+    how.shareThenQuotient = true;
 }
 
 std::vector<ManCalc::Step> frmH25Model::RowSteps() const

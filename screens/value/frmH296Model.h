@@ -63,6 +63,11 @@ protected:
 
     std::vector<ManCalc::Step> RowSteps() const override { return steps(); }
     ManCalc::ValueCols RowCols() const override { return {kHyChosei, kHyShare, HyCol(kHySisan), HyCol(kHyHyoka)}; }
+    void CostRowHow(int row, ManCalc::CostRow& how) const override
+    {
+        (void)row;
+        how.shareThenQuotient = true;
+    }
     void CalcChosei() override;
 
     // The weighted price's terms as price × weight ÷ W (else price × (weight ÷ W)).

@@ -150,8 +150,8 @@ TEST_F(H25ModelTest, LumpSumAndTypedAppraisedValue)
 }
 
 // The cost row: base + site right, the individual factor, the co-ownership
-// share with a denominator and a numerator not 0, the market factor, each
-// only when not 0.
+// share with a denominator and a numerator not 0 (written as the two and
+// their quotient), the market factor, each only when not 0.
 TEST_F(H25ModelTest, CostRowFactors)
 {
     buildH25({{1000000, 200000, 0}, {1000000, 200000, 0}});
@@ -164,7 +164,7 @@ TEST_F(H25ModelTest, CostRowFactors)
         const char* formula;
     } cases[] = {
         {0, 0, 0, 0, 1200000, "1000000 + 200000"},
-        {0.9, 1, 4, 0.5, 135000, "1000000 + 200000 * 0.9 * 1 / 4 * 0.5"},
+        {0.9, 1, 4, 0.5, 135000, "1000000 + 200000 * 0.9 * 1 / 4 * 0.25 * 0.5"},
         {0, 3, 0, 0, 1200000, "1000000 + 200000"},
         {0, 0, 5, 0, 1200000, "1000000 + 200000"},
     };

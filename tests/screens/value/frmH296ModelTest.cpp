@@ -111,7 +111,8 @@ TEST_F(H296ModelTest, SharesAndTheirWarning)
 }
 
 // The cost row: building + site right, the individual factor, the share
-// piece " * n / d" only with a denominator, each when shown and not 0.
+// piece " * n / d * quotient" only with a denominator, each when shown and
+// not 0.
 TEST_F(H296ModelTest, CostRowAndItsSharePiece)
 {
     buildGroup({{1000000, 200000, 0}, {1000000, 200000, 0}});
@@ -124,7 +125,7 @@ TEST_F(H296ModelTest, CostRowAndItsSharePiece)
         const char* formula;
     } cases[] = {
         {0, 0, 0, 1200000, "1000000 + 200000"},
-        {0.9, 1, 4, 270000, "1000000 + 200000 * 0.9 * 1 / 4"},
+        {0.9, 1, 4, 270000, "1000000 + 200000 * 0.9 * 1 / 4 * 0.25"},
         {0, 3, 0, 1200000, "1000000 + 200000"},
         {0, 0, 5, 1200000, "1000000 + 200000"},
     };
