@@ -123,6 +123,9 @@ struct ManScreenDesc {
     // the kinds the printout names (frmH26).
     bool keepsAnyAreaKind = false;
     bool emptyGroupDefaults = false;  // a missing T_GROUP row shows empty texts and zeros
+    // Computed boxes whose own change computes them again: they take keys.
+    std::vector<int> retyped{11};
+    bool computedTakeNoStop = false;  // no computed box is an Enter stop, a retyped one neither (frmH26)
     bool sumParents = true;        // the lands holding lands summed after saving
     bool riyokenCaption = false;   // the site-right grid's share captioned "敷地利用権割合"
     bool saveBeforeBun = false;    // each text builder saves the screen first (the texts read the database)

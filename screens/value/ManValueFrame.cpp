@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 using Desc = ManScreenDesc;
@@ -146,6 +147,12 @@ QWidget* ManValueFrame::itemWidget(const Desc::Item& item)
     return nullptr;
 }
 
+bool ManValueFrame::retypedAtOnce(int index) const
+{
+    const std::vector<int>& r = model_->desc().retyped;
+    return std::find(r.begin(), r.end(), index) != r.end();
+}
+
 QWidget* ManValueFrame::addField(const Desc::Field& f)
 {
     switch (f.kind) {
@@ -160,10 +167,14 @@ QWidget* ManValueFrame::addField(const Desc::Field& f)
         ctl::ImNumber* n = AddNumber(f.index, f.column, f.comment, f.format, -limit, limit);
         n->setFixedWidth(180);
         if (f.computed) {
-            // A computed value is never typed: it would be replaced at once or saved without its computation.
-            ctl::setReadOnly(n, true);
-            ctl::setTabStop(n, false);
-        } else {
+            // A box its own change sums again (the lump sum) takes a key; any other
+            // computed box would keep the figure and save it without its computation.
+            ctl::setReadOnly(n, !retypedAtOnce(f.index));
+            ctl::setTabStop(n, retypedAtOnce(f.index) && !model_->desc().computedTakeNoStop);
+            if (retypedAtOnce(f.index))
+                ReplacesTyping(n);
+        }
+        if (!f.computed || retypedAtOnce(f.index)) {
             // What the box held before a key, for a figure refused after it.
             connect(n, &ctl::ImEdit::keyPress, this, [this, n](int&) {
                 beforeKey_ = {n, n->toPlainText(), n->selStart(), n->selLength()};

@@ -67,6 +67,8 @@ private:
     // The control of a page item, made and declared; nullptr for none.
     QWidget* itemWidget(const ManScreenDesc::Item& item);
     QWidget* addField(const ManScreenDesc::Field& f);
+    // A computed box whose own change computes it again: open to typing.
+    bool retypedAtOnce(int index) const;
     int gridIndex(const SpreadGrid* grid) const;
     void showGrid(int index);
     void showNumbers();

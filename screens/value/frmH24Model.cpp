@@ -246,6 +246,7 @@ ManScreenDesc frmH24Model::Describe()
                  {D::Loader::Table, kSeki},    {D::Loader::Table, kHyoka},   {D::Loader::Kakuti}};
     d.savers = {{D::Saver::Group}, {D::Saver::Table, kSeki}, {D::Saver::Table, kHyoka}, {D::Saver::Kakuti}};
     d.otherNumbers = D::Step::Ikkatu;
+    d.retyped = {11, 17};
     d.createBun = {D::Bun::LotHosei, D::Bun::Bun, D::Bun::Bun2};
     d.bun2Text = 1;
     return d;

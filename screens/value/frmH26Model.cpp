@@ -193,6 +193,7 @@ ManScreenDesc frmH26Model::Describe()
     d.numberSteps = ManChoseiBlock::Steps();
     d.otherNumbers = D::Step::Ikkatu;
     d.createBun = {D::Bun::LotHosei, D::Bun::Bun};
+    d.computedTakeNoStop = true;
     return d;
 }
 

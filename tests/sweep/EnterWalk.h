@@ -168,7 +168,9 @@ public:
         std::vector<Stop> wanted = inputs();
         if (const screenrules::ScreenRules* r = screenrules::of(screen_->objectName()))
             std::erase_if(wanted, [r](const Stop& w) {
-                return qobject_cast<SpreadGrid*>(w.field.data()) && screenrules::noStop(*r, label(w.field));
+                // A computed box named there takes keys but no stop.
+                return screenrules::noStop(*r, label(w.field)) &&
+                       (qobject_cast<SpreadGrid*>(w.field.data()) || screenrules::computedPassedOver(*r));
             });
         QWidget* first = firstField(screen_);
         if (!first)

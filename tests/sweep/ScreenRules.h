@@ -39,7 +39,7 @@ struct ScreenRules {
     Rule<bool> arrows;
     // Fields and tables that take no Enter or Tab stop: a table always
     // ("vaSpread1(3)"), a box while it is computed, read-only ("ImNumber1(33)"),
-    // and every computed box ("computed").
+    // and every computed box ("computed"), with it one named that takes keys.
     std::vector<const char*> noStop;
     Rule<bool> noStopWhy;
     // A sub-screen: the screen whose button opens it, and the button's caption.
@@ -285,7 +285,7 @@ inline const std::vector<ScreenRules>& all()
          {true, From::Screen, "All other cells are locked; tables 1, 2 and 3 are display only."}},
         {"frmH25", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows, {}, kNoStopRule},
         {"frmH26", kCondoBox, kCondoBox, kCondoGrid, kCondoLast, kCondoArrows,
-         {"computed", "vaSpread1(3)", "vaSpread1(4)", "vaSpread1(1)", "vaSpread1(6)"},
+         {"computed", "ImNumber1(11)", "vaSpread1(3)", "vaSpread1(4)", "vaSpread1(1)", "vaSpread1(6)"},
          {true, From::Screen,
           "Typed fields are edited by the user; computed fields … have no tab stop. … A table without typed columns "
           "is display-only and has no tab stop (tables (3), (4), (1) and (6))."}},

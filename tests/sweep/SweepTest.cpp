@@ -124,6 +124,10 @@ const std::map<QString, QStringList> kComputedTotals = {
     {"frmH21", {"ImNumber1(11)"}},  {"frmH295", {"ImNumber1(11)"}}, {"frmH217", {"ImNumber1(11)"}},
     {"frmH22", {"ImNumber1(11)"}},  {"frmH221", {"ImNumber1(11)"}}, {"frmH216", {"ImNumber1(11)"}},
     {"frmH292", {"ImNumber1(11)"}}, {"frmH297", {"ImNumber1(11)"}}, {"frmDlgKobetu2", {"ImNumber1_5(5)"}},
+    {"frmH23", {"ImNumber1(11)"}},  {"frmH24", {"ImNumber1(11)", "ImNumber1(17)"}},  {"frmH25", {"ImNumber1(11)"}},
+    {"frmH26", {"ImNumber1(11)"}},  {"frmH27", {"ImNumber1(11)"}},  {"frmH28", {"ImNumber1(11)"}},
+    {"frmH291", {"ImNumber1(11)"}}, {"frmH296", {"ImNumber1(11)"}}, {"frmH218", {"ImNumber1(11)"}},
+    {"frmH299", {"ImNumber1(11)"}},
 };
 
 // Price boxes with bounds of their own, by window, and why.

@@ -1,12 +1,15 @@
 // Every condominium value screen in the program: a group made by
 // 「グループ新規作成」 with the screen's format opens it from its 評価額算出
 // node in the main window's tree; a text typed there is stored when the user
-// moves away and shows again when the node is opened again; the full
-// recalculation then runs over the group without a box.
+// moves away and shows again when the node is opened again; a key typed into
+// 一括価格 gives way to the sum at once; the full recalculation then runs over
+// the group without a box.
 #include "ManProgramFixture.h"
 #include "frmH296Fixture.h"
 
 #include "common/ShosikiNames.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "screens/value/ManValueFrame.h"
 
@@ -37,6 +40,14 @@ TEST_P(CondoProgramTest, GroupWizardTreeAndRecalculation)
     ASSERT_TRUE(s->ImText1.contains(7));
     ASSERT_TRUE(keys::focus(s->ImText1[7]));
     keys::type(QStringLiteral("その他の記載"));
+    // 一括価格 takes a key and is summed again at once.
+    ctl::ImNumber* lump = s->ImNumber1.value(11);
+    ASSERT_NE(lump, nullptr);
+    const double sum = lump->value();
+    EXPECT_FALSE(ctl::isReadOnly(lump)) << c.form;
+    ASSERT_TRUE(keys::focus(lump));
+    keys::type(QStringLiteral("5"));
+    EXPECT_EQ(lump->value(), sum) << c.form;
     shot(*main, QStringLiteral("condo_program_") + form);
 
     // Away to the group node: the screen is closed and stored; back: it shows again.

@@ -98,9 +98,9 @@ TEST_F(ManValueFrameTest, OpensHiddenComposesAndSavesOnClosing)
         EXPECT_EQ(s->Combo1[1]->listIndex(), -1);
         EXPECT_EQ(s->ImText1[3]->text(), "判定");
         EXPECT_EQ(s->ImNumber1[11]->value(), 24691358);
-        // The computed lump sum is neither typed nor in the Enter order.
-        EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[11]));
-        EXPECT_FALSE(ctl::tabStop(s->ImNumber1[11]));
+        // The computed lump sum takes a key, summed again at once, in the Enter order.
+        EXPECT_FALSE(ctl::isReadOnly(s->ImNumber1[11]));
+        EXPECT_TRUE(ctl::tabStop(s->ImNumber1[11]));
         EXPECT_TRUE(ctl::tabStop(s->ImNumber1[33]));
         EXPECT_EQ(s->MasterTitleOf(s->ImText1[20]), "土地補正率文章");
         s->CreateBun();

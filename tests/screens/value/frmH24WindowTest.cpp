@@ -9,6 +9,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/ReportScreens.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/Label.h"
@@ -109,6 +110,13 @@ TEST_F(H24WindowTest, TypingRecomputesAndComesBack)
         EXPECT_EQ(s->Spread(M::kHyoka).CellText(M::kHySeki, u), "6,300,000");
         EXPECT_EQ(s->Spread(M::kHyoka).CellText(M::kHyHyoka, u), "6,300,000");
         EXPECT_EQ(s->ImNumber1[17]->value(), 18300000);
+        // The cost total and the lump sum take a key and give way to their sums at once.
+        for (int index : {17, 11}) {
+            const double sum = s->ImNumber1[index]->value();
+            EXPECT_FALSE(ctl::isReadOnly(s->ImNumber1[index])) << index;
+            typeNumber(*s, index, "5");
+            EXPECT_EQ(s->ImNumber1[index]->value(), sum) << index;
+        }
         typeCell(*s, M::kHyoka, M::kHySijo, u, "0.5");
         EXPECT_EQ(s->Spread(M::kHyoka).CellText(M::kHySisan, u), "3,150,000");
         const double lump = s->ImNumber1[11]->value();

@@ -27,7 +27,7 @@ using H25WindowTest = ManWindowTest<H25Test, frmH25>;
 }  // namespace
 
 // "4-1" and its address; the block's computed boxes read-only, the weights
-// and the appraised value typed; the ten master buttons on their masters and
+// and the appraised value typed, the lump sum open to a key; the ten master buttons on their masters and
 // fields; the ten phrase buttons, the fourth without a field.
 TEST_F(H25WindowTest, LabelAddressBlockAndButtons)
 {
@@ -35,9 +35,10 @@ TEST_F(H25WindowTest, LabelAddressBlockAndButtons)
     auto s = open(true);
     EXPECT_EQ(s->FormatLabel()->caption(), "4-1");
     EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（４－１マンション一体原価＋比準）");
-    for (int index : {17, 18, 32, 11})
+    for (int index : {17, 18, 32})
         EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[index])) << index;
-    for (int index : {28, 31, 33})
+    // The lump sum takes a key and is summed again at once.
+    for (int index : {28, 31, 33, 11})
         EXPECT_FALSE(ctl::isReadOnly(s->ImNumber1[index])) << index;
     const struct {
         int button, text;

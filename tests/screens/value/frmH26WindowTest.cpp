@@ -106,7 +106,7 @@ protected:
 }  // namespace
 
 // "4-2" and its address; the block's computed boxes read-only, the weights
-// and the appraised value typed; the master buttons on their masters and
+// and the appraised value typed, the lump sum open to a key; the master buttons on their masters and
 // fields, the hidden land text's two buttons not made and its text kept;
 // the three table totals; the share warning hidden.
 TEST_F(H26WindowTest, LabelAddressButtonsAndTotals)
@@ -116,9 +116,10 @@ TEST_F(H26WindowTest, LabelAddressButtonsAndTotals)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->FormatLabel()->caption(), "4-2");
     EXPECT_EQ(s->Address(), "ホーム > 評価書 > 評価額算出（４－２マンション分離原価＋比準）");
-    for (int index : {17, 18, 32, 11})
+    for (int index : {17, 18, 32})
         EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[index])) << index;
-    for (int index : {28, 31, 33})
+    // The lump sum takes a key and is summed again at once.
+    for (int index : {28, 31, 33, 11})
         EXPECT_FALSE(ctl::isReadOnly(s->ImNumber1[index])) << index;
     clickDropButtons(*s, {{0, 3, "評価額決定文章"},
                           {1, 5, "追記文章"},

@@ -73,7 +73,10 @@ TEST_F(H27WindowTest, TypingRecomputesAndComesBack)
         EXPECT_EQ(s->H27().ValueFormula(1), "10000 * 50 * 1 * 1 * 0.8 * 1 * 1");  // the stored share 100 and rates 1
         typeCell(*s, W27::kHyHyoka, 2, "900000");
         EXPECT_EQ(s->ImNumber1[11]->value(), s->H27().grid(2).value(W27::kHyHyoka, 1) + 900000);
-        EXPECT_TRUE(ctl::isReadOnly(s->ImNumber1[11]));
+        // A key typed into the lump sum gives way to the sum at once.
+        const double lump = s->ImNumber1[11]->value();
+        typeNumber(*s, 11, "5");
+        EXPECT_EQ(s->ImNumber1[11]->value(), lump);
         s->ImText1[3]->setText(QStringLiteral("判定の文章"));
         shot(*s, QStringLiteral("frmH27"));
         s->close();
