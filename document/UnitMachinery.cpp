@@ -103,6 +103,7 @@ UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t repor
         b.price = column(rec, "F_UCHIWAKE_KAKAKU");
         b.listed = column(rec, "F_KIKAI_ARI");
         b.unlisted = column(rec, "F_KIKAI_NASHI");
+        b.value = column(rec, "F_HYOKAGAKU");
         return b;
     }
     for (std::int32_t item : valuedItems(db, report)) {
@@ -117,6 +118,8 @@ UnitMachinery::Breakdown UnitMachinery::Of(dao::Database& db, std::int32_t repor
     // Only the lump-sum table of the machinery pages adds the items into the unit's value.
     const double value = column(rec, "F_HYOKAGAKU");
     b.price = folded ? value - b.listed - b.unlisted : value;
+    // Elsewhere nothing adds the items into the stored value.
+    b.value = folded ? value : value + b.listed + b.unlisted;
     return b;
 }
 

@@ -45,6 +45,9 @@ public:
         double price = 0;
         double listed = 0;
         double unlisted = 0;
+        // The property's appraised value with its items: as stored where the
+        // machinery pages fold them into it, else the stored value and theirs.
+        double value = 0;
         // The real estate with the items of the catalogue, which go with it:
         // what the printed tables set beside the unlisted machinery.
         double withListed() const { return price + listed; }

@@ -196,10 +196,14 @@ private:
                     double value = 0;
                     // With its unlisted machinery on a row of its own, the
                     // property's row holds the rest of its value: the real
-                    // estate and the items of the catalogue.
-                    if (rec)
-                        value = unlisted ? UnitMachinery::Of(db_, report_, node, *rec).withListed()
-                                         : CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU")));
+                    // estate and the items of the catalogue, which a group
+                    // without machinery pages never added into its value.
+                    if (rec && (unlisted || CountMokurokuBukken(db_, report_, node, 1, true) > 0)) {
+                        const UnitMachinery::Breakdown b = UnitMachinery::Of(db_, report_, node, *rec);
+                        value = unlisted ? b.withListed() : b.value;
+                    } else if (rec) {
+                        value = CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU")));
+                    }
                     amount = HyokaGakuAmount(value);
                 } else {
                     amount = HyokaGakuAmount(lotValue(row, lot), QStringLiteral("(立木含)"));

@@ -54,6 +54,8 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
         run.AddRptPage(12);
     run.SetFont(10, false, kMinchoIkkatu);
     ValueTableSteps steps;
+    // The appraised value of the row just drawn, which the lump sum adds up.
+    double shown = 0;
     steps.head = [&] { PrintIkkatuKakakuHead(run); };
     steps.close = [&](bool) { closeIkkatuColumn(run); };
     steps.row = [&](const ValuedNode& n, const TableRecord& rec) {
@@ -69,8 +71,12 @@ void PrintIkkatuKakaku(clsPrintRpt& run, std::int32_t group)
             DrawRightValue(run, 146, 2, amount(b.unlisted));
         else
             DrawNotApplicable(run, 79, 147, 9);
-        DrawRightValue(run, 186, 2, TableAmount(rec, "F_HYOKAGAKU"));
+        // Where no machinery pages valued the group its stored value is the
+        // real estate's alone.
+        shown = b.value;
+        DrawRightValue(run, 186, 2, amount(shown));
     };
+    steps.counted = [&](const TableRecord&) { return shown; };
     steps.lumpRow = [&](std::int64_t sum) {
         DrawIkkatuKakakuRule(run, 9, IkkatuRowMode::Total);
         run.SetFont(10, false, kMinchoIkkatu);

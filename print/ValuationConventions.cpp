@@ -422,7 +422,7 @@ void PrintValueTableRows(clsPrintRpt& run, const std::vector<ValuedNode>& nodes,
         steps.row(n, *rec);
         if (ikkatu == 2 && k > 0 && n.lot != nodes[k - 1].lot)
             sum = 0;
-        sum += std::llround(RecordNumber(*rec, "F_HYOKAGAKU"));
+        sum += std::llround(steps.counted ? steps.counted(*rec) : RecordNumber(*rec, "F_HYOKAGAKU"));
         run.CurY += 9;
         const bool last = k + 1 == nodes.size();
         if (lumpSums && ikkatu != 1 && (last || (ikkatu == 2 && nodes[k + 1].lot != n.lot))) {

@@ -129,6 +129,8 @@ struct ValueTableSteps {
     std::function<void(const ValuedNode&, const TableRecord&)> row;
     std::function<void(std::int64_t sum)> lumpRow;
     std::function<void(bool last)> withoutLump;
+    // What the row just drawn counts in the lump sum, when not F_HYOKAGAKU.
+    std::function<double(const TableRecord&)> counted;
     // Room a lump-sum row wants below the current height.
     double lumpRoom = 9;
     // The caption rows were drawn before the rows (a table that shows them

@@ -56,7 +56,9 @@ TEST_F(TreeUnitMachinery, AnItemLeavingAUnitLeavesOnlyATypedValueOfAMachineryGro
 // included), else its value whole, its items read, as nothing else writes
 // those columns (a stale 250 from an earlier format is not taken); a unit's
 // value less its valued items, split by the catalogue, where its group's
-// machinery pages fold them into it, else its value whole.
+// machinery pages fold them into it, else its value whole. The value with
+// the items is the stored one where those pages fold them in, else the stored
+// value and the items.
 TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
 {
     node(300, QStringLiteral("機"), 14, 18, M, G1, -1);
@@ -72,11 +74,11 @@ TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
         std::int16_t format;
         double uchiwake;          // a land's stored breakdown price
         std::int32_t hyokagaku;  // its option "評価額"
-        const char* expected;    // price, listed, unlisted
+        const char* expected;    // price, listed, unlisted, value with the items
     } cases[] = {
-        {M, 0, 0, 0, "450 10 40"},   {M, 14, 0, 1, "450 10 40"},  {M, 2, 0, 0, "500 10 40"},
-        {L1, 0, 250, 0, "250 20 30"}, {L1, 0, 0, 0, "0 20 30"}, {L1, 0, 0, 1, "0 20 30"},
-        {L1, 19, 250, 0, "300 0 7"},  {L1, 2, 0, 0, "300 0 7"},
+        {M, 0, 0, 0, "450 10 40 500"},   {M, 14, 0, 1, "450 10 40 500"},  {M, 2, 0, 0, "500 10 40 550"},
+        {L1, 0, 250, 0, "250 20 30 300"}, {L1, 0, 0, 0, "0 20 30 300"}, {L1, 0, 0, 1, "0 20 30 300"},
+        {L1, 19, 250, 0, "300 0 7 307"},  {L1, 2, 0, 0, "300 0 7 307"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.node << ", format " << c.format << ", 評価額 " << c.hyokagaku);
@@ -92,6 +94,7 @@ TEST_F(TreeUnitMachinery, TheBreakdownPriceOfALandAndOfAUnit)
         std::unique_ptr<TableRecord> rec;
         ASSERT_TRUE(ReadBukkenRec(db, c.node == M ? 5 : 2, report, c.node, rec) && rec);
         const UnitMachinery::Breakdown b = UnitMachinery::Of(db, report, c.node, *rec);
-        EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(b.price).arg(b.listed).arg(b.unlisted), QString::fromLatin1(c.expected));
+        EXPECT_EQ(QStringLiteral("%1 %2 %3 %4").arg(b.price).arg(b.listed).arg(b.unlisted).arg(b.value),
+                  QString::fromLatin1(c.expected));
     }
 }

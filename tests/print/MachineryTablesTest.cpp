@@ -410,3 +410,41 @@ TEST_F(MachineryTablesTest, WithoutMachineryPagesAPropertyPrintsItsValue)
                   "5|1,500,000,000|0|1,500,000,000|6|1,200,000,000|1,200,000,000|一括価格（合計）|2,700,000,000");
     }
 }
+
+// The same group with valued items (機1 not in the catalogue, 1,080,000,
+// under land 5; 機2 in it, 500,000, under building 6): the stored values
+// hold the real estate alone, so each property's row adds its items to it,
+// ア + イ = ウ, and the lump sum adds those; chapter 1's property row holds
+// the real estate with the items of the catalogue, as the table's ア (the
+// building's 500,000 went missing there, and the table printed
+// 1,500,000,000 + 1,080,000 = 1,500,000,000).
+TEST_F(MachineryTablesTest, WithoutMachineryPagesEachPropertyAddsItsItems)
+{
+    setFormat(s.kikaiGroup, 19);
+    for (const char* table : {"T_TOTI", "T_TATE"})
+        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
+                                  "WHERE F_LINK_CODE = ?")
+                       .arg(QLatin1String(table)),
+                   {vb::Variant(s.report)});
+    for (const auto& [item, value] : {std::pair{s.kikai1, 1080000.0}, std::pair{s.kikai2, 500000.0}})
+        db.execute(QStringLiteral("UPDATE T_KYOYO SET F_HYOKAGAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                   {vb::Variant(value), vb::Variant(s.report), vb::Variant(item)});
+    {
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintHyokaGaku(r);
+        QStringList texts = valuationTexts(*doc, false);
+        texts.replaceInStrings(QStringLiteral(" "), QString());
+        const qsizetype at = texts.indexOf(QStringLiteral("物件5（土地）"));
+        EXPECT_EQ(texts.mid(at, 6).join('|').toStdString(),
+                  "物件5（土地）|金１，５００，０００，０００円　|物件5（機械器具）|金１，０８０，０００円　|"
+                  "物件6（建物）|金１，２００，５００，０００円　");
+    }
+    {
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintIkkatuKakaku(r, s.kikaiGroup);
+        const QStringList texts = valuationTexts(*doc, false);
+        EXPECT_EQ(texts.mid(texts.indexOf(QStringLiteral("5")), 9).join('|').toStdString(),
+                  "5|1,500,000,000|1,080,000|1,501,080,000|6|1,200,500,000|1,200,500,000|一括価格（合計）|"
+                  "2,701,580,000");
+    }
+}
