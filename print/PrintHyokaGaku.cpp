@@ -120,7 +120,7 @@ public:
                 PrintHyokaGakuRow(run_, pitch, GetBknNoTitle(run_, true), QStringLiteral("評　　 価　　 額　　 　　 　"));
             }
             pitch = 9;
-            propertyRows(row, byLot, lumpSum, format == 11, trees);
+            propertyRows(row, byLot, lumpSum, format, trees);
             if (lumpSum && trees > 0)
                 treeRows(row, byLot);
         }
@@ -168,13 +168,14 @@ private:
     // A forest group's property outside a lump sum counts the trees of its own
     // lot: valued one by one over several lots, the group's count would give a
     // lot without trees another lot's figure.
-    void propertyRows(const GroupRow& row, bool byLot, bool lumpSum, bool forest, std::int32_t trees)
+    void propertyRows(const GroupRow& row, bool byLot, bool lumpSum, std::int32_t format, std::int32_t trees)
     {
+        const bool forest = format == 11;
         static constexpr RecordSql<ClsTTree> all(
-            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK, COALESCE(F_KAKUTI_NO, '') FROM T_TREE "
+            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK, COALESCE(F_KAKUTI_NO, ''), F_TOTI_TYPE FROM T_TREE "
             "WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_TOTI_TYPE IN (0, 1) ORDER BY F_ROW");
         static constexpr RecordSql<ClsTTree> ofLot(
-            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK, COALESCE(F_KAKUTI_NO, '') FROM T_TREE "
+            "SELECT F_CODE, F_BUKKEN_TYPE, F_HYOKA_CHK, COALESCE(F_KAKUTI_NO, ''), F_TOTI_TYPE FROM T_TREE "
             "WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? "
             "AND F_TOTI_TYPE IN (0, 1) AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY F_KAKUTI_NO, F_ROW");
         dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
@@ -185,6 +186,7 @@ private:
             const std::int32_t node = CnvLngVal(rs.value(0));
             const std::int32_t kind = CnvLngVal(rs.value(1));
             const bool evaluated = CnvNumVal(rs.value(2)) == 1;
+            const bool unified = CnvLngVal(rs.value(4)) == 1;
             const QString lot = byLot ? row.lot : CnvStrVal(rs.value(3));
             const std::int32_t lotTrees = forest && !lumpSum && !byLot ? lotTreeCount(row, lot) : trees;
             const bool unlisted = CountMokurokuBukken(db_, report_, node, 0, true) > 0;
@@ -198,7 +200,15 @@ private:
                     // property's row holds the rest of its value: the real
                     // estate and the items of the catalogue, which a group
                     // without machinery pages never added into its value.
-                    if (rec && (unlisted || CountMokurokuBukken(db_, report_, node, 1, true) > 0)) {
+                    if (rec && unified && (unlisted || CountMokurokuBukken(db_, report_, node, 1, true) > 0)) {
+                        // A unified lot keeps only the sum of its members'
+                        // values, which hold their items where the machinery
+                        // pages valued them, and no breakdown of its own.
+                        const double sum = CnvNumVal(rec->COLDATA(QStringLiteral("F_HYOKAGAKU")));
+                        value = UnitMachinery::HasMachineryPages(format)
+                                    ? sum - SumChildHyokagaku(db_, report_, node, 0)
+                                    : sum + SumChildHyokagaku(db_, report_, node, 1);
+                    } else if (rec && (unlisted || CountMokurokuBukken(db_, report_, node, 1, true) > 0)) {
                         const UnitMachinery::Breakdown b = UnitMachinery::Of(db_, report_, node, *rec);
                         value = unlisted ? b.withListed() : b.value;
                     } else if (rec) {

@@ -448,3 +448,38 @@ TEST_F(MachineryTablesTest, WithoutMachineryPagesEachPropertyAddsItsItems)
                   "2,701,580,000");
     }
 }
+
+// A unified lot: the value screen values its member lots and only their
+// values are summed into it. Where the machinery pages valued the group
+// (format 0) the members' values hold their items, so chapter 1's row of the
+// lot is its value less the unlisted items (it printed the lot's
+// never-written breakdown price, 0); where none did (format 19) it is its
+// value and the listed items. The unlisted machinery follows on a row of
+// its own.
+TEST_F(MachineryTablesTest, AUnifiedLotPrintsItsRealEstateWithTheListedItems)
+{
+    for (const auto& [format, realEstate] : {std::pair{0, 10200000.0}, std::pair{19, 9000000.0}}) {
+        SCOPED_TRACE(format);
+        ReportBuilder b(db, QStringLiteral("一体画地"));
+        const std::int32_t group = b.group(QStringLiteral("Ｕ"), std::int16_t(format));
+        b.row<ClsTGroup>(group, {{ClsTGroup::col("F_IKKATU_CHK"), vb::Variant(std::int16_t(1))}});
+        const std::int32_t lot = b.node(2, QStringLiteral("1"), group);
+        const std::int32_t member = b.node(2, QStringLiteral("1-1"), lot);
+        for (const auto& [listed, value] : {std::pair{0, 1000000.0}, std::pair{1, 200000.0}})
+            b.row<ClsTKyoyo>(b.node(14, QStringLiteral("機"), member),
+                             {{ClsTKyoyo::col("F_MOKUROKU_UMU_KBN"), vb::Variant(std::int16_t(listed))},
+                              {ClsTKyoyo::col("F_HYOKAGAKU"), vb::Variant(value)}});
+        b.row<ClsTToti>(lot, {{ClsTToti::col("F_HYOKAGAKU"), vb::Variant(realEstate)}});
+        b.row<ClsTToti>(member, {{ClsTToti::col("F_UCHIWAKE_KAKAKU"), vb::Variant(9000000.0)},
+                                 {ClsTToti::col("F_KIKAI_ARI"), vb::Variant(200000.0)},
+                                 {ClsTToti::col("F_KIKAI_NASHI"), vb::Variant(1000000.0)},
+                                 {ClsTToti::col("F_HYOKAGAKU"), vb::Variant(realEstate)}});
+        clsPrintRpt& r = startRun(b.report, group);
+        PrintHyokaGaku(r);
+        QStringList amounts;
+        for (const QString& t : valuationTexts(*doc, false))
+            if (t.startsWith(QStringLiteral("金")))
+                amounts << QString(t).remove(QLatin1Char(' '));
+        EXPECT_EQ(amounts.join('|').toStdString(), "金９，２００，０００円　|金１，０００，０００円　");
+    }
+}
