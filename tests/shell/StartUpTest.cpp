@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QTimer>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST_F(ProgramFolderTest, WithoutTheTemplateMasterTheStartEndsWithTheThreeLineBox)
 {
     EXPECT_EQ(Main(), nullptr);
@@ -112,6 +116,46 @@ TEST_F(ProgramFolderTest, ASecondStartIsRefusedWhileTheCheckIsOnAndAllowedWithZe
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_FALSE(w->Tool(QStringLiteral("ID_重複起動チェックを行う"))->isChecked());
+}
+
+// Another user of this machine ran the program from the same folder and it
+// ended (killed) leaving its lock, which this user may not remove: this
+// user's start is no second start.
+TEST_F(ProgramFolderTest, AnotherUsersEndedProgramDoesNotStopThisUsersStart)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to start a process as another user";
+    ReleaseInstanceLock();
+    // An installed program folder, which every user reads.
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable));
+    ASSERT_TRUE(QFile::setPermissions(app, readable));
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        QLockFile lock(InstanceLockPath(app));
+        ::_exit(lock.tryLock(0) ? 0 : 1);  // ends holding it
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(InstanceLockPath(app)));
+
+    const pid_t user = ::fork();
+    ASSERT_GE(user, 0);
+    if (user == 0) {
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        const bool first = AcquireInstanceLock(app);
+        ReleaseInstanceLock();
+        ::_exit(first ? 0 : 1);
+    }
+    ASSERT_EQ(::waitpid(user, &status, 0), user);
+    QFile::remove(InstanceLockPath(app));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeOpensTheOptionsBeforeTheMainWindow)
