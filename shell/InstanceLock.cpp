@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <memory>
 #include <unistd.h>
 
@@ -26,12 +25,9 @@ QString InstanceLockPath(const QString& appFolder)
     const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     // Each user's own: another user's program is not this user's earlier
     // start, and one that ended leaves its lock where this user could not
-    // remove it. The runtime folder is the user's alone; the shared
-    // temporary folder only when there is none.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("QsHyoka-%1-%2.lock").arg(::geteuid()).arg(QString::fromLatin1(hash)));
+    // remove it. In the temporary folder, which every session of the user
+    // shares whatever its environment.
+    return QDir::temp().filePath(QStringLiteral("QsHyoka-%1-%2.lock").arg(::geteuid()).arg(QString::fromLatin1(hash)));
 }
 
 bool AcquireInstanceLock(const QString& appFolder)

@@ -147,7 +147,6 @@ TEST_F(ProgramFolderTest, AnotherUsersEndedProgramDoesNotStopThisUsersStart)
         const uid_t nobody = 65534;
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
             ::_exit(2);
-        ::unsetenv("XDG_RUNTIME_DIR");
         const bool first = AcquireInstanceLock(app);
         ReleaseInstanceLock();
         ::_exit(first ? 0 : 1);
