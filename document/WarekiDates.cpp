@@ -23,6 +23,14 @@ QString warekiText(const vb::Variant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// A number with at least `digits` digits, the sign before them: -12 in four
+// digits is -0012, not -012.
+QString warekiPadded(std::int64_t n, int digits)
+{
+    const QString magnitude = QString::number(n).remove(QLatin1Char('-'));
+    return (n < 0 ? QStringLiteral("-") : QString()) + magnitude.rightJustified(digits, QLatin1Char('0'));
+}
+
 QDate warekiDateOf(const QString& text)
 {
     const QDate d = DateFromText(text);
@@ -33,8 +41,8 @@ QDate warekiDateOf(const QString& text)
 
 }  // namespace
 
-QString WarekiToDate(dao::Database& db, const QString& era, std::int32_t year, std::int32_t month,
-                     std::int32_t day)
+QString WarekiToDate(dao::Database& db, const QString& era, std::int64_t year, std::int64_t month,
+                     std::int64_t day)
 {
     if (!db.isOpen() || era.isEmpty() || year == 0 || month == 0 || day == 0)
         return QString();
@@ -43,13 +51,13 @@ QString WarekiToDate(dao::Database& db, const QString& era, std::int32_t year, s
     if (rs.eof())
         return QString();
     const std::int32_t start = warekiNumber(warekiText(rs.value(0)).left(4));
-    // Any era year the caller holds gives its year: a sum past 32 bits is no
-    // wrapped-around date.
-    const qint64 western = qint64{start} + year - 1;
-    return QStringLiteral("%1/%2/%3")
-        .arg(western, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
+    // Any era year a box holds gives its year, a calendar's or not; only a
+    // sum past 64 bits, which no box holds, is no date.
+    std::int64_t western = 0;
+    if (__builtin_add_overflow(year, std::int64_t{start} - 1, &western))
+        return QString();
+    return warekiPadded(western, 4) + QLatin1Char('/') + warekiPadded(month, 2) + QLatin1Char('/') +
+           warekiPadded(day, 2);
 }
 
 QString DateToWareki(dao::Database& db, const QString& date, QString& era, std::int32_t& eraYear,

@@ -12,10 +12,12 @@ class Database;
 // may edit. Apart on purpose from ClsDate / EraDates, whose fixed table of
 // eras never reads the master.
 
-// The Western date "yyyy/mm/dd" of an era date; "" for an unopened database,
-// an empty era name, a zero year, month or day, or an era the table lacks.
-QString WarekiToDate(dao::Database& db, const QString& era, std::int32_t year, std::int32_t month,
-                     std::int32_t day);
+// The Western date "yyyy/mm/dd" of an era date (at least four digits of year,
+// two of month and day, the parts as given, a calendar's or not); "" for an
+// unopened database, an empty era name, a zero year, month or day, or an era
+// the table lacks.
+QString WarekiToDate(dao::Database& db, const QString& era, std::int64_t year, std::int64_t month,
+                     std::int64_t day);
 
 // The era date text (era, era year, "年", month, "月", day, "日") of a zero-padded
 // "yyyy/mm/dd": the era is the row whose date is strictly earlier than the day

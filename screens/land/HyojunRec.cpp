@@ -14,7 +14,6 @@
 #include "screens/general/ScreenRow.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -214,13 +213,12 @@ void LoadHyokaDate(dao::Database& db, std::int32_t report, HyojunState& s)
     s[16].set(CnvNumVal(h.COLDATA(gencho ? H::col("F_GENCHO_HI") : H::col("F_HYOKA_HI"))));
 }
 
-// A date part as typed: any number a whole-number field holds goes to the era
-// table, a calendar's year or not. A box takes twelve digits; a number past
-// that field gives no date rather than a wrapped-around one.
-static std::int32_t hyojunDatePart(double v)
+// A date part as typed: any whole number a box holds (fifteen digits) goes to
+// the era table, a calendar's year or not, so a typed year is never taken for
+// a missing one.
+static std::int64_t hyojunDatePart(double v)
 {
-    return std::isfinite(v) && std::abs(v) <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(v)
-                                                                                         : 0;
+    return std::isfinite(v) && std::abs(v) <= TotiField::kLimit ? static_cast<std::int64_t>(v) : 0;
 }
 
 QString HyojunCaseDate(dao::Database& mdb, const HyojunState& s)

@@ -235,6 +235,8 @@ TEST_F(MstData, EraDatesFollowTheEraTable)
     EXPECT_EQ(WarekiToDate(db, "昭和", 64, 1, 7), "1989/01/07");
     EXPECT_EQ(WarekiToDate(db, "令和", 100000, 1, 1), "102018/01/01");  // no calendar's, still the table's sum
     EXPECT_EQ(WarekiToDate(db, "令和", 2147483647, 1, 1), "2147485665/01/01");
+    EXPECT_EQ(WarekiToDate(db, "令和", 999999999999999, 13, 1), "1000000000002017/13/01");  // a box's largest
+    EXPECT_EQ(WarekiToDate(db, "令和", -2030, -1, 5), "-0012/-01/05");  // the sign before the digits
     EXPECT_EQ(WarekiToDate(db, "平成", 31, 4, 0), "");
     EXPECT_EQ(WarekiToDate(db, "大正", 1, 1, 1), "");
     EXPECT_EQ(WarekiToDate(db, "", 1, 1, 1), "");

@@ -352,28 +352,38 @@ TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
 }
 
 // A case year no calendar holds, typed: the button hands the dialog the date
-// the era table gives for it, as for any year, rather than calling it missing.
+// the era table gives for it, as for any year, rather than calling it missing,
+// up to the largest the box takes.
 TEST_F(HyojunScreenTest, TimePointButtonTakesTheCaseYearAsTyped)
 {
-    frmH80 s;
-    s.ShowForm(reportFolder, report, kLot, false);
-    ASSERT_TRUE(keys::showActive(&s));
-    ASSERT_EQ(s.Combo1[0]->text(), "0-地価公示");  // its price date is the 1st of January
-    ASSERT_EQ(s.ImText1[1]->text(), "令和");
-    ASSERT_TRUE(keys::focus(s.ImNumber1[1]));
-    keys::type(QStringLiteral("100000"));
-    keys::enter();
-    s.sspJump_Click(2);
-    ASSERT_TRUE(s.JitenButton()->isEnabled());
-    QString given;
-    whenModal<frmDlgJiten>([&given](frmDlgJiten& d) {
-        given = d.DateField(0)->text() + "|" + d.DateField(1)->text();
-        d.pressCancel();
-    });
-    mouse::click(s.JitenButton());
-    EXPECT_EQ(given, QStringLiteral("102018/01/01|2023/08/01"));
-    EXPECT_FALSE(boxes.texts().contains("取引時点が入力されていません。"));
-    s.close();
+    const std::pair<const char*, const char*> cases[] = {
+        {"100000", "102018/01/01"},
+        {"3000000000", "3000002018/01/01"},
+        {"999999999999999", "1000000000002017/01/01"},
+    };
+    for (const auto& [year, date] : cases) {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_EQ(s.Combo1[0]->text(), "0-地価公示");  // its price date is the 1st of January
+        ASSERT_EQ(s.ImText1[1]->text(), "令和");
+        ASSERT_TRUE(keys::focus(s.ImNumber1[1]));
+        s.ImNumber1[1]->selectAll();
+        keys::type(QString::fromLatin1(year));
+        keys::enter();
+        ASSERT_EQ(s.ImNumber1[1]->value(), QString::fromLatin1(year).toDouble());
+        mouse::click(s.JumpButton(2));
+        ASSERT_TRUE(s.JitenButton()->isEnabled());
+        QString given;
+        whenModal<frmDlgJiten>([&given](frmDlgJiten& d) {
+            given = d.DateField(0)->text() + "|" + d.DateField(1)->text();
+            d.pressCancel();
+        });
+        mouse::click(s.JitenButton());
+        EXPECT_EQ(given, QString::fromLatin1(date) + "|2023/08/01") << year;
+        EXPECT_FALSE(boxes.texts().contains("取引時点が入力されていません。")) << year;
+        s.close();
+    }
 }
 
 // Each code field, tabbed into, floats the pick list of its master with the
