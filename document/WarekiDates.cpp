@@ -8,6 +8,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -73,24 +74,22 @@ QString DateToWareki(dao::Database& db, const QString& date, QString& era, std::
     const std::int32_t year = warekiNumber(digits.mid(0, 4));
     month = warekiNumber(digits.mid(4, 2));
     day = warekiNumber(digits.mid(6, 2));
-    const std::int64_t ymd = std::int64_t{year} * 10000 + month * 100 + day;
 
-    // The latest era whose boundary lies strictly before the day.
+    // The latest era whose boundary lies strictly before the day, both read
+    // as texts yyyymmdd: a boundary typed with fewer digits ("1868") sorts by
+    // what it has, not as a small number before every date.
     struct Row {
         QString name;
         QString start;
-        std::int64_t value;
     };
     std::vector<Row> rows;
     dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1, F_COL2 FROM T_WAREKI"));
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString start = warekiText(rs.value(1));
-        rows.push_back({warekiText(rs.value(0)), start, static_cast<std::int64_t>(CnvNumVal(vb::Variant(start)))});
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({warekiText(rs.value(0)), warekiText(rs.value(1))});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.start > b.start; });
     eraYear = year;
     for (const Row& r : rows) {
-        if (r.value < ymd) {
+        if (r.start < digits) {
             era = r.name;
             eraYear = year - warekiNumber(r.start.left(4)) + 1;
             break;

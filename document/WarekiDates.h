@@ -20,8 +20,8 @@ QString WarekiToDate(dao::Database& db, const QString& era, std::int64_t year, s
                      std::int64_t day);
 
 // The era date text (era, era year, "年", month, "月", day, "日") of a zero-padded
-// "yyyy/mm/dd": the era is the row whose date is strictly earlier than the day
-// (an empty date counts as 0). Without a match the era is "" and the era year
+// "yyyy/mm/dd": the era is the latest row whose date, compared as a text with
+// the day's yyyymmdd, is strictly earlier (an empty date is earlier than any). Without a match the era is "" and the era year
 // the Western year. An empty text, or no database, gives the text itself, an
 // empty era and zeros.
 QString DateToWareki(dao::Database& db, const QString& date, QString& era, std::int32_t& eraYear,

@@ -250,6 +250,14 @@ TEST_F(MstData, EraDatesFollowTheEraTable)
     std::int32_t y, m, d;
     EXPECT_EQ(DateToWareki(db, "1926/12/23", era, y, m, d), "大正15年12月23日");
     EXPECT_EQ(WarekiToDate(db, "大正", 15, 12, 24), "1926/12/24");
+
+    // Era dates are compared as texts: an era typed with its year alone
+    // starts with that year, and a date before it has no era.
+    db.execute("INSERT INTO T_WAREKI (F_CODE, F_KBN, F_ROW, F_COL1, F_COL2) VALUES (51, 0, 5, ?, '1868')",
+               {vb::Variant(QString("明治"))});
+    EXPECT_EQ(DateToWareki(db, "1900/01/01", era, y, m, d), "明治33年1月1日");
+    EXPECT_EQ(DateToWareki(db, "1800/01/01", era, y, m, d), "1800年1月1日");
+    EXPECT_EQ(std::tuple(era, y), std::tuple(QString(), 1800));
 }
 
 TEST(MstDates, MonthsBetweenAndFirstDaysOfMonths)
