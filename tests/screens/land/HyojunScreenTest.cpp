@@ -351,39 +351,96 @@ TEST_F(HyojunScreenTest, TimePointButtonWarnsWithoutTheCaseDate)
     s.close();
 }
 
-// A case year no calendar holds, typed: the button hands the dialog the date
-// the era table gives for it, as for any year, rather than calling it missing,
-// up to the largest the box takes.
-TEST_F(HyojunScreenTest, TimePointButtonTakesTheCaseYearAsTyped)
+// A year no calendar holds, typed: the button hands the dialog the date the
+// era table gives for it, as for any year, rather than calling it missing, up
+// to the largest the box takes: the stored case year's 32 bits, the master's
+// price date (not stored) fifteen digits.
+TEST_F(HyojunScreenTest, TimePointButtonTakesTheYearsAsTyped)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"100000", "102018/01/01"},
-        {"3000000000", "3000002018/01/01"},
-        {"999999999999999", "1000000000002017/01/01"},
-    };
-    for (const auto& [year, date] : cases) {
-        frmH80 s;
-        s.ShowForm(reportFolder, report, kLot, false);
-        ASSERT_TRUE(keys::showActive(&s));
-        ASSERT_EQ(s.Combo1[0]->text(), "0-地価公示");  // its price date is the 1st of January
-        ASSERT_EQ(s.ImText1[1]->text(), "令和");
-        ASSERT_TRUE(keys::focus(s.ImNumber1[1]));
-        s.ImNumber1[1]->selectAll();
-        keys::type(QString::fromLatin1(year));
+    const auto typeInto = [](ctl::ImEdit* box, const QString& text) {
+        ASSERT_TRUE(keys::focus(box));
+        box->selectAll();
+        keys::type(text);
         keys::enter();
-        ASSERT_EQ(s.ImNumber1[1]->value(), QString::fromLatin1(year).toDouble());
+    };
+    const auto datesGiven = [](HyojunScreen& s) {
         mouse::click(s.JumpButton(2));
-        ASSERT_TRUE(s.JitenButton()->isEnabled());
+        EXPECT_TRUE(s.JitenButton()->isEnabled());
         QString given;
         whenModal<frmDlgJiten>([&given](frmDlgJiten& d) {
             given = d.DateField(0)->text() + "|" + d.DateField(1)->text();
             d.pressCancel();
         });
         mouse::click(s.JitenButton());
-        EXPECT_EQ(given, QString::fromLatin1(date) + "|2023/08/01") << year;
+        return given;
+    };
+    for (const auto& [year, date] : {std::pair{"100000", "102018/01/01"}, std::pair{"2147483647", "2147485665/01/01"}}) {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_EQ(s.Combo1[0]->text(), "0-地価公示");  // its price date is the 1st of January
+        ASSERT_EQ(s.ImText1[1]->text(), "令和");
+        typeInto(s.ImNumber1[1], QString::fromLatin1(year));
+        EXPECT_EQ(datesGiven(s), QString::fromLatin1(date) + "|2023/08/01") << year;
         EXPECT_FALSE(boxes.texts().contains("取引時点が入力されていません。")) << year;
         s.close();
     }
+
+    HyojunNewStub::answer = "港-1-1";
+    std::int32_t lot = 0;
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        s.cmdMstH10_Click(0);
+        dao::Database kdb;
+        ASSERT_TRUE(OpenProjectDB(kdb, MstH01Folder(), "K", false));
+        lot = GetPropCode(kdb, "港-1-1");
+        s.close();
+    }
+    ASSERT_NE(lot, 0);
+    const qsizetype saidBefore = boxes.count();
+    frmMstH01 m;
+    m.ShowForm(MstH01Folder(), lot, 0, 1);
+    ASSERT_TRUE(keys::showActive(&m));
+    typeInto(m.ImNumber1[1], "5");
+    typeInto(m.ImText1[23], QStringLiteral("令和"));
+    typeInto(m.ImNumber1[14], "999999999999999");
+    typeInto(m.ImNumber1[15], "8");
+    typeInto(m.ImNumber1[16], "1");
+    EXPECT_EQ(datesGiven(m), "2023/01/01|1000000000002017/08/01");
+    EXPECT_EQ(boxes.count(), saidBefore) << boxes.texts().join("/").toStdString();
+    m.close();
+}
+
+// The case date's boxes take no more than its row keeps (a 32-bit year, a
+// 16-bit month and day): what they show is what is stored.
+TEST_F(HyojunScreenTest, TheCaseDateBoxesHoldWhatTheRowKeeps)
+{
+    {
+        frmH80 s;
+        s.ShowForm(reportFolder, report, kLot, false);
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_TRUE(keys::focus(s.Combo1[0]));
+        for (int i = 0; i < 3; ++i)
+            keys::press(Qt::Key_Down);
+        ASSERT_EQ(s.Combo1[0]->text(), "3-取引事例");  // its month and day are typed
+        for (int field : {1, 19, 20}) {
+            ASSERT_TRUE(keys::focus(s.ImNumber1[field]));
+            s.ImNumber1[field]->selectAll();
+            keys::type(field == 1 ? "3000000000" : "40000");
+            keys::enter();
+        }
+        EXPECT_EQ(s.ImNumber1[1]->value(), 300000000);  // the digit past 32 bits refused
+        EXPECT_EQ(s.ImNumber1[19]->value(), 4000);
+        EXPECT_EQ(s.ImNumber1[20]->value(), 4000);
+        s.close();
+    }
+    for (const auto& [column, kept] : {std::pair{"F_JITEN_NEN", 300000000}, std::pair{"F_JITEN_TUKI", 4000},
+                                        std::pair{"F_JITEN_HI", 4000}})
+        EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(column),
+                        kLot),
+                  kept)
+            << column;
 }
 
 // Each code field, tabbed into, floats the pick list of its master with the
