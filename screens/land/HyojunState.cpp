@@ -10,12 +10,16 @@ HyojunState::HyojunState(bool isMaster) : master(isMaster)
     // the point-number text is made of them; the case date's era code and
     // year are stored as 32-bit numbers, its month and day as 16-bit ones, so
     // the boxes take no more than the row keeps.
-    for (int i : {22, 23, 21, 1}) {
+    for (int i : {22, 23}) {
         num[static_cast<std::size_t>(i)].minValue = -2147483647.0;
         num[static_cast<std::size_t>(i)].maxValue = 2147483647.0;
     }
+    for (int i : {21, 1}) {
+        num[static_cast<std::size_t>(i)].minValue = -2147483648.0;
+        num[static_cast<std::size_t>(i)].maxValue = 2147483647.0;
+    }
     for (int i : {19, 20}) {
-        num[static_cast<std::size_t>(i)].minValue = -32767.0;
+        num[static_cast<std::size_t>(i)].minValue = -32768.0;
         num[static_cast<std::size_t>(i)].maxValue = 32767.0;
     }
     num[13].format = QStringLiteral("0");

@@ -441,6 +441,15 @@ TEST_F(HyojunScreenTest, TheCaseDateBoxesHoldWhatTheRowKeeps)
                         kLot),
                   kept)
             << column;
+    // Whatever the row keeps, down to the least 32-bit year, shows again.
+    hdb.execute("UPDATE T_HYOJUN SET F_JITEN_NEN = -2147483648 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?",
+                {vb::Variant(report), vb::Variant(kLot)});
+    const qsizetype saidBefore = boxes.count();
+    frmH80 again;
+    again.ShowForm(reportFolder, report, kLot, false);
+    EXPECT_EQ(again.ImNumber1[1]->value(), -2147483648.0);
+    EXPECT_EQ(boxes.count(), saidBefore) << boxes.texts().join("/").toStdString();
+    again.close();
 }
 
 // Each code field, tabbed into, floats the pick list of its master with the
