@@ -164,6 +164,16 @@ void restoreFailed(const QString& reason = QString())
                ui::MsgIcon::Critical);
 }
 
+// The folder a path names: through a link to it, and without a trailing "."
+// or "..", so that the work folder beside it is not in it and はい sends the
+// folder to the trash, not a link to it.
+QString folderNamed(const QString& path)
+{
+    const QFileInfo info(withoutTrailingSlashes(path));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 // One folder, as the file system resolves it (as written when it does not exist).
 bool sameFolder(const QString& a, const QString& b)
 {
@@ -223,7 +233,7 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
     }
 
     // The question is asked here; what it allows is done only once the new files are whole.
-    const QString destination = AddBackSlash(destinationFolder);
+    const QString destination = AddBackSlash(folderNamed(destinationFolder));
     ui::MsgResult answer = ui::MsgResult::Ok;  // no question: nothing of the old folder to replace
     if (!FolderExists(destination)) {
         if (!runWithOpenErrorRetry([&] {

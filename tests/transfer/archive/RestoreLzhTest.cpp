@@ -354,6 +354,47 @@ TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
     }
 }
 
+// However the folder is written, はい sends the folder it names to the trash
+// and restores into that folder: a link to it stays a link to it, and no work
+// folder of the restore is left beside it or in it.
+TEST_F(RestoreLzhTest, YesTrashesTheFolderTheDestinationNamesHoweverWritten)
+{
+    const ScopedEnv trash("XDG_DATA_HOME", tmp.file(QStringLiteral("share")).toLocal8Bit());
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    shelveArchive(packed(files), 1000000);
+    const QString link = tmp.file(QStringLiteral("link"));
+    struct Case {
+        const char* what;
+        QString written;
+    };
+    const Case cases[] = {
+        {"with a trailing slash", dest + QStringLiteral("/")},
+        {"ending in a dot", dest + QStringLiteral("/.")},
+        {"as a link to it", link},
+        {"as a link with a trailing slash", link + QStringLiteral("/")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dest).removeRecursively();
+        QDir(tmp.file(QStringLiteral("share"))).removeRecursively();
+        QDir().mkpath(tmp.file(QStringLiteral("share")));
+        QFile::remove(link);
+        QDir(link).removeRecursively();
+        ASSERT_TRUE(QFile::link(dest, link));
+        fillDestination({{"old.txt", "old"}});
+        boxes.clear();
+        boxes.answer(ui::MsgResult::Yes);
+        archive_test::insertDisk(drive, shelf, 1);
+        ASSERT_EQ(RestoreLzh(drive, c.written, kSet, &media), ArchiveStatus::Done);
+        EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(restoredFiles(), files);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), dest);
+        EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("data")});
+        EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/data/old.txt"))), QByteArray("old"));
+    }
+}
+
 // A mount's root (a disk of its own) cannot go to the trash as a whole: はい
 // puts what it holds there instead and restores into it. Run in a child of
 // its own mount table; skipped where no file system may be mounted.
