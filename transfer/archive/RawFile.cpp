@@ -62,7 +62,9 @@ void RawFile::raise(int systemError, const QString& path)
 RawFile::RawFile(const QString& path, Mode mode) : path_(path)
 {
     const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
-    fd_ = ::open(nativeRawPath(path).constData(), flags | O_CLOEXEC, 0644);
+    // As every file the program saves: the user's umask decides who else may
+    // write it (a folder a group shares keeps its files the group's).
+    fd_ = ::open(nativeRawPath(path).constData(), flags | O_CLOEXEC, 0666);
     if (fd_ < 0)
         raise(errno, path_);
     struct stat st {};

@@ -373,6 +373,8 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
         // A mount's root cannot leave its place, and deleting it for good
         // would empty it and then fail: what it holds goes to the trash instead.
         const QString folder = withoutTrailingSlashes(destination);
+        struct stat old {};
+        const bool oldRead = ::stat(QFile::encodeName(folder).constData(), &old) == 0;
         const bool mountRoot = QStorageInfo(folder).rootPath() == QFileInfo(folder).canonicalFilePath();
         if (ShellDelete(mountRoot ? destination + QStringLiteral("*") : folder, FOF_ALLOWUNDO | FOF_NOCONFIRMATION) !=
             ShellOk) {
@@ -384,6 +386,17 @@ ArchiveStatus RestoreLzh(const QString& sourceFolder, const QString& destination
                     vb::raise(76);
             }))
             return ArchiveStatus::Failed;
+        // The new folder is the old one's to whoever shared it; where the
+        // system refuses, it stays as made.
+        if (oldRead) {
+            const QByteArray path = QFile::encodeName(folder);
+            if (::chown(path.constData(), uid_t(-1), old.st_gid) != 0) {
+                // not of that group: the folder keeps the user's
+            }
+            if (::chmod(path.constData(), old.st_mode & 07777) != 0) {
+                // as made
+            }
+        }
         // The locks went with the old folder: the new one's databases are locked before they arrive.
         locks.clear();
         if (!lockDatabases(destination, restored, staged, locks))

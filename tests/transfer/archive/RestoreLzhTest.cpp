@@ -355,8 +355,8 @@ TEST_F(RestoreLzhTest, TheAnswerDecidesWhatHappensToTheOldFolder)
 }
 
 // However the folder is written, はい sends the folder it names to the trash
-// and restores into that folder: a link to it stays a link to it, and no work
-// folder of the restore is left beside it or in it.
+// and restores into that folder, made again with the old one's mode: a link
+// to it stays a link to it, and no work folder is left beside it or in it.
 TEST_F(RestoreLzhTest, YesTrashesTheFolderTheDestinationNamesHoweverWritten)
 {
     const ScopedEnv trash("XDG_DATA_HOME", tmp.file(QStringLiteral("share")).toLocal8Bit());
@@ -382,6 +382,7 @@ TEST_F(RestoreLzhTest, YesTrashesTheFolderTheDestinationNamesHoweverWritten)
         QDir(link).removeRecursively();
         ASSERT_TRUE(QFile::link(dest, link));
         fillDestination({{"old.txt", "old"}});
+        ASSERT_EQ(::chmod(QFile::encodeName(dest).constData(), 0750), 0);
         boxes.clear();
         boxes.answer(ui::MsgResult::Yes);
         archive_test::insertDisk(drive, shelf, 1);
@@ -389,6 +390,9 @@ TEST_F(RestoreLzhTest, YesTrashesTheFolderTheDestinationNamesHoweverWritten)
         EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(restoredFiles(), files);
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), dest);
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(dest).constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, 0750u) << "the old folder's mode";
         EXPECT_EQ(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("data")});
         EXPECT_EQ(fileContents(tmp.file(QStringLiteral("share/Trash/files/data/old.txt"))), QByteArray("old"));
@@ -863,4 +867,34 @@ TEST_F(RestoreLzhTest, AnOpenDatabaseOfTheDestinationIsNotReplaced)
     EXPECT_EQ(restore(), ArchiveStatus::Done);
     files.remove(QStringLiteral("評価書１.mdb.lock"));
     EXPECT_EQ(restoredFiles(), files);
+}
+
+// A restored file has the mode an unpacked file gets, whether it was renamed
+// into the folder or copied there from another volume: a folder shared by a
+// group (umask 002) keeps its files writable by the group.
+TEST_F(RestoreLzhTest, ARestoredFileHasTheSameModeFromAnyVolume)
+{
+    QTemporaryDir otherVolume(QStringLiteral("/dev/shm/qs-restore-XXXXXX"));
+    struct stat a {};
+    struct stat b {};
+    if (!otherVolume.isValid() || ::stat(QFile::encodeName(otherVolume.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(tmp.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second volume";
+    const QMap<QString, QByteArray> files = japaneseFiles();
+    const mode_t was = ::umask(002);
+    for (const bool across : {false, true}) {
+        SCOPED_TRACE(across ? "staged on another volume" : "staged beside the folder");
+        // The program folder on another volume, and a name too long for a staging folder beside it.
+        SetAppFolder(across ? otherVolume.path() : app);
+        dest = place + QLatin1Char('/') + (across ? QString(240, QLatin1Char('d')) : QStringLiteral("data"));
+        QDir(shelf).removeRecursively();
+        shelveArchive(packed(files), 1000000);
+        ASSERT_EQ(restore(), ArchiveStatus::Done);
+        for (const QString& name : QDir(dest).entryList(QDir::Files)) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(dest + "/" + name).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0664u) << name.toStdString();
+        }
+    }
+    ::umask(was);
 }
