@@ -228,6 +228,19 @@ TEST_F(RestoreLzhTest, AOneDiskSetJoinsWhatTheFirstDiskHolds)
     EXPECT_FALSE(QFileInfo::exists(restBack() + "old.bin"));
 }
 
+// A file of the set named like the joined archive is restored in its place;
+// the joined archive then stays with the pieces.
+TEST_F(RestoreLzhTest, AFileNamedLikeTheJoinedArchiveIsRestoredInItsPlace)
+{
+    QMap<QString, QByteArray> files = japaneseFiles();
+    files.insert(kSet + ".lzh", "a file of the set");
+    const QByteArray archive = packed(files);
+    shelveArchive(archive, 1000000);
+    ASSERT_EQ(restore(), ArchiveStatus::Done);
+    EXPECT_EQ(archive_test::snapshot(dest), files);
+    EXPECT_EQ(fileContents(restBack() + kSet + ".lzh"), archive);
+}
+
 // The collection folder is emptied before the pieces are gathered: a set
 // lying in it, or a destination that is that folder, is refused before
 // anything is deleted, saying why.
