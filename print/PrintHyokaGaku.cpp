@@ -88,11 +88,15 @@ public:
         std::int32_t current = -1;
         bool first = true;
         std::int32_t format = 0, mode = 0;
+        // The items the groups' stored lump sums leave out.
+        double itemsOutside = 0;
         for (const GroupRow& row : groupRows(run_)) {
             if (row.code != current) {
                 current = row.code;
                 format = GetShosikiType(db_, row.code);
                 mode = CnvLngVal(GetBukkenField(db_, report_, row.code, QStringLiteral("F_IKKATU_CHK")));
+                if (!UnitMachinery::HasMachineryPages(format))
+                    itemsOutside += itemsBelow(row, false);
             } else if (mode != 2) {
                 continue;
             }
@@ -110,9 +114,11 @@ public:
                 if (run_.CurY + pitch + 36 > run_.BottomY)
                     run_.AddRptPage(12);
                 PrintHyokaGakuCaption(run_, caption, 9);
-                const double amount =
+                double amount =
                     mode == 2 ? lotValue(row)
                               : CnvNumVal(GetBukkenField(db_, report_, row.code, QStringLiteral("F_IKKATU_KAKAKU")));
+                if (!UnitMachinery::HasMachineryPages(format))
+                    amount += itemsBelow(row, byLot);
                 pitch = 18;
                 lumpSumRow(row.evaluated ? QStringLiteral("金 ") + yen(amount) + QStringLiteral("円　") : kHyokaFuno);
                 PrintHyokaGakuCaption(run_, QStringLiteral("内　　訳　　価　　格"), 9);
@@ -129,7 +135,8 @@ public:
             if (run_.CurY + 2 * pitch > run_.BottomY)
                 run_.AddRptPage(12);
             PrintHyokaGakuCaption(run_, QStringLiteral("合　　計　　価　　格"), 9);
-            PrintHyokaGakuRow(run_, 18, QString(), HyokaGakuAmount(SumGroupField(db_, report_, QStringLiteral("F_IKKATU_KAKAKU"))));
+            PrintHyokaGakuRow(run_, 18, QString(),
+                              HyokaGakuAmount(SumGroupField(db_, report_, QStringLiteral("F_IKKATU_KAKAKU")) + itemsOutside));
         }
     }
 
@@ -141,6 +148,33 @@ private:
         return SumGroupHyokagaku(db_, report_, row.code, lot, QStringLiteral("F_HYOKAGAKU"), false);
     }
     double lotValue(const GroupRow& row) { return lotValue(row, row.lot); }
+
+    // A group valued without the machinery pages keeps its items out of its
+    // properties' values and its lump sum, while its rows add them to their
+    // property: the lump sum of the block (the group's or its lot's) takes
+    // them as well, so that it is its rows' sum and the lump-sum table's.
+    double itemsBelow(const GroupRow& row, bool byLot)
+    {
+        static constexpr RecordSql<ClsTTree> all(
+            "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_TOTI_TYPE IN (0, 1) "
+            "AND F_HYOKA_CHK = 1");
+        static constexpr RecordSql<ClsTTree> ofLot(
+            "SELECT F_CODE FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_TOTI_TYPE IN (0, 1) "
+            "AND F_HYOKA_CHK = 1 AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT");
+        dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
+        if (byLot)
+            params.push_back(vb::Variant(row.lot));
+        std::vector<std::int32_t> nodes;
+        {
+            dao::Recordset rs = db_.openSnapshot(byLot ? ofLot.str() : all.str(), params);
+            for (; !rs.eof(); rs.moveNext())
+                nodes.push_back(CnvLngVal(rs.value(0)));
+        }
+        double sum = 0;
+        for (std::int32_t node : nodes)
+            sum += SumChildHyokagaku(db_, report_, node, 0) + SumChildHyokagaku(db_, report_, node, 1);
+        return sum;
+    }
 
     void lumpSumRow(const QString& text)
     {

@@ -449,6 +449,44 @@ TEST_F(MachineryTablesTest, WithoutMachineryPagesEachPropertyAddsItsItems)
     }
 }
 
+// The same group's lump sums in chapter 1: its value screen stored the real
+// estate's sum as the lump sum, so the block's lump sum, the whole group's or
+// its lot's, and the report's total take the items as its rows do (they
+// printed 2,700,000,000 over rows of 2,701,580,000, the lump-sum table's sum).
+TEST_F(MachineryTablesTest, WithoutMachineryPagesTheLumpSumsTakeTheItems)
+{
+    setFormat(s.kikaiGroup, 19);
+    for (const char* table : {"T_TOTI", "T_TATE"})
+        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
+                                  "WHERE F_LINK_CODE = ?")
+                       .arg(QLatin1String(table)),
+                   {vb::Variant(s.report)});
+    for (const auto& [item, value] : {std::pair{s.kikai1, 1080000.0}, std::pair{s.kikai2, 500000.0}})
+        db.execute(QStringLiteral("UPDATE T_KYOYO SET F_HYOKAGAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                   {vb::Variant(value), vb::Variant(s.report), vb::Variant(item)});
+    for (std::int32_t group : {s.group, s.marketGroup})
+        groupColumn(group, "F_IKKATU_KAKAKU", vb::Variant(0.0));
+    groupColumn(s.kikaiGroup, "F_IKKATU_KAKAKU", vb::Variant(2700000000.0));
+    setValuationHeading(db, s.report, "F_TOTAL_HYO_CHK", vb::Variant(std::int16_t(1)));
+    // Both properties in lot 1, so that a lump sum per lot has a block.
+    db.execute(QStringLiteral("UPDATE T_TREE SET F_KAKUTI_NO = '1' WHERE F_CODE = ?"), {vb::Variant(s.kikaiBuilding)});
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        groupColumn(s.kikaiGroup, "F_IKKATU_CHK", vb::Variant(std::int16_t(mode)));
+        clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
+        PrintHyokaGaku(r);
+        QStringList amounts;
+        for (const QString& t : valuationTexts(*doc, false))
+            if (t.startsWith(QStringLiteral("金")))
+                amounts << QString(t).remove(QLatin1Char(' '));
+        const qsizetype at = amounts.indexOf(QStringLiteral("金１，５００，０００，０００円　"));
+        ASSERT_GT(at, 0) << amounts.join('|').toStdString();
+        EXPECT_EQ(amounts.mid(at - 1).join('|').toStdString(),
+                  "金２，７０１，５８０，０００円　|金１，５００，０００，０００円　|金１，０８０，０００円　|"
+                  "金１，２００，５００，０００円　|金２，７０１，５８０，０００円　");
+    }
+}
+
 // A unified lot: the value screen values its member lots and only their
 // values are summed into it. Where the machinery pages valued the group
 // (format 0) the members' values hold their items, so chapter 1's row of the
