@@ -255,11 +255,18 @@ bool frmMain::Form_Load()
     const QString check = ReadIni(kMainSection, QStringLiteral("STARTCHECK"), DefStyleFile(), QString());
     const bool checkOn = check != QStringLiteral("0");
     // The lock is taken in any case, so a later start with the test on sees this one.
-    const bool first = AcquireInstanceLock(AppFolder());
-    if (checkOn && !first) {
+    const InstanceLockState lock = AcquireInstanceLock(AppFolder());
+    if (checkOn && lock == InstanceLockState::Taken) {
         ui::msgBox(ui::programTitle() + QStringLiteral("は既に起動されています。"), ui::MsgIcon::Exclamation);
         return false;
     }
+    // Not knowing is no reason to refuse every start; the user is told the
+    // test is off and what stops it.
+    if (checkOn && lock == InstanceLockState::Unavailable)
+        ui::msgBox(QStringLiteral("『") + QDir::toNativeSeparators(InstanceLockFolder()) +
+                       QStringLiteral("』に重複起動チェックのロックを作成できないため、チェックを行わずに起動します。\r\n"
+                                      "別のユーザーが作成したファイルやフォルダがこの名前にある場合は、管理者に削除を依頼してください。"),
+                   ui::MsgIcon::Exclamation);
     tools_.value(QStringLiteral("ID_重複起動チェックを行う"))->setChecked(checkOn);
     try {
         restoreDockLayout();

@@ -6,6 +6,7 @@
 #include "support/ScopedEnv.h"
 
 #include <QLockFile>
+#include <QDateTime>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
@@ -147,7 +148,7 @@ TEST_F(ProgramFolderTest, AnotherUsersEndedProgramDoesNotStopThisUsersStart)
         const uid_t nobody = 65534;
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
             ::_exit(2);
-        const bool first = AcquireInstanceLock(app);
+        const bool first = AcquireInstanceLock(app) == InstanceLockState::Held;
         ReleaseInstanceLock();
         ::_exit(first ? 0 : 1);
     }
@@ -155,6 +156,87 @@ TEST_F(ProgramFolderTest, AnotherUsersEndedProgramDoesNotStopThisUsersStart)
     QFile::remove(InstanceLockPath(app));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// What lies where this user's locks go in the shared temporary folder and is
+// not a folder of this user's (another user may have put it there) neither
+// refuses every start nor is written through: the start goes on and says so.
+TEST_F(ProgramFolderTest, ALockFolderNotTheUsersOwnIsNeitherWrittenThroughNorAStop)
+{
+    stageKihon();
+    ReleaseInstanceLock();
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("tmp"))));
+    ScopedEnv tmp("TMPDIR", dir.file(QStringLiteral("tmp")).toLocal8Bit());
+    const QString folder = InstanceLockFolder();
+    ASSERT_TRUE(folder.startsWith(dir.file(QStringLiteral("tmp/"))));
+    const QString elsewhere = dir.file(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString told = QStringLiteral("『") + folder +
+                         QStringLiteral("』に重複起動チェックのロックを作成できないため、チェックを行わずに起動します。\r\n"
+                                        "別のユーザーが作成したファイルやフォルダがこの名前にある場合は、管理者に削除を依頼してください。");
+    enum class Put { LinkToAFolder, File, FolderOfAnotherUser };
+    for (const Put put : {Put::LinkToAFolder, Put::File, Put::FolderOfAnotherUser}) {
+        SCOPED_TRACE(static_cast<int>(put));
+        if (!QFile::remove(folder))
+            QDir().rmdir(folder);
+        switch (put) {
+        case Put::LinkToAFolder:
+            ASSERT_TRUE(QFile::link(elsewhere, folder));
+            break;
+        case Put::File: {
+            QFile f(folder);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            break;
+        }
+        case Put::FolderOfAnotherUser:
+            if (::geteuid() != 0)
+                continue;  // only the superuser gives a folder away
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+            break;
+        }
+        boxes.clear();
+        frmMain* w = Main();
+        ASSERT_NE(w, nullptr) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, told);
+        EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Exclamation);
+        EXPECT_TRUE(w->Tool(QStringLiteral("ID_重複起動チェックを行う"))->isChecked());
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        if (put == Put::FolderOfAnotherUser) {
+            EXPECT_TRUE(QDir(folder).isEmpty());
+        }
+        closeMain();
+    }
+    // With the test switched off there is nothing to tell.
+    WriteIni(QStringLiteral("frmMain"), QStringLiteral("STARTCHECK"), defStyle(), QStringLiteral("0"));
+    boxes.clear();
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A lock that names no process was left by a start that died while making
+// it: it stops no later start. One just made may be being filled by a start
+// this moment, so it still counts.
+TEST_F(ProgramFolderTest, AnOwnLockNamingNoProcessStopsAStartOnlyWhileNew)
+{
+    stageKihon();
+    ReleaseInstanceLock();
+    const QString path = InstanceLockPath(app);
+    ASSERT_FALSE(path.isEmpty());
+    QFile lock(path);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("クエルボは既に起動されています。"));
+
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lock.close();
+    boxes.clear();
+    ASSERT_NE(Main(), nullptr) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeOpensTheOptionsBeforeTheMainWindow)
