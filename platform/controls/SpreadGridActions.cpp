@@ -4,6 +4,7 @@
 #include "platform/controls/SpreadGridImpl.h"
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
+#include "platform/notice/Beep.h"
 #include "platform/vb/VbError.h"
 
 #include <QApplication>
@@ -206,6 +207,9 @@ void SpreadGrid::pasteText(const QString& text)
     block(&c1, &r1, &c2, &r2);
     if (c1 < 1 || r1 < 1)
         return;
-    for (const QPoint& p : model_->pasteText(c1, r1, text))
+    int refused = 0;
+    for (const QPoint& p : model_->pasteText(c1, r1, text, &refused))
         emit change(p.x(), p.y());
+    if (refused > 0)
+        ui::beep();
 }

@@ -680,8 +680,10 @@ QString SpreadModel::blockText(int col1, int row1, int col2, int row2) const
     return out;
 }
 
-std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text)
+std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text, int* refused)
 {
+    if (refused)
+        *refused = 0;
     std::vector<QPoint> changed;
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -702,6 +704,13 @@ std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text
             if ((f.lock && protect_) || f.cellType == TypeStaticText || f.cellType == TypeButton
                 || f.cellType == TypePic || f.cellType == TypePicture || f.cellType == TypeOwnerDrawn)
                 continue;
+            // Rounded or emptied, a pasted figure would be stored as none
+            // that was copied; the cell keeps its own, as its editor does.
+            if (!pastedFits(f, fields[j])) {
+                if (refused)
+                    ++*refused;
+                continue;
+            }
             if (setValue(c, r, fields[j]))
                 changed.emplace_back(c, r);
         }

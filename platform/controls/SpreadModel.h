@@ -116,8 +116,10 @@ public:
     QString blockText(int col1, int row1, int col2, int row2) const;
     // Puts tab/newline text into the sheet from (col, row) on; cells beyond
     // the sheet, locked cells and static, button and picture cells are left
-    // alone. Returns the cells whose data changed.
-    std::vector<QPoint> pasteText(int col, int row, const QString& text);
+    // alone, and so is a cell whose field its format cannot take (pastedFits):
+    // it keeps its data, counted in *refused. Returns the cells whose data
+    // changed.
+    std::vector<QPoint> pasteText(int col, int row, const QString& text, int* refused = nullptr);
 
     // The last row (column) in which some cell holds data; 0 when none.
     int dataRowCnt() const;

@@ -291,6 +291,30 @@ bool typedNumberFits(const SpreadCellFormat& f, const QString& text)
     return true;
 }
 
+bool pastedFits(const SpreadCellFormat& f, const QString& field)
+{
+    if (field.trimmed().isEmpty())
+        return true;
+    QString number;
+    switch (f.cellType) {
+    case TypeFloat:
+    case TypeInteger:
+        for (const QChar c : field)
+            if (c == QLatin1Char(',') || !isIgnoredInNumber(c))
+                number += c;
+        if (!typedNumberFits(f, number))
+            return false;
+        [[fallthrough]];
+    case TypeDate: {
+        bool ok = false;
+        const QString data = normalizeData(f, field, &ok);
+        return ok && inRange(f, data);
+    }
+    default:
+        return true;
+    }
+}
+
 int numberDecimals(const SpreadCellFormat& f)
 {
     return f.cellType == TypeInteger ? 0 : f.floatDecimalPlaces;

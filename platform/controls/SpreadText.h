@@ -44,6 +44,13 @@ QString editText(const SpreadCellFormat& format, const QString& data);
 // (none in an integer cell). Full-width characters count as half-width.
 bool typedNumberFits(const SpreadCellFormat& format, const QString& text);
 
+// Whether a field pasted into a cell not being edited is taken: as the
+// cell's editor takes a paste and its commit, a number with no decimal more
+// than the cell keeps, no minus where no negative is allowed, within the
+// cell's range; a date the cell reads, within its range. Blanks and a
+// currency sign around a number do not count; an empty field is taken.
+bool pastedFits(const SpreadCellFormat& format, const QString& field);
+
 // The decimals a number cell rounds to (0 for integer cells).
 int numberDecimals(const SpreadCellFormat& format);
 // Rounds v to the cell's decimals (half away from zero, no negative zero);

@@ -333,12 +333,12 @@ TEST(SpreadGrid, ClipboardCopiesAndPastesBlocksAsTabbedLines)
     QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\n9,876\tlocked\r\nbeyond\r\n"));
     g.pasteBlock(1, 2, 1, 2, QApplication::clipboard()->text());
     EXPECT_EQ(g.getTextAt(1, 2), QStringLiteral("a"));
-    EXPECT_EQ(g.getTextAt(2, 2), QString());  // "b" is no number
+    EXPECT_EQ(g.getTextAt(2, 2), QStringLiteral("22"));  // "b" is no number: the cell keeps its own
     EXPECT_EQ(g.getTextAt(3, 2), QStringLiteral("c"));
     EXPECT_EQ(g.getTextAt(1, 3), QStringLiteral("9,876"));
-    EXPECT_EQ(g.getTextAt(2, 3), QString());
+    EXPECT_EQ(g.getTextAt(2, 3), QStringLiteral("23"));
     EXPECT_EQ(g.getTextAt(3, 3), QStringLiteral("3,3"));  // locked
-    EXPECT_EQ(changes.size(), 5u);  // every cell whose data changed, (2,2) and (2,3) emptied
+    EXPECT_EQ(changes.size(), 3u);  // every cell whose data changed
 
     g.copyBlock(1, 2, 1, 2);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a\r\n"));

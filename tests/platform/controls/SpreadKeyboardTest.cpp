@@ -414,6 +414,67 @@ TEST_F(GridWindow, NumberCellsRefuseTheRestOfTheTypingAfterARefusedKey)
     ui::setBeepHandler(before);
 }
 
+// Ctrl+V on a cell not being edited takes each field of the block as the
+// cell's editor takes a paste: what the cell cannot keep as it is, it refuses
+// with the warning and keeps its own figure, never a rounded or emptied one.
+TEST_F(GridWindow, ABlockPasteTakesOnlyWhatTheCellsKeepAsTheyAre)
+{
+    type(1, -1, TypeFloat);
+    grid->setTypeFloatDecimalPlaces(2);
+    grid->setTypeFloatSeparator(true);
+    type(2, -1, TypeFloat);
+    grid->setTypeFloatDecimalPlaces(1);
+    grid->setTypeFloatMin(0);
+    grid->setTypeFloatMax(100);
+    type(3, -1, TypeInteger);
+    type(4, -1, TypeDate);
+    struct Case {
+        int col;
+        const char* pasted;
+        const char* data;
+        int beeps;
+    };
+    const Case cases[] = {
+        {1, "1.234", "7", 1},         // a decimal too many: never 1.23
+        {1, "\\1,234.56 ", "1234.56", 0},  // separators, currency sign and blanks are no refusal
+        {1, "abc", "7", 1},           // no number: never emptied
+        {1, "", "", 0},               // an empty field empties the cell
+        {2, "-3", "7", 1},            // no negatives
+        {2, "500", "7", 1},           // above the maximum
+        {2, "99.5", "99.5", 0},
+        {3, "12.5", "7", 1},          // a whole-number cell
+        {3, "-42", "-42", 0},
+        {4, "2024/5/1", "20240501", 0},
+        {4, "1900/1/1", "20200202", 1},  // before the date range
+    };
+    int beeps = 0;
+    const ui::BeepHandler before = ui::setBeepHandler([&beeps] { ++beeps; });
+    for (const Case& c : cases) {
+        grid->setTextAt(c.col, 1, c.col == 4 ? QStringLiteral("2020/02/02") : QStringLiteral("7"));
+        activate(c.col, 1);
+        ASSERT_FALSE(grid->editMode());
+        beeps = 0;
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted) + QStringLiteral("\r\n"));
+        keys::press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(data(c.col, 1), QString::fromLatin1(c.data)) << c.pasted;
+        EXPECT_EQ(beeps, c.beeps) << c.pasted;
+    }
+    // A block: the fields a cell takes go in, the others leave their cells as they were.
+    grid->setTextAt(1, 2, QStringLiteral("7"));
+    grid->setTextAt(2, 2, QStringLiteral("7"));
+    grid->setTextAt(3, 2, QStringLiteral("7"));
+    activate(1, 2);
+    beeps = 0;
+    QApplication::clipboard()->setText(QStringLiteral("8.25\t8.25\t8\r\n"));
+    keys::press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(data(1, 2), "8.25");
+    EXPECT_EQ(data(2, 2), "7");
+    EXPECT_EQ(data(3, 2), "8");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(events, (std::vector<Event>{{"change", 1, 2, 0}, {"change", 3, 2, 0}}));
+    ui::setBeepHandler(before);
+}
+
 TEST_F(GridWindow, CheckBoxesToggleBySpaceAndClickUnlessLocked)
 {
     type(2, -1, TypeCheckBox);
