@@ -124,6 +124,16 @@ QRect SpreadGrid::visualRect(const QModelIndex& index) const
 void SpreadGrid::showEvent(QShowEvent* event)
 {
     attachView();
+    // The close box and Alt+F4 take no focus from the cell being typed: its
+    // text is taken into the grid as the window's close begins, before the
+    // window stores (or drops) what its grids hold.
+    if (window() != closingWindow_) {
+        if (closingWindow_)
+            closingWindow_->removeEventFilter(this);
+        closingWindow_ = window();
+        if (closingWindow_ != this)
+            closingWindow_->installEventFilter(this);
+    }
     QTableView::showEvent(event);
 }
 

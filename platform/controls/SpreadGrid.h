@@ -342,6 +342,8 @@ private:
     SpreadModel* model_ = nullptr;
     SpreadDelegate* delegate_ = nullptr;
     QPointer<QWidget> editor_;
+    // The window whose closing ends the cell being typed (see showEvent).
+    QPointer<QWidget> closingWindow_;
     int col_ = 1, row_ = 1, col2_ = 1, row2_ = 1;
     bool blockMode_ = false;
     int activeCol_ = 1, activeRow_ = 1;

@@ -248,6 +248,10 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
     // A cell being edited is still the grid's cell: where the grid's right
     // click is taken, the editor offers no menu of its own.
     const QEvent::Type type = event->type();
+    if (type == QEvent::Close && watched == closingWindow_ && closingWindow_ != this) {
+        setEditMode(false);
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && editor_ && (w == editor_ || editor_->isAncestorOf(w))
         && isSignalConnected(QMetaMethod::fromSignal(&SpreadGrid::rightClick))) {

@@ -13,6 +13,8 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "screens/general/QuickInputDialog.h"
+#include "screens/income/frmDlgRateK.h"
+#include "screens/income/frmH70.h"
 #include "screens/general/frmDlgKobetu.h"
 #include "platform/notice/MessageBox.h"
 #include "screens/general/ReportScreenFrame.h"
@@ -260,6 +262,75 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTyped)
     EXPECT_EQ(CnvNumVal(rs.value(0)), 5);
     rs.close();
     CloseDB(db);
+}
+
+// Grid dialogs whose close box stores the rows as OK does: a figure still
+// being typed in a cell when the close box is clicked is stored with them and
+// shows when the dialog opens again.
+TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
+{
+    auto* income = qobject_cast<frmH70*>(openScreen(QStringLiteral("frmH70")));
+    ASSERT_NE(income, nullptr);
+    const struct {
+        const char* dialog;
+        ReportScreenFrame* screen;
+        QWidget* button;
+        int col;  // a figure column of the grid
+    } rows[] = {
+        {"frmDlgRateK (還元利回り ...)", income, income->cmdDialog2[2], frmDlgRateK::kRateCol},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dialog);
+        QWidget* button = row.button;
+        ASSERT_NE(button, nullptr);
+        // Opens the dialog by its button and runs act on its grid once the dialog is active.
+        const auto withGrid = [&](const std::function<void(QWidget*, SpreadGrid*)>& act) {
+            bool shown = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || QApplication::activeWindow() != m)
+                    return;
+                poll.stop();
+                shown = true;
+                const QPointer<QWidget> dialog = m;
+                auto* grid = m->findChild<SpreadGrid*>();
+                if (grid)
+                    act(m, grid);
+                if (dialog && dialog->isVisible()) {
+                    desktop::escape();
+                    if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 5000) && dialog)
+                        ModalDriverClose(dialog);
+                }
+            });
+            poll.start();
+            // The window the dialog went back to takes the click once it is active again.
+            desktop::waitActive(row.screen->window());
+            row.screen->ScrollToControl(button);
+            desktop::click(button);
+            desktop::waitUntil([&] { return shown && !QApplication::activeModalWidget(); });
+            poll.stop();
+            return shown;
+        };
+        QString typed;
+        bool editing = false, closed = false;
+        ASSERT_TRUE(withGrid([&](QWidget* dialog, SpreadGrid* g) {
+            typed = g->getTextAt(row.col, 1) == QStringLiteral("7") ? QStringLiteral("8") : QStringLiteral("7");
+            desktop::click(g->viewport(), g->cellRect(row.col, 1).center() - g->viewport()->pos());
+            desktop::waitUntil([g, &row] { return g->hasFocus() && g->activeCol() == row.col && g->activeRow() == 1; });
+            desktop::type(typed);
+            editing = g->editMode();
+            const QPointer<QWidget> d = dialog;
+            desktop::closeBox(dialog);
+            closed = desktop::waitUntil([d] { return !d || !d->isVisible(); }, 5000);
+        }));
+        ASSERT_TRUE(editing);
+        EXPECT_TRUE(closed);
+        QString shownAgain;
+        ASSERT_TRUE(withGrid([&](QWidget*, SpreadGrid* g) { shownAgain = g->getTextAt(row.col, 1); }));
+        EXPECT_EQ(shownAgain.toDouble(), typed.toDouble()) << shownAgain.toStdString();
+    }
 }
 
 }  // namespace
