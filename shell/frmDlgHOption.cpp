@@ -368,10 +368,12 @@ QWidget* frmDlgHOption::buildReportPanel()
     picSample_->setFrameShadow(QFrame::Sunken);
     picSample_->setMinimumHeight(40);
     picSample_->setAlignment(Qt::AlignCenter);
+    // The sample beside the choices, not under them: the panel's columns
+    // stay short enough for a small laptop's screen.
     font->addWidget(fontCombo, 0, 0);
     font->addWidget(size, 0, 1);
     font->addWidget(chkBold_, 0, 2);
-    font->addWidget(picSample_, 1, 0, 1, 3);
+    font->addWidget(picSample_, 0, 3);
     connect(fontCombo, &QComboBox::currentTextChanged, this, &frmDlgHOption::drawFontSample);
     connect(size, &QSpinBox::valueChanged, this, &frmDlgHOption::drawFontSample);
     connect(chkBold_, &QCheckBox::toggled, this, &frmDlgHOption::drawFontSample);
@@ -380,7 +382,7 @@ QWidget* frmDlgHOption::buildReportPanel()
     left->addWidget(hoptFrame("各計算表の等号の表現",
                               hoptButtonsOf(options("optTogo", hoptUtf8({"＝　（等しい）", "≒　（ほぼ等しい）", "印字なし"}), h,
                                                     ClsTHyodai::col("F_TOGO_CHK")),
-                                            true)));
+                                            false)));
 
     auto* tate = hoptButtonsOf(options("optShutaru", hoptUtf8({"主たる建物", "主である建物"}), h,
                                        ClsTHyodai::col("F_SHUTARU_TATE_CHK")),
@@ -451,7 +453,7 @@ QWidget* frmDlgHOption::buildReportPanel()
     right->addWidget(hoptFrame("物件番号の印字", bknno));
 
     auto* round = new QGridLayout;
-    round->addWidget(check("chkRound", "価格帯による端数処理を行う", h, ClsTHyodai::col("F_ROUND_CHK")), 0, 0, 1, 2);
+    round->addWidget(check("chkRound", "価格帯による端数処理を行う", h, ClsTHyodai::col("F_ROUND_CHK")), 0, 0, 1, 4);
     round->addWidget(hoptLabel("端数処理方法"), 1, 0);
     round->addWidget(list("cboRoundKbn", hoptUtf8({"0-四捨五入", "1-切り捨て", "2-切り上げ"}), h,
                           ClsTHyodai::col("F_ROUND_KBN")),
@@ -463,21 +465,26 @@ QWidget* frmDlgHOption::buildReportPanel()
                                  ClsTHyodai::col("F_ROUND3"), ClsTHyodai::col("F_ROUND4"),
                                  ClsTHyodai::col("F_ROUND5"), ClsTHyodai::col("F_ROUND6"),
                                  ClsTHyodai::col("F_ROUND7")};
+    // The bands in two columns (the first four, then the last three) keep
+    // the frame short.
+    round->addWidget(hoptLabel("丸め桁"), 2, 3);
     for (int i = 0; i < 7; ++i) {
-        round->addWidget(hoptLabel(bands[i]), 3 + i, 0, Qt::AlignRight);
+        const int row = 3 + i % 4, col = i < 4 ? 0 : 2;
+        round->addWidget(hoptLabel(bands[i]), row, col, Qt::AlignRight);
         auto* digit = new QSpinBox;
         digit->setObjectName(QStringLiteral("txtRound_%1").arg(i + 1));
         digit->setRange(0, 12);
-        round->addWidget(digit, 3 + i, 1);
+        round->addWidget(digit, row, col + 1);
         bindings_ << new Binding{Binding::Spin, h, bandCols[i], digit};
     }
     auto* note1 = hoptLabel("★上記表は、何桁目を丸めるかを設定します。(下から)");
     auto* note2 = hoptLabel("（例） 『9,999,999以下』に3を指定して四捨五入の場合　123,568->124,000となります。");
+    note1->setWordWrap(true);
     note2->setWordWrap(true);
-    round->addWidget(note1, 10, 0, 1, 2);
-    round->addWidget(note2, 11, 0, 1, 2);
+    round->addWidget(note1, 7, 0, 1, 4);
+    round->addWidget(note2, 8, 0, 1, 4);
     auto* roundFrame = hoptFrame("価格丸め", round);
-    roundFrame->setMaximumWidth(330);
+    roundFrame->setMaximumWidth(360);
     right->addWidget(roundFrame);
     right->addStretch();
 

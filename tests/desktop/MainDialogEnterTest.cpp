@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <X11/Xlib.h>
@@ -417,4 +418,36 @@ TEST_F(MainDialogEnterTest, EnterOnTheSettingsTabsPressesNoButton)
         });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+
+// The report settings on a small laptop's screen, whatever its fonts: the
+// window with its frame, and every button of it, lie within the screen's
+// available area, so that each can be clicked whole.
+TEST_F(MainDialogEnterTest, TheSettingsDialogLiesWithinTheScreen)
+{
+    QTreeWidgetItem* n = nodeTitled(QString());
+    ASSERT_NE(n, nullptr);
+    clickNode(n);
+    const QString error = whenOpen(
+        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+        [](QWidget* option) {
+            ASSERT_TRUE(desktop::waitUntil([option] { return !option->windowHandle()->frameMargins().isNull(); }));
+            const QRect area = option->screen()->availableGeometry();
+            EXPECT_TRUE(area.contains(option->frameGeometry()))
+                << "the window " << option->frameGeometry().height() << " px tall at " << option->frameGeometry().y();
+            auto* tabs = option->findChild<QTabWidget*>(QStringLiteral("tabOption"));
+            ASSERT_NE(tabs, nullptr);
+            for (int t = 0; t < tabs->count(); ++t) {
+                desktop::click(tabs->tabBar(), tabs->tabBar()->tabRect(t).center());
+                ASSERT_TRUE(desktop::waitUntil([tabs, t] { return tabs->currentIndex() == t; }));
+                for (QPushButton* b : option->findChildren<QPushButton*>()) {
+                    if (!b->isVisible())
+                        continue;
+                    const QRect shown(b->mapToGlobal(QPoint()), b->size());
+                    EXPECT_TRUE(area.contains(shown)) << b->text().toStdString() << " at " << shown.y() << ".." << shown.bottom();
+                }
+            }
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
