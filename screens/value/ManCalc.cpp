@@ -30,12 +30,14 @@ double ManCalc::CostPrice(ValueGrid& t, int row, const clsOption& o, const CostR
     }
     if (shown(how.bunsi) && shown(how.bunbo) && t.value(how.bunbo, row) != 0) {
         const double x = t.value(how.bunsi, row) / t.value(how.bunbo, row);
-        // The share as numerator and denominator, on some screens its quotient after them.
-        if (x != 0) {
-            v *= x;
+        // The share as numerator and denominator, on some screens its quotient after them;
+        // a share of 0 multiplies nothing, though some screens still record its fraction.
+        if (x != 0 || (how.shareWrittenAtZero && !how.shareAsQuotient))
             f += QStringLiteral(" * ") + (how.shareAsQuotient ? Num(x)
                                                                : Num(t.value(how.bunsi, row)) + QStringLiteral(" / ") +
                                                                      Num(t.value(how.bunbo, row)));
+        if (x != 0) {
+            v *= x;
             if (how.shareThenQuotient && !how.shareAsQuotient)
                 f += QStringLiteral(" * ") + Num(x);
         }

@@ -31,6 +31,7 @@ public:
         bool roundForValue = false;  // Round/RoundKeta asked for the value, else for 0
         bool shareAsQuotient = false;  // the share piece written " * x", else " * n / d"
         bool shareThenQuotient = false;  // " * n / d" followed by " * x"
+        bool shareWrittenAtZero = false;  // " * n / d" written also for a share of 0 (nothing multiplied)
         bool ketaForValue = false;  // with roundForValue false: RoundKeta asked for the value, Round for 0
         bool siteJoined = false;  // a negative site price written straight after the base ("300-40")
     };

@@ -67,6 +67,7 @@ protected:
     {
         (void)row;
         how.shareThenQuotient = true;
+        how.shareWrittenAtZero = true;
     }
     void CalcChosei() override;
 

@@ -147,7 +147,8 @@ TEST_F(H291ModelTest, SharesAdjustedOnTheLastRow)
 }
 
 // The cost row: the individual factor and the market rate when not 0, the
-// share piece only with a denominator; each rounded for the value 0.
+// share piece only with a denominator (its fraction also for a share of 0,
+// which multiplies nothing); each rounded for the value 0.
 TEST_F(H291ModelTest, CostRowWithTheMarketRate)
 {
     buildGroup({{1000000, 200000, 0}}, 8);
@@ -162,6 +163,7 @@ TEST_F(H291ModelTest, CostRowWithTheMarketRate)
         {0, 0, 0, 0, 1200000, "1000000 + 200000"},
         {0, 1, 0, 0.9, 1080000, "1000000 + 200000 * 0.9"},
         {0.5, 1, 4, 0.8, 120000, "1000000 + 200000 * 0.5 * 1 / 4 * 0.25 * 0.8"},
+        {0, 0, 4, 0, 1200000, "1000000 + 200000 * 0 / 4"},
     };
     for (const auto& c : cases) {
         t.setValue(M::kCoKobetu, 1, c.kobetu);

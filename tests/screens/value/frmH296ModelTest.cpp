@@ -110,9 +110,9 @@ TEST_F(H296ModelTest, SharesAndTheirWarning)
     EXPECT_FALSE(m->ShareWarning());
 }
 
-// The cost row: building + site right, the individual factor, the share
-// piece " * n / d * quotient" only with a denominator, each when shown and
-// not 0.
+// The cost row: building + site right, the individual factor when shown and
+// not 0, the share piece " * n / d" whenever there is a denominator,
+// followed by " * quotient" and applied only when the share is not 0.
 TEST_F(H296ModelTest, CostRowAndItsSharePiece)
 {
     buildGroup({{1000000, 200000, 0}, {1000000, 200000, 0}});
@@ -127,7 +127,7 @@ TEST_F(H296ModelTest, CostRowAndItsSharePiece)
         {0, 0, 0, 1200000, "1000000 + 200000"},
         {0.9, 1, 4, 270000, "1000000 + 200000 * 0.9 * 1 / 4 * 0.25"},
         {0, 3, 0, 1200000, "1000000 + 200000"},
-        {0, 0, 5, 1200000, "1000000 + 200000"},
+        {0, 0, 5, 1200000, "1000000 + 200000 * 0 / 5"},
     };
     for (const auto& c : cases) {
         t.setValue(M::kCoKobetu, 1, c.kobetu);
