@@ -128,10 +128,9 @@ void frmDlgOpen::pressFind()
     QVariant result;
     CallFormMethod(dlg, "ShowForm", {}, &result);
     ReleaseForm(dlg);
-    // An empty answer (cancelled, or nothing asked for) leaves the list.
-    const SqlCondition cond = SqlCondition::fromVariant(result);
-    if (!cond.isEmpty())
-        FillList(cond);
+    // Cancelled leaves the list; a search with no field filled lists every lot.
+    if (result.isValid())
+        FillList(SqlCondition::fromVariant(result));
 }
 
 void frmDlgOpen::pressOk()

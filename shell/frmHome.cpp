@@ -390,7 +390,7 @@ void frmHome::buildUi()
     connect(cboFilter_, &QComboBox::activated, this, [this](int i) { model_.filter = i; });
     connect(cmdRefresh_, &QPushButton::clicked, this, [this] {
         model_.filter = cboFilter_->currentIndex();
-        RefreshList();
+        ListFolder(DatFolder(), {}, true);
     });
     connect(lvwList_, &QTreeWidget::itemDoubleClicked, this, [this] { OpenData(); });
     connect(lvwList_, &QWidget::customContextMenuRequested, this, [this] { listPopup(); });
@@ -441,6 +441,7 @@ void frmHome::ShowForm()
     try {
         firstActivated_ = false;
         lotCondition_ = SqlCondition();
+        lotSearched_ = false;
         focus_.SetControls(this);
         OpenDB_MST();
         const double left = ReadIni(kHomeSection, QStringLiteral("LeftPainWidth"), homeIni(), QStringLiteral("4335"))
@@ -479,7 +480,7 @@ void frmHome::ShowForm()
         }
         show();
         BuildFolderTree();
-        ListFolder(DatFolder());
+        ListFolder(DatFolder(), {}, true);
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
     }
@@ -495,6 +496,9 @@ void frmHome::Activate(bool relist)
         firstActivated_ = true;
         return;
     }
+    // Shown again as the program closes: nobody will see the list.
+    if (frmMain* m = frmMain::instance(); m && m->Closing())
+        return;
     if (relist)
         RefreshList();
 }
@@ -648,7 +652,7 @@ void frmHome::showRows()
     }
 }
 
-void frmHome::ListFolder(const QString& folder, const SqlCondition& cond)
+void frmHome::ListFolder(const QString& folder, const SqlCondition& cond, bool ask)
 {
     model_.filter = cboFilter_->currentIndex() < 0 ? 1 : cboFilter_->currentIndex();
     const QString path = AddBackSlash(folder);
@@ -672,9 +676,10 @@ void frmHome::ListFolder(const QString& folder, const SqlCondition& cond)
             break;
         case HomeFolderKind::StandardLot:
             cmdDetail_->show();
-            if (lotCondition_.isEmpty()) {
+            if (!lotSearched_) {
                 showRows();
-                DetailSearch();
+                if (ask)
+                    DetailSearch();
                 return;
             }
             model_.ListStandardLots(path, lotCondition_);
@@ -706,7 +711,7 @@ void frmHome::FolderClick(const QString& key)
         return;
     saveColumnWidths();
     SetDatFolder(AddBackSlash(key));
-    ListFolder(DatFolder());
+    ListFolder(DatFolder(), {}, true);
 }
 
 void frmHome::HistoryClick(const QString& startKey)
@@ -1006,7 +1011,7 @@ void frmHome::NameSearch()
     SqlCondition cond;
     if (!txtName_->text().isEmpty())
         cond.addContains(QStringLiteral("F_KEY"), txtName_->text());
-    ListFolder(DatFolder(), cond);
+    ListFolder(DatFolder(), cond, true);
 }
 
 void frmHome::DetailSearch()
@@ -1019,10 +1024,12 @@ void frmHome::DetailSearch()
     QVariant result;
     CallFormMethod(dlg, "ShowForm", {}, &result);
     ReleaseForm(dlg);
-    const SqlCondition cond = SqlCondition::fromVariant(result);
-    if (cond.isEmpty())
+    // Cancelled gives no answer at all; a search with no field filled gives
+    // an empty condition, which lists every lot.
+    if (!result.isValid())
         return;
-    lotCondition_ = cond;
+    lotCondition_ = SqlCondition::fromVariant(result);
+    lotSearched_ = true;
     ListFolder(DatFolder());
 }
 

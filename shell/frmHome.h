@@ -62,7 +62,10 @@ public:
     Q_INVOKABLE void FolderClear();
 
     void OpenItem(const QString& folder, const QString& kind, std::int32_t code);
-    void ListFolder(const QString& folder, const SqlCondition& cond = {});
+    // `ask`: the user asked for this listing, so the standard-lot folder with
+    // no search held opens the search dialog; a refresh of its own lists
+    // what the held search finds, or nothing, and asks nothing.
+    void ListFolder(const QString& folder, const SqlCondition& cond = {}, bool ask = false);
     void BuildFolderTree();
     // The home screen's address and tools, and its list read again unless
     // `relist` is false (after a failure already shown, which a new read of the
@@ -138,6 +141,8 @@ private:
 
     HomeListModel model_;
     SqlCondition lotCondition_;
+    // A search was made; its condition may be empty, which finds every lot.
+    bool lotSearched_ = false;
     bool firstActivated_ = false;
     QString historyStart_;
     QSplitter* splitter_ = nullptr;

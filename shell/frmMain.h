@@ -72,6 +72,8 @@ public:
 
     // Whether closing asks first; tests that close without a box switch it off.
     bool confirmClose = true;
+    // True from the confirmed close on: windows that go then list nothing.
+    bool Closing() const { return closing_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -77,11 +77,12 @@ class HomeStubLandSearch : public QWidget {
     Q_OBJECT
 public:
     static inline SqlCondition answer;
+    static inline bool cancelled = false;  // no answer at all, as ｷｬﾝｾﾙ gives
     static inline int calls = 0;
     Q_INVOKABLE QVariant ShowForm()
     {
         ++calls;
-        return answer.toVariant();
+        return cancelled ? QVariant() : answer.toVariant();
     }
 };
 
@@ -643,6 +644,15 @@ TEST_F(HomeTest, LandPriceSearchGivesItsTermsInOrder)
     EXPECT_EQ(c.terms()[2].op, QStringLiteral("LIKE"));
     EXPECT_EQ(c.whereText(), QStringLiteral("T_HYOJUN.F_JIREI_KBN = ? AND T_HYOJUN.F_KEN = ? AND T_HYOJUN.F_ADDRESS LIKE ? ESCAPE '!'"));
     EXPECT_EQ(c.params()[2].toString(), QStringLiteral("%千代田%"));
+    // Nothing filled: 検索開始 answers with an empty condition (every lot),
+    // ｷｬﾝｾﾙ with no answer at all.
+    for (const char* button : {"検索開始(&G)", "ｷｬﾝｾﾙ"}) {
+        frmDlgSQLMstH01 empty;
+        QTimer::singleShot(0, &empty, [&] { mouse::click(buttonOf(empty, button)); });
+        const QVariant answer = empty.ShowForm();
+        EXPECT_EQ(answer.isValid(), QByteArray(button) == "検索開始(&G)") << button;
+        EXPECT_TRUE(SqlCondition::fromVariant(answer).isEmpty()) << button;
+    }
 }
 
 TEST_F(HomeTest, PickListsOfTheSearchFieldsAndTheEnterOrder)
@@ -810,6 +820,7 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
     RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
     // A cancelled first search opens with an empty list; 開く then asks for a row.
     HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::cancelled = true;
     frmDlgOpen cancelled;
     QTimer::singleShot(0, &cancelled, [&] {
         EXPECT_EQ(cancelled.list()->itemCount(), 0);
@@ -819,6 +830,14 @@ TEST_F(HomeTest, OpenDialogListsLotsAndWantsARow)
         mouse::click(buttonOf(cancelled, "ｷｬﾝｾﾙ"));
     });
     EXPECT_EQ(cancelled.ShowForm(MstH01Folder(), QStringLiteral("K")), 0);
+    HomeStubLandSearch::cancelled = false;
+    // A search with no field filled lists every lot.
+    frmDlgOpen everyLot;
+    QTimer::singleShot(0, &everyLot, [&] {
+        EXPECT_EQ(everyLot.list()->itemCount(), 2);
+        mouse::click(buttonOf(everyLot, "ｷｬﾝｾﾙ"));
+    });
+    EXPECT_EQ(everyLot.ShowForm(MstH01Folder(), QStringLiteral("K")), 0);
 
     HomeStubLandSearch::answer = SqlCondition();
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_KEN"), QStringLiteral("="), QStringLiteral("東京都"));
@@ -1046,23 +1065,29 @@ TEST_F(HomeTest, DetailSearchListsTheStandardLotsItFinds)
     RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
     // Cancelled: the standard-lot folder shows no rows, 詳細検索... is offered.
     HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::cancelled = true;
     HomeStubLandSearch::calls = 0;
     clickNode(home->FolderTree(), MstH01Folder());
     EXPECT_EQ(HomeStubLandSearch::calls, 1);
     EXPECT_EQ(home->List()->itemCount(), 0);
     EXPECT_FALSE(home->detailButton()->isHidden());
+    // A search with no field filled lists every lot.
+    HomeStubLandSearch::cancelled = false;
+    mouse::click(home->detailButton());
+    EXPECT_EQ(home->List()->itemCount(), 2);
     // A condition lists the matching lots and is kept for the next listing.
     HomeStubLandSearch::answer.add(QStringLiteral("T_HYOJUN.F_JIREI_KBN"), QStringLiteral("="), 1);
     mouse::click(home->detailButton());
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     EXPECT_EQ(home->List()->itemAt(1)->text(4), QStringLiteral("調査"));
     home->RefreshList();
-    EXPECT_EQ(HomeStubLandSearch::calls, 2);
+    EXPECT_EQ(HomeStubLandSearch::calls, 3);
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
     // A later cancel leaves the list as it was.
-    HomeStubLandSearch::answer = SqlCondition();
+    HomeStubLandSearch::cancelled = true;
     mouse::click(home->detailButton());
     EXPECT_EQ(names(home), QStringList{QStringLiteral("調査地")});
+    HomeStubLandSearch::cancelled = false;
     clickNode(home->FolderTree(), root + QStringLiteral("A"));
     EXPECT_TRUE(home->detailButton()->isHidden());
 }
@@ -1257,6 +1282,43 @@ TEST_F(HomeTest, AStandardLotsScreenKeepsItsToolbarAndItsCloseBoxGoesHome)
         EXPECT_FALSE(main->Tool(QStringLiteral("ID_FOLDER_CLOSEALL"))->isVisible());
     }
     HomeStubLandSearch::answer = SqlCondition();
+}
+
+// The standard-lot folder comes back without a search held: after its new
+// lot's screen is closed by 戻る, and as the program closes with the screen
+// open. Neither was asked for, so neither opens the search dialog.
+TEST_F(HomeTest, AStandardLotFolderShownAgainAsksForNoSearch)
+{
+    addLot("公示地", 0, "東京都", "千代田区");
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    RegisterForm(QStringLiteral("frmMstH01"), [] { return new HomeStubLotScreen; });
+    RegisterForm(QStringLiteral("frmDlgSQLMstH01"), [] { return new HomeStubLandSearch; });
+    HomeStubLandSearch::calls = 0;
+    HomeStubLandSearch::cancelled = true;
+    HomeStubNewDialog::answer = QStringLiteral("新しい地点");
+    for (const char* way : {"戻る", "program closed"}) {
+        SCOPED_TRACE(way);
+        clickTool("ID_FILE_NEW_MSTH01");
+        QApplication::processEvents();
+        ASSERT_TRUE(IsFormLoaded(QStringLiteral("frmMstH01")));
+        EXPECT_EQ(AddBackSlash(DatFolder()), AddBackSlash(MstH01Folder()));
+        if (QByteArray(way) == "戻る") {
+            main->Dispatch(QStringLiteral("ID_FOLDER_CLOSEALL"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            EXPECT_TRUE(home->isVisible());
+            EXPECT_EQ(home->List()->itemCount(), 0);
+            EXPECT_FALSE(home->detailButton()->isHidden());
+        } else {
+            main->close();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(HomeStubLandSearch::calls, 0);
+    }
+    HomeStubLandSearch::cancelled = false;
+    HomeStubNewDialog::answer.clear();
 }
 
 // The trash shares the data folders' widths; its last column, stretched to
