@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace ctl {
 
@@ -243,6 +244,27 @@ void ListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 {
     QTreeWidget::closeEditor(editor, hint);
     inEdit_ = false;
+}
+
+// The right button chooses the rows at its press, as the system's list does:
+// a row not selected becomes the selection, a selected one keeps the rows
+// chosen with it, an empty part clears them. Its release, wherever the pointer
+// went meanwhile, leaves them to the menu it asks for.
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && selectionMode() == QAbstractItemView::ExtendedSelection &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+        !indexAt(event->position().toPoint()).isValid())
+        clearSelection();
+    QTreeWidget::mousePressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (event && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton)
+        return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, event);
 }
 
 QList<ListViewControl::Item> ListView::selectedItems() const

@@ -5,6 +5,10 @@
 
 #include "common/Folders.h"
 #include "common/widgets/FormRegistry.h"
+#include "db/MduDBCom.h"
+#include "document/ItemRegistry.h"
+#include "document/ProjectDB.h"
+#include "platform/dao/Database.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
 #include "shell/StartUp.h"
@@ -65,5 +69,72 @@ TEST_F(HomeMenuTest, ThePanesMenuComesWhenTheRightButtonIsReleasedOverIt)
         popup->close();
         ASSERT_TRUE(desktop::waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
         EXPECT_EQ(tree->selectedNode(), folder);
+    }
+}
+
+// The rows the list's menu concerns are chosen by the right button's press, as
+// the list itself chooses them: the selected row, pressed and dragged to an
+// empty part of the list or off the list, stays selected; a right click on an
+// empty part clears the selection and still brings the menu.
+TEST_F(HomeMenuTest, TheListsMenuConcernsTheRowsChosenByTheRightButtonsPress)
+{
+    stageKihon();
+    const QString folderA = app + QStringLiteral("Dat/A");
+    ASSERT_TRUE(QDir().mkpath(folderA));
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folderA, QStringLiteral("H"), true));
+        ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
+        CloseDB(db);
+    }
+    frmMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(desktop::waitActive(main));
+    auto* home = qobject_cast<frmHome*>(FindLoadedForm(QStringLiteral("frmHome")));
+    ASSERT_NE(home, nullptr);
+    ctl::TreeView* tree = home->FolderTree();
+    QString key = RootFolder();
+    if (!key.endsWith(QLatin1Char('/')))
+        key += QLatin1Char('/');
+    QTreeWidgetItem* folder = tree->node(key + QStringLiteral("A"));
+    ASSERT_NE(folder, nullptr);
+    tree->scrollToItem(folder);
+    desktop::click(tree->viewport(), tree->visualItemRect(folder).center());
+    ctl::ListView* list = home->List();
+    ASSERT_TRUE(desktop::waitUntil([&] { return list->isVisible() && list->itemCount() == 1; }));
+    QTreeWidgetItem* row = list->itemAt(1);
+    const QRect rowRect = list->visualItemRect(row);
+    const QPoint empty(rowRect.center().x(), rowRect.bottom() + 3 * rowRect.height());
+    ASSERT_FALSE(list->indexAt(empty).isValid());
+    desktop::click(list->viewport(), rowRect.center());
+    ASSERT_TRUE(desktop::waitUntil([&] { return row->isSelected(); }));
+
+    const struct {
+        const char* gesture;
+        QPoint pressAt;
+        QWidget* releaseOn;
+        QPoint releaseAt;
+        bool menu;
+        bool rowSelected;
+    } cases[] = {
+        {"dragged from the row to an empty part", rowRect.center(), list->viewport(), empty, true, true},
+        {"dragged from the row onto the folder tree", rowRect.center(), tree->viewport(), QPoint(-1, -1), false,
+         true},
+        {"clicked on an empty part", empty, list->viewport(), empty, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        desktop::rightPress(list->viewport(), c.pressAt);
+        desktop::rightRelease(c.releaseOn, c.releaseAt);
+        if (c.menu) {
+            ASSERT_TRUE(desktop::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+            QWidget* popup = QApplication::activePopupWidget();
+            EXPECT_EQ(popup->objectName(), QStringLiteral("ID_LIST"));
+            popup->close();
+            ASSERT_TRUE(desktop::waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        } else {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << desktop::describe(QApplication::activePopupWidget());
+        }
+        EXPECT_EQ(row->isSelected(), c.rowSelected);
     }
 }

@@ -270,11 +270,15 @@ void rightPress(QWidget* widget, QPoint at)
     waitUntil([&] { return delivered().presses > before; });
 }
 
-void rightRelease()
+void rightRelease(QWidget* widget, QPoint at)
 {
     Display* d = display();
     if (!d)
         return;
+    if (widget) {
+        const QPoint g = globalPoint(widget, at);
+        XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
+    }
     const int before = delivered().clicks;
     XTestFakeButtonEvent(d, 3, False, 0);
     sync();

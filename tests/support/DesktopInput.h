@@ -51,9 +51,11 @@ void type(const QString& ascii);
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
-// The right button pressed at a point and, apart from it, released where the pointer is.
+// The right button pressed at a point and, apart from it, released: where the
+// pointer is, or after the pointer has been moved, button held, to a point of
+// a widget (any widget, the pressed one's or not).
 void rightPress(QWidget* widget, QPoint at = QPoint(-1, -1));
-void rightRelease();
+void rightRelease(QWidget* widget = nullptr, QPoint at = QPoint(-1, -1));
 
 // The window's close box: asks the window manager to close the window, which
 // then sends it the close request as a click on the frame's button does.
