@@ -56,10 +56,12 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 
 namespace {
 
@@ -383,6 +385,30 @@ void frmMain::tileChildren(Qt::Orientation along)
     }
 }
 
+// Each shown window a title bar's height lower and to the right of the one
+// beneath it, all of one size that keeps the last step inside the area (the
+// steps start again at the corner after a third of the area's height). The
+// windows' own size hints, small as they are, would shrink a screen to its title.
+void frmMain::cascadeChildren()
+{
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
+        if (sub->isVisible() && !sub->isMinimized())
+            shown << sub;
+    if (shown.isEmpty())
+        return;
+    const QRect area = mdi_->viewport()->rect();
+    QMdiSubWindow* first = shown.first();
+    const int step = std::max(1, first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first));
+    const int steps = area.height() / (3 * step);
+    const QSize size(std::max(1, area.width() - steps * step), std::max(1, area.height() - steps * step));
+    for (int i = 0; i < shown.size(); ++i) {
+        const int at = step * (i % (steps + 1));
+        shown[i]->showNormal();
+        shown[i]->setGeometry(QRect(QPoint(at, at), size));
+    }
+}
+
 // The minimized windows in a row along the area's bottom edge.
 void frmMain::arrangeIcons()
 {
@@ -595,7 +621,7 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_Web事例起動")) {
         openWebCases();
     } else if (is("ID_WINDOW_C")) {
-        mdi_->cascadeSubWindows();
+        cascadeChildren();
     } else if (is("ID_WINDOW_H")) {
         tileChildren(Qt::Vertical);
     } else if (is("ID_WINDOW_V")) {

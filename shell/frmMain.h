@@ -102,6 +102,7 @@ private:
     void migrateCommand(int mode);
     void printerSetup();
     void tileChildren(Qt::Orientation along);
+    void cascadeChildren();
     void arrangeIcons();
     void convertCommand(int mode);
     void openWebCases();

@@ -498,9 +498,9 @@ TEST_F(MainWindowTest, MainWindowPlaceIsStoredWhenItChangesAndComesBackAfterAKil
 }
 
 // The window commands, which come by their identifier alone: two screens
-// tiled one above the other, then side by side; minimized, lined up along
-// the bottom edge.
-TEST_F(MainWindowTest, WindowCommandsTileTheScreensAndLineUpTheMinimizedOnes)
+// tiled one above the other, then side by side, then cascaded; minimized,
+// lined up along the bottom edge.
+TEST_F(MainWindowTest, WindowCommandsTileAndCascadeTheScreensAndLineUpTheMinimizedOnes)
 {
     QList<QMdiSubWindow*> subs;
     for (int i = 0; i < 2; ++i) {
@@ -517,6 +517,23 @@ TEST_F(MainWindowTest, WindowCommandsTileTheScreensAndLineUpTheMinimizedOnes)
     w->Dispatch(QStringLiteral("ID_WINDOW_V"));
     EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
     EXPECT_EQ(subs[1]->geometry(), QRect(area.width() / 2, 0, area.width() - area.width() / 2, area.height()));
+    // Cascaded: the lower one in the corner, the upper one a step down and to
+    // the right, both of one size that keeps them inside the area, not shrunk
+    // to their title bars.
+    w->Dispatch(QStringLiteral("ID_WINDOW_C"));
+    QList<QMdiSubWindow*> stacked;
+    for (QMdiSubWindow* s : w->MdiArea()->subWindowList(QMdiArea::StackingOrder))
+        if (subs.contains(s))
+            stacked << s;
+    ASSERT_EQ(stacked.size(), 2);
+    EXPECT_EQ(stacked[0]->pos(), QPoint(0, 0));
+    const QPoint step = stacked[1]->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.y(), step.x());
+    EXPECT_EQ(stacked[1]->size(), stacked[0]->size());
+    EXPECT_TRUE(area.contains(stacked[1]->geometry()));
+    EXPECT_GT(stacked[0]->width(), area.width() / 2);
+    EXPECT_GT(stacked[0]->height(), area.height() / 2);
     for (QMdiSubWindow* s : subs) {
         s->showMinimized();
         s->move(300, 100);
