@@ -370,7 +370,8 @@ void frmMain::tileChildren(Qt::Orientation along)
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         if (sub->isVisible() && !sub->isMinimized())
             shown << sub;
-    const QRect area = mdi_->viewport()->rect();
+    QRect area = mdi_->viewport()->rect();
+    area.setHeight(std::max(1, area.height() - arrangeIcons()));
     const int n = static_cast<int>(shown.size());
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* sub = shown[i];
@@ -397,7 +398,8 @@ void frmMain::cascadeChildren()
             shown << sub;
     if (shown.isEmpty())
         return;
-    const QRect area = mdi_->viewport()->rect();
+    QRect area = mdi_->viewport()->rect();
+    area.setHeight(std::max(1, area.height() - arrangeIcons()));
     QMdiSubWindow* first = shown.first();
     const int step = std::max(1, first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first));
     const int steps = area.height() / (3 * step);
@@ -409,17 +411,28 @@ void frmMain::cascadeChildren()
     }
 }
 
-// The minimized windows in a row along the area's bottom edge.
-void frmMain::arrangeIcons()
+// The minimized windows in rows along the area's bottom edge, a full row
+// going on above it; gives the height the rows take, which tiling and
+// cascading leave free so that no minimized window ends up hidden.
+int frmMain::arrangeIcons()
 {
     const QRect area = mdi_->viewport()->rect();
     int left = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         if (!sub->isVisible() || !sub->isMinimized())
             continue;
-        sub->move(left, area.height() - sub->height());
+        if (left > 0 && left + sub->width() > area.width()) {
+            bottom -= rowHeight;
+            left = 0;
+            rowHeight = 0;
+        }
+        sub->move(left, bottom - sub->height());
         left += sub->width();
+        rowHeight = std::max(rowHeight, sub->height());
     }
+    return area.height() - bottom + rowHeight;
 }
 
 void frmMain::AddChild(QWidget* window)

@@ -103,7 +103,7 @@ private:
     void printerSetup();
     void tileChildren(Qt::Orientation along);
     void cascadeChildren();
-    void arrangeIcons();
+    int arrangeIcons();
     void convertCommand(int mode);
     void openWebCases();
     void printCommand(int mode);

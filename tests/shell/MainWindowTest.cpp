@@ -544,6 +544,33 @@ TEST_F(MainWindowTest, WindowCommandsTileAndCascadeTheScreensAndLineUpTheMinimiz
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// Tiled or cascaded, the shown screens leave the row of the minimized ones
+// free along the bottom edge, where that row is lined up first.
+TEST_F(MainWindowTest, TiledAndCascadedScreensLeaveTheMinimizedOnesInSight)
+{
+    QList<QMdiSubWindow*> subs;
+    for (int i = 0; i < 3; ++i) {
+        auto* screen = new QWidget;
+        SetFormClassName(screen, QStringLiteral("frmH1%1").arg(i));
+        w->AddChild(screen);
+        screen->show();
+        subs << w->MdiArea()->subWindowList().last();
+    }
+    QMdiSubWindow* minimized = subs.takeLast();
+    minimized->showMinimized();
+    const QRect area = w->MdiArea()->viewport()->rect();
+    for (const char* command : {"ID_WINDOW_H", "ID_WINDOW_V", "ID_WINDOW_C"}) {
+        SCOPED_TRACE(command);
+        minimized->move(300, 100);
+        w->Dispatch(QString::fromLatin1(command));
+        EXPECT_EQ(minimized->geometry().bottomLeft(), QPoint(0, area.height() - 1));
+        for (QMdiSubWindow* s : subs) {
+            EXPECT_TRUE(area.contains(s->geometry())) << s->geometry().height();
+            EXPECT_FALSE(s->geometry().intersects(minimized->geometry()));
+        }
+    }
+}
+
 // プリンタの設定, by its identifier: the printer set-up dialog; a cancel says nothing.
 TEST_F(MainWindowTest, PrinterSetUpShowsThePrintDialogAndACancelIsSilent)
 {
