@@ -571,6 +571,28 @@ TEST_F(MainWindowTest, TiledAndCascadedScreensLeaveTheMinimizedOnesInSight)
     }
 }
 
+// More minimized screens than a row holds: the row goes on above the first,
+// every one inside the area.
+TEST_F(MainWindowTest, MinimizedScreensBeyondARowGoOnInARowAbove)
+{
+    QList<QMdiSubWindow*> subs;
+    const QRect area = w->MdiArea()->viewport()->rect();
+    while (subs.size() < 2 || subs.size() * subs.first()->width() <= area.width()) {
+        auto* screen = new QWidget;
+        SetFormClassName(screen, QStringLiteral("frmH%1").arg(10 + subs.size()));
+        w->AddChild(screen);
+        screen->show();
+        subs << w->MdiArea()->subWindowList().last();
+        subs.last()->showMinimized();
+        ASSERT_LT(subs.size(), 60);
+    }
+    w->Dispatch(QStringLiteral("ID_WINDOW_I"));
+    EXPECT_EQ(subs.first()->geometry().bottomLeft(), QPoint(0, area.height() - 1));
+    EXPECT_LT(subs.last()->geometry().bottom(), subs.first()->geometry().top());
+    for (QMdiSubWindow* s : subs)
+        EXPECT_TRUE(area.contains(s->geometry())) << s->geometry().x() << "," << s->geometry().y();
+}
+
 // プリンタの設定, by its identifier: the printer set-up dialog; a cancel says nothing.
 TEST_F(MainWindowTest, PrinterSetUpShowsThePrintDialogAndACancelIsSilent)
 {
