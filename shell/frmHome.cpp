@@ -907,8 +907,8 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event)
         const bool mouse = event->type() == QEvent::MouseButtonPress ||
                            event->type() == QEvent::MouseButtonRelease ||
                            event->type() == QEvent::MouseButtonDblClick;
-        const auto* m = static_cast<QMouseEvent*>(event);
-        if (mouse && m->button() == Qt::RightButton) {
+        const auto* m = mouse ? static_cast<QMouseEvent*>(event) : nullptr;
+        if (m && m->button() == Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonRelease &&
                 static_cast<QWidget*>(watched)->rect().contains(m->position().toPoint()))
                 overTree ? treePopup() : listPopup();
