@@ -27,26 +27,34 @@ protected:
         ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
         ProgramFolderTest::SetUp();
     }
+
+    // The program started for real, its folder A of the data folder clicked in the tree.
+    void startAndClickFolderA(frmHome*& home, QTreeWidgetItem*& folder)
+    {
+        frmMain* main = Main();
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(desktop::waitActive(main));
+        home = qobject_cast<frmHome*>(FindLoadedForm(QStringLiteral("frmHome")));
+        ASSERT_NE(home, nullptr);
+        ctl::TreeView* tree = home->FolderTree();
+        QString key = RootFolder();
+        if (!key.endsWith(QLatin1Char('/')))
+            key += QLatin1Char('/');
+        folder = tree->node(key + QStringLiteral("A"));
+        ASSERT_NE(folder, nullptr);
+        tree->scrollToItem(folder);
+        desktop::click(tree->viewport(), tree->visualItemRect(folder).center());
+    }
 };
 
 TEST_F(HomeMenuTest, ThePanesMenuComesWhenTheRightButtonIsReleasedOverIt)
 {
     stageKihon();
     ASSERT_TRUE(QDir().mkpath(app + QStringLiteral("Dat/A")));
-    frmMain* main = Main();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(desktop::waitActive(main));
-    auto* home = qobject_cast<frmHome*>(FindLoadedForm(QStringLiteral("frmHome")));
-    ASSERT_NE(home, nullptr);
-    // A folder of the data folder, clicked: it is listed.
+    frmHome* home = nullptr;
+    QTreeWidgetItem* folder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startAndClickFolderA(home, folder));
     ctl::TreeView* tree = home->FolderTree();
-    QString key = RootFolder();
-    if (!key.endsWith(QLatin1Char('/')))
-        key += QLatin1Char('/');
-    QTreeWidgetItem* folder = tree->node(key + QStringLiteral("A"));
-    ASSERT_NE(folder, nullptr);
-    tree->scrollToItem(folder);
-    desktop::click(tree->viewport(), tree->visualItemRect(folder).center());
     ASSERT_TRUE(desktop::waitUntil([&] { return tree->selectedNode() == folder && home->List()->isVisible(); }));
     QWidget* list = home->List()->viewport();
 
@@ -87,19 +95,10 @@ TEST_F(HomeMenuTest, TheListsMenuConcernsTheRowsChosenByTheRightButtonsPress)
         ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
         CloseDB(db);
     }
-    frmMain* main = Main();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(desktop::waitActive(main));
-    auto* home = qobject_cast<frmHome*>(FindLoadedForm(QStringLiteral("frmHome")));
-    ASSERT_NE(home, nullptr);
+    frmHome* home = nullptr;
+    QTreeWidgetItem* folder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startAndClickFolderA(home, folder));
     ctl::TreeView* tree = home->FolderTree();
-    QString key = RootFolder();
-    if (!key.endsWith(QLatin1Char('/')))
-        key += QLatin1Char('/');
-    QTreeWidgetItem* folder = tree->node(key + QStringLiteral("A"));
-    ASSERT_NE(folder, nullptr);
-    tree->scrollToItem(folder);
-    desktop::click(tree->viewport(), tree->visualItemRect(folder).center());
     ctl::ListView* list = home->List();
     ASSERT_TRUE(desktop::waitUntil([&] { return list->isVisible() && list->itemCount() == 1; }));
     QTreeWidgetItem* row = list->itemAt(1);

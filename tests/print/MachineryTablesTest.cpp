@@ -38,6 +38,23 @@ protected:
                        .arg(QLatin1String(column)),
                    {value, vb::Variant(s.report), vb::Variant(group)});
     }
+    // The machinery group as format 19, whose value screen has no machinery
+    // pages and so never writes the machinery columns; with `valuedItems`
+    // 機1 (not in the catalogue) is worth 1,080,000 and 機2 (in it) 500,000.
+    void withoutMachineryPages(bool valuedItems)
+    {
+        setFormat(s.kikaiGroup, 19);
+        for (const char* table : {"T_TOTI", "T_TATE"})
+            db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
+                                      "WHERE F_LINK_CODE = ?")
+                           .arg(QLatin1String(table)),
+                       {vb::Variant(s.report)});
+        if (!valuedItems)
+            return;
+        for (const auto& [item, value] : {std::pair{s.kikai1, 1080000.0}, std::pair{s.kikai2, 500000.0}})
+            db.execute(QStringLiteral("UPDATE T_KYOYO SET F_HYOKAGAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                       {vb::Variant(value), vb::Variant(s.report), vb::Variant(item)});
+    }
     // The texts from the first that starts with `from`.
     static QStringList from(const QStringList& texts, const QString& first)
     {
@@ -377,12 +394,7 @@ TEST_F(MachineryTablesTest, ListedItemsCountWithTheRealEstateSoEachRowAddsUp)
 // breakdown price printed a land of 1,500,000,000 as 0).
 TEST_F(MachineryTablesTest, WithoutMachineryPagesAPropertyPrintsItsValue)
 {
-    setFormat(s.kikaiGroup, 19);
-    for (const char* table : {"T_TOTI", "T_TATE"})
-        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
-                                  "WHERE F_LINK_CODE = ?")
-                       .arg(QLatin1String(table)),
-                   {vb::Variant(s.report)});
+    withoutMachineryPages(false);
     const auto after = [](const QStringList& texts, const QString& first, int count) {
         const qsizetype at = texts.indexOf(first);
         return at < 0 ? std::string("<none>") : texts.mid(at, count).join('|').toStdString();
@@ -420,15 +432,7 @@ TEST_F(MachineryTablesTest, WithoutMachineryPagesAPropertyPrintsItsValue)
 // 1,500,000,000 + 1,080,000 = 1,500,000,000).
 TEST_F(MachineryTablesTest, WithoutMachineryPagesEachPropertyAddsItsItems)
 {
-    setFormat(s.kikaiGroup, 19);
-    for (const char* table : {"T_TOTI", "T_TATE"})
-        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
-                                  "WHERE F_LINK_CODE = ?")
-                       .arg(QLatin1String(table)),
-                   {vb::Variant(s.report)});
-    for (const auto& [item, value] : {std::pair{s.kikai1, 1080000.0}, std::pair{s.kikai2, 500000.0}})
-        db.execute(QStringLiteral("UPDATE T_KYOYO SET F_HYOKAGAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
-                   {vb::Variant(value), vb::Variant(s.report), vb::Variant(item)});
+    withoutMachineryPages(true);
     {
         clsPrintRpt& r = startRun(s.report, s.kikaiGroup);
         PrintHyokaGaku(r);
@@ -455,15 +459,7 @@ TEST_F(MachineryTablesTest, WithoutMachineryPagesEachPropertyAddsItsItems)
 // printed 2,700,000,000 over rows of 2,701,580,000, the lump-sum table's sum).
 TEST_F(MachineryTablesTest, WithoutMachineryPagesTheLumpSumsTakeTheItems)
 {
-    setFormat(s.kikaiGroup, 19);
-    for (const char* table : {"T_TOTI", "T_TATE"})
-        db.execute(QStringLiteral("UPDATE %1 SET F_UCHIWAKE_KAKAKU = NULL, F_KIKAI_ARI = NULL, F_KIKAI_NASHI = NULL "
-                                  "WHERE F_LINK_CODE = ?")
-                       .arg(QLatin1String(table)),
-                   {vb::Variant(s.report)});
-    for (const auto& [item, value] : {std::pair{s.kikai1, 1080000.0}, std::pair{s.kikai2, 500000.0}})
-        db.execute(QStringLiteral("UPDATE T_KYOYO SET F_HYOKAGAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
-                   {vb::Variant(value), vb::Variant(s.report), vb::Variant(item)});
+    withoutMachineryPages(true);
     for (std::int32_t group : {s.group, s.marketGroup})
         groupColumn(group, "F_IKKATU_KAKAKU", vb::Variant(0.0));
     groupColumn(s.kikaiGroup, "F_IKKATU_KAKAKU", vb::Variant(2700000000.0));

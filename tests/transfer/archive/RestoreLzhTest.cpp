@@ -55,6 +55,15 @@ QString restorePrompt(const QString& place, int n)
 QString pieceOf(int n) { return kSet + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0')); }
 
 // Files with Japanese names, as a data folder holds them.
+// Whether `dir` was made and lies on another volume than `than`.
+bool onAnotherVolume(const QTemporaryDir& dir, const QString& than)
+{
+    struct stat a {};
+    struct stat b {};
+    return dir.isValid() && ::stat(QFile::encodeName(dir.path()).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(than).constData(), &b) == 0 && a.st_dev != b.st_dev;
+}
+
 QMap<QString, QByteArray> japaneseFiles()
 {
     return {{QStringLiteral("評価書１.mdb"), noise(40000, 21)},
@@ -498,10 +507,7 @@ TEST_F(RestoreLzhTest, ADiskThatFillsOnTheWayFromAnotherVolumeLeavesTheOldFiles)
         SCOPED_TRACE(c.what);
         // The program folder, where the pieces are joined, on another volume.
         QTemporaryDir otherVolume(QStringLiteral("/dev/shm/qs-restore-XXXXXX"));
-        struct stat a {};
-        struct stat b {};
-        if (!otherVolume.isValid() || ::stat(QFile::encodeName(otherVolume.path()).constData(), &a) != 0 ||
-            ::stat(QFile::encodeName(tmp.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        if (!onAnotherVolume(otherVolume, tmp.path()))
             GTEST_SKIP() << "no second volume";
         SetAppFolder(otherVolume.path());
         QDir(shelf).removeRecursively();
@@ -888,10 +894,7 @@ TEST_F(RestoreLzhTest, AnOpenDatabaseOfTheDestinationIsNotReplaced)
 TEST_F(RestoreLzhTest, ARestoredFileHasTheSameModeFromAnyVolume)
 {
     QTemporaryDir otherVolume(QStringLiteral("/dev/shm/qs-restore-XXXXXX"));
-    struct stat a {};
-    struct stat b {};
-    if (!otherVolume.isValid() || ::stat(QFile::encodeName(otherVolume.path()).constData(), &a) != 0 ||
-        ::stat(QFile::encodeName(tmp.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+    if (!onAnotherVolume(otherVolume, tmp.path()))
         GTEST_SKIP() << "no second volume";
     const QMap<QString, QByteArray> files = japaneseFiles();
     const mode_t was = ::umask(002);
