@@ -746,6 +746,11 @@ void ReportScreenFrame::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // A figure still being typed in a cell is the screen's, whatever closes it
+    // (a tool bar button takes no focus from the cell): it is taken into its
+    // grid now, while the screen can still follow the change and save it.
+    for (SpreadGrid* grid : findChildren<SpreadGrid*>())
+        grid->setEditMode(false);
     Save_Data();
     pick_->Close();
     lastFocused_ = nullptr;

@@ -16,6 +16,7 @@
 #include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
 #include "screens/general/frmDlgKobetu.h"
+#include "screens/general/frmH14.h"
 #include "platform/notice/MessageBox.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/land/HyojunScreen.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -330,6 +332,58 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
         QString shownAgain;
         ASSERT_TRUE(withGrid([&](QWidget*, SpreadGrid* g) { shownAgain = g->getTextAt(row.col, 1); }));
         EXPECT_EQ(shownAgain.toDouble(), typed.toDouble()) << shownAgain.toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A figure typed into a screen's grid and the screen left while the cell is
+// still being edited, by a click on another node or by the tool bar's 戻る,
+// which takes no focus: the figure is stored with the screen.
+TEST_F(DialogFocusTest, LeavingAScreenKeepsTheCellBeingTyped)
+{
+    const struct {
+        const char* by;
+        bool back;
+    } rows[] = {{"another node", false}, {"戻る", true}};
+    int figure = 120;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.by);
+        auto* s = qobject_cast<frmH14*>(openScreen(QStringLiteral("frmH14")));
+        ASSERT_NE(s, nullptr);
+        SpreadGrid* g = s->vaSpread1();
+        ASSERT_GE(g->maxRows(), 1);
+        // Row 1 is the land's: its node code in the hidden column 1, its kind in column 4.
+        ASSERT_EQ(g->getTextAt(4, 1), QStringLiteral("2"));
+        const std::int32_t land = g->getTextAt(1, 1).toInt();
+        const int col = 5;  // 価格
+        s->ScrollToControl(g, col, 1);
+        desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; }));
+        const QString typed = QString::number(++figure);
+        desktop::type(typed);
+        ASSERT_TRUE(g->editMode());
+        const QPointer<ReportScreenFrame> left = s;
+        if (row.back) {
+            QToolButton* back = window.toolButton(QStringLiteral("ID_FOLDER_CLOSEALL"));
+            ASSERT_NE(back, nullptr);
+            desktop::click(back);
+        } else {
+            ASSERT_NE(openScreen(QStringLiteral("frmH10")), nullptr);
+        }
+        ASSERT_TRUE(desktop::waitUntil([left] { return !left || !left->isVisible(); }));
+
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
+        dao::Recordset rs =
+            db.openSnapshot(QStringLiteral("SELECT F_KOTEI_KAKAKU FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                            {vb::Variant(report), vb::Variant(land)});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(CnvNumVal(rs.value(0)), typed.toDouble());
+        rs.close();
+        CloseDB(db);
     }
 }
 
