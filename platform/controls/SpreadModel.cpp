@@ -711,7 +711,9 @@ std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text
                     ++*refused;
                 continue;
             }
-            if (setValue(c, r, fields[j]))
+            // Longer than the cell takes, the text would outgrow the column
+            // it is stored in.
+            if (setValue(c, r, pastedText(f, fields[j])))
                 changed.emplace_back(c, r);
         }
     }

@@ -117,7 +117,8 @@ public:
     // Puts tab/newline text into the sheet from (col, row) on; cells beyond
     // the sheet, locked cells and static, button and picture cells are left
     // alone, and so is a cell whose field its format cannot take (pastedFits):
-    // it keeps its data, counted in *refused. Returns the cells whose data
+    // it keeps its data, counted in *refused. A text cell takes no more of a
+    // field than its editor would (pastedText). Returns the cells whose data
     // changed.
     std::vector<QPoint> pasteText(int col, int row, const QString& text, int* refused = nullptr);
 

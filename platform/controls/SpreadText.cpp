@@ -315,6 +315,13 @@ bool pastedFits(const SpreadCellFormat& f, const QString& field)
     }
 }
 
+QString pastedText(const SpreadCellFormat& f, const QString& field)
+{
+    if ((f.cellType == TypeEdit || f.cellType == TypeComboBox) && f.maxEditLen > 0)
+        return field.left(f.maxEditLen);
+    return field;
+}
+
 int numberDecimals(const SpreadCellFormat& f)
 {
     return f.cellType == TypeInteger ? 0 : f.floatDecimalPlaces;

@@ -50,6 +50,10 @@ bool typedNumberFits(const SpreadCellFormat& format, const QString& text);
 // cell's range; a date the cell reads, within its range. Blanks and a
 // currency sign around a number do not count; an empty field is taken.
 bool pastedFits(const SpreadCellFormat& format, const QString& field);
+// What a text or combo cell not being edited takes of a pasted field: no
+// more characters than its editor lets in (the rest is cut, as the editor
+// cuts a paste); any other field whole.
+QString pastedText(const SpreadCellFormat& format, const QString& field);
 
 // The decimals a number cell rounds to (0 for integer cells).
 int numberDecimals(const SpreadCellFormat& format);

@@ -428,6 +428,9 @@ TEST_F(GridWindow, ABlockPasteTakesOnlyWhatTheCellsKeepAsTheyAre)
     grid->setTypeFloatMax(100);
     type(3, -1, TypeInteger);
     type(4, -1, TypeDate);
+    grid->setMaxCols(5);
+    type(5, -1, TypeEdit);
+    grid->setTypeMaxEditLen(4);
     struct Case {
         int col;
         const char* pasted;
@@ -446,6 +449,7 @@ TEST_F(GridWindow, ABlockPasteTakesOnlyWhatTheCellsKeepAsTheyAre)
         {3, "-42", "-42", 0},
         {4, "2024/5/1", "20240501", 0},
         {4, "1900/1/1", "20200202", 1},  // before the date range
+        {5, "abcdefg", "abcd", 0},    // a text cell keeps as many characters as its editor takes
     };
     int beeps = 0;
     const ui::BeepHandler before = ui::setBeepHandler([&beeps] { ++beeps; });
