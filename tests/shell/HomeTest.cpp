@@ -1311,9 +1311,20 @@ TEST_F(HomeTest, AStandardLotFolderShownAgainAsksForNoSearch)
             EXPECT_TRUE(home->isVisible());
             EXPECT_EQ(home->List()->itemCount(), 0);
             EXPECT_FALSE(home->detailButton()->isHidden());
+            // A search that finds every lot is held for the close below.
+            HomeStubLandSearch::cancelled = false;
+            mouse::click(home->detailButton());
+            EXPECT_EQ(HomeStubLandSearch::calls, 1);
+            HomeStubLandSearch::calls = 0;
+            EXPECT_EQ(home->List()->itemCount(), 2);
         } else {
+            // The home screen comes back as the program closes: the held
+            // search is not run again for a list nobody will see.
+            int listed = 0;
+            QObject::connect(home->List()->model(), &QAbstractItemModel::rowsInserted, [&] { ++listed; });
             main->close();
             QApplication::processEvents();
+            EXPECT_EQ(listed, 0);
         }
         EXPECT_EQ(HomeStubLandSearch::calls, 0);
     }
