@@ -85,6 +85,11 @@ void replaceSelText(QWidget* w, const QString& text)
 
 int textLengthOf(QWidget* w)
 {
+    if (auto* g = gridOf(w)) {
+        if (!g->isEditing())
+            vb::raise(kNoSelText);  // text is selected only in the cell being typed in
+        return g->editTextLength();
+    }
     if (auto* e = qobject_cast<ctl::ImEdit*>(w)) {
         if (qobject_cast<ctl::ImNumber*>(w))
             return static_cast<int>(e->toPlainText().size());  // what the box holds now
@@ -101,6 +106,12 @@ int textLengthOf(QWidget* w)
 
 void select(QWidget* w, int start, int length)
 {
+    if (auto* g = gridOf(w)) {
+        if (!g->isEditing())
+            vb::raise(kNoSelText);
+        g->setEditSelection(start, length);
+        return;
+    }
     if (auto* e = qobject_cast<ctl::ImEdit*>(w)) {
         e->setSelStart(start);
         e->setSelLength(length);

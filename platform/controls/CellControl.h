@@ -42,6 +42,10 @@ public:
     // The selected text of the open editor, and replacing it.
     virtual QString editSelText() const = 0;
     virtual void setEditSelText(const QString& text) = 0;
+    // The length of the open editor's text, and selecting in it; nothing
+    // without an open editor.
+    virtual int editTextLength() const = 0;
+    virtual void setEditSelection(int start, int length) = 0;
 
     // The selected block as the grid reports it: -1 for a bound of a
     // selection that covers whole columns or rows.

@@ -264,6 +264,12 @@ public:
     bool isEditing() const override { return editMode(); }
     QString editSelText() const override { return selText(); }
     void setEditSelText(const QString& text) override { setSelText(text); }
+    int editTextLength() const override;
+    void setEditSelection(int start, int length) override
+    {
+        setSelStart(start);
+        setSelLength(length);
+    }
     void selectedBlock(int& col, int& row, int& col2, int& row2) const override;
     void copyBlock(int col, int row, int col2, int row2) override;
     void pasteBlock(int col, int row, int col2, int row2, const QString& text) override;

@@ -226,6 +226,17 @@ void SpreadGrid::setSelText(const QString& text)
     }
 }
 
+int SpreadGrid::editTextLength() const
+{
+    if (!editMode())
+        return 0;
+    if (QLineEdit* le = lineEditOf(editor_))
+        return static_cast<int>(le->text().size());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor_.data()))
+        return static_cast<int>(e->toPlainText().size());
+    return 0;
+}
+
 int SpreadGrid::selStart() const
 {
     if (!editMode())

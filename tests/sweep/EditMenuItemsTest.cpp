@@ -632,3 +632,48 @@ TEST_F(EditMenuItemsTest, RightClickOnTheCellBeingTypedInShowsTheEditMenu)
     }
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
+
+// 全て選択 and 選択の解除 on the cell being typed in act on its text: the
+// whole text is selected, so that typing replaces it, and the caret goes to
+// the start.
+TEST_F(EditMenuItemsTest, SelectAllAndDeselectActOnTheCellBeingTypedIn)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    QTreeWidgetItem* node = firstNodeOf(QStringLiteral("frmH21"));
+    ASSERT_NE(node, nullptr);
+    auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(desktop::showActive(s->window()));
+    SpreadGrid* g = gridOf(s, 8);
+    ASSERT_NE(g, nullptr);
+    g->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(desktop::waitFocus(g));
+    const QPoint at = mouse::cellPoint(g, 5, 1);
+    ASSERT_FALSE(at.isNull());
+    desktop::click(g->viewport(), at);
+    desktop::type(QStringLiteral("abc"));
+    ASSERT_TRUE(desktop::waitUntil([g] { return g->editMode() && g->editTextLength() == 3; }));
+
+    QMenu* menu = s->EditMenu();
+    const auto choose = [&](const char* item) {
+        desktop::rightClick(g->viewport(), at);
+        ASSERT_TRUE(desktop::waitUntil([menu] { return menu->isVisible(); })) << item;
+        QAction* action = s->MenuAction(QString::fromUtf8(item));
+        desktop::click(menu, menu->actionGeometry(action).center());
+        ASSERT_TRUE(desktop::waitUntil([menu] { return !menu->isVisible(); })) << item;
+        ASSERT_TRUE(g->editMode()) << item;
+    };
+    choose("全て選択(&S)");
+    EXPECT_EQ(g->selText(), QStringLiteral("abc"));
+    desktop::type(QStringLiteral("xy"));
+    ASSERT_TRUE(desktop::waitUntil([g] { return g->editTextLength() == 2; })) << g->editTextLength();
+    choose("全て選択(&S)");
+    choose("選択の解除(&E)");
+    EXPECT_EQ(g->selLength(), 0);
+    EXPECT_EQ(g->selStart(), 0);
+    desktop::type(QStringLiteral("p"));
+    desktop::enter();
+    EXPECT_TRUE(desktop::waitUntil([g] { return g->getTextAt(5, 1) == QLatin1String("pxy"); }))
+        << g->getTextAt(5, 1).toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}

@@ -56,6 +56,11 @@ public:
     bool isEditing() const override { return editing; }
     QString editSelText() const override { return editSel; }
     void setEditSelText(const QString& t) override { calls << QStringLiteral("editSel ") + t; }
+    int editTextLength() const override { return editing ? 3 : 0; }
+    void setEditSelection(int start, int length) override
+    {
+        calls << QStringLiteral("editSelect %1 %2").arg(start).arg(length);
+    }
 
     void selectedBlock(int& c, int& r, int& c2, int& r2) const override
     {
