@@ -156,7 +156,7 @@ QString HoseiBunMaker::Make(const Source& m, dao::Database& db, int row, const S
             case Item::KojoGaku: add(part, MakeKojoGakuText(db, m.report, code)); break;
             case Item::SikitiNaiyo: add(part, MakeSikitiNaiyoText(db, m.report, code)); break;
             case Item::SikitiRitu: {
-                const QString share = MakeSikitiRituText(db, m.report, code, 1);
+                const QString share = MakeSikitiRituText(db, m.report, code, style.sikitiRituMode);
                 if (!share.isEmpty())
                     part += (noShareLabel ? QString() : label) + share + QStringLiteral("　");
                 break;

@@ -31,7 +31,7 @@ public:
         KojoRitu,
         KojoGaku,
         SikitiNaiyo,  // the site-right content (権利割合)
-        SikitiRitu,   // the site-right share, mode 1; no label with "敷地利用権割合" Settei2 1
+        SikitiRitu,   // the site-right share in the style's mode; no label with "敷地利用権割合" Settei2 1
     };
     // One lettered part: its heading after the sign, the land-table column
     // that must be shown for it to exist (0 none), and whether it reads
@@ -55,6 +55,9 @@ public:
         // their land-table columns shown.
         bool kakusa = true, chiseki = true, tatetuke = true, kyoyu = true, sijo = true;
         bool touten = true;
+        // The mode the site-right share is asked in: 1 words it by the right's
+        // kind, 0 gives the bare share (the older condominium screens).
+        std::int16_t sikitiRituMode = 1;
         // The parts in order; empty: the family's five from the fields above.
         std::vector<Part> parts;
     };

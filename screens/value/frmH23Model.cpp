@@ -471,8 +471,11 @@ ManBunMaker::RituStyle frmH23Model::RituStyle()
 
 std::optional<QString> frmH23Model::MakeHoseiBun(dao::Database& db, int row)
 {
-    // The same six lot items as the standard screen's, the fit label asked for condominium sites.
-    return ManBunMaker::MakeHoseiBun(*this, db, row, frmH296Model::LotStyle());
+    // The same six lot items as the standard screen's, the fit label asked for
+    // condominium sites; the site-right share bare, as this older format words it.
+    HoseiBunMaker::Style style = frmH296Model::LotStyle();
+    style.sikitiRituMode = 0;
+    return ManBunMaker::MakeHoseiBun(*this, db, row, style);
 }
 
 std::optional<QString> frmH23Model::MakeBun(dao::Database& db)

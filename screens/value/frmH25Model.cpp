@@ -372,8 +372,10 @@ ManBunMaker::RituStyle frmH25Model::RituStyle()
 
 HoseiBunMaker::Style frmH25Model::LotStyle()
 {
-    // The standard screen's items without the co-ownership one.
+    // The standard screen's items without the co-ownership one, the site-right
+    // share bare.
     HoseiBunMaker::Style s = frmH296Model::LotStyle();
+    s.sikitiRituMode = 0;
     std::erase_if(s.parts, [](const HoseiBunMaker::Part& p) { return p.item == HoseiBunMaker::Item::Kyoyu; });
     return s;
 }

@@ -4,6 +4,8 @@
 #include "frmH23Fixture.h"
 
 #include "document/KakusaTexts.h"
+#include "document/TotiTexts.h"
+#include "document/Touten.h"
 #include "records/ClsTHyojun.h"
 #include "records/ClsTKakuti.h"
 
@@ -135,7 +137,9 @@ TEST_F(H23BunTest, LotTextAfterTheStandardLotsText)
             b.row<ClsTHyojun>(standard, {{ClsTHyojun::col("F_HOSEI_BUN"), vb::Variant(QString::fromUtf8(c.standard))}});
             site = b.node(12, QStringLiteral("S1"), group, lot("1"));
             b.row<ClsTToti>(site, {{ClsTToti::col("F_RUIKEI"), vb::Variant(std::int16_t(2))},
-                                   {ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("所有権"))}});
+                                   {ClsTToti::col("F_SIKITI_NAIYO"), vb::Variant(QStringLiteral("所有権"))},
+                                   {ClsTToti::col("F_SIKITI_RITU"), vb::Variant(3.0)},
+                                   {ClsTToti::col("F_SIKITI_RITU2"), vb::Variant(100.0)}});
             b.row<ClsTKakuti>(group, {{ClsTKakuti::col("F_KAKUTI_NO"), vb::Variant(QStringLiteral("1"))},
                                       {ClsTKakuti::col("F_HYOJUN_CODE"), vb::Variant(standard)}});
         });
@@ -146,5 +150,9 @@ TEST_F(H23BunTest, LotTextAfterTheStandardLotsText)
         EXPECT_FALSE(text.contains(QStringLiteral("\r\n\r\n"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("符号"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("　地積："))) << text.toStdString();
+        // The site-right share bare, not worded by the right's kind.
+        const QString share = MakeSikitiRituText(hdb, report, site, 0);
+        ASSERT_FALSE(share.isEmpty());
+        EXPECT_TRUE(text.endsWith(ConvTouten("　敷地権割合：" + share + "　"))) << text.toStdString();
     }
 }

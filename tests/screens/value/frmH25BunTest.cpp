@@ -165,8 +165,9 @@ TEST_F(H25BunTest, LotTexts)
             ASSERT_FALSE(naiyo.isEmpty());
             expected += "\r\nオ　権利割合：" + naiyo + "　";
         }
-        const QString share = MakeSikitiRituText(hdb, report, lotSite, 1);
-        if (!share.isEmpty())
+        // The share stands bare here, not worded by the right's kind.
+        const QString share = MakeSikitiRituText(hdb, report, lotSite, 0);
+        ASSERT_FALSE(share.isEmpty());
             expected += QString("\r\n") + (c.rightItem ? "カ" : "オ") + "　敷地権割合：" + share + "　";
         EXPECT_EQ(m->MakeHoseiBun(hdb, 1).value_or("?"), ConvTouten(expected)) << c.right;
     }
