@@ -99,9 +99,8 @@ bool ManCalc::CalcShares(ValueGrid& t, double base, const Shares& how, std::vect
                                                how.position);
             t.setValue(how.share, r, share);
             if (tags && how.tags)
-                (*tags)[std::size_t(r)] = base != 0 ? Num(price) + QStringLiteral(" / ") + Num(base) +
-                                                          QStringLiteral(" * 100")
-                                                    : QStringLiteral("0");
+                (*tags)[std::size_t(r)] =
+                    base != 0 ? Num(price) + QStringLiteral(" / ") + Num(base) + how.tagEnd : QStringLiteral("0");
         }
         sum += share;
     }

@@ -54,6 +54,7 @@ public:
         std::function<bool(int)> typed;  // rows whose share is typed
         bool tags = false;               // a computed share keeps "c / T * 100"
         bool hundredFirst = false;       // 100 × c ÷ T, else c ÷ T × 100 (they differ at a half)
+        QString tagEnd = QStringLiteral(" * 100");  // the tag's last piece, after "c / T"
     };
     // Every row's share of `base` (locked and red when computed, open when
     // typed); when their sum, at the share column's decimals, is neither 0

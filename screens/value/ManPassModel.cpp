@@ -106,6 +106,7 @@ void ManPassModel::shares(double base)
     ValueGrid& cost = grid(costs_.grid);
     ManCalc::Shares how = ManCalc::GroupShares(option, costs_.price, costs_.share);
     how.hundredFirst = costs_.hundredFirst;
+    how.tagEnd = costs_.shareTagEnd;
     how.skip = [this](int r) { return skipped(r); };
     how.typed = [&](int r) { return PropertyOption(cost.row(r).node).Settei("構成割合") == 1; };
     std::vector<QString> tags;

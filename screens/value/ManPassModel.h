@@ -45,6 +45,7 @@ public:
         int price = 12;
         int share = 13;
         bool hundredFirst = false;  // shares as 100 × price ÷ total (ManCalc::Shares)
+        QString shareTagEnd = QStringLiteral(" * 100");  // how a computed share's tag ends
     };
     const CostTable& Costs() const { return costs_; }
 

@@ -141,6 +141,8 @@ std::vector<D::Page> h26Pages(const D& d)
 frmH26Model::frmH26Model() : frmH25Model(Describe())
 {
     costs_ = {kSeki, kSeKakaku, kSeShare};
+    // This screen's share tags end in a blank.
+    costs_.shareTagEnd = QStringLiteral(" * 100 ");
     hijunGrid_ = kHijun;
     totals_ = {{3, kShikiti, frmH24Model::kShKakaku}, {4, kTate, ManTateTable::kPrice}, {1, kRiyoken, frmH24Model::kRiKakaku}};
 }

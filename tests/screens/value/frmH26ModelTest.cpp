@@ -159,7 +159,7 @@ TEST_F(H26ModelTest, SharesAndTheirWarning)
         EXPECT_DOUBLE_EQ(t.value(M6::kSeShare, 1), 33.3);
         EXPECT_DOUBLE_EQ(t.value(M6::kSeShare, 3), 33.4);
         EXPECT_TRUE(m->ShareWarning());
-        EXPECT_EQ(m->ShareFormula(1), "1000000 / 3000000 * 100");
+        EXPECT_EQ(m->ShareFormula(1), "1000000 / 3000000 * 100 ");
         EXPECT_TRUE(t.cell(M6::kSeShare, 1).locked);
         EXPECT_DOUBLE_EQ(m->grid(M6::kHyoka).value(M6::kVaShare, 3), 33.4);
     }
