@@ -64,23 +64,27 @@ void drawBorder(QPainter* p, const SpreadBorder& b, QPoint from, QPoint to)
     p->drawLine(from, to);
 }
 
+class NumberCellValidator : public QValidator {
+public:
+    NumberCellValidator(const SpreadCellFormat& f, QObject* parent) : QValidator(parent), format_(f) {}
+    State validate(QString& input, int&) const override
+    {
+        return typedNumberFits(format_, input) ? Acceptable : Invalid;
+    }
+
+private:
+    SpreadCellFormat format_;
+};
+
 QValidator* validatorFor(const SpreadCellFormat& f, QObject* parent)
 {
     QString pattern;
     switch (f.cellType) {
     case TypeFloat:
-    case TypeInteger: {
-        // A pasted text too is taken only as the cell keeps it: no point in a
-        // whole-number cell, no decimal too many, no minus where no negative
-        // is allowed.
-        const bool negatives = f.cellType == TypeInteger ? f.integerMin < 0 : f.floatMin < 0;
-        pattern = negatives ? QStringLiteral("[-+\uFF0D\uFF0B\u2212]?") : QStringLiteral("[+\uFF0B]?");
-        pattern += QStringLiteral("[0-9,\uFF10-\uFF19\uFF0C]*");
-        const int decimals = numberDecimals(f);
-        if (decimals > 0)
-            pattern += QStringLiteral("([.\uFF0E][0-9\uFF10-\uFF19]{0,%1})?").arg(decimals);
-        break;
-    }
+    case TypeInteger:
+        // A pasted text too is taken only as the cell keeps it, by the rule
+        // that checks each typed key.
+        return new NumberCellValidator(f, parent);
     case TypeDate:
         pattern = QStringLiteral("[0-9A-Za-z/.\\- \uFF10-\uFF19\uFF0F]*");
         break;
