@@ -14,6 +14,7 @@
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/EndGridEdits.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/controls/TreeView.h"
@@ -479,6 +480,8 @@ void frmMst::zpfSave_Data2()
 void frmMst::Dispatch(const QString& id)
 {
     auto is = [&id](const char* s) { return id == QString::fromUtf8(s); };
+    // A tool takes no focus from the cell being typed: its text counts first.
+    ctl::endGridEdits(this);
     if (is("ID_FOLDER_CLOSEALL") || is("ID_FILE_CLOSE")) {
         close();
     } else if (is("ID_FILE_SAVE")) {

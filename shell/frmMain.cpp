@@ -19,6 +19,7 @@
 #include "document/DocumentSession.h"
 #include "document/ProjectDB.h"
 #include "document/TreeQueries.h"
+#include "platform/controls/EndGridEdits.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ListViewControl.h"
 #include "platform/controls/TreeView.h"
@@ -540,6 +541,11 @@ void frmMain::Dispatch(const QString& id)
 {
     auto is = [&id](const char* s) { return id == QString::fromUtf8(s); };
     QAction* tool = tools_.value(id);
+    // A command works on what was typed into a grid's cell as a click
+    // elsewhere would have taken it; only the edit commands work on the cell's
+    // text as it is being typed.
+    if (!id.startsWith(QLatin1String("ID_EDIT_")))
+        ctl::endGridEdits(this);
     if (is("ID_重複起動チェックを行う")) {
         WriteIni(kMainSection, QStringLiteral("STARTCHECK"), DefStyleFile(),
                  tool && tool->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

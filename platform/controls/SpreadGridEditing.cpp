@@ -96,6 +96,9 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     model_->setImmediateNotices(true);
     const bool ok = QTableView::edit(index, trigger, event);
     model_->setImmediateNotices(state() == EditingState);
+    // An access key of the window is heard while the cell is typed in (eventFilter).
+    if (state() == EditingState)
+        qApp->installEventFilter(this);
     popupOnOpen_ = oldPopup;
     replaceOnOpen_ = false;
     // The view selects a line editor's whole text; F2 and the mouse put the
@@ -134,6 +137,8 @@ void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 {
     QTableView::closeEditor(editor, hint);
     model_->setImmediateNotices(state() == EditingState);
+    if (state() != EditingState)
+        qApp->removeEventFilter(this);
 }
 
 void SpreadGrid::commitInput(int col, int row, const QString& input, int comboItem, bool fromList)

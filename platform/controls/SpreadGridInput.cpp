@@ -6,6 +6,7 @@
 #include "platform/controls/SpreadModel.h"
 #include "platform/controls/SpreadTypes.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
@@ -249,6 +250,14 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
     // click is taken, the editor offers no menu of its own.
     const QEvent::Type type = event->type();
     if (type == QEvent::Close && watched == closingWindow_ && closingWindow_ != this) {
+        setEditMode(false);
+        return false;
+    }
+    // While a cell is typed in, the application's events come here too: a
+    // button of this window pressed by its access key takes no focus from
+    // the cell, so the typed text is taken first, as a click would take it.
+    if (type == QEvent::Shortcut && editMode() && qobject_cast<QAbstractButton*>(watched)
+        && static_cast<QWidget*>(watched)->window() == window()) {
         setEditMode(false);
         return false;
     }

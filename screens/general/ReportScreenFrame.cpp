@@ -27,6 +27,7 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
+#include "platform/controls/EndGridEdits.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/KeyPreview.h"
@@ -749,8 +750,7 @@ void ReportScreenFrame::Form_Unload()
     // A figure still being typed in a cell is the screen's, whatever closes it
     // (a tool bar button takes no focus from the cell): it is taken into its
     // grid now, while the screen can still follow the change and save it.
-    for (SpreadGrid* grid : findChildren<SpreadGrid*>())
-        grid->setEditMode(false);
+    ctl::endGridEdits(this);
     Save_Data();
     pick_->Close();
     lastFocused_ = nullptr;

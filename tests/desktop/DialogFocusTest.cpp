@@ -18,6 +18,7 @@
 #include "screens/general/frmDlgKobetu.h"
 #include "screens/general/frmH14.h"
 #include "platform/notice/MessageBox.h"
+#include "platform/ui/DialogRecorder.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/land/HyojunScreen.h"
 #include "screens/land/TotiScreen.h"
@@ -33,6 +34,8 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <X11/keysym.h>
 
 namespace {
 
@@ -339,15 +342,42 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
 
 namespace {
 
-// A figure typed into a screen's grid and the screen left while the cell is
-// still being edited, by a click on another node or by the tool bar's 戻る,
-// which takes no focus: the figure is stored with the screen.
-TEST_F(DialogFocusTest, LeavingAScreenKeepsTheCellBeingTyped)
+// A figure typed into a screen's grid and, while the cell is still being
+// edited, a command given that takes no focus from it (a tool bar button or
+// its access key) or a click on another node: what the command stores is the
+// figure, as after a click on another control.
+TEST_F(DialogFocusTest, ACommandGivenWhileACellIsTypedTakesTheCell)
 {
+    ui::DialogRecorder files;  // PDF出力's file: cancelled once the screen has saved
+    const auto tool = [this](const char* id) {
+        QToolButton* b = window.toolButton(QString::fromUtf8(id));
+        ASSERT_NE(b, nullptr) << id;
+        desktop::click(b);
+    };
     const struct {
         const char* by;
-        bool back;
-    } rows[] = {{"another node", false}, {"戻る", true}};
+        std::function<void()> give;
+        bool leaves;
+    } rows[] = {
+        {"another node", [this] { ASSERT_NE(openScreen(QStringLiteral("frmH10")), nullptr); }, true},
+        {"保存", [&] { tool("ID_FILE_SAVE"); }, false},
+        {"Alt+S", [] { desktop::alt(XK_s); }, false},
+        {"ﾌﾟﾚﾋﾞｭｰ",
+         [&] {
+             boxes.answer(ui::MsgResult::Cancel);  // 再計算しますか？
+             tool("ID_FILE_PREVIEW");
+         },
+         false},
+        {"PDF出力", [&] { tool("ID_OUTPUT_PDF"); }, false},
+        {"再計算",
+         [&] {
+             boxes.answer(ui::MsgResult::Ok);  // すべて再計算します。
+             tool("ID_再計算");
+         },
+         false},
+        // Last: back at the home screen the tree is gone.
+        {"戻る", [&] { tool("ID_FOLDER_CLOSEALL"); }, true},
+    };
     int figure = 120;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.by);
@@ -359,21 +389,25 @@ TEST_F(DialogFocusTest, LeavingAScreenKeepsTheCellBeingTyped)
         ASSERT_EQ(g->getTextAt(4, 1), QStringLiteral("2"));
         const std::int32_t land = g->getTextAt(1, 1).toInt();
         const int col = 5;  // 価格
-        s->ScrollToControl(g, col, 1);
-        desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
-        ASSERT_TRUE(desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; }));
+        // Into the cell as a person goes there: a click, unless the command
+        // before left it active (a second click would open it to amend).
+        const auto atCell = [g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; };
+        if (!atCell()) {
+            s->ScrollToControl(g, col, 1);
+            desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+        }
+        ASSERT_TRUE(desktop::waitUntil(atCell));
         const QString typed = QString::number(++figure);
         desktop::type(typed);
         ASSERT_TRUE(g->editMode());
         const QPointer<ReportScreenFrame> left = s;
-        if (row.back) {
-            QToolButton* back = window.toolButton(QStringLiteral("ID_FOLDER_CLOSEALL"));
-            ASSERT_NE(back, nullptr);
-            desktop::click(back);
-        } else {
-            ASSERT_NE(openScreen(QStringLiteral("frmH10")), nullptr);
-        }
-        ASSERT_TRUE(desktop::waitUntil([left] { return !left || !left->isVisible(); }));
+        const QPointer<SpreadGrid> grid = g;
+        row.give();
+        if (row.leaves)
+            ASSERT_TRUE(desktop::waitUntil([left] { return !left || !left->isVisible(); }));
+        else
+            ASSERT_TRUE(desktop::waitUntil(
+                [this] { return boxes.pendingAnswers() == 0 && !QApplication::activeModalWidget(); }));
 
         dao::Database db;
         ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
@@ -384,6 +418,9 @@ TEST_F(DialogFocusTest, LeavingAScreenKeepsTheCellBeingTyped)
         EXPECT_EQ(CnvNumVal(rs.value(0)), typed.toDouble());
         rs.close();
         CloseDB(db);
+        if (grid && grid->isVisible()) {
+            EXPECT_EQ(grid->getTextAt(col, 1).toDouble(), typed.toDouble());
+        }
     }
 }
 

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QAction>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -182,6 +184,35 @@ TEST_F(FrmMstTest, SortDeleteSaveAndReopen)
     }
     reopenDb();
     EXPECT_EQ(stored("T_SHIKU", 13), (QStringList{"1:13105", "2:13103", "3:13101"}));
+}
+
+// A new row's name still being typed when the tool bar's 保存 is clicked (a
+// tool button takes no focus from the cell): the row is stored with it while
+// the editor stays open.
+TEST_F(FrmMstTest, SaveClickedWhileANewRowIsTypedStoresItsText)
+{
+    frmMst w;
+    ASSERT_TRUE(w.Prepare("", "29", false, 14));
+    ASSERT_TRUE(keys::showActive(&w));
+    SpreadGrid* g = w.grid();
+    const auto typeInto = [g](int col, const QString& text) {
+        mouse::clickInto(g, g->cellRect(col, 2).center());
+        keys::type(text);
+    };
+    typeInto(2, "14130");
+    typeInto(3, "川崎市");
+    ASSERT_TRUE(g->editMode());
+    QToolButton* save = nullptr;
+    for (QToolButton* b : w.findChildren<QToolButton*>())
+        if (b->defaultAction() && b->defaultAction()->objectName() == "ID_FILE_SAVE")
+            save = b;
+    ASSERT_NE(save, nullptr);
+    mouse::click(save);
+    EXPECT_FALSE(g->editMode());
+    reopenDb();
+    EXPECT_EQ(stored("T_SHIKU", 14, 2), (QStringList{"1:14100:横浜市", "2:14130:川崎市"}));
+    CloseDB(db);
+    w.close();
 }
 
 TEST_F(FrmMstTest, ToolbarCommandsOutsideTheTableAreNamed)
