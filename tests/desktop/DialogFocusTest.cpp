@@ -16,7 +16,13 @@
 #include "screens/income/frmDlgRateK.h"
 #include "screens/income/frmH70.h"
 #include "screens/general/frmDlgKobetu.h"
+#include "screens/general/frmH11.h"
+#include "screens/general/frmH11Model.h"
 #include "screens/general/frmH14.h"
+#include "print/ReportFrame.h"
+#include "platform/report/ReportDocument.h"
+#include "shell/PageDocumentMaker.h"
+#include "shell/PagePreview.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogRecorder.h"
 #include "screens/general/ReportScreenFrame.h"
@@ -341,6 +347,47 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
 }  // namespace
 
 namespace {
+
+// 目的物件: a lot number typed into 地番 and ﾌﾟﾚﾋﾞｭｰ clicked before Enter:
+// the previewed pages and the report show the typed number.
+TEST_F(DialogFocusTest, ThePreviewShowsTheLotNumberStillBeingTyped)
+{
+    const PageDocumentMaker maker = SetPageDocumentMaker(MakeReportPageDocument);
+    QString pages;
+    const PagePreviewer viewer = SetPagePreviewer([&pages](PageDocument& document, QWidget*) {
+        if (auto* report = dynamic_cast<ReportDocument*>(&document))
+            pages = report->dump();
+    });
+    auto* s = qobject_cast<frmH11*>(openScreen(QStringLiteral("frmH11")));
+    ASSERT_NE(s, nullptr);
+    SpreadGrid* g = s->vaSpread1(frmH11Model::kLand);
+    const int col = 6;  // 地番 (row 1 as registered)
+    const std::int32_t land = g->getTextAt(1, 1).toInt();
+    s->ScrollToControl(g, col, 1);
+    desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+    ASSERT_TRUE(desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; }));
+    desktop::type(QStringLiteral("77-7"));
+    ASSERT_TRUE(g->editMode());
+    boxes.answer(ui::MsgResult::No);  // 再計算しますか？
+    QToolButton* preview = window.toolButton(QStringLiteral("ID_FILE_PREVIEW"));
+    ASSERT_NE(preview, nullptr);
+    desktop::click(preview);
+    const bool shown = desktop::waitUntil([&pages] { return !pages.isEmpty(); });
+    SetPagePreviewer(viewer);
+    SetPageDocumentMaker(maker);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(pages.contains(QStringLiteral("77-7"))) << "the pages show the lot number before the edit";
+
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
+    dao::Recordset rs =
+        db.openSnapshot(QStringLiteral("SELECT F_TIBAN FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                        {vb::Variant(report), vb::Variant(land)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CnvStrVal(rs.value(0)), QStringLiteral("77-7"));
+    rs.close();
+    CloseDB(db);
+}
 
 // A figure typed into a screen's grid and, while the cell is still being
 // edited, a command given that takes no focus from it (a tool bar button or
