@@ -44,7 +44,8 @@ void SpreadGrid::setEditMode(bool on)
             edit(currentIndex(), AllEditTriggers, nullptr);
         return;
     }
-    if (QWidget* e = editor_) {
+    // An editor already closed (not yet deleted) has nothing left to take.
+    if (QWidget* e = editor_; e && editMode()) {
         commitData(e);
         closeEditor(e, QAbstractItemDelegate::NoHint);
     }
