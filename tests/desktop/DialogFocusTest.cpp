@@ -276,9 +276,9 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTyped)
 }
 
 // Grid dialogs whose close box stores the rows as OK does: a figure still
-// being typed in a cell when the close box is clicked is stored with them and
-// shows when the dialog opens again.
-TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
+// being typed in a cell when the close box or OK is clicked is stored with
+// them and shows when the dialog opens again.
+TEST_F(DialogFocusTest, TheCloseBoxAndOkKeepTheCellBeingTypedInEveryGridDialog)
 {
     auto* income = qobject_cast<frmH70*>(openScreen(QStringLiteral("frmH70")));
     ASSERT_NE(income, nullptr);
@@ -287,11 +287,14 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
         ReportScreenFrame* screen;
         QWidget* button;
         int col;  // a figure column of the grid
+        bool byOk;  // else by the close box
     } rows[] = {
-        {"frmDlgRateK (還元利回り ...)", income, income->cmdDialog2[2], frmDlgRateK::kRateCol},
+        {"frmDlgRateK (還元利回り ...)", income, income->cmdDialog2[2], frmDlgRateK::kRateCol, false},
+        {"frmDlgRateK (還元利回り ...)", income, income->cmdDialog2[2], frmDlgRateK::kRateCol, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.dialog);
+        SCOPED_TRACE(row.byOk ? "OK" : "close box");
         QWidget* button = row.button;
         ASSERT_NE(button, nullptr);
         // Opens the dialog by its button and runs act on its grid once the dialog is active.
@@ -333,7 +336,10 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTypedInEveryGridDialog)
             desktop::type(typed);
             editing = g->editMode();
             const QPointer<QWidget> d = dialog;
-            desktop::closeBox(dialog);
+            if (row.byOk)
+                desktop::click(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+            else
+                desktop::closeBox(dialog);
             closed = desktop::waitUntil([d] { return !d || !d->isVisible(); }, 5000);
         }));
         ASSERT_TRUE(editing);
