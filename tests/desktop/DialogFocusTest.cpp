@@ -74,6 +74,21 @@ QPushButton* buttonOf(QWidget* dialog, Close how)
 
 class DialogFocusTest : public DesktopTreeTest {
 protected:
+    // A column of the land's row as the report's database holds it; Empty without the row.
+    vb::Variant storedLand(const char* column, std::int32_t land)
+    {
+        dao::Database db;
+        if (!OpenProjectDB(db, data, "H", false))
+            return {};
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(QLatin1String(column)),
+            {vb::Variant(report), vb::Variant(land)});
+        const vb::Variant value = rs.eof() ? vb::Variant() : rs.value(0);
+        rs.close();
+        CloseDB(db);
+        return value;
+    }
+
     // Clicks the field, then the button; the dialog it opens is closed as
     // asked once the window manager has made it active. What went wrong, "" for nothing.
     QString openAndClose(ReportScreenFrame* screen, QWidget* field, QWidget* button, Close how)
@@ -383,16 +398,7 @@ TEST_F(DialogFocusTest, ThePreviewShowsTheLotNumberStillBeingTyped)
     SetPageDocumentMaker(maker);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(pages.contains(QStringLiteral("77-7"))) << "the pages show the lot number before the edit";
-
-    dao::Database db;
-    ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
-    dao::Recordset rs =
-        db.openSnapshot(QStringLiteral("SELECT F_TIBAN FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
-                        {vb::Variant(report), vb::Variant(land)});
-    ASSERT_FALSE(rs.eof());
-    EXPECT_EQ(CnvStrVal(rs.value(0)), QStringLiteral("77-7"));
-    rs.close();
-    CloseDB(db);
+    EXPECT_EQ(CnvStrVal(storedLand("F_TIBAN", land)), QStringLiteral("77-7"));
 }
 
 // A figure typed into a screen's grid and, while the cell is still being
@@ -461,16 +467,7 @@ TEST_F(DialogFocusTest, ACommandGivenWhileACellIsTypedTakesTheCell)
         else
             ASSERT_TRUE(desktop::waitUntil(
                 [this] { return boxes.pendingAnswers() == 0 && !QApplication::activeModalWidget(); }));
-
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, data, "H", false));
-        dao::Recordset rs =
-            db.openSnapshot(QStringLiteral("SELECT F_KOTEI_KAKAKU FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
-                            {vb::Variant(report), vb::Variant(land)});
-        ASSERT_FALSE(rs.eof());
-        EXPECT_EQ(CnvNumVal(rs.value(0)), typed.toDouble());
-        rs.close();
-        CloseDB(db);
+        EXPECT_EQ(CnvNumVal(storedLand("F_KOTEI_KAKAKU", land)), typed.toDouble());
         if (grid && grid->isVisible()) {
             EXPECT_EQ(grid->getTextAt(col, 1).toDouble(), typed.toDouble());
         }
