@@ -31,6 +31,7 @@
 #include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/WizardFrame.h"
+#include "screens/general/WizardPickGrid.h"
 #include "screens/general/frmWizGroup.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/RateKCall.h"
@@ -903,6 +904,149 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
     std::printf("[sweep] Enter in a typed cell of %d dialog grids: %s\n", int(tried.size()),
                 tried.join(QStringLiteral(", ")).toUtf8().constData());
     EXPECT_GT(tried.size(), 10);
+}
+
+namespace {
+
+// Every text of the report's tables, with its table and column.
+QList<std::pair<QString, QString>> storedTexts(dao::Database& db)
+{
+    QList<std::pair<QString, QString>> texts;
+    for (const QString& table : db.tableNames()) {
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT * FROM ") + table);
+        for (; !rs.eof(); rs.moveNext())
+            for (int f = 0; f < rs.fieldCount(); ++f)
+                if (rs.value(f).isText())
+                    texts.append({rs.value(f).toString(), table + QLatin1Char('.') + rs.fieldName(f)});
+    }
+    return texts;
+}
+
+// Capitals typed into the text cells of a window are stored as typed: each
+// cell's text is looked for in every table of the report once the window has
+// saved. The table logs, for each window, the cells and where their texts went.
+void checkStoredAsTyped(dao::Database& db, const QString& window, const QList<std::pair<QString, QString>>& typed,
+                        SweepLog& log)
+{
+    if (typed.isEmpty())
+        return;
+    const QList<std::pair<QString, QString>> stored = storedTexts(db);
+    QStringList where;
+    for (const auto& [cell, text] : typed) {
+        QStringList in, lowered;
+        for (const auto& [value, column] : stored) {
+            if (value.contains(text))
+                in << column;
+            else if (value.contains(text.toLower()))
+                lowered << column;
+        }
+        in.removeDuplicates();
+        if (!in.isEmpty())
+            where << in;
+        else if (!lowered.isEmpty())
+            log.fail(cell, QStringLiteral("typed \"%1\", stored as \"%2\" in %3").arg(text, text.toLower(), lowered.join(QStringLiteral(", "))));
+        else
+            log.fail(cell, QStringLiteral("typed \"%1\", stored nowhere").arg(text));
+    }
+    where.removeDuplicates();
+    std::printf("[capitals] %s: %d text cells, stored in %s\n", window.toUtf8().constData(), int(typed.size()),
+                where.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
+// The button that takes a dialog's input as it stands: OK, or a wizard's 開始
+// after its last step.
+QPushButton* okButton(QWidget* w)
+{
+    if (auto* wizard = qobject_cast<WizardFrame*>(w))
+        return wizard->StartButton();
+    if (auto* q = qobject_cast<QuickInputDialog*>(w))
+        return q->OkButton();
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+        if (b->isVisible() && (caption.startsWith(QStringLiteral("OK")) || caption.startsWith(QStringLiteral("ＯＫ"))))
+            return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Capitals, ASCII and full-width, typed into every text cell of every grid
+// of every window the sweep opens are shown and stored as typed, never in
+// lower case.
+TEST_F(SweepTest, GridTextCellsKeepCapitalsOnScreenAndInTheReport)
+{
+    int counter = 0;
+    QStringList windows;
+    QSet<QString> seen;
+    for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
+        const QString name = tree->model().GetNodeFormName(node);
+        if (name.isEmpty() || seen.contains(name) || kNotDriven.count(name) || notBuiltYet(name))
+            continue;
+        seen << name;
+        SweepLog log;
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
+            continue;
+        WindowSweep s(screen, log.window, boxes);
+        const auto typed = s.typeCapitalsIntoTextCells(counter);
+        unloadScreens();
+        checkStoredAsTyped(hdb, log.window, typed, s.log);
+        if (!typed.isEmpty())
+            windows << name;
+        reportLog(s.log);
+    }
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
+        QList<std::pair<QString, QString>> typed;
+        SweepLog log;
+        log.window = name;
+        modal.run(
+            [&] {
+                if (call.caller) {
+                    call.caller(data, report, nodes);
+                } else {
+                    QWidget* w = NewFormByName(name);
+                    ASSERT_NE(w, nullptr) << name.toStdString();
+                    CallFormMethod(w, call.method, args, nullptr);
+                    ReleaseForm(w);
+                }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            },
+            [&](QWidget* w) {
+                keys::showActive(w);
+                WindowSweep s(w, name, boxes);
+                auto* wizard = qobject_cast<WizardFrame*>(w);
+                for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
+                    if (wizard && step > 1)
+                        wizard->NextButton()->click();
+                    typed += s.typeCapitalsIntoTextCells(counter);
+                    // A wizard's texts go to the properties picked.
+                    for (WizardPickGrid* pick : w->findChildren<WizardPickGrid*>())
+                        if (pick->isVisible())
+                            mouse::click(pick->AllButton());
+                }
+                log.add(s.log);
+                if (typed.isEmpty())
+                    return;
+                if (QPushButton* ok = okButton(w))
+                    mouse::click(ok);
+                else
+                    log.fail(QString(), QStringLiteral("no OK button to store the typed cells"));
+            });
+        modal.unexpected.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        checkStoredAsTyped(hdb, name, typed, log);
+        if (!typed.isEmpty())
+            windows << name;
+        reportLog(log);
+    }
+    std::printf("[capitals] %d text cells in %d windows: %s\n", counter, int(windows.size()),
+                windows.join(QStringLiteral(", ")).toUtf8().constData());
+    for (const char* name : {"frmH20", "frmH90", "frmDlgShoyusha", "frmDlgKobetu", "frmDlgRateK", "frmWizShoyusha"})
+        EXPECT_TRUE(windows.contains(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)
