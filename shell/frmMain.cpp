@@ -27,7 +27,6 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/VbError.h"
-#include "shell/BarAccessKeys.h"
 #include "shell/InstanceLock.h"
 #include "shell/MainTools.h"
 #include "shell/PageDocumentMaker.h"
@@ -134,7 +133,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setStatusBar(status_);
 
     buildTools();
-    new BarAccessKeys(this);
     buildDocks();
     DispToolbar(0);
 
