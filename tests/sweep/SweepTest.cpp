@@ -444,6 +444,21 @@ protected:
         for (const QString& f : log.failures)
             ADD_FAILURE() << f.toStdString();
     }
+    // The first node of each screen class the tree opens and the sweep
+    // drives, with the class, in tree order.
+    std::vector<std::pair<PropertyNode*, QString>> drivenScreens() const
+    {
+        std::vector<std::pair<PropertyNode*, QString>> screens;
+        QSet<QString> seen;
+        for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
+            const QString name = tree->model().GetNodeFormName(node);
+            if (name.isEmpty() || seen.contains(name) || kNotDriven.count(name) || notBuiltYet(name))
+                continue;
+            seen << name;
+            screens.emplace_back(node, name);
+        }
+        return screens;
+    }
     // The node's screen opened by a click in the tree, the main window active
     // again; null, with the failure reported, when the tree opened none.
     ReportScreenFrame* openFromTree(PropertyNode* node, const QString& name, SweepLog& log)
@@ -572,6 +587,22 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"FrmWizConvert", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
     calls.push_back({"FrmWizCnvQuelbo", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
     return calls;
+}
+
+// Calls the dialog as its caller does: created, called and released by name,
+// or through the caller routine; what it deleted is gone afterwards.
+void callDialog(const DialogCall& call, const QString& folder, std::int32_t report,
+                const QHash<QString, std::int32_t>& nodes)
+{
+    if (call.caller) {
+        call.caller(folder, report, nodes);
+    } else if (QWidget* w = NewFormByName(QString::fromLatin1(call.name))) {
+        CallFormMethod(w, call.method, call.args ? call.args(folder, report, nodes) : QVariantList(), nullptr);
+        ReleaseForm(w);
+    } else {
+        ADD_FAILURE() << call.name << ": not registered";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QPushButton* cancelButton(QWidget* w)
@@ -846,19 +877,7 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
     QStringList tried;
     for (const DialogCall& call : dialogCalls()) {
         const QString name = QString::fromLatin1(call.name);
-        const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
-        const auto callIt = [&] {
-            if (call.caller) {
-                call.caller(data, report, nodes);
-            } else {
-                QWidget* w = NewFormByName(name);
-                ASSERT_NE(w, nullptr) << name.toStdString();
-                CallFormMethod(w, call.method, args, nullptr);
-                ReleaseForm(w);
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
-        modal.run(callIt, [&](QWidget* w) {
+        modal.run([&] { callDialog(call, data, report, nodes); }, [&](QWidget* w) {
             keys::showActive(w);
             auto* wizard = qobject_cast<WizardFrame*>(w);
             for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
@@ -983,12 +1002,7 @@ TEST_F(SweepTest, GridTextCellsKeepCapitalsOnScreenAndInTheReport)
 {
     int counter = 0;
     QStringList windows;
-    QSet<QString> seen;
-    for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
-        const QString name = tree->model().GetNodeFormName(node);
-        if (name.isEmpty() || seen.contains(name) || kNotDriven.count(name) || notBuiltYet(name))
-            continue;
-        seen << name;
+    for (const auto& [node, name] : drivenScreens()) {
         SweepLog log;
         auto* screen = openFromTree(node, name, log);
         if (!screen)
@@ -1004,22 +1018,11 @@ TEST_F(SweepTest, GridTextCellsKeepCapitalsOnScreenAndInTheReport)
     const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
     for (const DialogCall& call : dialogCalls()) {
         const QString name = QString::fromLatin1(call.name);
-        const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
         QList<std::pair<QString, QString>> typed;
         SweepLog log;
         log.window = name;
         modal.run(
-            [&] {
-                if (call.caller) {
-                    call.caller(data, report, nodes);
-                } else {
-                    QWidget* w = NewFormByName(name);
-                    ASSERT_NE(w, nullptr) << name.toStdString();
-                    CallFormMethod(w, call.method, args, nullptr);
-                    ReleaseForm(w);
-                }
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            },
+            [&] { callDialog(call, data, report, nodes); },
             [&](QWidget* w) {
                 keys::showActive(w);
                 WindowSweep s(w, name, boxes);
@@ -1205,12 +1208,7 @@ TEST_F(SweepTest, EveryAccessKeyActsFromEveryKindOfFieldAndTypesNothing)
         std::function<void(const std::function<void(QWidget*)>&)> open;
     };
     std::vector<Opener> openers;
-    QSet<QString> seen;
-    for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
-        const QString name = tree->model().GetNodeFormName(node);
-        if (name.isEmpty() || seen.contains(name) || kNotDriven.count(name) || notBuiltYet(name))
-            continue;
-        seen << name;
+    for (const auto& [node, name] : drivenScreens()) {
         const QString key = node->key;
         const bool bars = openers.empty();
         openers.push_back({name, [this, key, name, bars](const std::function<void(QWidget*)>& drive) {
@@ -1225,18 +1223,9 @@ TEST_F(SweepTest, EveryAccessKeyActsFromEveryKindOfFieldAndTypesNothing)
     }
     for (const DialogCall& call : dialogCalls()) {
         const QString name = QString::fromLatin1(call.name);
-        openers.push_back({name, [this, call, name, nodes](const std::function<void(QWidget*)>& drive) {
-                               const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
+        openers.push_back({name, [this, call, nodes](const std::function<void(QWidget*)>& drive) {
                                modal.run(
-                                   [&] {
-                                       if (call.caller) {
-                                           call.caller(data, report, nodes);
-                                       } else if (QWidget* w = NewFormByName(name)) {
-                                           CallFormMethod(w, call.method, args, nullptr);
-                                           ReleaseForm(w);
-                                       }
-                                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                                   },
+                                   [&] { callDialog(call, data, report, nodes); },
                                    [&](QWidget* w) {
                                        keys::showActive(w);
                                        desktop::waitActive(w);
