@@ -1,5 +1,6 @@
 #include "common/AppFolder.h"
 #include "platform/notice/MessageBox.h"
+#include "platform/ui/AccessKeys.h"
 #include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/MessageBoxPresenter.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     ui::installMessageBoxes();
     ui::installWindowPlacement();
     ui::installFocusReturn();
+    ui::installAccessKeys();
     SetAppFolder(QCoreApplication::applicationDirPath());
     RegisterBuildingForms();
     RegisterLandForms();

@@ -46,7 +46,7 @@ std::vector<std::unique_ptr<Grid>> layOut(Grids& grids)
         grid->spd.setMaxCols(kCols);
         grid->wrap.StartObject(&grid->spd);
         for (int r = 1; r <= kRows; ++r) {
-            grid->wrap.SetupCellTypeEdit(1, r, 0, 60, 0, 0);
+            grid->wrap.SetupCellTypeEdit(1, r, 0, 60, spread::CharSetAscii, spread::CaseDefault);
             for (int c = 2; c <= kCols; ++c)
                 grid->wrap.SetupCellTypeFloat(c, r, 2, QStringLiteral("99999999999"),
                                               QStringLiteral("-99999999999"), 2, false, true);

@@ -374,7 +374,7 @@ void frmMst::setGridColumns()
     const double padTwips = 8 * tpp;
     for (int i = 0; i < n; ++i) {
         const MstEditColumn& c = cols[static_cast<std::size_t>(i)];
-        spread_.SetupCellTypeEdit(i + 2, -1, 0, c.maxLength, 0, 1);
+        spread_.SetupCellTypeEdit(i + 2, -1, 0, c.maxLength, spread::CharSetAscii, spread::CaseDefault);
         // A column the catalogue gives no caption stays blank, not lettered.
         spread_.setCellText(i + 2, 0, vb::Variant(c.title.isEmpty() ? QStringLiteral(" ") : c.title));
         spread_.setColWidth(i + 2, static_cast<std::int32_t>(std::lround(c.widthChars * charTwips + padTwips)));

@@ -28,7 +28,6 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/VbError.h"
-#include "shell/BarAccessKeys.h"
 #include "shell/InstanceLock.h"
 #include "shell/MainTools.h"
 #include "shell/PageDocumentMaker.h"
@@ -135,7 +134,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setStatusBar(status_);
 
     buildTools();
-    new BarAccessKeys(this);
     buildDocks();
     DispToolbar(0);
 

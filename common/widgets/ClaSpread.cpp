@@ -759,7 +759,7 @@ void ClaSpread::setCellBorderStyle(std::int32_t col, std::int32_t row, std::int3
 // ---------------------------------------------------------------- cell types
 
 void ClaSpread::SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16_t align, std::int32_t maxLength,
-                                  std::int16_t charSet, std::int16_t charCase)
+                                  spread::EditCharSet charSet, spread::EditCharCase charCase)
 {
     const SingleCell single(attached());
     SpreadGrid& g = setupAt(col, row);

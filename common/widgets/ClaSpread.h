@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
 
 #include <QHash>
 #include <QPointer>
@@ -110,8 +111,10 @@ public:
     void setCellBorderType(std::int32_t col, std::int32_t row, std::int32_t value);
     void setCellBorderStyle(std::int32_t col, std::int32_t row, std::int32_t value);
 
+    // The case is named, never a bare number: spread::CaseLower (0) changes
+    // what is typed, and a cell keeps what is typed only with CaseDefault.
     void SetupCellTypeEdit(std::int32_t col, std::int32_t row, std::int16_t align, std::int32_t maxLength,
-                           std::int16_t charSet, std::int16_t charCase);
+                           spread::EditCharSet charSet, spread::EditCharCase charCase);
     void SetupCellTypeLabel(std::int32_t col, std::int32_t row, const QString& text, bool wordWrap,
                             std::int16_t hAlign, std::int16_t vAlign);
     void SetupCellTypeFloat(std::int32_t col, std::int32_t row, std::int16_t align, const QString& maxValue,

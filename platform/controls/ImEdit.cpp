@@ -744,6 +744,10 @@ bool ImEdit::event(QEvent* e)
         QCoreApplication::sendEvent(editor(), e);
         forwarding_ = false;
         passedUp_ = QEvent::None;
+        // A key no one on the way claimed (Alt and a letter) stays unclaimed,
+        // so that the window's access keys take it.
+        if (e->type() == QEvent::ShortcutOverride)
+            return true;
         // Left by the editor, the event has been to the parents already.
         e->accept();
         return true;

@@ -76,7 +76,7 @@ void KentikuGridBinder::Setup(const KentikuGrid& model)
         for (int c : {int(G::KeikaYaku), int(G::ZanzonYaku)})
             spread_.SetupCellTypeCheck(c, -1, true);
     }
-    spread_.SetupCellTypeEdit(gridColumn(model, G::Tuiki), -1, 0, 0, 0, 1);
+    spread_.SetupCellTypeEdit(gridColumn(model, G::Tuiki), -1, 0, 0, spread::CharSetAscii, spread::CaseDefault);
 }
 
 void KentikuGridBinder::Show(const KentikuGrid& model, const BuildingEngine::Layout& layout,

@@ -104,7 +104,7 @@ void frmDlgChintai::setupGrid()
         spread_.setCellText(c, 0, vb::Variant(heads[c - 1]));
         spread_.setColWidth(c, kChintaiWidths[c - 1]);
         if (!M::IsNumberColumn(c))
-            spread_.SetupCellTypeEdit(c, -1, 0, M::TextLimit(c), 0, 1);
+            spread_.SetupCellTypeEdit(c, -1, 0, M::TextLimit(c), spread::CharSetAscii, spread::CaseDefault);
     }
     spread_.setColWidth(0, 900);
     for (const ChintaiNumberCell& n : kChintaiNumberCells)

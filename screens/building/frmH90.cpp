@@ -221,8 +221,8 @@ void frmH90::setupGrid()
         spread_.SetupCellTypeFloat(c, -1, 1, max, min, static_cast<std::int16_t>(decimals), false, separator);
     };
     for (int c : {kKanriNo1, kJireiNo1})
-        spread_.SetupCellTypeEdit(c, -1, 0, 60, 0, 0);
-    spread_.SetupCellTypeEdit(kJireiKigo, -1, 0, 4, 0, 0);
+        spread_.SetupCellTypeEdit(c, -1, 0, 60, spread::CharSetAscii, spread::CaseDefault);
+    spread_.SetupCellTypeEdit(kJireiKigo, -1, 0, 4, spread::CharSetAscii, spread::CaseDefault);
     for (int c : {kKanriNo2, kJireiNo2, kJireiNo3})
         number(c, QStringLiteral("99999999"), QStringLiteral("0"), 0, false);
     number(kJireiKakaku, QStringLiteral("999999999"), QStringLiteral("0"), 0, true);

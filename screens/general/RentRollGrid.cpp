@@ -55,7 +55,7 @@ void RentRollGrid::Start()
         spread_.setColWidth(c, rollWidth(col));
         switch (col.kind) {
         case RentRollColumn::Text:
-            spread_.SetupCellTypeEdit(c, -1, 0, col.textLimit, 0, 1);
+            spread_.SetupCellTypeEdit(c, -1, 0, col.textLimit, spread::CharSetAscii, spread::CaseDefault);
             break;
         case RentRollColumn::Number:
             spread_.SetupCellTypeFloat(c, -1, 1, col.maxValue, col.minValue, std::int16_t(col.decimals), false,

@@ -338,7 +338,7 @@ void frmDlgKobetu::SetupJireiCols()
                                        QString::number(-bound(factorDec)), static_cast<std::int16_t>(factorDec),
                                        false, false);
         }
-        spread_.SetupCellTypeEdit(c, kKobetuRows, spread::HAlignLeft, kKobetuContentChars, 0, 0);
+        spread_.SetupCellTypeEdit(c, kKobetuRows, spread::HAlignLeft, kKobetuContentChars, spread::CharSetAscii, spread::CaseDefault);
         spread_.SetupCellTypeFloat(d, kKobetuRows, spread::HAlignRight, QString::number(bound(totalDec)),
                                    QString::number(-bound(totalDec)), static_cast<std::int16_t>(totalDec), false,
                                    false);
@@ -414,7 +414,7 @@ void frmDlgKobetu::SetupWasekiCell(int row)
             grid_->setLock(row == kKobetuRows);
             grid_->setTextAt(kKobetuWasekiCol, row, waseki == frmDlgKobetuModel::kSeki ? kKobetuSeki : kKobetuWa);
         } else {
-            spread_.SetupCellTypeEdit(kKobetuWasekiCol, row, spread::HAlignCenter, 0, 0, 0);
+            spread_.SetupCellTypeEdit(kKobetuWasekiCol, row, spread::HAlignCenter, 0, spread::CharSetAscii, spread::CaseDefault);
             grid_->setTextAt(kKobetuWasekiCol, row, QString());
             spread_.setCellLock(kKobetuWasekiCol, row, true);
         }

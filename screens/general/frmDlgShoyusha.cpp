@@ -66,7 +66,7 @@ frmDlgShoyusha::frmDlgShoyusha(QWidget* parent) : QDialog(parent)
     spread_.setColWidth(kBunsiCol, 1500);
     spread_.setColWidth(kBunboCol, 1500);
     // Whole columns, so that added and inserted rows take the same cells.
-    spread_.SetupCellTypeEdit(kNameCol, -1, spread::HAlignLeft, kOwnerChars, 0, 0);
+    spread_.SetupCellTypeEdit(kNameCol, -1, spread::HAlignLeft, kOwnerChars, spread::CharSetAscii, spread::CaseDefault);
     for (int c : {kBunsiCol, kBunboCol})
         spread_.SetupCellTypeFloat(c, -1, spread::HAlignRight, QStringLiteral("999999999.99"), QStringLiteral("0"),
                                    2, false, true);

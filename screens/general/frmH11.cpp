@@ -361,7 +361,7 @@ void frmH11::putPair(int page, int r, const h11m::Pair& p)
             }
             switch (c.cell) {
             case h11m::Cell::Text:
-                s.SetupCellTypeEdit(col, row, 0, 0, 0, 1);
+                s.SetupCellTypeEdit(col, row, 0, 0, spread::CharSetAscii, spread::CaseDefault);
                 grid->setCol(col);
                 grid->setRow(row);
                 grid->setTypeEditMultiLine(true);
@@ -424,7 +424,7 @@ void frmH11::fillGrids(const h11m::Walk& walk)
         notes.setCellText(3, r, vb::Variant(n.number));
         notes.setCellLock(3, r, true);
         notes.setCellText(4, r, vb::Variant(QString::number(n.kind)));
-        notes.SetupCellTypeEdit(5, r, 0, 0, 0, 1);
+        notes.SetupCellTypeEdit(5, r, 0, 0, spread::CharSetAscii, spread::CaseDefault);
         grids_[8]->setCol(5);
         grids_[8]->setRow(r);
         grids_[8]->setTypeEditMultiLine(true);
@@ -459,10 +459,10 @@ void frmH11::fillGrids(const h11m::Walk& walk)
         const QString texts[] = {k.shurui, k.kigo, k.kasuto, k.seisakusha, k.nengo};
         const int textCols[] = {6, 7, 8, 9, 10};
         for (int j = 0; j < 5; ++j) {
-            m.SetupCellTypeEdit(textCols[j], r, 0, 0, 0, 1);
+            m.SetupCellTypeEdit(textCols[j], r, 0, 0, spread::CharSetAscii, spread::CaseDefault);
             m.setCellText(textCols[j], r, vb::Variant(texts[j]));
         }
-        m.SetupCellTypeEdit(14, r, 0, 0, 0, 1);
+        m.SetupCellTypeEdit(14, r, 0, 0, spread::CharSetAscii, spread::CaseDefault);
         m.setCellText(14, r, vb::Variant(k.sonota));
         const double nums[] = {k.nen, k.tuki, k.hi};
         for (int j = 0; j < 3; ++j) {
@@ -849,7 +849,7 @@ void frmH11::appendPicture(const QString& name, const QString& rootNumber)
     grid->setRow(r);
     grid->setCellType(spread::TypeButton);
     grid->setTypeButtonText(QStringLiteral("画像選択"));
-    s.SetupCellTypeEdit(6, r, 0, 100, 0, 1);
+    s.SetupCellTypeEdit(6, r, 0, 100, spread::CharSetAscii, spread::CaseDefault);
     filling_ = true;
     s.setCellText(6, r, vb::Variant(name));
     filling_ = false;

@@ -87,7 +87,7 @@ void frmWizShoyusha::SetOwnerName(int row, const QString& name)
         const int from = ownerSpread_.MaxRows() + 1;
         ownerSpread_.setMaxRows(row);
         for (int r = from; r <= row; ++r)
-            ownerSpread_.SetupCellTypeEdit(1, r, spread::HAlignLeft, kOwnerChars, 0, 0);
+            ownerSpread_.SetupCellTypeEdit(1, r, spread::HAlignLeft, kOwnerChars, spread::CharSetAscii, spread::CaseDefault);
     }
     ownerSpread_.setCellText(1, row, vb::Variant(name));
 }

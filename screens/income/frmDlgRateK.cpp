@@ -76,7 +76,7 @@ frmDlgRateK::frmDlgRateK(QWidget* parent) : QDialog(parent)
     for (int r = 1; r <= frmDlgRateKModel::kRows; ++r) {
         spread_.SetupCellTypeLabel(kCaptionCol, r, QString(), false, spread::HAlignLeft, spread::VAlignCenter);
         spread_.setCellLock(kCaptionCol, r, true);
-        spread_.SetupCellTypeEdit(kDataCol, r, spread::HAlignLeft, frmDlgRateKModel::kDataChars, 0, 0);
+        spread_.SetupCellTypeEdit(kDataCol, r, spread::HAlignLeft, frmDlgRateKModel::kDataChars, spread::CharSetAscii, spread::CaseDefault);
         spread_.SetupCellTypeFloat(kRateCol, r, spread::HAlignRight, QString::number(kRateKCellMax, 'f', 3),
                                    QString::number(-kRateKCellMax, 'f', 3), 3, false, false);
     }

@@ -266,7 +266,7 @@ void frmH20::LoadKakutiGrid(dao::Database& db)
         spread_.setCellText(2, row, vb::Variant(k.kindLabel));
         spread_.setCellText(3, row, vb::Variant(k.number));
         spread_.setCellText(4, row, vb::Variant(QString::number(k.kind)));
-        spread_.SetupCellTypeEdit(kH20KakutiCol, row, 0, kH20KakutiLength, 0, 0);
+        spread_.SetupCellTypeEdit(kH20KakutiCol, row, 0, kH20KakutiLength, spread::CharSetAscii, spread::CaseDefault);
         spread_.setCellText(kH20KakutiCol, row, vb::Variant(k.kakutiNo));
     }
     // Only the lot number is typed; the code and the kind are what the save needs.

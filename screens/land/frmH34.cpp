@@ -195,7 +195,7 @@ void frmH34::setupGrid(int sheet)
             grid->setCellType(spread::TypeComboBox);
             grid->setTypeComboBoxEditable(true);
         } else if (M::IsTextCol(sheet, d.col)) {
-            sp.SetupCellTypeEdit(d.col, -1, 0, kRyuTextLimit, 0, 1);
+            sp.SetupCellTypeEdit(d.col, -1, 0, kRyuTextLimit, spread::CharSetAscii, spread::CaseDefault);
         }
     }
     grid->setColHidden(1, true);

@@ -1,19 +1,35 @@
-// The access keys of the main window's bar buttons, given with Alt as a
-// person gives them: each presses its shown button, and the letter never
-// goes into the field that has the focus.
+// The access keys of the bar buttons and of the home screen's search panes,
+// given with Alt as a person gives them: each presses its shown button, and
+// the letter never goes into the field that has the focus.
 #include "desktop/DesktopTreeTest.h"
 #include "shell/ProgramFolderFixture.h"
 
+#include "common/widgets/FormRegistry.h"
+#include "masters/frmMst.h"
+#include "platform/controls/ImEdit.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/TreeView.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "common/Folders.h"
+#include "db/MduDBCom.h"
+#include "document/ProjectDB.h"
 #include "shell/StartUp.h"
+#include "shell/frmHome.h"
 #include "shell/frmMain.h"
 #include "support/DesktopInput.h"
+#include "support/GridMouse.h"
+#include "sweep/ModalDriver.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <X11/keysym.h>
 
@@ -132,6 +148,145 @@ TEST_F(HomeBarAccessKeyTest, AnAltLetterWithoutAShownCaptionTypesNothing)
     desktop::type(QStringLiteral("b"));
     EXPECT_TRUE(desktop::waitUntil([&] { return name->text().endsWith(QLatin1Char('b')); }, 5000));
     EXPECT_EQ(name->text(), QStringLiteral("ab"));
+}
+
+// 検索開始(&F) of the report and the master search panes answers Alt+F
+// with the focus in any of the pane's boxes, text or number, and the box
+// keeps what was typed.
+TEST_F(HomeBarAccessKeyTest, TheSearchPanesStartAnswersAltFFromEveryBox)
+{
+    stageKihon();
+    frmMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(desktop::waitActive(main));
+    auto* home = qobject_cast<frmHome*>(FindLoadedForm(QStringLiteral("frmHome")));
+    ASSERT_NE(home, nullptr);
+    const struct {
+        int pane;  // 0 reports, 1 masters
+        const char* box;
+        const char* typed;
+    } cases[] = {
+        {0, "landPlace", "zz"}, {0, "caseYear", "9"}, {0, "caseEraCode", "4"}, {1, "masterTitle", "ab"},
+        {1, "masterText", "cd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        desktop::click(home->paneButton(c.pane + 2));
+        ctl::ImEdit* box = home->searchField(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(desktop::waitUntil([&] { return box->isVisible(); }, 5000));
+        desktop::click(box);
+        ASSERT_TRUE(desktop::waitFocus(box));
+        desktop::type(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(desktop::waitUntil([&] { return box->text() == QLatin1String(c.typed); }, 5000)) << box->text().toStdString();
+        int started = 0;
+        const QMetaObject::Connection seen =
+            QObject::connect(home->searchStartButton(c.pane), &QPushButton::clicked, [&started] { ++started; });
+        desktop::alt(XK_f);
+        EXPECT_TRUE(desktop::waitUntil([&] { return started == 1; }, 5000));
+        QObject::disconnect(seen);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        home->StopSearch();
+        box->setText(QString());
+    }
+}
+
+// The master editor, opened by the home bar's マスタ: each button of its own
+// bar answers its key with a cell being typed in, and the letter is never
+// typed into the cell; 保存(S) stores the text as typed. 降順(D) and 行削除(D)
+// share their letter: the key moves the focus from one to the other and
+// presses neither.
+TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingTyped)
+{
+    stageKihon();
+    frmMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(desktop::waitActive(main));
+    QToolButton* mstTool = nullptr;
+    for (QToolBar* bar : main->findChildren<QToolBar*>())
+        if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(main->Tool(QStringLiteral("ID_TOOL_MST")))); b && b->isVisible())
+            mstTool = b;
+    ASSERT_NE(mstTool, nullptr);
+    boxes.answer(ui::MsgResult::Cancel);  // 印刷: 現在のマスタを印刷します。よろしいですか？
+    ModalDriver modal;
+    const bool shown = modal.run([&] { desktop::click(mstTool); }, [&](QWidget* m) {
+        auto* w = qobject_cast<frmMst*>(m);
+        ASSERT_NE(w, nullptr) << FormClassName(m).toStdString();
+        ASSERT_TRUE(desktop::waitActive(w));
+        QTreeWidgetItem* kind = nullptr;
+        for (QTreeWidgetItem* n : w->tree()->findItems(QStringLiteral("裁判所"), Qt::MatchExactly | Qt::MatchRecursive))
+            kind = n;
+        ASSERT_NE(kind, nullptr);
+        w->tree()->scrollToItem(kind);
+        desktop::click(w->tree()->viewport(), w->tree()->visualItemRect(kind).center());
+        SpreadGrid* g = w->grid();
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->isVisible() && g->maxRows() >= 1; }, 5000));
+        QToolBar* bar = w->findChild<QToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        const auto tool = [&](const char* id) {
+            return qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>(QString::fromLatin1(id))));
+        };
+        // Types into the last row's text cell, which stays open.
+        const auto typeIntoCell = [&](const QString& text) {
+            desktop::click(g->viewport(), mouse::cellPoint(g, 2, g->maxRows()));
+            desktop::type(text);
+            EXPECT_TRUE(desktop::waitUntil([&] { return g->editMode(); }, 5000));
+        };
+        // Every text of the column, the one being typed included, that holds
+        // more than was typed.
+        const auto lettersTyped = [&] {
+            QStringList texts;
+            for (int r = 1; r <= g->maxRows(); ++r)
+                texts << g->getTextAt(2, r);
+            if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                texts << editor->text();
+            texts.removeIf([](const QString& t) { return !t.startsWith(QStringLiteral("Abc D")) || t == QStringLiteral("Abc D"); });
+            return texts;
+        };
+        const struct {
+            unsigned long key;
+            std::vector<const char*> tools;  // several: the focus moves among them
+        } cases[] = {
+            {XK_a, {"ID_DATA_SORTACE"}},   {XK_i, {"ID_EDIT_ROWINSERT"}}, {XK_p, {"ID_FILE_PRINT"}},
+            {XK_d, {"ID_DATA_SORTDEC", "ID_EDIT_ROWDELETE"}}, {XK_s, {"ID_FILE_SAVE"}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.tools.front());
+            typeIntoCell(QStringLiteral("Abc D"));
+            int pressed = 0;
+            std::vector<QMetaObject::Connection> seen;
+            for (QAction* a : bar->actions())
+                seen.push_back(QObject::connect(a, &QAction::triggered, [&pressed] { ++pressed; }));
+            desktop::alt(c.key);
+            if (c.tools.size() == 1) {
+                EXPECT_TRUE(desktop::waitUntil([&] { return pressed == 1; }, 5000));
+            } else {
+                for (int round = 0; round < 2; ++round)
+                    for (const char* id : c.tools) {
+                        if (round + (id != c.tools.front()))
+                            desktop::alt(c.key);
+                        EXPECT_TRUE(desktop::waitFocus(tool(id))) << id;
+                    }
+                EXPECT_EQ(pressed, 0);
+            }
+            for (const auto& s : seen)
+                QObject::disconnect(s);
+            EXPECT_EQ(lettersTyped(), QStringList());
+        }
+        // Closed as a person closes it, the typed row is stored.
+        desktop::closeBox(w);
+        desktop::waitUntil([&] { return !w->isVisible(); }, 5000);
+    });
+    ASSERT_TRUE(shown);
+    dao::Database db;
+    ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", true));
+    QStringList stored;
+    for (dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_COL1 FROM T_SAIBANSHO WHERE F_COL1 LIKE 'Abc D%'"));
+         !rs.eof(); rs.moveNext())
+        stored << rs.value(0).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored.filter(QRegularExpression(QStringLiteral("^Abc D$"))), stored);
+    CloseDB(db);
 }
 
 }  // namespace

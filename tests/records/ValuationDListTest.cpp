@@ -42,12 +42,12 @@ struct Grid {
         wrap.StartObject(&spd);
         for (int r = 1; r <= rows; ++r) {
             if (editLabels)
-                wrap.SetupCellTypeEdit(1, r, 0, 60, 0, 0);
+                wrap.SetupCellTypeEdit(1, r, 0, 60, spread::CharSetAscii, spread::CaseDefault);
             else
                 wrap.SetupCellTypeLabel(1, r, QStringLiteral("項目%1").arg(r), false, 0, 0);
             for (int c = 2; c <= cols; ++c) {
                 if (c == editCol)
-                    wrap.SetupCellTypeEdit(c, r, 0, 60, 0, 0);
+                    wrap.SetupCellTypeEdit(c, r, 0, 60, spread::CharSetAscii, spread::CaseDefault);
                 else
                     wrap.SetupCellTypeFloat(c, r, 2, QStringLiteral("99999999999"),
                                             QStringLiteral("-99999999999"), 2, false, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #ifdef QS_TEST_WIDGETS
+#include "platform/ui/AccessKeys.h"
 #include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/MessageBoxPresenter.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     ui::installMessageBoxes();
     ui::installWindowPlacement();
     ui::installFocusReturn();
+    ui::installAccessKeys();
     // Qt's own texts as the program shows them.
     ui::installQtTranslations();
 #else

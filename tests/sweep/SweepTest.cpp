@@ -31,6 +31,7 @@
 #include "screens/general/QuickInputDialog.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "screens/general/WizardFrame.h"
+#include "screens/general/WizardPickGrid.h"
 #include "screens/general/frmWizGroup.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/RateKCall.h"
@@ -49,6 +50,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
+#include "support/DesktopInput.h"
 #include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
@@ -63,9 +65,13 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 #include <cstdio>
@@ -438,6 +444,21 @@ protected:
         for (const QString& f : log.failures)
             ADD_FAILURE() << f.toStdString();
     }
+    // The first node of each screen class the tree opens and the sweep
+    // drives, with the class, in tree order.
+    std::vector<std::pair<PropertyNode*, QString>> drivenScreens() const
+    {
+        std::vector<std::pair<PropertyNode*, QString>> screens;
+        QSet<QString> seen;
+        for (PropertyNode* node : tree->model().nodesInTreeOrder()) {
+            const QString name = tree->model().GetNodeFormName(node);
+            if (name.isEmpty() || seen.contains(name) || kNotDriven.count(name) || notBuiltYet(name))
+                continue;
+            seen << name;
+            screens.emplace_back(node, name);
+        }
+        return screens;
+    }
     // The node's screen opened by a click in the tree, the main window active
     // again; null, with the failure reported, when the tree opened none.
     ReportScreenFrame* openFromTree(PropertyNode* node, const QString& name, SweepLog& log)
@@ -566,6 +587,22 @@ std::vector<DialogCall> dialogCalls()
     calls.push_back({"FrmWizConvert", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
     calls.push_back({"FrmWizCnvQuelbo", "Disp", [](const QString& f, std::int32_t, const N&) { return QVariantList{f, 0}; }});
     return calls;
+}
+
+// Calls the dialog as its caller does: created, called and released by name,
+// or through the caller routine; what it deleted is gone afterwards.
+void callDialog(const DialogCall& call, const QString& folder, std::int32_t report,
+                const QHash<QString, std::int32_t>& nodes)
+{
+    if (call.caller) {
+        call.caller(folder, report, nodes);
+    } else if (QWidget* w = NewFormByName(QString::fromLatin1(call.name))) {
+        CallFormMethod(w, call.method, call.args ? call.args(folder, report, nodes) : QVariantList(), nullptr);
+        ReleaseForm(w);
+    } else {
+        ADD_FAILURE() << call.name << ": not registered";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QPushButton* cancelButton(QWidget* w)
@@ -840,19 +877,7 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
     QStringList tried;
     for (const DialogCall& call : dialogCalls()) {
         const QString name = QString::fromLatin1(call.name);
-        const QVariantList args = call.args ? call.args(data, report, nodes) : QVariantList();
-        const auto callIt = [&] {
-            if (call.caller) {
-                call.caller(data, report, nodes);
-            } else {
-                QWidget* w = NewFormByName(name);
-                ASSERT_NE(w, nullptr) << name.toStdString();
-                CallFormMethod(w, call.method, args, nullptr);
-                ReleaseForm(w);
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
-        modal.run(callIt, [&](QWidget* w) {
+        modal.run([&] { callDialog(call, data, report, nodes); }, [&](QWidget* w) {
             keys::showActive(w);
             auto* wizard = qobject_cast<WizardFrame*>(w);
             for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
@@ -903,6 +928,415 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
     std::printf("[sweep] Enter in a typed cell of %d dialog grids: %s\n", int(tried.size()),
                 tried.join(QStringLiteral(", ")).toUtf8().constData());
     EXPECT_GT(tried.size(), 10);
+}
+
+namespace {
+
+// Every text of the report's tables, with its table and column.
+QList<std::pair<QString, QString>> storedTexts(dao::Database& db)
+{
+    QList<std::pair<QString, QString>> texts;
+    for (const QString& table : db.tableNames()) {
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT * FROM ") + table);
+        for (; !rs.eof(); rs.moveNext())
+            for (int f = 0; f < rs.fieldCount(); ++f)
+                if (rs.value(f).isText())
+                    texts.append({rs.value(f).toString(), table + QLatin1Char('.') + rs.fieldName(f)});
+    }
+    return texts;
+}
+
+// Capitals typed into the text cells of a window are stored as typed: each
+// cell's text is looked for in every table of the report once the window has
+// saved. The table logs, for each window, the cells and where their texts went.
+void checkStoredAsTyped(dao::Database& db, const QString& window, const QList<std::pair<QString, QString>>& typed,
+                        SweepLog& log)
+{
+    if (typed.isEmpty())
+        return;
+    const QList<std::pair<QString, QString>> stored = storedTexts(db);
+    QStringList where;
+    for (const auto& [cell, text] : typed) {
+        QStringList in, lowered;
+        for (const auto& [value, column] : stored) {
+            if (value.contains(text))
+                in << column;
+            else if (value.contains(text.toLower()))
+                lowered << column;
+        }
+        in.removeDuplicates();
+        if (!in.isEmpty())
+            where << in;
+        else if (!lowered.isEmpty())
+            log.fail(cell, QStringLiteral("typed \"%1\", stored as \"%2\" in %3").arg(text, text.toLower(), lowered.join(QStringLiteral(", "))));
+        else
+            log.fail(cell, QStringLiteral("typed \"%1\", stored nowhere").arg(text));
+    }
+    where.removeDuplicates();
+    std::printf("[capitals] %s: %d text cells, stored in %s\n", window.toUtf8().constData(), int(typed.size()),
+                where.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
+// The button that takes a dialog's input as it stands: OK, or a wizard's 開始
+// after its last step.
+QPushButton* okButton(QWidget* w)
+{
+    if (auto* wizard = qobject_cast<WizardFrame*>(w))
+        return wizard->StartButton();
+    if (auto* q = qobject_cast<QuickInputDialog*>(w))
+        return q->OkButton();
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+        if (b->isVisible() && (caption.startsWith(QStringLiteral("OK")) || caption.startsWith(QStringLiteral("ＯＫ"))))
+            return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Capitals, ASCII and full-width, typed into every text cell of every grid
+// of every window the sweep opens are shown and stored as typed, never in
+// lower case.
+TEST_F(SweepTest, GridTextCellsKeepCapitalsOnScreenAndInTheReport)
+{
+    int counter = 0;
+    QStringList windows;
+    for (const auto& [node, name] : drivenScreens()) {
+        SweepLog log;
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
+            continue;
+        WindowSweep s(screen, log.window, boxes);
+        const auto typed = s.typeCapitalsIntoTextCells(counter);
+        unloadScreens();
+        checkStoredAsTyped(hdb, log.window, typed, s.log);
+        if (!typed.isEmpty())
+            windows << name;
+        reportLog(s.log);
+    }
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        QList<std::pair<QString, QString>> typed;
+        SweepLog log;
+        log.window = name;
+        modal.run(
+            [&] { callDialog(call, data, report, nodes); },
+            [&](QWidget* w) {
+                keys::showActive(w);
+                WindowSweep s(w, name, boxes);
+                auto* wizard = qobject_cast<WizardFrame*>(w);
+                for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
+                    if (wizard && step > 1)
+                        wizard->NextButton()->click();
+                    typed += s.typeCapitalsIntoTextCells(counter);
+                    // A wizard's texts go to the properties picked.
+                    for (WizardPickGrid* pick : w->findChildren<WizardPickGrid*>())
+                        if (pick->isVisible())
+                            mouse::click(pick->AllButton());
+                }
+                log.add(s.log);
+                if (typed.isEmpty())
+                    return;
+                if (QPushButton* ok = okButton(w))
+                    mouse::click(ok);
+                else
+                    log.fail(QString(), QStringLiteral("no OK button to store the typed cells"));
+            });
+        modal.unexpected.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        checkStoredAsTyped(hdb, name, typed, log);
+        if (!typed.isEmpty())
+            windows << name;
+        reportLog(log);
+    }
+    std::printf("[capitals] %d text cells in %d windows: %s\n", counter, int(windows.size()),
+                windows.join(QStringLiteral(", ")).toUtf8().constData());
+    for (const char* name : {"frmH20", "frmH90", "frmDlgShoyusha", "frmDlgKobetu", "frmDlgRateK", "frmWizShoyusha"})
+        EXPECT_TRUE(windows.contains(QString::fromLatin1(name))) << name;
+}
+
+namespace {
+
+// A caption with an access key: a button, a menu title of a menu bar, or a
+// button of a tool bar, as the window shows it; found again in a window
+// opened afresh by its place among the window's captions.
+struct AccessCaption {
+    QString text;
+    QKeyCombination key;
+};
+
+QList<QObject*> accessCaptions(QWidget* w)
+{
+    QList<QObject*> found;
+    const auto shown = [w](const QWidget* c) { return c->isVisibleTo(w) && c->isEnabled(); };
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (!qobject_cast<QToolBar*>(b->parentWidget()) && shown(b) && !QKeySequence::mnemonic(b->text()).isEmpty())
+            found << b;
+    for (QMenuBar* bar : w->findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions())
+            if (shown(bar) && a->isVisible() && a->isEnabled() && !QKeySequence::mnemonic(a->text()).isEmpty())
+                found << a;
+    for (QToolBar* bar : w->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (shown(bar) && a->isVisible() && a->isEnabled() && !QKeySequence::mnemonic(a->text()).isEmpty())
+                found << a;
+    return found;
+}
+
+QString captionText(const QObject* c)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(c))
+        return b->text();
+    return static_cast<const QAction*>(c)->text();
+}
+
+// The field a person has typed into when giving the key, of each kind the
+// window has: a text box, a number box, a grid's text cell being edited.
+// A window without any gets the key with the focus where it opened.
+enum class FieldKind { Text, Number, Cell, None };
+
+const char* kindName(FieldKind k)
+{
+    switch (k) {
+    case FieldKind::Text:
+        return "text box";
+    case FieldKind::Number:
+        return "number box";
+    case FieldKind::Cell:
+        return "cell being edited";
+    default:
+        return "no field, focus as opened";
+    }
+}
+
+struct TypedField {
+    QPointer<QWidget> widget;
+    int col = 0, row = 0;
+};
+
+TypedField fieldOf(QWidget* w, FieldKind kind)
+{
+    const auto open = [w](const QWidget* f) { return f->isVisibleTo(w) && f->isEnabled() && f->width() > 4; };
+    if (kind == FieldKind::Text) {
+        for (ctl::ImText* t : w->findChildren<ctl::ImText*>())
+            if (open(t) && !t->isReadOnly())
+                return {t};
+    } else if (kind == FieldKind::Number) {
+        for (ctl::ImNumber* n : w->findChildren<ctl::ImNumber*>())
+            if (open(n) && !n->isReadOnly())
+                return {n};
+    } else {
+        for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+            if (!open(g))
+                continue;
+            for (int row = 1; row <= g->maxRows(); ++row)
+                for (int col = 1; col <= g->maxCols(); ++col)
+                    if (isTypedCell(g, col, row) && g->cellType(col, row) == spread::TypeEdit &&
+                        !mouse::cellPoint(g, col, row).isNull())
+                        return {g, col, row};
+        }
+    }
+    return {};
+}
+
+// What the field shows, a cell the text of its editor while it is edited.
+QString fieldText(const TypedField& f)
+{
+    if (auto* g = qobject_cast<SpreadGrid*>(f.widget.data())) {
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && g->isAncestorOf(e))
+            return e->text();
+        return g->getTextAt(f.col, f.row);
+    }
+    if (auto* t = qobject_cast<ctl::ImText*>(f.widget.data()))
+        return t->text();
+    if (auto* n = qobject_cast<ctl::ImNumber*>(f.widget.data()))
+        return n->text();
+    return QString();
+}
+
+// Clicks into the field and types a character as a person does; false when
+// the field did not take the focus or the character.
+bool typeInto(const TypedField& f, FieldKind kind)
+{
+    if (kind == FieldKind::None)
+        return true;
+    if (!f.widget)
+        return false;
+    for (QWidget* p = f.widget; p; p = p->parentWidget())
+        if (auto* screen = qobject_cast<ReportScreenFrame*>(p))
+            screen->ScrollToControl(f.widget);
+    auto* g = qobject_cast<SpreadGrid*>(f.widget.data());
+    if (g) {
+        desktop::click(g->viewport(), mouse::cellPoint(g, f.col, f.row));
+    } else {
+        desktop::click(f.widget);
+        if (!desktop::waitFocus(f.widget))
+            return false;
+    }
+    const QString before = fieldText(f);
+    desktop::type(kind == FieldKind::Number ? QStringLiteral("7") : QStringLiteral("x"));
+    // A cell holding what was typed before shows the same once typed over.
+    return desktop::waitUntil([&] { return f.widget && (g ? g->editMode() : fieldText(f) != before); }, 5000);
+}
+
+unsigned long keysymOf(QKeyCombination key)
+{
+    const int k = key.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'a' + (k - Qt::Key_A);
+    return static_cast<unsigned long>(k);  // digits: the same codes
+}
+
+}  // namespace
+
+// Every caption with an access key of every window the sweep opens (buttons,
+// menu titles, tool-bar buttons) acts on Alt and its letter with the focus in
+// a text box, a number box or a grid cell being edited, and no letter is ever
+// typed into the field; where captions of one window share a letter, the key
+// moves the focus between them and presses none. The table logs each caption,
+// its key, the field and what was seen.
+TEST_F(SweepTest, EveryAccessKeyActsFromEveryKindOfFieldAndTypesNothing)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    // Each window by the way the sweep opens it: the screens from the tree
+    // (the first also for the main window's bars), the dialogs by their calls.
+    struct Opener {
+        QString name;
+        std::function<void(const std::function<void(QWidget*)>&)> open;
+    };
+    std::vector<Opener> openers;
+    for (const auto& [node, name] : drivenScreens()) {
+        const QString key = node->key;
+        const bool bars = openers.empty();
+        openers.push_back({name, [this, key, name, bars](const std::function<void(QWidget*)>& drive) {
+                               tree->clickNode(key);
+                               if (QWidget* s = FindLoadedForm(name)) {
+                                   keys::showActive(main);
+                                   desktop::waitActive(main);
+                                   drive(bars ? static_cast<QWidget*>(main) : s);
+                               }
+                               unloadScreens();
+                           }});
+    }
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        openers.push_back({name, [this, call, nodes](const std::function<void(QWidget*)>& drive) {
+                               modal.run(
+                                   [&] { callDialog(call, data, report, nodes); },
+                                   [&](QWidget* w) {
+                                       keys::showActive(w);
+                                       desktop::waitActive(w);
+                                       drive(w);
+                                   });
+                               modal.unexpected.clear();
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                           }});
+    }
+    QStringList table;
+    int rows = 0;
+    // What a pressed caption left open (a preview) is closed before the next key.
+    QSet<QWidget*> standing;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            standing << t;
+    const auto closeWhatOpened = [&standing] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && !standing.contains(t) && !qobject_cast<QMenu*>(t))
+                t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const Opener& o : openers) {
+        // The window's captions and the kinds of field it has.
+        QList<AccessCaption> captions;
+        QList<FieldKind> kinds;
+        o.open([&](QWidget* w) {
+            for (QObject* c : accessCaptions(w))
+                captions.append({captionText(c), QKeySequence::mnemonic(captionText(c))[0]});
+            for (FieldKind k : {FieldKind::Text, FieldKind::Number, FieldKind::Cell})
+                if (fieldOf(w, k).widget)
+                    kinds << k;
+        });
+        if (captions.isEmpty())
+            continue;
+        if (kinds.isEmpty())
+            kinds << FieldKind::None;
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            const AccessCaption& c = captions[i];
+            int sharing = 0;
+            for (const AccessCaption& other : captions)
+                sharing += other.key == c.key;
+            for (FieldKind kind : kinds) {
+                QString row = QStringLiteral("%1 | %2 | Alt+%3 | %4 | ").arg(o.name, c.text, QKeySequence(c.key.key()).toString(),
+                                                                          QString::fromLatin1(kindName(kind)));
+                o.open([&](QWidget* w) {
+                    const QList<QObject*> now = accessCaptions(w);
+                    if (now.size() != captions.size() || captionText(now[i]) != c.text) {
+                        row += QStringLiteral("the captions changed on opening again");
+                        ADD_FAILURE() << row.toStdString();
+                        return;
+                    }
+                    QObject* target = now[i];
+                    QList<QWidget*> sharers;
+                    for (QObject* other : now)
+                        if (QKeySequence::mnemonic(captionText(other))[0] == c.key) {
+                            if (auto* b = qobject_cast<QAbstractButton*>(other))
+                                sharers << b;
+                        }
+                    const TypedField f = fieldOf(w, kind);
+                    if (!typeInto(f, kind)) {
+                        row += QStringLiteral("the field took no typing (active %1, focus %2, shows \"%3\")")
+                                   .arg(QString::fromStdString(desktop::describe(QApplication::activeWindow())),
+                                        QString::fromStdString(desktop::describe(QApplication::focusWidget())), fieldText(f));
+                        ADD_FAILURE() << row.toStdString();
+                        return;
+                    }
+                    const QString typed = fieldText(f);
+                    int acted = 0;
+                    QMetaObject::Connection seenAct;
+                    QMenu* menu = nullptr;
+                    if (auto* b = qobject_cast<QAbstractButton*>(target)) {
+                        seenAct = QObject::connect(b, &QAbstractButton::pressed, [&acted] { ++acted; });
+                    } else if (auto* a = qobject_cast<QAction*>(target); a && a->menu()) {
+                        menu = a->menu();
+                        seenAct = QObject::connect(menu, &QMenu::aboutToShow, [&acted] { ++acted; });
+                    } else {
+                        seenAct = QObject::connect(static_cast<QAction*>(target), &QAction::triggered, [&acted] { ++acted; });
+                    }
+                    QPointer<QWidget> field = f.widget;
+                    desktop::alt(keysymOf(c.key));
+                    QString sawText;
+                    if (sharing > 1) {
+                        const bool moved = desktop::waitUntil([&] { return sharers.contains(QApplication::focusWidget()); }, 5000);
+                        sawText = moved ? QStringLiteral("focus to ") + WindowSweep::label(QApplication::focusWidget())
+                                        : QStringLiteral("focus stayed");
+                        EXPECT_TRUE(moved) << row.toStdString();
+                        EXPECT_EQ(acted, 0) << row.toStdString() << ": a caption sharing its letter was pressed";
+                    } else {
+                        const bool ok = desktop::waitUntil([&] { return acted > 0; }, 5000);
+                        sawText = ok ? (menu ? QStringLiteral("menu shown") : QStringLiteral("pressed")) : QStringLiteral("nothing");
+                        EXPECT_TRUE(ok) << row.toStdString();
+                    }
+                    QObject::disconnect(seenAct);
+                    if (menu && menu->isVisible())
+                        menu->close();
+                    // The field, where it is still there, holds what was typed and no letter more.
+                    const QString after = field ? fieldText(f) : typed;
+                    const bool clean = after == typed || !after.startsWith(typed);
+                    row += sawText + (clean ? QStringLiteral(", nothing typed") : QStringLiteral(", typed: ") + after);
+                    EXPECT_TRUE(clean) << row.toStdString();
+                });
+                closeWhatOpened();
+                table << row;
+                ++rows;
+            }
+        }
+    }
+    std::printf("[access keys] window | caption | key | field | seen\n%s\n",
+                table.join(QLatin1Char('\n')).toUtf8().constData());
+    EXPECT_GT(rows, 20);
 }
 
 TEST_F(SweepTest, EveryRegisteredWindowIsDrivenOrListed)

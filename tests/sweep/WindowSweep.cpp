@@ -512,6 +512,39 @@ void WindowSweep::typeIntoCell(const QPointer<SpreadGrid>& g, int col, int row, 
     });
 }
 
+QList<std::pair<QString, QString>> WindowSweep::typeCapitalsIntoTextCells(int& counter)
+{
+    QList<std::pair<QString, QString>> typed;
+    if (!window_)
+        return typed;
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!g || !g->isVisible() || !g->isEnabled())
+            continue;
+        const int rows = g->maxRows(), cols = g->maxCols();
+        for (int row = 1; g && row <= rows; ++row)
+            for (int col = 1; g && col <= cols; ++col) {
+                if (!alive() || !isTypedCell(g, col, row) || g->cellType(col, row) != spread::TypeEdit)
+                    continue;
+                g->setCol(col);
+                g->setRow(row);
+                const int n = counter++;
+                QString text = QString(QChar(u'A' + n / 26 % 26)) + QChar(u'Ａ' + n % 26) + QChar(u'A' + n / 676 % 26) +
+                               QStringLiteral("Ｑ");
+                if (g->typeMaxEditLen() > 0)
+                    text.truncate(g->typeMaxEditLen());
+                const QString field = QStringLiteral("%1 (%2,%3)").arg(label(g)).arg(col).arg(row);
+                typeIntoCell(g, col, row, text);
+                if (!g)
+                    break;
+                const QString shown = g->getTextAt(col, row);
+                if (shown != text)
+                    log.fail(field, QStringLiteral("typed %1, the cell shows %2").arg(quoted(text), quoted(shown)));
+                typed.append({field, text});
+            }
+    }
+    return typed;
+}
+
 void WindowSweep::noPriceBox(const QString& field, const QString& typed, int boxesBefore)
 {
     // A price the field takes, or refuses by its keys, never ends in a box.

@@ -74,6 +74,11 @@ public:
     // feed a total of the same bounds: there the largest may be refused, for
     // the total could not hold it. No typing shows a box.
     void typePriceLimits(double largest, const QStringList& ownBounds, const QStringList& summed = {});
+    // Capitals, ASCII and full-width, typed by keys into every text cell of
+    // every shown grid, each cell a text of its own (cut to the cell's
+    // length); each cell ("vaSpread1(2) (3,1)") with what was typed, and a
+    // failure for a cell that does not show it once entered.
+    QList<std::pair<QString, QString>> typeCapitalsIntoTextCells(int& counter);
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Every shown jump button lies whole inside its window, cut by no part

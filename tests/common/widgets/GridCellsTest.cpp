@@ -23,7 +23,7 @@ protected:
         grid.setMaxCols(5);
         spd.StartObject(&grid);
         spd.SetupCellTypeLabel(1, -1, QStringLiteral("見出し"), false, 0, 0);
-        spd.SetupCellTypeEdit(2, -1, 0, 20, 0, 0);
+        spd.SetupCellTypeEdit(2, -1, 0, 20, spread::CharSetAscii, spread::CaseDefault);
         spd.SetupCellTypeFloat(4, -1, 2, QStringLiteral("99999"), QStringLiteral("-99999"), 2, false, true);
         spd.SetupCellTypeCheck(5, -1, true);
         grid.setCol(3);
