@@ -12,17 +12,16 @@
 #include "platform/dao/Database.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
-#include "platform/notice/MessageBox.h"
 #include "shell/StartUp.h"
 #include "shell/frmHome.h"
 #include "shell/frmMain.h"
 #include "support/DesktopInput.h"
+#include "support/RealBoxAnswer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -34,6 +33,17 @@ protected:
     {
         ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
         ProgramFolderTest::SetUp();
+    }
+
+    // Folder A of the data folder, holding the report 山田邸.
+    void reportInFolderA()
+    {
+        const QString folderA = app + QStringLiteral("Dat/A");
+        ASSERT_TRUE(QDir().mkpath(folderA));
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folderA, QStringLiteral("H"), true));
+        ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
+        CloseDB(db);
     }
 
     // The program started for real, its folder A of the data folder clicked in the tree.
@@ -95,14 +105,7 @@ TEST_F(HomeMenuTest, ThePanesMenuComesWhenTheRightButtonIsReleasedOverIt)
 TEST_F(HomeMenuTest, TheListsMenuConcernsTheRowsChosenByTheRightButtonsPress)
 {
     stageKihon();
-    const QString folderA = app + QStringLiteral("Dat/A");
-    ASSERT_TRUE(QDir().mkpath(folderA));
-    {
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folderA, QStringLiteral("H"), true));
-        ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
-        CloseDB(db);
-    }
+    ASSERT_NO_FATAL_FAILURE(reportInFolderA());
     frmHome* home = nullptr;
     QTreeWidgetItem* folder = nullptr;
     ASSERT_NO_FATAL_FAILURE(startAndClickFolderA(home, folder));
@@ -153,15 +156,8 @@ TEST_F(HomeMenuTest, TheListsMenuConcernsTheRowsChosenByTheRightButtonsPress)
 TEST_F(HomeMenuTest, ARefusedNameLeavesTheFocusOnTheRowBeingRenamed)
 {
     stageKihon();
-    const QString folderA = app + QStringLiteral("Dat/A");
-    ASSERT_TRUE(QDir().mkpath(folderA));
+    ASSERT_NO_FATAL_FAILURE(reportInFolderA());
     ASSERT_TRUE(QDir().mkpath(app + QStringLiteral("Dat/B")));
-    {
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folderA, QStringLiteral("H"), true));
-        ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
-        CloseDB(db);
-    }
     frmHome* home = nullptr;
     QTreeWidgetItem* folder = nullptr;
     ASSERT_NO_FATAL_FAILURE(startAndClickFolderA(home, folder));
@@ -217,25 +213,13 @@ TEST_F(HomeMenuTest, ARefusedNameLeavesTheFocusOnTheRowBeingRenamed)
         ASSERT_TRUE(startRename(c.view));
         desktop::key('a', true);
         QString shown;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || QApplication::activeWindow() != box)
-                return;
-            poll.stop();
-            shown = box->text();
+        {
+            RealBoxAnswer answer;
+            desktop::type(QString::fromLatin1(c.refused));
             desktop::enter();
-            if (!desktop::waitUntil([box] { return !box->isVisible(); }, 5000))
-                box->reject();
-        });
-        poll.start();
-        const ui::MsgHandler recorder = ui::setMsgHandler({});
-        desktop::type(QString::fromLatin1(c.refused));
-        desktop::enter();
-        EXPECT_TRUE(desktop::waitUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }));
-        poll.stop();
-        ui::setMsgHandler(recorder);
+            EXPECT_TRUE(answer.waitAnswered());
+            shown = answer.texts.value(0);
+        }
         EXPECT_EQ(shown, QString::fromUtf8(c.box));
         EXPECT_EQ(item->text(0), QString::fromUtf8(c.old));
         EXPECT_TRUE(desktop::waitUntil([&] { return QApplication::focusWidget() == c.view; }))
