@@ -810,8 +810,8 @@ void ImEdit::focusOutEvent(QFocusEvent* e)
 {
     QFocusEvent out(QEvent::FocusOut, e->reason());
     QCoreApplication::sendEvent(editor(), &out);
-    // The box's own menu shows what it acts on.
-    if (e->reason() != Qt::PopupFocusReason) {
+    // The box's own menu, or a menu bar's, shows what it acts on.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::MenuBarFocusReason) {
         selectionShown_ = false;
         applySelectionLook();
     }

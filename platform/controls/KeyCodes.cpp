@@ -106,7 +106,11 @@ bool isClick(const QWidget& w, const QMouseEvent& e)
 
 bool isControlFocusChange(const QFocusEvent& e)
 {
-    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+    // A menu bar takes the keyboard while its menu is opened by its key and
+    // gives it back when the menu closes: the control is not left, and keeps
+    // its caret and selection for the menu's command, as with a pop-up menu.
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason &&
+           e.reason() != Qt::MenuBarFocusReason;
 }
 
 bool isModifierKey(int qtKey)

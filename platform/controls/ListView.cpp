@@ -1,6 +1,7 @@
 #include "platform/controls/ListView.h"
 
 #include "platform/controls/ControlProps.h"
+#include "platform/controls/LabelEdit.h"
 #include "platform/vb/VbError.h"
 
 #include <QHeaderView>
@@ -34,11 +35,8 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int column) {
         if (inEdit_ && column == 0) {
             inEdit_ = false;
-            QString text = i->text(0);
-            bool cancel = false;
-            emit afterLabelEdit(i, text, cancel);
-            const QSignalBlocker block(this);
-            i->setText(0, cancel ? editOld_ : text);
+            finishLabelEdit(*this, i, editOld_,
+                            [this, i](QString& text, bool& cancel) { emit afterLabelEdit(i, text, cancel); });
             return;
         }
         if (checkBoxes_)

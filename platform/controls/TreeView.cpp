@@ -1,5 +1,6 @@
 #include "platform/controls/TreeView.h"
 
+#include "platform/controls/LabelEdit.h"
 #include "platform/vb/VbError.h"
 
 #include <QApplication>
@@ -44,11 +45,8 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* n, int) {
         if (inEdit_) {
             inEdit_ = false;
-            QString text = n->text(0);
-            bool cancel = false;
-            emit afterLabelEdit(n, text, cancel);
-            const QSignalBlocker block(this);
-            n->setText(0, cancel ? editOld_ : text);
+            finishLabelEdit(*this, n, editOld_,
+                            [this, n](QString& text, bool& cancel) { emit afterLabelEdit(n, text, cancel); });
             return;
         }
         if (checkBoxes_)

@@ -205,6 +205,9 @@ void TateScreenFrame::KentikuComboPicked(int col, int row)
 {
     if (showing_)
         return;
+    // The layout step shows the model again: what was typed into the boxes
+    // goes into it first, or the boxes would go back to the saved text.
+    readControls();
     kentiku_->Read(tate_->engine.grid(), col, row);
     tate_->layout = tate_->engine.SetKentikuSpreadLayout();
     showModel(false);

@@ -283,6 +283,9 @@ void frmH201::KentikuComboPicked(int col, int row)
 {
     if (showing_)
         return;
+    // The layout step shows the model again: what was typed into the boxes
+    // goes into it first, or the boxes would go back to the saved text.
+    readControls();
     kentiku_.Read(model_.engine.grid(), col, row);
     model_.layout = model_.engine.SetKentikuSpreadLayout();
     showModel(false);

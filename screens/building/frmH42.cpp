@@ -375,6 +375,9 @@ void frmH42::KentikuComboPicked(int col, int row)
     const int c = KentikuGridBinder::ModelColumn(model_.engine.grid(), col);
     if (c < 1)
         return;
+    // The layout step shows the model again: what was typed into the boxes
+    // goes into it first, or the boxes would go back to the saved text.
+    readControls();
     kentiku_.Read(model_.engine.grid(), c, row);
     model_.layout = model_.engine.SetKentikuSpreadLayout();
     showModel(false);

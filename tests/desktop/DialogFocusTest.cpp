@@ -30,6 +30,7 @@
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
+#include "support/RealBoxAnswer.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -211,29 +212,17 @@ TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterAMessageBox)
     ASSERT_NE(jiten, nullptr);
     ctl::ImText* field = lot->ImText1[0];
     ASSERT_NE(field, nullptr);
-    const ui::MsgHandler recorder = ui::setMsgHandler({});
     QString shown;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
-            return;
-        poll.stop();
-        shown = box->text();
-        desktop::enter();
-        if (!desktop::waitUntil([box] { return !box->isVisible(); }, 5000))
-            box->reject();
-    });
-    poll.start();
-    lot->ScrollToControl(field);
-    desktop::click(field);
-    EXPECT_TRUE(desktop::waitFocus(field));
-    lot->ScrollToControl(jiten);
-    desktop::click(jiten);
-    desktop::waitUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); });
-    poll.stop();
-    ui::setMsgHandler(recorder);
+    {
+        RealBoxAnswer answer;
+        lot->ScrollToControl(field);
+        desktop::click(field);
+        EXPECT_TRUE(desktop::waitFocus(field));
+        lot->ScrollToControl(jiten);
+        desktop::click(jiten);
+        answer.waitAnswered();
+        shown = answer.texts.value(0);
+    }
     EXPECT_TRUE(desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }))
         << "the focus is on " << desktop::describe(QApplication::focusWidget());
     EXPECT_EQ(shown, QStringLiteral("評価日が入力されていません。表題で入力してください。"));

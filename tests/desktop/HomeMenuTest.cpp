@@ -1,6 +1,7 @@
 // The home screen's pop-up menus as a person calls them with the mouse: the
 // right button pressed over the folder tree or the list shows nothing yet;
-// released there, it shows the pane's menu.
+// released there, it shows the pane's menu. A name refused by its box
+// leaves the focus on the row being renamed.
 #include "shell/ProgramFolderFixture.h"
 
 #include "common/Folders.h"
@@ -15,10 +16,16 @@
 #include "shell/frmHome.h"
 #include "shell/frmMain.h"
 #include "support/DesktopInput.h"
+#include "support/RealBoxAnswer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 class HomeMenuTest : public ProgramFolderTest {
 protected:
@@ -26,6 +33,17 @@ protected:
     {
         ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
         ProgramFolderTest::SetUp();
+    }
+
+    // Folder A of the data folder, holding the report 山田邸.
+    void reportInFolderA()
+    {
+        const QString folderA = app + QStringLiteral("Dat/A");
+        ASSERT_TRUE(QDir().mkpath(folderA));
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folderA, QStringLiteral("H"), true));
+        ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
+        CloseDB(db);
     }
 
     // The program started for real, its folder A of the data folder clicked in the tree.
@@ -87,14 +105,7 @@ TEST_F(HomeMenuTest, ThePanesMenuComesWhenTheRightButtonIsReleasedOverIt)
 TEST_F(HomeMenuTest, TheListsMenuConcernsTheRowsChosenByTheRightButtonsPress)
 {
     stageKihon();
-    const QString folderA = app + QStringLiteral("Dat/A");
-    ASSERT_TRUE(QDir().mkpath(folderA));
-    {
-        dao::Database db;
-        ASSERT_TRUE(OpenProjectDB(db, folderA, QStringLiteral("H"), true));
-        ASSERT_NE(CreateNewHyoka(db, QStringLiteral("H"), QStringLiteral("山田邸")), 0);
-        CloseDB(db);
-    }
+    ASSERT_NO_FATAL_FAILURE(reportInFolderA());
     frmHome* home = nullptr;
     QTreeWidgetItem* folder = nullptr;
     ASSERT_NO_FATAL_FAILURE(startAndClickFolderA(home, folder));
@@ -136,4 +147,88 @@ TEST_F(HomeMenuTest, TheListsMenuConcernsTheRowsChosenByTheRightButtonsPress)
         }
         EXPECT_EQ(row->isSelected(), c.rowSelected);
     }
+}
+
+// 編集 > 名前の変更 on a row of the list and on a folder of the tree, a name
+// refused by a real box typed and Enter: once the box is closed the old name
+// is back and the focus is on the list or the tree again, so 名前の変更
+// starts at once on the same row and the next name typed reaches it.
+TEST_F(HomeMenuTest, ARefusedNameLeavesTheFocusOnTheRowBeingRenamed)
+{
+    stageKihon();
+    ASSERT_NO_FATAL_FAILURE(reportInFolderA());
+    ASSERT_TRUE(QDir().mkpath(app + QStringLiteral("Dat/B")));
+    frmHome* home = nullptr;
+    QTreeWidgetItem* folder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startAndClickFolderA(home, folder));
+    ctl::TreeView* tree = home->FolderTree();
+    ctl::ListView* list = home->List();
+    ASSERT_TRUE(desktop::waitUntil(
+        [&] { return tree->selectedNode() == folder && list->isVisible() && list->itemCount() == 1; }));
+    frmMain* main = frmMain::instance();
+    QToolButton* editMenu = nullptr;
+    for (auto* b : main->findChildren<QToolButton*>())
+        if (b->defaultAction() == main->Tool(QStringLiteral("ID_EDIT_MENU")) && b->isVisible())
+            editMenu = b;
+    ASSERT_NE(editMenu, nullptr);
+    // 編集 clicked, then 名前の変更 by its key (the bar's menu runs its own
+    // loop while it shows); the name's box has the focus.
+    auto startRename = [&](QTreeWidget* view) {
+        QTimer pick;
+        pick.setInterval(20);
+        QObject::connect(&pick, &QTimer::timeout, [&] {
+            if (!QApplication::activePopupWidget())
+                return;
+            pick.stop();
+            desktop::type(QStringLiteral("m"));
+        });
+        pick.start();
+        desktop::click(editMenu);
+        return desktop::waitUntil([view] {
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return box && view->isAncestorOf(box);
+        });
+    };
+    const struct {
+        const char* where;
+        QTreeWidget* view;
+        std::function<QTreeWidgetItem*()> item;  // the row or folder renamed
+        const char* refused;
+        const char* box;
+        const char* old;
+    } cases[] = {
+        {"list", list, [list] { return list->itemAt(1); }, "x,y", "「，（半角カンマ）」は使用できない文字です。",
+         "山田邸"},
+        {"tree", tree, [home] { return home->FolderTree()->currentItem(); }, "B", "Bは既に存在するので指定できません。",
+         "A"},
+    };
+    boxes.clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        QTreeWidgetItem* item = c.item();
+        ASSERT_NE(item, nullptr);
+        desktop::click(c.view->viewport(), c.view->visualItemRect(item).center());
+        ASSERT_TRUE(desktop::waitUntil([&] { return c.view->currentItem() == item && c.view->hasFocus(); }))
+            << "the focus is on " << desktop::describe(QApplication::focusWidget());
+        ASSERT_TRUE(startRename(c.view));
+        desktop::key('a', true);
+        QString shown;
+        {
+            RealBoxAnswer answer;
+            desktop::type(QString::fromLatin1(c.refused));
+            desktop::enter();
+            EXPECT_TRUE(answer.waitAnswered());
+            shown = answer.texts.value(0);
+        }
+        EXPECT_EQ(shown, QString::fromUtf8(c.box));
+        EXPECT_EQ(item->text(0), QString::fromUtf8(c.old));
+        EXPECT_TRUE(desktop::waitUntil([&] { return QApplication::focusWidget() == c.view; }))
+            << "the focus is on " << desktop::describe(QApplication::focusWidget());
+        // 名前の変更 again starts on the same row.
+        EXPECT_TRUE(startRename(c.view));
+        desktop::escape();
+        EXPECT_TRUE(desktop::waitUntil([&] { return QApplication::focusWidget() == c.view; }));
+        EXPECT_EQ(item->text(0), QString::fromUtf8(c.old));
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

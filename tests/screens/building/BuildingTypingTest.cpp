@@ -1,18 +1,28 @@
 // Typing into the building, annex and condominium-unit screens as a user
 // does, key by key into the windows the tree opens by name: floor areas keep
 // the decimal point as typed, show their two decimals, price with what is
-// shown and save it; a number past the box's own limit is refused as typed.
+// shown and save it; a number past the box's own limit is refused as typed;
+// a pick in the construction grid keeps the text typed into the boxes.
 #include "BuildingScreenFixture.h"
 
 #include "platform/controls/ImNumber.h"
+#include "platform/controls/ImText.h"
+#include "platform/controls/SpreadGrid.h"
 #include "screens/building/BuildingForms.h"
+#include "screens/building/core/KentikuGrid.h"
+#include "screens/building/frmH40.h"
+#include "screens/building/frmH42.h"
+#include "screens/building/frmH50.h"
 #include "screens/general/TreeOpenedScreen.h"
+#include "support/GridMouse.h"
+#include "support/KeySend.h"
 
 #include <QWidget>
 
 namespace {
 
 constexpr std::int32_t kTypingUnit = 61;
+constexpr std::int32_t kTypingKyoyo = 51;
 
 class BuildingTypingTest : public BuildingScreenTest {
 protected:
@@ -21,6 +31,7 @@ protected:
         BuildingScreenTest::SetUp();
         RegisterBuildingForms();
         node(kTypingUnit, "101", 5, kGroup, kGroup);
+        node(kTypingKyoyo, "1", 14, kGroup, kGroup);
         // Replacement cost 100,000 at the typed ratio 0.4 (その他).
         for (std::int32_t n : {kBuilding, std::int32_t(41), kTypingUnit}) {
             const char* table = n == kTypingUnit ? "T_MAN" : "T_TATE";
@@ -36,6 +47,13 @@ protected:
             QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(column, table),
             {vb::Variant(report), vb::Variant(node)});
         return rs.eof() ? -1 : CnvNumVal(rs.value(0));
+    }
+    QString storedText(const char* table, std::int32_t node, const char* column)
+    {
+        dao::Recordset rs = hdb.openSnapshot(
+            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(column, table),
+            {vb::Variant(report), vb::Variant(node)});
+        return rs.eof() ? QStringLiteral("<none>") : CnvStrVal(rs.value(0));
     }
 
     void TearDown() override
@@ -98,6 +116,45 @@ TEST_F(BuildingTypingTest, FloorAreasKeepTheirDecimalsAsTypedShownPricedAndSaved
         const double value = box->value();
         close();
         EXPECT_EQ(stored(c.table, c.node, c.column), value);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A pick in a construction row's 不詳区分 only lays the grid out again: the
+// text typed into the page's boxes just before stays, and is what is saved.
+TEST_F(BuildingTypingTest, APickInTheConstructionGridKeepsTheTextTypedIntoTheBoxes)
+{
+    struct Case {
+        const char* form;
+        std::int32_t node;
+        const char* table;
+        SpreadGrid* (*grid)(ReportScreenFrame*);
+        std::vector<std::pair<int, const char*>> boxes;  // index, column
+    };
+    const Case cases[] = {
+        {"frmH40", kBuilding, "T_TATE", [](ReportScreenFrame* s) { return static_cast<frmH40*>(s)->Grid(3); },
+         {{15, "F_TATE_KBN"}}},
+        {"frmH50", 41, "T_TATE", [](ReportScreenFrame* s) { return static_cast<frmH50*>(s)->Grid(); },
+         {{15, "F_TATE_KBN"}}},
+        {"frmH42", kTypingKyoyo, "T_KYOYO", [](ReportScreenFrame* s) { return static_cast<frmH42*>(s)->Grid(); },
+         {{5, "F_KIKAIKBN"}, {14, "F_RIYOJOKYO"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        ReportScreenFrame* s = open(c.form, c.node);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(keys::showActive(s));
+        const QString typed = QStringLiteral("昇降機Ａ号 Lift");
+        for (const auto& [index, column] : c.boxes) {
+            ASSERT_TRUE(keys::focus(s->ImText1[index]));
+            keys::type(typed);
+        }
+        ASSERT_TRUE(mouse::pickCellItem(c.grid(s), KentikuGrid::Fumei, 1, QStringLiteral("0-明記")));
+        for (const auto& [index, column] : c.boxes)
+            EXPECT_EQ(s->ImText1[index]->text(), typed) << column;
+        close();
+        for (const auto& [index, column] : c.boxes)
+            EXPECT_EQ(storedText(c.table, c.node, column), typed) << column;
     }
     EXPECT_EQ(boxes.count(), 0);
 }

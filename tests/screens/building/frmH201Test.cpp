@@ -303,3 +303,21 @@ TEST_F(frmH201Test, AFailedSaveLeavesTheGroupAsItWasAndReportsOnce)
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(groupRows(), 0);
 }
+
+// A pick in a construction row's 不詳区分 keeps the name just typed into its
+// box, which the save then stores.
+TEST_F(frmH201Test, APickInTheConstructionGridKeepsTheTypedName)
+{
+    const QString typed = QStringLiteral("Ｓタワー Tower");
+    {
+        frmH201 s;
+        s.ShowForm(reportFolder, report, kGroup, false);
+        ASSERT_TRUE(keys::showActive(&s));
+        ASSERT_TRUE(keys::focus(s.ImText1[8]));
+        keys::type(typed);
+        ASSERT_TRUE(mouse::pickCellItem(s.Grid(), G201::Fumei, 1, QStringLiteral("0-明記")));
+        EXPECT_EQ(s.ImText1[8]->text(), typed);
+        s.close();
+    }
+    EXPECT_EQ(group(QStringLiteral("F_MANSION_NAME")), typed);
+}

@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,4 +374,38 @@ TEST_F(H26WindowTest, AnAppraisedValueWhoseLumpSumWouldNotFitIsRefused)
     EXPECT_FALSE(s->ImNumber1[11]->isEmpty());
     EXPECT_LE(s->ImNumber1[11]->value(), ValueGrid::kPriceLimit);
     EXPECT_EQ(s->ImNumber1[11]->value(), s->H26().Number(11));
+}
+
+// Each typed box at both ends of its range: the weights take ±999.9; the
+// appraised value takes every figure whose split over the properties fits
+// the lump sum's twelve digits, and at its own ends (±999,999,999,999) the
+// rows, each rounded up to its unit, would sum to a thirteenth digit, so the
+// twelfth key is refused with the warning and without a box.
+TEST_F(H26WindowTest, EachTypedBoxAtTheEndsOfItsRange)
+{
+    buildH26();
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int box;
+        const char* typed;
+        double kept;
+    } cases[] = {
+        {28, "999.9", 999.9},
+        {28, "-999.9", -999.9},
+        {31, "999.9", 999.9},
+        {31, "-999.9", -999.9},
+        {33, "990000000000", 990000000000},
+        {33, "-990000000000", -990000000000},
+        {33, "999999999999", 99999999999},
+        {33, "-999999999999", -99999999999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("ImNumber1(%1) %2").arg(c.box).arg(c.typed).toStdString());
+        typeNumber(*s, c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(s->ImNumber1[c.box]->value(), c.kept);
+        EXPECT_LE(std::abs(s->ImNumber1[11]->value()), ValueGrid::kPriceLimit);
+        EXPECT_EQ(s->ImNumber1[11]->value(), s->H26().Number(11));
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

@@ -1,0 +1,96 @@
+// A menu command that acts on the focused control acts on the control that
+// had the focus before the menu opened, whether the menu is opened by its
+// access key or by the mouse: the sentence editor's 置換文字列 puts the
+// marker at the sentence's caret.
+#include "masters/frmBunEdit.h"
+#include "masters/frmDlgRepText.h"
+#include "platform/controls/ImText.h"
+#include "support/DesktopInput.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+TEST(MenuTargetTest, TheSentenceEditorsMarkerGoesToTheCaretHoweverItIsAskedFor)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    const struct {
+        const char* how;
+        std::function<void(frmBunEdit&)> ask;
+    } cases[] = {
+        {"編集 by Alt+E, then R", [](frmBunEdit&) {
+             desktop::alt(XK_e);
+             desktop::type(QStringLiteral("r"));
+         }},
+        {"編集 and its item clicked", [](frmBunEdit& d) {
+             auto* bar = d.findChild<QMenuBar*>();
+             QAction* edit = bar->actions().value(0);
+             desktop::click(bar, bar->actionGeometry(edit).center());
+             if (!desktop::waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 5000))
+                 return;
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             desktop::click(menu, menu->actionGeometry(menu->actions().value(0)).center());
+         }},
+        {"置換文字列挿入 clicked",
+         [](frmBunEdit& d) { desktop::click(d.findChild<QPushButton*>(QStringLiteral("cmdRepText"))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        frmBunEdit dlg;
+        bool asked = false;
+        bool picked = false;
+        // The picker runs a loop of its own: its OK is pressed from a timer
+        // of its own, the editor's from another.
+        QTimer picker;
+        picker.setInterval(20);
+        QObject::connect(&picker, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<frmDlgRepText*>(QApplication::activeModalWidget());
+            if (!d || QApplication::activeWindow() != d)
+                return;
+            picker.stop();
+            picked = true;
+            desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        });
+        QTimer editor;
+        editor.setInterval(20);
+        const QDeadlineTimer bound(20000);  // fails a run that never comes back
+        QObject::connect(&editor, &QTimer::timeout, [&] {
+            if (bound.hasExpired()) {
+                editor.stop();
+                dlg.reject();
+                return;
+            }
+            if (QApplication::activeModalWidget() != &dlg || QApplication::activeWindow() != &dlg)
+                return;
+            const QWidget* focus = QApplication::focusWidget();
+            if (!asked && focus && (focus == dlg.textBox() || dlg.textBox()->isAncestorOf(focus))) {
+                asked = true;
+                // The caret after the fourth letter.
+                desktop::key(XK_Home, true);
+                for (int i = 0; i < 4; ++i)
+                    desktop::key(XK_Right);
+                picker.start();
+                c.ask(dlg);
+                return;
+            }
+            if (!picked)
+                return;
+            editor.stop();
+            desktop::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        });
+        editor.start();
+        const QString text = dlg.ShowForm(QStringLiteral("AAAABBBB"));
+        editor.stop();
+        picker.stop();
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(text, QStringLiteral("AAAA$改ページ$BBBB"));
+    }
+}
