@@ -7,6 +7,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RepeatedRefusal.h"
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
@@ -108,6 +109,8 @@ bool OpenDB(dao::Database& db, const QString& path, bool exclusive)
     try {
         db = dao::Database::open(path, exclusive, false);
         return true;
+    } catch (const dao::RepeatedRefusal&) {
+        return false;  // the user was told, and said no, a moment ago
     } catch (const vb::VbError& e) {
         if (e.number() != dao::ErrNotDatabase && e.number() != dao::ErrCorrupt) {
             ShowErrMsg(e);

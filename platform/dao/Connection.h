@@ -43,6 +43,10 @@ public:
     static bool isHeld(const QString& path);
     // The key under which a path is shared.
     static QString normalisePath(const QString& path);
+    // Closes the connections kept since their lock was taken over from
+    // another machine on the user's word (each as its last handle goes): the
+    // document they belong to is closed. Also when the program ends.
+    static void letGoOfTakenOver();
 
     ~Connection();
     Connection(const Connection&) = delete;
