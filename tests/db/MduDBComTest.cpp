@@ -1,6 +1,7 @@
 #include "db/MduDBCom.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
@@ -11,6 +12,9 @@
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -294,4 +298,38 @@ TEST_F(MduDBCom, CompactThroughTheNextFreeWorkFile)
     EXPECT_FALSE(rs.isOpen());
     CloseRs(db);
     EXPECT_FALSE(db.isOpen());
+}
+
+// Another machine holds the file and the user says no to taking it over: the
+// open fails with one box naming the holder. The program's further opens
+// before the user's next key or click (windows activated again after the box)
+// fail without a question or a box; after it, the user is asked again.
+TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
+{
+    {
+        Database made;
+        ASSERT_TRUE(CreateDB(made, path));
+    }
+    const QByteArray other = "QSHYOKA-LOCK 1\nrefreshed=" +
+                             QByteArray::number(QDateTime::currentSecsSinceEpoch()).leftJustified(20, ' ') +
+                             "\nwork=" + QByteArray(255, ' ') +
+                             "\nmachine=PC-A\nmachine-id=another\nboot=another\nuser=someone\npid=1234\nstart=1\n"
+                             "since=2026/01/05 09:00:00\nmade-at=1\ntoken=fedcba9876543210\nend\n";
+    ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), other));
+    QObject window;
+    for (int action = 0; action < 3; ++action) {
+        SCOPED_TRACE(action);
+        messages.clear();
+        for (int open = 0; open < 3; ++open) {
+            Database db;
+            EXPECT_FALSE(OpenDB(db, path, false));
+        }
+        ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("コンピュータ 'PC-A' の電源が切れていて"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("エラー番号：3045 "))) << messages[1].toStdString();
+        EXPECT_TRUE(messages[1].contains(QStringLiteral("コンピュータ 'PC-A' のユーザー 'someone' が使用中です")));
+        QEvent press(QEvent::KeyPress);  // the user's next key
+        QCoreApplication::sendEvent(&window, &press);
+    }
+    EXPECT_EQ(fileContents(dao::DbLockFile::lockPathOf(path)), other);
 }
