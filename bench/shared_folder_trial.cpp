@@ -15,6 +15,7 @@
 #include "BenchTiming.h"
 
 #include "platform/dao/Compactor.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
@@ -229,6 +230,8 @@ int runMachine(const QStringList& a)
             }
             say("done\n");
         }
+        db.close();
+        dao::Connection::letGoOfTakenOver();  // the report closed
         return 0;
     }
     if (role == QLatin1String("save-each")) {
@@ -554,11 +557,11 @@ public:
         countLocks();
         const QByteArray refusedA = tell(*pa, outA, "save 201");
         countLocks();
+        outA += finish(*pa);
+        outB += finish(*pb);
         const QList<int> codes = acks(outA + outB);
         int damaged = 0;
         const int lost = lostOf(codes, damaged);
-        finish(*pa);
-        finish(*pb);
         std::printf("%-58s asked at most %d a save, second questions %d, boxes at most %d a save\n"
                     "%-58s taker's next save refused by %s; one lock after %d of %d steps\n"
                     "%-58s saves acknowledged %5d  lost %3d  damaged %d\n",
