@@ -198,6 +198,7 @@ int runMachine(const QStringList& a)
                 say("quiet\n");
             } catch (const vb::VbError& e) {
                 say("box\n");
+                dao::DbLockFile::refusalShown(path);
                 std::printf("refused by %s\n", refusedBy(e).constData());
                 std::fflush(stdout);
             }

@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RepeatedRefusal.h"
@@ -114,6 +115,8 @@ bool OpenDB(dao::Database& db, const QString& path, bool exclusive)
     } catch (const vb::VbError& e) {
         if (e.number() != dao::ErrNotDatabase && e.number() != dao::ErrCorrupt) {
             ShowErrMsg(e);
+            if (e.number() == dao::ErrFileInUse)
+                dao::DbLockFile::refusalShown(path);
             return false;
         }
     }

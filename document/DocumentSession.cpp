@@ -40,7 +40,6 @@ std::int32_t DocumentSession::currentItemCode() const
 void DocumentSession::openItem(const QString& folder, std::int32_t itemCode)
 {
     closeDatabases();
-    dao::Connection::letGoOfTakenOver();
     // The user opens it: a "No" to taking it over from another machine is asked again.
     dao::DbLockFile::askAgain();
     setDataFolder(folder);

@@ -740,6 +740,7 @@ bool askTakeOver(const QString& databasePath, const LockHolder& h)
 struct Asked {
     bool onScreen = false;
     QByteArray declined;  // the token of the lock the user would not take over
+    bool told = false;    // and the refusal was shown them (an open that asked may fail quietly)
 };
 
 std::mutex& askedMutex()
@@ -756,21 +757,25 @@ QHash<QByteArray, Asked>& askedAbout()
 
 enum class Answer { Yes, No, AskedAlready };
 
-Answer askOnce(const QByteArray& lockPath, const QString& databasePath, const LockHolder& h, const QByteArray& token)
+Answer askOnce(const QByteArray& lockPath, const QString& databasePath, const LockHolder& h, const QByteArray& token,
+               bool& told)
 {
     {
         std::lock_guard<std::mutex> guard(askedMutex());
         Asked& a = askedAbout()[lockPath];
+        told = a.onScreen || a.told;
         if (a.onScreen || (!token.isEmpty() && a.declined == token))
             return Answer::AskedAlready;
         a.onScreen = true;
     }
+    told = false;
     const bool yes = askTakeOver(databasePath, h);
     {
         std::lock_guard<std::mutex> guard(askedMutex());
         Asked& a = askedAbout()[lockPath];
         a.onScreen = false;
         a.declined = yes ? QByteArray() : token;
+        a.told = false;
     }
     if (!yes)
         NextUserAction::callOnNext(&DbLockFile::askAgain);
@@ -782,8 +787,19 @@ Answer askOnce(const QByteArray& lockPath, const QString& databasePath, const Lo
 void DbLockFile::askAgain()
 {
     std::lock_guard<std::mutex> guard(dblock::askedMutex());
-    for (dblock::Asked& a : dblock::askedAbout())
+    for (dblock::Asked& a : dblock::askedAbout()) {
         a.declined.clear();
+        a.told = false;
+    }
+}
+
+void DbLockFile::refusalShown(const QString& databasePath)
+{
+    const QString canonical = QFileInfo(databasePath).canonicalFilePath();
+    const QByteArray path = QFile::encodeName(lockPathOf(canonical.isEmpty() ? databasePath : canonical));
+    std::lock_guard<std::mutex> guard(dblock::askedMutex());
+    if (const auto it = dblock::askedAbout().find(path); it != dblock::askedAbout().end() && !it->declined.isEmpty())
+        it->told = true;
 }
 
 DbLockFile::DbLockFile() = default;
@@ -857,10 +873,11 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             if (askedAbout != ex.holder.machine) {
                 if (!askAboutOtherMachine)
                     return Result::Busy;
-                switch (dblock::askOnce(path, databasePath, ex.holder, dblock::tokenOf(ex.text))) {
+                bool told = false;
+                switch (dblock::askOnce(path, databasePath, ex.holder, dblock::tokenOf(ex.text), told)) {
                 case dblock::Answer::Yes: break;
                 case dblock::Answer::No: return Result::Busy;
-                case dblock::Answer::AskedAlready: refusedAsBefore_ = true; return Result::Busy;
+                case dblock::Answer::AskedAlready: refusedAsBefore_ = told; return Result::Busy;
                 }
                 askedAbout = ex.holder.machine;
             }

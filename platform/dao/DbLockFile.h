@@ -73,9 +73,10 @@ public:
     bool isLocked() const { return fd_ >= 0; }
     // After Busy: who is in the way.
     const LockHolder& holder() const { return holder_; }
-    // After Busy: the user was not asked, having been asked about this lock
-    // already (their "No" stands until their next action, askAgain), or being
-    // asked now in another open.
+    // After Busy: the user was not asked, having said no to taking this lock
+    // over and been shown the refusal (refusalShown) already, their "No"
+    // standing until their next action (askAgain); or being asked now in
+    // another open.
     bool refusedAsBefore() const { return refusedAsBefore_; }
     // After Locked: another machine's lock was taken over on the user's word.
     bool tookOverOnUsersWord() const { return tookOverOnWord_; }
@@ -86,6 +87,10 @@ public:
     // asks again. Called on the user's next key press or click outside a
     // message box, and when the user opens a report.
     static void askAgain();
+    // The refusal of the database after the user's "No" has been shown them:
+    // opens until their next action fail without another box (RepeatedRefusal).
+    // An open that fails quietly (one that only looks) leaves it to the next.
+    static void refusalShown(const QString& databasePath);
 
     // The work file the lock taken over named (a compaction its holder left
     // midway); empty when none or when no lock was taken over.

@@ -303,7 +303,9 @@ TEST_F(MduDBCom, CompactThroughTheNextFreeWorkFile)
 // Another machine holds the file and the user says no to taking it over: the
 // open fails with one box naming the holder. The program's further opens
 // before the user's next key or click (windows activated again after the box)
-// fail without a question or a box; after it, the user is asked again.
+// fail without a question or a box; after it, the user is asked again. So too
+// when the open that asked only looked and failed quietly: the next one shows
+// the box.
 TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
 {
     {
@@ -320,6 +322,8 @@ TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
     for (int action = 0; action < 3; ++action) {
         SCOPED_TRACE(action);
         messages.clear();
+        if (action == 2)
+            EXPECT_NE(errorOf([&] { Database::open(path); }), 0);  // a look that tells nothing
         for (int open = 0; open < 3; ++open) {
             Database db;
             EXPECT_FALSE(OpenDB(db, path, false));

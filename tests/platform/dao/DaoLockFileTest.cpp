@@ -1248,7 +1248,7 @@ TEST(DaoLockFile, ANoToTakingBackStandsUntilTheNextActionAndATakeOverKeepsItsLoc
         --onScreen;
         return takeBack ? ui::MsgResult::Yes : ui::MsgResult::No;
     });
-    // An open as the program makes it: a refusal the user was told of already shows nothing.
+    // An open as the one opener makes it: a refusal the user was shown already shows nothing.
     const auto programOpen = [&](Database& db) {
         try {
             db = Database::open(path);
@@ -1256,6 +1256,7 @@ TEST(DaoLockFile, ANoToTakingBackStandsUntilTheNextActionAndATakeOverKeepsItsLoc
         } catch (const dao::RepeatedRefusal&) {
         } catch (const vb::VbError& e) {
             errors << e.description();
+            dao::DbLockFile::refusalShown(path);
         }
         return false;
     };
