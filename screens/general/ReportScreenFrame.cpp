@@ -642,9 +642,10 @@ void ReportScreenFrame::Save_Data()
 {
     // A connection that failed (the share went away, or another machine took
     // the report over) would only repeat its failure, naming a holder that
-    // may have let go since: the one opener opens the file again, asking the
-    // user where another machine holds it.
-    if (hdb_ && hdb_->isLost())
+    // may have let go since; one that could not be opened then (the user
+    // would not take it over) is tried again: the one opener opens the file,
+    // asking the user where another machine holds it.
+    if (report_ != 0 && (!hdb_ || !hdb_->isOpen() || hdb_->isLost()))
         openDatabases();
     if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0) || loadFailed_ || !hdb_ || !hdb_->isOpen()) {
         resetStatus();
