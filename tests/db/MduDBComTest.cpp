@@ -10,6 +10,7 @@
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
+#include "support/OtherMachineLock.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -312,11 +313,7 @@ TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
         Database made;
         ASSERT_TRUE(CreateDB(made, path));
     }
-    const QByteArray other = "QSHYOKA-LOCK 1\nrefreshed=" +
-                             QByteArray::number(QDateTime::currentSecsSinceEpoch()).leftJustified(20, ' ') +
-                             "\nwork=" + QByteArray(255, ' ') +
-                             "\nmachine=PC-A\nmachine-id=another\nboot=another\nuser=someone\npid=1234\nstart=1\n"
-                             "since=2026/01/05 09:00:00\nmade-at=1\ntoken=fedcba9876543210\nend\n";
+    const QByteArray other = otherMachineLock();
     ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), other));
     QObject window;
     for (int action = 0; action < 3; ++action) {

@@ -9,6 +9,7 @@
 #include "platform/dao/DbLockFile.h"
 #include "platform/notice/MessageBox.h"
 #include "support/FileContents.h"
+#include "support/OtherMachineLock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,11 +24,7 @@ protected:
     // The lock of the other machine in place of this program's, as its taking over leaves it.
     void takenOverByTheOtherMachine(const QString& lockPath)
     {
-        const QByteArray other = "QSHYOKA-LOCK 1\nrefreshed=" +
-                                 QByteArray::number(QDateTime::currentSecsSinceEpoch()).leftJustified(20, ' ') +
-                                 "\nwork=" + QByteArray(255, ' ') +
-                                 "\nmachine=PC-A\nmachine-id=another\nboot=another\nuser=someone\npid=1234\n"
-                                 "start=1\nsince=2026/01/05 09:00:00\nmade-at=1\ntoken=fedcba9876543210\nend\n";
+        const QByteArray other = otherMachineLock();
         ASSERT_TRUE(QFile::remove(lockPath));
         ASSERT_TRUE(writeFileContents(lockPath, other));
     }

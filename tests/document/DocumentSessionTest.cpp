@@ -8,6 +8,7 @@
 #include "platform/notice/MsgRecorder.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
+#include "support/OtherMachineLock.h"
 #include "support/ShareThatGoesAway.h"
 
 #include <QCoreApplication>
@@ -117,11 +118,7 @@ TEST_F(DocumentSessionTest, AReportTakenOverKeepsItsLockUntilItIsClosed)
         ASSERT_TRUE(OpenProjectDB(db, folder("Dat"), QStringLiteral("H"), true));
     }
     const QString lockPath = dao::DbLockFile::lockPathOf(QDir(folder("Dat")).canonicalPath() + QStringLiteral("/QsHyoka.mdb"));
-    const QByteArray other = "QSHYOKA-LOCK 1\nrefreshed=" +
-                             QByteArray::number(QDateTime::currentSecsSinceEpoch()).leftJustified(20, ' ') +
-                             "\nwork=" + QByteArray(255, ' ') +
-                             "\nmachine=PC-A\nmachine-id=another\nboot=another\nuser=someone\npid=1234\nstart=1\n"
-                             "since=2026/01/05 09:00:00\nmade-at=1\ntoken=fedcba9876543210\nend\n";
+    const QByteArray other = otherMachineLock();
     ASSERT_TRUE(writeFileContents(lockPath, other));
     DocumentSession& s = DocumentSession::instance();
     ui::MsgRecorder boxes;
