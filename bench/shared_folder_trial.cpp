@@ -10,7 +10,10 @@
 // open while its client still lists the holder's journal, the opens that got
 // through or failed; for a take-over while the holder works, also the taker's
 // failed saves, the questions it was asked again, and the old holder's saves
-// let through and refusals that named nobody.
+// let through and refusals that named nobody; for a user who says no to
+// taking the report back five times and then takes it back, the questions and
+// boxes of one save, the lock files after each step and the other's refusal.
+// scripts/shared_folder_mounts.sh makes two sshfs mounts of one folder.
 
 #include "BenchTiming.h"
 

@@ -30,7 +30,8 @@ struct TableInfo;
 // it once the share comes back; the file must be opened again. So too when,
 // before a write transaction begins or commits (or a write outside one), the
 // lock file is found to be someone else's (3045 naming them): a user of
-// another machine took it over. Rollback
+// another machine took it over. One that took the lock over from another
+// machine on the user's word is kept open until letGoOfTakenOver. Rollback
 // journal (another program's write-ahead-log file keeps its log), busy
 // time-out, foreign keys off, the text collation and the FIRST aggregate
 // registered. Prepared statements are cached and always reset after use.
