@@ -717,7 +717,16 @@ void Connection::requireFileLock()
 {
     if (readOnly_ || dead_ || !fileLock_ || !fileLock_->isLocked())
         return;  // no lock file could be made here (a read-only folder): only this process's rules hold
-    const DbLockFile::Check held = fileLock_->check();
+    DbLockFile::Check held = fileLock_->check();
+    // Nobody's lock there at all (one that took it over has let go since):
+    // before anything of a write is begun, and with no read held open, the
+    // file is this connection's again, and its next read sees what was
+    // written meanwhile. A refusal never reads "in use" naming nobody.
+    if (held == DbLockFile::Check::Taken && !fileLock_->holder().known() && depth_ == 0 &&
+        sqlite3_get_autocommit(db_) && readers_.empty()) {
+        held = fileLock_->acquire(path_, false) == DbLockFile::Result::Locked ? DbLockFile::Check::Held
+                                                                              : DbLockFile::Check::Taken;
+    }
     if (held == DbLockFile::Check::Held)
         return;
     // Another machine's user took the file over, told that this one was off,

@@ -1354,3 +1354,30 @@ TEST(DaoLockFile, ANoToTakingBackStandsUntilTheNextActionAndATakeOverKeepsItsLoc
     EXPECT_EQ(locks(), QStringList());
     EXPECT_TRUE(isSound(path));
 }
+
+// Another machine took the report over and has let go of it since: nobody's
+// lock lies beside the file. The old holder's next save is no refusal naming
+// nobody: the file is its own again, the save goes in after what the other
+// machine wrote, under a lock of its own.
+TEST(DaoLockFile, ASaveAfterATakerLetGoTakesTheFileBackAndKeepsWhatTheTakerWrote)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const QString lockPath = dao::DbLockFile::lockPathOf(path);
+    Database db = Database::open(path);
+    saveRow(db, 1);
+    MachineProcess other = startMachine(QStringLiteral("PC-B"), QStringLiteral("take"), path);
+    ASSERT_EQ(other.waitFor("holds"), QByteArray());
+    other.send("2");
+    ASSERT_EQ(other.waitFor("saved="), "2");
+    other.p->closeWriteChannel();
+    EXPECT_EQ(other.waitFor("result="), "0");
+    other.p->waitForFinished(60000);
+    ASSERT_FALSE(QFileInfo::exists(lockPath));
+
+    EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), 0);
+    EXPECT_FALSE(db.isLost());
+    EXPECT_EQ(countRows(db), 3);
+    EXPECT_TRUE(fileContents(lockPath).contains("pid=" + QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+}
