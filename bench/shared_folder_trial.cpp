@@ -10,21 +10,27 @@
 // open while its client still lists the holder's journal, the opens that got
 // through or failed; for a take-over while the holder works, also the taker's
 // failed saves, the questions it was asked again, and the old holder's saves
-// let through and refusals that named nobody.
+// let through and refusals that named nobody; for a user who says no to
+// taking the report back five times and then takes it back, the questions and
+// boxes of one save, the lock files after each step and the other's refusal.
+// scripts/shared_folder_mounts.sh makes two sshfs mounts of one folder.
 
 #include "BenchTiming.h"
 
 #include "platform/dao/Compactor.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RepeatedRefusal.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
@@ -174,6 +180,62 @@ int runMachine(const QStringList& a)
         char line[16];
         while (std::fgets(line, sizeof line, stdin)) {
         }  // holds the report until the trial lets go
+        return 0;
+    }
+    if (role == QLatin1String("user")) {
+        // A user of the program, told what to do a line at a time: "yes" or
+        // "no" answers the take-over question from then on; "save <code>" is a
+        // key press and a save, which opens the report again when its
+        // connection was lost; "look" is a window's activation, an open that
+        // only looks and closes. Prints "asked" (and "asked twice" for a
+        // question while another is on screen), "box" for an error box of the
+        // one opener, "quiet" for a refusal told already, "ack", "refused by".
+        bool yes = a.contains(QStringLiteral("--others-off"));
+        int onScreen = 0;
+        Database db;
+        const auto open = [&](Database& into) {
+            try {
+                into = Database::open(path);
+                return true;
+            } catch (const dao::RepeatedRefusal&) {
+                say("quiet\n");
+            } catch (const vb::VbError& e) {
+                say("box\n");
+                dao::DbLockFile::refusalShown(path);
+                std::printf("refused by %s\n", refusedBy(e).constData());
+                std::fflush(stdout);
+            }
+            return false;
+        };
+        ui::setMsgHandler([&](const ui::MsgRequest&) {
+            say(++onScreen > 1 ? "asked twice\n" : "asked\n");
+            Database meanwhile;  // another window looks while the question waits
+            open(meanwhile);
+            --onScreen;
+            return yes ? ui::MsgResult::Yes : ui::MsgResult::No;
+        });
+        QObject window;
+        char line[64];
+        while (std::fgets(line, sizeof line, stdin)) {
+            const QByteArray l = QByteArray(line).trimmed();
+            if (l == "yes" || l == "no") {
+                yes = l == "yes";
+            } else if (l == "look") {
+                Database looking;
+                open(looking);
+            } else if (l.startsWith("save ")) {
+                QEvent press(QEvent::KeyPress);
+                QCoreApplication::sendEvent(&window, &press);
+                const int code = l.mid(5).toInt();
+                if ((db.isOpen() && !db.isLost()) || open(db)) {
+                    if (attempt([&] { saveRow(db, code); }) == 0)
+                        say("ack %d\n", code);
+                }
+            }
+            say("done\n");
+        }
+        db.close();
+        dao::Connection::letGoOfTakenOver();  // the report closed
         return 0;
     }
     if (role == QLatin1String("save-each")) {
@@ -452,6 +514,67 @@ public:
         std::fflush(stdout);
     }
 
+    // Each machine takes the report from the other on its user's word; the
+    // user whose report was taken says no to taking it back five times, each
+    // a save followed by two windows' activations, then takes it back through
+    // an activation's open and saves; the other's next save is refused.
+    void declineThenTakeBack()
+    {
+        fresh();
+        auto pa = start(a_, QStringLiteral("user"), 0, 0);
+        auto pb = start(b_, QStringLiteral("user"), 0, 0);
+        QByteArray outA, outB;
+        const auto tell = [](QProcess& p, QByteArray& out, const QByteArray& what) {
+            QByteArray got;
+            p.write(what + '\n');
+            waitFor(p, "done\n", got);
+            out += got;
+            return got;
+        };
+        int lockCounts = 0, steps = 0;
+        const auto countLocks = [&] {
+            ++steps;
+            const QStringList locks = QDir(a_.folder).entryList({kFile + QStringLiteral(".lock*")}, QDir::Files);
+            lockCounts += locks == QStringList{kFile + QStringLiteral(".lock")} ? 1 : 0;
+        };
+        tell(*pb, outB, "save 1");
+        countLocks();
+        tell(*pa, outA, "yes");
+        tell(*pa, outA, "save 101");  // takes it over
+        countLocks();
+        tell(*pa, outA, "no");
+        int mostAsked = 0, twice = 0, boxes = 0;
+        for (int round = 0; round < 5; ++round) {
+            QByteArray action = tell(*pb, outB, "save " + QByteArray::number(2 + round));
+            action += tell(*pb, outB, "look");
+            action += tell(*pb, outB, "look");
+            mostAsked = std::max(mostAsked, static_cast<int>(action.count("asked\n")));
+            twice += static_cast<int>(action.count("asked twice"));
+            boxes = std::max(boxes, static_cast<int>(action.count("box\n")));
+            tell(*pa, outA, "save " + QByteArray::number(102 + round));
+            countLocks();
+        }
+        tell(*pb, outB, "yes");
+        tell(*pb, outB, "look");  // taken back through a look
+        countLocks();
+        tell(*pb, outB, "save 50");
+        countLocks();
+        const QByteArray refusedA = tell(*pa, outA, "save 201");
+        countLocks();
+        outA += finish(*pa);
+        outB += finish(*pb);
+        const QList<int> codes = acks(outA + outB);
+        int damaged = 0;
+        const int lost = lostOf(codes, damaged);
+        std::printf("%-58s asked at most %d a save, second questions %d, boxes at most %d a save\n"
+                    "%-58s taker's next save refused by %s; one lock after %d of %d steps\n"
+                    "%-58s saves acknowledged %5d  lost %3d  damaged %d\n",
+                    "declined five times, then taken back", mostAsked, twice, boxes, "",
+                    refusedA.contains("refused by PC-B") ? "PC-B" : "someone else", lockCounts, steps, "",
+                    static_cast<int>(codes.size()), lost, damaged);
+        std::fflush(stdout);
+    }
+
 private:
     Machine a_;
     Machine b_;
@@ -484,6 +607,7 @@ int main(int argc, char** argv)
     trial.killedDuringSaves(bench::pick(10, 2));
     trial.journalStillListed(bench::pick(5, 2));
     trial.takenOverWhileWorking(bench::pick(6, 2), bench::pick(300, 100));
+    trial.declineThenTakeBack();
     if (mounts)
         QDir(a).removeRecursively();
     return 0;

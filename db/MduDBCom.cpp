@@ -5,8 +5,10 @@
 #include "common/Rounding.h"
 #include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RepeatedRefusal.h"
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
@@ -108,9 +110,13 @@ bool OpenDB(dao::Database& db, const QString& path, bool exclusive)
     try {
         db = dao::Database::open(path, exclusive, false);
         return true;
+    } catch (const dao::RepeatedRefusal&) {
+        return false;  // the user was told, and said no, a moment ago
     } catch (const vb::VbError& e) {
         if (e.number() != dao::ErrNotDatabase && e.number() != dao::ErrCorrupt) {
             ShowErrMsg(e);
+            if (e.number() == dao::ErrFileInUse)
+                dao::DbLockFile::refusalShown(path);
             return false;
         }
     }

@@ -3,7 +3,9 @@
 #include "common/Folders.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 
 DocumentSession& DocumentSession::instance()
 {
@@ -25,6 +27,7 @@ void DocumentSession::setDataFolder(const QString& folder)
     SetDatFolder(folder);
     if (DatFolder() != before) {
         closeDatabases();
+        dao::Connection::letGoOfTakenOver();
         emit dataFolderChanged(DatFolder());
     }
 }
@@ -37,6 +40,8 @@ std::int32_t DocumentSession::currentItemCode() const
 void DocumentSession::openItem(const QString& folder, std::int32_t itemCode)
 {
     closeDatabases();
+    // The user opens it: a "No" to taking it over from another machine is asked again.
+    dao::DbLockFile::askAgain();
     setDataFolder(folder);
     SetCurrentItemCode(itemCode);
     setCurrentNode(0, QString());
@@ -47,6 +52,7 @@ void DocumentSession::openItem(const QString& folder, std::int32_t itemCode)
 void DocumentSession::closeItem()
 {
     closeDatabases();
+    dao::Connection::letGoOfTakenOver();
     setCurrentNode(0, QString());
     setModified(false);
     if (CurrentItemCode() != 0) {

@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <QObject>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace dao {
 
@@ -51,6 +53,16 @@ QHash<QString, std::weak_ptr<Connection>>& pool()
 {
     static QHash<QString, std::weak_ptr<Connection>> p;
     return p;
+}
+
+// Connections whose lock was taken over from another machine on the user's
+// word, kept open until the document is closed (letGoOfTakenOver): an open
+// that only looked and closed would otherwise leave no lock at all, the old
+// holder's gone, and neither side could save.
+std::vector<std::shared_ptr<Connection>>& keptTakenOver()
+{
+    static std::vector<std::shared_ptr<Connection>> kept;
+    return kept;
 }
 
 // The engine's number for a failure to open or create a file.
@@ -211,7 +223,23 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     if (conn->fileLock_->isLocked())
         Compactor::removeLeftWork(key, *conn->fileLock_);  // no compaction runs while the lock is held
     pool().insert(key, conn);
+    if (conn->fileLock_->tookOverOnUsersWord()) {
+        static bool toLetGoAtTheEnd = false;
+        if (QCoreApplication* app = QCoreApplication::instance(); app && !std::exchange(toLetGoAtTheEnd, true))
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &Connection::letGoOfTakenOver);
+        keptTakenOver().push_back(conn);
+    }
     return conn;
+}
+
+void Connection::letGoOfTakenOver()
+{
+    std::vector<std::shared_ptr<Connection>> kept;
+    {
+        std::lock_guard<std::recursive_mutex> lock(poolMutex());
+        kept.swap(keptTakenOver());
+    }
+    // Closed here, outside the pool's lock, each when its last handle goes.
 }
 
 Connection::Connection(QString key, sqlite3* db, bool readOnly, bool exclusive)
@@ -689,7 +717,16 @@ void Connection::requireFileLock()
 {
     if (readOnly_ || dead_ || !fileLock_ || !fileLock_->isLocked())
         return;  // no lock file could be made here (a read-only folder): only this process's rules hold
-    const DbLockFile::Check held = fileLock_->check();
+    DbLockFile::Check held = fileLock_->check();
+    // Nobody's lock there at all (one that took it over has let go since):
+    // before anything of a write is begun, and with no read held open, the
+    // file is this connection's again, and its next read sees what was
+    // written meanwhile. A refusal never reads "in use" naming nobody.
+    if (held == DbLockFile::Check::Taken && !fileLock_->holder().known() && depth_ == 0 &&
+        sqlite3_get_autocommit(db_) && readers_.empty()) {
+        held = fileLock_->acquire(path_, false) == DbLockFile::Result::Locked ? DbLockFile::Check::Held
+                                                                              : DbLockFile::Check::Taken;
+    }
     if (held == DbLockFile::Check::Held)
         return;
     // Another machine's user took the file over, told that this one was off,
@@ -723,6 +760,7 @@ void Connection::die()
     if (dead_)
         return;
     dead_ = true;
+    std::shared_ptr<Connection> stillKept;
     // The next open makes a new connection, once the file can be reached again;
     // the lock goes now, so that it need not wait for every handle of this one.
     {
@@ -730,6 +768,15 @@ void Connection::die()
         const auto it = pool().find(path_);
         if (it != pool().end() && (it->expired() || it->lock().get() == this))
             pool().erase(it);
+        // Not kept any more: the handles still held end it.
+        auto& kept = keptTakenOver();
+        for (auto k = kept.begin(); k != kept.end(); ++k) {
+            if (k->get() == this) {
+                stillKept = std::move(*k);  // ends with this call at the latest, its handles holding it
+                kept.erase(k);
+                break;
+            }
+        }
     }
     if (fileLock_)
         fileLock_->release();

@@ -30,7 +30,8 @@ struct TableInfo;
 // it once the share comes back; the file must be opened again. So too when,
 // before a write transaction begins or commits (or a write outside one), the
 // lock file is found to be someone else's (3045 naming them): a user of
-// another machine took it over. Rollback
+// another machine took it over. One that took the lock over from another
+// machine on the user's word is kept open until letGoOfTakenOver. Rollback
 // journal (another program's write-ahead-log file keeps its log), busy
 // time-out, foreign keys off, the text collation and the FIRST aggregate
 // registered. Prepared statements are cached and always reset after use.
@@ -43,6 +44,10 @@ public:
     static bool isHeld(const QString& path);
     // The key under which a path is shared.
     static QString normalisePath(const QString& path);
+    // Closes the connections kept since their lock was taken over from
+    // another machine on the user's word (each as its last handle goes): the
+    // document they belong to is closed. Also when the program ends.
+    static void letGoOfTakenOver();
 
     ~Connection();
     Connection(const Connection&) = delete;

@@ -2,6 +2,8 @@
 
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
+#include "platform/dao/NextUserAction.h"
+#include "platform/dao/RepeatedRefusal.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
@@ -730,7 +732,75 @@ bool askTakeOver(const QString& databasePath, const LockHolder& h)
     return ui::msgBox(text, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, QString(), 1) == ui::MsgResult::Yes;
 }
 
+// What the user was asked about each database (by its lock's path): a
+// question on screen now, or a "No" to taking over one lock, which stands
+// until the user's next action. Opens that come meanwhile (a window's
+// activation after the box closed, a second open while the question waits)
+// are refused without asking again.
+struct Asked {
+    bool onScreen = false;
+    QByteArray declined;  // the token of the lock the user would not take over
+    bool told = false;    // and the refusal was shown them (an open that asked may fail quietly)
+};
+
+std::mutex& askedMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QHash<QByteArray, Asked>& askedAbout()
+{
+    static QHash<QByteArray, Asked> asked;
+    return asked;
+}
+
+enum class Answer { Yes, No, AskedAlready };
+
+Answer askOnce(const QByteArray& lockPath, const QString& databasePath, const LockHolder& h, const QByteArray& token,
+               bool& told)
+{
+    {
+        std::lock_guard<std::mutex> guard(askedMutex());
+        Asked& a = askedAbout()[lockPath];
+        told = a.onScreen || a.told;
+        if (a.onScreen || (!token.isEmpty() && a.declined == token))
+            return Answer::AskedAlready;
+        a.onScreen = true;
+    }
+    told = false;
+    const bool yes = askTakeOver(databasePath, h);
+    {
+        std::lock_guard<std::mutex> guard(askedMutex());
+        Asked& a = askedAbout()[lockPath];
+        a.onScreen = false;
+        a.declined = yes ? QByteArray() : token;
+        a.told = false;
+    }
+    if (!yes)
+        NextUserAction::callOnNext(&DbLockFile::askAgain);
+    return yes ? Answer::Yes : Answer::No;
+}
+
 }  // namespace dblock
+
+void DbLockFile::askAgain()
+{
+    std::lock_guard<std::mutex> guard(dblock::askedMutex());
+    for (dblock::Asked& a : dblock::askedAbout()) {
+        a.declined.clear();
+        a.told = false;
+    }
+}
+
+void DbLockFile::refusalShown(const QString& databasePath)
+{
+    const QString canonical = QFileInfo(databasePath).canonicalFilePath();
+    const QByteArray path = QFile::encodeName(lockPathOf(canonical.isEmpty() ? databasePath : canonical));
+    std::lock_guard<std::mutex> guard(dblock::askedMutex());
+    if (const auto it = dblock::askedAbout().find(path); it != dblock::askedAbout().end() && !it->declined.isEmpty())
+        it->told = true;
+}
 
 DbLockFile::DbLockFile() = default;
 
@@ -755,6 +825,8 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
     release();
     holder_ = LockHolder();
     takenOverNote_.clear();
+    refusedAsBefore_ = false;
+    tookOverOnWord_ = false;
     const QByteArray path = QFile::encodeName(lockPathOf(databasePath));
     const dblock::Identity me = dblock::thisProcess();
     QString askedAbout;  // the machine the user said was off
@@ -784,7 +856,8 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             }
             if (tookOver)
                 dblock::revealLeftJournals(databasePath);
-            if (tookOver && !askedAbout.isEmpty())
+            tookOverOnWord_ = tookOver && !askedAbout.isEmpty();
+            if (tookOverOnWord_)
                 dblock::awaitJournalAtRest(databasePath);
             dblock::removeLeftAside(path_);
             return Result::Locked;
@@ -798,8 +871,14 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
         case dblock::State::Alive: return Result::Busy;
         case dblock::State::OtherMachine:
             if (askedAbout != ex.holder.machine) {
-                if (!askAboutOtherMachine || !dblock::askTakeOver(databasePath, ex.holder))
+                if (!askAboutOtherMachine)
                     return Result::Busy;
+                bool told = false;
+                switch (dblock::askOnce(path, databasePath, ex.holder, dblock::tokenOf(ex.text), told)) {
+                case dblock::Answer::Yes: break;
+                case dblock::Answer::No: return Result::Busy;
+                case dblock::Answer::AskedAlready: refusedAsBefore_ = told; return Result::Busy;
+                }
                 askedAbout = ex.holder.machine;
             }
             break;
@@ -831,6 +910,8 @@ void DbLockFile::raiseInUse(const QString& databasePath) const
     if (holder_.known())
         text += QStringLiteral("\r\nコンピュータ '%1' のユーザー '%2' が使用中です（%3 から）。")
                     .arg(holder_.machine, holder_.user, holder_.since);
+    if (refusedAsBefore_)
+        throw RepeatedRefusal(ErrFileInUse, text);
     throw vb::VbError(ErrFileInUse, text);
 }
 

@@ -73,8 +73,24 @@ public:
     bool isLocked() const { return fd_ >= 0; }
     // After Busy: who is in the way.
     const LockHolder& holder() const { return holder_; }
-    // Raises 3045 for databasePath, naming holder() when known.
+    // After Busy: the user was not asked, having said no to taking this lock
+    // over and been shown the refusal (refusalShown) already, their "No"
+    // standing until their next action (askAgain); or being asked now in
+    // another open.
+    bool refusedAsBefore() const { return refusedAsBefore_; }
+    // After Locked: another machine's lock was taken over on the user's word.
+    bool tookOverOnUsersWord() const { return tookOverOnWord_; }
+    // Raises 3045 for databasePath, naming holder() when known; a
+    // RepeatedRefusal after refusedAsBefore().
     [[noreturn]] void raiseInUse(const QString& databasePath) const;
+    // The user's "No" to taking over a lock no longer stands: the next open
+    // asks again. Called on the user's next key press or click outside a
+    // message box, and when the user opens a report.
+    static void askAgain();
+    // The refusal of the database after the user's "No" has been shown them:
+    // opens until their next action fail without another box (RepeatedRefusal).
+    // An open that fails quietly (one that only looks) leaves it to the next.
+    static void refusalShown(const QString& databasePath);
 
     // The work file the lock taken over named (a compaction its holder left
     // midway); empty when none or when no lock was taken over.
@@ -118,6 +134,8 @@ private:
     std::unique_ptr<QTimer> refresher_;
     LockHolder holder_;
     QByteArray takenOverNote_;
+    bool refusedAsBefore_ = false;
+    bool tookOverOnWord_ = false;
 
     void refreshIfDue();
 };

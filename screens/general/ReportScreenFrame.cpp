@@ -619,6 +619,8 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
                 InitializeProgressBar(0, switches_.progressMax, 0);
             BeforeClear();
             InitFormControls(this, switches_.initMode);
+            if (hdb_ && hdb_->isLost())
+                openDatabases();  // as for a save
             if (!hdb_ || !hdb_->isOpen())
                 throw vb::VbError(3420, QStringLiteral("オブジェクトが無効か、設定されていません。"));
             const dao::ReadTransaction read(*hdb_);
@@ -639,6 +641,13 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
 
 void ReportScreenFrame::Save_Data()
 {
+    // A connection that failed (the share went away, or another machine took
+    // the report over) would only repeat its failure, naming a holder that
+    // may have let go since; one that could not be opened then (the user
+    // would not take it over) is tried again: the one opener opens the file,
+    // asking the user where another machine holds it.
+    if (report_ != 0 && (!hdb_ || !hdb_->isOpen() || hdb_->isLost()))
+        openDatabases();
     if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0) || loadFailed_ || !hdb_ || !hdb_->isOpen()) {
         resetStatus();
         return;

@@ -1,6 +1,7 @@
 #include "db/MduDBCom.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
@@ -9,8 +10,12 @@
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
+#include "support/OtherMachineLock.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -294,4 +299,38 @@ TEST_F(MduDBCom, CompactThroughTheNextFreeWorkFile)
     EXPECT_FALSE(rs.isOpen());
     CloseRs(db);
     EXPECT_FALSE(db.isOpen());
+}
+
+// Another machine holds the file and the user says no to taking it over: the
+// open fails with one box naming the holder. The program's further opens
+// before the user's next key or click (windows activated again after the box)
+// fail without a question or a box; after it, the user is asked again. So too
+// when the open that asked only looked and failed quietly: the next one shows
+// the box.
+TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
+{
+    {
+        Database made;
+        ASSERT_TRUE(CreateDB(made, path));
+    }
+    const QByteArray other = otherMachineLock();
+    ASSERT_TRUE(writeFileContents(dao::DbLockFile::lockPathOf(path), other));
+    QObject window;
+    for (int action = 0; action < 3; ++action) {
+        SCOPED_TRACE(action);
+        messages.clear();
+        if (action == 2)
+            EXPECT_NE(errorOf([&] { Database::open(path); }), 0);  // a look that tells nothing
+        for (int open = 0; open < 3; ++open) {
+            Database db;
+            EXPECT_FALSE(OpenDB(db, path, false));
+        }
+        ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("コンピュータ 'PC-A' の電源が切れていて"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("エラー番号：3045 "))) << messages[1].toStdString();
+        EXPECT_TRUE(messages[1].contains(QStringLiteral("コンピュータ 'PC-A' のユーザー 'someone' が使用中です")));
+        QEvent press(QEvent::KeyPress);  // the user's next key
+        QCoreApplication::sendEvent(&window, &press);
+    }
+    EXPECT_EQ(fileContents(dao::DbLockFile::lockPathOf(path)), other);
 }

@@ -2,10 +2,19 @@
 #include "document/ProjectDB.h"
 #include "FolderFixture.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/notice/MsgRecorder.h"
 #include "support/ErrorOf.h"
+#include "support/FileContents.h"
+#include "support/OtherMachineLock.h"
 #include "support/ShareThatGoesAway.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 
 class DocumentSessionTest : public FolderTest {
@@ -96,4 +105,37 @@ TEST_F(DocumentSessionTest, AReportLostWithItsShareIsOpenedAgain)
     EXPECT_EQ(again->openSnapshot(QStringLiteral("SELECT group_concat(F_CODE) FROM T_SAVES")).value(0).toString(),
               QStringLiteral("1,3"));
     s.closeItem();
+}
+
+// The user takes the report over from another machine through an open that
+// only looks and closes: the lock stays this program's while the report is
+// open, and goes when it is closed. Opening the report again asks again after
+// a "No", whatever the user did meanwhile.
+TEST_F(DocumentSessionTest, AReportTakenOverKeepsItsLockUntilItIsClosed)
+{
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenProjectDB(db, folder("Dat"), QStringLiteral("H"), true));
+    }
+    const QString lockPath = dao::DbLockFile::lockPathOf(QDir(folder("Dat")).canonicalPath() + QStringLiteral("/QsHyoka.mdb"));
+    const QByteArray other = otherMachineLock();
+    ASSERT_TRUE(writeFileContents(lockPath, other));
+    DocumentSession& s = DocumentSession::instance();
+    ui::MsgRecorder boxes;
+    boxes.answer({ui::MsgResult::No, ui::MsgResult::Ok, ui::MsgResult::Yes});
+    s.openItem(folder("Dat"), 1);
+    {
+        dao::Database looking;
+        EXPECT_FALSE(OpenProjectDB(looking, folder("Dat"), QStringLiteral("H"), false));  // no: one box
+    }
+    EXPECT_EQ(boxes.count(), 2);
+    s.openItem(folder("Dat"), 1);  // the user opens it again
+    {
+        dao::Database looking;
+        EXPECT_TRUE(OpenProjectDB(looking, folder("Dat"), QStringLiteral("H"), false));  // yes
+    }
+    EXPECT_EQ(boxes.count(), 3);
+    EXPECT_TRUE(fileContents(lockPath).contains("pid=" + QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    s.closeItem();
+    EXPECT_FALSE(QFileInfo::exists(lockPath));
 }

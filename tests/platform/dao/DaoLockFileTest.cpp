@@ -1,11 +1,13 @@
 #include "DaoTestTables.h"
 
 #include "platform/dao/Compactor.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RepeatedRefusal.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
@@ -175,6 +177,14 @@ dao::DbLockFile::Result takeAs(const QString& machine, dao::DbLockFile& lock, co
     return r;
 }
 
+// The user presses a key: their "No" to a take-over no longer stands.
+void userActs()
+{
+    QObject window;
+    QEvent press(QEvent::KeyPress);
+    QCoreApplication::sendEvent(&window, &press);
+}
+
 // What the other machine does between two steps of this one, for one test.
 class BetweenSteps {
 public:
@@ -242,6 +252,10 @@ TEST(DaoOtherMachine, Run)
     const QString& path = spec[2];
     ui::MsgRecorder boxes;  // a question is answered no, as its default button says
     boxes.answer(ui::MsgResult::No);
+    // "take": its user takes the report over when asked, until told "no".
+    bool sayYes = what == QLatin1String("take");
+    if (sayYes)
+        ui::setMsgHandler([&sayYes](const ui::MsgRequest&) { return sayYes ? ui::MsgResult::Yes : ui::MsgResult::No; });
     int number = 0;
     QString text;
     try {
@@ -266,7 +280,7 @@ TEST(DaoOtherMachine, Run)
                 char line[16];
                 if (std::fgets(line, sizeof line, stdin))
                     db.commitTrans();
-            } else if (what == QLatin1String("work")) {
+            } else if (what == QLatin1String("work") || what == QLatin1String("take")) {
                 // As the program works: a report whose connection was lost is
                 // opened again before a save. "close" closes it, stopping where
                 // its lock has been read its own until told "go".
@@ -274,6 +288,10 @@ TEST(DaoOtherMachine, Run)
                 std::fflush(stdout);
                 char line[64];
                 while (std::fgets(line, sizeof line, stdin)) {
+                    if (std::strncmp(line, "no", 2) == 0) {
+                        sayYes = false;
+                        continue;
+                    }
                     if (std::strncmp(line, "close", 5) == 0) {
                         LockPrimitive::setStepHook([](LockPrimitive::Step s) {
                             if (s != LockPrimitive::Step::OwnLockRead)
@@ -366,6 +384,7 @@ TEST(DaoLockFile, NothingAcknowledgedIsLostWhileTheOtherMachineTriesToSave)
         if (other.waitFor("saved=") == QByteArray::number(1000 + i))
             ++acknowledged;
         if (i % 10 == 0) {
+            userActs();  // each try a save of its own
             EXPECT_EQ(errorOf([&] {
                           Database db = Database::open(path);
                           saveRow(db, 5000 + i);
@@ -435,6 +454,7 @@ TEST(DaoLockFile, ALeftLockIsTakenOverOnlyWhenItsHolderIsGone)
                 EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::YesNo);
                 EXPECT_EQ(boxes.last().defaultButton, 1);  // no
             }
+            dao::Connection::letGoOfTakenOver();  // the report closed
             EXPECT_EQ(QFileInfo::exists(lockPath), c.number != 0);
             if (c.number == 0) {
                 Database db = Database::open(path);
@@ -679,6 +699,7 @@ TEST(DaoLockFile, AHolderWhoseLockWasTakenOverSavesNothingMore)
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(stored, kept);
     taker.close();
+    dao::Connection::letGoOfTakenOver();  // the report closed
     EXPECT_TRUE(isSound(path));
     EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));  // the taker's, let go; PC-A's left nothing
 }
@@ -1024,6 +1045,7 @@ TEST(DaoLockFile, AfterATakeOverTheTakerSavesAndTheOldHolderIsRefusedNamingIt)
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(stored, kept);
         taker.close();
+        dao::Connection::letGoOfTakenOver();  // the report closed
         EXPECT_TRUE(isSound(path));
         EXPECT_FALSE(QFileInfo::exists(dao::DbLockFile::lockPathOf(path)));
     }
@@ -1096,6 +1118,7 @@ TEST(DaoLockFile, TheOldHoldersSaveUndoneMeanwhileLeavesTheTakersSaveDone)
     EXPECT_EQ(countRows(taker), 2);  // the old holder's refused row not among them
     EXPECT_EQ(boxes.count(), 1);
     taker.close();
+    dao::Connection::letGoOfTakenOver();  // the report closed
     EXPECT_TRUE(isSound(path));
 }
 
@@ -1185,5 +1208,176 @@ TEST(DaoLockFile, ATakerWaitsForAJournalTheShareStillListsAndKeepsTheReport)
     EXPECT_FALSE(taker.isLost());
     EXPECT_EQ(countRows(taker), 4);
     taker.close();
+    dao::Connection::letGoOfTakenOver();  // the report closed
     EXPECT_TRUE(isSound(path));
+}
+
+// Two machines, each taking the report from the other on its user's word. The
+// user whose report was taken says no to taking it back, action after action:
+// each action asks at most once, though the program opens the file again and
+// again meanwhile (windows activated after each box, one open while the
+// question waits), and shows one box for the refusal. Then the user takes it
+// back through an open that only looks and closes, and saves; the other
+// machine's next save is refused naming this one. After each step exactly one
+// lock lies beside the file, and every acknowledged save is in it.
+TEST(DaoLockFile, ANoToTakingBackStandsUntilTheNextActionAndATakeOverKeepsItsLock)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const auto locks = [&] {
+        return QDir(tmp.path()).entryList({QStringLiteral("report.mdb.lock*")}, QDir::Files | QDir::Hidden);
+    };
+    const QStringList one = {QStringLiteral("report.mdb.lock")};
+    const auto lockNames = [&](const QString& machine) {
+        return QString::fromUtf8(fileContents(dao::DbLockFile::lockPathOf(path))).contains("machine=" + machine + '\n');
+    };
+    const QString here = QSysInfo::machineHostName();
+
+    bool takeBack = false;
+    int questions = 0, onScreen = 0, mostOnScreen = 0;
+    QStringList errors;  // the error boxes shown, as the one opener shows them
+    std::function<void()> meanwhile;
+    const ui::MsgHandler before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.buttons != ui::MsgButtons::YesNo)
+            return ui::MsgResult::Ok;
+        ++questions;
+        mostOnScreen = std::max(mostOnScreen, ++onScreen);
+        if (meanwhile)
+            meanwhile();
+        --onScreen;
+        return takeBack ? ui::MsgResult::Yes : ui::MsgResult::No;
+    });
+    // An open as the one opener makes it: a refusal the user was shown already shows nothing.
+    const auto programOpen = [&](Database& db) {
+        try {
+            db = Database::open(path);
+            return true;
+        } catch (const dao::RepeatedRefusal&) {
+        } catch (const vb::VbError& e) {
+            errors << e.description();
+            dao::DbLockFile::refusalShown(path);
+        }
+        return false;
+    };
+    meanwhile = [&] {
+        Database looking;
+        EXPECT_FALSE(programOpen(looking));  // another window, while the question waits
+    };
+    // The windows activated again after each box open the file to look.
+    const auto activations = [&] {
+        for (int i = 0; i < 2; ++i) {
+            Database looking;
+            programOpen(looking);
+        }
+    };
+    QList<int> kept;
+    Database mine;
+    const auto saveHere = [&](int code) {
+        if ((!mine.isOpen() || mine.isLost()) && !programOpen(mine))
+            return;
+        try {
+            saveRow(mine, code);
+            kept << code;
+        } catch (const vb::VbError& e) {
+            errors << e.description();
+        }
+    };
+
+    saveHere(1);
+    ASSERT_EQ(kept, QList<int>{1});
+    MachineProcess other = startMachine(QStringLiteral("PC-A"), QStringLiteral("take"), path);
+    ASSERT_EQ(other.waitFor("holds"), QByteArray());
+    other.send("101");
+    ASSERT_EQ(other.waitFor("saved="), "101");
+    kept << 101;
+    EXPECT_EQ(locks(), one);
+    EXPECT_TRUE(lockNames(QStringLiteral("PC-A")));
+
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        userActs();
+        questions = 0;
+        errors.clear();
+        saveHere(2 + round);
+        activations();
+        // The first save's connection finds its lock taken (one box), and the
+        // windows activated after that box ask; later saves open it again and ask.
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(errors.size(), round == 0 ? 2 : 1) << errors.join(QLatin1Char('\n')).toStdString();
+        for (const QString& e : errors)
+            EXPECT_TRUE(e.contains(QStringLiteral("'PC-A'"))) << e.toStdString();
+        other.send(QByteArray::number(102 + round));
+        ASSERT_EQ(other.waitFor("saved="), QByteArray::number(102 + round));
+        kept << 102 + round;
+        EXPECT_EQ(locks(), one);
+        EXPECT_TRUE(lockNames(QStringLiteral("PC-A")));
+    }
+    EXPECT_EQ(mostOnScreen, 1);
+
+    // Taken back through an open that only looks and closes.
+    takeBack = true;
+    userActs();
+    questions = 0;
+    errors.clear();
+    activations();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(locks(), one);
+    EXPECT_TRUE(lockNames(here));
+    saveHere(50);
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_TRUE(kept.contains(50));
+
+    other.send("no");
+    other.send("201");
+    EXPECT_EQ(other.waitFor("failed="), QByteArray::number(dao::ErrFileInUse));
+    const QString why = QString::fromUtf8(other.waitFor("why="));
+    EXPECT_TRUE(why.contains(QStringLiteral("'%1'").arg(here))) << why.toStdString();
+    EXPECT_EQ(locks(), one);
+    saveHere(51);
+    EXPECT_TRUE(kept.contains(51));
+    other.p->closeWriteChannel();
+    EXPECT_EQ(other.waitFor("result="), "0");
+    other.p->waitForFinished(60000);
+    EXPECT_EQ(locks(), one);
+    ui::setMsgHandler(before);
+
+    QList<int> stored;
+    for (dao::Recordset rs = mine.openSnapshot(QStringLiteral("SELECT F_CODE FROM T_TOTI ORDER BY F_CODE")); !rs.eof();
+         rs.moveNext())
+        stored << static_cast<int>(rs.value(0).intValue());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(stored, kept);
+    mine.close();
+    dao::Connection::letGoOfTakenOver();  // the report closed
+    EXPECT_EQ(locks(), QStringList());
+    EXPECT_TRUE(isSound(path));
+}
+
+// Another machine took the report over and has let go of it since: nobody's
+// lock lies beside the file. The old holder's next save is no refusal naming
+// nobody: the file is its own again, the save goes in after what the other
+// machine wrote, under a lock of its own.
+TEST(DaoLockFile, ASaveAfterATakerLetGoTakesTheFileBackAndKeepsWhatTheTakerWrote)
+{
+    LocksNotReaching share;
+    TempDir tmp;
+    const QString path = makeReport(tmp);
+    const QString lockPath = dao::DbLockFile::lockPathOf(path);
+    Database db = Database::open(path);
+    saveRow(db, 1);
+    MachineProcess other = startMachine(QStringLiteral("PC-B"), QStringLiteral("take"), path);
+    ASSERT_EQ(other.waitFor("holds"), QByteArray());
+    other.send("2");
+    ASSERT_EQ(other.waitFor("saved="), "2");
+    other.p->closeWriteChannel();
+    EXPECT_EQ(other.waitFor("result="), "0");
+    other.p->waitForFinished(60000);
+    ASSERT_FALSE(QFileInfo::exists(lockPath));
+
+    EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), 0);
+    EXPECT_FALSE(db.isLost());
+    EXPECT_EQ(countRows(db), 3);
+    EXPECT_TRUE(fileContents(lockPath).contains("pid=" + QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 }
