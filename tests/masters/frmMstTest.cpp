@@ -468,10 +468,10 @@ TEST_F(FrmMstTest, EveryKindShowsAllItsColumnsWhicheverKindWasShownBefore)
             SCOPED_TRACE(c);
             EXPECT_FALSE(g->isColumnHidden(c - 1));
             EXPECT_GT(g->horizontalHeader()->sectionSize(c - 1), 0);
-            if (c >= 2 && c <= n + 1) {
-                // A column without a caption has a blank heading.
-                EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal).toString().trimmed(), captions.value(c - 2));
-            }
+            // A column without a caption has a blank heading, as have the
+            // marks and the pens: none is lettered.
+            const QString caption = c >= 2 && c <= n + 1 ? captions.value(c - 2) : QString();
+            EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal).toString().trimmed(), caption);
         }
         EXPECT_TRUE(g->isColumnHidden(shown));
         if (k == 1 && qEnvironmentVariableIsSet("QS_SHOTS"))
