@@ -7,6 +7,8 @@
 #include "screens/land/frmDlgDoro.h"
 #include "screens/land/frmDlgKakuti.h"
 #include "screens/land/frmDlgKoho.h"
+#include "screens/land/frmDlgKoho2.h"
+#include "screens/land/frmDlgKoho3.h"
 #include "screens/land/frmDlgKyokyu.h"
 #include "screens/land/frmDlgRyuboku.h"
 #include "screens/land/frmDlgSetumen.h"
@@ -29,7 +31,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -239,6 +243,36 @@ TEST_F(LandQuickInputTest, PublicLawItemTextByReferenceOnlyOnOk)
     EXPECT_EQ(b.ShowForm(reportFolder, report, kGroup, komoku, QString()), "指定 60％ " + kCrLf + "風致、景観");
     EXPECT_EQ(komoku, "建ぺい率" + kCrLf + "その他の規制");
     EXPECT_EQ(kani(kGroup, "F_KENPEI_RITU1"), "60");
+}
+
+// Each public-law dialog's item box stands beside the sentence box line
+// facing line: both begin at one height, under their headings, and are as
+// high, in one font.
+TEST_F(LandQuickInputTest, PublicLawItemBoxFacesTheSentenceLineForLine)
+{
+    const std::vector<std::function<std::unique_ptr<LandKohoDialog>()>> makers{
+        [] { return std::make_unique<frmDlgKoho>(); }, [] { return std::make_unique<frmDlgKoho2>(); },
+        [] { return std::make_unique<frmDlgKoho3>(); }};
+    for (const auto& make : makers) {
+        std::unique_ptr<LandKohoDialog> d = make();
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->Open(reportFolder, report, kGroup, "");
+        ASSERT_TRUE(keys::showActive(d.get()));
+        ctl::ImText* items = d->ItemBox();
+        ctl::ImText* bun = d->SentenceBox();
+        const QRect i(items->mapTo(d.get(), QPoint()), items->size());
+        const QRect b(bun->mapTo(d.get(), QPoint()), bun->size());
+        EXPECT_EQ(i.top(), b.top());
+        EXPECT_EQ(i.height(), b.height());
+        EXPECT_LT(i.right(), b.left());
+        EXPECT_EQ(items->font(), bun->font());
+        for (const char* name : {"Label2_2", "Label2_0"}) {
+            auto* heading = d->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(heading, nullptr);
+            EXPECT_LE(heading->mapTo(d.get(), QPoint(0, heading->height())).y(), b.top()) << name;
+        }
+        d->close();
+    }
 }
 
 TEST_F(LandQuickInputTest, FrontageDialogAlwaysLeavesEightRows)
