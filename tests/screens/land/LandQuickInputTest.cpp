@@ -24,6 +24,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/notice/MessageBox.h"
 
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
@@ -476,6 +477,32 @@ TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
     EXPECT_EQ(boxes.last().text, "現在の行を削除します。よろしいですか？");
     EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
     EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::OkCancel);
+    d.close();
+}
+
+// The frontage road grid's lists, dropped by a double click, show each item
+// whole, however narrow the column: the (建築基準法) items differ only in
+// their middles.
+TEST_F(LandQuickInputTest, FrontageListsShowTheirItemsWhole)
+{
+    frmDlgSetumen d;
+    d.Open(reportFolder, report, kGroup, "");
+    ASSERT_TRUE(keys::showActive(&d));
+    for (int col : {1, 5, 6}) {
+        SCOPED_TRACE(col);
+        ASSERT_TRUE(mouse::doubleClickCell(d.RoadGrid(), col, 1));
+        QAbstractItemView* list = keys::shownCellList(d.RoadGrid());
+        ASSERT_NE(list, nullptr);
+        const QFontMetrics fm(list->font());
+        ASSERT_GT(list->model()->rowCount(), 1);
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex i = list->model()->index(r, 0);
+            const QString item = i.data().toString();
+            EXPECT_GE(std::min(list->visualRect(i).width(), list->viewport()->width()), fm.horizontalAdvance(item))
+                << item.toStdString();
+        }
+        keys::press(Qt::Key_Escape);  // the list only: a second would cancel the dialog
+    }
     d.close();
 }
 
