@@ -9,21 +9,38 @@
 #include "screens/value/ValueGrid.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <utility>
 
 namespace {
 
 
-// Puts the control on the grid's line, after the grid.
-void h25AfterGrid(SpreadGrid* grid, QWidget* control)
+// Puts the control on a line of its own under the grid, at the grid's right
+// edge (the last put is the first read): beside the grid, whose table is
+// about as wide as the page shows, a total would stand off its right edge.
+void h25UnderGrid(SpreadGrid* grid, QWidget* control)
 {
-    QWidget* line = grid ? grid->parentWidget() : nullptr;
-    auto* row = line ? qobject_cast<QHBoxLayout*>(line->layout()) : nullptr;
+    QWidget* holder = grid ? grid->parentWidget() : nullptr;
+    auto* row = holder ? qobject_cast<QHBoxLayout*>(holder->layout()) : nullptr;
     if (!row)
         return;
-    control->setParent(line);
-    row->insertWidget(row->indexOf(grid) + 1, control, 0, Qt::AlignBottom);
+    const QString name = QStringLiteral("underGrid");
+    auto* under = holder->findChild<QHBoxLayout*>(name);
+    if (!under) {
+        const int at = row->indexOf(grid);
+        row->removeWidget(grid);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->addWidget(grid);
+        under = new QHBoxLayout;
+        under->setObjectName(name);
+        under->addStretch(1);
+        column->addLayout(under);
+        row->insertLayout(at, column);
+    }
+    control->setParent(holder);
+    under->insertWidget(1, control);
 }
 
 }  // namespace
@@ -47,15 +64,15 @@ frmH25::frmH25(std::unique_ptr<frmH25Model> model, const QString& totalCaption, 
         total->setFixedWidth(160);
         // Each goes straight after the grid: the last put is the first read.
         if (!totalUnit.isEmpty())
-            h25AfterGrid(vaSpread1(n.grid), PageLabel(totalUnit));
-        h25AfterGrid(vaSpread1(n.grid), total);
-        h25AfterGrid(vaSpread1(n.grid), PageLabel(totalCaption));
+            h25UnderGrid(vaSpread1(n.grid), PageLabel(totalUnit));
+        h25UnderGrid(vaSpread1(n.grid), total);
+        h25UnderGrid(vaSpread1(n.grid), PageLabel(totalCaption));
     }
     warning_ = PageLabel(QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。"));
     warning_->setObjectName(QStringLiteral("sspMsg1"));
     ctl::setForeColor(warning_, ctl::fromVbColor(255));
     warning_->hide();
-    h25AfterGrid(vaSpread1(H25().Costs().grid), warning_);
+    h25UnderGrid(vaSpread1(H25().Costs().grid), warning_);
     ManChoseiBlock::AlignCaptions(Container()->canvas());
 }
 
