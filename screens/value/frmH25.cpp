@@ -8,42 +8,7 @@
 #include "screens/value/ManChoseiBlock.h"
 #include "screens/value/ValueGrid.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include <utility>
-
-namespace {
-
-
-// Puts the control on a line of its own under the grid, at the grid's right
-// edge (the last put is the first read): beside the grid, whose table is
-// about as wide as the page shows, a total would stand off its right edge.
-void h25UnderGrid(SpreadGrid* grid, QWidget* control)
-{
-    QWidget* holder = grid ? grid->parentWidget() : nullptr;
-    auto* row = holder ? qobject_cast<QHBoxLayout*>(holder->layout()) : nullptr;
-    if (!row)
-        return;
-    const QString name = QStringLiteral("underGrid");
-    auto* under = holder->findChild<QHBoxLayout*>(name);
-    if (!under) {
-        const int at = row->indexOf(grid);
-        row->removeWidget(grid);
-        auto* column = new QVBoxLayout;
-        column->setSpacing(2);
-        column->addWidget(grid);
-        under = new QHBoxLayout;
-        under->setObjectName(name);
-        under->addStretch(1);
-        column->addLayout(under);
-        row->insertLayout(at, column);
-    }
-    control->setParent(holder);
-    under->insertWidget(1, control);
-}
-
-}  // namespace
 
 frmH25::frmH25(QWidget* parent)
     : frmH25(std::make_unique<frmH25Model>(), QStringLiteral("合計："), QString(), parent)
@@ -62,17 +27,17 @@ frmH25::frmH25(std::unique_ptr<frmH25Model> model, const QString& totalCaption, 
         ctl::setTabStop(total, false);
         total->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         total->setFixedWidth(160);
-        // Each goes straight after the grid: the last put is the first read.
+        // Each goes under the grid before those put before: the last put is the first read.
         if (!totalUnit.isEmpty())
-            h25UnderGrid(vaSpread1(n.grid), PageLabel(totalUnit));
-        h25UnderGrid(vaSpread1(n.grid), total);
-        h25UnderGrid(vaSpread1(n.grid), PageLabel(totalCaption));
+            PutUnderGrid(vaSpread1(n.grid), PageLabel(totalUnit));
+        PutUnderGrid(vaSpread1(n.grid), total);
+        PutUnderGrid(vaSpread1(n.grid), PageLabel(totalCaption));
     }
     warning_ = PageLabel(QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。"));
     warning_->setObjectName(QStringLiteral("sspMsg1"));
     ctl::setForeColor(warning_, ctl::fromVbColor(255));
     warning_->hide();
-    h25UnderGrid(vaSpread1(H25().Costs().grid), warning_);
+    PutUnderGrid(vaSpread1(H25().Costs().grid), warning_);
     ManChoseiBlock::AlignCaptions(Container()->canvas());
 }
 
