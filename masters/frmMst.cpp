@@ -387,6 +387,7 @@ void frmMst::setGridColumns()
         spd_->setRow(-1);
         spd_->setCellType(spread::TypeButton);
         spd_->setTypeButtonPicture(mstPenPicture());
+        spread_.setCellText(n + 2, 0, vb::Variant(QStringLiteral(" ")));  // the pens have no heading either
         spread_.setColWidth(n + 2, static_cast<std::int32_t>(std::lround(4 * charTwips + padTwips)));
     }
     spd_->setColHidden(originCol, true);

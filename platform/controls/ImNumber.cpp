@@ -146,10 +146,12 @@ QString ImNumber::editText() const
 void ImNumber::showValue()
 {
     // While the user edits the box, a value it already reads as stays as
-    // typed ("65." keeps its point, "1" does not become "1.000").
-    if (editing_ && contentReads(empty_, value_) && acceptable(content()))
+    // typed ("65." keeps its point, "1" does not become "1.000"). A read-only
+    // box takes no typing: focused, it keeps its display format.
+    const bool typing = editing_ && !isReadOnly();
+    if (typing && contentReads(empty_, value_) && acceptable(content()))
         return;
-    setContent(editing_ ? editText() : text());
+    setContent(typing ? editText() : text());
 }
 
 bool ImNumber::contentEmpty() const

@@ -344,6 +344,12 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         e->setInsertPolicy(QComboBox::NoInsert);
         e->addItems(f.comboItems);
         e->setMaxVisibleItems(std::max(1, f.comboMaxDrop));
+        // The list shows its items whole, however narrow the column: items
+        // that begin and end alike are told apart only whole.
+        QAbstractItemView* list = e->view();
+        list->setTextElideMode(Qt::ElideNone);
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                              + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
         e->setProperty(kEditorKind, KindCombo);
         if (e->lineEdit() && f.maxEditLen > 0)
             e->lineEdit()->setMaxLength(f.maxEditLen);

@@ -196,9 +196,12 @@ double SpreadGrid::maxTextRowHeight(int row) const
         const QString t = SpreadDelegate::drawnText(f, model_->text(c, row));
         if (t.isEmpty())
             continue;
-        // The room the cell draws its text in: a combo's arrow takes its share.
+        // The room the cell draws its text in: the grid line and a combo's
+        // arrow take their shares. A pixel too many wraps a line fewer than
+        // the cell draws, whose first and last lines the row then cuts.
         const int arrow = f.cellType == TypeComboBox ? SpreadDelegate::comboArrowWidth() : 0;
-        const int width = std::max(1, toPixels(colWidth(c)) - 4 - arrow);
+        const int line = showGrid() ? 1 : 0;
+        const int width = std::max(1, toPixels(colWidth(c)) - line - 4 - arrow);
         const QRect r = fm.boundingRect(QRect(0, 0, width, INT_MAX / 2), SpreadDelegate::textFlags(f), t);
         h = std::max(h, r.height() + 4);
     }

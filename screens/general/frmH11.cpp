@@ -203,7 +203,10 @@ SpreadGrid* frmH11::addGrid(int index, int page)
     auto* grid = new SpreadGrid;
     grid->setObjectName(QStringLiteral("vaSpread1"));
     ctl::setArrayIndex(grid, index);
-    grid->setMinimumSize(page == h11m::kNotes || page == h11m::kPictures ? 760 : 1100, page == h11m::kList ? 320 : 260);
+    // No wider than the page area shows beside the tree at 1366 x 768: a grid
+    // scrolls its own columns, and one past the area's edge scrolled the page
+    // sideways, off its headings, whenever a cell at its right took the focus.
+    grid->setMinimumSize(page == h11m::kNotes || page == h11m::kPictures ? 760 : 900, page == h11m::kList ? 320 : 260);
     grids_[size_t(index)] = grid;
     BindGrid(grid, spreads_[size_t(index)]);
     JoinEnterOrder(grid);

@@ -4,28 +4,41 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QVBoxLayout>
 
 LandKohoDialog::LandKohoDialog(const QString& formName, const QString& title, QWidget* parent)
     : LandQuickInputDialog(formName, title, LotColumns::None, parent)
 {
-    // The item box goes to the left of the sentence box, line facing line.
+    // The item box goes to the left of the sentence box, line facing line:
+    // both boxes start under one line of headings, the sentence's heading
+    // line (its label and note) taken over from the frame.
     auto* holder = new QWidget(this);
-    delete layout()->replaceWidget(SentenceBox(), holder);  // the old item is ours to free
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("項目："), holder));
+    QLayout* top = layout();
+    QLayout* bunHead = nullptr;
+    auto* bunLabel = findChild<QLabel*>(QStringLiteral("Label2_2"));
+    for (int i = 0; i < top->count() && !bunHead; ++i)
+        if (QLayout* l = top->itemAt(i)->layout(); l && bunLabel && l->indexOf(bunLabel) >= 0)
+            bunHead = l;
+    delete top->replaceWidget(SentenceBox(), holder);  // the old item is ours to free
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("項目："), holder), 0, 0);
+    if (bunHead) {
+        top->removeItem(bunHead);
+        bunHead->setParent(nullptr);
+        grid->addLayout(bunHead, 0, 1);
+    }
     items_ = new ctl::ImText(holder);
     items_->setObjectName(QStringLiteral("ImTBun_0"));
     items_->setMultiLine(true);
     ctl::setTabIndex(items_, 899);
-    left->addWidget(items_, 1);
-    row->addLayout(left, 1);
-    row->addWidget(SentenceBox(), 3);
+    grid->addWidget(items_, 1, 0);
+    grid->addWidget(SentenceBox(), 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 3);
+    grid->setRowStretch(1, 1);
 }
 
 QString LandKohoDialog::ShowForm(const QString& folder, int report, int node, QString& komoku, const QString& bun)

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
@@ -206,6 +207,37 @@ SpreadGrid* ManValueFrame::addGrid(const Desc::Grid& d)
     connect(g, &SpreadGrid::buttonClicked, this,
             [this, index](int col, int row, int) { vaSpread1_ButtonClicked(index, col, row); });
     return g;
+}
+
+QHBoxLayout* ManValueFrame::LineUnderGrid(SpreadGrid* grid)
+{
+    QWidget* holder = grid ? grid->parentWidget() : nullptr;
+    auto* row = holder ? qobject_cast<QHBoxLayout*>(holder->layout()) : nullptr;
+    if (!row)
+        return nullptr;
+    const QString name = QStringLiteral("underGrid");
+    if (auto* under = holder->findChild<QHBoxLayout*>(name))
+        return under;
+    const int at = row->indexOf(grid);
+    row->removeWidget(grid);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(grid);
+    auto* under = new QHBoxLayout;
+    under->setObjectName(name);
+    under->addStretch(1);
+    column->addLayout(under);
+    row->insertLayout(at, column);
+    return under;
+}
+
+void ManValueFrame::PutUnderGrid(SpreadGrid* grid, QWidget* control)
+{
+    QHBoxLayout* line = LineUnderGrid(grid);
+    if (!line)
+        return;
+    control->setParent(grid->parentWidget());
+    line->insertWidget(1, control);
 }
 
 SpreadGrid* ManValueFrame::vaSpread1(int index) const

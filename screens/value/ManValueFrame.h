@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class QHBoxLayout;
 class SpreadGrid;
 namespace ctl {
 class Label;
@@ -59,6 +60,12 @@ protected:
     void GridCellPicked(SpreadGrid* grid, int col, int row) override;
     // After a typed cell or a dialog's answer went into the model (by default nothing more).
     virtual void AfterCellChange(int index, int col, int row) { (void)index; (void)col; (void)row; }
+    // The line under a grid, at the grid's right edge, made when first asked
+    // for: a table's total stands there, in the page's sight, where beside a
+    // table about as wide as the page shows it would stand off its right edge.
+    static QHBoxLayout* LineUnderGrid(SpreadGrid* grid);
+    // Puts the control on that line, before what was put there before.
+    static void PutUnderGrid(SpreadGrid* grid, QWidget* control);
 
 private:
     void saveBeforeBun();

@@ -7,15 +7,12 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/value/ValueGrid.h"
 
-#include <QBoxLayout>
-
 frmH24::frmH24(QWidget* parent) : ManValueFrame(std::make_unique<frmH24Model>(), parent)
 {
-    // Each table's total on the grid's line, after it.
+    // Each table's total under it, its caption before it.
     for (int index : {3, 4, 1}) {
         SpreadGrid* g = vaSpread1(index);
-        auto* line = g && g->parentWidget() ? qobject_cast<QBoxLayout*>(g->parentWidget()->layout()) : nullptr;
-        if (!line)
+        if (!g)
             continue;
         auto* n = ImNTotal.add(index, new ctl::ImNumber(g->parentWidget()));
         n->setFormat(QStringLiteral("#,##0"));
@@ -24,10 +21,8 @@ frmH24::frmH24(QWidget* parent) : ManValueFrame(std::make_unique<frmH24Model>(),
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         n->setFixedWidth(160);
-        ctl::Label* caption = PageLabel(QStringLiteral("合計："), g->parentWidget());
-        const int at = line->indexOf(g) + 1;
-        line->insertWidget(at, n, 0, Qt::AlignBottom);
-        line->insertWidget(at, caption, 0, Qt::AlignBottom);
+        PutUnderGrid(g, n);
+        PutUnderGrid(g, PageLabel(QStringLiteral("合計："), g->parentWidget()));
     }
 }
 

@@ -8,25 +8,7 @@
 #include "screens/value/ManChoseiBlock.h"
 #include "screens/value/ValueGrid.h"
 
-#include <QHBoxLayout>
-
 #include <utility>
-
-namespace {
-
-
-// Puts the control on the grid's line, after the grid.
-void h25AfterGrid(SpreadGrid* grid, QWidget* control)
-{
-    QWidget* line = grid ? grid->parentWidget() : nullptr;
-    auto* row = line ? qobject_cast<QHBoxLayout*>(line->layout()) : nullptr;
-    if (!row)
-        return;
-    control->setParent(line);
-    row->insertWidget(row->indexOf(grid) + 1, control, 0, Qt::AlignBottom);
-}
-
-}  // namespace
 
 frmH25::frmH25(QWidget* parent)
     : frmH25(std::make_unique<frmH25Model>(), QStringLiteral("合計："), QString(), parent)
@@ -45,17 +27,17 @@ frmH25::frmH25(std::unique_ptr<frmH25Model> model, const QString& totalCaption, 
         ctl::setTabStop(total, false);
         total->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         total->setFixedWidth(160);
-        // Each goes straight after the grid: the last put is the first read.
+        // Each goes under the grid before those put before: the last put is the first read.
         if (!totalUnit.isEmpty())
-            h25AfterGrid(vaSpread1(n.grid), PageLabel(totalUnit));
-        h25AfterGrid(vaSpread1(n.grid), total);
-        h25AfterGrid(vaSpread1(n.grid), PageLabel(totalCaption));
+            PutUnderGrid(vaSpread1(n.grid), PageLabel(totalUnit));
+        PutUnderGrid(vaSpread1(n.grid), total);
+        PutUnderGrid(vaSpread1(n.grid), PageLabel(totalCaption));
     }
     warning_ = PageLabel(QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。"));
     warning_->setObjectName(QStringLiteral("sspMsg1"));
     ctl::setForeColor(warning_, ctl::fromVbColor(255));
     warning_->hide();
-    h25AfterGrid(vaSpread1(H25().Costs().grid), warning_);
+    PutUnderGrid(vaSpread1(H25().Costs().grid), warning_);
     ManChoseiBlock::AlignCaptions(Container()->canvas());
 }
 

@@ -7,17 +7,13 @@
 #include "platform/controls/SpreadGrid.h"
 #include "screens/value/ValueGrid.h"
 
-#include <QBoxLayout>
-
 frmH28::frmH28(QWidget* parent) : frmH27(std::make_unique<frmH28Model>(), parent)
 {
     for (int index : {frmH28Model::kTateGrid, frmH28Model::kSiteGrid}) {
         SpreadGrid* g = vaSpread1(index);
-        QWidget* line = g ? g->parentWidget() : nullptr;
-        auto* box = line ? qobject_cast<QBoxLayout*>(line->layout()) : nullptr;
-        if (!box)
+        if (!g)
             continue;
-        auto* n = ImNTotal.add(index, new ctl::ImNumber(line));
+        auto* n = ImNTotal.add(index, new ctl::ImNumber(g->parentWidget()));
         n->setFormat(QStringLiteral("#,##0"));
         n->setMinMax(-ValueGrid::kPriceLimit, ValueGrid::kPriceLimit);
         ctl::setReadOnly(n, true);
@@ -25,9 +21,8 @@ frmH28::frmH28(QWidget* parent) : frmH27(std::make_unique<frmH28Model>(), parent
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         n->setFixedWidth(160);
         // The total stands at the foot of its table, after its caption.
-        const int at = box->indexOf(g) + 1;
-        box->insertWidget(at, n, 0, Qt::AlignBottom);
-        box->insertWidget(at, PageLabel(QStringLiteral("合　計")), 0, Qt::AlignBottom);
+        PutUnderGrid(g, n);
+        PutUnderGrid(g, PageLabel(QStringLiteral("合　計")));
     }
 }
 

@@ -11,22 +11,9 @@
 #include "screens/value/KojoCall.h"
 #include "screens/value/ValueGrid.h"
 
-#include <QHBoxLayout>
-
 namespace {
 
 const QString kH296Warning = QStringLiteral("※構成比の合計が100にならなかったため、最終行で調整しました。");
-
-// Puts the control on the line that holds the grid, after it.
-void h296Beside(QWidget* grid, QWidget* control)
-{
-    QWidget* holder = grid ? grid->parentWidget() : nullptr;
-    auto* line = holder ? qobject_cast<QHBoxLayout*>(holder->layout()) : nullptr;
-    if (!line)
-        return;
-    control->setParent(holder);
-    line->insertWidget(line->indexOf(grid) + 1, control, 0, Qt::AlignBottom);
-}
 
 }  // namespace
 
@@ -43,14 +30,15 @@ frmH296::frmH296(std::unique_ptr<frmH296Model> model, bool formatByGroup, QWidge
         ctl::setTabStop(n, false);
         n->setToolTip(QStringLiteral("【合計】　上記表の価格合計"));
         n->setFixedWidth(160);
-        h296Beside(vaSpread1(total.grid), n);
-        h296Beside(vaSpread1(total.grid), PageLabel(QStringLiteral("合計：")));
+        // Under the grid, the caption before the box.
+        PutUnderGrid(vaSpread1(total.grid), n);
+        PutUnderGrid(vaSpread1(total.grid), PageLabel(QStringLiteral("合計：")));
     }
     warning_ = PageLabel(kH296Warning);
     warning_->setObjectName(QStringLiteral("sspMsg1"));
     ctl::setForeColor(warning_, ctl::fromVbColor(255));
     warning_->hide();
-    h296Beside(vaSpread1(1), warning_);
+    PutUnderGrid(vaSpread1(1), warning_);
     // The reconciliation block reads as a table: row captions and column heads of one width.
     const QStringList rowCaptions{QStringLiteral("占有減価修正前試算価格(円)"), QStringLiteral("占有減価修正(円)"),
                                   QStringLiteral("試算価格(円)"), QStringLiteral("重視比率"),

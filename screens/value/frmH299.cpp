@@ -11,9 +11,9 @@
 frmH299::frmH299(QWidget* parent) : frmH296(std::make_unique<frmH299Model>(), false, parent)
 {
     // Each table total reads "合　計" ... "円".
-    for (int index : ImNTotal.indexes()) {
-        ctl::ImNumber* n = ImNTotal.value(index);
-        auto* line = n && n->parentWidget() ? qobject_cast<QHBoxLayout*>(n->parentWidget()->layout()) : nullptr;
+    for (const frmH296Model::Total& total : H296().Totals()) {
+        ctl::ImNumber* n = ImNTotal.value(total.index);
+        QHBoxLayout* line = n ? LineUnderGrid(vaSpread1(total.grid)) : nullptr;
         if (!line)
             continue;
         const int at = line->indexOf(n);
@@ -21,7 +21,7 @@ frmH299::frmH299(QWidget* parent) : frmH296(std::make_unique<frmH299Model>(), fa
             caption->setCaption(QStringLiteral("合　計"));
         ctl::Label* yen = PageLabel(QStringLiteral("円"));
         yen->setParent(n->parentWidget());
-        line->insertWidget(at + 1, yen, 0, Qt::AlignBottom);
+        line->insertWidget(at + 1, yen);
     }
     // The reconciliation block: one row per approach under the four column heads.
     const QStringList heads{QStringLiteral("占有減価修正前試算価格(円)"), QStringLiteral("占有減価修正(円)"),

@@ -62,6 +62,13 @@ protected:
         return nullptr;
     }
 
+    // Whether the cell lies whole within what its grid shows.
+    static bool inGridView(SpreadGrid* grid, int col, int row)
+    {
+        const QRect cell = grid->cellRect(col, row);
+        return !cell.isEmpty() && grid->viewport()->geometry().contains(cell);
+    }
+
     // Whether the cell lies whole within what the page area shows.
     static bool inView(ctl::SSScroll* pages, SpreadGrid* grid, int col, int row)
     {
@@ -114,6 +121,37 @@ TEST_F(GridEnterScrollTest, EnterInTheNotesGridKeepsItsCellInViewAfterAWalkIntoT
     // The building grid stays where the walk left it.
     EXPECT_EQ(building->activeCol(), buildingCol);
     EXPECT_EQ(building->activeRow(), buildingRow);
+}
+
+// 目的物件: the land grid walked by Enter to the free text of its last
+// property's 現況 row. The grid scrolls its own columns; the page stays where
+// its headings show, and no grid of any page reaches past what the page area
+// shows, which would scroll it sideways.
+TEST_F(GridEnterScrollTest, EnterToTheLandGridsLastColumnLeavesThePageUnscrolledSideways)
+{
+    auto* s = qobject_cast<frmH11*>(openScreen(QStringLiteral("frmH11")));
+    ASSERT_TRUE(s);
+    ctl::SSScroll* pages = s->Container();
+    for (SpreadGrid* g : pages->canvas()->findChildren<SpreadGrid*>()) {
+        const QRect r(g->mapTo(pages->canvas(), QPoint()), g->size());
+        EXPECT_LE(r.right(), pages->visibleWidth()) << g->parentWidget()->objectName().toStdString();
+    }
+    SpreadGrid* land = s->vaSpread1(frmH11Model::kLand);
+    const int last = land->maxCols();
+    desktop::click(s->JumpButton(frmH11Model::kLand - 1));
+    clickCell(land, 5, 1);
+    for (int i = 0; i < 4 * last && !(land->activeCol() == last && land->activeRow() == 4); ++i) {
+        const QPoint from(land->activeCol(), land->activeRow());
+        desktop::enter();
+        ASSERT_TRUE(desktop::waitUntil([&] { return QPoint(land->activeCol(), land->activeRow()) != from; })) << i;
+        EXPECT_EQ(pages->hPosition(), 0) << "cell " << land->activeCol() << "," << land->activeRow();
+        EXPECT_TRUE(inGridView(land, land->activeCol(), land->activeRow()))
+            << "cell " << land->activeCol() << "," << land->activeRow();
+    }
+    ASSERT_EQ(land->activeCol(), last);
+    desktop::type("abc");
+    ASSERT_TRUE(desktop::waitUntil([&] { return land->editMode(); }));
+    EXPECT_EQ(pages->hPosition(), 0);
 }
 
 }  // namespace

@@ -449,6 +449,38 @@ TEST_F(FrmMstTest, PhraseRowsAreAsHighAsTheirLines)
 }
 
 
+// Every row of the phrase masters as the program comes with them is as high
+// as the lines its cell draws its text in: none loses its first and last
+// lines.
+TEST_F(FrmMstTest, FactoryPhraseRowsAreAsHighAsTheLinesTheyAreDrawnIn)
+{
+    std::vector<MstKind> catalogue;
+    const int count = GetMstCatalogue(catalogue);
+    int rows = 0;
+    for (int k = 1; k <= count; ++k) {
+        if (catalogue[static_cast<std::size_t>(k)].KindFlag != -1)
+            continue;
+        SCOPED_TRACE(catalogue[static_cast<std::size_t>(k)].Title.toStdString());
+        frmMst w;
+        ASSERT_TRUE(w.Prepare("", QString::number(k), false, 0));
+        w.resize(900, 600);
+        w.show();
+        SpreadGrid* g = w.grid();
+        const QFontMetrics fm(g->viewport()->font());
+        for (int r = 1; r <= g->maxRows(); ++r) {
+            const QString text = g->getTextAt(2, r).replace("\r\n", "\n");
+            if (text.isEmpty())
+                continue;
+            ++rows;
+            const QRect cell = g->visualRect(g->model()->index(r - 1, 1)).adjusted(2, 1, -2, -1);
+            const QRect need = fm.boundingRect(QRect(0, 0, cell.width(), 100000), Qt::TextWordWrap, text);
+            EXPECT_GE(cell.height(), need.height()) << "row " << r;
+        }
+        w.close();
+    }
+    EXPECT_GT(rows, 0);
+}
+
 // Each kind shows every one of its columns with its caption whichever kind
 // was shown before: kinds chosen one after another with clicks in the list
 // of kinds, a categorised kind's first category chosen with the arrow key in
@@ -499,10 +531,10 @@ TEST_F(FrmMstTest, EveryKindShowsAllItsColumnsWhicheverKindWasShownBefore)
             SCOPED_TRACE(c);
             EXPECT_FALSE(g->isColumnHidden(c - 1));
             EXPECT_GT(g->horizontalHeader()->sectionSize(c - 1), 0);
-            if (c >= 2 && c <= n + 1) {
-                // A column without a caption has a blank heading.
-                EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal).toString().trimmed(), captions.value(c - 2));
-            }
+            // A column without a caption has a blank heading, as have the
+            // marks and the pens: none is lettered.
+            const QString caption = c >= 2 && c <= n + 1 ? captions.value(c - 2) : QString();
+            EXPECT_EQ(g->model()->headerData(c - 1, Qt::Horizontal).toString().trimmed(), caption);
         }
         EXPECT_TRUE(g->isColumnHidden(shown));
         if (k == 1 && qEnvironmentVariableIsSet("QS_SHOTS"))

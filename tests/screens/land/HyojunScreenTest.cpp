@@ -283,6 +283,29 @@ TEST_F(HyojunScreenTest, ReportScreenComputesStoresAndAssigns)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
 
+// The red standard price shows its figure with its separators when clicked
+// and once another field has the focus, as it did before.
+TEST_F(HyojunScreenTest, TheStandardPriceKeepsItsSeparatorsWhenClicked)
+{
+    frmH80 s;
+    s.ShowForm(reportFolder, report, kLot, false);
+    ASSERT_TRUE(keys::showActive(&s));
+    ASSERT_TRUE(keys::focus(s.ImNumber1[3]));
+    keys::type("15200");
+    keys::press(Qt::Key_Tab);
+    s.sspJump_Click(2);
+    ctl::ImNumber* price = s.ImNumber1[27];
+    ASSERT_GE(price->value(), 1000);
+    const QString shown = price->toPlainText();
+    ASSERT_TRUE(shown.contains(',')) << shown.toStdString();
+    mouse::clickInto(&s, price->mapTo(&s, price->rect().center()));
+    EXPECT_EQ(price->toPlainText(), shown);
+    mouse::clickInto(&s, s.ImNumber1[10]->mapTo(&s, s.ImNumber1[10]->rect().center()));
+    ASSERT_TRUE(s.ImNumber1[10]->hasFocus());
+    EXPECT_EQ(price->toPlainText(), shown);
+    s.close();
+}
+
 // The case's name typed by keys into 標準画地等番号 goes into 補正率内容 at
 // once, and closing stores the rebuilt explanation in F_HOSEI_BUN.
 TEST_F(HyojunScreenTest, ATypedCaseNameRebuildsTheStoredExplanation)

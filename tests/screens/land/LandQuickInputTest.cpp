@@ -7,6 +7,8 @@
 #include "screens/land/frmDlgDoro.h"
 #include "screens/land/frmDlgKakuti.h"
 #include "screens/land/frmDlgKoho.h"
+#include "screens/land/frmDlgKoho2.h"
+#include "screens/land/frmDlgKoho3.h"
 #include "screens/land/frmDlgKyokyu.h"
 #include "screens/land/frmDlgRyuboku.h"
 #include "screens/land/frmDlgSetumen.h"
@@ -22,6 +24,7 @@
 #include "platform/controls/ImText.h"
 #include "platform/notice/MessageBox.h"
 
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
@@ -29,7 +32,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -241,6 +246,36 @@ TEST_F(LandQuickInputTest, PublicLawItemTextByReferenceOnlyOnOk)
     EXPECT_EQ(kani(kGroup, "F_KENPEI_RITU1"), "60");
 }
 
+// Each public-law dialog's item box stands beside the sentence box line
+// facing line: both begin at one height, under their headings, and are as
+// high, in one font.
+TEST_F(LandQuickInputTest, PublicLawItemBoxFacesTheSentenceLineForLine)
+{
+    const std::vector<std::function<std::unique_ptr<LandKohoDialog>()>> makers{
+        [] { return std::make_unique<frmDlgKoho>(); }, [] { return std::make_unique<frmDlgKoho2>(); },
+        [] { return std::make_unique<frmDlgKoho3>(); }};
+    for (const auto& make : makers) {
+        std::unique_ptr<LandKohoDialog> d = make();
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->Open(reportFolder, report, kGroup, "");
+        ASSERT_TRUE(keys::showActive(d.get()));
+        ctl::ImText* items = d->ItemBox();
+        ctl::ImText* bun = d->SentenceBox();
+        const QRect i(items->mapTo(d.get(), QPoint()), items->size());
+        const QRect b(bun->mapTo(d.get(), QPoint()), bun->size());
+        EXPECT_EQ(i.top(), b.top());
+        EXPECT_EQ(i.height(), b.height());
+        EXPECT_LT(i.right(), b.left());
+        EXPECT_EQ(items->font(), bun->font());
+        for (const char* name : {"Label2_2", "Label2_0"}) {
+            auto* heading = d->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(heading, nullptr);
+            EXPECT_LE(heading->mapTo(d.get(), QPoint(0, heading->height())).y(), b.top()) << name;
+        }
+        d->close();
+    }
+}
+
 TEST_F(LandQuickInputTest, FrontageDialogAlwaysLeavesEightRows)
 {
     SetTotenConvOn(true);
@@ -442,6 +477,32 @@ TEST_F(LandQuickInputTest, FrontageCombosListTheMastersAsStoredAndDeleteAsks)
     EXPECT_EQ(boxes.last().text, "現在の行を削除します。よろしいですか？");
     EXPECT_EQ(boxes.last().icon, ui::MsgIcon::Question);
     EXPECT_EQ(boxes.last().buttons, ui::MsgButtons::OkCancel);
+    d.close();
+}
+
+// The frontage road grid's lists, dropped by a double click, show each item
+// whole, however narrow the column: the (建築基準法) items differ only in
+// their middles.
+TEST_F(LandQuickInputTest, FrontageListsShowTheirItemsWhole)
+{
+    frmDlgSetumen d;
+    d.Open(reportFolder, report, kGroup, "");
+    ASSERT_TRUE(keys::showActive(&d));
+    for (int col : {1, 5, 6}) {
+        SCOPED_TRACE(col);
+        ASSERT_TRUE(mouse::doubleClickCell(d.RoadGrid(), col, 1));
+        QAbstractItemView* list = keys::shownCellList(d.RoadGrid());
+        ASSERT_NE(list, nullptr);
+        const QFontMetrics fm(list->font());
+        ASSERT_GT(list->model()->rowCount(), 1);
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex i = list->model()->index(r, 0);
+            const QString item = i.data().toString();
+            EXPECT_GE(std::min(list->visualRect(i).width(), list->viewport()->width()), fm.horizontalAdvance(item))
+                << item.toStdString();
+        }
+        keys::press(Qt::Key_Escape);  // the list only: a second would cancel the dialog
+    }
     d.close();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/SSScroll.h"
 #include "screens/value/ManValueFrame.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,12 @@ TEST_P(CondoProgramTest, GroupWizardTreeAndRecalculation)
 
     ManValueFrame* s = openValueStep<ManValueFrame>(form);
     ASSERT_NE(s, nullptr) << c.form;
+    // Each table's total stands where the page shows it, not off its right edge.
+    ctl::SSScroll* page = s->Container();
+    for (ctl::ImNumber* total : page->canvas()->findChildren<ctl::ImNumber*>(QStringLiteral("ImNTotal"))) {
+        const QRect r(total->mapTo(page->canvas(), QPoint()), total->size());
+        EXPECT_LE(r.right(), page->visibleWidth()) << ctl::arrayIndex(total);
+    }
     ASSERT_TRUE(s->ImText1.contains(7));
     ASSERT_TRUE(keys::focus(s->ImText1[7]));
     keys::type(QStringLiteral("その他の記載"));

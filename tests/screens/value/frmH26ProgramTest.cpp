@@ -10,6 +10,7 @@
 #include "document/BukkenRecord.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/SSScroll.h"
 #include "screens/value/ValueLayout.h"
 #include "screens/value/frmH26.h"
 
@@ -76,6 +77,17 @@ TEST_F(H26ProgramTest, GroupWizardTreeAndRecalculation)
 
     frmH26* s = openValueStep();
     ASSERT_NE(s, nullptr);
+    // Page 1's totals stand where the page shows them, not off its right edge.
+    ctl::SSScroll* page = s->Container();
+    ASSERT_EQ(page->hPosition(), 0);
+    for (int index : {3, 4, 1}) {
+        ctl::ImNumber* total = s->ImNTotal.value(index);
+        ASSERT_NE(total, nullptr);
+        const QRect r(total->mapTo(page->viewport(), QPoint()), total->size());
+        EXPECT_GE(r.left(), 0) << index;
+        EXPECT_LE(r.right(), page->visibleWidth()) << index;
+    }
+    shot(*main, QStringLiteral("h26_program_p1"));
     EXPECT_EQ(s->ImNumber1[17]->value(), cost);
     EXPECT_EQ(s->ImNumber1[18]->value(), units * 7000000.0);
     s->sspJump_Click(2);

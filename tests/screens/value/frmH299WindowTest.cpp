@@ -37,7 +37,7 @@ protected:
 }  // namespace
 
 // Always "15" and its own address; the occupancy caption and boxes by
-// "占有減価"; the three table totals beside their tables.
+// "占有減価"; the three table totals under their tables.
 TEST_F(H299WindowTest, LabelAddressAndTotals)
 {
     buildPlain();
@@ -68,7 +68,11 @@ TEST_F(H299WindowTest, TotalsCaptionsColoursAndFactorRange)
     for (int index : {3, 4, 5}) {
         ctl::ImNumber* n = s->ImNTotal.value(index);
         ASSERT_NE(n, nullptr) << index;
-        auto* line = qobject_cast<QBoxLayout*>(n->parentWidget()->layout());
+        // The line under its table that holds it.
+        QBoxLayout* line = nullptr;
+        for (QBoxLayout* l : n->parentWidget()->findChildren<QBoxLayout*>())
+            if (l->indexOf(n) >= 0)
+                line = l;
         ASSERT_NE(line, nullptr);
         const int at = line->indexOf(n);
         auto* before = qobject_cast<ctl::Label*>(line->itemAt(at - 1)->widget());
