@@ -11,12 +11,14 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/ListBox.h"
 #include "screens/general/QuickInputDialog.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -137,6 +139,29 @@ protected:
         return driven;
     }
 };
+
+// The list stands beside its field as a bare list: no title bar and no
+// window buttons, the kind's title above its rows, the focus left in the field.
+TEST_F(PickListPlaceTest, TheListShowsWithoutATitleBar)
+{
+    ReportScreenFrame* s = openScreen(QStringLiteral("frmH14"));
+    ASSERT_NE(s, nullptr);
+    ctl::ImText* era = s->ImText1[18];
+    ASSERT_NE(era, nullptr);
+    s->ScrollToControl(era);
+    ASSERT_TRUE(clickReaches(era));
+    frmListBox* list = s->PickList()->List();
+    ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 1; }));
+    const QMargins drawn = desktop::decorations(list);
+    EXPECT_EQ(drawn, QMargins()) << "the window manager draws " << drawn.left() << "," << drawn.top() << ","
+                                 << drawn.right() << "," << drawn.bottom() << " around the list";
+    auto* title = list->findChild<QLabel*>(QStringLiteral("lblCaption"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), QStringLiteral("和暦"));
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), era);
+    EXPECT_TRUE(covered(s, list).isEmpty());
+}
 
 struct Crossing {
     int landKind;       // the land overview's land kind
