@@ -140,6 +140,23 @@ protected:
         else
             w->close();
     }
+
+    // The next real message box, once active, answered by Enter; its text into `shown`.
+    static void answerNextBox(QTimer& poll, QString& shown)
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&poll, &shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || QApplication::activeWindow() != box)
+                return;
+            poll.stop();
+            shown = box->text();
+            desktop::enter();
+            if (!desktop::waitUntil([box] { return !box->isVisible(); }, 5000))
+                box->reject();
+        });
+        poll.start();
+    }
 };
 
 TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterTheDialogCloses)
@@ -224,16 +241,7 @@ TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
                 press("cmdInsert");
             press("cmdNext");
             QTimer answer;
-            answer.setInterval(20);
-            QObject::connect(&answer, &QTimer::timeout, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || QApplication::activeWindow() != box)
-                    return;
-                answer.stop();
-                shown = box->text();
-                desktop::enter();
-            });
-            answer.start();
+            answerNextBox(answer, shown);
             press("cmdOK");
             desktop::waitUntil([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == w; });
             answer.stop();
@@ -273,18 +281,7 @@ TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterAMessageBox)
     const ui::MsgHandler recorder = ui::setMsgHandler({});
     QString shown;
     QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
-            return;
-        poll.stop();
-        shown = box->text();
-        desktop::enter();
-        if (!desktop::waitUntil([box] { return !box->isVisible(); }, 5000))
-            box->reject();
-    });
-    poll.start();
+    answerNextBox(poll, shown);
     lot->ScrollToControl(field);
     desktop::click(field);
     EXPECT_TRUE(desktop::waitFocus(field));
