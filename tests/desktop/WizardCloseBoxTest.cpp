@@ -285,8 +285,9 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
         };
         open([&](QDialog* w) {
             ASSERT_TRUE(desktop::waitFramed(w));
-            // Where a drag by its title bar leaves it.
-            const QPoint to = w->frameGeometry().topLeft() + QPoint(-37, 41);
+            // Where a drag by its title bar leaves it, clear of the main
+            // window's bars (a window over them opens below them).
+            const QPoint to = main->centralWidget()->mapToGlobal(QPoint(0, 0)) + QPoint(300, 31);
             w->move(to);
             ASSERT_TRUE(desktop::waitUntil([w, to] { return w->frameGeometry().topLeft() == to; }));
             left = to;
