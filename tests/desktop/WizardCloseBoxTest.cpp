@@ -277,20 +277,26 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
                 openFromTool(wz.tool, wz.className, drive);
         };
         QPoint left;
-        // Where the window manager frames it: it may still be on its way there.
+        // Where the window manager has its frame once the program agrees: it
+        // may still be on its way to where it was left.
         const auto framedAt = [&left](QDialog* w) {
             EXPECT_TRUE(desktop::waitFramed(w));
-            desktop::waitUntil([&] { return w->frameGeometry().topLeft() == left; }, 3000);
-            return w->frameGeometry().topLeft();
+            const auto settled = [w] { return desktop::frameOnServer(w) == w->frameGeometry(); };
+            desktop::waitUntil([&] { return settled() && w->frameGeometry().topLeft() == left; }, 3000);
+            return desktop::frameOnServer(w).topLeft();
         };
         open([&](QDialog* w) {
             ASSERT_TRUE(desktop::waitFramed(w));
-            // Where a drag by its title bar leaves it, clear of the main
-            // window's bars (a window over them opens below them).
-            const QPoint to = main->centralWidget()->mapToGlobal(QPoint(0, 0)) + QPoint(300, 31);
-            w->move(to);
-            ASSERT_TRUE(desktop::waitUntil([w, to] { return w->frameGeometry().topLeft() == to; }));
-            left = to;
+            // Moved by the user, clear of the main window's bars (a window
+            // over them opens below them): the place is where the window
+            // manager puts the frame.
+            const QRect was = desktop::frameOnServer(w);
+            w->move(main->centralWidget()->mapToGlobal(QPoint(0, 0)) + QPoint(23, 31));
+            ASSERT_TRUE(desktop::waitUntil([w, was] {
+                const QRect now = desktop::frameOnServer(w);
+                return now != was && now == w->frameGeometry();
+            }));
+            left = desktop::frameOnServer(w).topLeft();
             closeBox(w);
         });
         const struct {

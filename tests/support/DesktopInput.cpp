@@ -168,6 +168,18 @@ QMargins decorations(QWidget* window)
     return QMargins(x, y, outer.width - inner.width - x, outer.height - inner.height - y);
 }
 
+QRect frameOnServer(QWidget* window)
+{
+    Display* d = display();
+    if (!d || !window || !window->windowHandle())
+        return {};
+    sync();
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, frameOf(d, window->winId()), &a))
+        return {};
+    return QRect(a.x, a.y, a.width, a.height);
+}
+
 bool stackedAbove(QWidget* upper, QWidget* lower)
 {
     Display* d = display();

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,9 @@ bool waitFramed(QWidget* window);
 // What the window manager draws around the window once it has taken it in:
 // each side's breadth; none for a window shown without decorations.
 QMargins decorations(QWidget* window);
+// The window's frame as the X server has it now (after the window manager's
+// last move), in screen pixels; empty when the window has none.
+QRect frameOnServer(QWidget* window);
 // True when the window manager stacks the first window's frame above the second's.
 bool stackedAbove(QWidget* upper, QWidget* lower);
 // Shows the window, asks the window manager to activate it and waits for both.
