@@ -10,8 +10,11 @@
 #include "platform/controls/SpreadGrid.h"
 #include "platform/ui/WindowPlacement.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,13 +37,24 @@ int toPixels(std::int32_t twips, double twipsPerPixel)
 }  // namespace
 
 frmListBox::frmListBox(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     SetFormClassName(this, QStringLiteral("frmListBox"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     // Sized anew to each field it follows while it shows.
     ui::setSizable(this);
+
+    // No title bar and no window buttons: the list draws its own edge and
+    // shows the kind's title above its rows.
+    auto* edge = new QFrame(this);
+    edge->setObjectName(QStringLiteral("fraEdge"));
+    edge->setFrameShape(QFrame::Box);
+    edge->setFrameShadow(QFrame::Plain);
+    captionLabel_ = new QLabel(edge);
+    captionLabel_->setObjectName(QStringLiteral("lblCaption"));
+    captionLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    connect(this, &QWidget::windowTitleChanged, captionLabel_, &QLabel::setText);
 
     list_ = new ctl::ListBox(this);
     list_->setObjectName(QStringLiteral("lstList"));
@@ -68,11 +82,22 @@ frmListBox::frmListBox(QWidget* owner)
     strip->addWidget(cmdAdd_);
     strip->addStretch(1);
     strip->addWidget(cmdOK_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(3);
+    captionLabel_->setFont(small);
+    auto* title = new QHBoxLayout;
+    title->setContentsMargins(0, 0, 0, 0);
+    title->addWidget(captionLabel_, 1);
+    // Sized by the user by its corner, as by a frame's; beside the title, so
+    // that the list is no wider than the narrowest field's.
+    title->addWidget(new QSizeGrip(this), 0, Qt::AlignTop | Qt::AlignRight);
+    auto* layout = new QVBoxLayout(edge);
+    layout->setContentsMargins(2, 1, 2, 2);
+    layout->setSpacing(2);
+    layout->addLayout(title);
     layout->addWidget(list_, 1);
     layout->addLayout(strip);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(edge);
 
     connect(list_, &ctl::ListBox::dblClick, this, &frmListBox::Choose);
     connect(list_, &ctl::ListBox::keyPress, this, [this](int& ascii) {
@@ -130,7 +155,8 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
     if (keepClear_)
         r = PickListModel::KeepClear(r, a.y + (a.grid ? a.cellY : 0), clearOf(m.twipsPerPixelX, m.twipsPerPixelY),
                                      a.screenWidth, a.screenHeight);
-    // The place and size are the frame's, caption included: a list above the
+    // The place and size are the whole window's, its title row included (and
+    // a frame's, where a window manager frames it anyway): a list above the
     // field ends where the field begins.
     const QMargins frame = ui::windowFrameMargins(this);
     placedFrame_ = QRect(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY),

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QLabel;
 class QPushButton;
 namespace ctl {
 class ListBox;
@@ -17,9 +18,9 @@ class Database;
 
 // The floating pick list: the rows of one master category beside the field
 // that has the focus, while the focus stays in that field. Each owner keeps
-// one (PickListOwner does the owner's side). A tool window that is shown
-// without being activated and takes the focus only when the owner moves it
-// in (EnterList).
+// one (PickListOwner does the owner's side). A tool window without a title
+// bar (its title stands above the rows) that is shown without being
+// activated and takes the focus only when the owner moves it in (EnterList).
 class frmListBox : public QWidget {
     Q_OBJECT
 public:
@@ -77,6 +78,7 @@ private:
 
     PickListModel model_;
     QString caption_;
+    QLabel* captionLabel_ = nullptr;
     dao::Database* db_ = nullptr;
     ctl::ListBox* list_ = nullptr;
     QPushButton* cmdMst_ = nullptr;

@@ -74,6 +74,13 @@ void RunWizardFrame::ShowFromStart()
     ShowPage(0);
     Focus().SetControls(this);
     unloaded_ = false;
+    // Opened anew, it comes back where the user left it when it was last
+    // unloaded; one its close box only hid is still where it was.
+    if (!placed_) {
+        placed_ = true;
+        if (HasSavedWindowPos(this))
+            LoadWindowPos(this, false);
+    }
     KeepFormHidden(this, false);
     exec();
 }

@@ -67,5 +67,6 @@ private:
     QString opening_;
     bool running_ = false;
     bool unloaded_ = false;
+    bool placed_ = false;
     QPushButton* break_ = nullptr;
 };

@@ -129,7 +129,8 @@ void restore(QWidget* window, bool loadSize, bool movePosition)
         if (movePosition) {
             const double top = h < H ? (hasPlace ? numberOf(savedTop) : (H - currentH) / 2) : 0;
             const double left = w < W ? (hasPlace ? numberOf(read("FormLeft")) : (W - w) / 2) : 0;
-            window->move(toPixels(left, m.twipsPerPixelX), toPixels(top, m.twipsPerPixelY));
+            // The place saved is the frame's, and so is the one restored.
+            ui::placeFrameAt(window, QPoint(toPixels(left, m.twipsPerPixelX), toPixels(top, m.twipsPerPixelY)));
         }
         window->resize(toPixels(w < W ? w : W, m.twipsPerPixelX), toPixels(h < H ? h : H, m.twipsPerPixelY));
     } else if (state == 1) {
@@ -182,6 +183,11 @@ void SaveWindowPos(QWidget* window, bool saveSize)
 void LoadWindowPos(QWidget* window, bool loadSize) { restore(window, loadSize, true); }
 
 void LoadWindowSize(QWidget* window, bool loadSize) { restore(window, loadSize, false); }
+
+bool HasSavedWindowPos(const QWidget* window)
+{
+    return window && !ReadIni(sectionOf(window), QStringLiteral("FormTop"), WindowPosFile(), QString()).isEmpty();
+}
 
 QString WndAppendBackSlash(const QString& path)
 {

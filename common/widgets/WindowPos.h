@@ -41,6 +41,8 @@ void SaveWindowPos(QWidget* window, bool saveSize);
 void LoadWindowPos(QWidget* window, bool loadSize);
 // The same without moving the window.
 void LoadWindowSize(QWidget* window, bool loadSize);
+// Whether the window's section holds a saved place.
+bool HasSavedWindowPos(const QWidget* window);
 
 // From now on every window that opens stays clear of the main window's menu
 // and tool bars: a window without a parent that nothing has placed opens

@@ -77,6 +77,8 @@ constexpr char kFixedBorder[] = "qs_fixedBorder";
 constexpr char kFramedChecked[] = "qs_framedChecked";
 // Set by a window the user or its program sizes while it shows.
 constexpr char kSizable[] = "qs_sizable";
+// The place a window's frame was given before the window system framed it.
+constexpr char kFramePlace[] = "qs_framePlace";
 
 // Qt's own windows that are sized while they show though they are dialogs or
 // tool windows: the file, colour, font and print dialogs, and a dock window
@@ -162,6 +164,7 @@ protected:
                     const QMargins m = window->frameMargins();
                     if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) {
                         w->setProperty(kFramedChecked, true);
+                        keepToFramePlace(w);
                         replaceWhenOffScreen(w);
                     }
                 }
@@ -183,6 +186,18 @@ protected:
     }
 
 private:
+    // Its frame, known at last, where it was meant to be: the frame's reach
+    // guessed from other windows may be another window kind's.
+    static void keepToFramePlace(QWidget* w)
+    {
+        const QVariant place = w->property(kFramePlace);
+        if (!place.isValid())
+            return;
+        w->setProperty(kFramePlace, QVariant());
+        if (w->frameGeometry().topLeft() != place.toPoint())
+            w->move(place.toPoint());
+    }
+
     void replaceWhenOffScreen(QWidget* w) const
     {
         if (!w->isWindow() || !placedWindowType(w) ||
@@ -319,6 +334,22 @@ void setSizable(QWidget* window)
     window->setProperty(kSizable, true);
 }
 
+void placeFrameAt(QWidget* window, const QPoint& frameTopLeft)
+{
+    window->setProperty(kFramePlace, QVariant());
+    const QWindow* handle = window->windowHandle();
+    if ((handle && !handle->frameMargins().isNull()) || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        window->move(frameTopLeft);
+        return;
+    }
+    // Under X a window not framed yet is put where it is moved by its client
+    // area: it goes in by the frame's reach as other windows show it, and
+    // once framed, by its own.
+    const QMargins m = knownFrameMargins(window);
+    window->move(frameTopLeft + QPoint(m.left(), m.top()));
+    window->setProperty(kFramePlace, frameTopLeft);
+}
+
 void setPlacementMainWindow(QMainWindow* main)
 {
     installWindowPlacement();
@@ -327,6 +358,17 @@ void setPlacementMainWindow(QMainWindow* main)
 }
 
 QMargins windowFrameMargins(const QWidget* window)
+{
+    if (!window || (window->windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    const QMargins known = knownFrameMargins(window);
+    if (!known.isNull())
+        return known;
+    const QStyle* style = QApplication::style();
+    return QMargins(0, style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 0, 0, 0);
+}
+
+QMargins knownFrameMargins(const QWidget* window)
 {
     if (!window || (window->windowFlags() & Qt::FramelessWindowHint))
         return {};
@@ -359,10 +401,7 @@ QMargins windowFrameMargins(const QWidget* window)
         if (m.top() > seen.top())
             seen = m;
     }
-    if (!seen.isNull())
-        return seen;
-    const QStyle* style = QApplication::style();
-    return QMargins(0, style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 0, 0, 0);
+    return seen;
 }
 
 QRect availableScreenArea(const QWidget* window, const QRect& frame)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 
 class QMainWindow;
@@ -38,6 +39,11 @@ void installWindowPlacement();
 // program (a pick list following its field): it keeps no fixed border.
 void setSizable(QWidget* window);
 
+// Moves the window so that its frame stands at the point, also before the
+// window system has framed it (where a move places the client area): a
+// saved place comes back as it was left.
+void placeFrameAt(QWidget* window, const QPoint& frameTopLeft);
+
 // The main window whose bars windows keep clear of; nullptr for none.
 void setPlacementMainWindow(QMainWindow* main);
 
@@ -45,6 +51,9 @@ void setPlacementMainWindow(QMainWindow* main);
 // has framed the window, before that as it frames the windows shown, or a
 // caption of the style's height when none is shown. None for a frameless window.
 QMargins windowFrameMargins(const QWidget* window);
+// The same as far as the window system has shown it: none while no window
+// has been framed (or on a platform that frames none).
+QMargins knownFrameMargins(const QWidget* window);
 
 // The available area of the screen the frame lies on (most of it), or of the
 // window's own screen, or the primary one.

@@ -2,6 +2,7 @@
 
 #include "platform/controls/SpreadGrid.h"
 #include "common/ErrorBoxes.h"
+#include "common/widgets/FormLifetime.h"
 #include "document/ProjectDB.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
@@ -39,6 +40,7 @@ bool WizardFrame::Start()
     if (const auto refusal = CheckInputs()) {
         ui::msgBox(refusal->message, ui::MsgIcon::Exclamation);
         setUpStepNumber(refusal->step);
+        focusStep(refusal->step);
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -51,6 +53,20 @@ bool WizardFrame::Start()
         ui::msgBox(QStringLiteral("完了しました。"), ui::MsgIcon::Information);
     accept();
     return true;
+}
+
+void WizardFrame::focusStep(int step)
+{
+    // The 開始 that had the focus is off on any other step: the next key goes
+    // to the field the message named, the step's first in the Enter order.
+    QWidget* frame = StepFrame(step);
+    for (int i = 0; i <= Focus().UpperBound(); ++i) {
+        QWidget* w = Focus().ControlAt(i);
+        if (w && frame->isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
+            SetFocusPair(this, w);
+            return;
+        }
+    }
 }
 
 bool WizardFrame::OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill)

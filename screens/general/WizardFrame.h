@@ -54,6 +54,8 @@ protected:
     std::int32_t ReportNo() const { return report_; }
 
 private:
+    void focusStep(int step);
+
     dao::Database db_;
     std::int32_t report_ = 0;
 };

@@ -470,7 +470,7 @@ void frmH11::fillGrids(const h11m::Walk& walk)
         const double nums[] = {k.nen, k.tuki, k.hi};
         for (int j = 0; j < 3; ++j) {
             m.SetupCellTypeFloat(11 + j, r, 1, QStringLiteral("9999"), QStringLiteral("0"), 0, false, false);
-            if (!(nums[j] == 0 && k.nengo.isEmpty() && k.nen == 0))
+            if (k.dated)
                 m.setCellValue(11 + j, r, vb::Variant(nums[j]));
         }
     }

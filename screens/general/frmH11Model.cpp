@@ -615,6 +615,7 @@ MachineRow LoadKikaiKigu(dao::Database& db, std::int32_t report, std::int32_t co
     ClsTKentiku d;
     d.Clear();
     if (d.ReadLinkRow(db, {vb::Variant(report), vb::Variant(code), vb::Variant(std::int32_t{1})})) {
+        m.dated = true;
         m.nengo = CnvStrVal(d.COLDATA(ClsTKentiku::col("F_KEN_NENGO")));
         m.nen = CnvNumVal(d.COLDATA(ClsTKentiku::col("F_KEN_NEN")));
         m.tuki = CnvNumVal(d.COLDATA(ClsTKentiku::col("F_KEN_TUKI")));

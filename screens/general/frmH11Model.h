@@ -90,6 +90,7 @@ struct MachineRow {
     QString shurui, kigo, kasuto, seisakusha, sonota;
     QString nengo;            // the manufacture date's era name
     double nen = 0, tuki = 0, hi = 0;
+    bool dated = false;       // the date's row is stored: its figures show, 0 as well
 };
 
 // Everything the walk builds; `pages` indexed by page (2 to 7 used).

@@ -26,6 +26,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogRecorder.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "screens/general/WizardFrame.h"
 #include "screens/land/HyojunScreen.h"
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
@@ -33,6 +34,7 @@
 #include "support/RealBoxAnswer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -200,6 +202,79 @@ TEST_F(DialogFocusTest, TheFocusComesBackToTheFieldAfterTheDialogCloses)
     const QString before = road->text();
     desktop::type(QStringLiteral("7"));
     EXPECT_EQ(road->text().size(), before.size() + 1) << road->text().toStdString();
+}
+
+// The group wizard from the tree window's task pane, 開始 pressed with an
+// input missing: after the real message box the step that needs the input
+// shows with the focus in the field the message names, so the next key goes
+// there.
+TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
+{
+    const ui::MsgHandler recorder = ui::setMsgHandler({});
+    QPushButton* task = window.tree->findChild<QPushButton*>(QStringLiteral("sspMenu_2"));
+    ASSERT_NE(task, nullptr);
+    const struct {
+        const char* name;     // typed on step 1 first
+        bool emptyRow;        // a row without a number inserted on step 3
+        const char* message;
+        int step;
+        const char* field;
+    } cases[] = {
+        {"", false, "グループ名は省略できません。", 1, "Combo1_0"},
+        {"A", true, "物件番号／名前が入力は省略できません。", 3, "vaSpread1_1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        QString shown, fault;
+        bool driven = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* w = qobject_cast<WizardFrame*>(QApplication::activeModalWidget());
+            if (!w || QApplication::activeWindow() != w || driven)
+                return;
+            driven = true;
+            const auto press = [w](const char* name) {
+                auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+                if (b && b->isVisible() && b->isEnabled())
+                    desktop::click(b);
+            };
+            QWidget* nameBox = w->findChild<QWidget*>(QStringLiteral("Combo1_0"));
+            desktop::click(nameBox);
+            desktop::waitFocus(nameBox);
+            desktop::type(QString::fromLatin1(c.name));
+            press("cmdNext");
+            press("cmdNext");
+            if (c.emptyRow)
+                press("cmdInsert");
+            press("cmdNext");
+            {
+                RealBoxAnswer answer;
+                press("cmdOK");
+                desktop::waitUntil([&] { return !answer.texts.isEmpty() && QApplication::activeModalWidget() == w; });
+                shown = answer.texts.value(0);
+            }
+            QWidget* field = w->findChild<QWidget*>(QString::fromLatin1(c.field));
+            if (w->upStepNumber() != c.step)
+                fault = QStringLiteral("step %1 shows").arg(w->upStepNumber());
+            else if (!desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }, 5000))
+                fault = QStringLiteral("the focus is on ") +
+                        QString::fromStdString(desktop::describe(QApplication::focusWidget()));
+            if (c.step == 1 && fault.isEmpty()) {
+                desktop::type(QStringLiteral("B"));
+                if (qobject_cast<QComboBox*>(field)->currentText() != QStringLiteral("B"))
+                    fault = QStringLiteral("the name reads ") + qobject_cast<QComboBox*>(field)->currentText();
+            }
+            press("cmdCancel");
+        });
+        poll.start();
+        desktop::click(task);
+        ASSERT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+        poll.stop();
+        EXPECT_EQ(shown, QString::fromUtf8(c.message));
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    }
+    ui::setMsgHandler(recorder);
 }
 
 // A message box, shown for real, gives the focus back to the field that had

@@ -11,12 +11,14 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/ListBox.h"
 #include "screens/general/QuickInputDialog.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -107,6 +109,21 @@ protected:
         return faults;
     }
 
+    // The screen opened and its era field ImText1(18) clicked: the era's
+    // list, once it shows with its rows.
+    frmListBox* eraList(const QString& screen, ReportScreenFrame*& opened, ctl::ImText*& era)
+    {
+        opened = openScreen(screen);
+        era = opened ? opened->ImText1[18] : nullptr;
+        if (!era)
+            return nullptr;
+        opened->ScrollToControl(era);
+        if (!clickReaches(era))
+            return nullptr;
+        frmListBox* list = opened->PickList()->List();
+        return desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 1; }) ? list : nullptr;
+    }
+
     // The land overview's quick-input button, clicked with the land kind
     // chosen first by the keys in its list; `drive` runs in its dialog.
     bool onOverviewDialog(int landKind, int button, const std::function<void(QuickInputDialog*)>& drive)
@@ -137,6 +154,25 @@ protected:
         return driven;
     }
 };
+
+// The list stands beside its field as a bare list: no title bar and no
+// window buttons, the kind's title above its rows, the focus left in the field.
+TEST_F(PickListPlaceTest, TheListShowsWithoutATitleBar)
+{
+    ReportScreenFrame* s = nullptr;
+    ctl::ImText* era = nullptr;
+    frmListBox* list = eraList(QStringLiteral("frmH14"), s, era);
+    ASSERT_NE(list, nullptr);
+    const QMargins drawn = desktop::decorations(list);
+    EXPECT_EQ(drawn, QMargins()) << "the window manager draws " << drawn.left() << "," << drawn.top() << ","
+                                 << drawn.right() << "," << drawn.bottom() << " around the list";
+    auto* title = list->findChild<QLabel*>(QStringLiteral("lblCaption"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), QStringLiteral("和暦"));
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), era);
+    EXPECT_TRUE(covered(s, list).isEmpty());
+}
 
 struct Crossing {
     int landKind;       // the land overview's land kind
@@ -244,14 +280,10 @@ TEST_F(PickListPlaceTest, InEveryQuickInputDialogEachListLeavesTheFieldsFree)
 // field below it reaches that field and the keys go there.
 TEST_F(PickListPlaceTest, AClickOnAnotherFieldOfAScreenReachesIt)
 {
-    ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
-    ASSERT_NE(cover, nullptr);
-    ctl::ImText* era = cover->ImText1[18];
-    ASSERT_NE(era, nullptr);
-    cover->ScrollToControl(era);
-    ASSERT_TRUE(clickReaches(era));
-    frmListBox* list = cover->PickList()->List();
-    ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
+    ReportScreenFrame* cover = nullptr;
+    ctl::ImText* era = nullptr;
+    frmListBox* list = eraList(QStringLiteral("frmH10"), cover, era);
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(desktop::waitFramed(list));
     // The field right below the era, where the list used to hang.
     const QPoint below = era->mapToGlobal(QPoint(era->width() / 2, era->height() * 3 / 2 + 4));

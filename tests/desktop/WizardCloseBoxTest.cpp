@@ -139,6 +139,26 @@ protected:
         ASSERT_TRUE(desktop::waitUntil([p] { return !p || !p->isVisible(); }));
     }
 
+    // Clicks the bar's menu button, then its item, and drives the wizard of the class it opens.
+    void openFromMenu(const char* menuTool, const char* item, const char* className,
+                      const std::function<void(QDialog*)>& drive)
+    {
+        QToolButton* b = toolButton(menuTool);
+        ASSERT_NE(b, nullptr) << menuTool;
+        bool driven = false;
+        when([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* action = main->Tool(QString::fromUtf8(item));
+            when([className] { return shownWizard(className) != nullptr; }, [&] {
+                driven = true;
+                drive(shownWizard(className));
+            });
+            desktop::click(menu, menu->actionGeometry(action).center());
+        });
+        desktop::click(b);
+        EXPECT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+    }
+
     QString windowPos(const char* section) const
     {
         return ReadIni(QString::fromLatin1(section), QStringLiteral("FormTop"), WindowPosFile(), QStringLiteral("<none>"));
@@ -205,20 +225,7 @@ TEST_F(WizardCloseBoxTest, TheWebWizardDropsWhatWasTypedAndKeepsTheListsChecks)
     WriteIni(QStringLiteral("frmWizExportWeb"), QStringLiteral("HyokainCode"), ini, QStringLiteral("12"));
     WriteIni(QStringLiteral("frmWizExportWeb"), QStringLiteral("HyokainName2"), ini, QStringLiteral("Taro"));
     const auto openWeb = [&](const std::function<void(QDialog*)>& drive) {
-        QToolButton* web = toolButton("ID_WEB");
-        ASSERT_NE(web, nullptr);
-        bool driven = false;
-        when([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QAction* item = main->Tool(QStringLiteral("ID_Web用CSV作成"));
-            when([] { return shownWizard("frmWizExportWeb") != nullptr; }, [&] {
-                driven = true;
-                drive(shownWizard("frmWizExportWeb"));
-            });
-            desktop::click(menu, menu->actionGeometry(item).center());
-        });
-        desktop::click(web);
-        EXPECT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+        openFromMenu("ID_WEB", "ID_Web用CSV作成", "frmWizExportWeb", drive);
     };
     openWeb([&](QDialog* w) {
         auto* web = static_cast<frmWizExportWeb*>(w);
@@ -245,6 +252,73 @@ TEST_F(WizardCloseBoxTest, TheWebWizardDropsWhatWasTypedAndKeepsTheListsChecks)
         EXPECT_FALSE(ctl::ListView::isChecked(list->itemAt(2)));
         closeBox(w);
     });
+}
+
+// Each transfer wizard comes back where the user left it, frame and all:
+// opened again after its close box hid it, and opened anew after ｷｬﾝｾﾙ
+// unloaded it; opening it again and again does not move it.
+TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
+{
+    const struct {
+        const char* menu;  // the bar's menu button the command is an item of; null for a tool of its own
+        const char* tool;
+        const char* className;
+    } wizards[] = {
+        {nullptr, "ID_FILE_EXPORT", "FrmWizExport"},
+        {nullptr, "ID_FILE_IMPORT", "FrmWizImport"},
+        {"ID_WEB", "ID_Web用CSV作成", "frmWizExportWeb"},
+    };
+    for (const auto& wz : wizards) {
+        SCOPED_TRACE(wz.className);
+        const auto open = [&](const std::function<void(QDialog*)>& drive) {
+            if (wz.menu)
+                openFromMenu(wz.menu, wz.tool, wz.className, drive);
+            else
+                openFromTool(wz.tool, wz.className, drive);
+        };
+        QPoint left;
+        // Where the window manager has its frame once the program agrees: it
+        // may still be on its way to where it was left.
+        const auto framedAt = [&left](QDialog* w) {
+            EXPECT_TRUE(desktop::waitFramed(w));
+            const auto settled = [w] { return desktop::frameOnServer(w) == w->frameGeometry(); };
+            desktop::waitUntil([&] { return settled() && w->frameGeometry().topLeft() == left; }, 3000);
+            return desktop::frameOnServer(w).topLeft();
+        };
+        open([&](QDialog* w) {
+            ASSERT_TRUE(desktop::waitFramed(w));
+            // Moved by the user, clear of the main window's bars (a window
+            // over them opens below them): the place is where the window
+            // manager puts the frame.
+            const QRect was = desktop::frameOnServer(w);
+            w->move(main->centralWidget()->mapToGlobal(QPoint(0, 0)) + QPoint(23, 31));
+            ASSERT_TRUE(desktop::waitUntil([w, was] {
+                const QRect now = desktop::frameOnServer(w);
+                return now != was && now == w->frameGeometry();
+            }));
+            left = desktop::frameOnServer(w).topLeft();
+            closeBox(w);
+        });
+        const struct {
+            const char* how;
+            bool cancel;  // left by ｷｬﾝｾﾙ, else by the close box
+        } openings[] = {{"opened again after the close box", false},
+                        {"opened again a second time", true},
+                        {"opened anew after ｷｬﾝｾﾙ", true}};
+        for (const auto& [how, cancel] : openings) {
+            QPoint at;
+            open([&](QDialog* w) {
+                at = framedAt(w);
+                if (cancel)
+                    press(child<QPushButton>(w, "CmdCancel"));
+                else
+                    closeBox(w);
+            });
+            EXPECT_EQ(at, left) << how << ": at " << at.x() << "," << at.y() << ", left at " << left.x() << ","
+                                << left.y();
+        }
+        EXPECT_FALSE(IsFormLoaded(QString::fromLatin1(wz.className)));
+    }
 }
 
 // The land-price import has no hiding: its close box unloads it.

@@ -111,14 +111,6 @@ bool waitFocus(QWidget* widget)
     return waitUntil([widget] { return QApplication::focusWidget() == widget; });
 }
 
-bool waitFramed(QWidget* window)
-{
-    return waitUntil([window] {
-        QWindow* h = window->windowHandle();
-        return h && h->isExposed() && h->frameMargins() != QMargins();
-    });
-}
-
 namespace {
 
 // The window's frame: its ancestor that is a child of the root window.
@@ -137,7 +129,56 @@ namespace {
     }
 }
 
+// Taken in by the window manager: put in a frame of its own.
+bool managed(QWidget* window)
+{
+    Display* d = display();
+    const ::Window w = window->winId();
+    return d && frameOf(d, w) != w;
+}
+
 }  // namespace
+
+bool waitFramed(QWidget* window)
+{
+    return waitUntil([window] {
+        QWindow* h = window->windowHandle();
+        if (!h || !h->isExposed())
+            return false;
+        if (window->windowFlags() & Qt::FramelessWindowHint)
+            return managed(window);
+        return h->frameMargins() != QMargins();
+    });
+}
+
+QMargins decorations(QWidget* window)
+{
+    Display* d = display();
+    if (!d || !window || !waitUntil([window] { return window->isVisible() && managed(window); }))
+        return QMargins(-1, -1, -1, -1);
+    sync();
+    const ::Window w = window->winId();
+    const ::Window frame = frameOf(d, w);
+    XWindowAttributes outer{}, inner{};
+    int x = 0, y = 0;
+    ::Window child = 0;
+    if (!XGetWindowAttributes(d, frame, &outer) || !XGetWindowAttributes(d, w, &inner) ||
+        !XTranslateCoordinates(d, w, frame, 0, 0, &x, &y, &child))
+        return QMargins(-1, -1, -1, -1);
+    return QMargins(x, y, outer.width - inner.width - x, outer.height - inner.height - y);
+}
+
+QRect frameOnServer(QWidget* window)
+{
+    Display* d = display();
+    if (!d || !window || !window->windowHandle())
+        return {};
+    sync();
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, frameOf(d, window->winId()), &a))
+        return {};
+    return QRect(a.x, a.y, a.width, a.height);
+}
 
 bool stackedAbove(QWidget* upper, QWidget* lower)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -25,8 +27,15 @@ bool waitUntil(const std::function<bool()>& done, int boundMs = 15000);
 bool waitActive(QWidget* window);
 // Until the widget has the keyboard focus.
 bool waitFocus(QWidget* widget);
-// Until the window is mapped and its frame extents are known.
+// Until the window is mapped and its frame extents are known (a window
+// without decorations: until the window manager has taken it in).
 bool waitFramed(QWidget* window);
+// What the window manager draws around the window once it has taken it in:
+// each side's breadth; none for a window shown without decorations.
+QMargins decorations(QWidget* window);
+// The window's frame as the X server has it now (after the window manager's
+// last move), in screen pixels; empty when the window has none.
+QRect frameOnServer(QWidget* window);
 // True when the window manager stacks the first window's frame above the second's.
 bool stackedAbove(QWidget* upper, QWidget* lower);
 // Shows the window, asks the window manager to activate it and waits for both.

@@ -308,7 +308,9 @@ void DcfCashFlow::CalcTable(frmH74Model& m)
     for (int r2 = 2; r2 <= kTableRows && r2 <= t.Rows(); ++r2) {
         for (int c = 2; c <= 3 && c <= t.Cols(); ++c) {
             DcfSheet::Cell& cell = t.At(c, r2);
-            // Back to the column's own decimals; a value needing more widens its cell again.
+            // Back to the column's own decimals; an amount needing more widens its cell
+            // again. The percentages keep their one decimal: a rate typed with two is
+            // shown rounded and counts whole.
             if (c == 3)
                 YG::Rate(cell, 1, 999.9);
             else if (r2 == 7)
@@ -323,7 +325,7 @@ void DcfCashFlow::CalcTable(frmH74Model& m)
     putFull(t, 2, 2, a, presents.join(QStringLiteral(" + ")));
     const double b = n >= 1 ? YG::Read(cf, n + 1, 22) : 0;
     putFull(t, 2, 3, b, YG::Num(b));
-    putFull(t, 3, 4, m.Num(DM::kTr), m.numbers[DM::kTr].text());
+    YG::Put(t, 3, 4, m.Num(DM::kTr), m.numbers[DM::kTr].text());
     const double cRate = YG::Read(t, 3, 4) / 100;
     double q = 0;
     QString qTag;
@@ -336,7 +338,7 @@ void DcfCashFlow::CalcTable(frmH74Model& m)
     putFull(t, 2, 6, dRounded, qTag);
     const double e = n >= 2 ? YG::Read(cf, n, 23) : 0;
     putFull(t, 2, 7, e, YG::Num(e));
-    putFull(t, 3, 7, r, m.numbers[DM::kWaribiki].text());
+    YG::Put(t, 3, 7, r, m.numbers[DM::kWaribiki].text());
     const double f = cashFlowRound(dRounded * e, 0, 0);
     putFull(t, 2, 8, f, YG::Num(dRounded) + QStringLiteral(" * ") + YG::Num(e));
     const double sum = a + f;
@@ -346,9 +348,9 @@ void DcfCashFlow::CalcTable(frmH74Model& m)
     putFull(t, 2, 10, g, sumTag);
     for (const auto& [row, part] : {std::pair{2, a}, std::pair{8, f}}) {
         if (g != 0)
-            putFull(t, 3, row, cashFlowRound(part / g * 100, 0, -1),
+            YG::Put(t, 3, row, cashFlowRound(part / g * 100, 0, -1),
                     YG::Num(part) + QStringLiteral(" / ") + YG::Num(g) + QStringLiteral(" * 100 "));
         else
-            putFull(t, 3, row, 0, QStringLiteral("0"));
+            YG::Put(t, 3, row, 0, QStringLiteral("0"));
     }
 }

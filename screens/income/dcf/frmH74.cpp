@@ -1308,8 +1308,12 @@ void frmH74::ChangeYears()
     if (!dialog)
         return;
     readControls();
+    // The dialog opens on the field as it stands (an empty field as 0), not
+    // on the year count the grids were laid out for.
+    const double typed = model_.Num(DWM::kTenbai);
+    const int shown = vb::CLng(std::clamp(typed, 0.0, 99.0));
     QVariant result;
-    CallFormMethod(dialog, "ShowForm", {QStringLiteral("H"), model_.Years(), false}, &result);
+    CallFormMethod(dialog, "ShowForm", {QStringLiteral("H"), shown, false}, &result);
     ReleaseForm(dialog);
     const int years = result.toString().toInt();
     if (years == 0)

@@ -398,6 +398,32 @@ TEST_F(TargetPropertiesTest, MachineryTargetsDatesAndUnknownTargets)
     EXPECT_EQ(count("SELECT COUNT(*) FROM T_KYOYO WHERE F_BUKKEN_CODE = 30"), 1);
 }
 
+// Page 10's date cells show a stored date row's figures, zeros as well; an
+// item without a date row shows them empty.
+TEST_F(TargetPropertiesTest, MachineryDateCellsShowTheStoredRowZerosIncluded)
+{
+    hdb.execute("UPDATE T_KENTIKU SET F_KEN_NENGO = '', F_KEN_NEN = 0, F_KEN_TUKI = 0, F_KEN_HI = 0 "
+                "WHERE F_BUKKEN_CODE = 17");
+    node(30, "新", 14, 13, 10, -1, 20);
+    frmH11 s;
+    s.ShowForm(reportFolder, report, root, false);
+    SpreadGrid* g = s.vaSpread1(11);
+    ASSERT_EQ(g->maxRows(), 2);
+    const struct {
+        int row;
+        const char* shown;
+    } rows[] = {{1, "0"}, {2, ""}};
+    for (const auto& r : rows) {
+        for (int col = 11; col <= 13; ++col) {
+            g->setCol(col);
+            g->setRow(r.row);
+            EXPECT_EQ(g->text(), QString::fromUtf8(r.shown)) << "row " << r.row << " column " << col;
+        }
+    }
+    s.close();
+    EXPECT_EQ(column("T_KENTIKU", "F_KEN_NEN", 17), "0");
+}
+
 TEST_F(TargetPropertiesTest, PicturesCopiedByNameRefusedWithFoldersAndKeptWhileNamedElsewhere)
 {
     QTemporaryDir outside;

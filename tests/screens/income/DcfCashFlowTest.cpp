@@ -100,9 +100,9 @@ TEST(DcfCashFlow, SharesNeedNotAddUpAndRatesKeepTheirDecimals)
     CF::CalcTable(m);
     // The shares are of the rounded price.
     EXPECT_NE(table(m, 3, 2) + table(m, 3, 8), 100.0);
-    // Rt with more decimals than its column is kept and shown whole.
+    // Rt with more decimals than its column is kept whole and shown with the column's one.
     EXPECT_DOUBLE_EQ(table(m, 3, 4), 5.25);
-    EXPECT_EQ(m.sheets[DM::kValuationGrid].Text(3, 4), "5.25");
+    EXPECT_EQ(m.sheets[DM::kValuationGrid].Text(3, 4), "5.3");
     EXPECT_EQ(tableTag(m, 2, 5), "1000000 / 0.0525");
     EXPECT_EQ(m.sheets[kCf].At(2, 23).tag, "1 / (1 + 0.05) ^ 1");
     EXPECT_EQ(m.sheets[kCf].At(3, 24).tag, "1000000 * 0.90703");

@@ -4,12 +4,15 @@
 #include "DcfRentFixture.h"
 #include "platform/controls/SpreadGrid.h"
 
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/notice/MsgRecorder.h"
 #include "records/ClsTSHyodai.h"
 #include "screens/income/IncomeForms.h"
 #include "screens/income/dcf/frmDlgNen.h"
 #include "screens/income/dcf/frmH74.h"
+#include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +72,41 @@ TEST_F(DcfRentTest, HoldingPeriodButtonLaysTheScreenOut)
         EXPECT_EQ(s.Model().Num(frmH74Model::kHyojunNen), years);
     }
     s.grab().save(QStringLiteral("/tmp/frmH74-years.png"));
+}
+
+// The button beside 転売時期 opens the dialog on the field as it stands:
+// a stored period as it is, an empty field as 0.
+TEST_F(DcfRentTest, HoldingPeriodDialogOpensOnTheFieldsValue)
+{
+    RegisterIncomeForms();
+    ui::MsgRecorder boxes;
+    const struct {
+        vb::Variant stored;
+        const char* shown;
+    } cases[] = {{vb::Variant(), "0"}, {vb::Variant(7), "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        hdb.execute("DELETE FROM T_SHYODAI");
+        addNodeRow<ClsTSHyodai>(kIncome, {{"F_TENBAI_NEN", c.stored}});
+        frmH74 s;
+        s.resize(1180, 800);
+        s.Open(reportFolder, report, kIncome);
+        ASSERT_TRUE(keys::showActive(&s));
+        QPushButton* button = nullptr;
+        for (auto* b : s.findChildren<QPushButton*>(QStringLiteral("cmdTool")))
+            if (ctl::arrayIndex(b) == 3)
+                button = b;
+        ASSERT_NE(button, nullptr);
+        s.ScrollToControl(button);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmDlgNen*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            opened = d->YearsBox()->text();
+            mouse::click(d->CancelButton());
+        });
+        mouse::click(button);
+        EXPECT_EQ(opened, QString::fromUtf8(c.shown));
+        s.close();
+    }
 }
