@@ -88,6 +88,14 @@ bool WizardFrame::OpenReport(const QString& folder, std::int32_t report, const s
 
 void WizardFrame::RunModal()
 {
+    // The bar's buttons are made before the steps, so the window would give
+    // its first focus to 次へ, where typing reaches nothing.
+    QWidget* first = StepFrame(1);
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (first->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
     exec();
     db_.close();
     ImeContext().ReleaseContext();

@@ -15,6 +15,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The lands of a lot (a missing number is the empty one).
@@ -48,6 +50,16 @@ void setLandLink(dao::Database& db, std::int32_t report, std::int32_t land, std:
     row.SetNumber(QStringLiteral("F_HYOJUN_CODE"), code);
     row.SetNumber(QStringLiteral("F_HYOJUN_KAKAKU"), price);
     row.Save(db, report, land);
+}
+
+// The land takes the standard lot's code and price, and so do the
+// site-use-right rows referring to it.
+void applyToLand(dao::Database& db, std::int32_t report, std::int32_t node, std::int32_t land, double price)
+{
+    static constexpr RecordSql<ClsTSikiti> sikiti(
+        "UPDATE T_SIKITI SET F_HYOJUN_KAKAKU = ? WHERE F_SANSHO_BUKKEN_CODE = ?");
+    setLandLink(db, report, land, node, price);
+    db.execute(sikiti, {vb::Variant(price), vb::Variant(land)});
 }
 
 }  // namespace
@@ -88,12 +100,8 @@ std::vector<HyojunLot> LoadHyojunKakutiRows(dao::Database& db, std::int32_t repo
 void ApplyHyojunToToti(dao::Database& db, std::int32_t report, std::int32_t node, std::int32_t group,
                        const QString& lotNo, double price)
 {
-    static constexpr RecordSql<ClsTSikiti> sikiti(
-        "UPDATE T_SIKITI SET F_HYOJUN_KAKAKU = ? WHERE F_SANSHO_BUKKEN_CODE = ?");
-    for (std::int32_t land : lotLands(db, report, group, lotNo)) {
-        setLandLink(db, report, land, node, price);
-        db.execute(sikiti, {vb::Variant(price), vb::Variant(land)});
-    }
+    for (std::int32_t land : lotLands(db, report, group, lotNo))
+        applyToLand(db, report, node, land, price);
 }
 
 void SaveHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t node,
@@ -103,13 +111,30 @@ void SaveHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t n
         return;
     dao::Transaction tx(db);
     const std::int32_t group = GetGroupNo(db, report, node);
-    // Every earlier reference goes first, so the stored assignment is exactly
-    // the lots checked now: a land moved to another lot keeps no stale price.
-    static constexpr RecordSql<ClsTToti> clearLands(
-        "UPDATE T_TOTI SET F_HYOJUN_CODE = 0, F_HYOJUN_KAKAKU = 0 WHERE F_LINK_CODE = ? AND F_HYOJUN_CODE = ?");
+    const auto checked = [&lots](const QString& no) {
+        return std::any_of(lots.begin(), lots.end(), [&no](const HyojunLot& l) { return l.checked && l.no == no; });
+    };
+    // Only the lots that named this standard lot and are no longer checked
+    // give it up with their lands: a land that took it on its own screen,
+    // which this list never shows, keeps it rather than dropping to 0.
+    static constexpr RecordSql<ClsTKakuti> namedLots(
+        "SELECT COALESCE(F_KAKUTI_NO, '') FROM T_KAKUTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? "
+        "AND F_HYOJUN_CODE = ?");
+    static constexpr RecordSql<ClsTToti> clearLand(
+        "UPDATE T_TOTI SET F_HYOJUN_CODE = 0, F_HYOJUN_KAKAKU = 0 "
+        "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? AND F_HYOJUN_CODE = ?");
+    QStringList dropped;
+    {
+        dao::Recordset rs = db.openSnapshot(namedLots, {vb::Variant(report), vb::Variant(group), vb::Variant(node)});
+        for (; !rs.eof(); rs.moveNext())
+            if (const QString no = CnvStrVal(rs.value(0)); !checked(no))
+                dropped << no;
+    }
+    for (const QString& no : dropped)
+        for (std::int32_t land : lotLands(db, report, group, no))
+            db.execute(clearLand, {vb::Variant(report), vb::Variant(land), vb::Variant(node)});
     static constexpr RecordSql<ClsTKakuti> clearLots(
         "UPDATE T_KAKUTI SET F_HYOJUN_CODE = 0 WHERE F_LINK_CODE = ? AND F_HYOJUN_CODE = ?");
-    db.execute(clearLands, {vb::Variant(report), vb::Variant(node)});
     db.execute(clearLots, {vb::Variant(report), vb::Variant(node)});
 
     static constexpr RecordSql<ClsTKakuti> setLot("UPDATE T_KAKUTI SET F_HYOJUN_CODE = ? WHERE F_CODE = ?");
@@ -126,6 +151,17 @@ void SaveHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t n
                                 vb::Variant(group), vb::Variant(lot.no), vb::Variant(node)});
         ApplyHyojunToToti(db, report, node, group, lot.no, price);
     }
+    // The lands that keep it outside the checked lots follow its price too.
+    static constexpr RecordSql<ClsTToti> keptLands(
+        "SELECT F_BUKKEN_CODE FROM T_TOTI WHERE F_LINK_CODE = ? AND F_HYOJUN_CODE = ?");
+    std::vector<std::int32_t> kept;
+    {
+        dao::Recordset rs = db.openSnapshot(keptLands, {vb::Variant(report), vb::Variant(node)});
+        for (; !rs.eof(); rs.moveNext())
+            kept.push_back(CnvLngVal(rs.value(0)));
+    }
+    for (std::int32_t land : kept)
+        applyToLand(db, report, node, land, price);
     tx.commit();
 }
 

@@ -22,10 +22,12 @@ struct HyojunLot {
 // standard lot. Report 0 gives none.
 std::vector<HyojunLot> LoadHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t node);
 
-// Stores the assignment in one transaction: every land and lot row of the
-// report naming this standard lot gives it up (lands lose code and price),
-// then each checked lot names it (its T_KAKUTI row added when missing) and
-// its lands take code and price. A failure rolls everything back and raises.
+// Stores the assignment in one transaction: the lots that named this
+// standard lot and are no longer checked give it up, and so do their lands
+// (code and price); each checked lot names it (its T_KAKUTI row added when
+// missing) and its lands take code and price; a land that took it on its own
+// screen keeps it at the current price. A failure rolls everything back and
+// raises.
 void SaveHyojunKakutiRows(dao::Database& db, std::int32_t report, std::int32_t node,
                           const std::vector<HyojunLot>& lots, double price);
 

@@ -30,6 +30,8 @@
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -348,4 +350,25 @@ TEST_F(DialogRulesTest, TheRoadTableSwitchesTheInputMethodAndEnterOnInsertInsert
         EXPECT_EQ(QApplication::focusWidget(), insert);
     });
     EXPECT_TRUE(shown);
+}
+
+// A wizard opened from the main window's tool bar takes what is typed at once
+// in the first field of its first step, as a person types without a click.
+TEST_F(DialogRulesTest, AWizardOpensWithTheFirstFieldOfItsFirstStepFocused)
+{
+    if (!desktop::available())
+        GTEST_SKIP() << "needs the window manager's activation";
+    QString seen;
+    std::string focused;
+    const bool shown = open(QStringLiteral("frmWizGroup"), [&](QWidget* d) {
+        auto* name = d->findChild<QComboBox*>(QStringLiteral("Combo1_0"));
+        ASSERT_NE(name, nullptr);
+        desktop::type(QStringLiteral("Gr"));
+        desktop::waitUntil([name] { return name->currentText() == QLatin1String("Gr"); });
+        seen = name->currentText();
+        focused = desktop::describe(QApplication::focusWidget());
+        mouse::click(qobject_cast<WizardFrame*>(d)->CancelButton());
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(seen, QStringLiteral("Gr")) << "focus on " << focused;
 }

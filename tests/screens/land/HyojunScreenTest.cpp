@@ -1,8 +1,9 @@
 // The standard-lot screen in its two modes offscreen, and its record and lot
 // routines: the report's price date, the case kind's layout, the stored
 // record with and without the result columns, the unified lots written into
-// T_KAKUTI, the lands and the site-use-right rows in one save (every earlier
-// link of the standard lot cleared first, also from the tree window), the
+// T_KAKUTI, the lands and the site-use-right rows in one save (the lots
+// unchecked give it up, a land's own choice stays, also from the tree window
+// and through the recalculation), the
 // transfer to and from the standard-lot master, and the master screen opened
 // at a page.
 #include "screens/land/frmH20Fixture.h"
@@ -126,6 +127,19 @@ protected:
         if (qEnvironmentVariableIsSet("QS_SHOTS"))
             w.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("QS_SHOTS"), name));
     }
+    // A click on the node in the main window's tree opens its screen.
+    static void clickNode(MainWindowTree& window, std::int32_t code)
+    {
+        ctl::TreeView* view = window.tree->tree();
+        QTreeWidgetItem* n = view->node(QStringLiteral("$%1").arg(code));
+        EXPECT_NE(n, nullptr) << code;
+        if (!n)
+            return;
+        view->scrollToItem(n);
+        const QRect r = view->visualItemRect(n);
+        mouse::click(view->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 }  // namespace
@@ -192,22 +206,25 @@ TEST_F(HyojunScreenTest, LotsTakeTheStandardLotAndGiveItBack)
     EXPECT_EQ(toti(108, "F_HYOJUN_CODE"), -1);  // the standing trees get no land row
     EXPECT_TRUE(LoadHyojunKakutiRows(hdb, report, kLot)[0].checked);
 
-    // Land 104 took this standard lot on its own screen; the save keeps only the checked lots' lands.
+    // Land 104 took this standard lot on its own screen, its lot 2 unchecked:
+    // it keeps it and follows the new price with the checked lots' lands.
     hdb.execute("UPDATE T_TOTI SET F_HYOJUN_CODE = ?, F_HYOJUN_KAKAKU = 48000 WHERE F_BUKKEN_CODE = 104",
                 {vb::Variant(kLot)});
     SaveHyojunKakutiRows(hdb, report, kLot, lots, 47000);
-    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), 0);
-    EXPECT_EQ(toti(104, "F_HYOJUN_KAKAKU"), 0);
+    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(104, "F_HYOJUN_KAKAKU"), 47000);
     EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), 47000);
+    EXPECT_FALSE(LoadHyojunKakutiRows(hdb, report, kLot)[1].checked);
 
-    // Unchecked: the lot's lands and the lot row give it up; the site-use-right row keeps its price.
+    // Unchecked: the lot's lands and the lot row give it up; the site-use-right
+    // row keeps its price; land 104, outside the lot, keeps its own choice.
     lots[0].checked = false;
     SaveHyojunKakutiRows(hdb, report, kLot, lots, 47000);
     EXPECT_EQ(lotLink("1"), 0);
     EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 0);
     EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), 0);
     EXPECT_EQ(sikitiPrice(), 47000);
-    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), 0);
+    EXPECT_EQ(toti(104, "F_HYOJUN_CODE"), kLot);
 }
 
 TEST_F(HyojunScreenTest, ReportScreenComputesStoresAndAssigns)
@@ -698,10 +715,12 @@ TEST_F(HyojunScreenTest, AMasterLotNobodyEditedKeepsItsUpdateTime)
 #include "HyojunScreenTest.moc"
 
 // From the tree window: land 2-1 (103) leaves lot 1 for lot 3 after the
-// standard lot took lot 1; the standard lot saved again, and again after
-// another standard lot took lot 1, keeps no link in the land it no longer
-// values, so the land is never valued at a price of a lot it left.
-TEST_F(HyojunScreenTest, ATreeSaveDropsTheLinksOfLandsThatLeftTheLots)
+// standard lot took lot 1. The land keeps the standard lot it took, which its
+// own screen shows, at the standard lot's price of the day, instead of
+// silently dropping to a price of 0: through a save of the standard lot with
+// a new price, and through another standard lot taking lot 1 and this one
+// saved with no lot checked.
+TEST_F(HyojunScreenTest, ATreeSaveKeepsTheLinkOfALandThatLeftTheLots)
 {
     ScopedEnv config("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
     RegisterShellForms();
@@ -712,17 +731,7 @@ TEST_F(HyojunScreenTest, ATreeSaveDropsTheLinksOfLandsThatLeftTheLots)
     MainWindowTree window;
     window.open(reportFolder, report, QSize(1366, 768));
     ASSERT_NE(window.tree, nullptr);
-    auto click = [&](std::int32_t code) {
-        ctl::TreeView* view = window.tree->tree();
-        QTreeWidgetItem* n = view->node(QStringLiteral("$%1").arg(code));
-        EXPECT_NE(n, nullptr) << code;
-        if (!n)
-            return;
-        view->scrollToItem(n);
-        const QRect r = view->visualItemRect(n);
-        mouse::click(view->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    auto click = [&](std::int32_t code) { clickNode(window, code); };
     // Opens the standard lot from the tree, sets the lot's check as wanted by a
     // click on it, and saves by going to the land 1 in the tree.
     auto assign = [&](std::int32_t standard, const QString& lotNo, bool ticked, const QString& price = QString()) {
@@ -755,23 +764,83 @@ TEST_F(HyojunScreenTest, ATreeSaveDropsTheLinksOfLandsThatLeftTheLots)
     EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), price);
 
     hdb.execute("UPDATE T_TREE SET F_KAKUTI_NO = '3' WHERE F_CODE = 103");
-    assign(kLot, "1", true);
-    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), 0);
-    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), 0);
-    EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), kLot);
+    assign(kLot, "1", true, "130000");
+    const double newPrice =
+        value("SELECT F_HYOJUN_KAKAKU FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kLot);
+    EXPECT_GT(newPrice, price);
+    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), newPrice);
+    EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), newPrice);
 
-    // Again with the land's stale link put back: another standard lot takes
-    // lot 1, then this one is saved with no lot checked.
-    hdb.execute("UPDATE T_TOTI SET F_HYOJUN_CODE = ?, F_HYOJUN_KAKAKU = ? WHERE F_BUKKEN_CODE = 103",
-                {vb::Variant(kLot), vb::Variant(price)});
     assign(151, "1", true);
     EXPECT_EQ(lotLink("1"), 151);
     EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 151);
     assign(kLot, "1", false);
-    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), 0);
-    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), 0);
+    EXPECT_EQ(toti(103, "F_HYOJUN_CODE"), kLot);
+    EXPECT_EQ(toti(103, "F_HYOJUN_KAKAKU"), newPrice);
     EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), 151);
     EXPECT_EQ(lotLink("1"), 151);
     window.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Land 1 takes the standard lot through its own button while the standard
+// lot's list leaves its lot 1 unticked; the full recalculation, which saves
+// the standard lot as well, and the standard lot opened and left again keep
+// the land's standard lot, its price and its value.
+TEST_F(HyojunScreenTest, ALandsOwnPickOutlivesTheRecalculation)
+{
+    ScopedEnv config("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit());
+    RegisterShellForms();
+    RegisterGeneralForms();
+    RegisterForm("frmDlgListBkn", [] { return new HyojunBknStub; });  // the picker answers at once
+    hdb.execute("UPDATE T_TOTI SET F_KOBETU_RITU = 1, F_SIKITI_RITU = 1, F_TATE_RITU = 1, F_TOTI_SIJO_RITU = 1 "
+                "WHERE F_BUKKEN_CODE = 101");
+    hdb.execute("UPDATE T_TREE SET F_ROW = F_ROW + 1 WHERE F_LINK_CODE = ? AND F_PARENT_NO <> -1", {vb::Variant(report)});
+    hdb.execute("UPDATE T_TREE SET F_KAKUTI_NO = '1' WHERE F_CODE = 105");  // the overview saves only with every lot set
+    MainWindowTree window;
+    window.open(reportFolder, report, QSize(1366, 768));
+    ASSERT_NE(window.tree, nullptr);
+    clickNode(window, kLot);
+    auto* lot = qobject_cast<frmH80*>(FindLoadedForm(QStringLiteral("frmH80")));
+    ASSERT_NE(lot, nullptr);
+    mouse::click(lot->JumpButton(2));
+    ASSERT_TRUE(keys::focus(lot->ImNumber1[3]));
+    keys::type("120000");
+    keys::enter();
+    clickNode(window, 101);
+    const double price = value("SELECT F_HYOJUN_KAKAKU FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?", kLot);
+    ASSERT_GT(price, 0);
+
+    auto* land = qobject_cast<frmH30*>(FindLoadedForm(QStringLiteral("frmH30")));
+    ASSERT_NE(land, nullptr);
+    HyojunBknStub::answer = QString::number(kLot);
+    mouse::click(land->cmdDlgBkn[0]);
+    EXPECT_EQ(land->ImNumber1[3]->value(), price);
+    const double worth = land->ImNumber1[7]->value();
+    EXPECT_GT(worth, 0);
+
+    const auto keptByTheLand = [&](const char* after) {
+        EXPECT_EQ(toti(101, "F_HYOJUN_CODE"), kLot) << after;
+        EXPECT_EQ(toti(101, "F_HYOJUN_KAKAKU"), price) << after;
+        EXPECT_EQ(toti(101, "F_KISO_KAKAKU"), worth) << after;
+        EXPECT_EQ(sikitiPrice(), price) << after;
+        EXPECT_NE(lotLink("1"), kLot) << after;  // the lot's other lands are not drawn in
+        EXPECT_NE(toti(103, "F_HYOJUN_CODE"), kLot) << after;
+    };
+    boxes.answer(ui::MsgResult::Ok);
+    QToolButton* recalc = window.toolButton(QStringLiteral("ID_再計算"));
+    ASSERT_NE(recalc, nullptr);
+    mouse::click(recalc);
+    keptByTheLand("the recalculation");
+
+    clickNode(window, kLot);
+    ASSERT_NE(FindLoadedForm(QStringLiteral("frmH80")), nullptr);
+    clickNode(window, 101);
+    keptByTheLand("the standard lot left");
+    land = qobject_cast<frmH30*>(FindLoadedForm(QStringLiteral("frmH30")));
+    ASSERT_NE(land, nullptr);
+    EXPECT_EQ(land->ImNumber1[7]->value(), worth);
+    window.close();
+    EXPECT_EQ(boxes.texts(), QStringList({"すべて再計算します。\r\nよろしいですか？"}));
 }
