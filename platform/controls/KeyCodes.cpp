@@ -106,7 +106,8 @@ bool isClick(const QWidget& w, const QMouseEvent& e)
 
 bool isControlFocusChange(const QFocusEvent& e)
 {
-    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason
+           && e.reason() != Qt::MenuBarFocusReason;
 }
 
 bool isModifierKey(int qtKey)

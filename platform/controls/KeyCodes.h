@@ -58,7 +58,8 @@ bool typesText(const QKeyEvent& e);
 // over it.
 bool isClick(const QWidget& w, const QMouseEvent& e);
 // Whether a focus change is one the screens' GotFocus and LostFocus see: not
-// the window being activated or left, nor a popup opening or closing.
+// the window being activated or left, nor a popup opening or closing, nor a
+// menu bar opened by its key taking the keys and giving them back on Escape.
 bool isControlFocusChange(const QFocusEvent& e);
 
 }  // namespace ctl
