@@ -33,6 +33,8 @@
 
 #include <X11/keysym.h>
 
+#include <functional>
+
 namespace {
 
 struct AccessKey {
@@ -196,9 +198,9 @@ TEST_F(HomeBarAccessKeyTest, TheSearchPanesStartAnswersAltFFromEveryBox)
 // typed into the cell; 保存(S) stores the text as typed. 降順(D) and 行削除(D)
 // share their letter: the key moves the focus from one to the other and
 // presses neither.
-TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingTyped)
+// The master editor, opened by the home bar's マスタ, showing the 裁判所 master.
+void withCourtMaster(ModalDriver& modal, const std::function<void(frmMst*)>& drive)
 {
-    stageKihon();
     frmMain* main = Main();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(desktop::waitActive(main));
@@ -207,8 +209,6 @@ TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingType
         if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(main->Tool(QStringLiteral("ID_TOOL_MST")))); b && b->isVisible())
             mstTool = b;
     ASSERT_NE(mstTool, nullptr);
-    boxes.answer(ui::MsgResult::Cancel);  // 印刷: 現在のマスタを印刷します。よろしいですか？
-    ModalDriver modal;
     const bool shown = modal.run([&] { desktop::click(mstTool); }, [&](QWidget* m) {
         auto* w = qobject_cast<frmMst*>(m);
         ASSERT_NE(w, nullptr) << FormClassName(m).toStdString();
@@ -219,8 +219,22 @@ TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingType
         ASSERT_NE(kind, nullptr);
         w->tree()->scrollToItem(kind);
         desktop::click(w->tree()->viewport(), w->tree()->visualItemRect(kind).center());
+        ASSERT_TRUE(desktop::waitUntil([&] { return w->grid()->isVisible() && w->grid()->maxRows() >= 1; }, 5000));
+        drive(w);
+        // Closed as a person closes it.
+        desktop::closeBox(w);
+        desktop::waitUntil([&] { return !w->isVisible(); }, 5000);
+    });
+    ASSERT_TRUE(shown);
+}
+
+TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingTyped)
+{
+    stageKihon();
+    boxes.answer(ui::MsgResult::Cancel);  // 印刷: 現在のマスタを印刷します。よろしいですか？
+    ModalDriver modal;
+    withCourtMaster(modal, [&](frmMst* w) {
         SpreadGrid* g = w->grid();
-        ASSERT_TRUE(desktop::waitUntil([&] { return g->isVisible() && g->maxRows() >= 1; }, 5000));
         QToolBar* bar = w->findChild<QToolBar*>();
         ASSERT_NE(bar, nullptr);
         const auto tool = [&](const char* id) {
@@ -273,11 +287,8 @@ TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingType
                 QObject::disconnect(s);
             EXPECT_EQ(lettersTyped(), QStringList());
         }
-        // Closed as a person closes it, the typed row is stored.
-        desktop::closeBox(w);
-        desktop::waitUntil([&] { return !w->isVisible(); }, 5000);
     });
-    ASSERT_TRUE(shown);
+    // Closed, the editor has stored the typed row.
     dao::Database db;
     ASSERT_TRUE(OpenProjectDB(db, MstFolder(), "M", true));
     QStringList stored;
@@ -287,6 +298,39 @@ TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingType
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_EQ(stored.filter(QRegularExpression(QStringLiteral("^Abc D$"))), stored);
     CloseDB(db);
+}
+
+// The sentence editor's 編集(E) opened by Alt+E and left by Escape, twice,
+// gives the focus back to the sentence as it was: the caret where it stood,
+// nothing selected, so the next letter goes after it and replaces nothing.
+TEST_F(HomeBarAccessKeyTest, TheSentenceEditorsMenuLeftByEscapeGivesTheSentenceBackAsItWas)
+{
+    stageKihon();
+    ModalDriver modal;
+    withCourtMaster(modal, [&](frmMst* w) {
+        SpreadGrid* g = w->grid();
+        const bool edited = modal.run([&] { desktop::click(g->viewport(), mouse::cellPoint(g, 3, 1)); }, [&](QWidget* m) {
+            ASSERT_TRUE(desktop::waitActive(m));
+            auto* box = m->findChild<ctl::ImText*>(QStringLiteral("txtBun"));
+            ASSERT_NE(box, nullptr);
+            desktop::click(box);
+            ASSERT_TRUE(desktop::waitFocus(box));
+            desktop::type(QStringLiteral("ab"));
+            ASSERT_TRUE(desktop::waitUntil([&] { return box->text() == QStringLiteral("ab"); }, 5000));
+            auto* menu = qobject_cast<QWidget*>(m->findChild<QAction*>(QStringLiteral("mnuRepText"))->parent());
+            ASSERT_NE(menu, nullptr);
+            desktop::alt(XK_e);
+            ASSERT_TRUE(desktop::waitUntil([&] { return menu->isVisible(); }, 5000));
+            desktop::escape();
+            ASSERT_TRUE(desktop::waitUntil([&] { return !menu->isVisible(); }, 5000));
+            desktop::escape();
+            ASSERT_TRUE(desktop::waitFocus(box));
+            desktop::type(QStringLiteral("y"));
+            EXPECT_TRUE(desktop::waitUntil([&] { return box->text().endsWith(QLatin1Char('y')); }, 5000));
+            EXPECT_EQ(box->text(), QStringLiteral("aby"));
+        });
+        EXPECT_TRUE(edited);
+    });
 }
 
 }  // namespace
