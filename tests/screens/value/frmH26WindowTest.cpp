@@ -379,8 +379,8 @@ TEST_F(H26WindowTest, AnAppraisedValueWhoseLumpSumWouldNotFitIsRefused)
 // Each typed box at both ends of its range: the weights take ±999.9; the
 // appraised value takes every figure whose split over the properties fits
 // the lump sum's twelve digits, and at its own ends (±999,999,999,999) the
-// rows, each rounded up to its unit, would sum to a thirteenth digit, so the
-// twelfth key is refused with the warning and without a box.
+// rows, each rounded half up to the thousand by the default options, would
+// sum to a thirteenth digit, so the twelfth key is refused without a box.
 TEST_F(H26WindowTest, EachTypedBoxAtTheEndsOfItsRange)
 {
     buildH26();
