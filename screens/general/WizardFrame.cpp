@@ -55,18 +55,23 @@ bool WizardFrame::Start()
     return true;
 }
 
+QWidget* WizardFrame::firstFieldOf(int step)
+{
+    QWidget* frame = StepFrame(step);
+    for (int i = 0; i <= Focus().UpperBound(); ++i) {
+        QWidget* w = Focus().ControlAt(i);
+        if (w && frame->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
 void WizardFrame::focusStep(int step)
 {
     // The 開始 that had the focus is off on any other step: the next key goes
     // to the field the message named, the step's first in the Enter order.
-    QWidget* frame = StepFrame(step);
-    for (int i = 0; i <= Focus().UpperBound(); ++i) {
-        QWidget* w = Focus().ControlAt(i);
-        if (w && frame->isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
-            SetFocusPair(this, w);
-            return;
-        }
-    }
+    if (QWidget* w = firstFieldOf(step))
+        SetFocusPair(this, w);
 }
 
 bool WizardFrame::OpenReport(const QString& folder, std::int32_t report, const std::function<void()>& fill)
@@ -90,12 +95,8 @@ void WizardFrame::RunModal()
 {
     // The bar's buttons are made before the steps, so the window would give
     // its first focus to 次へ, where typing reaches nothing.
-    QWidget* first = StepFrame(1);
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        if (first->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
-            w->setFocus(Qt::TabFocusReason);
-            break;
-        }
+    if (QWidget* w = firstFieldOf(1))
+        w->setFocus(Qt::TabFocusReason);
     exec();
     db_.close();
     ImeContext().ReleaseContext();

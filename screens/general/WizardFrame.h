@@ -55,6 +55,7 @@ protected:
 
 private:
     void focusStep(int step);
+    QWidget* firstFieldOf(int step);
 
     dao::Database db_;
     std::int32_t report_ = 0;
