@@ -224,7 +224,7 @@ int runMachine(const QStringList& a)
                 Database looking;
                 open(looking);
             } else if (l.startsWith("save ")) {
-                QEvent press(QEvent::KeyPress);
+                QEvent press(QEvent::Shortcut);  // the user's command: 保存
                 QCoreApplication::sendEvent(&window, &press);
                 const int code = l.mid(5).toInt();
                 if ((db.isOpen() && !db.isLost()) || open(db)) {

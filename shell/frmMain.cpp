@@ -24,6 +24,7 @@
 #include "platform/controls/ListViewControl.h"
 #include "platform/controls/TreeView.h"
 #include "platform/controls/TreeViewControl.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/dao/Database.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogService.h"
@@ -537,6 +538,8 @@ void frmMain::showUnknown(const QString& id)
 
 void frmMain::Dispatch(const QString& id)
 {
+    // A command of the user's: a "No" to taking the report over from another machine is asked again.
+    dao::DbLockFile::askAgain();
     auto is = [&id](const char* s) { return id == QString::fromUtf8(s); };
     QAction* tool = tools_.value(id);
     // A command works on what was typed into a grid's cell as a click

@@ -738,8 +738,10 @@ void Connection::requireFileLock()
     implicit_ = false;
     implicitOwner_ = nullptr;
     try {
-        if (held == DbLockFile::Check::Taken)
+        if (held == DbLockFile::Check::Taken) {
+            fileLock_->refusedAsTaken();
             fileLock_->raiseInUse(path_);
+        }
         raiseJet(ErrDiskIo);
     } catch (const vb::VbError& e) {
         deadError_ = std::make_unique<vb::VbError>(e);

@@ -802,6 +802,22 @@ void DbLockFile::refusalShown(const QString& databasePath)
         it->told = true;
 }
 
+void DbLockFile::refusedAsTaken() const
+{
+    // The refusal of this holder's write, naming the taker, is what the user
+    // is shown now: the opens that follow it before their next command (the
+    // windows activated again after its box) fail without a question or a box.
+    if (takerToken_.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(dblock::askedMutex());
+        dblock::Asked& a = dblock::askedAbout()[path_];
+        a.declined = takerToken_;
+        a.told = true;
+    }
+    NextUserAction::callOnNext(&DbLockFile::askAgain);
+}
+
 DbLockFile::DbLockFile() = default;
 
 DbLockFile::~DbLockFile()
@@ -949,6 +965,7 @@ DbLockFile::Check DbLockFile::check()
     }
     if (now.record.token != token_) {
         holder_ = dblock::holderOf(now.record);
+        takerToken_ = now.record.token;
         return Check::Taken;
     }
     refreshIfDue();

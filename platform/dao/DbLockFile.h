@@ -91,6 +91,10 @@ public:
     // opens until their next action fail without another box (RepeatedRefusal).
     // An open that fails quietly (one that only looks) leaves it to the next.
     static void refusalShown(const QString& databasePath);
+    // After check() found another's lock in place of this one: the user is
+    // shown this holder's refusal, and is not asked to take the file back
+    // before their next command.
+    void refusedAsTaken() const;
 
     // The work file the lock taken over named (a compaction its holder left
     // midway); empty when none or when no lock was taken over.
@@ -136,6 +140,7 @@ private:
     QByteArray takenOverNote_;
     bool refusedAsBefore_ = false;
     bool tookOverOnWord_ = false;
+    QByteArray takerToken_;  // of the lock found in place of this one
 
     void refreshIfDue();
 };

@@ -20,6 +20,33 @@ bool withinMessageBox(const QObject* o)
     return false;
 }
 
+// A command the user gives: a menu's or a shortcut's,
+// a button pressed, a tree's item clicked. Typing into a field or clicking
+// one is none: it opens nothing the user asked for. Seen before the command
+// runs, so that its open asks again.
+bool isCommand(const QObject* watched, const QEvent* event)
+{
+    // A window system's window gets each input first and hands it to the
+    // widget in it: only the widget's is counted, where the box is known.
+    if (watched->isWindowType() || withinMessageBox(watched))
+        return false;
+    const auto pressable = [](const QObject* o) {
+        return o->inherits("QAbstractButton") && !o->inherits("QCheckBox") && !o->inherits("QRadioButton");
+    };
+    switch (event->type()) {
+    case QEvent::Shortcut: return true;
+    case QEvent::KeyPress: return pressable(watched);  // Enter or space on a button; the main window's commands count themselves
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        if (pressable(watched) || watched->inherits("QMenu"))
+            return true;
+        const QObject* view = watched->parent();  // an item view's clicks go to its viewport
+        return view && view->inherits("QTreeView");
+    }
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void NextUserAction::callOnNext(std::function<void()> then)
@@ -37,11 +64,7 @@ void NextUserAction::callOnNext(std::function<void()> then)
 
 bool NextUserAction::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type t = event->type();
-    // A window system's window gets each input first and hands it to the
-    // widget in it: only the widget's is counted, where the box is known.
-    if ((t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) &&
-        !watched->isWindowType() && !withinMessageBox(watched)) {
+    if (isCommand(watched, event)) {
         QCoreApplication::instance()->removeEventFilter(this);
         watching_ = false;
         if (auto then = std::exchange(then_, nullptr))

@@ -6,9 +6,10 @@
 
 namespace dao {
 
-// Calls back once on the user's next key press or mouse click anywhere in the
-// program, except in a message box: answering the box that told them of
-// something is no new action. Watched through the application, in its thread;
+// Calls back once on the user's next command anywhere in the program (a menu,
+// a shortcut or access key, a button, a tree's item), except in a message box:
+// answering the box that told them of something is no new action, nor is
+// typing into a field or clicking one. Watched through the application, in its thread;
 // where there is none (or another thread asks) nothing is watched and the
 // call never comes.
 class NextUserAction : public QObject {

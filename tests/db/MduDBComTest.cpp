@@ -329,7 +329,7 @@ TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
         EXPECT_TRUE(messages[0].contains(QStringLiteral("コンピュータ 'PC-A' の電源が切れていて"))) << messages[0].toStdString();
         EXPECT_TRUE(messages[1].startsWith(QStringLiteral("エラー番号：3045 "))) << messages[1].toStdString();
         EXPECT_TRUE(messages[1].contains(QStringLiteral("コンピュータ 'PC-A' のユーザー 'someone' が使用中です")));
-        QEvent press(QEvent::KeyPress);  // the user's next key
+        QEvent press(QEvent::Shortcut);  // the user's next command
         QCoreApplication::sendEvent(&window, &press);
     }
     EXPECT_EQ(fileContents(dao::DbLockFile::lockPathOf(path)), other);

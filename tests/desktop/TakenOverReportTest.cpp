@@ -75,15 +75,17 @@ TEST_F(TakenOverReportTest, EachSaveAsksOnceANoShowsOneBoxAndAYesSavesUnderThisP
     QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
     ASSERT_NE(save, nullptr);
 
-    // The first save's connection finds the lock taken: one box; the windows
-    // activated after it may ask, once, in the same action.
+    // The first save's connection finds the lock taken: its one box, and the
+    // windows activated after it ask nothing. Each later save opens the file
+    // again and asks once; a "No" shows one box. Typing into a field between
+    // two saves asks nothing either.
     const struct {
         const char* what;
-        int questions;  // at most
+        int questions;
         ui::MsgResult answer;
-        int boxes;  // at most, besides the question
+        int boxes;  // besides the question
     } saves[] = {
-        {"its connection finds the lock taken", 1, ui::MsgResult::No, 2},
+        {"its connection finds the lock taken", 0, ui::MsgResult::No, 1},
         {"opened again: asked, no", 1, ui::MsgResult::No, 1},
         {"again: asked, no", 1, ui::MsgResult::No, 1},
         {"again: asked, yes", 1, ui::MsgResult::Yes, 0},
@@ -94,16 +96,14 @@ TEST_F(TakenOverReportTest, EachSaveAsksOnceANoShowsOneBoxAndAYesSavesUnderThisP
         SCOPED_TRACE(s.what);
         b = Boxes{s.answer, 0, {}};
         desktop::click(save);
-        const bool first = &s == &saves[0];
-        ASSERT_TRUE(desktop::waitUntil([&] { return b.questions + b.shown.size() >= (first ? 1 : s.questions + s.boxes); }));
+        ASSERT_TRUE(desktop::waitUntil([&] { return b.questions + b.shown.size() >= s.questions + s.boxes; }));
         ASSERT_NO_FATAL_FAILURE(activatedAgain());
+        desktop::click(typed);
+        ASSERT_TRUE(desktop::waitFocus(typed));
+        desktop::type(QStringLiteral("3"));
         ASSERT_NO_FATAL_FAILURE(activatedAgain());
-        EXPECT_LE(b.questions, s.questions);
-        EXPECT_LE(b.shown.size(), s.boxes) << b.shown.join(QLatin1Char('\n')).toStdString();
-        if (!first) {
-            EXPECT_EQ(b.questions, s.questions);
-            EXPECT_EQ(b.shown.size(), s.boxes);
-        }
+        EXPECT_EQ(b.questions, s.questions);
+        EXPECT_EQ(b.shown.size(), s.boxes) << b.shown.join(QLatin1Char('\n')).toStdString();
         for (const QString& t : b.shown)
             EXPECT_TRUE(t.contains(QStringLiteral("'PC-A'"))) << t.toStdString();
     }

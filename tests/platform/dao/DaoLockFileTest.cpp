@@ -177,12 +177,22 @@ dao::DbLockFile::Result takeAs(const QString& machine, dao::DbLockFile& lock, co
     return r;
 }
 
-// The user presses a key: their "No" to a take-over no longer stands.
+// The user gives a command (a menu's shortcut): their "No" to a take-over no longer stands.
 void userActs()
 {
-    QObject window;
-    QEvent press(QEvent::KeyPress);
-    QCoreApplication::sendEvent(&window, &press);
+    QObject action;
+    QEvent shortcut(QEvent::Shortcut);
+    QCoreApplication::sendEvent(&action, &shortcut);
+}
+
+// The user clicks a field and types into it: no command, their "No" stands.
+void userTypes()
+{
+    QObject field;
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::KeyPress}) {
+        QEvent e(t);
+        QCoreApplication::sendEvent(&field, &e);
+    }
 }
 
 // What the other machine does between two steps of this one, for one test.
@@ -1301,10 +1311,13 @@ TEST(DaoLockFile, ANoToTakingBackStandsUntilTheNextActionAndATakeOverKeepsItsLoc
         errors.clear();
         saveHere(2 + round);
         activations();
-        // The first save's connection finds its lock taken (one box), and the
-        // windows activated after that box ask; later saves open it again and ask.
-        EXPECT_EQ(questions, 1);
-        EXPECT_EQ(errors.size(), round == 0 ? 2 : 1) << errors.join(QLatin1Char('\n')).toStdString();
+        userTypes();
+        activations();
+        // The first save's connection finds its lock taken (its one box), and
+        // the windows activated after that box ask nothing; later saves open
+        // it again and ask.
+        EXPECT_EQ(questions, round == 0 ? 0 : 1);
+        EXPECT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
         for (const QString& e : errors)
             EXPECT_TRUE(e.contains(QStringLiteral("'PC-A'"))) << e.toStdString();
         other.send(QByteArray::number(102 + round));
