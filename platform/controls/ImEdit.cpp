@@ -390,6 +390,7 @@ void ImEdit::setReadOnly(bool on)
     else if (plain_)
         plain_->setReadOnly(on);
     applyInputMethod();
+    readOnlyChanged();
 }
 
 void ImEdit::setInputMethodAllowed(bool on)

@@ -116,6 +116,8 @@ protected:
     virtual void contentEdited();
     // A key the box handles itself before the editor does; true when handled.
     virtual bool handleOwnKey(int keyCode, int shift);
+    // After the box was locked or unlocked (by default nothing more).
+    virtual void readOnlyChanged() {}
 
     // The content with "\n" line breaks, and setting it without filter or event.
     QString content() const;

@@ -154,6 +154,13 @@ void ImNumber::showValue()
     setContent(typing ? editText() : text());
 }
 
+void ImNumber::readOnlyChanged()
+{
+    // Locked or unlocked in focus: the box now shows what it now takes.
+    if (editing_)
+        showValue();
+}
+
 bool ImNumber::contentEmpty() const
 {
     const QString t = content();

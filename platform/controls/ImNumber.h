@@ -72,6 +72,7 @@ protected:
                             const QString& inserted) const override;
     QString filterTyped(const QString& before, int start, int removed, const QString& typed) override;
     void typingInterrupted() override;
+    void readOnlyChanged() override;
     void contentEdited() override;
     bool handleOwnKey(int keyCode, int shift) override;
     void focusInEvent(QFocusEvent* e) override;

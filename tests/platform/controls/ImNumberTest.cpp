@@ -292,3 +292,24 @@ TEST(ImNumber, ANewValueSetWhileTypingLeavesTheCaretAtTheEnd)
     box->setFormat("#,##0.0");
     EXPECT_EQ(box->toPlainText(), "456.3");
 }
+
+// A focused box shows the plain figure while it takes typing and its display
+// format while it is read-only, also when it is locked or unlocked in focus.
+TEST(ImNumber, AFocusedBoxLockedOrUnlockedShowsTheFormatItNowTakes)
+{
+    QWidget window;
+    auto* box = new ImNumber(&window);
+    box->setFormat("#,##0");
+    box->setValue(15200);
+    box->setReadOnly(true);
+    ASSERT_TRUE(keys::showActive(&window));
+    ASSERT_TRUE(keys::focus(box));
+    EXPECT_EQ(box->toPlainText(), "15,200");
+    box->setReadOnly(false);
+    EXPECT_EQ(box->toPlainText(), "15200");
+    keys::press(Qt::Key_End);
+    keys::type("1");
+    EXPECT_EQ(box->value(), 152001);
+    box->setReadOnly(true);
+    EXPECT_EQ(box->toPlainText(), "152,001");
+}
