@@ -120,9 +120,16 @@ void restore(QWidget* window, bool loadSize, bool movePosition)
     const double currentH = window->height() * m.twipsPerPixelY;
 
     double w = currentW, h = currentH;
+    // A size not saved (the window's border was fixed when it was saved; it
+    // is not before it first shows) leaves the window at its own size, never
+    // at none.
     if ((loadSize || isSizable(window)) && hasPlace) {
-        w = numberOf(read("FormWidth"));
-        h = numberOf(read("FormHeight"));
+        const QString savedW = read("FormWidth");
+        const QString savedH = read("FormHeight");
+        if (!savedW.isEmpty())
+            w = numberOf(savedW);
+        if (!savedH.isEmpty())
+            h = numberOf(savedH);
     }
 
     if (state == 0) {

@@ -254,7 +254,8 @@ TEST_F(WizardCloseBoxTest, TheWebWizardDropsWhatWasTypedAndKeepsTheListsChecks)
     });
 }
 
-// Each transfer wizard comes back where the user left it, frame and all:
+// Each transfer wizard comes back where the user left it, frame and all, at
+// its own size:
 // opened again after its close box hid it, and opened anew after ｷｬﾝｾﾙ
 // unloaded it; opening it again and again does not move it.
 TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
@@ -277,6 +278,7 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
                 openFromTool(wz.tool, wz.className, drive);
         };
         QPoint left;
+        QSize size;
         // Where the window manager has its frame once the program agrees: it
         // may still be on its way to where it was left.
         const auto framedAt = [&left](QDialog* w) {
@@ -297,6 +299,7 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
                 return now != was && now == w->frameGeometry();
             }));
             left = desktop::frameOnServer(w).topLeft();
+            size = w->size();
             closeBox(w);
         });
         const struct {
@@ -307,8 +310,10 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
                         {"opened anew after ｷｬﾝｾﾙ", true}};
         for (const auto& [how, cancel] : openings) {
             QPoint at;
+            QSize sized;
             open([&](QDialog* w) {
                 at = framedAt(w);
+                sized = w->size();
                 if (cancel)
                     press(child<QPushButton>(w, "CmdCancel"));
                 else
@@ -316,6 +321,8 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
             });
             EXPECT_EQ(at, left) << how << ": at " << at.x() << "," << at.y() << ", left at " << left.x() << ","
                                 << left.y();
+            EXPECT_EQ(sized, size) << how << ": " << sized.width() << "x" << sized.height() << ", left at "
+                                   << size.width() << "x" << size.height();
         }
         EXPECT_FALSE(IsFormLoaded(QString::fromLatin1(wz.className)));
     }

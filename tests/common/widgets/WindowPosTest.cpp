@@ -98,6 +98,8 @@ TEST_F(WindowPosFixture, RestoreCases)
          "FormTop=1500\r\nFormLeft=3000\r\nFormWidth=9000\r\nFormHeight=6000\r\nFormState=1", true, {0, 0}, {400, 300},
          Qt::WindowNoState},
         {"no section: centred at the designed size", "", true, {300, 200}, {400, 300}, Qt::WindowNoState},
+        {"a place without a size: the designed size", "FormTop=1500\r\nFormLeft=3000\r\nFormState=0", true,
+         {200, 100}, {400, 300}, Qt::WindowNoState},
         {"numbers beyond range read as 0", "FormTop=1500\r\nFormLeft=1e400\r\nFormWidth=9000\r\nFormHeight=6000\r\nFormState=1e400",
          true, {0, 100}, {600, 400}, Qt::WindowNoState},
     };
