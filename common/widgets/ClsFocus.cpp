@@ -99,9 +99,24 @@ int clsFocus::slotOf(const QWidget* control) const
 
 void clsFocus::focus(QWidget* w)
 {
-    // A field that cannot take the focus is passed over quietly.
+    // A field that cannot take the focus is passed over quietly. Entered as
+    // Tab enters it: a box's text is selected, so typing replaces it.
     if (w)
-        w->setFocus(Qt::OtherFocusReason);
+        w->setFocus(Qt::TabFocusReason);
+}
+
+void clsFocus::toFirstCell(QWidget* w)
+{
+    auto* walker = walkerOf(w);
+    if (!walker)
+        return;
+    // The first cell a person can type into: a hidden column or row is passed by.
+    int col = 1, row = 1;
+    while (col < walker->maxCols() && walker->isColHidden(col))
+        ++col;
+    while (row < walker->maxRows() && walker->isRowHidden(row))
+        ++row;
+    walker->setActiveCell(col, row);
 }
 
 void clsFocus::FirstControls()
@@ -111,15 +126,7 @@ void clsFocus::FirstControls()
         if (!enabledStop(w))
             continue;
         focus(w);
-        if (auto* walker = walkerOf(w)) {
-            // The first cell a person can type into: a hidden column or row is passed by.
-            int col = 1, row = 1;
-            while (col < walker->maxCols() && walker->isColHidden(col))
-                ++col;
-            while (row < walker->maxRows() && walker->isRowHidden(row))
-                ++row;
-            walker->setActiveCell(col, row);
-        }
+        toFirstCell(w);
         current_ = i;
         return;
     }
@@ -190,6 +197,11 @@ void clsFocus::NextControls(QWidget* control, bool grid)
             }
         }
     }
+    NextField(control);
+}
+
+void clsFocus::NextField(QWidget* control)
+{
     const int index = indexOf(control);
     if (index < 0)
         return;
@@ -201,6 +213,8 @@ void clsFocus::NextControls(QWidget* control, bool grid)
     for (int i = index + 1; i <= UpperBound(); ++i) {
         QWidget* w = ControlAt(i);
         if (shown(w) && enabledStop(w)) {
+            // A grid Enter comes to is walked from its first cell.
+            toFirstCell(w);
             focus(w);
             current_ = i;
             return;
@@ -209,6 +223,8 @@ void clsFocus::NextControls(QWidget* control, bool grid)
     for (int i = 0; i < index && i <= UpperBound(); ++i) {
         QWidget* w = ControlAt(i);
         if (shown(w) && enabledStop(w)) {
+            // A grid Enter comes to is walked from its first cell.
+            toFirstCell(w);
             focus(w);
             current_ = i;
             return;
