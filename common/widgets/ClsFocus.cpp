@@ -16,10 +16,21 @@ bool enabledStop(const QWidget* w)
 }
 
 // Visible as the user sees it within its window: a field on a hidden page
-// cannot take the focus, so Enter passes it by.
+// cannot take the focus, so Enter passes it by; so is a grid without a shown
+// cell, where what is typed would go nowhere.
 bool shown(const QWidget* w)
 {
-    return w && !w->isHidden() && w->isVisibleTo(w->window());
+    if (!w || w->isHidden() || !w->isVisibleTo(w->window()))
+        return false;
+    auto* walker = dynamic_cast<const ctl::FocusCellWalker*>(w);
+    if (!walker)
+        return true;
+    bool row = false, col = false;
+    for (int r = 1; r <= walker->maxRows() && !row; ++r)
+        row = !walker->isRowHidden(r);
+    for (int c = 1; c <= walker->maxCols() && !col; ++c)
+        col = !walker->isColHidden(c);
+    return row && col;
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_F(GridEnterScrollTest, EnterInTheNotesGridKeepsItsCellInViewAfterAWalkIntoT
 
 // 目的物件: Enter from the building grid's last cell on through the pages
 // after it. Each Enter brings the field or cell it reaches into view and marks
-// the jump button of its page.
+// the jump button of its page; the tables of pages without a property (no
+// rows) are passed by.
 TEST_F(GridEnterScrollTest, EnterIntoTheNextPagesShowsEachAndMarksItsJump)
 {
     auto* s = qobject_cast<frmH11*>(openScreen(QStringLiteral("frmH11")));
@@ -168,6 +169,9 @@ TEST_F(GridEnterScrollTest, EnterIntoTheNextPagesShowsEachAndMarksItsJump)
             continue;
         QRect r(now->mapTo(pages->canvas(), QPoint()), now->size());
         auto* g = qobject_cast<SpreadGrid*>(now);
+        // A table without a row is passed by: what is typed there would go nowhere.
+        if (g)
+            EXPECT_GT(g->maxRows(), 0) << "a table without a row took the focus";
         if (g)
             r = QRect(g->mapTo(pages->canvas(), g->cellRect(g->activeCol(), g->activeRow()).topLeft()),
                       g->cellRect(g->activeCol(), g->activeRow()).size());
