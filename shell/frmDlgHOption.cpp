@@ -771,6 +771,13 @@ bool frmDlgHOption::ShowForm(const QString& folder, int report, int node, int ki
     return result_;
 }
 
+void frmDlgHOption::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Opened on its page of settings with a field to type into, not on the tabs.
+    FocusFirstField(this);
+}
+
 template <class F>
 bool frmDlgHOption::busy(F&& step)
 {

@@ -16,10 +16,21 @@ bool enabledStop(const QWidget* w)
 }
 
 // Visible as the user sees it within its window: a field on a hidden page
-// cannot take the focus, so Enter passes it by.
+// cannot take the focus, so Enter passes it by; so is a grid without a shown
+// cell, where what is typed would go nowhere.
 bool shown(const QWidget* w)
 {
-    return w && !w->isHidden() && w->isVisibleTo(w->window());
+    if (!w || w->isHidden() || !w->isVisibleTo(w->window()))
+        return false;
+    auto* walker = dynamic_cast<const ctl::FocusCellWalker*>(w);
+    if (!walker)
+        return true;
+    bool row = false, col = false;
+    for (int r = 1; r <= walker->maxRows() && !row; ++r)
+        row = !walker->isRowHidden(r);
+    for (int c = 1; c <= walker->maxCols() && !col; ++c)
+        col = !walker->isColHidden(c);
+    return row && col;
 }
 
 }  // namespace
@@ -99,9 +110,24 @@ int clsFocus::slotOf(const QWidget* control) const
 
 void clsFocus::focus(QWidget* w)
 {
-    // A field that cannot take the focus is passed over quietly.
+    // A field that cannot take the focus is passed over quietly. Entered as
+    // Tab enters it: a box's text is selected, so typing replaces it.
     if (w)
-        w->setFocus(Qt::OtherFocusReason);
+        w->setFocus(Qt::TabFocusReason);
+}
+
+void clsFocus::toFirstCell(QWidget* w)
+{
+    auto* walker = walkerOf(w);
+    if (!walker)
+        return;
+    // The first cell a person can type into: a hidden column or row is passed by.
+    int col = 1, row = 1;
+    while (col < walker->maxCols() && walker->isColHidden(col))
+        ++col;
+    while (row < walker->maxRows() && walker->isRowHidden(row))
+        ++row;
+    walker->setActiveCell(col, row);
 }
 
 void clsFocus::FirstControls()
@@ -111,15 +137,7 @@ void clsFocus::FirstControls()
         if (!enabledStop(w))
             continue;
         focus(w);
-        if (auto* walker = walkerOf(w)) {
-            // The first cell a person can type into: a hidden column or row is passed by.
-            int col = 1, row = 1;
-            while (col < walker->maxCols() && walker->isColHidden(col))
-                ++col;
-            while (row < walker->maxRows() && walker->isRowHidden(row))
-                ++row;
-            walker->setActiveCell(col, row);
-        }
+        toFirstCell(w);
         current_ = i;
         return;
     }
@@ -190,6 +208,11 @@ void clsFocus::NextControls(QWidget* control, bool grid)
             }
         }
     }
+    NextField(control);
+}
+
+void clsFocus::NextField(QWidget* control)
+{
     const int index = indexOf(control);
     if (index < 0)
         return;
@@ -201,6 +224,8 @@ void clsFocus::NextControls(QWidget* control, bool grid)
     for (int i = index + 1; i <= UpperBound(); ++i) {
         QWidget* w = ControlAt(i);
         if (shown(w) && enabledStop(w)) {
+            // A grid Enter comes to is walked from its first cell.
+            toFirstCell(w);
             focus(w);
             current_ = i;
             return;
@@ -209,6 +234,8 @@ void clsFocus::NextControls(QWidget* control, bool grid)
     for (int i = 0; i < index && i <= UpperBound(); ++i) {
         QWidget* w = ControlAt(i);
         if (shown(w) && enabledStop(w)) {
+            // A grid Enter comes to is walked from its first cell.
+            toFirstCell(w);
             focus(w);
             current_ = i;
             return;

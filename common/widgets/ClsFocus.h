@@ -30,6 +30,9 @@ public:
     // The Enter move from the control. A grid moves only with `grid` true,
     // first to its next visible cell.
     void NextControls(QWidget* control, bool grid);
+    // The Enter move from the control to the next field, without walking a
+    // grid's cells: the move past a grid's last cell.
+    void NextField(QWidget* control);
     // The backward move: the previous enabled tab-stop field, from the first
     // field to the last.
     void PrevControls(QWidget* control, bool grid);
@@ -51,6 +54,7 @@ private:
     // The control's tab index; for a window without tab indexes, its slot.
     int indexOf(const QWidget* control) const;
     static void focus(QWidget* w);
+    static void toFirstCell(QWidget* w);
 
     QPointer<QWidget> window_;
     std::vector<QPointer<QWidget>> controls_;

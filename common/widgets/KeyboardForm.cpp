@@ -3,8 +3,10 @@
 #include "common/widgets/ClsFocus.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/KeyPreview.h"
+#include "platform/controls/SpreadGrid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -38,6 +40,25 @@ void focusFieldAfter(QWidget* window, QWidget* control)
 
 }  // namespace
 
+void FocusFirstField(QWidget* window)
+{
+    if (!window)
+        return;
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == window && ctl::isFieldKind(ctl::controlOf(f)))
+        return;
+    focusFieldAfter(window, window);
+}
+
+bool GridPassesEnter(QWidget* control, clsFocus& order)
+{
+    auto* grid = qobject_cast<SpreadGrid*>(control);
+    if (!grid || !grid->enterLeavesGrid())
+        return false;
+    grid->setEditMode(false);  // the typed cell counts
+    order.NextField(grid);
+    return true;
+}
+
 void MakeKeyboardForm(QWidget* window, clsFocus* focus)
 {
     ctl::KeyPreview* preview = ctl::KeyPreview::of(window);
@@ -59,17 +80,22 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
                              return;
                          }
                          // A list box keeps Enter for itself or the window's
-                         // default button; a grid walks its own cells.
+                         // default button; a grid walks its own cells up to
+                         // its last, from which Enter goes on to the next field.
                          const bool field = ctl::isFieldKind(control);
-                         if (qobject_cast<QListWidget*>(control)
-                             || (field && qobject_cast<QAbstractItemView*>(control)))
-                             return;
-                         ascii = 0;
                          clsFocus* order = focus;
                          if (!order) {
                              own->SetControls(window);
                              order = own.get();
                          }
+                         if (GridPassesEnter(control, *order)) {
+                             ascii = 0;
+                             return;
+                         }
+                         if (qobject_cast<QListWidget*>(control)
+                             || (field && qobject_cast<QAbstractItemView*>(control)))
+                             return;
+                         ascii = 0;
                          // Any other control (a list view, a tree, the tabs)
                          // is no field of the order: Enter there goes on to
                          // the field after it.

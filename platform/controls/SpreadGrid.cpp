@@ -293,11 +293,11 @@ bool SpreadGrid::userMoveTo(int col, int row)
     return true;
 }
 
-void SpreadGrid::moveByEnterAction(int action)
+QPoint SpreadGrid::enterTarget(int action) const
 {
     const int c = activeCol(), r = activeRow();
     if (c == 0 || r == 0)
-        return;
+        return {};
     auto visibleCol = [this](int from, int step) {
         for (int x = from; x >= 1 && x <= maxCols(); x += step)
             if (!model_->colLine(x).hidden)
@@ -310,45 +310,50 @@ void SpreadGrid::moveByEnterAction(int action)
                 return y;
         return 0;
     };
+    auto at = [](int x, int y) { return x && y ? QPoint(x, y) : QPoint(); };
     switch (action) {
     case EnterUp:
-        if (int y = visibleRow(r - 1, -1))
-            userMoveTo(c, y);
-        break;
+        return at(c, visibleRow(r - 1, -1));
     case EnterDown:
-        if (int y = visibleRow(r + 1, 1))
-            userMoveTo(c, y);
-        break;
+        return at(c, visibleRow(r + 1, 1));
     case EnterLeft:
-        if (int x = visibleCol(c - 1, -1))
-            userMoveTo(x, r);
-        break;
+        return at(visibleCol(c - 1, -1), r);
     case EnterRight:
-        if (int x = visibleCol(c + 1, 1))
-            userMoveTo(x, r);
-        break;
+        return at(visibleCol(c + 1, 1), r);
     case EnterNext:
-        if (int x = visibleCol(c + 1, 1)) {
-            userMoveTo(x, r);
-        } else if (int y = visibleRow(r + 1, 1)) {
-            if (int x1 = visibleCol(1, 1))
-                userMoveTo(x1, y);
-        }
-        break;
+        if (int x = visibleCol(c + 1, 1))
+            return at(x, r);
+        return at(visibleCol(1, 1), visibleRow(r + 1, 1));
     case EnterPrevious:
-        if (int x = visibleCol(c - 1, -1)) {
-            userMoveTo(x, r);
-        } else if (int y = visibleRow(r - 1, -1)) {
-            if (int xl = visibleCol(maxCols(), -1))
-                userMoveTo(xl, y);
-        }
-        break;
+        if (int x = visibleCol(c - 1, -1))
+            return at(x, r);
+        return at(visibleCol(maxCols(), -1), visibleRow(r - 1, -1));
     case EnterNextRow:
-        if (int y = visibleRow(r + 1, 1))
-            if (int x1 = visibleCol(1, 1))
-                userMoveTo(x1, y);
-        break;
+        return at(visibleCol(1, 1), visibleRow(r + 1, 1));
     default:
-        break;
+        return {};
     }
+}
+
+bool SpreadGrid::moveByEnterAction(int action)
+{
+    const QPoint to = enterTarget(action);
+    if (to.isNull())
+        return false;
+    userMoveTo(to.x(), to.y());
+    return true;
+}
+
+bool SpreadGrid::enterLeavesGrid() const
+{
+    return (enterAction_ == EnterNext || enterAction_ == EnterNextRow) && activeCol() > 0 && activeRow() > 0
+        && enterTarget(enterAction_).isNull();
+}
+
+void SpreadGrid::tabWalk(bool next)
+{
+    // Past the last cell (before the first) Tab goes on to the next control,
+    // as it does from any other.
+    if (!moveByEnterAction(next ? EnterNext : EnterPrevious))
+        QTableView::focusNextPrevChild(next);
 }

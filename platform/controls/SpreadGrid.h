@@ -253,6 +253,9 @@ public:
     // Whether Tab and Shift+Tab walk the cells: a grid with a cell to type
     // into or to tick keeps them, as the sheet does; Ctrl+Tab still leaves it.
     bool tabWalksCells() const;
+    // Whether Enter, walking the cells, has none left after the active cell:
+    // the key is the window's, whose Enter order goes on to the next field.
+    bool enterLeavesGrid() const;
 
     // ctl::CellControl, by cell (-1 for all columns or rows where it sets).
     int cellType(int col, int row) const override;
@@ -322,7 +325,11 @@ private:
     void syncAllLines();
     void syncCurrent();
     bool userMoveTo(int col, int row);
-    void moveByEnterAction(int action);
+    // The cell the action moves the active cell to; null when there is none.
+    QPoint enterTarget(int action) const;
+    // Whether a cell was there to move to.
+    bool moveByEnterAction(int action);
+    void tabWalk(bool next);
     void moveHorizontally(int step);
     void block(int* c1, int* r1, int* c2, int* r2) const;
     void selectBlock(int col, int row, int col2, int row2);

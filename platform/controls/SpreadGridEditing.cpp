@@ -189,7 +189,7 @@ void SpreadGrid::editorKey(QWidget* editor, const QKeyEvent& event)
     case Qt::Key_Backtab: {
         const bool next = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
         if (tabWalksCells() && !(event.modifiers() & Qt::ControlModifier))
-            moveByEnterAction(next ? EnterNext : EnterPrevious);
+            tabWalk(next);
         else
             QTableView::focusNextPrevChild(next);
         break;

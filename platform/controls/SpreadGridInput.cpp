@@ -148,7 +148,7 @@ bool SpreadGrid::focusNextPrevChild(bool next)
     int code = ctl::KeyTab;
     emit keyDown(code, next ? 0 : 1);
     if (code != 0)
-        moveByEnterAction(next ? EnterNext : EnterPrevious);
+        tabWalk(next);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "common/widgets/FormInit.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "db/MduDBCom.h"
 #include "document/MstLookup.h"
@@ -145,7 +146,8 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
 
     // Enter moves along the Enter order; in a number field it hides the list
     // first, in a code field it also looks the name up. A grid keeps Enter:
-    // it ends the cell's edit and moves to the next cell.
+    // it ends the cell's edit and moves to the next cell, and from its last
+    // to the next field.
     auto* preview = new ctl::KeyPreview(this);
     connect(preview, &ctl::KeyPreview::keyPress, this, [this](QWidget* control, int& ascii) {
         if (ascii == 13 && qobject_cast<QAbstractButton*>(control) && !ctl::isFieldKind(control)) {
@@ -157,6 +159,10 @@ QuickInputDialog::QuickInputDialog(const QString& formName, const QString& title
                 return;
             }
             moveOnFromButton(control);
+            return;
+        }
+        if (ascii == 13 && enterOrder_ && GridPassesEnter(control, focus_)) {
+            ascii = 0;
             return;
         }
         if (ascii != 13 || !enterOrder_ || !ctl::isFieldKind(control) || qobject_cast<QAbstractItemView*>(control))

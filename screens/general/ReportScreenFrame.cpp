@@ -923,13 +923,13 @@ void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
         return;
     QRect r(control->mapTo(page->canvas(), QPoint(0, 0)), control->size());
     if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
-        if (col <= 0 || row <= 0)
-            return;
-        // In the grid's own coordinates: below its column headers.
-        const QRect cell = grid->cellRect(col, row);
-        if (cell.isEmpty())
-            return;
-        r = QRect(r.topLeft() + cell.topLeft(), cell.size());
+        // In the grid's own coordinates: below its column headers. A grid
+        // without the cell (no rows) shows its top.
+        const QRect cell = col > 0 && row > 0 ? grid->cellRect(col, row) : QRect();
+        if (!cell.isEmpty())
+            r = QRect(r.topLeft() + cell.topLeft(), cell.size());
+        else
+            r.setHeight(std::min(r.height(), page->visibleHeight() - framePx(340)));
     }
     const int w = page->visibleWidth() - framePx(340);
     const int h = page->visibleHeight() - framePx(340);
@@ -1115,21 +1115,47 @@ QWidget* ReportScreenFrame::moveOn(QWidget* from, bool grid)
 {
     focus_.NextControls(from, grid);
     QWidget* now = focus_.CurrentControl();
+    if (!now || now == from)
+        return now;
     // A grid that Enter comes to is walked from its first visible cell, not
     // from wherever it was left.
-    auto* g = qobject_cast<SpreadGrid*>(now);
-    if (!g || g == from)
-        return now;
-    int col = 1, row = 1;
-    while (col < g->maxCols() && g->isColHidden(col))
-        ++col;
-    while (row < g->maxRows() && g->isRowHidden(row))
-        ++row;
-    if (col <= g->maxCols() && row <= g->maxRows()) {
-        g->setActiveCell(col, row);
-        EnterGridCell(g, col, row);
+    if (auto* g = qobject_cast<SpreadGrid*>(now)) {
+        int col = 1, row = 1;
+        while (col < g->maxCols() && g->isColHidden(col))
+            ++col;
+        while (row < g->maxRows() && g->isRowHidden(row))
+            ++row;
+        if (col <= g->maxCols() && row <= g->maxRows()) {
+            g->setActiveCell(col, row);
+            EnterGridCell(g, col, row);
+        }
     }
+    EnterReached(from, now);
     return now;
+}
+
+void ReportScreenFrame::EnterReached(QWidget* from, QWidget* now)
+{
+    (void)from;
+    auto* g = qobject_cast<SpreadGrid*>(now);
+    ScrollToControl(now, g ? g->activeCol() : 0, g ? g->activeRow() : 0);
+    markJumpOf(now);
+}
+
+void ReportScreenFrame::markJumpOf(QWidget* control)
+{
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].page->isAncestorOf(control))
+            continue;
+        if (int(i) == selectedJump_)
+            return;
+        if (ctl::SSPanel* before = JumpButton(selectedJump_))
+            setJumpColours(before, false);
+        if (ctl::SSPanel* b = JumpButton(int(i)))
+            setJumpColours(b, true);
+        selectedJump_ = int(i);
+        return;
+    }
 }
 
 void ReportScreenFrame::JoinEnterOrder(QWidget* control)

@@ -156,7 +156,8 @@ public:
     void mnuEditRepText_Click();
     void cmdDrop_Click(int index);
     void cmdRepText_Click(int index);
-    // Brings the control (for a grid, the cell) into the visible area.
+    // Brings the control (for a grid, the cell; without one, or without rows,
+    // the grid) into the visible area.
     void ScrollToControl(QWidget* control, int col = 0, int row = 0);
     void LayoutPages();
     // Shows a result in a number box. The box being typed in keeps what was
@@ -263,6 +264,11 @@ protected:
     // A page container of the screen: the user's scrolling of it closes the
     // pick list, the screen's own moves the list along with its field.
     void WatchPageScroll(ctl::SSScroll* container);
+    // Enter moved the focus from one control to another (forward, or round to
+    // the first): the one reached is brought into view (a grid: its active
+    // cell) and the jump button of its page marked. A screen with sections of
+    // its own shows the section first.
+    virtual void EnterReached(QWidget* from, QWidget* now);
     // Puts a control that is not a declared field (a grid, an option button)
     // into the Enter order after the fields declared so far.
     void JoinEnterOrder(QWidget* control);
@@ -349,6 +355,8 @@ private:
     // The Enter move from a control (a grid's cells first with `grid`); the
     // control that is current afterwards.
     QWidget* moveOn(QWidget* from, bool grid);
+    // Marks the jump button of the page that holds the control, as a click on it does.
+    void markJumpOf(QWidget* control);
     void showGridMaster(SpreadGrid* grid);
     void loadProperty(const QString& comment, const QString& formula, const QString& value);
     void openDatabases();

@@ -6,6 +6,7 @@
 #include "common/ScopedFlag.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "db/MduDBCom.h"
 #include "document/ProjectDB.h"
@@ -18,7 +19,6 @@
 #include "platform/vb/VbError.h"
 #include "screens/general/DialogBand.h"
 #include "screens/general/DialogButtons.h"
-#include "screens/general/DialogEnter.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/DialogSave.h"
@@ -114,6 +114,8 @@ frmDlgRateK::frmDlgRateK(QWidget* parent) : QDialog(parent)
     menu_->addAction(QStringLiteral("マスタへ逆登録"))->setEnabled(false);
 
     ConnectDialogGrid(this, grid_, spread_, ime_);
+    // Enter goes on from field to field, through the rows and on to the total.
+    MakeKeyboardForm(this, &focus_);
     connect(grid_, &SpreadGrid::change, this, &frmDlgRateK::CellChanged);
     connect(grid_, &SpreadGrid::rightClick, this, [this](int col, int row) {
         grid_->setFocus();
@@ -301,8 +303,3 @@ void frmDlgRateK::done(int r)
     QDialog::done(r);
 }
 
-void frmDlgRateK::keyPressEvent(QKeyEvent* e)
-{
-    if (!DialogEnterMovesOn(this, focus_, e))
-        QDialog::keyPressEvent(e);
-}

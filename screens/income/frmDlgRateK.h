@@ -66,7 +66,6 @@ public:
 
 protected:
     void done(int r) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ReadGrid();

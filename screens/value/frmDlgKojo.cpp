@@ -7,6 +7,7 @@
 #include "common/ScopedFlag.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "db/MduDBCom.h"
 #include "document/MstLookup.h"
@@ -20,7 +21,6 @@
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/DialogButtons.h"
-#include "screens/general/DialogEnter.h"
 #include "screens/general/DialogGrid.h"
 #include "screens/general/DialogRelease.h"
 #include "screens/general/DialogSave.h"
@@ -158,6 +158,8 @@ frmDlgKojo::frmDlgKojo(const KojoDialogKind& kind, QWidget* parent) : QDialog(pa
     layout->addWidget(note_);
     layout->addSpacing(4);
     layout->addLayout(foot.row);
+    // Enter goes on from field to field, through each table's rows.
+    MakeKeyboardForm(this, &focus_);
     adjustSize();
 }
 
@@ -425,11 +427,6 @@ void frmDlgKojo::pressOk()
     accept();
 }
 
-void frmDlgKojo::keyPressEvent(QKeyEvent* e)
-{
-    if (!DialogEnterMovesOn(this, focus_, e))
-        QDialog::keyPressEvent(e);
-}
 
 void frmDlgKojo::done(int r)
 {

@@ -74,7 +74,6 @@ public:
 
 protected:
     void done(int r) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void SetupGrid(int grid);

@@ -8,6 +8,8 @@
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
+#include "platform/controls/ControlProps.h"
 #include "platform/controls/TreeView.h"
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH11Model.h"
@@ -18,6 +20,18 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
+
+// Whether the building grid's active cell is the last its Enter walks.
+bool EnterLeavesBuilding(SpreadGrid* g)
+{
+    for (int c = g->activeCol() + 1; c <= g->maxCols(); ++c)
+        if (!g->isColHidden(c))
+            return false;
+    for (int r = g->activeRow() + 1; r <= g->maxRows(); ++r)
+        if (!g->isRowHidden(r))
+            return false;
+    return true;
+}
 
 class GridEnterScrollTest : public TreeScreensTest {
 protected:
@@ -62,13 +76,6 @@ protected:
         return nullptr;
     }
 
-    // Whether the cell lies whole within what its grid shows.
-    static bool inGridView(SpreadGrid* grid, int col, int row)
-    {
-        const QRect cell = grid->cellRect(col, row);
-        return !cell.isEmpty() && grid->viewport()->geometry().contains(cell);
-    }
-
     // Whether the cell lies whole within what the page area shows.
     static bool inView(ctl::SSScroll* pages, SpreadGrid* grid, int col, int row)
     {
@@ -84,6 +91,13 @@ protected:
     }
 
     MainWindowTree window;
+
+    // Whether the cell lies whole within what its grid shows.
+    static bool inGridView(SpreadGrid* grid, int col, int row)
+    {
+        const QRect cell = grid->cellRect(col, row);
+        return !cell.isEmpty() && grid->viewport()->geometry().contains(cell);
+    }
 };
 
 // 目的物件: Enter through the land grid until the walk enters the building
@@ -121,6 +135,59 @@ TEST_F(GridEnterScrollTest, EnterInTheNotesGridKeepsItsCellInViewAfterAWalkIntoT
     // The building grid stays where the walk left it.
     EXPECT_EQ(building->activeCol(), buildingCol);
     EXPECT_EQ(building->activeRow(), buildingRow);
+}
+
+// 目的物件: Enter from the building grid's last cell on through the pages
+// after it. Each Enter brings the field or cell it reaches into view and marks
+// the jump button of its page; the tables of pages without a property (no
+// rows) are passed by.
+TEST_F(GridEnterScrollTest, EnterIntoTheNextPagesShowsEachAndMarksItsJump)
+{
+    auto* s = qobject_cast<frmH11*>(openScreen(QStringLiteral("frmH11")));
+    ASSERT_TRUE(s);
+    ctl::SSScroll* pages = s->Container();
+    SpreadGrid* building = s->vaSpread1(frmH11Model::kBuilding);
+    desktop::click(s->JumpButton(frmH11Model::kBuilding - 1));
+    clickCell(building, 5, 1);
+    // On to the grid's last cell.
+    for (int i = 0; i < 200 && !EnterLeavesBuilding(building); ++i) {
+        const QPoint from(building->activeCol(), building->activeRow());
+        desktop::enter();
+        ASSERT_TRUE(desktop::waitUntil([&] { return QPoint(building->activeCol(), building->activeRow()) != from; }));
+    }
+    const auto pageOf = [s](QWidget* w) {
+        for (int p = 1; p <= frmH11Model::kMachines; ++p)
+            if (s->Page(p) && s->Page(p)->isAncestorOf(w))
+                return p;
+        return 0;
+    };
+    for (int i = 0; i < 8; ++i) {
+        QWidget* was = QApplication::focusWidget();
+        const QPoint wasCell = building->hasFocus() ? QPoint(building->activeCol(), building->activeRow()) : QPoint();
+        desktop::enter();
+        ASSERT_TRUE(desktop::waitUntil([&] {
+            auto* g = qobject_cast<SpreadGrid*>(ctl::controlOf(QApplication::focusWidget()));
+            return QApplication::focusWidget() != was || (g && QPoint(g->activeCol(), g->activeRow()) != wasCell);
+        })) << "Enter " << i << " stayed at " << desktop::describe(was) << " " << wasCell.x() << "," << wasCell.y();
+        QWidget* now = ctl::controlOf(QApplication::focusWidget());
+        const int page = pageOf(now);
+        SCOPED_TRACE(testing::Message() << "Enter " << i << " to " << desktop::describe(now) << " on page " << page);
+        if (page <= frmH11Model::kBuilding)
+            continue;
+        QRect r(now->mapTo(pages->canvas(), QPoint()), now->size());
+        auto* g = qobject_cast<SpreadGrid*>(now);
+        // A table without a row is passed by: what is typed there would go nowhere.
+        if (g)
+            EXPECT_GT(g->maxRows(), 0) << "a table without a row took the focus";
+        if (g)
+            r = QRect(g->mapTo(pages->canvas(), g->cellRect(g->activeCol(), g->activeRow()).topLeft()),
+                      g->cellRect(g->activeCol(), g->activeRow()).size());
+        EXPECT_TRUE(r.top() >= pages->vPosition() && r.bottom() < pages->vPosition() + pages->visibleHeight())
+            << "at " << r.top() << ", the page area shows from " << pages->vPosition();
+        EXPECT_EQ(s->SelectedJump(), page - 1);
+        if (page >= frmH11Model::kNotes)
+            break;
+    }
 }
 
 // 目的物件: the land grid walked by Enter to the free text of its last

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
@@ -228,6 +229,52 @@ TEST_F(MainDialogEnterTest, EnterInAFieldMovesToTheNextFieldAndPressesNoButton)
               QStringLiteral("<none>"));
 }
 
+// The group's settings open with their first field focused, so Enter works
+// at once; a rounding digit of the report's settings reached by Enter is
+// entered as Tab enters it: its figure is selected and the typed one replaces it.
+TEST_F(MainDialogEnterTest, TheGroupSettingsOpenOnAFieldAndEnterEntersTheNextBoxAsTabDoes)
+{
+    QTreeWidgetItem* group = nodeTitled(QStringLiteral("Ｂ"));
+    ASSERT_NE(group, nullptr);
+    clickNode(group);
+    const QString groupError = whenOpen(
+        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+        [&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("グループ毎設定"));
+            QWidget* format = controlNamed(dialog, QStringLiteral("cboShosiki"));
+            ASSERT_NE(format, nullptr);
+            EXPECT_TRUE(desktop::waitFocus(format)) << desktop::describe(QApplication::focusWidget());
+            desktop::enter();
+            EXPECT_TRUE(desktop::waitUntil([format] {
+                QWidget* now = ctl::controlOf(QApplication::focusWidget());
+                return now && now != format && ctl::isFieldKind(now) && now->isVisible();
+            })) << desktop::describe(QApplication::focusWidget());
+        });
+    EXPECT_TRUE(groupError.isEmpty()) << groupError.toStdString();
+
+    clickNode(nodeTitled(QString()));
+    int digit = -1;
+    const QString reportError = whenOpen(
+        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+        [&](QWidget* dialog) {
+            auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabOption"));
+            desktop::click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+            auto* second = qobject_cast<QSpinBox*>(controlNamed(dialog, QStringLiteral("txtRound_2")));
+            ASSERT_NE(second, nullptr);
+            second->setValue(4);  // a digit stored before
+            QWidget* first = controlNamed(dialog, QStringLiteral("txtRound_1"));
+            desktop::click(first);
+            ASSERT_TRUE(desktop::waitFocus(first));
+            desktop::enter();
+            ASSERT_TRUE(desktop::waitUntil([second] { return ctl::controlOf(QApplication::focusWidget()) == second; }));
+            desktop::type(QStringLiteral("1"));
+            desktop::waitUntil([second] { return second->text() != QStringLiteral("4"); });
+            digit = second->value();
+        });
+    EXPECT_TRUE(reportError.isEmpty()) << reportError.toStdString();
+    EXPECT_EQ(digit, 1);
+}
+
 // The format choice opened by ﾕｰｻﾞｰ規定値に戻す: its list is its only field,
 // so Enter there leaves it open with nothing loaded.
 TEST_F(MainDialogEnterTest, EnterInTheFormatListLeavesTheChoiceOpen)
@@ -390,7 +437,7 @@ TEST_F(MainDialogEnterTest, AKindWithoutAnEntryLeavesTheNamesCaption)
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
-// The report settings reached with Tab: Enter on the page tabs is no OK; the
+// The report settings reached with Shift+Tab: Enter on the page tabs is no OK; the
 // focus goes on to a field and nothing is stored or asked.
 TEST_F(MainDialogEnterTest, EnterOnTheSettingsTabsPressesNoButton)
 {
@@ -403,9 +450,10 @@ TEST_F(MainDialogEnterTest, EnterOnTheSettingsTabsPressesNoButton)
             auto* tabs = option->findChild<QTabWidget*>(QStringLiteral("tabOption"));
             ASSERT_NE(tabs, nullptr);
             QWidget* bar = tabs->tabBar();
+            // Back from the first field, where the settings open.
             for (int i = 0; i < 80 && QApplication::focusWidget() != bar; ++i) {
                 QWidget* was = QApplication::focusWidget();
-                desktop::tab();
+                desktop::key(0xff09, false, true);
                 desktop::waitUntil([was] { return QApplication::focusWidget() != was; }, 3000);
             }
             ASSERT_EQ(QApplication::focusWidget(), bar) << desktop::describe(QApplication::focusWidget());

@@ -217,9 +217,9 @@ protected:
             faults << QStringLiteral("no input field shown");
         for (int i = 0; i < fields.size(); ++i) {
             QWidget* from = fields[i];
-            if (qobject_cast<SpreadGrid*>(from))
-                continue;
-            if (!focusOn(from)) {
+            // A table walks its cells itself; from its last cell Enter goes on.
+            auto* grid = qobject_cast<SpreadGrid*>(from);
+            if (grid ? !lastCellOf(grid) : !focusOn(from)) {
                 faults << QStringLiteral("%1 takes no focus").arg(from->objectName());
                 continue;
             }
@@ -236,6 +236,17 @@ protected:
                                    last ? from->objectName() : fields[i + 1]->objectName());
         }
         return faults;
+    }
+
+    // The table's last shown cell clicked, as a person reaches it.
+    static bool lastCellOf(SpreadGrid* g)
+    {
+        int col = g->maxCols(), row = g->maxRows();
+        while (col > 1 && g->isColHidden(col))
+            --col;
+        while (row > 1 && g->isRowHidden(row))
+            --row;
+        return mouse::clickCell(g, col, row) && (g->hasFocus() || (desktop::available() && desktop::waitFocus(g)));
     }
 
     // Without an Enter order: Enter in the sentence box keeps the focus

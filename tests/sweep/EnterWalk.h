@@ -224,6 +224,8 @@ public:
                 failures << QStringLiteral("Enter %1 in %2 went back to %3 before the end").arg(i).arg(label(before), label(now));
                 break;
             }
+            if (!inView(now))
+                failures << QStringLiteral("Enter %1 went from %2 to %3, which lies out of view").arg(i).arg(label(before), label(now));
             if (readsBefore(now, before))
                 failures << QStringLiteral("Enter %1 went from %2 back up to %3, which reads before it")
                                 .arg(i)
@@ -366,6 +368,25 @@ private:
                                                   : canvas->mapFrom(w->window(), w->mapTo(w->window(), QPoint(0, 0)));
         const QRect r(at, w->size());
         return Stop{w, col, row, r};
+    }
+
+    // Whether the stop (a grid: its cell) lies within what its page shows, top to bottom.
+    static bool inView(const Stop& s)
+    {
+        QWidget* w = s.field;
+        if (!w)
+            return false;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            auto* page = qobject_cast<ctl::SSScroll*>(p);
+            if (!page || !page->canvas()->isAncestorOf(w))
+                continue;
+            QRect r(w->mapTo(page->canvas(), QPoint(0, 0)), w->size());
+            auto* g = qobject_cast<SpreadGrid*>(w);
+            if (g && s.col > 0 && s.row > 0 && !g->cellRect(s.col, s.row).isEmpty())
+                r = QRect(g->mapTo(page->canvas(), g->cellRect(s.col, s.row).topLeft()), g->cellRect(s.col, s.row).size());
+            return r.top() >= page->vPosition() && r.top() < page->vPosition() + page->visibleHeight();
+        }
+        return true;
     }
 
     // Whether `a` reads before `b`: above it, or in the same line to its left.

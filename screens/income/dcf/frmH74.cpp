@@ -127,7 +127,7 @@ frmH74::frmH74(QWidget* parent)
         PageButton(k)->installEventFilter(this);
         MenuPanel(k)->installEventFilter(this);
     }
-    // Enter first reaches the window: a move into another section scrolls it up.
+    // Enter first reaches the window: a date box rewrites its date.
     if (ctl::KeyPreview* preview = ctl::KeyPreview::of(this)) {
         connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
             if (code == 13 && shift == 0)
@@ -919,6 +919,13 @@ void frmH74::sspJumpDcf_Click(int j)
     if (page_ <= 0)
         return;
     PickList()->Close();
+    showSection(j);
+}
+
+void frmH74::showSection(int j)
+{
+    if (page_ <= 0)
+        return;
     auto colours = [](ctl::SSPanel* b, bool on) {
         if (!b)
             return;
@@ -966,14 +973,18 @@ void frmH74::enterKey(QWidget* control)
         if (r != DWM::DateEnter::Empty)
             showModel();
     }
-    try {
-        QWidget* next = Focus().GetNextControl(control, false);
-        const int from = sectionOf(control);
-        const int to = sectionOf(next);
-        if (next && to != 0 && to != from && DcfPages::PageOfSection(to) == page_)
-            sspJumpDcf_Click(to - DcfPages::Page(page_).base);
-    } catch (const std::exception&) {
-    }
+}
+
+void frmH74::EnterReached(QWidget* from, QWidget* now)
+{
+    // A move into another section of the page (forward from a field or a
+    // grid's last cell, or round to the first) shows that section from its
+    // top with its jump panel marked, as a click on the panel does.
+    const int to = sectionOf(now);
+    // The field's pick list stays open and follows it.
+    if (to != 0 && to != sectionOf(from) && DcfPages::PageOfSection(to) == page_)
+        showSection(to - DcfPages::Page(page_).base);
+    ReportScreenFrame::EnterReached(from, now);
 }
 
 bool frmH74::kenMissing(QWidget* field)

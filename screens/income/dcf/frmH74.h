@@ -76,6 +76,7 @@ protected:
     void SaveRecords(dao::Database& db) override;
     void Compute(QWidget* changed) override;
     void NumberEnter(int index) override;
+    void EnterReached(QWidget* from, QWidget* now) override;
     std::int32_t PickCategory(const QWidget* field) const override;
     bool PickListShown(const QWidget* field) const override;
     void StartGrids() override;
@@ -93,6 +94,8 @@ private:
     void layoutWindow();
     void stackSections(int k);
     void scrollToSection(int k, int section);
+    // The section's jump panel marked and the section scrolled to the top.
+    void showSection(int j);
     void readControls();
     void showModel();
     void showGrids();

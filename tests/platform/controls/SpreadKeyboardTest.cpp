@@ -622,11 +622,12 @@ TEST_F(GridWindow, TabWalksTheCellsOfAGridToTypeInto)
     EXPECT_EQ(data(1, 2), QStringLiteral("c"));
     EXPECT_EQ(at(), std::pair(4, 1));
 
-    // The last cell keeps the focus; Ctrl+Tab leaves the grid.
+    // From the last cell Tab goes on to the next control, as from any other;
+    // Ctrl+Tab leaves the grid from any cell.
     activate(4, 4);
     keys::press(Qt::Key_Tab);
-    EXPECT_EQ(at(), std::pair(4, 4));
-    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    activate(2, 2);
     keys::press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), after);
 }

@@ -347,6 +347,7 @@ TEST_F(frmH14ScreenTest, RegisteredByNameWithItsPagesAndStepKey)
 
 TEST_F(frmH14ScreenTest, EnterFromTheDayFieldLandsInTheFixedAssetList)
 {
+    b->node(kLand, QStringLiteral("1"), group);  // a row of the list to type into
     frmH14 s;
     open(s);
     ASSERT_TRUE(keys::showActive(&s));

@@ -15,6 +15,9 @@
 #include "records/ClsTDRateT.h"
 #include "screens/income/dcf/DcfFields.h"
 #include "support/KeySend.h"
+#include "platform/controls/ControlProps.h"
+#include "common/widgets/ClsFocus.h"
+#include "screens/income/dcf/DcfPages.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -293,3 +296,61 @@ TEST_F(DcfFieldsWindowTest, TheValuationTableShowsEveryDigitAndCaption)
     QApplication::processEvents();
     s->grab().save(QStringLiteral("/tmp/frmH74-forecast-1366.png"));
 }
+
+// Enter through each page from its first field, round to it again: every
+// field or cell it reaches lies in the page's view, and the jump panel of its
+// section is the marked one, going forward from field or grid and going round.
+TEST_F(DcfFieldsWindowTest, EnterShowsEveryFieldItReachesAndMarksItsSection)
+{
+    addHeading(3);
+    auto s = open(1);
+    keys::showActive(s.get());
+    for (int k = 1; k <= DcfPages::kPageCount; ++k) {
+        SCOPED_TRACE(testing::Message() << "page " << k);
+        s->sspPage_Click(k);
+        QApplication::processEvents();
+        ctl::SSScroll* page = s->PageContainer(k);
+        const auto sectionOf = [&](QWidget* w) {
+            for (const DcfSection& sec : DcfPages::Page(k).sections)
+                if (s->Section(sec.number)->isAncestorOf(w))
+                    return sec.number;
+            return 0;
+        };
+        QWidget* first = nullptr;
+        for (int i = 0; i <= s->Focus().UpperBound() && !first; ++i)
+            if (QWidget* w = s->Focus().ControlAt(i); w && page->isAncestorOf(w) && w->isVisibleTo(s.get()) && w->isEnabled())
+                first = w;
+        if (!first)
+            continue;
+        first->setFocus(Qt::MouseFocusReason);
+        if (auto* g = qobject_cast<SpreadGrid*>(first))
+            g->setActiveCell(1, 1);
+        QApplication::processEvents();
+        for (int n = 0; n < 600; ++n) {
+            keys::enter();
+            // The offscreen platform hands the focus to a pick list as it
+            // shows; on a desktop the field keeps it.
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() != s.get())
+                keys::showActive(s.get());
+            QWidget* now = ctl::controlOf(QApplication::focusWidget());
+            ASSERT_TRUE(now && page->isAncestorOf(now))
+                << "Enter " << n << " left the page for " << (now ? now->objectName().toStdString() : "nothing")
+                << " from " << first->objectName().toStdString() << "(" << ctl::arrayIndex(first) << ")";
+            QRect r(now->mapTo(page->canvas(), QPoint()), now->size());
+            auto* g = qobject_cast<SpreadGrid*>(now);
+            if (g && !g->cellRect(g->activeCol(), g->activeRow()).isEmpty()) {
+                const QRect cell = g->cellRect(g->activeCol(), g->activeRow());
+                r = QRect(g->mapTo(page->canvas(), cell.topLeft()), cell.size());
+            }
+            const std::string where = (now->objectName() + QStringLiteral("(%1)").arg(ctl::arrayIndex(now))).toStdString();
+            EXPECT_TRUE(r.top() >= page->vPosition() && r.top() < page->vPosition() + page->visibleHeight())
+                << "Enter " << n << ": " << where << " at " << r.top() << ", the page shows from " << page->vPosition();
+            const int jump = DcfPages::JumpOfSection(sectionOf(now));
+            if (jump >= 0)
+                EXPECT_EQ(s->CurrentJump(), jump) << "Enter " << n << ": " << where;
+            if (now == first && (!g || (g->activeCol() == 1 && g->activeRow() == 1)))
+                break;
+        }
+    }
+}
+

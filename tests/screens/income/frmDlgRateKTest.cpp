@@ -10,6 +10,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/SpreadGrid.h"
 #include "support/GridKeys.h"
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
@@ -328,6 +329,33 @@ TEST_F(RateKDialogTest, EnterOnTheTotalComesRoundToTheGridAndTheEditMenuOffersNo
     EXPECT_EQ(total, "3.000");
     EXPECT_FALSE(masterShow);
     EXPECT_FALSE(masterAdd);
+}
+
+// Enter and Tab walk the rates to the last row and go on from there to the
+// total, which is entered as Tab enters a box: typing replaces its figure.
+TEST_F(RateKDialogTest, EnterAndTabFromTheLastRateGoOnToTheTotal)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        frmDlgRateK d;
+        bool onTotal = false;
+        double rate = 0, total = 0;
+        runRateK(d, reportFolder, report, 0, 0, [&](frmDlgRateK& k) {
+            keys::showActive(&k);
+            ASSERT_TRUE(mouse::clickCell(k.Grid(), frmDlgRateK::kRateCol, 9));
+            keys::type("1.5");
+            keys::press(key);
+            QWidget* f = QApplication::focusWidget();
+            onTotal = f && (f == k.TotalBox() || k.TotalBox()->isAncestorOf(f));
+            rate = k.Grid()->getTextAt(frmDlgRateK::kRateCol, 9).toDouble();
+            keys::type("7");
+            total = k.TotalBox()->value();
+            mouse::click(k.CancelButton());
+        });
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+        EXPECT_TRUE(onTotal);
+        EXPECT_DOUBLE_EQ(rate, 1.5);
+        EXPECT_DOUBLE_EQ(total, 7);
+    }
 }
 
 TEST_F(RateKDialogTest, TheCallerRoutineOpensByNameReadsAndReleases)
