@@ -480,11 +480,18 @@ void WindowSweep::tabThroughGrids()
         for (int i = 0; i < presses + 1; ++i) {
             const bool back = i == presses;
             const int c = g->activeCol(), r = g->activeRow();
+            // From the last cell Tab goes on to the next field, as Enter does.
+            const bool last = !back && g->enterLeavesGrid();
             safely(g, QStringLiteral("Tab"), [back] {
                 keys::press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier, QString(), QApplication::focusWidget());
             });
             if (!alive())
                 return;
+            if (last) {
+                if (inGrid())
+                    log.fail(field, QStringLiteral("Tab in the last cell (%1,%2) stays in the grid").arg(c).arg(r));
+                break;
+            }
             if (!inGrid()) {
                 log.fail(field, QStringLiteral("%1 in cell (%2,%3) left the grid for %4")
                                     .arg(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"))

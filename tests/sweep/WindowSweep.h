@@ -46,7 +46,8 @@ public:
     // box. With `recompute`, the other number boxes must follow a typed value
     // again after a refused or failed one.
     void typeIntoFields(bool recompute);
-    // Tab and Shift+Tab in each editable grid keep the focus in the grid.
+    // Tab and Shift+Tab in each editable grid keep the focus in the grid, up
+    // to its last cell, from which Tab goes on to the next field.
     void tabThroughGrids();
     // A click and Space on every shown button cell of every grid: each must
     // open a dialog (a window of its own or a file dialog, `fileDialogs`
