@@ -194,8 +194,10 @@ private:
         if (!place.isValid())
             return;
         w->setProperty(kFramePlace, QVariant());
-        if (w->frameGeometry().topLeft() != place.toPoint())
-            w->move(place.toPoint());
+        // Asked of the window system whatever Qt last heard of the place: the
+        // frame may be put by its client area's place before Qt hears of it.
+        if (QWindow* handle = w->windowHandle())
+            handle->setFramePosition(place.toPoint());
     }
 
     void replaceWhenOffScreen(QWidget* w) const
