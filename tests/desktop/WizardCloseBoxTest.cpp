@@ -308,7 +308,9 @@ TEST_F(WizardCloseBoxTest, TheWizardsComeBackWhereTheUserLeftThem)
         } openings[] = {{"opened again after the close box", false},
                         {"opened again a second time", true},
                         {"opened anew after ｷｬﾝｾﾙ", true}};
-        for (const auto& [how, cancel] : openings) {
+        for (const auto& opening : openings) {
+            const char* how = opening.how;
+            const bool cancel = opening.cancel;
             QPoint at;
             QSize sized;
             open([&](QDialog* w) {

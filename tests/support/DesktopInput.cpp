@@ -156,14 +156,21 @@ QMargins decorations(QWidget* window)
     Display* d = display();
     if (!d || !window || !waitUntil([window] { return window->isVisible() && managed(window); }))
         return QMargins(-1, -1, -1, -1);
-    sync();
     const ::Window w = window->winId();
-    const ::Window frame = frameOf(d, w);
     XWindowAttributes outer{}, inner{};
     int x = 0, y = 0;
-    ::Window child = 0;
-    if (!XGetWindowAttributes(d, frame, &outer) || !XGetWindowAttributes(d, w, &inner) ||
-        !XTranslateCoordinates(d, w, frame, 0, 0, &x, &y, &child))
+    bool read = false;
+    // A frame the window manager has made but not yet sized is smaller than
+    // the window it holds: read again until it holds it.
+    waitUntil([&] {
+        sync();
+        const ::Window frame = frameOf(d, w);
+        ::Window child = 0;
+        read = XGetWindowAttributes(d, frame, &outer) && XGetWindowAttributes(d, w, &inner) &&
+               XTranslateCoordinates(d, w, frame, 0, 0, &x, &y, &child);
+        return read && outer.width >= inner.width + x && outer.height >= inner.height + y;
+    });
+    if (!read)
         return QMargins(-1, -1, -1, -1);
     return QMargins(x, y, outer.width - inner.width - x, outer.height - inner.height - y);
 }

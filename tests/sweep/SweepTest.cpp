@@ -1208,8 +1208,9 @@ TEST_F(SweepTest, EveryAccessKeyActsFromEveryKindOfFieldAndTypesNothing)
         std::function<void(const std::function<void(QWidget*)>&)> open;
     };
     std::vector<Opener> openers;
-    for (const auto& [node, name] : drivenScreens()) {
-        const QString key = node->key;
+    for (const auto& driven : drivenScreens()) {
+        const QString key = driven.first->key;
+        const QString name = driven.second;
         const bool bars = openers.empty();
         openers.push_back({name, [this, key, name, bars](const std::function<void(QWidget*)>& drive) {
                                tree->clickNode(key);
