@@ -32,9 +32,14 @@ namespace {
 
 constexpr int kNoSelText = 438;  // the control has no selected text
 
+// The editor of the cell being typed in is a child of its grid and holds the
+// focus: the command acts on the grid, as on a cell not being typed in.
 ctl::CellControl* gridOf(QWidget* w)
 {
-    return dynamic_cast<ctl::CellControl*>(w);
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* grid = dynamic_cast<ctl::CellControl*>(w))
+            return grid;
+    return nullptr;
 }
 
 QLineEdit* lineEditOf(QWidget* w)

@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -536,6 +537,49 @@ TEST_F(DialogFocusTest, ACommandGivenWhileACellIsTypedTakesTheCell)
             EXPECT_EQ(grid->getTextAt(col, 1).toDouble(), typed.toDouble());
         }
     }
+}
+
+// The main window's 編集 tool's 削除 on the cell being typed empties the cell, as
+// on a cell not being typed: the typed text never comes back with Enter.
+TEST_F(DialogFocusTest, TheEditMenusDeleteEmptiesTheCellBeingTyped)
+{
+    auto* s = qobject_cast<frmH14*>(openScreen(QStringLiteral("frmH14")));
+    ASSERT_NE(s, nullptr);
+    SpreadGrid* g = s->vaSpread1();
+    ASSERT_GE(g->maxRows(), 1);
+    const int col = 5;  // 価格
+    s->ScrollToControl(g, col, 1);
+    desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+    ASSERT_TRUE(desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col; }));
+    desktop::type(QStringLiteral("987"));
+    ASSERT_TRUE(desktop::waitUntil([g] { return g->editMode() && g->editTextLength() == 3; }));
+    QToolButton* edit = window.toolButton(QStringLiteral("ID_EDIT_MENU"));
+    ASSERT_NE(edit, nullptr);
+    // The bar's menu runs its own loop while it shows: 削除 is clicked from it.
+    QString offered;
+    QTimer pick;
+    pick.setInterval(20);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        pick.stop();
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("削除(&D)")) {
+                offered = a->text();
+                desktop::click(menu, menu->actionGeometry(a).center());
+                return;
+            }
+        menu->hide();
+    });
+    pick.start();
+    desktop::click(edit);
+    ASSERT_TRUE(desktop::waitUntil([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_EQ(offered, QStringLiteral("削除(&D)"));
+    desktop::enter();
+    ASSERT_TRUE(desktop::waitUntil([g] { return !g->editMode(); }));
+    EXPECT_EQ(g->getTextAt(col, 1), QString()) << g->getTextAt(col, 1).toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
