@@ -6,6 +6,7 @@
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
+#include "common/widgets/KeyboardForm.h"
 #include "common/widgets/MainWindowCalls.h"
 #include "db/MduDBCom.h"
 #include "document/ItemRegistry.h"
@@ -195,6 +196,9 @@ frmDlgKobetu::frmDlgKobetu(QWidget* parent)
         tip = spread_.CellToolTipText(col, row);
     });
     connect(grid_, &SpreadGrid::gotFocus, this, [this] { ime_.SetIMEMode(false); });
+    // Enter walks the table's cells and from its last cell goes on to the
+    // sentence, as in every dialog; it never closes the dialog.
+    MakeKeyboardForm(this, &focus_);
     // The edit menu acts on the control that had the focus before it opened.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now))

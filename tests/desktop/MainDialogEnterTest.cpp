@@ -7,12 +7,17 @@
 
 #include "common/AppFolder.h"
 #include "common/IniFiles.h"
+#include "common/widgets/ClsFocus.h"
 #include "common/widgets/FormRegistry.h"
 #include "platform/controls/ControlProps.h"
+#include "platform/controls/SpreadGrid.h"
+#include "support/GridMouse.h"
 #include "platform/ui/DialogRecorder.h"
 #include "transfer/wizards/TransferForms.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -498,4 +503,65 @@ TEST_F(MainDialogEnterTest, TheSettingsDialogLiesWithinTheScreen)
             }
         });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+// A group's settings, page 端数処理等 with its rows adopted: the grid is the
+// last field of the dialog's Enter order (Excel保存 is a button, which Enter
+// never reaches), so from its last cell (Ctrl+End) Enter keeps the focus on
+// that cell, however often pressed; Tab goes on to Excel保存.
+TEST_F(MainDialogEnterTest, EnterStaysOnTheLastCellOfTheSettingsGridAndTabGoesOnToExcel)
+{
+    QTreeWidgetItem* group = nodeTitled(QStringLiteral("Ｂ"));
+    ASSERT_NE(group, nullptr);
+    clickNode(group);
+    boxes.clear();
+    boxes.answer(ui::MsgResult::No);  // the parent's settings are not taken over
+    const QString error = whenOpen(
+        QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+        [&](QWidget* dialog) {
+            auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabOption"));
+            ASSERT_NE(tabs, nullptr);
+            desktop::click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+            auto* adopt = qobject_cast<QCheckBox*>(controlNamed(dialog, QStringLiteral("chkSaiyo")));
+            auto* grid = qobject_cast<SpreadGrid*>(controlNamed(dialog, QStringLiteral("spdOption")));
+            QWidget* excel = controlNamed(dialog, QStringLiteral("cmdExcel"));
+            ASSERT_TRUE(adopt && grid && excel);
+            ASSERT_TRUE(desktop::waitUntil([adopt] { return adopt->isVisible(); }));
+            if (!adopt->isChecked())
+                desktop::click(adopt);
+            ASSERT_TRUE(desktop::waitUntil([grid] { return grid->isVisible(); }));
+            clsFocus order;
+            order.SetControls(dialog);
+            EXPECT_EQ(order.ControlAt(order.UpperBound()), grid);
+
+            desktop::click(grid->viewport(), mouse::cellPoint(grid, 2, 1));
+            ASSERT_TRUE(desktop::waitFocus(grid) || desktop::waitUntil([grid] {
+                return grid->isAncestorOf(QApplication::focusWidget());
+            }));
+            desktop::key(0xff57, true);  // Ctrl+End
+            ASSERT_TRUE(desktop::waitUntil([grid] { return grid->activeRow() == grid->maxRows(); }));
+            const QPoint last(grid->activeCol(), grid->activeRow());
+            EXPECT_EQ(last, QPoint(7, 57));
+            // Where the focus and the active cell went on each key, in order.
+            QStringList moves;
+            const QMetaObject::Connection focusMoves =
+                QObject::connect(qApp, &QApplication::focusChanged, [&moves](QWidget*, QWidget* now) {
+                    moves << QString::fromStdString(desktop::describe(now));
+                });
+            const QMetaObject::Connection cellMoves =
+                QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged,
+                                 [&moves, grid] { moves << QStringLiteral("cell %1,%2").arg(grid->activeCol()).arg(grid->activeRow()); });
+            for (int i = 0; i < 6; ++i)
+                desktop::enter();
+            desktop::tab();  // the keys arrive in order: once Tab has moved, every Enter was handled
+            const bool onExcel = desktop::waitUntil([excel] { return QApplication::focusWidget() == excel; });
+            QObject::disconnect(focusMoves);
+            QObject::disconnect(cellMoves);
+            EXPECT_TRUE(onExcel) << desktop::describe(QApplication::focusWidget());
+            EXPECT_EQ(moves.size(), 1) << moves.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(QPoint(grid->activeCol(), grid->activeRow()), last);
+            EXPECT_TRUE(dialog->isVisible());
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_LE(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }

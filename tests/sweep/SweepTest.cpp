@@ -12,6 +12,7 @@
 #include "sweep/WindowSweep.h"
 
 #include "common/Rounding.h"
+#include "common/widgets/ClsFocus.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -928,6 +929,97 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
     std::printf("[sweep] Enter in a typed cell of %d dialog grids: %s\n", int(tried.size()),
                 tried.join(QStringLiteral(", ")).toUtf8().constData());
     EXPECT_GT(tried.size(), 10);
+}
+
+// From the last shown cell of every dialog grid, Enter goes on to the next
+// shown field of the dialog's Enter order; on a grid that is the order's last
+// field it stays (in a dialog whose order comes round, it goes to the first
+// field). Tab leaves the grid there as from any other control. The report
+// screens among the calls are walked by the Enter walk.
+TEST_F(SweepTest, EnterAndTabFromTheLastCellOfEveryDialogGrid)
+{
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    // Dialogs whose Enter order comes round from its last field to its first.
+    const QSet<QString> comesRound{QStringLiteral("frmDlgRateK")};
+    const auto shownField = [](QWidget* f) { return f && f->isVisible() && f->isEnabled() && ctl::tabStop(f); };
+    QStringList tried;
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        modal.run([&] { callDialog(call, data, report, nodes); }, [&](QWidget* w) {
+            if (qobject_cast<ReportScreenFrame*>(w))
+                return;
+            keys::showActive(w);
+            auto* wizard = qobject_cast<WizardFrame*>(w);
+            for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
+                if (wizard && step > 1)
+                    wizard->NextButton()->click();
+                for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+                    const int col = EnterWalk::lastVisibleCol(g), row = EnterWalk::lastVisibleRow(g);
+                    if (!shownField(g) || !col || !row)
+                        continue;
+                    clsFocus order;
+                    order.SetControls(w);
+                    int slot = -1;
+                    for (int i = 0; i <= order.UpperBound() && slot < 0; ++i)
+                        if (order.ControlAt(i) == g)
+                            slot = i;
+                    if (slot < 0) {
+                        tried << QStringLiteral("%1 %2: not in the Enter order").arg(name, WindowSweep::label(g));
+                        continue;
+                    }
+                    QWidget* next = nullptr;
+                    for (int i = slot + 1; i <= order.UpperBound() && !next; ++i)
+                        if (shownField(order.ControlAt(i)))
+                            next = order.ControlAt(i);
+                    // None shown after it: Enter stays on the order's last
+                    // field, and from any other comes round to the first.
+                    const bool stays = slot == order.UpperBound() && !comesRound.contains(name);
+                    for (int i = 0; i < slot && !next && !stays; ++i)
+                        if (shownField(order.ControlAt(i)))
+                            next = order.ControlAt(i);
+                    const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
+                                              .arg(name)
+                                              .arg(step)
+                                              .arg(WindowSweep::label(g))
+                                              .arg(col)
+                                              .arg(row);
+                    const auto focusNow = [] { return ctl::controlOf(QApplication::focusWidget()); };
+                    const auto inGrid = [g] {
+                        QWidget* f = QApplication::focusWidget();
+                        return f && (f == g || g->isAncestorOf(f));
+                    };
+                    QString seen;
+                    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+                        const char* keyName = key == Qt::Key_Tab ? "Tab" : "Enter";
+                        if (!mouse::clickCell(g, col, row) || !inGrid()) {
+                            ADD_FAILURE() << where.toStdString() << ": the last cell takes no focus";
+                            break;
+                        }
+                        keys::press(key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString(),
+                                    QApplication::focusWidget());
+                        if (!w->isVisible()) {
+                            ADD_FAILURE() << where.toStdString() << ": " << keyName << " closed the dialog";
+                            return;
+                        }
+                        QWidget* now = focusNow();
+                        seen += QStringLiteral(" %1→%2").arg(QLatin1String(keyName),
+                                                            inGrid() ? QStringLiteral("stays") : WindowSweep::label(now));
+                        if (key == Qt::Key_Return)
+                            EXPECT_EQ(now, next ? next : g)
+                                << where.toStdString() << ": Enter goes to " << WindowSweep::label(now).toStdString()
+                                << ", not " << WindowSweep::label(next ? next : g).toStdString();
+                        else
+                            EXPECT_FALSE(inGrid()) << where.toStdString() << ": Tab stays in the grid";
+                    }
+                    tried << where + seen;
+                }
+            }
+        });
+        modal.unexpected.clear();
+    }
+    std::printf("[sweep] the last cell of %d dialog grids:\n  %s\n", int(tried.size()),
+                tried.join(QStringLiteral("\n  ")).toUtf8().constData());
+    EXPECT_GT(tried.size(), 5);
 }
 
 namespace {
