@@ -6,6 +6,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace ctl {
 
@@ -63,6 +65,15 @@ void CheckBox::focusOutEvent(QFocusEvent* e)
     QCheckBox::focusOutEvent(e);
     if (isControlFocusChange(*e))
         emit lostFocus();
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    showFocus(opt, *this);
+    p.drawControl(QStyle::CE_CheckBox, opt);
 }
 
 }  // namespace ctl

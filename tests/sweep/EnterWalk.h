@@ -7,7 +7,8 @@
 // page, top to bottom, left to right within a line) and end as the screen's
 // row of the rules says: round to the first field again, or staying on the
 // last field of the Enter order (round only when that field cannot take the
-// focus). Fields and tables the row gives no stop are not asked for.
+// focus). Every field reached shows that it has the focus. Fields and tables
+// the row gives no stop are not asked for.
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
@@ -21,6 +22,7 @@
 #include "sweep/TypedCell.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QSet>
@@ -190,6 +192,7 @@ public:
         for (QWidget* w : screen_->findChildren<QWidget*>())
             cap += qobject_cast<SpreadGrid*>(w) ? static_cast<SpreadGrid*>(w)->maxRows() * static_cast<SpreadGrid*>(w)->maxCols() : 1;
         bool wrapped = false, ended = false;
+        QImage focusedLook = look(start);
         for (int i = 1; i <= cap; ++i) {
             const Stop before = walk_.back();
             enter_();
@@ -198,6 +201,10 @@ public:
                 failures << QStringLiteral("Enter %1 in %2 took the focus out of the screen").arg(i).arg(label(before));
                 break;
             }
+            // The field left showed that it had the focus: it looks otherwise now.
+            if (now.field != before.field && !focusedLook.isNull() && look(before) == focusedLook)
+                failures << QStringLiteral("%1 showed no focus when Enter had brought it there").arg(label(before));
+            focusedLook = look(now);
             if (now == before && stays && isLastStop(screen_, before.field, before.col, before.row)) {
                 ended = true;  // the last field keeps the focus
                 break;
@@ -368,6 +375,15 @@ private:
                                                   : canvas->mapFrom(w->window(), w->mapTo(w->window(), QPoint(0, 0)));
         const QRect r(at, w->size());
         return Stop{w, col, row, r};
+    }
+
+    // How a field looks; none for a grid, which shows the focus by its
+    // active cell as that moves within it.
+    static QImage look(const Stop& s)
+    {
+        if (!s.field || qobject_cast<SpreadGrid*>(s.field.data()))
+            return QImage();
+        return s.field->grab().toImage();
     }
 
     // Whether the stop (a grid: its cell) lies within what its page shows, top to bottom.

@@ -9,6 +9,7 @@
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,33 @@ TEST(ChoiceControls, AClickBesideAShortCaptionCounts)
     mouse::click(second, blank(second));
     EXPECT_TRUE(second->value());
     EXPECT_FALSE(first->value());
+}
+
+// A choice control given the focus by the program (Enter's move, a click)
+// rather than by Tab shows it all the same: it looks otherwise than unfocused.
+TEST(ChoiceControls, FocusShowsHoweverItCame)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* check = new CheckBox(QStringLiteral("手入力する"), &window);
+    auto* option = new OptionButton(QStringLiteral("階数毎に計上"), &window);
+    auto* list = new ComboBox(&window, ComboBox::DropdownList);
+    list->addItems(kItems);
+    list->setListIndex(0);
+    const QList<QWidget*> controls{check, option, list};
+    for (int i = 0; i < controls.size(); ++i)
+        controls[i]->setGeometry(0, 30 + i * 30, 200, 24);
+    ASSERT_TRUE(keys::showActive(&window));
+    for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        for (QWidget* w : controls) {
+            SCOPED_TRACE(testing::Message() << w->metaObject()->className() << " focused for reason " << int(reason));
+            before->setFocus();
+            const QImage unfocused = w->grab().toImage();
+            w->setFocus(reason);
+            ASSERT_TRUE(w->hasFocus());
+            EXPECT_NE(w->grab().toImage(), unfocused);
+        }
+    }
 }
 
 TEST(ControlProps, TabIndexTabStopTagAndColours)

@@ -20,6 +20,8 @@
 #include "screens/income/dcf/DcfPages.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -298,8 +300,10 @@ TEST_F(DcfFieldsWindowTest, TheValuationTableShowsEveryDigitAndCaption)
 }
 
 // Enter through each page from its first field, round to it again: every
-// field or cell it reaches lies in the page's view, and the jump panel of its
-// section is the marked one, going forward from field or grid and going round.
+// field or cell it reaches lies in the page's view and shows it has the focus
+// (an option button, a check box or a list as much as a box), and the jump
+// panel of its section is the marked one, going forward from field or grid and
+// going round.
 TEST_F(DcfFieldsWindowTest, EnterShowsEveryFieldItReachesAndMarksItsSection)
 {
     addHeading(3);
@@ -326,6 +330,9 @@ TEST_F(DcfFieldsWindowTest, EnterShowsEveryFieldItReachesAndMarksItsSection)
         if (auto* g = qobject_cast<SpreadGrid*>(first))
             g->setActiveCell(1, 1);
         QApplication::processEvents();
+        // The field last reached, as it looked with the focus.
+        QPointer<QWidget> reached;
+        QImage focusedLook;
         for (int n = 0; n < 600; ++n) {
             keys::enter();
             // The offscreen platform hands the focus to a pick list as it
@@ -336,6 +343,14 @@ TEST_F(DcfFieldsWindowTest, EnterShowsEveryFieldItReachesAndMarksItsSection)
             ASSERT_TRUE(now && page->isAncestorOf(now))
                 << "Enter " << n << " left the page for " << (now ? now->objectName().toStdString() : "nothing")
                 << " from " << first->objectName().toStdString() << "(" << ctl::arrayIndex(first) << ")";
+            // A field shows that it has the focus: left, it looks otherwise.
+            // (A grid shows it by its active cell, which moves within it.)
+            if (reached && reached != now && !qobject_cast<SpreadGrid*>(reached.data()))
+                EXPECT_NE(reached->grab().toImage(), focusedLook)
+                    << "Enter " << n - 1 << " reached " << reached->metaObject()->className() << " "
+                    << reached->objectName().toStdString() << "(" << ctl::arrayIndex(reached) << "), which shows no focus";
+            reached = now;
+            focusedLook = now->grab().toImage();
             QRect r(now->mapTo(page->canvas(), QPoint()), now->size());
             auto* g = qobject_cast<SpreadGrid*>(now);
             if (g && !g->cellRect(g->activeCol(), g->activeRow()).isEmpty()) {
@@ -353,4 +368,3 @@ TEST_F(DcfFieldsWindowTest, EnterShowsEveryFieldItReachesAndMarksItsSection)
         }
     }
 }
-
