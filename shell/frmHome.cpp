@@ -251,30 +251,39 @@ void frmHome::buildUi()
     opts->addStretch();
     sl->addLayout(opts, r++, 0, 1, 2);
 
-    auto* caseRow = new QHBoxLayout;
-    caseRow->addWidget(number("caseEraCode", search, 36, eraCodeHint));
-    caseRow->addWidget(field("caseEra", search, 48, eraHint));
-    caseRow->addWidget(number("caseYear", search, 36, eraYearHint));
+    // The date rows stand on lines of their own under their captions, over the
+    // pane's whole width: beside the captions column they would not fit the
+    // pane's default width, and their boxes would cover the 「年」 captions.
+    const auto dateRow = [] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(3);
+        row->setContentsMargins(4, 0, 0, 0);
+        return row;
+    };
+    auto* caseRow = dateRow();
+    caseRow->addWidget(number("caseEraCode", search, 30, eraCodeHint));
+    caseRow->addWidget(field("caseEra", search, 42, eraHint));
+    caseRow->addWidget(number("caseYear", search, 30, eraYearHint));
     caseRow->addWidget(homeLabel("年", search));
-    caseRow->addWidget(field("caseSymbol", search, 48, "【事件記号】　リスト選択もしくは文字入力"));
+    caseRow->addWidget(field("caseSymbol", search, 36, "【事件記号】　リスト選択もしくは文字入力"));
     caseRow->addWidget(homeLabel("第", search));
     caseRow->addWidget(field("caseNo", search, 64, "【事件番号】　数値入力"));
     caseRow->addWidget(homeLabel("号", search));
     caseRow->addStretch();
-    sl->addWidget(homeLabel("事件番号：", search), r, 0);
-    sl->addLayout(caseRow, r++, 1);
-    auto* evalRow = new QHBoxLayout;
-    evalRow->addWidget(number("evalEraCode", search, 36, eraCodeHint));
-    evalRow->addWidget(field("evalEra", search, 48, eraHint));
-    evalRow->addWidget(number("evalYear", search, 36, eraYearHint));
+    sl->addWidget(homeLabel("事件番号：", search), r++, 0, 1, 2);
+    sl->addLayout(caseRow, r++, 0, 1, 2);
+    auto* evalRow = dateRow();
+    evalRow->addWidget(number("evalEraCode", search, 30, eraCodeHint));
+    evalRow->addWidget(field("evalEra", search, 42, eraHint));
+    evalRow->addWidget(number("evalYear", search, 30, eraYearHint));
     evalRow->addWidget(homeLabel("年", search));
-    evalRow->addWidget(number("evalMonth", search, 36, "【月】　月を数値入力"));
+    evalRow->addWidget(number("evalMonth", search, 30, "【月】　月を数値入力"));
     evalRow->addWidget(homeLabel("月", search));
-    evalRow->addWidget(number("evalDay", search, 36, "【日】　日を数値入力"));
+    evalRow->addWidget(number("evalDay", search, 30, "【日】　日を数値入力"));
     evalRow->addWidget(homeLabel("日", search));
     evalRow->addStretch();
-    sl->addWidget(homeLabel("評価日：", search), r, 0);
-    sl->addLayout(evalRow, r++, 1);
+    sl->addWidget(homeLabel("評価日：", search), r++, 0, 1, 2);
+    sl->addLayout(evalRow, r++, 0, 1, 2);
     // Headings stand alone; the others are a caption and its text field.
     const struct {
         const char* caption;

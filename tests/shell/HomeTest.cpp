@@ -41,6 +41,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -318,6 +319,40 @@ TEST_F(HomeTest, TheLeftPaneOpensAtItsStoredWidth)
     EXPECT_EQ(left->width(), 289);
     main->close();
     EXPECT_EQ(iniValue(QStringLiteral("frmHome"), QStringLiteral("LeftPainWidth")), QStringLiteral("4335"));
+}
+
+// At the left pane's default width every field and caption of the two search
+// panes stands whole, none over another: the date rows' boxes do not cover
+// their 「年」「月」「日」 captions.
+TEST_F(HomeTest, TheSearchPanesShowEveryFieldWholeAtTheDefaultWidth)
+{
+    WriteIni(QStringLiteral("frmHome"), QStringLiteral("LeftPainWidth"), defStyle(), QStringLiteral("4335"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    for (int pane : {2, 3}) {
+        SCOPED_TRACE(pane);
+        mouse::click(home->paneButton(pane));
+        QWidget* shown = nullptr;
+        for (QWidget* w : home->findChildren<QWidget*>())
+            if (auto* stack = qobject_cast<QStackedWidget*>(w); stack && stack->currentIndex() == pane)
+                shown = stack->currentWidget();
+        ASSERT_NE(shown, nullptr);
+        QList<QWidget*> parts;
+        for (QWidget* w : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                parts << w;
+        ASSERT_GT(parts.size(), 5);
+        for (int i = 0; i < parts.size(); ++i) {
+            const QRect a = parts[i]->geometry();
+            const QString an = parts[i]->objectName().isEmpty() ? parts[i]->property("text").toString() : parts[i]->objectName();
+            EXPECT_GE(a.left(), 0) << an.toStdString();
+            EXPECT_LE(a.right(), shown->width() - 1) << an.toStdString();
+            for (int j = i + 1; j < parts.size(); ++j) {
+                const QString bn = parts[j]->objectName().isEmpty() ? parts[j]->property("text").toString() : parts[j]->objectName();
+                EXPECT_FALSE(a.intersects(parts[j]->geometry())) << an.toStdString() << " / " << bn.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(HomeTest, EachFolderKindListsItsLayoutAndRows)
