@@ -5,6 +5,7 @@
 // user's click on its node.
 #include "sweep/TreeWindowsFixture.h"
 
+#include "document/ProjectDB.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "support/DesktopInput.h"
 
@@ -18,6 +19,24 @@ protected:
     {
         ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
         TreeWindowsTest::SetUp();
+        ASSERT_TRUE(desktop::waitActive(window.main));
+    }
+
+    // In place of SetUp: the report of every node kind, its appraisal date
+    // 令和 `nen`.`tuki`.`hi` (the standard lot's dialogs read it), open in the
+    // window at 1366 x 768.
+    void openReportDated(int nen, int tuki, int hi)
+    {
+        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+        TreeScreensTest::SetUp();
+        dao::Database hdb;
+        ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
+        buildReport(hdb);
+        hdb.execute("UPDATE T_HYODAI SET F_HYOKA_NENGO = '令和', F_HYOKA_NEN = ?, F_HYOKA_TUKI = ?, F_HYOKA_HI = ? "
+                    "WHERE F_LINK_CODE = ?",
+                    {vb::Variant(nen), vb::Variant(tuki), vb::Variant(hi), vb::Variant(report)});
+        CloseDB(hdb);
+        window.open(data, report, QSize(1366, 768));
         ASSERT_TRUE(desktop::waitActive(window.main));
     }
 

@@ -17,21 +17,8 @@ namespace {
 
 class EraCodeEnterTest : public DesktopTreeTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-        TreeScreensTest::SetUp();
-        dao::Database hdb;
-        ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
-        buildReport(hdb);
-        // The report's appraisal date, 令和5年8月1日.
-        hdb.execute("UPDATE T_HYODAI SET F_HYOKA_NENGO = '令和', F_HYOKA_NEN = 5, F_HYOKA_TUKI = 8, F_HYOKA_HI = 1 "
-                    "WHERE F_LINK_CODE = ?",
-                    {vb::Variant(report)});
-        CloseDB(hdb);
-        window.open(data, report, QSize(1366, 768));
-        ASSERT_TRUE(desktop::waitActive(window.main));
-    }
+    // The report's appraisal date, 令和5年8月1日.
+    void SetUp() override { openReportDated(5, 8, 1); }
 
     static bool clickInto(QWidget* field)
     {

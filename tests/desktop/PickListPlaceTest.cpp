@@ -330,20 +330,7 @@ namespace {
 // opens the time-adjustment dialog.
 class PickListModalTest : public PickListPlaceTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-        TreeScreensTest::SetUp();
-        dao::Database hdb;
-        ASSERT_TRUE(OpenProjectDB(hdb, data, "H", true));
-        buildReport(hdb);
-        hdb.execute("UPDATE T_HYODAI SET F_HYOKA_NENGO = '令和', F_HYOKA_NEN = 6, F_HYOKA_TUKI = 1, F_HYOKA_HI = 1 "
-                    "WHERE F_LINK_CODE = ?",
-                    {vb::Variant(report)});
-        CloseDB(hdb);
-        window.open(data, report, QSize(1366, 768));
-        ASSERT_TRUE(desktop::waitActive(window.main));
-    }
+    void SetUp() override { openReportDated(6, 1, 1); }
 
     // Enter pressed until the focus is on the field (at most `presses` times).
     static bool enterUntil(QWidget* field, int presses)

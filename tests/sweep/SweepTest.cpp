@@ -249,6 +249,12 @@ protected:
         return window.toolButton(QStringLiteral("ID_グループ新規作成"));
     }
 
+    // Each grid of every dialog the sweep calls (the report screens among
+    // the calls left out), each step of a wizard in turn; `visit` answers
+    // false once it closed the dialog.
+    void eachDialogGrid(bool withScreens,
+                        const std::function<bool(QWidget* w, const QString& name, int step, SpreadGrid* g)>& visit);
+
     // Group Ａ (format 1): a land, a parent land with a member, a building
     // with an annex and a shared-use item, a standard lot, a site outside the
     // case, a petition site, standing trees, a comparison and an income
@@ -846,12 +852,35 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
     }
 }
 
+void SweepTest::eachDialogGrid(bool withScreens,
+                               const std::function<bool(QWidget* w, const QString& name, int step, SpreadGrid* g)>& visit)
+{
+    const QHash<QString, std::int32_t> nodes{
+        {"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        modal.run([&] { callDialog(call, data, report, nodes); }, [&](QWidget* w) {
+            if (!withScreens && qobject_cast<ReportScreenFrame*>(w))
+                return;
+            keys::showActive(w);
+            auto* wizard = qobject_cast<WizardFrame*>(w);
+            for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
+                if (wizard && step > 1)
+                    wizard->NextButton()->click();
+                for (SpreadGrid* g : w->findChildren<SpreadGrid*>())
+                    if (!visit(w, name, step, g))
+                        return;
+            }
+        });
+        modal.unexpected.clear();
+    }
+}
+
 // Enter ends the edit of a typed cell in every grid of every dialog, as in
 // every grid of the program: the cell holds what was typed and the dialog
 // stays open.
 TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
 {
-    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
     // The first cell of the grid a person types a text or a number into, and what to type.
     const auto typedCell = [](SpreadGrid* g, int& col, int& row, QString& typed) {
         using namespace spread;
@@ -876,56 +905,45 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
         return false;
     };
     QStringList tried;
-    for (const DialogCall& call : dialogCalls()) {
-        const QString name = QString::fromLatin1(call.name);
-        modal.run([&] { callDialog(call, data, report, nodes); }, [&](QWidget* w) {
-            keys::showActive(w);
-            auto* wizard = qobject_cast<WizardFrame*>(w);
-            for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
-                if (wizard && step > 1)
-                    wizard->NextButton()->click();
-                for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
-                    int col = 0, row = 0;
-                    QString typed;
-                    if (!g->isVisible() || !g->isEnabled() || !typedCell(g, col, row, typed))
-                        continue;
-                    // A click on the active cell opens it only after the double-click
-                    // time: the person clicks a cell that is not the active one.
-                    if (g->activeCol() == col && g->activeRow() == row) {
-                        if (g->maxCols() > 1)
-                            g->setActiveCell(col < g->maxCols() ? col + 1 : col - 1, row);
-                        else if (g->maxRows() > 1)
-                            g->setActiveCell(col, row < g->maxRows() ? row + 1 : row - 1);
-                    }
-                    const QPoint at = mouse::cellPoint(g, col, row);
-                    if (at.isNull())
-                        continue;
-                    mouse::clickInto(g->viewport(), at);
-                    const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
-                                              .arg(name)
-                                              .arg(step)
-                                              .arg(WindowSweep::label(g))
-                                              .arg(col)
-                                              .arg(row);
-                    tried << where;
-                    keys::type(typed);
-                    EXPECT_TRUE(g->editMode()) << where.toStdString() << ": typing opened no edit";
-                    keys::enter();
-                    EXPECT_TRUE(w->isVisible()) << where.toStdString() << ": Enter closed the dialog";
-                    if (!w->isVisible())
-                        return;
-                    EXPECT_FALSE(g->editMode()) << where.toStdString() << ": the cell is still being edited";
-                    const QString shown = g->getTextAt(col, row);
-                    if (typed == QStringLiteral("ab"))
-                        EXPECT_EQ(shown, typed) << where.toStdString();
-                    else
-                        EXPECT_EQ(QString(shown).remove(QLatin1Char(',')).toDouble(), typed.toDouble())
-                            << where.toStdString() << ": shows \"" << shown.toStdString() << "\"";
-                }
-            }
-        });
-        modal.unexpected.clear();
-    }
+    eachDialogGrid(true, [&](QWidget* w, const QString& name, int step, SpreadGrid* g) {
+        int col = 0, row = 0;
+        QString typed;
+        if (!g->isVisible() || !g->isEnabled() || !typedCell(g, col, row, typed))
+            return true;
+        // A click on the active cell opens it only after the double-click
+        // time: the person clicks a cell that is not the active one.
+        if (g->activeCol() == col && g->activeRow() == row) {
+            if (g->maxCols() > 1)
+                g->setActiveCell(col < g->maxCols() ? col + 1 : col - 1, row);
+            else if (g->maxRows() > 1)
+                g->setActiveCell(col, row < g->maxRows() ? row + 1 : row - 1);
+        }
+        const QPoint at = mouse::cellPoint(g, col, row);
+        if (at.isNull())
+            return true;
+        mouse::clickInto(g->viewport(), at);
+        const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
+                                  .arg(name)
+                                  .arg(step)
+                                  .arg(WindowSweep::label(g))
+                                  .arg(col)
+                                  .arg(row);
+        tried << where;
+        keys::type(typed);
+        EXPECT_TRUE(g->editMode()) << where.toStdString() << ": typing opened no edit";
+        keys::enter();
+        EXPECT_TRUE(w->isVisible()) << where.toStdString() << ": Enter closed the dialog";
+        if (!w->isVisible())
+            return false;
+        EXPECT_FALSE(g->editMode()) << where.toStdString() << ": the cell is still being edited";
+        const QString shown = g->getTextAt(col, row);
+        if (typed == QStringLiteral("ab"))
+            EXPECT_EQ(shown, typed) << where.toStdString();
+        else
+            EXPECT_EQ(QString(shown).remove(QLatin1Char(',')).toDouble(), typed.toDouble())
+                << where.toStdString() << ": shows \"" << shown.toStdString() << "\"";
+        return true;
+    });
     std::printf("[sweep] Enter in a typed cell of %d dialog grids: %s\n", int(tried.size()),
                 tried.join(QStringLiteral(", ")).toUtf8().constData());
     EXPECT_GT(tried.size(), 10);
@@ -938,85 +956,71 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
 // screens among the calls are walked by the Enter walk.
 TEST_F(SweepTest, EnterAndTabFromTheLastCellOfEveryDialogGrid)
 {
-    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
     // Dialogs whose Enter order comes round from its last field to its first.
     const QSet<QString> comesRound{QStringLiteral("frmDlgRateK")};
     const auto shownField = [](QWidget* f) { return f && f->isVisible() && f->isEnabled() && ctl::tabStop(f); };
     QStringList tried;
-    for (const DialogCall& call : dialogCalls()) {
-        const QString name = QString::fromLatin1(call.name);
-        modal.run([&] { callDialog(call, data, report, nodes); }, [&](QWidget* w) {
-            if (qobject_cast<ReportScreenFrame*>(w))
-                return;
-            keys::showActive(w);
-            auto* wizard = qobject_cast<WizardFrame*>(w);
-            for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {
-                if (wizard && step > 1)
-                    wizard->NextButton()->click();
-                for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
-                    const int col = EnterWalk::lastVisibleCol(g), row = EnterWalk::lastVisibleRow(g);
-                    if (!shownField(g) || !col || !row)
-                        continue;
-                    clsFocus order;
-                    order.SetControls(w);
-                    int slot = -1;
-                    for (int i = 0; i <= order.UpperBound() && slot < 0; ++i)
-                        if (order.ControlAt(i) == g)
-                            slot = i;
-                    if (slot < 0) {
-                        tried << QStringLiteral("%1 %2: not in the Enter order").arg(name, WindowSweep::label(g));
-                        continue;
-                    }
-                    QWidget* next = nullptr;
-                    for (int i = slot + 1; i <= order.UpperBound() && !next; ++i)
-                        if (shownField(order.ControlAt(i)))
-                            next = order.ControlAt(i);
-                    // None shown after it: Enter stays on the order's last
-                    // field, and from any other comes round to the first.
-                    const bool stays = slot == order.UpperBound() && !comesRound.contains(name);
-                    for (int i = 0; i < slot && !next && !stays; ++i)
-                        if (shownField(order.ControlAt(i)))
-                            next = order.ControlAt(i);
-                    const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
-                                              .arg(name)
-                                              .arg(step)
-                                              .arg(WindowSweep::label(g))
-                                              .arg(col)
-                                              .arg(row);
-                    const auto focusNow = [] { return ctl::controlOf(QApplication::focusWidget()); };
-                    const auto inGrid = [g] {
-                        QWidget* f = QApplication::focusWidget();
-                        return f && (f == g || g->isAncestorOf(f));
-                    };
-                    QString seen;
-                    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
-                        const char* keyName = key == Qt::Key_Tab ? "Tab" : "Enter";
-                        if (!mouse::clickCell(g, col, row) || !inGrid()) {
-                            ADD_FAILURE() << where.toStdString() << ": the last cell takes no focus";
-                            break;
-                        }
-                        keys::press(key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString(),
-                                    QApplication::focusWidget());
-                        if (!w->isVisible()) {
-                            ADD_FAILURE() << where.toStdString() << ": " << keyName << " closed the dialog";
-                            return;
-                        }
-                        QWidget* now = focusNow();
-                        seen += QStringLiteral(" %1→%2").arg(QLatin1String(keyName),
-                                                            inGrid() ? QStringLiteral("stays") : WindowSweep::label(now));
-                        if (key == Qt::Key_Return)
-                            EXPECT_EQ(now, next ? next : g)
-                                << where.toStdString() << ": Enter goes to " << WindowSweep::label(now).toStdString()
-                                << ", not " << WindowSweep::label(next ? next : g).toStdString();
-                        else
-                            EXPECT_FALSE(inGrid()) << where.toStdString() << ": Tab stays in the grid";
-                    }
-                    tried << where + seen;
-                }
+    eachDialogGrid(false, [&](QWidget* w, const QString& name, int step, SpreadGrid* g) {
+        const int col = EnterWalk::lastVisibleCol(g), row = EnterWalk::lastVisibleRow(g);
+        if (!shownField(g) || !col || !row)
+            return true;
+        clsFocus order;
+        order.SetControls(w);
+        int slot = -1;
+        for (int i = 0; i <= order.UpperBound() && slot < 0; ++i)
+            if (order.ControlAt(i) == g)
+                slot = i;
+        if (slot < 0) {
+            tried << QStringLiteral("%1 %2: not in the Enter order").arg(name, WindowSweep::label(g));
+            return true;
+        }
+        QWidget* next = nullptr;
+        for (int i = slot + 1; i <= order.UpperBound() && !next; ++i)
+            if (shownField(order.ControlAt(i)))
+                next = order.ControlAt(i);
+        // None shown after it: Enter stays on the order's last
+        // field, and from any other comes round to the first.
+        const bool stays = slot == order.UpperBound() && !comesRound.contains(name);
+        for (int i = 0; i < slot && !next && !stays; ++i)
+            if (shownField(order.ControlAt(i)))
+                next = order.ControlAt(i);
+        const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
+                                  .arg(name)
+                                  .arg(step)
+                                  .arg(WindowSweep::label(g))
+                                  .arg(col)
+                                  .arg(row);
+        const auto focusNow = [] { return ctl::controlOf(QApplication::focusWidget()); };
+        const auto inGrid = [g] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == g || g->isAncestorOf(f));
+        };
+        QString seen;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            const char* keyName = key == Qt::Key_Tab ? "Tab" : "Enter";
+            if (!mouse::clickCell(g, col, row) || !inGrid()) {
+                ADD_FAILURE() << where.toStdString() << ": the last cell takes no focus";
+                break;
             }
-        });
-        modal.unexpected.clear();
-    }
+            keys::press(key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString(),
+                        QApplication::focusWidget());
+            if (!w->isVisible()) {
+                ADD_FAILURE() << where.toStdString() << ": " << keyName << " closed the dialog";
+                return false;
+            }
+            QWidget* now = focusNow();
+            seen += QStringLiteral(" %1→%2").arg(QLatin1String(keyName),
+                                                inGrid() ? QStringLiteral("stays") : WindowSweep::label(now));
+            if (key == Qt::Key_Return)
+                EXPECT_EQ(now, next ? next : g)
+                    << where.toStdString() << ": Enter goes to " << WindowSweep::label(now).toStdString()
+                    << ", not " << WindowSweep::label(next ? next : g).toStdString();
+            else
+                EXPECT_FALSE(inGrid()) << where.toStdString() << ": Tab stays in the grid";
+        }
+        tried << where + seen;
+        return true;
+    });
     std::printf("[sweep] the last cell of %d dialog grids:\n  %s\n", int(tried.size()),
                 tried.join(QStringLiteral("\n  ")).toUtf8().constData());
     EXPECT_GT(tried.size(), 5);
