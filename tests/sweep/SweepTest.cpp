@@ -852,6 +852,12 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
     }
 }
 
+// A dialog grid's cell as the sweeps name it: dialog, step, grid, (column,row).
+QString gridCellWhere(const QString& dialog, int step, SpreadGrid* g, int col, int row)
+{
+    return QStringLiteral("%1 step %2 %3 (%4,%5)").arg(dialog).arg(step).arg(WindowSweep::label(g)).arg(col).arg(row);
+}
+
 void SweepTest::eachDialogGrid(bool withScreens,
                                const std::function<bool(QWidget* w, const QString& name, int step, SpreadGrid* g)>& visit)
 {
@@ -922,12 +928,7 @@ TEST_F(SweepTest, EnterCommitsATypedCellInEveryDialogGrid)
         if (at.isNull())
             return true;
         mouse::clickInto(g->viewport(), at);
-        const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
-                                  .arg(name)
-                                  .arg(step)
-                                  .arg(WindowSweep::label(g))
-                                  .arg(col)
-                                  .arg(row);
+        const QString where = gridCellWhere(name, step, g, col, row);
         tried << where;
         keys::type(typed);
         EXPECT_TRUE(g->editMode()) << where.toStdString() << ": typing opened no edit";
@@ -984,12 +985,7 @@ TEST_F(SweepTest, EnterAndTabFromTheLastCellOfEveryDialogGrid)
         for (int i = 0; i < slot && !next && !stays; ++i)
             if (shownField(order.ControlAt(i)))
                 next = order.ControlAt(i);
-        const QString where = QStringLiteral("%1 step %2 %3 (%4,%5)")
-                                  .arg(name)
-                                  .arg(step)
-                                  .arg(WindowSweep::label(g))
-                                  .arg(col)
-                                  .arg(row);
+        const QString where = gridCellWhere(name, step, g, col, row);
         const auto focusNow = [] { return ctl::controlOf(QApplication::focusWidget()); };
         const auto inGrid = [g] {
             QWidget* f = QApplication::focusWidget();
