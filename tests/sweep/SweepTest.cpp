@@ -1259,6 +1259,11 @@ bool typeInto(const TypedField& f, FieldKind kind)
     for (QWidget* p = f.widget; p; p = p->parentWidget())
         if (auto* screen = qobject_cast<ReportScreenFrame*>(p))
             screen->ScrollToControl(f.widget);
+    // A window put back at its saved place moves once the window manager has
+    // framed it: the click goes where the server shows the field, not where
+    // the window stood a moment before.
+    QWidget* window = f.widget->window();
+    desktop::waitUntil([window] { return desktop::frameOnServer(window) == window->frameGeometry(); }, 5000);
     auto* g = qobject_cast<SpreadGrid*>(f.widget.data());
     if (g) {
         desktop::click(g->viewport(), mouse::cellPoint(g, f.col, f.row));
