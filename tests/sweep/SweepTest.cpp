@@ -1268,9 +1268,16 @@ bool typeInto(const TypedField& f, FieldKind kind)
     if (g) {
         desktop::click(g->viewport(), mouse::cellPoint(g, f.col, f.row));
     } else {
+        // A wizard just opened may still take its final size from its frame,
+        // moving the field from under the click: a person clicks again.
         desktop::click(f.widget);
-        if (!desktop::waitFocus(f.widget))
-            return false;
+        if (!desktop::waitUntil([&] { return f.widget && f.widget->hasFocus(); }, 3000)) {
+            if (!f.widget)
+                return false;
+            desktop::click(f.widget);
+            if (!desktop::waitFocus(f.widget))
+                return false;
+        }
     }
     const QString before = fieldText(f);
     desktop::type(kind == FieldKind::Number ? QStringLiteral("7") : QStringLiteral("x"));
