@@ -13,12 +13,10 @@
 #include "platform/ui/FocusReturn.h"
 #include "platform/vb/VbError.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -54,43 +52,6 @@ bool pickIsTextField(QWidget* field)
 {
     return (qobject_cast<ctl::ImEdit*>(field) && !qobject_cast<ctl::ImNumber*>(field))
         || qobject_cast<QLineEdit*>(field);
-}
-
-// The field, for a grid its active cell, in full height inside the visible
-// area of every scroll container of the owner that it lies in: a list beside
-// a field scrolled out of view would stand where the field is not, at the
-// edge of the screen.
-bool pickAnchorInView(QWidget* field, const QWidget* owner)
-{
-    if (!field || !field->isVisible())
-        return false;
-    QRect full = field->rect();
-    if (auto* grid = qobject_cast<SpreadGrid*>(field)) {
-        const QRect cell = grid->cellRect(grid->activeCol(), grid->activeRow());
-        if (!cell.isEmpty()) {
-            full = cell;
-            const QRect shown = full & grid->viewport()->geometry();
-            if (shown.isEmpty() || shown.top() != full.top() || shown.bottom() != full.bottom())
-                return false;
-        }
-    }
-    QRect shown = full;
-    for (QWidget* w = field; w && w != owner && !w->isWindow(); w = w->parentWidget()) {
-        full.translate(w->pos());
-        shown.translate(w->pos());
-        QWidget* p = w->parentWidget();
-        const auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
-        if (area && area->viewport() == p)
-            shown &= p->rect();
-    }
-    return !shown.isEmpty() && shown.top() == full.top() && shown.bottom() == full.bottom();
-}
-
-// A menu or a tip over the owner leaves the focus where it was.
-bool pickPassingWindow(QWidget* w)
-{
-    const Qt::WindowType type = w->window()->windowType();
-    return type == Qt::Popup || type == Qt::ToolTip;
 }
 
 }  // namespace
@@ -149,49 +110,25 @@ void PickListOwner::Close()
 
 void PickListOwner::FollowField()
 {
-    if (!current_)
+    if (!list_ || !list_->isVisible() || !current_)
         return;
-    if (!list_ || !list_->isVisible()) {
-        // Put away while its field was out of view or the focus elsewhere:
-        // back beside the field once the field is in view with the focus in it.
-        if (suspended_ && ctl::controlOf(QApplication::focusWidget()) == current_ && pickAnchorInView(current_, owner_))
-            retarget(current_);
-        return;
-    }
-    if (!pickAnchorInView(current_, owner_)) {
-        suspend();
-        return;
-    }
     const PickField pick = kinds_ ? kinds_(current_) : PickField{};
     std::int32_t col = 0;
     std::int32_t row = 0;
     list_->SetPos(current_, pick.right, col, row);
 }
 
-void PickListOwner::onFocusChanged(QWidget* old, QWidget* now)
+void PickListOwner::onFocusChanged(QWidget* /*old*/, QWidget* now)
 {
     if (!now || !owner_ || (list_ && (now == list_ || list_->isAncestorOf(now))))
         return;
-    if (!owner_->isAncestorOf(now)) {
-        // The focus has left the owner's field for another window (a dialog,
-        // a message box) or another part of the main window: the list goes
-        // with it, not to stand above or under that window. The list's own
-        // master editor, opened from the list, leaves it as it is.
-        const bool fromList = old && list_ && (old == list_ || list_->isAncestorOf(old));
-        if (list_ && list_->isVisible() && !fromList && !pickPassingWindow(now))
-            suspend();
+    if (!owner_->isAncestorOf(now))
         return;
-    }
     QWidget* field = ctl::controlOf(now);
     if (passedOver_ && passedOver_(field))
         return;
     now->installEventFilter(this);
     followGrid(field);
-    if (suspended_ && field == current_) {
-        // Back in the field whose list was put away: shown again beside it.
-        retarget(field);
-        return;
-    }
     FieldFocused(field);
 }
 
@@ -208,12 +145,6 @@ void PickListOwner::followGrid(QWidget* field)
         if (grid == current_ || grid->hasFocus())
             retarget(grid);
     });
-    // The cell moves when the grid scrolls: the list goes along.
-    for (QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this, grid] {
-            if (grid == current_)
-                FollowField();
-        });
 }
 
 bool PickListOwner::Floats(QWidget* field) const
@@ -231,7 +162,6 @@ bool PickListOwner::floats(const PickField& pick, const MstKind& kind)
 
 void PickListOwner::retarget(QWidget* field)
 {
-    suspended_ = false;
     const PickField pick = kinds_ ? kinds_(field) : PickField{};
     const std::int32_t kind = FindMstIndex(catalogue_, count_, pick.table);
     if (kind == 0) {
@@ -244,14 +174,6 @@ void PickListOwner::retarget(QWidget* field)
         hideList();
         return;
     }
-    // The field moves when a container scrolls it: the list goes along.
-    for (QWidget* w = field->parentWidget(); w && w != owner_ && !w->isWindow(); w = w->parentWidget())
-        w->installEventFilter(this);
-    if (!pickAnchorInView(field, owner_)) {
-        // Shown once the owner has scrolled the field into view (FollowField).
-        suspend();
-        return;
-    }
     frmListBox* list = List();
     std::int32_t col = 0;
     std::int32_t row = 0;
@@ -262,22 +184,14 @@ void PickListOwner::retarget(QWidget* field)
 
 void PickListOwner::hideList()
 {
-    suspended_ = false;
     if (list_)
         list_->CloseList();
-}
-
-void PickListOwner::suspend()
-{
-    hideList();
-    suspended_ = true;
 }
 
 bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Move && watched->isWidgetType() && owner_
-        && (watched == owner_ || static_cast<QWidget*>(watched)->isAncestorOf(owner_)
-            || (current_ && static_cast<QWidget*>(watched)->isAncestorOf(current_)))) {
+        && (watched == owner_ || static_cast<QWidget*>(watched)->isAncestorOf(owner_))) {
         FollowField();
         return QObject::eventFilter(watched, event);
     }

@@ -62,8 +62,7 @@ public:
     // Hides the list and forgets the field.
     void Close();
     // A shown list is placed beside its field again: the owner moved the
-    // field (scrolled it into view). A field out of view puts its list away
-    // until the field is back in view with the focus in it.
+    // field (scrolled it into view).
     void FollowField();
 
     // After a choice the focus goes back to the field and the list hides,
@@ -92,9 +91,6 @@ private:
     void retarget(QWidget* field);
     static bool floats(const PickField& pick, const MstKind& kind);
     void hideList();
-    // Hidden while its field is out of view or the focus is in another
-    // window; shown again when the field is back (FollowField, its focus).
-    void suspend();
     void onListEnter(const QString& text);
     void onAddItemClick();
     void followGrid(QWidget* field);
@@ -108,7 +104,6 @@ private:
     bool keepFocus_ = false;
     bool addFromCells_ = false;
     bool arrowsEnterList_ = true;
-    bool suspended_ = false;
     dao::Database* db_ = nullptr;
     QPointer<frmListBox> list_;
     QString caption_;
