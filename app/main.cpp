@@ -3,6 +3,7 @@
 #include "platform/ui/AccessKeys.h"
 #include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/FocusReturn.h"
+#include "platform/ui/FocusShown.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/QtTranslations.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     ui::installMessageBoxes();
     ui::installWindowPlacement();
     ui::installFocusReturn();
+    ui::installFocusShown();
     ui::installAccessKeys();
     SetAppFolder(QCoreApplication::applicationDirPath());
     RegisterBuildingForms();

@@ -6,10 +6,13 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImText.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -24,6 +27,16 @@ frmBunEdit::frmBunEdit(QWidget* parent) : QDialog(parent)
     QAction* rep = edit->addAction(QStringLiteral("置換文字列(&R)..."));
     rep->setObjectName(QStringLiteral("mnuRepText"));
     connect(rep, &QAction::triggered, this, [this] { ShowRepText(ctl::controlOf(focusWidget())); });
+    // Esc that closes the menu leaves the bar too: the next letters go to the
+    // sentence, not to a bar that shows no sign of holding the keys.
+    connect(edit, &QMenu::aboutToHide, menu, [menu] {
+        QTimer::singleShot(0, menu, [menu] {
+            if (!menu->hasFocus() || QApplication::activePopupWidget())
+                return;
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &esc);
+        });
+    });
 
     txtBun_ = new ctl::ImText(this);
     txtBun_->setObjectName(QStringLiteral("txtBun"));

@@ -111,13 +111,15 @@ QString BukkenDialogModel::kindText() const
     return QString();
 }
 
-QString BukkenDialogModel::nameCaption() const
+namespace {
+
+QString nameCaptionOf(std::int32_t kind, bool landFlag)
 {
-    switch (kind_) {
+    switch (kind) {
     case 1:
         return QStringLiteral("グループ名：(設定によっては印刷されます)");
     case 2: case 3: case 5:
-        return landFlag_ != 0 ? QStringLiteral("枝番：([親物件番号]－[枝番]で印刷されます)")
+        return landFlag ? QStringLiteral("枝番：([親物件番号]－[枝番]で印刷されます)")
                               : QStringLiteral("物件番号：(印刷されます)");
     case 4:
         return QStringLiteral("附属番号(附属建物の符号。印刷されます)");
@@ -128,6 +130,23 @@ QString BukkenDialogModel::nameCaption() const
     default:
         return QStringLiteral("名前：(操作上の名称で印刷されません)");
     }
+}
+
+}  // namespace
+
+QString BukkenDialogModel::nameCaption() const
+{
+    return nameCaptionOf(kind_, landFlag_ != 0);
+}
+
+QStringList BukkenDialogModel::allNameCaptions()
+{
+    QStringList all;
+    for (const std::int32_t kind : {0, 1, 2, 4, 10, 14})
+        for (const bool landFlag : {false, true})
+            if (!all.contains(nameCaptionOf(kind, landFlag)))
+                all << nameCaptionOf(kind, landFlag);
+    return all;
 }
 
 QStringList BukkenDialogModel::suggestions() const

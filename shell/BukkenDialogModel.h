@@ -36,6 +36,8 @@ public:
     std::int32_t kind() const { return kind_; }
     QString kindText() const;
     QString nameCaption() const;
+    // The name's caption of every kind the dialog offers, the room it needs.
+    static QStringList allNameCaptions();
     bool showsDash() const { return kind_ == 2 || kind_ == 3 || kind_ == 5; }
     QStringList suggestions() const;
 

@@ -17,9 +17,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmDlgBukken::frmDlgBukken(QWidget* parent) : QDialog(parent)
 {
@@ -48,7 +51,12 @@ frmDlgBukken::frmDlgBukken(QWidget* parent) : QDialog(parent)
     lblType_->setObjectName(QStringLiteral("lblType"));
     caption_ = new QLabel(QStringLiteral("物件番号："));
     caption_->setObjectName(QStringLiteral("Label1_0"));
-    caption_->setWordWrap(true);
+    // Each kind's caption reads on one line above the name, and the name
+    // stays where it is whichever kind is chosen.
+    int captionWidth = 0;
+    for (const QString& text : BukkenDialogModel::allNameCaptions())
+        captionWidth = std::max(captionWidth, caption_->fontMetrics().horizontalAdvance(text));
+    caption_->setMinimumWidth(captionWidth + 2 * caption_->margin() + 4);
     dash_ = new QLabel(QStringLiteral("-"));
     dash_->setObjectName(QStringLiteral("Label1_1"));
     combo_ = new QComboBox;
@@ -188,8 +196,13 @@ void frmDlgBukken::pressOk()
     if (!model_)
         return;
     const QString answer = model_->answer(combo_->currentText());
-    if (answer.isEmpty())
-        return;  // the refusal was shown; the dialog stays open
+    if (answer.isEmpty()) {
+        // The refusal was about the name: the dialog stays open with the name
+        // ready to be typed over, wherever the focus was before.
+        combo_->setFocus(Qt::OtherFocusReason);
+        combo_->lineEdit()->selectAll();
+        return;
+    }
     result_ = answer;
     accept();
 }

@@ -113,8 +113,11 @@ void frmDlgNew::clickKind(const QString& key)
 void frmDlgNew::pressOk()
 {
     const QString name = txtKey_->text();
-    if (!CheckItemName(name))
+    if (!CheckItemName(name)) {
+        txtKey_->setFocus(Qt::OtherFocusReason);
+        txtKey_->selectAll();
         return;
+    }
     answer_ = name;
     accept();
 }

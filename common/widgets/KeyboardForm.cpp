@@ -38,6 +38,32 @@ void focusFieldAfter(QWidget* window, QWidget* control)
     }
 }
 
+// Whether Enter on the control reaches the window's default button: a list
+// box's and a list's own Enter that the form leaves to the window.
+bool entersDefault(QWidget* control)
+{
+    return qobject_cast<QListWidget*>(control) || (ctl::isFieldKind(control) && qobject_cast<QAbstractItemView*>(control));
+}
+
+// The window's default button shows as one only while Enter presses it: on a
+// field whose Enter moves on it looks like any other button. A button with
+// the focus shows itself as the one Enter presses, as ever.
+void showDefaultWhereEnterPressesIt(QWidget* window)
+{
+    auto designated = std::make_shared<QPointer<QPushButton>>();
+    QObject::connect(qApp, &QApplication::focusChanged, window,
+                     [window = QPointer<QWidget>(window), designated](QWidget*, QWidget* now) {
+                         if (!window || !now || now->window() != window || qobject_cast<QPushButton*>(now))
+                             return;
+                         if (!*designated)
+                             for (QPushButton* b : window->findChildren<QPushButton*>())
+                                 if (b->window() == window && b->isDefault())
+                                     *designated = b;
+                         if (*designated)
+                             (*designated)->setDefault(entersDefault(ctl::controlOf(now)));
+                     });
+}
+
 }  // namespace
 
 void FocusFirstField(QWidget* window)
@@ -64,6 +90,10 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
     ctl::KeyPreview* preview = ctl::KeyPreview::of(window);
     if (!preview || preview->window() != window)
         preview = new ctl::KeyPreview(window);
+    if (!window->property("qsDefaultFollowsEnter").toBool()) {
+        window->setProperty("qsDefaultFollowsEnter", true);
+        showDefaultWhereEnterPressesIt(window);
+    }
     // A window without an order of its own: its fields are read at each Enter,
     // so fields shown, hidden or made later count as they stand.
     std::shared_ptr<clsFocus> own;
@@ -92,8 +122,7 @@ void MakeKeyboardForm(QWidget* window, clsFocus* focus)
                              ascii = 0;
                              return;
                          }
-                         if (qobject_cast<QListWidget*>(control)
-                             || (field && qobject_cast<QAbstractItemView*>(control)))
+                         if (entersDefault(control))
                              return;
                          ascii = 0;
                          // Any other control (a list view, a tree, the tabs)

@@ -290,11 +290,17 @@ bool ImNumber::handleOwnKey(int keyCode, int shift)
 void ImNumber::focusInEvent(QFocusEvent* e)
 {
     refusing_ = false;
+    const bool entered = !editing_;
     if (!editing_) {
         editing_ = true;
         showValue();
     }
     ImEdit::focusInEvent(e);
+    // A window that opens with the focus here: the figure is entered as by
+    // Tab, selected, so a digit typed replaces it. (A window given back its
+    // activation finds the box still being edited and keeps its caret.)
+    if (entered && e->reason() == Qt::ActiveWindowFocusReason && highlightText())
+        selectAll();
 }
 
 void ImNumber::focusOutEvent(QFocusEvent* e)

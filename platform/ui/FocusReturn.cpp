@@ -1,7 +1,12 @@
 #include "platform/ui/FocusReturn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -33,13 +38,19 @@ public:
             return false;
         auto* w = static_cast<QWidget*>(watched);
         switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!isCommand(w))
+                lastFields_.insert(w->window(), w);
+            break;
         case QEvent::Show:
             if (w->isWindow() && w->isModal())
                 opened(w);
             break;
         case QEvent::Hide:
-            if (w->isWindow())
+            if (w->isWindow()) {
                 closed(w);
+                lastFields_.remove(w);
+            }
             break;
         case QEvent::WindowActivate:
             // Seen before the window passes it on to its parts, some of which
@@ -59,6 +70,30 @@ private:
         QPointer<QWidget> control;
     };
 
+    // A button that acts when pressed: it takes no typing.
+    static bool isCommand(const QWidget* w)
+    {
+        return qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QCheckBox*>(w)
+               && !qobject_cast<const QRadioButton*>(w);
+    }
+
+    // A message box over a dialog whose button was pressed (OK refused, a
+    // check failed) gives the focus back to the field last used in the
+    // dialog, not to the button: what is typed next mends the input. A
+    // dialog that means another field moves the focus there after the box.
+    QWidget* fieldBehind(QWidget* modal, QWidget* opener) const
+    {
+        if (!qobject_cast<QMessageBox*>(modal) || !isCommand(opener))
+            return opener;
+        QWidget* window = opener->window();
+        if (!qobject_cast<QDialog*>(window) && !window->isModal())
+            return opener;
+        const QPointer<QWidget> field = lastFields_.value(window);
+        if (field && field->window() == window && canTakeFocus(field))
+            return field;
+        return opener;
+    }
+
     void opened(QWidget* modal)
     {
         QWidget* opener = QApplication::focusWidget();
@@ -66,6 +101,7 @@ private:
             opener = QApplication::activeWindow()->focusWidget();
         if (!opener || opener->window() == modal)
             return;
+        opener = fieldBehind(modal, opener);
         if (!openers_.contains(modal))
             connect(modal, &QObject::destroyed, this, [this, modal] { openers_.remove(modal); });
         openers_.insert(modal, opener);
@@ -93,6 +129,8 @@ private:
     }
 
     QHash<QWidget*, QPointer<QWidget>> openers_;
+    // The control other than a button that last had the focus, by window.
+    QHash<QWidget*, QPointer<QWidget>> lastFields_;
     Pending pending_;
 };
 

@@ -8,7 +8,9 @@ namespace ui {
 // the window system happens to activate windows:
 // - a modal window (a dialog, a message box, a modal screen) gives the focus
 //   back, when it closes, to the control that had it when the window opened
-//   (a caller that moves it on afterwards still has its way);
+//   (a caller that moves it on afterwards still has its way); a message box
+//   shown when a dialog's button was pressed (a refusal of OK) gives it back
+//   to the field last used in the dialog, so the next key mends the input;
 // - a window that the window system activates again gets the focus on the
 //   control the program last gave it in that window, also where a part of
 //   the window (a sub-window of the main window) would put back the control

@@ -300,7 +300,7 @@ TEST_F(HomeBarAccessKeyTest, TheMasterEditorsBarAnswersItsKeysFromACellBeingType
     CloseDB(db);
 }
 
-// The sentence editor's 編集(E) opened by Alt+E and left by Escape, twice,
+// The sentence editor's 編集(E) opened by Alt+E and left by one Escape
 // gives the focus back to the sentence as it was: the caret where it stood,
 // nothing selected, so the next letter goes after it and replaces nothing.
 TEST_F(HomeBarAccessKeyTest, TheSentenceEditorsMenuLeftByEscapeGivesTheSentenceBackAsItWas)
@@ -323,7 +323,6 @@ TEST_F(HomeBarAccessKeyTest, TheSentenceEditorsMenuLeftByEscapeGivesTheSentenceB
             ASSERT_TRUE(desktop::waitUntil([&] { return menu->isVisible(); }, 5000));
             desktop::escape();
             ASSERT_TRUE(desktop::waitUntil([&] { return !menu->isVisible(); }, 5000));
-            desktop::escape();
             ASSERT_TRUE(desktop::waitFocus(box));
             desktop::type(QStringLiteral("y"));
             EXPECT_TRUE(desktop::waitUntil([&] { return box->text().endsWith(QLatin1Char('y')); }, 5000));

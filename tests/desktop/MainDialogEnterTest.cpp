@@ -12,6 +12,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/SpreadGrid.h"
 #include "support/GridMouse.h"
+#include "support/RealBoxAnswer.h"
 #include "platform/ui/DialogRecorder.h"
 #include "transfer/wizards/TransferForms.h"
 
@@ -20,11 +21,13 @@
 #include <QItemSelectionModel>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
@@ -249,11 +252,14 @@ TEST_F(MainDialogEnterTest, TheGroupSettingsOpenOnAFieldAndEnterEntersTheNextBox
             QWidget* format = controlNamed(dialog, QStringLiteral("cboShosiki"));
             ASSERT_NE(format, nullptr);
             EXPECT_TRUE(desktop::waitFocus(format)) << desktop::describe(QApplication::focusWidget());
+            // The focus it opens with shows: Down or the wheel never changes the format unseen.
+            const QImage focusedLook = format->grab().toImage();
             desktop::enter();
             EXPECT_TRUE(desktop::waitUntil([format] {
                 QWidget* now = ctl::controlOf(QApplication::focusWidget());
                 return now && now != format && ctl::isFieldKind(now) && now->isVisible();
             })) << desktop::describe(QApplication::focusWidget());
+            EXPECT_NE(format->grab().toImage(), focusedLook) << "the format list looks the same with the focus as without";
         });
     EXPECT_TRUE(groupError.isEmpty()) << groupError.toStdString();
 
@@ -565,3 +571,150 @@ TEST_F(MainDialogEnterTest, EnterStaysOnTheLastCellOfTheSettingsGridAndTabGoesOn
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_LE(boxes.count(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
+
+namespace {
+
+// The add and rename dialogs of the tree, OK clicked with a name they refuse:
+// after the real message box, answered with Enter, the focus is in the name
+// whatever had it before (the list of kinds, the name itself), so the next
+// key mends the name; OK then takes it.
+TEST_F(MainDialogEnterTest, AfterARefusalTheNextKeyGoesToTheNameItNames)
+{
+    const struct {
+        const char* what;
+        const char* button;     // of the tree window, on the group Ａ
+        bool clickKind;         // a kind clicked in the list before OK
+        const char* typed;      // into the name, over what it held
+        const char* message;
+    } rows[] = {
+        {"追加, a kind clicked, no name", "cmdAdd", true, "", "名前は省略できません。"},
+        {"追加, no name typed", "cmdAdd", false, "", "名前は省略できません。"},
+        {"名前編集, a comma", "cmdEdit", false, "a,b", "「，（半角カンマ）」は使用できない文字です。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTreeWidgetItem* group = nodeTitled(QStringLiteral("Ａ"));
+        ASSERT_NE(group, nullptr);
+        clickNode(group);
+        QString shown, fault, mended;
+        const QString error = whenOpen(
+            QStringLiteral("frmDlgBukken"), [&] { desktop::click(treeButton(row.button)); },
+            [&](QWidget* dialog) {
+                auto* name = qobject_cast<QComboBox*>(controlNamed(dialog, QStringLiteral("Combo1_0")));
+                ASSERT_NE(name, nullptr);
+                desktop::click(name);
+                ASSERT_TRUE(desktop::waitFocus(name));
+                name->lineEdit()->selectAll();
+                desktop::key(0xffff);  // Delete
+                desktop::type(QString::fromLatin1(row.typed));
+                if (row.clickKind) {
+                    auto* kinds = qobject_cast<QTreeWidget*>(controlNamed(dialog, QStringLiteral("lvwList")));
+                    ASSERT_NE(kinds, nullptr);
+                    ASSERT_GT(kinds->topLevelItemCount(), 0);
+                    const QRect r = kinds->visualItemRect(kinds->topLevelItem(0));
+                    desktop::click(kinds->viewport(), r.center());
+                    ASSERT_TRUE(desktop::waitFocus(kinds));
+                }
+                {
+                    RealBoxAnswer answer;
+                    desktop::click(buttonCaptioned(dialog, QStringLiteral("OK")));
+                    desktop::waitUntil(
+                        [&] { return !answer.texts.isEmpty() && QApplication::activeModalWidget() == dialog; });
+                    shown = answer.texts.value(0);
+                }
+                if (!desktop::waitUntil([name] { return ctl::controlOf(QApplication::focusWidget()) == name; }))
+                    fault = QStringLiteral("the focus is on ") +
+                            QString::fromStdString(desktop::describe(QApplication::focusWidget()));
+                desktop::type(QStringLiteral("Z"));
+                desktop::waitUntil([name] { return name->currentText().endsWith(QLatin1Char('Z')); }, 3000);
+                mended = name->currentText();
+            });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(shown, QString::fromUtf8(row.message));
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        EXPECT_EQ(mended, QStringLiteral("Z"));
+    }
+}
+
+// Every choice list of the report's and a group's settings, reached by Tab
+// and by Enter, shows that it has the focus: it looks otherwise once the
+// focus has gone on.
+TEST_F(MainDialogEnterTest, EveryChoiceListOfTheSettingsShowsItsFocus)
+{
+    QStringList allReached;
+    for (const QString& title : {QString(), QStringLiteral("Ｂ")}) {
+        SCOPED_TRACE(title.isEmpty() ? "report" : "group");
+        clickNode(nodeTitled(title));
+        QStringList unseen, reached;
+        const QString error = whenOpen(
+            QStringLiteral("frmDlgHOption"), [this] { desktop::click(treeButton("cmdDlgOption")); },
+            [&](QWidget* dialog) {
+                const struct {
+                    const char* by;
+                    std::function<void()> key;
+                } moves[] = {{"Tab", [] { desktop::key(0xff09); }}, {"Enter", [] { desktop::enter(); }}};
+                QWidget* first = ctl::controlOf(QApplication::focusWidget());
+                ASSERT_NE(first, nullptr);
+                ASSERT_EQ(first->window(), dialog);
+                for (const auto& move : moves) {
+                    first->setFocus(Qt::OtherFocusReason);  // where the dialog opened
+                    ASSERT_TRUE(desktop::waitFocus(first));
+                    QSet<QWidget*> seen;
+                    for (int i = 0; i < 60; ++i) {
+                        QWidget* now = ctl::controlOf(QApplication::focusWidget());
+                        if (!now || seen.contains(now))
+                            break;
+                        seen << now;
+                        auto* list = qobject_cast<QComboBox*>(now);
+                        const QImage focused = list ? list->grab().toImage() : QImage();
+                        move.key();
+                        if (!desktop::waitUntil([now] { return ctl::controlOf(QApplication::focusWidget()) != now; }, 3000))
+                            break;
+                        if (!list)
+                            continue;
+                        reached << list->objectName();
+                        if (list->grab().toImage() == focused)
+                            unseen << QStringLiteral("%1 by %2").arg(list->objectName(), QString::fromLatin1(move.by));
+                    }
+                }
+            });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(unseen.isEmpty()) << "no focus shown: " << unseen.join(QLatin1Char(' ')).toStdString();
+        allReached << reached;
+    }
+    EXPECT_FALSE(allReached.isEmpty());
+}
+
+// The add dialog's caption over the name reads on one line for every kind
+// clicked in the list, and the name stays where it stood.
+TEST_F(MainDialogEnterTest, TheAddDialogsCaptionReadsOnOneLineForEveryKind)
+{
+    QTreeWidgetItem* group = nodeTitled(QStringLiteral("Ａ"));
+    ASSERT_NE(group, nullptr);
+    clickNode(group);
+    QStringList seen;
+    const QString error = whenOpen(
+        QStringLiteral("frmDlgBukken"), [this] { desktop::click(treeButton("cmdAdd")); },
+        [&](QWidget* dialog) {
+            auto* kinds = qobject_cast<QTreeWidget*>(controlNamed(dialog, QStringLiteral("lvwList")));
+            auto* caption = qobject_cast<QLabel*>(controlNamed(dialog, QStringLiteral("Label1_0")));
+            QWidget* name = controlNamed(dialog, QStringLiteral("Combo1_0"));
+            ASSERT_TRUE(kinds && caption && name);
+            const int nameTop = name->mapTo(dialog, QPoint()).y();
+            for (int i = 0; i < kinds->topLevelItemCount(); ++i) {
+                const QRect r = kinds->visualItemRect(kinds->topLevelItem(i));
+                desktop::click(kinds->viewport(), r.center());
+                desktop::waitUntil([kinds, i] { return kinds->currentItem() == kinds->topLevelItem(i); });
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                seen << caption->text();
+                SCOPED_TRACE(caption->text().toStdString());
+                EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+                EXPECT_LT(caption->height(), 2 * caption->fontMetrics().lineSpacing());
+                EXPECT_EQ(name->mapTo(dialog, QPoint()).y(), nameTop);
+            }
+        });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_GT(seen.size(), 1);
+}
+
+}  // namespace

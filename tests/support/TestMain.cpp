@@ -4,6 +4,7 @@
 #include "platform/ui/AccessKeys.h"
 #include "platform/ui/EventLoopChoice.h"
 #include "platform/ui/FocusReturn.h"
+#include "platform/ui/FocusShown.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/WindowPlacement.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     ui::installMessageBoxes();
     ui::installWindowPlacement();
     ui::installFocusReturn();
+    ui::installFocusShown();
     ui::installAccessKeys();
     // Qt's own texts as the program shows them.
     ui::installQtTranslations();

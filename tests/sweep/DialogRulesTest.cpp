@@ -383,3 +383,24 @@ TEST_F(DialogRulesTest, AWizardOpensWithTheFirstFieldOfItsFirstStepFocused)
     ASSERT_TRUE(shown);
     EXPECT_EQ(seen, QStringLiteral("Gr")) << "focus on " << focused;
 }
+
+// The resale timing of the DCF screen opens with its figure selected, as a
+// box entered by Tab: the digit typed at once replaces it.
+TEST_F(DialogRulesTest, TheResaleTimingOpensWithItsFigureSelected)
+{
+    if (!desktop::available())
+        GTEST_SKIP() << "needs the window manager's activation";
+    double seen = -1;
+    QString before;
+    const bool shown = open(QStringLiteral("frmDlgNen"), [&](QWidget* d) {
+        auto* box = d->findChild<ctl::ImNumber*>(QStringLiteral("ImNumber1_18"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(desktop::waitFocus(box));
+        before = box->text();
+        desktop::type(QStringLiteral("6"));
+        desktop::waitUntil([box, &before] { return box->text() != before; });
+        seen = box->value();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(seen, 6) << "over " << before.toStdString();
+}

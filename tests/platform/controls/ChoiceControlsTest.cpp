@@ -9,6 +9,8 @@
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -147,7 +149,11 @@ TEST(ChoiceControls, FocusShowsHoweverItCame)
     auto* list = new ComboBox(&window, ComboBox::DropdownList);
     list->addItems(kItems);
     list->setListIndex(0);
-    const QList<QWidget*> controls{check, option, list};
+    // Plain Qt choices, as some dialogs use them, show it the same.
+    auto* plainList = new QComboBox(&window);
+    plainList->addItems(kItems);
+    auto* plainCheck = new QCheckBox(QStringLiteral("印刷する"), &window);
+    const QList<QWidget*> controls{check, option, list, plainList, plainCheck};
     for (int i = 0; i < controls.size(); ++i)
         controls[i]->setGeometry(0, 30 + i * 30, 200, 24);
     ASSERT_TRUE(keys::showActive(&window));
