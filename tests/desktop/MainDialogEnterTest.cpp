@@ -686,35 +686,40 @@ TEST_F(MainDialogEnterTest, EveryChoiceListOfTheSettingsShowsItsFocus)
 }
 
 // The add dialog's caption over the name reads on one line for every kind
-// clicked in the list, and the name stays where it stood.
+// clicked in the list, and the name stays where it stood: beneath the group
+// and beneath a building (附属建物, 工場供用物件).
 TEST_F(MainDialogEnterTest, TheAddDialogsCaptionReadsOnOneLineForEveryKind)
 {
-    QTreeWidgetItem* group = nodeTitled(QStringLiteral("Ａ"));
-    ASSERT_NE(group, nullptr);
-    clickNode(group);
     QStringList seen;
-    const QString error = whenOpen(
-        QStringLiteral("frmDlgBukken"), [this] { desktop::click(treeButton("cmdAdd")); },
-        [&](QWidget* dialog) {
-            auto* kinds = qobject_cast<QTreeWidget*>(controlNamed(dialog, QStringLiteral("lvwList")));
-            auto* caption = qobject_cast<QLabel*>(controlNamed(dialog, QStringLiteral("Label1_0")));
-            QWidget* name = controlNamed(dialog, QStringLiteral("Combo1_0"));
-            ASSERT_TRUE(kinds && caption && name);
-            const int nameTop = name->mapTo(dialog, QPoint()).y();
-            for (int i = 0; i < kinds->topLevelItemCount(); ++i) {
-                const QRect r = kinds->visualItemRect(kinds->topLevelItem(i));
-                desktop::click(kinds->viewport(), r.center());
-                desktop::waitUntil([kinds, i] { return kinds->currentItem() == kinds->topLevelItem(i); });
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                seen << caption->text();
-                SCOPED_TRACE(caption->text().toStdString());
-                EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
-                EXPECT_LT(caption->height(), 2 * caption->fontMetrics().lineSpacing());
-                EXPECT_EQ(name->mapTo(dialog, QPoint()).y(), nameTop);
-            }
-        });
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_GT(seen.size(), 1);
+    for (const QString& title : {QStringLiteral("Ａ"), QStringLiteral("2")}) {
+        SCOPED_TRACE(title.toStdString());
+        QTreeWidgetItem* node = nodeTitled(title);
+        ASSERT_NE(node, nullptr);
+        clickNode(node);
+        const QString error = whenOpen(
+            QStringLiteral("frmDlgBukken"), [this] { desktop::click(treeButton("cmdAdd")); },
+            [&](QWidget* dialog) {
+                auto* kinds = qobject_cast<QTreeWidget*>(controlNamed(dialog, QStringLiteral("lvwList")));
+                auto* caption = qobject_cast<QLabel*>(controlNamed(dialog, QStringLiteral("Label1_0")));
+                QWidget* name = controlNamed(dialog, QStringLiteral("Combo1_0"));
+                ASSERT_TRUE(kinds && caption && name);
+                const int nameTop = name->mapTo(dialog, QPoint()).y();
+                for (int i = 0; i < kinds->topLevelItemCount(); ++i) {
+                    const QRect r = kinds->visualItemRect(kinds->topLevelItem(i));
+                    desktop::click(kinds->viewport(), r.center());
+                    desktop::waitUntil([kinds, i] { return kinds->currentItem() == kinds->topLevelItem(i); });
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    seen << caption->text();
+                    SCOPED_TRACE(caption->text().toStdString());
+                    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+                    EXPECT_LT(caption->height(), 2 * caption->fontMetrics().lineSpacing());
+                    EXPECT_EQ(name->mapTo(dialog, QPoint()).y(), nameTop);
+                }
+            });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("工場供用物件番号(操作上の名称で印刷されません)")))
+        << seen.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
