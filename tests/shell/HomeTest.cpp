@@ -1211,6 +1211,29 @@ TEST_F(HomeTest, NewDialogEscapeCancelsAndTheCloseBoxKeepsTheName)
     }
 }
 
+// The new dialog's button looks like the default one only where Enter
+// presses it: not while the name, whose Enter moves on, has the focus; on
+// the button itself it does.
+TEST_F(HomeTest, TheNewDialogShowsNoDefaultButtonWhereEnterDoesNotPressIt)
+{
+    frmDlgNew dlg;
+    bool stayed = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QPushButton* ok = dlg.okButton();
+        ASSERT_TRUE(keys::focus(dlg.nameField()));
+        EXPECT_FALSE(ok->isDefault()) << "drawn as the default while the name has the focus";
+        keys::enter(dlg.nameField());
+        stayed = dlg.isVisible();
+        ASSERT_TRUE(keys::focus(ok));
+        EXPECT_TRUE(ok->isDefault());
+        ASSERT_TRUE(keys::focus(dlg.nameField()));
+        EXPECT_FALSE(ok->isDefault());
+        mouse::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+    });
+    dlg.ShowForm(root, QStringLiteral("H"), QStringLiteral("提案"), 1);
+    EXPECT_TRUE(stayed);
+}
+
 // The name column holds 60 characters: the dialog's name box and the home
 // list's rename take no more, however much is typed.
 TEST_F(HomeTest, ANameBoxTakesNoMoreThanTheNameColumn)
