@@ -31,6 +31,7 @@
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -1172,6 +1173,9 @@ TEST_F(HomeTest, NewDialogByModeKindAndName)
                 keys::press(Qt::Key_Delete, Qt::NoModifier, QString(), dlg.nameField());
                 keys::type(QString::fromUtf8(c.typed), dlg.nameField());
                 mouse::click(dlg.okButton());
+                // A refused name: the next key mends it.
+                if (c.boxes)
+                    EXPECT_EQ(QApplication::focusWidget(), dlg.nameField()) << c.mode;
             }
             if (dlg.isVisible())  // a refused name keeps the dialog open
                 mouse::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
