@@ -15,6 +15,8 @@ class RealBoxAnswer {
 public:
     RealBoxAnswer() : recorder_(ui::setMsgHandler({}))
     {
+        // A driver that closes windows nobody asked for leaves the boxes to this.
+        qApp->setProperty(kAnsweringProperty, qApp->property(kAnsweringProperty).toInt() + 1);
         poll_.setInterval(20);
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -31,6 +33,7 @@ public:
     }
     ~RealBoxAnswer()
     {
+        qApp->setProperty(kAnsweringProperty, qApp->property(kAnsweringProperty).toInt() - 1);
         poll_.stop();
         ui::setMsgHandler(recorder_);
     }
@@ -44,6 +47,8 @@ public:
     }
 
     QStringList texts;
+
+    static constexpr const char* kAnsweringProperty = "qsRealBoxesAnswered";
 
 private:
     ui::MsgHandler recorder_;

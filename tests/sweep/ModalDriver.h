@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
@@ -24,6 +25,9 @@ public:
             ++looks;
             QWidget* m = QApplication::activeModalWidget();
             if (!m || m == driving_ || waiting_ || workInProgress(m))
+                return;
+            // A real message box a test answers itself (support/RealBoxAnswer.h).
+            if (qobject_cast<QMessageBox*>(m) && qApp->property("qsRealBoxesAnswered").toInt() > 0)
                 return;
             unexpected << QStringLiteral("%1 \"%2\"").arg(FormClassName(m), m->windowTitle());
             closeWindow(m);
