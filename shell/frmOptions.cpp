@@ -140,21 +140,28 @@ bool frmOptions::Commit()
 {
     const QString mst = imtxtFile_[0]->text();
     bool valid = true;
+    QWidget* firstInvalid = nullptr;  // where the next key mends the folder
     if (mst.isEmpty() || EnsureFolder(mst)) {
         if (!mst.isEmpty())
             CopyMstDB(AddBackSlash(mst));
     } else {
         valid = false;
+        firstInvalid = imtxtFile_[0];
     }
     // Every field is tried, also after the first invalid one.
     for (int i : {3, 1, 2}) {
         const QString f = imtxtFile_[i]->text();
-        if (!f.isEmpty() && !EnsureFolder(f))
+        if (!f.isEmpty() && !EnsureFolder(f)) {
             valid = false;
+            if (!firstInvalid)
+                firstInvalid = imtxtFile_[i];
+        }
     }
     if (!valid) {
         ui::msgBox(QStringLiteral("フォルダが指定されていないか、無効なフォルダが指定されています。"),
                    ui::MsgIcon::Exclamation);
+        if (firstInvalid)
+            firstInvalid->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const QString ini = OptDefStyle();

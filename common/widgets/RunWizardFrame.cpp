@@ -92,6 +92,7 @@ void RunWizardFrame::GoNext()
     const int n = CurrentPage();
     if (QLineEdit* box = RequiredBox(n); box && box->text().isEmpty()) {
         ui::msgBox(QStringLiteral("取込元を選択してください。"), ui::MsgIcon::Exclamation);
+        SetFocusPair(this, box);
         return;
     }
     MessageLabel()->clear();

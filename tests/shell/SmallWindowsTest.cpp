@@ -121,6 +121,8 @@ TEST_F(ProgramFolderTest, OptionsCloseBoxValidatesLikeOkAndCancelStoresNothing)
             dlg.folderField(1)->setText(app + QStringLiteral("blocker/Dat"));
             dlg.close();  // refused: stays open with the box
             EXPECT_TRUE(dlg.isVisible());
+            // The next key mends the folder refused.
+            EXPECT_EQ(dlg.focusWidget(), dlg.folderField(1));
             dlg.folderField(1)->setText(app + QStringLiteral("Dat2"));
             dlg.close();
         });
