@@ -577,11 +577,16 @@ void frmMenu::cmdDlgOption_Click()
     }
     const QString key = node->key;
     const std::int32_t code = PropertyTreeModel::GetNodeBukkenCode(node);
+    // The dialog writes the group's format and settings, which an open screen
+    // would store over with what it loaded when the recalculation closes it.
+    UnloadReportScreens();
     const QVariant ok = runByName(QStringLiteral("frmDlgHOption"), "ShowForm",
                                   {model_.folder(), model_.report(), code,
                                    PropertyTreeModel::ImageToKind(node->image), true});
-    if (!ok.toBool())
+    if (!ok.toBool()) {
+        openNode(selectedNode());
         return;
+    }
     try {
         node->bold = model_.hasOwnSettings(node);
     } catch (const vb::VbError& e) {
@@ -692,15 +697,11 @@ void frmMenu::KyoyoWiz()
 
 void frmMenu::TotiKakusaWiz()
 {
-    PropertyNode* node = selectedNode();
-    static const QStringList lands = {QStringLiteral("ID_TOTI"), QStringLiteral("ID_SIKITI"),
-                                      QStringLiteral("ID_MOUSITATE"), QStringLiteral("ID_MAN_SIKITI")};
-    const bool land = node && lands.contains(node->image);
-    if (land)
-        UnloadReportScreens();
+    // The wizard rewrites the lands' rates, which a land screen and the value
+    // screens store with what they loaded when they close.
+    UnloadReportScreens();
     runWizard(QStringLiteral("frmWizKobetu"));
-    if (land)
-        openNode(selectedNode());
+    openNode(selectedNode());
 }
 
 void frmMenu::GroupWiz()

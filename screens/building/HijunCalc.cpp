@@ -50,8 +50,11 @@ void HijunRow::set(int col, double value)
 
 bool HijunRow::hasData() const
 {
+    // The values every fresh row is given are no case of the user's.
+    HijunRow fresh;
+    ClearHijunRow(fresh);
     for (int c = kKanriNo1; c <= kLastCol; ++c)
-        if (c != kJitenButton && !(*this)[c].isEmpty())
+        if (c != kJitenButton && !(*this)[c].isEmpty() && (*this)[c] != fresh[c])
             return true;
     return false;
 }
@@ -72,6 +75,12 @@ void ClearHijunRow(HijunRow& row)
     row[kHendoKbn] = QStringLiteral("0");
     for (int c : {kJitenRitu, kHyojun, kTiiki, kHinto})
         row[c] = QStringLiteral("100");
+}
+
+void AddHijunRow(HijunState& s)
+{
+    s.rows.emplace_back();
+    ClearHijunRow(s.rows.back());
 }
 
 QString HijunCaseDate(const HijunState& s, int r)

@@ -12,6 +12,8 @@ class clsOption;
 
 // A row after clearing: 事情補正 100, today's era, 月率, and the four rates 100.
 void ClearHijunRow(HijunRow& row);
+// A row after the last, as the grid adds it for the next case: cleared as above.
+void AddHijunRow(HijunState& s);
 
 // The case's date and the price date, "" when either is incomplete.
 QString HijunCaseDate(const HijunState& s, int row);

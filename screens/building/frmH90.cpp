@@ -342,7 +342,7 @@ void frmH90::CellChanged(int col, int row)
         readControls();
         readRow(row);
         if (row == model_.state.rowCount())
-            model_.state.rows.emplace_back();
+            AddHijunRow(model_.state);
         const bool dateCell = (col >= kNengo && col <= kHi) || col == kHendoKbn || col == kHendoRitu;
         if (dateCell)
             CalcJitenRitu(model_.state, model_.option, row, true, false);

@@ -124,6 +124,8 @@ void frmH90Model::Load(dao::Database& db, dao::Database* mst, std::int32_t rep, 
                 x[c.col] = c.text ? CnvStrVal(rec.COLDATA(name)) : vb::CStr(CnvNumVal(rec.COLDATA(name)));
         }
     }
+    // The row after the stored ones is the one the next case is typed into.
+    ClearHijunRow(state.rows.back());
     const int last = state.lastDataRow();
     for (int r = 1; r <= last; ++r)
         CalcJitenRitu(state, option, r, false, true);

@@ -127,7 +127,7 @@ void frmWizKobetu::ChooseGroup(int listIndex)
         option_ = clsOption();
         ReadOptionList(option_, ReportDb(), ReportNo(), group_code_);
         const std::pair<ctl::ImNumber*, const char*> fields[] = {
-            {kobetu_, "個別格差"}, {tate_, "建付減価"}, {sijo_, "市場性修正率"}};
+            {kobetu_, "個別格差"}, {tate_, "建付減価"}, {sijo_, "市場性修正率"}, {quelbo_, "競売市場性修正率"}};
         for (const auto& [box, item] : fields) {
             const clsOption::Ref ref(QString::fromUtf8(item));
             box->setFormat(option_.FormatString(ref));

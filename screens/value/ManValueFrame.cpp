@@ -240,6 +240,16 @@ void ManValueFrame::PutUnderGrid(SpreadGrid* grid, QWidget* control)
     line->insertWidget(1, control);
 }
 
+void ManValueFrame::PutBetweenGridAndLine(SpreadGrid* grid, QWidget* control)
+{
+    QHBoxLayout* line = LineUnderGrid(grid);
+    auto* column = line ? qobject_cast<QVBoxLayout*>(line->parent()) : nullptr;
+    if (!column)
+        return;
+    control->setParent(grid->parentWidget());
+    column->insertWidget(column->indexOf(line), control);
+}
+
 SpreadGrid* ManValueFrame::vaSpread1(int index) const
 {
     const auto it = grids_.find(index);

@@ -66,6 +66,8 @@ protected:
     static QHBoxLayout* LineUnderGrid(SpreadGrid* grid);
     // Puts the control on that line, before what was put there before.
     static void PutUnderGrid(SpreadGrid* grid, QWidget* control);
+    // Puts the control between the grid and that line (a note on the table).
+    static void PutBetweenGridAndLine(SpreadGrid* grid, QWidget* control);
 
 private:
     void saveBeforeBun();

@@ -269,7 +269,7 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
         // A property without its row shows empty cells, or where the screen
         // asks its record's defaults, shown only: there is no row to save into.
         if (!read) {
-            rec = desc_.rowDefaults ? NewBukkenRec(kind) : nullptr;
+            rec = ShowsDefaults(gridIndex) ? NewBukkenRec(kind) : nullptr;
             if (!rec)
                 continue;
             rec->Clear();
@@ -288,9 +288,7 @@ void ManValueModel::loadRows(dao::Database& db, int gridIndex,
             if (const int alt = alternateOf(gridIndex, col); alt != 0)
                 t.setValue(alt, r, CnvNumVal(v));
         }
-        if (!read)
-            continue;
-        if (more)
+        if (read && more)
             more(r, *rec);
         RowLoaded(gridIndex, r, *rec);
     }

@@ -23,6 +23,9 @@ frmH28::frmH28(QWidget* parent) : frmH27(std::make_unique<frmH28Model>(), parent
         // The total stands at the foot of its table, after its caption.
         PutUnderGrid(g, n);
         PutUnderGrid(g, PageLabel(QStringLiteral("合　計")));
+        // The building table's note stands right under it, above its total.
+        if (index == frmH28Model::kTateGrid)
+            PutBetweenGridAndLine(g, PageLabel(QStringLiteral("※ 現価率の内訳は建物画面で入力します。")));
     }
 }
 

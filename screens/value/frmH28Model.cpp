@@ -152,7 +152,7 @@ ManScreenDesc frmH28Model::Describe()
         PageCaption("Ⅱ　評価額の決定"), PageCaption(""), PageDrop(0, "評価額決定文章", 3),
         PageRep(1, 3), PageNote(), PageField(3, "F_HYOKA_HANTEI_BUN"), PageCaption("１　建物価格の査定"),
         PageCaption(""), PageDrop(3, "建物評価文章", 2), PageRep(4, 2), PageNote(),
-        PageField(2, "F_TATE_RIYU_BUN"), PageGrid(kTateGrid), PageCaption("※ 現価率の内訳は建物画面で入力します。"),
+        PageField(2, "F_TATE_RIYU_BUN"), PageGrid(kTateGrid),
         PageCaption("２　土地価格の査定"), PageCaption(""), PageDrop(2, "土地評価文章", 8),
         PageRep(3, 8), PageNote(), PageField(8, "F_TOTI_RIYU_BUN"), PageCaption("")};
     for (const auto& part : {number(17, "マンション一括価格", "F_HIJUN_TOTAL"), number(0, "建物価格", "F_TATE_KEI"),

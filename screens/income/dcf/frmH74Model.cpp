@@ -992,8 +992,9 @@ QString frmH74Model::OverviewCaption(int hyokaType)
     return hyokaType == 1 ? QStringLiteral("概要・前提　（更地）") : QStringLiteral("概要・前提　（既存賃貸ビル）");
 }
 
-const std::array<int, 2>& frmH74Model::SwitchedNumbers()
+const std::array<int, 3>& frmH74Model::SwitchedNumbers()
 {
-    static const std::array<int, 2> fields = {kKenchikuKikan, kTateKeihi};
+    // 割引率 included: under 既存賃貸ビル the cash flow discounts at the stored rate.
+    static const std::array<int, 3> fields = {kKenchikuKikan, kTateKeihi, kWaribiki};
     return fields;
 }

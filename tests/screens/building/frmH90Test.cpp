@@ -15,7 +15,13 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH90.h"
 #include "screens/land/frmDlgJiten.h"
+#include "support/GridKeys.h"
 #include "support/KeySend.h"
+#include "print/ValuationPages.h"
+
+#include "platform/report/ReportDocument.h"
+#include "print/PrintHijunhyo.h"
+#include "print/clsPrintRpt.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +245,59 @@ TEST_F(frmH90Test, TypedFieldsShowWithoutBoxesAndComeBackAfterReopening)
     EXPECT_EQ(s.ImNumber1[5]->value(), 45);
     EXPECT_EQ(s.ImText1[8]->text(), "ab12");
     EXPECT_EQ(s.ImText1[0]->text(), "cd34");
+    s.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// A case typed by keys into the row the grid adds after the last one: the row
+// came with the defaults the first row has, they are stored with the case and
+// printed as the price counts them; the row after it is not stored.
+TEST_F(frmH90Test, ACaseTypedIntoTheAddedRowHasTheDefaultsStoredAndPrinted)
+{
+    const int factors[] = {kJijo, kJitenRitu, kHyojun, kTiiki, kHinto};
+    {
+        frmH90 s;
+        s.ShowForm(reportFolder, report, kHijun, false);
+        keys::typeGridCell(&s, s.Grid(), kJireiKakaku, 1, QStringLiteral("300000"));
+        ASSERT_EQ(s.Spread().MaxRows(), 2);
+        for (int col : factors)
+            EXPECT_EQ(s.Spread().CellValue(col, 2), 100) << col;
+        EXPECT_EQ(s.Spread().CellText(kNengo, 2), GetTodayGengo());
+        EXPECT_EQ(s.Spread().CellCboSelIndex(kHendoKbn, 2), 0);
+        keys::typeGridCell(&s, s.Grid(), kJireiKakaku, 2, QStringLiteral("200000"));
+        ASSERT_EQ(s.Spread().MaxRows(), 3);
+        EXPECT_EQ(s.Spread().CellValue(kSisan, 2), 200000);
+        s.close();
+    }
+    QStringList stored;
+    for (dao::Recordset rs = hdb.openSnapshot(
+             "SELECT F_ROW, F_JIJO_RITU, F_JITEN_NENGO, F_HENDO_KBN, F_JITEN_RITU, F_HYOJUN_RITU, F_TIIKI_RITU, "
+             "F_HINTO_RITU, F_SISAN_KAKAKU FROM T_JIREI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? ORDER BY F_ROW",
+             {vb::Variant(report), vb::Variant(kHijun)});
+         !rs.eof(); rs.moveNext()) {
+        QStringList cols;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            cols << CnvStrVal(rs.value(i));
+        stored << cols.join(QLatin1Char('|'));
+    }
+    const QString era = GetTodayGengo();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("1|100|%1|0|100|100|100|100|300000").arg(era),
+                                   QStringLiteral("2|100|%1|0|100|100|100|100|200000").arg(era)}));
+
+    ReportDocument doc;
+    PrintHijunhyo(*startValuationRun(hdb, report, kGroup, doc), kHijun);
+    // Each case: its price, over and under each of the five factors, its trial price.
+    const QString printed = valuationTexts(doc, false).join(QLatin1Char('/'));
+    EXPECT_TRUE(printed.endsWith(QStringLiteral("/300,000/100/100/100.0/100/100/100/100/100/100/100/300,000"
+                                                "/200,000/100/100/100.0/100/100/100/100/100/100/100/200,000")))
+        << printed.toStdString();
+
+    // Opened again, the row after the stored ones has the defaults too.
+    frmH90 s;
+    s.ShowForm(reportFolder, report, kHijun, false);
+    ASSERT_EQ(s.Spread().MaxRows(), 3);
+    for (int col : factors)
+        EXPECT_EQ(s.Spread().CellValue(col, 3), 100) << col;
     s.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }

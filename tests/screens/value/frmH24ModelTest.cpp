@@ -263,3 +263,17 @@ TEST_F(H24ModelTest, ComposedTexts)
     EXPECT_FALSE(vacant.contains(QStringLiteral("建付"))) << vacant.toStdString();
     EXPECT_TRUE(vacant.contains(QStringLiteral("ウ　地積："))) << vacant.toStdString();
 }
+
+// A land whose screen never stored its row shows its record's defaults as
+// the site-use-right share of table 3, as a stored row shows its own.
+TEST_F(H24ModelTest, ALandWithoutItsRowShowsTheDefaultShare)
+{
+    buildH24();
+    hdb.execute("DELETE FROM T_TOTI WHERE F_BUKKEN_CODE = ?", {vb::Variant(landA)});
+    auto m = loadH24();
+    ASSERT_EQ(nodes(*m, M::kRiyoken), (std::vector<std::int32_t>{landA, memberLand}));
+    EXPECT_EQ(m->grid(M::kRiyoken).text(M::kRiWariai, 1), "1/1×1.00");
+    // Nothing to save into: the land still has no row.
+    saveH24(*m);
+    EXPECT_TRUE(hdb.openSnapshot("SELECT F_CODE FROM T_TOTI WHERE F_BUKKEN_CODE = ?", {vb::Variant(landA)}).eof());
+}

@@ -100,6 +100,18 @@ TEST_F(H28WindowTest, SplitShownTypedAndKept)
         EXPECT_EQ(s->Spread(5).CellText(5, 2), "6,000,000");
         ASSERT_NE(s->ImNTotal.value(4), nullptr);
         EXPECT_EQ(s->ImNTotal[4]->value(), 4000000);
+        {
+            // The building table's note stands right under the table, above its total.
+            const auto top = [&s](const QWidget* w) { return w->mapTo(s.get(), QPoint()).y(); };
+            const ctl::Label* note = nullptr;
+            for (const ctl::Label* l : s->findChildren<ctl::Label*>())
+                if (l->text() == QStringLiteral("※ 現価率の内訳は建物画面で入力します。"))
+                    note = l;
+            ASSERT_NE(note, nullptr);
+            const QWidget* table = s->vaSpread1(W28::kTateGrid);
+            EXPECT_GE(top(note), top(table) + table->height());
+            EXPECT_LE(top(note) + note->height(), top(s->ImNTotal[4]));
+        }
         EXPECT_EQ(s->ImNTotal[1]->value(), s->H28().NTotal(1));
         EXPECT_EQ(s->Spread(2).CellText(W28::kH8Sikiti, 3), s->Spread(1).CellText(W28::kSiKakaku, 1));
         // The valuation table's number and the split's prices read blue, the figures typed black.
