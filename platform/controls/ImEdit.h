@@ -118,6 +118,8 @@ protected:
     virtual bool handleOwnKey(int keyCode, int shift);
     // After the box was locked or unlocked (by default nothing more).
     virtual void readOnlyChanged() {}
+    // Whether a double click selects the whole content rather than a word.
+    virtual bool selectsAllOnDoubleClick() const { return false; }
 
     // The content with "\n" line breaks, and setting it without filter or event.
     QString content() const;

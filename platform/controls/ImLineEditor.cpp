@@ -78,6 +78,16 @@ void ImLineEditor::mousePressEvent(QMouseEvent* e)
     QLineEdit::mousePressEvent(e);
 }
 
+void ImLineEditor::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && owner_->selectsAllOnDoubleClick()) {
+        selectAll();
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(e);
+}
+
 void ImLineEditor::contextMenuEvent(QContextMenuEvent* e)
 {
     if (owner_->showContextMenu())

@@ -73,6 +73,8 @@ protected:
     QString filterTyped(const QString& before, int start, int removed, const QString& typed) override;
     void typingInterrupted() override;
     void readOnlyChanged() override;
+    // A figure is one word: "1.00" is not split at its point.
+    bool selectsAllOnDoubleClick() const override { return true; }
     void contentEdited() override;
     bool handleOwnKey(int keyCode, int shift) override;
     void focusInEvent(QFocusEvent* e) override;

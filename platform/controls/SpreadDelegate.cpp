@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -485,6 +486,13 @@ bool SpreadDelegate::filterNumberTyping(QWidget* editor, QEvent* event) const
     case QEvent::FocusOut:
         grid_->refusingTyped_ = false;
         return false;
+    case QEvent::MouseButtonDblClick:
+        // A figure is one word: "850.5" is not split at its point.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        grid_->refusingTyped_ = false;
+        le->selectAll();
+        return true;
     default:
         return false;
     }

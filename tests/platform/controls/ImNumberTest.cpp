@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 using ctl::ImNumber;
 
 namespace {
@@ -312,4 +314,45 @@ TEST(ImNumber, AFocusedBoxLockedOrUnlockedShowsTheFormatItNowTakes)
     EXPECT_EQ(box->value(), 152001);
     box->setReadOnly(true);
     EXPECT_EQ(box->toPlainText(), "152,001");
+}
+
+// A double click on a figure takes the whole figure, as the user means to
+// replace it: typing 0.9 over a double-clicked 1.00 gives 0.9, wherever in
+// the figure the click falls.
+TEST(ImNumber, ADoubleClickSelectsTheWholeFigure)
+{
+    struct Case {
+        const char* format;
+        double value;
+        int clickedAfter;  // the click falls on the character before this place
+    } cases[] = {
+        {"#,##0.00", 1, 1},       // on the units of "1.00"
+        {"#,##0.00", 1234.5, 6},  // on the decimals of "1234.50"
+        {"##0.0", 12.5, 2},       // on the point's left of "12.5"
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* other = new ImNumber(&window);
+        auto* box = new ImNumber(&window);
+        box->move(0, 40);
+        box->resize(120, 24);
+        box->setFormat(QString::fromLatin1(c.format));
+        box->setValue(c.value);
+        ASSERT_TRUE(keys::showActive(&window));
+        ASSERT_TRUE(keys::focus(other));
+        auto* line = qobject_cast<QLineEdit*>(box->editor());
+        ASSERT_NE(line, nullptr);
+        // Where the character lies while the box is edited (right-aligned).
+        box->setFocus();
+        int x = 0;
+        while (x < line->width() && line->cursorPositionAt(QPoint(x, line->height() / 2)) < c.clickedAfter)
+            ++x;
+        const QPoint at(x - 2, line->height() / 2);
+        other->setFocus();
+        QWidget* target = mouse::pressTarget(line, at);
+        mouse::doubleClick(target, target->mapFrom(line, at));
+        EXPECT_EQ(box->selLength(), box->toPlainText().size()) << c.format << " " << c.value;
+        keys::type(QStringLiteral("0.9"));
+        EXPECT_DOUBLE_EQ(box->value(), 0.9) << c.format << " " << c.value;
+    }
 }

@@ -414,6 +414,41 @@ TEST_F(GridWindow, NumberCellsRefuseTheRestOfTheTypingAfterARefusedKey)
     ui::setBeepHandler(before);
 }
 
+// A double click on the figure of a number cell being edited takes the whole
+// figure, as the user means to replace it: the line edit's own word stops at
+// the point, and typing over one side of it left a number of neither.
+TEST_F(GridWindow, ADoubleClickInANumberCellSelectsTheWholeFigure)
+{
+    type(1, 1, TypeFloat);
+    grid->setTypeFloatDecimalPlaces(2);
+    grid->setTextAt(1, 1, QStringLiteral("850.5"));
+    type(2, 1, TypeEdit);
+    grid->setTextAt(2, 1, QStringLiteral("ab.cd"));
+    const struct {
+        int col;
+        int clickedAfter;  // the click falls on the character before this place
+        const char* typed;
+        const char* data;
+    } cases[] = {
+        {1, 2, "900.25", "900.25"},  // on the units of "850.5"
+        {1, 5, "7", "7"},            // on the decimals
+        {2, 1, "x", "x.cd"},         // a text cell keeps its words
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(mouse::doubleClickCell(grid, c.col, 1));
+        ASSERT_TRUE(grid->editMode());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        int x = 0;
+        while (x < editor->width() && editor->cursorPositionAt(QPoint(x, editor->height() / 2)) < c.clickedAfter)
+            ++x;
+        mouse::doubleClick(editor, QPoint(x - 2, editor->height() / 2));
+        keys::type(QString::fromLatin1(c.typed));
+        keys::enter();
+        EXPECT_EQ(data(c.col, 1), QString::fromLatin1(c.data)) << c.typed;
+    }
+}
+
 // Ctrl+V on a cell not being edited takes each field of the block as the
 // cell's editor takes a paste: what the cell cannot keep as it is, it refuses
 // with the warning and keeps its own figure, never a rounded or emptied one.
