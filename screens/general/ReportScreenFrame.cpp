@@ -925,7 +925,21 @@ void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
     if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
         // In the grid's own coordinates: below its column headers. A grid
         // without the cell (no rows) shows its top.
-        const QRect cell = col > 0 && row > 0 ? grid->cellRect(col, row) : QRect();
+        QRect cell = col > 0 && row > 0 ? grid->cellRect(col, row) : QRect();
+        if (!cell.isEmpty()) {
+            // A grid that scrolls its own cells brings the cell to the edge
+            // of its cell area: the page shows where the cell will stand.
+            const QRect view = grid->viewport()->geometry();
+            if (cell.left() > view.right())
+                cell.moveRight(view.right());
+            else if (cell.right() < view.left())
+                cell.moveLeft(view.left());
+            if (cell.top() > view.bottom())
+                cell.moveBottom(view.bottom());
+            else if (cell.bottom() < view.top())
+                cell.moveTop(view.top());
+            cell &= view;
+        }
         if (!cell.isEmpty())
             r = QRect(r.topLeft() + cell.topLeft(), cell.size());
         else
