@@ -244,6 +244,12 @@ void SpreadGrid::takeEditorRightButton(QWidget* editor)
         combo->lineEdit()->installEventFilter(this);
 }
 
+bool SpreadGrid::isOtherGridsCells(const QObject* watched) const
+{
+    auto* other = watched ? qobject_cast<const SpreadGrid*>(watched->parent()) : nullptr;
+    return other && other != this && other->viewport() == watched;
+}
+
 bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
 {
     // A cell being edited is still the grid's cell: where the grid's right
@@ -260,6 +266,19 @@ bool SpreadGrid::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QWidget*>(watched)->window() == window()) {
         setEditMode(false);
         return false;
+    }
+    // So is a press on a button of the window that takes no focus (most of a
+    // screen's own buttons): its click would otherwise act on the value the
+    // cell held before. Taken at the press, before any click can act.
+    // Another grid's cells too: a grid that does not take the focus by a
+    // click would run its button cell on the old value.
+    if (type == QEvent::MouseButtonPress && editMode()
+        && (qobject_cast<QAbstractButton*>(watched) || isOtherGridsCells(watched))) {
+        auto* button = static_cast<QWidget*>(watched);
+        if (button->window() == window() && !isAncestorOf(button)) {
+            setEditMode(false);
+            return false;
+        }
     }
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && editor_ && (w == editor_ || editor_->isAncestorOf(w))

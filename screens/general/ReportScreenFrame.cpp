@@ -925,7 +925,21 @@ void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
     if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
         // In the grid's own coordinates: below its column headers. A grid
         // without the cell (no rows) shows its top.
-        const QRect cell = col > 0 && row > 0 ? grid->cellRect(col, row) : QRect();
+        QRect cell = col > 0 && row > 0 ? grid->cellRect(col, row) : QRect();
+        if (!cell.isEmpty()) {
+            // A grid that scrolls its own cells brings the cell to the edge
+            // of its cell area: the page shows where the cell will stand.
+            const QRect view = grid->viewport()->geometry();
+            if (cell.left() > view.right())
+                cell.moveRight(view.right());
+            else if (cell.right() < view.left())
+                cell.moveLeft(view.left());
+            if (cell.top() > view.bottom())
+                cell.moveBottom(view.bottom());
+            else if (cell.bottom() < view.top())
+                cell.moveTop(view.top());
+            cell &= view;
+        }
         if (!cell.isEmpty())
             r = QRect(r.topLeft() + cell.topLeft(), cell.size());
         else
@@ -939,7 +953,13 @@ void ReportScreenFrame::ScrollToControl(QWidget* control, int col, int row)
         const int moved = high - extent;
         return moved < pos ? low : moved;
     };
-    const int x = fit(page->hPosition(), r.left(), r.right() + 1, w);
+    // Sideways the page moves only for a control not wholly in view, and one
+    // wider than the view shows its left edge: a margin kept on the right
+    // would cut off the page's left column for nothing.
+    int x = page->hPosition();
+    const int left = r.left(), right = r.right() + 1;
+    if (left < x || right > x + page->visibleWidth())
+        x = right - left > w ? left : fit(x, left, right, w);
     const int y = fit(page->vPosition(), r.top(), r.bottom() + 1, h);
     if (x != page->hPosition())
         page->setHPosition(x);
@@ -1047,13 +1067,16 @@ void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
     if (std::find(boundGrids_.begin(), boundGrids_.end(), grid) != boundGrids_.end())
         return;
     boundGrids_.push_back(grid);
+    // A grid or cell reached by the mouse is under the pointer already:
+    // moving the page then would take the release away from the pressed cell
+    // (a button cell would not act, a double click would open another cell).
     connect(grid, &SpreadGrid::gotFocus, this, [this, grid] {
-        if (!windowReturning_)
+        if (!windowReturning_ && !mouseHeld())
             ScrollToControl(grid, grid->activeCol(), grid->activeRow());
         ime_.SetIMEMode(false);
     });
     connect(grid, &SpreadGrid::leaveCell, this, [this, grid](int, int, int col, int row, bool&) {
-        cellEntered(grid, col, row);
+        cellEntered(grid, col, row, !mouseHeld());
     });
     connect(grid, &SpreadGrid::textTipFetch, this, [&spread](int col, int row, QString& tip) {
         if (col >= 1 && row >= 1 && spread.grid())
@@ -1061,11 +1084,17 @@ void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
     });
 }
 
-void ReportScreenFrame::cellEntered(SpreadGrid* grid, int col, int row)
+bool ReportScreenFrame::mouseHeld()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void ReportScreenFrame::cellEntered(SpreadGrid* grid, int col, int row, bool scroll)
 {
     if (col < 1 || row < 1)
         return;
-    ScrollToControl(grid, col, row);
+    if (scroll)
+        ScrollToControl(grid, col, row);
     // A cell has no comment, formula or value of its own to show.
     loadProperty(QString(), QString(), QString());
     SetSpreadIME(grid, col, row, ime_);

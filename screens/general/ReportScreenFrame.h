@@ -342,7 +342,10 @@ private:
     void showActiveProperty(bool focused = false);
     void followActivation();
     bool isActiveScreen() const;
-    void cellEntered(SpreadGrid* grid, int col, int row);
+    void cellEntered(SpreadGrid* grid, int col, int row, bool scroll = true);
+    // A mouse button is down: what takes the focus or a cell now was reached
+    // by the mouse, not by keys.
+    static bool mouseHeld();
     // The right button on every box and grid of the screen, however made,
     // raises the edit menu by the screen's rule; once per control.
     void bindEditMenus();

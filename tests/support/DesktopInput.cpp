@@ -305,7 +305,9 @@ void closeBox(QWidget* window)
 void doubleClick(QWidget* widget, QPoint at) { button(widget, at, 1, 2); }
 void rightClick(QWidget* widget, QPoint at) { button(widget, at, 3, 1); }
 
-void rightPress(QWidget* widget, QPoint at)
+namespace {
+
+void pressOnly(unsigned which, QWidget* widget, QPoint at)
 {
     Display* d = display();
     if (!d || !widget)
@@ -313,12 +315,12 @@ void rightPress(QWidget* widget, QPoint at)
     const QPoint g = globalPoint(widget, at);
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().presses;
-    XTestFakeButtonEvent(d, 3, True, 0);
+    XTestFakeButtonEvent(d, which, True, 0);
     sync();
     waitUntil([&] { return delivered().presses > before; });
 }
 
-void rightRelease(QWidget* widget, QPoint at)
+void releaseOnly(unsigned which, QWidget* widget, QPoint at)
 {
     Display* d = display();
     if (!d)
@@ -328,10 +330,17 @@ void rightRelease(QWidget* widget, QPoint at)
         XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     }
     const int before = delivered().clicks;
-    XTestFakeButtonEvent(d, 3, False, 0);
+    XTestFakeButtonEvent(d, which, False, 0);
     sync();
     waitUntil([&] { return delivered().clicks > before; });
 }
+
+}  // namespace
+
+void rightPress(QWidget* widget, QPoint at) { pressOnly(3, widget, at); }
+void rightRelease(QWidget* widget, QPoint at) { releaseOnly(3, widget, at); }
+void press(QWidget* widget, QPoint at) { pressOnly(1, widget, at); }
+void release(QWidget* widget, QPoint at) { releaseOnly(1, widget, at); }
 
 
 }  // namespace desktop

@@ -65,6 +65,10 @@ void rightClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 // a widget (any widget, the pressed one's or not).
 void rightPress(QWidget* widget, QPoint at = QPoint(-1, -1));
 void rightRelease(QWidget* widget = nullptr, QPoint at = QPoint(-1, -1));
+// The same with the left button: a press, then a release where told (off a
+// button, it is no click).
+void press(QWidget* widget, QPoint at = QPoint(-1, -1));
+void release(QWidget* widget = nullptr, QPoint at = QPoint(-1, -1));
 
 // The window's close box: asks the window manager to close the window, which
 // then sends it the close request as a click on the frame's button does.

@@ -22,6 +22,7 @@
 #include "sweep/TypedCell.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -195,8 +196,11 @@ public:
         QImage focusedLook = look(start);
         for (int i = 1; i <= cap; ++i) {
             const Stop before = walk_.back();
+            const QHash<ctl::SSScroll*, int> sideways = sidewaysPositions();
             enter_();
             const Stop now = current();
+            if (const QString moved = movedSideways(now, sideways); !moved.isEmpty())
+                failures << QStringLiteral("Enter %1 went from %2 to %3: %4").arg(i).arg(label(before), label(now), moved);
             if (!now.field) {
                 failures << QStringLiteral("Enter %1 in %2 took the focus out of the screen").arg(i).arg(label(before));
                 break;
@@ -387,6 +391,36 @@ private:
     }
 
     // Whether the stop (a grid: its cell) lies within what its page shows, top to bottom.
+    // Each page container's sideways scroll position.
+    QHash<ctl::SSScroll*, int> sidewaysPositions() const
+    {
+        QHash<ctl::SSScroll*, int> out;
+        for (ctl::SSScroll* page : screen_->findChildren<ctl::SSScroll*>())
+            out.insert(page, page->hPosition());
+        return out;
+    }
+    // What is wrong when the page moved sideways for a field that stood
+    // wholly in view before; "" when it holds. A grid's cell is left out:
+    // a grid that scrolls its own cells moves them as Enter reaches them.
+    static QString movedSideways(const Stop& s, const QHash<ctl::SSScroll*, int>& before)
+    {
+        QWidget* w = s.field;
+        if (qobject_cast<SpreadGrid*>(w))
+            return QString();
+        for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+            auto* page = qobject_cast<ctl::SSScroll*>(p);
+            if (!page || !page->canvas()->isAncestorOf(w) || !before.contains(page))
+                continue;
+            const QRect r(w->mapTo(page->canvas(), QPoint(0, 0)), w->size());
+            const int x = before.value(page);
+            if (r.left() >= x && r.right() < x + page->visibleWidth() && page->hPosition() != x)
+                return QStringLiteral("the page moved sideways by %1 px, though the field stood wholly in view")
+                    .arg(page->hPosition() - x);
+            return QString();
+        }
+        return QString();
+    }
+
     static bool inView(const Stop& s)
     {
         QWidget* w = s.field;

@@ -687,6 +687,71 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
         EXPECT_TRUE(seen.contains(QString::fromLatin1(name))) << name;
 }
 
+// The mouse on a cell of a grid that has not got the focus, the cell cut
+// off by the page's bottom and right edges, on every report screen: the page
+// stays where it is between the press and the release, so that a button cell
+// acts and a double click opens the cell clicked. One line per cell: window,
+// grid, cell, gesture, what was seen.
+TEST_F(SweepTest, GridCellsClickedAtThePageEdgesKeepThePage)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    int cells = 0;
+    for (const auto& [node, name] : drivenScreens()) {
+        SweepLog log;
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
+            continue;
+        WindowSweep s(screen, log.window, boxes);
+        for (const QString& line : s.clickCellsAtPageEdges(modal)) {
+            std::printf("[grid edges] %s %s\n", log.window.toUtf8().constData(), line.toUtf8().constData());
+            ++cells;
+        }
+        modal.unexpected.clear();
+        unloadScreens();
+        reportLog(s.log);
+    }
+    EXPECT_GT(cells, 20);
+}
+
+// A cell typed into without Enter, then a button of the window pressed by
+// the mouse, on every report screen and every dialog with a grid: the press
+// ends the edit and the cell holds what was typed, before any click acts.
+// One line per button: window, cell, button, what was seen.
+TEST_F(SweepTest, AButtonPressedWhileACellIsTypedTakesTheTypedValue)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    int buttons = 0;
+    const auto print = [&](const QString& window, const QStringList& lines) {
+        for (const QString& line : lines) {
+            std::printf("[typed then pressed] %s %s\n", window.toUtf8().constData(), line.toUtf8().constData());
+            ++buttons;
+        }
+    };
+    for (const auto& [node, name] : drivenScreens()) {
+        SweepLog log;
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
+            continue;
+        WindowSweep s(screen, log.window, boxes);
+        print(log.window, s.pressButtonsWhileTyping());
+        modal.unexpected.clear();
+        unloadScreens();
+        reportLog(s.log);
+    }
+    QSet<QString> done;
+    eachDialogGrid(false, [&](QWidget* w, const QString& name, int step, SpreadGrid*) {
+        const QString window = QStringLiteral("%1 step %2").arg(name).arg(step);
+        if (done.contains(window))
+            return true;
+        done << window;
+        WindowSweep s(w, window, boxes);
+        print(window, s.pressButtonsWhileTyping());
+        reportLog(s.log);
+        return w->isVisible();
+    });
+    EXPECT_GT(buttons, 50);
+}
+
 // Prices are whole yen of at most twelve digits on every value screen, in
 // its cells and in its boxes; the other-deduction amounts and the appraised
 // values are opened to typing so that they are typed too.

@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1183,4 +1184,297 @@ void WindowSweep::typePastCellLimits()
                 return;
         }
     }
+}
+
+// --- the mouse on grids low in the page, buttons pressed while a cell is typed ---
+
+namespace {
+
+// The container of the page the widget stands on; nullptr outside one.
+ctl::SSScroll* pageOf(const QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* s = ctl::SSScroll::ofCanvas(p))
+            return s;
+    return nullptr;
+}
+
+// The grid's first shown, open button cell, or (`button` false) its first
+// cell a person types a text or a number into.
+bool firstCell(SpreadGrid* g, bool button, int& col, int& row)
+{
+    using namespace spread;
+    for (row = 1; row <= g->maxRows(); ++row)
+        for (col = 1; col <= g->maxCols(); ++col) {
+            if (g->isColHidden(col) || g->isRowHidden(row) || (g->protect() && g->isCellLocked(col, row)))
+                continue;
+            const int type = g->cellType(col, row);
+            if (button ? type == TypeButton
+                       : isTypedCell(g, col, row) && (type == TypeEdit || type == TypeFloat || type == TypeInteger))
+                return true;
+        }
+    return false;
+}
+
+// A value the cell takes that differs from what it shows; "" for none.
+QString newValueFor(SpreadGrid* g, int col, int row)
+{
+    using namespace spread;
+    g->setCol(col);
+    g->setRow(row);
+    const int type = g->cellType(col, row);
+    const QString now = g->getTextAt(col, row);
+    for (int v : {7, 8, 1, 2}) {
+        if (type == TypeFloat && (v < g->typeFloatMin() || v > g->typeFloatMax()))
+            continue;
+        if (type == TypeInteger && (v < g->typeIntegerMin() || v > g->typeIntegerMax()))
+            continue;
+        if (!now.isEmpty() && QString(now).remove(QLatin1Char(',')).toDouble() == v)
+            continue;
+        return QString::number(v);
+    }
+    return QString();
+}
+
+bool showsTyped(SpreadGrid* g, int col, int row, const QString& typed)
+{
+    const QString shown = g->getTextAt(col, row);
+    if (g->cellType(col, row) == spread::TypeEdit)
+        return shown == typed;
+    return !shown.isEmpty() && QString(shown).remove(QLatin1Char(',')).toDouble() == typed.toDouble();
+}
+
+// The middle of what shows of the cell, in its grid's cell area; null when
+// too little of it shows.
+QPoint shownPoint(SpreadGrid* g, int col, int row)
+{
+    const QRect inGrid = g->cellRect(col, row);
+    if (inGrid.isEmpty() || !g->isCellVisible(col, row))
+        return QPoint();
+    QRect shown(g->viewport()->mapFrom(g, inGrid.topLeft()), inGrid.size());
+    shown &= g->viewport()->rect();
+    shown &= g->viewport()->visibleRegion().boundingRect();
+    if (shown.width() < 6 || shown.height() < 6)
+        return QPoint();
+    return shown.center();
+}
+
+// Scrolls the page so that the cell stands cut off by its bottom and right
+// edges (as far as the page goes).
+void cutByEdges(ctl::SSScroll* page, SpreadGrid* g, int col, int row)
+{
+    const QRect inGrid = g->cellRect(col, row);
+    const QRect cell(g->mapTo(page->canvas(), inGrid.topLeft()), inGrid.size());
+    const int cut = 4;
+    page->setVPosition(std::max(0, cell.bottom() + 1 + cut - page->visibleHeight()));
+    page->setHPosition(std::max(0, cell.right() + 1 + cut - page->visibleWidth()));
+}
+
+// What stands at the point of the grid's cell area now, when not the grid.
+QString coveredBy(SpreadGrid* g, QPoint at)
+{
+    QWidget* w = g ? QApplication::widgetAt(g->viewport()->mapToGlobal(at)) : nullptr;
+    if (!g || w == g->viewport())
+        return QString();
+    return QStringLiteral(" (the point is now under %1 of %2)")
+        .arg(w ? WindowSweep::label(w) : QStringLiteral("nothing"),
+             w ? QString::fromLatin1(w->window()->metaObject()->className()) : QString());
+}
+
+}  // namespace
+
+QStringList WindowSweep::clickCellsAtPageEdges(ModalDriver& modal)
+{
+    QStringList seen;
+    if (!window_)
+        return seen;
+    desktop::showActive(window_->window());
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            break;
+        ctl::SSScroll* page = g ? pageOf(g) : nullptr;
+        if (!g || !page || !g->isVisible() || !g->isEnabled()
+            || (g->operationMode() != spread::OperationNormal && g->operationMode() != spread::OperationRowMode))
+            continue;
+        for (bool button : {true, false}) {
+            int col = 0, row = 0;
+            if (!g || !alive() || !firstCell(g, button, col, row))
+                continue;
+            const QString where = QStringLiteral("%1 (%2,%3) %4")
+                                      .arg(label(g))
+                                      .arg(col)
+                                      .arg(row)
+                                      .arg(button ? QStringLiteral("click") : QStringLiteral("double click"));
+            // Another cell active, the focus outside the grid.
+            int otherCol = 1, otherRow = 1;
+            while (otherCol < g->maxCols() && g->isColHidden(otherCol))
+                ++otherCol;
+            while (otherRow < g->maxRows() && g->isRowHidden(otherRow))
+                ++otherRow;
+            if (otherCol == col && otherRow == row && g->maxRows() > row)
+                ++otherRow;
+            g->setActiveCell(otherCol, otherRow);
+            if (QWidget* f = QApplication::focusWidget())
+                f->clearFocus();
+            // Moved twice: the page's scroll bars come and go with the first move.
+            for (int i = 0; i < 2; ++i) {
+                cutByEdges(page, g, col, row);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            const QPoint at = shownPoint(g, col, row);
+            if (at.isNull() || QApplication::widgetAt(g->viewport()->mapToGlobal(at)) != g->viewport()) {
+                seen << where + QStringLiteral(": does not show at the page's edge");
+                continue;
+            }
+            const int x = page->hPosition(), y = page->vPosition();
+            QString result;
+            if (button) {
+                int clicked = 0;
+                const QMetaObject::Connection spy = QObject::connect(
+                    g, &SpreadGrid::buttonClicked, g, [&](int c, int r, int) { clicked += c == col && r == row; });
+                desktop::press(g->viewport(), at);
+                const int dx = page->hPosition() - x, dy = page->vPosition() - y;
+                // Released where it was pressed, wherever the cell went.
+                modal.run([] { desktop::release(); }, [](QWidget*) {});
+                if (g)
+                    QObject::disconnect(spy);
+                result = QStringLiteral("the page moved by (%1,%2) on the press, the click %3")
+                             .arg(dx)
+                             .arg(dy)
+                             .arg(clicked ? QStringLiteral("acted") : QStringLiteral("did not act"));
+                if (dx || dy || !clicked)
+                    log.fail(where, result + coveredBy(g, at));
+            } else {
+                modal.run([&] { desktop::doubleClick(g->viewport(), at); }, [](QWidget*) {});
+                desktop::waitUntil([&] { return !g || g->editMode(); }, 3000);
+                if (!g)
+                    break;
+                const int dx = page->hPosition() - x, dy = page->vPosition() - y;
+                const bool opened = g->editMode() && g->activeCol() == col && g->activeRow() == row;
+                result = QStringLiteral("the page moved by (%1,%2), (%3,%4) %5")
+                             .arg(dx)
+                             .arg(dy)
+                             .arg(g->activeCol())
+                             .arg(g->activeRow())
+                             .arg(g->editMode() ? QStringLiteral("opened") : QStringLiteral("not opened"));
+                if (dx || dy || !opened)
+                    log.fail(where, result + coveredBy(g, at));
+                g->setEditMode(false);
+            }
+            seen << where + QStringLiteral(": ") + result;
+        }
+    }
+    return seen;
+}
+
+QStringList WindowSweep::pressButtonsWhileTyping()
+{
+    QStringList seen;
+    if (!window_)
+        return seen;
+    auto* frame = qobject_cast<ReportScreenFrame*>(window_);
+    desktop::showActive(window_->window());
+    // The cells typed into: the first of each grid, in turn while a cell
+    // turns out to compute a value of its own in place of the one typed.
+    std::vector<std::tuple<QPointer<SpreadGrid>, int, int>> cells;
+    for (SpreadGrid* each : window_->findChildren<SpreadGrid*>()) {
+        int c = 0, r = 0;
+        if (each->isVisible() && each->isEnabled() && firstCell(each, false, c, r) && !newValueFor(each, c, r).isEmpty())
+            cells.emplace_back(each, c, r);
+    }
+    size_t candidate = 0;
+    bool proven = false;  // the cell has shown what was typed
+    QPointer<SpreadGrid> g;
+    int col = 0, row = 0;
+    const auto typeInto = [&](SpreadGrid* grid, const QString& typed) {
+        // Each time into a grid that has not got the focus, as the first.
+        if (QWidget* f = QApplication::focusWidget())
+            f->clearFocus();
+        // A click on the active cell would open it only after the double-click
+        // time: the person clicks a cell that is not the active one.
+        if (grid->activeCol() == col && grid->activeRow() == row) {
+            if (grid->maxCols() > 1)
+                grid->setActiveCell(col < grid->maxCols() ? col + 1 : col - 1, row);
+            else if (grid->maxRows() > 1)
+                grid->setActiveCell(col, row < grid->maxRows() ? row + 1 : row - 1);
+        }
+        if (frame)
+            frame->ScrollToControl(grid, col, row);
+        // The grid's own view follows its active cell a moment later.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QPoint at = shownPoint(grid, col, row);
+        if (at.isNull())
+            return false;
+        desktop::click(grid->viewport(), at);
+        desktop::type(typed);
+        return desktop::waitUntil([&] { return grid->editMode(); }, 3000);
+    };
+    const auto take = [&] {
+        if (candidate >= cells.size())
+            return false;
+        std::tie(g, col, row) = cells[candidate];
+        return !g.isNull();
+    };
+    if (!take())
+        return seen;
+    QSet<QString> pressed;
+    const QList<QPushButton*> buttons = window_->findChildren<QPushButton*>();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QPointer<QPushButton> b = buttons[i];
+        if (!alive() || !g)
+            break;
+        const QString cell = QStringLiteral("%1 (%2,%3)").arg(label(g)).arg(col).arg(row);
+        if (!b || !b->isVisibleTo(window_) || !b->isEnabled() || b->menu())
+            continue;
+        bool inGrid = false;
+        for (QWidget* p = b->parentWidget(); p && !inGrid; p = p->parentWidget())
+            inGrid = qobject_cast<SpreadGrid*>(p) != nullptr;
+        // One button of an array stands for the rest.
+        const QString name = b->objectName().isEmpty() ? label(b) : b->objectName();
+        if (inGrid || pressed.contains(name))
+            continue;
+        pressed << name;
+        const QString typed = newValueFor(g, col, row);
+        if (typed.isEmpty())
+            break;
+        if (!typeInto(g, typed)) {
+            log.fail(cell, QStringLiteral("typing %1 opened no edit").arg(typed));
+            break;
+        }
+        if (frame)
+            frame->ScrollToControl(b);
+        if (b->visibleRegion().isEmpty()) {
+            seen << QStringLiteral("%1 %2: not in view").arg(cell, label(b));
+            g->setEditMode(false);
+            continue;
+        }
+        const QString where = QStringLiteral("%1 typed %2, %3 pressed").arg(cell, typed, label(b));
+        desktop::press(b);
+        const bool ended = g && !g->editMode();
+        const QString shown = g ? g->getTextAt(col, row) : QString();
+        const bool holds = g && showsTyped(g, col, row, typed);
+        // Released off the button: no click.
+        desktop::release(b, QPoint(b->width() + 40, -40));
+        const QString result = QStringLiteral("%1, the cell shows \"%2\"")
+                                   .arg(ended ? QStringLiteral("the edit ended") : QStringLiteral("still typed in"), shown);
+        if (ended && !holds && !proven) {
+            // A cell that computes its own value: the same button with the next cell.
+            seen << where + QStringLiteral(": ") + result + QStringLiteral(" (a cell of its own value)");
+            ++candidate;
+            pressed.remove(name);
+            --i;
+            if (!take())
+                break;
+            continue;
+        }
+        proven = proven || (ended && holds);
+        if (!ended || !holds)
+            log.fail(where, result);
+        seen << where + QStringLiteral(": ") + result;
+        if (g && g->editMode())
+            g->setEditMode(false);
+    }
+    return seen;
 }

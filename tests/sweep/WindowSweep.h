@@ -80,6 +80,21 @@ public:
     // length); each cell ("vaSpread1(2) (3,1)") with what was typed, and a
     // failure for a cell that does not show it once entered.
     QList<std::pair<QString, QString>> typeCapitalsIntoTextCells(int& counter);
+    // By the window system's mouse, in every shown grid of a report screen
+    // that lets the user at its cells, the grid not focused and another cell
+    // active: its first button cell clicked, and its first typed text or
+    // number cell double-clicked, each standing cut off by the page's bottom
+    // and right edges. The page stays where it was, the click acts on the
+    // cell clicked (a button cell raises its click) and the double click
+    // opens the cell clicked. One line per cell: window, grid, cell, gesture
+    // and what was seen.
+    QStringList clickCellsAtPageEdges(ModalDriver& modal);
+    // A cell of the window's first grid typed into by keys (no Enter), then
+    // each shown button of the window (one of an array for all) pressed by
+    // the mouse: by the time the press is taken, the cell is no longer typed
+    // in and shows what was typed. The button is released off itself, so
+    // nothing acts. One line per button: window, cell, button, what was seen.
+    QStringList pressButtonsWhileTyping();
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Every shown jump button lies whole inside its window, cut by no part
