@@ -251,6 +251,16 @@ bool passesIntegrityCheck(const QString& path)
     return ok;
 }
 
+bool passesQuickCheck(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) == SQLITE_OK &&
+                    sqlite3_step(stmt) == SQLITE_ROW &&
+                    qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
 // One prepared statement, finalized on every way out.
 class Stmt {
 public:
@@ -547,12 +557,10 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             }
             RowWalk walk(src.db(), dst.db(), e.name, columns, file);
             walk.run();
-            if (!walk.damaged())
-                continue;
+            // A sound index also tells of rows a damaged page hid without an error.
             const std::optional<qint64> held = rowsByIndex(src.db(), e.name, schema);
-            if (held && *held <= walk.copied())
-                continue;  // every row came over after all
-            report.losses.push_back({e.name, held ? *held - walk.copied() : -1});
+            if (held ? *held > walk.copied() : walk.damaged())
+                report.losses.push_back({e.name, held ? *held - walk.copied() : -1});
         }
         // The counters of AUTOINCREMENT keys as they were, so no code is drawn twice.
         {
@@ -619,6 +627,10 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         if (src.rc() != SQLITE_OK)
             raiseJet(numberOf(src.rc()), fi.fileName());
         int rc = readAfterOpen(src.db());
+        // A damaged file is for the repair, which keeps its original: a copy
+        // could pass its check with rows that a damaged page hid.
+        if (rc == SQLITE_OK && !passesQuickCheck(src.db()))
+            rc = SQLITE_CORRUPT;
         sqlite3_stmt* stmt = nullptr;
         if (rc == SQLITE_OK)
             rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);
