@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <cerrno>
@@ -495,7 +496,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     const QString canonical = takeAlone(path, workFile, lock);
 
     // Read-write so that a journal left by a crash is rolled back first.
-    PrivateDb src(path, SQLITE_OPEN_READWRITE);
+    auto source = std::make_unique<PrivateDb>(path, SQLITE_OPEN_READWRITE);
+    PrivateDb& src = *source;
     if (src.rc() != SQLITE_OK)
         raiseJet(numberOf(src.rc()), file);
     if (const int rc = readAfterOpen(src.db()); rc != SQLITE_OK)
@@ -585,6 +587,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         }
         exec(QStringLiteral("COMMIT"));
     }
+    source.reset();  // closed before the file is swapped
     reachedStep(3);
     if (!passesIntegrityCheck(work.path()))
         raiseJet(ErrCorrupt, file);
