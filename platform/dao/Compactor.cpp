@@ -405,7 +405,8 @@ private:
         sqlite3_uint64 step = 1;
         sqlite3_int64 good = 0;
         for (;;) {
-            const sqlite3_int64 x = static_cast<sqlite3_uint64>(top - bad) <= step ? top : bad + static_cast<sqlite3_int64>(step);
+            const sqlite3_int64 x =
+                static_cast<sqlite3_uint64>(top - bad) <= step ? top : bad + static_cast<sqlite3_int64>(step);
             if (reachable(x)) {
                 good = x;
                 break;
@@ -510,7 +511,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             raiseJet(numberOf(read.rc()), file);
         int rc;
         while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
-            schema.push_back({textOf(read.get(), 0), textOf(read.get(), 1), textOf(read.get(), 2), textOf(read.get(), 3)});
+            schema.push_back(
+                {textOf(read.get(), 0), textOf(read.get(), 1), textOf(read.get(), 2), textOf(read.get(), 3)});
         if (rc != SQLITE_DONE)
             raiseJet(numberOf(rc), file);
     }
@@ -535,13 +537,16 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             raiseJet(numberOf(dst.rc()), file);
         const auto exec = [&](const QString& sql) { execOrRaise(dst.db(), sql, file); };
         exec(QStringLiteral("PRAGMA page_size = ") + QString::number(pageSize.toInt()));
-        exec(QStringLiteral("PRAGMA encoding = '") + (encoding.startsWith(QLatin1String("UTF-16")) ? encoding : QStringLiteral("UTF-8")) + QLatin1Char('\''));
+        const QString text = encoding.startsWith(QLatin1String("UTF-16")) ? encoding : QStringLiteral("UTF-8");
+        exec(QStringLiteral("PRAGMA encoding = '") + text + QLatin1Char('\''));
         exec(QStringLiteral("PRAGMA user_version = ") + QString::number(userVersion.toLongLong()));
         exec(QStringLiteral("PRAGMA application_id = ") + QString::number(applicationId.toLongLong()));
         // The file is synced whole before it is used; a crash meanwhile leaves only a work file.
         exec(QStringLiteral("PRAGMA synchronous = OFF"));
         exec(QStringLiteral("BEGIN"));
-        const auto isInternal = [](const SchemaEntry& e) { return e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive); };
+        const auto isInternal = [](const SchemaEntry& e) {
+            return e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        };
         for (const SchemaEntry& e : schema) {
             if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty())
                 exec(e.sql);
