@@ -143,14 +143,32 @@ QString CompactWorkFile(const QString& path)
 
 bool RepairCompactDB(const QString& path)
 {
-    // SQLite needs no separate repair step: compacting rebuilds every index,
-    // and a file whose tables cannot be read is reported, never replaced.
-    const QString work = CompactWorkFile(path);
-    dao::Compactor::compactInPlace(path, work);
-    // The checked copy has become the file; a work file is left only by a failure above.
-    if (FileExists(work))
-        QFile::remove(work);
+    // Compacting rebuilds every index from a sound file; a damaged one, which
+    // SQLite will not compact, is rebuilt from the rows it can still read.
+    QString work = CompactWorkFile(path);
+    try {
+        dao::Compactor::compactInPlace(path, work);
+    } catch (const vb::VbError& e) {
+        if (e.number() != dao::ErrCorrupt)
+            throw;
+        work = CompactWorkFile(path);
+        const dao::RepairReport report = dao::Compactor::repairInPlace(path, work);
+        if (!report.losses.empty())
+            ui::msgBox(RepairLossText(path, report), ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+    }
     return false;
+}
+
+QString RepairLossText(const QString& path, const dao::RepairReport& report)
+{
+    QString text = QStringLiteral("データベース '%1' は壊れていたため修復しましたが、読み取れなかった行があります。")
+                       .arg(QFileInfo(path).fileName());
+    for (const dao::RepairReport::TableLoss& loss : report.losses) {
+        text += QStringLiteral("\r\n  ") + loss.table + QStringLiteral("：");
+        text += loss.rows < 0 ? QStringLiteral("行数不明") : QString::number(loss.rows) + QStringLiteral(" 行");
+    }
+    text += QStringLiteral("\r\n壊れていた元のファイルは次の名前で残してあります。\r\n") + report.keptOriginal;
+    return text;
 }
 
 bool CompactDB(const QString& path)

@@ -9,6 +9,7 @@
 namespace dao {
 class Database;
 class Recordset;
+struct RepairReport;
 }  // namespace dao
 
 // The database module: the only place where databases are created, opened,
@@ -29,7 +30,8 @@ void WriteVersion(dao::Database& db);
 
 // Opens a database (not read-only). A file that does not open as a database
 // (3343) or is damaged (3049) is repaired and compacted once and opened again;
-// a failure of that reaches the caller as an error, with the file untouched.
+// a failure of that (a file that is no database at all, say) reaches the
+// caller as an error, with the file untouched.
 // Any other failure shows the shared error box and gives false.
 bool OpenDB(dao::Database& db, const QString& path, bool exclusive);
 // The box OpenDB shows for a database file that is not there, naming the path:
@@ -39,9 +41,15 @@ void ShowMissingDBMsg(const QString& path);
 
 // Compacts the file in place through the work file <path without extension>.000
 // (.001, ... .999, .1000 when taken): the original is replaced only by a
-// checked copy. Failures (the file held open here or by another process, not
-// a database, damaged, disk full) reach the caller as an error. Always false.
+// checked copy. A damaged file (3049) is repaired instead: rebuilt from every
+// row its tables still give, its damaged original kept beside it
+// ("<name>.damaged"); rows that could not be read are named in one box.
+// Failures (the file held open here or by another process, not a database,
+// its schema unreadable, disk full) reach the caller as an error with the file
+// untouched. Always false.
 bool RepairCompactDB(const QString& path);
+// The text of the box that names what a repair could not read.
+QString RepairLossText(const QString& path, const dao::RepairReport& report);
 // The main window's entry to RepairCompactDB. Always false.
 bool CompactDB(const QString& path);
 // The work file RepairCompactDB would use for the path now.

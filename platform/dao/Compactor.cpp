@@ -15,6 +15,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -187,27 +191,441 @@ void Compactor::removeLeftWork(const QString& path, DbLockFile& lock)
     }
 }
 
-void Compactor::compactInPlace(const QString& path, const QString& workFile)
+namespace {
+
+void (*repairStepHook)(int) = nullptr;
+
+void reachedStep(int step)
+{
+    if (repairStepHook)
+        repairStepHook(step);
+}
+
+// Alone on the file from here until the new file is in place: no handle of
+// this process, the file's lock taken (no other process has it open, and none
+// opens it meanwhile), a crash's work file gone, and the file a SQLite
+// database. Gives the file's canonical path.
+QString takeAlone(const QString& path, const QString& workFile, DbLockFile& lock)
 {
     const QFileInfo fi(path);
     if (!fi.exists())
         raiseJet(fi.absoluteDir().exists() ? ErrFileNotFound : ErrBadPath, path);
     if (Connection::isHeld(path))
         raiseJet(ErrFileInUse, path);
-    // Alone on the file from here until the new file is in place: no other
-    // process has it open, and none opens it meanwhile.
     const QString canonical = fi.canonicalFilePath();
-    DbLockFile lock;
     switch (lock.acquire(canonical)) {
     case DbLockFile::Result::Locked: break;
     case DbLockFile::Result::Busy: lock.raiseInUse(path);
     case DbLockFile::Result::Unavailable: raiseJet(ErrReadOnly);  // no lock file beside it: no work file either
     }
-    removeLeftWork(canonical, lock);
+    Compactor::removeLeftWork(canonical, lock);
     if (QFileInfo::exists(workFile))
         raiseJet(ErrDbExists);
     if (!looksLikeSqlite(path))
         raiseJet(ErrNotDatabase, fi.fileName());
+    return canonical;
+}
+
+// Just before the new file takes the old one's place.
+void checkStillAlone(const QString& path, DbLockFile& lock)
+{
+    // Nobody took the lock over meanwhile (a user told that this machine was off).
+    if (Connection::isHeld(path) || !lock.stillHeld())
+        raiseJet(ErrFileInUse, path);
+    // A write-ahead log still beside the file (another program has it open)
+    // would be read into the new file as if it were its own.
+    if (QFileInfo::exists(QFileInfo(path).absoluteFilePath() + QStringLiteral("-wal")))
+        raiseJet(ErrFileInUse, path);
+}
+
+bool passesIntegrityCheck(const QString& path)
+{
+    PrivateDb check(path, SQLITE_OPEN_READONLY);
+    bool ok = check.rc() == SQLITE_OK;
+    if (ok) {
+        sqlite3_stmt* stmt = nullptr;
+        ok = sqlite3_prepare_v2(check.db(), "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+             sqlite3_step(stmt) == SQLITE_ROW &&
+             qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+        sqlite3_finalize(stmt);
+    }
+    return ok;
+}
+
+bool passesQuickCheck(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) == SQLITE_OK &&
+                    sqlite3_step(stmt) == SQLITE_ROW &&
+                    qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+// One prepared statement, finalized on every way out.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const QString& sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        rc_ = sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt_, nullptr);
+    }
+    ~Stmt() { sqlite3_finalize(stmt_); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+    int rc() const { return rc_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString textOf(sqlite3_stmt* stmt, int col)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)));
+}
+
+void execOrRaise(sqlite3* db, const QString& sql, const QString& file)
+{
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raiseJet(numberOf(rc), file);
+}
+
+struct SchemaEntry {
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
+};
+
+// Copies a table's rows by a walk over its rowids, never through an index.
+// A damaged page ends a scan with an error; the walk goes on from the first
+// rowid a seek reaches again (found by probing up from the last row read), so
+// every row outside the damaged pages is kept. Gives the rows copied and
+// whether any read failed.
+class RowWalk {
+public:
+    RowWalk(sqlite3* src, sqlite3* dst, const QString& table, const QStringList& columns, const QString& file)
+        : src_(src), table_(table), file_(file)
+    {
+        QStringList cols{QStringLiteral("rowid")};
+        QStringList marks{QStringLiteral("?")};
+        for (const QString& c : columns) {
+            cols << quoted(c);
+            marks << QStringLiteral("?");
+        }
+        selectSql_ = QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                     quoted(table) + QStringLiteral(" NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid");
+        insertSql_ = QStringLiteral("INSERT INTO ") + quoted(table) + QLatin1Char('(') + cols.join(QLatin1Char(',')) +
+                     QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        dst_ = dst;
+        width_ = static_cast<int>(cols.size());
+    }
+
+    void run()
+    {
+        Stmt insert(dst_, insertSql_);
+        if (insert.rc() != SQLITE_OK)
+            raiseJet(numberOf(insert.rc()), file_);
+        constexpr sqlite3_int64 top = std::numeric_limits<sqlite3_int64>::max();
+        sqlite3_int64 from = std::numeric_limits<sqlite3_int64>::min();
+        for (;;) {
+            bool readAny = false;
+            sqlite3_int64 last = from;
+            const int rc = scan(from, insert.get(), readAny, last);
+            if (rc == SQLITE_DONE)
+                return;
+            if ((rc & 0xff) != SQLITE_CORRUPT && (rc & 0xff) != SQLITE_NOTADB)
+                raiseJet(numberOf(rc), file_);
+            damaged_ = true;
+            // The damage lies past the last row read: each round starts higher.
+            if (last == top)
+                return;
+            const std::optional<sqlite3_int64> next = firstReachable(last + 1);
+            if (!next)
+                return;
+            from = *next;
+        }
+    }
+    qint64 copied() const { return copied_; }
+    bool damaged() const { return damaged_; }
+
+private:
+    // Reads rows from rowid from on, inserting each; SQLITE_DONE at the end.
+    int scan(sqlite3_int64 from, sqlite3_stmt* insert, bool& readAny, sqlite3_int64& last)
+    {
+        Stmt select(src_, selectSql_);
+        if (select.rc() != SQLITE_OK)
+            return select.rc();
+        sqlite3_bind_int64(select.get(), 1, from);
+        int rc;
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            for (int i = 0; i < width_; ++i)
+                sqlite3_bind_value(insert, i + 1, sqlite3_column_value(select.get(), i));
+            const int ins = sqlite3_step(insert);
+            sqlite3_reset(insert);
+            if (ins != SQLITE_DONE)
+                raiseJet(numberOf(ins), file_);
+            last = sqlite3_column_int64(select.get(), 0);
+            readAny = true;
+            ++copied_;
+        }
+        return rc;
+    }
+
+    // Whether a scan from rowid x reads its first row (or finds none) without error.
+    bool reachable(sqlite3_int64 x)
+    {
+        Stmt probe(src_, QStringLiteral("SELECT rowid FROM ") + quoted(table_) +
+                             QStringLiteral(" NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid LIMIT 1"));
+        if (probe.rc() != SQLITE_OK)
+            return false;
+        sqlite3_bind_int64(probe.get(), 1, x);
+        const int rc = sqlite3_step(probe.get());
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    // The lowest rowid at or above lo from which a scan reads again: steps
+    // doubling past the damage, then halving back to its edge.
+    std::optional<sqlite3_int64> firstReachable(sqlite3_int64 lo)
+    {
+        constexpr sqlite3_int64 top = std::numeric_limits<sqlite3_int64>::max();
+        if (reachable(lo))
+            return lo;
+        sqlite3_int64 bad = lo;
+        sqlite3_uint64 step = 1;
+        sqlite3_int64 good = 0;
+        for (;;) {
+            const sqlite3_int64 x =
+                static_cast<sqlite3_uint64>(top - bad) <= step ? top : bad + static_cast<sqlite3_int64>(step);
+            if (reachable(x)) {
+                good = x;
+                break;
+            }
+            if (x == top)
+                return std::nullopt;
+            bad = x;
+            step *= 2;
+        }
+        while (good - bad > 1) {
+            const sqlite3_int64 mid = bad + (good - bad) / 2;
+            if (reachable(mid))
+                good = mid;
+            else
+                bad = mid;
+        }
+        return good;
+    }
+
+    sqlite3* src_;
+    sqlite3* dst_ = nullptr;
+    QString table_;
+    QString file_;
+    QString selectSql_;
+    QString insertSql_;
+    int width_ = 0;
+    qint64 copied_ = 0;
+    bool damaged_ = false;
+};
+
+// The rows a table held, counted through the first of its indexes that reads
+// whole; nullopt when none does.
+std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
+{
+    for (const SchemaEntry& e : schema) {
+        if (e.type != QLatin1String("index") || e.table != table)
+            continue;
+        Stmt count(src, QStringLiteral("SELECT count(*) FROM ") + quoted(table) + QStringLiteral(" INDEXED BY ") +
+                            quoted(e.name));
+        if (count.rc() == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW)
+            return sqlite3_column_int64(count.get(), 0);
+    }
+    return std::nullopt;
+}
+
+// The original's bytes under its kept name: a second name for the same file
+// (one step, nothing copied), or a synced copy where links are not allowed.
+void keepOriginal(const QString& path, const QString& kept)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(kept);
+    if (::link(from.constData(), to.constData()) == 0)
+        return;
+    const int err = errno;
+    if (err == ENOSPC)
+        raiseJet(ErrDiskFull);
+    if (err == EACCES || err == EROFS)
+        raiseJet(ErrReadOnly);
+    QFile::remove(kept);
+    if (!QFile::copy(path, kept)) {
+        QFile::remove(kept);
+        raiseJet(ErrDiskIo, path);
+    }
+    syncFile(kept);
+}
+
+}  // namespace
+
+void Compactor::setRepairStepHook(void (*hook)(int step))
+{
+    repairStepHook = hook;
+}
+
+QString Compactor::keptOriginalName(const QString& path)
+{
+    const QString base = QFileInfo(path).absoluteFilePath() + QStringLiteral(".damaged");
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
+RepairReport Compactor::repairInPlace(const QString& path, const QString& workFile)
+{
+    const QFileInfo fi(path);
+    const QString file = fi.fileName();
+    DbLockFile lock;
+    const QString canonical = takeAlone(path, workFile, lock);
+
+    // Read-write so that a journal left by a crash is rolled back first.
+    auto source = std::make_unique<PrivateDb>(path, SQLITE_OPEN_READWRITE);
+    PrivateDb& src = *source;
+    if (src.rc() != SQLITE_OK)
+        raiseJet(numberOf(src.rc()), file);
+    if (const int rc = readAfterOpen(src.db()); rc != SQLITE_OK)
+        raiseJet(numberOf(rc), file);
+    // Without the whole schema there is nothing to rebuild by.
+    std::vector<SchemaEntry> schema;
+    {
+        Stmt read(src.db(), QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"));
+        if (read.rc() != SQLITE_OK)
+            raiseJet(numberOf(read.rc()), file);
+        int rc;
+        while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
+            schema.push_back(
+                {textOf(read.get(), 0), textOf(read.get(), 1), textOf(read.get(), 2), textOf(read.get(), 3)});
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
+    }
+    auto pragma = [&](const char* name) -> QString {
+        Stmt read(src.db(), QStringLiteral("PRAGMA ") + QLatin1String(name));
+        if (read.rc() != SQLITE_OK || sqlite3_step(read.get()) != SQLITE_ROW)
+            raiseJet(ErrCorrupt, file);
+        return textOf(read.get(), 0);
+    };
+    const QString pageSize = pragma("page_size");
+    const QString encoding = pragma("encoding");
+    const QString userVersion = pragma("user_version");
+    const QString applicationId = pragma("application_id");
+
+    WorkFile work(workFile, lock);
+    work.make(canonical);
+    reachedStep(1);
+    RepairReport report;
+    {
+        PrivateDb dst(work.path(), SQLITE_OPEN_READWRITE);
+        if (dst.rc() != SQLITE_OK)
+            raiseJet(numberOf(dst.rc()), file);
+        const auto exec = [&](const QString& sql) { execOrRaise(dst.db(), sql, file); };
+        exec(QStringLiteral("PRAGMA page_size = ") + QString::number(pageSize.toInt()));
+        const QString text = encoding.startsWith(QLatin1String("UTF-16")) ? encoding : QStringLiteral("UTF-8");
+        exec(QStringLiteral("PRAGMA encoding = '") + text + QLatin1Char('\''));
+        exec(QStringLiteral("PRAGMA user_version = ") + QString::number(userVersion.toLongLong()));
+        exec(QStringLiteral("PRAGMA application_id = ") + QString::number(applicationId.toLongLong()));
+        // The file is synced whole before it is used; a crash meanwhile leaves only a work file.
+        exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        exec(QStringLiteral("BEGIN"));
+        const auto isInternal = [](const SchemaEntry& e) {
+            return e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        };
+        for (const SchemaEntry& e : schema) {
+            if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty())
+                exec(e.sql);
+        }
+        for (const SchemaEntry& e : schema) {
+            if (e.type != QLatin1String("table") || isInternal(e) || e.sql.isEmpty())
+                continue;
+            QStringList columns;
+            {
+                Stmt info(dst.db(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+                const QByteArray name = e.name.toUtf8();
+                sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+                while (sqlite3_step(info.get()) == SQLITE_ROW)
+                    columns << textOf(info.get(), 0);
+            }
+            RowWalk walk(src.db(), dst.db(), e.name, columns, file);
+            walk.run();
+            // A sound index also tells of rows a damaged page hid without an error.
+            const std::optional<qint64> held = rowsByIndex(src.db(), e.name, schema);
+            if (held ? *held > walk.copied() : walk.damaged())
+                report.losses.push_back({e.name, held ? *held - walk.copied() : -1});
+        }
+        // The counters of AUTOINCREMENT keys as they were, so no code is drawn twice.
+        {
+            Stmt seq(src.db(), QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
+            if (seq.rc() == SQLITE_OK) {
+                Stmt put(dst.db(), QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
+                while (sqlite3_step(seq.get()) == SQLITE_ROW) {
+                    sqlite3_bind_value(put.get(), 1, sqlite3_column_value(seq.get(), 0));
+                    sqlite3_bind_value(put.get(), 2, sqlite3_column_value(seq.get(), 1));
+                    sqlite3_step(put.get());
+                    sqlite3_reset(put.get());
+                }
+            }
+        }
+        reachedStep(2);
+        // Indexes made afresh from the rows, then what refers to the tables.
+        for (const char* type : {"index", "view", "trigger"}) {
+            for (const SchemaEntry& e : schema) {
+                if (e.type == QLatin1String(type) && !isInternal(e) && !e.sql.isEmpty())
+                    exec(e.sql);
+            }
+        }
+        exec(QStringLiteral("COMMIT"));
+    }
+    source.reset();  // closed before the file is swapped
+    reachedStep(3);
+    if (!passesIntegrityCheck(work.path()))
+        raiseJet(ErrCorrupt, file);
+    syncFile(work.path());
+    checkStillAlone(path, lock);
+    reachedStep(4);
+
+    // The damaged original is kept under a second name before the repaired
+    // file replaces it: a crash in between leaves it in its place.
+    const QString kept = keptOriginalName(path);
+    keepOriginal(path, kept);
+    syncFile(fi.absolutePath());
+    reachedStep(5);
+    work.unlockForRename();
+    const QByteArray from = QFile::encodeName(work.path());
+    const QByteArray to = QFile::encodeName(fi.absoluteFilePath());
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        const int err = errno;
+        removePlainFile(kept);
+        raiseJet(err == ENOSPC ? ErrDiskFull : err == EACCES || err == EPERM ? ErrReadOnly : ErrDiskIo, path);
+    }
+    work.done();
+    reachedStep(6);
+    syncFile(fi.absolutePath());
+    report.keptOriginal = kept;
+    return report;
+}
+
+void Compactor::compactInPlace(const QString& path, const QString& workFile)
+{
+    const QFileInfo fi(path);
+    DbLockFile lock;
+    const QString canonical = takeAlone(path, workFile, lock);
 
     WorkFile work(workFile, lock);
     work.make(canonical);
@@ -217,6 +635,10 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         if (src.rc() != SQLITE_OK)
             raiseJet(numberOf(src.rc()), fi.fileName());
         int rc = readAfterOpen(src.db());
+        // A damaged file is for the repair, which keeps its original: a copy
+        // could pass its check with rows that a damaged page hid.
+        if (rc == SQLITE_OK && !passesQuickCheck(src.db()))
+            rc = SQLITE_CORRUPT;
         sqlite3_stmt* stmt = nullptr;
         if (rc == SQLITE_OK)
             rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);
@@ -232,29 +654,12 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
             raiseJet(numberOf(rc), fi.fileName());
     }
 
-    {
-        PrivateDb check(work.path(), SQLITE_OPEN_READONLY);
-        bool ok = check.rc() == SQLITE_OK;
-        if (ok) {
-            sqlite3_stmt* stmt = nullptr;
-            ok = sqlite3_prepare_v2(check.db(), "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-                 sqlite3_step(stmt) == SQLITE_ROW &&
-                 qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
-            sqlite3_finalize(stmt);
-        }
-        if (!ok)
-            raiseJet(ErrCorrupt, fi.fileName());
-    }
+    if (!passesIntegrityCheck(work.path()))
+        raiseJet(ErrCorrupt, fi.fileName());
 
     // The original stays until the checked copy takes its place in one step.
     syncFile(work.path());
-    // Nobody took the lock over meanwhile (a user told that this machine was off).
-    if (Connection::isHeld(path) || !lock.stillHeld())
-        raiseJet(ErrFileInUse, path);
-    // A write-ahead log still beside the file (another program has it open)
-    // would be read into the new file as if it were its own.
-    if (QFileInfo::exists(fi.absoluteFilePath() + QStringLiteral("-wal")))
-        raiseJet(ErrFileInUse, path);
+    checkStillAlone(path, lock);
     work.unlockForRename();
     const QByteArray from = QFile::encodeName(work.path());
     const QByteArray to = QFile::encodeName(fi.absoluteFilePath());

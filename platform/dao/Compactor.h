@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dao/RepairReport.h"
+
 class QString;
 
 namespace dao {
@@ -17,6 +19,21 @@ class DbLockFile;
 class Compactor {
 public:
     static void compactInPlace(const QString& path, const QString& workFile);
+    // Repairs a damaged database file that SQLite cannot compact: every
+    // table is read through its own rows (never its indexes, and past a
+    // damaged page to the rows after it) into the work file, the indexes
+    // are made afresh there, the copy is checked and takes the file's place
+    // by an atomic rename. The damaged original stays beside it as
+    // "<name>.damaged" ("-2", "-3" ... when taken). A file that is no
+    // database (3343) or whose schema cannot be read (3049) is left as it is,
+    // as is the file on any failure; a crash at any moment leaves the
+    // original or the repaired file in its place.
+    static RepairReport repairInPlace(const QString& path, const QString& workFile);
+    // The name the damaged original of the file at path would be kept under now.
+    static QString keptOriginalName(const QString& path);
+    // For tests only: called at each step of a repair (1, 2, ...), so a test
+    // can end the process there as a crash would.
+    static void setRepairStepHook(void (*hook)(int step));
     // Removes the work file (and its journal) of a compaction of the file at
     // path (canonical) that its process left midway, as the lock that lock
     // took over named it. A work file that a process holds stays, named in

@@ -8,6 +8,8 @@
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "platform/dao/Compactor.h"
+#include "support/DamagedPages.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/OtherMachineLock.h"
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -228,8 +231,9 @@ TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー番号：3024 "))) << messages[0].toStdString();
 
-    // A foreign file, a file with a damaged schema and an empty file go to the
-    // repair, which reports them and leaves them as they are.
+    // A foreign file, a text file, a file whose schema cannot be read and an
+    // empty file go to the repair, which cannot rebuild them: reported and left
+    // as they are, nothing beside them.
     const QString jet = tmp.file(QStringLiteral("Jet.mdb"));
     {
         QFile f(jet);
@@ -246,11 +250,14 @@ TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
     }
     const QString empty = tmp.file(QStringLiteral("Empty.mdb"));
     ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    const QString text = tmp.file(QStringLiteral("Text.mdb"));
+    ASSERT_TRUE(writeFileContents(text, "F_CODE,F_NAME\r\n1,甲野邸\r\n"));
     const struct {
         QString path;
         QString work;
         int number;
     } cases[] = {{jet, tmp.file(QStringLiteral("Jet.000")), dao::ErrNotDatabase},
+                 {text, tmp.file(QStringLiteral("Text.000")), dao::ErrNotDatabase},
                  {damaged, tmp.file(QStringLiteral("Damaged.000")), dao::ErrCorrupt},
                  {empty, tmp.file(QStringLiteral("Empty.000")), dao::ErrNotDatabase}};
     for (const auto& c : cases) {
@@ -263,6 +270,77 @@ TEST_F(MduDBCom, OpenDBRepairPathNeverLosesTheFile)
         EXPECT_FALSE(d.isOpen());
         EXPECT_EQ(fileContents(c.path), before);
         EXPECT_FALSE(QFileInfo::exists(c.work));
+        EXPECT_FALSE(QFileInfo::exists(c.path + QStringLiteral(".damaged")));
+    }
+}
+
+// A page of an index or of a table overwritten with noise: the file opens
+// rebuilt from every row its tables still give, passes its integrity check,
+// and keeps its damaged original beside it. Rows lost with a table's page are
+// named in one box; a repair that lost nothing says nothing.
+TEST_F(MduDBCom, ADamagedReportIsRebuiltFromEveryRowItsTablesStillGive)
+{
+    constexpr int kRows = 1000;
+    const QString taken = tmp.file(QStringLiteral("QsHyoka.000"));
+    const QString kept = path + QStringLiteral(".damaged");
+    const struct {
+        const char* what;
+        unsigned char pageKind;
+        bool loses;
+    } cases[] = {{"an index page", 0x0a, false}, {"a table page", 0x0d, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(kept);
+        {
+            Database db;
+            ASSERT_TRUE(CreateDB(db, path));
+            db.createTable(lineTable(QStringLiteral("T_TOTI")));
+            dao::Transaction tx(db);
+            for (int i = 1; i <= kRows; ++i)
+                db.execute(QStringLiteral("INSERT INTO T_TOTI (F_CODE, F_LINK_CODE, F_NAME) VALUES (?, ?, ?)"),
+                           {Variant(std::int32_t(i)), Variant(std::int32_t(i % 50)), Variant(QString(60, u'名'))});
+            tx.commit();
+        }
+        const int page = damaged::middleLeaf(path, c.pageKind);
+        ASSERT_GT(page, 0);
+        ASSERT_TRUE(damaged::overwritePage(path, page));
+        ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
+        ASSERT_TRUE(writeFileContents(taken, "keep"));
+        const QByteArray before = fileContents(path);
+        messages.clear();
+
+        Database db;
+        ASSERT_TRUE(OpenDB(db, path, false));
+        const int rows = static_cast<int>(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0).toDouble());
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+        dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+        rs.setIndex(QStringLiteral("F_LINK_CODE"));  // made afresh
+        rs.seek(QStringLiteral("="), {Variant(std::int32_t(7))});
+        EXPECT_FALSE(rs.noMatch());
+        rs.close();
+        CloseDB(db);
+        if (c.loses) {
+            EXPECT_GT(rows, 0);
+            EXPECT_LT(rows, kRows);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0], QStringLiteral("データベース 'QsHyoka.mdb' は壊れていたため修復しましたが、"
+                                                  "読み取れなかった行があります。\r\n  T_TOTI：%1 行\r\n"
+                                                  "壊れていた元のファイルは次の名前で残してあります。\r\n%2")
+                                       .arg(kRows - rows)
+                                       .arg(kept));
+        } else {
+            EXPECT_EQ(rows, kRows);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(fileContents(kept), before);
+        // The work file went through the next free name and is gone.
+        EXPECT_EQ(fileContents(taken), QByteArray("keep"));
+        QStringList left = QDir(tmp.path()).entryList({QStringLiteral("QsHyoka.*")}, QDir::Files, QDir::Name);
+        left.removeAll(QStringLiteral("QsHyoka.mdb.lock"));
+        EXPECT_EQ(left, (QStringList{QStringLiteral("QsHyoka.000"), QStringLiteral("QsHyoka.mdb"),
+                                     QStringLiteral("QsHyoka.mdb.damaged")}));
+        QFile::remove(taken);
     }
 }
 

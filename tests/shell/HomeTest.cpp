@@ -28,6 +28,8 @@
 #include "shell/frmDlgOpen.h"
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
+#include "support/DamagedPages.h"
+#include "support/FileContents.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
@@ -1540,6 +1542,37 @@ TEST_F(HomeTest, AForeignDatabaseIsPassedOverQuietlyButADamagedReportDatabaseTel
     EXPECT_EQ(home->List()->itemCount(), 0);
 }
 
+
+// A report database with one index page overwritten with noise (every row
+// still readable through its tables): its folder, clicked, is repaired
+// quietly, lists its report, which opens; the damaged bytes stay beside it.
+TEST_F(HomeTest, AReportDatabaseWithADamagedIndexPageIsRepairedAndListed)
+{
+    const QString file = root + QStringLiteral("B/QsHyoka.mdb");
+    int page = 0;
+    const QHash<QString, int> roots = damaged::rootPages(file);
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it.key().startsWith(QStringLiteral("T_HYODAI.")))
+            page = it.value();
+    ASSERT_GT(page, 0);
+    ASSERT_TRUE(damaged::overwritePage(file, page));
+    const QByteArray before = fileContents(file);
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    boxes.clear();
+
+    clickNode(home->FolderTree(), root + QStringLiteral("B"));
+    EXPECT_EQ(DatFolder(), root + QStringLiteral("B/"));
+    EXPECT_EQ(names(home), QStringList{QStringLiteral("丙川")});
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fileContents(file + QStringLiteral(".damaged")), before);
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("B/QsHyoka.000")));
+    ASSERT_EQ(home->List()->itemCount(), 1);
+    clickRow(home->List(), home->List()->itemAt(1), true);
+    EXPECT_EQ(HomeStubTree::loadedCode, codes[2]);
+    main->CloseFormAll();
+}
 
 // Each check box and option button of the home window's panes, stretched
 // wider than its caption, takes a click in the blank part beside it.

@@ -11,6 +11,8 @@
 #include "common/widgets/WindowPos.h"
 #include "platform/controls/ImText.h"
 #include "platform/ui/DialogRecorder.h"
+#include "support/DamagedPages.h"
+#include "support/FileContents.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 #include "shell/frmStep.h"
@@ -218,6 +220,22 @@ TEST_F(MainWindowTest, RepairListsEachDatabaseWithItsSizes)
     QFile other(data + QStringLiteral("note.txt"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
+    // A database one of whose table pages is damaged: repaired, what was lost named in a box of its own.
+    const QString damagedFile = data + QStringLiteral("Damaged.mdb");
+    {
+        dao::Database db;
+        ASSERT_TRUE(CreateDB(db, damagedFile));
+        db.execute(QStringLiteral("CREATE TABLE T_TOTI (F_CODE INTEGER PRIMARY KEY, F_LINK_CODE INTEGER, F_NAME TEXT)"));
+        db.execute(QStringLiteral("CREATE INDEX \"T_TOTI.F_LINK_CODE\" ON T_TOTI (F_LINK_CODE)"));
+        db.beginTrans();
+        for (int i = 1; i <= 600; ++i)
+            db.execute(QStringLiteral("INSERT INTO T_TOTI VALUES (?, ?, ?)"),
+                       {vb::Variant(std::int32_t(i)), vb::Variant(std::int32_t(i % 9)), vb::Variant(QString(80, u'x'))});
+        db.commitTrans();
+        CloseDB(db);
+    }
+    ASSERT_TRUE(damaged::overwritePage(damagedFile, damaged::middleLeaf(damagedFile, 0x0d)));
+    const QByteArray damagedBytes = fileContents(damagedFile);
     SetDatFolder(data);
 
     boxes.answer(ui::MsgResult::No);
@@ -228,13 +246,25 @@ TEST_F(MainWindowTest, RepairListsEachDatabaseWithItsSizes)
     boxes.clear();
     boxes.answer(ui::MsgResult::Yes);
     w->mnuFileCompactDB_Click();
-    ASSERT_EQ(boxes.count(), 2);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_TRUE(boxes.texts()[1].startsWith(
+        QStringLiteral("データベース 'Damaged.mdb' は壊れていたため修復しましたが、読み取れなかった行があります。\r\n  T_TOTI：")))
+        << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].endsWith(damagedFile + QStringLiteral(".damaged")));
+    EXPECT_EQ(fileContents(damagedFile + QStringLiteral(".damaged")), damagedBytes);
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith(data + QStringLiteral("*.MDB\r\n修復と最適を実行しました。\r\n[QsHyoka.mdb] ")))
+    EXPECT_TRUE(text.startsWith(data + QStringLiteral("*.MDB\r\n修復と最適を実行しました。\r\n[Damaged.mdb] ")))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n[QsHyoka.mdb] ")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n[QsMSTH01.MDB] ")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n[Zaiko.Mdb] ")));
-    EXPECT_EQ(text.count(QStringLiteral("Byte-->")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("Byte-->")), 4);
+    {
+        dao::Database db;
+        ASSERT_TRUE(OpenDB(db, damagedFile, false));  // sound now
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), vb::Variant("ok"));
+        CloseDB(db);
+    }
     EXPECT_FALSE(text.contains(QStringLiteral("note.txt")));
 
     // No data folder: the folder is asked for, and no answer ends the command.

@@ -5,15 +5,19 @@
 #include "platform/dao/JetError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vb/VbError.h"
+#include "support/DamagedPages.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <csignal>
 
 using dao::Database;
 using vb::Variant;
@@ -46,6 +50,15 @@ void makeDatabase(const QString& path, bool sparse)
     db.commitTrans();
     if (sparse)
         db.execute(QStringLiteral("DELETE FROM T_TOTI WHERE F_CODE > 10"));
+}
+
+int killAtStep = 0;
+
+int rowsOf(const QString& path)
+{
+    Database db = Database::open(path);
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+    return static_cast<int>(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0).toDouble());
 }
 
 }  // namespace
@@ -127,4 +140,81 @@ TEST(DaoCompact, ALogFileCompactsOnlyWhenNobodyElseHasIt)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
     Database db = Database::open(path);
     EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_OTHER")).value(0), Variant(std::int32_t(2)));
+}
+
+// The process killed at each step of a repair (a crash, a power cut): the
+// damaged original or the repaired file is in its place, never neither, and
+// the damaged bytes are never lost. The next repair finishes the work and
+// removes the work file the crash left.
+TEST(DaoCompact, ACrashAtAnyStepOfARepairLeavesTheOriginalOrTheRepairedFile)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's files
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("QsHyoka.mdb"));
+    const QString work = tmp.file(QStringLiteral("QsHyoka.000"));
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step) {
+        SCOPED_TRACE(step);
+        QDir dir(tmp.path());
+        for (const QString& name : dir.entryList(QDir::Files))
+            dir.remove(name);
+        makeDatabase(path, false);
+        ASSERT_TRUE(damaged::overwritePage(path, damaged::middleLeaf(path, 0x0d)));
+        const QByteArray damagedBytes = fileContents(path);
+
+        killAtStep = step;
+        dao::Compactor::setRepairStepHook([](int at) {
+            if (at == killAtStep)
+                std::raise(SIGKILL);
+        });
+        EXPECT_EXIT(dao::Compactor::repairInPlace(path, work), testing::KilledBySignal(SIGKILL), "");
+        dao::Compactor::setRepairStepHook(nullptr);
+
+        // Only the rename changes the file, in one step.
+        const bool replaced = step == kSteps;
+        if (replaced) {
+            EXPECT_GT(rowsOf(path), 1900);
+        } else {
+            EXPECT_EQ(fileContents(path), damagedBytes);
+            const dao::RepairReport report = dao::Compactor::repairInPlace(path, work);
+            EXPECT_EQ(report.losses.size(), 1u);
+            EXPECT_GT(rowsOf(path), 1900);
+        }
+        const QStringList kept = dir.entryList({QStringLiteral("QsHyoka.mdb.damaged*")}, QDir::Files);
+        ASSERT_FALSE(kept.isEmpty());
+        for (const QString& name : kept)
+            EXPECT_EQ(fileContents(dir.filePath(name)), damagedBytes) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work));
+        EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("-journal")));
+    }
+}
+
+// A damaged file whose rows all read through its table (an index page is
+// what broke) is rebuilt whole; one whose schema cannot be read is left as it
+// is, nothing beside it.
+TEST(DaoCompact, RepairRebuildsFromTheRowsOrLeavesTheFile)
+{
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("QsHyoka.mdb"));
+    const QString work = tmp.file(QStringLiteral("QsHyoka.000"));
+    makeDatabase(path, false);
+    ASSERT_TRUE(damaged::overwritePage(path, damaged::middleLeaf(path, 0x0a)));
+    const QByteArray before = fileContents(path);
+    EXPECT_EQ(errorOf([&] { dao::Compactor::compactInPlace(path, work); }), dao::ErrCorrupt);
+    const dao::RepairReport report = dao::Compactor::repairInPlace(path, work);
+    EXPECT_TRUE(report.losses.empty());
+    EXPECT_EQ(report.keptOriginal, path + QStringLiteral(".damaged"));
+    EXPECT_EQ(fileContents(report.keptOriginal), before);
+    EXPECT_EQ(rowsOf(path), 2000);
+    EXPECT_FALSE(QFileInfo::exists(work));
+
+    const QString schemaGone = tmp.file(QStringLiteral("Schema.mdb"));
+    makeDatabase(schemaGone, false);
+    overwrite(schemaGone, 100, QByteArray(8, '\xee'));  // the schema page's header
+    const QByteArray held = fileContents(schemaGone);
+    EXPECT_EQ(errorOf([&] { dao::Compactor::repairInPlace(schemaGone, tmp.file(QStringLiteral("Schema.000"))); }),
+              dao::ErrCorrupt);
+    EXPECT_EQ(fileContents(schemaGone), held);
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("Schema.000"))));
+    EXPECT_FALSE(QFileInfo::exists(schemaGone + QStringLiteral(".damaged")));
 }
