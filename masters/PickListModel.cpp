@@ -98,6 +98,8 @@ PickListRect PickListModel::Place(const PickListAnchor& a)
     r.height = kHeight;
     if (r.width < kMinWidth)
         r.width = kMinWidth;
+    // A row cut at the edge cannot be told from its neighbours ("2-非線引都市計画区域").
+    r.width = std::max(r.width, std::min(a.contentWidth, a.screenWidth));
     if (r.height < kMinHeight)
         r.height = kMinHeight;
 

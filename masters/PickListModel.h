@@ -22,6 +22,7 @@ struct PickListAnchor {
     std::int32_t cellWidth = 0;
     std::int32_t cellHeight = 0;
     bool right = false;  // beside the field instead of below it
+    std::int32_t contentWidth = 0;  // the window's width that shows its longest row whole
     std::int32_t screenWidth = 0;
     std::int32_t screenHeight = 0;
 };
@@ -86,7 +87,9 @@ public:
     // The item OK and Enter choose: the selected one, else the first; -1
     // for an empty list.
     static int ChosenIndex(int selected, int count);
-    // The window's place and size beside the field.
+    // The window's place and size beside the field: the field's (the cell's)
+    // width, at least the least width, widened to show its longest row
+    // within the screen.
     static PickListRect Place(const PickListAnchor& a);
     // The place moved where it covers none of the owner's inputs: as placed
     // when it covers none; else at the field's height beside the owner's
