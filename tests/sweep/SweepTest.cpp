@@ -1476,32 +1476,76 @@ std::vector<SweepTest::Opener> SweepTest::windowOpeners(bool mainForFirst)
 namespace {
 
 // The first box of the window whose pick list floats, shown whole where it
-// stands; the DCF screen shows its fields once a page of its menu is chosen.
+// stands, or else brought into view as a person scrolls a screen's page to
+// it; the DCF screen shows its fields once a page of its menu is chosen.
 ctl::ImEdit* fieldWithList(QWidget* w, PickListOwner* pick)
 {
-    const auto find = [w, pick]() -> ctl::ImEdit* {
+    auto* screen = qobject_cast<ReportScreenFrame*>(w);
+    const auto shownWhole = [w](QWidget* f) {
+        QRect shown(f->mapTo(w->window(), QPoint(0, 0)), f->size());
+        for (QWidget* p = f->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            shown &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
+        return shown.size() == f->size();
+    };
+    const auto find = [&](bool scroll) -> ctl::ImEdit* {
         for (ctl::ImEdit* f : w->findChildren<ctl::ImEdit*>()) {
             if (!f->isVisible() || !f->isEnabled() || f->isReadOnly() || f->window() != w->window() ||
                 !pick->Floats(f))
                 continue;
-            QRect shown(f->mapTo(w->window(), QPoint(0, 0)), f->size());
-            for (QWidget* p = f->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-                shown &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
-            if (shown.size() == f->size())
+            if (scroll)
+                screen->ScrollToControl(f);
+            if (shownWhole(f))
                 return f;
         }
         return nullptr;
     };
-    if (ctl::ImEdit* f = find())
+    if (ctl::ImEdit* f = find(false))
         return f;
+    if (screen)
+        if (ctl::ImEdit* f = find(true))
+            return f;
     for (QWidget* page : w->findChildren<QWidget*>(QStringLiteral("sspPage"))) {
         if (!page->isVisible())
             continue;
         desktop::click(page);
-        if (ctl::ImEdit* f = find())
+        if (ctl::ImEdit* f = find(false))
             return f;
     }
     return nullptr;
+}
+
+// Else a cell of the window's grids whose pick list floats, in the first
+// rows, brought into view on a screen as a person scrolls to it: the grid and
+// the cell, the grid null for none.
+struct ListCell {
+    SpreadGrid* grid = nullptr;
+    int col = 0, row = 0;
+    bool number = false;
+};
+ListCell cellWithList(QWidget* w, PickListOwner* pick)
+{
+    auto* screen = qobject_cast<ReportScreenFrame*>(w);
+    for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+        if (!g->isVisible() || !g->isEnabled() || g->window() != w->window())
+            continue;
+        for (int row = 1; row <= std::min(g->maxRows(), 3); ++row)
+            for (int col = 1; col <= g->maxCols(); ++col) {
+                if (g->isCellLocked(col, row) || g->isColHidden(col) || !g->isCellVisible(col, row))
+                    continue;
+                // A cell typed into, a text or a number.
+                const int type = g->cellType(col, row);
+                if (type != spread::TypeEdit && type != spread::TypeFloat && type != spread::TypeInteger)
+                    continue;
+                g->setActiveCell(col, row);
+                if (!pick->Floats(g))
+                    continue;
+                if (screen)
+                    screen->ScrollToControl(g, col, row);
+                if (g->viewport()->rect().contains(g->cellRect(col, row).center()))
+                    return ListCell{g, col, row, type == spread::TypeFloat || type == spread::TypeInteger};
+            }
+    }
+    return ListCell{};
 }
 
 }  // namespace
@@ -1518,14 +1562,26 @@ TEST_F(SweepTest, EscWithAPickListShowingPutsOnlyTheListAway)
     for (const Opener& o : windowOpeners(false)) {
         o.open([&](QWidget* w) {
             auto* pick = w->findChild<PickListOwner*>();
-            if (!pick)
+            if (!pick) {
+                table << QStringLiteral("%1 | - | no pick list").arg(o.name);
                 return;
-            ctl::ImEdit* field = fieldWithList(w, pick);
-            if (!field)
+            }
+            // A box, else a grid cell being typed.
+            QWidget* field = fieldWithList(w, pick);
+            const ListCell cell = field ? ListCell{} : cellWithList(w, pick);
+            if (!field && !cell.grid) {
+                table << QStringLiteral("%1 | - | no box or cell with a list").arg(o.name);
                 return;
-            QString row = QStringLiteral("%1 | %2 | ").arg(o.name, WindowSweep::label(field));
+            }
+            QString row = field ? QStringLiteral("%1 | %2 | ").arg(o.name, WindowSweep::label(field))
+                                : QStringLiteral("%1 | %2 (%3,%4) | ").arg(o.name, WindowSweep::label(cell.grid)).arg(cell.col).arg(cell.row);
             ++rows;
-            desktop::click(field);
+            if (field) {
+                desktop::click(field);
+            } else {
+                field = cell.grid;
+                desktop::click(cell.grid->viewport(), cell.grid->cellRect(cell.col, cell.row).center());
+            }
             frmListBox* list = pick->List();
             if (!desktop::waitUntil([&] { return list->isVisible() && ctl::controlOf(QApplication::focusWidget()) == field; },
                                     5000)) {
@@ -1534,15 +1590,27 @@ TEST_F(SweepTest, EscWithAPickListShowingPutsOnlyTheListAway)
                 table << row;
                 return;
             }
-            desktop::key(0xff57);  // End
-            desktop::type(qobject_cast<ctl::ImNumber*>(field) ? QStringLiteral("1") : QStringLiteral("ab"));
-            const QString typed = field->text();
+            // What the box or the cell's editor shows.
+            const auto shown = [field, cell] {
+                if (auto* e = qobject_cast<ctl::ImEdit*>(field))
+                    return e->text();
+                auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (line && field->isAncestorOf(line))
+                    return line->text();
+                return cell.grid->getTextAt(cell.col, cell.row);
+            };
+            const bool number = cell.grid ? cell.number : qobject_cast<ctl::ImNumber*>(field) != nullptr;
+            if (!cell.grid)
+                desktop::key(0xff57);  // End
+            desktop::type(number ? QStringLiteral("1") : QStringLiteral("ab"));
+            desktop::waitUntil([&] { return shown().endsWith(number ? QStringLiteral("1") : QStringLiteral("ab")); }, 3000);
+            const QString typed = shown();
             const QPointer<QWidget> window = w;
             desktop::escape();
             const bool gone = desktop::waitUntil([&] { return !list->isVisible(); }, 5000);
             const bool stays = window && window->isVisible();
             const bool focused = stays && ctl::controlOf(QApplication::focusWidget()) == field;
-            const bool kept = stays && field->text() == typed;
+            const bool kept = stays && !typed.isEmpty() && shown() == typed;
             row += QStringLiteral("typed \"%1\", Esc: list %2, window %3, focus %4, text %5")
                        .arg(typed, gone ? QStringLiteral("gone") : QStringLiteral("still shown"),
                             stays ? QStringLiteral("stays") : QStringLiteral("closed"),
