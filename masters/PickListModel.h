@@ -94,7 +94,7 @@ public:
     // The place moved where it covers none of the owner's inputs: as placed
     // when it covers none; else at the field's height beside the owner's
     // frame (right, then left) when the owner is a window of its own, else
-    // beside its inputs (right, then left), narrowed to the room there but
+    // beside its inputs on the rows it spans (right, then left), narrowed to the room there but
     // never below the least width; as placed when no side has the room.
     static PickListRect KeepClear(const PickListRect& placed, std::int32_t fieldTop, const PickListClear& clear,
                                   std::int32_t screenWidth, std::int32_t screenHeight);

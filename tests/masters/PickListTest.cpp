@@ -147,6 +147,13 @@ TEST(PickListPlace, LeavesTheOwnersInputsFree)
          {sw - 6000 - 60 - 1900, 3000, 1900, 3240}},
         {"a screen: right of its inputs", {false, {2500, 2000, sw - 2500, 8000}, {input}}, {7060, 3000, 1900, 3240}},
         {"no room: as placed", {false, {0, 0, sw, sh}, {{100, 3600, sw - 200, 300}}}, below},
+        // A wide window's inputs far to the right, below the list's rows, leave
+        // the room beside the inputs on its own rows; a window of its own
+        // without room beside it takes it too.
+        {"a screen: right of the inputs on its rows", {false, {0, 0, sw, sh}, {input, {100, 7000, sw - 200, 300}}},
+         {7060, 3000, 1900, 3240}},
+        {"a window filling the screen: right of the inputs on its rows",
+         {true, {0, 0, sw, sh}, {input, {100, 7000, sw - 200, 300}}}, {7060, 3000, 1900, 3240}},
     };
     for (const Case& c : cases) {
         const PickListRect r = PickListModel::KeepClear(below, 3000, c.clear, sw, sh);
