@@ -5,6 +5,7 @@
 #include "desktop/QuickInputPoll.h"
 
 #include "common/widgets/ClsFocus.h"
+#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
@@ -18,6 +19,8 @@
 #include "platform/notice/MessageBox.h"
 #include "screens/general/QuickInputDialog.h"
 #include "screens/land/HyojunScreen.h"
+#include "screens/income/frmH70.h"
+#include "screens/general/ModalReportScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
 
@@ -474,6 +477,78 @@ TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheFieldIsShownWithItsListBes
         const QString fault = placeFault(list, kuiki);
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The DCF screen of the income node, opened as its screen opens it: each text
+// box of its first page whose list floats (所在地, 用途), clicked, shows its list
+// over none of the screen's controls, nor over a caption of the page or the
+// menu pane.
+TEST_F(PickListPlaceTest, OnTheDcfScreenEachListLeavesTheFieldsCaptionsAndMenuFree)
+{
+    auto* income = qobject_cast<frmH70*>(openScreen(QStringLiteral("frmH70")));
+    ASSERT_NE(income, nullptr);
+    QStringList faults;
+    int fields = 0;
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || QApplication::activeWindow() != m)
+            return;
+        poll.stop();
+        shown = true;
+        desktop::waitFramed(m);
+        auto* pick = m->findChild<PickListOwner*>();
+        if (!pick) {
+            faults << QStringLiteral("no pick list");
+        } else {
+            QList<QWidget*> captions;
+            for (QLabel* l : m->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().trimmed().isEmpty() && !pick->List()->isAncestorOf(l))
+                    captions << l;
+            captions << m->findChild<QWidget*>(QStringLiteral("picMenu"));
+            clsFocus order;
+            order.SetControls(m);
+            for (int i = 0; i <= order.UpperBound(); ++i) {
+                QWidget* f = order.ControlAt(i);
+                if (!f || !f->isVisible() || !f->isEnabled() || ctl::isReadOnly(f) || !pick->Floats(f) ||
+                    !qobject_cast<ctl::ImText*>(f) || !clickReaches(f))
+                    continue;
+                frmListBox* list = pick->List();
+                if (!desktop::waitUntil([list] { return list->isVisible(); }) || !desktop::waitFramed(list))
+                    continue;
+                ++fields;
+                const QString name = QString::fromStdString(desktop::describe(f));
+                std::printf("[place] DCF %s\n", name.toUtf8().constData());
+                const QString over = covered(m, list);
+                if (!over.isEmpty())
+                    faults << QStringLiteral("the list of %1 lies over %2").arg(name, over);
+                for (QWidget* c : captions)
+                    if (c && c->isVisible() && QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).intersects(list->frameGeometry()))
+                        faults << QStringLiteral("the list of %1 lies over %2 \"%3\"")
+                                      .arg(name, QString::fromStdString(desktop::describe(c)),
+                                           qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString());
+            }
+        }
+        if (auto* s = qobject_cast<ModalReportScreen*>(m))
+            desktop::click(s->findChild<QAbstractButton*>(QStringLiteral("cmdCancel")));
+        if (!desktop::waitUntil([m] { return !m->isVisible(); }, 5000))
+            m->close();
+    });
+    poll.start();
+    auto* dcf = qobject_cast<ModalReportScreen*>(NewFormByName(QStringLiteral("frmH74")));
+    ASSERT_NE(dcf, nullptr);
+    dcf->ShowForm(income->Folder(), int(income->Report()), int(income->Node()));
+    ReleaseForm(dcf);
+    poll.stop();
+    ASSERT_TRUE(shown) << "the DCF screen did not open";
+    EXPECT_GE(fields, 2);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
