@@ -960,16 +960,8 @@ void ReportScreenFrame::onFocusChanged(QWidget* old, QWidget* now)
     // screen's field again, also when it is the field that had the focus.
     const bool arrived = !old || !isAncestorOf(old);
     if (fieldOf(control)) {
-        if (arrived && control == lastFocused_) {
+        if (arrived && control == lastFocused_)
             showProperty(control);
-            // Back from a dialog or a box to the field it left, which the
-            // pages may have scrolled away from meanwhile: shown again, so that
-            // what is typed next is seen (a click brings its own field).
-            if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-                auto* g = qobject_cast<SpreadGrid*>(control);
-                ScrollToControl(control, g ? g->activeCol() : 0, g ? g->activeRow() : 0);
-            }
-        }
         fieldFocused(control);
     } else if (arrived) {
         if (qobject_cast<SpreadGrid*>(control))
