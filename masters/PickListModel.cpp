@@ -98,6 +98,8 @@ PickListRect PickListModel::Place(const PickListAnchor& a)
     r.height = kHeight;
     if (r.width < kMinWidth)
         r.width = kMinWidth;
+    // A row cut at the edge cannot be told from its neighbours ("2-非線引都市計画区域").
+    r.width = std::max(r.width, std::min(a.contentWidth, a.screenWidth));
     if (r.height < kMinHeight)
         r.height = kMinHeight;
 
@@ -125,18 +127,31 @@ PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t f
     };
     if (clear.inputs.empty() || !coversInput(placed))
         return placed;
-    PickListRect inputs = clear.inputs.front();
-    for (const PickListRect& r : clear.inputs) {
-        const std::int32_t right = std::max(inputs.right(), r.right());
-        const std::int32_t bottom = std::max(inputs.bottom(), r.bottom());
-        inputs.left = std::min(inputs.left, r.left);
-        inputs.top = std::min(inputs.top, r.top);
-        inputs.width = right - inputs.left;
-        inputs.height = bottom - inputs.top;
-    }
     PickListRect r;
     r.height = placed.height;
     r.top = std::max<std::int32_t>(0, std::min(fieldTop, screenHeight - r.height));
+    // The inputs on the rows the list spans: beside them it covers none, and
+    // stands nearer its field than beside every input of a tall window would.
+    const PickListRect band{0, r.top, screenWidth, r.height};
+    PickListRect inputs;
+    bool any = false;
+    for (const PickListRect& in : clear.inputs) {
+        if (!in.overlaps(band))
+            continue;
+        if (!any) {
+            inputs = in;
+            any = true;
+            continue;
+        }
+        const std::int32_t right = std::max(inputs.right(), in.right());
+        const std::int32_t bottom = std::max(inputs.bottom(), in.bottom());
+        inputs.left = std::min(inputs.left, in.left);
+        inputs.top = std::min(inputs.top, in.top);
+        inputs.width = right - inputs.left;
+        inputs.height = bottom - inputs.top;
+    }
+    if (!any)
+        inputs = PickListRect{placed.left, r.top, 0, 0};
     // A hair of room, so that rounding to pixels never lays the list on an edge.
     constexpr std::int32_t gap = 60;
     struct Side {

@@ -22,6 +22,7 @@ struct PickListAnchor {
     std::int32_t cellWidth = 0;
     std::int32_t cellHeight = 0;
     bool right = false;  // beside the field instead of below it
+    std::int32_t contentWidth = 0;  // the window's width that shows its longest row whole
     std::int32_t screenWidth = 0;
     std::int32_t screenHeight = 0;
 };
@@ -86,12 +87,14 @@ public:
     // The item OK and Enter choose: the selected one, else the first; -1
     // for an empty list.
     static int ChosenIndex(int selected, int count);
-    // The window's place and size beside the field.
+    // The window's place and size beside the field: the field's (the cell's)
+    // width, at least the least width, widened to show its longest row
+    // within the screen.
     static PickListRect Place(const PickListAnchor& a);
     // The place moved where it covers none of the owner's inputs: as placed
     // when it covers none; else at the field's height beside the owner's
     // frame (right, then left) when the owner is a window of its own, else
-    // beside its inputs (right, then left), narrowed to the room there but
+    // beside its inputs on the rows it spans (right, then left), narrowed to the room there but
     // never below the least width; as placed when no side has the room.
     static PickListRect KeepClear(const PickListRect& placed, std::int32_t fieldTop, const PickListClear& clear,
                                   std::int32_t screenWidth, std::int32_t screenHeight);

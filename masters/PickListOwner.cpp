@@ -13,6 +13,7 @@
 #include "platform/ui/FocusReturn.h"
 #include "platform/vb/VbError.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -54,6 +55,36 @@ bool pickIsTextField(QWidget* field)
         || qobject_cast<QLineEdit*>(field);
 }
 
+// The field, for a grid its active cell, in full height inside the visible
+// area of every scroll container of the owner that it lies in: beside a field
+// scrolled out of view the list would stand where the field is not, at the
+// edge of the screen, over the owner's title and buttons.
+bool pickAnchorInView(QWidget* field, const QWidget* owner)
+{
+    if (!field || !field->isVisible())
+        return false;
+    QRect full = field->rect();
+    if (auto* grid = qobject_cast<SpreadGrid*>(field)) {
+        const QRect cell = grid->cellRect(grid->activeCol(), grid->activeRow());
+        if (!cell.isEmpty()) {
+            full = cell;
+            const QRect shown = full & grid->viewport()->geometry();
+            if (shown.isEmpty() || shown.top() != full.top() || shown.bottom() != full.bottom())
+                return false;
+        }
+    }
+    QRect shown = full;
+    for (QWidget* w = field; w && w != owner && !w->isWindow(); w = w->parentWidget()) {
+        full.translate(w->pos());
+        shown.translate(w->pos());
+        QWidget* p = w->parentWidget();
+        const auto* area = p ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        if (area && area->viewport() == p)
+            shown &= p->rect();
+    }
+    return !shown.isEmpty() && shown.top() == full.top() && shown.bottom() == full.bottom();
+}
+
 }  // namespace
 
 PickListOwner::PickListOwner(QWidget* owner, FieldKinds kinds, clsFocus* focus)
@@ -77,6 +108,7 @@ frmListBox* PickListOwner::List()
         list_->SetKeepClear(owner_);
         connect(list_, &frmListBox::ListEnter, this, &PickListOwner::onListEnter);
         connect(list_, &frmListBox::AddItemClick, this, &PickListOwner::onAddItemClick);
+        connect(list_, &frmListBox::ListCancel, this, &PickListOwner::onListCancel);
         list_->SetCaption(caption_);
     }
     return list_;
@@ -110,8 +142,20 @@ void PickListOwner::Close()
 
 void PickListOwner::FollowField()
 {
-    if (!list_ || !list_->isVisible() || !current_)
+    if (!current_)
         return;
+    if (!list_ || !list_->isVisible()) {
+        // Away while its field was out of view: back beside the field once the
+        // field is in view with the focus still in it.
+        if (outOfView_ && ctl::controlOf(QApplication::focusWidget()) == current_ && pickAnchorInView(current_, owner_))
+            retarget(current_);
+        return;
+    }
+    if (!pickAnchorInView(current_, owner_)) {
+        hideList();
+        outOfView_ = true;
+        return;
+    }
     const PickField pick = kinds_ ? kinds_(current_) : PickField{};
     std::int32_t col = 0;
     std::int32_t row = 0;
@@ -174,6 +218,12 @@ void PickListOwner::retarget(QWidget* field)
         hideList();
         return;
     }
+    if (!pickAnchorInView(field, owner_)) {
+        // Shown once the owner has brought the field into view (FollowField).
+        hideList();
+        outOfView_ = true;
+        return;
+    }
     frmListBox* list = List();
     std::int32_t col = 0;
     std::int32_t row = 0;
@@ -184,6 +234,7 @@ void PickListOwner::retarget(QWidget* field)
 
 void PickListOwner::hideList()
 {
+    outOfView_ = false;
     if (list_)
         list_->CloseList();
 }
@@ -194,6 +245,17 @@ bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
         && (watched == owner_ || static_cast<QWidget*>(watched)->isAncestorOf(owner_))) {
         FollowField();
         return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress && list_ && list_->isVisible() && current_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        // Esc puts the list away and nothing else: the window's cancel, a
+        // cell's undo or a box's own Esc come with the next one.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && w
+            && ctl::controlOf(w) == current_) {
+            hideList();
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress && arrowsEnterList_ && list_ && list_->isVisible() && current_) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -273,6 +335,19 @@ void PickListOwner::onListEnter(const QString& text)
     auto* next = qobject_cast<ctl::ImEdit*>(ctl::controlOf(owner_->window()->focusWidget()));
     if (next && next != field && next->highlightText() && !next->isActiveWindow())
         next->selectAll();
+}
+
+void PickListOwner::onListCancel()
+{
+    QWidget* field = current_;
+    if (!owner_)
+        return;
+    // Back to the field, asked before the list hides (see onListEnter); the
+    // field stays current, so its focus does not bring the list back.
+    ui::activateWindow(owner_->window());
+    if (field)
+        field->setFocus(Qt::OtherFocusReason);
+    hideList();
 }
 
 void PickListOwner::onAddItemClick()

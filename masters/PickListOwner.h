@@ -31,7 +31,8 @@ struct PickField {
 // text or number field move into the visible list; a choice goes into the
 // field that last had the focus (a number field or number cell takes the code
 // before "-", any other the whole text) and the focus moves on in the Enter
-// order; "逆登録" adds a text field's word. Created with the owner and gone
+// order; "逆登録" adds a text field's word; Esc in the field or the list puts
+// the list away, the field keeping the focus. Created with the owner and gone
 // with it, list included.
 class PickListOwner : public QObject {
     Q_OBJECT
@@ -62,7 +63,10 @@ public:
     // Hides the list and forgets the field.
     void Close();
     // A shown list is placed beside its field again: the owner moved the
-    // field (scrolled it into view).
+    // field (scrolled it into view). The list is never shown beside a field
+    // its owner's scroll areas do not show whole: it goes away while the
+    // field is out of view and comes back when the field is in view again
+    // with the focus in it.
     void FollowField();
 
     // After a choice the focus goes back to the field and the list hides,
@@ -93,6 +97,7 @@ private:
     void hideList();
     void onListEnter(const QString& text);
     void onAddItemClick();
+    void onListCancel();
     void followGrid(QWidget* field);
 
     QPointer<QWidget> owner_;
@@ -104,6 +109,8 @@ private:
     bool keepFocus_ = false;
     bool addFromCells_ = false;
     bool arrowsEnterList_ = true;
+    // Hidden because its field is out of view, not by the user.
+    bool outOfView_ = false;
     dao::Database* db_ = nullptr;
     QPointer<frmListBox> list_;
     QString caption_;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -104,6 +105,9 @@ frmListBox::frmListBox(QWidget* owner)
         if (ascii == 13) {
             ascii = 0;
             Choose();
+        } else if (ascii == 27) {
+            ascii = 0;
+            emit ListCancel();
         }
     });
     connect(cmdOK_, &QPushButton::clicked, this, &frmListBox::Choose);
@@ -116,19 +120,32 @@ void frmListBox::ShowForm(dao::Database* db, const QString& /*folder*/, const QS
 {
     db_ = db;
     setTakesFocus(false);
-    show();
-    raise();
     try {
         LoadList(table, category, text, column);
     } catch (const std::exception&) {
         // The list shows what was read; the owner's field goes on as before.
     }
+    // Its rows decide its width: placed beside the field again before it
+    // shows, so that the window system is asked for one place only.
+    if (anchor_) {
+        std::int32_t col = anchorCol_;
+        std::int32_t row = anchorRow_;
+        SetPos(anchor_, anchorRight_, col, row);
+    }
+    show();
+    raise();
+    if (list_->currentItem())
+        list_->scrollToItem(list_->currentItem());
 }
 
 void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::int32_t& row)
 {
     if (!control)
         return;
+    anchor_ = control;
+    anchorRight_ = right;
+    anchorCol_ = col;
+    anchorRow_ = row;
     const ScreenMetrics m = GetScreenMetrics(this);
     const QPoint origin = control->mapToGlobal(QPoint(0, 0));
     PickListAnchor a;
@@ -137,6 +154,7 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
     a.width = toTwips(control->width(), m.twipsPerPixelX);
     a.height = toTwips(control->height(), m.twipsPerPixelY);
     a.right = right;
+    a.contentWidth = toTwips(contentWidth(), m.twipsPerPixelX);
     a.screenWidth = toTwips(m.width, m.twipsPerPixelX);
     a.screenHeight = toTwips(m.height, m.twipsPerPixelY);
     if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
@@ -165,6 +183,23 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
     resize(std::max(1, toPixels(r.width, m.twipsPerPixelX) - frame.left() - frame.right()),
            std::max(1, toPixels(r.height, m.twipsPerPixelY) - frame.top() - frame.bottom()));
     move(toPixels(r.left, m.twipsPerPixelX), toPixels(r.top, m.twipsPerPixelY));
+}
+
+int frmListBox::contentWidth() const
+{
+    if (list_->count() == 0)
+        return 0;
+    // The rows, the list's frame and a scroll bar for rows past its height;
+    // the edge and its margins; whatever a window manager adds.
+    const int rows = list_->sizeHintForColumn(0) + 2 * list_->frameWidth()
+        + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) + 4;
+    int edge = 0;
+    if (const auto* f = findChild<QFrame*>(QStringLiteral("fraEdge"))) {
+        const QMargins inner = f->layout() ? f->layout()->contentsMargins() : QMargins();
+        edge = 2 * f->frameWidth() + inner.left() + inner.right();
+    }
+    const QMargins frame = ui::windowFrameMargins(this);
+    return rows + edge + frame.left() + frame.right();
 }
 
 PickListClear frmListBox::clearOf(double twipsPerPixelX, double twipsPerPixelY) const
@@ -249,7 +284,17 @@ void frmListBox::AddItem(const QString& word)
 
 void frmListBox::SetColor(std::int32_t color)
 {
-    ctl::setBackColor(list_, ctl::fromVbColor(static_cast<quint32>(color)));
+    const QColor back = ctl::fromVbColor(static_cast<quint32>(color));
+    ctl::setBackColor(list_, back);
+    // The chosen row in the list's colours turned round: a selection in the
+    // style's own blue cannot be told from a blue list. The list is seldom
+    // the active window, so the inactive colours count as much.
+    QPalette pal = list_->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Highlight, QColor(Qt::white));
+        pal.setColor(g, QPalette::HighlightedText, back);
+    }
+    list_->setPalette(pal);
 }
 
 void frmListBox::SetCaption(const QString& caption)

@@ -64,6 +64,8 @@ signals:
     void ListEnter(const QString& text);
     // The user asks for the owner's typed word to be added.
     void AddItemClick();
+    // Esc in the list: the user puts it away without choosing.
+    void ListCancel();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -75,6 +77,8 @@ private:
     void openMasterEditor();
     void setTakesFocus(bool on);
     PickListClear clearOf(double twipsPerPixelX, double twipsPerPixelY) const;
+    // The window's width in pixels that shows the longest row whole.
+    int contentWidth() const;
 
     PickListModel model_;
     QString caption_;
@@ -88,4 +92,10 @@ private:
     QRect placedFrame_;
     QPointer<QWidget> keepClear_;
     int corrections_ = 0;
+    // The field last placed beside, placed again once its rows are loaded
+    // (their width decides the list's).
+    QPointer<QWidget> anchor_;
+    bool anchorRight_ = false;
+    std::int32_t anchorCol_ = 0;
+    std::int32_t anchorRow_ = 0;
 };

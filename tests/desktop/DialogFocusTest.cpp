@@ -4,6 +4,7 @@
 #include "desktop/DesktopTreeTest.h"
 
 #include "common/widgets/ClsFocus.h"
+#include "masters/frmListBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
@@ -134,7 +135,21 @@ protected:
                                  QString::fromStdString(desktop::describe(first)));
             const QPointer<QWidget> dialog = m;
             if (how == Close::Esc) {
-                desktop::escape();
+                // A shown pick list is put away by the first Esc, the dialog
+                // closed by the next.
+                frmListBox* list = nullptr;
+                for (frmListBox* l : m->findChildren<frmListBox*>())
+                    if (l->isVisible())
+                        list = l;
+                if (list) {
+                    desktop::escape();
+                    if (!desktop::waitUntil([list] { return !list->isVisible(); }, 5000))
+                        found += QStringLiteral(" Esc leaves the pick list of %1 shown").arg(FormClassName(m));
+                    else if (!dialog || !dialog->isVisible())
+                        found += QStringLiteral(" Esc with a pick list showing closes %1").arg(FormClassName(m));
+                }
+                if (dialog)
+                    desktop::escape();
             } else if (QPushButton* b = buttonOf(m, how)) {
                 desktop::click(b);
             } else {

@@ -5,6 +5,7 @@
 #include "desktop/QuickInputPoll.h"
 
 #include "common/widgets/ClsFocus.h"
+#include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "masters/PickListOwner.h"
 #include "masters/frmListBox.h"
@@ -12,12 +13,20 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
+#include "document/ProjectDB.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/notice/MessageBox.h"
 #include "screens/general/QuickInputDialog.h"
+#include "screens/land/HyojunScreen.h"
+#include "screens/income/frmH70.h"
+#include "screens/general/ModalReportScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QApplication>
 #include <QPointer>
@@ -313,6 +322,229 @@ TEST_F(PickListPlaceTest, OnEveryScreenEachListLeavesTheFieldsFree)
             faults << name + QStringLiteral(": ") + f;
     });
     std::printf("[place] %d screens\n", screens);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The standard lot with the report's appraisal date, so that its 時点修正...
+// opens the time-adjustment dialog.
+class PickListModalTest : public PickListPlaceTest {
+protected:
+    void SetUp() override { openReportDated(6, 1, 1); }
+
+    // Enter pressed until the focus is on the field (at most `presses` times).
+    static bool enterUntil(QWidget* field, int presses)
+    {
+        for (int i = 0; i < presses; ++i) {
+            if (ctl::controlOf(QApplication::focusWidget()) == field)
+                return true;
+            QWidget* before = ctl::controlOf(QApplication::focusWidget());
+            desktop::enter();
+            desktop::waitUntil([before] { return ctl::controlOf(QApplication::focusWidget()) != before; }, 3000);
+        }
+        return ctl::controlOf(QApplication::focusWidget()) == field;
+    }
+
+    // The field as much of it as its containers show, on the screen.
+    static QRect shownOf(QWidget* field)
+    {
+        QRect shown(field->mapToGlobal(QPoint(0, 0)), field->size());
+        for (QWidget* p = field->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        return shown;
+    }
+
+    // "" when the list is hidden, or shows with its field in full view and
+    // stands at the field's height (below it, or beside or above it where
+    // the room asks); else what is wrong.
+    static QString placeFault(frmListBox* list, QWidget* field)
+    {
+        if (!list->isVisible())
+            return QString();
+        if (!desktop::waitFramed(list))
+            return QStringLiteral("the list is never framed");
+        const QRect f(field->mapToGlobal(QPoint(0, 0)), field->size());
+        if (shownOf(field) != f)
+            return QStringLiteral("the list shows while its field is out of view");
+        const QRect l = list->frameGeometry();
+        if (l.top() > f.bottom() + 2 || l.bottom() < f.top() - 2)
+            return QStringLiteral("the list stands at %1,%2, its field at %3,%4")
+                .arg(l.x()).arg(l.y()).arg(f.x()).arg(f.y());
+        return QString();
+    }
+};
+
+struct ModalCase {
+    const char* name;
+    bool jumpFirst;  // page 3 shown by its jump button before the window opens
+    bool jiten;      // 時点修正... and its dialog; else the toolbar's 再計算 and its question box
+    bool dated;      // the case's date typed; else 時点修正... answers with a box
+};
+
+// 区域区分 reached by Enter with its list showing, then a window of the
+// program over the screen (after a jump to another page, which puts the list
+// away): when the window has gone the focus is back in 区域区分 and its list
+// is hidden, or beside it in view; never at the screen's corner over the
+// title panel beside a field scrolled out of view.
+TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFieldInView)
+{
+    const ModalCase cases[] = {
+        {"page 3, 時点修正... without a date: the box's OK", true, true, false},
+        {"page 3, 時点修正... and OK", true, true, true},
+        {"再計算 asked and cancelled", false, false, true},
+    };
+    for (const ModalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* lot = qobject_cast<HyojunScreen*>(openScreen(QStringLiteral("frmH80")));
+        ASSERT_NE(lot, nullptr);
+        ctl::ImNumber* kuiki = lot->ImNumber1[29];
+        // The case's date typed on page 1, then Enter on to 区域区分.
+        desktop::click(lot->JumpButton(0));
+        ASSERT_TRUE(clickReaches(lot->ImNumber1[21]));
+        if (c.dated) {
+            desktop::key(0xff57);  // End
+            desktop::key(0xff08);  // BackSpace
+            desktop::type(QStringLiteral("1"));
+            desktop::enter();
+            ASSERT_TRUE(desktop::waitFocus(lot->ImText1[1]));
+            desktop::enter();
+            for (const char* typed : {"5", "4", "1"}) {
+                desktop::type(QString::fromLatin1(typed));
+                QWidget* before = ctl::controlOf(QApplication::focusWidget());
+                desktop::enter();
+                desktop::waitUntil([before] { return ctl::controlOf(QApplication::focusWidget()) != before; }, 3000);
+            }
+        }
+        ASSERT_TRUE(enterUntil(kuiki, 20)) << desktop::describe(QApplication::focusWidget());
+        frmListBox* list = lot->PickList()->List();
+        ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible(); }));
+        ASSERT_TRUE(desktop::waitFramed(list));
+        EXPECT_TRUE(placeFault(list, kuiki).isEmpty()) << placeFault(list, kuiki).toStdString();
+
+        if (c.jumpFirst) {
+            ctl::SSPanel* jump = lot->JumpButton(2);
+            ASSERT_NE(jump, nullptr);
+            desktop::click(jump);
+            QWidget* jiten = lot->JitenButton();
+            ASSERT_TRUE(desktop::waitUntil(
+                [jiten] { return jiten->isEnabled() && shownOf(jiten).size() == jiten->size(); }))
+                << "時点修正... is not in view";
+        }
+        bool driven = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal)
+                return;
+            poll.stop();
+            driven = true;
+            desktop::waitFramed(modal);
+            if (FormClassName(modal) == QLatin1String("frmDlgJiten")) {
+                // The periods' fourth row: 変動率(%).
+                constexpr int hendoRow = 4;
+                SpreadGrid* g = modal->findChild<SpreadGrid*>(QStringLiteral("vaSpread1"));
+                const QRect cell = g->cellRect(1, hendoRow);
+                desktop::click(g->viewport(), cell.center() - g->viewport()->pos());
+                desktop::waitUntil([g] { return g->hasFocus() && g->activeRow() == hendoRow; });
+                desktop::type(QStringLiteral("0.5"));
+                desktop::click(modal->findChild<QPushButton*>(QStringLiteral("OKButton")));
+            } else {
+                desktop::escape();
+            }
+            if (!desktop::waitUntil([modal] { return !modal->isVisible(); }, 5000))
+                static_cast<QDialog*>(modal)->reject();
+        });
+        poll.start();
+        ui::MsgHandler recorder = ui::setMsgHandler({});
+        desktop::click(c.jiten ? static_cast<QWidget*>(lot->JitenButton())
+                               : window.toolButton(QStringLiteral("ID_再計算")));
+        desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); });
+        poll.stop();
+        ui::setMsgHandler(recorder);
+        ASSERT_TRUE(driven) << "no window opened";
+        if (c.jiten && c.dated)
+            EXPECT_EQ(lot->ImNumber1[9]->value(), 0.5) << "the dialog's rate did not come back";
+        // Back in 区域区分, whose focus has placed the list anew or left it hidden.
+        ASSERT_TRUE(desktop::waitUntil([kuiki] { return ctl::controlOf(QApplication::focusWidget()) == kuiki; }))
+            << desktop::describe(QApplication::focusWidget());
+        const QString fault = placeFault(list, kuiki);
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The DCF screen of the income node, opened as its screen opens it: each text
+// box of its first page whose list floats (所在地, 用途), clicked, shows its list
+// over none of the screen's controls, nor over a caption of the page or the
+// menu pane.
+TEST_F(PickListPlaceTest, OnTheDcfScreenEachListLeavesTheFieldsCaptionsAndMenuFree)
+{
+    auto* income = qobject_cast<frmH70*>(openScreen(QStringLiteral("frmH70")));
+    ASSERT_NE(income, nullptr);
+    QStringList faults;
+    int fields = 0;
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || QApplication::activeWindow() != m)
+            return;
+        poll.stop();
+        shown = true;
+        desktop::waitFramed(m);
+        auto* pick = m->findChild<PickListOwner*>();
+        if (!pick) {
+            faults << QStringLiteral("no pick list");
+        } else {
+            QList<QWidget*> captions;
+            for (QLabel* l : m->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().trimmed().isEmpty() && !pick->List()->isAncestorOf(l))
+                    captions << l;
+            captions << m->findChild<QWidget*>(QStringLiteral("picMenu"));
+            clsFocus order;
+            order.SetControls(m);
+            for (int i = 0; i <= order.UpperBound(); ++i) {
+                QWidget* f = order.ControlAt(i);
+                if (!f || !f->isVisible() || !f->isEnabled() || ctl::isReadOnly(f) || !pick->Floats(f) ||
+                    !qobject_cast<ctl::ImText*>(f) || !clickReaches(f))
+                    continue;
+                frmListBox* list = pick->List();
+                if (!desktop::waitUntil([list] { return list->isVisible(); }) || !desktop::waitFramed(list))
+                    continue;
+                ++fields;
+                const QString name = QString::fromStdString(desktop::describe(f));
+                std::printf("[place] DCF %s\n", name.toUtf8().constData());
+                const QString over = covered(m, list);
+                if (!over.isEmpty())
+                    faults << QStringLiteral("the list of %1 lies over %2").arg(name, over);
+                for (QWidget* c : captions)
+                    if (c && c->isVisible() && QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).intersects(list->frameGeometry()))
+                        faults << QStringLiteral("the list of %1 lies over %2 \"%3\"")
+                                      .arg(name, QString::fromStdString(desktop::describe(c)),
+                                           qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString());
+            }
+        }
+        if (auto* s = qobject_cast<ModalReportScreen*>(m))
+            desktop::click(s->findChild<QAbstractButton*>(QStringLiteral("cmdCancel")));
+        if (!desktop::waitUntil([m] { return !m->isVisible(); }, 5000))
+            m->close();
+    });
+    poll.start();
+    auto* dcf = qobject_cast<ModalReportScreen*>(NewFormByName(QStringLiteral("frmH74")));
+    ASSERT_NE(dcf, nullptr);
+    dcf->ShowForm(income->Folder(), int(income->Report()), int(income->Node()));
+    ReleaseForm(dcf);
+    poll.stop();
+    ASSERT_TRUE(shown) << "the DCF screen did not open";
+    EXPECT_GE(fields, 2);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,6 +1,7 @@
 // The floating pick list: rows, selection, adding a word, placement, and the
 // owner's side (focus, Up into the list, choosing, "逆登録", "マスタ表示").
 #include "common/Folders.h"
+#include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/WindowPos.h"
 #include "document/MstFixture.h"
@@ -97,6 +98,26 @@ TEST(PickListPlace, BesideTheFieldInsideTheScreen)
         {"narrow cell: 1900", cell(1000, 1000, 600, 300, 900, 255, false), {1600, 1555, 1900, 3240}},
         {"grid cell at the bottom: above the cell", cell(1000, sh - 700, 600, 300, 2400, 255, false),
          {1600, sh - 400 - 3240, 2400, 3240}},
+        {"a long row: as wide as the row", [&] {
+             PickListAnchor a = field(1500, 1500, 1200, 300, false);
+             a.contentWidth = 3300;
+             return a;
+         }(), {1500, 1800, 3300, 3240}},
+        {"a row wider than the screen: the screen's width", [&] {
+             PickListAnchor a = field(1500, 1500, 1200, 300, false);
+             a.contentWidth = sw + 900;
+             return a;
+         }(), {0, 1800, sw, 3240}},
+        {"a short row: the field's width", [&] {
+             PickListAnchor a = field(1500, 1500, 2400, 300, false);
+             a.contentWidth = 1000;
+             return a;
+         }(), {1500, 1800, 2400, 3240}},
+        {"a long row in a cell", [&] {
+             PickListAnchor a = cell(1000, 1000, 600, 300, 900, 255, false);
+             a.contentWidth = 2600;
+             return a;
+         }(), {1600, 1555, 2600, 3240}},
     };
     for (const Case& c : cases) {
         const PickListRect r = PickListModel::Place(c.a);
@@ -126,6 +147,13 @@ TEST(PickListPlace, LeavesTheOwnersInputsFree)
          {sw - 6000 - 60 - 1900, 3000, 1900, 3240}},
         {"a screen: right of its inputs", {false, {2500, 2000, sw - 2500, 8000}, {input}}, {7060, 3000, 1900, 3240}},
         {"no room: as placed", {false, {0, 0, sw, sh}, {{100, 3600, sw - 200, 300}}}, below},
+        // A wide window's inputs far to the right, below the list's rows, leave
+        // the room beside the inputs on its own rows; a window of its own
+        // without room beside it takes it too.
+        {"a screen: right of the inputs on its rows", {false, {0, 0, sw, sh}, {input, {100, 7000, sw - 200, 300}}},
+         {7060, 3000, 1900, 3240}},
+        {"a window filling the screen: right of the inputs on its rows",
+         {true, {0, 0, sw, sh}, {input, {100, 7000, sw - 200, 300}}}, {7060, 3000, 1900, 3240}},
     };
     for (const Case& c : cases) {
         const PickListRect r = PickListModel::KeepClear(below, 3000, c.clear, sw, sh);
@@ -300,6 +328,78 @@ TEST_F(PickListTest, OwnerShowsTheListBesideTheFocusedFieldWhichKeepsTheFocus)
     EXPECT_EQ(o.pick->CurrentField(), nullptr);
     keys::press(Qt::Key_Up);  // nothing to move into
     EXPECT_EQ(QApplication::focusWidget(), o.plain);
+}
+
+// Esc with the list showing puts the list away and nothing else: the
+// field keeps the focus and what was typed, the window's cancel button is
+// not pressed; the next Esc is the window's again. From inside the list Esc
+// puts it away and gives the field back its focus.
+TEST_F(PickListTest, EscPutsTheListAwayAndNothingElse)
+{
+    addRows(9, {{"1", "市街化区域"}, {"3", "市街化調整区域"}});
+    Owner o(&db);
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), &o.window);
+    cancel->setGeometry(300, 250, 80, 24);
+    int cancelled = 0;
+    QObject::connect(cancel, &QPushButton::clicked, [&cancelled] { ++cancelled; });
+    SetCancelButton(&o.window, cancel);
+    ASSERT_TRUE(keys::showActive(&o.window));
+    frmListBox* list = o.pick->List();
+    for (QWidget* field : {static_cast<QWidget*>(o.era), static_cast<QWidget*>(o.code)}) {
+        SCOPED_TRACE(field == o.era ? "text field" : "number field");
+        cancelled = 0;
+        ASSERT_TRUE(keys::focus(field));
+        ASSERT_TRUE(list->isVisible());
+        keys::type(field == o.era ? QStringLiteral("ab") : QStringLiteral("1"));
+        const QString typed = static_cast<ctl::ImEdit*>(field)->text();
+        keys::press(Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), field);
+        EXPECT_EQ(static_cast<ctl::ImEdit*>(field)->text(), typed);
+        EXPECT_EQ(cancelled, 0);
+        // The field still serves the edit menu's master.
+        EXPECT_EQ(o.pick->CurrentField(), field);
+        keys::press(Qt::Key_Escape);
+        EXPECT_EQ(cancelled, 1);
+    }
+    // Into the list by Up, then Esc there.
+    ASSERT_TRUE(keys::focus(o.era));
+    ASSERT_TRUE(list->isVisible());
+    keys::press(Qt::Key_Up);
+    waitFocus(list->list());
+    ASSERT_EQ(QApplication::focusWidget(), list->list());
+    cancelled = 0;
+    keys::press(Qt::Key_Escape);
+    waitFocus(o.era);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), o.era);
+    EXPECT_EQ(cancelled, 0);
+}
+
+// Every row shows whole, the list as wide as its longest one, and the
+// current row stands out from the list's colour.
+TEST_F(PickListTest, TheListShowsItsLongestRowAndItsCurrentRow)
+{
+    addRows(9, {{"1", "市街化区域"}, {"2", "非線引都市計画区域で用途地域の指定のない区域"}, {"3", "市街化調整区域"}});
+    Owner o(&db);
+    o.code->setText("2");
+    ASSERT_TRUE(keys::showActive(&o.window));
+    ASSERT_TRUE(keys::focus(o.code));
+    frmListBox* list = o.pick->List();
+    ASSERT_TRUE(list->isVisible());
+    ctl::ListBox* rows = list->list();
+    EXPECT_GE(rows->viewport()->width(), rows->sizeHintForColumn(0));
+    EXPECT_GT(list->width(), 127);
+    EXPECT_LE(list->frameGeometry().right(), kScreenW);
+    ASSERT_EQ(rows->listIndex(), 1);
+    const QPalette pal = rows->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_NE(pal.color(g, QPalette::Highlight), pal.color(g, QPalette::Base)) << g;
+        EXPECT_NE(pal.color(g, QPalette::HighlightedText), pal.color(g, QPalette::Highlight)) << g;
+    }
+    // A short list after it is as narrow as the field's least width again.
+    ASSERT_TRUE(keys::focus(o.era));
+    EXPECT_EQ(list->frameGeometry().width(), 127);
 }
 
 TEST_F(PickListTest, ReverseRegistrationAddsTheTypedWordAsTheLastRowSelected)

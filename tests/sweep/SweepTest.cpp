@@ -22,6 +22,8 @@
 #include "document/OptionRows.h"
 #include "document/clsOption.h"
 #include "masters/MasterForms.h"
+#include "masters/PickListOwner.h"
+#include "masters/frmListBox.h"
 #include "records/ClsTKyoyo.h"
 #include "records/ClsTMan.h"
 #include "records/ClsTShueki.h"
@@ -46,6 +48,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmMenu.h"
 #include "transfer/wizards/TransferForms.h"
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImEdit.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/dao/Recordset.h"
 #include "platform/controls/ImText.h"
@@ -248,6 +252,16 @@ protected:
         keys::showActive(main);
         return window.toolButton(QStringLiteral("ID_グループ新規作成"));
     }
+
+    // Each window the sweep opens, by the way it opens it: the screens from
+    // the tree, the dialogs by their calls; `open` hands the shown, active
+    // window to its drive and closes it afterwards. With `mainForFirst` the
+    // first screen's drive gets the main window (for its bars).
+    struct Opener {
+        QString name;
+        std::function<void(const std::function<void(QWidget*)>&)> open;
+    };
+    std::vector<Opener> windowOpeners(bool mainForFirst);
 
     // Each grid of every dialog the sweep calls (the report screens among
     // the calls left out), each step of a wizard in turn; `visit` answers
@@ -883,7 +897,9 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
         if (saves)
             modal.run([&] { callIt(nullptr); },
                       [&](QWidget* w) { WindowSweep::compareShown(shown, WindowSweep(w, name, boxes).shownValues(), log); });
-        // Esc answers as the cancel button does.
+        // Esc answers as the cancel button does (a first Esc puts a shown pick
+        // list away); on the DCF screen, whose Esc has no part, it does nothing.
+        const bool escDoesNothing = name == QStringLiteral("frmH74");
         QVariant byEsc, byCancel;
         bool hasCancel = false;
         modal.run([&] { callIt(&byCancel); },
@@ -898,10 +914,22 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
             modal.run([&] { callIt(&byEsc); },
                       [&](QWidget* w) {
                           keys::showActive(w);
+                          const QPointer<QWidget> window = w;
+                          bool listShown = false;
+                          for (frmListBox* l : w->findChildren<frmListBox*>())
+                              listShown = listShown || l->isVisible();
                           keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), QApplication::focusWidget());
-                          closed = !w->isVisible();
+                          if (listShown && window && window->isVisible())
+                              keys::press(Qt::Key_Escape, Qt::NoModifier, QString(), QApplication::focusWidget());
+                          closed = !window || !window->isVisible();
+                          if (!closed && escDoesNothing)
+                              if (QPushButton* c = cancelButton(w))
+                                  c->click();
                       });
-            if (!closed)
+            if (escDoesNothing) {
+                if (closed)
+                    log.fail(QStringLiteral("Esc"), QStringLiteral("closed the window"));
+            } else if (!closed)
                 log.fail(QStringLiteral("Esc"), QStringLiteral("the window stayed open"));
             else if (byEsc != byCancel)
                 log.fail(QStringLiteral("Esc"), QStringLiteral("answered %1, ｷｬﾝｾﾙ answers %2").arg(byEsc.toString(), byCancel.toString()));
@@ -1369,42 +1397,8 @@ unsigned long keysymOf(QKeyCombination key)
 TEST_F(SweepTest, EveryAccessKeyActsFromEveryKindOfFieldAndTypesNothing)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
-    // Each window by the way the sweep opens it: the screens from the tree
-    // (the first also for the main window's bars), the dialogs by their calls.
-    struct Opener {
-        QString name;
-        std::function<void(const std::function<void(QWidget*)>&)> open;
-    };
-    std::vector<Opener> openers;
-    for (const auto& driven : drivenScreens()) {
-        const QString key = driven.first->key;
-        const QString name = driven.second;
-        const bool bars = openers.empty();
-        openers.push_back({name, [this, key, name, bars](const std::function<void(QWidget*)>& drive) {
-                               tree->clickNode(key);
-                               if (QWidget* s = FindLoadedForm(name)) {
-                                   keys::showActive(main);
-                                   desktop::waitActive(main);
-                                   drive(bars ? static_cast<QWidget*>(main) : s);
-                               }
-                               unloadScreens();
-                           }});
-    }
-    for (const DialogCall& call : dialogCalls()) {
-        const QString name = QString::fromLatin1(call.name);
-        openers.push_back({name, [this, call, nodes](const std::function<void(QWidget*)>& drive) {
-                               modal.run(
-                                   [&] { callDialog(call, data, report, nodes); },
-                                   [&](QWidget* w) {
-                                       keys::showActive(w);
-                                       desktop::waitActive(w);
-                                       drive(w);
-                                   });
-                               modal.unexpected.clear();
-                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                           }});
-    }
+    // The first screen also for the main window's bars.
+    const std::vector<Opener> openers = windowOpeners(true);
     QStringList table;
     int rows = 0;
     // What a pressed caption left open (a preview) is closed before the next key.
@@ -1506,6 +1500,198 @@ TEST_F(SweepTest, EveryAccessKeyActsFromEveryKindOfFieldAndTypesNothing)
     }
     std::printf("[access keys] window | caption | key | field | seen\n%s\n",
                 table.join(QLatin1Char('\n')).toUtf8().constData());
+    EXPECT_GT(rows, 20);
+}
+
+std::vector<SweepTest::Opener> SweepTest::windowOpeners(bool mainForFirst)
+{
+    const QHash<QString, std::int32_t> nodes{{"group", groupA}, {"land", land}, {"building", building}, {"unit", unit}, {"income", income}};
+    std::vector<Opener> openers;
+    for (const auto& driven : drivenScreens()) {
+        const QString key = driven.first->key;
+        const QString name = driven.second;
+        const bool bars = mainForFirst && openers.empty();
+        openers.push_back({name, [this, key, name, bars](const std::function<void(QWidget*)>& drive) {
+                               tree->clickNode(key);
+                               if (QWidget* s = FindLoadedForm(name)) {
+                                   keys::showActive(main);
+                                   desktop::waitActive(main);
+                                   drive(bars ? static_cast<QWidget*>(main) : s);
+                               }
+                               unloadScreens();
+                           }});
+    }
+    for (const DialogCall& call : dialogCalls()) {
+        const QString name = QString::fromLatin1(call.name);
+        openers.push_back({name, [this, call, nodes](const std::function<void(QWidget*)>& drive) {
+                               modal.run(
+                                   [&] { callDialog(call, data, report, nodes); },
+                                   [&](QWidget* w) {
+                                       keys::showActive(w);
+                                       desktop::waitActive(w);
+                                       drive(w);
+                                   });
+                               modal.unexpected.clear();
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                           }});
+    }
+    return openers;
+}
+
+namespace {
+
+// The first box of the window whose pick list floats, shown whole where it
+// stands, or else brought into view as a person scrolls a screen's page to
+// it; the DCF screen shows its fields once a page of its menu is chosen.
+ctl::ImEdit* fieldWithList(QWidget* w, PickListOwner* pick)
+{
+    auto* screen = qobject_cast<ReportScreenFrame*>(w);
+    const auto shownWhole = [w](QWidget* f) {
+        QRect shown(f->mapTo(w->window(), QPoint(0, 0)), f->size());
+        for (QWidget* p = f->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            shown &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
+        return shown.size() == f->size();
+    };
+    const auto find = [&](bool scroll) -> ctl::ImEdit* {
+        for (ctl::ImEdit* f : w->findChildren<ctl::ImEdit*>()) {
+            if (!f->isVisible() || !f->isEnabled() || f->isReadOnly() || f->window() != w->window() ||
+                !pick->Floats(f))
+                continue;
+            if (scroll)
+                screen->ScrollToControl(f);
+            if (shownWhole(f))
+                return f;
+        }
+        return nullptr;
+    };
+    if (ctl::ImEdit* f = find(false))
+        return f;
+    if (screen)
+        if (ctl::ImEdit* f = find(true))
+            return f;
+    for (QWidget* page : w->findChildren<QWidget*>(QStringLiteral("sspPage"))) {
+        if (!page->isVisible())
+            continue;
+        desktop::click(page);
+        if (ctl::ImEdit* f = find(false))
+            return f;
+    }
+    return nullptr;
+}
+
+// Else a cell of the window's grids whose pick list floats, in the first
+// rows, brought into view on a screen as a person scrolls to it: the grid and
+// the cell, the grid null for none.
+struct ListCell {
+    SpreadGrid* grid = nullptr;
+    int col = 0, row = 0;
+    bool number = false;
+};
+ListCell cellWithList(QWidget* w, PickListOwner* pick)
+{
+    auto* screen = qobject_cast<ReportScreenFrame*>(w);
+    for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+        if (!g->isVisible() || !g->isEnabled() || g->window() != w->window())
+            continue;
+        for (int row = 1; row <= std::min(g->maxRows(), 3); ++row)
+            for (int col = 1; col <= g->maxCols(); ++col) {
+                if (g->isCellLocked(col, row) || g->isColHidden(col) || !g->isCellVisible(col, row))
+                    continue;
+                // A cell typed into, a text or a number.
+                const int type = g->cellType(col, row);
+                if (type != spread::TypeEdit && type != spread::TypeFloat && type != spread::TypeInteger)
+                    continue;
+                g->setActiveCell(col, row);
+                if (!pick->Floats(g))
+                    continue;
+                if (screen)
+                    screen->ScrollToControl(g, col, row);
+                if (g->viewport()->rect().contains(g->cellRect(col, row).center()))
+                    return ListCell{g, col, row, type == spread::TypeFloat || type == spread::TypeInteger};
+            }
+    }
+    return ListCell{};
+}
+
+}  // namespace
+
+// Esc with a pick list showing, in every window the sweep opens that has
+// one: the list goes, the window stays, the field keeps the focus and what
+// was typed into it. The DCF screen, whose Esc has no part, stays open to a
+// second Esc too. One table row per window.
+TEST_F(SweepTest, EscWithAPickListShowingPutsOnlyTheListAway)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    QStringList table;
+    int rows = 0;
+    for (const Opener& o : windowOpeners(false)) {
+        o.open([&](QWidget* w) {
+            auto* pick = w->findChild<PickListOwner*>();
+            if (!pick) {
+                table << QStringLiteral("%1 | - | no pick list").arg(o.name);
+                return;
+            }
+            // A box, else a grid cell being typed.
+            QWidget* field = fieldWithList(w, pick);
+            const ListCell cell = field ? ListCell{} : cellWithList(w, pick);
+            if (!field && !cell.grid) {
+                table << QStringLiteral("%1 | - | no box or cell with a list").arg(o.name);
+                return;
+            }
+            QString row = field ? QStringLiteral("%1 | %2 | ").arg(o.name, WindowSweep::label(field))
+                                : QStringLiteral("%1 | %2 (%3,%4) | ").arg(o.name, WindowSweep::label(cell.grid)).arg(cell.col).arg(cell.row);
+            ++rows;
+            if (field) {
+                desktop::click(field);
+            } else {
+                field = cell.grid;
+                desktop::click(cell.grid->viewport(), cell.grid->cellRect(cell.col, cell.row).center());
+            }
+            frmListBox* list = pick->List();
+            if (!desktop::waitUntil([&] { return list->isVisible() && ctl::controlOf(QApplication::focusWidget()) == field; },
+                                    5000)) {
+                row += QStringLiteral("no list showed (focus %1)").arg(QString::fromStdString(desktop::describe(QApplication::focusWidget())));
+                ADD_FAILURE() << row.toStdString();
+                table << row;
+                return;
+            }
+            // What the box or the cell's editor shows.
+            const auto shown = [field, cell] {
+                if (auto* e = qobject_cast<ctl::ImEdit*>(field))
+                    return e->text();
+                auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (line && field->isAncestorOf(line))
+                    return line->text();
+                return cell.grid->getTextAt(cell.col, cell.row);
+            };
+            const bool number = cell.grid ? cell.number : qobject_cast<ctl::ImNumber*>(field) != nullptr;
+            if (!cell.grid)
+                desktop::key(0xff57);  // End
+            desktop::type(number ? QStringLiteral("1") : QStringLiteral("ab"));
+            desktop::waitUntil([&] { return shown().endsWith(number ? QStringLiteral("1") : QStringLiteral("ab")); }, 3000);
+            const QString typed = shown();
+            const QPointer<QWidget> window = w;
+            desktop::escape();
+            const bool gone = desktop::waitUntil([&] { return !list->isVisible(); }, 5000);
+            const bool stays = window && window->isVisible();
+            const bool focused = stays && ctl::controlOf(QApplication::focusWidget()) == field;
+            const bool kept = stays && !typed.isEmpty() && shown() == typed;
+            row += QStringLiteral("typed \"%1\", Esc: list %2, window %3, focus %4, text %5")
+                       .arg(typed, gone ? QStringLiteral("gone") : QStringLiteral("still shown"),
+                            stays ? QStringLiteral("stays") : QStringLiteral("closed"),
+                            focused ? QStringLiteral("in the field") : QString::fromStdString(desktop::describe(QApplication::focusWidget())),
+                            kept ? QStringLiteral("kept") : QStringLiteral("lost"));
+            EXPECT_TRUE(gone && stays && focused && kept) << row.toStdString();
+            if (stays && o.name == QStringLiteral("frmH74")) {
+                desktop::escape();
+                const bool open = window && window->isVisible();
+                row += open ? QStringLiteral("; Esc again: stays") : QStringLiteral("; Esc again: closed");
+                EXPECT_TRUE(open) << row.toStdString();
+            }
+            table << row;
+        });
+    }
+    std::printf("[esc] window | field | seen\n%s\n", table.join(QLatin1Char('\n')).toUtf8().constData());
     EXPECT_GT(rows, 20);
 }
 

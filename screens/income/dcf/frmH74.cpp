@@ -222,7 +222,8 @@ void frmH74::buildMenu()
         b->setFocusPolicy(Qt::NoFocus);
         bottom->addWidget(b);
     }
-    SetCancelButton(this, cancel);
+    // Only the button itself throws the screen's typing away: Esc does not.
+    SetNoCancelButton(this);
     connect(ok, &QPushButton::clicked, this, &ModalReportScreen::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &ModalReportScreen::cmdCancel_Click);
 }

@@ -739,6 +739,8 @@ TEST_F(TargetPropertiesTest, PickListFollowsCellsAndAChoiceStaysInTheActiveCell)
     land->setFocus();
     h11WaitFocus(land);
     land->setActiveCell(5, 2);
+    // The list stands beside the cell once the cell is in view.
+    s.ScrollToControl(land, 5, 2);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(s.PickList()->CurrentField(), land);
     EXPECT_EQ(s.CurrentMasterIndex(), s.MasterIndexOf(land));
