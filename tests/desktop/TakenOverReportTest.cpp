@@ -264,7 +264,7 @@ TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeeps
                 EXPECT_TRUE(b.shown[i].contains(QStringLiteral("'PC-A'"))) << b.shown[i].toStdString();
         }
         // The cover stays, as it was left, with what was typed.
-        EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH10")), cover);
+        ASSERT_EQ(FindLoadedForm(QStringLiteral("frmH10")), cover);
         EXPECT_TRUE(cover->isVisible());
         EXPECT_FALSE(cover->LoadFailed());
         EXPECT_EQ(typed->text(), QStringLiteral("12"));
