@@ -181,6 +181,56 @@ TEST_F(TakenOverReportTest, EachSaveAsksOnceANoShowsOneBoxAndAYesSavesUnderThisP
 }
 
 
+// A screen whose load could not have the report (its loader was told no by
+// the user) shows one box, none naming a missing object, takes no typing as
+// if it showed the report, and its 保存 reads the report again.
+TEST_F(TakenOverReportTest, AScreenThatCouldNotLoadTakesNoTypingAndItsSaveReadsItAgain)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    ctl::ImText* typed = screen->ImText1[17];
+    screen->ScrollToControl(typed);
+    desktop::click(typed);
+    ASSERT_TRUE(desktop::waitFocus(typed));
+    desktop::type(QStringLiteral("45"));
+    QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+    ASSERT_NE(save, nullptr);
+    desktop::click(save);  // stored while the report is this program's
+    ASSERT_TRUE(desktop::waitUntil([&] { return !screen->SaveFailed(); }));
+    const QString lockPath = dao::DbLockFile::lockPathOf(QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"));
+    ASSERT_NO_FATAL_FAILURE(takenOverByTheOtherMachine(lockPath));
+
+    Boxes b;
+    const ui::MsgHandler before = ui::setMsgHandler(record(b));
+    desktop::click(save);  // its connection finds the lock taken, and is lost
+    ASSERT_TRUE(desktop::waitUntil([&] { return b.shown.size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    b = Boxes{};
+    // Read again by the program (as the tree window does) while the file is the other machine's.
+    dao::DbLockFile::askAgain();
+    screen->Load_Data();
+    EXPECT_TRUE(screen->LoadFailed());
+    EXPECT_EQ(b.questions, 1);
+    ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(b.shown[0].contains(QStringLiteral("'PC-A'"))) << b.shown[0].toStdString();
+    desktop::click(typed);
+    desktop::type(QStringLiteral("9"));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    EXPECT_NE(typed->text(), QStringLiteral("9"));
+    EXPECT_FALSE(typed->text().contains(QLatin1Char('9')));
+
+    // 保存, the report taken back: read again, as the file holds it.
+    b = Boxes{ui::MsgResult::Yes, 0, {}};
+    desktop::click(save);
+    ASSERT_TRUE(desktop::waitUntil([&] { return !screen->LoadFailed(); }));
+    EXPECT_EQ(b.questions, 1);
+    EXPECT_EQ(b.shown, QStringList());
+    EXPECT_EQ(typed->text(), QStringLiteral("45"));
+    desktop::click(typed);
+    ASSERT_TRUE(desktop::waitFocus(typed));
+    ui::setMsgHandler(before);
+}
+
 // The other machine takes the report over while this one works on its cover;
 // the user here goes on: each command shows at most one box besides the
 // take-over question (which comes once a command, and never at a window
