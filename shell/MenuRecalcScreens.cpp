@@ -121,7 +121,7 @@ bool MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std:
     made_ = screen;
     ShowNodeScreen(screen, model_, nodeKey, nodeCode, false);
     ReportScreen* s = AsReportScreen(screen);
-    if (s && s->LoadFailed())
+    if (s && s->ReportUnreached())
         return false;
     try {
         if (s && s->HasCreateBun())

@@ -341,7 +341,7 @@ bool frmMenu::openNode(PropertyNode* node)
             return true;
         ShowNodeScreen(screen, model_, node->key, code, true);
         const ReportScreen* shown = AsReportScreen(screen);
-        return !shown || !shown->LoadFailed();
+        return !shown || !shown->ReportUnreached();
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
         return false;

@@ -31,8 +31,9 @@ public:
     // The last save wrote nothing of what the screen holds (the report could
     // not be had, or the write was refused); the user has been told why.
     virtual bool SaveFailed() const { return false; }
-    // The last load did not read the report; the user has been told why.
-    virtual bool LoadFailed() const { return false; }
+    // The last load could not have the report (the opener has told the user
+    // why); the screen shows nothing of it.
+    virtual bool ReportUnreached() const { return false; }
     // Screens that compose explanatory texts rebuild them from the current data.
     virtual bool HasCreateBun() const { return false; }
     virtual void CreateBun() {}

@@ -579,7 +579,6 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
     } catch (const std::exception& e) {
         // Half opened: closing must not save the empty controls.
         loadFailed_ = true;
-        sssPage_->setEnabled(false);
         ShowErrMsg(e);
     }
 }
@@ -614,6 +613,7 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
     PutStatusBar(QStringLiteral("読み込んでいます..."));
     loaded_ = false;
     loadFailed_ = false;
+    reportUnreached_ = false;
     lblKey_->clear();
     try {
         if (report_ != 0) {
@@ -627,6 +627,7 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
                 // The one opener has said why (or the user's refusal in this
                 // action stands): no second box.
                 loadFailed_ = true;
+                reportUnreached_ = true;
             } else {
                 const dao::ReadTransaction read(*hdb_);
                 lblKey_->setText(GetPropKey(*hdb_, report_));
@@ -642,9 +643,9 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
         ShowErrMsg(e);
     }
     loaded_ = true;
-    // A screen that does not show its report takes no typing as if it did:
-    // its pages stay out of reach until a save reads it again.
-    sssPage_->setEnabled(!loadFailed_);
+    // A screen that shows nothing of its report takes no typing as if it
+    // did: its pages stay out of reach until a save reads it again.
+    sssPage_->setEnabled(!reportUnreached_);
     resetStatus();
 }
 
@@ -658,16 +659,20 @@ void ReportScreenFrame::Save_Data()
     saveFailed_ = false;
     if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0))
         return;
-    if (loadFailed_) {
+    if (reportUnreached_) {
         // Nothing on the screen is the report's: the user's save reads it
         // again (the opener asks or says why not); closing stores nothing.
         if (!unloading_) {
             if (!hdb_ || !hdb_->isOpen())
                 openDatabases();
             Load_Data(report_);
-            saveFailed_ = loadFailed_;
+            saveFailed_ = reportUnreached_;
         }
         return;
+    }
+    if (loadFailed_) {
+        resetStatus();
+        return;  // the row is not saved over with what a failed read left
     }
     if (!hdb_ || !hdb_->isOpen() || hdb_->isLost())
         openDatabases();
@@ -811,6 +816,7 @@ bool ReportScreenFrame::ReadyToReopen()
     unloaded_ = false;
     loadFailed_ = false;
     saveFailed_ = false;
+    reportUnreached_ = false;
     loaded_ = true;
     shown_ = false;
     windowReturning_ = false;

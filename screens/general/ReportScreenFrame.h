@@ -115,7 +115,8 @@ public:
     std::int32_t Report() const { return report_; }
     std::int32_t Node() const { return node_; }
     bool Loaded() const { return loaded_; }
-    bool LoadFailed() const override { return loadFailed_; }
+    bool LoadFailed() const { return loadFailed_; }
+    bool ReportUnreached() const override { return reportUnreached_; }
     bool SaveFailed() const override { return saveFailed_; }
     const QString& Address() const { return address_; }
     int SelectedJump() const { return selectedJump_; }
@@ -380,6 +381,7 @@ private:
     bool loaded_ = true;
     bool loadFailed_ = false;
     bool saveFailed_ = false;
+    bool reportUnreached_ = false;  // the load found no report database to read
     bool unloading_ = false;  // the save of Form_Unload
     bool unloaded_ = false;
     bool shown_ = false;
