@@ -28,6 +28,10 @@ MenuRecalcScreens::~MenuRecalcScreens()
     for (const QPointer<QWidget>& s : spares_)
         release(s.data());
     try {
+        // A file lost meanwhile (taken over, or the share gone) has told the
+        // user so in the screen whose save met it: the batch goes with it.
+        if (report_.isOpen() && report_.isLost())
+            batch_.reset();
         commitBatch();
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
@@ -66,9 +70,18 @@ void MenuRecalcScreens::release(QWidget* screen)
     delete screen;
 }
 
-void MenuRecalcScreens::unloadAll()
+bool MenuRecalcScreens::unloadAll()
 {
+    // The screen the tree showed is left as the tree leaves screens: one
+    // that cannot store what it holds stays, and the walk stops.
+    if (!made_) {
+        for (QWidget* w : LoadedForms())
+            if (IsReportScreenName(FormClassName(w)))
+                return LeaveReportScreens();
+    }
+    const ReportScreen* made = AsReportScreen(made_.data());
     UnloadReportScreens(made_.data());
+    const bool saved = !made || !made->SaveFailed();
     // Nothing of the screen this walk made is on the stack here: it is kept
     // for the next node of its kind, or deleted at once. Left to deleteLater
     // it would wait for the event loop the command came from, and every
@@ -84,6 +97,7 @@ void MenuRecalcScreens::unloadAll()
             commitBatch();
     }
     made_.clear();
+    return saved;
 }
 
 QWidget* MenuRecalcScreens::spareOf(const QString& name)
@@ -94,19 +108,21 @@ QWidget* MenuRecalcScreens::spareOf(const QString& name)
     return spare.data();
 }
 
-void MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode)
+bool MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode)
 {
     if (!IsFormClassRegistered(name))
-        return;
+        return true;
     beginBatch();
     QWidget* screen = spareOf(name);
     if (!screen)
         screen = NewFormByName(name);
     if (!screen)
-        return;
+        return true;
     made_ = screen;
     ShowNodeScreen(screen, model_, nodeKey, nodeCode, false);
     ReportScreen* s = AsReportScreen(screen);
+    if (s && s->ReportUnreached())
+        return false;
     try {
         if (s && s->HasCreateBun())
             s->CreateBun();
@@ -115,4 +131,5 @@ void MenuRecalcScreens::recalc(const QString& name, const QString& nodeKey, std:
     } catch (...) {
         // A screen whose texts cannot be rebuilt is still saved with its values.
     }
+    return true;
 }

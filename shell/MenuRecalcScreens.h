@@ -28,8 +28,8 @@ public:
     MenuRecalcScreens(const PropertyTreeModel& model, bool reopen = true);
     ~MenuRecalcScreens() override;
 
-    void unloadAll() override;
-    void recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode) override;
+    bool unloadAll() override;
+    bool recalc(const QString& name, const QString& nodeKey, std::int32_t nodeCode) override;
 
     // Screens saved per transaction of the report.
     static constexpr int kBatch = 64;

@@ -30,18 +30,22 @@ std::vector<PropertyNode*> Recalculation::order(PropertyNode* node)
 
 bool Recalculation::run(PropertyNode* node)
 {
+    refused_ = false;
     const std::vector<PropertyNode*> nodes = order(node);
     const int total = int(nodes.size());
     for (int i = 0; i < total; ++i) {
         PropertyNode* n = nodes[std::size_t(i)];
         try {
             const QString screen = model_.GetNodeFormName(n);
-            if (!screen.isEmpty()) {
-                screens_.unloadAll();
-                screens_.recalc(screen, n->key, PropertyTreeModel::GetNodeBukkenCode(n));
-            }
+            bool had = true;
+            if (!screen.isEmpty())
+                had = screens_.unloadAll() && screens_.recalc(screen, n->key, PropertyTreeModel::GetNodeBukkenCode(n));
             // Also for a node without a screen: nothing stays open between nodes.
-            screens_.unloadAll();
+            had = screens_.unloadAll() && had;
+            if (!had) {
+                refused_ = true;
+                return false;
+            }
         } catch (const vb::VbError& e) {
             ShowErrMsg(e);
         }

@@ -29,6 +29,7 @@
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/TreeView.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shell/HomeOps.h"
@@ -482,6 +483,9 @@ void frmHome::ShowForm()
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             if (QMdiArea* area = sub->mdiArea())
                 connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
+                    // Brought to the front, the list asks and tells nothing
+                    // of a report that another machine holds.
+                    const dao::DbLockFile::Unasked quiet;
                     if (w == sub)
                         Activate();
                 });

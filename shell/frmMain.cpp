@@ -491,16 +491,18 @@ QWidget* frmMain::activeControl() const
     return focus;
 }
 
-void frmMain::saveActive()
+bool frmMain::saveActive()
 {
-    // Errors of the save are ignored here; the screen has shown them.
+    // Errors of the save are not shown again here; the screen has shown them.
     try {
-        if (ReportScreen* screen = AsReportScreen(ActiveChild()))
+        if (ReportScreen* screen = AsReportScreen(ActiveChild())) {
             screen->Save_Data();
-        else
-            callActive("Save_Data");
+            return !screen->SaveFailed();
+        }
+        callActive("Save_Data");
     } catch (...) {
     }
+    return true;
 }
 
 bool frmMain::callHome(const char* method, const QVariantList& args)
@@ -630,8 +632,8 @@ void frmMain::Dispatch(const QString& id)
         convertCommand(is("ID_CONVERT_H") ? 0 : is("ID_CONVERT_M") ? 1 : 2);
     } else if (is("ID_OUTPUT_EXCEL") || is("ID_OUTPUT_PDF") || is("ID_OUTPUT_RTF")) {
         // The file is built from the database: it must hold what the screen shows.
-        saveActive();
-        ExportReportFile(is("ID_OUTPUT_RTF")   ? ReportExportKind::Rtf
+        if (saveActive())
+            ExportReportFile(is("ID_OUTPUT_RTF")   ? ReportExportKind::Rtf
                          : is("ID_OUTPUT_PDF") ? ReportExportKind::Pdf
                                                : ReportExportKind::Excel,
                          DatFolder(), CurrentItemCode(), this);
@@ -699,6 +701,9 @@ void frmMain::DispToolbar(int nTlb)
         QAction* kyoyo = tools_.value(QStringLiteral("ID_供用一括査定"));
         kyoyo->setVisible(false);
         try {
+            // Set on every activation: a report another machine holds hides
+            // the button, and nobody is asked or told anything for a button.
+            const dao::DbLockFile::Unasked quiet;
             dao::Database db;
             if (!DatFolder().isEmpty() && OpenProjectDB(db, DatFolder(), QStringLiteral("H"), false)) {
                 if (CountBukken(db, 0, 14, QString(), CurrentItemCode()) > 0)
@@ -827,8 +832,7 @@ void frmMain::backCommand()
         }
     }
     if (onlyPickLists || !active || isHome(active)) {
-        CloseFormAll();
-        returnHome();
+        backHome();
         return;
     }
     if (!UnloadForm(active))
@@ -839,7 +843,15 @@ void frmMain::backCommand()
         if (w && w != active && !isHome(w) && LoadedForms().contains(w))
             return;
     }
+    backHome();
+}
+
+void frmMain::backHome()
+{
     CloseFormAll();
+    // The report is closed as from any report: one taken over from another
+    // machine is let go of too, not kept locked behind the home screen.
+    DocumentSession::instance().closeItem();
     returnHome();
 }
 
@@ -1044,12 +1056,14 @@ void frmMain::printCommand(int mode)
             bar->repaint();
     };
     enableTools(false);
-    saveActive();
+    // What the screen holds is printed, or nothing: a save that could not
+    // reach the report has said why, and the command ends there.
+    const bool saved = saveActive();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Put_StatusBar(QStringLiteral("Status"), busy);
     // Only a report screen prints; from any other window nothing is said.
     QWidget* active = ActiveChild();
-    if (active && IsReportScreenName(FormClassName(active))) {
+    if (saved && active && IsReportScreenName(FormClassName(active))) {
         ui::MsgRequest ask;
         ask.text = QStringLiteral("再計算しますか？");
         ask.icon = ui::MsgIcon::Question;
@@ -1058,9 +1072,12 @@ void frmMain::printCommand(int mode)
         // Until the report printer installs its document there is nothing to
         // print, and nothing to recalculate for.
         if (answer != ui::MsgResult::Cancel && HasPageDocumentMaker()) {
+            // A recalculation that could not have the report (it said why) prints nothing.
+            QVariant recalculated;
             if (answer == ui::MsgResult::Yes)
-                CallFormMethod(FindLoadedForm(QStringLiteral("frmMenu")), "ReCalc");
-            PrintHyoka(mode, DatFolder(), CurrentItemCode());
+                CallFormMethod(FindLoadedForm(QStringLiteral("frmMenu")), "ReCalc", {}, &recalculated);
+            if (!recalculated.isValid() || recalculated.toBool())
+                PrintHyoka(mode, DatFolder(), CurrentItemCode());
         }
     }
     enableTools(true);

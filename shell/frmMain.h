@@ -112,7 +112,10 @@ private:
     // `CloseFormAll`; `keepHidden` spares the windows kept by their close box
     // (only the program's end unloads them).
     void closeForms(bool keepHidden);
-    void saveActive();
+    // False when the active screen's save wrote nothing (it has said why).
+    bool saveActive();
+    // Every window closed, the report with them, and the home screen shown.
+    void backHome();
     bool callHome(const char* method, const QVariantList& args = {});
     bool callActive(const char* method, const QVariantList& args = {});
     QWidget* activeControl() const;

@@ -268,12 +268,20 @@ void frmMenu::selectNode(const QString& key)
         tvwMenu_->selectNode(n);
 }
 
-void frmMenu::clickNode(const QString& key)
+bool frmMenu::clickNode(const QString& key)
 {
     selectNode(key);
     PropertyNode* n = model_.find(key);
     updateMenuState(n);
-    openNode(n);
+    if (openNode(n))
+        return true;
+    // The screen in front stays: so does its node.
+    const QString shown = DocumentSession::instance().currentNodeKey();
+    if (shown != key && model_.find(shown)) {
+        selectNode(shown);
+        updateMenuState(model_.find(shown));
+    }
+    return false;
 }
 
 void frmMenu::updateMenuState(PropertyNode* node)
@@ -309,26 +317,34 @@ void frmMenu::updateMenuState(PropertyNode* node)
     }
 }
 
-void frmMenu::openNode(PropertyNode* node)
+bool frmMenu::openNode(PropertyNode* node)
 {
     if (!node)
-        return;
+        return true;
     try {
         const std::int32_t code = PropertyTreeModel::GetNodeBukkenCode(node);
         const QString name = model_.GetNodeFormName(node);
         if (name.isEmpty())
-            return;
-        UnloadReportScreens();
+            return true;
+        // The screen in front is left only for a report that can be had, and
+        // only once it has stored what it holds; otherwise it stays as it is,
+        // after the one box that says why. Held until the next screen has it.
+        dao::Database report;
+        if (!OpenProjectDB(report, model_.folder(), QStringLiteral("H"), false) || !LeaveReportScreens())
+            return false;
         if (!IsFormClassRegistered(name)) {
             status(QStringLiteral("画面 %1 はまだ用意されていません。").arg(name));
-            return;
+            return true;
         }
         QWidget* screen = NewFormByName(name);
         if (!screen)
-            return;
+            return true;
         ShowNodeScreen(screen, model_, node->key, code, true);
+        const ReportScreen* shown = AsReportScreen(screen);
+        return !shown || !shown->ReportUnreached();
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
+        return false;
     }
 }
 
@@ -605,16 +621,22 @@ void frmMenu::cmdReCalc_Click()
         ReCalc();
 }
 
-void frmMenu::ReCalc()
+bool frmMenu::ReCalc()
 {
     const QString before = selectedKey();
     QTreeWidgetItem* cover = FindNodeByText(*tvwMenu_, QStringLiteral("表紙"));
     if (!cover || !cover->parent())
-        return;
+        return true;
     const QString reportKey = ctl::TreeView::key(cover->parent());
-    clickNode(reportKey);
-    RecalcNode(reportKey);
+    // A report that cannot be had is not walked: the screen in front stays.
+    if (!clickNode(reportKey))
+        return false;
+    PropertyNode* node = model_.find(reportKey);
+    const bool whole = !node || runRecalc(node);
+    if (!whole && stoppedByRefusal_)
+        return false;
     clickNode(before.isEmpty() ? QStringLiteral("$NAVI") : before);
+    return true;
 }
 
 void frmMenu::RecalcNode(const QString& key)
@@ -641,7 +663,9 @@ bool frmMenu::runRecalc(PropertyNode* node)
         }
         return !progress.wasCanceled();
     });
-    return walk.run(node);
+    const bool whole = walk.run(node);
+    stoppedByRefusal_ = walk.refused();
+    return whole;
 }
 
 // --- copy and paste -------------------------------------------------------------

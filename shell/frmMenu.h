@@ -43,7 +43,8 @@ public:
     // The whole report: its report node's screen first, then every node's
     // screen hidden, children first; at the end the node selected before (else
     // the navigation node) opens again. The print commands call it by name.
-    Q_INVOKABLE void ReCalc();
+    // False when it stopped short: the report could not be had (the user was told why).
+    Q_INVOKABLE bool ReCalc();
     // One node's subtree, children first.
     Q_INVOKABLE void RecalcNode(const QString& key);
     Q_INVOKABLE void ShoyushaWiz();
@@ -67,7 +68,7 @@ public:
     void cmdRptMenu_Click();
 
     // A click on the node: the buttons follow it and its screen opens.
-    void clickNode(const QString& key);
+    bool clickNode(const QString& key);
     void selectNode(const QString& key);
     QString selectedKey() const;
     // The check box of the node, as the user ticks or clears it.
@@ -84,7 +85,7 @@ protected:
 
 private:
     void rebuildView();
-    void openNode(PropertyNode* node);
+    bool openNode(PropertyNode* node);
     void updateMenuState(PropertyNode* node);
     void onNodeCheck(QTreeWidgetItem* item);
     PropertyNode* selectedNode() const;
@@ -104,5 +105,6 @@ private:
     QMenu* mnuBukken_ = nullptr;
     QMenu* mnuEdit_ = nullptr;
     bool rebuilding_ = false;
+    bool stoppedByRefusal_ = false;  // the last walk met a screen that could not have the report
     QVector<ctl::PictureBox*> panes_;  // the task pane and the tree pane
 };

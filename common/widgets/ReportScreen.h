@@ -28,6 +28,12 @@ public:
     virtual void Load_Data() = 0;
     // Writes the screen's records; the screen calls it from its own unload.
     virtual void Save_Data() = 0;
+    // The last save wrote nothing of what the screen holds (the report could
+    // not be had, or the write was refused); the user has been told why.
+    virtual bool SaveFailed() const { return false; }
+    // The last load could not have the report (the opener has told the user
+    // why); the screen shows nothing of it.
+    virtual bool ReportUnreached() const { return false; }
     // Screens that compose explanatory texts rebuild them from the current data.
     virtual bool HasCreateBun() const { return false; }
     virtual void CreateBun() {}

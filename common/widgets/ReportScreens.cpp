@@ -1,5 +1,6 @@
 #include "common/widgets/ReportScreens.h"
 
+#include "common/ScopedFlag.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 
@@ -13,6 +14,12 @@ bool IsReportScreenName(const QString& name)
            && QString::compare(name, QLatin1String("frmH99"), Qt::CaseSensitive) <= 0;
 }
 
+namespace {
+
+bool leaving = false;
+
+}  // namespace
+
 void UnloadReportScreens(QWidget* kept)
 {
     for (QWidget* w : LoadedForms()) {
@@ -23,4 +30,19 @@ void UnloadReportScreens(QWidget* kept)
         else
             UnloadForm(w);
     }
+}
+
+bool LeaveReportScreens()
+{
+    const ScopedFlag now(leaving);
+    UnloadReportScreens();
+    for (QWidget* w : LoadedForms())
+        if (IsReportScreenName(FormClassName(w)))
+            return false;
+    return true;
+}
+
+bool LeavingReportScreens()
+{
+    return leaving;
 }

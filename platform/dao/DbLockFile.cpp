@@ -818,6 +818,27 @@ void DbLockFile::refusedAsTaken() const
     NextUserAction::callOnNext(&DbLockFile::askAgain);
 }
 
+namespace dblock {
+
+thread_local int unaskedDepth = 0;
+
+}  // namespace dblock
+
+DbLockFile::Unasked::Unasked()
+{
+    ++dblock::unaskedDepth;
+}
+
+DbLockFile::Unasked::~Unasked()
+{
+    --dblock::unaskedDepth;
+}
+
+bool DbLockFile::Unasked::now()
+{
+    return dblock::unaskedDepth > 0;
+}
+
 DbLockFile::DbLockFile() = default;
 
 DbLockFile::~DbLockFile()
@@ -843,6 +864,8 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
     takenOverNote_.clear();
     refusedAsBefore_ = false;
     tookOverOnWord_ = false;
+    if (Unasked::now())
+        askAboutOtherMachine = false;
     const QByteArray path = QFile::encodeName(lockPathOf(databasePath));
     const dblock::Identity me = dblock::thisProcess();
     QString askedAbout;  // the machine the user said was off
@@ -926,7 +949,7 @@ void DbLockFile::raiseInUse(const QString& databasePath) const
     if (holder_.known())
         text += QStringLiteral("\r\nコンピュータ '%1' のユーザー '%2' が使用中です（%3 から）。")
                     .arg(holder_.machine, holder_.user, holder_.since);
-    if (refusedAsBefore_)
+    if (refusedAsBefore_ || Unasked::now())
         throw RepeatedRefusal(ErrFileInUse, text);
     throw vb::VbError(ErrFileInUse, text);
 }

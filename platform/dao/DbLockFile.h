@@ -55,6 +55,19 @@ public:
         Unreadable,  // the lock file cannot be read (the share went away)
     };
 
+    // While one lives in this thread, a lock of another holder is not asked
+    // about, and the open fails without a box (RepeatedRefusal): what a
+    // window does only because it was brought to the front is no command of
+    // the user's, who is asked at their next one.
+    class Unasked {
+    public:
+        Unasked();
+        ~Unasked();
+        Unasked(const Unasked&) = delete;
+        Unasked& operator=(const Unasked&) = delete;
+        static bool now();
+    };
+
     DbLockFile();
     ~DbLockFile();  // release()
     DbLockFile(const DbLockFile&) = delete;

@@ -12,6 +12,7 @@
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
 #include "common/widgets/MainWindowCalls.h"
+#include "common/widgets/ReportScreens.h"
 #include "common/widgets/ResourcePictures.h"
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"
@@ -612,6 +613,7 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
     PutStatusBar(QStringLiteral("読み込んでいます..."));
     loaded_ = false;
     loadFailed_ = false;
+    reportUnreached_ = false;
     lblKey_->clear();
     try {
         if (report_ != 0) {
@@ -621,14 +623,19 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
             InitFormControls(this, switches_.initMode);
             if (hdb_ && hdb_->isLost())
                 openDatabases();  // as for a save
-            if (!hdb_ || !hdb_->isOpen())
-                throw vb::VbError(3420, QStringLiteral("オブジェクトが無効か、設定されていません。"));
-            const dao::ReadTransaction read(*hdb_);
-            lblKey_->setText(GetPropKey(*hdb_, report_));
-            LoadRecords(*hdb_);
-            AfterLoad();
-            loaded_ = true;
-            Compute(nullptr);
+            if (!hdb_ || !hdb_->isOpen()) {
+                // The one opener has said why (or the user's refusal in this
+                // action stands): no second box.
+                loadFailed_ = true;
+                reportUnreached_ = true;
+            } else {
+                const dao::ReadTransaction read(*hdb_);
+                lblKey_->setText(GetPropKey(*hdb_, report_));
+                LoadRecords(*hdb_);
+                AfterLoad();
+                loaded_ = true;
+                Compute(nullptr);
+            }
         }
     } catch (const std::exception& e) {
         // What was read stays on the screen; the row is no longer saved over.
@@ -636,6 +643,9 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
         ShowErrMsg(e);
     }
     loaded_ = true;
+    // A screen that shows nothing of its report takes no typing as if it
+    // did: its pages stay out of reach until a save reads it again.
+    sssPage_->setEnabled(!reportUnreached_);
     resetStatus();
 }
 
@@ -646,9 +656,29 @@ void ReportScreenFrame::Save_Data()
     // may have let go since; one that could not be opened then (the user
     // would not take it over) is tried again: the one opener opens the file,
     // asking the user where another machine holds it.
-    if (report_ != 0 && (!hdb_ || !hdb_->isOpen() || hdb_->isLost()))
+    saveFailed_ = false;
+    if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0))
+        return;
+    if (reportUnreached_) {
+        // Nothing on the screen is the report's: the user's save reads it
+        // again (the opener asks or says why not); closing stores nothing.
+        if (!unloading_) {
+            if (!hdb_ || !hdb_->isOpen())
+                openDatabases();
+            Load_Data(report_);
+            saveFailed_ = reportUnreached_;
+        }
+        return;
+    }
+    if (loadFailed_) {
+        resetStatus();
+        return;  // the row is not saved over with what a failed read left
+    }
+    if (!hdb_ || !hdb_->isOpen() || hdb_->isLost())
         openDatabases();
-    if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0) || loadFailed_ || !hdb_ || !hdb_->isOpen()) {
+    if (!hdb_ || !hdb_->isOpen()) {
+        // The one opener has said why.
+        saveFailed_ = true;
         resetStatus();
         return;
     }
@@ -663,6 +693,7 @@ void ReportScreenFrame::Save_Data()
             TouchPropUpdate(*hdb_, report_);
         tx.commit();
     } catch (const std::exception& e) {
+        saveFailed_ = true;
         ShowErrMsg(e);
     }
     resetStatus();
@@ -751,16 +782,21 @@ void ReportScreenFrame::FieldsToRow()
     }
 }
 
-void ReportScreenFrame::Form_Unload()
+bool ReportScreenFrame::Form_Unload()
 {
     if (unloaded_)
-        return;
-    unloaded_ = true;
+        return true;
     // A figure still being typed in a cell is the screen's, whatever closes it
     // (a tool bar button takes no focus from the cell): it is taken into its
     // grid now, while the screen can still follow the change and save it.
     ctl::endGridEdits(this);
-    Save_Data();
+    {
+        const ScopedFlag closing(unloading_);
+        Save_Data();
+    }
+    if (saveFailed_ && LeavingReportScreens())
+        return false;
+    unloaded_ = true;
     pick_->Close();
     lastFocused_ = nullptr;
     ime_.ReleaseContext();
@@ -769,6 +805,7 @@ void ReportScreenFrame::Form_Unload()
     if (stepWindow_)
         stepWindow_->close();
     closeDatabases();
+    return true;
 }
 
 bool ReportScreenFrame::ReadyToReopen()
@@ -778,6 +815,8 @@ bool ReportScreenFrame::ReadyToReopen()
     // What ShowForm and Load_Data do not set anew.
     unloaded_ = false;
     loadFailed_ = false;
+    saveFailed_ = false;
+    reportUnreached_ = false;
     loaded_ = true;
     shown_ = false;
     windowReturning_ = false;
@@ -789,7 +828,10 @@ bool ReportScreenFrame::ReadyToReopen()
 
 void ReportScreenFrame::closeEvent(QCloseEvent* e)
 {
-    Form_Unload();
+    if (!Form_Unload()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
 }
 

@@ -104,8 +104,10 @@ public:
     void Load_Data() override { Load_Data(report_); }
     Q_INVOKABLE void Load_Data(std::int32_t lngCode);
     Q_INVOKABLE void Save_Data() override;
-    // Save, pick list closed, connections closed; once.
-    void Form_Unload();
+    // Save, pick list closed, connections closed; once. False, with nothing
+    // closed, when the save failed while another screen is to take this
+    // one's place (LeavingReportScreens): the screen stays with what is typed.
+    bool Form_Unload();
     void Form_Activate();
 
     // --- state and controls, for the screens and for tests --------------------
@@ -114,6 +116,8 @@ public:
     std::int32_t Node() const { return node_; }
     bool Loaded() const { return loaded_; }
     bool LoadFailed() const { return loadFailed_; }
+    bool ReportUnreached() const override { return reportUnreached_; }
+    bool SaveFailed() const override { return saveFailed_; }
     const QString& Address() const { return address_; }
     int SelectedJump() const { return selectedJump_; }
     ctl::SSPanel* JumpButton(int index) const;
@@ -379,6 +383,9 @@ private:
     std::int32_t node_ = 0;
     bool loaded_ = true;
     bool loadFailed_ = false;
+    bool saveFailed_ = false;
+    bool reportUnreached_ = false;  // the load found no report database to read
+    bool unloading_ = false;  // the save of Form_Unload
     bool unloaded_ = false;
     bool shown_ = false;
     bool pagesSized_ = false;

@@ -36,10 +36,15 @@ QStringList loadedReportScreens()
 
 class RecordingScreens : public RecalcScreens {
 public:
-    void unloadAll() override { calls << QStringLiteral("unload"); }
-    void recalc(const QString& screen, const QString&, std::int32_t code) override
+    bool unloadAll() override
+    {
+        calls << QStringLiteral("unload");
+        return true;
+    }
+    bool recalc(const QString& screen, const QString&, std::int32_t code) override
     {
         calls << screen + QStringLiteral(":%1").arg(code);
+        return true;
     }
     QStringList calls;
 };
