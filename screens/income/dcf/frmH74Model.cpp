@@ -992,9 +992,10 @@ QString frmH74Model::OverviewCaption(int hyokaType)
     return hyokaType == 1 ? QStringLiteral("概要・前提　（更地）") : QStringLiteral("概要・前提　（既存賃貸ビル）");
 }
 
-const std::array<int, 3>& frmH74Model::SwitchedNumbers()
+const std::array<int, 2>& frmH74Model::SwitchedNumbers()
 {
-    // 割引率 included: under 既存賃貸ビル the cash flow discounts at the stored rate.
-    static const std::array<int, 3> fields = {kKenchikuKikan, kTateKeihi, kWaribiki};
+    // 割引率 stays open under both choices: the cash flow discounts at it under
+    // 既存賃貸ビル, the only choice that computes one, and nothing else sets it.
+    static const std::array<int, 2> fields = {kKenchikuKikan, kTateKeihi};
     return fields;
 }

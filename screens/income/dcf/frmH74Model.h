@@ -212,7 +212,7 @@ public:
     int HyokaType() const { return options[1] ? 1 : 0; }
     static QString OverviewCaption(int hyokaType);
     // The boxes and the list the switch enables under 更地.
-    static const std::array<int, 3>& SwitchedNumbers();
+    static const std::array<int, 2>& SwitchedNumbers();
     static constexpr int kSwitchedCombo = 0;
 
 private:

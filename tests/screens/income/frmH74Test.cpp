@@ -287,29 +287,24 @@ TEST_F(frmH74Test, CodeAndDateBoxesByKeys)
     EXPECT_EQ(CnvStrVal(rs.value(2)), "1");
 }
 
-// 割引率 is typed under 更地 only; under 既存賃貸ビル, where the cash flow
-// discounts at it, the box keeps the stored rate and takes no keys.
-TEST_F(frmH74Test, TheDiscountRateIsTypedUnderVacantLandOnly)
+// 割引率 is typed under either choice: under 既存賃貸ビル the cash flow
+// discounts at it, and no other field gives it a value.
+TEST_F(frmH74Test, TheDiscountRateIsTypedUnderEitherChoice)
 {
-    ctl::ImNumber* rate = nullptr;
     {
         auto s = open();
         ASSERT_TRUE(keys::showActive(s.get()));
-        rate = s->ImNumber1[DM::kWaribiki];
+        ctl::ImNumber* rate = s->ImNumber1[DM::kWaribiki];
         EXPECT_TRUE(s->Option1[0]->value());
         mouse::clickInto(rate, rate->rect().center());
-        EXPECT_NE(ctl::controlOf(QApplication::focusWidget()), rate) << "a disabled box took the focus";
-        mouse::click(s->Option1[1]);
-        ASSERT_TRUE(rate->isEnabled());
-        mouse::clickInto(rate, rate->rect().center());
-        ASSERT_EQ(ctl::controlOf(QApplication::focusWidget()), rate);
+        ASSERT_EQ(ctl::controlOf(QApplication::focusWidget()), rate) << "under 既存賃貸ビル the rate took no focus";
         keys::press(Qt::Key_A, Qt::ControlModifier);
         keys::type("4.5");
         EXPECT_EQ(rate->value(), 4.5);
+        mouse::click(s->Option1[1]);
+        EXPECT_TRUE(rate->isEnabled());
         mouse::click(s->Option1[0]);
-        EXPECT_FALSE(rate->isEnabled());
-        EXPECT_EQ(rate->value(), 4.5);
-        keys::type("9");
+        EXPECT_TRUE(rate->isEnabled());
         EXPECT_EQ(rate->value(), 4.5);
         mouse::click(s->findChild<QPushButton*>(QStringLiteral("cmdOK")));
     }
@@ -318,7 +313,7 @@ TEST_F(frmH74Test, TheDiscountRateIsTypedUnderVacantLandOnly)
     EXPECT_EQ(CnvStrVal(rs.value(0)), "4.5");
     EXPECT_EQ(CnvStrVal(rs.value(1)), "0");
     auto again = open();
-    EXPECT_FALSE(again->ImNumber1[DM::kWaribiki]->isEnabled());
+    EXPECT_TRUE(again->ImNumber1[DM::kWaribiki]->isEnabled());
     EXPECT_EQ(again->ImNumber1[DM::kWaribiki]->value(), 4.5);
 }
 
