@@ -22,6 +22,8 @@
 #include "screens/land/JitenCall.h"
 #include "screens/general/PageLine.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -401,13 +403,16 @@ void frmH90::cmdRow_Click(int index)
     if (index == 0) {
         if (active < 1 || active >= s.rowCount())
             return;
-        s.rows.insert(s.rows.begin() + (active - 1), HijunRow{});
+        // A row put in for a case starts as every other: with the defaults.
+        HijunRow fresh;
+        ClearHijunRow(fresh);
+        s.rows.insert(s.rows.begin() + (active - 1), fresh);
     } else {
         if (active < 1 || active > s.rowCount())
             return;
         s.rows.erase(s.rows.begin() + (active - 1));
         if (s.rows.empty())
-            s.rows.emplace_back();
+            AddHijunRow(s);
     }
     AdoptHijunKakaku(s, model_.option, true);
     showModel();
@@ -420,7 +425,8 @@ void frmH90::cmdDlgKobetu_Click(int index)
     const KobetuButton& b = kKobetuButtons[index];
     readControls();
     HijunState& s = model_.state;
-    const int cases = s.lastDataRow();
+    // The first row is a case even while it holds only its defaults.
+    const int cases = std::max(1, s.lastDataRow());
     const KobetuResult r = CallKobetu(Folder(), b.kind, Report(), Node(), 0, model_.option, cases);
     if (r.IsEmpty())
         return;

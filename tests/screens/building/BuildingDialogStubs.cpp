@@ -9,6 +9,7 @@ void Reset()
     Siyo::result.clear();
     Siyo::seenKind = -1;
     Kobetu::kinds.clear();
+    Kobetu::caseCounts.clear();
     Kobetu::answer.clear();
 }
 

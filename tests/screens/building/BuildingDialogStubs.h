@@ -35,16 +35,19 @@ public:
     static inline int seenKind = -1;
 };
 
-// frmDlgKobetu: the rate-breakdown dialog, with every kind it was opened for.
+// frmDlgKobetu: the rate-breakdown dialog, with every kind and number of
+// cases it was opened for.
 class Kobetu : public QWidget {
     Q_OBJECT
 public:
-    Q_INVOKABLE QString ShowForm(const QString&, int kind, int, int, double, int, int, int, int, const QString&)
+    Q_INVOKABLE QString ShowForm(const QString&, int kind, int, int, double, int, int, int cases, int, const QString&)
     {
         kinds << kind;
+        caseCounts << cases;
         return answer;
     }
     static inline QList<int> kinds;
+    static inline QList<int> caseCounts;
     static inline QString answer;
 };
 

@@ -15,7 +15,10 @@
 #include "screens/building/BuildingForms.h"
 #include "screens/building/frmH90.h"
 #include "screens/land/frmDlgJiten.h"
+#include "BuildingDialogStubs.h"
 #include "support/GridKeys.h"
+#include "support/GridMouse.h"
+#include "support/MouseSend.h"
 #include "support/KeySend.h"
 #include "print/ValuationPages.h"
 
@@ -298,6 +301,47 @@ TEST_F(frmH90Test, ACaseTypedIntoTheAddedRowHasTheDefaultsStoredAndPrinted)
     ASSERT_EQ(s.Spread().MaxRows(), 3);
     for (int col : factors)
         EXPECT_EQ(s.Spread().CellValue(col, 3), 100) << col;
+    s.close();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
+}
+
+// Rows the buttons put in for a case start with the defaults, as the added
+// row does, so a price typed there counts and prints as the trial price takes
+// it; the untouched first row of a new node is a case to the breakdowns.
+TEST_F(frmH90Test, RowsPutInByTheButtonsHaveTheDefaultsAndTheFirstRowIsACase)
+{
+    RegisterForm(QStringLiteral("frmDlgKobetu"), [] { return new building_stubs::Kobetu; });
+    building_stubs::Reset();
+    const int factors[] = {kJijo, kJitenRitu, kHyojun, kTiiki, kHinto};
+    frmH90 s;
+    s.ShowForm(reportFolder, report, kHijun, false);
+    ASSERT_TRUE(keys::showActive(&s));
+
+    // 標準化補正... on the new node: one case, and its answer reaches row 1.
+    building_stubs::Kobetu::answer = QStringLiteral("95");
+    mouse::click(s.cmdDlgKobetu[0]);
+    EXPECT_EQ(building_stubs::Kobetu::caseCounts, QList<int>{1});
+    EXPECT_EQ(s.Spread().CellValue(kHyojun, 1), 95);
+
+    // 行削除 of the only row, then a price typed into the row it leaves.
+    ASSERT_TRUE(mouse::clickCell(s.Grid(), kJireiKakaku, 1));
+    mouse::click(s.cmdRow[1]);
+    ASSERT_EQ(s.Spread().MaxRows(), 1);
+    keys::typeGridCell(&s, s.Grid(), kJireiKakaku, 1, QStringLiteral("300000"));
+    for (int col : factors)
+        EXPECT_EQ(s.Spread().CellValue(col, 1), 100) << col;
+
+    // 行挿入 above it, then a price typed into the row put in.
+    ASSERT_TRUE(mouse::clickCell(s.Grid(), kJireiKakaku, 1));
+    mouse::click(s.cmdRow[0]);
+    ASSERT_EQ(s.Spread().MaxRows(), 3);
+    EXPECT_EQ(s.Spread().CellValue(kJireiKakaku, 2), 300000);
+    keys::typeGridCell(&s, s.Grid(), kJireiKakaku, 1, QStringLiteral("200000"));
+    for (int col : factors)
+        EXPECT_EQ(s.Spread().CellValue(col, 1), 100) << col;
+    EXPECT_EQ(s.Spread().CellText(kNengo, 1), GetTodayGengo());
+    EXPECT_EQ(s.Spread().CellValue(kSisan, 1), 200000);
+    EXPECT_EQ(s.ImNumber1[3]->value(), 250000);
     s.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("/").toStdString();
 }
