@@ -300,6 +300,33 @@ void execOrRaise(sqlite3* db, const QString& sql, const QString& file)
         raiseJet(numberOf(rc), file);
 }
 
+// One statement of the damaged file's own schema, which is outside input: a
+// text that SQLite loaded as a schema entry may carry further statements after
+// its CREATE (an ATTACH writing any file, say), and only the CREATE is run.
+void execSchemaOrRaise(sqlite3* db, const QString& sql, const QString& file)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt, &tail);
+    const QByteArray rest = QByteArray(tail ? tail : "");
+    const bool single =
+        std::all_of(rest.begin(), rest.end(), [](char c) { return c == ';' || QChar::isSpace(uchar(c)); });
+    const bool create = sql.trimmed().startsWith(QLatin1String("CREATE "), Qt::CaseInsensitive);
+    if (rc == SQLITE_OK && (!stmt || !single || !create)) {
+        sqlite3_finalize(stmt);
+        raiseJet(ErrCorrupt, file);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK)
+        raiseJet(numberOf(rc), file);
+}
+
 struct SchemaEntry {
     QString type;
     QString name;
@@ -536,6 +563,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         if (dst.rc() != SQLITE_OK)
             raiseJet(numberOf(dst.rc()), file);
         const auto exec = [&](const QString& sql) { execOrRaise(dst.db(), sql, file); };
+        const auto create = [&](const QString& sql) { execSchemaOrRaise(dst.db(), sql, file); };
         exec(QStringLiteral("PRAGMA page_size = ") + QString::number(pageSize.toInt()));
         const QString text = encoding.startsWith(QLatin1String("UTF-16")) ? encoding : QStringLiteral("UTF-8");
         exec(QStringLiteral("PRAGMA encoding = '") + text + QLatin1Char('\''));
@@ -549,7 +577,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         };
         for (const SchemaEntry& e : schema) {
             if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty())
-                exec(e.sql);
+                create(e.sql);
         }
         for (const SchemaEntry& e : schema) {
             if (e.type != QLatin1String("table") || isInternal(e) || e.sql.isEmpty())
@@ -587,7 +615,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         for (const char* type : {"index", "view", "trigger"}) {
             for (const SchemaEntry& e : schema) {
                 if (e.type == QLatin1String(type) && !isInternal(e) && !e.sql.isEmpty())
-                    exec(e.sql);
+                    create(e.sql);
             }
         }
         exec(QStringLiteral("COMMIT"));
