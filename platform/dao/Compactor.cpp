@@ -68,14 +68,17 @@ bool looksLikeSqlite(const QString& path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-void syncFile(const QString& path)
+// False when the bytes may not have reached the disk (a share that failed a
+// delayed write, say): a file that takes another's place must have.
+bool syncFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 // Removes a file only when it is a plain file (never what a link points to).
@@ -492,12 +495,16 @@ void keepOriginal(const QString& path, const QString& kept)
         raiseJet(ErrDiskFull);
     if (err == EACCES || err == EROFS)
         raiseJet(ErrReadOnly);
-    QFile::remove(kept);
-    if (!QFile::copy(path, kept)) {
+    // A file that took the name meanwhile is somebody's: never removed.
+    if (err == EEXIST)
+        raiseJet(ErrDbExists);
+    // The copy goes through a temporary name, removed when it fails.
+    if (!QFile::copy(path, kept))
+        raiseJet(ErrDiskIo, path);
+    if (!syncFile(kept)) {
         QFile::remove(kept);
         raiseJet(ErrDiskIo, path);
     }
-    syncFile(kept);
 }
 
 }  // namespace
@@ -624,7 +631,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     reachedStep(3);
     if (!passesIntegrityCheck(work.path()))
         raiseJet(ErrCorrupt, file);
-    syncFile(work.path());
+    if (!syncFile(work.path()))
+        raiseJet(ErrDiskIo, path);
     checkStillAlone(path, lock);
     reachedStep(4);
 
@@ -686,7 +694,8 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         raiseJet(ErrCorrupt, fi.fileName());
 
     // The original stays until the checked copy takes its place in one step.
-    syncFile(work.path());
+    if (!syncFile(work.path()))
+        raiseJet(ErrDiskIo, path);
     checkStillAlone(path, lock);
     work.unlockForRename();
     const QByteArray from = QFile::encodeName(work.path());
