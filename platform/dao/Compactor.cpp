@@ -594,8 +594,12 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
                 Stmt info(dst.db(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
                 const QByteArray name = e.name.toUtf8();
                 sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-                while (sqlite3_step(info.get()) == SQLITE_ROW)
+                int rc;
+                while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
                     columns << textOf(info.get(), 0);
+                // Without its columns a table's rows would be copied empty.
+                if (rc != SQLITE_DONE || columns.isEmpty())
+                    raiseJet(numberOf(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc), file);
             }
             RowWalk walk(src.db(), dst.db(), e.name, columns, file);
             walk.run();
