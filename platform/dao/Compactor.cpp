@@ -68,14 +68,17 @@ bool looksLikeSqlite(const QString& path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-void syncFile(const QString& path)
+// False when the bytes may not have reached the disk (a share that failed a
+// delayed write, say): a file that takes another's place must have.
+bool syncFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 // Removes a file only when it is a plain file (never what a link points to).
@@ -300,6 +303,33 @@ void execOrRaise(sqlite3* db, const QString& sql, const QString& file)
         raiseJet(numberOf(rc), file);
 }
 
+// One statement of the damaged file's own schema, which is outside input: a
+// text that SQLite loaded as a schema entry may carry further statements after
+// its CREATE (an ATTACH writing any file, say), and only the CREATE is run.
+void execSchemaOrRaise(sqlite3* db, const QString& sql, const QString& file)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt, &tail);
+    const QByteArray rest = QByteArray(tail ? tail : "");
+    const bool single =
+        std::all_of(rest.begin(), rest.end(), [](char c) { return c == ';' || QChar::isSpace(uchar(c)); });
+    const bool create = sql.trimmed().startsWith(QLatin1String("CREATE "), Qt::CaseInsensitive);
+    if (rc == SQLITE_OK && (!stmt || !single || !create)) {
+        sqlite3_finalize(stmt);
+        raiseJet(ErrCorrupt, file);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK)
+        raiseJet(numberOf(rc), file);
+}
+
 struct SchemaEntry {
     QString type;
     QString name;
@@ -465,12 +495,16 @@ void keepOriginal(const QString& path, const QString& kept)
         raiseJet(ErrDiskFull);
     if (err == EACCES || err == EROFS)
         raiseJet(ErrReadOnly);
-    QFile::remove(kept);
-    if (!QFile::copy(path, kept)) {
+    // A file that took the name meanwhile is somebody's: never removed.
+    if (err == EEXIST)
+        raiseJet(ErrDbExists);
+    // The copy goes through a temporary name, removed when it fails.
+    if (!QFile::copy(path, kept))
+        raiseJet(ErrDiskIo, path);
+    if (!syncFile(kept)) {
         QFile::remove(kept);
         raiseJet(ErrDiskIo, path);
     }
-    syncFile(kept);
 }
 
 }  // namespace
@@ -536,6 +570,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         if (dst.rc() != SQLITE_OK)
             raiseJet(numberOf(dst.rc()), file);
         const auto exec = [&](const QString& sql) { execOrRaise(dst.db(), sql, file); };
+        const auto create = [&](const QString& sql) { execSchemaOrRaise(dst.db(), sql, file); };
         exec(QStringLiteral("PRAGMA page_size = ") + QString::number(pageSize.toInt()));
         const QString text = encoding.startsWith(QLatin1String("UTF-16")) ? encoding : QStringLiteral("UTF-8");
         exec(QStringLiteral("PRAGMA encoding = '") + text + QLatin1Char('\''));
@@ -549,7 +584,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         };
         for (const SchemaEntry& e : schema) {
             if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty())
-                exec(e.sql);
+                create(e.sql);
         }
         for (const SchemaEntry& e : schema) {
             if (e.type != QLatin1String("table") || isInternal(e) || e.sql.isEmpty())
@@ -559,8 +594,12 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
                 Stmt info(dst.db(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
                 const QByteArray name = e.name.toUtf8();
                 sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-                while (sqlite3_step(info.get()) == SQLITE_ROW)
+                int rc;
+                while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
                     columns << textOf(info.get(), 0);
+                // Without its columns a table's rows would be copied empty.
+                if (rc != SQLITE_DONE || columns.isEmpty())
+                    raiseJet(numberOf(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc), file);
             }
             RowWalk walk(src.db(), dst.db(), e.name, columns, file);
             walk.run();
@@ -587,7 +626,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         for (const char* type : {"index", "view", "trigger"}) {
             for (const SchemaEntry& e : schema) {
                 if (e.type == QLatin1String(type) && !isInternal(e) && !e.sql.isEmpty())
-                    exec(e.sql);
+                    create(e.sql);
             }
         }
         exec(QStringLiteral("COMMIT"));
@@ -596,7 +635,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     reachedStep(3);
     if (!passesIntegrityCheck(work.path()))
         raiseJet(ErrCorrupt, file);
-    syncFile(work.path());
+    if (!syncFile(work.path()))
+        raiseJet(ErrDiskIo, path);
     checkStillAlone(path, lock);
     reachedStep(4);
 
@@ -658,7 +698,8 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         raiseJet(ErrCorrupt, fi.fileName());
 
     // The original stays until the checked copy takes its place in one step.
-    syncFile(work.path());
+    if (!syncFile(work.path()))
+        raiseJet(ErrDiskIo, path);
     checkStillAlone(path, lock);
     work.unlockForRename();
     const QByteArray from = QFile::encodeName(work.path());
