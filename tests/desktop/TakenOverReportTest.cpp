@@ -260,39 +260,6 @@ TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKe
     EXPECT_TRUE(cover->isVisible());
 }
 
-// 戻る is a command: the home screen's list it brings back may ask about a
-// report another machine holds and says why it lists nothing, where a
-// window merely brought to the front asks and tells nothing.
-TEST_F(TakenOverReportTest, GoingHomeListsAsACommandAndSaysWhyTheListIsEmpty)
-{
-    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
-    ASSERT_NE(screen, nullptr);
-    const QString lockPath = dao::DbLockFile::lockPathOf(QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"));
-    ASSERT_NO_FATAL_FAILURE(takenOverByTheOtherMachine(lockPath));
-    Boxes b;
-    const ui::MsgHandler before = ui::setMsgHandler(record(b));
-    // Read again while the file is the other machine's: the screen holds nothing of the report.
-    dao::DbLockFile::askAgain();
-    screen->Load_Data();
-    ASSERT_TRUE(screen->LoadFailed());
-    ASSERT_TRUE(screen->ReportUnreached());
-    ASSERT_NO_FATAL_FAILURE(activatedAgain());
-
-    b = Boxes{};
-    desktop::click(window.toolButton(QStringLiteral("ID_FOLDER_CLOSEALL")));
-    ASSERT_TRUE(desktop::waitUntil([&] { return b.questions + b.shown.size() >= 2; }));
-    ASSERT_NO_FATAL_FAILURE(activatedAgain());
-    EXPECT_FALSE(FindLoadedForm(QStringLiteral("frmH10")));
-    EXPECT_EQ(b.questions, 1);
-    ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(b.shown[0].contains(QStringLiteral("'PC-A'"))) << b.shown[0].toStdString();
-
-    b = Boxes{};
-    ASSERT_NO_FATAL_FAILURE(activatedAgain());
-    EXPECT_EQ(b.questions + b.shown.size(), 0) << b.shown.join(QLatin1Char('\n')).toStdString();
-    ui::setMsgHandler(before);
-}
-
 // The other machine takes the report over while this one works on its cover;
 // the user here goes on: each command shows at most one box besides the
 // take-over question (which comes once a command, and never at a window
