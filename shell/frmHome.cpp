@@ -63,6 +63,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kHomeSection = QStringLiteral("frmHome");
@@ -483,9 +485,12 @@ void frmHome::ShowForm()
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             if (QMdiArea* area = sub->mdiArea())
                 connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
-                    // Brought to the front, the list asks and tells nothing
-                    // of a report that another machine holds.
-                    const dao::DbLockFile::Unasked quiet;
+                    // Merely brought to the front, the list asks and tells
+                    // nothing of a report that another machine holds; brought
+                    // back by 戻る it lists as the user's command does.
+                    std::optional<dao::DbLockFile::Unasked> quiet;
+                    if (frmMain* m = frmMain::instance(); !m || !m->GoingHome())
+                        quiet.emplace();
                     if (w == sub)
                         Activate();
                 });

@@ -7,6 +7,7 @@
 #include "common/FileOps.h"
 #include "common/Folders.h"
 #include "common/IniFiles.h"
+#include "common/ScopedFlag.h"
 #include "common/widgets/DesktopOpen.h"
 #include "common/widgets/EditCommands.h"
 #include "common/widgets/FormCalls.h"
@@ -848,6 +849,7 @@ void frmMain::backCommand()
 
 void frmMain::backHome()
 {
+    const ScopedFlag going(goingHome_);
     CloseFormAll();
     // The report is closed as from any report: one taken over from another
     // machine is let go of too, not kept locked behind the home screen.

@@ -74,6 +74,9 @@ public:
     bool confirmClose = true;
     // True from the confirmed close on: windows that go then list nothing.
     bool Closing() const { return closing_; }
+    // True while 戻る brings the home screen back: its listing is the user's
+    // command, not a bare activation, and may ask about a report held elsewhere.
+    bool GoingHome() const { return goingHome_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,4 +138,5 @@ private:
     QStatusBar* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     bool closing_ = false;
+    bool goingHome_ = false;
 };

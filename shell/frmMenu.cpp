@@ -1,6 +1,7 @@
 #include "shell/frmMenu.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/FileOps.h"
 #include "common/widgets/FormCalls.h"
 #include "common/widgets/FormLifetime.h"
 #include "common/widgets/FormRegistry.h"
@@ -10,6 +11,7 @@
 #include "document/DocumentSession.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/TreeView.h"
+#include "platform/dao/JetError.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shell/PropertyClipboard.h"
@@ -330,7 +332,15 @@ bool frmMenu::openNode(PropertyNode* node)
         // only once it has stored what it holds; otherwise it stays as it is,
         // after the one box that says why. Held until the next screen has it.
         dao::Database report;
-        if (!OpenProjectDB(report, model_.folder(), QStringLiteral("H"), false) || !LeaveReportScreens())
+        if (!OpenProjectDB(report, model_.folder(), QStringLiteral("H"), false)) {
+            // The opener says nothing of a file gone from its folder (the
+            // share went away, the folder was moved): the click is told here.
+            const QString file = AddBackSlash(model_.folder()) + QStringLiteral("QsHyoka.mdb");
+            if (!FileExists(file))
+                dao::raiseJet(dao::ErrFileNotFound, file);
+            return false;
+        }
+        if (!LeaveReportScreens())
             return false;
         if (!IsFormClassRegistered(name)) {
             status(QStringLiteral("画面 %1 はまだ用意されていません。").arg(name));

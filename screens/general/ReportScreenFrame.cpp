@@ -43,6 +43,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Transaction.h"
+#include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "screens/general/ScreenRow.h"
 
@@ -671,8 +672,12 @@ void ReportScreenFrame::Save_Data()
         return;
     }
     if (loadFailed_) {
+        // The row is not saved over with what a failed read left; the user's
+        // save says so rather than pass for done.
+        if (!unloading_)
+            ui::msgBox(QStringLiteral("この画面は読み込めなかったため、保存できません。"), ui::MsgIcon::Exclamation);
         resetStatus();
-        return;  // the row is not saved over with what a failed read left
+        return;
     }
     if (!hdb_ || !hdb_->isOpen() || hdb_->isLost())
         openDatabases();

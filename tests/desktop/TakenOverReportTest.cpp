@@ -231,6 +231,35 @@ TEST_F(TakenOverReportTest, AScreenThatCouldNotLoadTakesNoTypingAndItsSaveReadsI
     ui::setMsgHandler(before);
 }
 
+// A report file gone from its folder (the share went away) is named at a
+// tree click, once, and the screen in front stays.
+TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKeepsTheScreen)
+{
+    ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(cover, nullptr);
+    QTreeWidgetItem* elsewhere = nullptr;
+    for (QTreeWidgetItem* n : allItems())
+        if (!elsewhere && !screenNameOf(n).isEmpty() && screenNameOf(n) != QLatin1String("frmH10"))
+            elsewhere = n;
+    ASSERT_NE(elsewhere, nullptr);
+    const QString path = QDir(data).filePath(QStringLiteral("QsHyoka.mdb"));
+    const QString away = path + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(path, away));
+    Boxes b;
+    const ui::MsgHandler before = ui::setMsgHandler(record(b));
+    view()->scrollToItem(elsewhere);
+    desktop::click(view()->viewport(), view()->visualItemRect(elsewhere).center());
+    const bool told = desktop::waitUntil([&] { return !b.shown.isEmpty(); });
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    ui::setMsgHandler(before);
+    ASSERT_TRUE(QFile::rename(away, path));
+    ASSERT_TRUE(told);
+    ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(b.shown[0].startsWith(QStringLiteral("エラー番号：3024"))) << b.shown[0].toStdString();
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH10")), cover);
+    EXPECT_TRUE(cover->isVisible());
+}
+
 // The other machine takes the report over while this one works on its cover;
 // the user here goes on: each command shows at most one box besides the
 // take-over question (which comes once a command, and never at a window

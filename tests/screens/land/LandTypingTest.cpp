@@ -162,4 +162,14 @@ TEST_F(LandTypingTest, AStoredUseCodeTheBoxCannotHoldIsDroppedOnceAndTheScreenGo
     keys::type("50000");
     EXPECT_FALSE(s->ImNumber1[27]->text().isEmpty());
     EXPECT_EQ(boxes.count(), atOpening);
+    // Its save stores nothing over the row it could not read, and says so.
+    s->Save_Data();
+    ASSERT_EQ(boxes.count(), atOpening + 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("読み込めなかった"))) << boxes.last().text.toStdString();
+    close();
+    EXPECT_EQ(boxes.count(), atOpening + 1);
+    dao::Recordset rs = hdb.openSnapshot("SELECT F_JIREI_NAME2 FROM T_HYOJUN WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?",
+                                         {vb::Variant(report), vb::Variant(kLot)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CnvNumVal(rs.value(0)), 1e12);
 }
