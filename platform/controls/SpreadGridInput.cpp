@@ -184,6 +184,9 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // The row of a grid in row mode, or a block, is selected as a whole: a
+    // click on another of its cells makes that cell active, it does not open it.
+    pressedActive_ = c > 0 && r > 0 && currentIndex() == model_->index(r - 1, c - 1) ? currentIndex() : QModelIndex();
     if (event->button() == Qt::LeftButton && c > 0 && r > 0) {
         const SpreadCellFormat& f = model_->format(c, r);
         if (f.cellType == TypeButton && !(f.lock && model_->protect())) {
