@@ -61,6 +61,10 @@ TEST_F(GridClickAfterEnterTest, TheCellClickedIsTheOneThatOpens)
         {"row mode: typed, Enter, double click in the row", true, true, true, 4, 1},
         {"row mode: typed, Enter, click", true, false, true, 3, 3},
         {"row mode: typed, Enter, double click", true, true, true, 3, 3},
+        // The click given again where the first was, at once: no double click.
+        {"Enter, click on the cell left", false, false, false, 1, 1},
+        {"typed, Enter, click on the cell left", true, false, false, 1, 1},
+        {"row mode: typed, Enter, click on the cell left", true, false, true, 1, 1},
         {"row mode: typed, Enter, click in the row refused", true, false, true, 4, 1, true},
         {"typed, Enter, click refused", true, false, false, 3, 3, true},
     };
