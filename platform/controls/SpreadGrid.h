@@ -4,6 +4,7 @@
 #include "platform/controls/SpreadTarget.h"
 
 #include <QBasicTimer>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QTableView>
@@ -371,9 +372,11 @@ private:
     bool replaceOnOpen_ = false;
     bool popupOnOpen_ = false;
     bool refusingTyped_ = false;
-    // A click on the selected cell opens it once a double click can no longer
-    // follow; the grid keeps that wait itself (see edit()).
+    // A click on the active cell opens it once a double click can no longer
+    // follow; the grid keeps that wait itself (see edit()). Only the cell
+    // that was active at the press, and only while it still is.
     QBasicTimer clickEdit_;
+    QPersistentModelIndex pressedActive_, clickEditCell_;
     bool openingOnClick_ = false;
     int programmatic_ = 0;
     bool syncing_ = false;

@@ -67,9 +67,12 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     if (!model_->isEditable(index.column() + 1, index.row() + 1))
         return false;
     if (trigger == SelectedClicked) {
+        if (index != pressedActive_)
+            return false;
         // The view's own wait for a double click refuses every key typed
         // meanwhile, and its editor would then replace the one a key opened:
         // the grid waits itself, and a key ends the wait (keyPressEvent).
+        clickEditCell_ = index;
         clickEdit_.start(QApplication::doubleClickInterval(), this);
         return true;
     }
@@ -127,7 +130,9 @@ void SpreadGrid::timerEvent(QTimerEvent* event)
         return;
     }
     clickEdit_.stop();
-    if (state() == EditingState)
+    // The active cell moved meanwhile (a handler of the click moved it back):
+    // the cell clicked is no longer the one that would open.
+    if (state() == EditingState || !clickEditCell_.isValid() || currentIndex() != clickEditCell_)
         return;
     openingOnClick_ = true;
     edit(currentIndex(), AllEditTriggers, nullptr);

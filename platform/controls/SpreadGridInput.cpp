@@ -184,6 +184,9 @@ void SpreadGrid::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // The row of a grid in row mode, or a block, is selected as a whole: a
+    // click on another of its cells makes that cell active, it does not open it.
+    pressedActive_ = c > 0 && r > 0 && currentIndex() == model_->index(r - 1, c - 1) ? currentIndex() : QModelIndex();
     if (event->button() == Qt::LeftButton && c > 0 && r > 0) {
         const SpreadCellFormat& f = model_->format(c, r);
         if (f.cellType == TypeButton && !(f.lock && model_->protect())) {
@@ -229,6 +232,18 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event)
     attachView();
     if (event->button() == Qt::RightButton) {
         event->accept();
+        return;
+    }
+    // The active cell moved between the two presses (Enter, another key, a
+    // refused move): the second press is the click of a cell of its own, not
+    // a double click on the one the first press made active, which the view
+    // would open in place of the cell under the mouse.
+    const QPoint pos = event->position().toPoint();
+    const int c = colAtPos(pos), r = rowAtPos(pos);
+    if (event->button() == Qt::LeftButton && c > 0 && r > 0 && currentIndex() != model_->index(r - 1, c - 1)) {
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+        mousePressEvent(&press);
         return;
     }
     QTableView::mouseDoubleClickEvent(event);

@@ -727,6 +727,45 @@ TEST_F(SweepTest, GridCellsClickedAtThePageEdgesKeepThePage)
     EXPECT_GT(cells, 20);
 }
 
+// Enter in a grid of every report screen and every dialog with a grid, then
+// a double click on the cell left: the cell clicked opens, not the one Enter
+// reached. One line per grid: window, grid, cell, what was seen.
+TEST_F(SweepTest, ADoubleClickAfterEnterOpensTheCellClicked)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    int grids = 0;
+    const auto print = [&](const QString& window, const QStringList& lines) {
+        for (const QString& line : lines) {
+            std::printf("[click after Enter] %s %s\n", window.toUtf8().constData(), line.toUtf8().constData());
+            ++grids;
+        }
+    };
+    for (const auto& [node, name] : drivenScreens()) {
+        SweepLog log;
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
+            continue;
+        WindowSweep s(screen, log.window, boxes);
+        print(log.window, s.clickAfterEnter(modal));
+        modal.unexpected.clear();
+        unloadScreens();
+        reportLog(s.log);
+    }
+    QSet<QString> done;
+    eachDialogGrid(false, [&](QWidget* w, const QString& name, int step, SpreadGrid*) {
+        const QString window = QStringLiteral("%1 step %2").arg(name).arg(step);
+        if (done.contains(window))
+            return true;
+        done << window;
+        WindowSweep s(w, window, boxes);
+        print(window, s.clickAfterEnter(modal));
+        modal.unexpected.clear();
+        reportLog(s.log);
+        return w->isVisible();
+    });
+    EXPECT_GT(grids, 20);
+}
+
 // A cell typed into without Enter, then a button of the window pressed by
 // the mouse, on every report screen and every dialog with a grid: the press
 // ends the edit and the cell holds what was typed, before any click acts.

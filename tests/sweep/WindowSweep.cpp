@@ -1368,6 +1368,82 @@ QStringList WindowSweep::clickCellsAtPageEdges(ModalDriver& modal)
     return seen;
 }
 
+QStringList WindowSweep::clickAfterEnter(ModalDriver& modal)
+{
+    QStringList seen;
+    if (!window_)
+        return seen;
+    auto* frame = qobject_cast<ReportScreenFrame*>(window_);
+    desktop::showActive(window_->window());
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            break;
+        int col = 0, row = 0;
+        if (!g || !g->isVisible() || !g->isEnabled()
+            || (g->operationMode() != spread::OperationNormal && g->operationMode() != spread::OperationRowMode)
+            || !firstCell(g, false, col, row))
+            continue;
+        const QString where = QStringLiteral("%1 (%2,%3)%4")
+                                  .arg(label(g))
+                                  .arg(col)
+                                  .arg(row)
+                                  .arg(g->operationMode() == spread::OperationRowMode ? QStringLiteral(" row mode")
+                                                                                      : QString());
+        const auto pointAt = [&] {
+            if (frame)
+                frame->ScrollToControl(g, col, row);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            return shownPoint(g, col, row);
+        };
+        // Into the grid by a click on the cell, another one active.
+        if (QWidget* f = QApplication::focusWidget())
+            f->clearFocus();
+        if (g->activeCol() == col && g->activeRow() == row)
+            g->setActiveCell(col < g->maxCols() ? col + 1 : col, row < g->maxRows() && col == g->maxCols() ? row + 1 : row);
+        QPoint at = pointAt();
+        if (at.isNull()) {
+            seen << where + QStringLiteral(": not in view");
+            continue;
+        }
+        desktop::click(g->viewport(), at);
+        if (!desktop::waitUntil([&] { return !g || (g->hasFocus() && g->activeCol() == col && g->activeRow() == row); },
+                                3000)) {
+            seen << where + QStringLiteral(": the click took no focus");
+            continue;
+        }
+        modal.run([] { desktop::enter(); }, [](QWidget*) {});
+        if (!g)
+            break;
+        const int toCol = g->activeCol(), toRow = g->activeRow();
+        if (!g->hasFocus() || (toCol == col && toRow == row)) {
+            seen << where + QStringLiteral(": Enter left the grid");
+            continue;
+        }
+        at = pointAt();
+        if (at.isNull()) {
+            seen << where + QStringLiteral(": not in view after Enter");
+            continue;
+        }
+        modal.run([&] { desktop::doubleClick(g->viewport(), at); }, [](QWidget*) {});
+        desktop::waitUntil([&] { return !g || g->editMode(); }, 3000);
+        if (!g)
+            break;
+        const bool opened = g->editMode() && g->activeCol() == col && g->activeRow() == row;
+        const QString result = QStringLiteral("Enter to (%1,%2), double click: (%3,%4) %5")
+                                   .arg(toCol)
+                                   .arg(toRow)
+                                   .arg(g->activeCol())
+                                   .arg(g->activeRow())
+                                   .arg(g->editMode() ? QStringLiteral("opened") : QStringLiteral("not opened"));
+        if (!opened)
+            log.fail(where, result + coveredBy(g, at));
+        g->setEditMode(false);
+        seen << where + QStringLiteral(": ") + result;
+    }
+    return seen;
+}
+
 QStringList WindowSweep::pressButtonsWhileTyping()
 {
     QStringList seen;

@@ -95,6 +95,11 @@ public:
     // in and shows what was typed. The button is released off itself, so
     // nothing acts. One line per button: window, cell, button, what was seen.
     QStringList pressButtonsWhileTyping();
+    // In every shown grid that lets the user at its cells: its first typed
+    // cell clicked, Enter (the active cell moves on), then a double click on
+    // the first cell again: that cell opens, not the one Enter reached. One
+    // line per grid: window, grid, cell, where Enter went and what opened.
+    QStringList clickAfterEnter(ModalDriver& modal);
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Every shown jump button lies whole inside its window, cut by no part
