@@ -251,6 +251,25 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
         }
         moveOn(control, false);
     });
+    // A key for a field the user has scrolled away from (or that the focus
+    // came back to out of view) first brings the field into view, so that
+    // what it changes is seen; its list then comes back beside it. The
+    // focus stays where it is. Keys that leave the field or act elsewhere
+    // (Tab, Esc, the access keys) move nothing.
+    connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
+        constexpr int kTab = 9, kEsc = 27, kShift = 16, kCtrl = 17, kAlt = 18;
+        if (!control || !isAncestorOf(control) || (shift & 4) || code == kTab || code == kEsc || code == kShift
+            || code == kCtrl || code == kAlt)
+            return;
+        if (!fieldOf(control) && !qobject_cast<SpreadGrid*>(control))
+            return;
+        if (wholeInView(control))
+            return;
+        if (auto* grid = qobject_cast<SpreadGrid*>(control))
+            ScrollToControl(grid, grid->activeCol(), grid->activeRow());
+        else
+            ScrollToControl(control);
+    });
     resize(960, 700);
 }
 
@@ -1087,6 +1106,27 @@ void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
 bool ReportScreenFrame::mouseHeld()
 {
     return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+bool ReportScreenFrame::wholeInView(QWidget* control) const
+{
+    QRect full = control->rect();
+    if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
+        const QRect cell = grid->cellRect(grid->activeCol(), grid->activeRow());
+        if (!cell.isEmpty()) {
+            if ((cell & grid->viewport()->geometry()) != cell)
+                return false;
+            full = cell;
+        }
+    }
+    QRect shown = full;
+    for (QWidget* w = control; w && w != this && !w->isWindow(); w = w->parentWidget()) {
+        full.translate(w->pos());
+        shown.translate(w->pos());
+        if (QWidget* p = w->parentWidget())
+            shown &= p->rect();
+    }
+    return !shown.isEmpty() && shown == full;
 }
 
 void ReportScreenFrame::cellEntered(SpreadGrid* grid, int col, int row, bool scroll)
