@@ -48,6 +48,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -1119,11 +1120,14 @@ bool ReportScreenFrame::wholeInView(QWidget* control) const
             full = cell;
         }
     }
+    // Cut only by the scroll areas, as the pick list judges its field.
     QRect shown = full;
     for (QWidget* w = control; w && w != this && !w->isWindow(); w = w->parentWidget()) {
         full.translate(w->pos());
         shown.translate(w->pos());
-        if (QWidget* p = w->parentWidget())
+        QWidget* p = w->parentWidget();
+        const auto* area = p ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        if (area && area->viewport() == p)
             shown &= p->rect();
     }
     return !shown.isEmpty() && shown == full;
