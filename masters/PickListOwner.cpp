@@ -109,6 +109,7 @@ frmListBox* PickListOwner::List()
         connect(list_, &frmListBox::ListEnter, this, &PickListOwner::onListEnter);
         connect(list_, &frmListBox::AddItemClick, this, &PickListOwner::onAddItemClick);
         connect(list_, &frmListBox::ListCancel, this, &PickListOwner::onListCancel);
+        connect(list_, &frmListBox::ListTab, this, &PickListOwner::onListTab);
         list_->SetCaption(caption_);
     }
     return list_;
@@ -348,6 +349,22 @@ void PickListOwner::onListCancel()
     if (field)
         field->setFocus(Qt::OtherFocusReason);
     hideList();
+}
+
+void PickListOwner::onListTab(bool backwards)
+{
+    QWidget* field = current_;
+    onListCancel();
+    if (!field || !owner_)
+        return;
+    // The key itself, given to the field (not to an editor inside it, which
+    // might type it): the field takes it as it takes a Tab typed in it.
+    QWidget* focused = owner_->window()->focusWidget();
+    if (!focused || ctl::controlOf(focused) != field)
+        return;
+    QKeyEvent tab(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(field, &tab);
 }
 
 void PickListOwner::onAddItemClick()

@@ -98,6 +98,7 @@ private:
     void onListEnter(const QString& text);
     void onAddItemClick();
     void onListCancel();
+    void onListTab(bool backwards);
     void followGrid(QWidget* field);
 
     QPointer<QWidget> owner_;

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSizeGrip>
@@ -100,6 +101,9 @@ frmListBox::frmListBox(QWidget* owner)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(edge);
 
+    // Tab never reaches the list's key handling: the window's focus chain
+    // takes it first, and the list is the only stop in it.
+    list_->installEventFilter(this);
     connect(list_, &ctl::ListBox::dblClick, this, &frmListBox::Choose);
     connect(list_, &ctl::ListBox::keyPress, this, [this](int& ascii) {
         if (ascii == 13) {
@@ -226,6 +230,19 @@ PickListClear frmListBox::clearOf(double twipsPerPixelX, double twipsPerPixelY) 
             c.inputs.push_back(twips(QRect(owner->mapToGlobal(shown.topLeft()), shown.size())));
     }
     return c;
+}
+
+bool frmListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::ShiftModifier;
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && mods == Qt::NoModifier) {
+            emit ListTab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmListBox::moveEvent(QMoveEvent* event)

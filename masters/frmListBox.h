@@ -66,10 +66,14 @@ signals:
     void AddItemClick();
     // Esc in the list: the user puts it away without choosing.
     void ListCancel();
+    // Tab (or Shift+Tab) in the list: the user leaves it without choosing,
+    // on past its field as the key would go from the field.
+    void ListTab(bool backwards);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void keepToPlacedFrame();

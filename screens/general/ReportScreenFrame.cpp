@@ -50,6 +50,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -252,6 +253,25 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
             pick_->Close();
         }
         moveOn(control, false);
+    });
+    // A key for a field the user has scrolled away from (or that the focus
+    // came back to out of view) first brings the field into view, so that
+    // what it changes is seen; its list then comes back beside it. The
+    // focus stays where it is. Keys that leave the field or act elsewhere
+    // (Tab, Esc, the access keys) move nothing.
+    connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
+        constexpr int kTab = 9, kEsc = 27, kShift = 16, kCtrl = 17, kAlt = 18;
+        if (!control || !isAncestorOf(control) || (shift & 4) || code == kTab || code == kEsc || code == kShift
+            || code == kCtrl || code == kAlt)
+            return;
+        if (!fieldOf(control) && !qobject_cast<SpreadGrid*>(control))
+            return;
+        if (wholeInView(control))
+            return;
+        if (auto* grid = qobject_cast<SpreadGrid*>(control))
+            ScrollToControl(grid, grid->activeCol(), grid->activeRow());
+        else
+            ScrollToControl(control);
     });
     resize(960, 700);
 }
@@ -1134,6 +1154,30 @@ void ReportScreenFrame::BindGrid(SpreadGrid* grid, ClaSpread& spread)
 bool ReportScreenFrame::mouseHeld()
 {
     return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+bool ReportScreenFrame::wholeInView(QWidget* control) const
+{
+    QRect full = control->rect();
+    if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
+        const QRect cell = grid->cellRect(grid->activeCol(), grid->activeRow());
+        if (!cell.isEmpty()) {
+            if ((cell & grid->viewport()->geometry()) != cell)
+                return false;
+            full = cell;
+        }
+    }
+    // Cut only by the scroll areas, as the pick list judges its field.
+    QRect shown = full;
+    for (QWidget* w = control; w && w != this && !w->isWindow(); w = w->parentWidget()) {
+        full.translate(w->pos());
+        shown.translate(w->pos());
+        QWidget* p = w->parentWidget();
+        const auto* area = p ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        if (area && area->viewport() == p)
+            shown &= p->rect();
+    }
+    return !shown.isEmpty() && shown == full;
 }
 
 void ReportScreenFrame::cellEntered(SpreadGrid* grid, int col, int row, bool scroll)

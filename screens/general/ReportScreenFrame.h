@@ -350,6 +350,9 @@ private:
     // A mouse button is down: what takes the focus or a cell now was reached
     // by the mouse, not by keys.
     static bool mouseHeld();
+    // The field (a grid's active cell) shown whole by the page and every
+    // container it lies in.
+    bool wholeInView(QWidget* control) const;
     // The right button on every box and grid of the screen, however made,
     // raises the edit menu by the screen's rule; once per control.
     void bindEditMenus();

@@ -221,6 +221,56 @@ TEST_F(PickListChoiceTest, TheChoiceGoesInAndTheNextKeyLandsInTheNextField)
     }
 }
 
+// Down moves the focus into the cover's era list; the keys that leave a
+// field leave the list the same way, choosing nothing: Tab and Shift+Tab go
+// on from the field as they would have from it, Esc gives the field back.
+TEST_F(PickListChoiceTest, TabAndEscInTheListLeaveItAsFromTheField)
+{
+    struct Leave {
+        const char* name;
+        unsigned long keysym;
+        bool shift;
+        bool staysInField;
+    };
+    const Leave leaves[] = {
+        {"Tab", 0xff09, false, false},
+        {"Shift+Tab", 0xff09, true, false},
+        {"Esc", 0xff1b, false, true},
+    };
+    ReportScreenFrame* s = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(s, nullptr);
+    ctl::ImEdit* field = s->ImText1[18];
+    ASSERT_NE(field, nullptr);
+    s->ScrollToControl(field);
+    frmListBox* list = s->PickList()->List();
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.name);
+        // Where the key goes from the field itself.
+        ASSERT_TRUE(clickField(field));
+        QWidget* expected = field;
+        if (!l.staysInField) {
+            desktop::key(l.keysym, false, l.shift);
+            ASSERT_TRUE(desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) != field; }))
+                << "the key does not leave the field";
+            expected = ctl::controlOf(QApplication::focusWidget());
+            ASSERT_TRUE(clickField(field));
+        }
+        ASSERT_TRUE(desktop::waitUntil([list] { return list->isVisible() && list->list()->count() > 0; }));
+        ASSERT_TRUE(desktop::waitFramed(list));
+        const QString text = field->text();
+        desktop::down();
+        ASSERT_TRUE(desktop::waitFocus(list->list())) << "Down did not move into the list";
+        desktop::key(l.keysym, false, l.shift);
+        EXPECT_TRUE(desktop::waitUntil([expected] { return ctl::controlOf(QApplication::focusWidget()) == expected; }))
+            << "the focus is on " << desktop::describe(QApplication::focusWidget()) << ", not on "
+            << desktop::describe(expected);
+        EXPECT_EQ(field->text(), text) << "leaving the list chose a row";
+        if (l.staysInField) {
+            EXPECT_FALSE(list->isVisible()) << "the list is still showing";
+        }
+    }
+}
+
 // On every screen the tree opens, its first code field with a list: the
 // first row chosen by Down and Enter goes in and the next key lands in the
 // next field of the Enter order.

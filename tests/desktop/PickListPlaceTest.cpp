@@ -473,6 +473,26 @@ TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFie
             << desktop::describe(QApplication::focusWidget());
         const QString fault = placeFault(list, kuiki);
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+
+        // A key typed now is for 区域区分: it changes the field in view,
+        // and the list comes back beside it; the focus stays where it was.
+        const auto whole = [kuiki] { return shownOf(kuiki) == QRect(kuiki->mapToGlobal(QPoint(0, 0)), kuiki->size()); };
+        bool changedInView = false;
+        bool changed = false;
+        const QMetaObject::Connection watch = QObject::connect(kuiki, &ctl::ImEdit::changed, [&] {
+            changed = true;
+            changedInView = whole();
+        });
+        // A digit that changes the box, selected or not.
+        desktop::type(kuiki->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        desktop::waitUntil([&] { return changed; }, 5000);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(changed) << "the key changed nothing";
+        EXPECT_TRUE(changedInView) << "the key changed 区域区分 out of view";
+        EXPECT_TRUE(desktop::waitUntil([list] { return list->isVisible(); })) << "the list did not come back";
+        const QString after = placeFault(list, kuiki);
+        EXPECT_TRUE(after.isEmpty()) << after.toStdString();
+        EXPECT_EQ(ctl::controlOf(QApplication::focusWidget()), kuiki) << desktop::describe(QApplication::focusWidget());
     }
 }
 
