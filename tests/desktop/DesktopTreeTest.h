@@ -5,11 +5,17 @@
 // user's click on its node.
 #include "sweep/TreeWindowsFixture.h"
 
+#include "common/widgets/FormRegistry.h"
 #include "document/ProjectDB.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "support/DesktopInput.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
+#include <QTreeWidgetItem>
 
 #include <functional>
 
@@ -71,5 +77,53 @@ protected:
             if (ReportScreenFrame* s = openScreen(name))
                 visit(name, s);
         }
+    }
+
+    // The node of the title, or the report's own node for an empty title.
+    QTreeWidgetItem* nodeTitled(const QString& title) const
+    {
+        if (title.isEmpty())
+            return itemOf(QLatin1Char('$') + QString::number(root_));
+        for (QTreeWidgetItem* n : allItems())
+            if (n->text(0).endsWith(QStringLiteral("：") + title))
+                return n;
+        return nullptr;
+    }
+
+    // A click on the node, as a person makes it, until the tree has it current.
+    void clickNode(QTreeWidgetItem* n)
+    {
+        view()->scrollToItem(n);
+        const QRect r = view()->visualItemRect(n);
+        desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+        desktop::waitUntil([this, n] { return view()->currentItem() == n; });
+    }
+
+    // Presses (press) what opens the dialog of the class and, once the window
+    // manager has made it active, runs act on it; a dialog act leaves open is
+    // left with Esc. What went wrong, "" for nothing.
+    QString whenOpen(const QString& cls, const std::function<void()>& press, const std::function<void(QWidget*)>& act)
+    {
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || FormClassName(m) != cls || QApplication::activeWindow() != m)
+                return;
+            poll.stop();
+            shown = true;
+            const QPointer<QWidget> dialog = m;
+            act(m);
+            if (dialog && dialog->isVisible()) {
+                desktop::escape();
+                if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 3000) && dialog)
+                    static_cast<QDialog*>(dialog.data())->reject();  // a failed step left a list open
+            }
+        });
+        poll.start();
+        press();
+        poll.stop();
+        return shown ? QString() : cls + QStringLiteral(" did not open");
     }
 };

@@ -103,54 +103,7 @@ protected:
     }
     QToolButton* toolButton(const char* id) const { return window.toolButton(QString::fromLatin1(id)); }
 
-    // The node of the title, or the report's own node for an empty title.
-    QTreeWidgetItem* nodeTitled(const QString& title) const
-    {
-        if (title.isEmpty())
-            return itemOf(QLatin1Char('$') + QString::number(root_));
-        for (QTreeWidgetItem* n : allItems())
-            if (n->text(0).endsWith(QStringLiteral("：") + title))
-                return n;
-        return nullptr;
-    }
-
-    void clickNode(QTreeWidgetItem* n)
-    {
-        view()->scrollToItem(n);
-        const QRect r = view()->visualItemRect(n);
-        desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
-        desktop::waitUntil([this, n] { return view()->currentItem() == n; });
-    }
-
     QPushButton* treeButton(const char* name) const { return window.tree->button(QString::fromLatin1(name)); }
-
-    // Presses (press) what opens the dialog of the class and, once the window
-    // manager has made it active, runs act on it; act leaves it closed. What
-    // went wrong, "" for nothing.
-    QString whenOpen(const QString& cls, const std::function<void()>& press, const std::function<void(QWidget*)>& act)
-    {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || FormClassName(m) != cls || QApplication::activeWindow() != m)
-                return;
-            poll.stop();
-            shown = true;
-            const QPointer<QWidget> dialog = m;
-            act(m);
-            if (dialog && dialog->isVisible()) {
-                desktop::escape();
-                if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 3000) && dialog)
-                    static_cast<QDialog*>(dialog.data())->reject();  // a failed step left a list open
-            }
-        });
-        poll.start();
-        press();
-        poll.stop();
-        return shown ? QString() : cls + QStringLiteral(" did not open");
-    }
 };
 
 struct Step {

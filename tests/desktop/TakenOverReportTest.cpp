@@ -14,6 +14,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "support/FileContents.h"
+#include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
 
 #include <QCoreApplication>
@@ -41,10 +42,7 @@ namespace {
 // the home screen's list makes it ("opened=" 1 or 0, "asked=" the questions).
 constexpr char kOtherMachine[] = "QS_DESKTOP_OTHER_MACHINE";
 
-struct OtherMachine {
-    std::unique_ptr<QProcess> p;
-    QByteArray out;
-
+struct OtherMachine : LineProcess {
     explicit OtherMachine(const QString& path)
     {
         p = std::make_unique<QProcess>();
@@ -59,29 +57,6 @@ struct OtherMachine {
     {
         p->closeWriteChannel();
         p->waitForFinished(60000);
-    }
-    // The rest of the next line that starts with prefix.
-    QByteArray waitFor(const QByteArray& prefix)
-    {
-        for (;;) {
-            const qsizetype at = out.indexOf(prefix);
-            if (at >= 0) {
-                const qsizetype end = out.indexOf('\n', at);
-                if (end >= 0) {
-                    const QByteArray rest = out.mid(at + prefix.size(), end - at - prefix.size());
-                    out.remove(0, end + 1);
-                    return rest;
-                }
-            }
-            if (!p->waitForReadyRead(60000))
-                return QByteArray("timeout");
-            out += p->readAllStandardOutput();
-        }
-    }
-    void send(const QByteArray& line)
-    {
-        p->write(line + '\n');
-        p->waitForBytesWritten(60000);
     }
 };
 

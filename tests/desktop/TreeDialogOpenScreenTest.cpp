@@ -25,22 +25,6 @@ namespace {
 
 class TreeDialogOpenScreenTest : public DesktopTreeTest {
 protected:
-    QTreeWidgetItem* nodeTitled(const QString& title) const
-    {
-        if (title.isEmpty())
-            return itemOf(QLatin1Char('$') + QString::number(root_));
-        for (QTreeWidgetItem* n : allItems())
-            if (n->text(0).endsWith(QStringLiteral("：") + title))
-                return n;
-        return nullptr;
-    }
-    void clickNode(QTreeWidgetItem* n)
-    {
-        view()->scrollToItem(n);
-        const QRect r = view()->visualItemRect(n);
-        desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
-        desktop::waitUntil([this, n] { return view()->currentItem() == n; });
-    }
     static QStringList screensLoaded()
     {
         QStringList out;
@@ -48,32 +32,6 @@ protected:
             if (IsReportScreenName(FormClassName(w)))
                 out << FormClassName(w);
         return out;
-    }
-    // Runs act on the dialog of the class once it is the active window, after
-    // press opened it; a dialog act leaves open is left with Esc. "" when it opened.
-    QString whenOpen(const QString& cls, const std::function<void()>& press, const std::function<void(QWidget*)>& act)
-    {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || FormClassName(m) != cls || QApplication::activeWindow() != m)
-                return;
-            poll.stop();
-            shown = true;
-            const QPointer<QWidget> dialog = m;
-            act(m);
-            if (dialog && dialog->isVisible()) {
-                desktop::escape();
-                if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 3000) && dialog)
-                    static_cast<QDialog*>(dialog.data())->reject();
-            }
-        });
-        poll.start();
-        press();
-        poll.stop();
-        return shown ? QString() : cls + QStringLiteral(" did not open");
     }
     std::function<void()> treeButton(const char* name)
     {

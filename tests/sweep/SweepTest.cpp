@@ -480,6 +480,45 @@ protected:
         }
         return screens;
     }
+    // Every driven screen opened from the tree and, with `dialogs`, every
+    // step of a dialog with a grid, each given to `step`; each line it
+    // answers is printed under `tag` with the window. Answers the lines.
+    int eachDrivenWindow(const char* tag, bool dialogs, const std::function<QStringList(WindowSweep&)>& step)
+    {
+        int lines = 0;
+        const auto print = [&](const QString& window, const QStringList& answered) {
+            for (const QString& line : answered) {
+                std::printf("[%s] %s %s\n", tag, window.toUtf8().constData(), line.toUtf8().constData());
+                ++lines;
+            }
+        };
+        for (const auto& [node, name] : drivenScreens()) {
+            SweepLog log;
+            auto* screen = openFromTree(node, name, log);
+            if (!screen)
+                continue;
+            WindowSweep s(screen, log.window, boxes);
+            print(log.window, step(s));
+            modal.unexpected.clear();
+            unloadScreens();
+            reportLog(s.log);
+        }
+        if (!dialogs)
+            return lines;
+        QSet<QString> done;
+        eachDialogGrid(false, [&](QWidget* w, const QString& name, int stepNo, SpreadGrid*) {
+            const QString window = QStringLiteral("%1 step %2").arg(name).arg(stepNo);
+            if (done.contains(window))
+                return true;
+            done << window;
+            WindowSweep s(w, window, boxes);
+            print(window, step(s));
+            modal.unexpected.clear();
+            reportLog(s.log);
+            return w->isVisible();
+        });
+        return lines;
+    }
     // The node's screen opened by a click in the tree, the main window active
     // again; null, with the failure reported, when the tree opened none.
     ReportScreenFrame* openFromTree(PropertyNode* node, const QString& name, SweepLog& log)
@@ -709,21 +748,7 @@ TEST_F(SweepTest, ReportScreensFromTheTree)
 TEST_F(SweepTest, GridCellsClickedAtThePageEdgesKeepThePage)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-    int cells = 0;
-    for (const auto& [node, name] : drivenScreens()) {
-        SweepLog log;
-        auto* screen = openFromTree(node, name, log);
-        if (!screen)
-            continue;
-        WindowSweep s(screen, log.window, boxes);
-        for (const QString& line : s.clickCellsAtPageEdges(modal)) {
-            std::printf("[grid edges] %s %s\n", log.window.toUtf8().constData(), line.toUtf8().constData());
-            ++cells;
-        }
-        modal.unexpected.clear();
-        unloadScreens();
-        reportLog(s.log);
-    }
+    const int cells = eachDrivenWindow("grid edges", false, [&](WindowSweep& s) { return s.clickCellsAtPageEdges(modal); });
     EXPECT_GT(cells, 20);
 }
 
@@ -733,36 +758,7 @@ TEST_F(SweepTest, GridCellsClickedAtThePageEdgesKeepThePage)
 TEST_F(SweepTest, ADoubleClickAfterEnterOpensTheCellClicked)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-    int grids = 0;
-    const auto print = [&](const QString& window, const QStringList& lines) {
-        for (const QString& line : lines) {
-            std::printf("[click after Enter] %s %s\n", window.toUtf8().constData(), line.toUtf8().constData());
-            ++grids;
-        }
-    };
-    for (const auto& [node, name] : drivenScreens()) {
-        SweepLog log;
-        auto* screen = openFromTree(node, name, log);
-        if (!screen)
-            continue;
-        WindowSweep s(screen, log.window, boxes);
-        print(log.window, s.clickAfterEnter(modal));
-        modal.unexpected.clear();
-        unloadScreens();
-        reportLog(s.log);
-    }
-    QSet<QString> done;
-    eachDialogGrid(false, [&](QWidget* w, const QString& name, int step, SpreadGrid*) {
-        const QString window = QStringLiteral("%1 step %2").arg(name).arg(step);
-        if (done.contains(window))
-            return true;
-        done << window;
-        WindowSweep s(w, window, boxes);
-        print(window, s.clickAfterEnter(modal));
-        modal.unexpected.clear();
-        reportLog(s.log);
-        return w->isVisible();
-    });
+    const int grids = eachDrivenWindow("click after Enter", true, [&](WindowSweep& s) { return s.clickAfterEnter(modal); });
     EXPECT_GT(grids, 20);
 }
 
@@ -773,35 +769,8 @@ TEST_F(SweepTest, ADoubleClickAfterEnterOpensTheCellClicked)
 TEST_F(SweepTest, AButtonPressedWhileACellIsTypedTakesTheTypedValue)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
-    int buttons = 0;
-    const auto print = [&](const QString& window, const QStringList& lines) {
-        for (const QString& line : lines) {
-            std::printf("[typed then pressed] %s %s\n", window.toUtf8().constData(), line.toUtf8().constData());
-            ++buttons;
-        }
-    };
-    for (const auto& [node, name] : drivenScreens()) {
-        SweepLog log;
-        auto* screen = openFromTree(node, name, log);
-        if (!screen)
-            continue;
-        WindowSweep s(screen, log.window, boxes);
-        print(log.window, s.pressButtonsWhileTyping());
-        modal.unexpected.clear();
-        unloadScreens();
-        reportLog(s.log);
-    }
-    QSet<QString> done;
-    eachDialogGrid(false, [&](QWidget* w, const QString& name, int step, SpreadGrid*) {
-        const QString window = QStringLiteral("%1 step %2").arg(name).arg(step);
-        if (done.contains(window))
-            return true;
-        done << window;
-        WindowSweep s(w, window, boxes);
-        print(window, s.pressButtonsWhileTyping());
-        reportLog(s.log);
-        return w->isVisible();
-    });
+    const int buttons =
+        eachDrivenWindow("typed then pressed", true, [](WindowSweep& s) { return s.pressButtonsWhileTyping(); });
     EXPECT_GT(buttons, 50);
 }
 

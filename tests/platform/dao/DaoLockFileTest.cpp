@@ -12,6 +12,7 @@
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
+#include "support/LineProcess.h"
 #include "support/ShareThatGoesAway.h"
 #include "support/StaleJournalListing.h"
 #include "support/TempDir.h"
@@ -54,34 +55,7 @@ namespace {
 // byte-range locks do not reach the other machine) and the machine name given.
 constexpr char kMachineVariable[] = "QS_DAO_OTHER_MACHINE";
 
-struct MachineProcess {
-    std::unique_ptr<QProcess> p;
-    QByteArray out;
-
-    // Waits for a line of the other machine's output that starts with prefix; its remainder.
-    QByteArray waitFor(const QByteArray& prefix)
-    {
-        for (;;) {
-            const qsizetype at = out.indexOf(prefix);
-            if (at >= 0) {
-                const qsizetype end = out.indexOf('\n', at);
-                if (end >= 0) {
-                    const QByteArray rest = out.mid(at + prefix.size(), end - at - prefix.size());
-                    out.remove(0, end + 1);
-                    return rest;
-                }
-            }
-            if (!p->waitForReadyRead(60000))
-                return QByteArray("timeout");
-            out += p->readAllStandardOutput();
-        }
-    }
-    void send(const QByteArray& line)
-    {
-        p->write(line + '\n');
-        p->waitForBytesWritten(60000);
-    }
-};
+using MachineProcess = LineProcess;
 
 MachineProcess startMachine(const QString& machine, const QString& what, const QString& path)
 {
