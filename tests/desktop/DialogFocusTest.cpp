@@ -277,6 +277,8 @@ TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
                 fault = QStringLiteral("the focus is on ") +
                         QString::fromStdString(desktop::describe(QApplication::focusWidget()));
             if (c.step == 1 && fault.isEmpty()) {
+                // A person types once the wizard is back in front, as the window system shows it.
+                desktop::waitActive(w);
                 desktop::type(QStringLiteral("B"));
                 if (qobject_cast<QComboBox*>(field)->currentText() != QStringLiteral("B"))
                     fault = QStringLiteral("the name reads ") + qobject_cast<QComboBox*>(field)->currentText();
