@@ -8,12 +8,12 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/ImEdit.h"
 #include "platform/controls/ImNumber.h"
+#include "platform/controls/ShownPart.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/vb/VbError.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -63,26 +63,8 @@ bool pickAnchorInView(QWidget* field, const QWidget* owner)
 {
     if (!field || !field->isVisible())
         return false;
-    QRect full = field->rect();
-    if (auto* grid = qobject_cast<SpreadGrid*>(field)) {
-        const QRect cell = grid->cellRect(grid->activeCol(), grid->activeRow());
-        if (!cell.isEmpty()) {
-            full = cell;
-            const QRect shown = full & grid->viewport()->geometry();
-            if (shown.isEmpty() || shown.top() != full.top() || shown.bottom() != full.bottom())
-                return false;
-        }
-    }
-    QRect shown = full;
-    for (QWidget* w = field; w && w != owner && !w->isWindow(); w = w->parentWidget()) {
-        full.translate(w->pos());
-        shown.translate(w->pos());
-        QWidget* p = w->parentWidget();
-        const auto* area = p ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
-        if (area && area->viewport() == p)
-            shown &= p->rect();
-    }
-    return !shown.isEmpty() && shown.top() == full.top() && shown.bottom() == full.bottom();
+    const ctl::ShownPart part = ctl::shownPart(field, owner);
+    return !part.shown.isEmpty() && part.shown.top() == part.full.top() && part.shown.bottom() == part.full.bottom();
 }
 
 }  // namespace
@@ -250,19 +232,16 @@ bool PickListOwner::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && list_ && list_->isVisible() && current_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
+        if (key->modifiers() != Qt::NoModifier || !w || ctl::controlOf(w) != current_)
+            return QObject::eventFilter(watched, event);
         // Esc puts the list away and nothing else: the window's cancel, a
         // cell's undo or a box's own Esc come with the next one.
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && w
-            && ctl::controlOf(w) == current_) {
+        if (key->key() == Qt::Key_Escape) {
             hideList();
             return true;
         }
-    }
-    if (event->type() == QEvent::KeyPress && arrowsEnterList_ && list_ && list_->isVisible() && current_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        auto* w = qobject_cast<QWidget*>(watched);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() == Qt::NoModifier && w
-            && ctl::controlOf(w) == current_ && !qobject_cast<SpreadGrid*>(current_.data())) {
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && arrowsEnterList_
+            && !qobject_cast<SpreadGrid*>(current_.data())) {
             list_->EnterList();
             return true;
         }

@@ -6,8 +6,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace ctl {
 
@@ -65,15 +63,6 @@ void CheckBox::focusOutEvent(QFocusEvent* e)
     QCheckBox::focusOutEvent(e);
     if (isControlFocusChange(*e))
         emit lostFocus();
-}
-
-void CheckBox::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    showFocus(opt, *this);
-    p.drawControl(QStyle::CE_CheckBox, opt);
 }
 
 }  // namespace ctl

@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 
 namespace ctl {
 
@@ -139,21 +137,6 @@ void ComboBox::focusInEvent(QFocusEvent* e)
     QComboBox::focusInEvent(e);
     if (isControlFocusChange(*e))
         emit gotFocus();
-}
-
-void ComboBox::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    p.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    showFocus(opt, *this);
-    p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
-        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
-        opt.currentText = placeholderText();
-    }
-    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* e)

@@ -3,8 +3,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOption>
 #include <QWidget>
 
 namespace ctl {
@@ -113,12 +111,6 @@ bool isControlFocusChange(const QFocusEvent& e)
     // its caret and selection for the menu's command, as with a pop-up menu.
     return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason &&
            e.reason() != Qt::MenuBarFocusReason;
-}
-
-void showFocus(QStyleOption& option, const QWidget& control)
-{
-    if (control.hasFocus())
-        option.state |= QStyle::State_KeyboardFocusChange;
 }
 
 bool isModifierKey(int qtKey)

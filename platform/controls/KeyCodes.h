@@ -3,7 +3,6 @@
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
-class QStyleOption;
 class QWidget;
 
 // Keys and buttons as the screens' key and mouse handlers see them: the
@@ -62,9 +61,5 @@ bool isClick(const QWidget& w, const QMouseEvent& e);
 // the window being activated or left, nor a popup or a menu bar's menu
 // opening or closing.
 bool isControlFocusChange(const QFocusEvent& e);
-// Marks a focused control's style option so that its focus frame is drawn
-// however the focus came: the style draws it only after Tab, and Enter moves
-// the focus as much as Tab does.
-void showFocus(QStyleOption& option, const QWidget& control);
 
 }  // namespace ctl

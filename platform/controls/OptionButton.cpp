@@ -5,8 +5,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace ctl {
 
@@ -42,15 +40,6 @@ void OptionButton::focusOutEvent(QFocusEvent* e)
     QRadioButton::focusOutEvent(e);
     if (isControlFocusChange(*e))
         emit lostFocus();
-}
-
-void OptionButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    showFocus(opt, *this);
-    p.drawControl(QStyle::CE_RadioButton, opt);
 }
 
 }  // namespace ctl

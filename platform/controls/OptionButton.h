@@ -31,7 +31,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 };
 
 }  // namespace ctl

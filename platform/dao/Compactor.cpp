@@ -244,25 +244,7 @@ void checkStillAlone(const QString& path, DbLockFile& lock)
 bool passesIntegrityCheck(const QString& path)
 {
     PrivateDb check(path, SQLITE_OPEN_READONLY);
-    bool ok = check.rc() == SQLITE_OK;
-    if (ok) {
-        sqlite3_stmt* stmt = nullptr;
-        ok = sqlite3_prepare_v2(check.db(), "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-             sqlite3_step(stmt) == SQLITE_ROW &&
-             qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
-        sqlite3_finalize(stmt);
-    }
-    return ok;
-}
-
-bool passesQuickCheck(sqlite3* db)
-{
-    sqlite3_stmt* stmt = nullptr;
-    const bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) == SQLITE_OK &&
-                    sqlite3_step(stmt) == SQLITE_ROW &&
-                    qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
-    sqlite3_finalize(stmt);
-    return ok;
+    return check.rc() == SQLITE_OK && checkPages(check.db(), true) == SQLITE_OK;
 }
 
 // One prepared statement, finalized on every way out.
@@ -677,8 +659,8 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         int rc = readAfterOpen(src.db());
         // A damaged file is for the repair, which keeps its original: a copy
         // could pass its check with rows that a damaged page hid.
-        if (rc == SQLITE_OK && !passesQuickCheck(src.db()))
-            rc = SQLITE_CORRUPT;
+        if (rc == SQLITE_OK)
+            rc = checkPages(src.db());
         sqlite3_stmt* stmt = nullptr;
         if (rc == SQLITE_OK)
             rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);

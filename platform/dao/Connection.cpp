@@ -76,23 +76,6 @@ int openFailureNumber(int rc, const QString& path, Connection::Mode mode)
     return ErrBadPath;
 }
 
-// SQLite's quick check of every page: damage shows when the file is opened,
-// not as a read that ends early. SQLITE_OK when sound. Report files are small:
-// a few milliseconds for 3,000 rows (0.5 MB), about 60 for ten times that.
-int checkPages(sqlite3* db)
-{
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW)
-            rc = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0 ? SQLITE_OK
-                                                                                                 : SQLITE_CORRUPT;
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-}
-
 // True when the file's header says write-ahead log: another program's file,
 // since this layer makes files with a rollback journal.
 bool isWalFile(const QString& path)

@@ -1,5 +1,6 @@
 #include "platform/dao/FirstRead.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QThread>
 #include <sqlite3.h>
@@ -66,6 +67,21 @@ int readAfterOpen(sqlite3* db)
         if (journal == Journal::ListedButMissing)
             QThread::msleep(kPollMs);
     }
+}
+
+int checkPages(sqlite3* db, bool indexes)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, indexes ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", -1, &stmt,
+                                nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            rc = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0 ? SQLITE_OK
+                                                                                                 : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
 }
 
 }  // namespace dao

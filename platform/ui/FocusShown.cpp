@@ -5,9 +5,22 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-
 namespace ui {
 namespace {
+
+// Draws with the option marked as focused by the keyboard, when the option
+// is of that kind; false otherwise.
+template <class Option, class Draw>
+bool drawnFocused(const QStyleOption* option, Draw draw)
+{
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (!typed)
+        return false;
+    Option shown(*typed);
+    shown.state |= QStyle::State_KeyboardFocusChange;
+    draw(&shown);
+    return true;
+}
 
 // The style tells a focus given by the keyboard from any other and draws
 // only the former; for choices the two are one.
@@ -18,36 +31,24 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        if (control == CC_ComboBox && option && (option->state & State_HasFocus)) {
-            if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-                QStyleOptionComboBox shown(*combo);
-                shown.state |= State_KeyboardFocusChange;
-                QProxyStyle::drawComplexControl(control, &shown, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto draw = [&](const QStyleOptionComplex* o) {
+            QProxyStyle::drawComplexControl(control, o, painter, widget);
+        };
+        if (control == CC_ComboBox && option && (option->state & State_HasFocus)
+            && drawnFocused<QStyleOptionComboBox>(option, draw))
+            return;
+        draw(option);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
+        const auto draw = [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); };
         if ((element == CE_CheckBox || element == CE_RadioButton || element == CE_ComboBoxLabel) && option
-            && (option->state & State_HasFocus)) {
-            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-                QStyleOptionButton shown(*button);
-                shown.state |= State_KeyboardFocusChange;
-                QProxyStyle::drawControl(element, &shown, painter, widget);
-                return;
-            }
-            if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-                QStyleOptionComboBox shown(*combo);
-                shown.state |= State_KeyboardFocusChange;
-                QProxyStyle::drawControl(element, &shown, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
+            && (option->state & State_HasFocus)
+            && (drawnFocused<QStyleOptionButton>(option, draw) || drawnFocused<QStyleOptionComboBox>(option, draw)))
+            return;
+        draw(option);
     }
 };
 

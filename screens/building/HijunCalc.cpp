@@ -51,8 +51,7 @@ void HijunRow::set(int col, double value)
 bool HijunRow::hasData() const
 {
     // The values every fresh row is given are no case of the user's.
-    HijunRow fresh;
-    ClearHijunRow(fresh);
+    const HijunRow fresh = FreshHijunRow();
     for (int c = kKanriNo1; c <= kLastCol; ++c)
         if (c != kJitenButton && !(*this)[c].isEmpty() && (*this)[c] != fresh[c])
             return true;
@@ -77,10 +76,11 @@ void ClearHijunRow(HijunRow& row)
         row[c] = QStringLiteral("100");
 }
 
-void AddHijunRow(HijunState& s)
+HijunRow FreshHijunRow()
 {
-    s.rows.emplace_back();
-    ClearHijunRow(s.rows.back());
+    HijunRow row;
+    ClearHijunRow(row);
+    return row;
 }
 
 QString HijunCaseDate(const HijunState& s, int r)

@@ -12,8 +12,8 @@ class clsOption;
 
 // A row after clearing: 事情補正 100, today's era, 月率, and the four rates 100.
 void ClearHijunRow(HijunRow& row);
-// A row after the last, as the grid adds it for the next case: cleared as above.
-void AddHijunRow(HijunState& s);
+// A row as the grid adds or puts one in for the next case: cleared as above.
+HijunRow FreshHijunRow();
 
 // The case's date and the price date, "" when either is incomplete.
 QString HijunCaseDate(const HijunState& s, int row);

@@ -344,7 +344,7 @@ void frmH90::CellChanged(int col, int row)
         readControls();
         readRow(row);
         if (row == model_.state.rowCount())
-            AddHijunRow(model_.state);
+            model_.state.rows.push_back(FreshHijunRow());
         const bool dateCell = (col >= kNengo && col <= kHi) || col == kHendoKbn || col == kHendoRitu;
         if (dateCell)
             CalcJitenRitu(model_.state, model_.option, row, true, false);
@@ -404,15 +404,13 @@ void frmH90::cmdRow_Click(int index)
         if (active < 1 || active >= s.rowCount())
             return;
         // A row put in for a case starts as every other: with the defaults.
-        HijunRow fresh;
-        ClearHijunRow(fresh);
-        s.rows.insert(s.rows.begin() + (active - 1), fresh);
+        s.rows.insert(s.rows.begin() + (active - 1), FreshHijunRow());
     } else {
         if (active < 1 || active > s.rowCount())
             return;
         s.rows.erase(s.rows.begin() + (active - 1));
         if (s.rows.empty())
-            AddHijunRow(s);
+            s.rows.push_back(FreshHijunRow());
     }
     AdoptHijunKakaku(s, model_.option, true);
     showModel();

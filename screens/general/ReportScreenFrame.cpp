@@ -31,6 +31,7 @@
 #include "platform/controls/EndGridEdits.h"
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/KeyCodes.h"
 #include "platform/controls/KeyPreview.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
@@ -39,6 +40,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
+#include "platform/controls/ShownPart.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ReadTransaction.h"
@@ -50,7 +52,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QAction>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -260,9 +261,8 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
     // focus stays where it is. Keys that leave the field or act elsewhere
     // (Tab, Esc, the access keys) move nothing.
     connect(preview, &ctl::KeyPreview::keyDown, this, [this](QWidget* control, int& code, int shift) {
-        constexpr int kTab = 9, kEsc = 27, kShift = 16, kCtrl = 17, kAlt = 18;
-        if (!control || !isAncestorOf(control) || (shift & 4) || code == kTab || code == kEsc || code == kShift
-            || code == kCtrl || code == kAlt)
+        if (!control || !isAncestorOf(control) || (shift & ctl::AltKey) || code == ctl::KeyTab
+            || code == ctl::KeyEscape || code == ctl::KeyShift || code == ctl::KeyControl || code == ctl::KeyMenu)
             return;
         if (!fieldOf(control) && !qobject_cast<SpreadGrid*>(control))
             return;
@@ -1158,26 +1158,9 @@ bool ReportScreenFrame::mouseHeld()
 
 bool ReportScreenFrame::wholeInView(QWidget* control) const
 {
-    QRect full = control->rect();
-    if (auto* grid = qobject_cast<SpreadGrid*>(control)) {
-        const QRect cell = grid->cellRect(grid->activeCol(), grid->activeRow());
-        if (!cell.isEmpty()) {
-            if ((cell & grid->viewport()->geometry()) != cell)
-                return false;
-            full = cell;
-        }
-    }
     // Cut only by the scroll areas, as the pick list judges its field.
-    QRect shown = full;
-    for (QWidget* w = control; w && w != this && !w->isWindow(); w = w->parentWidget()) {
-        full.translate(w->pos());
-        shown.translate(w->pos());
-        QWidget* p = w->parentWidget();
-        const auto* area = p ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
-        if (area && area->viewport() == p)
-            shown &= p->rect();
-    }
-    return !shown.isEmpty() && shown == full;
+    const ctl::ShownPart part = ctl::shownPart(control, this);
+    return !part.shown.isEmpty() && part.shown == part.full;
 }
 
 void ReportScreenFrame::cellEntered(SpreadGrid* grid, int col, int row, bool scroll)
