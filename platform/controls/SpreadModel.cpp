@@ -209,11 +209,13 @@ void SpreadModel::setMaxRows(int rows)
         return;
     flushNotices();
     if (rows > maxRows_) {
+        const int first = maxRows_ + 1;
         beginInsertRows(QModelIndex(), maxRows_, rows - 1);
         rows_.resize(rows + 1);
         cells_.resize(rows + 1, blankRow());
         maxRows_ = rows;
         endInsertRows();
+        fillRowDefaults(first, rows);
     } else {
         beginRemoveRows(QModelIndex(), rows, maxRows_ - 1);
         rows_.resize(rows + 1);
@@ -562,6 +564,15 @@ void SpreadModel::insertRowsAt(int row, int count)
     rows_.insert(rows_.begin() + row, count, Line());
     maxRows_ += count;
     endInsertRows();
+    fillRowDefaults(row, row + count - 1);
+}
+
+void SpreadModel::fillRowDefaults(int row1, int row2)
+{
+    for (int r = row1; r <= row2; ++r)
+        for (const auto& [col, data] : rowDefaults_.cells())
+            if (col >= 1 && col <= maxCols_)
+                setValue(col, r, data);
 }
 
 void SpreadModel::deleteRowsAt(int row, int count)

@@ -2,6 +2,7 @@
 
 #include "platform/controls/SpreadCellPool.h"
 #include "platform/controls/SpreadTarget.h"
+#include "platform/vb/RowDefaults.h"
 
 #include <QAbstractTableModel>
 #include <QPoint>
@@ -53,7 +54,11 @@ public:
 
     int maxRows() const { return maxRows_; }
     int maxCols() const { return maxCols_; }
+    // Rows the sheet adds (grown, inserted, appended after a deletion) take
+    // the row defaults, which count as data here as any entry does.
     void setMaxRows(int rows);
+    const spread::RowDefaults& rowDefaults() const { return rowDefaults_; }
+    void setRowDefaults(const spread::RowDefaults& defaults) { rowDefaults_ = defaults; }
     void setMaxCols(int cols);
 
     // Locked cells refuse edits only while the sheet is protected (the default).
@@ -151,6 +156,8 @@ private:
     // Cells for the columns at..at+count-1 just added to a row.
     void insertRowCells(int row, int at, int count);
     void notifyCells(int col1, int row1, int col2, int row2);
+    // Rows row1..row2 given the row defaults.
+    void fillRowDefaults(int row1, int row2);
 
     using Row = std::vector<Cell, SpreadCellAllocator<Cell>>;
     Row blankRow() { return Row(SpreadCellAllocator<Cell>(&pool_)); }
@@ -166,4 +173,5 @@ private:
     SpreadTarget pending_;  // changed cells the views have not heard of
     bool queued_ = false;
     bool immediate_ = false;
+    spread::RowDefaults rowDefaults_;
 };

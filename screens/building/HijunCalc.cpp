@@ -48,12 +48,11 @@ void HijunRow::set(int col, double value)
     (*this)[col] = vb::CStr(value);
 }
 
-bool HijunRow::hasData() const
+bool HijunRow::hasData(const spread::RowDefaults& fresh) const
 {
     // The values every fresh row is given are no case of the user's.
-    const HijunRow fresh = FreshHijunRow();
     for (int c = kKanriNo1; c <= kLastCol; ++c)
-        if (c != kJitenButton && !(*this)[c].isEmpty() && (*this)[c] != fresh[c])
+        if (c != kJitenButton && !(*this)[c].isEmpty() && !fresh.isDefault(c, (*this)[c]))
             return true;
     return false;
 }
@@ -61,26 +60,22 @@ bool HijunRow::hasData() const
 int HijunState::lastDataRow() const
 {
     for (int r = rowCount(); r >= 1; --r)
-        if (row(r).hasData())
+        if (row(r).hasData(rowDefaults))
             return r;
     return 0;
 }
 
-void ClearHijunRow(HijunRow& row)
+spread::RowDefaults HijunRowDefaults()
 {
-    row = HijunRow{};
-    row[kJijo] = QStringLiteral("100");
-    row[kNengo] = GetTodayGengo();
-    row[kHendoKbn] = QStringLiteral("0");
+    spread::RowDefaults d{{kJijo, QStringLiteral("100")}, {kNengo, GetTodayGengo()}, {kHendoKbn, QStringLiteral("0")}};
     for (int c : {kJitenRitu, kHyojun, kTiiki, kHinto})
-        row[c] = QStringLiteral("100");
+        d.set(c, QStringLiteral("100"));
+    return d;
 }
 
-HijunRow FreshHijunRow()
+void ClearHijunRow(HijunRow& row)
 {
-    HijunRow row;
-    ClearHijunRow(row);
-    return row;
+    row = spread::freshRow<HijunRow>(HijunRowDefaults());
 }
 
 QString HijunCaseDate(const HijunState& s, int r)

@@ -10,10 +10,8 @@ class clsOption;
 // of them fails: a step that cannot run is skipped. `force` is true for every
 // edit and false while loading, so a stored or typed 比準価格 survives opening.
 
-// A row after clearing: 事情補正 100, today's era, 月率, and the four rates 100.
+// The row made fresh (HijunRowDefaults).
 void ClearHijunRow(HijunRow& row);
-// A row as the grid adds or puts one in for the next case: cleared as above.
-HijunRow FreshHijunRow();
 
 // The case's date and the price date, "" when either is incomplete.
 QString HijunCaseDate(const HijunState& s, int row);

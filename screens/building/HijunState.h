@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/RowDefaults.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,11 +50,18 @@ struct HijunRow {
     const QString& operator[](int col) const { return cell[static_cast<std::size_t>(col)]; }
     double num(int col) const;
     void set(int col, double value);
-    bool hasData() const;
+    // Whether the row holds a case: a cell not empty and not its fresh value.
+    bool hasData(const spread::RowDefaults& fresh) const;
 };
+
+// A fresh case row: 事情補正 100, today's era, 月率, and the four rates 100.
+spread::RowDefaults HijunRowDefaults();
 
 struct HijunState {
     std::vector<HijunRow> rows{HijunRow{}};  // grid row r is rows[r - 1]
+    // What every fresh case row holds: the rows of a cleared grid, the one
+    // after the loaded cases and every row the grid adds.
+    spread::RowDefaults rowDefaults = HijunRowDefaults();
 
     int hyokiKbn = 1;          // Combo1(2): 0 標準, 1 基準, -1 none
     double kaisu = 0;          // ImNumber1(5)
@@ -74,6 +83,11 @@ struct HijunState {
     HijunRow& row(int r) { return rows.at(static_cast<std::size_t>(r - 1)); }
     const HijunRow& row(int r) const { return rows.at(static_cast<std::size_t>(r - 1)); }
     int rowCount() const { return static_cast<int>(rows.size()); }
+    // The row steps: fresh rows after the last, before `before`; a grid left
+    // without rows gets one fresh row.
+    void addRow() { spread::resizeRows(rows, rowCount() + 1, rowDefaults); }
+    bool insertRow(int before) { return spread::insertRow(rows, before, rowDefaults); }
+    bool deleteRow(int r) { return spread::deleteRow(rows, r, rowDefaults); }
     // The last row holding data; 0 when none.
     int lastDataRow() const;
 };

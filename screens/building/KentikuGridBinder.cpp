@@ -2,6 +2,7 @@
 
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadRowDefaults.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/Variant.h"
 #include "platform/vb/VbRuntime.h"
@@ -77,6 +78,11 @@ void KentikuGridBinder::Setup(const KentikuGrid& model)
             spread_.SetupCellTypeCheck(c, -1, true);
     }
     spread_.SetupCellTypeEdit(gridColumn(model, G::Tuiki), -1, 0, 0, spread::CharSetAscii, spread::CaseDefault);
+    spread::RowDefaults shown;
+    for (const auto& [c, data] : model.rowDefaults().cells())
+        if (const int gc = gridColumn(model, c); gc > 0)
+            shown.set(gc, data);
+    spread::setRowDefaults(g, shown);
 }
 
 void KentikuGridBinder::Show(const KentikuGrid& model, const BuildingEngine::Layout& layout,

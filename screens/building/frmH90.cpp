@@ -12,6 +12,7 @@
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadRowDefaults.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
@@ -207,6 +208,12 @@ void frmH90::EndGrids()
     spread_.EndObject();
 }
 
+namespace {
+
+const QStringList kHendoItems{QStringLiteral("0-月率"), QStringLiteral("1-年率")};
+
+}  // namespace
+
 void frmH90::setupGrid()
 {
     spread_.setMaxCols(kLastCol);
@@ -247,7 +254,7 @@ void frmH90::setupGrid()
         grid_->setTypeComboBoxList(items.join(QLatin1Char('\t')));
     };
     combo(kNengo, eras_);
-    combo(kHendoKbn, {QStringLiteral("0-月率"), QStringLiteral("1-年率")});
+    combo(kHendoKbn, kHendoItems);
     grid_->setCol(kJitenButton);
     grid_->setRow(spread::All);
     grid_->setCellType(spread::TypeButton);
@@ -256,6 +263,11 @@ void frmH90::setupGrid()
         spread_.setCellLock(c, -1, true);
         spread_.setCellForeColor(c, -1, kH90Red);
     }
+    // The grid's fresh rows as the model's show them (the kind by its item).
+    spread::RowDefaults shown = model_.state.rowDefaults;
+    if (shown.has(kHendoKbn))
+        shown.set(kHendoKbn, kHendoItems.value(int(vb::Val(shown.value(kHendoKbn)))));
+    spread::setRowDefaults(grid_, shown);
 }
 
 void frmH90::showRow(int r)
@@ -344,7 +356,7 @@ void frmH90::CellChanged(int col, int row)
         readControls();
         readRow(row);
         if (row == model_.state.rowCount())
-            model_.state.rows.push_back(FreshHijunRow());
+            model_.state.addRow();
         const bool dateCell = (col >= kNengo && col <= kHi) || col == kHendoKbn || col == kHendoRitu;
         if (dateCell)
             CalcJitenRitu(model_.state, model_.option, row, true, false);
@@ -403,14 +415,10 @@ void frmH90::cmdRow_Click(int index)
     if (index == 0) {
         if (active < 1 || active >= s.rowCount())
             return;
-        // A row put in for a case starts as every other: with the defaults.
-        s.rows.insert(s.rows.begin() + (active - 1), FreshHijunRow());
+        s.insertRow(active);
     } else {
-        if (active < 1 || active > s.rowCount())
+        if (!s.deleteRow(active))
             return;
-        s.rows.erase(s.rows.begin() + (active - 1));
-        if (s.rows.empty())
-            s.rows.push_back(FreshHijunRow());
     }
     AdoptHijunKakaku(s, model_.option, true);
     showModel();

@@ -54,7 +54,7 @@ void frmH90Model::ClearHijunFields()
     HijunState fresh;
     fresh.toDate = state.toDate;
     state = fresh;
-    ClearHijunRow(state.row(1));
+    spread::resetRows(state.rows, state.rowDefaults);
     state.hyokiKbn = 1;
 }
 
@@ -112,7 +112,7 @@ void frmH90Model::Load(dao::Database& db, dao::Database* mst, std::int32_t rep, 
         if (r < 1)
             continue;
         while (state.rowCount() <= r)
-            state.rows.emplace_back();
+            state.addRow();
         HijunRow& x = state.row(r);
         x = HijunRow{};
         for (const JireiColumn& c : kJireiColumns) {
@@ -124,8 +124,6 @@ void frmH90Model::Load(dao::Database& db, dao::Database* mst, std::int32_t rep, 
                 x[c.col] = c.text ? CnvStrVal(rec.COLDATA(name)) : vb::CStr(CnvNumVal(rec.COLDATA(name)));
         }
     }
-    // The row after the stored ones is the one the next case is typed into.
-    ClearHijunRow(state.rows.back());
     const int last = state.lastDataRow();
     for (int r = 1; r <= last; ++r)
         CalcJitenRitu(state, option, r, false, true);

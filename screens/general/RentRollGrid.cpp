@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/widgets/ClaSpread.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadRowDefaults.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbRuntime.h"
 #include "screens/general/RentRollRules.h"
@@ -38,6 +39,11 @@ RentRollGrid::RentRollGrid(SpreadGrid* grid, ClaSpread& spread, QObject* parent)
             keyCode = 0;
         }
     });
+}
+
+void RentRollGrid::setMultiplierColumn(int col)
+{
+    spread::setRowDefaults(grid_, col > 0 ? spread::RowDefaults{{col, QStringLiteral("1")}} : spread::RowDefaults());
 }
 
 void RentRollGrid::setColumns(std::vector<RentRollColumn> columns)
@@ -98,8 +104,9 @@ RentRollGrid::Cells RentRollGrid::EmptyCells() const
     Cells cells;
     for (int c = 0; c <= ColumnCount(); ++c)
         cells << QString();
-    if (baiCol_ > 0 && baiCol_ <= ColumnCount())
-        cells[baiCol_] = QStringLiteral("1");
+    for (const auto& [c, data] : spread::rowDefaults(grid_).cells())
+        if (c <= ColumnCount())
+            cells[c] = data;
     return cells;
 }
 
@@ -256,10 +263,8 @@ void RentRollGrid::DeleteRow()
     if (std::size_t(r - 1) < records_.size())
         records_.erase(records_.begin() + (r - 1));
     // Like every row grid, never without a unit row: one to type into again.
-    if (TotalsRow() == 1) {
+    if (TotalsRow() == 1)
         insertAt(1);
-        PutRow(1, EmptyCells());
-    }
     compute();
 }
 

@@ -43,8 +43,9 @@ public:
     RentRollGrid(SpreadGrid* grid, ClaSpread& spread, QObject* parent = nullptr);
 
     void setColumns(std::vector<RentRollColumn> columns);
-    // The 階数倍 column: "1" in the rows of a cleared grid.
-    void setMultiplierColumn(int col) { baiCol_ = col; }
+    // The 階数倍 column: "1" in every fresh unit row, those of a cleared grid
+    // and every row the grid adds.
+    void setMultiplierColumn(int col);
     // Key code 46 clears the selected block when these shift bits are down
     // (0: Delete alone, 1: Shift+Delete).
     void setBlockClearShift(int shift) { clearShift_ = shift; }
@@ -60,7 +61,7 @@ public:
     const RentRollColumn& Column(int col) const { return columns_.at(std::size_t(col - 1)); }
     int TotalsRow() const;
 
-    // A unit row of a cleared grid: 階数倍 1, the rest empty.
+    // A fresh unit row: 階数倍 1, the rest empty.
     Cells EmptyCells() const;
     // One empty unit row and "計".
     void Clear();
@@ -94,7 +95,6 @@ private:
     ClaSpread& spread_;
     std::vector<RentRollColumn> columns_;
     std::vector<Record> records_;  // by grid row - 1, "計" last
-    int baiCol_ = 0;
     int clearShift_ = 0;
     bool changing_ = false;
     std::function<bool()> gate_;

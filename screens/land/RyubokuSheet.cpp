@@ -38,42 +38,42 @@ const RyubokuSheet::Column& RyubokuSheet::column(int c) const
     return columns_.at(static_cast<std::size_t>(c));
 }
 
+spread::RowDefaults RyubokuSheet::rowDefaults() const
+{
+    spread::RowDefaults d;
+    for (int c = 1; c <= columnCount(); ++c)
+        if (column(c).factor)
+            d.set(c, QStringLiteral("1"));
+    return d;
+}
+
+QStringList RyubokuSheet::blankRow() const
+{
+    QStringList line;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        line << QString();
+    return line;
+}
+
 void RyubokuSheet::setRowCount(int n)
 {
-    const int before = rowCount();
-    rows_.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
-    for (int r = before; r < rowCount(); ++r) {
-        QStringList& line = rows_[static_cast<std::size_t>(r)];
-        while (line.size() < static_cast<int>(columns_.size()))
-            line << QString();
-    }
+    spread::resizeRows(rows_, n, rowDefaults(), blankRow());
 }
 
 void RyubokuSheet::insertRow(int before)
 {
-    if (before < 1 || before > rowCount())
-        return;
-    QStringList line;
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        line << QString();
-    rows_.insert(rows_.begin() + (before - 1), line);
+    spread::insertRow(rows_, before, rowDefaults(), blankRow());
 }
 
 void RyubokuSheet::deleteRow(int row)
 {
-    if (row < 1 || row > rowCount())
-        return;
-    rows_.erase(rows_.begin() + (row - 1));
+    spread::deleteRow(rows_, row, rowDefaults(), blankRow());
 }
 
 void RyubokuSheet::reset()
 {
-    setRowCount(0);
+    rows_.clear();
     setRowCount(1);
-    for (int c = 1; c <= columnCount(); ++c) {
-        if (column(c).factor)
-            rows_[0][c] = QStringLiteral("1");
-    }
 }
 
 QString RyubokuSheet::data(int c, int r) const
@@ -128,12 +128,11 @@ bool RyubokuSheet::rowHoldsData(int r) const
 {
     if (r < 1 || r > rowCount())
         return false;
+    const spread::RowDefaults fresh = rowDefaults();
     for (int c = 1; c <= columnCount(); ++c) {
         const Column& f = column(c);
         const QString& d = rows_[static_cast<std::size_t>(r - 1)][c];
-        if (d.isEmpty() || f.computed || f.unused)
-            continue;
-        if (f.factor && d == QLatin1String("1"))
+        if (d.isEmpty() || f.computed || f.unused || fresh.isDefault(c, d))
             continue;
         return true;
     }

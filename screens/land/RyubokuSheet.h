@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/RowDefaults.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,7 +14,7 @@ class RyubokuSheet {
 public:
     struct Column {
         bool number = false;
-        bool factor = false;    // set to 1 by the reset; a 1 there alone is no data
+        bool factor = false;    // 1 in every fresh row; a 1 there alone is no data
         bool computed = false;  // written by the sheet's computation; never data
         bool unused = false;    // no heading, holds nothing
         int decimals = 0;
@@ -29,11 +31,15 @@ public:
     const Column& column(int c) const;
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    // Grows with empty rows or drops rows from the bottom.
+    // What every fresh row holds: 1 in the factor columns.
+    spread::RowDefaults rowDefaults() const;
+    // Grows with fresh rows or drops rows from the bottom.
     void setRowCount(int n);
+    // A fresh row before `before`.
     void insertRow(int before);
+    // A sheet left without rows gets one fresh row.
     void deleteRow(int row);
-    // One row whose factor cells hold 1.
+    // One fresh row.
     void reset();
 
     QString data(int c, int r) const;
@@ -50,10 +56,12 @@ public:
     bool rowHoldsData(int r) const;
     // The last row that holds data (0 for none).
     int filledRows() const;
-    // Adds one empty row when the rows holding data fill the sheet; true when added.
+    // Adds one fresh row when the rows holding data fill the sheet; true when added.
     bool ensureFreeRow();
 
 private:
+    QStringList blankRow() const;
+
     std::vector<Column> columns_;
     std::vector<QStringList> rows_;
 };

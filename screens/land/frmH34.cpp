@@ -10,6 +10,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SSCommand.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadRowDefaults.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/Variant.h"
@@ -251,6 +252,7 @@ void frmH34::applyFormats(int sheet)
         }
         grid->setColHidden(c, f.hidden || c == 1);
     }
+    spread::setRowDefaults(grid, s.rowDefaults());
 }
 
 void frmH34::showSheet(int sheet)

@@ -752,6 +752,70 @@ TEST_F(SweepTest, GridCellsClickedAtThePageEdgesKeepThePage)
     EXPECT_GT(cells, 20);
 }
 
+// Windows whose rows added by a person differ from the row the window opened
+// with by design, and why.
+const std::map<QString, const char*> kAddedRowsDiffer = {
+    {"frmDlgChintai", "the era its cleared grid presets is an entry like any other, composed into the sentence and "
+                      "saved: a row added with it would compose and save a lease of its own"},
+};
+
+// The grids whose fresh rows hold values (row defaults), by window: the sweep
+// of rows added by hand names each of them.
+const std::map<QString, QStringList> kGridsWithRowDefaults = {
+    {"frmH40", {"vaSpread1(3)"}},  {"frmH50", {"vaSpread1(1)"}}, {"frmH201", {"vaSpread1(3)"}},
+    {"frmH42", {"vaSpread1(3)"}},  {"frmH90", {"vaSpread1(1)"}},
+    {"frmH34", {"vaSpread1(1)", "vaSpread1(2)", "vaSpread1(3)", "vaSpread1(4)"}},
+    {"frmH41", {"vaSpread1(1)"}},  {"frmH75", {"vaSpread1(1)"}}, {"frmH76", {"vaSpread1(1)"}},
+};
+
+// In every grid of every report screen and every dialog the sweep opens, a
+// row added by a person's clicks and keys (typed past the last row, 行挿入,
+// the row 行削除 leaves) holds what the grid's fresh row held as the window
+// opened. One line per grid and way: window, grid, its row defaults, how the
+// row was added, what it got.
+TEST_F(SweepTest, RowsAPersonAddsStartAsTheGridsFreshRow)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    QStringList named;
+    int lines = 0;
+    const auto drive = [&](WindowSweep& s, const QString& window) {
+        const QString name = window.section(QLatin1Char(' '), 0, 0);
+        const auto differs = kAddedRowsDiffer.find(name);
+        for (const QString& line :
+             s.addRowsByHand(modal, differs == kAddedRowsDiffer.end() ? nullptr : differs->second)) {
+            std::printf("[rows added] %s %s\n", window.toUtf8().constData(), line.toUtf8().constData());
+            ++lines;
+            if (!line.contains(QStringLiteral("defaults {none}")))
+                named << name + QLatin1Char(' ') + line.section(QLatin1Char(' '), 0, 0);
+        }
+        modal.unexpected.clear();
+        reportLog(s.log);
+    };
+    for (const auto& [node, name] : drivenScreens()) {
+        SweepLog log;
+        auto* screen = openFromTree(node, name, log);
+        if (!screen)
+            continue;
+        WindowSweep s(screen, log.window, boxes);
+        drive(s, log.window);
+        unloadScreens();
+    }
+    QSet<QString> done;
+    eachDialogGrid(true, [&](QWidget* w, const QString& name, int step, SpreadGrid*) {
+        const QString window = QStringLiteral("%1 step %2").arg(name).arg(step);
+        if (done.contains(window))
+            return true;
+        done << window;
+        WindowSweep s(w, window, boxes);
+        drive(s, window);
+        return w->isVisible();
+    });
+    EXPECT_GT(lines, 30);
+    for (const auto& [window, grids] : kGridsWithRowDefaults)
+        for (const QString& grid : grids)
+            EXPECT_TRUE(named.contains(window + QLatin1Char(' ') + grid)) << window.toStdString() << " " << grid.toStdString();
+}
+
 // Enter in a grid of every report screen and every dialog with a grid, then
 // a double click on the cell left: the cell clicked opens, not the one Enter
 // reached. One line per grid: window, grid, cell, what was seen.

@@ -16,6 +16,8 @@
 #include "platform/controls/SSPanel.h"
 #include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadModel.h"
+#include "platform/controls/SpreadRowDefaults.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/ui/WindowPlacement.h"
@@ -1551,6 +1553,251 @@ QStringList WindowSweep::pressButtonsWhileTyping()
         seen << where + QStringLiteral(": ") + result;
         if (g && g->editMode())
             g->setEditMode(false);
+    }
+    return seen;
+}
+
+namespace {
+
+// The data of a row's cells from column 1 on, as the grid's sheet keeps them.
+QStringList rowData(const SpreadGrid* g, int row)
+{
+    QStringList cells;
+    for (int c = 1; c <= g->maxCols(); ++c)
+        cells << (row >= 1 && row <= g->maxRows() ? g->sheet()->value(c, row) : QString());
+    return cells;
+}
+
+// "c=data" for each filled cell of a row, "(empty)" for none.
+QString filledCells(const QStringList& cells)
+{
+    QStringList parts;
+    for (int i = 0; i < cells.size(); ++i)
+        if (!cells[i].isEmpty())
+            parts << QStringLiteral("%1=%2").arg(i + 1).arg(cells[i]);
+    return parts.isEmpty() ? QStringLiteral("(empty)") : parts.join(QLatin1Char(' '));
+}
+
+// A text or number cell a person types into, in `row` (0 when none).
+int typedColumn(SpreadGrid* g, int row)
+{
+    using namespace spread;
+    for (int col = 1; col <= g->maxCols(); ++col) {
+        const int type = g->cellType(col, row);
+        if (isTypedCell(g, col, row) && (type == TypeEdit || type == TypeFloat || type == TypeInteger))
+            return col;
+    }
+    return 0;
+}
+
+// The last row with a cell a person types into, and that cell's column.
+int lastTypedRow(SpreadGrid* g, int& col)
+{
+    for (int row = g->maxRows(); row >= 1; --row)
+        if (!g->isRowHidden(row) && (col = typedColumn(g, row)) > 0)
+            return row;
+    return 0;
+}
+
+// The shown, enabled button captioned `caption` standing nearest the grid,
+// and near it; null when none.
+QAbstractButton* rowButton(QWidget* window, SpreadGrid* g, const QString& caption)
+{
+    constexpr int kNear = 120;
+    const QRect grid(g->mapTo(window, QPoint(0, 0)), g->size());
+    QAbstractButton* best = nullptr;
+    int bestGap = kNear + 1;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || b->text().remove(QLatin1Char('&')).trimmed() != caption)
+            continue;
+        const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+        const int gapX = std::max({0, grid.left() - r.right(), r.left() - grid.right()});
+        const int gapY = std::max({0, grid.top() - r.bottom(), r.top() - grid.bottom()});
+        if (gapX + gapY < bestGap) {
+            bestGap = gapX + gapY;
+            best = b;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+QStringList WindowSweep::addRowsByHand(ModalDriver& modal, const char* differsBecause)
+{
+    QStringList seen;
+    if (!window_)
+        return seen;
+    auto* frame = qobject_cast<ReportScreenFrame*>(window_);
+    desktop::showActive(window_->window());
+    for (QPointer<SpreadGrid> g : window_->findChildren<SpreadGrid*>()) {
+        if (!alive())
+            break;
+        int col = 0;
+        if (!g || !g->isVisible() || !g->isEnabled()
+            || (g->operationMode() != spread::OperationNormal && g->operationMode() != spread::OperationRowMode))
+            continue;
+        const int typedRow = lastTypedRow(g, col);
+        if (typedRow == 0)
+            continue;
+        const spread::RowDefaults defaults = spread::rowDefaults(g);
+        // What a person gives a row: the cells that take input, shown or
+        // hidden by the layout of the moment, and those with a default
+        // (computed cells follow the row's inputs).
+        const auto takesInput = [&](int c, int row) {
+            using namespace spread;
+            const int type = g->cellType(c, row);
+            return !(g->protect() && g->isCellLocked(c, row))
+                   && (type == TypeEdit || type == TypeFloat || type == TypeInteger || type == TypeDate
+                       || type == TypeComboBox || type == TypeCheckBox);
+        };
+        const auto inputs = [&](int row) {
+            QStringList cells = rowData(g, row);
+            for (int c = 1; c <= cells.size(); ++c)
+                if (row < 1 || row > g->maxRows() || (!takesInput(c, row) && !defaults.has(c)))
+                    cells[c - 1].clear();
+            return cells;
+        };
+        const QString grid = QStringLiteral("%1 defaults {%2}")
+                                 .arg(label(g), defaults.empty() ? QStringLiteral("none") : defaults.toString());
+        // A click on the cell, as a person makes it the active one.
+        const auto clickCell = [&](int c, int r) {
+            if (frame)
+                frame->ScrollToControl(g, c, r);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QPoint at = shownPoint(g, c, r);
+            if (at.isNull())
+                return false;
+            desktop::click(g->viewport(), at);
+            return desktop::waitUntil([&] { return !g || (g->activeCol() == c && g->activeRow() == r); }, 3000);
+        };
+        // The text typed into the cell and entered (an empty one: Delete).
+        const auto typeInto = [&](int c, int r, const QString& text) {
+            const int rows = g->maxRows();
+            const QString before = g->sheet()->value(c, r);
+            if (!clickCell(c, r))
+                return false;
+            if (text.isEmpty()) {
+                desktop::key(0xffff);  // Delete
+            } else {
+                desktop::type(text);
+                desktop::enter();
+            }
+            return desktop::waitUntil([&] { return !g || g->maxRows() != rows || g->sheet()->value(c, r) != before; },
+                                      5000);
+        };
+        // The button pressed by the mouse, its click taken (a window it opens is closed).
+        const auto press = [&](QAbstractButton* b) {
+            bool clicked = false;
+            const QMetaObject::Connection seenClick =
+                QObject::connect(b, &QAbstractButton::clicked, b, [&clicked] { clicked = true; });
+            modal.run([&] {
+                desktop::click(b);
+                desktop::waitUntil([&] { return clicked || !g; }, 5000);
+            }, [](QWidget*) {});
+            QObject::disconnect(seenClick);
+            return clicked;
+        };
+
+        // Typed past the last row: a grid that keeps an empty row below its
+        // last adds one, which starts as that row did. A grid of fixed rows
+        // gets the value typed back, and its fresh rows are those of the
+        // cleared grid, row 1 among them.
+        const QStringList last = inputs(typedRow);
+        const QString value = newValueFor(g, col, typedRow);
+        bool grows = false;
+        QStringList fresh = last;
+        if (!value.isEmpty()) {
+            const int rows = g->maxRows();
+            const QString kept = g->sheet()->value(col, typedRow);
+            const QString how = QStringLiteral("typed %1 into (%2,%3)").arg(quoted(value)).arg(col).arg(typedRow);
+            typeInto(col, typedRow, value);
+            if (!g)
+                break;
+            grows = g->maxRows() > rows;
+            if (!grows) {
+                seen << QStringLiteral("%1: %2: no row added").arg(grid, how);
+                typeInto(col, typedRow, kept);
+                fresh = inputs(1);
+            }
+            if (!g)
+                break;
+            const auto check = [&](const QString& how, int row) {
+                const QStringList got = inputs(row);
+                QString line = QStringLiteral("%1: %2: row %3 got %4").arg(grid, how).arg(row).arg(filledCells(got));
+                if (got != fresh) {
+                    const QString what = QStringLiteral(", the fresh row held %1").arg(filledCells(fresh));
+                    if (differsBecause)
+                        line += what + QStringLiteral(" (") + QString::fromUtf8(differsBecause) + QLatin1Char(')');
+                    else
+                        log.fail(label(g), how + QStringLiteral(": row %1 got %2").arg(row).arg(filledCells(got)) + what);
+                }
+                seen << line;
+            };
+            if (grows)
+                check(how, typedRow + 1);
+            for (const auto& [c, data] : defaults.cells())
+                if (c > fresh.size() || fresh[c - 1] != data)
+                    log.fail(label(g), QStringLiteral("the fresh row holds %1 in column %2, its default is %3")
+                                           .arg(quoted(c > fresh.size() ? QString() : fresh[c - 1]))
+                                           .arg(c)
+                                           .arg(quoted(data)));
+            // 行挿入 on row 1.
+            if (QAbstractButton* b = rowButton(window_, g, QStringLiteral("行挿入"))) {
+                const int c1 = typedColumn(g, 1);
+                if (c1 > 0 && clickCell(c1, 1)) {
+                    const int rowsBefore = g->maxRows();
+                    const QStringList before = rowData(g, 1);
+                    const bool clicked = press(b);
+                    if (!g)
+                        break;
+                    const QString insertHow = QStringLiteral("行挿入 on (%1,1)").arg(c1);
+                    if (!clicked)
+                        log.fail(label(g), insertHow + QStringLiteral(": the button took no click"));
+                    else if (g->maxRows() > rowsBefore || rowData(g, 1) != before)
+                        check(insertHow, 1);
+                    else
+                        seen << QStringLiteral("%1: %2: no row put in").arg(grid, insertHow);
+                }
+            }
+            // 行削除 on row 1 until the grid is left with the rows it keeps:
+            // the row it leaves at the end starts as a fresh row (of a grid
+            // of fixed rows: its fresh rows stay fresh).
+            if (QAbstractButton* b = rowButton(window_, g, QStringLiteral("行削除"))) {
+                const auto freshRows = [&] {
+                    int n = 0;
+                    for (int r = 1; r <= g->maxRows(); ++r)
+                        n += inputs(r) == fresh ? 1 : 0;
+                    return n;
+                };
+                const int freshBefore = freshRows();
+                int times = 0;
+                for (int n = std::min(g->maxRows(), 6); n > 0 && g; --n) {
+                    const int c1 = typedColumn(g, 1);
+                    if (c1 == 0 || !clickCell(c1, 1) || !press(b))
+                        break;
+                    ++times;
+                }
+                if (!g)
+                    break;
+                int lastCol = 0;
+                const int lastRow = lastTypedRow(g, lastCol);
+                const QString deleteHow = QStringLiteral("行削除 on row 1 %1 times").arg(times);
+                if (times == 0 || lastRow == 0)
+                    continue;
+                if (grows) {
+                    check(deleteHow, lastRow);
+                } else if (freshRows() < freshBefore) {
+                    log.fail(label(g), deleteHow + QStringLiteral(": %1 rows as the fresh row %2, %3 before")
+                                                       .arg(freshRows())
+                                                       .arg(filledCells(fresh))
+                                                       .arg(freshBefore));
+                } else {
+                    seen << QStringLiteral("%1: %2: %3 rows as the fresh row %4").arg(grid, deleteHow).arg(freshRows()).arg(filledCells(fresh));
+                }
+            }
+        }
     }
     return seen;
 }

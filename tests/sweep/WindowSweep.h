@@ -100,6 +100,16 @@ public:
     // the first cell again: that cell opens, not the one Enter reached. One
     // line per grid: window, grid, cell, where Enter went and what opened.
     QStringList clickAfterEnter(ModalDriver& modal);
+    // In every shown grid that lets the user at its cells, rows added by a
+    // person's clicks and keys: a value typed into the last row a person
+    // types into, 行挿入 pressed on row 1 and 行削除 pressed on row 1 until
+    // the grid is left with its last row (the buttons nearest the grid).
+    // Each row the grid adds must hold what the row typed past held as the
+    // window opened (the grid's fresh row, its row defaults included). One
+    // line per grid and way: window, grid, its row defaults, how the row was
+    // added, what the row got. With `differsBecause`, a row that differs is
+    // named with the reason and is no failure.
+    QStringList addRowsByHand(ModalDriver& modal, const char* differsBecause = nullptr);
     // Every jump button brings its page's top into view, forwards and back.
     void walkJumps(ReportScreenFrame* frame);
     // Every shown jump button lies whole inside its window, cut by no part

@@ -199,8 +199,6 @@ std::optional<BuildingEngine::Layout> BuildingEngine::deleteKentikuRow(int activ
     if (kind_ == Kind::Kyoyo || activeRow < 1 || activeRow > grid_.rowCount())
         return std::nullopt;
     grid_.deleteRow(activeRow);
-    if (grid_.rowCount() == 0)
-        grid_.setRowCount(1);
     CalcTateKakaku();
     return SetKentikuSpreadLayout();
 }

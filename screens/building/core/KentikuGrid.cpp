@@ -66,29 +66,22 @@ KentikuGrid::KentikuGrid(bool shared) : shared_(shared)
 
 void KentikuGrid::setRowCount(int n)
 {
-    rows_.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+    spread::resizeRows(rows_, n, defaults_);
 }
 
 void KentikuGrid::insertRow(int before)
 {
-    if (before < 1 || before > rowCount())
-        return;
-    rows_.insert(rows_.begin() + (before - 1), Row{});
+    spread::insertRow(rows_, before, defaults_);
 }
 
 void KentikuGrid::deleteRow(int row)
 {
-    if (row < 1 || row > rowCount())
-        return;
-    rows_.erase(rows_.begin() + (row - 1));
+    spread::deleteRow(rows_, row, defaults_);
 }
 
 void KentikuGrid::reset()
 {
-    for (Row& r : rows_) {
-        r.fill(QString());
-        r[HonWari] = QStringLiteral("100");
-    }
+    spread::resetRows(rows_, defaults_);
 }
 
 KentikuGrid::Row& KentikuGrid::rowAt(int row)
@@ -180,7 +173,7 @@ bool KentikuGrid::rowHoldsData(int row) const
         const QString& d = r[static_cast<std::size_t>(c)];
         if (d.isEmpty())
             continue;
-        if (c == HonWari && !shared_ && d == QLatin1String("100"))
+        if (!shared_ && defaults_.isDefault(c, d))
             continue;
         return true;
     }

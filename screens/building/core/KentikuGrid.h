@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/RowDefaults.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -42,11 +44,15 @@ public:
 
     bool shared() const { return shared_; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    // Grows with empty rows or drops rows from the bottom.
+    // What every fresh row holds: 躯体割合 100, as the screen's reset gives it.
+    const spread::RowDefaults& rowDefaults() const { return defaults_; }
+    // Grows with fresh rows or drops rows from the bottom.
     void setRowCount(int n);
+    // A fresh row before `before`.
     void insertRow(int before);
+    // A grid left without rows gets one fresh row.
     void deleteRow(int row);
-    // Empties every cell; 躯体割合 100 on every row (the screen's reset).
+    // Every row fresh again (the screen's reset).
     void reset();
 
     // What the cell keeps ("" when empty). 不詳区分 keeps its item index,
@@ -70,8 +76,8 @@ public:
     void setHidden(int column, bool on) { hidden_.at(static_cast<std::size_t>(column)) = on; }
 
     // Rows 1 .. the last row that holds data (empty rows between included).
-    // A 躯体割合 of 100 alone, which the reset puts into every row, is not
-    // data on the building grids; the shared-use grid always has its two rows.
+    // A fresh row's 躯体割合 of 100 alone is not data on the building grids;
+    // the shared-use grid always has its two rows.
     int filledRows() const;
     bool rowHoldsData(int row) const;
 
@@ -81,6 +87,7 @@ private:
     const Row& rowAt(int row) const;
 
     bool shared_;
+    spread::RowDefaults defaults_{{HonWari, QStringLiteral("100")}};
     std::vector<Row> rows_;
     std::array<ColumnFormat, kColumns + 1> formats_{};
     std::array<bool, kColumns + 1> hidden_{};

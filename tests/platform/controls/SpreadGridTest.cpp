@@ -1,6 +1,7 @@
 #include "platform/controls/SpreadCellFormat.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadModel.h"
+#include "platform/controls/SpreadRowDefaults.h"
 #include "platform/controls/SpreadTypes.h"
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
@@ -230,6 +231,28 @@ TEST(SpreadGrid, InsertAndDeleteKeepTheCountsAndMoveCellsWithTheirSettings)
     g.setBlockMode(false);
     EXPECT_EQ(g.getTextAt(2, 3), QString());
     EXPECT_EQ(g.getTextAt(2, 4), QStringLiteral("1,2"));
+}
+
+// Every row the sheet adds takes the grid's row defaults: grown by MaxRows,
+// put in by the insert action, appended at the end by the delete action; the
+// rows already there keep their data.
+TEST(SpreadGrid, RowsTheSheetAddsTakeTheRowDefaults)
+{
+    SpreadGrid g;
+    fill(g, 3, 2);
+    spread::setRowDefaults(&g, {{2, QStringLiteral("100")}});
+    EXPECT_EQ(spread::rowDefaults(&g).toString(), QStringLiteral("2=100"));
+    const auto row = [&g](int r) { return g.getTextAt(1, r) + QLatin1Char('|') + g.getTextAt(2, r); };
+    g.setMaxRows(3);
+    EXPECT_EQ(row(3), QStringLiteral("|100")) << "grown";
+    at(g, 1, 1);
+    g.setAction(ActionInsertRow);
+    EXPECT_EQ(row(1), QStringLiteral("|100")) << "put in";
+    EXPECT_EQ(row(2), QStringLiteral("1,1|2,1"));
+    at(g, 1, 2);
+    g.setAction(ActionDeleteRow);
+    EXPECT_EQ(row(2), QStringLiteral("1,2|2,2"));
+    EXPECT_EQ(row(3), QStringLiteral("|100")) << "appended";
 }
 
 // Column actions act on Col (..Col2) whatever Row holds, row actions on Row

@@ -463,3 +463,70 @@ TEST_F(frmH40Test, EnterWalksTheShareAndTheCorrectionAsTheyRead)
 }
 
 #include "frmH40Test.moc"
+
+// A construction row a person adds, by 行挿入 or by typing into the empty
+// 増築 row below the last, starts as the rows of a cleared screen do, with
+// 躯体割合 100: typed 平成1年10月, 増築構成割合 30 and 全耐用 50, it counts
+// in the price at once, and the price and the row show the same when the
+// screen is opened again.
+TEST_F(frmH40Test, AConstructionRowAPersonAddsCountsAsTheRowsOfAClearedScreen)
+{
+    hdb.execute("INSERT INTO T_TATE (F_CODE, F_LINK_CODE, F_BUKKEN_CODE, F_SAIYO_GENKA_CHK, F_SAICHITATU_GENKA, "
+                "F_YUKA_MEN_CALC) VALUES (?, ?, ?, 0, 100000, 100)",
+                {vb::Variant(GetNewCode(hdb, "T_TATE")), vb::Variant(report), vb::Variant(kBuilding)});
+    kentikuRow(kBuilding, 1, 1, 50);
+    struct Way {
+        const char* how;
+        bool insert;  // 行挿入 before a stored 増築 row, else the empty row below the last typed into
+    };
+    for (const Way& way : {Way{"the empty row typed into", false}, Way{"行挿入", true}}) {
+        SCOPED_TRACE(way.how);
+        hdb.execute("DELETE FROM T_KENTIKU WHERE F_BUKKEN_CODE = ? AND F_ROW > 1", {vb::Variant(kBuilding)});
+        if (way.insert) {
+            kentikuRow(kBuilding, 2, 2, 50);
+            hdb.execute("UPDATE T_KENTIKU SET F_TATE_WARI = 20 WHERE F_BUKKEN_CODE = ? AND F_ROW = 2",
+                        {vb::Variant(kBuilding)});
+        }
+        QStringList typed;
+        {
+            frmH40 s;
+            s.ShowForm(reportFolder, report, kBuilding, false);
+            s.resize(1100, 700);
+            ASSERT_TRUE(keys::showActive(&s));
+            SpreadGrid* g = s.Grid(3);
+            if (way.insert) {
+                ASSERT_EQ(g->maxRows(), 3);
+                ASSERT_TRUE(mouse::clickCell(g, H40G::Tuiki, 2));
+                mouse::click(s.cmdRow[0]);
+                ASSERT_EQ(g->maxRows(), 4);
+                ASSERT_EQ(g->getTextAt(H40G::TateWari, 3), "20") << "the stored row moved down";
+            } else {
+                ASSERT_EQ(g->maxRows(), 2);
+            }
+            EXPECT_EQ(g->getTextAt(H40G::HonWari, 2), "100") << "before typing";
+            ASSERT_TRUE(mouse::pickCellItem(g, H40G::Fumei, 2, QStringLiteral("0-明記")));
+            ASSERT_TRUE(mouse::pickCellItem(g, H40G::Nengo, 2, QStringLiteral("平成")));
+            for (const auto& [col, text] : {std::pair{int(H40G::Nen), "1"}, std::pair{int(H40G::Tuki), "10"},
+                                            std::pair{int(H40G::TateWari), "30"}, std::pair{int(H40G::HonZen), "50"}}) {
+                ASSERT_TRUE(mouse::clickCell(g, col, 2)) << col;
+                keys::type(QString::fromLatin1(text));
+                keys::enter();
+            }
+            EXPECT_EQ(g->getTextAt(H40G::HonWari, 2), "100");
+            EXPECT_NE(s.Model().engine.grid().numberOrZero(H40G::KeikaRitu, 2), 0.0);
+            for (int c : {int(H40G::HonWari), int(H40G::KeikaRitu), int(H40G::Teiritu)})
+                typed << g->getTextAt(c, 2);
+            typed << QString::number(s.ImNumber1[7]->value(), 'f', 0);
+            s.close();
+        }
+        frmH40 again;
+        again.ShowForm(reportFolder, report, kBuilding, false);
+        QStringList opened;
+        for (int c : {int(H40G::HonWari), int(H40G::KeikaRitu), int(H40G::Teiritu)})
+            opened << again.Grid(3)->getTextAt(c, 2);
+        opened << QString::number(again.ImNumber1[7]->value(), 'f', 0);
+        EXPECT_EQ(typed, opened);
+        EXPECT_EQ(tate(kBuilding, "F_TATE_KAKAKU"), again.ImNumber1[7]->value());
+        again.close();
+    }
+}
