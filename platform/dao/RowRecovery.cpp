@@ -27,11 +27,14 @@ QString shellProgram()
 struct Allowed {
     QStringList tables;
     QString orphans;  // empty until the answer made its table
+    bool ours = false;  // a statement of this program's own, not the answer's
 };
 
 int authorize(void* data, int action, const char* a1, const char* a2, const char* database, const char* trigger)
 {
     const auto* allowed = static_cast<const Allowed*>(data);
+    if (allowed->ours)
+        return SQLITE_OK;
     if (trigger)
         return SQLITE_DENY;
     const QString db = QString::fromUtf8(database ? database : "");
@@ -106,7 +109,10 @@ Ran runAnswer(const QByteArray& answer, sqlite3* work, Allowed& allowed, const Q
             for (int i = 0; i < fields; ++i)
                 create += QStringLiteral(", c%1").arg(i);
             create += QLatin1Char(')');
-            if (const int rc = exec(work, create.toUtf8().constData()); rc != SQLITE_OK)
+            allowed.ours = true;
+            const int rc = exec(work, create.toUtf8().constData());
+            allowed.ours = false;
+            if (rc != SQLITE_OK)
                 raiseJet(fileFailureNumber(rc) ? fileFailureNumber(rc) : ErrDiskIo, file);
             allowed.orphans = QLatin1String(RowRecovery::orphanTable());
             continue;
@@ -115,9 +121,12 @@ Ran runAnswer(const QByteArray& answer, sqlite3* work, Allowed& allowed, const Q
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v2(work, utf8.constData(), static_cast<int>(utf8.size()), &stmt, &tail);
-        if (rc == SQLITE_AUTH) {
+        // Not the rows of a table of ours: its schema and settings (some of
+        // which, SQLite's own tables, cannot even be prepared here).
+        const bool insert = text.trimmed().startsWith(QLatin1String("INSERT "), Qt::CaseInsensitive);
+        if (rc == SQLITE_AUTH || (rc != SQLITE_OK && !insert)) {
             sqlite3_finalize(stmt);
-            continue;  // not the rows of a table of ours
+            continue;
         }
         const QByteArray rest(tail ? tail : "");
         const bool single =
