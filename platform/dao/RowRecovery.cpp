@@ -173,8 +173,10 @@ bool RowRecovery::run(const QString& canonicalPath, sqlite3* work, const QString
     recovery.setAnswerOnStandardOutput(true);
     const HelperProcess::End end = recovery.run(
         program,
-        {QStringLiteral("-readonly"), QStringLiteral("-batch"), QStringLiteral("-bail"), QStringLiteral("-init"),
-         QStringLiteral("/dev/null"), canonicalPath, QStringLiteral(".load \"%1\"").arg(pages),
+        // The caller holds the file's lock: no byte-range locks of SQLite's,
+        // which some shares refuse, and no start-up file of the user's.
+        {QStringLiteral("-readonly"), QStringLiteral("-batch"), QStringLiteral("-bail"), QStringLiteral("-vfs"),
+         QStringLiteral("unix-none"), QStringLiteral("-init"), QStringLiteral("/dev/null"), canonicalPath, QStringLiteral(".load \"%1\"").arg(pages),
          QStringLiteral(".recover --lost-and-found %1").arg(QLatin1String(orphanTable()))},
         QByteArray(), bounds);
     if (!recovery.succeeded(end))
