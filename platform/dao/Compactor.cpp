@@ -816,8 +816,10 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             }
         }
         // SQLite's recovery reads every page that holds rows; where it cannot
-        // run, the rows are read here through each table's own tree.
-        if (RowRecovery::run(canonical, dst.db(), tables, file)) {
+        // run, the rows are read here through each table's own tree. So too
+        // while a write-ahead log holds rows that are on no page of the file yet.
+        const bool logged = QFileInfo(fi.absoluteFilePath() + QStringLiteral("-wal")).size() > 0;
+        if (!logged && RowRecovery::run(canonical, dst.db(), tables, file)) {
             adoptOrphans(src.db(), dst.db(), schema, file);
             exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(RowRecovery::orphanTable()));
             for (const QString& table : tables) {
