@@ -691,7 +691,13 @@ std::optional<qint64> rowsByTable(sqlite3* src, const QString& table)
 
 // The rows a table held, counted through the first of its indexes that reads
 // whole; nullopt when none does.
-std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
+// The first of a table's indexes that reads whole, and the rows it counts.
+struct SoundIndex {
+    QString name;
+    qint64 rows = 0;
+};
+
+std::optional<SoundIndex> soundIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
 {
     for (const SchemaEntry& e : schema) {
         if (e.type != QLatin1String("index") || e.table != table)
@@ -699,9 +705,86 @@ std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std:
         Stmt count(src, QStringLiteral("SELECT count(*) FROM ") + quoted(table) + QStringLiteral(" INDEXED BY ") +
                             quoted(e.name));
         if (count.rc() == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW)
-            return sqlite3_column_int64(count.get(), 0);
+            return SoundIndex{e.name, sqlite3_column_int64(count.get(), 0)};
     }
     return std::nullopt;
+}
+
+std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
+{
+    if (const std::optional<SoundIndex> index = soundIndex(src, table, schema))
+        return index->rows;
+    return std::nullopt;
+}
+
+// The recovery decodes whatever a page holds: on a page whose cells rotted it
+// may give a row with a rowid or key the table never had. Where an index of
+// the table reads whole, a row it holds no entry for (by its key and rowid)
+// is no row of the report's and is left out, so it counts as lost.
+void dropRowsNoIndexHolds(sqlite3* src, sqlite3* dst, const QString& table, const SoundIndex& index,
+                          const QString& file)
+{
+    std::vector<int> keyColumns;
+    {
+        Stmt info(src, QStringLiteral("SELECT cid FROM pragma_index_info(?1)"));
+        const QByteArray name = index.name.toUtf8();
+        sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(info.get()) == SQLITE_ROW)
+            keyColumns.push_back(sqlite3_column_int(info.get(), 0));
+    }
+    QStringList columns;
+    {
+        Stmt info(dst, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(info.get()) == SQLITE_ROW)
+            columns << textOf(info.get(), 0);
+    }
+    // An index on an expression tells nothing of a column's value.
+    if (keyColumns.empty() || std::any_of(keyColumns.begin(), keyColumns.end(), [&](int c) {
+            return c < 0 || c >= static_cast<int>(columns.size());
+        }))
+        return;
+    QStringList keys;
+    QStringList where;
+    for (std::size_t k = 0; k < keyColumns.size(); ++k) {
+        keys << quoted(columns[keyColumns[k]]);
+        where << quoted(columns[keyColumns[k]]) + QStringLiteral(" IS ?") + QString::number(k + 1);
+    }
+    where << QStringLiteral("rowid = ?") + QString::number(keyColumns.size() + 1);
+    Stmt probe(src, QStringLiteral("SELECT 1 FROM ") + quoted(table) + QStringLiteral(" INDEXED BY ") +
+                        quoted(index.name) + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+    if (probe.rc() != SQLITE_OK)
+        return;
+    std::vector<sqlite3_int64> strangers;
+    {
+        Stmt rows(dst, QStringLiteral("SELECT rowid, ") + keys.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                           quoted(table));
+        if (rows.rc() != SQLITE_OK)
+            raiseJet(numberOf(rows.rc()), file);
+        int rc;
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            for (std::size_t k = 0; k < keyColumns.size(); ++k)
+                sqlite3_bind_value(probe.get(), static_cast<int>(k + 1), sqlite3_column_value(rows.get(), static_cast<int>(k + 1)));
+            const sqlite3_int64 rowid = sqlite3_column_int64(rows.get(), 0);
+            sqlite3_bind_int64(probe.get(), static_cast<int>(keyColumns.size() + 1), rowid);
+            const int found = sqlite3_step(probe.get());
+            sqlite3_reset(probe.get());
+            // A seek that fails tells nothing: the row stays.
+            if (found == SQLITE_DONE)
+                strangers.push_back(rowid);
+        }
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
+    }
+    Stmt drop(dst, QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?1"));
+    for (const sqlite3_int64 rowid : strangers) {
+        sqlite3_bind_int64(drop.get(), 1, rowid);
+        const int rc = sqlite3_step(drop.get());
+        sqlite3_reset(drop.get());
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
+    }
 }
 
 // The original's bytes under its kept name: a second name for the same file
@@ -823,11 +906,12 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             adoptOrphans(src.db(), dst.db(), schema, file);
             exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(RowRecovery::orphanTable()));
             for (const QString& table : tables) {
-                const qint64 copied = rowsIn(dst.db(), table, file);
                 // A sound index, else the table's own tree, tells what it held.
-                std::optional<qint64> held = rowsByIndex(src.db(), table, schema);
-                if (!held)
-                    held = rowsByTable(src.db(), table);
+                const std::optional<SoundIndex> index = soundIndex(src.db(), table, schema);
+                if (index)
+                    dropRowsNoIndexHolds(src.db(), dst.db(), table, *index, file);
+                const qint64 copied = rowsIn(dst.db(), table, file);
+                std::optional<qint64> held = index ? std::optional<qint64>(index->rows) : rowsByTable(src.db(), table);
                 if (!held || *held > copied)
                     report.losses.push_back({table, held ? *held - copied : -1});
             }

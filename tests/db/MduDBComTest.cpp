@@ -533,6 +533,37 @@ TEST_F(MduDBCom, ADamagedPageAboveWholeLeavesLosesNoneOfTheirRows)
     EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
 }
 
+// Bit rot in the cells of a table's page: the recovery decodes what the page
+// now holds, but a row whose key or rowid the table's index never held is no
+// row of the report's. It is left out and counted as lost: every row kept has
+// the key of a row the report had.
+TEST_F(MduDBCom, ARottedPageGivesNoRowTheReportNeverHad)
+{
+    {
+        Database db;
+        ASSERT_TRUE(CreateDB(db, path));
+        addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+    }
+    ASSERT_TRUE(damaged::rotCells(path, damaged::middleLeaf(path, 0x0d), 200));
+    const QByteArray before = fileContents(path);
+
+    Database db;
+    ASSERT_TRUE(OpenDB(db, path, false));
+    CloseDB(db);
+    const QStringList kept = QString::fromStdString(tableRows(path, "T_TOTI")).split(QLatin1Char('\n'));
+    for (const QString& row : kept) {
+        const QStringList values = row.split(QLatin1Char(','));
+        ASSERT_GE(values.size(), 3);
+        const int code = values[0].toInt();
+        EXPECT_TRUE(code >= 1 && code <= 1000 && values[1].toInt() == code % 50 && values[2] == QLatin1String("0"))
+            << row.toStdString();
+    }
+    EXPECT_LT(kept.size(), 1000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("T_TOTI：%1 行").arg(1000 - kept.size()))) << messages[0].toStdString();
+    EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
+}
+
 // The program ended (a crash, kill -9) while a repair wrote its work file:
 // the next open removes the dead repair's work file and journal, then
 // repairs again through the same name, and the report opens with every row.
