@@ -338,7 +338,8 @@ public:
         }
         selectSql_ = QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
                      quoted(table) + QStringLiteral(" NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid");
-        insertSql_ = QStringLiteral("INSERT INTO ") + quoted(table) + QLatin1Char('(') + cols.join(QLatin1Char(',')) +
+        // A rowid read twice (a damaged page repeating one) is no second row.
+        insertSql_ = QStringLiteral("INSERT OR IGNORE INTO ") + quoted(table) + QLatin1Char('(') + cols.join(QLatin1Char(',')) +
                      QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
         dst_ = dst;
         width_ = static_cast<int>(cols.size());
@@ -388,7 +389,8 @@ private:
             sqlite3_reset(insert);
             if (ins != SQLITE_DONE)
                 raiseJet(numberOf(ins), file_);
-            last = sqlite3_column_int64(select.get(), 0);
+            // Rowids a damaged page gives out of order never take the walk back.
+            last = std::max(last, sqlite3_column_int64(select.get(), 0));
             readAny = true;
             ++copied_;
         }
@@ -689,8 +691,6 @@ std::optional<qint64> rowsByTable(sqlite3* src, const QString& table)
     return std::nullopt;
 }
 
-// The rows a table held, counted through the first of its indexes that reads
-// whole; nullopt when none does.
 // The first of a table's indexes that reads whole, and the rows it counts.
 struct SoundIndex {
     QString name;
@@ -707,13 +707,6 @@ std::optional<SoundIndex> soundIndex(sqlite3* src, const QString& table, const s
         if (count.rc() == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW)
             return SoundIndex{e.name, sqlite3_column_int64(count.get(), 0)};
     }
-    return std::nullopt;
-}
-
-std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
-{
-    if (const std::optional<SoundIndex> index = soundIndex(src, table, schema))
-        return index->rows;
     return std::nullopt;
 }
 
@@ -932,9 +925,12 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
                 RowWalk walk(src.db(), dst.db(), table, columns, file);
                 walk.run();
                 // A sound index also tells of rows a damaged page hid without an error.
-                const std::optional<qint64> held = rowsByIndex(src.db(), table, schema);
-                if (held ? *held > walk.copied() : walk.damaged())
-                    report.losses.push_back({table, held ? *held - walk.copied() : -1});
+                const std::optional<SoundIndex> index = soundIndex(src.db(), table, schema);
+                if (index)
+                    dropRowsNoIndexHolds(src.db(), dst.db(), table, *index, file);
+                const qint64 copied = rowsIn(dst.db(), table, file);
+                if (index ? index->rows > copied : walk.damaged())
+                    report.losses.push_back({table, index ? index->rows - copied : -1});
             }
         }
         // The counters of AUTOINCREMENT keys as they were, so no code is drawn twice.
