@@ -6,6 +6,7 @@
 #include "platform/dao/FirstRead.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
+#include "platform/dao/RowRecovery.h"
 #include "platform/dao/SqlFunctions.h"
 
 #include <QFile>
@@ -337,7 +338,8 @@ public:
         }
         selectSql_ = QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
                      quoted(table) + QStringLiteral(" NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid");
-        insertSql_ = QStringLiteral("INSERT INTO ") + quoted(table) + QLatin1Char('(') + cols.join(QLatin1Char(',')) +
+        // A rowid read twice (a damaged page repeating one) is no second row.
+        insertSql_ = QStringLiteral("INSERT OR IGNORE INTO ") + quoted(table) + QLatin1Char('(') + cols.join(QLatin1Char(',')) +
                      QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
         dst_ = dst;
         width_ = static_cast<int>(cols.size());
@@ -387,7 +389,8 @@ private:
             sqlite3_reset(insert);
             if (ins != SQLITE_DONE)
                 raiseJet(numberOf(ins), file_);
-            last = sqlite3_column_int64(select.get(), 0);
+            // Rowids a damaged page gives out of order never take the walk back.
+            last = std::max(last, sqlite3_column_int64(select.get(), 0));
             readAny = true;
             ++copied_;
         }
@@ -449,9 +452,252 @@ private:
     bool damaged_ = false;
 };
 
-// The rows a table held, counted through the first of its indexes that reads
-// whole; nullopt when none does.
-std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
+// Whether a schema entry's text is one CREATE statement and nothing after it,
+// by SQLite's own tokenizer (quotes, comments and a trigger's body taken as
+// they are): the recovery's scratch database runs the schema's texts whole.
+bool isSingleCreate(const QString& sql)
+{
+    if (!sql.trimmed().startsWith(QLatin1String("CREATE "), Qt::CaseInsensitive))
+        return false;
+    const QByteArray text = sql.toUtf8();
+    for (qsizetype at = text.indexOf(';'); at >= 0; at = text.indexOf(';', at + 1)) {
+        if (!sqlite3_complete(text.left(at + 1).constData()))
+            continue;
+        const QByteArray rest = text.mid(at + 1);
+        return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ';' || QChar::isSpace(uchar(c)); });
+    }
+    return true;
+}
+
+bool isInternal(const SchemaEntry& e)
+{
+    return e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+// Every entry of the damaged file's schema, before anything reads it further:
+// ours are single CREATE statements, SQLite's own the texts SQLite writes.
+void checkSchema(const std::vector<SchemaEntry>& schema, const QString& file)
+{
+    static const QStringList internal{QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)"),
+                                      QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)")};
+    for (const SchemaEntry& e : schema) {
+        if (e.sql.isEmpty())
+            continue;
+        if (isInternal(e) ? !internal.contains(e.sql) : !isSingleCreate(e.sql))
+            raiseJet(ErrCorrupt, file);
+    }
+}
+
+// A table of the work file as the rows of a page that no table reaches are
+// put back into it.
+struct OrphanTarget {
+    QString table;
+    QStringList columns;
+    int rowidColumn = -1;  // the INTEGER PRIMARY KEY, whose value is the rowid
+    std::vector<std::unique_ptr<Stmt>> probes;  // one per index: (its columns..., rowid) present?
+    std::vector<std::vector<int>> probeColumns;
+    std::unique_ptr<Stmt> present;  // the rowid in the work file already?
+    std::unique_ptr<Stmt> insert;
+    int insertWidth = -1;
+};
+
+// The rows SQLite's recovery found on pages that no table reaches any more (a
+// damaged page above them) go back into their table where one of its indexes
+// in the original still holds an entry with the row's rowid and values and the
+// table in the work file lacks that rowid: that entry is the table's own
+// record of the row. A row that no table, or more than one, claims so is no
+// row of the report's (a page freed long ago, a page of an index) and stays out.
+void adoptOrphans(sqlite3* src, sqlite3* dst, const std::vector<SchemaEntry>& schema, const QString& file)
+{
+    int fields = 0;
+    {
+        Stmt shape(dst, QStringLiteral("SELECT count(*) - 4 FROM pragma_table_info(?1, 'temp')"));
+        sqlite3_bind_text(shape.get(), 1, RowRecovery::orphanTable(), -1, SQLITE_STATIC);
+        if (shape.rc() != SQLITE_OK || sqlite3_step(shape.get()) != SQLITE_ROW)
+            return;
+        fields = sqlite3_column_int(shape.get(), 0);
+    }
+    if (fields <= 0)
+        return;
+    std::vector<OrphanTarget> targets;
+    for (const SchemaEntry& t : schema) {
+        if (t.type != QLatin1String("table") || isInternal(t) || t.sql.isEmpty())
+            continue;
+        OrphanTarget target;
+        target.table = t.name;
+        {
+            Stmt info(dst, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"));
+            const QByteArray name = t.name.toUtf8();
+            sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+            int keys = 0;
+            int key = -1;
+            bool integerKey = false;
+            while (sqlite3_step(info.get()) == SQLITE_ROW) {
+                if (sqlite3_column_int(info.get(), 2) > 0) {
+                    ++keys;
+                    key = static_cast<int>(target.columns.size());
+                    integerKey = textOf(info.get(), 1).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+                }
+                target.columns << textOf(info.get(), 0);
+            }
+            if (keys == 1 && integerKey)
+                target.rowidColumn = key;
+        }
+        if (target.columns.isEmpty())
+            continue;
+        for (const SchemaEntry& i : schema) {
+            if (i.type != QLatin1String("index") || i.table != t.name)
+                continue;
+            std::vector<int> columns;
+            {
+                Stmt info(src, QStringLiteral("SELECT cid FROM pragma_index_info(?1)"));
+                const QByteArray name = i.name.toUtf8();
+                sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+                while (sqlite3_step(info.get()) == SQLITE_ROW)
+                    columns.push_back(sqlite3_column_int(info.get(), 0));
+            }
+            // An index on an expression tells nothing of a column's value.
+            if (columns.empty() || std::any_of(columns.begin(), columns.end(), [&](int c) {
+                    return c < 0 || c >= static_cast<int>(target.columns.size());
+                }))
+                continue;
+            QStringList where;
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                where << quoted(target.columns[columns[k]]) + QStringLiteral(" IS ?") + QString::number(k + 1);
+            where << QStringLiteral("rowid = ?") + QString::number(columns.size() + 1);
+            auto probe = std::make_unique<Stmt>(src, QStringLiteral("SELECT 1 FROM ") + quoted(t.name) +
+                                                         QStringLiteral(" INDEXED BY ") + quoted(i.name) +
+                                                         QStringLiteral(" WHERE ") +
+                                                         where.join(QStringLiteral(" AND ")));
+            if (probe->rc() != SQLITE_OK)
+                continue;
+            target.probes.push_back(std::move(probe));
+            target.probeColumns.push_back(std::move(columns));
+        }
+        if (target.probes.empty())
+            continue;
+        target.present = std::make_unique<Stmt>(dst, QStringLiteral("SELECT 1 FROM ") + quoted(t.name) +
+                                                         QStringLiteral(" WHERE rowid = ?1"));
+        if (target.present->rc() != SQLITE_OK)
+            raiseJet(numberOf(target.present->rc()), file);
+        targets.push_back(std::move(target));
+    }
+    if (targets.empty())
+        return;
+
+    QStringList values;
+    for (int i = 0; i < fields; ++i)
+        values << QStringLiteral("c%1").arg(i);
+    Stmt rows(dst, QStringLiteral("SELECT nfield, id, ") + values.join(QLatin1Char(',')) + QStringLiteral(" FROM temp.") +
+                       QLatin1String(RowRecovery::orphanTable()) +
+                       QStringLiteral(" WHERE id IS NOT NULL ORDER BY pgno, id"));
+    if (rows.rc() != SQLITE_OK)
+        raiseJet(numberOf(rows.rc()), file);
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const int width = sqlite3_column_int(rows.get(), 0);
+        const sqlite3_int64 id = sqlite3_column_int64(rows.get(), 1);
+        sqlite3_value* const rowid = sqlite3_column_value(rows.get(), 1);
+        const auto field = [&](const OrphanTarget& t, int column) -> sqlite3_value* {
+            if (column == t.rowidColumn)
+                return rowid;
+            return column < width ? sqlite3_column_value(rows.get(), 2 + column) : nullptr;
+        };
+        OrphanTarget* claimed = nullptr;
+        int claims = 0;
+        for (OrphanTarget& t : targets) {
+            if (width <= 0 || width > static_cast<int>(t.columns.size()) || width > fields)
+                continue;
+            sqlite3_stmt* present = t.present->get();
+            sqlite3_bind_int64(present, 1, id);
+            const int there = sqlite3_step(present);
+            sqlite3_reset(present);
+            if (there != SQLITE_DONE)
+                continue;
+            for (std::size_t p = 0; p < t.probes.size(); ++p) {
+                sqlite3_stmt* probe = t.probes[p]->get();
+                const std::vector<int>& columns = t.probeColumns[p];
+                for (std::size_t k = 0; k < columns.size(); ++k) {
+                    if (sqlite3_value* v = field(t, columns[k]))
+                        sqlite3_bind_value(probe, static_cast<int>(k + 1), v);
+                    else
+                        sqlite3_bind_null(probe, static_cast<int>(k + 1));
+                }
+                sqlite3_bind_int64(probe, static_cast<int>(columns.size() + 1), id);
+                const bool found = sqlite3_step(probe) == SQLITE_ROW;
+                sqlite3_reset(probe);
+                if (found) {
+                    claimed = &t;
+                    ++claims;
+                    break;
+                }
+            }
+        }
+        if (claims != 1)
+            continue;
+        OrphanTarget& t = *claimed;
+        if (t.insertWidth != width) {
+            QStringList names;
+            QStringList marks;
+            if (t.rowidColumn < 0 || t.rowidColumn >= width) {
+                const bool named = t.columns.contains(QLatin1String("rowid"), Qt::CaseInsensitive);
+                names << QLatin1String(named ? "_rowid_" : "rowid");
+                marks << QStringLiteral("?");
+            }
+            for (int c = 0; c < width; ++c) {
+                names << quoted(t.columns[c]);
+                marks << QStringLiteral("?");
+            }
+            t.insert = std::make_unique<Stmt>(dst, QStringLiteral("INSERT INTO ") + quoted(t.table) +
+                                                       QLatin1Char('(') + names.join(QLatin1Char(',')) +
+                                                       QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                                                       QLatin1Char(')'));
+            if (t.insert->rc() != SQLITE_OK)
+                raiseJet(numberOf(t.insert->rc()), file);
+            t.insertWidth = width;
+        }
+        sqlite3_stmt* insert = t.insert->get();
+        int at = 1;
+        if (t.rowidColumn < 0 || t.rowidColumn >= width)
+            sqlite3_bind_int64(insert, at++, id);
+        for (int c = 0; c < width; ++c)
+            sqlite3_bind_value(insert, at++, field(t, c));
+        const int ins = sqlite3_step(insert);
+        sqlite3_reset(insert);
+        if (ins != SQLITE_DONE)
+            raiseJet(numberOf(ins), file);
+    }
+    if (rc != SQLITE_DONE)
+        raiseJet(numberOf(rc), file);
+}
+
+qint64 rowsIn(sqlite3* db, const QString& table, const QString& file)
+{
+    Stmt count(db, QStringLiteral("SELECT count(*) FROM ") + quoted(table));
+    if (count.rc() != SQLITE_OK)
+        raiseJet(numberOf(count.rc()), file);
+    const int rc = sqlite3_step(count.get());
+    if (rc != SQLITE_ROW)
+        raiseJet(numberOf(rc), file);
+    return sqlite3_column_int64(count.get(), 0);
+}
+
+// The rows a table held by its own tree, when that reads whole.
+std::optional<qint64> rowsByTable(sqlite3* src, const QString& table)
+{
+    Stmt count(src, QStringLiteral("SELECT count(*) FROM ") + quoted(table) + QStringLiteral(" NOT INDEXED"));
+    if (count.rc() == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW)
+        return sqlite3_column_int64(count.get(), 0);
+    return std::nullopt;
+}
+
+// The first of a table's indexes that reads whole, and the rows it counts.
+struct SoundIndex {
+    QString name;
+    qint64 rows = 0;
+};
+
+std::optional<SoundIndex> soundIndex(sqlite3* src, const QString& table, const std::vector<SchemaEntry>& schema)
 {
     for (const SchemaEntry& e : schema) {
         if (e.type != QLatin1String("index") || e.table != table)
@@ -459,9 +705,79 @@ std::optional<qint64> rowsByIndex(sqlite3* src, const QString& table, const std:
         Stmt count(src, QStringLiteral("SELECT count(*) FROM ") + quoted(table) + QStringLiteral(" INDEXED BY ") +
                             quoted(e.name));
         if (count.rc() == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW)
-            return sqlite3_column_int64(count.get(), 0);
+            return SoundIndex{e.name, sqlite3_column_int64(count.get(), 0)};
     }
     return std::nullopt;
+}
+
+// The recovery decodes whatever a page holds: on a page whose cells rotted it
+// may give a row with a rowid or key the table never had. Where an index of
+// the table reads whole, a row it holds no entry for (by its key and rowid)
+// is no row of the report's and is left out, so it counts as lost.
+void dropRowsNoIndexHolds(sqlite3* src, sqlite3* dst, const QString& table, const SoundIndex& index,
+                          const QString& file)
+{
+    std::vector<int> keyColumns;
+    {
+        Stmt info(src, QStringLiteral("SELECT cid FROM pragma_index_info(?1)"));
+        const QByteArray name = index.name.toUtf8();
+        sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(info.get()) == SQLITE_ROW)
+            keyColumns.push_back(sqlite3_column_int(info.get(), 0));
+    }
+    QStringList columns;
+    {
+        Stmt info(dst, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(info.get()) == SQLITE_ROW)
+            columns << textOf(info.get(), 0);
+    }
+    // An index on an expression tells nothing of a column's value.
+    if (keyColumns.empty() || std::any_of(keyColumns.begin(), keyColumns.end(), [&](int c) {
+            return c < 0 || c >= static_cast<int>(columns.size());
+        }))
+        return;
+    QStringList keys;
+    QStringList where;
+    for (std::size_t k = 0; k < keyColumns.size(); ++k) {
+        keys << quoted(columns[keyColumns[k]]);
+        where << quoted(columns[keyColumns[k]]) + QStringLiteral(" IS ?") + QString::number(k + 1);
+    }
+    where << QStringLiteral("rowid = ?") + QString::number(keyColumns.size() + 1);
+    Stmt probe(src, QStringLiteral("SELECT 1 FROM ") + quoted(table) + QStringLiteral(" INDEXED BY ") +
+                        quoted(index.name) + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+    if (probe.rc() != SQLITE_OK)
+        return;
+    std::vector<sqlite3_int64> strangers;
+    {
+        Stmt rows(dst, QStringLiteral("SELECT rowid, ") + keys.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                           quoted(table));
+        if (rows.rc() != SQLITE_OK)
+            raiseJet(numberOf(rows.rc()), file);
+        int rc;
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            for (std::size_t k = 0; k < keyColumns.size(); ++k)
+                sqlite3_bind_value(probe.get(), static_cast<int>(k + 1), sqlite3_column_value(rows.get(), static_cast<int>(k + 1)));
+            const sqlite3_int64 rowid = sqlite3_column_int64(rows.get(), 0);
+            sqlite3_bind_int64(probe.get(), static_cast<int>(keyColumns.size() + 1), rowid);
+            const int found = sqlite3_step(probe.get());
+            sqlite3_reset(probe.get());
+            // A seek that fails tells nothing: the row stays.
+            if (found == SQLITE_DONE)
+                strangers.push_back(rowid);
+        }
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
+    }
+    Stmt drop(dst, QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?1"));
+    for (const sqlite3_int64 rowid : strangers) {
+        sqlite3_bind_int64(drop.get(), 1, rowid);
+        const int rc = sqlite3_step(drop.get());
+        sqlite3_reset(drop.get());
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
+    }
 }
 
 // The original's bytes under its kept name: a second name for the same file
@@ -517,6 +833,9 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     PrivateDb& src = *source;
     if (src.rc() != SQLITE_OK)
         raiseJet(numberOf(src.rc()), file);
+    // A file cut short (its header counts more pages than it has) reads up
+    // to its end; this connection never writes the schema.
+    sqlite3_db_config(src.db(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
     if (const int rc = readAfterOpen(src.db()); rc != SQLITE_OK)
         raiseJet(numberOf(rc), file);
     // Without the whole schema there is nothing to rebuild by.
@@ -532,6 +851,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         if (rc != SQLITE_DONE)
             raiseJet(numberOf(rc), file);
     }
+    checkSchema(schema, file);
     auto pragma = [&](const char* name) -> QString {
         Stmt read(src.db(), QStringLiteral("PRAGMA ") + QLatin1String(name));
         if (read.rc() != SQLITE_OK || sqlite3_step(read.get()) != SQLITE_ROW)
@@ -558,37 +878,60 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         exec(QStringLiteral("PRAGMA encoding = '") + text + QLatin1Char('\''));
         exec(QStringLiteral("PRAGMA user_version = ") + QString::number(userVersion.toLongLong()));
         exec(QStringLiteral("PRAGMA application_id = ") + QString::number(applicationId.toLongLong()));
-        // The file is synced whole before it is used; a crash meanwhile leaves only a work file.
+        // The file is synced whole before it is used; a crash meanwhile leaves
+        // only the work file, and no journal beside it.
         exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         exec(QStringLiteral("BEGIN"));
-        const auto isInternal = [](const SchemaEntry& e) {
-            return e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-        };
+        QStringList tables;
         for (const SchemaEntry& e : schema) {
-            if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty())
+            if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty()) {
                 create(e.sql);
-        }
-        for (const SchemaEntry& e : schema) {
-            if (e.type != QLatin1String("table") || isInternal(e) || e.sql.isEmpty())
-                continue;
-            QStringList columns;
-            {
-                Stmt info(dst.db(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
-                const QByteArray name = e.name.toUtf8();
-                sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-                int rc;
-                while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
-                    columns << textOf(info.get(), 0);
-                // Without its columns a table's rows would be copied empty.
-                if (rc != SQLITE_DONE || columns.isEmpty())
-                    raiseJet(numberOf(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc), file);
+                tables << e.name;
             }
-            RowWalk walk(src.db(), dst.db(), e.name, columns, file);
-            walk.run();
-            // A sound index also tells of rows a damaged page hid without an error.
-            const std::optional<qint64> held = rowsByIndex(src.db(), e.name, schema);
-            if (held ? *held > walk.copied() : walk.damaged())
-                report.losses.push_back({e.name, held ? *held - walk.copied() : -1});
+        }
+        // SQLite's recovery reads every page that holds rows; where it cannot
+        // run, the rows are read here through each table's own tree. So too
+        // while a write-ahead log holds rows that are on no page of the file yet.
+        const bool logged = QFileInfo(fi.absoluteFilePath() + QStringLiteral("-wal")).size() > 0;
+        if (!logged && RowRecovery::run(canonical, dst.db(), tables, file)) {
+            adoptOrphans(src.db(), dst.db(), schema, file);
+            exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(RowRecovery::orphanTable()));
+            for (const QString& table : tables) {
+                // A sound index, else the table's own tree, tells what it held.
+                const std::optional<SoundIndex> index = soundIndex(src.db(), table, schema);
+                if (index)
+                    dropRowsNoIndexHolds(src.db(), dst.db(), table, *index, file);
+                const qint64 copied = rowsIn(dst.db(), table, file);
+                std::optional<qint64> held = index ? std::optional<qint64>(index->rows) : rowsByTable(src.db(), table);
+                if (!held || *held > copied)
+                    report.losses.push_back({table, held ? *held - copied : -1});
+            }
+        } else {
+            for (const QString& table : tables) {
+                QStringList columns;
+                {
+                    Stmt info(dst.db(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+                    const QByteArray name = table.toUtf8();
+                    sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+                    int rc;
+                    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
+                        columns << textOf(info.get(), 0);
+                    // Without its columns a table's rows would be copied empty.
+                    if (rc != SQLITE_DONE || columns.isEmpty())
+                        raiseJet(numberOf(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc), file);
+                }
+                RowWalk walk(src.db(), dst.db(), table, columns, file);
+                walk.run();
+                // A sound index also tells of rows a damaged page hid without an error.
+                const std::optional<SoundIndex> index = soundIndex(src.db(), table, schema);
+                if (index)
+                    dropRowsNoIndexHolds(src.db(), dst.db(), table, *index, file);
+                const qint64 copied = rowsIn(dst.db(), table, file);
+                if (index ? index->rows > copied : walk.damaged())
+                    report.losses.push_back({table, index ? index->rows - copied : -1});
+            }
         }
         // The counters of AUTOINCREMENT keys as they were, so no code is drawn twice.
         {

@@ -19,13 +19,15 @@ class DbLockFile;
 class Compactor {
 public:
     static void compactInPlace(const QString& path, const QString& workFile);
-    // Repairs a damaged database file that SQLite cannot compact: every
-    // table is read through its own rows (never its indexes, and past a
-    // damaged page to the rows after it) into the work file, the indexes
-    // are made afresh there, the copy is checked and takes the file's place
-    // by an atomic rename. The damaged original stays beside it as
-    // "<name>.damaged" ("-2", "-3" ... when taken). A file that is no
-    // database (3343) or whose schema cannot be read (3049) is left as it is,
+    // Repairs a damaged database file that SQLite cannot compact: every row
+    // still on its pages (past a damaged page above them, up to the end of a
+    // file cut short) is read by SQLite's own recovery (RowRecovery; where
+    // it cannot run, through each table's own rows) into the work file, made
+    // from the file's checked schema; the indexes are made afresh there, the
+    // copy is checked and takes the file's place by an atomic rename. The
+    // damaged original stays beside it as "<name>.damaged" ("-2", "-3" ...
+    // when taken). A file that is no database (3343) or whose schema cannot
+    // be read or holds more than CREATE statements (3049) is left as it is,
     // as is the file on any failure; a crash at any moment leaves the
     // original or the repaired file in its place.
     static RepairReport repairInPlace(const QString& path, const QString& workFile);

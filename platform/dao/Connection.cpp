@@ -191,6 +191,11 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     std::shared_ptr<Connection> conn(new Connection(key, db, connReadOnly, exclusive));
     conn->fileLock_ = std::move(fileLock);
     conn->keepLog_ = foreignLog;
+    // A dead compaction's or repair's work file goes before the file is read:
+    // a damaged file fails the read, and the repair then takes a lock with no
+    // note of it. No compaction runs while the lock is held.
+    if (conn->fileLock_->isLocked())
+        Compactor::removeLeftWork(key, *conn->fileLock_);
     // A file that is no database shows here, on the first read; a damaged one
     // in the check, before anything is written to it.
     rc = readAfterOpen(db);
@@ -203,8 +208,6 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
         conn->exec("PRAGMA journal_mode = DELETE");
     if (exclusive)
         conn->exec("PRAGMA locking_mode = EXCLUSIVE");
-    if (conn->fileLock_->isLocked())
-        Compactor::removeLeftWork(key, *conn->fileLock_);  // no compaction runs while the lock is held
     pool().insert(key, conn);
     if (conn->fileLock_->tookOverOnUsersWord()) {
         static bool toLetGoAtTheEnd = false;

@@ -93,7 +93,8 @@ HelperProcess::End HelperProcess::run(const QString& program, const QStringList&
     const rlim_t memory = rlim_t(limits.memoryBytes);
     const rlim_t seconds = rlim_t(std::max(1, limits.cpuSeconds));
     const rlim_t fileBytes = rlim_t(std::max<qint64>(0, limits.fileBytes));
-    helper.setChildProcessModifier([memory, seconds, fileBytes, nowhereFd, answerFd] {
+    const bool onStandardOutput = answerOnStandardOutput_;
+    helper.setChildProcessModifier([memory, seconds, fileBytes, nowhereFd, answerFd, onStandardOutput] {
         // Between fork and exec: only calls safe there.
         const rlimit cpu{seconds, seconds + 1};
         ::setrlimit(RLIMIT_CPU, &cpu);
@@ -109,6 +110,8 @@ HelperProcess::End HelperProcess::run(const QString& program, const QStringList&
         }
         // A wider pipe for its answer: fewer wake-ups for a raster of tens of megabytes (the default where refused).
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+        if (onStandardOutput)
+            return;
         // The pipe becomes the answer channel (kept over exec), the standard output nowhere; a helper that
         // cannot have them is ended before it runs.
         if (::dup2(STDOUT_FILENO, answerFd) != answerFd || ::dup2(nowhereFd, STDOUT_FILENO) != STDOUT_FILENO)

@@ -41,6 +41,10 @@ public:
     End run(const QString& program, const QStringList& arguments, const QByteArray& input, const Limits& limits,
             const std::function<void()>& waiting = {});
 
+    // A program not ours (the sqlite3 shell) answers on its standard output,
+    // which is then the answer channel; its standard error still goes nowhere.
+    void setAnswerOnStandardOutput(bool on) { answerOnStandardOutput_ = on; }
+
     int exitCode() const { return exitCode_; }
     int signalNumber() const { return signal_; }  // what ended it when Crashed
     // What it answered, as far as it got: after a crash too.
@@ -50,5 +54,6 @@ public:
 private:
     int exitCode_ = -1;
     int signal_ = 0;
+    bool answerOnStandardOutput_ = false;
     QByteArray output_;
 };

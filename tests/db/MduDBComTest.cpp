@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <csignal>
+
 using dao::Database;
 using vb::Variant;
 
@@ -411,4 +413,197 @@ TEST_F(MduDBCom, ANoToTakingAFileOverShowsOneBoxUntilTheUsersNextAction)
         QCoreApplication::sendEvent(&window, &press);
     }
     EXPECT_EQ(fileContents(dao::DbLockFile::lockPathOf(path)), other);
+}
+
+namespace {
+
+// Every row of a table, in rowid order, each as its values' SQL literals, one a line.
+std::string tableRows(const QString& path, const char* table)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = QByteArray("SELECT quote(F_CODE) || ',' || quote(F_LINK_CODE) || ',' || quote(F_BUKKEN_CODE)"
+                                          " || ',' || quote(F_SEQUENCE) || ',' || quote(F_NAME) FROM ") +
+                               table + " ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows.join(QLatin1Char('\n')).toStdString();
+}
+
+// A report table of rows enough to span many pages.
+void addLineTable(Database& db, const QString& table, int rows)
+{
+    db.createTable(lineTable(table));
+    dao::Transaction tx(db);
+    for (int i = 1; i <= rows; ++i)
+        db.execute(QStringLiteral("INSERT INTO %1 (F_CODE, F_LINK_CODE, F_SEQUENCE, F_NAME) VALUES (?, ?, ?, ?)").arg(table),
+                   {Variant(std::int32_t(i)), Variant(std::int32_t(i % 50)), Variant(std::int32_t(i % 7)),
+                    Variant(QStringLiteral("%1 甲野邸").arg(i) + QString(50, u'名'))});
+    tx.commit();
+}
+
+std::string filesBeside(const QString& folder)
+{
+    QStringList left = QDir(folder).entryList({QStringLiteral("QsHyoka.*")}, QDir::Files, QDir::Name);
+    left.removeAll(QStringLiteral("QsHyoka.mdb.lock"));
+    return left.join(QLatin1Char(' ')).toStdString();
+}
+
+int killAtStep = 0;
+
+}  // namespace
+
+// A report whose last pages are missing (a copy cut off, a disk full while
+// the file was copied onto a share): the header counts more pages than the
+// file has. It is repaired, not refused: the table before the cut reads
+// whole, the cut table keeps every row of the pages still there, one box names
+// it, and the cut original is kept byte for byte.
+TEST_F(MduDBCom, AReportCutShortKeepsEveryRowBeforeTheCut)
+{
+    {
+        Database db;
+        ASSERT_TRUE(CreateDB(db, path));
+        addLineTable(db, QStringLiteral("T_KIHON"), 300);
+        addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+    }
+    const std::string kihon = tableRows(path, "T_KIHON");
+    const QStringList toti = QString::fromStdString(tableRows(path, "T_TOTI")).split(QLatin1Char('\n'));
+    ASSERT_EQ(toti.size(), 1000);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.resize(f.size() - 7 * damaged::pageSize(path)));
+    }
+    ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
+    const QByteArray cut = fileContents(path);
+
+    Database db;
+    ASSERT_TRUE(OpenDB(db, path, false));
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+    CloseDB(db);
+    EXPECT_EQ(tableRows(path, "T_KIHON"), kihon);
+    const QStringList kept = QString::fromStdString(tableRows(path, "T_TOTI")).split(QLatin1Char('\n'));
+    EXPECT_GE(kept.size(), 800);  // seven pages hold fewer rows
+    EXPECT_LT(kept.size(), 1000);
+    for (const QString& row : kept)
+        EXPECT_TRUE(toti.contains(row)) << row.toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    const QString lost = QStringLiteral("T_TOTI：%1 行").arg(1000 - kept.size());
+    EXPECT_TRUE(messages[0].contains(lost) || messages[0].contains(QStringLiteral("T_TOTI：行数不明")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("T_KIHON")));
+    EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), cut);
+    EXPECT_EQ(filesBeside(tmp.path()), "QsHyoka.mdb QsHyoka.mdb.damaged");
+}
+
+// The root page of a table overwritten with noise while its leaf pages stay
+// whole: every row on those pages comes back, none is reported lost.
+TEST_F(MduDBCom, ADamagedPageAboveWholeLeavesLosesNoneOfTheirRows)
+{
+    {
+        Database db;
+        ASSERT_TRUE(CreateDB(db, path));
+        addLineTable(db, QStringLiteral("T_KIHON"), 300);
+        addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+    }
+    const std::string kihon = tableRows(path, "T_KIHON");
+    const std::string toti = tableRows(path, "T_TOTI");
+    ASSERT_TRUE(damaged::overwritePage(path, damaged::rootPages(path).value(QStringLiteral("T_TOTI"))));
+    ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
+    const QByteArray before = fileContents(path);
+
+    Database db;
+    ASSERT_TRUE(OpenDB(db, path, false));
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));  // made afresh
+    rs.seek(QStringLiteral("="), {Variant(std::int32_t(777))});
+    EXPECT_FALSE(rs.noMatch());
+    rs.close();
+    CloseDB(db);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tableRows(path, "T_TOTI"), toti);
+    EXPECT_EQ(tableRows(path, "T_KIHON"), kihon);
+    EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
+}
+
+// Bit rot in the cells of a table's page: the recovery decodes what the page
+// now holds, but a row whose key or rowid the table's index never held is no
+// row of the report's. It is left out and counted as lost: every row kept has
+// the key of a row the report had.
+TEST_F(MduDBCom, ARottedPageGivesNoRowTheReportNeverHad)
+{
+    {
+        Database db;
+        ASSERT_TRUE(CreateDB(db, path));
+        addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+    }
+    ASSERT_TRUE(damaged::rotCells(path, damaged::middleLeaf(path, 0x0d), 200));
+    const QByteArray before = fileContents(path);
+
+    Database db;
+    ASSERT_TRUE(OpenDB(db, path, false));
+    CloseDB(db);
+    const QStringList kept = QString::fromStdString(tableRows(path, "T_TOTI")).split(QLatin1Char('\n'));
+    for (const QString& row : kept) {
+        const QStringList values = row.split(QLatin1Char(','));
+        ASSERT_GE(values.size(), 3);
+        const int code = values[0].toInt();
+        EXPECT_TRUE(code >= 1 && code <= 1000 && values[1].toInt() == code % 50 && values[2] == QLatin1String("0"))
+            << row.toStdString();
+    }
+    EXPECT_LT(kept.size(), 1000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("T_TOTI：%1 行").arg(1000 - kept.size()))) << messages[0].toStdString();
+    EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
+}
+
+// The program ended (a crash, kill -9) while a repair wrote its work file:
+// the next open removes the dead repair's work file and journal, then
+// repairs again through the same name, and the report opens with every row.
+TEST_F(MduDBCom, ARepairCutOffByACrashLeavesNoWorkFileAfterTheNextOpen)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child works on this test's files
+    const QString work = tmp.file(QStringLiteral("QsHyoka.000"));
+    for (int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        for (const QString& name : QDir(tmp.path()).entryList(QDir::Files))
+            QFile::remove(tmp.file(name));
+        {
+            Database db;
+            ASSERT_TRUE(CreateDB(db, path));
+            addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+        }
+        const std::string toti = tableRows(path, "T_TOTI");
+        ASSERT_TRUE(damaged::overwritePage(path, damaged::middleLeaf(path, 0x0a)));
+        killAtStep = step;
+        dao::Compactor::setRepairStepHook([](int at) {
+            if (at == killAtStep)
+                std::raise(SIGKILL);
+        });
+        EXPECT_EXIT(
+            {
+                Database db;
+                OpenDB(db, path, false);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        dao::Compactor::setRepairStepHook(nullptr);
+        ASSERT_TRUE(QFileInfo::exists(work));
+        // An earlier build's repair wrote a journal beside its work file.
+        ASSERT_TRUE(writeFileContents(work + QStringLiteral("-journal"), QByteArray(4096, 'j')));
+
+        messages.clear();
+        Database db;
+        ASSERT_TRUE(OpenDB(db, path, false));
+        CloseDB(db);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(tableRows(path, "T_TOTI"), toti);
+        EXPECT_EQ(filesBeside(tmp.path()), "QsHyoka.mdb QsHyoka.mdb.damaged");
+    }
 }

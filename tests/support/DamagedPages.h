@@ -74,4 +74,25 @@ inline bool overwritePage(const QString& path, int page)
     return f.seek(static_cast<qint64>(page - 1) * size) && f.write(noise) == size;
 }
 
+// Flips scattered bytes in the cells of page number page (from 1), its header
+// and cell pointers left whole, as bit rot does; false when it cannot.
+inline bool rotCells(const QString& path, int page, int bytes)
+{
+    const int size = pageSize(path);
+    QFile f(path);
+    if (page < 2 || size == 0 || !f.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 start = static_cast<qint64>(page - 1) * size;
+    if (!f.seek(start))
+        return false;
+    QByteArray data = f.read(size);
+    if (data.size() != size)
+        return false;
+    for (int k = 0; k < bytes; ++k) {
+        const int at = size - 1 - (k * 37) % (size / 2);
+        data[at] = static_cast<char>(data[at] ^ 0x5a);
+    }
+    return f.seek(start) && f.write(data) == size;
+}
+
 }  // namespace damaged

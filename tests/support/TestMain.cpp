@@ -65,6 +65,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QS_JET_CONVERTER"))
         qputenv("QS_JET_CONVERTER", QS_JET_CONVERTER_PATH);
 #endif
+#ifdef QS_SQLITE_PAGES_PATH
+    // And the page table that the recovery of a damaged database loads.
+    if (qEnvironmentVariableIsEmpty("QS_SQLITE_PAGES"))
+        qputenv("QS_SQLITE_PAGES", QS_SQLITE_PAGES_PATH);
+#endif
     // Number formatting must not follow the machine's locale.
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();

@@ -221,35 +221,48 @@ TEST(DaoCompact, RepairRebuildsFromTheRowsOrLeavesTheFile)
 
 // The damaged file's schema is its own text: an entry that carries more than
 // its CREATE (here an ATTACH that would empty another database beside it) is
-// not run, and the file is left as it is.
+// not run, and the file is left as it is. So too for an entry of a kind SQLite
+// never writes, which the recovery would run as it finds it.
 TEST(DaoCompact, RepairRunsNothingButTheSchemasCreateStatements)
 {
     TempDir tmp;
     const QString path = tmp.file(QStringLiteral("QsHyoka.mdb"));
     const QString other = tmp.file(QStringLiteral("Other.mdb"));
-    makeDatabase(path, false);
-    makeDatabase(other, true);
-    const QByteArray otherBefore = fileContents(other);
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE sqlite_master SET sql = sql || ?1 WHERE name = 'T_TOTI'", -1, &stmt,
-                                     nullptr),
-                  SQLITE_OK);
-        const QByteArray tail = "; ATTACH '" + QFile::encodeName(other) + "' AS e; DELETE FROM e.T_TOTI";
-        sqlite3_bind_text(stmt, 1, tail.constData(), static_cast<int>(tail.size()), SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
+    const QByteArray attach = "; ATTACH '" + QFile::encodeName(other) + "' AS e; DELETE FROM e.T_TOTI";
+    const struct {
+        const char* what;
+        const char* sql;
+        QByteArray value;
+    } cases[] = {
+        {"a table's entry", "UPDATE sqlite_master SET sql = sql || ?1 WHERE name = 'T_TOTI'", attach},
+        {"an entry of its own kind", "INSERT INTO sqlite_master VALUES ('zzz', 'zz', 'zz', 0, ?1)",
+         "CREATE TABLE zz(a)" + attach},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(other);
+        makeDatabase(path, false);
+        makeDatabase(other, true);
+        const QByteArray otherBefore = fileContents(other);
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_stmt* stmt = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, c.sql, -1, &stmt, nullptr), SQLITE_OK);
+            sqlite3_bind_text(stmt, 1, c.value.constData(), static_cast<int>(c.value.size()), SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+            sqlite3_finalize(stmt);
+            sqlite3_close(db);
+        }
+        ASSERT_TRUE(damaged::overwritePage(path, damaged::middleLeaf(path, 0x0a)));
+        const QByteArray before = fileContents(path);
+        EXPECT_EQ(errorOf([&] { dao::Compactor::repairInPlace(path, tmp.file(QStringLiteral("QsHyoka.000"))); }),
+                  dao::ErrCorrupt);
+        EXPECT_EQ(fileContents(other), otherBefore);
+        EXPECT_EQ(fileContents(path), before);
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QsHyoka.000"))));
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".damaged")));
     }
-    ASSERT_TRUE(damaged::overwritePage(path, damaged::middleLeaf(path, 0x0a)));
-    const QByteArray before = fileContents(path);
-    EXPECT_EQ(errorOf([&] { dao::Compactor::repairInPlace(path, tmp.file(QStringLiteral("QsHyoka.000"))); }),
-              dao::ErrCorrupt);
-    EXPECT_EQ(fileContents(other), otherBefore);
-    EXPECT_EQ(fileContents(path), before);
-    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("QsHyoka.000"))));
-    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".damaged")));
 }
