@@ -8,6 +8,7 @@
 #include "sweep/ScreenRules.h"
 #include "sweep/SubScreen.h"
 #include "sweep/TreeWindowsFixture.h"
+#include "sweep/WindowSweep.h"
 
 #include "common/widgets/ClsFocus.h"
 #include "records/ClsTHyodai.h"
@@ -428,4 +429,52 @@ TEST_F(DialogRulesTest, TheResaleTimingOpensWithItsFigureSelectedAndKeepsItAfter
     EXPECT_EQ(message, QStringLiteral("転売時期は1～99の数値を入力して下さい。"));
     EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     EXPECT_EQ(mended, 7);
+}
+
+// The dialogs of the tree window's buttons, which the sweep's calls do not
+// open, each as a person opens it over its node: it fits a small laptop's
+// screen of 1024 x 768 with its buttons in view (the sweep holds every
+// dialog it calls to the same rule).
+TEST_F(DialogRulesTest, TheTreeWindowsDialogsFitASmallScreenWithTheirButtonsInView)
+{
+    const struct {
+        const char* what;
+        const char* node;  // its title; "" the report's own node
+        const char* dialog;
+        const char* button;
+    } rows[] = {
+        {"評価書設定", "", "frmDlgHOption", "cmdDlgOption"},
+        {"グループ毎設定", "Ａ", "frmDlgHOption", "cmdDlgOption"},
+        {"物件毎設定", "1-1", "frmDlgHOption", "cmdDlgOption"},
+        {"ActiveReport...", "", "frmArpTest", "cmdRptMenu"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTreeWidgetItem* n = nullptr;
+        for (QTreeWidgetItem* i : allItems())
+            if (*row.node ? i->text(0).endsWith(QStringLiteral("：") + QString::fromUtf8(row.node))
+                          : ctl::TreeView::key(i) == QLatin1Char('$') + QString::number(root_))
+                n = i;
+        ASSERT_NE(n, nullptr);
+        clickInTree(n);
+        QPushButton* button = window.tree->button(QString::fromLatin1(row.button));
+        ASSERT_NE(button, nullptr);
+        QStringList faults;
+        QString opened;
+        ModalDriver modal;
+        const bool shown = modal.run([&] { mouse::click(button); }, [&](QWidget* d) {
+            activate(d);
+            opened = FormClassName(d);
+            WindowSweep s(d, opened, boxes);
+            s.checkFitsScreen(QSize(1024, 768));
+            faults = s.log.failures;
+            if (QPushButton* cancel = d->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
+                mouse::click(cancel);
+            else
+                d->close();
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(opened, QString::fromLatin1(row.dialog));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
