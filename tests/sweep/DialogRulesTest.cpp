@@ -431,22 +431,33 @@ TEST_F(DialogRulesTest, TheResaleTimingOpensWithItsFigureSelectedAndKeepsItAfter
     EXPECT_EQ(mended, 7);
 }
 
-// The dialogs of the tree window's buttons, which the sweep's calls do not
-// open, each as a person opens it over its node: it fits a small laptop's
-// screen of 1024 x 768 with its buttons in view (the sweep holds every
-// dialog it calls to the same rule).
-TEST_F(DialogRulesTest, TheTreeWindowsDialogsFitASmallScreenWithTheirButtonsInView)
+// The dialogs of the tree window's and the address bar's buttons, which the
+// sweep's calls do not open, each as a person opens it over its node: it fits
+// a small laptop's screen of 1024 x 768 with its buttons in view (the sweep
+// holds every dialog it opens to the same rule).
+TEST_F(DialogRulesTest, TheTreeAndBarDialogsFitASmallScreenWithTheirButtonsInView)
 {
+    const auto treeButton = [this](const char* name) {
+        return [this, name] { mouse::click(window.tree->button(QString::fromLatin1(name))); };
+    };
+    const auto tool = [this](const char* id) {
+        return [this, id] {
+            if (QToolButton* b = window.toolButton(QString::fromLatin1(id)))
+                mouse::click(b);
+        };
+    };
     const struct {
         const char* what;
         const char* node;  // its title; "" the report's own node
         const char* dialog;
-        const char* button;
+        std::function<void()> press;
     } rows[] = {
-        {"評価書設定", "", "frmDlgHOption", "cmdDlgOption"},
-        {"グループ毎設定", "Ａ", "frmDlgHOption", "cmdDlgOption"},
-        {"物件毎設定", "1-1", "frmDlgHOption", "cmdDlgOption"},
-        {"ActiveReport...", "", "frmArpTest", "cmdRptMenu"},
+        {"評価書設定", "", "frmDlgHOption", treeButton("cmdDlgOption")},
+        {"グループ毎設定", "Ａ", "frmDlgHOption", treeButton("cmdDlgOption")},
+        {"物件毎設定", "1-1", "frmDlgHOption", treeButton("cmdDlgOption")},
+        {"ActiveReport...", "", "frmArpTest", treeButton("cmdRptMenu")},
+        {"ｵﾌﾟｼｮﾝ設定", "", "frmOptions", tool("ID_TOOL_OPTION")},
+        {"ﾊﾞｰｼﾞｮﾝ情報", "", "frmAbout", tool("ID_HELP_VERSION")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -457,21 +468,16 @@ TEST_F(DialogRulesTest, TheTreeWindowsDialogsFitASmallScreenWithTheirButtonsInVi
                 n = i;
         ASSERT_NE(n, nullptr);
         clickInTree(n);
-        QPushButton* button = window.tree->button(QString::fromLatin1(row.button));
-        ASSERT_NE(button, nullptr);
         QStringList faults;
         QString opened;
         ModalDriver modal;
-        const bool shown = modal.run([&] { mouse::click(button); }, [&](QWidget* d) {
+        const bool shown = modal.run(row.press, [&](QWidget* d) {
             activate(d);
             opened = FormClassName(d);
             WindowSweep s(d, opened, boxes);
             s.checkFitsScreen(QSize(1024, 768));
             faults = s.log.failures;
-            if (QPushButton* cancel = d->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
-                mouse::click(cancel);
-            else
-                d->close();
+            d->close();
         });
         EXPECT_TRUE(shown);
         EXPECT_EQ(opened, QString::fromLatin1(row.dialog));
