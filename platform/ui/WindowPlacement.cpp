@@ -296,10 +296,12 @@ private:
             // Once framed, the window keeps its frame where it is put: a
             // resize alone lets the window manager put the client area
             // there instead, the frame's title bar above the screen.
-            if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+            if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull()) {
                 w->setGeometry(QRect(r.topLeft() + QPoint(m.left(), m.top()), client));
-            else
+                w->setAttribute(Qt::WA_Moved, placedByProgram);
+            } else {
                 w->resize(client);
+            }
         }
         if (r.topLeft() != before.topLeft()) {
             w->move(r.topLeft());
