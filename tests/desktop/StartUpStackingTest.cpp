@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -118,14 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Stops, StartUpStackingTest,
 // larger screen): a width or height that does not fit is cut to the screen
 // and that edge goes to 0, with the frame, title bar and all, on the screen;
 // what the close stores brings the window back to the same frame, start after
-// start.
+// start; alone on the screen, or beside a window of the program the window
+// manager has framed already (as the settings dialog of a start whose
+// folders cannot be made).
 struct SavedPlace {
     const char* what;
     int top, left, width, height;  // twips
     QPoint frameAt;                // where the frame stands, -1 keeping the saved edge
 };
 
-class MainWindowPlaceTest : public ProgramFolderTest, public ::testing::WithParamInterface<SavedPlace> {
+class MainWindowPlaceTest : public ProgramFolderTest,
+                            public ::testing::WithParamInterface<std::tuple<SavedPlace, bool>> {
 protected:
     void SetUp() override
     {
@@ -157,7 +161,14 @@ protected:
 
 TEST_P(MainWindowPlaceTest, TheFrameStaysOnTheScreenAndComesBackWhereItWasLeft)
 {
-    const SavedPlace c = GetParam();
+    const auto& [c, besideAnother] = GetParam();
+    QWidget other;
+    if (besideAnother) {
+        other.setWindowTitle(QStringLiteral("other"));
+        other.resize(200, 100);
+        other.show();
+        ASSERT_TRUE(desktop::waitFramed(&other));
+    }
     const QString file = WindowPosFile();
     WriteIni(QStringLiteral("frmMain"), QStringLiteral("FormTop"), file, QString::number(c.top));
     WriteIni(QStringLiteral("frmMain"), QStringLiteral("FormLeft"), file, QString::number(c.left));
@@ -190,16 +201,17 @@ TEST_P(MainWindowPlaceTest, TheFrameStaysOnTheScreenAndComesBackWhereItWasLeft)
 
 INSTANTIATE_TEST_SUITE_P(
     Saved, MainWindowPlaceTest,
-    ::testing::Values(SavedPlace{"wider and taller than the screen", 1500, 3000, 30000, 20000, {0, 0}},
-                      SavedPlace{"taller than the screen", 1500, 3000, 9000, 20000, {-1, 0}},
-                      SavedPlace{"wider than the screen", 1500, 3000, 30000, 6000, {0, -1}},
-                      SavedPlace{"fits", 1500, 3000, 9000, 6000, {-1, -1}}),
-    [](const ::testing::TestParamInfo<SavedPlace>& info) {
+    ::testing::Combine(::testing::Values(SavedPlace{"wider and taller than the screen", 1500, 3000, 30000, 20000, {0, 0}},
+                                         SavedPlace{"taller than the screen", 1500, 3000, 9000, 20000, {-1, 0}},
+                                         SavedPlace{"wider than the screen", 1500, 3000, 30000, 6000, {0, -1}},
+                                         SavedPlace{"fits", 1500, 3000, 9000, 6000, {-1, -1}}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<SavedPlace, bool>>& info) {
         std::string name;
-        for (const char ch : std::string(info.param.what))
+        for (const char ch : std::string(std::get<0>(info.param).what))
             if (std::isalnum(static_cast<unsigned char>(ch)))
                 name += ch;
-        return name;
+        return name + (std::get<1>(info.param) ? "_besideAnotherWindow" : "_alone");
     });
 
 }  // namespace
