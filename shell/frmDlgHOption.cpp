@@ -319,6 +319,9 @@ QBoxLayout* hoptButtonsOf(QButtonGroup* group, bool vertical, const char* label 
 void frmDlgHOption::buildPrintTab(QWidget* page)
 {
     auto* layout = new QVBoxLayout(page);
+    // The panels' own margins are the page's: the report panel's three
+    // columns fit a screen 1024 wide.
+    layout->setContentsMargins(4, 4, 4, 4);
     panels_ = new QStackedWidget;
     reportPanel_ = buildReportPanel();
     groupPanel_ = buildGroupPanel();
@@ -333,6 +336,7 @@ QWidget* frmDlgHOption::buildReportPanel()
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("picReport"));
     auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(hoptLabel("評価書設定の場合のみ："));
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -344,10 +348,12 @@ QWidget* frmDlgHOption::buildReportPanel()
     toten->addWidget(check("chkToten", "カンマ（，）はテン（、）で印字する", h, ClsTHyodai::col("F_TOTEN_CHK")));
     left->addWidget(hoptFrame("文章中の読点", toten));
 
-    left->addWidget(hoptFrame("フォントサイズ",
-                              hoptButtonsOf(options("optHoseiFont", hoptUtf8({"10 (旧書式)", "10.5 (H25標準書式～)"}), h,
-                                                    ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")),
-                                            false, "補正率文章：")));
+    auto* hoseiFont = new QVBoxLayout;
+    hoseiFont->addWidget(hoptLabel("補正率文章："));
+    hoseiFont->addLayout(hoptButtonsOf(options("optHoseiFont", hoptUtf8({"10 (旧書式)", "10.5 (H25標準書式～)"}), h,
+                                               ClsTHyodai::col("F_HOSEI_BUN_FONT_SIZE")),
+                                       false));
+    left->addWidget(hoptFrame("フォントサイズ", hoseiFont));
 
     auto* font = new QGridLayout;
     auto* fontCombo = new HOptFontCombo;
@@ -368,28 +374,32 @@ QWidget* frmDlgHOption::buildReportPanel()
     picSample_->setFrameShadow(QFrame::Sunken);
     picSample_->setMinimumHeight(40);
     picSample_->setAlignment(Qt::AlignCenter);
-    // The sample beside the choices, not under them: the panel's columns
-    // stay short enough for a small laptop's screen.
+    // The sample under the choices: the panel's columns stay narrow enough
+    // for a small laptop's screen.
     font->addWidget(fontCombo, 0, 0);
     font->addWidget(size, 0, 1);
     font->addWidget(chkBold_, 0, 2);
-    font->addWidget(picSample_, 0, 3);
+    font->addWidget(picSample_, 1, 0, 1, 3);
     connect(fontCombo, &QComboBox::currentTextChanged, this, &frmDlgHOption::drawFontSample);
     connect(size, &QSpinBox::valueChanged, this, &frmDlgHOption::drawFontSample);
     connect(chkBold_, &QCheckBox::toggled, this, &frmDlgHOption::drawFontSample);
     left->addWidget(hoptFrame("評価人のフォント", font));
 
-    left->addWidget(hoptFrame("各計算表の等号の表現",
-                              hoptButtonsOf(options("optTogo", hoptUtf8({"＝　（等しい）", "≒　（ほぼ等しい）", "印字なし"}), h,
-                                                    ClsTHyodai::col("F_TOGO_CHK")),
-                                            false)));
+    // Two choices a row.
+    auto* togo = new QGridLayout;
+    const QList<QAbstractButton*> togoChoices =
+        options("optTogo", hoptUtf8({"＝　（等しい）", "≒　（ほぼ等しい）", "印字なし"}), h, ClsTHyodai::col("F_TOGO_CHK"))
+            ->buttons();
+    for (int i = 0; i < togoChoices.size(); ++i)
+        togo->addWidget(togoChoices[i], i / 2, i % 2);
+    left->addWidget(hoptFrame("各計算表の等号の表現", togo));
 
     auto* tate = hoptButtonsOf(options("optShutaru", hoptUtf8({"主たる建物", "主である建物"}), h,
                                        ClsTHyodai::col("F_SHUTARU_TATE_CHK")),
                                false);
     auto* tateBox = new QVBoxLayout;
     tateBox->addLayout(tate);
-    tateBox->addWidget(check("chkFuzokuKigo", "附属建物の「基礎となる価格」表の記号を常に”ア”から始める", h,
+    tateBox->addWidget(check("chkFuzokuKigo", "附属建物の「基礎となる価格」表の記号を\n常に”ア”から始める", h,
                              ClsTHyodai::col("F_FUZOKU_KIGO_CHK")));
     tateBox->addWidget(check("chkFuzokuGenkyo", "附属建物のタイトルは概況の区分を印字する", h,
                              ClsTHyodai::col("F_FUZOKU_GENKYO_CHK")));
@@ -411,10 +421,10 @@ QWidget* frmDlgHOption::buildReportPanel()
     middle->addWidget(hoptFrame("基礎となる価格", kiso));
 
     auto* moku = new QVBoxLayout;
-    moku->addWidget(check("chkKuran", "各物件の登記簿の所在以降は空欄にする（別紙記載の場合等）", h,
+    moku->addWidget(check("chkKuran", "各物件の登記簿の所在以降は空欄にする\n（別紙記載の場合等）", h,
                           ClsTHyodai::col("F_KURAN_CHK")));
     auto* sikichiken = check("chkSikichiken",
-                             "(敷地権の表示)は\"別紙目録記載のとおり\"とし、敷地権の種類・割合等はを印字しない", h,
+                             "(敷地権の表示)は\"別紙目録記載のとおり\"とし、\n敷地権の種類・割合等はを印字しない", h,
                              ClsTHyodai::col("F_SIKICHIKEN_CHK"));
     moku->addWidget(sikichiken);
     moku->addWidget(check("chkTotiFigo", "敷地権の土地の符号を印字しない", h, ClsTHyodai::col("F_TOTIFIGO_PRN_CHK")));
@@ -428,9 +438,9 @@ QWidget* frmDlgHOption::buildReportPanel()
     middle->addWidget(hoptFrame("評価額", hyoka));
 
     auto* gaikyo = new QVBoxLayout;
-    gaikyo->addWidget(check("chkSlash", "土地や建物の概況で、空欄の場合は斜線を印字する", h,
+    gaikyo->addWidget(check("chkSlash", "土地や建物の概況で、\n空欄の場合は斜線を印字する", h,
                             ClsTHyodai::col("F_SLASH_FLG")));
-    gaikyo->addWidget(check("chkTateGaikyo", "建物の概況で、区分欄を印字しない（建物が１つの場合など）", h,
+    gaikyo->addWidget(check("chkTateGaikyo", "建物の概況で、区分欄を印字しない\n（建物が１つの場合など）", h,
                             ClsTHyodai::col("F_TATEGAIKYO_PRN_FLG")));
     gaikyo->addLayout(hoptButtonsOf(options("optGaikyoWaku", hoptUtf8({"自動調整", "入力行数による"}), h,
                                             ClsTHyodai::col("F_GAIKYO_WAKU")),

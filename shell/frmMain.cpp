@@ -23,6 +23,8 @@
 #include "platform/controls/EndGridEdits.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ListViewControl.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/controls/SpreadTypes.h"
 #include "platform/controls/TreeView.h"
 #include "platform/controls/TreeViewControl.h"
 #include "platform/dao/DbLockFile.h"
@@ -934,10 +936,18 @@ void frmMain::selectAllCommand()
         QWidget* c = activeControl();
         if (!c)
             return;
-        if (auto* view = qobject_cast<QAbstractItemView*>(c))
+        // A grid not being typed in: its current block (the cells last
+        // addressed) becomes the selection and block mode ends; what it
+        // copies then leaves its hidden columns out.
+        auto* grid = qobject_cast<SpreadGrid*>(c);
+        if (grid && !grid->isEditing()) {
+            grid->setAction(spread::ActionSelectBlock);
+            grid->setBlockMode(false);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(c); view && !grid) {
             view->selectAll();
-        else
+        } else {
             SelectAllText(c);
+        }
     } catch (...) {
     }
 }

@@ -679,11 +679,17 @@ void SpreadModel::sortRows(int keyCol, bool ascending, int row1, int row2)
 
 QString SpreadModel::blockText(int col1, int row1, int col2, int row2) const
 {
+    // A hidden column holds what the screen keeps for itself (codes, keys):
+    // it is no part of what the user copies.
     QString out;
     for (int r = row1; r <= row2; ++r) {
+        bool first = true;
         for (int c = col1; c <= col2; ++c) {
-            if (c > col1)
+            if (cols_[c].hidden)
+                continue;
+            if (!first)
                 out += QLatin1Char('\t');
+            first = false;
             out += text(c, r);
         }
         out += QLatin1String("\r\n");
@@ -707,8 +713,11 @@ std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text
         if (r > maxRows_)
             break;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        // The fields go to the shown columns, as they were copied from them.
+        int c = col - 1;
         for (int j = 0; j < fields.size(); ++j) {
-            const int c = col + j;
+            for (++c; c <= maxCols_ && cols_[c].hidden; ++c) {
+            }
             if (c > maxCols_)
                 break;
             const SpreadCellFormat& f = format(c, r);

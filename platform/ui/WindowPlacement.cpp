@@ -164,8 +164,7 @@ protected:
                     const QMargins m = window->frameMargins();
                     if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) {
                         w->setProperty(kFramedChecked, true);
-                        keepToFramePlace(w);
-                        replaceWhenOffScreen(w);
+                        replaceWhenOffScreen(w, keepToFramePlace(w));
                     }
                 }
         }
@@ -187,25 +186,26 @@ protected:
 
 private:
     // Its frame, known at last, where it was meant to be: the frame's reach
-    // guessed from other windows may be another window kind's.
-    static void keepToFramePlace(QWidget* w)
+    // guessed from other windows may be another window kind's. Answers the
+    // frame as it is asked to stand (the window system tells it later).
+    static QRect keepToFramePlace(QWidget* w)
     {
         const QVariant place = w->property(kFramePlace);
         if (!place.isValid())
-            return;
+            return w->frameGeometry();
         w->setProperty(kFramePlace, QVariant());
         // Asked of the window system whatever Qt last heard of the place: the
         // frame may be put by its client area's place before Qt hears of it.
         if (QWindow* handle = w->windowHandle())
             handle->setFramePosition(place.toPoint());
+        return QRect(place.toPoint(), w->frameGeometry().size());
     }
 
-    void replaceWhenOffScreen(QWidget* w) const
+    void replaceWhenOffScreen(QWidget* w, const QRect& frame) const
     {
         if (!w->isWindow() || !placedWindowType(w) ||
             (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             return;
-        const QRect frame = w->frameGeometry();
         const QRect area = availableScreenArea(w, frame);
         if (area.isEmpty() || area.contains(frame))
             return;
@@ -215,16 +215,17 @@ private:
             w->setMinimumSize(0, 0);
             w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
-        place(w);
+        place(w, &frame);
     }
 
-    void place(QWidget* w) const
+    // `known`: the frame as it stands, where the window system has not told it yet.
+    void place(QWidget* w, const QRect* known = nullptr) const
     {
         if (!w->isWindow() || !placedWindowType(w) ||
             (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             return;
         const QMargins m = windowFrameMargins(w);
-        const QRect before = frameOf(w, m);
+        const QRect before = known ? *known : frameOf(w, m);
         QRect r = before;
         const bool placedByProgram = w->testAttribute(Qt::WA_Moved);
         QWidget* owner = placedByProgram ? nullptr : ownerOf(w);
@@ -293,7 +294,15 @@ private:
                     ways |= Qt::Vertical;
                 makeContentsScroll(w, ways);
             }
-            w->resize(client);
+            // Once framed, the window keeps its frame where it is put: a
+            // resize alone lets the window manager put the client area
+            // there instead, the frame's title bar above the screen.
+            if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull()) {
+                w->setGeometry(QRect(r.topLeft() + QPoint(m.left(), m.top()), client));
+                w->setAttribute(Qt::WA_Moved, placedByProgram);
+            } else {
+                w->resize(client);
+            }
         }
         if (r.topLeft() != before.topLeft()) {
             w->move(r.topLeft());

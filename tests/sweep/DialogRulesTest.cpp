@@ -8,6 +8,7 @@
 #include "sweep/ScreenRules.h"
 #include "sweep/SubScreen.h"
 #include "sweep/TreeWindowsFixture.h"
+#include "sweep/WindowSweep.h"
 
 #include "common/widgets/ClsFocus.h"
 #include "records/ClsTHyodai.h"
@@ -428,4 +429,58 @@ TEST_F(DialogRulesTest, TheResaleTimingOpensWithItsFigureSelectedAndKeepsItAfter
     EXPECT_EQ(message, QStringLiteral("転売時期は1～99の数値を入力して下さい。"));
     EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     EXPECT_EQ(mended, 7);
+}
+
+// The dialogs of the tree window's and the address bar's buttons, which the
+// sweep's calls do not open, each as a person opens it over its node: it fits
+// a small laptop's screen of 1024 x 768 with its buttons in view (the sweep
+// holds every dialog it opens to the same rule).
+TEST_F(DialogRulesTest, TheTreeAndBarDialogsFitASmallScreenWithTheirButtonsInView)
+{
+    const auto treeButton = [this](const char* name) {
+        return [this, name] { mouse::click(window.tree->button(QString::fromLatin1(name))); };
+    };
+    const auto tool = [this](const char* id) {
+        return [this, id] {
+            if (QToolButton* b = window.toolButton(QString::fromLatin1(id)))
+                mouse::click(b);
+        };
+    };
+    const struct {
+        const char* what;
+        const char* node;  // its title; "" the report's own node
+        const char* dialog;
+        std::function<void()> press;
+    } rows[] = {
+        {"評価書設定", "", "frmDlgHOption", treeButton("cmdDlgOption")},
+        {"グループ毎設定", "Ａ", "frmDlgHOption", treeButton("cmdDlgOption")},
+        {"物件毎設定", "1-1", "frmDlgHOption", treeButton("cmdDlgOption")},
+        {"ActiveReport...", "", "frmArpTest", treeButton("cmdRptMenu")},
+        {"ｵﾌﾟｼｮﾝ設定", "", "frmOptions", tool("ID_TOOL_OPTION")},
+        {"ﾊﾞｰｼﾞｮﾝ情報", "", "frmAbout", tool("ID_HELP_VERSION")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTreeWidgetItem* n = nullptr;
+        for (QTreeWidgetItem* i : allItems())
+            if (*row.node ? i->text(0).endsWith(QStringLiteral("：") + QString::fromUtf8(row.node))
+                          : ctl::TreeView::key(i) == QLatin1Char('$') + QString::number(root_))
+                n = i;
+        ASSERT_NE(n, nullptr);
+        clickInTree(n);
+        QStringList faults;
+        QString opened;
+        ModalDriver modal;
+        const bool shown = modal.run(row.press, [&](QWidget* d) {
+            activate(d);
+            opened = FormClassName(d);
+            WindowSweep s(d, opened, boxes);
+            s.checkFitsScreen(QSize(1024, 768));
+            faults = s.log.failures;
+            d->close();
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(opened, QString::fromLatin1(row.dialog));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }

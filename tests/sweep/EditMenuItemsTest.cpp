@@ -17,6 +17,8 @@
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSScroll.h"
 #include "screens/general/ReportScreenFrame.h"
+#include "screens/general/frmH11.h"
+#include "screens/general/frmH11Model.h"
 #include "support/GridKeys.h"
 #include "support/DesktopInput.h"
 #include "support/GridMouse.h"
@@ -31,9 +33,14 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -675,5 +682,98 @@ TEST_F(EditMenuItemsTest, SelectAllAndDeselectActOnTheCellBeingTypedIn)
     desktop::enter();
     EXPECT_TRUE(desktop::waitUntil([g] { return g->getTextAt(5, 1) == QLatin1String("pxy"); }))
         << g->getTextAt(5, 1).toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The item of the main window's 編集 tool clicked by the window system's
+// mouse (the bar's menu runs its own loop while it shows); false when the
+// menu did not offer it.
+bool chooseFromEditTool(MainWindowTree& window, const QString& item)
+{
+    QToolButton* edit = window.toolButton(QStringLiteral("ID_EDIT_MENU"));
+    if (!edit)
+        return false;
+    bool offered = false;
+    QTimer pick;
+    pick.setInterval(20);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        pick.stop();
+        for (QAction* a : menu->actions())
+            if (a->text() == item && a->isEnabled()) {
+                offered = true;
+                desktop::click(menu, menu->actionGeometry(a).center());
+                return;
+            }
+        menu->hide();
+    });
+    pick.start();
+    desktop::click(edit);
+    return desktop::waitUntil([] { return !QApplication::activePopupWidget(); }) && offered;
+}
+
+}  // namespace
+
+// 編集's すべて選択 on a grid not being typed in selects the grid's current
+// block and ends its block mode; a コピー after it puts on the clipboard only
+// the columns the grid shows, never its hidden node and kind codes.
+TEST_F(EditMenuItemsTest, SelectAllOnAGridSelectsItsCurrentBlockAndCopiesOnlyItsShownColumns)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    QTreeWidgetItem* node = firstNodeOf(QStringLiteral("frmH11"));
+    ASSERT_NE(node, nullptr);
+    auto* s = qobject_cast<frmH11*>(openFromTree(node));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(desktop::showActive(s->window()));
+    SpreadGrid* g = s->vaSpread1(frmH11::GridOfPage(frmH11Model::kList));
+    ASSERT_NE(g, nullptr);
+    ASSERT_GE(g->maxRows(), 3);
+    ASSERT_TRUE(g->isColHidden(1) && g->isColHidden(4)) << "物件ID and 物件種類番号 are hidden";
+    s->ScrollToControl(g, 5, 2);
+    desktop::click(g->viewport(), mouse::cellPoint(g, 5, 2));
+    ASSERT_TRUE(desktop::waitUntil([g] { return g->hasFocus() && g->activeCol() == 5 && g->activeRow() == 2; }));
+    // The block the screen last addressed.
+    const auto bounds = [g](int a, int b, int max) {
+        return a == -1 || b == -1 ? std::pair(1, max) : std::pair(std::min(a, b), std::max(a, b));
+    };
+    const auto [c1, c2] = bounds(g->col(), g->col2(), g->maxCols());
+    const auto [r1, r2] = bounds(g->row(), g->row2(), g->maxRows());
+    QSet<std::pair<int, int>> block;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            block.insert({c, r});
+
+    ASSERT_TRUE(chooseFromEditTool(window, QStringLiteral("すべて選択(&A)")));
+    QSet<std::pair<int, int>> selected;
+    for (const QModelIndex& i : g->selectionModel()->selectedIndexes())
+        selected.insert({i.column() + 1, i.row() + 1});
+    EXPECT_EQ(selected, block) << selected.size() << " cells selected, the block (" << c1 << "," << r1 << ")-(" << c2
+                               << "," << r2 << ") holds " << block.size();
+    EXPECT_FALSE(g->blockMode());
+
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(chooseFromEditTool(window, QStringLiteral("コピー(&C)")));
+    int sc1 = INT_MAX, sr1 = INT_MAX, sc2 = 0, sr2 = 0;
+    for (const auto& [c, r] : selected) {
+        sc1 = std::min(sc1, c), sc2 = std::max(sc2, c);
+        sr1 = std::min(sr1, r), sr2 = std::max(sr2, r);
+    }
+    QString shown;
+    int hiddenInBlock = 0;
+    for (int r = sr1; r <= sr2; ++r) {
+        QStringList line;
+        for (int c = sc1; c <= sc2; ++c)
+            if (!g->isColHidden(c))
+                line << g->getTextAt(c, r);
+            else
+                hiddenInBlock += r == sr1;
+        shown += line.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    EXPECT_GT(hiddenInBlock, 0) << "the copied block spans no hidden column";
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), shown.toStdString());
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
 }

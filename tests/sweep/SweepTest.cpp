@@ -914,6 +914,7 @@ TEST_F(SweepTest, DialogsAndWizardsThroughTheirCalls)
                                               s.computedTotals = totals->second;
                                           s.checkScrollBars();
                                           s.checkFixedBorder();
+                                          s.checkFitsScreen(QSize(1024, 768));
                                           auto* wizard = qobject_cast<WizardFrame*>(w);
                                           const QSize size = w->size();
                                           for (int step = 1; step <= (wizard ? wizard->StepCount() : 1); ++step) {

@@ -39,6 +39,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <cmath>
@@ -787,6 +788,70 @@ void WindowSweep::checkScrollBars()
         log.fail(QStringLiteral("size"), QStringLiteral("the window is smaller than its layout though it fits: ") + size);
 }
 
+void WindowSweep::checkFitsScreen(QSize screen)
+{
+    if (!window_)
+        return;
+    QWidget* w = window_->window();
+    const QString where = QStringLiteral("on %1x%2").arg(screen.width()).arg(screen.height());
+    const QMargins m = ui::windowFrameMargins(w);
+    // The bars of this screen take as much of the smaller one.
+    if (const QScreen* s = w->screen())
+        screen -= s->geometry().size() - s->availableGeometry().size();
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("qs_windowScroll"), Qt::FindDirectChildrenOnly);
+    if (scroll) {
+        log.fail(where, QStringLiteral("the window scrolls its contents already on this screen"));
+        return;
+    }
+    // A window that keeps the size it opens at needs it; one the user sizes,
+    // what its layout needs at least.
+    const bool fixed = w->minimumSize() == w->maximumSize();
+    QSize need = w->size();
+    if (!fixed) {
+        need = w->minimumSize();
+        if (const QLayout* layout = w->layout())
+            need = need.expandedTo(layout->totalMinimumSize());
+    }
+    const QSize frame = need.grownBy(m);
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        log.fail(where, QStringLiteral("the window with its frame needs %1x%2, the screen gives %3x%4: it would scroll")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(screen.width())
+                            .arg(screen.height()));
+    // Its own buttons, not those of a page that scrolls by design, lie whole
+    // in the window and are cut by nothing they sit in.
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->window() != w)
+            continue;
+        bool inPage = false;
+        for (QWidget* p = b->parentWidget(); p && p != w; p = p->parentWidget())
+            inPage = inPage || qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<ctl::SSScroll*>(p);
+        if (inPage)
+            continue;
+        const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+        // A window the user sizes lays its buttons out anew at the smaller size.
+        if ((fixed && !QRect(QPoint(0, 0), need).contains(r)) || b->visibleRegion().boundingRect() != b->rect())
+            log.fail(label(b) + QStringLiteral(" \"") + b->text() + QLatin1Char('"'),
+                     QStringLiteral("the button (%1,%2 %3x%4) is not whole in view in the window's %5x%6")
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(need.width())
+                         .arg(need.height()));
+    }
+}
+
+void WindowSweep::checkOpenedFits(QWidget* dialog)
+{
+    WindowSweep opened(dialog, FormClassName(dialog).isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                               : FormClassName(dialog),
+                       boxes_);
+    opened.checkFitsScreen();
+    log.failures << opened.log.failures;
+}
+
 void WindowSweep::checkOnScreen()
 {
     // Only a window system that frames windows tells where a frame ends.
@@ -957,6 +1022,7 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
         [&](QWidget* w) {
             opened = w->metaObject()->className();
             checkFixedBorder();
+            checkOpenedFits(w);
         });
     // Whatever closed it, the dialog gives the focus back to the grid it was
     // opened from, once the window manager has given the screen back.
@@ -1073,6 +1139,7 @@ void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QS
             [&](QWidget* w) {
                 opened = FormClassName(w);
                 desktop::waitActive(w);
+                checkOpenedFits(w);
                 openedOn = openingFocus(w);
                 desktop::escape();
                 desktop::waitUntil([w] { return !w->isVisible(); }, 3000);

@@ -124,6 +124,12 @@ public:
     // that fits is shown at its layout's size without a scroll area, one that
     // cannot scrolls only in the direction it does not fit.
     void checkScrollBars();
+    // The window fits a small laptop's screen of `screen` (less what the bars
+    // of this screen take), frame and all, without a scroll bar of its own,
+    // with every button of its own in view: measured by the frame it opens
+    // with (a window the user sizes, by what its layout needs at least) and
+    // by the buttons' rectangles.
+    void checkFitsScreen(QSize screen = QSize(1024, 768));
     // Every window on the screen cannot be resized, so that the window
     // system draws no resize handle under it, unless it is listed as sized
     // while it shows (the main window, the report screens, the pick list,
@@ -160,6 +166,8 @@ private:
     // be on the first field of the dialog's Enter order, or, in a dialog
     // without one, at least not on a button. "" when it holds.
     static QString openingFocus(QWidget* dialog);
+    // checkFitsScreen on a dialog this window opened; its findings are this window's.
+    void checkOpenedFits(QWidget* dialog);
     // Whether any number cell or box of the window holds a value past its limits.
     QString pastLimits() const;
     void typeWords(ctl::ImText* box);

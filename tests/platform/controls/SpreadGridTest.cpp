@@ -369,6 +369,23 @@ TEST(SpreadGrid, ClipboardCopiesAndPastesBlocksAsTabbedLines)
     EXPECT_EQ(g.getTextAt(1, 2), QString());
 }
 
+// A hidden column (a code the screen keeps) is no part of a copy, and a paste
+// fills the shown columns: a block copied and pasted back lands where it was.
+TEST(SpreadGrid, ClipboardPassesOverHiddenColumns)
+{
+    SpreadGrid g;
+    fill(g, 4, 2);
+    g.setColHidden(1, true);
+    g.setColHidden(3, true);
+    g.copyBlock(1, 1, 4, 2);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2,1\t4,1\r\n2,2\t4,2\r\n"));
+    g.pasteBlock(1, 2, 1, 2, QStringLiteral("x\ty\tbeyond\r\n"));
+    EXPECT_EQ(g.getTextAt(1, 2), QStringLiteral("1,2"));
+    EXPECT_EQ(g.getTextAt(2, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.getTextAt(3, 2), QStringLiteral("3,2"));
+    EXPECT_EQ(g.getTextAt(4, 2), QStringLiteral("y"));
+}
+
 TEST(SpreadGrid, HiddenLinesAndSizesFollowTheView)
 {
     SpreadGrid g;
