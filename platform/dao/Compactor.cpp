@@ -510,17 +510,22 @@ int schemaAuthorizer(void* data, int action, const char* a, const char* b, const
 // that is not the report's (ErrCorrupt), whatever SQLite says of it.
 void createUnderGuard(sqlite3* db, const QString& sql, const QString& file)
 {
-    QByteArray own;
-    sqlite3_set_authorizer(db, &schemaAuthorizer, &own);
+    struct Guard {
+        Guard(sqlite3* db) : db(db) { sqlite3_set_authorizer(db, &schemaAuthorizer, &own); }
+        ~Guard() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+        sqlite3* db;
+        QByteArray own;
+    };
     try {
+        Guard guard(db);
         execSchemaOrRaise(db, sql, file);
     } catch (const vb::VbError&) {
-        sqlite3_set_authorizer(db, nullptr, nullptr);
         if (sqlite3_errcode(db) == SQLITE_AUTH)
             raiseJet(ErrCorrupt, file);
         throw;
     }
-    sqlite3_set_authorizer(db, nullptr, nullptr);
 }
 
 // The order in which a repair makes the schema: the tables before the rows,
@@ -1038,11 +1043,14 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             Stmt seq(src.db(), QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
             if (seq.rc() == SQLITE_OK) {
                 Stmt put(dst.db(), QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
-                while (sqlite3_step(seq.get()) == SQLITE_ROW) {
+                // No AUTOINCREMENT table left in the schema: no counter to carry.
+                while (put.rc() == SQLITE_OK && sqlite3_step(seq.get()) == SQLITE_ROW) {
                     sqlite3_bind_value(put.get(), 1, sqlite3_column_value(seq.get(), 0));
                     sqlite3_bind_value(put.get(), 2, sqlite3_column_value(seq.get(), 1));
-                    sqlite3_step(put.get());
+                    const int rc = sqlite3_step(put.get());
                     sqlite3_reset(put.get());
+                    if (rc != SQLITE_DONE)
+                        raiseJet(numberOf(rc), file);
                 }
             }
         }
