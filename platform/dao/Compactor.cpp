@@ -8,6 +8,7 @@
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/RowRecovery.h"
 #include "platform/dao/SqlFunctions.h"
+#include "platform/vb/VbError.h"
 
 #include <QFile>
 #include <QDir>
@@ -474,8 +475,75 @@ bool isInternal(const SchemaEntry& e)
     return e.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
+// A schema entry only declares: it never queries (a table made AS a SELECT
+// would run it here, filling the table with rows the report never had, or
+// never ending), and calls no function (an index or a computed column over a
+// costly one would run it for every row). It reads the columns of its own
+// table only, as a CHECK or an index does, and SQLite's own schema table.
+int schemaAuthorizer(void* data, int action, const char* a, const char* b, const char*, const char*)
+{
+    QByteArray& own = *static_cast<QByteArray*>(data);
+    switch (action) {
+    case SQLITE_CREATE_TABLE:
+        own = QByteArray(a ? a : "");
+        return SQLITE_OK;
+    case SQLITE_CREATE_INDEX:
+        own = QByteArray(b ? b : "");
+        return SQLITE_OK;
+    case SQLITE_READ:
+        if (a && (sqlite3_stricmp(a, "sqlite_master") == 0 || (!own.isEmpty() && sqlite3_stricmp(a, own.constData()) == 0)))
+            return SQLITE_OK;
+        return SQLITE_DENY;
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+    case SQLITE_FUNCTION:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+    case SQLITE_PRAGMA:
+        return SQLITE_DENY;
+    default:
+        return SQLITE_OK;
+    }
+}
+
+// One schema entry run under the authorizer above; a refused one is a schema
+// that is not the report's (ErrCorrupt), whatever SQLite says of it.
+void createUnderGuard(sqlite3* db, const QString& sql, const QString& file)
+{
+    struct Guard {
+        Guard(sqlite3* db) : db(db) { sqlite3_set_authorizer(db, &schemaAuthorizer, &own); }
+        ~Guard() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+        sqlite3* db;
+        QByteArray own;
+    };
+    try {
+        Guard guard(db);
+        execSchemaOrRaise(db, sql, file);
+    } catch (const vb::VbError&) {
+        if (sqlite3_errcode(db) == SQLITE_AUTH)
+            raiseJet(ErrCorrupt, file);
+        throw;
+    }
+}
+
+// The order in which a repair makes the schema: the tables before the rows,
+// then what refers to them.
+bool isTableEntry(const SchemaEntry& e)
+{
+    return e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty();
+}
+
+bool isLaterEntry(const SchemaEntry& e, const char* type)
+{
+    return e.type == QLatin1String(type) && !isInternal(e) && !e.sql.isEmpty();
+}
+
 // Every entry of the damaged file's schema, before anything reads it further:
-// ours are single CREATE statements, SQLite's own the texts SQLite writes.
+// ours are single CREATE statements, SQLite's own the texts SQLite writes, and
+// the whole schema is made once on an empty scratch database under the guard,
+// so a repair refused by it has touched nothing.
 void checkSchema(const std::vector<SchemaEntry>& schema, const QString& file)
 {
     static const QStringList internal{QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)"),
@@ -485,6 +553,27 @@ void checkSchema(const std::vector<SchemaEntry>& schema, const QString& file)
             continue;
         if (isInternal(e) ? !internal.contains(e.sql) : !isSingleCreate(e.sql))
             raiseJet(ErrCorrupt, file);
+    }
+    PrivateDb scratch(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+    if (scratch.rc() != SQLITE_OK)
+        raiseJet(numberOf(scratch.rc()), file);
+    const auto dryRun = [&](const SchemaEntry& e) {
+        try {
+            createUnderGuard(scratch.db(), e.sql, file);
+        } catch (const vb::VbError&) {
+            // An entry that cannot be made on an empty database is no entry of a report's.
+            raiseJet(ErrCorrupt, file);
+        }
+    };
+    for (const SchemaEntry& e : schema) {
+        if (isTableEntry(e))
+            dryRun(e);
+    }
+    for (const char* type : {"index", "view", "trigger"}) {
+        for (const SchemaEntry& e : schema) {
+            if (isLaterEntry(e, type))
+                dryRun(e);
+        }
     }
 }
 
@@ -513,8 +602,11 @@ void adoptOrphans(sqlite3* src, sqlite3* dst, const std::vector<SchemaEntry>& sc
     {
         Stmt shape(dst, QStringLiteral("SELECT count(*) - 4 FROM pragma_table_info(?1, 'temp')"));
         sqlite3_bind_text(shape.get(), 1, RowRecovery::orphanTable(), -1, SQLITE_STATIC);
-        if (shape.rc() != SQLITE_OK || sqlite3_step(shape.get()) != SQLITE_ROW)
-            return;
+        if (shape.rc() != SQLITE_OK)
+            raiseJet(numberOf(shape.rc()), file);
+        const int rc = sqlite3_step(shape.get());
+        if (rc != SQLITE_ROW)
+            raiseJet(numberOf(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc), file);
         fields = sqlite3_column_int(shape.get(), 0);
     }
     if (fields <= 0)
@@ -532,7 +624,8 @@ void adoptOrphans(sqlite3* src, sqlite3* dst, const std::vector<SchemaEntry>& sc
             int keys = 0;
             int key = -1;
             bool integerKey = false;
-            while (sqlite3_step(info.get()) == SQLITE_ROW) {
+            int rc;
+            while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
                 if (sqlite3_column_int(info.get(), 2) > 0) {
                     ++keys;
                     key = static_cast<int>(target.columns.size());
@@ -540,6 +633,8 @@ void adoptOrphans(sqlite3* src, sqlite3* dst, const std::vector<SchemaEntry>& sc
                 }
                 target.columns << textOf(info.get(), 0);
             }
+            if (rc != SQLITE_DONE)
+                raiseJet(numberOf(rc), file);
             if (keys == 1 && integerKey)
                 target.rowidColumn = key;
         }
@@ -553,8 +648,11 @@ void adoptOrphans(sqlite3* src, sqlite3* dst, const std::vector<SchemaEntry>& sc
                 Stmt info(src, QStringLiteral("SELECT cid FROM pragma_index_info(?1)"));
                 const QByteArray name = i.name.toUtf8();
                 sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-                while (sqlite3_step(info.get()) == SQLITE_ROW)
+                int rc;
+                while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
                     columns.push_back(sqlite3_column_int(info.get(), 0));
+                if (rc != SQLITE_DONE)
+                    raiseJet(numberOf(rc), file);
             }
             // An index on an expression tells nothing of a column's value.
             if (columns.empty() || std::any_of(columns.begin(), columns.end(), [&](int c) {
@@ -722,16 +820,22 @@ void dropRowsNoIndexHolds(sqlite3* src, sqlite3* dst, const QString& table, cons
         Stmt info(src, QStringLiteral("SELECT cid FROM pragma_index_info(?1)"));
         const QByteArray name = index.name.toUtf8();
         sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-        while (sqlite3_step(info.get()) == SQLITE_ROW)
+        int rc;
+        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
             keyColumns.push_back(sqlite3_column_int(info.get(), 0));
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
     }
     QStringList columns;
     {
         Stmt info(dst, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
         const QByteArray name = table.toUtf8();
         sqlite3_bind_text(info.get(), 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-        while (sqlite3_step(info.get()) == SQLITE_ROW)
+        int rc;
+        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
             columns << textOf(info.get(), 0);
+        if (rc != SQLITE_DONE)
+            raiseJet(numberOf(rc), file);
     }
     // An index on an expression tells nothing of a column's value.
     if (keyColumns.empty() || std::any_of(keyColumns.begin(), keyColumns.end(), [&](int c) {
@@ -872,7 +976,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         if (dst.rc() != SQLITE_OK)
             raiseJet(numberOf(dst.rc()), file);
         const auto exec = [&](const QString& sql) { execOrRaise(dst.db(), sql, file); };
-        const auto create = [&](const QString& sql) { execSchemaOrRaise(dst.db(), sql, file); };
+        const auto create = [&](const QString& sql) { createUnderGuard(dst.db(), sql, file); };
         exec(QStringLiteral("PRAGMA page_size = ") + QString::number(pageSize.toInt()));
         const QString text = encoding.startsWith(QLatin1String("UTF-16")) ? encoding : QStringLiteral("UTF-8");
         exec(QStringLiteral("PRAGMA encoding = '") + text + QLatin1Char('\''));
@@ -886,7 +990,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         exec(QStringLiteral("BEGIN"));
         QStringList tables;
         for (const SchemaEntry& e : schema) {
-            if (e.type == QLatin1String("table") && !isInternal(e) && !e.sql.isEmpty()) {
+            if (isTableEntry(e)) {
                 create(e.sql);
                 tables << e.name;
             }
@@ -894,7 +998,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         // SQLite's recovery reads every page that holds rows; where it cannot
         // run, the rows are read here through each table's own tree. So too
         // while a write-ahead log holds rows that are on no page of the file yet.
-        const bool logged = QFileInfo(fi.absoluteFilePath() + QStringLiteral("-wal")).size() > 0;
+        // SQLite keeps the log beside the file itself, not beside a link to it.
+        const bool logged = QFileInfo(canonical + QStringLiteral("-wal")).size() > 0;
         if (!logged && RowRecovery::run(canonical, dst.db(), tables, file)) {
             adoptOrphans(src.db(), dst.db(), schema, file);
             exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(RowRecovery::orphanTable()));
@@ -938,11 +1043,14 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
             Stmt seq(src.db(), QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
             if (seq.rc() == SQLITE_OK) {
                 Stmt put(dst.db(), QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1"));
-                while (sqlite3_step(seq.get()) == SQLITE_ROW) {
+                // No AUTOINCREMENT table left in the schema: no counter to carry.
+                while (put.rc() == SQLITE_OK && sqlite3_step(seq.get()) == SQLITE_ROW) {
                     sqlite3_bind_value(put.get(), 1, sqlite3_column_value(seq.get(), 0));
                     sqlite3_bind_value(put.get(), 2, sqlite3_column_value(seq.get(), 1));
-                    sqlite3_step(put.get());
+                    const int rc = sqlite3_step(put.get());
                     sqlite3_reset(put.get());
+                    if (rc != SQLITE_DONE)
+                        raiseJet(numberOf(rc), file);
                 }
             }
         }
@@ -950,7 +1058,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         // Indexes made afresh from the rows, then what refers to the tables.
         for (const char* type : {"index", "view", "trigger"}) {
             for (const SchemaEntry& e : schema) {
-                if (e.type == QLatin1String(type) && !isInternal(e) && !e.sql.isEmpty())
+                if (isLaterEntry(e, type))
                     create(e.sql);
             }
         }

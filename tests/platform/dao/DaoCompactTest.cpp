@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -219,10 +220,57 @@ TEST(DaoCompact, RepairRebuildsFromTheRowsOrLeavesTheFile)
     EXPECT_FALSE(QFileInfo::exists(schemaGone + QStringLiteral(".damaged")));
 }
 
+// Rows still in a report's write-ahead log are on no page of the file, so a
+// recovery that reads the file's pages misses them (here a stand-in for the
+// shell that finds no row at all): the repair reads them through the file's
+// own trees, finding the log beside the file itself when the report is
+// reached through a link.
+TEST(DaoCompact, RepairKeepsTheRowsOfTheLogOfAReportReachedThroughALink)
+{
+    TempDir tmp;
+    const QString path = tmp.file(QStringLiteral("QsHyoka.mdb"));
+    const QString link = tmp.file(QStringLiteral("Link.mdb"));
+    const QString shell = tmp.file(QStringLiteral("pages-only.sh"));
+    ASSERT_TRUE(writeFileContents(shell, "#!/bin/sh\nexit 0\n"));
+    ASSERT_TRUE(QFile::setPermissions(shell, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray shellBefore = qgetenv("QS_SQLITE_SHELL");
+    qputenv("QS_SQLITE_SHELL", QFile::encodeName(shell));
+    const auto restore = qScopeGuard([&] {
+        if (shellBefore.isEmpty())
+            qunsetenv("QS_SQLITE_SHELL");
+        else
+            qputenv("QS_SQLITE_SHELL", shellBefore);
+    });
+    makeDatabase(path, false);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "PRAGMA journal_mode = WAL; CREATE TABLE T_OTHER (F_CODE INTEGER PRIMARY KEY, F_NAME TEXT);"
+                               "INSERT INTO T_OTHER VALUES (1, 'one'), (2, 'two'), (3, 'three');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(damaged::overwritePage(path, damaged::middleLeaf(path, 0x0a)));
+    ASSERT_TRUE(QFile::link(path, link));
+
+    const dao::RepairReport report = dao::Compactor::repairInPlace(link, tmp.file(QStringLiteral("Link.000")));
+    EXPECT_TRUE(report.losses.empty());
+    Database db = Database::open(link);
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_OTHER")).value(0), Variant(std::int32_t(3)));
+    EXPECT_EQ(db.openSnapshot(QStringLiteral("SELECT count(*) FROM T_TOTI")).value(0), Variant(std::int32_t(2000)));
+}
+
 // The damaged file's schema is its own text: an entry that carries more than
 // its CREATE (here an ATTACH that would empty another database beside it) is
 // not run, and the file is left as it is. So too for an entry of a kind SQLite
-// never writes, which the recovery would run as it finds it.
+// never writes, which the recovery would run as it finds it, and for an entry
+// that would run a query or a function as it is made (a table made AS a
+// SELECT would fill itself with rows the report never had, or never end).
 TEST(DaoCompact, RepairRunsNothingButTheSchemasCreateStatements)
 {
     TempDir tmp;
@@ -237,6 +285,11 @@ TEST(DaoCompact, RepairRunsNothingButTheSchemasCreateStatements)
         {"a table's entry", "UPDATE sqlite_master SET sql = sql || ?1 WHERE name = 'T_TOTI'", attach},
         {"an entry of its own kind", "INSERT INTO sqlite_master VALUES ('zzz', 'zz', 'zz', 0, ?1)",
          "CREATE TABLE zz(a)" + attach},
+        {"a table made from a query", "INSERT INTO sqlite_master VALUES ('table', 'zz', 'zz', 0, ?1)",
+         "CREATE TABLE zz AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 5) "
+         "SELECT 'INJECTED' FROM c"},
+        {"an index over a function", "INSERT INTO sqlite_master VALUES ('index', 'zi', 'T_TOTI', 0, ?1)",
+         "CREATE INDEX zi ON T_TOTI(F_CODE, length(F_NAME))"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
