@@ -20,6 +20,8 @@
 #include "shell/PageDocumentMaker.h"
 #include "shell/SheetPrint.h"
 #include "shell/StartUp.h"
+#include "shell/SystemEnd.h"
+#include "shell/frmMain.h"
 #include "transfer/wizards/TransferForms.h"
 
 #include <QApplication>
@@ -45,7 +47,12 @@ int main(int argc, char* argv[])
     SetGroupOptionDefaults(ShowHOption);
     SetPageDocumentMaker(MakeReportPageDocument);
     SetBreakdownSheetPrinter(SheetPrinter(MakeBreakdownSheet));
-    if (!Main())
+    // A log-out or shutdown ends the program as 終了 does, its locks let go.
+    SystemEnd::watch();
+    frmMain* main = Main();
+    if (!main)
         return 0;
+    if (SystemEnd::received())
+        main->EndBySystem();
     return app.exec();
 }

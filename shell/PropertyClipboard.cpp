@@ -11,6 +11,7 @@
 #include "shell/PropertyTreeModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -73,7 +74,7 @@ bool PropertyClipboard::fits(const QString& image, const PropertyNode* selected)
 }
 
 QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selected, const QString& text,
-                                 const std::function<void()>& beforeChange)
+                                 const std::function<bool()>& beforeChange)
 {
     if (text.isEmpty())
         return QString();
@@ -91,9 +92,16 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
     // by an absolute path is opened, and nothing is created there.
     const QString srcFolder = header[1];
     SourceDatabase src;
-    if (!QDir::isAbsolutePath(srcFolder) || !QDir(srcFolder).exists()
-        || !OpenProjectDB(src.db, srcFolder, QStringLiteral("H"), false)) {
-        refusePaste(QStringLiteral("コピー元のファイルが存在しません。"));
+    const QString missing = QStringLiteral("コピー元のファイルが存在しません。");
+    if (!QDir::isAbsolutePath(srcFolder) || !QDir(srcFolder).exists()) {
+        refusePaste(missing);
+        return QString();
+    }
+    if (!OpenProjectDB(src.db, srcFolder, QStringLiteral("H"), false)) {
+        // A file that is there and does not open (another machine holds it)
+        // has had the opener's box.
+        if (!QFileInfo::exists(QDir(srcFolder).filePath(QStringLiteral("QsHyoka.mdb"))))
+            refusePaste(missing);
         return QString();
     }
 
@@ -125,7 +133,8 @@ QString PropertyClipboard::paste(PropertyTreeModel& model, PropertyNode* selecte
         const std::int32_t kind = PropertyTreeModel::ImageToKind(image);
         if (beforeChange && !changing) {
             changing = true;
-            beforeChange();
+            if (!beforeChange())
+                return QString();
         }
 
         dao::Database& db = model.database();

@@ -27,7 +27,8 @@ public:
     // before stays, written back. Gives the key of the last node pasted once
     // every line was handled, else "". Database failures raise, with the nodes
     // pasted before written back. `beforeChange` runs once, just before the
-    // first line changes the tree or the data.
+    // first line changes the tree or the data; when it gives false the paste
+    // ends there, nothing changed (it has said why).
     static QString paste(PropertyTreeModel& model, PropertyNode* selected, const QString& text,
-                         const std::function<void()>& beforeChange = {});
+                         const std::function<bool()>& beforeChange = {});
 };

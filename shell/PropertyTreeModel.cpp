@@ -114,6 +114,14 @@ void PropertyTreeModel::close()
 
 bool PropertyTreeModel::isOpen() const { return db_.isOpen(); }
 
+void PropertyTreeModel::reconnect()
+{
+    if (!db_.isOpen() || !db_.isLost())
+        return;
+    CloseDB(db_);
+    OpenProjectDB(db_, folder_, QStringLiteral("H"), false);
+}
+
 void PropertyTreeModel::clear() { top_.clear(); }
 
 PropertyNode* PropertyTreeModel::addChild(PropertyNode* parent, int at, const QString& key, const QString& text,

@@ -65,6 +65,11 @@ public:
     bool open(const QString& folder, std::int32_t report);
     void close();
     bool isOpen() const;
+    // A connection lost with the report (the share went away, or another
+    // machine took the report over) only repeats its failure: once this
+    // process has the report again, the model opens it anew. Nothing
+    // otherwise; the opener says why when it cannot.
+    void reconnect();
     dao::Database& database() { return db_; }
     const QString& folder() const { return folder_; }
     std::int32_t report() const { return report_; }

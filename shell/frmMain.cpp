@@ -41,11 +41,13 @@
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -61,6 +63,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -558,8 +561,8 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_FILE_NEW_FOLDER")) {
         callHome("FolderCreate");
     } else if (is("ID_FILE_NEW_HYOKA")) {
-        CloseFormAll();
-        callHome("CreateData", {DatFolder(), QStringLiteral("H")});
+        if (CloseFormAll())
+            callHome("CreateData", {DatFolder(), QStringLiteral("H")});
     } else if (is("ID_FILE_NEW_MSTH01")) {
         callHome("CreateData", {MstH01Folder(), QStringLiteral("K")});
     } else if (is("ID_FILE_OPEN")) {
@@ -577,14 +580,16 @@ void frmMain::Dispatch(const QString& id)
     } else if (is("ID_FOLDER_DATA")) {
         CloseFormAll();
     } else if (is("ID_FILE_EXPORT") || is("ID_FILE_IMPORT")) {
-        CloseFormAll();
+        if (!CloseFormAll())
+            return;
         const bool lots = SameFolderText(DatFolder(), MstH01Folder());
         runRegisteredDialog(is("ID_FILE_EXPORT") ? QStringLiteral("FrmWizExport") : QStringLiteral("FrmWizImport"),
                             "Disp", {DatFolder(), lots});
         if (is("ID_FILE_IMPORT"))
             callHome("RefreshList");
     } else if (is("ID_FILE_IMPORTKOUKI")) {
-        CloseFormAll();
+        if (!CloseFormAll())
+            return;
         runRegisteredDialog(QStringLiteral("FrmWizHikakuImport"), "Disp", {DatFolder(), 1});
         callHome("RefreshList");
     } else if (is("ID_FILE_STYLE")) {
@@ -641,7 +646,8 @@ void frmMain::Dispatch(const QString& id)
                                                : ReportExportKind::Excel,
                          DatFolder(), CurrentItemCode(), this);
     } else if (is("ID_Web用CSV作成")) {
-        CloseFormAll();
+        if (!CloseFormAll())
+            return;
         runRegisteredDialog(QStringLiteral("frmWizExportWeb"), "Disp", {DatFolder()});
     } else if (is("ID_Web事例起動")) {
         openWebCases();
@@ -790,10 +796,14 @@ void frmMain::ShowDockForm(const QString& name)
     dock->show();
 }
 
-void frmMain::CloseFormAll() { closeForms(true); }
+bool frmMain::CloseFormAll() { return closeForms(true); }
 
-void frmMain::closeForms(bool keepHidden)
+bool frmMain::closeForms(bool keepHidden, bool whatever)
 {
+    // The report screens first, each storing what it holds: the first that
+    // cannot stays, with what was typed, and the command stops there.
+    if (!whatever && !LeaveReportScreens())
+        return false;
     QWidget* active = ActiveChild();
     if (active) {
         const QString name = FormClassName(active);
@@ -814,6 +824,7 @@ void frmMain::closeForms(bool keepHidden)
             continue;
         UnloadForm(w);
     }
+    return true;
 }
 
 void frmMain::backCommand()
@@ -838,7 +849,7 @@ void frmMain::backCommand()
         backHome();
         return;
     }
-    if (!UnloadForm(active))
+    if (!(IsReportScreenName(FormClassName(active)) ? LeaveReportScreen(active) : UnloadForm(active)))
         return;
     // With no screen left beside the home screen the way back ends at home.
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
@@ -852,7 +863,8 @@ void frmMain::backCommand()
 void frmMain::backHome()
 {
     const ScopedFlag going(goingHome_);
-    CloseFormAll();
+    if (!CloseFormAll())
+        return;
     // The report is closed as from any report: one taken over from another
     // machine is let go of too, not kept locked behind the home screen.
     DocumentSession::instance().closeItem();
@@ -996,7 +1008,8 @@ void frmMain::backupCommand(int mode)
     if (restore) {
         // Also the windows kept by their close box: their rows are items of
         // the files a restore replaces.
-        closeForms(false);
+        if (!closeForms(false))
+            return;
         DocumentSession::instance().closeItem();
         callHome("CloseDB_MST");
     }
@@ -1020,7 +1033,8 @@ void frmMain::backupCommand(int mode)
 
 void frmMain::migrateCommand(int mode)
 {
-    CloseFormAll();
+    if (!CloseFormAll())
+        return;
     const QString folder = mode == 0 ? DatFolder() : mode == 1 ? MstFolder() : mode == 2 ? MstH01Folder() : OptionFolder();
     if (mode == 0 && !folder.isEmpty() &&
         !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty()) {
@@ -1036,7 +1050,8 @@ void frmMain::migrateCommand(int mode)
 
 void frmMain::convertCommand(int mode)
 {
-    CloseFormAll();
+    if (!CloseFormAll())
+        return;
     const QString folder = mode == 0 ? RootFolder() : mode == 1 ? MstFolder() : MstH01Folder();
     runRegisteredDialog(QStringLiteral("FrmWizConvert"), "Disp", {folder, mode});
     callHome("RefreshList");
@@ -1168,20 +1183,71 @@ void frmMain::restoreDockLayout()
         dock->hide();
 }
 
+void frmMain::EndBySystem()
+{
+    if (endingBySystem_)
+        return;
+    endingBySystem_ = true;
+    // Nobody is there to answer a box: its text goes to the standard error
+    // and its default answer is taken.
+    ui::setMsgPresenter({});
+    // Acted on only where the program would wait for the user: the main
+    // loop with no box or dialog open is nowhere in the middle of a save.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (endQueued_)
+            return;
+        endQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                endQueued_ = false;
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popup->close();
+                    return;
+                }
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    if (auto* dialog = qobject_cast<QDialog*>(modal))
+                        dialog->reject();
+                    else
+                        modal->close();
+                    return;
+                }
+                if (QThread::currentThread()->loopLevel() > 1 || closing_)
+                    return;
+                close();
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
+    });
+    // The main loop may be waiting already.
+    dispatcher->wakeUp();
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();
         return;
     }
-    if (confirmClose &&
+    // The close box is the user's command: a "No" to taking the report back
+    // from another machine is asked again.
+    if (!endingBySystem_)
+        dao::DbLockFile::askAgain();
+    if (confirmClose && !endingBySystem_ &&
         ui::msgBox(ui::programTitle() + QStringLiteral("を終了します。よろしいですか？"), ui::MsgIcon::Question,
                    ui::MsgButtons::OkCancel) != ui::MsgResult::Ok) {
         event->ignore();
         return;
     }
     closing_ = true;
-    closeForms(false);
+    // A screen that cannot store what it holds keeps the program open, as it
+    // keeps any command that leaves it; a shutdown cannot wait for it.
+    if (!closeForms(false, endingBySystem_)) {
+        closing_ = false;
+        event->ignore();
+        return;
+    }
     if (home_) {
         UnloadQuietly(home_);
         home_ = nullptr;

@@ -55,7 +55,9 @@ public:
     void Put_AddressBar(const QString& text) { SetAddressBar(text); }
     void ShowPopup(const QString& menuId);
     void ShowDockForm(const QString& name);
-    void CloseFormAll();
+    // False when a report screen could not store what it holds: it stays,
+    // with what was typed (its save has said why), and the command stops.
+    bool CloseFormAll();
     void mnuFileCompactDB_Click();
 
     // Adds a window as a child of the window area and shows it there.
@@ -77,6 +79,16 @@ public:
     // True while 戻る brings the home screen back: its listing is the user's
     // command, not a bare activation, and may ask about a report held elsewhere.
     bool GoingHome() const { return goingHome_; }
+    // The program ended by the system (SIGTERM at a log-out or shutdown,
+    // SIGHUP): as 終了, but without its question, and with no box that would
+    // hold the shutdown up (each goes to the standard error with its default
+    // answer: another machine's lock is not taken over). The dialogs and
+    // boxes open now close as their cancel closes them, and what opened them
+    // runs to its end; once the program waits at its main loop with none
+    // open, every screen stores what it holds and closes (one that cannot
+    // closes all the same) and the program ends, its databases let go.
+    void EndBySystem();
+    bool EndingBySystem() const { return endingBySystem_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,8 +125,9 @@ private:
     // A window its close box only hid is opened again as it was left.
     bool runRegisteredDialog(const QString& className, const char* method, const QVariantList& args);
     // `CloseFormAll`; `keepHidden` spares the windows kept by their close box
-    // (only the program's end unloads them).
-    void closeForms(bool keepHidden);
+    // (only the program's end unloads them); `whatever` closes a screen that
+    // could not store what it holds all the same.
+    bool closeForms(bool keepHidden, bool whatever = false);
     // False when the active screen's save wrote nothing (it has said why).
     bool saveActive();
     // Every window closed, the report with them, and the home screen shown.
@@ -139,4 +152,6 @@ private:
     QProgressBar* progress_ = nullptr;
     bool closing_ = false;
     bool goingHome_ = false;
+    bool endingBySystem_ = false;
+    bool endQueued_ = false;
 };

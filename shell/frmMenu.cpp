@@ -319,27 +319,52 @@ void frmMenu::updateMenuState(PropertyNode* node)
     }
 }
 
+bool frmMenu::haveReport(dao::Database& held)
+{
+    try {
+        if (!OpenProjectDB(held, model_.folder(), QStringLiteral("H"), false)) {
+            // The opener says nothing of a file gone from its folder (the
+            // share went away, the folder was moved): the command is told here.
+            const QString file = AddBackSlash(model_.folder()) + QStringLiteral("QsHyoka.mdb");
+            if (!FileExists(file))
+                dao::raiseJet(dao::ErrFileNotFound, file);
+            return false;
+        }
+        // A connection this program already held may have lost the report to
+        // another machine since: a write begun and undone finds out now,
+        // before the command shows a dialog or changes anything.
+        held.beginTrans();
+        held.rollback();
+        // The tree's own connection, lost with the report, would only repeat
+        // its failure, naming a holder that has let go since.
+        model_.reconnect();
+        return true;
+    } catch (const vb::VbError& e) {
+        ShowErrMsg(e);
+        return false;
+    }
+}
+
+bool frmMenu::leaveScreens(dao::Database& held)
+{
+    return haveReport(held) && LeaveReportScreens();
+}
+
 bool frmMenu::openNode(PropertyNode* node)
 {
     if (!node)
         return true;
     try {
         const std::int32_t code = PropertyTreeModel::GetNodeBukkenCode(node);
-        const QString name = model_.GetNodeFormName(node);
-        if (name.isEmpty())
-            return true;
         // The screen in front is left only for a report that can be had, and
         // only once it has stored what it holds; otherwise it stays as it is,
         // after the one box that says why. Held until the next screen has it.
         dao::Database report;
-        if (!OpenProjectDB(report, model_.folder(), QStringLiteral("H"), false)) {
-            // The opener says nothing of a file gone from its folder (the
-            // share went away, the folder was moved): the click is told here.
-            const QString file = AddBackSlash(model_.folder()) + QStringLiteral("QsHyoka.mdb");
-            if (!FileExists(file))
-                dao::raiseJet(dao::ErrFileNotFound, file);
+        if (!haveReport(report))
             return false;
-        }
+        const QString name = model_.GetNodeFormName(node);
+        if (name.isEmpty())
+            return true;
         if (!LeaveReportScreens())
             return false;
         if (!IsFormClassRegistered(name)) {
@@ -447,6 +472,10 @@ QString frmMenu::askBukken(std::int32_t kind, const QString& name, bool createMo
 
 void frmMenu::cmdAdd_Click()
 {
+    // The plan reads the report (the group's format).
+    dao::Database report;
+    if (!haveReport(report))
+        return;
     try {
         const PropertyAddPlan plan = model_.planAdd(selectedNode());
         if (!plan.refusal.isEmpty()) {
@@ -468,6 +497,11 @@ void frmMenu::cmdAdd_Click()
 void frmMenu::addBukken()
 {
     BusyPointer busy;
+    // The plan and the dialog read the report and the add writes it: one
+    // box, before the dialog, when it cannot be had.
+    dao::Database report;
+    if (!haveReport(report))
+        return;
     try {
         PropertyNode* selected = selectedNode();
         const PropertyAddPlan plan = model_.planAdd(selected);
@@ -499,6 +533,9 @@ void frmMenu::cmdEdit_Click()
             refuse(plan.refusal);
             return;
         }
+        dao::Database report;
+        if (!haveReport(report))
+            return;
         const QString answer = askBukken(plan.kind, plan.title, false, -1, plan.landFlag);
         if (answer.isEmpty())
             return;
@@ -523,7 +560,9 @@ void frmMenu::cmdDel_Click()
         return;
     }
     const QString neighbour = ctl::TreeView::key(GetNeighbourNode(*tvwMenu_, tvwMenu_->node(node->key)));
-    UnloadReportScreens();
+    dao::Database report;
+    if (!leaveScreens(report))
+        return;
     const QString question = QStringLiteral("'") + node->text + QStringLiteral("'を削除します。\r\n")
                              + QStringLiteral("指定したグループ又は物件の下位レベルが存在する場合は\r\n")
                              + QStringLiteral("同時に削除されます｡ \r\n\r\n") + QStringLiteral("よろしいですか？");
@@ -543,6 +582,11 @@ void frmMenu::cmdDel_Click()
 void frmMenu::cmdMove_Click(int index)
 {
     PropertyNode* node = selectedNode();
+    if (!node || !model_.canMove(node, index == 0))
+        return;
+    dao::Database report;
+    if (!haveReport(report))
+        return;
     try {
         if (!model_.move(node, index == 0))
             return;
@@ -572,9 +616,16 @@ void frmMenu::onNodeCheck(QTreeWidgetItem* item)
     if (checked == node->checked)
         return;
     // An open screen stores what it loaded when it closes: before the tree
-    // changes what is valued, not over the values that change settles.
-    if (node->image != QLatin1String("ID_HYOKA") && node->image != QLatin1String("ID_NAVI"))
-        UnloadReportScreens();
+    // changes what is valued, not over the values that change settles. A
+    // report that cannot be had, or a screen that cannot store what it
+    // holds, leaves the box as it was.
+    dao::Database report;
+    const bool leaves = node->image != QLatin1String("ID_HYOKA") && node->image != QLatin1String("ID_NAVI");
+    if (!haveReport(report) || (leaves && !LeaveReportScreens())) {
+        const QSignalBlocker block(tvwMenu_);
+        ctl::TreeView::setChecked(item, node->checked);
+        return;
+    }
     try {
         if (!model_.setChecked(node, checked))
             refuse(QStringLiteral("総括は変更できません。"));
@@ -605,7 +656,9 @@ void frmMenu::cmdDlgOption_Click()
     const std::int32_t code = PropertyTreeModel::GetNodeBukkenCode(node);
     // The dialog writes the group's format and settings, which an open screen
     // would store over with what it loaded when the recalculation closes it.
-    UnloadReportScreens();
+    dao::Database report;
+    if (!leaveScreens(report))
+        return;
     const QVariant ok = runByName(QStringLiteral("frmDlgHOption"), "ShowForm",
                                   {model_.folder(), model_.report(), code,
                                    PropertyTreeModel::ImageToKind(node->image), true});
@@ -692,10 +745,13 @@ void frmMenu::PasteProperties()
     if (text.isEmpty())
         return;
     QString last;
+    dao::Database report;
+    if (!haveReport(report))
+        return;
     try {
         // As for a check box: open screens store before the paste settles
         // values; a paste refused before any change leaves them open.
-        last = PropertyClipboard::paste(model_, selectedNode(), text, [] { UnloadReportScreens(); });
+        last = PropertyClipboard::paste(model_, selectedNode(), text, [] { return LeaveReportScreens(); });
     } catch (const vb::VbError& e) {
         rebuildView();
         ShowErrMsg(e);
@@ -722,18 +778,26 @@ void frmMenu::ShoyushaWiz()
 
 void frmMenu::KyoyoWiz()
 {
+    if (model_.report() == 0)
+        return;
     // The wizard rewrites the items' figures: an open screen would store what
     // it loaded over them when it closes.
-    UnloadReportScreens();
+    dao::Database report;
+    if (!leaveScreens(report))
+        return;
     runWizard(QStringLiteral("frmWizKyoyo"));
     openNode(selectedNode());
 }
 
 void frmMenu::TotiKakusaWiz()
 {
+    if (model_.report() == 0)
+        return;
     // The wizard rewrites the lands' rates, which a land screen and the value
     // screens store with what they loaded when they close.
-    UnloadReportScreens();
+    dao::Database report;
+    if (!leaveScreens(report))
+        return;
     runWizard(QStringLiteral("frmWizKobetu"));
     openNode(selectedNode());
 }

@@ -10,6 +10,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTreeWidgetItem;
+namespace dao {
+class Database;
+}
 namespace ctl {
 class PictureBox;
 class TreeView;
@@ -85,6 +88,14 @@ protected:
 
 private:
     void rebuildView();
+    // The report through the one opener, held in `held` while the command
+    // works, and the tree's own connection made live again when it was lost;
+    // false, after the one box that says why, when the report cannot be had.
+    bool haveReport(dao::Database& held);
+    // haveReport, then every open report screen stores what it holds and
+    // closes; false at the first that could not, which stays with what was
+    // typed. What every command that leaves the screens goes through.
+    bool leaveScreens(dao::Database& held);
     bool openNode(PropertyNode* node);
     void updateMenuState(PropertyNode* node);
     void onNodeCheck(QTreeWidgetItem* item);

@@ -34,12 +34,16 @@ void UnloadReportScreens(QWidget* kept)
 
 bool LeaveReportScreens()
 {
-    const ScopedFlag now(leaving);
-    UnloadReportScreens();
     for (QWidget* w : LoadedForms())
-        if (IsReportScreenName(FormClassName(w)))
+        if (IsReportScreenName(FormClassName(w)) && !LeaveReportScreen(w))
             return false;
     return true;
+}
+
+bool LeaveReportScreen(QWidget* screen)
+{
+    const ScopedFlag now(leaving);
+    return UnloadForm(screen);
 }
 
 bool LeavingReportScreens()

@@ -12,10 +12,14 @@ bool IsReportScreenName(const QString& name);
 // `kept` is closed all the same but not deleted (UnloadFormKept).
 void UnloadReportScreens(QWidget* kept = nullptr);
 
-// Unloads every loaded report screen as above, for another screen to take
-// their place; a screen whose save fails stays as it is, with what is typed
-// in it, and the result is false.
+// Unloads every loaded report screen as above, for another screen (or the
+// home screen, a dialog or a change of the tree) to take their place: it
+// stops at the first screen whose save fails, which stays as it is, with what
+// is typed in it (its save has said why), and the result is false. Every
+// command that leaves the open screens leaves them through here.
 bool LeaveReportScreens();
+// The same for one screen.
+bool LeaveReportScreen(QWidget* screen);
 // True while LeaveReportScreens runs: a screen that cannot save what it holds
 // refuses to close.
 bool LeavingReportScreens();

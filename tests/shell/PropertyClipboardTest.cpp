@@ -3,8 +3,12 @@
 #include "platform/controls/TreeView.h"
 #include "shell/PropertyClipboard.h"
 #include "shell/frmMenu.h"
+#include "platform/dao/DbLockFile.h"
+#include "support/FileContents.h"
+#include "support/OtherMachineLock.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 
 namespace {
@@ -204,4 +208,31 @@ TEST_F(PropertyClipboardTest, BadClipboardTextPastesNothing)
     menu.PasteProperties();
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(menu.model().find("$200")->children.size(), std::size_t(6));
+}
+
+// A source report that another machine holds: the question whether it is
+// off, answered no, and the one box naming it; no word that the file is missing.
+TEST_F(PropertyClipboardTest, ASourceReportAnotherMachineHoldsGetsTheOpenersBoxOnly)
+{
+    buildGroups();
+    frmMenu menu;
+    menu.Load_Data(data, report);
+    const QString held = dir.file("held") + QLatin1Char('/');
+    {
+        dao::Database hdb;
+        ASSERT_TRUE(OpenProjectDB(hdb, held, QStringLiteral("H"), true));
+    }
+    ASSERT_TRUE(writeFileContents(
+        dao::DbLockFile::lockPathOf(QDir(held).canonicalPath() + QStringLiteral("/QsHyoka.mdb")), otherMachineLock()));
+    const QStringList before = storedTree();
+    boxes.clear();
+    boxes.answer(ui::MsgResult::No);
+    setClipboard(header(held, report) + QStringLiteral("\r\n$201,土地：2,ID_TOTI,$200"));
+    menu.selectNode("$200");
+    menu.PasteProperties();
+    ASSERT_EQ(boxes.count(), 2) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains(QStringLiteral("電源が切れていて"))) << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith(QStringLiteral("エラー番号：3045"))) << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].contains(QStringLiteral("'PC-A'"))) << boxes.texts()[1].toStdString();
+    EXPECT_EQ(storedTree(), before);
 }
