@@ -20,10 +20,11 @@ public:
     // showing it (the recalculation): what only a shown screen needs may be
     // left out.
     virtual void WillStayHidden() {}
-    // Asked by the recalculation once the screen has closed: a screen that can
-    // open again, hidden, for another node (ShowForm) sets back what one
-    // opening leaves behind and answers true; the others answer false and are
-    // deleted.
+    // Asked by the recalculation when it would open the closed screen again,
+    // hidden, for another node (ShowForm): a screen that can sets back what
+    // one opening leaves behind and answers true; the others answer false and
+    // are deleted. Until asked, the screen stays closed: deleted, it stores
+    // nothing.
     virtual bool ReadyToReopen() { return false; }
     virtual void Load_Data() = 0;
     // Writes the screen's records; the screen calls it from its own unload.
