@@ -90,7 +90,8 @@ bool MenuRecalcScreens::unloadAll()
     // deleted with nothing more to store, not saved a second time with the
     // figures it loaded before the screens after it ran.
     if (made_ && !LoadedForms().contains(made_.data())) {
-        if (reopen_ && AsReportScreen(made_.data())) {
+        const ReportScreen* s = AsReportScreen(made_.data());
+        if (reopen_ && s && s->CanReopen()) {
             const QString name = FormClassName(made_.data()).toLower();
             release(spares_.take(name).data());
             spares_.insert(name, made_);

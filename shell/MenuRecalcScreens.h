@@ -13,11 +13,10 @@
 class QWidget;
 
 // The recalculation's side of the report screens: created by name, loaded
-// hidden, their texts rebuilt; unloading them saves them. A closed screen is
-// kept, closed, for the next node of its kind (`reopen`) and opens again for
-// it when it can (else a new one is made); without `reopen` every screen is
-// deleted as soon as it has closed. Whatever is kept is deleted with this
-// object, closed: it stores nothing more.
+// hidden, their texts rebuilt; unloading them saves them. A screen that can
+// open again for another node is kept, closed, for the next node of its kind
+// (`reopen`); the others are deleted as soon as they have closed. Whatever is
+// kept is deleted with this object, closed: it stores nothing more.
 //
 // The screens' saves go into one transaction of the report for every few
 // screens, each screen's save a level of its own inside it: the file is
