@@ -195,9 +195,15 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
         "SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_TATE WHERE F_LINK_CODE = ?");
     static constexpr RecordSql<ClsTMan> manValuesSql(
         "SELECT F_BUKKEN_CODE, F_SIKITI_KAKAKU FROM T_MAN WHERE F_LINK_CODE = ?");
+    // The split comparison format's value step gives its buildings and units
+    // the site-right prices of its own split of the lump sum, the prices their
+    // appraised values contain; their site rows know nothing of them.
     static constexpr RecordSql<ClsTTree> nodesSql(
-        "SELECT F_CODE, F_BUKKEN_TYPE FROM T_TREE WHERE F_LINK_CODE = ? AND (F_BUKKEN_TYPE = 3 OR F_BUKKEN_TYPE = 5) "
-        "AND F_HYOKA_CHK = 1 ORDER BY F_ROW");
+        "SELECT T_TREE.F_CODE, T_TREE.F_BUKKEN_TYPE FROM T_TREE LEFT JOIN T_TREE AS GROUP_NODE "
+        "ON GROUP_NODE.F_LINK_CODE = T_TREE.F_LINK_CODE AND GROUP_NODE.F_CODE = T_TREE.F_GROUP_NO "
+        "WHERE T_TREE.F_LINK_CODE = ? AND (T_TREE.F_BUKKEN_TYPE = 3 OR T_TREE.F_BUKKEN_TYPE = 5) "
+        "AND T_TREE.F_HYOKA_CHK = 1 AND COALESCE(GROUP_NODE.F_SHOSIKI_TYPE, 0) <> ? ORDER BY T_TREE.F_ROW");
+    constexpr std::int16_t kSplitFormat = 7;
     static constexpr RecordSql<ClsTTate> tateSql(
         "UPDATE T_TATE SET F_SIKITI_KAKAKU = ? WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?");
     static constexpr RecordSql<ClsTMan> manSql(
@@ -244,6 +250,7 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
     {
         dao::Statement st = conn.prepare(nodesSql.str());
         st.bindInt(1, report);
+        st.bindInt(2, kSplitFormat);
         while (st.step()) {
             const std::int32_t node = std::int32_t(st.columnInt(0));
             const bool tate = st.columnInt(1) == 3;

@@ -36,5 +36,7 @@ double SumGroupHyokagaku(dao::Database& db, std::int32_t report, std::int32_t gr
                          const QString& column, bool properties);
 // Gives every site-use-right row that refers to the land its new site value,
 // then re-sums F_SIKITI_KAKAKU of every evaluated building and unit of the
-// report into its T_TATE or T_MAN row. One transaction.
+// report into its T_TATE or T_MAN row, except in groups of the split
+// comparison format (7), whose value step stores those prices itself. One
+// transaction.
 void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, double siteValue);

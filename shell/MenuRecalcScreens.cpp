@@ -85,13 +85,19 @@ bool MenuRecalcScreens::unloadAll()
     // Nothing of the screen this walk made is on the stack here: it is kept
     // for the next node of its kind, or deleted at once. Left to deleteLater
     // it would wait for the event loop the command came from, and every
-    // screen of the walk would stay alive until the walk ends.
+    // screen of the walk would stay alive until the walk ends. A kept screen
+    // stays closed until it is taken again: the one no later node takes is
+    // deleted with nothing more to store, not saved a second time with the
+    // figures it loaded before the screens after it ran.
     if (made_ && !LoadedForms().contains(made_.data())) {
-        ReportScreen* s = AsReportScreen(made_.data());
-        if (reopen_ && s && s->ReadyToReopen())
-            spares_.insert(FormClassName(made_.data()).toLower(), made_);
-        else
+        const ReportScreen* s = AsReportScreen(made_.data());
+        if (reopen_ && s && s->CanReopen()) {
+            const QString name = FormClassName(made_.data()).toLower();
+            release(spares_.take(name).data());
+            spares_.insert(name, made_);
+        } else {
             release(made_.data());
+        }
         made_.clear();
         if (++inBatch_ >= kBatch)
             commitBatch();
@@ -103,8 +109,14 @@ bool MenuRecalcScreens::unloadAll()
 QWidget* MenuRecalcScreens::spareOf(const QString& name)
 {
     const QPointer<QWidget> spare = spares_.take(name.toLower());
-    if (spare)
-        MarkFormLoaded(spare.data());
+    if (!spare)
+        return nullptr;
+    ReportScreen* s = AsReportScreen(spare.data());
+    if (!s || !s->ReadyToReopen()) {
+        release(spare.data());
+        return nullptr;
+    }
+    MarkFormLoaded(spare.data());
     return spare.data();
 }
 

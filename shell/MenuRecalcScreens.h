@@ -16,7 +16,7 @@ class QWidget;
 // hidden, their texts rebuilt; unloading them saves them. A screen that can
 // open again for another node is kept, closed, for the next node of its kind
 // (`reopen`); the others are deleted as soon as they have closed. Whatever is
-// kept is deleted with this object.
+// kept is deleted with this object, closed: it stores nothing more.
 //
 // The screens' saves go into one transaction of the report for every few
 // screens, each screen's save a level of its own inside it: the file is

@@ -20,10 +20,13 @@ public:
     // showing it (the recalculation): what only a shown screen needs may be
     // left out.
     virtual void WillStayHidden() {}
-    // Asked by the recalculation once the screen has closed: a screen that can
-    // open again, hidden, for another node (ShowForm) sets back what one
-    // opening leaves behind and answers true; the others answer false and are
-    // deleted.
+    // Asked by the recalculation once the screen has closed: whether it can
+    // open again, hidden, for another node (ShowForm). Asking changes
+    // nothing: the screen stays closed, and deleted it stores nothing. The
+    // others are deleted at once.
+    virtual bool CanReopen() const { return false; }
+    // Asked when the recalculation opens the closed screen again: a screen
+    // that can sets back what one opening leaves behind and answers true.
     virtual bool ReadyToReopen() { return false; }
     virtual void Load_Data() = 0;
     // Writes the screen's records; the screen calls it from its own unload.

@@ -100,6 +100,7 @@ public:
     Q_INVOKABLE void ShowForm(const QString& strFolder, std::int32_t lngCode, std::int32_t lngBknCode,
                               bool blnShow = true) override;
     void WillStayHidden() override { staysHidden_ = true; }
+    bool CanReopen() const override { return unloaded_ && OpensAgain(); }
     bool ReadyToReopen() override;
     void Load_Data() override { Load_Data(report_); }
     Q_INVOKABLE void Load_Data(std::int32_t lngCode);

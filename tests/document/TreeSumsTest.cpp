@@ -74,6 +74,19 @@ TEST_F(TreeSums, SiteValueReachesEveryBuilding)
     SetSikitiKakaku(db, report, F, 1.0);
     EXPECT_EQ(valueOf("T_TATE", B, "F_SIKITI_KAKAKU").toDouble(), 0.0);
     EXPECT_EQ(valueOf("T_MAN", M, "F_SIKITI_KAKAKU").toDouble(), 333.0);
+
+    // In the split comparison format the value step's prices stay, whatever
+    // the rows hold; the same building re-sums again in any other format.
+    db.execute("UPDATE T_TREE SET F_SHOSIKI_TYPE = 7 WHERE F_CODE = ?", {vb::Variant(G1)});
+    db.execute("UPDATE T_TATE SET F_SIKITI_KAKAKU = 11986000");
+    db.execute("UPDATE T_MAN SET F_SIKITI_KAKAKU = 39267000");
+    SetSikitiKakaku(db, report, L1, 1234.5);
+    EXPECT_EQ(valueOf("T_TATE", B, "F_SIKITI_KAKAKU").toDouble(), 11986000.0);
+    EXPECT_EQ(valueOf("T_MAN", M, "F_SIKITI_KAKAKU").toDouble(), 39267000.0);
+    db.execute("UPDATE T_TREE SET F_SHOSIKI_TYPE = 6 WHERE F_CODE = ?", {vb::Variant(G1)});
+    SetSikitiKakaku(db, report, L1, 1234.5);
+    EXPECT_EQ(valueOf("T_TATE", B, "F_SIKITI_KAKAKU").toDouble(), 0.0);
+    EXPECT_EQ(valueOf("T_MAN", M, "F_SIKITI_KAKAKU").toDouble(), 333.0);
 }
 
 TEST_F(TreeSums, FailingSumShowsTheBoxAndKeepsTheSumSoFar)
