@@ -4,6 +4,7 @@
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/NextUserAction.h"
 #include "platform/dao/RepeatedRefusal.h"
+#include "platform/notice/BusyNotice.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -555,6 +557,7 @@ ReadByName readByName(const QByteArray& path, int waitMs, bool keepOpen = false)
     ReadByName out;
     QElapsedTimer waited;
     waited.start();
+    std::optional<ui::BusyNotice> busy;  // once the wait begins: it may last seconds
     for (;;) {
         const int fd = ::open(path.constData(), (keepOpen ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
@@ -588,6 +591,8 @@ ReadByName readByName(const QByteArray& path, int waitMs, bool keepOpen = false)
             out.found = Found::NoWholeLock;
             return out;
         }
+        if (!busy)
+            busy.emplace(QStringLiteral("他のコンピュータでの使用を確認しています..."));
         LockPrimitive::step(LockPrimitive::Step::NoWholeLock);
         QThread::msleep(kPollMs);
     }
@@ -988,6 +993,7 @@ DbLockFile::Check DbLockFile::check()
     }
     if (now.record.token != token_) {
         holder_ = dblock::holderOf(now.record);
+        lastTaker_ = holder_;
         takerToken_ = now.record.token;
         return Check::Taken;
     }
@@ -1006,7 +1012,12 @@ void DbLockFile::refresh()
     if (fd_ < 0)
         return;
     // Not waited for when no whole lock shows: the next check tells.
-    dblock::rewriteOwn(path_, token_, "refreshed", dblock::stamp(QDateTime::currentSecsSinceEpoch()), 0, false);
+    if (!dblock::rewriteOwn(path_, token_, "refreshed", dblock::stamp(QDateTime::currentSecsSinceEpoch()), 0, false)) {
+        // Another's in its place: remembered, to be named should it change the file and let go.
+        const dblock::ReadByName now = dblock::readByName(path_, 0);
+        if (now.found == dblock::Found::Whole && now.record.token != token_)
+            lastTaker_ = dblock::holderOf(now.record);
+    }
     sinceRefresh_.start();
 }
 
