@@ -1015,8 +1015,10 @@ void DbLockFile::refresh()
     if (!dblock::rewriteOwn(path_, token_, "refreshed", dblock::stamp(QDateTime::currentSecsSinceEpoch()), 0, false)) {
         // Another's in its place: remembered, to be named should it change the file and let go.
         const dblock::ReadByName now = dblock::readByName(path_, 0);
-        if (now.found == dblock::Found::Whole && now.record.token != token_)
+        if (now.found == dblock::Found::Whole && now.record.token != token_) {
             lastTaker_ = dblock::holderOf(now.record);
+            LockPrimitive::step(LockPrimitive::Step::TakerSeen);
+        }
     }
     sinceRefresh_.start();
 }

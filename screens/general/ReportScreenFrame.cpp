@@ -754,6 +754,7 @@ void ReportScreenFrame::Save_Data()
                 if (switches_.stamp)
                     TouchPropUpdate(*hdb_, report_);
                 tx.commit();
+                readValues_ = shownValues();  // stored: nothing typed is left unsaved
             }
         } catch (const std::exception& e) {
             saveFailed_ = true;
@@ -1446,6 +1447,13 @@ QString ReportScreenFrame::StepKey()
 void ReportScreenFrame::sspMove_Click(int index)
 {
     try {
+        // A file lost under the screen is opened again before the step is
+        // read from it, as for a save: its old refusal is not shown again.
+        if (hdb_ && hdb_->isLost()) {
+            openDatabases();
+            if (!hdb_ || !hdb_->isOpen())
+                return;  // the one opener has said why
+        }
         QWidget* tree = FindLoadedForm(QStringLiteral("frmMenu"));
         if (!CallFormMethod(tree, index == 0 ? "PrevStep" : "NextStep", {StepKey()}))
             PutStatusBar(QStringLiteral("物件エクスプローラが開かれていません。"));
