@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -959,11 +960,28 @@ void DbLockFile::raiseInUse(const QString& databasePath) const
     throw vb::VbError(ErrFileInUse, text);
 }
 
+namespace {
+
+std::atomic<int> noWholeLockWaitSet{0};
+
+int noWholeLockWait()
+{
+    const int set = noWholeLockWaitSet.load();
+    return set > 0 ? set : DbLockFile::kNoWholeLockWaitMs;
+}
+
+}  // namespace
+
+void DbLockFile::setNoWholeLockWait(int ms)
+{
+    noWholeLockWaitSet = ms;
+}
+
 bool DbLockFile::setNote(const QByteArray& name)
 {
     if (fd_ < 0 || name.size() > kNoteBytes || name.contains('\n'))
         return false;
-    if (!dblock::rewriteOwn(path_, token_, "work", name.leftJustified(kNoteBytes, ' '), kNoWholeLockWaitMs, true))
+    if (!dblock::rewriteOwn(path_, token_, "work", name.leftJustified(kNoteBytes, ' '), noWholeLockWait(), true))
         return false;
     note_ = name;
     return true;
@@ -973,7 +991,7 @@ bool DbLockFile::stillHeld() const
 {
     if (fd_ < 0)
         return false;
-    const dblock::ReadByName now = dblock::readByName(path_, kNoWholeLockWaitMs);
+    const dblock::ReadByName now = dblock::readByName(path_, noWholeLockWait());
     return now.found == dblock::Found::Whole && now.record.token == token_;
 }
 
@@ -983,7 +1001,7 @@ DbLockFile::Check DbLockFile::check()
         return Check::Taken;
     // By its name, not through the descriptor held: a taker removes the file
     // this holder made and puts its own in its place.
-    const dblock::ReadByName now = dblock::readByName(path_, kNoWholeLockWaitMs);
+    const dblock::ReadByName now = dblock::readByName(path_, noWholeLockWait());
     switch (now.found) {
     case dblock::Found::Unreadable: return Check::Unreadable;
     case dblock::Found::NoWholeLock:

@@ -146,6 +146,9 @@ public:
     static constexpr int kNoteBytes = 255;
     static constexpr int kRefreshSecs = 5;
     static constexpr int kNoWholeLockWaitMs = 10000;
+    // Shortens that wait (0: as above), for a test whose other machine is
+    // known to move no lock aside: its take-back need not wait ten seconds.
+    static void setNoWholeLockWait(int ms);
 
 private:
     int fd_ = -1;      // the file made, held open for the system's lock where it reaches

@@ -391,6 +391,18 @@ struct LeaveCase {
 
 class ReportChangedElsewhereTest : public TakenOverReportTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
+    // The other machine lets go whole (it moves no lock aside meanwhile):
+    // taking the report back need not wait long for a lock to show.
+    void SetUp() override
+    {
+        dao::DbLockFile::setNoWholeLockWait(300);
+        TakenOverReportTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TakenOverReportTest::TearDown();
+        dao::DbLockFile::setNoWholeLockWait(0);
+    }
     // The close button of the screen's own frame (its sub-window's title bar).
     static QPoint closeButtonOf(QMdiSubWindow* sub)
     {
@@ -512,8 +524,11 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         OtherMachine other(path);
         other.send(QStringLiteral("set %1 %2 %3 %4 %5").arg(table, column).arg(report).arg(node).arg(theirs).toUtf8());
         ASSERT_EQ(other.waitFor("set="), "1");
-        // This program sees whose lock is in the place of its own, as it does while the other works.
-        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        // One that lets go: this program has seen whose lock was in the
+        // place of its own, as it does while the other works. (One that went
+        // off leaves its lock, which names it.)
+        if (c.other == Other::SavedAndLetGo)
+            EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
         dao::LockPrimitive::setStepHook(nullptr);
         if (c.other == Other::SavedAndWentOff) {
             other.p->kill();
