@@ -686,7 +686,8 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
                 AfterLoad();
                 loaded_ = true;
                 Compute(nullptr);
-                readValues_ = shownValues();
+                if (!staysHidden_)
+                    readValues_ = shownValues();  // nobody types into a screen that stays hidden
             }
         }
     } catch (const std::exception& e) {
@@ -754,7 +755,8 @@ void ReportScreenFrame::Save_Data()
                 if (switches_.stamp)
                     TouchPropUpdate(*hdb_, report_);
                 tx.commit();
-                readValues_ = shownValues();  // stored: nothing typed is left unsaved
+                if (!staysHidden_)
+                    readValues_ = shownValues();  // stored: nothing typed is left unsaved
             }
         } catch (const std::exception& e) {
             saveFailed_ = true;
@@ -778,7 +780,9 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
         QStringLiteral("この画面を読み込んだ後に、報告書が%1で変更されました。\r\nこの画面の内容は保存していません。")
             .arg(where);
     QStringList typed;
-    if (shown.size() == readValues_.size()) {
+    if (staysHidden_) {
+        // Opened by the program alone (the recalculation): nothing typed.
+    } else if (shown.size() == readValues_.size()) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (shown[i].value == readValues_[i].value || !shown[i].typedIn)
                 continue;  // a box the user cannot type in shows what was computed

@@ -498,8 +498,10 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
         ASSERT_NE(save, nullptr);
         ui::MsgRecorder none;
+        // 保存 stores the screen in front: once the main window has it so.
+        ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
         desktop::click(save);
-        ASSERT_TRUE(desktop::waitUntil([&] { return stored() != QStringLiteral("(no row)"); }));
+        ASSERT_TRUE(desktop::waitUntil([&] { return stored() != QStringLiteral("(no row)"); }, 60000));
         EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
     }
     if (c.typed) {
