@@ -29,6 +29,7 @@
 #include "platform/controls/TreeViewControl.h"
 #include "platform/dao/DbLockFile.h"
 #include "platform/dao/Database.h"
+#include "platform/notice/BusyNotice.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/VbError.h"
@@ -152,10 +153,27 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     placeTimer_->setSingleShot(true);
     placeTimer_->setInterval(500);  // a drag stores once, when it rests
     connect(placeTimer_, &QTimer::timeout, this, &frmMain::StoreWindowPos);
+
+    // A wait of storage in which no event is handled: the pointer and the
+    // text go to the screen now, not when the wait is over.
+    ui::setBusyPresenter([this, statusLabel, before = QString()](const QString& text, bool begins) mutable {
+        if (begins) {
+            before = statusLabel->text();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            statusLabel->setText(text);
+        } else {
+            statusLabel->setText(before);
+            QApplication::restoreOverrideCursor();
+        }
+        if (isVisible())
+            statusLabel->repaint();
+        QGuiApplication::sync();
+    });
 }
 
 frmMain::~frmMain()
 {
+    ui::setBusyPresenter({});
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Compactor.h"
 #include "platform/dao/DbLockFile.h"
+#include "platform/dao/FileChangeMark.h"
 #include "platform/dao/FirstRead.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
@@ -153,6 +154,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     // within this process hold.
     auto fileLock = std::make_unique<DbLockFile>();
     if (fileLock->acquire(key) == DbLockFile::Result::Busy) {
+        FileChangeMark::otherHolderSeen(key, fileLock->holder().machine);
         if (mode == Mode::Create)
             QFile::remove(path);  // the empty file made above
         fileLock->raiseInUse(path);
@@ -203,6 +205,9 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
         rc = checkPages(db);
     if (rc != SQLITE_OK)
         raiseJet(openFailureNumber(rc, path, mode), path);
+    // Had again after it was out of this process's hands: what another
+    // machine wrote meanwhile shows in the mark (the lock taken over names it).
+    FileChangeMark::hadAgain(key, FileChangeMark::read(db), conn->fileLock_->holder().machine);
     conn->exec("PRAGMA foreign_keys = OFF");
     if (!connReadOnly && !wal)
         conn->exec("PRAGMA journal_mode = DELETE");
@@ -382,9 +387,27 @@ void Connection::execCommit()
     // and flushed: a journal already gone (a holder this one took the file
     // over from undid its own save, whose journal has the same name) leaves
     // the save in the file, and it is not reported failed.
-    if (rc == SQLITE_OK || (rc == SQLITE_IOERR_DELETE_NOENT && sqlite3_get_autocommit(db_)))
+    if (rc == SQLITE_OK || (rc == SQLITE_IOERR_DELETE_NOENT && sqlite3_get_autocommit(db_))) {
+        wroteOwn();
         return;
+    }
     fail(rc, QStringLiteral("COMMIT"));
+}
+
+void Connection::wroteOwn()
+{
+    if (!readOnly_)
+        FileChangeMark::wrote(path_, FileChangeMark::read(db_));
+}
+
+std::uint64_t Connection::changeGeneration() const
+{
+    return FileChangeMark::generation(path_);
+}
+
+QString Connection::changedOn() const
+{
+    return FileChangeMark::changedOn(path_);
 }
 
 // A level of a transaction per record of a long run: its statements are kept
@@ -704,6 +727,7 @@ void Connection::requireFileLock()
     if (readOnly_ || dead_ || !fileLock_ || !fileLock_->isLocked())
         return;  // no lock file could be made here (a read-only folder): only this process's rules hold
     DbLockFile::Check held = fileLock_->check();
+    FileChangeMark::otherHolderSeen(path_, fileLock_->lastTaker().machine);
     // Nobody's lock there at all (one that took it over has let go since):
     // before anything of a write is begun, and with no read held open, the
     // file is this connection's again, and its next read sees what was
@@ -712,6 +736,13 @@ void Connection::requireFileLock()
         sqlite3_get_autocommit(db_) && readers_.empty()) {
         held = fileLock_->acquire(path_, false) == DbLockFile::Result::Locked ? DbLockFile::Check::Held
                                                                               : DbLockFile::Check::Taken;
+        if (held == DbLockFile::Check::Held) {
+            // A read first: a journal that the other machine's crash left is
+            // rolled back before the mark is read. Whoever reads in an earlier
+            // generation learns of the change through it (changeGeneration).
+            sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+            FileChangeMark::hadAgain(path_, FileChangeMark::read(db_), fileLock_->holder().machine);
+        }
     }
     if (held == DbLockFile::Check::Held)
         return;

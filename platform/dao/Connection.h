@@ -94,6 +94,15 @@ public:
     };
     WriteStamp writeStamp() const;
 
+    // Raised each time the file is had again (FileChangeMark) and found
+    // changed by someone else since this process last wrote or opened it: a
+    // value read in an earlier generation is not to be written back.
+    std::uint64_t changeGeneration() const;
+    // The machine that changed it (empty when unknown).
+    QString changedOn() const;
+    // A write of this connection outside a transaction has gone into the file.
+    void wroteOwn();
+
     // A transaction begun for a record set that draws a key for the row it adds
     // next (only when none is open): the draw and the insert are one unit, so
     // another connection cannot draw the same key. Committed by endImplicit of

@@ -100,6 +100,16 @@ bool Database::isLost() const
     return conn_ && conn_->isDead();
 }
 
+std::uint64_t Database::changeGeneration() const
+{
+    return conn_ ? conn_->changeGeneration() : 0;
+}
+
+QString Database::changedOn() const
+{
+    return conn_ ? conn_->changedOn() : QString();
+}
+
 bool Database::isReadOnly() const
 {
     return readOnly_;

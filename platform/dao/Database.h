@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,14 @@ public:
     // lock was taken over from another machine (3045): every call through it
     // fails from then on, and the file must be opened again.
     bool isLost() const;
+    // Raised each time this process has the file again (after another
+    // machine took it over, or opening it anew) and finds it changed by
+    // someone else since it last wrote or opened it; kept by the file's path,
+    // beyond its connections. What was read in an earlier generation is not
+    // to be written back over that change.
+    std::uint64_t changeGeneration() const;
+    // The machine that made that change, as its lock named it (empty: unknown).
+    QString changedOn() const;
     void close() noexcept;           // quietly; the handle becomes unset
     QString path() const;            // absolute path of the file
     bool isReadOnly() const;

@@ -4,6 +4,7 @@
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/NextUserAction.h"
 #include "platform/dao/RepeatedRefusal.h"
+#include "platform/notice/BusyNotice.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
@@ -22,12 +23,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -555,6 +558,7 @@ ReadByName readByName(const QByteArray& path, int waitMs, bool keepOpen = false)
     ReadByName out;
     QElapsedTimer waited;
     waited.start();
+    std::optional<ui::BusyNotice> busy;  // once the wait begins: it may last seconds
     for (;;) {
         const int fd = ::open(path.constData(), (keepOpen ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
@@ -588,6 +592,8 @@ ReadByName readByName(const QByteArray& path, int waitMs, bool keepOpen = false)
             out.found = Found::NoWholeLock;
             return out;
         }
+        if (!busy)
+            busy.emplace(QStringLiteral("他のコンピュータでの使用を確認しています..."));
         LockPrimitive::step(LockPrimitive::Step::NoWholeLock);
         QThread::msleep(kPollMs);
     }
@@ -954,11 +960,28 @@ void DbLockFile::raiseInUse(const QString& databasePath) const
     throw vb::VbError(ErrFileInUse, text);
 }
 
+namespace {
+
+std::atomic<int> noWholeLockWaitSet{0};
+
+int noWholeLockWait()
+{
+    const int set = noWholeLockWaitSet.load();
+    return set > 0 ? set : DbLockFile::kNoWholeLockWaitMs;
+}
+
+}  // namespace
+
+void DbLockFile::setNoWholeLockWait(int ms)
+{
+    noWholeLockWaitSet = ms;
+}
+
 bool DbLockFile::setNote(const QByteArray& name)
 {
     if (fd_ < 0 || name.size() > kNoteBytes || name.contains('\n'))
         return false;
-    if (!dblock::rewriteOwn(path_, token_, "work", name.leftJustified(kNoteBytes, ' '), kNoWholeLockWaitMs, true))
+    if (!dblock::rewriteOwn(path_, token_, "work", name.leftJustified(kNoteBytes, ' '), noWholeLockWait(), true))
         return false;
     note_ = name;
     return true;
@@ -968,7 +991,7 @@ bool DbLockFile::stillHeld() const
 {
     if (fd_ < 0)
         return false;
-    const dblock::ReadByName now = dblock::readByName(path_, kNoWholeLockWaitMs);
+    const dblock::ReadByName now = dblock::readByName(path_, noWholeLockWait());
     return now.found == dblock::Found::Whole && now.record.token == token_;
 }
 
@@ -978,7 +1001,7 @@ DbLockFile::Check DbLockFile::check()
         return Check::Taken;
     // By its name, not through the descriptor held: a taker removes the file
     // this holder made and puts its own in its place.
-    const dblock::ReadByName now = dblock::readByName(path_, kNoWholeLockWaitMs);
+    const dblock::ReadByName now = dblock::readByName(path_, noWholeLockWait());
     switch (now.found) {
     case dblock::Found::Unreadable: return Check::Unreadable;
     case dblock::Found::NoWholeLock:
@@ -988,6 +1011,7 @@ DbLockFile::Check DbLockFile::check()
     }
     if (now.record.token != token_) {
         holder_ = dblock::holderOf(now.record);
+        lastTaker_ = holder_;
         takerToken_ = now.record.token;
         return Check::Taken;
     }
@@ -1006,7 +1030,14 @@ void DbLockFile::refresh()
     if (fd_ < 0)
         return;
     // Not waited for when no whole lock shows: the next check tells.
-    dblock::rewriteOwn(path_, token_, "refreshed", dblock::stamp(QDateTime::currentSecsSinceEpoch()), 0, false);
+    if (!dblock::rewriteOwn(path_, token_, "refreshed", dblock::stamp(QDateTime::currentSecsSinceEpoch()), 0, false)) {
+        // Another's in its place: remembered, to be named should it change the file and let go.
+        const dblock::ReadByName now = dblock::readByName(path_, 0);
+        if (now.found == dblock::Found::Whole && now.record.token != token_) {
+            lastTaker_ = dblock::holderOf(now.record);
+            LockPrimitive::step(LockPrimitive::Step::TakerSeen);
+        }
+    }
     sinceRefresh_.start();
 }
 

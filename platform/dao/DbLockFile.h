@@ -84,8 +84,13 @@ public:
     // file can be made (only this process's own rules hold then).
     bool acquireOrRaise(const QString& databasePath);
     bool isLocked() const { return fd_ >= 0; }
-    // After Busy: who is in the way.
+    // After Busy: who is in the way; after Locked: whose lock was taken over
+    // (none when there was none).
     const LockHolder& holder() const { return holder_; }
+    // The last holder whose lock was seen in place of this one's (by check()
+    // or by the time's rewrite), kept after it let go: who changed the file
+    // meanwhile, as far as this holder can tell.
+    const LockHolder& lastTaker() const { return lastTaker_; }
     // After Busy: the user was not asked, having said no to taking this lock
     // over and been shown the refusal (refusalShown) already, their "No"
     // standing until their next action (askAgain); or being asked now in
@@ -141,6 +146,9 @@ public:
     static constexpr int kNoteBytes = 255;
     static constexpr int kRefreshSecs = 5;
     static constexpr int kNoWholeLockWaitMs = 10000;
+    // Shortens that wait (0: as above), for a test whose other machine is
+    // known to move no lock aside: its take-back need not wait ten seconds.
+    static void setNoWholeLockWait(int ms);
 
 private:
     int fd_ = -1;      // the file made, held open for the system's lock where it reaches
@@ -154,6 +162,7 @@ private:
     bool refusedAsBefore_ = false;
     bool tookOverOnWord_ = false;
     QByteArray takerToken_;  // of the lock found in place of this one
+    LockHolder lastTaker_;
 
     void refreshIfDue();
 };

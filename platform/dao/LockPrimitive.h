@@ -33,6 +33,7 @@ public:
         Making,       // a new lock is written beside its name, not yet put there
         NoWholeLock,  // a reader found no whole lock at the name and is to read it again
         AwaitingJournal,  // a taker waits for the journal of the holder it took over from to come to rest
+        TakerSeen,    // a holder's time rewrite found another's lock at the name, and notes who
     };
     using StepHook = std::function<void(Step)>;
     // Called at each such point (on the thread taking the step); none by default.

@@ -21,7 +21,7 @@ bool withinMessageBox(const QObject* o)
 }
 
 // A command the user gives: a menu's or a shortcut's,
-// a button pressed, a tree's item clicked. Typing into a field or clicking
+// a button pressed, a tree's item clicked, a window's close box. Typing into a field or clicking
 // one is none: it opens nothing the user asked for. Seen before the command
 // runs, so that its open asks again.
 bool isCommand(const QObject* watched, const QEvent* event)
@@ -35,10 +35,12 @@ bool isCommand(const QObject* watched, const QEvent* event)
     };
     switch (event->type()) {
     case QEvent::Shortcut: return true;
+    case QEvent::Close: return event->spontaneous();  // a window's close box, as the window system passes it on
     case QEvent::KeyPress: return pressable(watched);  // Enter or space on a button; the main window's commands count themselves
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
-        if (pressable(watched) || watched->inherits("QMenu"))
+        // A sub-window's frame draws its own buttons (its close box).
+        if (pressable(watched) || watched->inherits("QMenu") || watched->inherits("QMdiSubWindow"))
             return true;
         const QObject* view = watched->parent();  // an item view's clicks go to its viewport
         return view && view->inherits("QTreeView");

@@ -81,8 +81,12 @@ bool Statement::step()
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        // A write that was its own transaction is in the file now.
+        if (!sqlite3_stmt_readonly(stmt_) && sqlite3_get_autocommit(sqlite3_db_handle(stmt_)))
+            conn_->wroteOwn();
         return false;
+    }
     // The error is read before the reset that the destructor does.
     conn_->fail(rc, QString::fromUtf8(sqlite3_sql(stmt_)));
 }

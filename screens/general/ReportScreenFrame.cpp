@@ -105,7 +105,36 @@ QString controlValueText(QWidget* control)
     return QString();
 }
 
+// What a field is called in a box: the head of its comment (【...】 when it
+// has one), or nothing.
+QString fieldCaption(const QWidget* control)
+{
+    const QString tip = control->toolTip();
+    const qsizetype open = tip.indexOf(QChar(0x3010));
+    const qsizetype close = tip.indexOf(QChar(0x3011));
+    if (open >= 0 && close > open)
+        return tip.mid(open + 1, close - open - 1);
+    return tip.section(QLatin1Char('\n'), 0, 0).left(30);
+}
+
 }  // namespace
+
+// Every value the screen's fields and grid cells show, in one order.
+ReportScreenFrame::ShownValues ReportScreenFrame::shownValues() const
+{
+    ShownValues values;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* grid = qobject_cast<SpreadGrid*>(w)) {
+            for (int row = 1; row <= grid->maxRows(); ++row)
+                for (int col = 1; col <= grid->maxCols(); ++col)
+                    values.push_back({QString(), grid->getTextAt(col, row), true});
+        } else if (qobject_cast<ctl::ImEdit*>(w) || qobject_cast<ctl::ComboBox*>(w) ||
+                   qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w)) {
+            values.push_back({fieldCaption(w), controlValueText(w), !ctl::isReadOnly(w)});
+        }
+    }
+    return values;
+}
 
 ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& menuCaption, const QString& address,
                                      int step, QWidget* parent)
@@ -650,12 +679,15 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
                 loadFailed_ = true;
                 reportUnreached_ = true;
             } else {
+                readGeneration_ = hdb_->changeGeneration();
                 const dao::ReadTransaction read(*hdb_);
                 lblKey_->setText(GetPropKey(*hdb_, report_));
                 LoadRecords(*hdb_);
                 AfterLoad();
                 loaded_ = true;
                 Compute(nullptr);
+                if (!staysHidden_)
+                    readValues_ = shownValues();  // nobody types into a screen that stays hidden
             }
         }
     } catch (const std::exception& e) {
@@ -707,21 +739,87 @@ void ReportScreenFrame::Save_Data()
         resetStatus();
         return;
     }
-    FrameWaitCursor wait;
-    PutStatusBar(QStringLiteral("保存しています..."));
-    if (switches_.progressMax > 0)
-        InitializeProgressBar(0, 3, 0);
-    try {
-        dao::Transaction tx(*hdb_);
-        SaveRecords(*hdb_);
-        if (switches_.stamp)
-            TouchPropUpdate(*hdb_, report_);
-        tx.commit();
-    } catch (const std::exception& e) {
-        saveFailed_ = true;
-        ShowErrMsg(e);
+    bool changedElsewhere = false;
+    {
+        FrameWaitCursor wait;
+        PutStatusBar(QStringLiteral("保存しています..."));
+        if (switches_.progressMax > 0)
+            InitializeProgressBar(0, 3, 0);
+        try {
+            dao::Transaction tx(*hdb_);
+            // Begun, the report is this program's again: a screen read before
+            // another machine saved it never writes over that save.
+            changedElsewhere = hdb_->changeGeneration() != readGeneration_;
+            if (!changedElsewhere) {
+                SaveRecords(*hdb_);
+                if (switches_.stamp)
+                    TouchPropUpdate(*hdb_, report_);
+                tx.commit();
+                if (!staysHidden_)
+                    readValues_ = shownValues();  // stored: nothing typed is left unsaved
+            }
+        } catch (const std::exception& e) {
+            saveFailed_ = true;
+            ShowErrMsg(e);
+        }
+        resetStatus();
     }
-    resetStatus();
+    if (changedElsewhere && readAgainAfterChangeElsewhere()) {
+        readGeneration_ = hdb_->changeGeneration();  // the user's word: stored over it
+        Save_Data();
+    }
+}
+
+bool ReportScreenFrame::readAgainAfterChangeElsewhere()
+{
+    const ShownValues shown = shownValues();
+    const QString machine = hdb_->changedOn();
+    const QString where =
+        machine.isEmpty() ? QStringLiteral("他のコンピュータ") : QStringLiteral("コンピュータ '%1' ").arg(machine);
+    const QString head =
+        QStringLiteral("この画面を読み込んだ後に、報告書が%1で変更されました。\r\nこの画面の内容は保存していません。")
+            .arg(where);
+    QStringList typed;
+    if (staysHidden_) {
+        // Opened by the program alone (the recalculation): nothing typed.
+    } else if (shown.size() == readValues_.size()) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i].value == readValues_[i].value || !shown[i].typedIn)
+                continue;  // a box the user cannot type in shows what was computed
+            const QString value = shown[i].value.isEmpty() ? QStringLiteral("（空欄）") : shown[i].value;
+            typed << (shown[i].caption.isEmpty() ? QStringLiteral("・") + value
+                                                 : QStringLiteral("・%1：%2").arg(shown[i].caption, value));
+        }
+    } else {
+        typed << QStringLiteral("・（表の行）");
+    }
+    if (!typed.isEmpty()) {
+        constexpr int kListed = 10;
+        if (typed.size() > kListed) {
+            const qsizetype more = typed.size() - kListed;
+            typed = typed.mid(0, kListed);
+            typed << QStringLiteral("ほか %1 件").arg(more);
+        }
+        ui::MsgRequest ask;
+        ask.text = head + QStringLiteral("\r\n\r\nこの画面で入力した内容：\r\n") + typed.join(QStringLiteral("\r\n")) +
+                   QStringLiteral("\r\n\r\n入力した内容を保存して、%1での変更を上書きしますか？\r\n"
+                                  "［いいえ］を選ぶと、入力した内容は保存せずに、画面を読み直します。")
+                       .arg(where.trimmed());
+        ask.icon = ui::MsgIcon::Exclamation;
+        ask.buttons = ui::MsgButtons::YesNo;
+        ask.defaultButton = 1;
+        if (ui::msgBox(ask) == ui::MsgResult::Yes)
+            return true;
+        Load_Data(report_);
+        saveFailed_ = true;
+        return false;
+    }
+    Load_Data(report_);
+    if (shownValues() == shown)
+        return false;  // the file holds what the screen showed: nothing is lost
+    ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
+    saveFailed_ = true;
+    return false;
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)
@@ -1353,6 +1451,13 @@ QString ReportScreenFrame::StepKey()
 void ReportScreenFrame::sspMove_Click(int index)
 {
     try {
+        // A file lost under the screen is opened again before the step is
+        // read from it, as for a save: its old refusal is not shown again.
+        if (hdb_ && hdb_->isLost()) {
+            openDatabases();
+            if (!hdb_ || !hdb_->isOpen())
+                return;  // the one opener has said why
+        }
         QWidget* tree = FindLoadedForm(QStringLiteral("frmMenu"));
         if (!CallFormMethod(tree, index == 0 ? "PrevStep" : "NextStep", {StepKey()}))
             PutStatusBar(QStringLiteral("物件エクスプローラが開かれていません。"));

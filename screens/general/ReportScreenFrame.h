@@ -372,6 +372,20 @@ private:
     void loadProperty(const QString& comment, const QString& formula, const QString& value);
     void openDatabases();
     void closeDatabases();
+    // What the screen shows, field by field (grids cell by cell).
+    struct ShownValue {
+        QString caption;
+        QString value;
+        bool typedIn = true;  // a field the user types in
+        bool operator==(const ShownValue& o) const { return value == o.value; }
+    };
+    using ShownValues = std::vector<ShownValue>;
+    ShownValues shownValues() const;
+    // The save found the report changed by another machine since the screen
+    // was read: one box, the screen read again, nothing stored. What was
+    // typed since is listed in it, and true (stored over that change) only
+    // on the user's explicit yes.
+    bool readAgainAfterChangeElsewhere();
     void resetStatus();
     // Advances the main window's bar, on screens that show progress.
     void stepProgress();
@@ -389,6 +403,8 @@ private:
     bool loadFailed_ = false;
     bool saveFailed_ = false;
     bool reportUnreached_ = false;  // the load found no report database to read
+    std::uint64_t readGeneration_ = 0;  // the report's change generation when the screen was read
+    ShownValues readValues_;            // what the screen showed once read
     bool unloading_ = false;  // the save of Form_Unload
     bool unloaded_ = false;
     bool shown_ = false;

@@ -5,7 +5,10 @@
 // this program's.
 #include "desktop/DesktopTreeTest.h"
 
+#include "platform/controls/ControlProps.h"
+#include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
@@ -22,7 +25,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QMdiSubWindow>
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QSysInfo>
 #include <QToolButton>
 #include <QWidget>
@@ -239,8 +246,9 @@ TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKe
 // the user here goes on: each command shows at most one box besides the
 // take-over question (which comes once a command, and never at a window
 // merely brought to the front), and no 3420; the cover stays, with what was
-// typed, whenever the report cannot be had. Taking the report back saves
-// what the cover shows; going home from it lets it go for the other
+// typed, whenever the report cannot be had. Taking the report back, after
+// the other machine saved, saves what the cover shows only on the user's
+// yes to the box that lists it; going home from it lets it go for the other
 // machine. Every save either side was told was done is in the file.
 TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeepsItsScreen)
 {
@@ -302,7 +310,10 @@ TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeeps
         {"プレビュー: asked, no", clickTool("ID_FILE_PREVIEW"), 1, ui::MsgResult::No,
          {QStringLiteral("エラー番号：3045")}},
         {"the window brought to the front again", [&] { activatedAgain(); }, 0, ui::MsgResult::No, {}},
-        {"保存: asked, yes", clickTool("ID_FILE_SAVE"), 1, ui::MsgResult::Yes, {}},
+        // What the other machine saved changed the report since the cover
+        // was read: the box lists what was typed, and stores it on a yes.
+        {"保存: asked, yes", clickTool("ID_FILE_SAVE"), 1, ui::MsgResult::Yes,
+         {QStringLiteral("この画面を読み込んだ後に、報告書がコンピュータ 'PC-A' で変更されました。")}},
     };
     for (const auto& a : actions) {
         SCOPED_TRACE(a.what);
@@ -360,6 +371,275 @@ TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeeps
     EXPECT_EQ(mine.value(0).toString(), QStringLiteral("123"));
 }
 
+// Every way of leaving a screen after the other machine saved the report
+// and let it go (or went off, its lock then taken over on the user's word):
+// the other machine's save stays in the file, the screen is read again, and
+// one box per action says so (besides the take-over question and the
+// confirmations the command asks), naming the machine and listing what was
+// typed; only the user's yes to that box stores it over the other's save.
+enum class Way { TreeClick, Save, Recalc, Preview, Back, MainClose, ScreenClose, NextStep, Delete };
+enum class Other { SavedAndLetGo, SavedAndWentOff };
+
+struct LeaveCase {
+    const char* name;
+    Way way;
+    bool land;  // the land's 個別格差, else the cover's サブタイトル
+    Other other;
+    bool typed;
+    bool overwrite;  // the answer to the box
+};
+
+class ReportChangedElsewhereTest : public TakenOverReportTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    // The other machine lets go whole (it moves no lock aside meanwhile):
+    // taking the report back need not wait long for a lock to show.
+    void SetUp() override
+    {
+        dao::DbLockFile::setNoWholeLockWait(300);
+        TakenOverReportTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TakenOverReportTest::TearDown();
+        dao::DbLockFile::setNoWholeLockWait(0);
+    }
+    // The close button of the screen's own frame (its sub-window's title bar).
+    static QPoint closeButtonOf(QMdiSubWindow* sub)
+    {
+        QStyleOptionTitleBar opt;
+        opt.initFrom(sub);
+        opt.subControls = QStyle::SC_All;
+        opt.titleBarFlags = sub->windowFlags();
+        opt.titleBarState = sub->windowState();
+        opt.text = sub->windowTitle();
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+        const int border =
+            sub->isMaximized() ? 0 : sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        opt.rect = QRect(border, border, sub->width() - 2 * border, height);
+        return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub).center();
+    }
+    void act(Way way, ReportScreenFrame* screen)
+    {
+        const auto tool = [this](const char* id) {
+            QToolButton* t = window.toolButton(QString::fromUtf8(id));
+            ASSERT_NE(t, nullptr) << id;
+            desktop::click(t);
+        };
+        switch (way) {
+        case Way::TreeClick:
+            // Not the node clicked last: two clicks in one place would be a double click.
+            for (QTreeWidgetItem* n : allItems())
+                if (!screenNameOf(n).isEmpty() && screenNameOf(n) != FormClassName(screen) && n != clicked_) {
+                    clicked_ = n;
+                    view()->scrollToItem(n);
+                    const QRect r = view()->visualItemRect(n);
+                    desktop::click(view()->viewport(), QPoint(r.left() + r.width() * 3 / 4, r.center().y()));
+                    return;
+                }
+            FAIL() << "no other node";
+        case Way::Save: tool("ID_FILE_SAVE"); return;
+        case Way::Recalc: tool("ID_再計算"); return;
+        case Way::Preview: tool("ID_FILE_PREVIEW"); return;
+        case Way::Back: tool("ID_FOLDER_CLOSEALL"); return;
+        case Way::Delete: {
+            // The tree window's 削除, on the screen's node.
+            auto* del = window.tree->findChild<QAbstractButton*>(QStringLiteral("cmdDel"));
+            ASSERT_NE(del, nullptr);
+            desktop::click(del);
+            return;
+        }
+        case Way::MainClose: desktop::closeBox(window.main); return;
+        case Way::ScreenClose: {
+            auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            desktop::click(sub, closeButtonOf(sub));
+            return;
+        }
+        case Way::NextStep:
+            for (auto* b : screen->findChildren<ctl::SSCommand*>(QStringLiteral("sspMove")))
+                if (ctl::arrayIndex(b) == 1) {
+                    desktop::click(b);
+                    return;
+                }
+            FAIL() << "no 次ｽﾃｯﾌﾟへ";
+        }
+    }
+    QTreeWidgetItem* clicked_ = nullptr;
+};
+
+TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    ReportScreenFrame* screen =
+        c.land ? openScreen(QStringLiteral("frmH30"), 1) : openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    const QString path = QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb");
+    ctl::ImEdit* field = c.land ? static_cast<ctl::ImEdit*>(screen->ImNumber1[2]) : screen->ImText1[27];
+    ASSERT_NE(field, nullptr);
+    const QString theirs = c.land ? QStringLiteral("0.65") : QStringLiteral("SUBA8");
+    const QString mine = c.land ? QStringLiteral("0.55") : QStringLiteral("SUBC2");
+    const QString table = c.land ? QStringLiteral("T_TOTI") : QStringLiteral("T_HYODAI");
+    const QString column = c.land ? QStringLiteral("F_KOBETU_RITU") : QStringLiteral("F_SUB_TITLE");
+    const std::int32_t node = c.land ? screen->Node() : 0;
+    const auto stored = [&] {
+        dao::Database db = dao::Database::open(path);
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ?").arg(column, table) +
+                (c.land ? QStringLiteral(" AND F_BUKKEN_CODE = ?") : QString()),
+            c.land ? dao::Params{vb::Variant(report), vb::Variant(node)} : dao::Params{vb::Variant(report)});
+        return rs.eof() ? QStringLiteral("(no row)") : rs.value(0).toString();
+    };
+    const QPointer<ReportScreenFrame> stays = screen;
+    const auto shows = [&](const QString& value) {
+        return c.land ? static_cast<ctl::ImNumber*>(field)->value() == value.toDouble() : field->text() == value;
+    };
+    // Stored once here first (a land's row is made by its first save).
+    {
+        QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+        ASSERT_NE(save, nullptr);
+        ui::MsgRecorder none;
+        // 保存 stores the screen in front: once the main window has it so.
+        ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        desktop::click(save);
+        ASSERT_TRUE(desktop::waitUntil([&] { return stored() != QStringLiteral("(no row)"); }, 60000));
+        EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    if (c.typed) {
+        screen->ScrollToControl(field);
+        desktop::click(field);
+        ASSERT_TRUE(desktop::waitFocus(field));
+        desktop::key(0xff57);  // End
+        for (int i = 0; i < 12; ++i)
+            desktop::key(0xff08);  // BackSpace
+        desktop::type(mine);
+        ASSERT_TRUE(shows(mine)) << field->text().toStdString();
+    }
+
+    // The other machine takes the report over (its user told that this one
+    // is off), stores its value and lets go, or goes off.
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachine other(path);
+        other.send(QStringLiteral("set %1 %2 %3 %4 %5").arg(table, column).arg(report).arg(node).arg(theirs).toUtf8());
+        ASSERT_EQ(other.waitFor("set="), "1");
+        // One that lets go: this program has seen whose lock was in the
+        // place of its own, as it does while the other works. (One that went
+        // off leaves its lock, which names it.)
+        if (c.other == Other::SavedAndLetGo)
+            EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        if (c.other == Other::SavedAndWentOff) {
+            other.p->kill();
+            other.p->waitForFinished(60000);
+        } else {
+            other.send("close");
+            ASSERT_EQ(other.waitFor("closed"), QByteArray());
+        }
+    }
+
+    struct Seen {
+        int questions = 0;
+        QStringList boxes;  // besides the take-over question and a command's confirmation
+    } seen;
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("電源が切れていて"))) {
+            ++seen.questions;
+            return ui::MsgResult::Yes;
+        }
+        if (r.text.contains(QStringLiteral("を削除します")))
+            return ui::MsgResult::Cancel;  // the node stays
+        if (r.buttons == ui::MsgButtons::OkCancel)
+            return ui::MsgResult::Ok;  // すべて再計算します。 ...
+        seen.boxes << r.text;
+        if (r.text.contains(QStringLiteral("で変更されました")) && c.overwrite)
+            return ui::MsgResult::Yes;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    const auto settled = [&] {
+        if (window.main && window.main->isVisible())
+            activatedAgain();
+    };
+    if (c.other == Other::SavedAndWentOff) {
+        // Its lock is still there: 保存 is refused naming it, and the screen
+        // stays; the next action asks to take the report over.
+        act(Way::Save, screen);
+        ASSERT_TRUE(desktop::waitUntil([&] { return !seen.boxes.isEmpty(); }, 60000));
+        settled();
+        ASSERT_EQ(seen.boxes.size(), 1) << seen.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(seen.boxes[0].startsWith(QStringLiteral("エラー番号：3045"))) << seen.boxes[0].toStdString();
+        EXPECT_EQ(seen.questions, 0);
+        seen = Seen{};
+    }
+    act(c.way, screen);
+    ASSERT_TRUE(desktop::waitUntil([&] { return !seen.boxes.isEmpty(); }, 60000))
+        << "questions " << seen.questions;
+    settled();
+
+    EXPECT_EQ(seen.questions, c.other == Other::SavedAndWentOff ? 1 : 0);
+    ASSERT_EQ(seen.boxes.size(), 1) << seen.boxes.join(QLatin1Char('\n')).toStdString();
+    const QString& box = seen.boxes[0];
+    EXPECT_TRUE(box.contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("保存していません"))) << box.toStdString();
+    EXPECT_EQ(box.contains(mine), c.typed) << box.toStdString();
+    const bool overwritten = c.typed && c.overwrite;
+    EXPECT_EQ(stored(), overwritten ? mine : theirs);
+    // A screen that stays shows what the file holds.
+    if (stays && stays->isVisible())
+        EXPECT_TRUE(shows(overwritten ? mine : theirs)) << field->text().toStdString();
+}
+
+const LeaveCase kLeaveCases[] = {
+    {"TreeClickUntouched", Way::TreeClick, false, Other::SavedAndLetGo, false, false},
+    {"TreeClick", Way::TreeClick, false, Other::SavedAndLetGo, true, false},
+    {"TreeClickWentOff", Way::TreeClick, false, Other::SavedAndWentOff, true, false},
+    {"TreeClickOverwrite", Way::TreeClick, false, Other::SavedAndLetGo, true, true},
+    {"Save", Way::Save, false, Other::SavedAndLetGo, true, false},
+    {"SaveWentOff", Way::Save, false, Other::SavedAndWentOff, false, false},
+    {"SaveOverwriteWentOff", Way::Save, false, Other::SavedAndWentOff, true, true},
+    {"Recalc", Way::Recalc, false, Other::SavedAndLetGo, true, false},
+    {"RecalcWentOff", Way::Recalc, false, Other::SavedAndWentOff, true, false},
+    {"Preview", Way::Preview, false, Other::SavedAndLetGo, true, false},
+    {"PreviewWentOff", Way::Preview, false, Other::SavedAndWentOff, true, false},
+    {"Back", Way::Back, false, Other::SavedAndLetGo, true, false},
+    {"BackWentOff", Way::Back, false, Other::SavedAndWentOff, true, false},
+    {"MainClose", Way::MainClose, false, Other::SavedAndLetGo, true, false},
+    {"MainCloseWentOff", Way::MainClose, false, Other::SavedAndWentOff, true, false},
+    {"ScreenClose", Way::ScreenClose, false, Other::SavedAndLetGo, true, false},
+    {"ScreenCloseWentOff", Way::ScreenClose, false, Other::SavedAndWentOff, true, false},
+    {"NextStep", Way::NextStep, false, Other::SavedAndLetGo, true, false},
+    {"NextStepWentOff", Way::NextStep, false, Other::SavedAndWentOff, true, false},
+    {"LandTreeClick", Way::TreeClick, true, Other::SavedAndLetGo, true, false},
+    {"LandTreeClickWentOff", Way::TreeClick, true, Other::SavedAndWentOff, false, false},
+    {"LandSave", Way::Save, true, Other::SavedAndLetGo, false, false},
+    {"LandSaveWentOff", Way::Save, true, Other::SavedAndWentOff, true, false},
+    {"LandSaveOverwrite", Way::Save, true, Other::SavedAndLetGo, true, true},
+    {"LandRecalc", Way::Recalc, true, Other::SavedAndLetGo, true, false},
+    {"LandRecalcWentOff", Way::Recalc, true, Other::SavedAndWentOff, true, false},
+    {"LandPreview", Way::Preview, true, Other::SavedAndLetGo, true, false},
+    {"LandPreviewWentOff", Way::Preview, true, Other::SavedAndWentOff, true, false},
+    {"LandBack", Way::Back, true, Other::SavedAndLetGo, true, false},
+    {"LandBackWentOff", Way::Back, true, Other::SavedAndWentOff, true, false},
+    {"LandMainClose", Way::MainClose, true, Other::SavedAndLetGo, true, false},
+    {"LandMainCloseWentOff", Way::MainClose, true, Other::SavedAndWentOff, true, false},
+    {"LandScreenClose", Way::ScreenClose, true, Other::SavedAndLetGo, true, false},
+    {"LandScreenCloseWentOff", Way::ScreenClose, true, Other::SavedAndWentOff, true, false},
+    {"LandNextStep", Way::NextStep, true, Other::SavedAndLetGo, true, false},
+    {"LandNextStepWentOff", Way::NextStep, true, Other::SavedAndWentOff, true, false},
+    {"LandDelete", Way::Delete, true, Other::SavedAndLetGo, true, false},
+    {"LandDeleteWentOff", Way::Delete, true, Other::SavedAndWentOff, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfLeaving, ReportChangedElsewhereTest, ::testing::ValuesIn(kLeaveCases),
+                         [](const ::testing::TestParamInfo<LeaveCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 
 namespace {
@@ -404,6 +684,29 @@ TEST(TakenOverOtherMachine, Run)
             }
             say("opened=" + QByteArray::number(opened ? 1 : 0));
             say("asked=" + QByteArray::number(asked));
+        } else if (std::strncmp(line, "set ", 4) == 0) {
+            // "set TABLE COLUMN LINK NODE VALUE": the value of a column of the
+            // report's row (of its node's, NODE not 0), as one of its screens
+            // stores it; "set=" the rows changed.
+            const QStringList w = QString::fromUtf8(line + 4).trimmed().split(QLatin1Char(' '));
+            try {
+                if (!db.isOpen() || db.isLost())
+                    db = dao::Database::open(path);
+                bool number = false;
+                const double n = w.value(4).toDouble(&number);
+                const vb::Variant value = number ? vb::Variant(n) : vb::Variant(w.value(4));
+                const bool ofNode = w.value(3) != QLatin1String("0");
+                db.beginTrans();
+                const int rows = db.execute(
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE F_LINK_CODE = ?").arg(w.value(0), w.value(1)) +
+                        (ofNode ? QStringLiteral(" AND F_BUKKEN_CODE = ?") : QString()),
+                    ofNode ? dao::Params{value, vb::Variant(w.value(2).toInt()), vb::Variant(w.value(3).toInt())}
+                           : dao::Params{value, vb::Variant(w.value(2).toInt())});
+                db.commitTrans();
+                say("set=" + QByteArray::number(rows));
+            } catch (const vb::VbError& e) {
+                say("set=failed " + QByteArray::number(e.number()));
+            }
         } else if (std::strncmp(line, "save ", 5) == 0) {
             const int code = std::atoi(line + 5);
             try {

@@ -8,6 +8,7 @@
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RepeatedRefusal.h"
+#include "platform/notice/BusyNotice.h"
 #include "platform/notice/MsgRecorder.h"
 #include "platform/vb/VbError.h"
 #include "support/ErrorOf.h"
@@ -1367,4 +1368,86 @@ TEST(DaoLockFile, ASaveAfterATakerLetGoTakesTheFileBackAndKeepsWhatTheTakerWrote
     EXPECT_FALSE(db.isLost());
     EXPECT_EQ(countRows(db), 3);
     EXPECT_TRUE(fileContents(lockPath).contains("pid=" + QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+}
+
+// Whenever this process has the report again after another machine had it
+// (that machine let go, or went off and its lock was taken over on the
+// user's word), the file's mark tells whether that machine wrote it: only
+// then is the change generation raised, naming the machine when its lock
+// was seen. Saves of this process (in a transaction or outside one) and a
+// take-over that wrote nothing raise nothing. The wait for the other's lock
+// is shown as busy.
+TEST(DaoLockFile, HavingTheReportAgainTellsWhetherTheOtherMachineChangedIt)
+{
+    LocksNotReaching share;
+    enum class Then { LetGo, WentOff };
+    const struct {
+        const char* what;
+        bool ownWriteOutsideTransaction;
+        bool otherSaves;
+        bool refusedMeanwhile;  // a write of ours while the other held it: refused naming it
+        Then then;
+        bool changed;
+    } cases[] = {
+        {"saved and let go, its lock never seen here", false, true, false, Then::LetGo, true},
+        {"saved and let go, refused here meanwhile", false, true, true, Then::LetGo, true},
+        {"saved and went off", false, true, false, Then::WentOff, true},
+        {"let go without saving, after a write of ours outside a transaction", true, false, false, Then::LetGo, false},
+        {"went off without saving", false, false, false, Then::WentOff, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        Database db = Database::open(path);
+        saveRow(db, 1);
+        if (c.ownWriteOutsideTransaction)
+            db.execute(QStringLiteral("UPDATE T_TOTI SET F_BUKKEN_CODE = 5 WHERE F_CODE = 1"));
+        const std::uint64_t before = db.changeGeneration();
+        MachineProcess other = startMachine(QStringLiteral("PC-B"), QStringLiteral("take"), path);
+        ASSERT_EQ(other.waitFor("holds"), QByteArray());
+        if (c.otherSaves) {
+            other.send("2");
+            ASSERT_EQ(other.waitFor("saved="), "2");
+        }
+        if (c.refusedMeanwhile) {
+            EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), dao::ErrFileInUse);
+        }
+        if (c.then == Then::WentOff) {
+            other.p->kill();
+            other.p->waitForFinished(60000);
+        } else {
+            other.p->closeWriteChannel();
+            EXPECT_EQ(other.waitFor("result="), "0");
+            other.p->waitForFinished(60000);
+        }
+
+        QStringList waits;
+        const ui::BusyPresenter shown = ui::setBusyPresenter(
+            [&waits](const QString& text, bool begins) { waits << (begins ? text : QStringLiteral("end")); });
+        ui::MsgRecorder boxes;
+        if (c.then == Then::WentOff) {
+            EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), dao::ErrFileInUse);
+            boxes.answer(ui::MsgResult::Yes);
+        }
+        userActs();
+        if (db.isLost())
+            db = Database::open(path);
+        EXPECT_EQ(boxes.count(), c.then == Then::WentOff ? 1 : 0) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), 0);
+        ui::setBusyPresenter(shown);
+        EXPECT_EQ(db.changeGeneration(), before + (c.changed ? 1 : 0));
+        const bool named = c.changed && (c.refusedMeanwhile || c.then == Then::WentOff);
+        EXPECT_EQ(db.changedOn(), named ? QStringLiteral("PC-B") : QString());
+        EXPECT_EQ(countRows(db), c.otherSaves ? 3 : 2);
+        const bool waited = c.then == Then::LetGo && !c.refusedMeanwhile;  // no lock where its own was
+        const QStringList busy = {QStringLiteral("他のコンピュータでの使用を確認しています..."), QStringLiteral("end")};
+        EXPECT_EQ(waits, waited ? busy : QStringList());
+        // Our own saves since change nothing.
+        saveRow(db, 4);
+        db.close();
+        db = Database::open(path);
+        saveRow(db, 5);
+        EXPECT_EQ(db.changeGeneration(), before + (c.changed ? 1 : 0));
+    }
 }
