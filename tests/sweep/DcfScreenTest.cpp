@@ -1,19 +1,16 @@
-// The DCF screen of an income node that has no DCF row yet, opened as a
-// person opens it: the node clicked in the tree, the income screen's DCF
-// button. Its number boxes show zeros, each in its own format, as they do
-// once OK has stored the row and the screen is opened again.
+// The DCF screen of the income node, opened as a person opens it: the node
+// clicked in the tree, the income screen's DCF button.
 #include "sweep/SubScreen.h"
 #include "sweep/TreeWindowsFixture.h"
 
 #include "platform/controls/ImNumber.h"
-#include "records/ClsTSHyodai.h"
 
 #include <QAbstractButton>
 #include <QMap>
 
 namespace {
 
-class DcfOpeningTest : public TreeWindowsTest {
+class DcfScreenTest : public TreeWindowsTest {
 protected:
     // The DCF screen opened from the income screen; `drive` runs on it.
     bool openDcf(const std::function<void(ReportScreenFrame*)>& drive)
@@ -52,7 +49,10 @@ protected:
     }
 };
 
-TEST_F(DcfOpeningTest, ANodeWithoutItsRowShowsZerosAsAfterTheFirstSave)
+// A node that has no DCF row yet: its number boxes show zeros, each in its
+// own format, as they do once OK has stored the row and the screen is
+// opened again.
+TEST_F(DcfScreenTest, ANodeWithoutItsRowShowsZerosAsAfterTheFirstSave)
 {
     ASSERT_EQ(headingRows(), 0);
     QMap<int, QString> first, again;
