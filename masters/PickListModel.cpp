@@ -183,19 +183,17 @@ PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t f
         }
         return false;
     };
-    PickListRect out;
     // A screen shares its window with other panes (the tree beside it): the
     // list stays over the screen while it has the room there.
-    if (clear.ownWindow ? beside(0, screenWidth, out)
-                        : beside(std::max<std::int32_t>(0, clear.frame.left),
-                                 std::min(screenWidth, clear.frame.right()), out))
+    const std::int32_t leftBound = clear.ownWindow ? 0 : std::max<std::int32_t>(0, clear.frame.left);
+    const std::int32_t rightBound = clear.ownWindow ? screenWidth : std::min(screenWidth, clear.frame.right());
+    PickListRect out;
+    if (beside(leftBound, rightBound, out))
         return out;
     // A grid's list below (or above) its cell, or at its side, over the
     // grid's other cells only, is beside the cell; past the screen it would
     // stand far from it.
     if (clear.hasGrid) {
-        const std::int32_t leftBound = clear.ownWindow ? 0 : std::max<std::int32_t>(0, clear.frame.left);
-        const std::int32_t rightBound = clear.ownWindow ? screenWidth : std::min(screenWidth, clear.frame.right());
         const auto fits = [&](const PickListRect& at) {
             return at.left >= leftBound && at.right() <= rightBound && !coversInput(at, true);
         };
