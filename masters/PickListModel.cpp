@@ -119,13 +119,16 @@ PickListRect PickListModel::Place(const PickListAnchor& a)
 PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t fieldTop, const PickListClear& clear,
                                       std::int32_t screenWidth, std::int32_t screenHeight)
 {
-    const auto coversInput = [&clear](const PickListRect& r) {
-        for (const PickListRect& input : clear.inputs)
-            if (r.overlaps(input))
+    const auto coversInput = [&clear](const PickListRect& r, bool besidesGrid) {
+        for (const PickListRect& input : clear.inputs) {
+            const bool ownGrid = besidesGrid && clear.hasGrid && input.left == clear.grid.left
+                && input.top == clear.grid.top && input.width == clear.grid.width && input.height == clear.grid.height;
+            if (!ownGrid && r.overlaps(input))
                 return true;
+        }
         return false;
     };
-    if (clear.inputs.empty() || !coversInput(placed))
+    if (clear.inputs.empty() || !coversInput(placed, false))
         return placed;
     PickListRect r;
     r.height = placed.height;
@@ -165,14 +168,47 @@ PickListRect PickListModel::KeepClear(const PickListRect& placed, std::int32_t f
     }
     sides.push_back({inputs.right() + gap, true});
     sides.push_back({inputs.left - gap, false});
-    for (const Side& side : sides) {
-        const std::int32_t room = side.right ? screenWidth - side.edge : side.edge;
-        r.width = std::min(placed.width, room);
-        if (r.width < kMinWidth)
-            continue;
-        r.left = side.right ? side.edge : side.edge - r.width;
-        if (!coversInput(r))
-            return r;
+    // The first side with the room between the bounds that covers no input.
+    const auto beside = [&](std::int32_t leftBound, std::int32_t rightBound, PickListRect& out) {
+        for (const Side& side : sides) {
+            const std::int32_t room = side.right ? rightBound - side.edge : side.edge - leftBound;
+            r.width = std::min(placed.width, room);
+            if (r.width < kMinWidth)
+                continue;
+            r.left = side.right ? side.edge : side.edge - r.width;
+            if (!coversInput(r, false)) {
+                out = r;
+                return true;
+            }
+        }
+        return false;
+    };
+    // A screen shares its window with other panes (the tree beside it): the
+    // list stays over the screen while it has the room there.
+    const std::int32_t leftBound = clear.ownWindow ? 0 : std::max<std::int32_t>(0, clear.frame.left);
+    const std::int32_t rightBound = clear.ownWindow ? screenWidth : std::min(screenWidth, clear.frame.right());
+    PickListRect out;
+    if (beside(leftBound, rightBound, out))
+        return out;
+    // A grid's list below (or above) its cell, or at its side, over the
+    // grid's other cells only, is beside the cell; past the screen it would
+    // stand far from it.
+    if (clear.hasGrid) {
+        const auto fits = [&](const PickListRect& at) {
+            return at.left >= leftBound && at.right() <= rightBound && !coversInput(at, true);
+        };
+        if (fits(placed))
+            return placed;
+        r.width = placed.width;
+        for (const std::int32_t left : {clear.cell.right(), clear.cell.left - r.width}) {
+            r.left = left;
+            if (fits(r))
+                return r;
+        }
+        // Whatever it covers, it stays by its cell.
+        return placed;
     }
+    if (!clear.ownWindow && beside(0, screenWidth, out))
+        return out;
     return placed;
 }

@@ -42,11 +42,17 @@ struct PickListRect {
 };
 
 // What the list must leave clickable, in twips on the screen: the owner's
-// inputs, and the owner's frame when it is a window of its own.
+// inputs, and the owner's frame (a window of its own, or the part of a window
+// a screen fills beside other panes). The list of a grid's cell may be laid
+// over that grid's own cells (`grid`, one of the inputs) beside the cell
+// rather than leave the owner's part.
 struct PickListClear {
     bool ownWindow = false;
     PickListRect frame;
     std::vector<PickListRect> inputs;
+    bool hasGrid = false;
+    PickListRect grid;
+    PickListRect cell;
 };
 
 // The pick list without its window: the rows of one category of one master
@@ -94,8 +100,13 @@ public:
     // The place moved where it covers none of the owner's inputs: as placed
     // when it covers none; else at the field's height beside the owner's
     // frame (right, then left) when the owner is a window of its own, else
-    // beside its inputs on the rows it spans (right, then left), narrowed to the room there but
-    // never below the least width; as placed when no side has the room.
+    // beside its inputs on the rows it spans (right, then left) within the
+    // owner's part of the window, narrowed to the room there but never below
+    // the least width; else, for a grid's cell, right or left of the cell at
+    // its height where it covers nothing but that grid within the owner's
+    // part, or else as placed (by its cell, whatever it covers); for any
+    // other field beside the inputs past the owner's part; as placed when no
+    // side has the room.
     static PickListRect KeepClear(const PickListRect& placed, std::int32_t fieldTop, const PickListClear& clear,
                                   std::int32_t screenWidth, std::int32_t screenHeight);
 

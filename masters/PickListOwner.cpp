@@ -254,6 +254,12 @@ void PickListOwner::onListEnter(const QString& text)
     QWidget* field = current_;
     if (!field || !owner_)
         return;
+    // An empty list offers nothing to choose: the field keeps what it holds
+    // (a number field would take "no code", -1) and the user is back in it.
+    if (!list_ || list_->list()->listCount() == 0) {
+        onListCancel();
+        return;
+    }
     // Back from the list to the owner: asked while the list still has the
     // focus, before anything hides it, so that the window manager hands the
     // focus straight over instead of letting it fall to no window.

@@ -31,7 +31,8 @@ struct PickField {
 // text or number field move into the visible list; a choice goes into the
 // field that last had the focus (a number field or number cell takes the code
 // before "-", any other the whole text) and the focus moves on in the Enter
-// order; "逆登録" adds a text field's word; Esc in the field or the list puts
+// order; a choice from an empty list writes nothing and puts the list away as
+// Esc does; "逆登録" adds a text field's word; Esc in the field or the list puts
 // the list away, the field keeping the focus. Created with the owner and gone
 // with it, list included.
 class PickListOwner : public QObject {

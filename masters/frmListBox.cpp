@@ -174,9 +174,11 @@ void frmListBox::SetPos(QWidget* control, bool right, std::int32_t& col, std::in
         a.cellHeight = toTwips(cell.height(), m.twipsPerPixelY);
     }
     PickListRect r = PickListModel::Place(a);
-    if (keepClear_)
-        r = PickListModel::KeepClear(r, a.y + (a.grid ? a.cellY : 0), clearOf(m.twipsPerPixelX, m.twipsPerPixelY),
-                                     a.screenWidth, a.screenHeight);
+    if (keepClear_) {
+        PickListClear clear = clearOf(control, m.twipsPerPixelX, m.twipsPerPixelY);
+        clear.cell = PickListRect{a.x + a.cellX, a.y + a.cellY, a.cellWidth, a.cellHeight};
+        r = PickListModel::KeepClear(r, a.y + (a.grid ? a.cellY : 0), clear, a.screenWidth, a.screenHeight);
+    }
     // The place and size are the whole window's, its title row included (and
     // a frame's, where a window manager frames it anyway): a list above the
     // field ends where the field begins.
@@ -206,7 +208,7 @@ int frmListBox::contentWidth() const
     return rows + edge + frame.left() + frame.right();
 }
 
-PickListClear frmListBox::clearOf(double twipsPerPixelX, double twipsPerPixelY) const
+PickListClear frmListBox::clearOf(const QWidget* field, double twipsPerPixelX, double twipsPerPixelY) const
 {
     const auto twips = [&](const QRect& g) {
         return PickListRect{toTwips(g.x(), twipsPerPixelX), toTwips(g.y(), twipsPerPixelY),
@@ -226,8 +228,13 @@ PickListClear frmListBox::clearOf(double twipsPerPixelX, double twipsPerPixelY) 
             if (p->parentWidget())
                 shown &= p->parentWidget()->rect();
         }
-        if (!shown.isEmpty())
-            c.inputs.push_back(twips(QRect(owner->mapToGlobal(shown.topLeft()), shown.size())));
+        if (shown.isEmpty())
+            continue;
+        c.inputs.push_back(twips(QRect(owner->mapToGlobal(shown.topLeft()), shown.size())));
+        if (w == field && qobject_cast<const SpreadGrid*>(field)) {
+            c.hasGrid = true;
+            c.grid = c.inputs.back();
+        }
     }
     return c;
 }

@@ -80,7 +80,7 @@ private:
     void showItems();
     void openMasterEditor();
     void setTakesFocus(bool on);
-    PickListClear clearOf(double twipsPerPixelX, double twipsPerPixelY) const;
+    PickListClear clearOf(const QWidget* field, double twipsPerPixelX, double twipsPerPixelY) const;
     // The window's width in pixels that shows the longest row whole.
     int contentWidth() const;
 

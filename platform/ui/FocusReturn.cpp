@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QHash>
@@ -38,10 +39,26 @@ public:
             return false;
         auto* w = static_cast<QWidget*>(watched);
         switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            // A control passes its focus on to an inner part of its own (the
+            // editor of a box): the control is the field, not the part.
+            if (QApplication::focusWidget() != w)
+                break;
             if (!isCommand(w))
                 lastFields_.insert(w->window(), w);
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason && afterBox_ && afterBox_ == w->window()) {
+                // The focus the program gave the window's control after the
+                // box, arriving only now that the window is active again: it
+                // comes as the program gave it, so that a box selects its
+                // figure and the next key mends the input.
+                afterBox_ = nullptr;
+                QFocusEvent given(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(w, &given);
+                return true;
+            }
             break;
+        }
         case QEvent::Show:
             if (w->isWindow() && w->isModal())
                 opened(w);
@@ -55,8 +72,12 @@ public:
         case QEvent::WindowActivate:
             // Seen before the window passes it on to its parts, some of which
             // (a sub-window of the main window) put back a control of their own.
-            if (w->isWindow())
+            if (w->isWindow()) {
                 pending_ = {w, w->focusWidget()};
+                // Another window came first, or nothing takes the focus.
+                if (afterBox_ && (afterBox_ != w || !w->focusWidget()))
+                    afterBox_ = nullptr;
+            }
             break;
         default:
             break;
@@ -114,6 +135,11 @@ private:
             return;
         const QPointer<QWidget> opener = it.value();
         openers_.erase(it);
+        // The window under a message box is active again only once the window
+        // system says so; until then a focus given to its controls (here, or
+        // by the caller of the box) reaches them with the window's activation.
+        if (qobject_cast<QMessageBox*>(window) && opener && !opener->window()->isActiveWindow())
+            afterBox_ = opener->window();
         if (canTakeFocus(opener) && QApplication::focusWidget() != opener)
             opener->setFocus(Qt::OtherFocusReason);
     }
@@ -132,6 +158,8 @@ private:
     // The control other than a button that last had the focus, by window.
     QHash<QWidget*, QPointer<QWidget>> lastFields_;
     Pending pending_;
+    // The window a message box has just given back, until it is active again.
+    QPointer<QWidget> afterBox_;
 };
 
 FocusReturn* installed = nullptr;

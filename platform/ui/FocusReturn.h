@@ -11,6 +11,9 @@ namespace ui {
 //   (a caller that moves it on afterwards still has its way); a message box
 //   shown when a dialog's button was pressed (a refusal of OK) gives it back
 //   to the field last used in the dialog, so the next key mends the input;
+//   the focus given after a message box (there, or by its caller) reaches
+//   the control as the program's, not as the window's return, also when the
+//   window system activates the window only later: a box selects its figure;
 // - a window that the window system activates again gets the focus on the
 //   control the program last gave it in that window, also where a part of
 //   the window (a sub-window of the main window) would put back the control

@@ -16,7 +16,9 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/SSCommand.h"
 #include "document/ProjectDB.h"
+#include "platform/controls/SSCommand.h"
 #include "platform/controls/SSPanel.h"
+#include "platform/controls/SSScroll.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/notice/MessageBox.h"
 #include "screens/general/QuickInputDialog.h"
@@ -34,8 +36,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -567,6 +571,138 @@ TEST_F(PickListPlaceTest, OnTheDcfScreenEachListLeavesTheFieldsCaptionsAndMenuFr
     poll.stop();
     ASSERT_TRUE(shown) << "the DCF screen did not open";
     EXPECT_GE(fields, 2);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Every grid cell of the first row with a list, on every screen the tree
+// opens (目的物件's tables, its machinery era among them), clicked as a
+// person clicks it with the grid scrolled to the top of the view, and each
+// era cell also with its row at the bottom of the view: its list stands at
+// the cell's height, right below or above it or beside it, and over the
+// screen itself, never out over the tree pane; at the top of the view it
+// covers no control of the screen but that grid.
+TEST_F(PickListPlaceTest, EveryGridsListOpensBesideItsCellOverTheScreen)
+{
+    QStringList faults;
+    QStringList eras;
+    int tried = 0;
+    eachScreen([&](const QString& name, ReportScreenFrame* s) {
+        if (!s->PickList())
+            return;
+        ctl::SSScroll* page = s->Container();
+        struct Cell {
+            SpreadGrid* grid;
+            int col;
+            bool era;
+        };
+        std::vector<Cell> cells;
+        for (SpreadGrid* g : s->findChildren<SpreadGrid*>()) {
+            if (!g->isVisibleTo(s) || !g->isEnabled() || g->maxRows() < 1 || !page->canvas()->isAncestorOf(g))
+                continue;
+            for (int col = 1; col <= g->maxCols(); ++col) {
+                if (g->isColHidden(col) || g->isCellLocked(col, 1))
+                    continue;
+                g->setActiveCell(col, 1);
+                const QString master = s->MasterTitleOf(g);
+                if (s->PickList()->Floats(g))
+                    cells.push_back({g, col, master == QLatin1String("T_WAREKI") || master == QStringLiteral("和暦")});
+            }
+        }
+        for (const Cell& c : cells) {
+            SpreadGrid* g = c.grid;
+            for (const bool atBottom : {false, true}) {
+                if (atBottom && !c.era)
+                    continue;
+                const QString where = QStringLiteral("%1 %2(%3) col %4%5")
+                                          .arg(name, g->objectName())
+                                          .arg(ctl::arrayIndex(g))
+                                          .arg(c.col)
+                                          .arg(atBottom ? QStringLiteral(" at the bottom of the view") : QString());
+                // The cell in the grid's view, another cell of its row active,
+                // so that the click is a move to this one.
+                int other = c.col - 1;
+                while (other >= 1 && g->isColHidden(other))
+                    --other;
+                if (other < 1)
+                    other = c.col + 1;
+                g->setActiveCell(c.col, 1);
+                g->setActiveCell(other, 1);
+                g->setFocus(Qt::OtherFocusReason);
+                desktop::waitFocus(g);
+                // The neighbour's own list put away, so that the one seen is the cell's.
+                frmListBox* list = s->PickList()->List();
+                if (list->isVisible()) {
+                    desktop::escape();
+                    desktop::waitUntil([list] { return !list->isVisible(); });
+                }
+                const QRect cell = g->cellRect(c.col, 1);
+                // Scrolled as a person scrolls the page: the grid's top, or the
+                // cell's row, at the edge of the view.
+                const int top = g->mapTo(page->canvas(), QPoint(0, 0)).y();
+                const int want = std::clamp(atBottom ? top + cell.bottom() + 1 - page->visibleHeight() : top - 4, 0,
+                                            page->verticalScrollBar()->maximum());
+                page->setVPosition(want);
+                desktop::waitUntil([page, want] { return page->vPosition() == want; });
+                const QRect shown(g->viewport()->mapTo(page->viewport(), cell.topLeft() - g->viewport()->pos()),
+                                  cell.size());
+                if (!g->viewport()->geometry().contains(cell) || !page->viewport()->rect().contains(shown)) {
+                    faults << where + QStringLiteral(": the cell is not in view to be clicked");
+                    continue;
+                }
+                desktop::click(g->viewport(), cell.center() - g->viewport()->pos());
+                if (!desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == c.col && list->isVisible(); })
+                    || !desktop::waitFramed(list)) {
+                    faults << where
+                            + QStringLiteral(": no list after the click (focus %1, cell %2,%3, list %4)")
+                                  .arg(QString::fromStdString(desktop::describe(QApplication::focusWidget())))
+                                  .arg(g->activeCol())
+                                  .arg(g->activeRow())
+                                  .arg(list->isVisible());
+                    continue;
+                }
+                ++tried;
+                if (c.era && !atBottom)
+                    eras << where;
+                const QRect now = g->cellRect(c.col, 1);
+                const QRect at(g->mapToGlobal(now.topLeft()), now.size());
+                // Where the window system shows it, once the program's idea of the place agrees.
+                desktop::waitUntil([list] { return list->frameGeometry() == desktop::frameOnServer(list); });
+                const QRect l = desktop::frameOnServer(list);
+                const QRect screen(s->mapToGlobal(QPoint(0, 0)), s->size());
+                const bool under = std::abs(l.top() - (at.bottom() + 1)) <= 2;
+                const bool over = std::abs(l.bottom() + 1 - at.top()) <= 2;
+                // Beside it at its height, or as high as the screen's bottom makes it.
+                const bool level = std::abs(l.top() - at.top()) <= 2
+                    || (l.top() < at.top() && l.bottom() >= list->screen()->geometry().bottom() - 2);
+                const QString placed =
+                    QStringLiteral("the list at %1,%2 %3x%4, the cell at %5,%6 %7x%8, the screen from x %9 to %10")
+                        .arg(l.x()).arg(l.y()).arg(l.width()).arg(l.height())
+                        .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                        .arg(screen.left()).arg(screen.right());
+                if (!((under || over) && l.right() >= at.left() && l.left() <= at.right()) && !level)
+                    faults << where + QStringLiteral(": not at the cell's height: ") + placed;
+                if (l.left() < screen.left() || l.right() > screen.right())
+                    faults << where + QStringLiteral(": out past the screen: ") + placed;
+                if (!atBottom) {
+                    QString covers;
+                    for (const auto& [w, r] : shownControls(s))
+                        if (w != g && r.intersects(l))
+                            covers += QString::fromStdString(desktop::describe(w)) + QLatin1Char(' ');
+                    if (!covers.isEmpty())
+                        faults << where + QStringLiteral(": over ") + covers;
+                }
+                desktop::escape();
+                desktop::waitUntil([list] { return !list->isVisible(); });
+            }
+        }
+    });
+    std::printf("[place] %d grid cells, era cells: %s\n", tried, eras.join(QStringLiteral(", ")).toUtf8().constData());
+    EXPECT_GE(tried, 20);
+    EXPECT_TRUE(eras.contains(QStringLiteral("frmH11 vaSpread1(11) col 10"))) << "目的物件's machinery era was not tried";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -167,6 +167,42 @@ TEST(PickListPlace, LeavesTheOwnersInputsFree)
     EXPECT_EQ(low.top, sh - 3240);
 }
 
+// A screen beside the tree pane, its grid as wide as it shows, no room beside
+// the grid within the screen: a cell's list stays by its cell, over its own
+// grid (below it, or beside the cell where below covers another control),
+// never out over the pane, where a field's list still goes.
+TEST(PickListPlace, AGridsListStaysByItsCellOverTheScreen)
+{
+    const std::int32_t sw = kScreenW * 15, sh = kScreenH * 15;
+    const PickListRect screen{5280, 1500, sw - 5280, 9000};
+    const PickListRect grid{5580, 2700, 13500, 3900};
+    const PickListRect cell{7290, 3000, 2190, 300};
+    const PickListRect below{7290, 3300, 2190, 3240};
+    const PickListRect other{7000, 5000, 2000, 300};  // a control under the lower rows
+    struct Case {
+        const char* what;
+        bool isGrid;
+        std::vector<PickListRect> inputs;
+        PickListRect want;
+    };
+    const Case cases[] = {
+        {"below the cell, over its grid", true, {grid}, below},
+        {"right of the cell where below covers another control", true, {grid, other}, {9480, 3000, 2190, 3240}},
+        {"a field: beside the inputs, past the screen", false, {grid}, {5580 - 60 - 2190, 3000, 2190, 3240}},
+    };
+    for (const Case& c : cases) {
+        PickListClear clear{false, screen, c.inputs};
+        clear.hasGrid = c.isGrid;
+        clear.grid = grid;
+        clear.cell = cell;
+        const PickListRect r = PickListModel::KeepClear(below, 3000, clear, sw, sh);
+        EXPECT_EQ(r.left, c.want.left) << c.what;
+        EXPECT_EQ(r.top, c.want.top) << c.what;
+        EXPECT_EQ(r.width, c.want.width) << c.what;
+        EXPECT_EQ(r.height, c.want.height) << c.what;
+    }
+}
+
 TEST_F(PickListTest, ListsTheCategoryAndSelectsTheLastExactMatch)
 {
     addRows(7, {{"東京", "都"}, {"東京都", ""}, {"大阪", "府"}, {"東京都", "二つ目"}});

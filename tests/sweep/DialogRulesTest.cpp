@@ -388,47 +388,60 @@ TEST_F(DialogRulesTest, AWizardOpensWithTheFirstFieldOfItsFirstStepFocused)
 
 // The resale timing of the DCF screen opens with its figure selected, as a
 // box entered by Tab: the digit typed at once replaces it. A figure it
-// refuses (0, by 変更 clicked) leaves the focus in the box after the real
-// message, the figure selected again, so the next digit replaces it.
+// refuses (0, by 変更 clicked or by its access key Alt+E, which leaves the
+// focus in the box) leaves the focus in the box after the real message, the
+// figure selected again, so the next digit replaces it (「7」, not 「07」).
 TEST_F(DialogRulesTest, TheResaleTimingOpensWithItsFigureSelectedAndKeepsItAfterARefusal)
 {
     if (!desktop::available())
         GTEST_SKIP() << "needs the window manager's activation";
-    double seen = -1, mended = -1;
-    QString before, message, fault;
-    const bool shown = open(QStringLiteral("frmDlgNen"), [&](QWidget* d) {
-        auto* box = d->findChild<ctl::ImNumber*>(QStringLiteral("ImNumber1_18"));
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(desktop::waitFocus(box));
-        before = box->text();
-        desktop::type(QStringLiteral("6"));
-        desktop::waitUntil([box, &before] { return box->text() != before; });
-        seen = box->value();
-        // Back to 0, refused by 変更.
-        desktop::key(0xff08);  // BackSpace
-        desktop::type(QStringLiteral("0"));
-        {
-            RealBoxAnswer answer;
-            QPushButton* change = nullptr;
-            for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("変更(&E)"))
-                    change = b;
-            ASSERT_NE(change, nullptr);
-            desktop::click(change);
-            desktop::waitUntil([&] { return !answer.texts.isEmpty() && QApplication::activeModalWidget() == d; });
-            message = answer.texts.value(0);
-        }
-        if (!desktop::waitUntil([box] { return ctl::controlOf(QApplication::focusWidget()) == box; }))
-            fault = QStringLiteral("the focus is on ") + QString::fromStdString(desktop::describe(QApplication::focusWidget()));
-        desktop::type(QStringLiteral("7"));
-        desktop::waitUntil([box] { return box->value() != 0; });
-        mended = box->value();
-    });
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(seen, 6) << "over " << before.toStdString();
-    EXPECT_EQ(message, QStringLiteral("転売時期は1～99の数値を入力して下さい。"));
-    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
-    EXPECT_EQ(mended, 7);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+E" : "変更 clicked");
+        double seen = -1, mended = -1;
+        QString before, message, fault, selected, mendedText;
+        const bool shown = open(QStringLiteral("frmDlgNen"), [&](QWidget* d) {
+            auto* box = d->findChild<ctl::ImNumber*>(QStringLiteral("ImNumber1_18"));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(desktop::waitFocus(box));
+            before = box->text();
+            desktop::type(QStringLiteral("6"));
+            desktop::waitUntil([box, &before] { return box->text() != before; });
+            seen = box->value();
+            // Back to 0, refused by 変更.
+            desktop::key(0xff08);  // BackSpace
+            desktop::type(QStringLiteral("0"));
+            {
+                RealBoxAnswer answer;
+                QPushButton* change = nullptr;
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("変更(&E)"))
+                        change = b;
+                ASSERT_NE(change, nullptr);
+                if (byKey)
+                    desktop::alt(0x065);  // e
+                else
+                    desktop::click(change);
+                desktop::waitUntil([&] { return !answer.texts.isEmpty() && QApplication::activeModalWidget() == d; });
+                message = answer.texts.value(0);
+            }
+            if (!desktop::waitUntil([box] { return ctl::controlOf(QApplication::focusWidget()) == box; }))
+                fault = QStringLiteral("the focus is on ")
+                    + QString::fromStdString(desktop::describe(QApplication::focusWidget()));
+            selected = box->selText();
+            desktop::type(QStringLiteral("7"));
+            desktop::waitUntil([box] { return box->value() != 0; });
+            mended = box->value();
+            mendedText = box->toPlainText();
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(seen, 6) << "over " << before.toStdString();
+        EXPECT_EQ(message, QStringLiteral("転売時期は1～99の数値を入力して下さい。"));
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        EXPECT_EQ(selected, QStringLiteral("0")) << "the refused figure is not selected";
+        EXPECT_EQ(mended, 7);
+        // The digit replaced the refused figure; it did not join it.
+        EXPECT_EQ(mendedText, QStringLiteral("7"));
+    }
 }
 
 // The dialogs of the tree window's and the address bar's buttons, which the

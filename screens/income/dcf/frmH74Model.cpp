@@ -438,9 +438,10 @@ void frmH74Model::Save(dao::Database& db) const
 
 void frmH74Model::LoadSHyodai(dao::Database& db)
 {
+    // A node without its row yet reads as the record's unset values, 0 and
+    // "": its boxes show zeros in their formats, as after the first save.
     ClsTSHyodai rec;
-    if (!rec.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)}))
-        return;  // a new property keeps the cleared controls and first choices
+    rec.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
     for (std::size_t i = 0; i < std::size(kDcfHeading); ++i) {
         const DcfHeadingColumn& c = kDcfHeading[i];
         const int no = static_cast<int>(i) + 1;

@@ -173,12 +173,14 @@ TEST_F(QuickInputTest, PickListRowsGoIntoTheFieldAndWordsAreAddedOnce)
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(d.ListKind(), 0);
 
-    // An empty list gives the field an empty text.
+    // An empty list offers nothing: a choice there leaves the field's text
+    // as it is and puts the list away.
     db.execute("DELETE FROM T_YURETU_5");
     d.PickList()->FieldFocused(field);
     ASSERT_EQ(list->list()->listCount(), 0);
     list->Choose();
-    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->text(), "it's 良");
+    EXPECT_FALSE(list->isVisible());
     d.close();
     EXPECT_EQ(boxes.count(), 0);
 }

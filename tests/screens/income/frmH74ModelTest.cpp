@@ -59,7 +59,9 @@ TEST_F(DcfModelTest, NewPropertyShowsDefaultsAndOneRowIsKept)
         EXPECT_TRUE(m.options[first]) << first;
     EXPECT_EQ(m.combos[0], 0);
     EXPECT_EQ(m.combos[1], 0);
-    EXPECT_TRUE(m.numbers[DM::kTenbai].empty);
+    // No row yet: the numbers read as 0, shown, as after the first save.
+    EXPECT_FALSE(m.numbers[DM::kTenbai].empty);
+    EXPECT_EQ(m.Num(DM::kTenbai), 0);
     EXPECT_EQ(m.sheets[DM::kRentGrid].Rows(), 2);
     EXPECT_TRUE(m.sheets[DM::kRentGrid].At(1, 2).locked);
     EXPECT_EQ(m.sheets[DM::kRentGrid].Number(4, 1), 1);
