@@ -127,6 +127,14 @@ QGroupBox* hoptFrame(const char* caption, QLayout* layout)
     return frame;
 }
 
+// A caption longer than its column is wide goes on in lines beside the box.
+QCheckBox* hoptWrapped(QCheckBox* box)
+{
+    if (auto* c = qobject_cast<ctl::CheckBox*>(box))
+        c->setWordWrap(true);
+    return box;
+}
+
 QLabel* hoptLabel(const char* text)
 {
     return new QLabel(QString::fromUtf8(text));
@@ -399,8 +407,8 @@ QWidget* frmDlgHOption::buildReportPanel()
                                false);
     auto* tateBox = new QVBoxLayout;
     tateBox->addLayout(tate);
-    tateBox->addWidget(check("chkFuzokuKigo", "附属建物の「基礎となる価格」表の記号を\n常に”ア”から始める", h,
-                             ClsTHyodai::col("F_FUZOKU_KIGO_CHK")));
+    tateBox->addWidget(hoptWrapped(check("chkFuzokuKigo", "附属建物の「基礎となる価格」表の記号を常に”ア”から始める",
+                                         h, ClsTHyodai::col("F_FUZOKU_KIGO_CHK"))));
     tateBox->addWidget(check("chkFuzokuGenkyo", "附属建物のタイトルは概況の区分を印字する", h,
                              ClsTHyodai::col("F_FUZOKU_GENKYO_CHK")));
     left->addWidget(hoptFrame("建物の表現", tateBox));
@@ -421,11 +429,11 @@ QWidget* frmDlgHOption::buildReportPanel()
     middle->addWidget(hoptFrame("基礎となる価格", kiso));
 
     auto* moku = new QVBoxLayout;
-    moku->addWidget(check("chkKuran", "各物件の登記簿の所在以降は空欄にする\n（別紙記載の場合等）", h,
-                          ClsTHyodai::col("F_KURAN_CHK")));
-    auto* sikichiken = check("chkSikichiken",
-                             "(敷地権の表示)は\"別紙目録記載のとおり\"とし、\n敷地権の種類・割合等はを印字しない", h,
-                             ClsTHyodai::col("F_SIKICHIKEN_CHK"));
+    moku->addWidget(hoptWrapped(check("chkKuran", "各物件の登記簿の所在以降は空欄にする（別紙記載の場合等）", h,
+                                      ClsTHyodai::col("F_KURAN_CHK"))));
+    auto* sikichiken = hoptWrapped(
+        check("chkSikichiken", "(敷地権の表示)は\"別紙目録記載のとおり\"とし、敷地権の種類・割合等はを印字しない", h,
+              ClsTHyodai::col("F_SIKICHIKEN_CHK")));
     moku->addWidget(sikichiken);
     moku->addWidget(check("chkTotiFigo", "敷地権の土地の符号を印字しない", h, ClsTHyodai::col("F_TOTIFIGO_PRN_CHK")));
     moku->addWidget(check("chkBukkenType", "１物件のみの場合でも物件種類を印字する", h,
@@ -438,10 +446,10 @@ QWidget* frmDlgHOption::buildReportPanel()
     middle->addWidget(hoptFrame("評価額", hyoka));
 
     auto* gaikyo = new QVBoxLayout;
-    gaikyo->addWidget(check("chkSlash", "土地や建物の概況で、\n空欄の場合は斜線を印字する", h,
-                            ClsTHyodai::col("F_SLASH_FLG")));
-    gaikyo->addWidget(check("chkTateGaikyo", "建物の概況で、区分欄を印字しない\n（建物が１つの場合など）", h,
-                            ClsTHyodai::col("F_TATEGAIKYO_PRN_FLG")));
+    gaikyo->addWidget(hoptWrapped(check("chkSlash", "土地や建物の概況で、空欄の場合は斜線を印字する", h,
+                                        ClsTHyodai::col("F_SLASH_FLG"))));
+    gaikyo->addWidget(hoptWrapped(check("chkTateGaikyo", "建物の概況で、区分欄を印字しない（建物が１つの場合など）",
+                                        h, ClsTHyodai::col("F_TATEGAIKYO_PRN_FLG"))));
     gaikyo->addLayout(hoptButtonsOf(options("optGaikyoWaku", hoptUtf8({"自動調整", "入力行数による"}), h,
                                             ClsTHyodai::col("F_GAIKYO_WAKU")),
                                     false, "印刷調整方法："));
@@ -498,9 +506,21 @@ QWidget* frmDlgHOption::buildReportPanel()
     right->addWidget(roundFrame);
     right->addStretch();
 
-    columns->addLayout(left);
-    columns->addLayout(middle);
-    columns->addLayout(right);
+    // The left and middle columns are as wide as their widest one-line
+    // content: their long captions wrap, and the three fit a screen 1024
+    // wide. Each is as high as its wrapped lines need, which the tabs do not
+    // ask of the pages they hold.
+    for (QVBoxLayout* column : {left, middle, right}) {
+        auto* holder = new QWidget;
+        column->setContentsMargins(0, 0, 0, 0);
+        holder->setLayout(column);
+        if (column != right) {
+            const int width = holder->minimumSizeHint().width();
+            holder->setFixedWidth(width);
+            holder->setMinimumHeight(column->totalHeightForWidth(width));
+        }
+        columns->addWidget(holder);
+    }
     outer->addLayout(columns);
     auto* jiten = new QHBoxLayout;
     jiten->addWidget(hoptLabel("価格算定の基準日："));

@@ -18,6 +18,18 @@ public:
     QString caption() const { return QCheckBox::text(); }
     void setCaption(const QString& caption) { setText(caption); }
 
+    // With word wrap on, a caption wider than the control is drawn in lines
+    // beside the indicator, broken where the text may break, and the control
+    // asks the height its lines take at the width it is given; the caption
+    // itself (its text, access key and accessible name) stays as it is.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
 signals:
     // The value changed, by the user or by the program (the Click event).
     void changed();
@@ -33,6 +45,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The indicator and the gap after it; the caption's lines at a width.
+    int captionIndent() const;
+    QRect captionRect(int textWidth) const;
+    static constexpr int kTextFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    bool wordWrap_ = false;
 };
 
 }  // namespace ctl

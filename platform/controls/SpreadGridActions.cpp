@@ -186,12 +186,19 @@ void SpreadGrid::copySelection(bool cut)
     block(&c1, &r1, &c2, &r2);
     if (c1 < 1 || r1 < 1)
         return;
-    QApplication::clipboard()->setText(model_->blockText(c1, r1, c2, r2));
+    // A block that shows no cell has nothing to copy: what the user has on
+    // the clipboard stays, and a cut clears nothing.
+    const QString text = model_->blockText(c1, r1, c2, r2);
+    if (text.isEmpty())
+        return;
+    QApplication::clipboard()->setText(text);
     if (!cut)
         return;
+    // Only what was copied is cleared: a hidden cell keeps what the screen
+    // keeps there.
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
-            if (!model_->takesInput(c, r))
+            if (!model_->isShown(c, r) || !model_->takesInput(c, r))
                 continue;
             if (model_->setValue(c, r, QString()))
                 emit change(c, r);

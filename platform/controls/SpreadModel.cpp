@@ -677,12 +677,24 @@ void SpreadModel::sortRows(int keyCol, bool ascending, int row1, int row2)
     notifyCells(1, row1, maxCols_, row2);
 }
 
+bool SpreadModel::isShown(int col, int row) const
+{
+    return col >= 1 && col <= maxCols_ && row >= 1 && row <= maxRows_ && !cols_[col].hidden && !rows_[row].hidden;
+}
+
 QString SpreadModel::blockText(int col1, int row1, int col2, int row2) const
 {
-    // A hidden column holds what the screen keeps for itself (codes, keys):
-    // it is no part of what the user copies.
+    // A hidden line holds what the screen keeps for itself (codes, keys,
+    // lines it does not use): it is no part of what the user copies.
     QString out;
+    bool anyCol = false;
+    for (int c = col1; c <= col2; ++c)
+        anyCol = anyCol || !cols_[c].hidden;
+    if (!anyCol)
+        return out;
     for (int r = row1; r <= row2; ++r) {
+        if (rows_[r].hidden)
+            continue;
         bool first = true;
         for (int c = col1; c <= col2; ++c) {
             if (cols_[c].hidden)
@@ -708,12 +720,15 @@ std::vector<QPoint> SpreadModel::pasteText(int col, int row, const QString& text
     if (t.endsWith(QLatin1Char('\n')))
         t.chop(1);
     const QStringList lines = t.split(QLatin1Char('\n'));
+    // The lines go to the shown rows and the fields to the shown columns, as
+    // they were copied from them.
+    int r = row - 1;
     for (int i = 0; i < lines.size(); ++i) {
-        const int r = row + i;
+        for (++r; r <= maxRows_ && rows_[r].hidden; ++r) {
+        }
         if (r > maxRows_)
             break;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
-        // The fields go to the shown columns, as they were copied from them.
         int c = col - 1;
         for (int j = 0; j < fields.size(); ++j) {
             for (++c; c <= maxCols_ && cols_[c].hidden; ++c) {

@@ -117,11 +117,14 @@ public:
     // before texts; empty cells last), moving whole rows of cells.
     void sortRows(int keyCol, bool ascending, int row1, int row2);
 
-    // The texts of a block's shown columns as tab-separated columns and CR
-    // LF-separated rows.
+    // Whether the cell's row and column are both shown.
+    bool isShown(int col, int row) const;
+    // The texts of a block's shown cells as tab-separated columns and CR
+    // LF-separated rows, hidden rows and columns passed over; empty when the
+    // block shows no cell.
     QString blockText(int col1, int row1, int col2, int row2) const;
-    // Puts tab/newline text into the sheet's shown columns from (col, row)
-    // on, hidden columns passed over; cells beyond
+    // Puts tab/newline text into the sheet's shown rows and columns from
+    // (col, row) on, hidden ones passed over; cells beyond
     // the sheet, locked cells and static, button and picture cells are left
     // alone, and so is a cell whose field its format cannot take (pastedFits):
     // it keeps its data, counted in *refused. A text cell takes no more of a

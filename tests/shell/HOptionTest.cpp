@@ -342,11 +342,16 @@ TEST_F(HOptionModelTest, LoadAndSaveErrorsShowTheSharedBoxAndResetStatusAndProgr
 #include "shell/frmDlgHOption.h"
 #include "shell/frmDlgShosiki.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/controls/SpreadTypes.h"
 #include "common/widgets/ClaSpread.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QDialog>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -452,6 +457,52 @@ TEST_F(HOptionModelTest, EachLevelShowsItsCaptionPanelAndFrames)
         EXPECT_TRUE(frames.contains(QString::fromUtf8(f))) << f;
     for (const QString& f : frmDlgHOption::FontNames())
         EXPECT_FALSE(f.startsWith('@'));
+}
+
+// The report panel's long captions wrap on the screen only: each keeps its
+// text and accessible name whole, in one line.
+TEST_F(HOptionModelTest, LongCaptionsWrapOnScreenAndStayWhole)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } rows[] = {
+        {"chkFuzokuKigo", "附属建物の「基礎となる価格」表の記号を常に”ア”から始める"},
+        {"chkKuran", "各物件の登記簿の所在以降は空欄にする（別紙記載の場合等）"},
+        {"chkSikichiken", "(敷地権の表示)は\"別紙目録記載のとおり\"とし、敷地権の種類・割合等はを印字しない"},
+        {"chkSlash", "土地や建物の概況で、空欄の場合は斜線を印字する"},
+        {"chkTateGaikyo", "建物の概況で、区分欄を印字しない（建物が１つの場合など）"},
+    };
+    frmDlgHOption dlg;
+    // Seen at the size the dialog opens at: each wraps, and its lines are
+    // all in view.
+    QStringList shown;
+    OnModal([&](QWidget* w) {
+        // The page holding them, by its tab.
+        QTabWidget* tabs = dlg.tabs();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(dlg.panel("report")))
+                mouse::click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
+        QApplication::processEvents();
+        for (const auto& row : rows) {
+            auto* box = w->findChild<QCheckBox*>(QString::fromLatin1(row.name));
+            if (box && box->width() < box->sizeHint().width() && box->height() >= box->heightForWidth(box->width())
+                && box->heightForWidth(box->width()) > box->sizeHint().height())
+                shown << QString::fromLatin1(row.name);
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    dlg.ShowForm(folder, report, root, 0, -1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* box = dlg.findChild<QCheckBox*>(QString::fromLatin1(row.name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.caption));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.caption));
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(row.name)));
+    }
 }
 
 TEST_F(HOptionModelTest, OkThroughTheWindowStoresPrintFieldsAndTheGrid)

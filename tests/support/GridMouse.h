@@ -48,6 +48,31 @@ inline bool doubleClickCell(SpreadGrid* g, int col, int row)
     return true;
 }
 
+// A drag with the left button from one cell to another, over the cells
+// between, as the user marks a block.
+inline bool dragCells(SpreadGrid* g, int col, int row, int col2, int row2)
+{
+    const QPoint to = cellPoint(g, col2, row2);
+    const QPoint from = cellPoint(g, col, row);
+    if (from.isNull() || to.isNull())
+        return false;
+    keys::showActive(g->window());
+    QWidget* vp = g->viewport();
+    pressTarget(vp, from);
+    QMouseEvent press(QEvent::MouseButtonPress, from, vp->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    const QPoint mid = (from + to) / 2;
+    for (const QPoint& at : {mid, to}) {
+        QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, vp->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+    return true;
+}
+
 // Space on the cell once it is the grid's active cell, the grid focused.
 inline bool spaceOnCell(SpreadGrid* g, int col, int row)
 {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,39 @@ TEST(CheckBox, ValuesAndTheUsersToggle)
     EXPECT_EQ(check.value(), 0);
     EXPECT_EQ(clicks, 4);
     EXPECT_EQ(errorOf([&] { check.setValue(3); }), 380);
+}
+
+// Word wrap changes how the caption shows, not what it is: narrower than
+// its line, the control asks more height and draws the rest of the caption
+// on lines below, a click on them toggles it, its access key stays.
+TEST(CheckBox, AWrappedCaptionTakesLinesBesideTheBox)
+{
+    QWidget window;
+    const QString caption = QStringLiteral("附属建物の「基礎となる価格」表の記号を常に”ア”から始める(&A)");
+    auto* check = new CheckBox(caption, &window);
+    const QSize one = check->sizeHint();
+    check->setWordWrap(true);
+    EXPECT_EQ(check->text(), caption);
+    EXPECT_EQ(check->sizeHint(), one);
+    EXPECT_TRUE(check->hasHeightForWidth());
+    EXPECT_EQ(check->heightForWidth(one.width()), one.height());
+    const int narrow = one.width() / 3;
+    const int tall = check->heightForWidth(narrow);
+    EXPECT_GT(tall, one.height());
+    EXPECT_LE(check->minimumSizeHint().width(), narrow);
+    check->setGeometry(0, 0, narrow, tall);
+    // Something is drawn below the first line, right of the box.
+    const QImage drawn = check->grab().toImage();
+    const QRgb ground = drawn.pixel(drawn.width() - 1, 0);
+    bool below = false;
+    for (int y = int((tall - one.height()) * drawn.devicePixelRatio()); y < drawn.height(); ++y)
+        for (int x = drawn.width() / 3; x < drawn.width(); ++x)
+            below = below || drawn.pixel(x, y) != ground;
+    EXPECT_TRUE(below);
+    ASSERT_TRUE(keys::showActive(&window));
+    mouse::click(check, QPoint(narrow - 4, tall - 4));
+    EXPECT_EQ(check->value(), 1);
+    EXPECT_EQ(check->shortcut(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_A)));
 }
 
 TEST(OptionButton, OneOfAContainerIsSelected)

@@ -797,6 +797,61 @@ TEST_F(GridWindow, CtrlCAndCtrlVCopyAndPasteTheSelection)
     EXPECT_EQ(events, (std::vector<Event>{{"change", 2, 3, 0}, {"change", 3, 3, 0}}));
 }
 
+// A hidden row or column keeps what the screen keeps there (codes, unused
+// lines): a block dragged across them and cut takes and clears only the
+// shown cells, and pasted back at its corner it lands where it was.
+TEST_F(GridWindow, ACutBlockDraggedAcrossHiddenLinesLeavesThemAlone)
+{
+    auto text = [](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); };
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            grid->setTextAt(c, r, text(c, r));
+    grid->setColHidden(2, true);
+    grid->setRowHidden(2, true);
+    ASSERT_TRUE(mouse::dragCells(grid, 1, 1, 3, 3));
+    events.clear();
+    keys::press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t3,1\r\n1,3\t3,3\r\n"));
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            const bool cut = (c == 1 || c == 3) && (r == 1 || r == 3);
+            EXPECT_EQ(data(c, r), cut ? QString() : text(c, r)) << c << "," << r;
+        }
+    EXPECT_EQ(events, (std::vector<Event>{{"change", 1, 1, 0}, {"change", 3, 1, 0}, {"change", 1, 3, 0},
+                                          {"change", 3, 3, 0}}));
+    keys::press(Qt::Key_V, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(data(c, r), text(c, r)) << c << "," << r;
+}
+
+// A block of hidden cells only (where a screen put the active cell or its
+// selection) shows nothing to copy: Ctrl+C and Ctrl+X leave what the user
+// had on the clipboard, and the cells keep their data.
+TEST_F(GridWindow, ABlockWithNoShownCellLeavesTheClipboardAlone)
+{
+    struct Case {
+        int col, row, col2, row2;
+    };
+    grid->setColHidden(2, true);
+    grid->setRowHidden(4, true);
+    for (const Case& k : {Case{2, 1, 2, 3}, Case{1, 4, 3, 4}, Case{2, 4, 2, 4}}) {
+        for (const int key : {Qt::Key_C, Qt::Key_X}) {
+            grid->setTextAt(k.col, k.row, QStringLiteral("code"));
+            QApplication::clipboard()->setText(QStringLiteral("mine"));
+            grid->setCol(k.col);
+            grid->setRow(k.row);
+            grid->setCol2(k.col2);
+            grid->setRow2(k.row2);
+            grid->setAction(ActionSelectBlock);
+            grid->setFocus();
+            keys::press(key, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mine")) << k.col << "," << k.row << " " << key;
+            EXPECT_EQ(data(k.col, k.row), QStringLiteral("code")) << k.col << "," << k.row;
+        }
+    }
+}
+
 TEST_F(GridWindow, MouseTipAndFocusEvents)
 {
     std::vector<Event> seen;

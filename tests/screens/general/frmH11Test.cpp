@@ -36,6 +36,7 @@
 #include "support/MouseSend.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/GridMouse.h"
 #include "support/KeySend.h"
 #include "support/MouseSend.h"
 
@@ -845,6 +847,27 @@ TEST_F(TargetPropertiesTest, RightClickOnACellShowsTheEditMenuAsItStands)
     s.EditMenu()->hide();
     s.close();
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
+}
+
+// The kind code kept in a hidden column survives a cut across it: a drag
+// from 物件番号 to 所在 and Ctrl+X clear 所在 only.
+TEST_F(TargetPropertiesTest, ACutAcrossTheHiddenKindCodeKeepsIt)
+{
+    frmH11 s;
+    s.ShowForm(reportFolder, report, root, false);
+    ASSERT_TRUE(keys::showActive(&s));
+    SpreadGrid* land = s.vaSpread1(h11t::kLand);
+    s.ScrollToControl(land);
+    ASSERT_TRUE(mouse::dragCells(land, 3, 1, 5, 1));
+    keys::press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1\t東京都千代田区\r\n"));
+    ClaSpread& sheet = s.Spread(h11t::kLand);
+    EXPECT_EQ(sheet.CellText(1, 1), "11");
+    EXPECT_EQ(sheet.CellText(3, 1), "1");
+    EXPECT_EQ(sheet.CellText(4, 1), "2");
+    EXPECT_EQ(sheet.CellText(5, 1), "");
+    EXPECT_EQ(s.Spread(1).CellText(5, 1), "");
+    s.close();
 }
 
 #include "frmH11Test.moc"
