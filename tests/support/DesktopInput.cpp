@@ -309,6 +309,24 @@ std::string describe(const QWidget* w)
         .toStdString();
 }
 
+std::string focusOnServer()
+{
+    Display* d = display();
+    if (!d)
+        return "no server";
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == None)
+        return "no window";
+    if (focus == PointerRoot)
+        return "the window under the pointer";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() && w->windowHandle()->handle() && (w->winId() == focus || frameOf(d, w->winId()) == focus))
+            return describe(w) + (w->isVisible() ? "" : ", hidden");
+    return "a window not of the program";
+}
+
 void click(QWidget* widget, QPoint at) { button(widget, at, 1, 1); }
 
 void closeBox(QWidget* window)
