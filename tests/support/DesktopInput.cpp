@@ -66,12 +66,15 @@ QPoint globalPoint(QWidget* w, QPoint at)
     return w->mapToGlobal(at);
 }
 
+void waitShownAt(QPoint global);
+
 void button(QWidget* w, QPoint at, unsigned which, int times)
 {
     Display* d = display();
     if (!d || !w)
         return;
     const QPoint g = globalPoint(w, at);
+    waitShownAt(g);
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().clicks;
     for (int i = 0; i < times; ++i) {
@@ -127,6 +130,29 @@ namespace {
             return w;
         w = parent;
     }
+}
+
+// Until the window on top at the point of the screen, as the server has it,
+// is one the program shows. A window just closed keeps its frame there until
+// the window manager takes it away, which on a loaded machine can be after
+// the next click is sent: that click would go to the frame and be lost, where
+// a person's, a moment later, reaches the window seen.
+void waitShownAt(QPoint global)
+{
+    Display* d = display();
+    if (!d)
+        return;
+    const ::Window root = DefaultRootWindow(d);
+    waitUntil([&] {
+        int x = 0, y = 0;
+        ::Window top = 0;
+        if (!XTranslateCoordinates(d, root, root, global.x(), global.y(), &x, &y, &top) || !top)
+            return false;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->handle() && frameOf(d, w->winId()) == top)
+                return true;
+        return false;
+    });
 }
 
 // Taken in by the window manager: put in a frame of its own.
@@ -283,6 +309,24 @@ std::string describe(const QWidget* w)
         .toStdString();
 }
 
+std::string focusOnServer()
+{
+    Display* d = display();
+    if (!d)
+        return "no server";
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == None)
+        return "no window";
+    if (focus == PointerRoot)
+        return "the window under the pointer";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() && w->windowHandle()->handle() && (w->winId() == focus || frameOf(d, w->winId()) == focus))
+            return describe(w) + (w->isVisible() ? "" : ", hidden");
+    return "a window not of the program";
+}
+
 void click(QWidget* widget, QPoint at) { button(widget, at, 1, 1); }
 
 void closeBox(QWidget* window)
@@ -313,6 +357,7 @@ void pressOnly(unsigned which, QWidget* widget, QPoint at)
     if (!d || !widget)
         return;
     const QPoint g = globalPoint(widget, at);
+    waitShownAt(g);
     XTestFakeMotionEvent(d, -1, g.x(), g.y(), 0);
     const int before = delivered().presses;
     XTestFakeButtonEvent(d, which, True, 0);

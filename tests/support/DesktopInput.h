@@ -43,6 +43,9 @@ bool showActive(QWidget* window);
 
 // The widget as a failure names it: class, name and array index.
 std::string describe(const QWidget* widget);
+// Where the X server has the keyboard focus, as a failure names it: the
+// program's window that holds it, or what else does.
+std::string focusOnServer();
 
 // A key by its X key symbol (XK_Return, XK_Down, '7', ...), with Ctrl or Shift held.
 void key(unsigned long keysym, bool ctrl = false, bool shift = false);

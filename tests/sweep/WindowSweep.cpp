@@ -161,6 +161,14 @@ void click(QWidget* w)
     QApplication::sendEvent(w, &up);
 }
 
+// Where the window system has the keyboard focus, for a failure about the
+// focus: a window of the program that Qt does not take for the active one, or
+// none, tells the window manager's part from the program's.
+QString focusOnServer()
+{
+    return QStringLiteral(" (the window system has the focus on %1)").arg(QString::fromStdString(desktop::focusOnServer()));
+}
+
 }  // namespace
 
 void SweepLog::add(const SweepLog& o)
@@ -1027,10 +1035,10 @@ void WindowSweep::pressCell(ModalDriver& modal, const std::function<int()>& file
     // Whatever closed it, the dialog gives the focus back to the grid it was
     // opened from, once the window manager has given the screen back.
     if (modalShown && grid && alive() &&
-        !desktop::waitUntil([&] { return ctl::controlOf(QApplication::focusWidget()) == grid; }, 5000))
-        log.fail(field, QStringLiteral("row %1: after %2 closed the focus is on %3, not back in the grid")
+        !desktop::waitUntil([&] { return ctl::controlOf(QApplication::focusWidget()) == grid; }))
+        log.fail(field, QStringLiteral("row %1: after %2 closed the focus is on %3, not back in the grid%4")
                             .arg(row)
-                            .arg(opened, label(QApplication::focusWidget())));
+                            .arg(opened, label(QApplication::focusWidget()), focusOnServer()));
     const bool changed = grid && alive() && everything() != before;
     if (grid && row <= grid->maxRows())
         for (const auto& [c, text] : marked)
@@ -1155,9 +1163,9 @@ void WindowSweep::pressDialogButtons(ModalDriver& modal, QWidget* from, const QS
         if (!alive())
             continue;
         const QString wanted = focusTo.value(label(b), label(had));
-        if (!desktop::waitUntil([&] { return label(ctl::controlOf(QApplication::focusWidget())) == wanted; }, 5000))
-            log.fail(field, QStringLiteral("after %1 closed the focus is on %2, not on %3")
-                                .arg(opened, label(QApplication::focusWidget()), wanted));
+        if (!desktop::waitUntil([&] { return label(ctl::controlOf(QApplication::focusWidget())) == wanted; }))
+            log.fail(field, QStringLiteral("after %1 closed the focus is on %2, not on %3%4")
+                                .arg(opened, label(QApplication::focusWidget()), wanted, focusOnServer()));
     }
 }
 
