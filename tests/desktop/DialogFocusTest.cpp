@@ -117,7 +117,7 @@ protected:
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || QApplication::activeWindow() != m)
+            if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
                 return;
             poll.stop();
             shown = true;
@@ -247,7 +247,7 @@ TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* w = qobject_cast<WizardFrame*>(QApplication::activeModalWidget());
-            if (!w || QApplication::activeWindow() != w || driven)
+            if (!w || QApplication::activeWindow() != w || !desktop::holdsInputFocus(w) || driven)
                 return;
             driven = true;
             const auto press = [w](const char* name) {
@@ -336,7 +336,7 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTyped)
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* k = qobject_cast<frmDlgKobetu*>(QApplication::activeModalWidget());
-        if (!k || QApplication::activeWindow() != k)
+        if (!k || QApplication::activeWindow() != k || !desktop::holdsInputFocus(k))
             return;
         poll.stop();
         SpreadGrid* g = k->Grid();
@@ -401,7 +401,7 @@ TEST_F(DialogFocusTest, TheCloseBoxAndOkKeepTheCellBeingTypedInEveryGridDialog)
             poll.setInterval(20);
             QObject::connect(&poll, &QTimer::timeout, [&] {
                 QWidget* m = QApplication::activeModalWidget();
-                if (!m || QApplication::activeWindow() != m)
+                if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
                     return;
                 poll.stop();
                 shown = true;

@@ -68,7 +68,11 @@ TEST(MenuTargetTest, TheSentenceEditorsMarkerGoesToTheCaretHoweverItIsAskedFor)
                 dlg.reject();
                 return;
             }
-            if (QApplication::activeModalWidget() != &dlg || QApplication::activeWindow() != &dlg)
+            // Qt goes on calling the dialog active a while after the server
+            // has moved the input focus away: keys are typed once the server
+            // has it in the dialog too.
+            if (QApplication::activeModalWidget() != &dlg || QApplication::activeWindow() != &dlg ||
+                !desktop::holdsInputFocus(&dlg))
                 return;
             const QWidget* focus = QApplication::focusWidget();
             if (!asked && focus && (focus == dlg.textBox() || dlg.textBox()->isAncestorOf(focus))) {
@@ -77,6 +81,9 @@ TEST(MenuTargetTest, TheSentenceEditorsMarkerGoesToTheCaretHoweverItIsAskedFor)
                 desktop::key(XK_Home, true);
                 for (int i = 0; i < 4; ++i)
                     desktop::key(XK_Right);
+                // Keys that went elsewhere would show as a misplaced marker.
+                EXPECT_EQ(dlg.textBox()->selStart(), 4) << "the keys did not reach the sentence";
+                EXPECT_EQ(dlg.textBox()->selLength(), 0);
                 picker.start();
                 c.ask(dlg);
                 return;

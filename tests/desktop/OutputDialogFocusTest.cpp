@@ -55,7 +55,8 @@ TEST_F(OutputDialogFocusTest, AfterAJobTheFocusStaysOnItsButtonAndEnterRunsItAga
     viewer.setInterval(20);
     QObject::connect(&viewer, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!qobject_cast<PagePreviewWindow*>(m) || QApplication::activeWindow() != m)
+        if (!qobject_cast<PagePreviewWindow*>(m) || QApplication::activeWindow() != m ||
+            !desktop::holdsInputFocus(m))
             return;
         ++previews;
         const QPointer<QWidget> shown = m;
@@ -71,7 +72,8 @@ TEST_F(OutputDialogFocusTest, AfterAJobTheFocusStaysOnItsButtonAndEnterRunsItAga
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* dlg = QApplication::activeModalWidget();
-        if (!dlg || dlg->windowTitle() != QStringLiteral("ActiveReport") || QApplication::activeWindow() != dlg)
+        if (!dlg || dlg->windowTitle() != QStringLiteral("ActiveReport") || QApplication::activeWindow() != dlg ||
+            !desktop::holdsInputFocus(dlg))
             return;
         poll.stop();
         driven = true;

@@ -444,7 +444,7 @@ TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFie
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || QApplication::activeWindow() != modal)
+            if (!modal || QApplication::activeWindow() != modal || !desktop::holdsInputFocus(modal))
                 return;
             poll.stop();
             driven = true;
@@ -521,7 +521,7 @@ TEST_F(PickListPlaceTest, OnTheDcfScreenEachListLeavesTheFieldsCaptionsAndMenuFr
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || QApplication::activeWindow() != m)
+        if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
             return;
         poll.stop();
         shown = true;

@@ -103,11 +103,6 @@ bool waitUntil(const std::function<bool()>& done, int boundMs)
     return true;
 }
 
-bool waitActive(QWidget* window)
-{
-    return waitUntil([window] { return QApplication::activeWindow() == window && window->windowHandle() &&
-                                       window->windowHandle()->isActive(); });
-}
 
 bool waitFocus(QWidget* widget)
 {
@@ -164,6 +159,31 @@ bool managed(QWidget* window)
 }
 
 }  // namespace
+
+bool holdsInputFocus(QWidget* window)
+{
+    Display* d = display();
+    if (!d || !window || !window->windowHandle())
+        return false;
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == None || focus == PointerRoot)
+        return false;
+    // The window manager may focus the window itself or its frame.
+    return frameOf(d, focus) == frameOf(d, window->winId());
+}
+
+bool waitActive(QWidget* window)
+{
+    // Qt goes on calling a window active for a while after the server has
+    // taken the input focus from it, in case the focus comes straight back:
+    // keys typed then go elsewhere. The server's own word is waited for too.
+    return waitUntil([window] {
+        return QApplication::activeWindow() == window && window->windowHandle() &&
+               window->windowHandle()->isActive() && holdsInputFocus(window);
+    });
+}
 
 bool waitFramed(QWidget* window)
 {

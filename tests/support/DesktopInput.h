@@ -23,7 +23,11 @@ bool available();
 // ends a wait for something that never comes.
 bool waitUntil(const std::function<bool()>& done, int boundMs = 15000);
 
-// Until the window manager has made the window the active one.
+// True when the X server has the keyboard's input focus in the window: the
+// keys sent now go to it.
+bool holdsInputFocus(QWidget* window);
+// Until the window manager has made the window the active one and the X
+// server has given it the input focus.
 bool waitActive(QWidget* window);
 // Until the widget has the keyboard focus.
 bool waitFocus(QWidget* widget);
