@@ -88,11 +88,12 @@ std::vector<int> totiSenyuFields(const TotiState& s)
     return out;
 }
 
-ScreenRow totiRow(const TotiState& s)
+ScreenRow totiRow(const TotiState& s, const QStringList& kept = {})
 {
     QStringList columns;
     for (const TotiColumn& c : totiColumns(s.variant))
-        columns << QString::fromLatin1(c.column);
+        if (!kept.contains(QString::fromLatin1(c.column)))
+            columns << QString::fromLatin1(c.column);
     if (!totiSenyuFields(s).empty())
         columns << kTotiSenyu;
     return ScreenRow([] { return std::make_unique<ClsTToti>(); }, columns);
@@ -155,11 +156,22 @@ void LoadTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, Toti
     s.bukkenNo = lot != 0 ? GetBukkenNo(db, lot) : QString();
 }
 
-void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s)
+double SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s,
+                   bool valueStepPrices)
 {
+    const QString site = QString::fromLatin1(ClsTToti::name("F_SIKITI_KAKAKU"));
     if (report == 0 || node == 0)
-        return;
-    ScreenRow row = totiRow(s);
+        return s[10].number();
+    QStringList kept;
+    if (valueStepPrices) {
+        kept << QString::fromLatin1(ClsTToti::name("F_KISO_KAKAKU")) << site;
+        // The value step prices the site range of a built-on land only.
+        if (s.ruikei != 1)
+            kept << QString::fromLatin1(ClsTToti::name("F_SIKITI_HANI_KAKAKU"));
+    }
+    ScreenRow row = totiRow(s, kept);
+    if (valueStepPrices)
+        row.Load(db, report, node);
     for (const TotiColumn& c : totiColumns(s.variant)) {
         const QString column = QString::fromLatin1(c.column);
         switch (c.kind) {
@@ -182,4 +194,5 @@ void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, cons
     for (int i : totiSenyuFields(s))
         row.SetNumber(kTotiSenyu, s[i].number());
     row.Save(db, report, node);
+    return valueStepPrices ? row.Number(site) : s[10].number();
 }

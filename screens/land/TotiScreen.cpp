@@ -198,8 +198,10 @@ void TotiScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
-    SaveTotiRec(db, Report(), Node(), state_);
-    SetSikitiKakaku(db, Report(), Node(), state_[10].number());
+    // The split comparison format's value step stores this land's prices;
+    // the site rows that refer to it get that price.
+    const double site = SaveTotiRec(db, Report(), Node(), state_, SplitValueStepPrices(db, Report(), Node()));
+    SetSikitiKakaku(db, Report(), Node(), site);
 }
 
 // --- recomputing ---------------------------------------------------------------------------
