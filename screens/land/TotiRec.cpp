@@ -156,22 +156,20 @@ void LoadTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, Toti
     s.bukkenNo = lot != 0 ? GetBukkenNo(db, lot) : QString();
 }
 
-double SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s,
-                   bool valueStepPrices)
+void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s,
+                 bool valueStepPrices)
 {
-    const QString site = QString::fromLatin1(ClsTToti::name("F_SIKITI_KAKAKU"));
     if (report == 0 || node == 0)
-        return s[10].number();
+        return;
     QStringList kept;
     if (valueStepPrices) {
-        kept << QString::fromLatin1(ClsTToti::name("F_KISO_KAKAKU")) << site;
+        kept << QString::fromLatin1(ClsTToti::name("F_KISO_KAKAKU"))
+             << QString::fromLatin1(ClsTToti::name("F_SIKITI_KAKAKU"));
         // The value step prices the site range of a built-on land only.
         if (s.ruikei != 1)
             kept << QString::fromLatin1(ClsTToti::name("F_SIKITI_HANI_KAKAKU"));
     }
     ScreenRow row = totiRow(s, kept);
-    if (valueStepPrices)
-        row.Load(db, report, node);
     for (const TotiColumn& c : totiColumns(s.variant)) {
         const QString column = QString::fromLatin1(c.column);
         switch (c.kind) {
@@ -194,5 +192,4 @@ double SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, co
     for (int i : totiSenyuFields(s))
         row.SetNumber(kTotiSenyu, s[i].number());
     row.Save(db, report, node);
-    return valueStepPrices ? row.Number(site) : s[10].number();
 }

@@ -198,10 +198,9 @@ void TotiScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
-    // The split comparison format's value step stores this land's prices;
-    // the site rows that refer to it get that price.
-    const double site = SaveTotiRec(db, Report(), Node(), state_, SplitValueStepPrices(db, Report(), Node()));
-    SetSikitiKakaku(db, Report(), Node(), site);
+    // The split comparison format's value step stores this land's prices.
+    SaveTotiRec(db, Report(), Node(), state_, SplitValueStepPrices(db, Report(), Node()));
+    SetSikitiKakaku(db, Report(), Node(), state_[10].number());
 }
 
 // --- recomputing ---------------------------------------------------------------------------
