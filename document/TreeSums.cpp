@@ -263,3 +263,18 @@ void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, 
                    {vb::Variant(sumOf(b.node)), vb::Variant(report), vb::Variant(b.node)});
     tx.commit();
 }
+
+bool SplitValueStepPrices(dao::Database& db, std::int32_t report, std::int32_t node)
+{
+    // The rows the value step's valuation table selects: valued lands and
+    // properties of the group whose kind of land is 0 or 2.
+    static constexpr RecordSql<ClsTTree> sql(
+        "SELECT COALESCE(GROUP_NODE.F_SHOSIKI_TYPE, 0) FROM T_TREE LEFT JOIN T_TREE AS GROUP_NODE "
+        "ON GROUP_NODE.F_LINK_CODE = T_TREE.F_LINK_CODE AND GROUP_NODE.F_CODE = T_TREE.F_GROUP_NO "
+        "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_CODE = ? AND T_TREE.F_HYOKA_CHK = 1 "
+        "AND COALESCE(T_TREE.F_TOTI_TYPE, 0) IN (0, 2)");
+    if (report == 0 || node == 0)
+        return false;
+    dao::Recordset rs = db.openSnapshot(sql, {vb::Variant(report), vb::Variant(node)});
+    return !rs.eof() && CnvLngVal(rs.value(0)) == 7;
+}

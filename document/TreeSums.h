@@ -40,3 +40,8 @@ double SumGroupHyokagaku(dao::Database& db, std::int32_t report, std::int32_t gr
 // comparison format (7), whose value step stores those prices itself. One
 // transaction.
 void SetSikitiKakaku(dao::Database& db, std::int32_t report, std::int32_t land, double siteValue);
+// Whether the node is a valued property of a group of the split comparison
+// format (7), whose value step stores the node's site-right price (and a
+// land's building-fit and site-range prices) from its own split of the lump
+// sum: the property's own screen leaves those stored columns alone.
+bool SplitValueStepPrices(dao::Database& db, std::int32_t report, std::int32_t node);

@@ -4,6 +4,7 @@
 #include "document/OptionRows.h"
 #include "document/TatemonoTexts.h"
 #include "document/TreeQueries.h"
+#include "document/TreeSums.h"
 #include "document/WarekiDates.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
@@ -77,8 +78,14 @@ void frmH40Model::Save(dao::Database& db)
 {
     if (report_ == 0 || node_ == 0)
         return;
-    SaveTateRecord(db, report_, node_, [this](ClsTTate& rec) {
+    // The split comparison format's value step stores the building's
+    // site-right price, the one its appraised value contains.
+    const bool splitPrices = SplitValueStepPrices(db, report_, node_);
+    SaveTateRecord(db, report_, node_, [this, splitPrices](ClsTTate& rec) {
+        const vb::Variant site = rec.COLDATA("F_SIKITI_KAKAKU");
         writeTate(rec);
+        if (splitPrices)
+            rec.COLDATA("F_SIKITI_KAKAKU", site);
         rec.COLDATA("F_FUZOKU_TITLE_PRN", vb::Variant(std::int16_t(check[1] != 0 ? 1 : 0)));
     });
     WriteSikitiRows(db, report_, node_, sikiti);

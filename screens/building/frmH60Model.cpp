@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "document/TreeQueries.h"
+#include "document/TreeSums.h"
 #include "platform/dao/Database.h"
 #include "platform/vb/VbError.h"
 #include "records/ClsTGroup.h"
@@ -148,7 +149,12 @@ void frmH60Model::Save(dao::Database& db)
     ClsTMan rec;
     rec.Clear();
     rec.ReadLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
+    // The split comparison format's value step stores the unit's site-right
+    // price, the one its appraised value contains.
+    const vb::Variant site = rec.COLDATA("F_SIKITI_KAKAKU");
     writeMan(rec);
+    if (SplitValueStepPrices(db, report_, node_))
+        rec.COLDATA("F_SIKITI_KAKAKU", site);
     rec.WriteLinkRow(db, {vb::Variant(report_), vb::Variant(node_)});
     WriteSikitiRows(db, report_, node_, sikiti);
 }

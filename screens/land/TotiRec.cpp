@@ -88,11 +88,12 @@ std::vector<int> totiSenyuFields(const TotiState& s)
     return out;
 }
 
-ScreenRow totiRow(const TotiState& s)
+ScreenRow totiRow(const TotiState& s, const QStringList& kept = {})
 {
     QStringList columns;
     for (const TotiColumn& c : totiColumns(s.variant))
-        columns << QString::fromLatin1(c.column);
+        if (!kept.contains(QString::fromLatin1(c.column)))
+            columns << QString::fromLatin1(c.column);
     if (!totiSenyuFields(s).empty())
         columns << kTotiSenyu;
     return ScreenRow([] { return std::make_unique<ClsTToti>(); }, columns);
@@ -155,11 +156,20 @@ void LoadTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, Toti
     s.bukkenNo = lot != 0 ? GetBukkenNo(db, lot) : QString();
 }
 
-void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s)
+void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s,
+                 bool valueStepPrices)
 {
     if (report == 0 || node == 0)
         return;
-    ScreenRow row = totiRow(s);
+    QStringList kept;
+    if (valueStepPrices) {
+        kept << QString::fromLatin1(ClsTToti::name("F_KISO_KAKAKU"))
+             << QString::fromLatin1(ClsTToti::name("F_SIKITI_KAKAKU"));
+        // The value step prices the site range of a built-on land only.
+        if (s.ruikei != 1)
+            kept << QString::fromLatin1(ClsTToti::name("F_SIKITI_HANI_KAKAKU"));
+    }
+    ScreenRow row = totiRow(s, kept);
     for (const TotiColumn& c : totiColumns(s.variant)) {
         const QString column = QString::fromLatin1(c.column);
         switch (c.kind) {

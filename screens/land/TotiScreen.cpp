@@ -198,7 +198,8 @@ void TotiScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
-    SaveTotiRec(db, Report(), Node(), state_);
+    // The split comparison format's value step stores this land's prices.
+    SaveTotiRec(db, Report(), Node(), state_, SplitValueStepPrices(db, Report(), Node()));
     SetSikitiKakaku(db, Report(), Node(), state_[10].number());
 }
 

@@ -4,6 +4,7 @@
 #include "common/Rounding.h"
 #include "db/TableRecord.h"
 #include "document/TreeQueries.h"
+#include "document/TreeSums.h"
 #include "document/clsOption.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/FieldDef.h"
@@ -308,6 +309,11 @@ bool LoadSikitiRows(dao::Database& db, std::int32_t report, std::int32_t node, S
         return true;
     try {
         rows.rows.clear();
+        // In the split comparison format the lands' stored prices are the
+        // value step's, stored after the rows were last computed: a row keeps
+        // the land's price its land screen gave it, so loading and leaving
+        // the screen stores the rows as they were.
+        const bool splitPrices = SplitValueStepPrices(db, report, node);
         dao::Recordset rs = TableRecord::OpenLines(db, ClsTSikiti::tableDef(), TableRecord::ownerKey(report, node),
                                                    {QStringLiteral("F_ROW")});
         ClsTSikiti rec;
@@ -328,6 +334,8 @@ bool LoadSikitiRows(dao::Database& db, std::int32_t report, std::int32_t node, S
                 rows.SetSikitiRowFromToti(db, report, land, r);
                 if (x.manual && !rows.unit())
                     x.set(C::Tiseki, typed);
+                if (splitPrices)
+                    x.set(C::TotiKakaku, CnvNumVal(rec.COLDATA("F_TOTI_SIKITI_KAKAKU")));
             }
             rows.CalcSikitiRow(r);
         }
