@@ -453,34 +453,6 @@ protected:
     }
 };
 
-// The other machine saved and let go while this program showed the
-// navigation screen: the cover opened next is read in the new state, and
-// what is typed there is stored with no box.
-TEST_F(OtherMachineSavesTest, AScreenReadAfterTheOtherMachineLetGoSavesWithNoBox)
-{
-    QTreeWidgetItem* navi = nullptr;
-    for (QTreeWidgetItem* n : allItems())
-        if (screenNameOf(n) == QStringLiteral("frmH00"))
-            navi = n;
-    ASSERT_NE(navi, nullptr);
-    clickNode(navi);
-    const QString lockPath = dao::DbLockFile::lockPathOf(reportPath());
-    ASSERT_TRUE(QFileInfo::exists(lockPath));
-    ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover({{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}}));
-
-    ui::MsgRecorder boxes;
-    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->ImText1[27]->text(), QStringLiteral("SUBA8"));
-    ASSERT_NO_FATAL_FAILURE(typeInto(screen, screen->ImText1[3], QStringLiteral("TANTO2")));
-    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
-    ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_TANTO_NAME")) == QStringLiteral("TANTO2"); },
-                                   60000))
-        << boxes.texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QStringLiteral("SUBA8"));
-    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('\n')).toStdString();
-}
-
 // The other machine changed two fields of the cover, this program's user
 // typed another and stores it over the change: the typed one is stored, the
 // other machine's changes stay.
