@@ -213,6 +213,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
         conn->exec("PRAGMA journal_mode = DELETE");
     if (exclusive)
         conn->exec("PRAGMA locking_mode = EXCLUSIVE");
+    conn->wroteOwn();  // the journal's switch rewrites the header: ours, not another's change
     pool().insert(key, conn);
     if (conn->fileLock_->tookOverOnUsersWord()) {
         static bool toLetGoAtTheEnd = false;
@@ -398,6 +399,20 @@ void Connection::wroteOwn()
 {
     if (!readOnly_)
         FileChangeMark::wrote(path_, FileChangeMark::read(db_));
+}
+
+void Connection::compareMark()
+{
+    if (dead_)
+        raiseDead();
+    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE)
+        return;  // in the middle of its own write: the header is no other's
+    // A read first: the file's read lock is taken (a journal another
+    // machine's crash left is rolled back) before the mark is read.
+    const int rc = sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QStringLiteral("PRAGMA schema_version"));
+    FileChangeMark::hadAgain(path_, FileChangeMark::read(db_), QString());
 }
 
 std::uint64_t Connection::changeGeneration() const
@@ -740,8 +755,14 @@ void Connection::requireFileLock()
             // A read first: a journal that the other machine's crash left is
             // rolled back before the mark is read. Whoever reads in an earlier
             // generation learns of the change through it (changeGeneration).
-            sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-            FileChangeMark::hadAgain(path_, FileChangeMark::read(db_), fileLock_->holder().machine);
+            // A read that fails tells nothing of what the other machine did:
+            // the file is not taken back, and the write fails.
+            if (sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                FileChangeMark::hadAgain(path_, FileChangeMark::read(db_), fileLock_->holder().machine);
+            } else {
+                fileLock_->release();
+                held = DbLockFile::Check::Unreadable;
+            }
         }
     }
     if (held == DbLockFile::Check::Held)

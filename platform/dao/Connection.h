@@ -100,6 +100,10 @@ public:
     std::uint64_t changeGeneration() const;
     // The machine that changed it (empty when unknown).
     QString changedOn() const;
+    // The file's mark compared with the one this process last knew (a read):
+    // what another machine wrote meanwhile raises the generation now, before
+    // something is read in the generation it would otherwise be taken for.
+    void compareMark();
     // A write of this connection outside a transaction has gone into the file.
     void wroteOwn();
 

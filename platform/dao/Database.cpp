@@ -110,6 +110,12 @@ QString Database::changedOn() const
     return conn_ ? conn_->changedOn() : QString();
 }
 
+void Database::compareMark()
+{
+    if (conn_)
+        conn_->compareMark();
+}
+
 bool Database::isReadOnly() const
 {
     return readOnly_;

@@ -64,6 +64,10 @@ public:
     std::uint64_t changeGeneration() const;
     // The machine that made that change, as its lock named it (empty: unknown).
     QString changedOn() const;
+    // Before a read whose values may be written back: a change another machine
+    // made since this process last had the file raises the generation now
+    // (a failed read throws; it is never "unchanged").
+    void compareMark();
     void close() noexcept;           // quietly; the handle becomes unset
     QString path() const;            // absolute path of the file
     bool isReadOnly() const;

@@ -905,6 +905,7 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
             if (tookOverOnWord_)
                 dblock::awaitJournalAtRest(databasePath);
             dblock::removeLeftAside(path_);
+            lastTaker_ = LockHolder();  // had again: a later taker is named afresh
             return Result::Locked;
         }
         dblock::Examined ex = dblock::examine(path, me);

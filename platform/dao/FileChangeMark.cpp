@@ -56,16 +56,20 @@ void FileChangeMark::wrote(const QString& path, const QByteArray& mark)
 
 bool FileChangeMark::hadAgain(const QString& path, const QByteArray& mark, const QString& machine)
 {
-    if (mark.isEmpty())
-        return false;
     const std::lock_guard<std::mutex> lock(knownMutex());
     Known& k = known()[path];
+    // Nothing known yet: nothing was read before, so nothing to compare. A
+    // mark that cannot be read is never taken for "unchanged"; the last one
+    // known stays, to be compared with the next that can be read.
     const bool changed = !k.mark.isEmpty() && k.mark != mark;
     if (changed) {
         ++k.generation;
         k.changedOn = machine.isEmpty() ? k.otherHolder : machine;
     }
-    k.mark = mark;
+    // Named once: a later change is not put down to an earlier holder.
+    k.otherHolder.clear();
+    if (!mark.isEmpty())
+        k.mark = mark;
     return changed;
 }
 

@@ -27,8 +27,9 @@ public:
     // This process wrote the file (a commit of its own): what it knows now.
     static void wrote(const QString& path, const QByteArray& mark);
     // The file is had again: true when its mark differs from the one this
-    // process last knew, the generation raised and `machine` (empty: the last
-    // other holder seen) named as the one that changed it.
+    // process last knew (or cannot be read: never taken for unchanged), the
+    // generation raised and `machine` (empty: the last other holder seen,
+    // named once) named as the one that changed it.
     static bool hadAgain(const QString& path, const QByteArray& mark, const QString& machine);
     // Another holder's lock was seen in place of this process's.
     static void otherHolderSeen(const QString& path, const QString& machine);

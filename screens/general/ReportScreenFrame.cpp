@@ -105,6 +105,19 @@ QString controlValueText(QWidget* control)
     return QString();
 }
 
+// The value shown put back as controlValueText gave it.
+void setControlValueText(QWidget* control, const QString& value)
+{
+    if (auto* e = qobject_cast<ctl::ImEdit*>(control))
+        e->setText(value);
+    else if (auto* c = qobject_cast<ctl::ComboBox*>(control))
+        c->setText(value);
+    else if (auto* c = qobject_cast<ctl::CheckBox*>(control))
+        c->setValue(value.toInt());
+    else if (auto* o = qobject_cast<ctl::OptionButton*>(control))
+        o->setValue(value == QLatin1String("True"));
+}
+
 // What a field is called in a box: the head of its comment (【...】 when it
 // has one), or nothing.
 QString fieldCaption(const QWidget* control)
@@ -679,8 +692,11 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
                 loadFailed_ = true;
                 reportUnreached_ = true;
             } else {
-                readGeneration_ = hdb_->changeGeneration();
                 const dao::ReadTransaction read(*hdb_);
+                // What another machine saved since this program last had
+                // the report is read now, in a generation of its own.
+                hdb_->compareMark();
+                readGeneration_ = hdb_->changeGeneration();
                 lblKey_->setText(GetPropKey(*hdb_, report_));
                 LoadRecords(*hdb_);
                 AfterLoad();
@@ -770,6 +786,29 @@ void ReportScreenFrame::Save_Data()
     }
 }
 
+void ReportScreenFrame::putBackTyped(const ShownValues& typed, const ShownValues& wasRead)
+{
+    std::size_t i = 0;
+    const auto typedAt = [&](std::size_t k) {
+        return k < typed.size() && k < wasRead.size() && typed[k].typedIn && typed[k].value != wasRead[k].value;
+    };
+    // In the order shownValues lists them.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* grid = qobject_cast<SpreadGrid*>(w)) {
+            for (int row = 1; row <= grid->maxRows(); ++row)
+                for (int col = 1; col <= grid->maxCols(); ++col, ++i)
+                    if (typedAt(i))
+                        grid->setTextAt(col, row, typed[i].value);
+        } else if (qobject_cast<ctl::ImEdit*>(w) || qobject_cast<ctl::ComboBox*>(w) ||
+                   qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w)) {
+            if (typedAt(i))
+                setControlValueText(w, typed[i].value);
+            ++i;
+        }
+    }
+    Compute(nullptr);
+}
+
 bool ReportScreenFrame::readAgainAfterChangeElsewhere()
 {
     const ShownValues shown = shownValues();
@@ -794,25 +833,47 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
         typed << QStringLiteral("・（表の行）");
     }
     if (!typed.isEmpty()) {
+        // Field by field only where the rows of the screen are the ones read:
+        // otherwise all it shows is stored, and the box says so.
+        const bool fieldByField = shown.size() == readValues_.size();
         constexpr int kListed = 10;
         if (typed.size() > kListed) {
             const qsizetype more = typed.size() - kListed;
             typed = typed.mid(0, kListed);
-            typed << QStringLiteral("ほか %1 件").arg(more);
+            typed << QStringLiteral("ほか %1 項目").arg(more);
         }
         ui::MsgRequest ask;
         ask.text = head + QStringLiteral("\r\n\r\nこの画面で入力した内容：\r\n") + typed.join(QStringLiteral("\r\n")) +
-                   QStringLiteral("\r\n\r\n入力した内容を保存して、%1での変更を上書きしますか？\r\n"
-                                  "［いいえ］を選ぶと、入力した内容は保存せずに、画面を読み直します。")
-                       .arg(where.trimmed());
+                   (fieldByField
+                        ? QStringLiteral("\r\n\r\n入力した内容を保存して、%1での変更を上書きしますか？\r\n"
+                                         "[はい]を選ぶと、画面を読み直して、入力した項目だけを保存します。\r\n")
+                        : QStringLiteral("\r\n\r\nこの画面の内容をすべて保存して、%1での変更を上書きしますか？\r\n"
+                                         "[はい]を選ぶと、この画面に表示している内容をすべて保存します。\r\n"))
+                       .arg(where) +
+                   QStringLiteral("[いいえ]を選ぶと、入力した内容は保存せずに、画面を読み直します。");
         ask.icon = ui::MsgIcon::Exclamation;
         ask.buttons = ui::MsgButtons::YesNo;
         ask.defaultButton = 1;
-        if (ui::msgBox(ask) == ui::MsgResult::Yes)
+        if (ui::msgBox(ask) != ui::MsgResult::Yes) {
+            Load_Data(report_);
+            saveFailed_ = true;
+            return false;
+        }
+        if (!fieldByField)
             return true;
+        // What the other machine changed on this screen and the user did not
+        // type stays: the screen is read again and only the typed is put back.
+        const ShownValues wasRead = readValues_;
         Load_Data(report_);
-        saveFailed_ = true;
-        return false;
+        if (loadFailed_ || shownValues().size() != shown.size()) {
+            // The typed cannot be matched with what is shown now.
+            if (!loadFailed_)
+                ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
+            saveFailed_ = true;
+            return false;
+        }
+        putBackTyped(shown, wasRead);
+        return true;
     }
     Load_Data(report_);
     if (shownValues() == shown)

@@ -381,6 +381,9 @@ private:
     };
     using ShownValues = std::vector<ShownValue>;
     ShownValues shownValues() const;
+    // After a fresh read: the values the user typed (those shown otherwise
+    // than wasRead) put back, each in its own field or cell.
+    void putBackTyped(const ShownValues& typed, const ShownValues& wasRead);
     // The save found the report changed by another machine since the screen
     // was read: one box, the screen read again, nothing stored. What was
     // typed since is listed in it, and true (stored over that change) only

@@ -389,7 +389,7 @@ struct LeaveCase {
     bool overwrite;  // the answer to the box
 };
 
-class ReportChangedElsewhereTest : public TakenOverReportTest, public ::testing::WithParamInterface<LeaveCase> {
+class OtherMachineSavesTest : public TakenOverReportTest {
 protected:
     // The other machine lets go whole (it moves no lock aside meanwhile):
     // taking the report back need not wait long for a lock to show.
@@ -403,6 +403,98 @@ protected:
         TakenOverReportTest::TearDown();
         dao::DbLockFile::setNoWholeLockWait(0);
     }
+    QString reportPath() const { return QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"); }
+    // A column of the report's cover row as the file holds it.
+    QString coverStored(const QString& column) const
+    {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM T_HYODAI WHERE F_LINK_CODE = ?").arg(column), {vb::Variant(report)});
+        return rs.eof() ? QStringLiteral("(no row)") : rs.value(0).toString();
+    }
+    // The other machine takes the report over, stores the cover's columns
+    // (column, value) and lets go, once this program has seen it in its place.
+    void otherMachineSetsCover(const std::vector<std::pair<QString, QString>>& values)
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachine other(reportPath());
+        for (const auto& [column, value] : values) {
+            other.send(QStringLiteral("set T_HYODAI %1 %2 0 %3").arg(column).arg(report).arg(value).toUtf8());
+            ASSERT_EQ(other.waitFor("set="), "1");
+        }
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        ASSERT_EQ(other.waitFor("closed"), QByteArray());
+    }
+    // Clears the field and types the text into it, as a person does.
+    static void typeInto(ReportScreenFrame* screen, ctl::ImEdit* field, const QString& text)
+    {
+        screen->ScrollToControl(field);
+        desktop::click(field);
+        ASSERT_TRUE(desktop::waitFocus(field));
+        desktop::key(0xff57);  // End
+        for (int i = 0; i < 12; ++i)
+            desktop::key(0xff08);  // BackSpace
+        desktop::type(text);
+        ASSERT_EQ(field->text(), text);
+    }
+    void saveScreen(ReportScreenFrame* screen)
+    {
+        QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+        ASSERT_NE(save, nullptr);
+        // 保存 stores the screen in front: once the main window has it so.
+        ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        desktop::click(save);
+    }
+};
+
+// The other machine changed two fields of the cover, this program's user
+// typed another and stores it over the change: the typed one is stored, the
+// other machine's changes stay.
+TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    {
+        ui::MsgRecorder none;
+        ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+        ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_LINK_CODE")) != QStringLiteral("(no row)"); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(typeInto(screen, screen->ImText1[3], QStringLiteral("TANTO2")));
+    ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover(
+        {{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}, {QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT8")}}));
+
+    QStringList boxes;
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return r.text.contains(QStringLiteral("で変更されました")) ? ui::MsgResult::Yes
+                                                                  : ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_TANTO_NAME")) == QStringLiteral("TANTO2"); },
+                                   60000))
+        << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QStringLiteral("SUBA8"));
+    EXPECT_EQ(coverStored(QStringLiteral("F_SAIBAN_NAME")), QStringLiteral("COURT8"));
+    EXPECT_EQ(screen->ImText1[27]->text(), QStringLiteral("SUBA8"));
+    EXPECT_EQ(screen->ImText1[3]->text(), QStringLiteral("TANTO2"));
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("TANTO2"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("コンピュータ 'PC-A' での変更を上書き"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("[いいえ]を選ぶと"))) << boxes[0].toStdString();
+}
+
+class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
     // The close button of the screen's own frame (its sub-window's title bar).
     static QPoint closeButtonOf(QMdiSubWindow* sub)
     {

@@ -4,6 +4,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
+#include "platform/dao/FileChangeMark.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
@@ -1450,4 +1451,25 @@ TEST(DaoLockFile, HavingTheReportAgainTellsWhetherTheOtherMachineChangedIt)
         saveRow(db, 5);
         EXPECT_EQ(db.changeGeneration(), before + (c.changed ? 1 : 0));
     }
+}
+
+// A mark that cannot be read is never "unchanged"; the machine seen in the
+// place of this one's lock is named for one change, not for a later one.
+TEST(DaoLockFile, AnUnreadableMarkIsAChangeAndTheTakerIsNamedOnce)
+{
+    using dao::FileChangeMark;
+    const QString path = QStringLiteral("/nowhere/change-mark.mdb");
+    const QByteArray a("aaaaaaaaaaaa"), b("bbbbbbbbbbbb"), c("cccccccccccc");
+    EXPECT_FALSE(FileChangeMark::hadAgain(path, QByteArray(), QString()));  // nothing known, nothing read before
+    EXPECT_FALSE(FileChangeMark::hadAgain(path, a, QString()));
+    const std::uint64_t before = FileChangeMark::generation(path);
+    EXPECT_TRUE(FileChangeMark::hadAgain(path, QByteArray(), QString()));
+    EXPECT_EQ(FileChangeMark::generation(path), before + 1);
+    EXPECT_FALSE(FileChangeMark::hadAgain(path, a, QString()));  // the last mark known is still compared
+    FileChangeMark::otherHolderSeen(path, QStringLiteral("PC-A"));
+    EXPECT_TRUE(FileChangeMark::hadAgain(path, b, QString()));
+    EXPECT_EQ(FileChangeMark::changedOn(path), QStringLiteral("PC-A"));
+    EXPECT_TRUE(FileChangeMark::hadAgain(path, c, QString()));
+    EXPECT_EQ(FileChangeMark::changedOn(path), QString());
+    EXPECT_EQ(FileChangeMark::generation(path), before + 3);
 }
