@@ -312,6 +312,7 @@ protected:
     dao::Database* MasterDb() const { return mdb_.get(); }
 
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
@@ -389,6 +390,7 @@ private:
     bool saveFailed_ = false;
     bool reportUnreached_ = false;  // the load found no report database to read
     bool unloading_ = false;  // the save of Form_Unload
+    bool closedByUser_ = false;  // the frame's close box or Ctrl+F4
     bool unloaded_ = false;
     bool shown_ = false;
     bool pagesSized_ = false;
