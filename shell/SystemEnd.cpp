@@ -2,7 +2,9 @@
 
 #include "shell/frmMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -21,6 +23,12 @@ void onSignal(int number)
     const char byte = char(number);
     // A full pipe holds an end already.
     [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], &byte, 1);
+    // A second signal is not asked to wait: it ends the program at once.
+    struct sigaction plain = {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (const int other : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(other, &plain, nullptr);
     errno = saved;
 }
 
@@ -41,8 +49,13 @@ void SystemEnd::watch()
         }
         if (frmMain* w = frmMain::instance())
             w->EndBySystem();
-        else
+        else {
             early = true;
+            // A dialog of the start (the folder options) would keep the
+            // start waiting: it is closed as its cancel closes it.
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        }
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

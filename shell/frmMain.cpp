@@ -57,6 +57,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -1201,14 +1202,32 @@ void frmMain::restoreDockLayout()
         dock->hide();
 }
 
+namespace {
+
+// What a box asked when nobody is there to answer is given.
+ui::MsgResult quietAnswer(ui::MsgButtons buttons)
+{
+    for (const ui::MsgResult r : {ui::MsgResult::Cancel, ui::MsgResult::No, ui::MsgResult::Ok})
+        for (int i = 0; i < ui::buttonCount(buttons); ++i)
+            if (ui::buttonResult(buttons, i) == r)
+                return r;
+    return ui::buttonResult(buttons, 0);
+}
+
+}  // namespace
+
 void frmMain::EndBySystem()
 {
     if (endingBySystem_)
         return;
     endingBySystem_ = true;
     // Nobody is there to answer a box: its text goes to the standard error
-    // and its default answer is taken.
-    ui::setMsgPresenter({});
+    // and the answer that changes nothing is taken (Cancel, else No, else
+    // the lone OK), never a default "Yes" to a delete or a replace.
+    ui::setMsgPresenter([](const ui::MsgRequest& r) {
+        qWarning("%s: %s", qUtf8Printable(r.caption), qUtf8Printable(r.text));
+        return quietAnswer(r.buttons);
+    });
     // Acted on only where the program would wait for the user: the main
     // loop with no box or dialog open is nowhere in the middle of a save.
     auto* dispatcher = QAbstractEventDispatcher::instance();
@@ -1225,6 +1244,14 @@ void frmMain::EndBySystem()
                     return;
                 }
                 if (QWidget* modal = QApplication::activeModalWidget()) {
+                    // A box open is answered as the presenter above answers.
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                        for (const auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+                            if (QAbstractButton* button = box->button(b)) {
+                                button->click();
+                                return;
+                            }
+                    }
                     if (auto* dialog = qobject_cast<QDialog*>(modal))
                         dialog->reject();
                     else

@@ -773,6 +773,13 @@ void frmMenu::runWizard(const QString& className)
 
 void frmMenu::ShoyushaWiz()
 {
+    if (model_.report() == 0)
+        return;
+    // Refused before the user fills the wizard in, not when it writes; the
+    // owners it writes are stored by an open screen when that closes.
+    dao::Database report;
+    if (!leaveScreens(report))
+        return;
     runWizard(QStringLiteral("frmWizShoyusha"));
 }
 
@@ -806,6 +813,12 @@ void frmMenu::GroupWiz()
 {
     if (model_.report() == 0)
         return;
+    // A report lost to another machine is said before the wizard is filled in.
+    {
+        dao::Database report;
+        if (!haveReport(report))
+            return;
+    }
     const std::int32_t code =
         runByName(QStringLiteral("frmWizGroup"), "Show_Form", {model_.folder(), model_.report()}).toInt();
     if (code == 0)

@@ -26,6 +26,7 @@
 #include "screens/general/DialogRelease.h"
 #include "screens/general/MasterPick.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/dao/DbLockFile.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/EndGridEdits.h"
@@ -980,6 +981,13 @@ bool ReportScreenFrame::Form_Unload()
     }
     if (saveFailed_ && LeavingReportScreens())
         return false;
+    // The user's own close of a screen that could not store: what was typed
+    // goes only when the user says so; the default keeps the screen.
+    if (saveFailed_ && closedByUser_ &&
+        ui::msgBox(QStringLiteral("入力した内容を保存できませんでした。\r\n"
+                                  "閉じると入力した内容は失われます。入力した内容を破棄して閉じますか？"),
+                   ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, QString(), 1) != ui::MsgResult::Yes)
+        return false;
     unloaded_ = true;
     pick_->Close();
     lastFocused_ = nullptr;
@@ -1008,6 +1016,23 @@ bool ReportScreenFrame::ReadyToReopen()
     changing_ = nullptr;
     unshown_.clear();
     return true;
+}
+
+bool ReportScreenFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    // The frame round the screen closes by the user's hand only (its close
+    // box, Ctrl+F4); the program closes the screen itself.
+    if (e->type() == QEvent::Close && watched == parentWidget() && qobject_cast<QMdiSubWindow*>(watched) &&
+        !unloaded_) {
+        // The user's command: a "No" to taking the report back is asked again.
+        dao::DbLockFile::askAgain();
+        const ScopedFlag user(closedByUser_);
+        if (!close()) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void ReportScreenFrame::closeEvent(QCloseEvent* e)
@@ -1071,6 +1096,8 @@ void ReportScreenFrame::sizePages()
 
 void ReportScreenFrame::showEvent(QShowEvent* e)
 {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->installEventFilter(this);
     // Said to stay hidden and shown after all: sized as it shows.
     if (!pagesSized_ && shown_) {
         sizePages();

@@ -313,6 +313,7 @@ protected:
     dao::Database* MasterDb() const { return mdb_.get(); }
 
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
@@ -409,6 +410,7 @@ private:
     std::uint64_t readGeneration_ = 0;  // the report's change generation when the screen was read
     ShownValues readValues_;            // what the screen showed once read
     bool unloading_ = false;  // the save of Form_Unload
+    bool closedByUser_ = false;  // the frame's close box or Ctrl+F4
     bool unloaded_ = false;
     bool shown_ = false;
     bool pagesSized_ = false;

@@ -18,9 +18,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +35,7 @@ struct LostReportCommand {
     const char* name;  // of the test case
     void (*give)(LostReportCommandsTest&);
     bool again = true;  // its button still shows with the report held elsewhere
+    bool asks = false;  // the screen's own close: then whether to throw the typing away
 };
 
 class LostReportCommandsTest : public DesktopTreeTest, public ::testing::WithParamInterface<LostReportCommand> {
@@ -86,6 +89,25 @@ public:
         o.checkState = other->checkState(0);
         desktop::click(view()->viewport(),
                        view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, view()).center());
+    }
+    // The close box on the land screen's own frame.
+    void screenCloseBox()
+    {
+        QWidget* screen = FindLoadedForm(QStringLiteral("frmH30"));
+        ASSERT_NE(screen, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        QStyleOptionTitleBar o;
+        o.initFrom(frame);
+        o.subControls = QStyle::SC_All;
+        o.titleBarFlags = frame->windowFlags();
+        o.titleBarState = frame->windowState();
+        o.text = frame->windowTitle();
+        o.icon = frame->windowIcon();
+        o.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, frame));
+        const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, frame);
+        ASSERT_TRUE(box.isValid());
+        desktop::click(frame, box.center());
     }
     bool isChecked(const QString& key) const
     {
@@ -145,11 +167,17 @@ TEST_P(LostReportCommandsTest, OneBoxAndTheScreenStaysWithWhatWasTyped)
     ASSERT_EQ(other.waitFor("saved="), "1");
 
     int questions = 0;
+    QStringList discards;  // the question before a close throws the typing away
     QStringList shown;
     const ui::MsgHandler before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
         if (r.text.contains(QStringLiteral("電源が切れていて"))) {
             ++questions;
             return ui::MsgResult::No;
+        }
+        if (r.text.contains(QStringLiteral("破棄"))) {
+            discards << r.text;
+            // Enter, as a person in a hurry gives it.
+            return ui::buttonResult(r.buttons, r.defaultButton);
         }
         shown << r.text;
         // A question that goes on (削除's) is not given.
@@ -182,6 +210,7 @@ TEST_P(LostReportCommandsTest, OneBoxAndTheScreenStaysWithWhatWasTyped)
             ASSERT_TRUE(desktop::waitFocus(kobetu));
         }
         questions = 0;
+        discards.clear();
         shown.clear();
         dialogs.clear();
         GetParam().give(*this);
@@ -192,6 +221,9 @@ TEST_P(LostReportCommandsTest, OneBoxAndTheScreenStaysWithWhatWasTyped)
         EXPECT_TRUE(shown[0].startsWith(QStringLiteral("エラー番号：3045"))) << shown[0].toStdString();
         EXPECT_TRUE(shown[0].contains(QStringLiteral("'PC-A'"))) << shown[0].toStdString();
         EXPECT_EQ(dialogs, QStringList());
+        EXPECT_EQ(discards.size(), GetParam().asks ? 1 : 0) << discards.join(QLatin1Char('\n')).toStdString();
+        for (const QString& q : discards)
+            EXPECT_TRUE(q.contains(QStringLiteral("失われます"))) << q.toStdString();
         // The land screen stays, in front, with what was typed.
         ASSERT_EQ(FindLoadedForm(QStringLiteral("frmH30")), screen);
         EXPECT_TRUE(screen->isVisible());
@@ -229,6 +261,10 @@ const LostReportCommand kLostReportCommands[] = {
     {"CheckBoxOfAnotherNode", [](LostReportCommandsTest& t) { t.checkBox(); }},
     {"Back", [](LostReportCommandsTest& t) { t.tool("ID_FOLDER_CLOSEALL"); }},
     {"QuitByTheCloseBox", [](LostReportCommandsTest& t) { t.closeMain(); }},
+    // With a report open the user's only way out of the screen.
+    {"ScreenCloseBox", [](LostReportCommandsTest& t) { t.screenCloseBox(); }, true, true},
+    {"OwnerWizard", [](LostReportCommandsTest& t) { t.button("sspMenu_0"); }},
+    {"GroupWizard", [](LostReportCommandsTest& t) { t.button("sspMenu_2"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, LostReportCommandsTest, ::testing::ValuesIn(kLostReportCommands),

@@ -6,6 +6,7 @@
 // again with a report open in the main window, as the program opens one,
 // watching the signals as the program's start does.
 #include "desktop/DesktopTreeTest.h"
+#include "shell/ProgramFolderFixture.h"
 
 #include "platform/controls/ImText.h"
 #include "platform/dao/Database.h"
@@ -13,13 +14,18 @@
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "platform/controls/TreeView.h"
+#include "shell/StartUp.h"
 #include "shell/SystemEnd.h"
+#include "shell/frmHome.h"
+#include "shell/frmMain.h"
 #include "support/LineProcess.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -34,6 +40,7 @@
 namespace {
 
 constexpr char kSystemEndChild[] = "QS_SYSTEM_END_CHILD";
+constexpr char kSystemEndHomeChild[] = "QS_SYSTEM_END_HOME_CHILD";
 
 // What is open when the signal comes.
 enum class OpenAtEnd { Screen, Dialog, Box };
@@ -113,6 +120,104 @@ TEST_F(SystemEndProgram, Run)
     sayToTest("ended");
     // The program's end: what its main's return runs.
     std::exit(0);
+}
+
+// The program at its home screen, folder A of the data folder chosen in the
+// folder tree and 削除 clicked: the question whether to move A to the trash
+// (its default "Yes") is open when the signal comes.
+class SystemEndHomeProgram : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kSystemEndHomeChild))
+            GTEST_SKIP() << "run by the tests of the program ended by the system";
+        ProgramFolderTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!qEnvironmentVariableIsEmpty(kSystemEndHomeChild))
+            ProgramFolderTest::TearDown();
+    }
+};
+
+TEST_F(SystemEndHomeProgram, Run)
+{
+    stageKihon();
+    const QString folderA = app + QStringLiteral("Dat/A");
+    ASSERT_TRUE(QDir().mkpath(folderA));
+    frmMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    main->confirmClose = true;
+    ASSERT_TRUE(desktop::waitActive(main));
+    auto* home = qobject_cast<frmHome*>(FindLoadedForm(QStringLiteral("frmHome")));
+    ASSERT_NE(home, nullptr);
+    ctl::TreeView* tree = home->FolderTree();
+    QString key = RootFolder();
+    if (!key.endsWith(QLatin1Char('/')))
+        key += QLatin1Char('/');
+    QTreeWidgetItem* folder = tree->node(key + QStringLiteral("A"));
+    ASSERT_NE(folder, nullptr);
+    tree->scrollToItem(folder);
+    desktop::click(tree->viewport(), tree->visualItemRect(folder).center());
+    ASSERT_TRUE(desktop::waitUntil([&] { return tree->selectedNode() == folder; }));
+    ui::setMsgHandler({});
+    ui::installMessageBoxes();
+    SystemEnd::watch();
+    sayToTest("data=" + QDir(folderA).canonicalPath().toUtf8());
+    QTimer ready;
+    ready.setInterval(20);
+    QObject::connect(&ready, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->text().contains(QStringLiteral("ごみ箱に移しますか")) && QApplication::activeWindow()) {
+            ready.stop();
+            sayToTest("ready");
+        }
+    });
+    ready.start();
+    // 削除 of the folder tree's menu.
+    QTimer::singleShot(0, [&] {
+        const QPoint at = tree->visualItemRect(folder).center();
+        desktop::rightPress(tree->viewport(), at);
+        desktop::rightRelease(tree->viewport(), at);
+        if (!desktop::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000))
+            return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+            if (a->text() == QStringLiteral("削除(&D)"))
+                desktop::click(menu, menu->actionGeometry(a).center());
+    });
+    QApplication::exec();
+    sayToTest("ended");
+    std::exit(0);
+}
+
+// A question open when the signal comes is answered as nobody's answer is:
+// Cancel, else No, never its default "Yes".
+TEST(SystemEndHomeTest, TheDeleteQuestionOpenAtTheEndLeavesTheFolder)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    LineProcess program;
+    program.p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSystemEndHomeChild), QStringLiteral("1"));
+    program.p->setProcessEnvironment(env);
+    program.p->setProgram(QCoreApplication::applicationFilePath());
+    program.p->setArguments({QStringLiteral("--gtest_filter=SystemEndHomeProgram.Run")});
+    program.p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.p->start();
+    ASSERT_TRUE(program.p->waitForStarted());
+    const QString folder = QString::fromUtf8(program.waitFor("data="));
+    ASSERT_NE(folder, QStringLiteral("timeout"));
+    ASSERT_EQ(program.waitFor("ready"), "");
+    ::kill(pid_t(program.p->processId()), SIGTERM);
+    EXPECT_EQ(program.waitFor("ended"), "");
+    ASSERT_TRUE(program.p->state() == QProcess::NotRunning || program.p->waitForFinished(60000));
+    EXPECT_EQ(program.p->exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << "the folder stays where it was";
+    // The program's own temporary folder (…/qstest-*/prog/Dat/A), which its end leaves.
+    const QFileInfo made(QDir(folder + QStringLiteral("/../../..")).canonicalPath());
+    if (made.fileName().startsWith(QLatin1String("qstest-")))
+        QDir(made.absoluteFilePath()).removeRecursively();
 }
 
 class SystemEndTest : public ::testing::TestWithParam<SystemEnding> {};
