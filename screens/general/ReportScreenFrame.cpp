@@ -981,9 +981,10 @@ bool ReportScreenFrame::Form_Unload()
     }
     if (saveFailed_ && LeavingReportScreens())
         return false;
-    // The user's own close of a screen that could not store: what was typed
-    // goes only when the user says so; the default keeps the screen.
-    if (saveFailed_ && closedByUser_ &&
+    // The user's own close of a screen that could not store what was typed:
+    // it goes only when the user says so; the default keeps the screen. A
+    // screen read again after another machine's save holds nothing unsaved.
+    if (saveFailed_ && closedByUser_ && !staysHidden_ && shownValues() != readValues_ &&
         ui::msgBox(QStringLiteral("入力した内容を保存できませんでした。\r\n"
                                   "閉じると入力した内容は失われます。入力した内容を破棄して閉じますか？"),
                    ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, QString(), 1) != ui::MsgResult::Yes)

@@ -28,6 +28,16 @@ protected:
         ASSERT_TRUE(desktop::waitActive(window.main));
     }
 
+    // Another window takes the activation and gives it back, as a box closing does.
+    void activatedAgain()
+    {
+        QWidget other;
+        other.resize(200, 100);
+        ASSERT_TRUE(desktop::showActive(&other));
+        other.close();
+        ASSERT_TRUE(desktop::showActive(window.main));
+    }
+
     // In place of SetUp: the report of every node kind, its appraisal date
     // 令和 `nen`.`tuki`.`hi` (the standard lot's dialogs read it), open in the
     // window at 1366 x 768.

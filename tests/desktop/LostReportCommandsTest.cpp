@@ -117,17 +117,6 @@ public:
 
     QTreeWidgetItem* land = nullptr;  // until the tree is built again
     QString checkedKey;               // the node whose check box is clicked
-
-protected:
-    // Another window takes the activation and gives it back, as a box closing does.
-    void activatedAgain()
-    {
-        QWidget other;
-        other.resize(200, 100);
-        ASSERT_TRUE(desktop::showActive(&other));
-        other.close();
-        ASSERT_TRUE(desktop::showActive(window.main));
-    }
 };
 
 TEST_P(LostReportCommandsTest, OneBoxAndTheScreenStaysWithWhatWasTyped)

@@ -19,6 +19,7 @@
 #include "support/FileContents.h"
 #include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
+#include "support/OtherMachineProcess.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,23 +50,7 @@ namespace {
 // the home screen's list makes it ("opened=" 1 or 0, "asked=" the questions).
 constexpr char kOtherMachine[] = "QS_DESKTOP_OTHER_MACHINE";
 
-struct OtherMachine : LineProcess {
-    explicit OtherMachine(const QString& path)
-    {
-        p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kOtherMachine), path);
-        p->setProcessEnvironment(env);
-        p->setProgram(QCoreApplication::applicationFilePath());
-        p->setArguments({QStringLiteral("--gtest_filter=TakenOverOtherMachine.Run")});
-        p->start();
-    }
-    ~OtherMachine()
-    {
-        p->closeWriteChannel();
-        p->waitForFinished(60000);
-    }
-};
+using OtherMachine = OtherMachineProcess;
 
 class TakenOverReportTest : public DesktopTreeTest {
 protected:
@@ -94,15 +79,6 @@ protected:
             b.shown << r.text;
             return ui::MsgResult::Ok;
         };
-    }
-    // Another window takes the activation and gives it back, as a box closing does.
-    void activatedAgain()
-    {
-        QWidget other;
-        other.resize(200, 100);
-        ASSERT_TRUE(desktop::showActive(&other));
-        other.close();
-        ASSERT_TRUE(desktop::showActive(window.main));
     }
 };
 
