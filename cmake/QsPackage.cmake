@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The start-up loads Qt's Japanese texts, so its own dialogs speak Japanese; a
 # damaged database is recovered through the sqlite3 shell.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-urw-base35, qt6-translations-l10n, sqlite3")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-dejavu-core, fonts-dejavu-extra, fonts-urw-base35, qt6-translations-l10n, sqlite3")
 # Files and folders opened with the desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
