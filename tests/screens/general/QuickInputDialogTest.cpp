@@ -9,10 +9,12 @@
 #include "platform/controls/ImText.h"
 #include "platform/controls/ListBox.h"
 #include "support/KeySend.h"
+#include "support/MouseSend.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -21,8 +23,10 @@ class TwoLineQuickInput : public QuickInputDialog {
 public:
     TwoLineQuickInput() : QuickInputDialog(QStringLiteral("frmDlgHinto"), QStringLiteral("品等"))
     {
-        AddText(12, QStringLiteral("F_HINTO"), QStringLiteral("T_YURETU_5"));
-        AddText(3, QStringLiteral("F_HOSHU_KANRI"), QStringLiteral("T_YURETU_5"));
+        // One line each, where a person sees and clicks them.
+        auto* lines = new QVBoxLayout(FieldArea());
+        lines->addWidget(AddText(12, QStringLiteral("F_HINTO"), QStringLiteral("T_YURETU_5")));
+        lines->addWidget(AddText(3, QStringLiteral("F_HOSHU_KANRI"), QStringLiteral("T_YURETU_5")));
     }
 
 protected:
@@ -185,24 +189,41 @@ TEST_F(QuickInputTest, PickListRowsGoIntoTheFieldAndWordsAreAddedOnce)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// The edit menu as a person opens it: the field clicked, then right-clicked.
 TEST_F(QuickInputTest, TheEditMenuHasItsItemsInOrderAndTheirStates)
 {
     TwoLineQuickInput d;
-    d.Open(reportFolder, report, 0, "");
     QStringList items;
-    for (QAction* a : d.EditMenu()->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QString title;
+    bool sentenceShown = false, sentenceMaster = true, sentenceAdd = true, fieldShown = false, fieldMaster = false;
+    whenModal<QuickInputDialog>([&](QuickInputDialog& q) {
+        keys::showActive(&q);
+        for (QAction* a : q.EditMenu()->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        title = q.EditMenu()->title();
+        const auto rightClick = [&q](QWidget* field) {
+            const QPoint at = field->rect().center();
+            mouse::clickInto(&q, field->mapTo(&q, at));
+            mouse::rightClickThroughWindow(field, at);
+        };
+        rightClick(q.SentenceBox());
+        sentenceShown = q.EditMenu()->isVisible();
+        sentenceMaster = q.MenuAction("マスタ表示(&M)")->isEnabled();
+        sentenceAdd = q.MenuAction("マスタへ逆登録")->isEnabled();
+        q.EditMenu()->hide();
+        rightClick(q.Text(12));
+        fieldShown = q.EditMenu()->isVisible();
+        fieldMaster = q.MenuAction("マスタ表示(&M)")->isEnabled();
+        q.EditMenu()->hide();
+        mouse::click(q.CancelButton());
+    });
+    d.ShowForm(reportFolder, report, kNode, "");
     EXPECT_EQ(items, (QStringList{"コピー(&C)", "貼り付け(&V)", "削除(&D)", "-", "全て選択(&S)", "選択の解除(&E)", "-",
                                   "マスタ表示(&M)", "マスタへ逆登録"}));
-    EXPECT_EQ(d.EditMenu()->title(), "編集(&E)");
-    d.PickList()->FieldFocused(d.SentenceBox());
-    d.ShowEditMenu(QPoint(0, 0));
-    EXPECT_FALSE(d.MenuAction("マスタ表示(&M)")->isEnabled());
-    EXPECT_FALSE(d.MenuAction("マスタへ逆登録")->isEnabled());
-    d.EditMenu()->hide();
-    d.PickList()->FieldFocused(d.Text(12));
-    d.ShowEditMenu(QPoint(0, 0));
-    EXPECT_TRUE(d.MenuAction("マスタ表示(&M)")->isEnabled());
-    d.EditMenu()->hide();
-    d.close();
+    EXPECT_EQ(title, "編集(&E)");
+    EXPECT_TRUE(sentenceShown);
+    EXPECT_FALSE(sentenceMaster);
+    EXPECT_FALSE(sentenceAdd);
+    EXPECT_TRUE(fieldShown);
+    EXPECT_TRUE(fieldMaster);
 }
