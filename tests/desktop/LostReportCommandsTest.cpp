@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
@@ -97,17 +96,7 @@ public:
         ASSERT_NE(screen, nullptr);
         auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
         ASSERT_NE(frame, nullptr);
-        QStyleOptionTitleBar o;
-        o.initFrom(frame);
-        o.subControls = QStyle::SC_All;
-        o.titleBarFlags = frame->windowFlags();
-        o.titleBarState = frame->windowState();
-        o.text = frame->windowTitle();
-        o.icon = frame->windowIcon();
-        o.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, frame));
-        const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, frame);
-        ASSERT_TRUE(box.isValid());
-        desktop::click(frame, box.center());
+        desktop::click(frame, desktop::closeButtonOf(frame));
     }
     bool isChecked(const QString& key) const
     {

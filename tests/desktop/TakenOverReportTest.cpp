@@ -29,8 +29,6 @@
 #include <QMdiSubWindow>
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QSysInfo>
 #include <QToolButton>
 #include <QWidget>
@@ -407,18 +405,6 @@ protected:
         other.send("close");
         ASSERT_EQ(other.waitFor("closed"), QByteArray());
     }
-    // Clears the field and types the text into it, as a person does.
-    static void typeInto(ReportScreenFrame* screen, ctl::ImEdit* field, const QString& text)
-    {
-        screen->ScrollToControl(field);
-        desktop::click(field);
-        ASSERT_TRUE(desktop::waitFocus(field));
-        desktop::key(0xff57);  // End
-        for (int i = 0; i < 12; ++i)
-            desktop::key(0xff08);  // BackSpace
-        desktop::type(text);
-        ASSERT_EQ(field->text(), text);
-    }
     void saveScreen(ReportScreenFrame* screen)
     {
         QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
@@ -441,7 +427,9 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
         ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
         ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_LINK_CODE")) != QStringLiteral("(no row)"); }));
     }
-    ASSERT_NO_FATAL_FAILURE(typeInto(screen, screen->ImText1[3], QStringLiteral("TANTO2")));
+    screen->ScrollToControl(screen->ImText1[3]);
+    ASSERT_TRUE(desktop::typeOver(screen->ImText1[3], QStringLiteral("TANTO2")));
+    ASSERT_EQ(screen->ImText1[3]->text(), QStringLiteral("TANTO2"));
     ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover(
         {{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}, {QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT8")}}));
 
@@ -471,21 +459,6 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
 
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
-    // The close button of the screen's own frame (its sub-window's title bar).
-    static QPoint closeButtonOf(QMdiSubWindow* sub)
-    {
-        QStyleOptionTitleBar opt;
-        opt.initFrom(sub);
-        opt.subControls = QStyle::SC_All;
-        opt.titleBarFlags = sub->windowFlags();
-        opt.titleBarState = sub->windowState();
-        opt.text = sub->windowTitle();
-        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
-        const int border =
-            sub->isMaximized() ? 0 : sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-        opt.rect = QRect(border, border, sub->width() - 2 * border, height);
-        return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub).center();
-    }
     void act(Way way, ReportScreenFrame* screen)
     {
         const auto tool = [this](const char* id) {
@@ -520,7 +493,7 @@ protected:
         case Way::ScreenClose: {
             auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
             ASSERT_NE(sub, nullptr);
-            desktop::click(sub, closeButtonOf(sub));
+            desktop::click(sub, desktop::closeButtonOf(sub));
             return;
         }
         case Way::NextStep:
@@ -574,12 +547,7 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
     }
     if (c.typed) {
         screen->ScrollToControl(field);
-        desktop::click(field);
-        ASSERT_TRUE(desktop::waitFocus(field));
-        desktop::key(0xff57);  // End
-        for (int i = 0; i < 12; ++i)
-            desktop::key(0xff08);  // BackSpace
-        desktop::type(mine);
+        ASSERT_TRUE(desktop::typeOver(field, mine));
         ASSERT_TRUE(shows(mine)) << field->text().toStdString();
     }
 

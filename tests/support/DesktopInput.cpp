@@ -6,6 +6,9 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -317,6 +320,33 @@ void type(const QString& ascii)
         else
             key(u);
     }
+}
+
+bool typeOver(QWidget* field, const QString& ascii, int erase)
+{
+    click(field);
+    if (!waitFocus(field))
+        return false;
+    key(XK_End);
+    for (int i = 0; i < erase; ++i)
+        key(XK_BackSpace);
+    type(ascii);
+    return true;
+}
+
+QPoint closeButtonOf(QMdiSubWindow* sub)
+{
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    opt.text = sub->windowTitle();
+    opt.icon = sub->windowIcon();
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+    const int border = sub->isMaximized() ? 0 : sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    opt.rect = QRect(border, border, sub->width() - 2 * border, height);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub).center();
 }
 
 std::string describe(const QWidget* w)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QMdiSubWindow;
 class QWidget;
 
 // Keys and clicks as a person gives them on a real X server under a window
@@ -62,6 +63,10 @@ inline void down() { key(0xff54); }
 inline void up() { key(0xff52); }
 // Types ASCII letters, digits and '.', '-' as keys of their own.
 void type(const QString& ascii);
+// A field clicked, and once it has the focus its last `erase` characters
+// taken back by End and BackSpace and the text typed in their place; false
+// when the click gave the field no focus.
+bool typeOver(QWidget* field, const QString& ascii, int erase = 12);
 
 // A click (or double click) of the left button at a point of the widget, its middle by default.
 void click(QWidget* widget, QPoint at = QPoint(-1, -1));
@@ -80,5 +85,8 @@ void release(QWidget* widget = nullptr, QPoint at = QPoint(-1, -1));
 // The window's close box: asks the window manager to close the window, which
 // then sends it the close request as a click on the frame's button does.
 void closeBox(QWidget* window);
+// The close button on the title bar a sub-window of the main window's work
+// area draws itself, in the sub-window's coordinates.
+QPoint closeButtonOf(QMdiSubWindow* sub);
 
 }  // namespace desktop
