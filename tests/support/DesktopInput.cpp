@@ -344,7 +344,8 @@ QPoint closeButtonOf(QMdiSubWindow* sub)
     opt.text = sub->windowTitle();
     opt.icon = sub->windowIcon();
     const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
-    const int border = sub->isMaximized() ? 0 : sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int border =
+        sub->isMaximized() ? 0 : sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
     opt.rect = QRect(border, border, sub->width() - 2 * border, height);
     return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub).center();
 }

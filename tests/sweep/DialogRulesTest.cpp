@@ -10,6 +10,7 @@
 #include "sweep/TreeWindowsFixture.h"
 #include "sweep/WindowSweep.h"
 
+#include "common/Folders.h"
 #include "common/widgets/ClsFocus.h"
 #include "records/ClsTHyodai.h"
 #include "platform/controls/ControlProps.h"
@@ -34,6 +35,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -131,6 +134,12 @@ protected:
     // Opens the dialog of the row as a person does; `drive` runs while it shows.
     bool open(const QString& dialog, const std::function<void(QWidget*)>& drive)
     {
+        ModalDriver modal;
+        return open(dialog, modal, drive);
+    }
+    // The same through the driver of every modal window on the way.
+    bool open(const QString& dialog, ModalDriver& modal, const std::function<void(QWidget*)>& drive)
+    {
         std::function<void()> how;
         if (dialog == QLatin1String("frmDlgShoyusha") || dialog == QLatin1String("frmDlgYukaMen")) {
             auto* s = qobject_cast<TateScreenFrame*>(screen("frmH40"));
@@ -155,15 +164,15 @@ protected:
                 return false;
             const screenrules::ScreenRules* dcf = screenrules::of(QStringLiteral("frmH74"));
             bool shown = false;
-            ModalDriver outer;  // drives the sub-screen and, inside it, the dialog
-            openSubScreen(income, *dcf, outer, [&](ReportScreenFrame* s) {
+            // The driver drives the sub-screen and, inside it, the dialog.
+            openSubScreen(income, *dcf, modal, [&](ReportScreenFrame* s) {
                 QWidget* tool = nullptr;
                 for (QPushButton* b : s->findChildren<QPushButton*>(QStringLiteral("cmdTool")))
                     if (ctl::arrayIndex(b) == 3)
                         tool = b;
                 if (!tool)
                     return;
-                shown = outer.run([&] { press(s, tool); }, [&](QWidget* m) {
+                shown = modal.run([&] { press(s, tool); }, [&](QWidget* m) {
                     activate(m);
                     drive(m);
                 });
@@ -196,7 +205,6 @@ protected:
                 return false;
             how = [tool] { mouse::click(tool); };
         }
-        ModalDriver modal;
         return modal.run(how, [&](QWidget* m) {
             activate(m);
             drive(m);
@@ -444,12 +452,34 @@ TEST_F(DialogRulesTest, TheResaleTimingOpensWithItsFigureSelectedAndKeepsItAfter
     }
 }
 
-// The dialogs of the tree window's and the address bar's buttons, which the
-// sweep's calls do not open, each as a person opens it over its node: it fits
-// a small laptop's screen of 1024 x 768 with its buttons in view (the sweep
-// holds every dialog it opens to the same rule).
-TEST_F(DialogRulesTest, TheTreeAndBarDialogsFitASmallScreenWithTheirButtonsInView)
+// The dialogs the sweep's calls do not open, each as a person opens it: by a
+// button of the tree window or the address bar over its node, a screen's
+// button, or a button of the dialog it stands over. Each fits a small
+// laptop's screen of 1024 x 768 with its buttons in view (the sweep holds
+// every dialog it opens to the same rule).
+TEST_F(DialogRulesTest, TheDialogsOutsideTheSweepFitASmallScreenWithTheirButtonsInView)
 {
+    using Check = std::function<void(QWidget*)>;
+    // Opens the dialog of the row through the driver of every dialog on the way.
+    using Open = std::function<bool(ModalDriver&, const Check&)>;
+    const auto nodeTitled = [this](const char* node) {
+        QTreeWidgetItem* n = nullptr;
+        for (QTreeWidgetItem* i : allItems())
+            if (*node ? i->text(0).endsWith(QStringLiteral("：") + QString::fromUtf8(node))
+                      : ctl::TreeView::key(i) == QLatin1Char('$') + QString::number(root_))
+                n = i;
+        return n;
+    };
+    // A button pressed over the node, the dialog it opens checked.
+    const auto overNode = [this, nodeTitled](const char* node, std::function<void()> press) -> Open {
+        return [this, nodeTitled, node, press](ModalDriver& modal, const Check& check) {
+            QTreeWidgetItem* n = nodeTitled(node);
+            if (!n)
+                return false;
+            clickInTree(n);
+            return modal.run(press, check);
+        };
+    };
     const auto treeButton = [this](const char* name) {
         return [this, name] { mouse::click(window.tree->button(QString::fromLatin1(name))); };
     };
@@ -459,41 +489,153 @@ TEST_F(DialogRulesTest, TheTreeAndBarDialogsFitASmallScreenWithTheirButtonsInVie
                 mouse::click(b);
         };
     };
+    // The dialog a button of another dialog opens, that one opened by `outer`.
+    const auto within = [](Open outer, std::function<void(QWidget*)> press) -> Open {
+        return [outer, press](ModalDriver& modal, const Check& check) {
+            bool shown = false;
+            outer(modal, [&](QWidget* d) {
+                activate(d);
+                shown = modal.run([&] { press(d); }, check);
+            });
+            return shown;
+        };
+    };
+    const auto button = [](const char* caption) {
+        return [caption](QWidget* d) {
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(caption) && b->isVisible())
+                    return mouse::click(b);
+            ADD_FAILURE() << "no button " << caption;
+        };
+    };
+    // The standard lot's screen and its master's folder; the lot's place
+    // typed, so that each save proposes the same name.
+    const QString lots = data + QStringLiteral("/MstH01");
+    QDir().mkpath(lots);
+    const QString lotsBefore = MstH01Folder();
+    SetMstH01Folder(lots);
+    const auto lotScreen = [this] {
+        auto* s = qobject_cast<HyojunScreen*>(screen("frmH80"));
+        if (s && s->ImText1[8]->text().isEmpty() && focusOn(s->ImText1[8]))
+            keys::type(QStringLiteral("LOT"));
+        return s;
+    };
+    // A button of the lot's screen; the dialogs it shows before and after
+    // the one checked are driven by `before` and `after`.
+    const auto lotButton = [lotScreen, this](int index, std::vector<Check> before, std::vector<Check> after) -> Open {
+        return [lotScreen, this, index, before, after](ModalDriver& modal, const Check& check) {
+            HyojunScreen* s = lotScreen();
+            if (!s)
+                return false;
+            std::vector<Check> drives = before;
+            drives.push_back(check);
+            drives.insert(drives.end(), after.begin(), after.end());
+            return modal.runEach([&] { press(s, s->cmdMstH10[index]); }, drives) == int(drives.size());
+        };
+    };
+    // Saved to the master once under the name it proposes; saved again under
+    // that name, it asks whether the old copy goes to the trash.
+    const Open trash = [lotScreen, this](ModalDriver& modal, const Check& check) {
+        HyojunScreen* s = lotScreen();
+        if (!s)
+            return false;
+        const auto ok = [](QWidget* d) {
+            activate(d);
+            for (QPushButton* b : d->findChildren<QPushButton*>(QStringLiteral("cmdOK")))
+                mouse::click(b);
+        };
+        if (modal.runEach([&] { press(s, s->cmdMstH10[0]); }, {ok}) != 1)
+            return false;
+        boxes.answer(ui::MsgResult::Ok);  // 上書きしてもよろしいですか？
+        return modal.runEach([&] { press(s, s->cmdMstH10[0]); }, {ok, check}) == 2;
+    };
+    // The master editor of the address bar, a master of its list clicked.
+    const auto master = [overNode, tool](const char* kind, std::function<void(QWidget*)> press) -> Open {
+        return [overNode, tool, kind, press](ModalDriver& modal, const Check& check) {
+            bool shown = false;
+            overNode("", tool("ID_TOOL_MST"))(modal, [&](QWidget* d) {
+                activate(d);
+                auto* kinds = d->findChild<ctl::TreeView*>(QStringLiteral("tvwMst"));
+                QTreeWidgetItem* k = nullptr;
+                for (QTreeWidgetItemIterator it(kinds); *it; ++it)
+                    if ((*it)->text(0) == QString::fromUtf8(kind))
+                        k = *it;
+                if (!k) {
+                    ADD_FAILURE() << "no master " << kind;
+                    return;
+                }
+                kinds->scrollToItem(k);
+                mouse::click(kinds->viewport(), kinds->visualItemRect(k).center());
+                shown = modal.run([&] { press(d); }, check);
+            });
+            return shown;
+        };
+    };
+    // A prefecture chosen from the category list, as a person picks it.
+    const auto firstCategory = [button](QWidget* d) {
+        auto* list = d->findChild<QComboBox*>(QStringLiteral("cboKbn"));
+        if (!list || list->count() < 2) {
+            ADD_FAILURE() << "no category to choose";
+            return;
+        }
+        // The list opened by a click, the next entry taken by its keys.
+        mouse::click(list);
+        keys::press(Qt::Key_Down, Qt::NoModifier, QString(), list->view());
+        keys::enter(list->view());
+        button("FD/CD読込")(d);
+    };
+    // As the Enter rules above open it.
+    const auto asEnterRules = [this](const char* dialog) -> Open {
+        return [this, dialog](ModalDriver& modal, const Check& check) {
+            return open(QString::fromLatin1(dialog), modal, check);
+        };
+    };
+    const auto penOfFirstRow = [](QWidget* d) {
+        auto* g = d->findChild<SpreadGrid*>(QStringLiteral("spdMst"));
+        if (g)
+            mouse::clickCell(g, 3, 1);  // check, text, pen
+    };
     const struct {
         const char* what;
-        const char* node;  // its title; "" the report's own node
         const char* dialog;
-        std::function<void()> press;
+        Open open;
     } rows[] = {
-        {"評価書設定", "", "frmDlgHOption", treeButton("cmdDlgOption")},
-        {"グループ毎設定", "Ａ", "frmDlgHOption", treeButton("cmdDlgOption")},
-        {"物件毎設定", "1-1", "frmDlgHOption", treeButton("cmdDlgOption")},
-        {"ActiveReport...", "", "frmArpTest", treeButton("cmdRptMenu")},
-        {"ｵﾌﾟｼｮﾝ設定", "", "frmOptions", tool("ID_TOOL_OPTION")},
-        {"ﾊﾞｰｼﾞｮﾝ情報", "", "frmAbout", tool("ID_HELP_VERSION")},
+        {"評価書設定", "frmDlgHOption", overNode("", treeButton("cmdDlgOption"))},
+        {"グループ毎設定", "frmDlgHOption", overNode("Ａ", treeButton("cmdDlgOption"))},
+        {"物件毎設定", "frmDlgHOption", overNode("1-1", treeButton("cmdDlgOption"))},
+        {"評価書設定, ﾕｰｻﾞｰ規定値に戻す", "frmDlgShosiki",
+         within(overNode("", treeButton("cmdDlgOption")), button("ﾕｰｻﾞｰ規定値に戻す(&L)"))},
+        {"ActiveReport...", "frmArpTest", overNode("", treeButton("cmdRptMenu"))},
+        {"ｵﾌﾟｼｮﾝ設定", "frmOptions", overNode("", tool("ID_TOOL_OPTION"))},
+        {"ﾊﾞｰｼﾞｮﾝ情報", "frmAbout", overNode("", tool("ID_HELP_VERSION"))},
+        {"標準画地, 時点修正...", "frmDlgJiten", asEnterRules("frmDlgJiten")},
+        {"DCF, 転売時期 ...", "frmDlgNen", asEnterRules("frmDlgNen")},
+        // Reading from the master asks the search condition first, then lists what it found.
+        {"標準画地, 標準画地ﾏｽﾀから読込..", "frmDlgSQLMstH01", lotButton(1, {}, {button("ｷｬﾝｾﾙ")})},
+        {"標準画地, 標準画地ﾏｽﾀから読込.., 検索開始", "frmDlgOpen", lotButton(1, {button("検索開始(&G)")}, {})},
+        {"標準画地, 標準画地ﾏｽﾀへ保存... under a stored name", "frmMsgTrash", trash},
+        {"マスタ, 裁判所, the pen", "frmBunEdit", master("裁判所", penOfFirstRow)},
+        {"マスタ, 市区町村ｺｰﾄﾞ, FD/CD読込", "frmMst00", master("市区町村ｺｰﾄﾞ", firstCategory)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        QTreeWidgetItem* n = nullptr;
-        for (QTreeWidgetItem* i : allItems())
-            if (*row.node ? i->text(0).endsWith(QStringLiteral("：") + QString::fromUtf8(row.node))
-                          : ctl::TreeView::key(i) == QLatin1Char('$') + QString::number(root_))
-                n = i;
-        ASSERT_NE(n, nullptr);
-        clickInTree(n);
         QStringList faults;
         QString opened;
         ModalDriver modal;
-        const bool shown = modal.run(row.press, [&](QWidget* d) {
+        const bool shown = row.open(modal, [&](QWidget* d) {
             activate(d);
-            opened = FormClassName(d);
+            opened = FormClassName(d).isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : FormClassName(d);
             WindowSweep s(d, opened, boxes);
             s.checkFitsScreen(QSize(1024, 768));
             faults = s.log.failures;
             d->close();
         });
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(opened, QString::fromLatin1(row.dialog));
+        EXPECT_TRUE(shown) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(opened.toStdString(), row.dialog);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(modal.unexpected.isEmpty()) << modal.unexpected.join(QLatin1Char('\n')).toStdString();
+        UnloadReportScreens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    SetMstH01Folder(lotsBefore);
 }

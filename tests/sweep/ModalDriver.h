@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <exception>
 #include <functional>
+#include <vector>
 
 // Runs a call that opens a modal window and drives the window once it shows;
 // whatever the drive leaves open is closed. Any other modal window that
@@ -39,33 +40,48 @@ public:
     // when no modal window showed.
     bool run(const std::function<void()>& open, const std::function<void(QWidget*)>& drive)
     {
-        bool shown = false;
+        return runEach(open, {drive}) == 1;
+    }
+
+    // `open` shows modal windows one after another, each once the one before
+    // has closed (a name asked, then whether to keep the old copy): each is
+    // driven by the next of `drives` inside its modal loop. How many showed.
+    int runEach(const std::function<void()>& open, const std::vector<std::function<void(QWidget*)>>& drives)
+    {
+        std::size_t shown = 0;
         waiting_ = true;
         const QPointer<QWidget> outer = driving_;
+        QPointer<QWidget> last;
         QTimer poll;  // ends with this frame, so nothing fires after the call
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || m == outer || workInProgress(m))
+            if (!m || m == outer || m == last || workInProgress(m))
                 return;
-            poll.stop();
+            const bool isLast = shown + 1 == drives.size();
+            if (isLast)
+                poll.stop();
             waiting_ = false;
             driving_ = m;
-            shown = true;
+            last = m;
             try {
-                drive(m);
+                drives[shown++](m);
             } catch (const std::exception& e) {
                 escaped << QStringLiteral("%1: %2").arg(FormClassName(m), QString::fromUtf8(e.what()));
             }
             if (driving_ && driving_->isVisible())
                 closeWindow(driving_);
+            // Until its modal loop has ended, the window under it is the one
+            // driven, not an unasked one.
+            waiting_ = !isLast;
+            driving_ = outer;
         });
         poll.start();
         open();
         poll.stop();
         waiting_ = false;
         driving_ = outer;
-        return shown;
+        return int(shown);
     }
 
     // A progress box shows once work has taken a while, as it may on a
