@@ -20,6 +20,7 @@
 #include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
 #include "support/OtherMachineProcess.h"
+#include "support/ShareThatGoesAway.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -467,6 +468,48 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("TANTO2"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("コンピュータ 'PC-A' での変更を上書き"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("[いいえ]を選ぶと"))) << boxes[0].toStdString();
+}
+
+// The same, with the file's header unreadable by itself when the report is
+// taken back (the mark read then fails): the save shows one box with the
+// error, stores nothing over the other machine's save, and the screen keeps
+// what was typed.
+class UnreadableMarkTest : public OtherMachineSavesTest {
+protected:
+    ShareThatGoesAway share;  // before the report is opened: its connection reads through it
+};
+
+TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWasTyped)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    {
+        ui::MsgRecorder none;
+        ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+        ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_LINK_CODE")) != QStringLiteral("(no row)"); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(typeInto(screen, screen->ImText1[27], QStringLiteral("SUBC2")));
+    ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover({{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}}));
+
+    QStringList boxes;
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        // A moment's failure, over by the time the user reads the box.
+        share.setHeaderUnreadable(false);
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    share.setHeaderUnreadable(true);
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("エラー番号：3043"))) << boxes[0].toStdString();
+    EXPECT_EQ(screen->ImText1[27]->text(), QStringLiteral("SUBC2"));
+    EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QStringLiteral("SUBA8"));
 }
 
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
