@@ -9,6 +9,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
@@ -21,6 +22,8 @@
 #include "support/OtherMachineLock.h"
 #include "support/OtherMachineProcess.h"
 #include "support/ShareThatGoesAway.h"
+#include "screens/general/frmDlgKobetu.h"
+#include "screens/land/TotiScreen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,6 +36,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QSysInfo>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -510,6 +514,98 @@ TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWa
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("エラー番号：3043"))) << boxes[0].toStdString();
     EXPECT_EQ(screen->ImText1[27]->text(), QStringLiteral("SUBC2"));
     EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QStringLiteral("SUBA8"));
+}
+
+// A dialog of a screen (the land's 内訳..., its rows read when it opens)
+// open while the other machine takes the report over, stores its rows and
+// lets go: its close box stores nothing over that save unasked. One box
+// names the machine; only a yes to it stores what the dialog shows.
+TEST_F(OtherMachineSavesTest, ADialogReadBeforeTheOtherMachinesSaveStoresOverItOnlyOnAYes)
+{
+    auto* land = qobject_cast<TotiScreen*>(openScreen(QStringLiteral("frmH30"), 1));
+    ASSERT_NE(land, nullptr);
+    const std::int32_t node = land->Node();
+    const auto stored = [&] {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_KAKUSA FROM T_KOBETU WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? "
+                           "AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"),
+            {vb::Variant(report), vb::Variant(node)});
+        return rs.eof() ? -1.0 : rs.value(0).toDouble();
+    };
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::No;
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return r.text.contains(QStringLiteral("で変更されました")) ? answer : ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    // The dialog opened by its button; once it has the focus, meanwhile()
+    // and its close box.
+    const auto throughTheDialog = [&](const std::function<void(frmDlgKobetu*)>& meanwhile) {
+        bool closed = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* k = qobject_cast<frmDlgKobetu*>(QApplication::activeModalWidget());
+            if (!k || QApplication::activeWindow() != k || !desktop::holdsInputFocus(k))
+                return;
+            poll.stop();
+            meanwhile(k);
+            const QPointer<QWidget> dialog = k;
+            desktop::closeBox(k);
+            closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000);
+        });
+        poll.start();
+        land->ScrollToControl(land->cmdDlgKobetu[0]);
+        desktop::click(land->cmdDlgKobetu[0]);
+        ASSERT_TRUE(desktop::waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 60000));
+    };
+    // Its first rows, 5 typed in the first case's cell.
+    ASSERT_NO_FATAL_FAILURE(throughTheDialog([](frmDlgKobetu* k) {
+        SpreadGrid* g = k->Grid();
+        const int col = frmDlgKobetu::KakusaCol(1);
+        desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; }));
+        desktop::type(QStringLiteral("5"));
+    }));
+    ASSERT_EQ(stored(), 5.0);
+    ASSERT_EQ(boxes, QStringList());
+
+    const struct {
+        const char* what;
+        ui::MsgResult answer;
+        double theirs;
+    } cases[] = {
+        {"no: the other machine's save stays", ui::MsgResult::No, 9},
+        {"yes: what the dialog shows is stored", ui::MsgResult::Yes, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        answer = c.answer;
+        const double shown = stored();  // what the dialog reads as it opens
+        ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](frmDlgKobetu*) {
+            bool takerSeen = false;
+            dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+                if (s == dao::LockPrimitive::Step::TakerSeen)
+                    takerSeen = true;
+            });
+            OtherMachine other(reportPath());
+            other.send(QStringLiteral("set T_KOBETU F_KAKUSA %1 %2 %3").arg(report).arg(node).arg(c.theirs).toUtf8());
+            EXPECT_NE(other.waitFor("set="), "0");
+            EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+            dao::LockPrimitive::setStepHook(nullptr);
+            other.send("close");
+            EXPECT_EQ(other.waitFor("closed"), QByteArray());
+        }));
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+        EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
+    }
 }
 
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
