@@ -23,6 +23,8 @@
 #include "support/OtherMachineProcess.h"
 #include "support/ShareThatGoesAway.h"
 #include "screens/general/frmDlgKobetu.h"
+#include "screens/income/frmDlgRateK.h"
+#include "screens/income/frmH70.h"
 #include "screens/land/TotiScreen.h"
 
 #include <QCoreApplication>
@@ -516,23 +518,12 @@ TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWa
     EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QStringLiteral("SUBA8"));
 }
 
-// A dialog of a screen (the land's 内訳..., its rows read when it opens)
-// open while the other machine takes the report over, stores its rows and
-// lets go: its close box stores nothing over that save unasked. One box
-// names the machine; only a yes to it stores what the dialog shows.
-TEST_F(OtherMachineSavesTest, ADialogReadBeforeTheOtherMachinesSaveStoresOverItOnlyOnAYes)
+// A grid dialog of a screen (its rows read when it opens) open while the
+// other machine takes the report over, stores its rows and lets go: its
+// close box stores nothing over that save unasked. One box names the
+// machine; only a yes to it stores what the dialog shows.
+TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOverItOnlyOnAYes)
 {
-    auto* land = qobject_cast<TotiScreen*>(openScreen(QStringLiteral("frmH30"), 1));
-    ASSERT_NE(land, nullptr);
-    const std::int32_t node = land->Node();
-    const auto stored = [&] {
-        dao::Database db = dao::Database::open(reportPath());
-        dao::Recordset rs = db.openSnapshot(
-            QStringLiteral("SELECT F_KAKUSA FROM T_KOBETU WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ? "
-                           "AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"),
-            {vb::Variant(report), vb::Variant(node)});
-        return rs.eof() ? -1.0 : rs.value(0).toDouble();
-    };
     QStringList boxes;
     ui::MsgResult answer = ui::MsgResult::No;
     struct Handled {
@@ -543,68 +534,102 @@ TEST_F(OtherMachineSavesTest, ADialogReadBeforeTheOtherMachinesSaveStoresOverItO
         boxes << r.text;
         return r.text.contains(QStringLiteral("で変更されました")) ? answer : ui::buttonResult(r.buttons, r.defaultButton);
     });
-    // The dialog opened by its button; once it has the focus, meanwhile()
-    // and its close box.
-    const auto throughTheDialog = [&](const std::function<void(frmDlgKobetu*)>& meanwhile) {
-        bool closed = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* k = qobject_cast<frmDlgKobetu*>(QApplication::activeModalWidget());
-            if (!k || QApplication::activeWindow() != k || !desktop::holdsInputFocus(k))
-                return;
-            poll.stop();
-            meanwhile(k);
-            const QPointer<QWidget> dialog = k;
-            desktop::closeBox(k);
-            closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000);
-        });
-        poll.start();
-        land->ScrollToControl(land->cmdDlgKobetu[0]);
-        desktop::click(land->cmdDlgKobetu[0]);
-        ASSERT_TRUE(desktop::waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 60000));
-    };
-    // Its first rows, 5 typed in the first case's cell.
-    ASSERT_NO_FATAL_FAILURE(throughTheDialog([](frmDlgKobetu* k) {
-        SpreadGrid* g = k->Grid();
-        const int col = frmDlgKobetu::KakusaCol(1);
-        desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
-        ASSERT_TRUE(desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; }));
-        desktop::type(QStringLiteral("5"));
-    }));
-    ASSERT_EQ(stored(), 5.0);
-    ASSERT_EQ(boxes, QStringList());
-
     const struct {
-        const char* what;
-        ui::MsgResult answer;
-        double theirs;
-    } cases[] = {
-        {"no: the other machine's save stays", ui::MsgResult::No, 9},
-        {"yes: what the dialog shows is stored", ui::MsgResult::Yes, 8},
+        const char* dialog;
+        const char* screen;
+        std::int32_t node;
+        std::function<QWidget*(ReportScreenFrame*)> button;
+        int col;
+        const char* table;
+        const char* column;
+        const char* cell;  // the row of that cell, the report's code bound
+    } dialogs[] = {
+        {"frmDlgKobetu (土地 内訳...)", "frmH30", 1,
+         [](ReportScreenFrame* s) { return qobject_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, frmDlgKobetu::KakusaCol(1),
+         "T_KOBETU", "F_KAKUSA", "F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"},
+        {"frmDlgRateK (還元利回り ...)", "frmH70", 0,
+         [](ReportScreenFrame* s) { return qobject_cast<frmH70*>(s)->cmdDialog2[2]; }, frmDlgRateK::kRateCol,
+         "T_RATE_ROW", "F_RATE", "F_ROW = 1"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        boxes.clear();
-        answer = c.answer;
-        const double shown = stored();  // what the dialog reads as it opens
-        ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](frmDlgKobetu*) {
-            bool takerSeen = false;
-            dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
-                if (s == dao::LockPrimitive::Step::TakerSeen)
-                    takerSeen = true;
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        ReportScreenFrame* screen = d.node ? openScreen(QString::fromLatin1(d.screen), d.node)
+                                           : openScreen(QString::fromLatin1(d.screen));
+        ASSERT_NE(screen, nullptr);
+        QWidget* button = d.button(screen);
+        ASSERT_NE(button, nullptr);
+        const auto stored = [&] {
+            dao::Database db = dao::Database::open(reportPath());
+            dao::Recordset rs = db.openSnapshot(
+                QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND %3").arg(d.column, d.table, d.cell),
+                {vb::Variant(report)});
+            return rs.eof() ? -1.0 : rs.value(0).toDouble();
+        };
+        // The dialog opened by its button; once it has the focus,
+        // meanwhile() on its grid, and its close box.
+        const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
+            bool closed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
+                    return;
+                poll.stop();
+                if (auto* grid = m->findChild<SpreadGrid*>())
+                    meanwhile(grid);
+                const QPointer<QWidget> dialog = m;
+                desktop::closeBox(m);
+                closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000);
             });
-            OtherMachine other(reportPath());
-            other.send(QStringLiteral("set T_KOBETU F_KAKUSA %1 %2 %3").arg(report).arg(node).arg(c.theirs).toUtf8());
-            EXPECT_NE(other.waitFor("set="), "0");
-            EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
-            dao::LockPrimitive::setStepHook(nullptr);
-            other.send("close");
-            EXPECT_EQ(other.waitFor("closed"), QByteArray());
+            poll.start();
+            ASSERT_TRUE(desktop::waitActive(screen->window()));
+            screen->ScrollToControl(button);
+            desktop::click(button);
+            ASSERT_TRUE(desktop::waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 60000));
+        };
+        // Its first rows, 5 typed into a cell.
+        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
+            desktop::click(g->viewport(), g->cellRect(d.col, 1).center() - g->viewport()->pos());
+            ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == d.col && g->activeRow() == 1; }));
+            desktop::type(QStringLiteral("5"));
         }));
-        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
-        EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
+        ASSERT_EQ(stored(), 5.0);
+        ASSERT_EQ(boxes, QStringList());
+
+        const struct {
+            const char* what;
+            ui::MsgResult answer;
+            double theirs;
+        } cases[] = {
+            {"no: the other machine's save stays", ui::MsgResult::No, 9},
+            {"yes: what the dialog shows is stored", ui::MsgResult::Yes, 8},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            boxes.clear();
+            answer = c.answer;
+            const double shown = stored();  // what the dialog reads as it opens
+            ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid*) {
+                bool takerSeen = false;
+                dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+                    if (s == dao::LockPrimitive::Step::TakerSeen)
+                        takerSeen = true;
+                });
+                OtherMachine other(reportPath());
+                other.send(QStringLiteral("set %1 %2 %3 0 %4").arg(d.table, d.column).arg(report).arg(c.theirs).toUtf8());
+                EXPECT_NE(other.waitFor("set="), "0");
+                EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+                dao::LockPrimitive::setStepHook(nullptr);
+                other.send("close");
+                EXPECT_EQ(other.waitFor("closed"), QByteArray());
+            }));
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました")))
+                << boxes[0].toStdString();
+            EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
+        }
     }
 }
 
