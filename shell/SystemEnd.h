@@ -4,7 +4,9 @@
 // away) and SIGINT end the program through its own way out, as 終了 does
 // (frmMain::EndBySystem), so that its databases' locks are let go and
 // nothing is left half-written. The handler itself only writes the signal's
-// number into a pipe, all that is safe there; the main loop reads it.
+// number into a pipe, all that is safe there; the main loop reads it. A
+// second signal while that end waits ends the program at once, its
+// databases' locks let go (DbLockFile::releaseAllAtOnce).
 class SystemEnd {
 public:
     // From now on; once. A signal before the main window is there is kept

@@ -755,10 +755,14 @@ void Connection::requireFileLock()
             // A read first: a journal that the other machine's crash left is
             // rolled back before the mark is read. Whoever reads in an earlier
             // generation learns of the change through it (changeGeneration).
-            // A read that fails tells nothing of what the other machine did:
-            // the file is not taken back, and the write fails.
-            if (sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK) {
-                FileChangeMark::hadAgain(path_, FileChangeMark::read(db_), fileLock_->holder().machine);
+            // A read that fails, of the file or of its mark alone, tells
+            // nothing of what the other machine did: the file is not taken
+            // back, and the write fails.
+            QByteArray mark;
+            if (sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
+                mark = FileChangeMark::read(db_);
+            if (!mark.isEmpty()) {
+                FileChangeMark::hadAgain(path_, mark, fileLock_->holder().machine);
             } else {
                 fileLock_->release();
                 held = DbLockFile::Check::Unreadable;

@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
@@ -147,6 +148,69 @@ std::mutex& heldMutex()
 {
     static std::mutex m;
     return m;
+}
+
+// The locks held, as a signal handler can let them go (releaseAllAtOnce):
+// fixed buffers, each filled before it is marked ready and unmarked before
+// its lock is let go the ordinary way.
+struct AtOnceSlot {
+    std::atomic<int> state{0};  // 0 free, 1 being changed, 2 ready
+    char path[4096];
+    char aside[4160];
+    char token[160];  // "\ntoken=<token>\n", as the record holds it
+};
+constexpr int kAtOnceSlots = 32;
+AtOnceSlot atOnce[kAtOnceSlots];
+
+bool copyInto(char* to, std::size_t size, const QByteArray& from)
+{
+    if (std::size_t(from.size()) >= size)
+        return false;
+    std::memcpy(to, from.constData(), std::size_t(from.size()));
+    to[from.size()] = '\0';
+    return true;
+}
+
+QByteArray besideName(const QByteArray& path);
+
+void heldAtOnce(const QByteArray& path, const QByteArray& token)
+{
+    for (AtOnceSlot& slot : atOnce) {
+        int free = 0;
+        if (!slot.state.compare_exchange_strong(free, 1))
+            continue;
+        const bool fits = copyInto(slot.path, sizeof slot.path, path) &&
+                          copyInto(slot.aside, sizeof slot.aside, besideName(path)) &&
+                          copyInto(slot.token, sizeof slot.token, "\ntoken=" + token + '\n');
+        slot.state.store(fits ? 2 : 0);
+        return;
+    }
+}
+
+void letGoAtOnce(const QByteArray& token)
+{
+    const QByteArray wanted = "\ntoken=" + token + '\n';
+    for (AtOnceSlot& slot : atOnce) {
+        int ready = 2;
+        if (!slot.state.compare_exchange_strong(ready, 1))
+            continue;
+        if (std::strcmp(slot.token, wanted.constData()) != 0) {
+            slot.state.store(2);
+            continue;
+        }
+        slot.token[0] = '\0';
+        slot.state.store(0);
+    }
+}
+
+// Within n bytes of text (a signal handler's search: no allocation).
+bool holdsBytes(const char* text, std::size_t n, const char* bytes)
+{
+    const std::size_t k = std::strlen(bytes);
+    for (std::size_t i = 0; k && i + k <= n; ++i)
+        if (std::memcmp(text + i, bytes, k) == 0)
+            return true;
+    return false;
 }
 
 bool isHeldHere(const QByteArray& token)
@@ -899,6 +963,7 @@ DbLockFile::Result DbLockFile::acquire(const QString& databasePath, bool askAbou
                 std::lock_guard<std::mutex> guard(dblock::heldMutex());
                 dblock::heldHere().insert(token_);
             }
+            dblock::heldAtOnce(path_, token_);
             if (tookOver)
                 dblock::revealLeftJournals(databasePath);
             tookOverOnWord_ = tookOver && !askedAbout.isEmpty();
@@ -1047,6 +1112,7 @@ void DbLockFile::release() noexcept
     refresher_.reset();
     if (fd_ < 0)
         return;
+    dblock::letGoAtOnce(token_);
     // Only our own, as a fresh read by its name shows: a user may have taken
     // it over, told that this machine was off. Not waited for when none shows
     // (a taker let go of it since).
@@ -1068,6 +1134,41 @@ void DbLockFile::release() noexcept
     path_.clear();
     token_.clear();
     note_.clear();
+}
+
+void DbLockFile::releaseAllAtOnce() noexcept
+{
+    const int savedErrno = errno;
+    for (dblock::AtOnceSlot& slot : dblock::atOnce) {
+        if (slot.state.load() != 2)
+            continue;
+        // As release() lets go: moved aside, compared there, removed when
+        // its own, else put back unless another was made meanwhile.
+        if (std::rename(slot.path, slot.aside) != 0)
+            continue;
+        static char text[dblock::kLargestLock + 1];
+        ssize_t n = -1;
+        const int fd = ::open(slot.aside, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0) {
+            n = ::pread(fd, text, sizeof text, 0);
+            ::close(fd);
+        }
+        const std::size_t read = n > 0 ? std::size_t(n) : 0;
+        // A work file named: its first byte is no padding.
+        bool noted = false;
+        for (std::size_t i = 0; i + 6 < read; ++i)
+            if (std::memcmp(text + i, "\nwork=", 6) == 0) {
+                noted = text[i + 6] != ' ';
+                break;
+            }
+        if (!dblock::holdsBytes(text, read, slot.token) || noted) {
+            if (::link(slot.aside, slot.path) != 0 && errno != EEXIST)
+                std::rename(slot.aside, slot.path);
+        }
+        ::unlink(slot.aside);
+        slot.state.store(0);
+    }
+    errno = savedErrno;
 }
 
 }  // namespace dao

@@ -136,6 +136,12 @@ public:
     void refresh();
 
     void release() noexcept;
+    // Lets go of every lock this process holds, with nothing but calls that
+    // are safe in a signal handler: for a program ended at once, before its
+    // own way out could let go (a second signal while the first end waits).
+    // Only a lock still its holder's, as its name shows, goes; one naming a
+    // compaction's work file stays for the next holder, who removes the work.
+    static void releaseAllAtOnce() noexcept;
 
     // "<name>.lock" beside the database.
     static QString lockPathOf(const QString& databasePath);

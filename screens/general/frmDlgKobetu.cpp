@@ -491,6 +491,8 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
     try {
         if (report != 0) {
             InitializeProgressBar(0, 3, 0);
+            if (hdb_ && hdb_->isOpen())
+                readAt_ = NoteReportRead(*hdb_);
             // The standard-lot master keeps no option rows: its lots take the defaults.
             if (hdb_ && dbKind_ == QLatin1String("H"))
                 ReadOptionList(option_, *hdb_, report, node_);
@@ -517,7 +519,7 @@ bool frmDlgKobetu::Save_Data()
 {
     if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_ || model_->JireiCount() < 1)
         return true;
-    return RunDialogSave([this] {
+    return RunDialogSave(*hdb_, readAt_, [this] {
         model_->SaveKobetuRows(*hdb_, report_, node_);
         TouchPropUpdate(*hdb_, report_);
     });

@@ -151,5 +151,6 @@ private:
     QString result_;
     bool loaded_ = false;
     bool readFailed_ = false;
+    std::uint64_t readAt_ = 0;  // the report's change generation the rows were read in
     bool closed_ = false;
 };

@@ -210,6 +210,7 @@ void frmDlgRateK::Load_Data(std::int32_t report)
     try {
         if (report != 0) {
             InitializeProgressBar(0, 3, 0);
+            readAt_ = NoteReportRead(*hdb_);
             model_.Load(*hdb_, report, node_);
             UpdateProgressBar();
         }
@@ -229,7 +230,7 @@ bool frmDlgRateK::Save_Data()
     if (report_ == 0 || node_ == 0 || !hdb_ || !hdb_->isOpen() || readFailed_)
         return true;
     ReadGrid();
-    return RunDialogSave([this] { model_.Save(*hdb_, report_, node_); });
+    return RunDialogSave(*hdb_, readAt_, [this] { model_.Save(*hdb_, report_, node_); });
 }
 
 void frmDlgRateK::ReadGrid()

@@ -92,5 +92,6 @@ private:
     bool cancelled_ = false;
     bool loaded_ = false;
     bool readFailed_ = false;
+    std::uint64_t readAt_ = 0;  // the report's change generation the rows were read in
     bool closed_ = false;
 };

@@ -291,6 +291,7 @@ void frmDlgKojo::Load_Data(std::int32_t report)
     try {
         if (report != 0 && node_ != 0) {
             InitializeProgressBar(0, 3, 0);
+            readAt_ = NoteReportRead(*hdb_);
             model_.LoadKojoRows(*hdb_, report, node_);
             UpdateProgressBar();
         }
@@ -306,9 +307,9 @@ void frmDlgKojo::Load_Data(std::int32_t report)
 
 bool frmDlgKojo::Save_Data()
 {
-    if (report_ == 0 || node_ == 0)
+    if (report_ == 0 || node_ == 0 || !hdb_)
         return true;
-    return RunDialogSave([this] { model_.SaveKojoRows(*hdb_, report_, node_); });
+    return RunDialogSave(*hdb_, readAt_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); });
 }
 
 void frmDlgKojo::ReadGrids()

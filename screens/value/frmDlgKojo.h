@@ -104,6 +104,7 @@ private:
     clsFocus focus_;
     ClsIME ime_;
     std::unique_ptr<dao::Database> hdb_;
+    std::uint64_t readAt_ = 0;  // the report's change generation the rows were read in
     std::unique_ptr<dao::Database> mdb_;
     QString folder_;
     std::int32_t report_ = 0;

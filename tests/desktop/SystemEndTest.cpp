@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,9 +43,11 @@ namespace {
 
 constexpr char kSystemEndChild[] = "QS_SYSTEM_END_CHILD";
 constexpr char kSystemEndHomeChild[] = "QS_SYSTEM_END_HOME_CHILD";
+constexpr char kSystemEndStartChild[] = "QS_SYSTEM_END_START_CHILD";
 
-// What is open when the signal comes.
-enum class OpenAtEnd { Screen, Dialog, Box };
+// What is open when the signal comes. Underway: a save has begun its
+// transaction and waits (events go on), so the end waits for it.
+enum class OpenAtEnd { Screen, Dialog, Box, Underway };
 
 struct SystemEnding {
     const char* name;
@@ -109,6 +113,30 @@ TEST_F(SystemEndProgram, Run)
         }
     });
     ready.start();
+    // A save underway: a row written in its transaction, not yet committed,
+    // while events go on; the end waits for it ("ending" once it does).
+    dao::Database report;
+    QTimer ending;
+    ending.setInterval(20);
+    QObject::connect(&ending, &QTimer::timeout, [&] {
+        if (window.main->EndingBySystem()) {
+            ending.stop();
+            sayToTest("ending");
+        }
+    });
+    if (open == OpenAtEnd::Underway) {
+        ready.stop();
+        QTimer::singleShot(0, [&] {
+            report = dao::Database::open(data + QStringLiteral("/QsHyoka.mdb"));
+            report.beginTrans();
+            report.execute(QStringLiteral("CREATE TABLE T_HALF (F_CODE INTEGER)"));
+            report.execute(QStringLiteral("INSERT INTO T_HALF (F_CODE) VALUES (1)"));
+            ending.start();
+            sayToTest("ready");
+            QEventLoop underway;
+            underway.exec();
+        });
+    }
     // The user's click comes while the program waits in its main loop.
     QTimer::singleShot(0, [&] {
         if (open == OpenAtEnd::Dialog)
@@ -189,6 +217,72 @@ TEST_F(SystemEndHomeProgram, Run)
     QApplication::exec();
     sayToTest("ended");
     std::exit(0);
+}
+
+// The program's start as its main runs it, watching the signals from the
+// first: the options dialog open at the start (a folder that cannot be
+// made) or over the home screen (its tool clicked), or a signal already
+// come before the start (the main loop not yet running).
+enum class AtStart { OptionsOpen, OptionsOverHome, SignalBeforeTheLoop };
+
+class SystemEndStartProgram : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kSystemEndStartChild))
+            GTEST_SKIP() << "run by the tests of the program ended by the system";
+        ProgramFolderTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!qEnvironmentVariableIsEmpty(kSystemEndStartChild))
+            ProgramFolderTest::TearDown();
+    }
+};
+
+TEST_F(SystemEndStartProgram, Run)
+{
+    const AtStart at = AtStart(qEnvironmentVariableIntValue(kSystemEndStartChild) - 1);
+    stageKihon();
+    if (at == AtStart::OptionsOpen) {
+        QFile blocker(app + QStringLiteral("blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        WriteIni(QStringLiteral("frmMain"), QStringLiteral("RootFolder"), defStyle(), app + QStringLiteral("blocker/Dat"));
+    }
+    ui::setMsgHandler({});
+    ui::installMessageBoxes();
+    SystemEnd::watch();
+    sayToTest("app=" + QDir(app).canonicalPath().toUtf8());
+    QTimer ready;
+    ready.setInterval(20);
+    QObject::connect(&ready, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("frmOptions") && QApplication::activeWindow() == modal) {
+            ready.stop();
+            sayToTest("ready");
+        }
+    });
+    if (at == AtStart::SignalBeforeTheLoop)
+        ::raise(SIGTERM);
+    else
+        ready.start();
+    frmMain* main = Main();
+    if (main && SystemEnd::received())
+        main->EndBySystem();
+    if (main && at == AtStart::OptionsOverHome)
+        QTimer::singleShot(0, [main] {
+            ASSERT_TRUE(desktop::waitActive(main));
+            for (auto* b : main->findChildren<QToolButton*>())
+                if (b->defaultAction() == main->Tool(QStringLiteral("ID_TOOL_OPTION")) && b->isVisible()) {
+                    desktop::click(b);
+                    return;
+                }
+            FAIL() << "no options tool";
+        });
+    const int code = main ? QApplication::exec() : 0;
+    sayToTest("ended");
+    std::exit(code);
 }
 
 // A question open when the signal comes is answered as nobody's answer is:
@@ -272,5 +366,116 @@ const SystemEnding kSystemEndings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SystemEndTest, ::testing::ValuesIn(kSystemEndings),
                          [](const ::testing::TestParamInfo<SystemEnding>& info) { return std::string(info.param.name); });
+
+// A child of this test program, run with env set to value.
+void startChild(LineProcess& program, const char* env, int value, const char* filter)
+{
+    program.p = std::make_unique<QProcess>();
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QString::fromLatin1(env), QString::number(value));
+    program.p->setProcessEnvironment(e);
+    program.p->setProgram(QCoreApplication::applicationFilePath());
+    program.p->setArguments({QStringLiteral("--gtest_filter=") + QString::fromLatin1(filter)});
+    program.p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.p->start();
+    ASSERT_TRUE(program.p->waitForStarted());
+}
+
+// The database locks left anywhere under folder.
+QStringList locksUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.lock")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+// A second signal while the first end waits for a save underway ends the
+// program at once; its lock goes all the same, and the save's half is
+// undone: the file is whole, without what that save had begun.
+TEST(SystemEndTwiceTest, ASecondSignalEndsAtOnceAndLetsTheLockGo)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    const struct {
+        const char* what;
+        int first;
+        int second;
+    } cases[] = {
+        {"TERM, TERM", SIGTERM, SIGTERM},
+        {"HUP, TERM", SIGHUP, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineProcess program;
+        ASSERT_NO_FATAL_FAILURE(
+            startChild(program, kSystemEndChild, int(OpenAtEnd::Underway) + 1, "SystemEndProgram.Run"));
+        const QString data = QString::fromUtf8(program.waitFor("data="));
+        ASSERT_NE(data, QStringLiteral("timeout"));
+        ASSERT_EQ(program.waitFor("ready"), "");
+        const QString path = data + QStringLiteral("/QsHyoka.mdb");
+        const QString lock = dao::DbLockFile::lockPathOf(path);
+        ASSERT_TRUE(QFileInfo::exists(lock));
+        ::kill(pid_t(program.p->processId()), c.first);
+        ASSERT_EQ(program.waitFor("ending"), "");
+        ::kill(pid_t(program.p->processId()), c.second);
+        ASSERT_TRUE(program.p->state() == QProcess::NotRunning || program.p->waitForFinished(60000));
+        EXPECT_EQ(program.p->exitStatus(), QProcess::CrashExit) << "ended by the signal";
+
+        EXPECT_FALSE(QFileInfo::exists(lock)) << "its lock let go";
+        dao::Database db = dao::Database::open(path);
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0).toString(), QStringLiteral("ok"));
+        EXPECT_TRUE(db.openSnapshot(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'T_HALF'")).eof())
+            << "the save begun is undone";
+        // What its journal left beside the file is no obstacle to the next save.
+        db.beginTrans();
+        db.execute(QStringLiteral("CREATE TABLE T_AFTER (F_CODE INTEGER)"));
+        db.commitTrans();
+        db.close();
+        EXPECT_EQ(QDir(data).entryList({QStringLiteral("QsHyoka.mdb*")}, QDir::Files),
+                  QStringList{QStringLiteral("QsHyoka.mdb")});
+        const QFileInfo made(QFileInfo(data).absolutePath());
+        if (made.fileName().startsWith(QLatin1String("qstest-")))
+            QDir(made.absoluteFilePath()).removeRecursively();
+    }
+}
+
+// A signal at the start, with a dialog of the start open or before the main
+// loop runs, is not lost: the dialog closes as its cancel closes it and the
+// program ends normally, leaving no lock behind.
+TEST(SystemEndStartTest, ASignalAtTheStartEndsTheProgramAndLeavesNoLock)
+{
+    ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
+    const struct {
+        const char* what;
+        AtStart at;
+        int signal;
+    } cases[] = {
+        {"the options open at the start, TERM", AtStart::OptionsOpen, SIGTERM},
+        {"the options open at the start, HUP", AtStart::OptionsOpen, SIGHUP},
+        {"the options open over the home screen, TERM", AtStart::OptionsOverHome, SIGTERM},
+        {"TERM before the main loop runs", AtStart::SignalBeforeTheLoop, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineProcess program;
+        ASSERT_NO_FATAL_FAILURE(startChild(program, kSystemEndStartChild, int(c.at) + 1, "SystemEndStartProgram.Run"));
+        const QString app = QString::fromUtf8(program.waitFor("app="));
+        ASSERT_NE(app, QStringLiteral("timeout"));
+        if (c.signal) {
+            ASSERT_EQ(program.waitFor("ready"), "");
+            ::kill(pid_t(program.p->processId()), c.signal);
+        }
+        EXPECT_EQ(program.waitFor("ended"), "");
+        ASSERT_TRUE(program.p->state() == QProcess::NotRunning || program.p->waitForFinished(60000));
+        EXPECT_EQ(program.p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.p->exitCode(), 0);
+        EXPECT_EQ(locksUnder(app), QStringList());
+        // The program's own temporary folder (…/qstest-*/prog).
+        const QFileInfo made(QFileInfo(app).absolutePath());
+        if (made.fileName().startsWith(QLatin1String("qstest-")))
+            QDir(made.absoluteFilePath()).removeRecursively();
+    }
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/controls/ImNumber.h"
 #include "platform/controls/ImText.h"
 #include "platform/controls/SSCommand.h"
+#include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DbLockFile.h"
@@ -20,6 +21,11 @@
 #include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
 #include "support/OtherMachineProcess.h"
+#include "support/ShareThatGoesAway.h"
+#include "screens/general/frmDlgKobetu.h"
+#include "screens/income/frmDlgRateK.h"
+#include "screens/income/frmH70.h"
+#include "screens/land/TotiScreen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,6 +36,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -455,6 +462,163 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("TANTO2"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("コンピュータ 'PC-A' での変更を上書き"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("[いいえ]を選ぶと"))) << boxes[0].toStdString();
+}
+
+// The same, with the file's header unreadable by itself when the report is
+// taken back (the mark read then fails): the save shows one box with the
+// error, stores nothing over the other machine's save, and the screen keeps
+// what was typed.
+class UnreadableMarkTest : public OtherMachineSavesTest {
+protected:
+    ShareThatGoesAway share;  // before the report is opened: its connection reads through it
+};
+
+TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWasTyped)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    {
+        ui::MsgRecorder none;
+        ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+        ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_LINK_CODE")) != QStringLiteral("(no row)"); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(typeInto(screen, screen->ImText1[27], QStringLiteral("SUBC2")));
+    ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover({{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}}));
+
+    QStringList boxes;
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        // A moment's failure, over by the time the user reads the box.
+        share.setHeaderUnreadable(false);
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    share.setHeaderUnreadable(true);
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("エラー番号：3043"))) << boxes[0].toStdString();
+    EXPECT_EQ(screen->ImText1[27]->text(), QStringLiteral("SUBC2"));
+    EXPECT_EQ(coverStored(QStringLiteral("F_SUB_TITLE")), QStringLiteral("SUBA8"));
+}
+
+// A grid dialog of a screen (its rows read when it opens) open while the
+// other machine takes the report over, stores its rows and lets go: its
+// close box stores nothing over that save unasked. One box names the
+// machine; only a yes to it stores what the dialog shows.
+TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOverItOnlyOnAYes)
+{
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::No;
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return r.text.contains(QStringLiteral("で変更されました")) ? answer : ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    const struct {
+        const char* dialog;
+        const char* screen;
+        std::int32_t node;
+        std::function<QWidget*(ReportScreenFrame*)> button;
+        int col;
+        const char* table;
+        const char* column;
+        const char* cell;  // the row of that cell, the report's code bound
+    } dialogs[] = {
+        {"frmDlgKobetu (土地 内訳...)", "frmH30", 1,
+         [](ReportScreenFrame* s) { return qobject_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, frmDlgKobetu::KakusaCol(1),
+         "T_KOBETU", "F_KAKUSA", "F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"},
+        {"frmDlgRateK (還元利回り ...)", "frmH70", 0,
+         [](ReportScreenFrame* s) { return qobject_cast<frmH70*>(s)->cmdDialog2[2]; }, frmDlgRateK::kRateCol,
+         "T_RATE_ROW", "F_RATE", "F_ROW = 1"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        ReportScreenFrame* screen = d.node ? openScreen(QString::fromLatin1(d.screen), d.node)
+                                           : openScreen(QString::fromLatin1(d.screen));
+        ASSERT_NE(screen, nullptr);
+        QWidget* button = d.button(screen);
+        ASSERT_NE(button, nullptr);
+        const auto stored = [&] {
+            dao::Database db = dao::Database::open(reportPath());
+            dao::Recordset rs = db.openSnapshot(
+                QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND %3").arg(d.column, d.table, d.cell),
+                {vb::Variant(report)});
+            return rs.eof() ? -1.0 : rs.value(0).toDouble();
+        };
+        // The dialog opened by its button; once it has the focus,
+        // meanwhile() on its grid, and its close box.
+        const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
+            bool closed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
+                    return;
+                poll.stop();
+                if (auto* grid = m->findChild<SpreadGrid*>())
+                    meanwhile(grid);
+                const QPointer<QWidget> dialog = m;
+                desktop::closeBox(m);
+                closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000);
+            });
+            poll.start();
+            ASSERT_TRUE(desktop::waitActive(screen->window()));
+            screen->ScrollToControl(button);
+            desktop::click(button);
+            ASSERT_TRUE(desktop::waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 60000));
+        };
+        // Its first rows, 5 typed into a cell.
+        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
+            desktop::click(g->viewport(), g->cellRect(d.col, 1).center() - g->viewport()->pos());
+            ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == d.col && g->activeRow() == 1; }));
+            desktop::type(QStringLiteral("5"));
+        }));
+        ASSERT_EQ(stored(), 5.0);
+        ASSERT_EQ(boxes, QStringList());
+
+        const struct {
+            const char* what;
+            ui::MsgResult answer;
+            double theirs;
+        } cases[] = {
+            {"no: the other machine's save stays", ui::MsgResult::No, 9},
+            {"yes: what the dialog shows is stored", ui::MsgResult::Yes, 8},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            boxes.clear();
+            answer = c.answer;
+            const double shown = stored();  // what the dialog reads as it opens
+            ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid*) {
+                bool takerSeen = false;
+                dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+                    if (s == dao::LockPrimitive::Step::TakerSeen)
+                        takerSeen = true;
+                });
+                OtherMachine other(reportPath());
+                other.send(QStringLiteral("set %1 %2 %3 0 %4").arg(d.table, d.column).arg(report).arg(c.theirs).toUtf8());
+                EXPECT_NE(other.waitFor("set="), "0");
+                EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+                dao::LockPrimitive::setStepHook(nullptr);
+                other.send("close");
+                EXPECT_EQ(other.waitFor("closed"), QByteArray());
+            }));
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました")))
+                << boxes[0].toStdString();
+            EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
+        }
+    }
 }
 
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {

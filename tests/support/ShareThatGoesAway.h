@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 // The default file layer with a switch: while it is on, every read, write and
-// lock fails as on a share that went away.
+// lock fails as on a share that went away. Another fails only the read of a
+// database's 100-byte header by itself, as the file's change mark is read
+// (the engine reads it so only when it opens the file).
 class ShareThatGoesAway {
 public:
     ShareThatGoesAway()
@@ -24,6 +26,7 @@ public:
         self() = nullptr;
     }
     void setGone(bool gone) { gone_ = gone; }
+    void setHeaderUnreadable(bool unreadable) { headerUnreadable_ = unreadable; }
 
 private:
     struct File {
@@ -37,6 +40,10 @@ private:
     }
     static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
     static bool gone() { return self() && self()->gone_; }
+    static bool unreadable(int n, sqlite3_int64 o)
+    {
+        return gone() || (self() && self()->headerUnreadable_ && n == 100 && o == 0);
+    }
 
     static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags)
     {
@@ -53,7 +60,7 @@ private:
             1,
             [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
             [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-                return gone() ? SQLITE_IOERR_READ : real(f)->pMethods->xRead(real(f), b, n, o);
+                return unreadable(n, o) ? SQLITE_IOERR_READ : real(f)->pMethods->xRead(real(f), b, n, o);
             },
             [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
                 return gone() ? SQLITE_IOERR_WRITE : real(f)->pMethods->xWrite(real(f), b, n, o);
@@ -81,5 +88,6 @@ private:
     sqlite3_vfs* base_ = nullptr;
     sqlite3_vfs vfs_{};
     bool gone_ = false;
+    bool headerUnreadable_ = false;
 };
 

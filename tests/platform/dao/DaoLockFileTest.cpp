@@ -1453,6 +1453,56 @@ TEST(DaoLockFile, HavingTheReportAgainTellsWhetherTheOtherMachineChangedIt)
     }
 }
 
+// Another machine took the report over, wrote it and let go; this one's
+// next save takes it back only once it has read the file's mark. When that
+// read fails (the mark alone, or the share gone), the save fails with the
+// error, stores nothing, and the report is not taken back.
+TEST(DaoLockFile, ATakeBackThatCannotReadTheMarkFailsTheWrite)
+{
+    const QByteArray taker = "QSHYOKA-LOCK 1\nmachine=PC-B\nmachine-id=another\nboot=another\nuser=someone-else\n"
+                             "pid=1234\nstart=1\nsince=2026/01/05 09:00:00\nmade-at=1\ntoken=fedcba9876543210\n"
+                             "refreshed=1\nwork=\nend\n";
+    const struct {
+        const char* what;
+        bool markOnly;
+    } cases[] = {
+        {"the mark unreadable", true},
+        {"the share gone", false},
+    };
+    dao::DbLockFile::setNoWholeLockWait(300);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const QString path = makeReport(tmp);
+        const QString lockPath = dao::DbLockFile::lockPathOf(path);
+        ShareThatGoesAway share;
+        Database db = Database::open(path);
+        saveRow(db, 1);
+        // The other machine: its lock in place of this one's, its write, and it lets go.
+        ASSERT_TRUE(QFile::remove(lockPath));
+        ASSERT_TRUE(writeFileContents(lockPath, taker));
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "UPDATE T_TOTI SET F_BUKKEN_CODE = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        ASSERT_TRUE(QFile::remove(lockPath));
+
+        if (c.markOnly)
+            share.setHeaderUnreadable(true);
+        else
+            share.setGone(true);
+        EXPECT_EQ(errorOf([&] { saveRow(db, 3); }), dao::ErrDiskIo);
+        EXPECT_FALSE(QFileInfo::exists(lockPath)) << "not taken back";
+        share.setHeaderUnreadable(false);
+        share.setGone(false);
+        db.close();
+        Database again = Database::open(path);
+        EXPECT_EQ(countRows(again), 1);
+        EXPECT_EQ(again.openSnapshot(QStringLiteral("SELECT F_BUKKEN_CODE FROM T_TOTI WHERE F_CODE = 1")).value(0).intValue(), 7);
+    }
+    dao::DbLockFile::setNoWholeLockWait(0);
+}
+
 // A mark that cannot be read is never "unchanged"; the machine seen in the
 // place of this one's lock is named for one change, not for a later one.
 TEST(DaoLockFile, AnUnreadableMarkIsAChangeAndTheTakerIsNamedOnce)
