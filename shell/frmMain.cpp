@@ -1258,8 +1258,14 @@ void frmMain::EndBySystem()
                         modal->close();
                     return;
                 }
-                if (QThread::currentThread()->loopLevel() > 1 || closing_)
+                if (QThread::currentThread()->loopLevel() > 1 || closing_) {
+                    // The program waits inside (a save taking the report
+                    // back, a close under way): looked at again a little
+                    // later, not on every wake-up this call itself causes.
+                    endQueued_ = true;
+                    QTimer::singleShot(100, this, [this] { endQueued_ = false; });
                     return;
+                }
                 close();
                 QCoreApplication::quit();
             },

@@ -17,9 +17,11 @@
 #include "support/MouseSend.h"
 #include "shell/frmStep.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -636,4 +638,30 @@ TEST_F(MainWindowTest, PrinterSetUpShowsThePrintDialogAndACancelIsSilent)
     w->Dispatch(QStringLiteral("ID_FILE_STYLE"));
     EXPECT_TRUE(shown.contains(QStringLiteral("PrintDialog"))) << shown.toStdString();
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// An end asked for by the system waits while the program is inside a loop of
+// its own (a save taking the report back); the wait must leave the processor
+// to the program, not wake the loop over and over.
+TEST_F(MainWindowTest, AnEndBySystemWaitingForAnInnerLoopLeavesTheLoopAsleep)
+{
+    w->EndBySystem();  // what the signal's handler calls
+    int wakes = 0;
+    const auto counted =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes; });
+    bool shownInside = false;
+    QEventLoop main;  // the program's own, the inner one run from it
+    QTimer::singleShot(0, &main, [&] {
+        QEventLoop inner;
+        QTimer::singleShot(500, &inner, &QEventLoop::quit);
+        inner.exec();
+        shownInside = w->isVisible();
+        main.quit();
+    });
+    main.exec();
+    QObject::disconnect(counted);
+    // A loop woken on each turn counts thousands here; one look every tenth
+    // of a second, a handful.
+    EXPECT_LT(wakes, 60);
+    EXPECT_TRUE(shownInside);  // nothing ended inside the loop
 }
