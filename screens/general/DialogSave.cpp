@@ -2,6 +2,8 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/widgets/MainWindowCalls.h"
+#include "common/widgets/StoreOverAsk.h"
+#include "platform/dao/ReadMark.h"
 
 #include <QApplication>
 #include <QString>
@@ -27,4 +29,16 @@ bool RunDialogSave(const std::function<void()>& save)
     InitializeProgressBar(0, 3, 0);
     QApplication::restoreOverrideCursor();
     return ok;
+}
+
+bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
+                   const std::function<void()>& readAgain)
+{
+    bool stored = false;
+    const bool ran = RunDialogSave([&] {
+        stored = mark.store(db, save, AskStoreOver);
+    });
+    if (ran && !stored)
+        readAgain();
+    return ran && stored;
 }

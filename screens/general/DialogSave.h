@@ -2,8 +2,20 @@
 
 #include <functional>
 
+namespace dao {
+class Database;
+class ReadMark;
+}
+
 // A dialog's save as the user sees it: the hourglass, the main window's
 // status "保存しています..." and its progress bar (0 of 3, one step after
 // `save`), a failure shown in the shared error box; all reset afterwards.
 // Whether `save` ran through.
 bool RunDialogSave(const std::function<void()>& save);
+
+// The same for rows the dialog read through `mark`: `save` in one
+// transaction, nothing of it stored when another machine changed the report
+// since the read unless the user says so in the shared box; without that,
+// `readAgain` reads the dialog again from the file. Whether stored.
+bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
+                   const std::function<void()>& readAgain);

@@ -5,6 +5,7 @@
 #include "common/widgets/ClsIME.h"
 #include "document/MstCatalogue.h"
 #include "document/clsOption.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/frmDlgKobetuModel.h"
 
@@ -152,4 +153,6 @@ private:
     bool loaded_ = false;
     bool readFailed_ = false;
     bool closed_ = false;
+    dao::ReadMark mark_;     // the report as the rows were read
+    bool readAgain_ = false;  // the last save found another machine's change kept: read again, stays open
 };

@@ -4,6 +4,7 @@
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/income/frmDlgRateKModel.h"
 
 #include <QDialog>
@@ -93,4 +94,6 @@ private:
     bool loaded_ = false;
     bool readFailed_ = false;
     bool closed_ = false;
+    dao::ReadMark mark_;     // the report as the rows were read
+    bool readAgain_ = false;  // the last save found another machine's change kept: read again, stays open
 };

@@ -4,6 +4,7 @@
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/frmDlgKojoModel.h"
 
@@ -111,5 +112,6 @@ private:
     bool result_ = false;
     bool busy_ = false;
     bool closed_ = false;
+    dao::ReadMark mark_;  // the report as the rows were read
     bool unshown_ = false;
 };
