@@ -1,0 +1,264 @@
+// A dialog that reads report rows and writes them back, opened before the
+// user of another machine took the report over, saved and let go: its OK
+// stores nothing over that save without the user's word. One box names the
+// machine; its default (いいえ) reads the dialog again from the file and
+// keeps it open; はい stores what the dialog shows. With no other machine
+// the dialog stores as ever, with no box.
+#include "desktop/DesktopTreeTest.h"
+
+#include "db/MduDBCom.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
+#include "platform/dao/LockPrimitive.h"
+#include "platform/dao/Recordset.h"
+#include "platform/notice/MessageBox.h"
+#include "screens/general/QuickInputDialog.h"
+#include "screens/general/frmDlgKobetu.h"
+#include "screens/income/frmDlgRateK.h"
+#include "screens/general/frmH11.h"
+#include "screens/general/frmH11Model.h"
+#include "screens/income/frmH70.h"
+#include "screens/land/TotiScreen.h"
+#include "screens/land/frmH20.h"
+#include "support/OtherMachineProcess.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+// Where a dialog keeps the figure typed: a number field, or a grid's cell.
+struct DialogFigure {
+    std::function<QWidget*(QWidget* dialog)> field;  // the number field (null: the grid's cell)
+    int col = 0;
+    int row = 0;
+};
+
+struct DialogCase {
+    const char* name;
+    const char* screen;  // opened by its node in the tree
+    int skip;            // which of its nodes
+    const char* dialog;  // the class the button opens
+    std::function<QWidget*(ReportScreenFrame*)> button;
+    // Where the dialog keeps its rows: the screen's node, else the node this gives.
+    std::function<std::int32_t(ReportScreenFrame*)> node;
+    DialogFigure figure;
+    const char* table;  // where the figure is stored, by the report's link and the node
+    const char* column;
+    const char* where;  // the stored row's further keys
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QPushButton* dialogButton(QWidget* dialog, bool ok)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        const QString t = b->text();
+        if (!ok && (t.contains(QStringLiteral("ｷｬﾝｾﾙ")) || t.contains(QStringLiteral("キャンセル"))))
+            return b;
+        if (ok && (t == QStringLiteral("OK") || t == QStringLiteral("評価書へ代入")))
+            return b;
+    }
+    return nullptr;
+}
+
+class DialogChangedElsewhereTest : public DesktopTreeTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    // The other machine lets go whole: taking the report back need not wait long.
+    void SetUp() override
+    {
+        dao::DbLockFile::setNoWholeLockWait(300);
+        DesktopTreeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DesktopTreeTest::TearDown();
+        dao::DbLockFile::setNoWholeLockWait(0);
+    }
+    QString reportPath() const { return QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"); }
+
+    double stored(const DialogCase& c, std::int32_t node) const
+    {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?%3")
+                .arg(QLatin1String(c.column), QLatin1String(c.table), QLatin1String(c.where)),
+            {vb::Variant(report), vb::Variant(node)});
+        return rs.eof() ? -1 : CnvNumVal(rs.value(0));
+    }
+
+    // Types the figure where the dialog keeps it, as a person does.
+    static void typeFigure(const DialogFigure& f, QWidget* dialog, const QString& text)
+    {
+        if (f.field) {
+            QWidget* field = f.field(dialog);
+            ASSERT_NE(field, nullptr);
+            desktop::click(field);
+            ASSERT_TRUE(desktop::waitFocus(field));
+            desktop::key(0xff57);  // End
+            for (int i = 0; i < 12; ++i)
+                desktop::key(0xff08);  // BackSpace
+            desktop::type(text);
+            return;
+        }
+        auto* g = dialog->findChild<SpreadGrid*>();
+        ASSERT_NE(g, nullptr);
+        desktop::click(g->viewport(), g->cellRect(f.col, f.row).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == f.col && g->activeRow() == f.row; }));
+        desktop::type(text);
+    }
+    static double shownFigure(const DialogFigure& f, QWidget* dialog)
+    {
+        if (f.field)
+            return static_cast<ctl::ImNumber*>(f.field(dialog))->value();
+        auto* g = dialog->findChild<SpreadGrid*>();
+        return g ? CnvNumVal(vb::Variant(g->getTextAt(f.col, f.row))) : -1;
+    }
+
+    // The other machine takes the report over, stores the figure and lets
+    // go, once this program has seen it in its place.
+    void otherMachineStores(const DialogCase& c, std::int32_t node, const QString& value)
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachineProcess other(reportPath());
+        other.send(QStringLiteral("set %1 %2 %3 %4 %5")
+                       .arg(QLatin1String(c.table), QLatin1String(c.column))
+                       .arg(report)
+                       .arg(node)
+                       .arg(value)
+                       .toUtf8());
+        const QByteArray set = other.waitFor("set=");
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        EXPECT_EQ(other.waitFor("closed"), QByteArray());
+        ASSERT_NE(set, "0");
+        ASSERT_FALSE(set.startsWith("failed"));
+    }
+};
+
+TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
+{
+    const DialogCase& c = GetParam();
+    ReportScreenFrame* screen = openScreen(QString::fromLatin1(c.screen), c.skip);
+    ASSERT_NE(screen, nullptr);
+    const std::int32_t node = c.node ? c.node(screen) : screen->Node();
+    QWidget* button = c.button(screen);
+    ASSERT_NE(button, nullptr);
+    const QString cls = QString::fromLatin1(c.dialog);
+    const auto press = [&] {
+        desktop::waitActive(screen->window());
+        screen->ScrollToControl(button);
+        if (auto* grid = qobject_cast<SpreadGrid*>(button)) {
+            // A button cell of the grid: the owners of its first property.
+            const int col = frmH11Model::OwnersButton(frmH11Model::kLand);
+            if (!grid->viewport()->rect().contains(grid->cellRect(col, 1).center() - grid->viewport()->pos()))
+                grid->setActiveCell(col, 1);  // scrolled to it, as a person scrolls
+            desktop::click(grid->viewport(), grid->cellRect(col, 1).center() - grid->viewport()->pos());
+            return;
+        }
+        desktop::click(button);
+    };
+
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    QStringList boxes;  // of the report changed elsewhere, or of a failure
+    ui::MsgResult answer = ui::MsgResult::No;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
+            boxes << r.text;
+            if (r.buttons == ui::MsgButtons::YesNo)
+                return answer;
+        }
+        return ui::buttonResult(r.buttons, r.defaultButton);  // the screen's own questions: their default
+    });
+
+    // No other machine: stored as ever, no box.
+    QString fault = whenOpen(cls, press, [&](QWidget* d) {
+        typeFigure(c.figure, d, QStringLiteral("3"));
+        desktop::click(dialogButton(d, true));
+        desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+    });
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    ASSERT_EQ(stored(c, node), 3);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // Read, then the other machine saves while the dialog is open; typed and OK.
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "はい" : "いいえ");
+        boxes.clear();
+        answer = overwrite ? ui::MsgResult::Yes : ui::MsgResult::No;
+        const QString theirs = overwrite ? QStringLiteral("6") : QStringLiteral("7");
+        bool stayed = false;
+        double shownAfter = -1;
+        fault = whenOpen(cls, press, [&](QWidget* d) {
+            otherMachineStores(c, node, theirs);
+            typeFigure(c.figure, d, QStringLiteral("5"));
+            desktop::click(dialogButton(d, true));
+            desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+            desktop::waitUntil([&] { return !d->isVisible(); }, 1000);
+            stayed = d->isVisible();
+            if (stayed) {
+                shownAfter = shownFigure(c.figure, d);
+                desktop::click(dialogButton(d, false));
+                desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+            }
+        });
+        ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("での変更を上書きしますか"))) << boxes[0].toStdString();
+        if (overwrite) {
+            EXPECT_FALSE(stayed);
+            EXPECT_EQ(stored(c, node), 5);
+        } else {
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(shownAfter, 7);
+            EXPECT_EQ(stored(c, node), 7);
+        }
+    }
+}
+
+const DialogCase kDialogCases[] = {
+    {"QuickInput", "frmH20", 0, "frmDlgKakuti",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr,
+     {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", ""},
+    {"Kobetu", "frmH30", 1, "frmDlgKobetu",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, nullptr,
+     {nullptr, frmDlgKobetu::KakusaCol(1), 1}, "T_KOBETU", "F_KAKUSA",
+     " AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"},
+    {"RateK", "frmH70", 0, "frmDlgRateK",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH70*>(s)->cmdDialog2[2]; }, nullptr,
+     {nullptr, frmDlgRateK::kRateCol, 1}, "T_RATE_ROW", "F_RATE", " AND F_ROW = 1"},
+    {"Shoyusha", "frmH11", 0, "frmDlgShoyusha",
+     [](ReportScreenFrame* s) -> QWidget* {
+         // The land page of the property list, as its jump button shows it.
+         desktop::click(s->JumpButton(frmH11Model::kLand - 1));
+         auto* grid = static_cast<frmH11*>(s)->vaSpread1(frmH11Model::kLand);
+         desktop::waitUntil([grid] { return grid->isVisible(); });
+         return grid;
+     },
+     [](ReportScreenFrame* s) { return std::int32_t(static_cast<frmH11*>(s)->Spread(frmH11Model::kLand).CellText(1, 1).toInt()); },
+     {nullptr, 2, 1}, "T_SHOYUSHA", "F_KYOYU_BUNSI", " AND F_ROW = 1 AND F_KBN = 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::ValuesIn(kDialogCases),
+                         [](const ::testing::TestParamInfo<DialogCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
