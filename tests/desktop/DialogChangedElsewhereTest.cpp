@@ -29,6 +29,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -36,14 +39,14 @@ namespace {
 
 // Where a dialog keeps the figure typed: a number field, or a grid's cell.
 struct DialogFigure {
-    std::function<QWidget*(QWidget* dialog)> field;  // the number field (null: the grid's cell)
+    std::function<QWidget*(QWidget* dialog)> field;  // the number or spin field (null: the grid's cell)
     int col = 0;
     int row = 0;
 };
 
 struct DialogCase {
     const char* name;
-    const char* screen;  // opened by its node in the tree
+    const char* screen;  // opened by its node in the tree (null: the report's settings from the tree window)
     int skip;            // which of its nodes
     const char* dialog;  // the class the button opens
     std::function<QWidget*(ReportScreenFrame*)> button;
@@ -53,6 +56,7 @@ struct DialogCase {
     const char* table;  // where the figure is stored, by the report's link and the node
     const char* column;
     const char* where;  // the stored row's further keys
+    bool byCloseBox;    // the dialog closed by its close box, else by OK
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os)
@@ -91,9 +95,10 @@ protected:
     {
         dao::Database db = dao::Database::open(reportPath());
         dao::Recordset rs = db.openSnapshot(
-            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?%3")
-                .arg(QLatin1String(c.column), QLatin1String(c.table), QLatin1String(c.where)),
-            {vb::Variant(report), vb::Variant(node)});
+            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ?%3%4")
+                .arg(QLatin1String(c.column), QLatin1String(c.table),
+                     node != 0 ? QStringLiteral(" AND F_BUKKEN_CODE = ?") : QString(), QLatin1String(c.where)),
+            node != 0 ? dao::Params{vb::Variant(report), vb::Variant(node)} : dao::Params{vb::Variant(report)});
         return rs.eof() ? -1 : CnvNumVal(rs.value(0));
     }
 
@@ -119,8 +124,12 @@ protected:
     }
     static double shownFigure(const DialogFigure& f, QWidget* dialog)
     {
-        if (f.field)
-            return static_cast<ctl::ImNumber*>(f.field(dialog))->value();
+        if (f.field) {
+            QWidget* field = f.field(dialog);
+            if (auto* spin = qobject_cast<QSpinBox*>(field))
+                return spin->value();
+            return static_cast<ctl::ImNumber*>(field)->value();
+        }
         auto* g = dialog->findChild<SpreadGrid*>();
         return g ? CnvNumVal(vb::Variant(g->getTextAt(f.col, f.row))) : -1;
     }
@@ -154,13 +163,19 @@ protected:
 TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
 {
     const DialogCase& c = GetParam();
-    ReportScreenFrame* screen = openScreen(QString::fromLatin1(c.screen), c.skip);
-    ASSERT_NE(screen, nullptr);
-    const std::int32_t node = c.node ? c.node(screen) : screen->Node();
-    QWidget* button = c.button(screen);
+    ReportScreenFrame* screen = c.screen ? openScreen(QString::fromLatin1(c.screen), c.skip) : nullptr;
+    ASSERT_TRUE(screen || !c.screen);
+    const std::int32_t node = !screen ? 0 : c.node ? c.node(screen) : screen->Node();
+    QWidget* button = screen ? c.button(screen) : window.tree->button(QStringLiteral("cmdDlgOption"));
     ASSERT_NE(button, nullptr);
     const QString cls = QString::fromLatin1(c.dialog);
     const auto press = [&] {
+        if (!screen) {
+            // The report's own node, then 設定... of the tree window.
+            clickNode(nodeTitled(QString()));
+            desktop::click(button);
+            return;
+        }
         desktop::waitActive(screen->window());
         screen->ScrollToControl(button);
         if (auto* grid = qobject_cast<SpreadGrid*>(button)) {
@@ -210,7 +225,10 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         fault = whenOpen(cls, press, [&](QWidget* d) {
             otherMachineStores(c, node, theirs);
             typeFigure(c.figure, d, QStringLiteral("5"));
-            desktop::click(dialogButton(d, true));
+            if (c.byCloseBox)
+                desktop::closeBox(d);
+            else
+                desktop::click(dialogButton(d, true));
             desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
             desktop::waitUntil([&] { return !d->isVisible(); }, 1000);
             stayed = d->isVisible();
@@ -238,14 +256,14 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
 const DialogCase kDialogCases[] = {
     {"QuickInput", "frmH20", 0, "frmDlgKakuti",
      [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr,
-     {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", ""},
+     {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", "", false},
     {"Kobetu", "frmH30", 1, "frmDlgKobetu",
      [](ReportScreenFrame* s) -> QWidget* { return static_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, nullptr,
      {nullptr, frmDlgKobetu::KakusaCol(1), 1}, "T_KOBETU", "F_KAKUSA",
-     " AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1"},
+     " AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1", false},
     {"RateK", "frmH70", 0, "frmDlgRateK",
      [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH70*>(s)->cmdDialog2[2]; }, nullptr,
-     {nullptr, frmDlgRateK::kRateCol, 1}, "T_RATE_ROW", "F_RATE", " AND F_ROW = 1"},
+     {nullptr, frmDlgRateK::kRateCol, 1}, "T_RATE_ROW", "F_RATE", " AND F_ROW = 1", false},
     {"Shoyusha", "frmH11", 0, "frmDlgShoyusha",
      [](ReportScreenFrame* s) -> QWidget* {
          // The land page of the property list, as its jump button shows it.
@@ -255,7 +273,20 @@ const DialogCase kDialogCases[] = {
          return grid;
      },
      [](ReportScreenFrame* s) { return std::int32_t(static_cast<frmH11*>(s)->Spread(frmH11Model::kLand).CellText(1, 1).toInt()); },
-     {nullptr, 2, 1}, "T_SHOYUSHA", "F_KYOYU_BUNSI", " AND F_ROW = 1 AND F_KBN = 0"},
+     {nullptr, 2, 1}, "T_SHOYUSHA", "F_KYOYU_BUNSI", " AND F_ROW = 1 AND F_KBN = 0", false},
+    {"QuickInputCloseBox", "frmH20", 0, "frmDlgKakuti",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr,
+     {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", "",
+     true},
+    {"ReportSettings", nullptr, 0, "frmDlgHOption", nullptr, nullptr,
+     {[](QWidget* d) -> QWidget* {
+         // The rounding digits' tab first.
+         auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("tabOption"));
+         if (tabs && tabs->currentIndex() != 0)
+             desktop::click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+         return d->findChild<QSpinBox*>(QStringLiteral("txtRound_1"));
+     }},
+     "T_HYODAI", "F_ROUND1", "", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::ValuesIn(kDialogCases),
