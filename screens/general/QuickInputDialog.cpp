@@ -404,8 +404,10 @@ bool QuickInputDialog::Save_Data()
         PutStatusBar(QString());
         InitializeProgressBar(0, 3, 0);
     }
-    if (!stored)
+    if (!stored) {
         Load_Data(report_);
+        MakeBun();  // the sentence of the answers read again
+    }
     return stored;
 }
 

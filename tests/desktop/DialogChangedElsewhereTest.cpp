@@ -22,6 +22,9 @@
 #include "screens/general/frmH11.h"
 #include "screens/general/frmH11Model.h"
 #include "screens/income/frmH70.h"
+#include "screens/value/frmDlgKojo.h"
+#include "screens/value/frmH296.h"
+#include "screens/value/frmH296Model.h"
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/OtherMachineProcess.h"
@@ -50,8 +53,11 @@ struct DialogCase {
     int skip;            // which of its nodes
     const char* dialog;  // the class the button opens
     std::function<QWidget*(ReportScreenFrame*)> button;
-    // Where the dialog keeps its rows: the screen's node, else the node this gives.
+    // Where the dialog keeps its rows: the screen's node, else the node this
+    // gives (0: the report's rows, whichever node).
     std::function<std::int32_t(ReportScreenFrame*)> node;
+    // A grid `button` gives: the column of its button cell, pressed in row 1.
+    std::function<int(ReportScreenFrame*)> buttonCol;
     DialogFigure figure;
     const char* table;  // where the figure is stored, by the report's link and the node
     const char* column;
@@ -179,8 +185,8 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         desktop::waitActive(screen->window());
         screen->ScrollToControl(button);
         if (auto* grid = qobject_cast<SpreadGrid*>(button)) {
-            // A button cell of the grid: the owners of its first property.
-            const int col = frmH11Model::OwnersButton(frmH11Model::kLand);
+            // A button cell of the grid, of its first row.
+            const int col = c.buttonCol(screen);
             if (!grid->viewport()->rect().contains(grid->cellRect(col, 1).center() - grid->viewport()->pos()))
                 grid->setActiveCell(col, 1);  // scrolled to it, as a person scrolls
             desktop::click(grid->viewport(), grid->cellRect(col, 1).center() - grid->viewport()->pos());
@@ -255,14 +261,14 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
 
 const DialogCase kDialogCases[] = {
     {"QuickInput", "frmH20", 0, "frmDlgKakuti",
-     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr,
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr, nullptr,
      {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", "", false},
     {"Kobetu", "frmH30", 1, "frmDlgKobetu",
-     [](ReportScreenFrame* s) -> QWidget* { return static_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, nullptr,
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, nullptr, nullptr,
      {nullptr, frmDlgKobetu::KakusaCol(1), 1}, "T_KOBETU", "F_KAKUSA",
      " AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1", false},
     {"RateK", "frmH70", 0, "frmDlgRateK",
-     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH70*>(s)->cmdDialog2[2]; }, nullptr,
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH70*>(s)->cmdDialog2[2]; }, nullptr, nullptr,
      {nullptr, frmDlgRateK::kRateCol, 1}, "T_RATE_ROW", "F_RATE", " AND F_ROW = 1", false},
     {"Shoyusha", "frmH11", 0, "frmDlgShoyusha",
      [](ReportScreenFrame* s) -> QWidget* {
@@ -273,12 +279,13 @@ const DialogCase kDialogCases[] = {
          return grid;
      },
      [](ReportScreenFrame* s) { return std::int32_t(static_cast<frmH11*>(s)->Spread(frmH11Model::kLand).CellText(1, 1).toInt()); },
+     [](ReportScreenFrame*) { return frmH11Model::OwnersButton(frmH11Model::kLand); },
      {nullptr, 2, 1}, "T_SHOYUSHA", "F_KYOYU_BUNSI", " AND F_ROW = 1 AND F_KBN = 0", false},
     {"QuickInputCloseBox", "frmH20", 0, "frmDlgKakuti",
-     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr,
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr, nullptr,
      {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", "",
      true},
-    {"ReportSettings", nullptr, 0, "frmDlgHOption", nullptr, nullptr,
+    {"ReportSettings", nullptr, 0, "frmDlgHOption", nullptr, nullptr, nullptr,
      {[](QWidget* d) -> QWidget* {
          // The rounding digits' tab first.
          auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("tabOption"));
@@ -287,6 +294,11 @@ const DialogCase kDialogCases[] = {
          return d->findChild<QSpinBox*>(QStringLiteral("txtRound_1"));
      }},
      "T_HYODAI", "F_ROUND1", "", false},
+    {"OtherDeduction", "frmH296", 0, "frmDlgSonotaKojo",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH296*>(s)->vaSpread1(2); },
+     [](ReportScreenFrame*) { return std::int32_t(0); },
+     [](ReportScreenFrame* s) { return static_cast<frmH296*>(s)->H296().HyCol(frmH296Model::kHySonotaBtn); },
+     {nullptr, frmDlgKojo::kKinCol, 1}, "T_SONOTA_KOJO", "F_KIN", " AND F_ROW = 1", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::ValuesIn(kDialogCases),
