@@ -491,9 +491,9 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
     try {
         if (report != 0) {
             InitializeProgressBar(0, 3, 0);
-            // The standard-lot master keeps no option rows: its lots take the defaults.
             if (hdb_)
                 mark_.take(*hdb_);
+            // The standard-lot master keeps no option rows: its lots take the defaults.
             if (hdb_ && dbKind_ == QLatin1String("H"))
                 ReadOptionList(option_, *hdb_, report, node_);
             UpdateProgressBar();
