@@ -3,7 +3,7 @@
 // stores nothing over that save without the user's word. One box names the
 // machine; its default (いいえ) reads the dialog again from the file and
 // keeps it open; はい stores what the dialog shows. With no other machine
-// the dialog stores as ever, with no box.
+// the dialog stores as ever, with no box. The print order likewise.
 #include "desktop/DesktopTreeTest.h"
 
 #include "db/MduDBCom.h"
@@ -82,7 +82,7 @@ QPushButton* dialogButton(QWidget* dialog, bool ok)
     return nullptr;
 }
 
-class DialogChangedElsewhereTest : public DesktopTreeTest, public ::testing::WithParamInterface<DialogCase> {
+class OtherMachineDialogTest : public DesktopTreeTest {
 protected:
     // The other machine lets go whole: taking the report back need not wait long.
     void SetUp() override
@@ -97,6 +97,35 @@ protected:
     }
     QString reportPath() const { return QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"); }
 
+    // The other machine takes the report over, stores the column's value (of
+    // the node's rows, node 0: of all the report's) and lets go, once this
+    // program has seen it in its place.
+    void otherMachineStores(const char* table, const char* column, std::int32_t node, const QString& value)
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachineProcess other(reportPath());
+        other.send(QStringLiteral("set %1 %2 %3 %4 %5")
+                       .arg(QLatin1String(table), QLatin1String(column))
+                       .arg(report)
+                       .arg(node)
+                       .arg(value)
+                       .toUtf8());
+        const QByteArray set = other.waitFor("set=");
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        EXPECT_EQ(other.waitFor("closed"), QByteArray());
+        ASSERT_NE(set, "0");
+        ASSERT_FALSE(set.startsWith("failed"));
+    }
+};
+
+class DialogChangedElsewhereTest : public OtherMachineDialogTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
     double stored(const DialogCase& c, std::int32_t node) const
     {
         dao::Database db = dao::Database::open(reportPath());
@@ -138,31 +167,6 @@ protected:
         }
         auto* g = dialog->findChild<SpreadGrid*>();
         return g ? CnvNumVal(vb::Variant(g->getTextAt(f.col, f.row))) : -1;
-    }
-
-    // The other machine takes the report over, stores the figure and lets
-    // go, once this program has seen it in its place.
-    void otherMachineStores(const DialogCase& c, std::int32_t node, const QString& value)
-    {
-        bool takerSeen = false;
-        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
-            if (s == dao::LockPrimitive::Step::TakerSeen)
-                takerSeen = true;
-        });
-        OtherMachineProcess other(reportPath());
-        other.send(QStringLiteral("set %1 %2 %3 %4 %5")
-                       .arg(QLatin1String(c.table), QLatin1String(c.column))
-                       .arg(report)
-                       .arg(node)
-                       .arg(value)
-                       .toUtf8());
-        const QByteArray set = other.waitFor("set=");
-        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
-        dao::LockPrimitive::setStepHook(nullptr);
-        other.send("close");
-        EXPECT_EQ(other.waitFor("closed"), QByteArray());
-        ASSERT_NE(set, "0");
-        ASSERT_FALSE(set.startsWith("failed"));
     }
 };
 
@@ -229,14 +233,14 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         bool stayed = false;
         double shownAfter = -1;
         fault = whenOpen(cls, press, [&](QWidget* d) {
-            otherMachineStores(c, node, theirs);
+            otherMachineStores(c.table, c.column, node, theirs);
             typeFigure(c.figure, d, QStringLiteral("5"));
             if (c.byCloseBox)
                 desktop::closeBox(d);
             else
                 desktop::click(dialogButton(d, true));
+            // The box is answered within the click: the dialog is closed or read again by now.
             desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
-            desktop::waitUntil([&] { return !d->isVisible(); }, 1000);
             stayed = d->isVisible();
             if (stayed) {
                 shownAfter = shownFigure(c.figure, d);
@@ -303,5 +307,85 @@ const DialogCase kDialogCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::ValuesIn(kDialogCases),
                          [](const ::testing::TestParamInfo<DialogCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The print order: read, the other machine stores an order of its own, this
+// user moves the first property down and clicks OK. いいえ keeps the other
+// machine's order and shows it; はい stores the order shown.
+TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysUnlessTheUserSaysSo)
+{
+    ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
+    ASSERT_NE(list, nullptr);
+    auto* sort = list->findChild<QPushButton*>(QStringLiteral("cmdBknSort"));
+    ASSERT_NE(sort, nullptr);
+    const auto sortNo = [&](std::int32_t code) {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_SORT_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_CODE = ?"),
+                                            {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? -1 : CnvLngVal(rs.value(0));
+    };
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::No;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
+            boxes << r.text;
+            if (r.buttons == ui::MsgButtons::YesNo)
+                return answer;
+        }
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "はい" : "いいえ");
+        boxes.clear();
+        answer = overwrite ? ui::MsgResult::Yes : ui::MsgResult::No;
+        std::int32_t first = 0;
+        bool stayed = false;
+        std::int32_t firstAfter = 0;
+        const QString fault = whenOpen(
+            QStringLiteral("frmDlgBknSort"),
+            [&] {
+                desktop::waitActive(list->window());
+                list->ScrollToControl(sort);
+                desktop::click(sort);
+            },
+            [&](QWidget* d) {
+                auto* g = d->findChild<SpreadGrid*>();
+                ASSERT_NE(g, nullptr);
+                ASSERT_GE(g->dataRowCnt(), 2);
+                first = g->getTextAt(2, 1).toInt();  // the hidden code column
+                otherMachineStores("T_TREE", "F_SORT_NO", 0, QStringLiteral("70"));
+                desktop::click(g->viewport(), g->cellRect(3, 1).center() - g->viewport()->pos());
+                ASSERT_TRUE(desktop::waitUntil([g] { return g->activeRow() == 1; }));
+                desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdMove_1")));  // 下へ移動
+                ASSERT_TRUE(desktop::waitUntil([g, first] { return g->getTextAt(2, 2).toInt() == first; }));
+                desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+                desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+                    stayed = d->isVisible();
+                if (stayed) {
+                    firstAfter = g->getTextAt(2, 1).toInt();
+                    desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+                    desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+                }
+            });
+        ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+        if (overwrite) {
+            EXPECT_FALSE(stayed);
+            EXPECT_EQ(sortNo(first), 2);
+        } else {
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(sortNo(first), 70);
+            EXPECT_EQ(firstAfter, first);  // read again: the order as the file holds it
+        }
+    }
+}
 
 }  // namespace
