@@ -256,6 +256,7 @@ bool HOptionModel::Load_Data(std::int32_t report)
         LoadBuiltInDefaults();
         if (report != 0) {
             report_ = report;
+            mark_.take(db_);
             loadFrom(db_, report, node_, level(), true);
             applyIkkatuRule();
         }
@@ -311,9 +312,11 @@ bool HOptionModel::Save_Data()
         return true;
     try {
         status(QStringLiteral("保存しています..."));
-        storeTo(db_, report_, node_, true);
+        const bool stored = mark_.store(db_, [this] { storeTo(db_, report_, node_, true); }, askStoreOver);
         status(QString());
-        return true;
+        if (!stored)
+            Load_Data(report_);  // the other machine's change kept: shown as the file holds it
+        return stored;
     } catch (const std::exception& e) {
         failed(e);
         return false;

@@ -2,6 +2,7 @@
 
 #include "document/clsOption.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReadMark.h"
 #include "records/ClsTGroup.h"
 #include "records/ClsTHyodai.h"
 #include "records/ClsTTree.h"
@@ -55,7 +56,9 @@ public:
     bool Load_Data(std::int32_t report);
     // Stores the level's print settings and the 57 option rows in one
     // transaction and stamps the report. A group's format change is refused
-    // (with the warning) while the group holds a shared-use property.
+    // (with the warning) while the group holds a shared-use property. When
+    // another machine changed the report since Load_Data, nothing is stored
+    // unless askStoreOver says so; else the values are read again (false).
     bool Save_Data();
     // The settings of a format's defaults into the values (nothing stored);
     // format -1 asks. False when nothing was loaded.
@@ -91,6 +94,9 @@ public:
     std::function<void()> resetProgress;
     // Asks for a report format, proposing one (-1 none); -1 when cancelled.
     std::function<std::int32_t(std::int32_t proposed)> askFormat;
+    // Whether to store over a change the machine named made since the read
+    // (empty: never).
+    std::function<bool(const QString& machine)> askStoreOver;
 
 private:
     void status(const QString& text);
@@ -107,6 +113,7 @@ private:
     bool openDefaults(bool system, std::int32_t& format, dao::Database& defaults);
 
     dao::Database db_;
+    dao::ReadMark mark_;  // the report as the values were read
     QString folder_;
     std::int32_t report_ = 0;
     std::int32_t node_ = 0;

@@ -1,6 +1,7 @@
 #include "shell/frmDlgBknSort.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/StoreOverAsk.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/FormRegistry.h"
 #include "db/MduDBCom.h"
@@ -143,6 +144,7 @@ void frmDlgBknSort::Load_Data(std::int32_t reportCode)
         if (reportCode != 0) {
             if (frmMain* main = frmMain::instance())
                 main->Initialize_ProgressBar(0, 0, 0);
+            mark_.take(db_);
             const std::vector<frmDlgBknSortModel::Row> rows = frmDlgBknSortModel::LoadRows(db_, reportCode);
             spread_.setMaxRows(0);
             spread_.setMaxRows(static_cast<std::int32_t>(rows.size()));
@@ -175,18 +177,24 @@ bool frmDlgBknSort::Save_Data()
         return true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = true;
+    readAgain_ = false;
     try {
         std::vector<std::int32_t> codes;
         const std::int32_t last = grid_->dataRowCnt();
         for (std::int32_t r = 1; r <= last; ++r)
             codes.push_back(vb::Variant(spread_.CellText(kSortCodeCol, r)).toLong());
-        frmDlgBknSortModel::SaveOrder(db_, report_, codes);
+        // An order read before another machine saved the report is not
+        // stored over that save without the user's word.
+        readAgain_ = !mark_.store(db_, [&] { frmDlgBknSortModel::SaveOrder(db_, report_, codes); }, AskStoreOver);
+        ok = !readAgain_;
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
         ok = false;
     }
     resetMainStatus();
     QApplication::restoreOverrideCursor();
+    if (readAgain_)
+        Load_Data(report_);
     return ok;
 }
 
@@ -238,8 +246,13 @@ void frmDlgBknSort::pressCancel()
 
 void frmDlgBknSort::done(int result)
 {
-    if (ok_ && !saved_)
+    if (ok_ && !saved_) {
         saved_ = Save_Data();
+        if (readAgain_) {
+            ok_ = false;
+            return;  // stays open with the order as the file holds it
+        }
+    }
     spread_.EndObject();
     CloseDB(db_);
     QDialog::done(result);

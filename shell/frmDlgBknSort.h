@@ -2,6 +2,7 @@
 
 #include "common/widgets/ClaSpread.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReadMark.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -54,4 +55,6 @@ private:
     bool loaded_ = false;
     bool ok_ = false;
     bool saved_ = false;
+    dao::ReadMark mark_;      // the report as the order was read
+    bool readAgain_ = false;  // the last save kept another machine's change: read again, stays open
 };

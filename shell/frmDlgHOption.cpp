@@ -2,6 +2,7 @@
 
 #include "common/AppFolder.h"
 #include "common/ErrorBoxes.h"
+#include "common/widgets/StoreOverAsk.h"
 #include "common/Rounding.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/ClsIME.h"
@@ -252,6 +253,7 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
         if (frmMain* m = frmMain::instance())
             m->Initialize_ProgressBar(0, 1, 0);
     };
+    model_.askStoreOver = AskStoreOver;
     model_.askFormat = [this](std::int32_t proposed) -> std::int32_t {
         if (!IsFormClassRegistered(QStringLiteral("frmDlgShosiki")))
             return -1;
@@ -1076,6 +1078,7 @@ bool ShowHOption(const QString& folder, std::int32_t report, std::int32_t node, 
                  std::int32_t format)
 {
     HOptionModel model;
+    model.askStoreOver = AskStoreOver;
     model.resetProgress = [] {
         if (frmMain* m = frmMain::instance())
             m->Initialize_ProgressBar(0, 1, 0);

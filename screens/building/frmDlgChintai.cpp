@@ -251,5 +251,6 @@ void frmDlgChintai::cmdRow_Delete()
 void frmDlgChintai::done(int r)
 {
     QuickInputDialog::done(r);
-    ime_.ReleaseContext();
+    if (!isVisible())  // not kept open, read again
+        ime_.ReleaseContext();
 }

@@ -1,6 +1,7 @@
 #include "screens/general/QuickInputDialog.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/StoreOverAsk.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
 #include "common/TextHelpers.h"
@@ -373,6 +374,7 @@ void QuickInputDialog::Load_Data(std::int32_t report)
         AfterReset();
         if (report != 0 && hdb_) {
             InitializeProgressBar(0, 3, 0);
+            mark_.take(*hdb_);
             LoadAnswers(*hdb_, report, node_);
         }
     } catch (const std::exception& e) {
@@ -383,20 +385,30 @@ void QuickInputDialog::Load_Data(std::int32_t report)
     InitializeProgressBar(0, 3, 0);
 }
 
-void QuickInputDialog::Save_Data()
+bool QuickInputDialog::Save_Data()
 {
     if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_)
-        return;
-    QuickWaitCursor wait;
-    PutStatusBar(QStringLiteral("保存しています..."));
-    InitializeProgressBar(0, 3, 0);
-    try {
-        SaveAnswers(*hdb_, report_, node_);
-    } catch (const std::exception& e) {
-        ShowErrMsg(e);
+        return true;
+    bool stored = true;
+    {
+        QuickWaitCursor wait;
+        PutStatusBar(QStringLiteral("保存しています..."));
+        InitializeProgressBar(0, 3, 0);
+        try {
+            // Answers read before another machine saved the report are not
+            // stored over that save without the user's word.
+            stored = mark_.store(*hdb_, [this] { SaveAnswers(*hdb_, report_, node_); }, AskStoreOver);
+        } catch (const std::exception& e) {
+            ShowErrMsg(e);
+        }
+        PutStatusBar(QString());
+        InitializeProgressBar(0, 3, 0);
     }
-    PutStatusBar(QString());
-    InitializeProgressBar(0, 3, 0);
+    if (!stored) {
+        Load_Data(report_);
+        MakeBun();  // the sentence of the answers read again
+    }
+    return stored;
 }
 
 void QuickInputDialog::LoadAnswers(dao::Database& db, std::int32_t report, std::int32_t node)
@@ -519,10 +531,12 @@ void QuickInputDialog::reject()
 void QuickInputDialog::done(int r)
 {
     if (!saved_) {
-        saved_ = true;
         pick_->Close();
-        if (!cancelled_)
-            Save_Data();
+        // Read again in place of what another machine changed: the dialog
+        // stays open with the file's answers.
+        if (!cancelled_ && !Save_Data())
+            return;
+        saved_ = true;
         ReleaseDialog(ime_, focus_, pick_, hdb_.get(), mdb_.get());
     }
     QDialog::done(r);

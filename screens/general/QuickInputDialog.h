@@ -3,6 +3,7 @@
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "document/MstCatalogue.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/general/QuickInputKani.h"
 
 #include <QDialog>
@@ -53,8 +54,10 @@ public:
     // Reads the answers into the fields (report 0 reads nothing).
     void Load_Data(std::int32_t report);
     // Writes the answers and stamps the report; nothing when a code is 0 or
-    // when the stored answers could not be read (they would be lost).
-    void Save_Data();
+    // when the stored answers could not be read (they would be lost). False
+    // when another machine changed the report since the read and the user
+    // kept that change: nothing stored, the answers read again.
+    bool Save_Data();
     // Composes the sentence box from the fields.
     void MakeBun();
 
@@ -183,6 +186,7 @@ private:
     bool lists_ = true;
     bool enterOrder_ = true;
     bool saved_ = false;
-    bool readFailed_ = false;  // the stored answers were not read: nothing is saved over them
+    bool readFailed_ = false;
+    dao::ReadMark mark_;  // the report as the answers were read  // the stored answers were not read: nothing is saved over them
     int nextTab_ = 0;
 };

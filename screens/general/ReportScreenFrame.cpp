@@ -1,5 +1,6 @@
 #include "screens/general/ReportScreenFrame.h"
 
+#include "common/ChangedElsewhereBox.h"
 #include "common/ErrorBoxes.h"
 #include "common/Folders.h"
 #include "common/Rounding.h"
@@ -814,11 +815,8 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
 {
     const ShownValues shown = shownValues();
     const QString machine = hdb_->changedOn();
-    const QString where =
-        machine.isEmpty() ? QStringLiteral("他のコンピュータ") : QStringLiteral("コンピュータ '%1' ").arg(machine);
-    const QString head =
-        QStringLiteral("この画面を読み込んだ後に、報告書が%1で変更されました。\r\nこの画面の内容は保存していません。")
-            .arg(where);
+    const QString where = ChangedElsewherePlace(machine);
+    const QString head = ChangedElsewhereHead(machine);
     QStringList typed;
     if (staysHidden_) {
         // Opened by the program alone (the recalculation): nothing typed.

@@ -491,8 +491,8 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
     try {
         if (report != 0) {
             InitializeProgressBar(0, 3, 0);
-            if (hdb_ && hdb_->isOpen())
-                readAt_ = NoteReportRead(*hdb_);
+            if (hdb_)
+                mark_.take(*hdb_);
             // The standard-lot master keeps no option rows: its lots take the defaults.
             if (hdb_ && dbKind_ == QLatin1String("H"))
                 ReadOptionList(option_, *hdb_, report, node_);
@@ -517,12 +517,19 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
 
 bool frmDlgKobetu::Save_Data()
 {
+    readAgain_ = false;
     if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_ || model_->JireiCount() < 1)
         return true;
-    return RunDialogSave(*hdb_, readAt_, [this] {
-        model_->SaveKobetuRows(*hdb_, report_, node_);
-        TouchPropUpdate(*hdb_, report_);
-    });
+    return RunDialogSave(
+        *hdb_, mark_,
+        [this] {
+            model_->SaveKobetuRows(*hdb_, report_, node_);
+            TouchPropUpdate(*hdb_, report_);
+        },
+        [this] {
+            readAgain_ = true;
+            Load_Data(report_);
+        });
 }
 
 void frmDlgKobetu::CellChanged(int col, int row)
@@ -664,8 +671,11 @@ void frmDlgKobetu::pressOk()
     result_ = model_->ResultText(bun_->text());
     // A breakdown that could not be stored gives no rate: the caller keeps
     // the one that matches the stored rows.
-    if (!storeRows())
+    if (!storeRows()) {
+        if (readAgain_)
+            return;  // read again from the file: stays open
         result_.clear();
+    }
     accept();
 }
 
@@ -679,7 +689,8 @@ void frmDlgKobetu::reject()
     // ｷｬﾝｾﾙ, Esc and the close box hand back nothing, but the rows typed so
     // far are the appraiser's working table and are kept.
     result_.clear();
-    storeRows();
+    if (!storeRows() && readAgain_)
+        return;  // read again from the file: stays open
     QDialog::reject();
 }
 

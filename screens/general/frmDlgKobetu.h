@@ -5,6 +5,7 @@
 #include "common/widgets/ClsIME.h"
 #include "document/MstCatalogue.h"
 #include "document/clsOption.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/general/KobetuCall.h"
 #include "screens/general/frmDlgKobetuModel.h"
 
@@ -151,6 +152,7 @@ private:
     QString result_;
     bool loaded_ = false;
     bool readFailed_ = false;
-    std::uint64_t readAt_ = 0;  // the report's change generation the rows were read in
     bool closed_ = false;
+    dao::ReadMark mark_;     // the report as the rows were read
+    bool readAgain_ = false;  // the last save found another machine's change kept: read again, stays open
 };

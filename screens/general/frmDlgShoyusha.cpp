@@ -1,6 +1,7 @@
 #include "screens/general/frmDlgShoyusha.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/StoreOverAsk.h"
 #include "common/Folders.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/KeyboardForm.h"
@@ -184,8 +185,10 @@ void frmDlgShoyusha::Load_Data(std::int32_t report)
     try {
         if (report != 0 && hdb_ && hdb_->isOpen()) {
             InitializeProgressBar(0, 3, 0);
+            mark_.take(*hdb_);
             const std::vector<frmDlgShoyushaModel::Owner> owners =
                 frmDlgShoyushaModel::Load(*hdb_, report, node_, kind_);
+            setRows(0);  // read again: no typed row stays below the stored ones
             setRows(int(owners.size()) + 1);
             for (int r = 1; r <= int(owners.size()); ++r) {
                 const frmDlgShoyushaModel::Owner& o = owners[std::size_t(r - 1)];
@@ -210,24 +213,33 @@ void frmDlgShoyusha::Load_Data(std::int32_t report)
     InitializeProgressBar(0, 3, 0);
 }
 
-void frmDlgShoyusha::Save_Data()
+bool frmDlgShoyusha::Save_Data()
 {
     // Rows that could not be read are not written over.
     if (report_ == 0 || node_ == 0 || !hdb_ || !hdb_->isOpen() || readFailed_)
-        return;
+        return true;
     PutStatusBar(QStringLiteral("保存しています..."));
     InitializeProgressBar(0, 3, 0);
+    bool stored = true;
     try {
         std::vector<frmDlgShoyushaModel::Owner> owners;
         for (int r = 1; r <= spread_.MaxRows(); ++r)
             owners.push_back({spread_.CellText(kNameCol, r), spread_.CellValue(kBunsiCol, r),
                               spread_.CellValue(kBunboCol, r)});
-        frmDlgShoyushaModel::Save(*hdb_, report_, node_, kind_, owners, GetListCode(*combo_), label_->text());
+        stored = mark_.store(
+            *hdb_,
+            [&] {
+                frmDlgShoyushaModel::Save(*hdb_, report_, node_, kind_, owners, GetListCode(*combo_), label_->text());
+            },
+            AskStoreOver);
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
+    if (!stored)
+        Load_Data(report_);
+    return stored;
 }
 
 void frmDlgShoyusha::CellChanged(int, int row)
@@ -293,9 +305,10 @@ void frmDlgShoyusha::labelChanged()
 void frmDlgShoyusha::done(int r)
 {
     if (!closed_) {
+        // Read again in place of what another machine changed: it stays open.
+        if (!cancelled_ && !Save_Data())
+            return;
         closed_ = true;
-        if (!cancelled_)
-            Save_Data();
         ReleaseDialog(ime_, focus_, nullptr, hdb_.get(), mdb_.get());
     }
     QDialog::done(r);

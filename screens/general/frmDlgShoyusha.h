@@ -3,6 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
+#include "platform/dao/ReadMark.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -35,7 +36,9 @@ public:
     // ShowForm's steps before the modal loop.
     void Open(const QString& folder, std::int32_t report, std::int32_t node, std::int16_t kind);
     void Load_Data(std::int32_t report);
-    void Save_Data();
+    // False when another machine changed the report since the read and the
+    // user kept that change: nothing stored, the owners read again.
+    bool Save_Data();
 
     // A cell's change: one in the last row adds a row below it.
     void CellChanged(int col, int row);
@@ -80,5 +83,6 @@ private:
     bool cancelled_ = false;
     bool loaded_ = false;
     bool readFailed_ = false;
+    dao::ReadMark mark_;  // the report as the owners were read
     bool closed_ = false;
 };

@@ -210,7 +210,7 @@ void frmDlgRateK::Load_Data(std::int32_t report)
     try {
         if (report != 0) {
             InitializeProgressBar(0, 3, 0);
-            readAt_ = NoteReportRead(*hdb_);
+            mark_.take(*hdb_);
             model_.Load(*hdb_, report, node_);
             UpdateProgressBar();
         }
@@ -227,10 +227,15 @@ void frmDlgRateK::Load_Data(std::int32_t report)
 
 bool frmDlgRateK::Save_Data()
 {
+    readAgain_ = false;
     if (report_ == 0 || node_ == 0 || !hdb_ || !hdb_->isOpen() || readFailed_)
         return true;
     ReadGrid();
-    return RunDialogSave(*hdb_, readAt_, [this] { model_.Save(*hdb_, report_, node_); });
+    return RunDialogSave(*hdb_, mark_, [this] { model_.Save(*hdb_, report_, node_); },
+                         [this] {
+                             readAgain_ = true;
+                             Load_Data(report_);
+                         });
 }
 
 void frmDlgRateK::ReadGrid()
@@ -296,9 +301,9 @@ void frmDlgRateK::done(int r)
 {
     // The close box: the rows are stored, the caller's value is handed back.
     if (!closed_) {
+        if (!cancelled_ && !Save_Data() && readAgain_)
+            return;  // read again from the file: stays open
         closed_ = true;
-        if (!cancelled_)
-            Save_Data();
         ReleaseDialog(ime_, focus_, nullptr, hdb_.get(), nullptr);
     }
     QDialog::done(r);

@@ -4,6 +4,7 @@
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/income/frmDlgRateKModel.h"
 
 #include <QDialog>
@@ -92,6 +93,7 @@ private:
     bool cancelled_ = false;
     bool loaded_ = false;
     bool readFailed_ = false;
-    std::uint64_t readAt_ = 0;  // the report's change generation the rows were read in
     bool closed_ = false;
+    dao::ReadMark mark_;     // the report as the rows were read
+    bool readAgain_ = false;  // the last save found another machine's change kept: read again, stays open
 };

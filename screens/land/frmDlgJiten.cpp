@@ -1,6 +1,7 @@
 #include "screens/land/frmDlgJiten.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/widgets/StoreOverAsk.h"
 #include "common/widgets/CancelButton.h"
 #include "common/widgets/KeyboardForm.h"
 #include "common/widgets/FormRegistry.h"
@@ -227,9 +228,13 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
     SetCboByCode(*round_, round);
     recompute();
 
+    openedDates_[0] = toriJiten;
+    openedDates_[1] = kakakuJiten;
     try {
-        if (db_ && db_->isOpen() && link_ != 0 && bukken_ != 0)
+        if (db_ && db_->isOpen() && link_ != 0 && bukken_ != 0) {
+            mark_.take(*db_);
             LoadJitenRows(*db_, link_, bukken_, table_, toriJiten, kakakuJiten);
+        }
         else if (MakeJitenKikan(table_, toriJiten, kakakuJiten))
             CalcJitenHyoRitu(table_);
     } catch (const vb::VbError& e) {
@@ -264,13 +269,37 @@ void frmDlgJiten::done(int result)
         // The close box keeps the table too; only ｷｬﾝｾﾙ drops it.
         if (!cancelled_ && !readFailed_ && db_ && db_->isOpen()) {
             try {
-                SaveJitenRows(*db_, link_, bukken_, table_);
+                // A table read before another machine saved the report is
+                // not stored over that save without the user's word.
+                if (!mark_.store(*db_, [this] { SaveJitenRows(*db_, link_, bukken_, table_); },
+                                 AskStoreOver)) {
+                    closed_ = false;
+                    readAgain();
+                    return;  // stays open with the table as the file holds it
+                }
             } catch (const vb::VbError& e) {
                 ShowErrMsg(e);
             }
         }
     }
     QDialog::done(result);
+}
+
+void frmDlgJiten::readAgain()
+{
+    loaded_ = false;
+    dates_[0]->setText(openedDates_[0]);
+    dates_[1]->setText(openedDates_[1]);
+    try {
+        mark_.take(*db_);
+        LoadJitenRows(*db_, link_, bukken_, table_, openedDates_[0], openedDates_[1]);
+    } catch (const vb::VbError& e) {
+        readFailed_ = true;
+        ShowErrMsg(e);
+    }
+    showSelections();
+    showTable();
+    loaded_ = true;
 }
 
 

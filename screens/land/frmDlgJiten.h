@@ -3,6 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/land/JitenTable.h"
 
 #include <QDialog>
@@ -65,6 +66,8 @@ private:
     void readInputs();
     // The table into the grid and the two result fields.
     void showTable();
+    // The stored table read again for the dates the dialog was opened with.
+    void readAgain();
     void showSelections();
     void rebuildPeriods();
     void recompute();
@@ -90,4 +93,6 @@ private:
     bool loaded_ = false;
     bool readFailed_ = false;  // the stored rows could not be read
     bool closed_ = false;
+    dao::ReadMark mark_;  // the report as the table was read
+    QString openedDates_[2];
 };

@@ -291,7 +291,7 @@ void frmDlgKojo::Load_Data(std::int32_t report)
     try {
         if (report != 0 && node_ != 0) {
             InitializeProgressBar(0, 3, 0);
-            readAt_ = NoteReportRead(*hdb_);
+            mark_.take(*hdb_);
             model_.LoadKojoRows(*hdb_, report, node_);
             UpdateProgressBar();
         }
@@ -307,9 +307,10 @@ void frmDlgKojo::Load_Data(std::int32_t report)
 
 bool frmDlgKojo::Save_Data()
 {
-    if (report_ == 0 || node_ == 0 || !hdb_)
+    if (report_ == 0 || node_ == 0)
         return true;
-    return RunDialogSave(*hdb_, readAt_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); });
+    return RunDialogSave(
+        *hdb_, mark_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); }, [this] { Load_Data(report_); });
 }
 
 void frmDlgKojo::ReadGrids()

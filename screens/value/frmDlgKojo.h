@@ -4,6 +4,7 @@
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
 #include "platform/controls/SpreadGrid.h"
+#include "platform/dao/ReadMark.h"
 #include "screens/value/KojoDialogKind.h"
 #include "screens/value/frmDlgKojoModel.h"
 
@@ -104,7 +105,6 @@ private:
     clsFocus focus_;
     ClsIME ime_;
     std::unique_ptr<dao::Database> hdb_;
-    std::uint64_t readAt_ = 0;  // the report's change generation the rows were read in
     std::unique_ptr<dao::Database> mdb_;
     QString folder_;
     std::int32_t report_ = 0;
@@ -112,5 +112,6 @@ private:
     bool result_ = false;
     bool busy_ = false;
     bool closed_ = false;
+    dao::ReadMark mark_;  // the report as the rows were read
     bool unshown_ = false;
 };

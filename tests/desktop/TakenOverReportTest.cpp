@@ -482,7 +482,9 @@ TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWa
         ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
         ASSERT_TRUE(desktop::waitUntil([&] { return coverStored(QStringLiteral("F_LINK_CODE")) != QStringLiteral("(no row)"); }));
     }
-    ASSERT_NO_FATAL_FAILURE(typeInto(screen, screen->ImText1[27], QStringLiteral("SUBC2")));
+    screen->ScrollToControl(screen->ImText1[27]);
+    ASSERT_TRUE(desktop::typeOver(screen->ImText1[27], QStringLiteral("SUBC2")));
+    ASSERT_EQ(screen->ImText1[27]->text(), QStringLiteral("SUBC2"));
     ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover({{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}}));
 
     QStringList boxes;

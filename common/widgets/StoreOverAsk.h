@@ -1,0 +1,9 @@
+#pragma once
+
+class QString;
+
+// The shared box of a report changed on another machine since a dialog read
+// it (AskStoreOverChangeElsewhere), shown without the hourglass that the
+// dialog's save has up, which is put back afterwards. Whether to store over
+// the change.
+bool AskStoreOver(const QString& machine);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace dao {
+
+class Database;
+
+// What a form (a dialog) read of a report file, to be written back later: the
+// file's change generation as it stood at the read. Its save begins its
+// transaction first, so the file is had again (taken back after another
+// machine let it go), and stores nothing when another machine changed the
+// file since the read, unless the user says to store it over that change.
+class ReadMark {
+public:
+    // At the form's read, before its first row is read: a change another
+    // machine made since this process last had the file counts now, so it is
+    // no change after the read (a failed read throws; never "unchanged").
+    void take(Database& db);
+    bool isTaken() const { return taken_; }
+    // `save` in one transaction, committed here. When another machine changed
+    // the file since `take`, the transaction is rolled back before anything is
+    // written and `storeOver` (given the machine's name, empty when unknown)
+    // decides: true stores over that change, false stores nothing. Whether
+    // `save` ran and was committed; a failure throws as `save` raised it.
+    bool store(Database& db, const std::function<void()>& save,
+               const std::function<bool(const QString& machine)>& storeOver);
+
+private:
+    std::uint64_t generation_ = 0;
+    bool taken_ = false;
+};
+
+}  // namespace dao

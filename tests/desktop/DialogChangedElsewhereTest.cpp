@@ -1,0 +1,391 @@
+// A dialog that reads report rows and writes them back, opened before the
+// user of another machine took the report over, saved and let go: its OK
+// stores nothing over that save without the user's word. One box names the
+// machine; its default (いいえ) reads the dialog again from the file and
+// keeps it open; はい stores what the dialog shows. With no other machine
+// the dialog stores as ever, with no box. The print order likewise.
+#include "desktop/DesktopTreeTest.h"
+
+#include "db/MduDBCom.h"
+#include "platform/controls/ImNumber.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/SSPanel.h"
+#include "platform/controls/SpreadGrid.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DbLockFile.h"
+#include "platform/dao/LockPrimitive.h"
+#include "platform/dao/Recordset.h"
+#include "platform/notice/MessageBox.h"
+#include "screens/general/QuickInputDialog.h"
+#include "screens/general/frmDlgKobetu.h"
+#include "screens/income/frmDlgRateK.h"
+#include "screens/general/frmH11.h"
+#include "screens/general/frmH11Model.h"
+#include "screens/income/frmH70.h"
+#include "screens/value/frmDlgKojo.h"
+#include "screens/value/frmH296.h"
+#include "screens/value/frmH296Model.h"
+#include "screens/land/TotiScreen.h"
+#include "screens/land/frmH20.h"
+#include "support/OtherMachineProcess.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+// Where a dialog keeps the figure typed: a number field, or a grid's cell.
+struct DialogFigure {
+    std::function<QWidget*(QWidget* dialog)> field;  // the number or spin field (null: the grid's cell)
+    int col = 0;
+    int row = 0;
+};
+
+struct DialogCase {
+    const char* name;
+    const char* screen;  // opened by its node in the tree (null: the report's settings from the tree window)
+    int skip;            // which of its nodes
+    const char* dialog;  // the class the button opens
+    std::function<QWidget*(ReportScreenFrame*)> button;
+    // Where the dialog keeps its rows: the screen's node, else the node this
+    // gives (0: the report's rows, whichever node).
+    std::function<std::int32_t(ReportScreenFrame*)> node;
+    // A grid `button` gives: the column of its button cell, pressed in row 1.
+    std::function<int(ReportScreenFrame*)> buttonCol;
+    DialogFigure figure;
+    const char* table;  // where the figure is stored, by the report's link and the node
+    const char* column;
+    const char* where;  // the stored row's further keys
+    bool byCloseBox;    // the dialog closed by its close box, else by OK
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QPushButton* dialogButton(QWidget* dialog, bool ok)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        const QString t = b->text();
+        if (!ok && (t.contains(QStringLiteral("ｷｬﾝｾﾙ")) || t.contains(QStringLiteral("キャンセル"))))
+            return b;
+        if (ok && (t == QStringLiteral("OK") || t == QStringLiteral("評価書へ代入")))
+            return b;
+    }
+    return nullptr;
+}
+
+class OtherMachineDialogTest : public DesktopTreeTest {
+protected:
+    // The other machine lets go whole: taking the report back need not wait long.
+    void SetUp() override
+    {
+        dao::DbLockFile::setNoWholeLockWait(300);
+        DesktopTreeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DesktopTreeTest::TearDown();
+        dao::DbLockFile::setNoWholeLockWait(0);
+    }
+    QString reportPath() const { return QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb"); }
+
+    // The other machine takes the report over, stores the column's value (of
+    // the node's rows, node 0: of all the report's) and lets go, once this
+    // program has seen it in its place.
+    void otherMachineStores(const char* table, const char* column, std::int32_t node, const QString& value)
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachineProcess other(reportPath());
+        other.send(QStringLiteral("set %1 %2 %3 %4 %5")
+                       .arg(QLatin1String(table), QLatin1String(column))
+                       .arg(report)
+                       .arg(node)
+                       .arg(value)
+                       .toUtf8());
+        const QByteArray set = other.waitFor("set=");
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        EXPECT_EQ(other.waitFor("closed"), QByteArray());
+        ASSERT_NE(set, "0");
+        ASSERT_FALSE(set.startsWith("failed"));
+    }
+};
+
+class DialogChangedElsewhereTest : public OtherMachineDialogTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    double stored(const DialogCase& c, std::int32_t node) const
+    {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM %2 WHERE F_LINK_CODE = ?%3%4")
+                .arg(QLatin1String(c.column), QLatin1String(c.table),
+                     node != 0 ? QStringLiteral(" AND F_BUKKEN_CODE = ?") : QString(), QLatin1String(c.where)),
+            node != 0 ? dao::Params{vb::Variant(report), vb::Variant(node)} : dao::Params{vb::Variant(report)});
+        return rs.eof() ? -1 : CnvNumVal(rs.value(0));
+    }
+
+    // Types the figure where the dialog keeps it, as a person does.
+    static void typeFigure(const DialogFigure& f, QWidget* dialog, const QString& text)
+    {
+        if (f.field) {
+            QWidget* field = f.field(dialog);
+            ASSERT_NE(field, nullptr);
+            desktop::click(field);
+            ASSERT_TRUE(desktop::waitFocus(field));
+            desktop::key(0xff57);  // End
+            for (int i = 0; i < 12; ++i)
+                desktop::key(0xff08);  // BackSpace
+            desktop::type(text);
+            return;
+        }
+        auto* g = dialog->findChild<SpreadGrid*>();
+        ASSERT_NE(g, nullptr);
+        desktop::click(g->viewport(), g->cellRect(f.col, f.row).center() - g->viewport()->pos());
+        ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == f.col && g->activeRow() == f.row; }));
+        desktop::type(text);
+    }
+    static double shownFigure(const DialogFigure& f, QWidget* dialog)
+    {
+        if (f.field) {
+            QWidget* field = f.field(dialog);
+            if (auto* spin = qobject_cast<QSpinBox*>(field))
+                return spin->value();
+            return static_cast<ctl::ImNumber*>(field)->value();
+        }
+        auto* g = dialog->findChild<SpreadGrid*>();
+        return g ? CnvNumVal(vb::Variant(g->getTextAt(f.col, f.row))) : -1;
+    }
+};
+
+TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
+{
+    const DialogCase& c = GetParam();
+    ReportScreenFrame* screen = c.screen ? openScreen(QString::fromLatin1(c.screen), c.skip) : nullptr;
+    ASSERT_TRUE(screen || !c.screen);
+    const std::int32_t node = !screen ? 0 : c.node ? c.node(screen) : screen->Node();
+    QWidget* button = screen ? c.button(screen) : window.tree->button(QStringLiteral("cmdDlgOption"));
+    ASSERT_NE(button, nullptr);
+    const QString cls = QString::fromLatin1(c.dialog);
+    const auto press = [&] {
+        if (!screen) {
+            // The report's own node, then 設定... of the tree window.
+            clickNode(nodeTitled(QString()));
+            desktop::click(button);
+            return;
+        }
+        desktop::waitActive(screen->window());
+        screen->ScrollToControl(button);
+        if (auto* grid = qobject_cast<SpreadGrid*>(button)) {
+            // A button cell of the grid, of its first row.
+            const int col = c.buttonCol(screen);
+            if (!grid->viewport()->rect().contains(grid->cellRect(col, 1).center() - grid->viewport()->pos()))
+                grid->setActiveCell(col, 1);  // scrolled to it, as a person scrolls
+            desktop::click(grid->viewport(), grid->cellRect(col, 1).center() - grid->viewport()->pos());
+            return;
+        }
+        desktop::click(button);
+    };
+
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    QStringList boxes;  // of the report changed elsewhere, or of a failure
+    ui::MsgResult answer = ui::MsgResult::No;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
+            boxes << r.text;
+            if (r.buttons == ui::MsgButtons::YesNo)
+                return answer;
+        }
+        return ui::buttonResult(r.buttons, r.defaultButton);  // the screen's own questions: their default
+    });
+
+    // No other machine: stored as ever, no box.
+    QString fault = whenOpen(cls, press, [&](QWidget* d) {
+        typeFigure(c.figure, d, QStringLiteral("3"));
+        desktop::click(dialogButton(d, true));
+        desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+    });
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    ASSERT_EQ(stored(c, node), 3);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // Read, then the other machine saves while the dialog is open; typed and OK.
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "はい" : "いいえ");
+        boxes.clear();
+        answer = overwrite ? ui::MsgResult::Yes : ui::MsgResult::No;
+        const QString theirs = overwrite ? QStringLiteral("6") : QStringLiteral("7");
+        bool stayed = false;
+        double shownAfter = -1;
+        fault = whenOpen(cls, press, [&](QWidget* d) {
+            otherMachineStores(c.table, c.column, node, theirs);
+            typeFigure(c.figure, d, QStringLiteral("5"));
+            if (c.byCloseBox)
+                desktop::closeBox(d);
+            else
+                desktop::click(dialogButton(d, true));
+            // The box is answered within the click: the dialog is closed or read again by now.
+            desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+            stayed = d->isVisible();
+            if (stayed) {
+                shownAfter = shownFigure(c.figure, d);
+                desktop::click(dialogButton(d, false));
+                desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+            }
+        });
+        ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("での変更を上書きしますか"))) << boxes[0].toStdString();
+        if (overwrite) {
+            EXPECT_FALSE(stayed);
+            EXPECT_EQ(stored(c, node), 5);
+        } else {
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(shownAfter, 7);
+            EXPECT_EQ(stored(c, node), 7);
+        }
+    }
+}
+
+const DialogCase kDialogCases[] = {
+    {"QuickInput", "frmH20", 0, "frmDlgKakuti",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr, nullptr,
+     {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", "", false},
+    {"Kobetu", "frmH30", 1, "frmDlgKobetu",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<TotiScreen*>(s)->cmdDlgKobetu[0]; }, nullptr, nullptr,
+     {nullptr, frmDlgKobetu::KakusaCol(1), 1}, "T_KOBETU", "F_KAKUSA",
+     " AND F_KAKUSA_KBN = 0 AND F_COL = 3 AND F_ROW = 1", false},
+    {"RateK", "frmH70", 0, "frmDlgRateK",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH70*>(s)->cmdDialog2[2]; }, nullptr, nullptr,
+     {nullptr, frmDlgRateK::kRateCol, 1}, "T_RATE_ROW", "F_RATE", " AND F_ROW = 1", false},
+    {"Shoyusha", "frmH11", 0, "frmDlgShoyusha",
+     [](ReportScreenFrame* s) -> QWidget* {
+         // The land page of the property list, as its jump button shows it.
+         desktop::click(s->JumpButton(frmH11Model::kLand - 1));
+         auto* grid = static_cast<frmH11*>(s)->vaSpread1(frmH11Model::kLand);
+         desktop::waitUntil([grid] { return grid->isVisible(); });
+         return grid;
+     },
+     [](ReportScreenFrame* s) { return std::int32_t(static_cast<frmH11*>(s)->Spread(frmH11Model::kLand).CellText(1, 1).toInt()); },
+     [](ReportScreenFrame*) { return frmH11Model::OwnersButton(frmH11Model::kLand); },
+     {nullptr, 2, 1}, "T_SHOYUSHA", "F_KYOYU_BUNSI", " AND F_ROW = 1 AND F_KBN = 0", false},
+    {"QuickInputCloseBox", "frmH20", 0, "frmDlgKakuti",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH20*>(s)->cmdDialog2[2]; }, nullptr, nullptr,
+     {[](QWidget* d) -> QWidget* { return static_cast<QuickInputDialog*>(d)->Number(2); }}, "T_KANI", "F_KIBO", "",
+     true},
+    {"ReportSettings", nullptr, 0, "frmDlgHOption", nullptr, nullptr, nullptr,
+     {[](QWidget* d) -> QWidget* {
+         // The rounding digits' tab first.
+         auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("tabOption"));
+         if (tabs && tabs->currentIndex() != 0)
+             desktop::click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+         return d->findChild<QSpinBox*>(QStringLiteral("txtRound_1"));
+     }},
+     "T_HYODAI", "F_ROUND1", "", false},
+    {"OtherDeduction", "frmH296", 0, "frmDlgSonotaKojo",
+     [](ReportScreenFrame* s) -> QWidget* { return static_cast<frmH296*>(s)->vaSpread1(2); },
+     [](ReportScreenFrame*) { return std::int32_t(0); },
+     [](ReportScreenFrame* s) { return static_cast<frmH296*>(s)->H296().HyCol(frmH296Model::kHySonotaBtn); },
+     {nullptr, frmDlgKojo::kKinCol, 1}, "T_SONOTA_KOJO", "F_KIN", " AND F_ROW = 1", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::ValuesIn(kDialogCases),
+                         [](const ::testing::TestParamInfo<DialogCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The print order: read, the other machine stores an order of its own, this
+// user moves the first property down and clicks OK. いいえ keeps the other
+// machine's order and shows it; はい stores the order shown.
+TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysUnlessTheUserSaysSo)
+{
+    ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
+    ASSERT_NE(list, nullptr);
+    auto* sort = list->findChild<QPushButton*>(QStringLiteral("cmdBknSort"));
+    ASSERT_NE(sort, nullptr);
+    const auto sortNo = [&](std::int32_t code) {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT F_SORT_NO FROM T_TREE WHERE F_LINK_CODE = ? AND F_CODE = ?"),
+                                            {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? -1 : CnvLngVal(rs.value(0));
+    };
+    struct Handled {
+        ui::MsgHandler before;
+        ~Handled() { ui::setMsgHandler(before); }
+    } handled;
+    QStringList boxes;
+    ui::MsgResult answer = ui::MsgResult::No;
+    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
+            boxes << r.text;
+            if (r.buttons == ui::MsgButtons::YesNo)
+                return answer;
+        }
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "はい" : "いいえ");
+        boxes.clear();
+        answer = overwrite ? ui::MsgResult::Yes : ui::MsgResult::No;
+        std::int32_t first = 0;
+        bool stayed = false;
+        std::int32_t firstAfter = 0;
+        const QString fault = whenOpen(
+            QStringLiteral("frmDlgBknSort"),
+            [&] {
+                desktop::waitActive(list->window());
+                list->ScrollToControl(sort);
+                desktop::click(sort);
+            },
+            [&](QWidget* d) {
+                auto* g = d->findChild<SpreadGrid*>();
+                ASSERT_NE(g, nullptr);
+                ASSERT_GE(g->dataRowCnt(), 2);
+                first = g->getTextAt(2, 1).toInt();  // the hidden code column
+                otherMachineStores("T_TREE", "F_SORT_NO", 0, QStringLiteral("70"));
+                desktop::click(g->viewport(), g->cellRect(3, 1).center() - g->viewport()->pos());
+                ASSERT_TRUE(desktop::waitUntil([g] { return g->activeRow() == 1; }));
+                desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdMove_1")));  // 下へ移動
+                ASSERT_TRUE(desktop::waitUntil([g, first] { return g->getTextAt(2, 2).toInt() == first; }));
+                desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+                desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+                    stayed = d->isVisible();
+                if (stayed) {
+                    firstAfter = g->getTextAt(2, 1).toInt();
+                    desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+                    desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+                }
+            });
+        ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+        if (overwrite) {
+            EXPECT_FALSE(stayed);
+            EXPECT_EQ(sortNo(first), 2);
+        } else {
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(sortNo(first), 70);
+            EXPECT_EQ(firstAfter, first);  // read again: the order as the file holds it
+        }
+    }
+}
+
+}  // namespace
