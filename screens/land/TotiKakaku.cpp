@@ -99,11 +99,29 @@ void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
 void totiSikitiResult(TotiState& s, const clsOption& o, TotiChain& c)
 {
     totiStep(c, [&] { c.round(o, "敷地利用権価格"); });
-    if (o.Settei("敷地利用権価格") != 1)
+    s.ownSikiti = o.Settei("敷地利用権価格") != 1 ? c.v : s[10].number();
+    if (o.Settei("敷地利用権価格") != 1 && !s.valueStep)
         totiSetResult(s[10], c.v, c.t);
 }
 
-void calcToti(TotiState& s, const clsOption& o)
+// Stage 4 from the prices as they stand.
+void totiSekiKakaku(TotiState& s)
+{
+    totiCopy(s[11], s[7]);
+    totiCopy(s[12], s[10]);
+    TotiChain c;
+    c.start(s[11]);
+    totiStep(c, [&] {
+        c.v -= s[12].number();
+        c.t += QStringLiteral(" - ") + s[12].text();
+        std::int16_t position = 0;
+        double v = c.v;
+        c.v = HasuShori(v, 0, position);
+    });
+    totiSetResult(s[16], c.v, c.t);
+}
+
+void calcTotiChain(TotiState& s, const clsOption& o)
 {
     // Stage 1: the building-site price.
     TotiChain c;
@@ -161,17 +179,28 @@ void calcToti(TotiState& s, const clsOption& o)
     totiSikitiResult(s, o, c);
 
     // Stage 4: the cost price.
-    totiCopy(s[11], s[7]);
-    totiCopy(s[12], s[10]);
-    c.start(s[11]);
-    totiStep(c, [&] {
-        c.v -= s[12].number();
-        c.t += QStringLiteral(" - ") + s[12].text();
-        std::int16_t position = 0;
-        double v = c.v;
-        c.v = HasuShori(v, 0, position);
-    });
-    totiSetResult(s[16], c.v, c.t);
+    totiSekiKakaku(s);
+}
+
+void calcToti(TotiState& s, const clsOption& o)
+{
+    if (!s.valueStep) {
+        calcTotiChain(s, o);
+        return;
+    }
+    // The value step's building-fit, range and site-use-right prices stand
+    // as stored; the chain of this screen still runs on a copy for the price
+    // it gives the site rows (saved before that step runs) and the captions.
+    TotiState own = s;
+    own.valueStep = false;
+    calcTotiChain(own, o);
+    s.ownSikiti = own.ownSikiti;
+    s.label21 = own.label21;
+    s[7].look = TotiLook::Computed;
+    s[20].enabled = true;
+    s[21].look = TotiLook::Copy;
+    totiCopy(s[8], s[7]);
+    totiSekiKakaku(s);
 }
 
 void calcKengai(TotiState& s, const clsOption& o)
@@ -202,7 +231,7 @@ void calcManSikiti(TotiState& s, const clsOption& o)
 
 void sikitiKakakuLook(TotiState& s, const clsOption& o)
 {
-    s[10].look = o.Settei("敷地利用権価格") == 1 ? TotiLook::Typed : TotiLook::Computed;
+    s[10].look = o.Settei("敷地利用権価格") == 1 && !s.valueStep ? TotiLook::Typed : TotiLook::Computed;
 }
 
 void statesToti(TotiState& s, const clsOption& o, int f)

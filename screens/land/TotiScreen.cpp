@@ -174,6 +174,7 @@ void TotiScreen::BeforeClear()
     if (dao::Database* db = ReportDb(); db && db->isOpen()) {
         ReadOptionList(option_, *db, Report(), Node());
         shosiki = GetShosikiType(*db, GetGroupNo(*db, Report(), Node()));
+        state_.valueStep = SplitValueStepPrices(*db, Report(), Node());
     }
     SetTotiFieldStates(state_, option_, shosiki);
     AfterStates();
@@ -198,9 +199,11 @@ void TotiScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
-    // The split comparison format's value step stores this land's prices.
-    SaveTotiRec(db, Report(), Node(), state_, SplitValueStepPrices(db, Report(), Node()));
-    SetSikitiKakaku(db, Report(), Node(), state_[10].number());
+    // The split comparison format's value step stores this land's prices;
+    // the site rows that refer to it keep taking the land's own figure, as
+    // the rows are saved before that step runs.
+    SaveTotiRec(db, Report(), Node(), state_, state_.valueStep);
+    SetSikitiKakaku(db, Report(), Node(), state_.valueStep ? state_.ownSikiti : state_[10].number());
 }
 
 // --- recomputing ---------------------------------------------------------------------------
