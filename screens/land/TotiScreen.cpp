@@ -307,6 +307,10 @@ void TotiScreen::ShowState(bool formats)
             l->setText(*text);
     if (ctl::SSCommand* b = cmdDlgKobetu.value(1))
         b->setEnabled(state_.kobetu1Enabled);
+    // Where the value step prices the range, a price typed here would be
+    // neither kept nor printed.
+    if (ctl::CheckBox* c = Check1.value(1))
+        c->setEnabled(!state_.valueStep);
 }
 
 // --- buttons and lists -----------------------------------------------------------------------
