@@ -72,6 +72,12 @@ void totiCopy(TotiField& to, const TotiField& from)
     to.empty = from.empty;
 }
 
+// The caption of the 建付減価 factor.
+void totiTateLabel(TotiState& s, const clsOption& o)
+{
+    s.label21 = s[5].number() > 1 && o.Settei("建付減価") == 1 ? QStringLiteral("建付増価") : QStringLiteral("建付減価");
+}
+
 // Steps 1 to 6 that every variant shares: standard price, individual factor,
 // area, 建付減価 and the co-ownership share.
 void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
@@ -79,7 +85,7 @@ void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
     c.start(s[3]);
     totiStep(c, [&] { c.mul(s[2].number()); });
     totiStep(c, [&] { c.mul(s[area].number()); });
-    s.label21 = s[5].number() > 1 && o.Settei("建付減価") == 1 ? QStringLiteral("建付増価") : QStringLiteral("建付減価");
+    totiTateLabel(s, o);
     // A 更地 locks the factor, and a locked factor takes no part on any of the land screens.
     if (s[5].inUse())
         totiStep(c, [&] { c.mul(s[5].number()); });
@@ -99,7 +105,6 @@ void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
 void totiSikitiResult(TotiState& s, const clsOption& o, TotiChain& c)
 {
     totiStep(c, [&] { c.round(o, "敷地利用権価格"); });
-    s.ownSikiti = o.Settei("敷地利用権価格") != 1 ? c.v : s[10].number();
     if (o.Settei("敷地利用権価格") != 1 && !s.valueStep)
         totiSetResult(s[10], c.v, c.t);
 }
@@ -189,13 +194,8 @@ void calcToti(TotiState& s, const clsOption& o)
         return;
     }
     // The value step's building-fit, range and site-use-right prices stand
-    // as stored; the chain of this screen still runs on a copy for the price
-    // it gives the site rows (saved before that step runs) and the captions.
-    TotiState own = s;
-    own.valueStep = false;
-    calcTotiChain(own, o);
-    s.ownSikiti = own.ownSikiti;
-    s.label21 = own.label21;
+    // as stored, and the cost price follows from them.
+    totiTateLabel(s, o);
     s[7].look = TotiLook::Computed;
     s[20].enabled = true;
     s[21].look = TotiLook::Copy;

@@ -199,11 +199,10 @@ void TotiScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
-    // The split comparison format's value step stores this land's prices;
-    // the site rows that refer to it keep taking the land's own figure, as
-    // the rows are saved before that step runs.
+    // The split comparison format's value step stores this land's prices
+    // (and gives them to the site rows itself).
     SaveTotiRec(db, Report(), Node(), state_, state_.valueStep);
-    SetSikitiKakaku(db, Report(), Node(), state_.valueStep ? state_.ownSikiti : state_[10].number());
+    SetSikitiKakaku(db, Report(), Node(), state_[10].number());
 }
 
 // --- recomputing ---------------------------------------------------------------------------

@@ -33,7 +33,6 @@ struct TotiState {
     // format): the building-site, range and site-use-right prices stay as
     // stored, shown and not computed here.
     bool valueStep = false;
-    double ownSikiti = 0;         // the site-use-right price computed here, shown or not
     QString bukkenNo;             // lblName: number text of the standard lot
     QString label21;              // "建付減価" or "建付増価"
     QString label53, label56, label13;
