@@ -406,15 +406,16 @@ void frmH28Model::WriteRow(int gridIndex, int row, TableRecord& rec) const
     if (gridIndex == kH28Grid && rec.CheckIndex(sikiti))
         rec.COLDATA(sikiti, vb::Variant(std::fabs(grid(kH28Grid).value(kH8Sikiti, row))));
     // A land's cost price is its building-fit price less its site-right
-    // price, a building's its own price plus it: their screens show it from
-    // the prices stored here, so it is stored with them, whichever screen is
+    // price, a building's its price plus it: their screens show it from the
+    // prices stored here, so it is stored with them, whichever screen is
     // saved last.
     const QString seki = QStringLiteral("F_SEKI_KAKAKU");
-    const std::int32_t kind = grid(kH28Grid).row(row).kind;
-    if (gridIndex == kH28Grid && (kind == 2 || kind == 3) && rec.CheckIndex(seki)) {
-        const ValueGrid& t = grid(kH28Grid);
-        const double base = kind == 2 ? t.value(kH8Kiso, row) : CnvNumVal(rec.COLDATA("F_KISO_KAKAKU"));
-        double v = base + t.value(kH8Sikiti, row);
+    if (gridIndex != kH28Grid || !rec.CheckIndex(seki))
+        return;
+    const ValueGrid& t = grid(kH28Grid);
+    const std::int32_t kind = t.row(row).kind;
+    if (kind == 2 || kind == 3) {
+        double v = t.value(kH8Kiso, row) + t.value(kH8Sikiti, row);
         std::int16_t position = 0;
         rec.COLDATA(seki, vb::Variant(HasuShori(v, 0, position)));
     }
