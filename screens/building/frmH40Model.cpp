@@ -50,6 +50,7 @@ void frmH40Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
     for (int i : {19, 22, 24, 5, 23, 14, 9, 10, 11, 12, 15, 16})
         engine.fields()[i].showComputed();
     engine.fuzokuRows.clear();
+    engine.sikitiKept.reset();
     sikiti.rows.clear();
     sikitiLabel.clear();
 
@@ -62,6 +63,10 @@ void frmH40Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
         F[15].setValue(F[7].number());
         F[11].setValue(F[9].number());
         F[12].setValue(F[10].number());
+        // The split comparison format's value step prices the site-use
+        // right: the page shows the price stored and printed.
+        if (SplitValueStepPrices(db, report, node))
+            engine.sikitiKept = F[10].number();
         check[1] = CnvLngVal(rec.COLDATA("F_FUZOKU_TITLE_PRN")) != 0 ? 1 : 0;
         LoadSikitiRows(db, report, node, sikiti);
         LoadKentikuRows(db, report, node, engine.grid());

@@ -122,6 +122,7 @@ void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
         engine.fields()[i].locked = true;
     engine.fuzokuRows.clear();
     engine.sikitiPrices.clear();
+    engine.sikitiKept.reset();
     sikiti.rows.clear();
     sikitiLabel.clear();
     if (report != 0) {
@@ -131,6 +132,10 @@ void frmH60Model::Load(dao::Database& db, dao::Database* mst, std::int32_t repor
         rec.Clear();
         rec.ReadLinkRow(db, {vb::Variant(report), vb::Variant(node)});
         readMan(rec);
+        // The split comparison format's value step prices the site-use
+        // right: the page shows the price stored and printed.
+        if (node != 0 && SplitValueStepPrices(db, report, node))
+            engine.sikitiKept = engine.fields()[10].number();
         engine.fields()[15].setValue(GetHyojunHijun(db, report, group_));
         LoadSikitiRows(db, report, node, sikiti);
         if (node != 0)

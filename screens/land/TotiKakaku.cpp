@@ -72,6 +72,12 @@ void totiCopy(TotiField& to, const TotiField& from)
     to.empty = from.empty;
 }
 
+// The caption of the 建付減価 factor.
+void totiTateLabel(TotiState& s, const clsOption& o)
+{
+    s.label21 = s[5].number() > 1 && o.Settei("建付減価") == 1 ? QStringLiteral("建付増価") : QStringLiteral("建付減価");
+}
+
 // Steps 1 to 6 that every variant shares: standard price, individual factor,
 // area, 建付減価 and the co-ownership share.
 void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
@@ -79,7 +85,7 @@ void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
     c.start(s[3]);
     totiStep(c, [&] { c.mul(s[2].number()); });
     totiStep(c, [&] { c.mul(s[area].number()); });
-    s.label21 = s[5].number() > 1 && o.Settei("建付減価") == 1 ? QStringLiteral("建付増価") : QStringLiteral("建付減価");
+    totiTateLabel(s, o);
     // A 更地 locks the factor, and a locked factor takes no part on any of the land screens.
     if (s[5].inUse())
         totiStep(c, [&] { c.mul(s[5].number()); });
@@ -99,11 +105,28 @@ void totiBase(TotiState& s, const clsOption& o, TotiChain& c, int area)
 void totiSikitiResult(TotiState& s, const clsOption& o, TotiChain& c)
 {
     totiStep(c, [&] { c.round(o, "敷地利用権価格"); });
-    if (o.Settei("敷地利用権価格") != 1)
+    if (o.Settei("敷地利用権価格") != 1 && !s.valueStep)
         totiSetResult(s[10], c.v, c.t);
 }
 
-void calcToti(TotiState& s, const clsOption& o)
+// Stage 4 from the prices as they stand.
+void totiSekiKakaku(TotiState& s)
+{
+    totiCopy(s[11], s[7]);
+    totiCopy(s[12], s[10]);
+    TotiChain c;
+    c.start(s[11]);
+    totiStep(c, [&] {
+        c.v -= s[12].number();
+        c.t += QStringLiteral(" - ") + s[12].text();
+        std::int16_t position = 0;
+        double v = c.v;
+        c.v = HasuShori(v, 0, position);
+    });
+    totiSetResult(s[16], c.v, c.t);
+}
+
+void calcTotiChain(TotiState& s, const clsOption& o)
 {
     // Stage 1: the building-site price.
     TotiChain c;
@@ -161,17 +184,23 @@ void calcToti(TotiState& s, const clsOption& o)
     totiSikitiResult(s, o, c);
 
     // Stage 4: the cost price.
-    totiCopy(s[11], s[7]);
-    totiCopy(s[12], s[10]);
-    c.start(s[11]);
-    totiStep(c, [&] {
-        c.v -= s[12].number();
-        c.t += QStringLiteral(" - ") + s[12].text();
-        std::int16_t position = 0;
-        double v = c.v;
-        c.v = HasuShori(v, 0, position);
-    });
-    totiSetResult(s[16], c.v, c.t);
+    totiSekiKakaku(s);
+}
+
+void calcToti(TotiState& s, const clsOption& o)
+{
+    if (!s.valueStep) {
+        calcTotiChain(s, o);
+        return;
+    }
+    // The value step's building-fit, range and site-use-right prices stand
+    // as stored, and the cost price follows from them.
+    totiTateLabel(s, o);
+    s[7].look = TotiLook::Computed;
+    s[20].enabled = true;
+    s[21].look = TotiLook::Copy;
+    totiCopy(s[8], s[7]);
+    totiSekiKakaku(s);
 }
 
 void calcKengai(TotiState& s, const clsOption& o)
@@ -202,7 +231,7 @@ void calcManSikiti(TotiState& s, const clsOption& o)
 
 void sikitiKakakuLook(TotiState& s, const clsOption& o)
 {
-    s[10].look = o.Settei("敷地利用権価格") == 1 ? TotiLook::Typed : TotiLook::Computed;
+    s[10].look = o.Settei("敷地利用権価格") == 1 && !s.valueStep ? TotiLook::Typed : TotiLook::Computed;
 }
 
 void statesToti(TotiState& s, const clsOption& o, int f)

@@ -163,11 +163,11 @@ void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, cons
         return;
     QStringList kept;
     if (valueStepPrices) {
+        // A vacant land's range price, off its page, is left as the value
+        // step's pass over the built-on ones leaves it.
         kept << QString::fromLatin1(ClsTToti::name("F_KISO_KAKAKU"))
-             << QString::fromLatin1(ClsTToti::name("F_SIKITI_KAKAKU"));
-        // The value step prices the site range of a built-on land only.
-        if (s.ruikei != 1)
-            kept << QString::fromLatin1(ClsTToti::name("F_SIKITI_HANI_KAKAKU"));
+             << QString::fromLatin1(ClsTToti::name("F_SIKITI_KAKAKU"))
+             << QString::fromLatin1(ClsTToti::name("F_SIKITI_HANI_KAKAKU"));
     }
     ScreenRow row = totiRow(s, kept);
     for (const TotiColumn& c : totiColumns(s.variant)) {

@@ -21,8 +21,8 @@ void LoadTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, Toti
 // Writes the variant's columns into the row (added with the next free F_CODE
 // when missing); every other column keeps its stored value. F_SENYU_RITU is
 // written only from an enabled field. With valueStepPrices (the land is priced
-// by its group's value step) the building-fit price, the site-right price and
-// a built-on land's site-range price keep their stored values. Nothing for
+// by its group's value step) the building-fit, site-range and site-right
+// prices keep their stored values, which the screen shows. Nothing for
 // report 0 or node 0. The caller holds the transaction.
 void SaveTotiRec(dao::Database& db, std::int32_t report, std::int32_t node, const TotiState& s,
                  bool valueStepPrices = false);

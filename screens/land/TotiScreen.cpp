@@ -174,6 +174,7 @@ void TotiScreen::BeforeClear()
     if (dao::Database* db = ReportDb(); db && db->isOpen()) {
         ReadOptionList(option_, *db, Report(), Node());
         shosiki = GetShosikiType(*db, GetGroupNo(*db, Report(), Node()));
+        state_.valueStep = SplitValueStepPrices(*db, Report(), Node());
     }
     SetTotiFieldStates(state_, option_, shosiki);
     AfterStates();
@@ -198,8 +199,9 @@ void TotiScreen::SaveRecords(dao::Database& db)
 {
     UpdateProgressBar();
     readControls();
-    // The split comparison format's value step stores this land's prices.
-    SaveTotiRec(db, Report(), Node(), state_, SplitValueStepPrices(db, Report(), Node()));
+    // The split comparison format's value step stores this land's prices
+    // (and gives them to the site rows itself).
+    SaveTotiRec(db, Report(), Node(), state_, state_.valueStep);
     SetSikitiKakaku(db, Report(), Node(), state_[10].number());
 }
 
@@ -304,6 +306,10 @@ void TotiScreen::ShowState(bool formats)
             l->setText(*text);
     if (ctl::SSCommand* b = cmdDlgKobetu.value(1))
         b->setEnabled(state_.kobetu1Enabled);
+    // Where the value step prices the range, a price typed here would be
+    // neither kept nor printed.
+    if (ctl::CheckBox* c = Check1.value(1))
+        c->setEnabled(!state_.valueStep);
 }
 
 // --- buttons and lists -----------------------------------------------------------------------

@@ -29,6 +29,10 @@ struct TotiState {
     std::array<int, 3> check{};   // Check1(0) .. Check1(2), 0 or 1
     int ruikei = -1;              // Combo1(0): 0 建付地, 1 更地, 2 底地等, -1 none
     int shosiki = 0;              // the group's report format
+    // The node is priced by its group's value step (the split comparison
+    // format): the building-site, range and site-use-right prices stay as
+    // stored, shown and not computed here.
+    bool valueStep = false;
     QString bukkenNo;             // lblName: number text of the standard lot
     QString label21;              // "建付減価" or "建付増価"
     QString label53, label56, label13;

@@ -348,6 +348,7 @@ void ManValueModel::Save(dao::Database& db, const Progress& progress)
         case Desc::Saver::Kakuti: SaveKakutiData(db); break;
         }
     }
+    AfterSavers(db);
     if (desc_.sumParents)
         SumParentHyokagaku(db, report, groupCode);
 }

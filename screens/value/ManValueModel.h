@@ -156,6 +156,8 @@ protected:
     virtual bool ShowsDefaults(int gridIndex) const { (void)gridIndex; return desc_.rowDefaults; }
     // What a screen writes into a row's record beyond the saved columns.
     virtual void WriteRow(int gridIndex, int row, TableRecord& rec) const { (void)gridIndex; (void)row; (void)rec; }
+    // What a screen stores elsewhere after its savers, in the same transaction.
+    virtual void AfterSavers(dao::Database& db) const { (void)db; }
 
 private:
     // The table's rows with their record columns; `more` sees each record read.

@@ -5,6 +5,7 @@
 #include "document/TreeQueries.h"
 #include "platform/vb/VbRuntime.h"
 #include "records/ClsTToti.h"
+#include "screens/building/core/SikitiRows.h"
 #include "screens/value/ValueRoutines.h"
 
 #include <cmath>
@@ -404,4 +405,48 @@ void frmH28Model::WriteRow(int gridIndex, int row, TableRecord& rec) const
     const QString sikiti = QStringLiteral("F_SIKITI_KAKAKU");
     if (gridIndex == kH28Grid && rec.CheckIndex(sikiti))
         rec.COLDATA(sikiti, vb::Variant(std::fabs(grid(kH28Grid).value(kH8Sikiti, row))));
+    // A land's cost price is its building-fit price less its site-right
+    // price, a building's its price plus it: their screens show it from the
+    // prices stored here, so it is stored with them, whichever screen is
+    // saved last.
+    const QString seki = QStringLiteral("F_SEKI_KAKAKU");
+    if (gridIndex != kH28Grid || !rec.CheckIndex(seki))
+        return;
+    const ValueGrid& t = grid(kH28Grid);
+    const std::int32_t kind = t.row(row).kind;
+    if (kind == 2 || kind == 3) {
+        double v = t.value(kH8Kiso, row) + t.value(kH8Sikiti, row);
+        std::int16_t position = 0;
+        rec.COLDATA(seki, vb::Variant(HasuShori(v, 0, position)));
+    }
+}
+
+void frmH28Model::AfterSavers(dao::Database& db) const
+{
+    // The site rows of the units and buildings take the site-right prices of
+    // this split, the ones their stored site-right prices add up: their
+    // screens show rows that agree with what is stored, and a land's screen
+    // pushes the same price into them again.
+    const ValueGrid& t = grid(kH28Grid);
+    const ValueGrid& sites = grid(kSiteGrid);
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        const std::int32_t node = t.row(r).node, kind = t.row(r).kind;
+        if (kind != 3 && kind != 5)
+            continue;
+        SikitiRows rows(PropertyOption(node), kind == 5 ? SikitiRows::Layout::Unit : SikitiRows::Layout::Building);
+        // A read that fails has said so: the rows stay as stored.
+        if (!LoadSikitiRows(db, report, node, rows))
+            continue;
+        bool changed = false;
+        for (int i = 1; i <= rows.rowCount(); ++i) {
+            const int site = rowOf(kSiteGrid, rows.row(i).code());
+            if (rows.row(i).code() == 0 || site == 0)
+                continue;
+            rows.row(i).set(SikitiRow::TotiKakaku, sites.value(kSiKakaku, site));
+            rows.CalcSikitiRow(i);
+            changed = true;
+        }
+        if (changed)
+            WriteSikitiRows(db, report, node, rows);
+    }
 }

@@ -45,6 +45,7 @@ protected:
     std::vector<ManCalc::Step> Steps() const override;
     void CalcIkkatuKakaku() override;
     void WriteRow(int gridIndex, int row, TableRecord& rec) const override;
+    void AfterSavers(dao::Database& db) const override;
 
 private:
     // The first row of the table whose node is `code` (0 none).

@@ -524,6 +524,10 @@ void BuildingEngine::calcSikitiSum(const QString& copyTag)
 {
     BuildingFields& F = fields_;
     genkaStep([&] {
+        if (sikitiKept) {
+            putField(F[10], *sikitiKept, QString());
+            return;
+        }
         double sum = 0;
         QString t;
         for (double v : sikitiPrices) {

@@ -116,6 +116,9 @@ public:
     QString shutaruWord = QStringLiteral("主たる建物");
     std::vector<FuzokuRow> fuzokuRows;
     std::vector<double> sikitiPrices;  // the site-use-right rows' prices
+    // A site-use-right price priced elsewhere (the split comparison format's
+    // value step): shown and carried on in place of the rows' sum.
+    std::optional<double> sikitiKept;
     WarekiToDateFn warekiToDate;
 
     // Outputs that are not number fields.
