@@ -189,6 +189,53 @@ TEST_F(TakenOverReportTest, AScreenThatCouldNotLoadTakesNoTypingAndItsSaveReadsI
     ui::setMsgHandler(before);
 }
 
+// The other machine took the report over, saved and keeps it, while this
+// one shows the cover with something typed: the window brought to the front
+// shows nothing (no command of the user's); the next command shows one box
+// naming the holder, and the cover stays with what was typed.
+TEST_F(TakenOverReportTest, AWindowBroughtToTheFrontWhileTheOtherMachineHoldsTheReportShowsNothing)
+{
+    ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(cover, nullptr);
+    const QString path = QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb");
+    ctl::ImText* typed = cover->ImText1[17];
+    cover->ScrollToControl(typed);
+    desktop::click(typed);
+    ASSERT_TRUE(desktop::waitFocus(typed));
+    desktop::type(QStringLiteral("12"));
+    QTreeWidgetItem* elsewhere = nullptr;
+    for (QTreeWidgetItem* n : allItems())
+        if (!elsewhere && !screenNameOf(n).isEmpty() && screenNameOf(n) != QLatin1String("frmH10"))
+            elsewhere = n;
+    ASSERT_NE(elsewhere, nullptr);
+
+    OtherMachine other(path);
+    other.send("save 1");
+    ASSERT_EQ(other.waitFor("saved="), "1");
+
+    Boxes b;
+    const ui::MsgHandler before = ui::setMsgHandler(record(b));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NO_FATAL_FAILURE(activatedAgain());
+        EXPECT_EQ(b.questions, 0);
+        EXPECT_EQ(b.shown.size(), 0) << b.shown.join(QLatin1Char('\n')).toStdString();
+    }
+    view()->scrollToItem(elsewhere);
+    desktop::click(view()->viewport(), view()->visualItemRect(elsewhere).center());
+    const bool told = desktop::waitUntil([&] { return !b.shown.isEmpty(); });
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    ui::setMsgHandler(before);
+    ASSERT_TRUE(told);
+    ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(b.shown[0].startsWith(QStringLiteral("エラー番号：3045"))) << b.shown[0].toStdString();
+    EXPECT_TRUE(b.shown[0].contains(QStringLiteral("'PC-A'"))) << b.shown[0].toStdString();
+    EXPECT_LE(b.questions, 1);
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH10")), cover);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(typed->text(), QStringLiteral("12"));
+}
+
 // A report file gone from its folder (the share went away) is named at a
 // tree click, once, and the screen in front stays.
 TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKeepsTheScreen)
