@@ -16,6 +16,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "shell/frmProperty.h"
 #include "support/FileContents.h"
 #include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
@@ -39,6 +40,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,21 @@ using OtherMachine = OtherMachineProcess;
 
 class TakenOverReportTest : public DesktopTreeTest {
 protected:
+    // The report's tool bar, shown for a screen just opened, is laid out
+    // after it shows: its button is clicked once it stays where the layout
+    // puts it.
+    static bool settled(QWidget* w)
+    {
+        QPoint last(-1, -1);
+        int same = 0;
+        return desktop::waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QPoint now = w->mapToGlobal(w->rect().center());
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 2;
+        });
+    }
     // The lock of the other machine in place of this program's, as its taking over leaves it.
     void takenOverByTheOtherMachine(const QString& lockPath)
     {
@@ -472,6 +489,7 @@ protected:
         ASSERT_NE(save, nullptr);
         // 保存 stores the screen in front: once the main window has it so.
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        ASSERT_TRUE(settled(save));
         desktop::click(save);
     }
 };
@@ -514,6 +532,65 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("TANTO2"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("コンピュータ 'PC-A' での変更を上書き"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("[いいえ]を選ぶと"))) << boxes[0].toStdString();
+}
+
+// The box names each value typed by the label a person reads beside its
+// field on the screen (the row's caption, or one inside the line), not by
+// the field's comment.
+TEST_F(OtherMachineSavesTest, TheBoxNamesEachTypedValueByTheLabelBesideItsField)
+{
+    struct Typed {
+        std::function<ctl::ImEdit*(ReportScreenFrame*)> field;
+        const char* text;
+        const char* caption;
+    };
+    const struct {
+        const char* screen;
+        int skip;
+        std::vector<Typed> typed;
+    } screens[] = {
+        {"frmH10",
+         0,
+         {{[](ReportScreenFrame* s) { return s->ImText1[27]; }, "SUBC2", "サブタイトル"},
+          // The second field of its line, after "第"; its comment says 整理記号.
+          {[](ReportScreenFrame* s) { return s->ImText1[17]; }, "77", "整理番号"}}},
+        // Its comment says 個性率.
+        {"frmH30", 1, {{[](ReportScreenFrame* s) { return s->ImNumber1[2]; }, "0.55", "個別格差"}}},
+        // A caption inside the line, after the date's "日".
+        {"frmH40", 0, {{[](ReportScreenFrame* s) { return s->ImNumber1[20]; }, "15", "残価率（％）"}}},
+    };
+    int round = 0;
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.screen);
+        ReportScreenFrame* screen = openScreen(QString::fromUtf8(c.screen), c.skip);
+        ASSERT_NE(screen, nullptr);
+        for (const Typed& t : c.typed) {
+            ctl::ImEdit* field = t.field(screen);
+            ASSERT_NE(field, nullptr);
+            ASSERT_NO_FATAL_FAILURE(typeInto(screen, field, QString::fromUtf8(t.text)));
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            otherMachineSetsCover({{QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT%1").arg(++round)}}));
+        QStringList boxes;
+        {
+            struct Handled {
+                ui::MsgHandler before;
+                ~Handled() { ui::setMsgHandler(before); }
+            } handled;
+            handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+                boxes << r.text;
+                return ui::buttonResult(r.buttons, r.defaultButton);
+            });
+            ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+            ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+            if (window.main->isVisible())
+                activatedAgain();
+        }
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        for (const Typed& t : c.typed)
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("・%1：%2").arg(QString::fromUtf8(t.caption), QString::fromUtf8(t.text))))
+                << boxes[0].toStdString();
+    }
 }
 
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
@@ -585,6 +662,7 @@ protected:
 TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
 {
     const LeaveCase& c = GetParam();
+    window.main->ShowDockForm(QStringLiteral("frmProperty"));
     ReportScreenFrame* screen =
         c.land ? openScreen(QStringLiteral("frmH30"), 1) : openScreen(QStringLiteral("frmH10"));
     ASSERT_NE(screen, nullptr);
@@ -615,6 +693,7 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         ui::MsgRecorder none;
         // 保存 stores the screen in front: once the main window has it so.
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        ASSERT_TRUE(settled(save));
         desktop::click(save);
         ASSERT_TRUE(desktop::waitUntil([&] { return stored() != QStringLiteral("(no row)"); }, 60000));
         EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
@@ -706,9 +785,23 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
     EXPECT_EQ(box.contains(mine), c.typed) << box.toStdString();
     const bool overwritten = c.typed && c.overwrite;
     EXPECT_EQ(stored(), overwritten ? mine : theirs);
-    // A screen that stays shows what the file holds.
+    // Not stored over the other machine's save, the screen stays, whichever
+    // way it was left, and shows what the file holds.
+    if (!overwritten)
+        ASSERT_TRUE(stays && stays->isVisible());
     if (stays && stays->isVisible())
         EXPECT_TRUE(shows(overwritten ? mine : theirs)) << field->text().toStdString();
+    // The property window shows the value the screen shows, nothing of a
+    // screen that closed.
+    auto* property = qobject_cast<frmProperty*>(FindLoadedForm(QStringLiteral("frmProperty")));
+    ASSERT_NE(property, nullptr);
+    const QString propertyValue = property->spread().CellText(2, 3);
+    if (c.typed && stays && stays->isVisible()) {
+        EXPECT_EQ(propertyValue, field->text());
+    } else if (!stays || !stays->isVisible()) {
+        EXPECT_NE(propertyValue, mine);
+        EXPECT_NE(propertyValue, theirs);
+    }
 }
 
 const LeaveCase kLeaveCases[] = {
