@@ -1,5 +1,6 @@
 #include "common/ErrorBoxes.h"
 
+#include "platform/dao/RepeatedRefusal.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 
@@ -11,7 +12,15 @@ void ShowErrMsg(int number, const QString& description)
                ui::MsgIcon::Critical, ui::MsgButtons::Ok);
 }
 
-void ShowErrMsg(const vb::VbError& error) { ShowErrMsg(error.number(), error.description()); }
+void ShowErrMsg(const vb::VbError& error)
+{
+    // A file in use that the user was told of already in what they are doing,
+    // or met by what a window did only because it was brought to the front:
+    // no box now (the user hears of it at their next command).
+    if (dynamic_cast<const dao::RepeatedRefusal*>(&error))
+        return;
+    ShowErrMsg(error.number(), error.description());
+}
 
 void ShowErrMsg(const std::exception& error)
 {

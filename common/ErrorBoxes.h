@@ -13,6 +13,8 @@ class VbError;
 
 // "エラー番号：<number> <description>", critical icon, OK, program title.
 void ShowErrMsg(int number, const QString& description);
+// None for a refusal of a file in use that is to fail without a box
+// (dao::RepeatedRefusal).
 void ShowErrMsg(const vb::VbError& error);
 // The same box for any failure: a VbError with its number, anything else as
 // an invalid call with its text.

@@ -25,6 +25,7 @@
 #include "masters/PickListOwner.h"
 #include "masters/ShowRepText.h"
 #include "screens/general/DialogRelease.h"
+#include "screens/general/FieldCaption.h"
 #include "screens/general/MasterPick.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/dao/DbLockFile.h"
@@ -120,18 +121,6 @@ void setControlValueText(QWidget* control, const QString& value)
         o->setValue(value == QLatin1String("True"));
 }
 
-// What a field is called in a box: the head of its comment (【...】 when it
-// has one), or nothing.
-QString fieldCaption(const QWidget* control)
-{
-    const QString tip = control->toolTip();
-    const qsizetype open = tip.indexOf(QChar(0x3010));
-    const qsizetype close = tip.indexOf(QChar(0x3011));
-    if (open >= 0 && close > open)
-        return tip.mid(open + 1, close - open - 1);
-    return tip.section(QLatin1Char('\n'), 0, 0).left(30);
-}
-
 }  // namespace
 
 // Every value the screen's fields and grid cells show, in one order.
@@ -145,7 +134,7 @@ ReportScreenFrame::ShownValues ReportScreenFrame::shownValues() const
                     values.push_back({QString(), grid->getTextAt(col, row), true});
         } else if (qobject_cast<ctl::ImEdit*>(w) || qobject_cast<ctl::ComboBox*>(w) ||
                    qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w)) {
-            values.push_back({fieldCaption(w), controlValueText(w), !ctl::isReadOnly(w)});
+            values.push_back({FieldCaption(w), controlValueText(w), !ctl::isReadOnly(w)});
         }
     }
     return values;
@@ -718,6 +707,9 @@ void ReportScreenFrame::Load_Data(std::int32_t lngCode)
     // did: its pages stay out of reach until a save reads it again.
     sssPage_->setEnabled(!reportUnreached_);
     resetStatus();
+    // Read again while shown: the property window follows what the screen shows now.
+    if (!staysHidden_ && isVisible())
+        showActiveProperty();
 }
 
 void ReportScreenFrame::Save_Data()
@@ -728,6 +720,7 @@ void ReportScreenFrame::Save_Data()
     // would not take it over) is tried again: the one opener opens the file,
     // asking the user where another machine holds it.
     saveFailed_ = false;
+    readAgainShown_ = false;
     if (report_ == 0 || (switches_.saveNeedsNode && node_ == 0))
         return;
     if (reportUnreached_) {
@@ -782,9 +775,13 @@ void ReportScreenFrame::Save_Data()
         }
         resetStatus();
     }
-    if (changedElsewhere && readAgainAfterChangeElsewhere()) {
-        readGeneration_ = hdb_->changeGeneration();  // the user's word: stored over it
-        Save_Data();
+    if (changedElsewhere) {
+        if (readAgainAfterChangeElsewhere()) {
+            readGeneration_ = hdb_->changeGeneration();  // the user's word: stored over it
+            Save_Data();
+        } else {
+            readAgainShown_ = saveFailed_;  // a box said so: the user sees the screen read again
+        }
     }
 }
 
@@ -977,17 +974,21 @@ bool ReportScreenFrame::Form_Unload()
         const ScopedFlag closing(unloading_);
         Save_Data();
     }
-    if (saveFailed_ && LeavingReportScreens())
+    // Nor does its own close box leave a screen just read again after another
+    // machine's save, the box saying so: the user sees what the file holds.
+    if (saveFailed_ && (LeavingReportScreens() || (closedByUser_ && readAgainShown_)))
         return false;
     // The user's own close of a screen that could not store what was typed:
-    // it goes only when the user says so; the default keeps the screen. A
-    // screen read again after another machine's save holds nothing unsaved.
+    // it goes only when the user says so; the default keeps the screen.
     if (saveFailed_ && closedByUser_ && !staysHidden_ && shownValues() != readValues_ &&
         ui::msgBox(QStringLiteral("入力した内容を保存できませんでした。\r\n"
                                   "閉じると入力した内容は失われます。入力した内容を破棄して閉じますか？"),
                    ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, QString(), 1) != ui::MsgResult::Yes)
         return false;
     unloaded_ = true;
+    // The property window shows nothing of a screen that is gone.
+    if (!staysHidden_ && isActiveScreen())
+        loadProperty(QString(), QString(), QString());
     pick_->Close();
     lastFocused_ = nullptr;
     ime_.ReleaseContext();

@@ -411,6 +411,7 @@ private:
     ShownValues readValues_;            // what the screen showed once read
     bool unloading_ = false;  // the save of Form_Unload
     bool closedByUser_ = false;  // the frame's close box or Ctrl+F4
+    bool readAgainShown_ = false;  // the last save found another machine's change: box shown, screen read again
     bool unloaded_ = false;
     bool shown_ = false;
     bool pagesSized_ = false;

@@ -17,6 +17,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
+#include "shell/frmProperty.h"
 #include "support/FileContents.h"
 #include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
@@ -44,6 +45,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,21 @@ using OtherMachine = OtherMachineProcess;
 
 class TakenOverReportTest : public DesktopTreeTest {
 protected:
+    // The report's tool bar, shown for a screen just opened, is laid out
+    // after it shows: its button is clicked once it stays where the layout
+    // puts it.
+    static bool settled(QWidget* w)
+    {
+        QPoint last(-1, -1);
+        int same = 0;
+        return desktop::waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QPoint now = w->mapToGlobal(w->rect().center());
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 2;
+        });
+    }
     // The lock of the other machine in place of this program's, as its taking over leaves it.
     void takenOverByTheOtherMachine(const QString& lockPath)
     {
@@ -192,6 +209,53 @@ TEST_F(TakenOverReportTest, AScreenThatCouldNotLoadTakesNoTypingAndItsSaveReadsI
     desktop::click(typed);
     ASSERT_TRUE(desktop::waitFocus(typed));
     ui::setMsgHandler(before);
+}
+
+// The other machine took the report over, saved and keeps it, while this
+// one shows the cover with something typed: the window brought to the front
+// shows nothing (no command of the user's); the next command shows one box
+// naming the holder, and the cover stays with what was typed.
+TEST_F(TakenOverReportTest, AWindowBroughtToTheFrontWhileTheOtherMachineHoldsTheReportShowsNothing)
+{
+    ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(cover, nullptr);
+    const QString path = QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb");
+    ctl::ImText* typed = cover->ImText1[17];
+    cover->ScrollToControl(typed);
+    desktop::click(typed);
+    ASSERT_TRUE(desktop::waitFocus(typed));
+    desktop::type(QStringLiteral("12"));
+    QTreeWidgetItem* elsewhere = nullptr;
+    for (QTreeWidgetItem* n : allItems())
+        if (!elsewhere && !screenNameOf(n).isEmpty() && screenNameOf(n) != QLatin1String("frmH10"))
+            elsewhere = n;
+    ASSERT_NE(elsewhere, nullptr);
+
+    OtherMachine other(path);
+    other.send("save 1");
+    ASSERT_EQ(other.waitFor("saved="), "1");
+
+    Boxes b;
+    const ui::MsgHandler before = ui::setMsgHandler(record(b));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NO_FATAL_FAILURE(activatedAgain());
+        EXPECT_EQ(b.questions, 0);
+        EXPECT_EQ(b.shown.size(), 0) << b.shown.join(QLatin1Char('\n')).toStdString();
+    }
+    view()->scrollToItem(elsewhere);
+    desktop::click(view()->viewport(), view()->visualItemRect(elsewhere).center());
+    const bool told = desktop::waitUntil([&] { return !b.shown.isEmpty(); });
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    ui::setMsgHandler(before);
+    ASSERT_TRUE(told);
+    ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(b.shown[0].startsWith(QStringLiteral("エラー番号：3045"))) << b.shown[0].toStdString();
+    EXPECT_TRUE(b.shown[0].contains(QStringLiteral("'PC-A'"))) << b.shown[0].toStdString();
+    EXPECT_LE(b.questions, 1);
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH10")), cover);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(typed->text(), QStringLiteral("12"));
 }
 
 // A report file gone from its folder (the share went away) is named at a
@@ -418,6 +482,7 @@ protected:
         ASSERT_NE(save, nullptr);
         // 保存 stores the screen in front: once the main window has it so.
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        ASSERT_TRUE(settled(save));
         desktop::click(save);
     }
 };
@@ -623,6 +688,66 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
     }
 }
 
+// The box names each value typed by the label a person reads beside its
+// field on the screen (the row's caption, or one inside the line), not by
+// the field's comment.
+TEST_F(OtherMachineSavesTest, TheBoxNamesEachTypedValueByTheLabelBesideItsField)
+{
+    struct Typed {
+        std::function<ctl::ImEdit*(ReportScreenFrame*)> field;
+        const char* text;
+        const char* caption;
+    };
+    const struct {
+        const char* screen;
+        int skip;
+        std::vector<Typed> typed;
+    } screens[] = {
+        {"frmH10",
+         0,
+         {{[](ReportScreenFrame* s) { return s->ImText1[27]; }, "SUBC2", "サブタイトル"},
+          // The second field of its line, after "第"; its comment says 整理記号.
+          {[](ReportScreenFrame* s) { return s->ImText1[17]; }, "77", "整理番号"}}},
+        // Its comment says 個性率.
+        {"frmH30", 1, {{[](ReportScreenFrame* s) { return s->ImNumber1[2]; }, "0.55", "個別格差"}}},
+        // A caption inside the line, after the date's "日".
+        {"frmH40", 0, {{[](ReportScreenFrame* s) { return s->ImNumber1[20]; }, "15", "残価率（％）"}}},
+    };
+    int round = 0;
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.screen);
+        ReportScreenFrame* screen = openScreen(QString::fromUtf8(c.screen), c.skip);
+        ASSERT_NE(screen, nullptr);
+        for (const Typed& t : c.typed) {
+            ctl::ImEdit* field = t.field(screen);
+            ASSERT_NE(field, nullptr);
+            screen->ScrollToControl(field);
+            ASSERT_TRUE(desktop::typeOver(field, QString::fromUtf8(t.text)));
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            otherMachineSetsCover({{QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT%1").arg(++round)}}));
+        QStringList boxes;
+        {
+            struct Handled {
+                ui::MsgHandler before;
+                ~Handled() { ui::setMsgHandler(before); }
+            } handled;
+            handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+                boxes << r.text;
+                return ui::buttonResult(r.buttons, r.defaultButton);
+            });
+            ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+            ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+            if (window.main->isVisible())
+                activatedAgain();
+        }
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        for (const Typed& t : c.typed)
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("・%1：%2").arg(QString::fromUtf8(t.caption), QString::fromUtf8(t.text))))
+                << boxes[0].toStdString();
+    }
+}
+
 class ReportChangedElsewhereTest : public OtherMachineSavesTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
     void act(Way way, ReportScreenFrame* screen)
@@ -677,6 +802,7 @@ protected:
 TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
 {
     const LeaveCase& c = GetParam();
+    window.main->ShowDockForm(QStringLiteral("frmProperty"));
     ReportScreenFrame* screen =
         c.land ? openScreen(QStringLiteral("frmH30"), 1) : openScreen(QStringLiteral("frmH10"));
     ASSERT_NE(screen, nullptr);
@@ -707,6 +833,7 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         ui::MsgRecorder none;
         // 保存 stores the screen in front: once the main window has it so.
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        ASSERT_TRUE(settled(save));
         desktop::click(save);
         ASSERT_TRUE(desktop::waitUntil([&] { return stored() != QStringLiteral("(no row)"); }, 60000));
         EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
@@ -793,9 +920,23 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
     EXPECT_EQ(box.contains(mine), c.typed) << box.toStdString();
     const bool overwritten = c.typed && c.overwrite;
     EXPECT_EQ(stored(), overwritten ? mine : theirs);
-    // A screen that stays shows what the file holds.
+    // Not stored over the other machine's save, the screen stays, whichever
+    // way it was left, and shows what the file holds.
+    if (!overwritten)
+        ASSERT_TRUE(stays && stays->isVisible());
     if (stays && stays->isVisible())
         EXPECT_TRUE(shows(overwritten ? mine : theirs)) << field->text().toStdString();
+    // The property window shows the value the screen shows, nothing of a
+    // screen that closed.
+    auto* property = qobject_cast<frmProperty*>(FindLoadedForm(QStringLiteral("frmProperty")));
+    ASSERT_NE(property, nullptr);
+    const QString propertyValue = property->spread().CellText(2, 3);
+    if (c.typed && stays && stays->isVisible()) {
+        EXPECT_EQ(propertyValue, field->text());
+    } else if (!stays || !stays->isVisible()) {
+        EXPECT_NE(propertyValue, mine);
+        EXPECT_NE(propertyValue, theirs);
+    }
 }
 
 const LeaveCase kLeaveCases[] = {
