@@ -28,9 +28,12 @@ public:
     int keys = 0;
     int clicks = 0;
     int presses = 0;
+    int layouts = 0;
     Delivered() { qApp->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::LayoutRequest)
+            ++layouts;
         if (o->isWindowType()) {
             if (e->type() == QEvent::KeyRelease)
                 ++keys;
@@ -62,8 +65,23 @@ void sync()
         XSync(d, False);
 }
 
+// A widget is drawn where its window's layout puts it, and a layout asked
+// for (a bar shown or hidden, say) runs before the window is drawn again: a
+// person clicks where the widget is seen then. The layouts pending, and those
+// they ask for in turn, are run before the point is taken.
+void layoutsDone()
+{
+    for (int pass = 0; pass < 16; ++pass) {
+        const int before = delivered().layouts;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (delivered().layouts == before)
+            return;
+    }
+}
+
 QPoint globalPoint(QWidget* w, QPoint at)
 {
+    layoutsDone();
     if (at == QPoint(-1, -1))
         at = w->rect().center();
     return w->mapToGlobal(at);
