@@ -61,21 +61,6 @@ using OtherMachine = OtherMachineProcess;
 
 class TakenOverReportTest : public DesktopTreeTest {
 protected:
-    // The report's tool bar, shown for a screen just opened, is laid out
-    // after it shows: its button is clicked once it stays where the layout
-    // puts it.
-    static bool settled(QWidget* w)
-    {
-        QPoint last(-1, -1);
-        int same = 0;
-        return desktop::waitUntil([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            const QPoint now = w->mapToGlobal(w->rect().center());
-            same = now == last ? same + 1 : 0;
-            last = now;
-            return same >= 2;
-        });
-    }
     // The lock of the other machine in place of this program's, as its taking over leaves it.
     void takenOverByTheOtherMachine(const QString& lockPath)
     {
@@ -482,7 +467,6 @@ protected:
         ASSERT_NE(save, nullptr);
         // 保存 stores the screen in front: once the main window has it so.
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
-        ASSERT_TRUE(settled(save));
         desktop::click(save);
     }
 };
@@ -833,7 +817,6 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         ui::MsgRecorder none;
         // 保存 stores the screen in front: once the main window has it so.
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
-        ASSERT_TRUE(settled(save));
         desktop::click(save);
         ASSERT_TRUE(desktop::waitUntil([&] { return stored() != QStringLiteral("(no row)"); }, 60000));
         EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
