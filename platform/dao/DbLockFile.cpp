@@ -1112,7 +1112,6 @@ void DbLockFile::release() noexcept
     refresher_.reset();
     if (fd_ < 0)
         return;
-    dblock::letGoAtOnce(token_);
     // Only our own, as a fresh read by its name shows: a user may have taken
     // it over, told that this machine was off. Not waited for when none shows
     // (a taker let go of it since).
@@ -1125,6 +1124,9 @@ void DbLockFile::release() noexcept
         dblock::removeIf(
             path_, [this](const QByteArray& m) { return dblock::tokenOf(m) == token_; }, moved, note_);
     }
+    // Kept for a second signal until the lock is gone: it removes only a
+    // lock that still holds this token.
+    dblock::letGoAtOnce(token_);
     ::close(fd_);
     {
         std::lock_guard<std::mutex> guard(dblock::heldMutex());

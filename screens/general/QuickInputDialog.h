@@ -186,7 +186,7 @@ private:
     bool lists_ = true;
     bool enterOrder_ = true;
     bool saved_ = false;
-    bool readFailed_ = false;
-    dao::ReadMark mark_;  // the report as the answers were read  // the stored answers were not read: nothing is saved over them
+    bool readFailed_ = false;  // the stored answers were not read: nothing is saved over them
+    dao::ReadMark mark_;       // the report as the answers were read
     int nextTab_ = 0;
 };

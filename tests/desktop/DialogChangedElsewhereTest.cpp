@@ -27,6 +27,7 @@
 #include "screens/value/frmH296Model.h"
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
+#include "support/MsgHandlerScope.h"
 #include "support/OtherMachineProcess.h"
 
 #include <QApplication>
@@ -199,13 +200,9 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         desktop::click(button);
     };
 
-    struct Handled {
-        ui::MsgHandler before;
-        ~Handled() { ui::setMsgHandler(before); }
-    } handled;
     QStringList boxes;  // of the report changed elsewhere, or of a failure
     ui::MsgResult answer = ui::MsgResult::No;
-    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
         if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
             boxes << r.text;
             if (r.buttons == ui::MsgButtons::YesNo)
@@ -327,13 +324,9 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
                                             {vb::Variant(report), vb::Variant(code)});
         return rs.eof() ? -1 : CnvLngVal(rs.value(0));
     };
-    struct Handled {
-        ui::MsgHandler before;
-        ~Handled() { ui::setMsgHandler(before); }
-    } handled;
     QStringList boxes;
     ui::MsgResult answer = ui::MsgResult::No;
-    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
         if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
             boxes << r.text;
             if (r.buttons == ui::MsgButtons::YesNo)

@@ -63,20 +63,24 @@ void sayToTest(const QByteArray& line)
 
 // The program with the report: the cover screen, "77" typed as its 整理番号,
 // and, as asked, the options dialog or 再計算's question open over it.
-class SystemEndProgram : public DesktopTreeTest {
+// A test of these runs only as the child process its test starts.
+template <class Base, const char* Child>
+class ChildProgram : public Base {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty(kSystemEndChild))
+        if (qEnvironmentVariableIsEmpty(Child))
             GTEST_SKIP() << "run by the tests of the program ended by the system";
-        DesktopTreeTest::SetUp();
+        Base::SetUp();
     }
     void TearDown() override
     {
-        if (!qEnvironmentVariableIsEmpty(kSystemEndChild))
-            DesktopTreeTest::TearDown();
+        if (!qEnvironmentVariableIsEmpty(Child))
+            Base::TearDown();
     }
 };
+
+class SystemEndProgram : public ChildProgram<DesktopTreeTest, kSystemEndChild> {};
 
 TEST_F(SystemEndProgram, Run)
 {
@@ -225,20 +229,7 @@ TEST_F(SystemEndHomeProgram, Run)
 // come before the start (the main loop not yet running).
 enum class AtStart { OptionsOpen, OptionsOverHome, SignalBeforeTheLoop };
 
-class SystemEndStartProgram : public ProgramFolderTest {
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty(kSystemEndStartChild))
-            GTEST_SKIP() << "run by the tests of the program ended by the system";
-        ProgramFolderTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (!qEnvironmentVariableIsEmpty(kSystemEndStartChild))
-            ProgramFolderTest::TearDown();
-    }
-};
+class SystemEndStartProgram : public ChildProgram<ProgramFolderTest, kSystemEndStartChild> {};
 
 TEST_F(SystemEndStartProgram, Run)
 {

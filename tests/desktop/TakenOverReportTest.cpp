@@ -18,6 +18,7 @@
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shell/frmProperty.h"
+#include "support/MsgHandlerScope.h"
 #include "support/FileContents.h"
 #include "support/LineProcess.h"
 #include "support/OtherMachineLock.h"
@@ -490,11 +491,7 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
         {{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}, {QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT8")}}));
 
     QStringList boxes;
-    struct Handled {
-        ui::MsgHandler before;
-        ~Handled() { ui::setMsgHandler(before); }
-    } handled;
-    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
         boxes << r.text;
         return r.text.contains(QStringLiteral("で変更されました")) ? ui::MsgResult::Yes
                                                                   : ui::buttonResult(r.buttons, r.defaultButton);
@@ -537,11 +534,7 @@ TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWa
     ASSERT_NO_FATAL_FAILURE(otherMachineSetsCover({{QStringLiteral("F_SUB_TITLE"), QStringLiteral("SUBA8")}}));
 
     QStringList boxes;
-    struct Handled {
-        ui::MsgHandler before;
-        ~Handled() { ui::setMsgHandler(before); }
-    } handled;
-    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
         // A moment's failure, over by the time the user reads the box.
         share.setHeaderUnreadable(false);
         boxes << r.text;
@@ -565,11 +558,7 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
 {
     QStringList boxes;
     ui::MsgResult answer = ui::MsgResult::No;
-    struct Handled {
-        ui::MsgHandler before;
-        ~Handled() { ui::setMsgHandler(before); }
-    } handled;
-    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
         boxes << r.text;
         return r.text.contains(QStringLiteral("で変更されました")) ? answer : ui::buttonResult(r.buttons, r.defaultButton);
     });
@@ -712,11 +701,7 @@ TEST_F(OtherMachineSavesTest, TheBoxNamesEachTypedValueByTheLabelBesideItsField)
             otherMachineSetsCover({{QStringLiteral("F_SAIBAN_NAME"), QStringLiteral("COURT%1").arg(++round)}}));
         QStringList boxes;
         {
-            struct Handled {
-                ui::MsgHandler before;
-                ~Handled() { ui::setMsgHandler(before); }
-            } handled;
-            handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+            const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
                 boxes << r.text;
                 return ui::buttonResult(r.buttons, r.defaultButton);
             });
@@ -857,11 +842,7 @@ TEST_P(ReportChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
         int questions = 0;
         QStringList boxes;  // besides the take-over question and a command's confirmation
     } seen;
-    struct Handled {
-        ui::MsgHandler before;
-        ~Handled() { ui::setMsgHandler(before); }
-    } handled;
-    handled.before = ui::setMsgHandler([&](const ui::MsgRequest& r) {
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
         if (r.text.contains(QStringLiteral("電源が切れていて"))) {
             ++seen.questions;
             return ui::MsgResult::Yes;
