@@ -202,7 +202,8 @@ void TotiScreen::SaveRecords(dao::Database& db)
     // The split comparison format's value step stores this land's prices
     // (and gives them to the site rows itself).
     SaveTotiRec(db, Report(), Node(), state_, state_.valueStep);
-    SetSikitiKakaku(db, Report(), Node(), state_[10].number());
+    if (!state_.valueStep)
+        SetSikitiKakaku(db, Report(), Node(), state_[10].number());
 }
 
 // --- recomputing ---------------------------------------------------------------------------

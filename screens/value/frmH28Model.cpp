@@ -406,16 +406,17 @@ void frmH28Model::WriteRow(int gridIndex, int row, TableRecord& rec) const
     if (gridIndex == kH28Grid && rec.CheckIndex(sikiti))
         rec.COLDATA(sikiti, vb::Variant(std::fabs(grid(kH28Grid).value(kH8Sikiti, row))));
     // A land's cost price is its building-fit price less its site-right
-    // price, a building's its price plus it: their screens show it from the
-    // prices stored here, so it is stored with them, whichever screen is
-    // saved last.
+    // price as stored (the absolute figure), a building's its price plus
+    // it: their screens show it from the prices stored here, so it is
+    // stored with them, whichever screen is saved last.
     const QString seki = QStringLiteral("F_SEKI_KAKAKU");
     if (gridIndex != kH28Grid || !rec.CheckIndex(seki))
         return;
     const ValueGrid& t = grid(kH28Grid);
     const std::int32_t kind = t.row(row).kind;
     if (kind == 2 || kind == 3) {
-        double v = t.value(kH8Kiso, row) + t.value(kH8Sikiti, row);
+        const double site = std::fabs(t.value(kH8Sikiti, row));
+        double v = t.value(kH8Kiso, row) + (kind == 2 ? -site : site);
         std::int16_t position = 0;
         rec.COLDATA(seki, vb::Variant(HasuShori(v, 0, position)));
     }
