@@ -77,7 +77,9 @@ function(qs_test name folder)
              $<TARGET_FILE:${name}> --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;TZ=Asia/Tokyo"
-      TIMEOUT 900
+      # A guard against a hang only: a whole desktop program on two busy
+      # cores takes longer than the others.
+      TIMEOUT 1800
       # Two programs each driving a desktop of their own starve each other's
       # window managers on a two-core machine: one desktop at a time.
       RESOURCE_LOCK desktop)
