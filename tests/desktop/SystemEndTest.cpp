@@ -157,20 +157,7 @@ TEST_F(SystemEndProgram, Run)
 // The program at its home screen, folder A of the data folder chosen in the
 // folder tree and 削除 clicked: the question whether to move A to the trash
 // (its default "Yes") is open when the signal comes.
-class SystemEndHomeProgram : public ProgramFolderTest {
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty(kSystemEndHomeChild))
-            GTEST_SKIP() << "run by the tests of the program ended by the system";
-        ProgramFolderTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (!qEnvironmentVariableIsEmpty(kSystemEndHomeChild))
-            ProgramFolderTest::TearDown();
-    }
-};
+class SystemEndHomeProgram : public ChildProgram<ProgramFolderTest, kSystemEndHomeChild> {};
 
 TEST_F(SystemEndHomeProgram, Run)
 {
