@@ -594,9 +594,15 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
             return rs.eof() ? -1.0 : rs.value(0).toDouble();
         };
         // The dialog opened by its button; once it has the focus,
-        // meanwhile() on its grid, and its close box.
+        // meanwhile() on its grid, and its close box. When the box's いいえ
+        // keeps it open, read again, what its cell then shows, and its close
+        // box once more.
+        bool stayedOpen = false;
+        QString shownAfterNo;
         const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
             bool closed = false;
+            stayedOpen = false;
+            shownAfterNo.clear();
             QTimer poll;
             poll.setInterval(20);
             QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -604,11 +610,22 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
                 if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
                     return;
                 poll.stop();
-                if (auto* grid = m->findChild<SpreadGrid*>())
+                auto* grid = m->findChild<SpreadGrid*>();
+                if (grid)
                     meanwhile(grid);
                 const QPointer<QWidget> dialog = m;
+                const auto gone = [dialog] { return !dialog || !dialog->isVisible(); };
+                // The box is answered within the close's own handling.
                 desktop::closeBox(m);
-                closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000);
+                if (desktop::waitUntil([&] { return gone() || !boxes.isEmpty(); }, 60000) && !gone()) {
+                    stayedOpen = true;
+                    if (grid)
+                        shownAfterNo = grid->getTextAt(d.col, 1);
+                    desktop::closeBox(dialog);
+                }
+                closed = desktop::waitUntil(gone, 60000);
+                if (!closed && dialog)
+                    static_cast<QDialog*>(dialog.data())->done(QDialog::Rejected);  // the test never waits on it
             });
             poll.start();
             ASSERT_TRUE(desktop::waitActive(screen->window()));
@@ -656,6 +673,12 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
             ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました")))
                 << boxes[0].toStdString();
+            // いいえ: the dialog stays, showing the other machine's rows, and
+            // its close then stores them unasked.
+            EXPECT_EQ(stayedOpen, c.answer == ui::MsgResult::No);
+            if (c.answer == ui::MsgResult::No) {
+                EXPECT_EQ(shownAfterNo.toDouble(), c.theirs);
+            }
             EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
         }
     }
