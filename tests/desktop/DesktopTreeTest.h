@@ -9,12 +9,12 @@
 #include "document/ProjectDB.h"
 #include "screens/general/ReportScreenFrame.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <functional>
@@ -114,26 +114,14 @@ protected:
     // left with Esc. What went wrong, "" for nothing.
     QString whenOpen(const QString& cls, const std::function<void()>& press, const std::function<void(QWidget*)>& act)
     {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || FormClassName(m) != cls || QApplication::activeWindow() != m)
-                return;
-            poll.stop();
-            shown = true;
+        ModalPoll modal(ModalPoll::Active, ModalPoll::ofClass(cls));
+        modal.closeBoundMs = 3000;  // a failed step left a list open: shut after that
+        const bool shown = modal.run(press, [&act](QWidget* m) {
             const QPointer<QWidget> dialog = m;
             act(m);
-            if (dialog && dialog->isVisible()) {
+            if (dialog && dialog->isVisible())
                 desktop::escape();
-                if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 3000) && dialog)
-                    static_cast<QDialog*>(dialog.data())->reject();  // a failed step left a list open
-            }
         });
-        poll.start();
-        press();
-        poll.stop();
-        return shown ? QString() : cls + QStringLiteral(" did not open");
+        return shown ? QString() : cls + QStringLiteral(" did not open: ") + modal.fault();
     }
 };

@@ -23,7 +23,6 @@
 #include <QSet>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -294,8 +293,11 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
         for (QPointer<QPushButton> b : s->findChildren<QPushButton*>()) {
             if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
                 continue;
-            QTimer poll;
-            OnQuickInput(poll, [&](QuickInputDialog* q) {
+            s->ScrollToControl(b);
+            // After the last dialog closed, the window manager gives the main
+            // window back its activation; a click before that can be lost.
+            EXPECT_TRUE(desktop::waitActive(s->window())) << desktop::describe(b);
+            OnQuickInput([b] { desktop::click(b); }, [&](QuickInputDialog* q) {
                 const QString dialog = FormClassName(q);
                 if (!opened.contains(dialog)) {
                     opened << dialog;
@@ -304,12 +306,6 @@ TEST_F(PickListChoiceTest, InEveryQuickInputDialogAChoiceMovesOnFromTheCodeField
                         chosen << dialog;
                 }
             });
-            s->ScrollToControl(b);
-            // After the last dialog closed, the window manager gives the main
-            // window back its activation; a click before that can be lost.
-            EXPECT_TRUE(desktop::waitActive(s->window())) << desktop::describe(b);
-            desktop::click(b);
-            desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
         }
     });
     std::printf("[pick] %d quick-input dialogs, a code chosen in %s\n", int(opened.size()),
@@ -322,15 +318,8 @@ TEST_F(PickListChoiceTest, InAQuickInputDialogTheChoiceMovesOnToo)
 {
     auto* overview = qobject_cast<frmH20*>(openScreen(QStringLiteral("frmH20")));
     ASSERT_NE(overview, nullptr);
-    bool driven = false;
-    QTimer poll;
-    OnQuickInput(poll, [&](QuickInputDialog* q) {
-        driven = true;
-        drive(q);
-    });
     overview->ScrollToControl(overview->cmdDialog2[2]);
-    desktop::click(overview->cmdDialog2[2]);
-    desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
+    const bool driven = OnQuickInput([&] { desktop::click(overview->cmdDialog2[2]); }, [&](QuickInputDialog* q) { drive(q); });
     EXPECT_TRUE(driven) << "画地条件 did not open";
 }
 

@@ -27,17 +27,16 @@
 #include "screens/general/ModalReportScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,17 +155,9 @@ protected:
             desktop::enter();
             EXPECT_TRUE(desktop::waitUntil([kind, landKind] { return kind->currentIndex() == landKind; }));
         }
-        bool driven = false;
-        QTimer poll;
-        OnQuickInput(poll, [&](QuickInputDialog* q) {
-            driven = true;
-            drive(q);
-        });
         overview->ScrollToControl(overview->cmdDialog2[button]);
         EXPECT_TRUE(desktop::waitActive(overview->window()));
-        desktop::click(overview->cmdDialog2[button]);
-        desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
-        return driven;
+        return OnQuickInput([&] { desktop::click(overview->cmdDialog2[button]); }, drive);
     }
 };
 
@@ -271,8 +262,9 @@ TEST_F(PickListPlaceTest, InEveryQuickInputDialogEachListLeavesTheFieldsFree)
         for (QPointer<QPushButton> b : s->findChildren<QPushButton*>()) {
             if (!b || !b->text().startsWith(QStringLiteral("簡易入力")) || !b->isVisibleTo(s) || !b->isEnabled())
                 continue;
-            QTimer poll;
-            OnQuickInput(poll, [&](QuickInputDialog* q) {
+            s->ScrollToControl(b);
+            EXPECT_TRUE(desktop::waitActive(s->window())) << desktop::describe(b);
+            OnQuickInput([b] { desktop::click(b); }, [&](QuickInputDialog* q) {
                 const QString dialog = FormClassName(q);
                 if (opened.contains(dialog) || !q->PickList())
                     return;
@@ -280,10 +272,6 @@ TEST_F(PickListPlaceTest, InEveryQuickInputDialogEachListLeavesTheFieldsFree)
                 for (const QString& f : clickEveryListField(q, q->PickList(), [](QWidget*) {}))
                     faults << dialog + QStringLiteral(": ") + f;
             });
-            s->ScrollToControl(b);
-            EXPECT_TRUE(desktop::waitActive(s->window())) << desktop::describe(b);
-            desktop::click(b);
-            desktop::waitUntil([] { return !QApplication::activeModalWidget(); });
         }
     });
     std::printf("[place] %d quick-input dialogs\n", int(opened.size()));
@@ -439,15 +427,7 @@ TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFie
                 [jiten] { return jiten->isEnabled() && shownOf(jiten).size() == jiten->size(); }))
                 << "時点修正... is not in view";
         }
-        bool driven = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || QApplication::activeWindow() != modal || !desktop::holdsInputFocus(modal))
-                return;
-            poll.stop();
-            driven = true;
+        const auto act = [&](QWidget* modal) {
             desktop::waitFramed(modal);
             if (FormClassName(modal) == QLatin1String("frmDlgJiten")) {
                 // The periods' fourth row: 変動率(%).
@@ -461,17 +441,17 @@ TEST_F(PickListModalTest, AfterAWindowOverTheScreenTheListIsHiddenOrBesideItsFie
             } else {
                 desktop::escape();
             }
-            if (!desktop::waitUntil([modal] { return !modal->isVisible(); }, 5000))
-                static_cast<QDialog*>(modal)->reject();
-        });
-        poll.start();
+        };
+        ModalPoll poll(ModalPoll::Focused);
         ui::MsgHandler recorder = ui::setMsgHandler({});
-        desktop::click(c.jiten ? static_cast<QWidget*>(lot->JitenButton())
-                               : window.toolButton(QStringLiteral("ID_再計算")));
-        desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); });
-        poll.stop();
+        const bool driven = poll.run(
+            [&] {
+                desktop::click(c.jiten ? static_cast<QWidget*>(lot->JitenButton())
+                                       : window.toolButton(QStringLiteral("ID_再計算")));
+            },
+            act);
         ui::setMsgHandler(recorder);
-        ASSERT_TRUE(driven) << "no window opened";
+        ASSERT_TRUE(driven) << "no window opened: " << poll.fault().toStdString();
         if (c.jiten && c.dated)
             EXPECT_EQ(lot->ImNumber1[9]->value(), 0.5) << "the dialog's rate did not come back";
         // Back in 区域区分, whose focus has placed the list anew or left it hidden.
@@ -516,15 +496,9 @@ TEST_F(PickListPlaceTest, OnTheDcfScreenEachListLeavesTheFieldsCaptionsAndMenuFr
     ASSERT_NE(income, nullptr);
     QStringList faults;
     int fields = 0;
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
-            return;
-        poll.stop();
-        shown = true;
+    auto* dcf = qobject_cast<ModalReportScreen*>(NewFormByName(QStringLiteral("frmH74")));
+    ASSERT_NE(dcf, nullptr);
+    const auto act = [&](QWidget* m) {
         desktop::waitFramed(m);
         auto* pick = m->findChild<PickListOwner*>();
         if (!pick) {
@@ -560,16 +534,12 @@ TEST_F(PickListPlaceTest, OnTheDcfScreenEachListLeavesTheFieldsCaptionsAndMenuFr
         }
         if (auto* s = qobject_cast<ModalReportScreen*>(m))
             desktop::click(s->findChild<QAbstractButton*>(QStringLiteral("cmdCancel")));
-        if (!desktop::waitUntil([m] { return !m->isVisible(); }, 5000))
-            m->close();
-    });
-    poll.start();
-    auto* dcf = qobject_cast<ModalReportScreen*>(NewFormByName(QStringLiteral("frmH74")));
-    ASSERT_NE(dcf, nullptr);
-    dcf->ShowForm(income->Folder(), int(income->Report()), int(income->Node()));
+    };
+    ModalPoll poll(ModalPoll::Focused);
+    const bool shown =
+        poll.run([&] { dcf->ShowForm(income->Folder(), int(income->Report()), int(income->Node())); }, act);
     ReleaseForm(dcf);
-    poll.stop();
-    ASSERT_TRUE(shown) << "the DCF screen did not open";
+    ASSERT_TRUE(shown) << "the DCF screen did not open: " << poll.fault().toStdString();
     EXPECT_GE(fields, 2);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

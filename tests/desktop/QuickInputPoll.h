@@ -1,27 +1,18 @@
 #pragma once
 
 #include "screens/general/QuickInputDialog.h"
+#include "support/ModalPoll.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QObject>
-#include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
-// Runs `drive` in the quick-input dialog once the window manager has it
-// active, while the poll runs; whatever `drive` leaves open is closed.
-inline void OnQuickInput(QTimer& poll, const std::function<void(QuickInputDialog*)>& drive)
+// Runs `open` and, once the window manager has the quick-input dialog it
+// opens active, `drive` in it; whatever `drive` leaves open is shut. True
+// when the dialog was driven.
+inline bool OnQuickInput(const std::function<void()>& open, const std::function<void(QuickInputDialog*)>& drive)
 {
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&poll, drive] {
-        auto* q = qobject_cast<QuickInputDialog*>(QApplication::activeModalWidget());
-        if (!q || QApplication::activeWindow() != q)
-            return;
-        poll.stop();
-        drive(q);
-        if (q->isVisible())
-            static_cast<QDialog*>(q)->reject();
-    });
-    poll.start();
+    ModalPoll quick(ModalPoll::Active, [](QWidget* m) { return qobject_cast<QuickInputDialog*>(m) != nullptr; });
+    quick.closeBoundMs = 0;
+    return quick.run(open, [&drive](QWidget* m) { drive(static_cast<QuickInputDialog*>(m)); });
 }
