@@ -32,6 +32,7 @@
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 #include "support/RealBoxAnswer.h"
 
 #include <QApplication>
@@ -104,23 +105,9 @@ protected:
         desktop::click(field);
         if (!desktop::waitFocus(field))
             return QStringLiteral("the field does not take the focus");
-        bool shown = false;
-        return openAndClose(field, [button] { desktop::click(button); }, how, shown);
-    }
-
-    // The same for a press that opens a dialog, or may (`shown` tells).
-    QString openAndClose(QWidget* field, const std::function<void()>& press, Close how, bool& opened)
-    {
         QString found;
-        bool shown = false;  // the dialog is gone once its caller released it
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
-                return;
-            poll.stop();
-            shown = true;
+        ModalPoll poll(ModalPoll::Focused);
+        const bool shown = poll.run([button] { desktop::click(button); }, [&](QWidget* m) {
             // A quick input opens on its first input.
             clsFocus order;
             if (qobject_cast<QuickInputDialog*>(m))
@@ -155,31 +142,16 @@ protected:
             } else {
                 found = QStringLiteral("%1 has no %2 button").arg(FormClassName(m), QString::fromUtf8(closeName(how)));
             }
-            if (dialog && !desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 5000)) {
-                found += QStringLiteral(" %1 stays open after %2").arg(FormClassName(dialog), QString::fromUtf8(closeName(how)));
-                ModalDriverClose(dialog);
-            }
         });
-        poll.start();
-        press();
-        desktop::waitUntil([&] { return !QApplication::activeModalWidget(); });
-        poll.stop();
-        opened = shown;
+        if (poll.forced())
+            found += QStringLiteral(" %1 after %2").arg(poll.fault(), QString::fromUtf8(closeName(how)));
         if (!shown)
-            return QStringLiteral("no dialog opened");
+            return QStringLiteral("no dialog opened: ") + poll.fault();
         if (!desktop::waitUntil([field] { return ctl::controlOf(QApplication::focusWidget()) == field; }))
             return found + QStringLiteral(" the focus is on %1 after %2")
                                .arg(QString::fromStdString(desktop::describe(QApplication::focusWidget())),
                                     QString::fromUtf8(closeName(how)));
         return found;
-    }
-
-    static void ModalDriverClose(QWidget* w)
-    {
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
-        else
-            w->close();
     }
 };
 
@@ -242,14 +214,8 @@ TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         QString shown, fault;
-        bool driven = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* w = qobject_cast<WizardFrame*>(QApplication::activeModalWidget());
-            if (!w || QApplication::activeWindow() != w || !desktop::holdsInputFocus(w) || driven)
-                return;
-            driven = true;
+        const auto drive = [&](QWidget* m) {
+            auto* w = static_cast<WizardFrame*>(m);
             const auto press = [w](const char* name) {
                 auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
                 if (b && b->isVisible() && b->isEnabled())
@@ -284,11 +250,10 @@ TEST_F(DialogFocusTest, AfterTheGroupWizardsRefusalTheFocusIsInTheFieldItNames)
                     fault = QStringLiteral("the name reads ") + qobject_cast<QComboBox*>(field)->currentText();
             }
             press("cmdCancel");
-        });
-        poll.start();
-        desktop::click(task);
-        ASSERT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
-        poll.stop();
+        };
+        ModalPoll wizard(ModalPoll::Focused, [](QWidget* m) { return qobject_cast<WizardFrame*>(m) != nullptr; });
+        ASSERT_TRUE(wizard.run([task] { desktop::click(task); }, drive)) << wizard.fault().toStdString();
+        EXPECT_FALSE(wizard.forced()) << wizard.fault().toStdString();
         EXPECT_EQ(shown, QString::fromUtf8(c.message));
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     }
@@ -331,33 +296,21 @@ TEST_F(DialogFocusTest, TheCloseBoxKeepsTheCellBeingTyped)
     ASSERT_NE(land, nullptr);
     const double rate = land->ImNumber1[2]->value();
     bool typed = false;
-    bool closed = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* k = qobject_cast<frmDlgKobetu*>(QApplication::activeModalWidget());
-        if (!k || QApplication::activeWindow() != k || !desktop::holdsInputFocus(k))
-            return;
-        poll.stop();
+    const auto act = [&](QWidget* m) {
+        auto* k = static_cast<frmDlgKobetu*>(m);
         SpreadGrid* g = k->Grid();
         const int col = frmDlgKobetu::KakusaCol(1);
         desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
         desktop::waitUntil([g, col] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; });
         desktop::type(QStringLiteral("5"));
         typed = g->editMode();
-        const QPointer<QWidget> dialog = k;
         desktop::closeBox(k);
-        closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 5000);
-        if (!closed && dialog)
-            ModalDriverClose(dialog);
-    });
-    poll.start();
+    };
+    ModalPoll kobetu(ModalPoll::Focused, [](QWidget* m) { return qobject_cast<frmDlgKobetu*>(m) != nullptr; });
     land->ScrollToControl(land->cmdDlgKobetu[0]);
-    desktop::click(land->cmdDlgKobetu[0]);
-    desktop::waitUntil([&] { return typed && !QApplication::activeModalWidget(); });
-    poll.stop();
-    ASSERT_TRUE(typed);
-    EXPECT_TRUE(closed);
+    kobetu.run([land] { desktop::click(land->cmdDlgKobetu[0]); }, act);
+    ASSERT_TRUE(typed) << kobetu.fault().toStdString();
+    EXPECT_FALSE(kobetu.forced()) << "the close box left it open";
     EXPECT_EQ(land->ImNumber1[2]->value(), rate);
 
     dao::Database db;
@@ -395,34 +348,21 @@ TEST_F(DialogFocusTest, TheCloseBoxAndOkKeepTheCellBeingTypedInEveryGridDialog)
         QWidget* button = row.button;
         ASSERT_NE(button, nullptr);
         // Opens the dialog by its button and runs act on its grid once the dialog is active.
+        // Once the dialog is active, act on its grid, and after it the
+        // dialog is left by Esc; false when no dialog opened.
+        ModalPoll poll(ModalPoll::Focused);
         const auto withGrid = [&](const std::function<void(QWidget*, SpreadGrid*)>& act) {
-            bool shown = false;
-            QTimer poll;
-            poll.setInterval(20);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                QWidget* m = QApplication::activeModalWidget();
-                if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
-                    return;
-                poll.stop();
-                shown = true;
+            // The window the dialog went back to takes the click once it is active again.
+            desktop::waitActive(row.screen->window());
+            row.screen->ScrollToControl(button);
+            return poll.run([button] { desktop::click(button); }, [&act](QWidget* m) {
                 const QPointer<QWidget> dialog = m;
                 auto* grid = m->findChild<SpreadGrid*>();
                 if (grid)
                     act(m, grid);
-                if (dialog && dialog->isVisible()) {
+                if (dialog && dialog->isVisible())
                     desktop::escape();
-                    if (!desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 5000) && dialog)
-                        ModalDriverClose(dialog);
-                }
             });
-            poll.start();
-            // The window the dialog went back to takes the click once it is active again.
-            desktop::waitActive(row.screen->window());
-            row.screen->ScrollToControl(button);
-            desktop::click(button);
-            desktop::waitUntil([&] { return shown && !QApplication::activeModalWidget(); });
-            poll.stop();
-            return shown;
         };
         QString typed;
         bool editing = false, closed = false;

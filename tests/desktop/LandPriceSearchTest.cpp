@@ -16,11 +16,11 @@
 #include "shell/frmHome.h"
 #include "shell/frmMain.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -51,26 +51,15 @@ protected:
             ADD_FAILURE() << "no standard-lot folder in the home tree";
             return false;
         }
-        bool driven = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dlg = qobject_cast<frmDlgSQLMstH01*>(QApplication::activeModalWidget());
-            if (!dlg || QApplication::activeWindow() != dlg)
-                return;
-            poll.stop();
-            driven = true;
-            desktop::waitFramed(dlg);
-            drive(dlg);
-            if (dlg->isVisible())
-                dlg->reject();
-        });
-        poll.start();
+        ModalPoll search(ModalPoll::Active, [](QWidget* m) { return qobject_cast<frmDlgSQLMstH01*>(m) != nullptr; });
+        search.closeBoundMs = 0;  // whatever drive leaves open is closed at once
         tree->scrollToItem(lots);
-        desktop::click(tree->viewport(), tree->visualItemRect(lots).center());
-        desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); });
-        poll.stop();
-        return driven;
+        return search.run([&] { desktop::click(tree->viewport(), tree->visualItemRect(lots).center()); },
+                          [&](QWidget* m) {
+                              auto* dlg = static_cast<frmDlgSQLMstH01*>(m);
+                              desktop::waitFramed(dlg);
+                              drive(dlg);
+                          });
     }
 };
 

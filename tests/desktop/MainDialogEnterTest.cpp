@@ -12,6 +12,7 @@
 #include "platform/controls/ControlProps.h"
 #include "platform/controls/SpreadGrid.h"
 #include "support/GridMouse.h"
+#include "support/ModalPoll.h"
 #include "support/RealBoxAnswer.h"
 #include "platform/ui/DialogRecorder.h"
 #include "transfer/wizards/TransferForms.h"
@@ -29,7 +30,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QSpinBox>
-#include <QTimer>
 #include <QWindow>
 #include <QToolButton>
 
@@ -314,14 +314,11 @@ TEST_F(MainDialogEnterTest, TheLoadedBoxBelongsToTheSettingsDialog)
             [&](QWidget* option) {
                 QPushButton* load = buttonCaptioned(option, QStringLiteral("ﾕｰｻﾞｰ規定値に戻す(&L)"));
                 ASSERT_NE(load, nullptr);
-                QTimer poll;
-                poll.setInterval(20);
-                QObject::connect(&poll, &QTimer::timeout, [&] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!box || !box->isVisible())
-                        return;
-                    poll.stop();
-                    seen = true;
+                // The box shows once the format's dialog has closed.
+                ModalPoll loaded(ModalPoll::Shown,
+                                 [](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; });
+                const auto answer = [&](QWidget* m) {
+                    auto* box = static_cast<QMessageBox*>(m);
                     EXPECT_TRUE(box->text().endsWith(QStringLiteral("]の規定値を読込しました。")))
                         << box->text().toStdString();
                     EXPECT_EQ(box->parentWidget(), option);
@@ -331,19 +328,22 @@ TEST_F(MainDialogEnterTest, TheLoadedBoxBelongsToTheSettingsDialog)
                     EXPECT_GT(order.indexOf(frameOf(option)), order.indexOf(frameOf(window.main)))
                         << "the settings dialog went behind the main window";
                     desktop::click(box->buttons().value(0));
-                });
-                poll.start();
-                const QString choice = whenOpen(
-                    QStringLiteral("frmDlgShosiki"), [load] { desktop::click(load, visiblePart(load)); },
-                    [](QWidget* shosiki) {
-                        auto* list = qobject_cast<QComboBox*>(controlNamed(shosiki, QStringLiteral("Combo1_1")));
-                        if (list->currentIndex() < 0) {
-                            desktop::waitFocus(list);
-                            desktop::down();
-                        }
-                        desktop::click(buttonCaptioned(shosiki, QStringLiteral("OK")));
-                    });
-                poll.stop();
+                };
+                const auto choose = [](QWidget* shosiki) {
+                    auto* list = qobject_cast<QComboBox*>(controlNamed(shosiki, QStringLiteral("Combo1_1")));
+                    if (list->currentIndex() < 0) {
+                        desktop::waitFocus(list);
+                        desktop::down();
+                    }
+                    desktop::click(buttonCaptioned(shosiki, QStringLiteral("OK")));
+                };
+                QString choice;
+                seen = loaded.run(
+                    [&] {
+                        choice = whenOpen(QStringLiteral("frmDlgShosiki"),
+                                          [load] { desktop::click(load, visiblePart(load)); }, choose);
+                    },
+                    answer);
                 EXPECT_TRUE(choice.isEmpty()) << choice.toStdString();
                 EXPECT_TRUE(desktop::waitActive(option));
             });

@@ -6,13 +6,12 @@
 #include "masters/frmDlgRepText.h"
 #include "platform/controls/ImText.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -45,58 +44,40 @@ TEST(MenuTargetTest, TheSentenceEditorsMarkerGoesToTheCaretHoweverItIsAskedFor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         frmBunEdit dlg;
-        bool asked = false;
         bool picked = false;
-        // The picker runs a loop of its own: its OK is pressed from a timer
-        // of its own, the editor's from another.
-        QTimer picker;
-        picker.setInterval(20);
-        QObject::connect(&picker, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<frmDlgRepText*>(QApplication::activeModalWidget());
-            if (!d || QApplication::activeWindow() != d)
-                return;
-            picker.stop();
-            picked = true;
-            desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
-        });
-        QTimer editor;
-        editor.setInterval(20);
-        const QDeadlineTimer bound(20000);  // fails a run that never comes back
-        QObject::connect(&editor, &QTimer::timeout, [&] {
-            if (bound.hasExpired()) {
-                editor.stop();
-                dlg.reject();
-                return;
-            }
-            // Qt goes on calling the dialog active a while after the server
-            // has moved the input focus away: keys are typed once the server
-            // has it in the dialog too.
-            if (QApplication::activeModalWidget() != &dlg || QApplication::activeWindow() != &dlg ||
-                !desktop::holdsInputFocus(&dlg))
-                return;
+        // Qt goes on calling the dialog active a while after the server has
+        // moved the input focus away: keys are typed once the server has it
+        // in the dialog too, and in the sentence.
+        const auto inSentence = [&dlg](QWidget* m) {
             const QWidget* focus = QApplication::focusWidget();
-            if (!asked && focus && (focus == dlg.textBox() || dlg.textBox()->isAncestorOf(focus))) {
-                asked = true;
-                // The caret after the fourth letter.
-                desktop::key(XK_Home, true);
-                for (int i = 0; i < 4; ++i)
-                    desktop::key(XK_Right);
-                // Keys that went elsewhere would show as a misplaced marker.
-                EXPECT_EQ(dlg.textBox()->selStart(), 4) << "the keys did not reach the sentence";
-                EXPECT_EQ(dlg.textBox()->selLength(), 0);
-                picker.start();
-                c.ask(dlg);
-                return;
-            }
+            return m == &dlg && focus && (focus == dlg.textBox() || dlg.textBox()->isAncestorOf(focus));
+        };
+        ModalPoll editor(ModalPoll::Focused, inSentence);
+        editor.showBoundMs = 20000;  // fails a run that never comes back
+        QString text;
+        editor.run([&] { text = dlg.ShowForm(QStringLiteral("AAAABBBB")); }, [&](QWidget*) {
+            // The caret after the fourth letter.
+            desktop::key(XK_Home, true);
+            for (int i = 0; i < 4; ++i)
+                desktop::key(XK_Right);
+            // Keys that went elsewhere would show as a misplaced marker.
+            EXPECT_EQ(dlg.textBox()->selStart(), 4) << "the keys did not reach the sentence";
+            EXPECT_EQ(dlg.textBox()->selLength(), 0);
+            // The picker runs a loop of its own: its OK is pressed from
+            // inside it, the editor's once the editor has the focus back.
+            ModalPoll picker(ModalPoll::Active,
+                             [](QWidget* m) { return qobject_cast<frmDlgRepText*>(m) != nullptr; });
+            picked = picker.run([&] { c.ask(dlg); }, [](QWidget* d) {
+                desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+            });
             if (!picked)
                 return;
-            editor.stop();
+            desktop::waitUntil([&dlg] {
+                return QApplication::activeModalWidget() == &dlg && QApplication::activeWindow() == &dlg &&
+                       desktop::holdsInputFocus(&dlg);
+            });
             desktop::click(dlg.findChild<QPushButton*>(QStringLiteral("cmdOK")));
         });
-        editor.start();
-        const QString text = dlg.ShowForm(QStringLiteral("AAAABBBB"));
-        editor.stop();
-        picker.stop();
         EXPECT_TRUE(picked);
         EXPECT_EQ(text, QStringLiteral("AAAA$改ページ$BBBB"));
     }

@@ -8,6 +8,7 @@
 #include "shell/PagePreviewWindow.h"
 #include "shell/PrintTarget.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 #include "support/RecordingPrintTarget.h"
 
 #include <QApplication>
@@ -67,16 +68,7 @@ TEST_F(OutputDialogFocusTest, AfterAJobTheFocusStaysOnItsButtonAndEnterRunsItAga
     viewer.start();
 
     QStringList found;
-    bool driven = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* dlg = QApplication::activeModalWidget();
-        if (!dlg || dlg->windowTitle() != QStringLiteral("ActiveReport") || QApplication::activeWindow() != dlg ||
-            !desktop::holdsInputFocus(dlg))
-            return;
-        poll.stop();
-        driven = true;
+    const auto drive = [&](QWidget* dlg) {
         // What each job leaves behind, counted.
         const auto pdfs = [this] { return boxes.texts().filter(QStringLiteral("ＰＤＦ形式")).size(); };
         const auto excels = [this] { return boxes.texts().filter(QStringLiteral("エクセル形式")).size(); };
@@ -111,13 +103,13 @@ TEST_F(OutputDialogFocusTest, AfterAJobTheFocusStaysOnItsButtonAndEnterRunsItAga
                              .arg(b->text(), QString::fromStdString(desktop::describe(QApplication::focusWidget())));
         }
         dlg->close();
-    });
-    poll.start();
-    desktop::click(window.tree->button(QStringLiteral("cmdRptMenu")));
-    desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); });
-    poll.stop();
+    };
+    ModalPoll output(ModalPoll::Focused,
+                     [](QWidget* m) { return m->windowTitle() == QStringLiteral("ActiveReport"); });
+    const bool driven =
+        output.run([this] { desktop::click(window.tree->button(QStringLiteral("cmdRptMenu"))); }, drive);
     viewer.stop();
-    ASSERT_TRUE(driven) << "the output dialog did not open";
+    ASSERT_TRUE(driven) << "the output dialog did not open: " << output.fault().toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("\n")).toStdString();
     EXPECT_EQ(built, 8);
     EXPECT_EQ(job.jobs.size(), 2);

@@ -7,13 +7,12 @@
 #include "shell/InstanceLock.h"
 #include "shell/StartUp.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QDialog>
 #include <QLockFile>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <cctype>
@@ -75,23 +74,16 @@ TEST_P(StartUpStackingTest, TheBoxShownWhileTheSplashIsUpTakesTheClickOnTheSplas
 
     QString shown;
     ClicksOf got;
-    QTimer poll;
-    poll.setInterval(10);
-    // Only ends a start that never shows what it should.
-    const QDeadlineTimer bound(15000);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
+    // What shows over the splash, once the window manager has framed it.
+    ModalPoll over(ModalPoll::Shown, [](QWidget* m) {
         QWidget* splash = shownSplash();
-        if (bound.hasExpired()) {
-            poll.stop();
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->reject();
-            return;
-        }
-        if (!m || !splash || !m->windowHandle() || !m->windowHandle()->isExposed() ||
-            m->windowHandle()->frameMargins().isNull() || !splash->windowHandle()->isExposed())
-            return;
-        poll.stop();
+        return splash && m->windowHandle() && m->windowHandle()->isExposed() &&
+               !m->windowHandle()->frameMargins().isNull() && splash->windowHandle()->isExposed();
+    });
+    over.showBoundMs = 15000;  // only ends a start that never shows what it should
+    frmMain* w = nullptr;
+    over.run([&w] { w = Main(); }, [&](QWidget* m) {
+        QWidget* splash = shownSplash();
         shown = m->objectName().isEmpty() ? QString::fromLatin1(m->metaObject()->className()) : m->objectName();
         got.window = m->windowHandle();
         qApp->installEventFilter(&got);
@@ -102,8 +94,6 @@ TEST_P(StartUpStackingTest, TheBoxShownWhileTheSplashIsUpTakesTheClickOnTheSplas
         if (auto* d = qobject_cast<QDialog*>(m))
             d->reject();
     });
-    poll.start();
-    frmMain* w = Main();
     ui::setMsgHandler(recorder);
 
     EXPECT_FALSE(shown.isEmpty()) << "nothing showed over the splash";

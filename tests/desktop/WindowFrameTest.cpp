@@ -9,12 +9,11 @@
 #include "shell/PageDocumentMaker.h"
 #include "shell/frmMain.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -50,41 +49,31 @@ TEST_F(WindowFrameTest, ThePreviewLiesInsideTheScreenWithItsFrame)
     // The tool bars wrap to the maximized window's width in a layout pass of their own.
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QToolButton* preview = nullptr;
+    QToolButton* previewButton = nullptr;
     for (auto* b : window.main->findChildren<QToolButton*>())
         if (b->defaultAction() == window.main->Tool(QStringLiteral("ID_FILE_PREVIEW")) && b->isVisible() &&
             window.main->childAt(window.main->mapFromGlobal(b->mapToGlobal(b->rect().center()))) == b)
-            preview = b;
-    ASSERT_NE(preview, nullptr);
+            previewButton = b;
+    ASSERT_NE(previewButton, nullptr);
     boxes.answer(ui::MsgResult::No);  // 再計算しますか？
     QRect frame, area;
-    bool inside = false, seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->inherits("PagePreviewWindow"))
-            return;
+    bool inside = false;
+    // The preview once the window manager has framed it.
+    ModalPoll preview(ModalPoll::Shown, [](QWidget* m) {
         QWindow* h = m->windowHandle();
-        if (!h || !h->isExposed() || h->frameMargins().isNull())
-            return;
-        seen = true;
-        frame = m->frameGeometry();
-        area = ui::availableScreenArea(m, frame);
+        return m->inherits("PagePreviewWindow") && h && h->isExposed() && !h->frameMargins().isNull();
+    });
+    const bool seen = preview.run([&] { desktop::click(previewButton); }, [&](QWidget* m) {
         // Placed again once framed, the window may still be on its way.
-        if (!area.contains(frame) && !poll.property("bound").isValid()) {
-            poll.setProperty("bound", QDateTime::currentMSecsSinceEpoch() + 5000);
-            return;
-        }
-        if (!area.contains(frame) && QDateTime::currentMSecsSinceEpoch() < poll.property("bound").toLongLong())
-            return;
-        inside = area.contains(frame);
-        poll.stop();
+        inside = desktop::waitUntil(
+            [&] {
+                frame = m->frameGeometry();
+                area = ui::availableScreenArea(m, frame);
+                return area.contains(frame);
+            },
+            5000);
         m->close();
     });
-    poll.start();
-    desktop::click(preview);
-    ASSERT_TRUE(desktop::waitUntil([&] { return !poll.isActive(); }));
     ASSERT_TRUE(seen) << "no preview showed";
     EXPECT_TRUE(inside) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
                         << " area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();

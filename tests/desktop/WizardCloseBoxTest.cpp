@@ -14,6 +14,7 @@
 #include "platform/notice/MsgRecorder.h"
 #include "shell/frmMain.h"
 #include "support/DesktopInput.h"
+#include "support/ModalPoll.h"
 #include "support/ReportBuilder.h"
 #include "transfer/frame/TransferWizardFrame.h"
 #include "transfer/wizards/TransferForms.h"
@@ -94,13 +95,13 @@ protected:
         return nullptr;
     }
 
-    static QDialog* shownWizard(const char* className)
+    // The wizard of the class once it shows and is the active window.
+    static ModalPoll wizardOf(const char* className)
     {
-        auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        return m && FormClassName(m) == QString::fromLatin1(className) && m->windowHandle() &&
-                       m->windowHandle()->isExposed() && m->isActiveWindow()
-                   ? m
-                   : nullptr;
+        return ModalPoll(ModalPoll::Shown, [className](QWidget* m) {
+            return qobject_cast<QDialog*>(m) && FormClassName(m) == QString::fromLatin1(className) &&
+                   m->windowHandle() && m->windowHandle()->isExposed() && m->isActiveWindow();
+        });
     }
 
     // Clicks the tool and drives the wizard of the class it opens.
@@ -108,14 +109,10 @@ protected:
     {
         QToolButton* b = toolButton(tool);
         ASSERT_NE(b, nullptr) << tool;
-        bool driven = false;
-        when([className] { return shownWizard(className) != nullptr; },
-             [&] {
-                 driven = true;
-                 drive(shownWizard(className));
-             });
-        desktop::click(b);
-        EXPECT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+        ModalPoll wizard = wizardOf(className);
+        EXPECT_TRUE(wizard.run([b] { desktop::click(b); }, [&](QWidget* w) { drive(static_cast<QDialog*>(w)); }))
+            << wizard.fault().toStdString();
+        EXPECT_FALSE(wizard.forced()) << wizard.fault().toStdString();
     }
 
     static void press(QPushButton* b)
@@ -145,18 +142,19 @@ protected:
     {
         QToolButton* b = toolButton(menuTool);
         ASSERT_NE(b, nullptr) << menuTool;
-        bool driven = false;
-        when([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QAction* action = main->Tool(QString::fromUtf8(item));
-            when([className] { return shownWizard(className) != nullptr; }, [&] {
-                driven = true;
-                drive(shownWizard(className));
-            });
-            desktop::click(menu, menu->actionGeometry(action).center());
-        });
-        desktop::click(b);
-        EXPECT_TRUE(desktop::waitUntil([&] { return driven && !QApplication::activeModalWidget(); }));
+        ModalPoll wizard = wizardOf(className);
+        const bool driven = wizard.run(
+            [&] {
+                when([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, [&] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    QAction* action = main->Tool(QString::fromUtf8(item));
+                    desktop::click(menu, menu->actionGeometry(action).center());
+                });
+                desktop::click(b);
+            },
+            [&](QWidget* w) { drive(static_cast<QDialog*>(w)); });
+        EXPECT_TRUE(driven) << wizard.fault().toStdString();
+        EXPECT_FALSE(wizard.forced()) << wizard.fault().toStdString();
     }
 
     QString windowPos(const char* section) const
