@@ -552,8 +552,8 @@ TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWa
 
 // A grid dialog of a screen (its rows read when it opens) open while the
 // other machine takes the report over, stores its rows and lets go: its
-// close box stores nothing over that save unasked. One box names the
-// machine; only a yes to it stores what the dialog shows.
+// close box stores nothing typed after it over that save unasked. One box
+// names the machine; only a yes to it stores what the dialog shows.
 TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOverItOnlyOnAYes)
 {
     QStringList boxes;
@@ -594,7 +594,7 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
             return rs.eof() ? -1.0 : rs.value(0).toDouble();
         };
         // The dialog opened by its button; once it has the focus,
-        // meanwhile() on its grid, and its close box.
+        // meanwhile() on its grid, and its close box (again after a いいえ).
         const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
             bool closed = false;
             QTimer poll;
@@ -607,7 +607,15 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
                 if (auto* grid = m->findChild<SpreadGrid*>())
                     meanwhile(grid);
                 const QPointer<QWidget> dialog = m;
+                const qsizetype asked = boxes.size();
                 desktop::closeBox(m);
+                // いいえ reads the dialog again and keeps it open: closed once
+                // more, with nothing typed since that read.
+                desktop::waitUntil([&] { return !dialog || !dialog->isVisible() || boxes.size() > asked; }, 60000);
+                if (dialog && dialog->isVisible()) {
+                    desktop::waitUntil([dialog] { return QApplication::activeWindow() == dialog; });
+                    desktop::closeBox(dialog);
+                }
                 closed = desktop::waitUntil([dialog] { return !dialog || !dialog->isVisible(); }, 60000);
             });
             poll.start();
@@ -638,8 +646,7 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
             SCOPED_TRACE(c.what);
             boxes.clear();
             answer = c.answer;
-            const double shown = stored();  // what the dialog reads as it opens
-            ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid*) {
+            ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
                 bool takerSeen = false;
                 dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
                     if (s == dao::LockPrimitive::Step::TakerSeen)
@@ -652,11 +659,15 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
                 dao::LockPrimitive::setStepHook(nullptr);
                 other.send("close");
                 EXPECT_EQ(other.waitFor("closed"), QByteArray());
+                // Typed after the other machine's save: what the box is about.
+                desktop::click(g->viewport(), g->cellRect(d.col, 1).center() - g->viewport()->pos());
+                ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == d.col && g->activeRow() == 1; }));
+                desktop::type(QStringLiteral("6"));
             }));
             ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました")))
                 << boxes[0].toStdString();
-            EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
+            EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? 6.0 : c.theirs);
         }
     }
 }
