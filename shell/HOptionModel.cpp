@@ -312,11 +312,16 @@ bool HOptionModel::Save_Data()
         return true;
     try {
         status(QStringLiteral("保存しています..."));
-        const bool stored = mark_.store(db_, [this] { storeTo(db_, report_, node_, true); }, askStoreOver);
+        readAgain = false;
+        const auto outcome =
+            mark_.store(db_, [this] { storeTo(db_, report_, node_, true); }, askStoreOver, untouched);
         status(QString());
-        if (!stored)
+        // Untouched, the other machine's change stays and the dialog closes
+        // on what it read: nothing of it is handed on.
+        readAgain = outcome == dao::ReadMark::Outcome::NotStored;
+        if (readAgain)
             Load_Data(report_);  // the other machine's change kept: shown as the file holds it
-        return stored;
+        return !readAgain;
     } catch (const std::exception& e) {
         failed(e);
         return false;

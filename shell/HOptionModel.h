@@ -59,6 +59,8 @@ public:
     // (with the warning) while the group holds a shared-use property. When
     // another machine changed the report since Load_Data, nothing is stored
     // unless askStoreOver says so; else the values are read again (false).
+    // With nothing typed since the read (untouched) that change stays with
+    // nothing asked or stored (true).
     bool Save_Data();
     // The settings of a format's defaults into the values (nothing stored);
     // format -1 asks. False when nothing was loaded.
@@ -97,6 +99,10 @@ public:
     // Whether to store over a change the machine named made since the read
     // (empty: never).
     std::function<bool(const QString& machine)> askStoreOver;
+    // Whether the values are still the ones read (nothing typed since): a
+    // change made elsewhere is then kept, with nothing asked or stored.
+    std::function<bool()> untouched;
+    bool readAgain = false;  // the last Save_Data read the values again
 
 private:
     void status(const QString& text);

@@ -163,6 +163,7 @@ void frmDlgBknSort::Load_Data(std::int32_t reportCode)
                 grid_->setActiveCell(kSortKindCol, 1);
             updateMoveButtons(grid_->activeRow());
             loaded_ = true;
+            shownAtRead_ = ListShownValues(this);
         }
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
@@ -185,7 +186,10 @@ bool frmDlgBknSort::Save_Data()
             codes.push_back(vb::Variant(spread_.CellText(kSortCodeCol, r)).toLong());
         // An order read before another machine saved the report is not
         // stored over that save without the user's word.
-        readAgain_ = !mark_.store(db_, [&] { frmDlgBknSortModel::SaveOrder(db_, report_, codes); }, AskStoreOver);
+        // Nothing moved, the other machine's order stays with no box.
+        readAgain_ = mark_.store(db_, [&] { frmDlgBknSortModel::SaveOrder(db_, report_, codes); }, AskStoreOver,
+                                 [this] { return SameShownValues(ListShownValues(this), shownAtRead_); })
+                     == dao::ReadMark::Outcome::NotStored;
         ok = !readAgain_;
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);

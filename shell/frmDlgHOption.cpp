@@ -254,6 +254,7 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
             m->Initialize_ProgressBar(0, 1, 0);
     };
     model_.askStoreOver = AskStoreOver;
+    model_.untouched = [this] { return SameShownValues(ListShownValues(this), shownAtRead_); };
     model_.askFormat = [this](std::int32_t proposed) -> std::int32_t {
         if (!IsFormClassRegistered(QStringLiteral("frmDlgShosiki")))
             return -1;
@@ -823,6 +824,7 @@ bool frmDlgHOption::Load_Data(int report)
 {
     const bool ok = busy([&] { return model_.Load_Data(report); });
     toControls();
+    shownAtRead_ = ListShownValues(this);
     return ok;
 }
 
@@ -832,6 +834,8 @@ bool frmDlgHOption::Save_Data()
     const bool ok = busy([&] { return model_.Save_Data(); });
     // A refused format change shows the format kept.
     toControls();
+    if (model_.readAgain)
+        shownAtRead_ = ListShownValues(this);
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsIME.h"
+#include "common/widgets/ShownValues.h"
 #include "platform/controls/SpreadGrid.h"
 #include "shell/HOptionModel.h"
 
@@ -93,6 +94,7 @@ private:
     bool busy(F&& step);
 
     HOptionModel model_;
+    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
     ClaSpread spread_;
     ClsIME ime_;
     QList<Binding*> bindings_;

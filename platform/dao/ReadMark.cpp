@@ -12,8 +12,9 @@ void ReadMark::take(Database& db)
     taken_ = true;
 }
 
-bool ReadMark::store(Database& db, const std::function<void()>& save,
-                     const std::function<bool(const QString& machine)>& storeOver)
+ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& save,
+                                  const std::function<bool(const QString& machine)>& storeOver,
+                                  const std::function<bool()>& untouched)
 {
     for (;;) {
         Transaction tx(db);
@@ -21,16 +22,19 @@ bool ReadMark::store(Database& db, const std::function<void()>& save,
         // since the read has raised the generation by now.
         if (taken_ && db.changeGeneration() != generation_) {
             tx.rollback();
+            // The mark stays as it was: the form is read again, which takes it anew.
+            if (untouched && untouched())
+                return Outcome::TheirsKept;
             // Asked with nothing of this save begun.
             const QString machine = db.changedOn();
             if (!storeOver || !storeOver(machine))
-                return false;
+                return Outcome::NotStored;
             generation_ = db.changeGeneration();  // the user's word: stored over it
             continue;
         }
         save();
         tx.commit();
-        return true;
+        return Outcome::Stored;
     }
 }
 

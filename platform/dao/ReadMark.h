@@ -21,13 +21,23 @@ public:
     // no change after the read (a failed read throws; never "unchanged").
     void take(Database& db);
     bool isTaken() const { return taken_; }
+    // What became of a form's values at `store`.
+    enum class Outcome {
+        Stored,      // `save` ran and was committed
+        TheirsKept,  // nothing typed since the read: the other machine's change stays, nothing asked
+        NotStored,   // the user said not to store over the other machine's change
+    };
     // `save` in one transaction, committed here. When another machine changed
     // the file since `take`, the transaction is rolled back before anything is
-    // written and `storeOver` (given the machine's name, empty when unknown)
-    // decides: true stores over that change, false stores nothing. Whether
-    // `save` ran and was committed; a failure throws as `save` raised it.
-    bool store(Database& db, const std::function<void()>& save,
-               const std::function<bool(const QString& machine)>& storeOver);
+    // written: when `untouched` says the form still shows what it read, there
+    // is nothing of the form's to lose and nothing is asked; else `storeOver`
+    // (given the machine's name, empty when unknown) decides: true stores
+    // over that change, false stores nothing. Not stored, the form shows
+    // what the file no longer holds: it reads again before it shows or hands
+    // on anything more. A failure throws as `save` raised it.
+    Outcome store(Database& db, const std::function<void()>& save,
+                  const std::function<bool(const QString& machine)>& storeOver,
+                  const std::function<bool()>& untouched);
 
 private:
     std::uint64_t generation_ = 0;

@@ -32,13 +32,13 @@ bool RunDialogSave(const std::function<void()>& save)
 }
 
 bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
-                   const std::function<void()>& readAgain)
+                   const std::function<void()>& readAgain, const std::function<bool()>& untouched)
 {
-    bool stored = false;
+    auto outcome = dao::ReadMark::Outcome::NotStored;
     const bool ran = RunDialogSave([&] {
-        stored = mark.store(db, save, AskStoreOver);
+        outcome = mark.store(db, save, AskStoreOver, untouched);
     });
-    if (ran && !stored)
+    if (ran && outcome != dao::ReadMark::Outcome::Stored)
         readAgain();
-    return ran && stored;
+    return ran && outcome != dao::ReadMark::Outcome::NotStored;
 }

@@ -16,6 +16,9 @@ bool RunDialogSave(const std::function<void()>& save);
 // The same for rows the dialog read through `mark`: `save` in one
 // transaction, nothing of it stored when another machine changed the report
 // since the read unless the user says so in the shared box; without that,
-// `readAgain` reads the dialog again from the file. Whether stored.
+// `readAgain` reads the dialog again from the file. Nothing typed since the
+// read (`untouched`), the other machine's change stays with no box and the
+// dialog is read again as well, so that what it hands on is the file's.
+// Whether stored, or kept with nothing typed: the dialog may close.
 bool RunDialogSave(dao::Database& db, dao::ReadMark& mark, const std::function<void()>& save,
-                   const std::function<void()>& readAgain);
+                   const std::function<void()>& readAgain, const std::function<bool()>& untouched);

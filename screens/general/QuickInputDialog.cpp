@@ -356,10 +356,12 @@ void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int
     count_ = GetMstCatalogue(catalogue_);
     BeforeLoad();
     Load_Data(report);
-    if (bun.isEmpty())
-        MakeBun();
-    else
+    bunGiven_ = !bun.isEmpty();
+    if (bunGiven_)
         bun_->setText(ShownBun(bun));
+    else
+        MakeBun();
+    shownAtRead_ = ListShownValues(this);
     // The window opens on its first input, not on the sentence box below.
     focus_.FirstControls();
 }
@@ -389,7 +391,7 @@ bool QuickInputDialog::Save_Data()
 {
     if (report_ == 0 || node_ == 0 || !hdb_ || readFailed_)
         return true;
-    bool stored = true;
+    auto outcome = dao::ReadMark::Outcome::Stored;
     {
         QuickWaitCursor wait;
         PutStatusBar(QStringLiteral("保存しています..."));
@@ -397,18 +399,26 @@ bool QuickInputDialog::Save_Data()
         try {
             // Answers read before another machine saved the report are not
             // stored over that save without the user's word.
-            stored = mark_.store(*hdb_, [this] { SaveAnswers(*hdb_, report_, node_); }, AskStoreOver);
+            outcome = mark_.store(*hdb_, [this] { SaveAnswers(*hdb_, report_, node_); }, AskStoreOver,
+                                  [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
         } catch (const std::exception& e) {
             ShowErrMsg(e);
         }
         PutStatusBar(QString());
         InitializeProgressBar(0, 3, 0);
     }
-    if (!stored) {
+    if (outcome != dao::ReadMark::Outcome::Stored) {
+        const QString shownBun = bun_->text();
         Load_Data(report_);
-        MakeBun();  // the sentence of the answers read again
+        // Untouched, the caller's sentence stays as it came; else the
+        // sentence is that of the answers read again.
+        if (outcome == dao::ReadMark::Outcome::TheirsKept && bunGiven_)
+            bun_->setText(shownBun);
+        else
+            MakeBun();
+        shownAtRead_ = ListShownValues(this);
     }
-    return stored;
+    return outcome != dao::ReadMark::Outcome::NotStored;
 }
 
 void QuickInputDialog::LoadAnswers(dao::Database& db, std::int32_t report, std::int32_t node)
@@ -510,7 +520,6 @@ void QuickInputDialog::AddToMaster()
 
 void QuickInputDialog::pressOk()
 {
-    result_ = TakenBun(bun_->text());
     accept();
 }
 
@@ -537,6 +546,10 @@ void QuickInputDialog::done(int r)
         if (!cancelled_ && !Save_Data())
             return;
         saved_ = true;
+        // Taken after the save: answers another machine stored meanwhile
+        // were read again into the sentence.
+        if (r == QDialog::Accepted)
+            result_ = TakenBun(bun_->text());
         ReleaseDialog(ime_, focus_, pick_, hdb_.get(), mdb_.get());
     }
     QDialog::done(r);

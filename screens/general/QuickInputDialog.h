@@ -2,6 +2,7 @@
 
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
+#include "common/widgets/ShownValues.h"
 #include "document/MstCatalogue.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/general/QuickInputKani.h"
@@ -188,5 +189,7 @@ private:
     bool saved_ = false;
     bool readFailed_ = false;  // the stored answers were not read: nothing is saved over them
     dao::ReadMark mark_;       // the report as the answers were read
+    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    bool bunGiven_ = false;    // the sentence shown came from the caller, not from the answers
     int nextTab_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "common/widgets/MainWindowCalls.h"
 #include "common/widgets/ReportScreens.h"
 #include "common/widgets/ResourcePictures.h"
+#include "common/widgets/ShownValues.h"
 #include "db/MduDBCom.h"
 #include "db/TableRecord.h"
 #include "document/DocumentSession.h"
@@ -97,15 +98,7 @@ void setJumpColours(ctl::SSPanel* button, bool selected)
 
 QString controlValueText(QWidget* control)
 {
-    if (auto* e = qobject_cast<ctl::ImEdit*>(control))
-        return e->text();
-    if (auto* c = qobject_cast<ctl::ComboBox*>(control))
-        return c->text();
-    if (auto* c = qobject_cast<ctl::CheckBox*>(control))
-        return QString::number(c->value());
-    if (auto* o = qobject_cast<ctl::OptionButton*>(control))
-        return o->value() ? QStringLiteral("True") : QStringLiteral("False");
-    return QString();
+    return ShownValueText(control);
 }
 
 // The value shown put back as controlValueText gave it.
@@ -126,6 +119,7 @@ void setControlValueText(QWidget* control, const QString& value)
 // Every value the screen's fields and grid cells show, in one order.
 ReportScreenFrame::ShownValues ReportScreenFrame::shownValues() const
 {
+    // In putBackTyped's walk, so that a typed value goes back into its own field.
     ShownValues values;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (auto* grid = qobject_cast<SpreadGrid*>(w)) {

@@ -511,6 +511,7 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
     loaded_ = true;
     // Computed also without a report, so that the total never reads 100 as a ratio.
     Recompute();
+    shownAtRead_ = ListShownValues(this);
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -529,7 +530,8 @@ bool frmDlgKobetu::Save_Data()
         [this] {
             readAgain_ = true;
             Load_Data(report_);
-        });
+        },
+        [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
 }
 
 void frmDlgKobetu::CellChanged(int col, int row)
@@ -668,13 +670,15 @@ void frmDlgKobetu::AddToMaster()
 void frmDlgKobetu::pressOk()
 {
     endCellEdit();
-    result_ = model_->ResultText(bun_->text());
     // A breakdown that could not be stored gives no rate: the caller keeps
     // the one that matches the stored rows.
     if (!storeRows()) {
         if (readAgain_)
             return;  // read again from the file: stays open
         result_.clear();
+    } else {
+        // After the save: rows kept as another machine stored them were read again.
+        result_ = model_->ResultText(bun_->text());
     }
     accept();
 }

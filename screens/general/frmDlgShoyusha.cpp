@@ -209,6 +209,7 @@ void frmDlgShoyusha::Load_Data(std::int32_t report)
         readFailed_ = true;
         ShowErrMsg(e);
     }
+    shownAtRead_ = ListShownValues(this);
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -220,26 +221,28 @@ bool frmDlgShoyusha::Save_Data()
         return true;
     PutStatusBar(QStringLiteral("保存しています..."));
     InitializeProgressBar(0, 3, 0);
-    bool stored = true;
+    auto outcome = dao::ReadMark::Outcome::Stored;
     try {
         std::vector<frmDlgShoyushaModel::Owner> owners;
         for (int r = 1; r <= spread_.MaxRows(); ++r)
             owners.push_back({spread_.CellText(kNameCol, r), spread_.CellValue(kBunsiCol, r),
                               spread_.CellValue(kBunboCol, r)});
-        stored = mark_.store(
+        outcome = mark_.store(
             *hdb_,
             [&] {
                 frmDlgShoyushaModel::Save(*hdb_, report_, node_, kind_, owners, GetListCode(*combo_), label_->text());
             },
-            AskStoreOver);
+            AskStoreOver, [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
-    if (!stored)
+    // Untouched, the owners another machine stored stay and the dialog
+    // closes: it hands nothing on that could be out of date.
+    if (outcome == dao::ReadMark::Outcome::NotStored)
         Load_Data(report_);
-    return stored;
+    return outcome != dao::ReadMark::Outcome::NotStored;
 }
 
 void frmDlgShoyusha::CellChanged(int, int row)

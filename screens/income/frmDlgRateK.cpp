@@ -189,13 +189,6 @@ bool frmDlgRateK::Open(const QString& folder, std::int32_t report, std::int32_t 
     }
     title_->setText(frmDlgRateKModel::Title(kind));
     Load_Data(report);
-    // The caller's yield stands until a rate changes.
-    const ScopedFlag quiet(loaded_, false);
-    const double shown = value != 0 ? value : model_.Total();
-    if (shown >= total_->minValue() && shown <= total_->maxValue())
-        total_->setValue(shown);
-    else
-        total_->setValue(model_.Total());
     return true;
 }
 
@@ -220,7 +213,14 @@ void frmDlgRateK::Load_Data(std::int32_t report)
         ShowErrMsg(e);
     }
     ShowRows();
+    // The caller's yield stands until a rate changes, also over rows read again.
+    const double shown = result_ != 0 ? result_ : model_.Total();
+    if (shown >= total_->minValue() && shown <= total_->maxValue())
+        total_->setValue(shown);
+    else
+        total_->setValue(model_.Total());
     loaded_ = true;
+    shownAtRead_ = ListShownValues(this);
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -235,7 +235,8 @@ bool frmDlgRateK::Save_Data()
                          [this] {
                              readAgain_ = true;
                              Load_Data(report_);
-                         });
+                         },
+                         [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
 }
 
 void frmDlgRateK::ReadGrid()

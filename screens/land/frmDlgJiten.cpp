@@ -245,6 +245,7 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
     showSelections();
     showTable();
     loaded_ = true;
+    shownAtRead_ = ListShownValues(this);
 }
 
 void frmDlgJiten::pressOK()
@@ -271,11 +272,19 @@ void frmDlgJiten::done(int result)
             try {
                 // A table read before another machine saved the report is
                 // not stored over that save without the user's word.
-                if (!mark_.store(*db_, [this] { SaveJitenRows(*db_, link_, bukken_, table_); },
-                                 AskStoreOver)) {
+                const auto outcome =
+                    mark_.store(*db_, [this] { SaveJitenRows(*db_, link_, bukken_, table_); }, AskStoreOver,
+                                [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+                if (outcome == dao::ReadMark::Outcome::NotStored) {
                     closed_ = false;
                     readAgain();
                     return;  // stays open with the table as the file holds it
+                }
+                if (outcome == dao::ReadMark::Outcome::TheirsKept) {
+                    // Nothing typed: the rates handed back are those of the table the file holds.
+                    readAgain();
+                    if (result == QDialog::Accepted)
+                        result_ = JitenResultText(table_);
                 }
             } catch (const vb::VbError& e) {
                 ShowErrMsg(e);
@@ -300,6 +309,7 @@ void frmDlgJiten::readAgain()
     showSelections();
     showTable();
     loaded_ = true;
+    shownAtRead_ = ListShownValues(this);
 }
 
 

@@ -3,6 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
+#include "common/widgets/ShownValues.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/land/JitenTable.h"
 
@@ -94,5 +95,6 @@ private:
     bool readFailed_ = false;  // the stored rows could not be read
     bool closed_ = false;
     dao::ReadMark mark_;  // the report as the table was read
+    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
     QString openedDates_[2];
 };

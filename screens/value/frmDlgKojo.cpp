@@ -275,9 +275,8 @@ bool frmDlgKojo::Open(const QString& folder, std::int32_t report, std::int32_t n
         return false;
     SetupPickLists();
     SetupRateBox();
-    Load_Data(report);
     model_.SetPrice(price);
-    Recompute();
+    Load_Data(report);
     return true;
 }
 
@@ -301,6 +300,9 @@ void frmDlgKojo::Load_Data(std::int32_t report)
         ShowErrMsg(e);
     }
     ShowGrids();
+    // The totals of the rows read, before what the dialog shows is taken as read.
+    Recompute();
+    shownAtRead_ = ListShownValues(this);
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -310,7 +312,8 @@ bool frmDlgKojo::Save_Data()
     if (report_ == 0 || node_ == 0)
         return true;
     return RunDialogSave(
-        *hdb_, mark_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); }, [this] { Load_Data(report_); });
+        *hdb_, mark_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); }, [this] { Load_Data(report_); },
+        [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
 }
 
 void frmDlgKojo::ReadGrids()

@@ -3,6 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
+#include "common/widgets/ShownValues.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/value/KojoDialogKind.h"
@@ -44,7 +45,7 @@ public:
 
     // ShowForm's steps before the modal loop; false after a failure (shown).
     bool Open(const QString& folder, std::int32_t report, std::int32_t node, double price);
-    // Reads the rows into the grids (without codes, nothing).
+    // Reads the rows into the grids (without codes, nothing) and their totals.
     void Load_Data(std::int32_t report);
     // Stores the rows; false after a failure (shown once, nothing changed).
     bool Save_Data();
@@ -113,5 +114,6 @@ private:
     bool busy_ = false;
     bool closed_ = false;
     dao::ReadMark mark_;  // the report as the rows were read
+    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
     bool unshown_ = false;
 };

@@ -2,8 +2,9 @@
 // user of another machine took the report over, saved and let go: its OK
 // stores nothing over that save without the user's word. One box names the
 // machine; its default (いいえ) reads the dialog again from the file and
-// keeps it open; はい stores what the dialog shows. With no other machine
-// the dialog stores as ever, with no box. The print order likewise.
+// keeps it open; はい stores what the dialog shows. Nothing typed, it closes
+// with no box and the other machine's save stays. With no other machine the
+// dialog stores as ever, with no box. The print order likewise.
 #include "desktop/DesktopTreeTest.h"
 
 #include "db/MduDBCom.h"
@@ -40,6 +41,9 @@
 #include <functional>
 
 namespace {
+
+// The dialog's own question (a screen's names the fields typed instead).
+const QString kDialogsQuestion = QStringLiteral("この画面の内容をすべて保存して");
 
 // Where a dialog keeps the figure typed: a number field, or a grid's cell.
 struct DialogFigure {
@@ -258,6 +262,31 @@ TEST_P(DialogChangedElsewhereTest, TheOtherMachinesSaveStaysAndOneBoxSaysSo)
             EXPECT_EQ(stored(c, node), 7);
         }
     }
+
+    // Read, the other machine saves, nothing typed here: OK (or the close
+    // box) closes the dialog with no question, and the other machine's value
+    // stays. (The screen behind may ask about itself: it still holds what an
+    // earlier OK handed it, and saves that before its dialog opens.)
+    boxes.clear();
+    answer = ui::MsgResult::Yes;  // were it asked, the dialog's values would be stored
+    bool stayed = false;
+    fault = whenOpen(cls, press, [&](QWidget* d) {
+        otherMachineStores(c.table, c.column, node, QStringLiteral("8"));
+        if (c.byCloseBox)
+            desktop::closeBox(d);
+        else
+            desktop::click(dialogButton(d, true));
+        desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+        stayed = d->isVisible();
+        if (stayed) {
+            desktop::click(dialogButton(d, false));
+            desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+        }
+    });
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    EXPECT_FALSE(boxes.join(QLatin1Char('\n')).contains(kDialogsQuestion)) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(stored(c, node), 8);
 }
 
 const DialogCase kDialogCases[] = {
@@ -311,7 +340,8 @@ namespace {
 
 // The print order: read, the other machine stores an order of its own, this
 // user moves the first property down and clicks OK. いいえ keeps the other
-// machine's order and shows it; はい stores the order shown.
+// machine's order and shows it; はい stores the order shown. Nothing moved,
+// OK keeps the other machine's order with no box.
 TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysUnlessTheUserSaysSo)
 {
     ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
@@ -360,7 +390,7 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
                 ASSERT_TRUE(desktop::waitUntil([g, first] { return g->getTextAt(2, 2).toInt() == first; }));
                 desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
                 desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
-                    stayed = d->isVisible();
+                stayed = d->isVisible();
                 if (stayed) {
                     firstAfter = g->getTextAt(2, 1).toInt();
                     desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
@@ -379,6 +409,36 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
             EXPECT_EQ(firstAfter, first);  // read again: the order as the file holds it
         }
     }
+
+    // Nothing moved: OK closes with no question and the other machine's order stays.
+    boxes.clear();
+    answer = ui::MsgResult::Yes;  // were it asked, the order shown would be stored
+    std::int32_t first = 0;
+    bool stayed = false;
+    const QString fault = whenOpen(
+        QStringLiteral("frmDlgBknSort"),
+        [&] {
+            desktop::waitActive(list->window());
+            list->ScrollToControl(sort);
+            desktop::click(sort);
+        },
+        [&](QWidget* d) {
+            auto* g = d->findChild<SpreadGrid*>();
+            ASSERT_NE(g, nullptr);
+            first = g->getTextAt(2, 1).toInt();
+            otherMachineStores("T_TREE", "F_SORT_NO", 0, QStringLiteral("80"));
+            desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+            desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+            stayed = d->isVisible();
+            if (stayed) {
+                desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+                desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+            }
+        });
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    EXPECT_FALSE(boxes.join(QLatin1Char('\n')).contains(kDialogsQuestion)) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(sortNo(first), 80);
 }
 
 }  // namespace

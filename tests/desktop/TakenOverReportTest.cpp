@@ -21,6 +21,7 @@
 #include "support/MsgHandlerScope.h"
 #include "support/FileContents.h"
 #include "support/LineProcess.h"
+#include "support/ModalPoll.h"
 #include "support/OtherMachineLock.h"
 #include "support/OtherMachineProcess.h"
 #include "support/ShareThatGoesAway.h"
@@ -552,8 +553,8 @@ TEST_F(UnreadableMarkTest, ASaveThatCannotReadTheMarkShowsTheErrorAndKeepsWhatWa
 
 // A grid dialog of a screen (its rows read when it opens) open while the
 // other machine takes the report over, stores its rows and lets go: its
-// close box stores nothing over that save unasked. One box names the
-// machine; only a yes to it stores what the dialog shows.
+// close box stores nothing typed after it over that save unasked. One box
+// names the machine; only a yes to it stores what the dialog shows.
 TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOverItOnlyOnAYes)
 {
     QStringList boxes;
@@ -595,43 +596,36 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
         };
         // The dialog opened by its button; once it has the focus,
         // meanwhile() on its grid, and its close box. When the box's いいえ
-        // keeps it open, read again, what its cell then shows, and its close
-        // box once more.
+        // keeps it open, read again: what its cell then shows, and its close
+        // box once more, with nothing typed since that read.
         bool stayedOpen = false;
         QString shownAfterNo;
         const auto throughTheDialog = [&](const std::function<void(SpreadGrid*)>& meanwhile) {
-            bool closed = false;
             stayedOpen = false;
             shownAfterNo.clear();
-            QTimer poll;
-            poll.setInterval(20);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                QWidget* m = QApplication::activeModalWidget();
-                if (!m || QApplication::activeWindow() != m || !desktop::holdsInputFocus(m))
-                    return;
-                poll.stop();
+            ASSERT_TRUE(desktop::waitActive(screen->window()));
+            screen->ScrollToControl(button);
+            ModalPoll poll(ModalPoll::Focused);
+            const bool driven = poll.run([&] { desktop::click(button); }, [&](QWidget* m) {
                 auto* grid = m->findChild<SpreadGrid*>();
                 if (grid)
                     meanwhile(grid);
                 const QPointer<QWidget> dialog = m;
                 const auto gone = [dialog] { return !dialog || !dialog->isVisible(); };
+                const qsizetype asked = boxes.size();
                 // The box is answered within the close's own handling.
                 desktop::closeBox(m);
-                if (desktop::waitUntil([&] { return gone() || !boxes.isEmpty(); }, 60000) && !gone()) {
+                if (desktop::waitUntil([&] { return gone() || boxes.size() > asked; }, 60000) && !gone()) {
                     stayedOpen = true;
                     if (grid)
                         shownAfterNo = grid->getTextAt(d.col, 1);
+                    desktop::waitUntil([dialog] { return QApplication::activeWindow() == dialog; });
                     desktop::closeBox(dialog);
                 }
-                closed = desktop::waitUntil(gone, 60000);
-                if (!closed && dialog)
-                    static_cast<QDialog*>(dialog.data())->done(QDialog::Rejected);  // the test never waits on it
+                desktop::waitUntil(gone, 60000);
             });
-            poll.start();
-            ASSERT_TRUE(desktop::waitActive(screen->window()));
-            screen->ScrollToControl(button);
-            desktop::click(button);
-            ASSERT_TRUE(desktop::waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 60000));
+            ASSERT_TRUE(driven) << poll.fault().toStdString();
+            EXPECT_FALSE(poll.forced()) << poll.fault().toStdString();
         };
         // Its first rows, 5 typed into a cell.
         boxes.clear();
@@ -655,8 +649,7 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
             SCOPED_TRACE(c.what);
             boxes.clear();
             answer = c.answer;
-            const double shown = stored();  // what the dialog reads as it opens
-            ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid*) {
+            ASSERT_NO_FATAL_FAILURE(throughTheDialog([&](SpreadGrid* g) {
                 bool takerSeen = false;
                 dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
                     if (s == dao::LockPrimitive::Step::TakerSeen)
@@ -669,17 +662,21 @@ TEST_F(OtherMachineSavesTest, AGridDialogReadBeforeTheOtherMachinesSaveStoresOve
                 dao::LockPrimitive::setStepHook(nullptr);
                 other.send("close");
                 EXPECT_EQ(other.waitFor("closed"), QByteArray());
+                // Typed after the other machine's save: what the box is about.
+                desktop::click(g->viewport(), g->cellRect(d.col, 1).center() - g->viewport()->pos());
+                ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == d.col && g->activeRow() == 1; }));
+                desktop::type(QStringLiteral("6"));
             }));
             ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました")))
                 << boxes[0].toStdString();
             // いいえ: the dialog stays, showing the other machine's rows, and
-            // its close then stores them unasked.
+            // its close then keeps them, unasked.
             EXPECT_EQ(stayedOpen, c.answer == ui::MsgResult::No);
             if (c.answer == ui::MsgResult::No) {
                 EXPECT_EQ(shownAfterNo.toDouble(), c.theirs);
             }
-            EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? shown : c.theirs);
+            EXPECT_EQ(stored(), c.answer == ui::MsgResult::Yes ? 6.0 : c.theirs);
         }
     }
 }
