@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -18,6 +19,9 @@ struct Watch {
     std::string test;  // empty between tests
     std::chrono::steady_clock::time_point since;
     std::chrono::seconds bound{600};
+    std::condition_variable wake;
+    bool ending = false;
+    std::thread* watcher = nullptr;
 };
 
 Watch& watch()
@@ -36,11 +40,12 @@ void HangGuard::install()
         return;
     watch().bound = std::chrono::seconds(seconds);
     ::testing::UnitTest::GetInstance()->listeners().Append(new HangGuard);
-    std::thread([] {
+    watch().watcher = new std::thread([] {
         Watch& w = watch();
+        std::unique_lock<std::mutex> held(w.lock);
         for (;;) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            std::lock_guard<std::mutex> held(w.lock);
+            if (w.wake.wait_for(held, std::chrono::seconds(1), [&w] { return w.ending; }))
+                return;
             if (w.test.empty() || std::chrono::steady_clock::now() - w.since < w.bound)
                 continue;
             std::fprintf(stderr, "\n%s has run for %lld s: taken for a hang, the program ends here\n", w.test.c_str(),
@@ -48,7 +53,7 @@ void HangGuard::install()
             std::fflush(stderr);
             std::abort();
         }
-    }).detach();
+    });
 }
 
 void HangGuard::OnTestStart(const ::testing::TestInfo& info)
@@ -64,4 +69,17 @@ void HangGuard::OnTestEnd(const ::testing::TestInfo&)
     Watch& w = watch();
     std::lock_guard<std::mutex> held(w.lock);
     w.test.clear();
+}
+
+void HangGuard::stop()
+{
+    Watch& w = watch();
+    if (!w.watcher)
+        return;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        w.ending = true;
+    }
+    w.wake.notify_all();
+    w.watcher->join();
 }

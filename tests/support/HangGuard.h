@@ -11,6 +11,10 @@ class HangGuard : public ::testing::EmptyTestEventListener {
 public:
     // Adds the guard to the running tests' listeners (which own it).
     static void install();
+    // Ends the watch at the program's normal end, so that no thread of the
+    // guard's is left for the leak check to stop (a program that ends by
+    // exit() from within a test leaves it running: it is never destroyed).
+    static void stop();
 
 private:
     void OnTestStart(const ::testing::TestInfo& info) override;

@@ -75,5 +75,7 @@ int main(int argc, char** argv)
 #endif
     // Number formatting must not follow the machine's locale.
     std::setlocale(LC_NUMERIC, "C");
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    HangGuard::stop();
+    return failed;
 }
