@@ -88,6 +88,9 @@ protected:
 
     // The dialog's fields go here, laid out by the dialog.
     QWidget* FieldArea() const { return area_; }
+    // What the dialog shows now counts as read, not typed: for the caller's
+    // values a dialog puts into its fields after Open.
+    void TakeShownAsRead() { shownAtRead_ = ListShownValues(this); }
     // A text field ImText1(index): its T_KANI column, master table ("" none),
     // limit in bytes (0 none, -1 the column's length). Fields are in Enter
     // order as declared.

@@ -63,6 +63,7 @@ double frmDlgKobetu2::ShowForm(const QString& folder, int report, int node, doub
         if (ritu != 0) {
             ScopedFlag computing(computing_);
             showResult(Number(kResult), ritu);
+            TakeShownAsRead();
         }
         exec();
     } catch (const vb::VbError& e) {
@@ -120,6 +121,8 @@ void frmDlgKobetu2::showResult(ctl::ImNumber* box, double value)
 
 void frmDlgKobetu2::done(int r)
 {
-    ritu_ = r == QDialog::Accepted ? Number(kResult)->value() : 0;
     QuickInputDialog::done(r);
+    // After the save: answers another machine stored meanwhile were read
+    // again, and the result is their product.
+    ritu_ = r == QDialog::Accepted ? Number(kResult)->value() : 0;
 }

@@ -129,6 +129,7 @@ void frmDlgTiseki::OpenTiseki(const QString& folder, std::int32_t report, std::i
         composeRegistered();
     else
         bunReg_->setText(bun);
+    TakeShownAsRead();
     loaded_ = true;
 }
 

@@ -130,6 +130,7 @@ void frmDlgYukaMen::OpenYukaMen(const QString& folder, std::int32_t report, std:
         total_->setValue(men);
     else
         calcTotal();
+    TakeShownAsRead();
     loaded_ = true;
 }
 

@@ -17,6 +17,10 @@
 #include "platform/dao/LockPrimitive.h"
 #include "platform/dao/Recordset.h"
 #include "platform/notice/MessageBox.h"
+#include "document/OptionRows.h"
+#include "document/clsOption.h"
+#include "screens/general/Kobetu2Ritu.h"
+#include "screens/general/KobetuCall.h"
 #include "screens/general/QuickInputDialog.h"
 #include "screens/general/frmDlgKobetu.h"
 #include "screens/income/frmDlgRateK.h"
@@ -439,6 +443,86 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
     EXPECT_FALSE(boxes.join(QLatin1Char('\n')).contains(kDialogsQuestion)) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(stayed);
     EXPECT_EQ(sortNo(first), 80);
+}
+
+// The condominium unit's 個別格差 quick input opens showing the caller's rate
+// in place of the product of its answers: that is what it read, not typed.
+// The other machine stores an answer; OK with nothing typed keeps it, with
+// no box, and hands back the product of the answers the file holds.
+TEST_F(OtherMachineDialogTest, TheUnitRateShownFromTheCallerIsNotTakenAsTyped)
+{
+    // A node with quick-input answers: the land's.
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH20"));
+    ASSERT_NE(screen, nullptr);
+    const std::int32_t node = screen->Node();
+    const QString folder = QDir(data).canonicalPath();
+    const auto storedRate = [&](const char* column) {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT %1 FROM T_KANI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?").arg(QLatin1String(column)),
+            {vb::Variant(report), vb::Variant(node)});
+        return rs.eof() ? -1.0 : CnvNumVal(rs.value(0));
+    };
+
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー"))) {
+            boxes << r.text;
+            if (r.buttons == ui::MsgButtons::YesNo)
+                return ui::MsgResult::Yes;  // were it asked, the dialog's answers would be stored
+        }
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    // No other machine: the three factors typed and stored, the product handed back.
+    double handed = -1;
+    QString fault = whenOpen(
+        QStringLiteral("frmDlgKobetu2"), [&] { handed = CallKobetu2(folder, report, node, 0); },
+        [&](QWidget* d) {
+            for (int i : {6, 2, 3}) {  // 階層別, 位置別, 品等
+                ctl::ImNumber* n = static_cast<QuickInputDialog*>(d)->Number(i);
+                desktop::click(n);
+                ASSERT_TRUE(desktop::waitFocus(n));
+                desktop::key(0xff57);  // End
+                for (int k = 0; k < 8; ++k)
+                    desktop::key(0xff08);  // BackSpace
+                desktop::type(QStringLiteral("1"));
+            }
+            desktop::click(dialogButton(d, true));
+            desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+        });
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    ASSERT_EQ(storedRate("F_KAISO_RITU"), 1);
+    ASSERT_EQ(handed, 1);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // The caller's rate shown; the other machine stores an answer; OK.
+    bool stayed = false;
+    handed = -1;
+    fault = whenOpen(
+        QStringLiteral("frmDlgKobetu2"),
+        [&] { handed = CallKobetu2(folder, report, node, 0.85); },
+        [&](QWidget* d) {
+            EXPECT_EQ(static_cast<QuickInputDialog*>(d)->Number(5)->value(), 0.85);
+            otherMachineStores("T_KANI", "F_KAISO_RITU", node, QStringLiteral("0.9"));
+            desktop::click(dialogButton(d, true));
+            desktop::waitUntil([&] { return !boxes.isEmpty() || !d->isVisible(); }, 60000);
+            stayed = d->isVisible();
+            if (stayed) {
+                desktop::click(dialogButton(d, false));
+                desktop::waitUntil([&] { return !d->isVisible(); }, 10000);
+            }
+        });
+    ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+    EXPECT_FALSE(boxes.join(QLatin1Char('\n')).contains(kDialogsQuestion)) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(storedRate("F_KAISO_RITU"), 0.9);
+    // The product of the file's answers, as the dialog computes it.
+    clsOption option;
+    {
+        dao::Database db = dao::Database::open(reportPath());
+        ReadOptionList(option, db, report, node);
+    }
+    EXPECT_EQ(handed, CalcKobetu2Ritu(0.9, storedRate("F_ITI_RITU"), storedRate("F_HINTO_RITU"), option));
 }
 
 }  // namespace
