@@ -163,7 +163,7 @@ void frmDlgBknSort::Load_Data(std::int32_t reportCode)
                 grid_->setActiveCell(kSortKindCol, 1);
             updateMoveButtons(grid_->activeRow());
             loaded_ = true;
-            shownAtRead_ = ListShownValues(this);
+            shownAtRead_.Take();
         }
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
@@ -188,7 +188,7 @@ bool frmDlgBknSort::Save_Data()
         // stored over that save without the user's word.
         // Nothing moved, the other machine's order stays with no box.
         readAgain_ = mark_.store(db_, [&] { frmDlgBknSortModel::SaveOrder(db_, report_, codes); }, AskStoreOver,
-                                 [this] { return SameShownValues(ListShownValues(this), shownAtRead_); })
+                                 [this] { return shownAtRead_.Untouched(); })
                      == dao::ReadMark::Outcome::NotStored;
         ok = !readAgain_;
     } catch (const vb::VbError& e) {

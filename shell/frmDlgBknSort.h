@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/widgets/ClaSpread.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ReadMark.h"
 
@@ -57,6 +57,6 @@ private:
     bool ok_ = false;
     bool saved_ = false;
     dao::ReadMark mark_;      // the report as the order was read
-    ShownValues shownAtRead_;  // the order right after the read: nothing moved while it shows that
+    ShownAtRead shownAtRead_{this};  // the order right after the read: nothing moved while it shows that
     bool readAgain_ = false;  // the last save kept another machine's change: read again, stays open
 };

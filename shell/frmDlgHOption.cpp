@@ -254,7 +254,7 @@ frmDlgHOption::frmDlgHOption(QWidget* parent) : QDialog(parent)
             m->Initialize_ProgressBar(0, 1, 0);
     };
     model_.askStoreOver = AskStoreOver;
-    model_.untouched = [this] { return SameShownValues(ListShownValues(this), shownAtRead_); };
+    model_.untouched = [this] { return shownAtRead_.Untouched(); };
     model_.askFormat = [this](std::int32_t proposed) -> std::int32_t {
         if (!IsFormClassRegistered(QStringLiteral("frmDlgShosiki")))
             return -1;
@@ -824,7 +824,7 @@ bool frmDlgHOption::Load_Data(int report)
 {
     const bool ok = busy([&] { return model_.Load_Data(report); });
     toControls();
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
     return ok;
 }
 
@@ -835,7 +835,7 @@ bool frmDlgHOption::Save_Data()
     // A refused format change shows the format kept.
     toControls();
     if (model_.readAgain)
-        shownAtRead_ = ListShownValues(this);
+        shownAtRead_.Take();
     return ok;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsIME.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "platform/controls/SpreadGrid.h"
 #include "shell/HOptionModel.h"
 
@@ -94,7 +94,7 @@ private:
     bool busy(F&& step);
 
     HOptionModel model_;
-    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     ClaSpread spread_;
     ClsIME ime_;
     QList<Binding*> bindings_;

@@ -361,7 +361,7 @@ void QuickInputDialog::Open(const QString& folder, std::int32_t report, std::int
         bun_->setText(ShownBun(bun));
     else
         MakeBun();
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
     // The window opens on its first input, not on the sentence box below.
     focus_.FirstControls();
 }
@@ -400,7 +400,7 @@ bool QuickInputDialog::Save_Data()
             // Answers read before another machine saved the report are not
             // stored over that save without the user's word.
             outcome = mark_.store(*hdb_, [this] { SaveAnswers(*hdb_, report_, node_); }, AskStoreOver,
-                                  [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+                                  [this] { return shownAtRead_.Untouched(); });
         } catch (const std::exception& e) {
             ShowErrMsg(e);
         }
@@ -416,7 +416,7 @@ bool QuickInputDialog::Save_Data()
             bun_->setText(shownBun);
         else
             MakeBun();
-        shownAtRead_ = ListShownValues(this);
+        shownAtRead_.Take();
     }
     return outcome != dao::ReadMark::Outcome::NotStored;
 }

@@ -2,7 +2,7 @@
 
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "document/MstCatalogue.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/general/QuickInputKani.h"
@@ -90,7 +90,7 @@ protected:
     QWidget* FieldArea() const { return area_; }
     // What the dialog shows now counts as read, not typed: for the caller's
     // values a dialog puts into its fields after Open.
-    void TakeShownAsRead() { shownAtRead_ = ListShownValues(this); }
+    void TakeShownAsRead() { shownAtRead_.Take(); }
     // A text field ImText1(index): its T_KANI column, master table ("" none),
     // limit in bytes (0 none, -1 the column's length). Fields are in Enter
     // order as declared.
@@ -192,7 +192,7 @@ private:
     bool saved_ = false;
     bool readFailed_ = false;  // the stored answers were not read: nothing is saved over them
     dao::ReadMark mark_;       // the report as the answers were read
-    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     bool bunGiven_ = false;    // the sentence shown came from the caller, not from the answers
     int nextTab_ = 0;
 };

@@ -511,7 +511,7 @@ void frmDlgKobetu::Load_Data(std::int32_t report)
     loaded_ = true;
     // Computed also without a report, so that the total never reads 100 as a ratio.
     Recompute();
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -531,7 +531,7 @@ bool frmDlgKobetu::Save_Data()
             readAgain_ = true;
             Load_Data(report_);
         },
-        [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+        [this] { return shownAtRead_.Untouched(); });
 }
 
 void frmDlgKobetu::CellChanged(int col, int row)

@@ -209,7 +209,7 @@ void frmDlgShoyusha::Load_Data(std::int32_t report)
         readFailed_ = true;
         ShowErrMsg(e);
     }
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -232,7 +232,7 @@ bool frmDlgShoyusha::Save_Data()
             [&] {
                 frmDlgShoyushaModel::Save(*hdb_, report_, node_, kind_, owners, GetListCode(*combo_), label_->text());
             },
-            AskStoreOver, [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+            AskStoreOver, [this] { return shownAtRead_.Untouched(); });
     } catch (const std::exception& e) {
         ShowErrMsg(e);
     }

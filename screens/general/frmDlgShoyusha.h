@@ -3,7 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "platform/dao/ReadMark.h"
 
 #include <QDialog>
@@ -85,6 +85,6 @@ private:
     bool loaded_ = false;
     bool readFailed_ = false;
     dao::ReadMark mark_;  // the report as the owners were read
-    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     bool closed_ = false;
 };

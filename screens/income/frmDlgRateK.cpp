@@ -220,7 +220,7 @@ void frmDlgRateK::Load_Data(std::int32_t report)
     else
         total_->setValue(model_.Total());
     loaded_ = true;
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -236,7 +236,7 @@ bool frmDlgRateK::Save_Data()
                              readAgain_ = true;
                              Load_Data(report_);
                          },
-                         [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+                         [this] { return shownAtRead_.Untouched(); });
 }
 
 void frmDlgRateK::ReadGrid()

@@ -3,7 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/income/frmDlgRateKModel.h"
@@ -96,6 +96,6 @@ private:
     bool readFailed_ = false;
     bool closed_ = false;
     dao::ReadMark mark_;     // the report as the rows were read
-    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     bool readAgain_ = false;  // the last save found another machine's change kept: read again, stays open
 };

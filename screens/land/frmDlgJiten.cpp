@@ -230,12 +230,17 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
 
     openedDates_[0] = toriJiten;
     openedDates_[1] = kakakuJiten;
+    read();
+}
+
+void frmDlgJiten::read()
+{
     try {
         if (db_ && db_->isOpen() && link_ != 0 && bukken_ != 0) {
             mark_.take(*db_);
-            LoadJitenRows(*db_, link_, bukken_, table_, toriJiten, kakakuJiten);
+            LoadJitenRows(*db_, link_, bukken_, table_, openedDates_[0], openedDates_[1]);
         }
-        else if (MakeJitenKikan(table_, toriJiten, kakakuJiten))
+        else if (MakeJitenKikan(table_, openedDates_[0], openedDates_[1]))
             CalcJitenHyoRitu(table_);
     } catch (const vb::VbError& e) {
         // The stored table was not read whole: it must not be saved over.
@@ -245,7 +250,7 @@ void frmDlgJiten::Open(const QString& toriJiten, const QString& kakakuJiten, int
     showSelections();
     showTable();
     loaded_ = true;
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
 }
 
 void frmDlgJiten::pressOK()
@@ -274,7 +279,7 @@ void frmDlgJiten::done(int result)
                 // not stored over that save without the user's word.
                 const auto outcome =
                     mark_.store(*db_, [this] { SaveJitenRows(*db_, link_, bukken_, table_); }, AskStoreOver,
-                                [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+                                [this] { return shownAtRead_.Untouched(); });
                 if (outcome == dao::ReadMark::Outcome::NotStored) {
                     closed_ = false;
                     readAgain();
@@ -299,17 +304,7 @@ void frmDlgJiten::readAgain()
     loaded_ = false;
     dates_[0]->setText(openedDates_[0]);
     dates_[1]->setText(openedDates_[1]);
-    try {
-        mark_.take(*db_);
-        LoadJitenRows(*db_, link_, bukken_, table_, openedDates_[0], openedDates_[1]);
-    } catch (const vb::VbError& e) {
-        readFailed_ = true;
-        ShowErrMsg(e);
-    }
-    showSelections();
-    showTable();
-    loaded_ = true;
-    shownAtRead_ = ListShownValues(this);
+    read();
 }
 
 

@@ -3,7 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/land/JitenTable.h"
 
@@ -67,7 +67,10 @@ private:
     void readInputs();
     // The table into the grid and the two result fields.
     void showTable();
-    // The stored table read again for the dates the dialog was opened with.
+    // The table for the dates the dialog was opened with: the report's stored
+    // one, or built from the dates without a report. Shown, and taken as read.
+    void read();
+    // The dates put back as opened, and the table read again.
     void readAgain();
     void showSelections();
     void rebuildPeriods();
@@ -95,6 +98,6 @@ private:
     bool readFailed_ = false;  // the stored rows could not be read
     bool closed_ = false;
     dao::ReadMark mark_;  // the report as the table was read
-    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     QString openedDates_[2];
 };

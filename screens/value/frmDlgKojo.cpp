@@ -302,7 +302,7 @@ void frmDlgKojo::Load_Data(std::int32_t report)
     ShowGrids();
     // The totals of the rows read, before what the dialog shows is taken as read.
     Recompute();
-    shownAtRead_ = ListShownValues(this);
+    shownAtRead_.Take();
     PutStatusBar(QString());
     InitializeProgressBar(0, 3, 0);
 }
@@ -313,7 +313,7 @@ bool frmDlgKojo::Save_Data()
         return true;
     return RunDialogSave(
         *hdb_, mark_, [this] { model_.SaveKojoRows(*hdb_, report_, node_); }, [this] { Load_Data(report_); },
-        [this] { return SameShownValues(ListShownValues(this), shownAtRead_); });
+        [this] { return shownAtRead_.Untouched(); });
 }
 
 void frmDlgKojo::ReadGrids()

@@ -3,7 +3,7 @@
 #include "common/widgets/ClaSpread.h"
 #include "common/widgets/ClsFocus.h"
 #include "common/widgets/ClsIME.h"
-#include "common/widgets/ShownValues.h"
+#include "common/widgets/ShownAtRead.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/ReadMark.h"
 #include "screens/value/KojoDialogKind.h"
@@ -114,6 +114,6 @@ private:
     bool busy_ = false;
     bool closed_ = false;
     dao::ReadMark mark_;  // the report as the rows were read
-    ShownValues shownAtRead_;  // what it showed right after the read: nothing typed while it shows that
+    ShownAtRead shownAtRead_{this};  // what it showed right after the read: nothing typed while it shows that
     bool unshown_ = false;
 };
