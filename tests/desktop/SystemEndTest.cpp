@@ -37,6 +37,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sys/types.h>
 
 namespace {
@@ -59,6 +60,29 @@ void sayToTest(const QByteArray& line)
 {
     std::printf("%s\n", line.constData());
     std::fflush(stdout);
+}
+
+// From here on as the program runs: real boxes, nobody to answer them, the
+// system's signals watched. The test learns where the program's files are.
+void runAsTheProgram(const QByteArray& where)
+{
+    ui::setMsgHandler({});
+    ui::installMessageBoxes();
+    SystemEnd::watch();
+    sayToTest(where);
+}
+
+// `line` said to the test once `there` holds, looked at as events go on
+// while `timer` runs.
+void sayWhen(QTimer& timer, const QByteArray& line, std::function<bool()> there)
+{
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, line, there = std::move(there)] {
+        if (there()) {
+            timer.stop();
+            sayToTest(line);
+        }
+    });
 }
 
 // The program with the report: the cover screen, "77" typed as its 整理番号,
@@ -99,35 +123,21 @@ TEST_F(SystemEndProgram, Run)
     QToolButton* options = window.toolButton(QStringLiteral("ID_TOOL_OPTION"));
     ASSERT_NE(options, nullptr);
 
-    // From here on as the program runs: real boxes, nobody to answer them.
-    ui::setMsgHandler({});
-    ui::installMessageBoxes();
-    SystemEnd::watch();
-    sayToTest("data=" + QDir(data).canonicalPath().toUtf8());
+    runAsTheProgram("data=" + QDir(data).canonicalPath().toUtf8());
     QTimer ready;
-    ready.setInterval(20);
-    QObject::connect(&ready, &QTimer::timeout, [&] {
+    sayWhen(ready, "ready", [open] {
         QWidget* modal = QApplication::activeModalWidget();
         const bool there = open == OpenAtEnd::Screen   ? modal == nullptr
                            : open == OpenAtEnd::Dialog ? qobject_cast<QDialog*>(modal) && !qobject_cast<QMessageBox*>(modal)
                                                        : qobject_cast<QMessageBox*>(modal) != nullptr;
-        if (there && QApplication::activeWindow()) {
-            ready.stop();
-            sayToTest("ready");
-        }
+        return there && QApplication::activeWindow();
     });
     ready.start();
     // A save underway: a row written in its transaction, not yet committed,
     // while events go on; the end waits for it ("ending" once it does).
     dao::Database report;
     QTimer ending;
-    ending.setInterval(20);
-    QObject::connect(&ending, &QTimer::timeout, [&] {
-        if (window.main->EndingBySystem()) {
-            ending.stop();
-            sayToTest("ending");
-        }
-    });
+    sayWhen(ending, "ending", [this] { return window.main->EndingBySystem(); });
     if (open == OpenAtEnd::Underway) {
         ready.stop();
         QTimer::singleShot(0, [&] {
@@ -179,18 +189,11 @@ TEST_F(SystemEndHomeProgram, Run)
     tree->scrollToItem(folder);
     desktop::click(tree->viewport(), tree->visualItemRect(folder).center());
     ASSERT_TRUE(desktop::waitUntil([&] { return tree->selectedNode() == folder; }));
-    ui::setMsgHandler({});
-    ui::installMessageBoxes();
-    SystemEnd::watch();
-    sayToTest("data=" + QDir(folderA).canonicalPath().toUtf8());
+    runAsTheProgram("data=" + QDir(folderA).canonicalPath().toUtf8());
     QTimer ready;
-    ready.setInterval(20);
-    QObject::connect(&ready, &QTimer::timeout, [&] {
+    sayWhen(ready, "ready", [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->text().contains(QStringLiteral("ごみ箱に移しますか")) && QApplication::activeWindow()) {
-            ready.stop();
-            sayToTest("ready");
-        }
+        return box && box->text().contains(QStringLiteral("ごみ箱に移しますか")) && QApplication::activeWindow();
     });
     ready.start();
     // 削除 of the folder tree's menu.
@@ -228,18 +231,11 @@ TEST_F(SystemEndStartProgram, Run)
         blocker.close();
         WriteIni(QStringLiteral("frmMain"), QStringLiteral("RootFolder"), defStyle(), app + QStringLiteral("blocker/Dat"));
     }
-    ui::setMsgHandler({});
-    ui::installMessageBoxes();
-    SystemEnd::watch();
-    sayToTest("app=" + QDir(app).canonicalPath().toUtf8());
+    runAsTheProgram("app=" + QDir(app).canonicalPath().toUtf8());
     QTimer ready;
-    ready.setInterval(20);
-    QObject::connect(&ready, &QTimer::timeout, [&] {
+    sayWhen(ready, "ready", [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == QStringLiteral("frmOptions") && QApplication::activeWindow() == modal) {
-            ready.stop();
-            sayToTest("ready");
-        }
+        return modal && modal->objectName() == QStringLiteral("frmOptions") && QApplication::activeWindow() == modal;
     });
     if (at == AtStart::SignalBeforeTheLoop)
         ::raise(SIGTERM);
