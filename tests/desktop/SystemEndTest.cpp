@@ -259,21 +259,35 @@ TEST_F(SystemEndStartProgram, Run)
     std::exit(code);
 }
 
+// A child of this test program, run with env set to value.
+void startChild(LineProcess& program, const char* env, int value, const char* filter)
+{
+    program.p = std::make_unique<QProcess>();
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QString::fromLatin1(env), QString::number(value));
+    program.p->setProcessEnvironment(e);
+    program.p->setProgram(QCoreApplication::applicationFilePath());
+    program.p->setArguments({QStringLiteral("--gtest_filter=") + QString::fromLatin1(filter)});
+    program.p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.p->start();
+    ASSERT_TRUE(program.p->waitForStarted());
+}
+
+// The child program's own temporary folder (qstest-*), which its end leaves.
+void removeChildsFolder(const QString& made)
+{
+    const QFileInfo folder(made);
+    if (folder.fileName().startsWith(QLatin1String("qstest-")))
+        QDir(folder.absoluteFilePath()).removeRecursively();
+}
+
 // A question open when the signal comes is answered as nobody's answer is:
 // Cancel, else No, never its default "Yes".
 TEST(SystemEndHomeTest, TheDeleteQuestionOpenAtTheEndLeavesTheFolder)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
     LineProcess program;
-    program.p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kSystemEndHomeChild), QStringLiteral("1"));
-    program.p->setProcessEnvironment(env);
-    program.p->setProgram(QCoreApplication::applicationFilePath());
-    program.p->setArguments({QStringLiteral("--gtest_filter=SystemEndHomeProgram.Run")});
-    program.p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.p->start();
-    ASSERT_TRUE(program.p->waitForStarted());
+    ASSERT_NO_FATAL_FAILURE(startChild(program, kSystemEndHomeChild, 1, "SystemEndHomeProgram.Run"));
     const QString folder = QString::fromUtf8(program.waitFor("data="));
     ASSERT_NE(folder, QStringLiteral("timeout"));
     ASSERT_EQ(program.waitFor("ready"), "");
@@ -282,10 +296,7 @@ TEST(SystemEndHomeTest, TheDeleteQuestionOpenAtTheEndLeavesTheFolder)
     ASSERT_TRUE(program.p->state() == QProcess::NotRunning || program.p->waitForFinished(60000));
     EXPECT_EQ(program.p->exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(QFileInfo(folder).isDir()) << "the folder stays where it was";
-    // The program's own temporary folder (…/qstest-*/prog/Dat/A), which its end leaves.
-    const QFileInfo made(QDir(folder + QStringLiteral("/../../..")).canonicalPath());
-    if (made.fileName().startsWith(QLatin1String("qstest-")))
-        QDir(made.absoluteFilePath()).removeRecursively();
+    removeChildsFolder(QDir(folder + QStringLiteral("/../../..")).canonicalPath());  // …/qstest-*/prog/Dat/A
 }
 
 class SystemEndTest : public ::testing::TestWithParam<SystemEnding> {};
@@ -294,15 +305,7 @@ TEST_P(SystemEndTest, TheProgramEndsAs終了DoesAndLeavesNoLockBehind)
 {
     ASSERT_TRUE(desktop::available()) << "run by tests/support/with_desktop.sh";
     LineProcess program;
-    program.p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kSystemEndChild), QString::number(int(GetParam().open) + 1));
-    program.p->setProcessEnvironment(env);
-    program.p->setProgram(QCoreApplication::applicationFilePath());
-    program.p->setArguments({QStringLiteral("--gtest_filter=SystemEndProgram.Run")});
-    program.p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.p->start();
-    ASSERT_TRUE(program.p->waitForStarted());
+    ASSERT_NO_FATAL_FAILURE(startChild(program, kSystemEndChild, int(GetParam().open) + 1, "SystemEndProgram.Run"));
     const QString data = QString::fromUtf8(program.waitFor("data="));
     ASSERT_NE(data, QStringLiteral("timeout"));
     ASSERT_EQ(program.waitFor("ready"), "");
@@ -325,10 +328,7 @@ TEST_P(SystemEndTest, TheProgramEndsAs終了DoesAndLeavesNoLockBehind)
     ASSERT_FALSE(typed.eof());
     EXPECT_EQ(typed.value(0).toString(), QStringLiteral("77")) << "stored as 終了 stores it";
     db.close();
-    // The program's own temporary folder, which its end leaves.
-    const QFileInfo made(QFileInfo(data).absolutePath());
-    if (made.fileName().startsWith(QLatin1String("qstest-")))
-        QDir(made.absoluteFilePath()).removeRecursively();
+    removeChildsFolder(QFileInfo(data).absolutePath());
 }
 
 const SystemEnding kSystemEndings[] = {
@@ -340,20 +340,6 @@ const SystemEnding kSystemEndings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SystemEndTest, ::testing::ValuesIn(kSystemEndings),
                          [](const ::testing::TestParamInfo<SystemEnding>& info) { return std::string(info.param.name); });
-
-// A child of this test program, run with env set to value.
-void startChild(LineProcess& program, const char* env, int value, const char* filter)
-{
-    program.p = std::make_unique<QProcess>();
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(QString::fromLatin1(env), QString::number(value));
-    program.p->setProcessEnvironment(e);
-    program.p->setProgram(QCoreApplication::applicationFilePath());
-    program.p->setArguments({QStringLiteral("--gtest_filter=") + QString::fromLatin1(filter)});
-    program.p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.p->start();
-    ASSERT_TRUE(program.p->waitForStarted());
-}
 
 // The database locks left anywhere under folder.
 QStringList locksUnder(const QString& folder)
@@ -408,9 +394,7 @@ TEST(SystemEndTwiceTest, ASecondSignalEndsAtOnceAndLetsTheLockGo)
         db.close();
         EXPECT_EQ(QDir(data).entryList({QStringLiteral("QsHyoka.mdb*")}, QDir::Files),
                   QStringList{QStringLiteral("QsHyoka.mdb")});
-        const QFileInfo made(QFileInfo(data).absolutePath());
-        if (made.fileName().startsWith(QLatin1String("qstest-")))
-            QDir(made.absoluteFilePath()).removeRecursively();
+        removeChildsFolder(QFileInfo(data).absolutePath());
     }
 }
 
@@ -445,10 +429,7 @@ TEST(SystemEndStartTest, ASignalAtTheStartEndsTheProgramAndLeavesNoLock)
         EXPECT_EQ(program.p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.p->exitCode(), 0);
         EXPECT_EQ(locksUnder(app), QStringList());
-        // The program's own temporary folder (…/qstest-*/prog).
-        const QFileInfo made(QFileInfo(app).absolutePath());
-        if (made.fileName().startsWith(QLatin1String("qstest-")))
-            QDir(made.absoluteFilePath()).removeRecursively();
+        removeChildsFolder(QFileInfo(app).absolutePath());  // …/qstest-*/prog
     }
 }
 
