@@ -47,6 +47,7 @@
 #include "platform/controls/ShownPart.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReadMark.h"
 #include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MessageBox.h"
@@ -57,6 +58,8 @@
 #include <QMdiSubWindow>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -138,6 +141,22 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
                                      int step, QWidget* parent)
     : QWidget(parent), formName_(formName), address_(address), step_(step)
 {
+    // A dialog that stored (or kept another machine's change) has the screens
+    // read before that change read again before it hands them the file's
+    // values (set once for the program).
+    static const bool listening = [] {
+        dao::ReadMark::setStoreListener([](const QString& path) {
+            QList<QPointer<ReportScreenFrame>> screens;
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* screen = qobject_cast<ReportScreenFrame*>(w))
+                    screens << screen;
+            for (const QPointer<ReportScreenFrame>& screen : screens)
+                if (screen)
+                    screen->readAgainIfUntouched(path);
+        });
+        return true;
+    }();
+    (void)listening;
     setObjectName(formName);
     SetFormClassName(this, formName);
     setWindowTitle(menuCaption);
@@ -871,6 +890,23 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
     saveFailed_ = true;
     return false;
+}
+
+void ReportScreenFrame::readAgainIfUntouched(const QString& path)
+{
+    if (unloaded_ || unloading_ || staysHidden_ || !loaded_ || loadFailed_ || reportUnreached_ || report_ == 0)
+        return;
+    if (!hdb_ || !hdb_->isOpen() || QFileInfo(hdb_->path()).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+        return;
+    if (hdb_->changeGeneration() == readGeneration_)
+        return;  // read after that change
+    const ShownValues shown = shownValues();
+    if (shown.size() != readValues_.size())
+        return;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].typedIn && shown[i].value != readValues_[i].value)
+            return;
+    Load_Data(report_);
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)
