@@ -56,8 +56,8 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
         tx.commit();
         break;
     }
-    // The transaction ended: the listener's windows read the file.
-    if (storeListener())
+    // Theirs kept, the transaction ended: the listener's windows read the file.
+    if (outcome == Outcome::TheirsKept && storeListener())
         storeListener()(db.path());
     return outcome;
 }

@@ -141,9 +141,9 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
                                      int step, QWidget* parent)
     : QWidget(parent), formName_(formName), address_(address), step_(step)
 {
-    // A dialog that stored (or kept another machine's change) has the screens
-    // read before that change read again before it hands them the file's
-    // values (set once for the program).
+    // A dialog that kept another machine's change has the screens read
+    // before that change read again before it hands them the file's values
+    // (set once for the program).
     static const bool listening = [] {
         dao::ReadMark::setStoreListener([](const QString& path) {
             QList<QPointer<ReportScreenFrame>> screens;

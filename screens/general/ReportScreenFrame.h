@@ -390,8 +390,8 @@ private:
     // typed since is listed in it, and true (stored over that change) only
     // on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
-    // A dialog stored to the file at `path`, or kept another machine's change
-    // there: read before another machine changed the file and with nothing
+    // A dialog kept another machine's change of the file at `path`: read
+    // before another machine changed the file and with nothing
     // typed, the screen reads itself again now, quietly (nothing of the
     // user's is lost), before the dialog hands it the file's value, which then
     // counts as read, not typed, and its later save finds no change. A screen

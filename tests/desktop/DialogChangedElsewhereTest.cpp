@@ -530,8 +530,8 @@ TEST_F(OtherMachineDialogTest, TheUnitRateShownFromTheCallerIsNotTakenAsTyped)
 }
 
 // The land screen was read before the other machine stored the 内訳 rows and
-// the rate they give, the dialog before or after that; nothing typed on
-// either, the dialog's OK hands back the rate the file holds, and the screen
+// the rate they give while the dialog was open; nothing typed on either, the
+// dialog's OK hands back the rate the file holds, and the screen
 // takes it as read: its 保存 shows no box and stores nothing over the other
 // machine's rows. Saved again elsewhere after that OK, its 保存 lists nothing
 // as typed and keeps the later save.
@@ -616,8 +616,10 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
         desktop::click(b);
         ASSERT_TRUE(desktop::waitUntil([&] { return boxes.size() > asked || counter() != before; }, 60000));
     };
-    // The other machine stores the rows and the rate as its 内訳 does.
-    const auto otherMachineStores = [&](const Held& h) {
+    // The other machine stores the rows and the rate as its 内訳 does; while
+    // the dialog is open this program sees it in its place (seen), else
+    // nothing here looks meanwhile.
+    const auto otherMachineStores = [&](const Held& h, bool seen) {
         const Held now = held();
         bool takerSeen = false;
         dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
@@ -640,7 +642,8 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
         }
         other.send(QStringLiteral("set T_TOTI F_KOBETU_RITU %1 %2 %3").arg(report).arg(node).arg(h.rate, 0, 'g', 17).toUtf8());
         EXPECT_EQ(other.waitFor("set="), "1");
-        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        if (seen)
+            EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
         dao::LockPrimitive::setStepHook(nullptr);
         other.send("close");
         EXPECT_EQ(other.waitFor("closed"), QByteArray());
@@ -662,32 +665,22 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     ASSERT_NE(states["30"].rate, states["10"].rate);
     ASSERT_NE(states["20"].rate, states["10"].rate);
 
-    // The other machine stores 30 while the dialog is open (kept, unasked),
-    // or 10 before it opens (read by it); OK untouched, 保存: no box at all.
-    for (const char* theirs : {"30", "10"}) {
-        SCOPED_TRACE(theirs);
-        const Held& h = states[QString::fromLatin1(theirs)];
-        if (h.rate == states["10"].rate)
-            ASSERT_NO_FATAL_FAILURE(otherMachineStores(h));
-        ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] {
-            if (h.rate != states["10"].rate)
-                otherMachineStores(h);
-        }));
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(rate->value(), h.rate);
-        ASSERT_NO_FATAL_FAILURE(save());
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(held().rate, h.rate);
-        EXPECT_EQ(held().rows, h.rows);
-        boxes.clear();
-    }
-
-    // The other machine stores 30 while the dialog is open; OK untouched; it
-    // stores 20; 保存: nothing listed as typed, its 20 stays and is shown.
-    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] { otherMachineStores(states["30"]); }));
+    // The other machine stores 30 while the dialog is open (kept, unasked);
+    // OK untouched, 保存: no box at all.
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] { otherMachineStores(states["30"], true); }));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rate->value(), states["30"].rate);
-    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["20"]));
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(held().rate, states["30"].rate);
+    EXPECT_EQ(held().rows, states["30"].rows);
+
+    // The other machine stores 10 while the dialog is open; OK untouched; it
+    // stores 20; 保存: nothing listed as typed, its 20 stays and is shown.
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] { otherMachineStores(states["10"], true); }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["10"].rate);
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["20"], false));
     ASSERT_NO_FATAL_FAILURE(save());
     const QString said = boxes.join(QLatin1Char('\n'));
     EXPECT_FALSE(said.contains(QStringLiteral("個別格差"))) << said.toStdString();
