@@ -978,8 +978,13 @@ void frmDlgHOption::gridToModel()
         for (int c = ColSettei; c <= ColCount; ++c) {
             const int type = spdOption_->cellType(c, r);
             std::int32_t value = 0;
-            if (type == spread::TypeComboBox)
+            if (type == spread::TypeComboBox) {
+                // Nothing chosen: the item's value is none of the list's (an
+                // item without digits), and nobody chose one, so it stays.
+                if (spread_.CellCboSelIndex(c, r) < 0)
+                    continue;
                 value = spread_.CellCboSelCode(c, r);
+            }
             else if (type == spread::TypeInteger)
                 value = static_cast<std::int32_t>(spread_.CellValue(c, r));
             else

@@ -542,6 +542,9 @@ TEST_F(HOptionModelTest, OkThroughTheWindowStoresPrintFieldsAndTheGrid)
     ReadOptionList(o, db, report, root);
     EXPECT_EQ(o.Settei(2), 0);
     EXPECT_EQ(o.Round(1, 0.0), 3);
+    // A list shown with nothing chosen (an item without digits, whose list
+    // offers digit kinds all the same) keeps the item's value.
+    EXPECT_EQ(o.KetaKbn(53), -1);
 
     // Cancel stores nothing more.
     frmDlgHOption again;
