@@ -56,8 +56,10 @@ ReadMark::Outcome ReadMark::store(Database& db, const std::function<void()>& sav
         tx.commit();
         break;
     }
-    // Theirs kept, the transaction ended: the listener's windows read the file.
-    if (outcome == Outcome::TheirsKept && storeListener())
+    // Stored or theirs kept, the transaction ended: the form hands on values
+    // of the file as it stands now, which windows read before a change the
+    // form's read saw may take as read (the listener's windows read the file).
+    if (storeListener())
         storeListener()(db.path());
     return outcome;
 }

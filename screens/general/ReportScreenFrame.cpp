@@ -141,9 +141,9 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
                                      int step, QWidget* parent)
     : QWidget(parent), formName_(formName), address_(address), step_(step)
 {
-    // A dialog that kept another machine's change has the screens read
-    // before that change read again before it hands them the file's values
-    // (set once for the program).
+    // A dialog that stored or kept another machine's change has the screens
+    // read before that change read again before it hands them the file's
+    // values (set once for the program).
     static const bool listening = [] {
         dao::ReadMark::setStoreListener([](const QString& path) {
             QList<QPointer<ReportScreenFrame>> screens;
@@ -896,10 +896,21 @@ void ReportScreenFrame::readAgainIfUntouched(const QString& path)
 {
     if (unloaded_ || unloading_ || staysHidden_ || !loaded_ || loadFailed_ || reportUnreached_ || report_ == 0)
         return;
-    if (!hdb_ || !hdb_->isOpen() || QFileInfo(hdb_->path()).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+    if (!hdb_ || !hdb_->isOpen())
         return;
+    const auto samePlace = [](const QString& a, const QString& b) {
+        const QString ca = QFileInfo(a).canonicalFilePath();
+        return ca.isEmpty() ? QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath()
+                            : ca == QFileInfo(b).canonicalFilePath();
+    };
+    if (!samePlace(hdb_->path(), path))
+        return;  // another report file
     if (hdb_->changeGeneration() == readGeneration_)
-        return;  // read after that change
+        return;  // read after that change (or nothing changed elsewhere)
+    // A cell still being typed in holds what its grid does not show yet.
+    for (const SpreadGrid* grid : findChildren<SpreadGrid*>())
+        if (grid->editMode())
+            return;
     const ShownValues shown = shownValues();
     if (shown.size() != readValues_.size())
         return;

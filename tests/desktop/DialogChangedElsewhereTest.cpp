@@ -346,10 +346,12 @@ INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::Valu
 
 namespace {
 
-// The print order: read, the other machine stores an order of its own, this
-// user moves the first property down and clicks OK. いいえ keeps the other
-// machine's order and shows it; はい stores the order shown. Nothing moved,
-// OK keeps the other machine's order with no box.
+// The print order: read, the other machine stores an order of its own (each
+// time another, so that the file does change), this user moves the first
+// property down and clicks OK. いいえ keeps the other machine's order and
+// shows it; はい stores the order shown, and the list behind, read before
+// and untouched, takes it with no second box. Nothing moved, OK keeps the
+// other machine's order with no box.
 TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysUnlessTheUserSaysSo)
 {
     ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
@@ -391,7 +393,7 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
                 ASSERT_NE(g, nullptr);
                 ASSERT_GE(g->dataRowCnt(), 2);
                 first = g->getTextAt(2, 1).toInt();  // the hidden code column
-                otherMachineStores("T_TREE", "F_SORT_NO", 0, QStringLiteral("70"));
+                otherMachineStores("T_TREE", "F_SORT_NO", 0, overwrite ? QStringLiteral("75") : QStringLiteral("70"));
                 desktop::click(g->viewport(), g->cellRect(3, 1).center() - g->viewport()->pos());
                 ASSERT_TRUE(desktop::waitUntil([g] { return g->activeRow() == 1; }));
                 desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdMove_1")));  // 下へ移動
@@ -654,9 +656,15 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
 
     // Three breakdowns stored here, no other machine: 30, 20, then 10 shown.
     std::map<QString, Held> states;
+    QWidget* focusAfter = nullptr;  // where a breakdown's OK leaves the focus
     for (const char* typed : {"30", "20", "10"}) {
         SCOPED_TRACE(typed);
         ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString::fromLatin1(typed), nullptr));
+        if (!focusAfter) {
+            ASSERT_TRUE(desktop::waitActive(screen->window()));
+            focusAfter = QApplication::focusWidget();
+            ASSERT_NE(focusAfter, nullptr);
+        }
         ASSERT_NO_FATAL_FAILURE(save());
         ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
         states[QString::fromLatin1(typed)] = held();
@@ -688,6 +696,47 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     EXPECT_EQ(held().rate, states["20"].rate);
     EXPECT_EQ(held().rows, states["20"].rows);
     EXPECT_EQ(rate->value(), states["20"].rate);
+
+    // The other machine stores 30 while nothing here looks; the breakdown
+    // opened after it reads 30 and, OK untouched, hands back its rate: the
+    // screen takes it as read, the focus where a breakdown leaves it, and its
+    // 保存 shows no box and keeps the other machine's save.
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["30"], false));
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), nullptr));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["30"].rate);
+    EXPECT_TRUE(desktop::waitUntil([&] { return QApplication::focusWidget() == focusAfter; }));
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(held().rate, states["30"].rate);
+    EXPECT_EQ(held().rows, states["30"].rows);
+
+    // 地積 typed on the screen, the same: 保存 asks, naming what was typed;
+    // its default keeps the other machine's save and shows it.
+    boxes.clear();
+    auto* area = static_cast<ctl::ImNumber*>(screen->ImNumber1[4]);  // 地積（㎡）
+    const double areaHeld = area->value();
+    ASSERT_NE(areaHeld, 123.45);
+    screen->ScrollToControl(area);
+    desktop::click(area);
+    ASSERT_TRUE(desktop::waitFocus(area));
+    desktop::key(0xff57);  // End
+    for (int i = 0; i < 12; ++i)
+        desktop::key(0xff08);  // BackSpace
+    desktop::type(QStringLiteral("123.45"));
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["10"], false));
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), nullptr));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["10"].rate);
+    EXPECT_EQ(area->value(), 123.45);
+    ASSERT_NO_FATAL_FAILURE(save());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("・地積（㎡）：123.45"))) << boxes[0].toStdString();
+    EXPECT_EQ(held().rate, states["10"].rate);
+    EXPECT_EQ(held().rows, states["10"].rows);
+    EXPECT_EQ(area->value(), areaHeld);
+    EXPECT_EQ(rate->value(), states["10"].rate);
 }
 
 }  // namespace
