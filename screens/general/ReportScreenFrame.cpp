@@ -917,7 +917,21 @@ void ReportScreenFrame::readAgainIfUntouched(const QString& path)
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (shown[i].typedIn && shown[i].value != readValues_[i].value)
             return;
+    // The user's place in each grid stays where the rows allow it: the
+    // dialog behind was most likely opened from that cell.
+    struct Place {
+        QPointer<SpreadGrid> grid;
+        int col;
+        int row;
+    };
+    std::vector<Place> places;
+    for (SpreadGrid* grid : findChildren<SpreadGrid*>())
+        places.push_back({grid, grid->activeCol(), grid->activeRow()});
     Load_Data(report_);
+    for (const Place& p : places)
+        if (p.grid && p.col <= p.grid->maxCols() && p.row <= p.grid->maxRows() &&
+            (p.grid->activeCol() != p.col || p.grid->activeRow() != p.row))
+            p.grid->setActiveCell(p.col, p.row);
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)
