@@ -896,8 +896,8 @@ void ReportScreenFrame::readAgainIfUntouched(const QString& path)
 {
     if (unloaded_ || unloading_ || staysHidden_ || !loaded_ || loadFailed_ || reportUnreached_ || report_ == 0)
         return;
-    if (!hdb_ || !hdb_->isOpen())
-        return;
+    if (!hdb_ || !hdb_->isOpen() || hdb_->isLost())
+        return;  // opening it again may ask the user: its save does that
     const auto samePlace = [](const QString& a, const QString& b) {
         const QString ca = QFileInfo(a).canonicalFilePath();
         return ca.isEmpty() ? QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath()
