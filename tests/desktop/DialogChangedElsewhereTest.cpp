@@ -35,9 +35,9 @@
 #include "support/MsgHandlerScope.h"
 #include "support/OtherMachineProcess.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -568,11 +568,6 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
         h.rate = t.eof() ? -1 : CnvNumVal(t.value(0));
         return h;
     };
-    // The file's change counter: raised by every write that is committed.
-    const auto counter = [&] {
-        QFile f(reportPath());
-        return f.open(QIODevice::ReadOnly) && f.seek(24) ? f.read(4) : QByteArray();
-    };
 
     QStringList boxes;
     const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
@@ -608,15 +603,20 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
         ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
         EXPECT_FALSE(stayed);
     };
-    // 保存 of the report bar, until it stored or showed a box.
+    // 保存 of the report bar, until the command has run (connected after the
+    // main window's, the flag is set once the save has returned).
     const auto save = [&] {
         QToolButton* b = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
         ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->defaultAction(), nullptr);
         ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
-        const QByteArray before = counter();
-        const qsizetype asked = boxes.size();
+        bool ran = false;
+        const QMetaObject::Connection c =
+            QObject::connect(b->defaultAction(), &QAction::triggered, [&ran] { ran = true; });
         desktop::click(b);
-        ASSERT_TRUE(desktop::waitUntil([&] { return boxes.size() > asked || counter() != before; }, 60000));
+        const bool done = desktop::waitUntil([&] { return ran; }, 60000);
+        QObject::disconnect(c);
+        ASSERT_TRUE(done);
     };
     // The other machine stores the rows and the rate as its 内訳 does; while
     // the dialog is open this program sees it in its place (seen), else
