@@ -47,6 +47,7 @@
 #include "platform/controls/ShownPart.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReadMark.h"
 #include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MessageBox.h"
@@ -57,6 +58,8 @@
 #include <QMdiSubWindow>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -138,6 +141,22 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
                                      int step, QWidget* parent)
     : QWidget(parent), formName_(formName), address_(address), step_(step)
 {
+    // A dialog that stored or kept another machine's change has the screens
+    // read before that change read again before it hands them the file's
+    // values (set once for the program).
+    static const bool listening = [] {
+        dao::ReadMark::setStoreListener([](const QString& path) {
+            QList<QPointer<ReportScreenFrame>> screens;
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* screen = qobject_cast<ReportScreenFrame*>(w))
+                    screens << screen;
+            for (const QPointer<ReportScreenFrame>& screen : screens)
+                if (screen)
+                    screen->readAgainIfUntouched(path);
+        });
+        return true;
+    }();
+    (void)listening;
     setObjectName(formName);
     SetFormClassName(this, formName);
     setWindowTitle(menuCaption);
@@ -871,6 +890,48 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
     saveFailed_ = true;
     return false;
+}
+
+void ReportScreenFrame::readAgainIfUntouched(const QString& path)
+{
+    if (unloaded_ || unloading_ || staysHidden_ || !loaded_ || loadFailed_ || reportUnreached_ || report_ == 0)
+        return;
+    if (!hdb_ || !hdb_->isOpen() || hdb_->isLost())
+        return;  // opening it again may ask the user: its save does that
+    const auto samePlace = [](const QString& a, const QString& b) {
+        const QString ca = QFileInfo(a).canonicalFilePath();
+        return ca.isEmpty() ? QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath()
+                            : ca == QFileInfo(b).canonicalFilePath();
+    };
+    if (!samePlace(hdb_->path(), path))
+        return;  // another report file
+    if (hdb_->changeGeneration() == readGeneration_)
+        return;  // read after that change (or nothing changed elsewhere)
+    // A cell still being typed in holds what its grid does not show yet.
+    for (const SpreadGrid* grid : findChildren<SpreadGrid*>())
+        if (grid->editMode())
+            return;
+    const ShownValues shown = shownValues();
+    if (shown.size() != readValues_.size())
+        return;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].typedIn && shown[i].value != readValues_[i].value)
+            return;
+    // The user's place in each grid stays where the rows allow it: the
+    // dialog behind was most likely opened from that cell.
+    struct Place {
+        QPointer<SpreadGrid> grid;
+        int col;
+        int row;
+    };
+    std::vector<Place> places;
+    for (SpreadGrid* grid : findChildren<SpreadGrid*>())
+        places.push_back({grid, grid->activeCol(), grid->activeRow()});
+    Load_Data(report_);
+    for (const Place& p : places)
+        if (p.grid && p.col <= p.grid->maxCols() && p.row <= p.grid->maxRows() &&
+            (p.grid->activeCol() != p.col || p.grid->activeRow() != p.row))
+            p.grid->setActiveCell(p.col, p.row);
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)

@@ -35,14 +35,18 @@
 #include "support/MsgHandlerScope.h"
 #include "support/OtherMachineProcess.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -342,10 +346,12 @@ INSTANTIATE_TEST_SUITE_P(EachDialog, DialogChangedElsewhereTest, ::testing::Valu
 
 namespace {
 
-// The print order: read, the other machine stores an order of its own, this
-// user moves the first property down and clicks OK. いいえ keeps the other
-// machine's order and shows it; はい stores the order shown. Nothing moved,
-// OK keeps the other machine's order with no box.
+// The print order: read, the other machine stores an order of its own (each
+// time another, so that the file does change), this user moves the first
+// property down and clicks OK. いいえ keeps the other machine's order and
+// shows it; はい stores the order shown, and the list behind, read before
+// and untouched, takes it with no second box. Nothing moved, OK keeps the
+// other machine's order with no box.
 TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysUnlessTheUserSaysSo)
 {
     ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
@@ -387,7 +393,7 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
                 ASSERT_NE(g, nullptr);
                 ASSERT_GE(g->dataRowCnt(), 2);
                 first = g->getTextAt(2, 1).toInt();  // the hidden code column
-                otherMachineStores("T_TREE", "F_SORT_NO", 0, QStringLiteral("70"));
+                otherMachineStores("T_TREE", "F_SORT_NO", 0, overwrite ? QStringLiteral("75") : QStringLiteral("70"));
                 desktop::click(g->viewport(), g->cellRect(3, 1).center() - g->viewport()->pos());
                 ASSERT_TRUE(desktop::waitUntil([g] { return g->activeRow() == 1; }));
                 desktop::click(d->findChild<QPushButton*>(QStringLiteral("cmdMove_1")));  // 下へ移動
@@ -523,6 +529,214 @@ TEST_F(OtherMachineDialogTest, TheUnitRateShownFromTheCallerIsNotTakenAsTyped)
         ReadOptionList(option, db, report, node);
     }
     EXPECT_EQ(handed, CalcKobetu2Ritu(0.9, storedRate("F_ITI_RITU"), storedRate("F_HINTO_RITU"), option));
+}
+
+// The land screen was read before the other machine stored the 内訳 rows and
+// the rate they give while the dialog was open; nothing typed on either, the
+// dialog's OK hands back the rate the file holds, and the screen
+// takes it as read: its 保存 shows no box and stores nothing over the other
+// machine's rows. Saved again elsewhere after that OK, its 保存 lists nothing
+// as typed and keeps the later save.
+TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdownHandsBackAsRead)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH30"), 1);
+    ASSERT_NE(screen, nullptr);
+    auto* toti = qobject_cast<TotiScreen*>(screen);
+    ASSERT_NE(toti, nullptr);
+    const std::int32_t node = screen->Node();
+    QWidget* button = toti->cmdDlgKobetu[0];
+    auto* rate = static_cast<ctl::ImNumber*>(screen->ImNumber1[2]);  // 個別格差
+
+    // What the file holds of the breakdown and its rate.
+    using Key = std::tuple<int, int, int>;  // F_KAKUSA_KBN, F_COL, F_ROW
+    struct Held {
+        std::map<Key, QString> rows;
+        double rate = -1;
+    };
+    const auto held = [&] {
+        Held h;
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_KAKUSA_KBN, F_COL, F_ROW, F_KAKUSA FROM T_KOBETU "
+                           "WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+            {vb::Variant(report), vb::Variant(node)});
+        for (; !rs.eof(); rs.moveNext())
+            h.rows[{rs.value(0).toInt(), rs.value(1).toInt(), rs.value(2).toInt()}] = rs.value(3).toString();
+        dao::Recordset t = db.openSnapshot(
+            QStringLiteral("SELECT F_KOBETU_RITU FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+            {vb::Variant(report), vb::Variant(node)});
+        h.rate = t.eof() ? -1 : CnvNumVal(t.value(0));
+        return h;
+    };
+
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    // The 内訳 button, the first row's 格差 typed (none: nothing typed) or
+    // meanwhile() while it is open, OK.
+    const auto throughBreakdown = [&](const QString& typed, const std::function<void()>& meanwhile) {
+        bool stayed = false;
+        const QString fault = whenOpen(
+            QStringLiteral("frmDlgKobetu"),
+            [&] {
+                desktop::waitActive(screen->window());
+                screen->ScrollToControl(button);
+                desktop::click(button);
+            },
+            [&](QWidget* d) {
+                if (meanwhile)
+                    meanwhile();
+                if (!typed.isEmpty()) {
+                    auto* g = d->findChild<SpreadGrid*>();
+                    ASSERT_NE(g, nullptr);
+                    const int col = frmDlgKobetu::KakusaCol(1);
+                    desktop::click(g->viewport(), g->cellRect(col, 1).center() - g->viewport()->pos());
+                    ASSERT_TRUE(desktop::waitUntil([&] { return g->hasFocus() && g->activeCol() == col && g->activeRow() == 1; }));
+                    desktop::type(typed);
+                }
+                desktop::click(dialogButton(d, true));
+                desktop::waitUntil([&] { return !d->isVisible(); }, 60000);
+                stayed = d->isVisible();
+            });
+        ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+        EXPECT_FALSE(stayed);
+    };
+    // 保存 of the report bar, until the command has run (connected after the
+    // main window's, the flag is set once the save has returned).
+    const auto save = [&] {
+        QToolButton* b = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->defaultAction(), nullptr);
+        ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == screen; }));
+        bool ran = false;
+        const QMetaObject::Connection c =
+            QObject::connect(b->defaultAction(), &QAction::triggered, [&ran] { ran = true; });
+        desktop::click(b);
+        const bool done = desktop::waitUntil([&] { return ran; }, 60000);
+        QObject::disconnect(c);
+        ASSERT_TRUE(done);
+    };
+    // The other machine stores the rows and the rate as its 内訳 does; while
+    // the dialog is open this program sees it in its place (seen), else
+    // nothing here looks meanwhile.
+    const auto otherMachineStores = [&](const Held& h, bool seen) {
+        const Held now = held();
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachineProcess other(reportPath());
+        for (const auto& [key, value] : h.rows) {
+            if (now.rows.count(key) && now.rows.at(key) == value)
+                continue;
+            other.send(QStringLiteral("set T_KOBETU F_KAKUSA %1 %2 '%3 F_KAKUSA_KBN=%4 F_COL=%5 F_ROW=%6")
+                           .arg(report)
+                           .arg(node)
+                           .arg(value)
+                           .arg(std::get<0>(key))
+                           .arg(std::get<1>(key))
+                           .arg(std::get<2>(key))
+                           .toUtf8());
+            EXPECT_EQ(other.waitFor("set="), "1");
+        }
+        other.send(QStringLiteral("set T_TOTI F_KOBETU_RITU %1 %2 %3").arg(report).arg(node).arg(h.rate, 0, 'g', 17).toUtf8());
+        EXPECT_EQ(other.waitFor("set="), "1");
+        if (seen)
+            EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        EXPECT_EQ(other.waitFor("closed"), QByteArray());
+        const Held after = held();
+        EXPECT_EQ(after.rows, h.rows);
+        EXPECT_EQ(after.rate, h.rate);
+    };
+
+    // Three breakdowns stored here, no other machine: 30, 20, then 10 shown.
+    std::map<QString, Held> states;
+    QWidget* focusAfter = nullptr;  // where a breakdown's OK leaves the focus
+    for (const char* typed : {"30", "20", "10"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString::fromLatin1(typed), nullptr));
+        if (!focusAfter) {
+            ASSERT_TRUE(desktop::waitActive(screen->window()));
+            focusAfter = QApplication::focusWidget();
+            ASSERT_NE(focusAfter, nullptr);
+        }
+        ASSERT_NO_FATAL_FAILURE(save());
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+        states[QString::fromLatin1(typed)] = held();
+        ASSERT_EQ(rate->value(), states[QString::fromLatin1(typed)].rate);
+    }
+    ASSERT_NE(states["30"].rate, states["10"].rate);
+    ASSERT_NE(states["20"].rate, states["10"].rate);
+
+    // The other machine stores 30 while the dialog is open (kept, unasked);
+    // OK untouched, 保存: no box at all.
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] { otherMachineStores(states["30"], true); }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["30"].rate);
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(held().rate, states["30"].rate);
+    EXPECT_EQ(held().rows, states["30"].rows);
+
+    // The other machine stores 10 while the dialog is open; OK untouched; it
+    // stores 20; 保存: nothing listed as typed, its 20 stays and is shown.
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] { otherMachineStores(states["10"], true); }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["10"].rate);
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["20"], false));
+    ASSERT_NO_FATAL_FAILURE(save());
+    const QString said = boxes.join(QLatin1Char('\n'));
+    EXPECT_FALSE(said.contains(QStringLiteral("個別格差"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("この画面で入力した内容"))) << said.toStdString();
+    EXPECT_EQ(held().rate, states["20"].rate);
+    EXPECT_EQ(held().rows, states["20"].rows);
+    EXPECT_EQ(rate->value(), states["20"].rate);
+
+    // The other machine stores 30 while nothing here looks; the breakdown
+    // opened after it reads 30 and, OK untouched, hands back its rate: the
+    // screen takes it as read, the focus where a breakdown leaves it, and its
+    // 保存 shows no box and keeps the other machine's save.
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["30"], false));
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), nullptr));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["30"].rate);
+    EXPECT_TRUE(desktop::waitUntil([&] { return QApplication::focusWidget() == focusAfter; }));
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(held().rate, states["30"].rate);
+    EXPECT_EQ(held().rows, states["30"].rows);
+
+    // 地積 typed on the screen, the same: 保存 asks, naming what was typed;
+    // its default keeps the other machine's save and shows it.
+    boxes.clear();
+    auto* area = static_cast<ctl::ImNumber*>(screen->ImNumber1[4]);  // 地積（㎡）
+    const double areaHeld = area->value();
+    ASSERT_NE(areaHeld, 123.45);
+    screen->ScrollToControl(area);
+    desktop::click(area);
+    ASSERT_TRUE(desktop::waitFocus(area));
+    desktop::key(0xff57);  // End
+    for (int i = 0; i < 12; ++i)
+        desktop::key(0xff08);  // BackSpace
+    desktop::type(QStringLiteral("123.45"));
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["10"], false));
+    ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), nullptr));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rate->value(), states["10"].rate);
+    EXPECT_EQ(area->value(), 123.45);
+    ASSERT_NO_FATAL_FAILURE(save());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("・地積（㎡）：123.45"))) << boxes[0].toStdString();
+    EXPECT_EQ(held().rate, states["10"].rate);
+    EXPECT_EQ(held().rows, states["10"].rows);
+    EXPECT_EQ(area->value(), areaHeld);
+    EXPECT_EQ(rate->value(), states["10"].rate);
 }
 
 }  // namespace

@@ -993,7 +993,7 @@ TEST(TakenOverOtherMachine, Run)
         return takes ? ui::MsgResult::Yes : ui::MsgResult::No;
     });
     dao::Database db;
-    char line[64];
+    char line[256];
     while (std::fgets(line, sizeof line, stdin)) {
         if (std::strncmp(line, "no", 2) == 0) {
             takes = false;
@@ -1012,23 +1012,32 @@ TEST(TakenOverOtherMachine, Run)
             say("opened=" + QByteArray::number(opened ? 1 : 0));
             say("asked=" + QByteArray::number(asked));
         } else if (std::strncmp(line, "set ", 4) == 0) {
-            // "set TABLE COLUMN LINK NODE VALUE": the value of a column of the
-            // report's row (of its node's, NODE not 0), as one of its screens
-            // stores it; "set=" the rows changed.
+            // "set TABLE COLUMN LINK NODE VALUE [KEY=N ...]": the value of a
+            // column of the report's row (of its node's, NODE not 0; of the
+            // rows whose further keys are N), as one of its screens stores it;
+            // a VALUE that begins with ' is text. "set=" the rows changed.
             const QStringList w = QString::fromUtf8(line + 4).trimmed().split(QLatin1Char(' '));
             try {
                 if (!db.isOpen() || db.isLost())
                     db = dao::Database::open(path);
                 bool number = false;
                 const double n = w.value(4).toDouble(&number);
-                const vb::Variant value = number ? vb::Variant(n) : vb::Variant(w.value(4));
+                const vb::Variant value = w.value(4).startsWith(QLatin1Char('\''))
+                                              ? vb::Variant(w.value(4).mid(1))
+                                              : number ? vb::Variant(n) : vb::Variant(w.value(4));
                 const bool ofNode = w.value(3) != QLatin1String("0");
+                QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE F_LINK_CODE = ?").arg(w.value(0), w.value(1));
+                dao::Params params{value, vb::Variant(w.value(2).toInt())};
+                if (ofNode) {
+                    sql += QStringLiteral(" AND F_BUKKEN_CODE = ?");
+                    params.push_back(vb::Variant(w.value(3).toInt()));
+                }
+                for (const QString& key : w.mid(5)) {
+                    sql += QStringLiteral(" AND %1 = ?").arg(key.section(QLatin1Char('='), 0, 0));
+                    params.push_back(vb::Variant(key.section(QLatin1Char('='), 1).toInt()));
+                }
                 db.beginTrans();
-                const int rows = db.execute(
-                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE F_LINK_CODE = ?").arg(w.value(0), w.value(1)) +
-                        (ofNode ? QStringLiteral(" AND F_BUKKEN_CODE = ?") : QString()),
-                    ofNode ? dao::Params{value, vb::Variant(w.value(2).toInt()), vb::Variant(w.value(3).toInt())}
-                           : dao::Params{value, vb::Variant(w.value(2).toInt())});
+                const int rows = db.execute(sql, params);
                 db.commitTrans();
                 say("set=" + QByteArray::number(rows));
             } catch (const vb::VbError& e) {
