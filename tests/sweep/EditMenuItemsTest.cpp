@@ -530,7 +530,10 @@ TEST_F(EditMenuItemsTest, MenuItemsActOnTheRightClickedLotTextCell)
         ASSERT_NE(node, nullptr);
         auto* s = qobject_cast<ReportScreenFrame*>(openFromTree(node));
         ASSERT_NE(s, nullptr);
-        ASSERT_TRUE(keys::showActive(s->window()));
+        // The window system gives the main window back its focus once the
+        // master editor of the case before has gone; the screen's focus,
+        // restored then, must not land after the cell is made active.
+        ASSERT_TRUE(desktop::showActive(s->window()));
         SpreadGrid* g = gridOf(s, c.grid);
         ASSERT_NE(g, nullptr);
         ASSERT_GE(g->maxRows(), 1);

@@ -3,12 +3,14 @@
 #include "common/widgets/FormRegistry.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -31,6 +33,7 @@ public:
             if (qobject_cast<QMessageBox*>(m) && qApp->property("qsRealBoxesAnswered").toInt() > 0)
                 return;
             unexpected << QStringLiteral("%1 \"%2\"").arg(FormClassName(m), m->windowTitle());
+            waitShown(m);
             closeWindow(m);
         });
         watch_.start();
@@ -64,6 +67,7 @@ public:
             waiting_ = false;
             driving_ = m;
             last = m;
+            waitShown(m);
             try {
                 drives[shown++](m);
             } catch (const std::exception& e) {
@@ -88,6 +92,20 @@ public:
     // loaded machine: it is neither the window asked for nor an unasked one,
     // and closing it would cancel the work.
     static bool workInProgress(const QWidget* w) { return qobject_cast<const QProgressDialog*>(w) != nullptr; }
+
+    // Until the window system shows the window (its first expose), as a
+    // person sees a window before answering it. A window closed before that
+    // is still put on the screen by the window manager, late, for a moment:
+    // the next click meant for the window under it lands on that frame and
+    // is lost.
+    static void waitShown(QWidget* w)
+    {
+        const QPointer<QWidget> window = w;
+        QDeadlineTimer bound(15000);
+        while (window && window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed())
+               && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
 
     static void closeWindow(QWidget* w)
     {
