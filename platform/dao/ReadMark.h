@@ -39,15 +39,6 @@ public:
                   const std::function<bool(const QString& machine)>& storeOver,
                   const std::function<bool()>& untouched);
 
-    // Told the file's path when a store ends Stored or TheirsKept, before the
-    // form reads again and hands anything on (the values it hands on are the
-    // file's as it stands now, the form's read having seen any change made
-    // elsewhere before it): a window read from that file before another
-    // machine changed it, with nothing typed in it, reads itself again, so
-    // that the file's value the form hands it is no typed value. Set once by
-    // the windows' layer; none set, nothing is told.
-    static void setStoreListener(std::function<void(const QString& path)> listener);
-
 private:
     std::uint64_t generation_ = 0;
     bool taken_ = false;

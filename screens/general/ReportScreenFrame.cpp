@@ -47,7 +47,6 @@
 #include "platform/controls/ShownPart.h"
 #include "platform/controls/SpreadGrid.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/ReadMark.h"
 #include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Transaction.h"
 #include "platform/notice/MessageBox.h"
@@ -58,8 +57,6 @@
 #include <QMdiSubWindow>
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
-#include <QPointer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -141,22 +138,6 @@ ReportScreenFrame::ReportScreenFrame(const QString& formName, const QString& men
                                      int step, QWidget* parent)
     : QWidget(parent), formName_(formName), address_(address), step_(step)
 {
-    // A dialog that stored or kept another machine's change has the screens
-    // read before that change read again before it hands them the file's
-    // values (set once for the program).
-    static const bool listening = [] {
-        dao::ReadMark::setStoreListener([](const QString& path) {
-            QList<QPointer<ReportScreenFrame>> screens;
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* screen = qobject_cast<ReportScreenFrame*>(w))
-                    screens << screen;
-            for (const QPointer<ReportScreenFrame>& screen : screens)
-                if (screen)
-                    screen->readAgainIfUntouched(path);
-        });
-        return true;
-    }();
-    (void)listening;
     setObjectName(formName);
     SetFormClassName(this, formName);
     setWindowTitle(menuCaption);
@@ -827,6 +808,11 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     const QString machine = hdb_->changedOn();
     const QString where = ChangedElsewherePlace(machine);
     const QString head = ChangedElsewhereHead(machine);
+    const auto typedLine = [&shown](std::size_t i) {
+        const QString value = shown[i].value.isEmpty() ? QStringLiteral("（空欄）") : shown[i].value;
+        return shown[i].caption.isEmpty() ? QStringLiteral("・") + value
+                                          : QStringLiteral("・%1：%2").arg(shown[i].caption, value);
+    };
     QStringList typed;
     if (staysHidden_) {
         // Opened by the program alone (the recalculation): nothing typed.
@@ -834,9 +820,7 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (shown[i].value == readValues_[i].value || !shown[i].typedIn)
                 continue;  // a box the user cannot type in shows what was computed
-            const QString value = shown[i].value.isEmpty() ? QStringLiteral("（空欄）") : shown[i].value;
-            typed << (shown[i].caption.isEmpty() ? QStringLiteral("・") + value
-                                                 : QStringLiteral("・%1：%2").arg(shown[i].caption, value));
+            typed << typedLine(i);
         }
     } else {
         typed << QStringLiteral("・（表の行）");
@@ -845,6 +829,38 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
         // Field by field only where the rows of the screen are the ones read:
         // otherwise all it shows is stored, and the box says so.
         const bool fieldByField = shown.size() == readValues_.size();
+        bool matched = false;
+        if (fieldByField) {
+            // A value a dialog handed the screen, or one typed as the other
+            // machine typed it, is what the file holds now: only a typed
+            // value that differs from the file is the user's to choose.
+            const ShownValues wasRead = readValues_;
+            Load_Data(report_);
+            if (loadFailed_) {
+                saveFailed_ = true;
+                return false;
+            }
+            const ShownValues now = shownValues();
+            if (now == shown)
+                return false;  // the file holds all the screen showed, the typed too
+            if (now.size() == shown.size()) {
+                typed.clear();
+                for (std::size_t i = 0; i < shown.size(); ++i) {
+                    if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
+                        continue;
+                    typed << typedLine(i);
+                }
+                if (typed.isEmpty()) {
+                    // All it typed the file holds: as a screen with nothing typed.
+                    ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
+                    saveFailed_ = true;
+                    return false;
+                }
+                // Asked over the screen as a yes would store it.
+                putBackTyped(shown, wasRead);
+                matched = true;
+            }
+        }
         constexpr int kListed = 10;
         if (typed.size() > kListed) {
             const qsizetype more = typed.size() - kListed;
@@ -868,21 +884,12 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
             saveFailed_ = true;
             return false;
         }
-        if (!fieldByField)
+        if (!fieldByField || matched)
             return true;
-        // What the other machine changed on this screen and the user did not
-        // type stays: the screen is read again and only the typed is put back.
-        const ShownValues wasRead = readValues_;
-        Load_Data(report_);
-        if (loadFailed_ || shownValues().size() != shown.size()) {
-            // The typed cannot be matched with what is shown now.
-            if (!loadFailed_)
-                ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
-            saveFailed_ = true;
-            return false;
-        }
-        putBackTyped(shown, wasRead);
-        return true;
+        // The rows read again are not the ones the typed belong to.
+        ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
+        saveFailed_ = true;
+        return false;
     }
     Load_Data(report_);
     if (shownValues() == shown)
@@ -890,48 +897,6 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
     ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
     saveFailed_ = true;
     return false;
-}
-
-void ReportScreenFrame::readAgainIfUntouched(const QString& path)
-{
-    if (unloaded_ || unloading_ || staysHidden_ || !loaded_ || loadFailed_ || reportUnreached_ || report_ == 0)
-        return;
-    if (!hdb_ || !hdb_->isOpen() || hdb_->isLost())
-        return;  // opening it again may ask the user: its save does that
-    const auto samePlace = [](const QString& a, const QString& b) {
-        const QString ca = QFileInfo(a).canonicalFilePath();
-        return ca.isEmpty() ? QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath()
-                            : ca == QFileInfo(b).canonicalFilePath();
-    };
-    if (!samePlace(hdb_->path(), path))
-        return;  // another report file
-    if (hdb_->changeGeneration() == readGeneration_)
-        return;  // read after that change (or nothing changed elsewhere)
-    // A cell still being typed in holds what its grid does not show yet.
-    for (const SpreadGrid* grid : findChildren<SpreadGrid*>())
-        if (grid->editMode())
-            return;
-    const ShownValues shown = shownValues();
-    if (shown.size() != readValues_.size())
-        return;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].typedIn && shown[i].value != readValues_[i].value)
-            return;
-    // The user's place in each grid stays where the rows allow it: the
-    // dialog behind was most likely opened from that cell.
-    struct Place {
-        QPointer<SpreadGrid> grid;
-        int col;
-        int row;
-    };
-    std::vector<Place> places;
-    for (SpreadGrid* grid : findChildren<SpreadGrid*>())
-        places.push_back({grid, grid->activeCol(), grid->activeRow()});
-    Load_Data(report_);
-    for (const Place& p : places)
-        if (p.grid && p.col <= p.grid->maxCols() && p.row <= p.grid->maxRows() &&
-            (p.grid->activeCol() != p.col || p.grid->activeRow() != p.row))
-            p.grid->setActiveCell(p.col, p.row);
 }
 
 void ReportScreenFrame::LoadRecords(dao::Database& db)

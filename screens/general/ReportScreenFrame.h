@@ -390,14 +390,6 @@ private:
     // typed since is listed in it, and true (stored over that change) only
     // on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
-    // A dialog stored into the file at `path`, or kept another machine's
-    // change there, and is about to hand on the file's values as they stand
-    // now: read before another machine changed the file and with nothing
-    // typed (no cell still being typed in), the screen reads itself again
-    // now, quietly (nothing of the user's is lost), so the value the dialog
-    // hands it counts as read, not typed, and its later save finds no change.
-    // A screen with typed values keeps them; its save asks.
-    void readAgainIfUntouched(const QString& path);
     void resetStatus();
     // Advances the main window's bar, on screens that show progress.
     void stepProgress();

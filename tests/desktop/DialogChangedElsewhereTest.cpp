@@ -350,7 +350,7 @@ namespace {
 // time another, so that the file does change), this user moves the first
 // property down and clicks OK. いいえ keeps the other machine's order and
 // shows it; はい stores the order shown, and the list behind, read before
-// and untouched, takes it with no second box. Nothing moved, OK keeps the
+// that change, says it read the file again. Nothing moved, OK keeps the
 // other machine's order with no box.
 TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysUnlessTheUserSaysSo)
 {
@@ -408,8 +408,12 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
                 }
             });
         ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
-        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+        // After a yes the list saves and shows the order stored; read before
+        // the other machine's change, it says it was read again.
+        ASSERT_EQ(boxes.size(), overwrite ? 2 : 1) << boxes.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("報告書がコンピュータ 'PC-A' で変更されました"))) << boxes[0].toStdString();
+        if (overwrite)
+            EXPECT_TRUE(boxes[1].contains(QStringLiteral("画面を読み直しました。"))) << boxes[1].toStdString();
         if (overwrite) {
             EXPECT_FALSE(stayed);
             EXPECT_EQ(sortNo(first), 2);
@@ -533,10 +537,10 @@ TEST_F(OtherMachineDialogTest, TheUnitRateShownFromTheCallerIsNotTakenAsTyped)
 
 // The land screen was read before the other machine stored the 内訳 rows and
 // the rate they give while the dialog was open; nothing typed on either, the
-// dialog's OK hands back the rate the file holds, and the screen
-// takes it as read: its 保存 shows no box and stores nothing over the other
-// machine's rows. Saved again elsewhere after that OK, its 保存 lists nothing
-// as typed and keeps the later save.
+// dialog's OK hands back the rate the file holds: the screen shows what the
+// file holds, so its 保存 shows no box and stores nothing over the other
+// machine's rows. Saved again elsewhere after that OK, its 保存 asks and its
+// default keeps the later save.
 TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdownHandsBackAsRead)
 {
     ReportScreenFrame* screen = openScreen(QStringLiteral("frmH30"), 1);
@@ -684,15 +688,15 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     EXPECT_EQ(held().rows, states["30"].rows);
 
     // The other machine stores 10 while the dialog is open; OK untouched; it
-    // stores 20; 保存: nothing listed as typed, its 20 stays and is shown.
+    // stores 20; 保存: the screen's rate now differs from the file's, so it is
+    // the user's to choose: asked once, its default keeps the 20 and shows it.
     ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), [&] { otherMachineStores(states["10"], true); }));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rate->value(), states["10"].rate);
     ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["20"], false));
     ASSERT_NO_FATAL_FAILURE(save());
-    const QString said = boxes.join(QLatin1Char('\n'));
-    EXPECT_FALSE(said.contains(QStringLiteral("個別格差"))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("この画面で入力した内容"))) << said.toStdString();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("・個別格差："))) << boxes[0].toStdString();
     EXPECT_EQ(held().rate, states["20"].rate);
     EXPECT_EQ(held().rows, states["20"].rows);
     EXPECT_EQ(rate->value(), states["20"].rate);
@@ -712,8 +716,9 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     EXPECT_EQ(held().rate, states["30"].rate);
     EXPECT_EQ(held().rows, states["30"].rows);
 
-    // 地積 typed on the screen, the same: 保存 asks, naming what was typed;
-    // its default keeps the other machine's save and shows it.
+    // 地積 typed on the screen, the same: 保存 asks, naming what was typed
+    // and differs from the file (not the rate the file holds); its default
+    // keeps the other machine's save and shows it.
     boxes.clear();
     auto* area = static_cast<ctl::ImNumber*>(screen->ImNumber1[4]);  // 地積（㎡）
     const double areaHeld = area->value();
@@ -733,6 +738,7 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
     ASSERT_NO_FATAL_FAILURE(save());
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("・地積（㎡）：123.45"))) << boxes[0].toStdString();
+    EXPECT_FALSE(boxes[0].contains(QStringLiteral("個別格差"))) << boxes[0].toStdString();  // the file's rate
     EXPECT_EQ(held().rate, states["10"].rate);
     EXPECT_EQ(held().rows, states["10"].rows);
     EXPECT_EQ(area->value(), areaHeld);
