@@ -773,9 +773,12 @@ void frmH11::OpenLandArea(int page, int row)
             PutStatusBar(QStringLiteral("地積内訳の画面は使用できません。"));
             return;
         }
-        // The dialog reads the land rows: every pending edit of both land pages goes first.
-        h11m::SaveGrid(*ReportDb(), Report(), h11m::kLand, PairsOf(h11m::kLand));
-        h11m::SaveGrid(*ReportDb(), Report(), h11m::kSite, PairsOf(h11m::kSite));
+        // The dialog reads the land rows: every pending edit goes first, by
+        // the list's own save, which writes nothing read before another
+        // machine changed the report. Read again, the rows may be others.
+        Save_Data();
+        if (SaveFailed())
+            return;
         const int area = h11m::AreaColumn(page);
         dialog = CreateFormInstance(QStringLiteral("frmDlgTiseki"));
         CallFormMethod(dialog, "ShowForm", {Folder(), Report(), code, s.CellText(area, reg), s.CellText(area, reg + 1)});

@@ -32,6 +32,7 @@
 #include "screens/value/frmH296Model.h"
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
+#include "support/ModalPoll.h"
 #include "support/MsgHandlerScope.h"
 #include "support/OtherMachineProcess.h"
 
@@ -453,6 +454,71 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
     EXPECT_FALSE(boxes.join(QLatin1Char('\n')).contains(kDialogsQuestion)) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(stayed);
     EXPECT_EQ(sortNo(first), 80);
+}
+
+// The property list stores what it shows before 地積内訳 reads the land
+// rows. Read before the other machine changed a land's 地番 and untouched,
+// the button writes nothing over that change: the list says it read the
+// file again and shows it, and the dialog does not open on rows that may
+// be others now.
+TEST_F(OtherMachineDialogTest, TheListsLandAreaButtonWritesNoOldRowOverTheOtherMachinesSave)
+{
+    ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
+    ASSERT_NE(list, nullptr);
+    auto* h11 = static_cast<frmH11*>(list);
+    desktop::click(list->JumpButton(frmH11Model::kLand - 1));
+    SpreadGrid* grid = h11->vaSpread1(frmH11Model::kLand);
+    ASSERT_TRUE(desktop::waitUntil([grid] { return grid->isVisible(); }));
+    const std::int32_t code = std::int32_t(h11->Spread(frmH11Model::kLand).CellText(1, 1).toInt());
+    ASSERT_NE(code, 0);
+    const auto tiban = [&] {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_TIBAN FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+            {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? QStringLiteral("(no row)") : rs.value(0).toString();
+    };
+    const QString theirs = QStringLiteral("TIBAN99");
+    // 保存 first, so the land's row is in the file for the other machine.
+    QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+    ASSERT_NE(save, nullptr);
+    desktop::click(save);
+    ASSERT_TRUE(desktop::waitUntil([&] { return tiban() != QStringLiteral("(no row)"); }));
+    ASSERT_NE(tiban(), theirs);
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー")))
+            boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores("T_TOTI", "F_TIBAN", code, theirs));
+
+    const int col = frmH11Model::LandAreaButton(frmH11Model::kLand);
+    bool opened = false;
+    ModalPoll modal(ModalPoll::Active, ModalPoll::ofClass(QStringLiteral("frmDlgTiseki")));
+    modal.run(
+        [&] {
+            desktop::waitActive(list->window());
+            if (!grid->viewport()->rect().contains(grid->cellRect(col, 1).center() - grid->viewport()->pos()))
+                grid->setActiveCell(col, 1);  // scrolled to it, as a person scrolls
+            desktop::click(grid->viewport(), grid->cellRect(col, 1).center() - grid->viewport()->pos());
+        },
+        [&](QWidget*) {
+            opened = true;
+            desktop::escape();
+        });
+    EXPECT_EQ(tiban(), theirs);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("画面を読み直しました。"))) << boxes[0].toStdString();
+    const auto shows = [&] {  // the property's two rows, any column
+        for (int row = 1; row <= 2; ++row)
+            for (int c = 1; c <= grid->maxCols(); ++c)
+                if (h11->Spread(frmH11Model::kLand).CellText(c, row) == theirs)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(shows());
 }
 
 // The condominium unit's 個別格差 quick input opens showing the caller's rate
