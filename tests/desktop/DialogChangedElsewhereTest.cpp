@@ -769,8 +769,8 @@ TEST_F(OtherMachineDialogTest, AnUntouchedScreenTakesTheRateAnUntouchedBreakdown
 
     // The other machine stores 30 while nothing here looks; the breakdown
     // opened after it reads 30 and, OK untouched, hands back its rate: the
-    // screen takes it as read, the focus where a breakdown leaves it, and its
-    // 保存 shows no box and keeps the other machine's save.
+    // screen shows what the file holds, the focus where a breakdown leaves
+    // it, and its 保存 shows no box and keeps the other machine's save.
     boxes.clear();
     ASSERT_NO_FATAL_FAILURE(otherMachineStores(states["30"], false));
     ASSERT_NO_FATAL_FAILURE(throughBreakdown(QString(), nullptr));
