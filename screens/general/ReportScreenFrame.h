@@ -390,6 +390,9 @@ private:
     // typed since is listed in it, and true (stored over that change) only
     // on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
+    // One box naming the typed values the save did not store.
+    static void typedNotStored(const QString& head, const QStringList& typed, const QString& tail);
+    static QStringList listedTyped(QStringList typed);
     void resetStatus();
     // Advances the main window's bar, on screens that show progress.
     void stepProgress();
