@@ -783,6 +783,15 @@ void ReportScreenFrame::Save_Data()
     }
 }
 
+dao::Database* ReportScreenFrame::SavedReportDb()
+{
+    Save_Data();
+    if (saveFailed_ || loadFailed_ || reportUnreached_)
+        return nullptr;
+    dao::Database* db = ReportDb();
+    return db && db->isOpen() ? db : nullptr;
+}
+
 void ReportScreenFrame::putBackTyped(const ShownValues& typed, const ShownValues& wasRead)
 {
     std::size_t i = 0;

@@ -309,6 +309,10 @@ protected:
     void FieldsFromRow();
     void FieldsToRow();
 
+    // Saves the screen for a command that reads what it shows back from the
+    // file: the report's connection (the save may have opened it anew), or
+    // null when the file does not hold what the screen shows.
+    dao::Database* SavedReportDb();
     dao::Database* ReportDb() const { return hdb_.get(); }
     dao::Database* MasterDb() const { return mdb_.get(); }
 
