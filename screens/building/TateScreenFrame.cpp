@@ -231,7 +231,9 @@ void TateScreenFrame::cmdBun1_Click(int index)
     try {
         if (index == 0) {
             // The text is composed from the stored rows: the grid as shown first.
-            Save_Data();
+            db = SavedReportDb();
+            if (!db)
+                return;
             readControls();
             if (tate_->MakeKentikuBun(*db))
                 showModel(false);

@@ -308,11 +308,12 @@ void frmH201::cmdRow_Click(int index)
 
 void frmH201::cmdBun1_Click(int index)
 {
-    dao::Database* db = ReportDb();
-    if (index != 0 || !db || !db->isOpen())
+    if (index != 0)
         return;
     // The text is composed from the stored rows: the grid as shown first.
-    Save_Data();
+    dao::Database* db = SavedReportDb();
+    if (!db)
+        return;
     readControls();
     if (model_.MakeKentikuBun(*db))
         showModel(false);

@@ -405,11 +405,12 @@ void frmH42::Option2_Click(int index)
 
 void frmH42::cmdBun1_Click(int index)
 {
-    dao::Database* db = ReportDb();
-    if (index != 0 || !db || !db->isOpen())
+    if (index != 0)
         return;
     // The text is composed from the stored rows and date choice: save first.
-    Save_Data();
+    dao::Database* db = SavedReportDb();
+    if (!db)
+        return;
     readControls();
     if (model_.MakeKentikuBun(*db))
         showModel(false);

@@ -123,9 +123,13 @@ ReportScreenFrame::ShownValues ReportScreenFrame::shownValues() const
     ShownValues values;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (auto* grid = qobject_cast<SpreadGrid*>(w)) {
+            // A cell is named by its column's heading.
+            QStringList headings;
+            for (int col = 1; col <= grid->maxCols(); ++col)
+                headings << grid->getTextAt(col, 0).simplified();
             for (int row = 1; row <= grid->maxRows(); ++row)
                 for (int col = 1; col <= grid->maxCols(); ++col)
-                    values.push_back({QString(), grid->getTextAt(col, row), true});
+                    values.push_back({headings[col - 1], grid->getTextAt(col, row), true});
         } else if (qobject_cast<ctl::ImEdit*>(w) || qobject_cast<ctl::ComboBox*>(w) ||
                    qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w)) {
             values.push_back({FieldCaption(w), controlValueText(w), !ctl::isReadOnly(w)});
@@ -779,6 +783,15 @@ void ReportScreenFrame::Save_Data()
     }
 }
 
+dao::Database* ReportScreenFrame::SavedReportDb()
+{
+    Save_Data();
+    if (saveFailed_ || loadFailed_ || reportUnreached_)
+        return nullptr;
+    dao::Database* db = ReportDb();
+    return db && db->isOpen() ? db : nullptr;
+}
+
 void ReportScreenFrame::putBackTyped(const ShownValues& typed, const ShownValues& wasRead)
 {
     std::size_t i = 0;
@@ -800,6 +813,24 @@ void ReportScreenFrame::putBackTyped(const ShownValues& typed, const ShownValues
         }
     }
     Compute(nullptr);
+}
+
+QStringList ReportScreenFrame::listedTyped(QStringList typed)
+{
+    constexpr int kListed = 10;
+    if (typed.size() > kListed) {
+        const qsizetype more = typed.size() - kListed;
+        typed = typed.mid(0, kListed);
+        typed << QStringLiteral("ほか %1 項目").arg(more);
+    }
+    return typed;
+}
+
+void ReportScreenFrame::typedNotStored(const QString& head, const QStringList& typed, const QString& tail)
+{
+    ui::msgBox(head + QStringLiteral("\r\n\r\nこの画面で入力した内容：\r\n") + listedTyped(typed).join(QStringLiteral("\r\n")) +
+                   (tail.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + tail),
+               ui::MsgIcon::Exclamation);
 }
 
 bool ReportScreenFrame::readAgainAfterChangeElsewhere()
@@ -829,7 +860,6 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
         // Field by field only where the rows of the screen are the ones read:
         // otherwise all it shows is stored, and the box says so.
         const bool fieldByField = shown.size() == readValues_.size();
-        bool matched = false;
         if (fieldByField) {
             // A value a dialog handed the screen, or one typed as the other
             // machine typed it, is what the file holds now: only a typed
@@ -837,36 +867,37 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
             const ShownValues wasRead = readValues_;
             Load_Data(report_);
             if (loadFailed_) {
+                // The read said why; what was typed is named, not lost unsaid.
+                typedNotStored(head, typed, QString());
                 saveFailed_ = true;
                 return false;
             }
             const ShownValues now = shownValues();
             if (now == shown)
                 return false;  // the file holds all the screen showed, the typed too
-            if (now.size() == shown.size()) {
-                typed.clear();
-                for (std::size_t i = 0; i < shown.size(); ++i) {
-                    if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
-                        continue;
-                    typed << typedLine(i);
-                }
-                if (typed.isEmpty()) {
-                    // All it typed the file holds: as a screen with nothing typed.
-                    ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
-                    saveFailed_ = true;
-                    return false;
-                }
-                // Asked over the screen as a yes would store it.
-                putBackTyped(shown, wasRead);
-                matched = true;
+            if (now.size() != shown.size()) {
+                // The other machine added or removed rows: the typed has no
+                // place of its own in what the file holds now.
+                typedNotStored(head, typed, QStringLiteral("画面を読み直しました。"));
+                saveFailed_ = true;
+                return false;
             }
+            typed.clear();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
+                    continue;
+                typed << typedLine(i);
+            }
+            if (typed.isEmpty()) {
+                // All it typed the file holds: as a screen with nothing typed.
+                ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
+                saveFailed_ = true;
+                return false;
+            }
+            // Asked over the screen as a yes would store it.
+            putBackTyped(shown, wasRead);
         }
-        constexpr int kListed = 10;
-        if (typed.size() > kListed) {
-            const qsizetype more = typed.size() - kListed;
-            typed = typed.mid(0, kListed);
-            typed << QStringLiteral("ほか %1 項目").arg(more);
-        }
+        typed = listedTyped(typed);
         ui::MsgRequest ask;
         ask.text = head + QStringLiteral("\r\n\r\nこの画面で入力した内容：\r\n") + typed.join(QStringLiteral("\r\n")) +
                    (fieldByField
@@ -884,12 +915,7 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
             saveFailed_ = true;
             return false;
         }
-        if (!fieldByField || matched)
-            return true;
-        // The rows read again are not the ones the typed belong to.
-        ui::msgBox(head + QStringLiteral("\r\n画面を読み直しました。"), ui::MsgIcon::Exclamation);
-        saveFailed_ = true;
-        return false;
+        return true;
     }
     Load_Data(report_);
     if (shownValues() == shown)

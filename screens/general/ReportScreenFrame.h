@@ -309,6 +309,10 @@ protected:
     void FieldsFromRow();
     void FieldsToRow();
 
+    // Saves the screen for a command that reads what it shows back from the
+    // file: the report's connection (the save may have opened it anew), or
+    // null when the file does not hold what the screen shows.
+    dao::Database* SavedReportDb();
     dao::Database* ReportDb() const { return hdb_.get(); }
     dao::Database* MasterDb() const { return mdb_.get(); }
 
@@ -390,6 +394,9 @@ private:
     // typed since is listed in it, and true (stored over that change) only
     // on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
+    // One box naming the typed values the save did not store.
+    static void typedNotStored(const QString& head, const QStringList& typed, const QString& tail);
+    static QStringList listedTyped(QStringList typed);
     void resetStatus();
     // Advances the main window's bar, on screens that show progress.
     void stepProgress();

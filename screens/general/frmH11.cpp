@@ -486,8 +486,10 @@ void frmH11::step(dao::Database& db, const char* what, const std::function<void(
     try {
         body();
     } catch (const vb::VbError& e) {
+        stepFailed_ = true;
         ShowErrMsg(e);
     } catch (const std::exception& e) {
+        stepFailed_ = true;
         ShowErrMsg(5, QString::fromLocal8Bit(e.what()));
     }
     UpdateProgressBar();
@@ -527,6 +529,7 @@ void frmH11::LoadRecords(dao::Database& db)
 void frmH11::SaveRecords(dao::Database& db)
 {
     InitializeProgressBar(0, 7, 0);
+    stepFailed_ = false;
     const std::int32_t report = Report();
     step(db, "heading", [&] {
         const std::int32_t root = GetGroupNo(db, report, 0);
@@ -766,16 +769,26 @@ void frmH11::OpenLandArea(int page, int row)
 {
     QWidget* dialog = nullptr;
     try {
-        const int reg = row % 2 == 1 ? row : row - 1;
         ClaSpread& s = spreads_[size_t(page)];
-        const std::int32_t code = std::int32_t(h11m::CellNumber(s.CellText(1, reg)));
+        const std::int32_t code = std::int32_t(h11m::CellNumber(s.CellText(1, row % 2 == 1 ? row : row - 1)));
         if (!IsFormClassRegistered(QStringLiteral("frmDlgTiseki"))) {
             PutStatusBar(QStringLiteral("地積内訳の画面は使用できません。"));
             return;
         }
-        // The dialog reads the land rows: every pending edit of both land pages goes first.
-        h11m::SaveGrid(*ReportDb(), Report(), h11m::kLand, PairsOf(h11m::kLand));
-        h11m::SaveGrid(*ReportDb(), Report(), h11m::kSite, PairsOf(h11m::kSite));
+        // The dialog reads the land rows: every pending edit goes first, by
+        // the list's own save, which writes nothing read before another
+        // machine changed the report. A save that stored only part of the
+        // list leaves the dialog unopened, as does a list that could not be read.
+        Save_Data();
+        if (SaveFailed() || LoadFailed() || stepFailed_)
+            return;
+        // The save may have read the list again: the property's row is found anew.
+        int reg = 0;
+        for (int r = 1; r + 1 <= s.MaxRows() && reg == 0; r += 2)
+            if (std::int32_t(h11m::CellNumber(s.CellText(1, r))) == code)
+                reg = r;
+        if (reg == 0)
+            return;
         const int area = h11m::AreaColumn(page);
         dialog = CreateFormInstance(QStringLiteral("frmDlgTiseki"));
         CallFormMethod(dialog, "ShowForm", {Folder(), Report(), code, s.CellText(area, reg), s.CellText(area, reg + 1)});

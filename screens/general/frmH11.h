@@ -85,4 +85,5 @@ private:
     std::int32_t root_ = 0;
     ctl::PictureBox* picTokki_ = nullptr;
     bool filling_ = false;
+    bool stepFailed_ = false;  // a step of the last save showed its error and went on
 };

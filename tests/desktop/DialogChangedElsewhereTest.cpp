@@ -32,6 +32,7 @@
 #include "screens/value/frmH296Model.h"
 #include "screens/land/TotiScreen.h"
 #include "screens/land/frmH20.h"
+#include "support/ModalPoll.h"
 #include "support/MsgHandlerScope.h"
 #include "support/OtherMachineProcess.h"
 
@@ -453,6 +454,138 @@ TEST_F(OtherMachineDialogTest, ThePrintOrderReadBeforeTheOtherMachinesSaveStaysU
     EXPECT_FALSE(boxes.join(QLatin1Char('\n')).contains(kDialogsQuestion)) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(stayed);
     EXPECT_EQ(sortNo(first), 80);
+}
+
+// The property list stores what it shows before 地積内訳 reads the land
+// rows. Read before the other machine changed a land's 地番 and untouched,
+// the button writes nothing over that change: the list says it read the
+// file again and shows it, and the dialog does not open on rows that may
+// be others now.
+TEST_F(OtherMachineDialogTest, TheListsLandAreaButtonWritesNoOldRowOverTheOtherMachinesSave)
+{
+    ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
+    ASSERT_NE(list, nullptr);
+    auto* h11 = static_cast<frmH11*>(list);
+    desktop::click(list->JumpButton(frmH11Model::kLand - 1));
+    SpreadGrid* grid = h11->vaSpread1(frmH11Model::kLand);
+    ASSERT_TRUE(desktop::waitUntil([grid] { return grid->isVisible(); }));
+    const std::int32_t code = std::int32_t(h11->Spread(frmH11Model::kLand).CellText(1, 1).toInt());
+    ASSERT_NE(code, 0);
+    const auto tiban = [&] {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT F_TIBAN FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+            {vb::Variant(report), vb::Variant(code)});
+        return rs.eof() ? QStringLiteral("(no row)") : rs.value(0).toString();
+    };
+    const QString theirs = QStringLiteral("TIBAN99");
+    // 保存 first, so the land's row is in the file for the other machine.
+    QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+    ASSERT_NE(save, nullptr);
+    desktop::click(save);
+    ASSERT_TRUE(desktop::waitUntil([&] { return tiban() != QStringLiteral("(no row)"); }));
+    ASSERT_NE(tiban(), theirs);
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("で変更されました")) || r.text.contains(QStringLiteral("エラー")))
+            boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores("T_TOTI", "F_TIBAN", code, theirs));
+
+    const int col = frmH11Model::LandAreaButton(frmH11Model::kLand);
+    bool opened = false;
+    ModalPoll modal(ModalPoll::Active, ModalPoll::ofClass(QStringLiteral("frmDlgTiseki")));
+    modal.run(
+        [&] {
+            desktop::waitActive(list->window());
+            if (!grid->viewport()->rect().contains(grid->cellRect(col, 1).center() - grid->viewport()->pos()))
+                grid->setActiveCell(col, 1);  // scrolled to it, as a person scrolls
+            desktop::click(grid->viewport(), grid->cellRect(col, 1).center() - grid->viewport()->pos());
+        },
+        [&](QWidget*) {
+            opened = true;
+            desktop::escape();
+        });
+    EXPECT_EQ(tiban(), theirs);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("画面を読み直しました。"))) << boxes[0].toStdString();
+    const auto shows = [&] {  // the property's two rows, any column
+        for (int row = 1; row <= 2; ++row)
+            for (int c = 1; c <= grid->maxCols(); ++c)
+                if (h11->Spread(frmH11Model::kLand).CellText(c, row) == theirs)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(shows());
+}
+
+// The other machine took the properties out of the list (its rows are not
+// the ones read any more): the save stores nothing, asks nothing it could
+// not do on a yes, and one box names what was typed, the list read again.
+TEST_F(OtherMachineDialogTest, ASaveWhoseRowsTheOtherMachineChangedNamesWhatWasTypedInOneBox)
+{
+    ReportScreenFrame* list = openScreen(QStringLiteral("frmH11"));
+    ASSERT_NE(list, nullptr);
+    auto* h11 = static_cast<frmH11*>(list);
+    QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
+    ASSERT_NE(save, nullptr);
+    const auto printed = [&] {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT COUNT(*) FROM T_TREE WHERE F_LINK_CODE = ? AND F_MOKUTEKI_PRN = 1"), {vb::Variant(report)});
+        return rs.value(0).intValue();
+    };
+    // 保存 first, so the lands' rows are in the file as the list shows them.
+    {
+        ui::MsgRecorder none;
+        ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == list; }));
+        bool ran = false;
+        const QMetaObject::Connection c =
+            QObject::connect(save->defaultAction(), &QAction::triggered, [&ran] { ran = true; });
+        desktop::click(save);
+        const bool done = desktop::waitUntil([&] { return ran; }, 60000);
+        QObject::disconnect(c);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    desktop::click(list->JumpButton(frmH11Model::kLand - 1));
+    SpreadGrid* grid = h11->vaSpread1(frmH11Model::kLand);
+    ASSERT_TRUE(desktop::waitUntil([grid] { return grid->isVisible(); }));
+    const int rows = grid->maxRows();
+    ASSERT_GE(rows, 2);
+    constexpr int kTiban = 6;
+    desktop::click(grid->viewport(), grid->cellRect(kTiban, 1).center() - grid->viewport()->pos());
+    ASSERT_TRUE(desktop::waitUntil([&] { return grid->hasFocus() && grid->activeCol() == kTiban && grid->activeRow() == 1; }));
+    desktop::type(QStringLiteral("TYPED7"));
+    desktop::key(0xff0d);  // Return
+    ASSERT_TRUE(desktop::waitUntil([&] { return h11->Spread(frmH11Model::kLand).CellText(kTiban, 1) == QStringLiteral("TYPED7"); }));
+    ASSERT_EQ(printed(), 0);
+    ASSERT_NO_FATAL_FAILURE(otherMachineStores("T_TREE", "F_MOKUTEKI_PRN", 0, QStringLiteral("1")));
+
+    std::vector<ui::MsgRequest> boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes.push_back(r);
+        return r.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ASSERT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() == list; }));
+    desktop::click(save);
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.empty(); }, 60000));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !QApplication::overrideCursor(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString& text = boxes[0].text;
+    EXPECT_EQ(boxes[0].buttons, ui::MsgButtons::Ok) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("コンピュータ 'PC-A' で変更されました"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("この画面で入力した内容：\r\n・地番：TYPED7"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("画面を読み直しました。"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("上書きしますか"))) << text.toStdString();
+    EXPECT_NE(grid->maxRows(), rows);
+    EXPECT_GT(printed(), 0);
+    dao::Database db = dao::Database::open(reportPath());
+    dao::Recordset rs = db.openSnapshot(QStringLiteral("SELECT COUNT(*) FROM T_TOTI WHERE F_LINK_CODE = ? AND F_TIBAN = ?"),
+                                        {vb::Variant(report), vb::Variant(QStringLiteral("TYPED7"))});
+    EXPECT_EQ(rs.value(0).intValue(), 0);
 }
 
 // The condominium unit's 個別格差 quick input opens showing the caller's rate

@@ -282,6 +282,53 @@ TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKe
 // the other machine saved, saves what the cover shows only on the user's
 // yes to the box that lists it; going home from it lets it go for the other
 // machine. Every save either side was told was done is in the file.
+// 文章作成 of a building screen stores the screen and composes its text
+// from the file: on the side that lost the report the save's one box is all,
+// and a click after the connection was opened anew composes from that one.
+TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShowsOneBox)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH40"));
+    ASSERT_NE(screen, nullptr);
+    QAbstractButton* make = nullptr;
+    for (auto* b : screen->findChildren<ctl::SSCommand*>(QStringLiteral("cmdBun1")))
+        if (ctl::arrayIndex(b) == 0)
+            make = b;
+    ASSERT_NE(make, nullptr);
+    const QString path = QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb");
+    OtherMachine other(path);
+    other.send("save 1");
+    ASSERT_EQ(other.waitFor("saved="), "1");
+
+    Boxes b;
+    const MsgHandlerScope handled(record(b));
+    // Connected after the screen's own: set once the command has returned.
+    const auto clickMake = [&] {
+        bool ran = false;
+        const QMetaObject::Connection c = QObject::connect(make, &QAbstractButton::clicked, [&ran] { ran = true; });
+        screen->ScrollToControl(make);
+        desktop::click(make);
+        const bool done = desktop::waitUntil([&] { return ran; }, 60000);
+        QObject::disconnect(c);
+        ASSERT_TRUE(done);
+        ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    };
+    for (const auto& [what, questions] : {std::pair{"the save finds the report taken", 0}, {"asked, no", 1}}) {
+        SCOPED_TRACE(what);
+        b = Boxes{};
+        ASSERT_NO_FATAL_FAILURE(clickMake());
+        EXPECT_EQ(b.questions, questions);
+        ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(b.shown[0].startsWith(QStringLiteral("エラー番号：3045"))) << b.shown[0].toStdString();
+        EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH40")), screen);
+    }
+    // The other machine lets go: the text is made through the connection opened anew.
+    other.send("close");
+    ASSERT_EQ(other.waitFor("closed"), QByteArray());
+    b = Boxes{};
+    ASSERT_NO_FATAL_FAILURE(clickMake());
+    EXPECT_TRUE(b.shown.isEmpty()) << b.shown.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeepsItsScreen)
 {
     ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
