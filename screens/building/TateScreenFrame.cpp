@@ -225,19 +225,19 @@ void TateScreenFrame::Option1_Click(int index)
 
 void TateScreenFrame::cmdBun1_Click(int index)
 {
-    dao::Database* db = ReportDb();
-    if (!db || !db->isOpen())
-        return;
     try {
         if (index == 0) {
             // The text is composed from the stored rows: the grid as shown first.
-            db = SavedReportDb();
+            dao::Database* db = SavedReportDb();
             if (!db)
                 return;
             readControls();
             if (tate_->MakeKentikuBun(*db))
                 showModel(false);
         } else if (index == 3 || index == 9) {
+            dao::Database* db = ReportDb();
+            if (!db || !db->isOpen())
+                return;
             readControls();
             if (tate_->MakeYukaMenBun(*db))
                 showModel(false);

@@ -30,8 +30,14 @@ bool ReopenReportDatabases(PickListOwner* pick, std::unique_ptr<dao::Database>& 
                            bool create)
 {
     CloseReportDatabases(pick, report.get(), master.get());
-    report = std::make_unique<dao::Database>();
-    master = std::make_unique<dao::Database>();
+    // Opened again in the same objects: what a screen loaded (its models,
+    // their date conversions) keeps pointing at live connections.
+    for (std::unique_ptr<dao::Database>* db : {&report, &master}) {
+        if (*db)
+            **db = dao::Database();
+        else
+            *db = std::make_unique<dao::Database>();
+    }
     const bool reportOpen = OpenProjectDB(*report, folder, kind, create);
     const bool masterOpen = OpenProjectDB(*master, MstFolder(), QStringLiteral("M"), create);
     return reportOpen && masterOpen;

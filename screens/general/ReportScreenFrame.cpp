@@ -123,13 +123,15 @@ ReportScreenFrame::ShownValues ReportScreenFrame::shownValues() const
     ShownValues values;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (auto* grid = qobject_cast<SpreadGrid*>(w)) {
-            // A cell is named by its column's heading.
+            // A cell is named by its column's heading and its row; a locked
+            // cell shows what was computed.
             QStringList headings;
             for (int col = 1; col <= grid->maxCols(); ++col)
                 headings << grid->getTextAt(col, 0).simplified();
             for (int row = 1; row <= grid->maxRows(); ++row)
                 for (int col = 1; col <= grid->maxCols(); ++col)
-                    values.push_back({headings[col - 1], grid->getTextAt(col, row), true});
+                    values.push_back({QStringLiteral("%1（%2行目）").arg(headings[col - 1]).arg(row),
+                                      grid->getTextAt(col, row), !grid->isCellLocked(col, row)});
         } else if (qobject_cast<ctl::ImEdit*>(w) || qobject_cast<ctl::ComboBox*>(w) ||
                    qobject_cast<ctl::CheckBox*>(w) || qobject_cast<ctl::OptionButton*>(w)) {
             values.push_back({FieldCaption(w), controlValueText(w), !ctl::isReadOnly(w)});
@@ -638,6 +640,8 @@ void ReportScreenFrame::ShowForm(const QString& strFolder, std::int32_t lngCode,
 void ReportScreenFrame::openDatabases()
 {
     ReopenReportDatabases(pick_, hdb_, mdb_, folder_, switches_.dbKind);
+    // The close took the masters from the pick lists.
+    pick_->SetDatabase(mdb_ && mdb_->isOpen() ? mdb_.get() : nullptr);
 }
 
 void ReportScreenFrame::closeDatabases()

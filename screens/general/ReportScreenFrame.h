@@ -176,6 +176,9 @@ public:
     void ReplacesTyping(ctl::ImNumber* box);
 
 protected:
+    // A loader that showed its own error for a part and read the rest: the
+    // screen is not saved over its rows with what that part left.
+    void MarkLoadFailed() { loadFailed_ = true; }
     // `formName` ("frmH10"), `menuCaption` (lblMenu), `address` (address bar),
     // `step` (cmdStep's step number).
     ReportScreenFrame(const QString& formName, const QString& menuCaption, const QString& address, int step,

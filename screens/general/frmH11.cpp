@@ -497,6 +497,7 @@ void frmH11::step(dao::Database& db, const char* what, const std::function<void(
 
 void frmH11::LoadRecords(dao::Database& db)
 {
+    stepFailed_ = false;
     root_ = GetGroupNo(db, Report(), 0);
     step(db, "heading", [&] {
         Row()->Load(db, Report(), root_);
@@ -524,12 +525,15 @@ void frmH11::LoadRecords(dao::Database& db)
         for (const QString& name : names)
             appendPicture(name, rootNumber);
     });
+    // Each part said what it could not read: a blank heading or an empty
+    // picture list is not stored over the rows the file holds.
+    if (stepFailed_)
+        MarkLoadFailed();
 }
 
 void frmH11::SaveRecords(dao::Database& db)
 {
     InitializeProgressBar(0, 7, 0);
-    stepFailed_ = false;
     const std::int32_t report = Report();
     step(db, "heading", [&] {
         const std::int32_t root = GetGroupNo(db, report, 0);
@@ -646,8 +650,10 @@ void frmH11::cmdBknSort_Click()
         QVariant result;
         CallFormMethod(dialog, "ShowForm", {Folder(), Report()}, &result);
         if (result.toBool()) {
+            // A save that stored nothing has said why and keeps what was typed.
             Save_Data();
-            Load_Data(Report());
+            if (!SaveFailed())
+                Load_Data(Report());
         }
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
@@ -779,6 +785,7 @@ void frmH11::OpenLandArea(int page, int row)
         // the list's own save, which writes nothing read before another
         // machine changed the report. A save that stored only part of the
         // list leaves the dialog unopened, as does a list that could not be read.
+        stepFailed_ = false;
         Save_Data();
         if (SaveFailed() || LoadFailed() || stepFailed_)
             return;

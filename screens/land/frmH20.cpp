@@ -301,8 +301,11 @@ void frmH20::Save_Data()
     ReportScreenFrame::Save_Data();
     saveLots_ = false;
     // Shown once the save has ended, outside its transaction.
-    if (lotErrorNo_ != 0)
-        ShowErrMsg(lotErrorNo_, lotError_);
+    if (lotErrorNo_ != 0) {
+        const int number = lotErrorNo_;
+        lotErrorNo_ = 0;  // a save run again within this one (the user's yes) has shown its own
+        ShowErrMsg(number, lotError_);
+    }
 }
 
 void frmH20::SaveRecords(dao::Database& db)
@@ -332,8 +335,11 @@ void frmH20::cmdDialog2_Click(int index)
         return;
     try {
         // The dialogs list the lots as this save writes them into the tree.
-        if (button->savesFirst)
+        if (button->savesFirst) {
             Save_Data();
+            if (SaveFailed())
+                return;  // its box said why; the dialog would list other lots than the screen
+        }
         const QString dialog = frmH20Model::DialogClass(index, TotiKbn());
         if (index != frmH20Model::kKohoButton) {
             CallQuickInput(ImText2.value(button->field), dialog, Folder(), Report(), Node(), button->mode);

@@ -546,8 +546,9 @@ bool CostValueScreen::StoresBeforeText(int bunIndex) const
 
 void CostValueScreen::hoseiButton(int row)
 {
-    if (StoresBeforeText(-1))
-        Save_Data();
+    // A text is not made from a file that does not hold the screen.
+    if (StoresBeforeText(-1) && !SavedReportDb())
+        return;
     dao::Database* db = openDb();
     if (!db)
         return;
@@ -611,8 +612,8 @@ void CostValueScreen::GridCellPicked(SpreadGrid* grid, int col, int row)
 
 void CostValueScreen::cmdBun_Click(int index)
 {
-    if (StoresBeforeText(index))
-        Save_Data();
+    if (StoresBeforeText(index) && !SavedReportDb())
+        return;
     dao::Database* db = openDb();
     if (!db)
         return;

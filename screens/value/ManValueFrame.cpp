@@ -479,10 +479,11 @@ void ManValueFrame::vaSpread1_ButtonClicked(int index, int col, int row)
         return;
     ValueGrid& t = model_->grid(index);
     if (index == value::kHosei && col == value::kHoseiButton) {
+        if (!saveBeforeBun())
+            return;
         dao::Database* db = openDb();
         if (!db)
             return;
-        saveBeforeBun();
         try {
             const auto text = model_->MakeHoseiBun(*db, row);
             if (!text || text->isEmpty())
@@ -562,11 +563,12 @@ void ManValueFrame::GridCellPicked(SpreadGrid* grid, int col, int row)
 
 void ManValueFrame::cmdBun_Click(int index)
 {
+    FieldsToRow();
+    if (!saveBeforeBun())
+        return;
     dao::Database* db = openDb();
     if (!db)
         return;
-    FieldsToRow();
-    saveBeforeBun();
     try {
         const auto text = index == 0 ? model_->MakeBun(*db) : model_->MakeBun2(*db);
         if (text)
@@ -579,12 +581,12 @@ void ManValueFrame::cmdBun_Click(int index)
 
 void ManValueFrame::CreateBun()
 {
+    FieldsToRow();
+    if (model_->AutoText() && !saveBeforeBun())
+        return;
     dao::Database* db = openDb();
     if (!db)
         return;
-    FieldsToRow();
-    if (model_->AutoText())
-        saveBeforeBun();
     try {
         if (!model_->CreateBun(*db))
             return;
@@ -595,9 +597,9 @@ void ManValueFrame::CreateBun()
     showTexts();
 }
 
-void ManValueFrame::saveBeforeBun()
+bool ManValueFrame::saveBeforeBun()
 {
-    // The shared land texts read the stored rows; the save reports its own errors.
-    if (model_->desc().saveBeforeBun)
-        Save_Data();
+    // The shared land texts read the stored rows; the save reports its own
+    // errors, and a text is not made from a file that does not hold the screen.
+    return !model_->desc().saveBeforeBun || SavedReportDb();
 }

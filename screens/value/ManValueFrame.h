@@ -70,7 +70,7 @@ protected:
     static void PutBetweenGridAndLine(SpreadGrid* grid, QWidget* control);
 
 private:
-    void saveBeforeBun();
+    bool saveBeforeBun();
     void buildPages();
     SpreadGrid* addGrid(const ManScreenDesc::Grid& g);
     // The control of a page item, made and declared; nullptr for none.

@@ -577,7 +577,7 @@ TEST_F(OtherMachineDialogTest, ASaveWhoseRowsTheOtherMachineChangedNamesWhatWasT
     const QString& text = boxes[0].text;
     EXPECT_EQ(boxes[0].buttons, ui::MsgButtons::Ok) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("コンピュータ 'PC-A' で変更されました"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("この画面で入力した内容：\r\n・地番：TYPED7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("この画面で入力した内容：\r\n・地番（1行目）：TYPED7"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("画面を読み直しました。"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("上書きしますか"))) << text.toStdString();
     EXPECT_NE(grid->maxRows(), rows);

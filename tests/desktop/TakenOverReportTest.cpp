@@ -274,17 +274,12 @@ TEST_F(TakenOverReportTest, ATreeClickToAReportFileGoneFromItsFolderNamesItAndKe
     EXPECT_TRUE(cover->isVisible());
 }
 
-// The other machine takes the report over while this one works on its cover;
-// the user here goes on: each command shows at most one box besides the
-// take-over question (which comes once a command, and never at a window
-// merely brought to the front), and no 3420; the cover stays, with what was
-// typed, whenever the report cannot be had. Taking the report back, after
-// the other machine saved, saves what the cover shows only on the user's
-// yes to the box that lists it; going home from it lets it go for the other
-// machine. Every save either side was told was done is in the file.
+
 // 文章作成 of a building screen stores the screen and composes its text
-// from the file: on the side that lost the report the save's one box is all,
-// and a click after the connection was opened anew composes from that one.
+// from the file: on the side that lost the report the save's one box is all;
+// once the other machine let go, the save goes on the connection opened
+// anew (a yes to storing the typed over the other machine's save) and the
+// text is made through it.
 TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShowsOneBox)
 {
     ReportScreenFrame* screen = openScreen(QStringLiteral("frmH40"));
@@ -295,12 +290,28 @@ TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShows
             make = b;
     ASSERT_NE(make, nullptr);
     const QString path = QDir(data).canonicalPath() + QStringLiteral("/QsHyoka.mdb");
+    const std::int32_t node = screen->Node();
+    const auto stored = [&] {
+        dao::Database db = dao::Database::open(path);
+        dao::Recordset rs =
+            db.openSnapshot(QStringLiteral("SELECT F_ZANKA_RITU FROM T_TATE WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+                            {vb::Variant(report), vb::Variant(node)});
+        return rs.eof() ? QStringLiteral("(no row)") : rs.value(0).toString();
+    };
     OtherMachine other(path);
     other.send("save 1");
     ASSERT_EQ(other.waitFor("saved="), "1");
 
-    Boxes b;
-    const MsgHandlerScope handled(record(b));
+    int questions = 0;
+    QStringList shown;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        if (r.text.contains(QStringLiteral("電源が切れていて"))) {
+            ++questions;
+            return ui::MsgResult::No;
+        }
+        shown << r.text;
+        return r.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::buttonResult(r.buttons, r.defaultButton);
+    });
     // Connected after the screen's own: set once the command has returned.
     const auto clickMake = [&] {
         bool ran = false;
@@ -312,23 +323,39 @@ TEST_F(TakenOverReportTest, TheBuildingTextButtonOnTheSideThatLostTheReportShows
         ASSERT_TRUE(done);
         ASSERT_NO_FATAL_FAILURE(activatedAgain());
     };
-    for (const auto& [what, questions] : {std::pair{"the save finds the report taken", 0}, {"asked, no", 1}}) {
+    for (const auto& [what, asked] : {std::pair{"the save finds the report taken", 0}, {"asked, no", 1}}) {
         SCOPED_TRACE(what);
-        b = Boxes{};
+        questions = 0;
+        shown.clear();
         ASSERT_NO_FATAL_FAILURE(clickMake());
-        EXPECT_EQ(b.questions, questions);
-        ASSERT_EQ(b.shown.size(), 1) << b.shown.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(b.shown[0].startsWith(QStringLiteral("エラー番号：3045"))) << b.shown[0].toStdString();
+        EXPECT_EQ(questions, asked);
+        ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("エラー番号：3045"))) << shown[0].toStdString();
         EXPECT_EQ(FindLoadedForm(QStringLiteral("frmH40")), screen);
     }
-    // The other machine lets go: the text is made through the connection opened anew.
     other.send("close");
     ASSERT_EQ(other.waitFor("closed"), QByteArray());
-    b = Boxes{};
+    ctl::ImNumber* rate = screen->ImNumber1[20];
+    screen->ScrollToControl(rate);
+    ASSERT_TRUE(desktop::typeOver(rate, QStringLiteral("15")));
+    questions = 0;
+    shown.clear();
     ASSERT_NO_FATAL_FAILURE(clickMake());
-    EXPECT_TRUE(b.shown.isEmpty()) << b.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(questions, 0);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("・残価率（％）：15"))) << shown[0].toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("15"));
+    EXPECT_EQ(rate->value(), 15);
 }
 
+// The other machine takes the report over while this one works on its cover;
+// the user here goes on: each command shows at most one box besides the
+// take-over question (which comes once a command, and never at a window
+// merely brought to the front), and no 3420; the cover stays, with what was
+// typed, whenever the report cannot be had. Taking the report back, after
+// the other machine saved, saves what the cover shows only on the user's
+// yes to the box that lists it; going home from it lets it go for the other
+// machine. Every save either side was told was done is in the file.
 TEST_F(TakenOverReportTest, TheSideThatLostTheReportGetsOneBoxPerCommandAndKeepsItsScreen)
 {
     ReportScreenFrame* cover = openScreen(QStringLiteral("frmH10"));
