@@ -9,6 +9,7 @@
 #include "document/RecordSql.h"
 #include "document/Touten.h"
 #include "document/TreeQueries.h"
+#include "platform/dao/ReadTransaction.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/vb/VbError.h"
@@ -17,6 +18,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <functional>
 
 namespace {
@@ -122,6 +124,35 @@ void PropertyTreeModel::reconnect()
     OpenProjectDB(db_, folder_, QStringLiteral("H"), false);
 }
 
+bool PropertyTreeModel::readAgainIfChangedElsewhere()
+{
+    if (report_ == 0 || !db_.isOpen())
+        return false;
+    {
+        const dao::ReadTransaction read(db_);
+        db_.compareMark();
+        if (db_.changeGeneration() == readGeneration_)
+            return false;
+    }
+    const auto shown = [this] {
+        QStringList rows;
+        for (const PropertyNode* n : nodesInTreeOrder())
+            rows << QStringLiteral("%1|%2|%3|%4|%5")
+                        .arg(n->key, n->parent ? n->parent->key : QString(), n->text, n->image)
+                        .arg(n->checked ? 1 : 0);
+        return rows;
+    };
+    const QStringList before = shown();
+    std::vector<std::unique_ptr<PropertyNode>> kept = std::move(top_);
+    top_.clear();
+    load();
+    if (shown() != before)
+        return true;
+    // The same tree: the nodes callers hold stay the ones shown.
+    top_ = std::move(kept);
+    return false;
+}
+
 void PropertyTreeModel::clear() { top_.clear(); }
 
 PropertyNode* PropertyTreeModel::addChild(PropertyNode* parent, int at, const QString& key, const QString& text,
@@ -161,6 +192,10 @@ void PropertyTreeModel::load()
     addChild(nullptr, -1, kNaviKey, QStringLiteral("ナビゲーション"), kNaviImage);
     if (report_ == 0 || !db_.isOpen())
         return;
+    const dao::ReadTransaction read(db_);
+    // What another machine saved before this read is no change after it.
+    db_.compareMark();
+    readGeneration_ = db_.changeGeneration();
     const QString reportName = GetPropKey(db_, report_);
 
     QSet<std::int32_t> adopted;

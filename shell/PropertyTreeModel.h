@@ -77,6 +77,11 @@ public:
     // Builds the tree from the report's T_TREE rows in F_ROW order, with the
     // navigation node and the step nodes.
     void load();
+    // Where another machine changed the report since the tree was read (the
+    // file's mark compared now), the tree is read again: true when what it
+    // shows changed with it. A tree written back from an older read would
+    // undo that change.
+    bool readAgainIfChangedElsewhere();
     void clear();
     // Writes every report, group and property node back to T_TREE in one
     // transaction and stamps the report's update time; new nodes get their code
@@ -164,4 +169,5 @@ private:
     std::int32_t report_ = 0;
     QString reportName_;
     std::vector<std::unique_ptr<PropertyNode>> top_;
+    std::uint64_t readGeneration_ = 0;
 };

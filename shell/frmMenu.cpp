@@ -1,5 +1,6 @@
 #include "shell/frmMenu.h"
 
+#include "common/ChangedElsewhereBox.h"
 #include "common/ErrorBoxes.h"
 #include "common/FileOps.h"
 #include "common/widgets/FormCalls.h"
@@ -338,6 +339,18 @@ bool frmMenu::haveReport(dao::Database& held)
         // The tree's own connection, lost with the report, would only repeat
         // its failure, naming a holder that has let go since.
         model_.reconnect();
+        // A tree read before another machine changed the report is neither
+        // acted on nor written back: read again, it is shown, and the command
+        // stops when what it shows changed.
+        if (model_.readAgainIfChangedElsewhere()) {
+            const QString machine = model_.database().changedOn();
+            rebuildView();
+            ui::msgBox(QStringLiteral("物件ツリーを読み込んだ後に、報告書が%1で変更されました。\r\n"
+                                      "物件ツリーを読み直しました。")
+                           .arg(ChangedElsewherePlace(machine)),
+                       ui::MsgIcon::Exclamation);
+            return false;
+        }
         return true;
     } catch (const vb::VbError& e) {
         ShowErrMsg(e);
@@ -621,9 +634,15 @@ void frmMenu::onNodeCheck(QTreeWidgetItem* item)
     // holds, leaves the box as it was.
     dao::Database report;
     const bool leaves = node->image != QLatin1String("ID_HYOKA") && node->image != QLatin1String("ID_NAVI");
+    const QString key = node->key;
     if (!haveReport(report) || (leaves && !LeaveReportScreens())) {
-        const QSignalBlocker block(tvwMenu_);
-        ctl::TreeView::setChecked(item, node->checked);
+        // Found anew: a tree read again holds other items and nodes.
+        QTreeWidgetItem* shown = tvwMenu_->node(key);
+        const PropertyNode* n = model_.find(key);
+        if (shown && n) {
+            const QSignalBlocker block(tvwMenu_);
+            ctl::TreeView::setChecked(shown, n->checked);
+        }
         return;
     }
     try {
@@ -634,7 +653,7 @@ void frmMenu::onNodeCheck(QTreeWidgetItem* item)
     }
     QMetaObject::invokeMethod(
         this,
-        [this, key = node->key] {
+        [this, key] {
             rebuildView();
             PropertyNode* n = model_.find(key);
             if (!n || n->image == QLatin1String("ID_HYOKA") || n->image == QLatin1String("ID_NAVI"))

@@ -585,6 +585,78 @@ TEST_F(OtherMachineSavesTest, AYesToTheBoxStoresOnlyWhatWasTyped)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("[いいえ]を選ぶと"))) << boxes[0].toStdString();
 }
 
+// The other machine takes a building out of the report and lets go; here
+// the tree, read before that, gets a click on a land's check box. The tree
+// is not written back over the change (the building stays out of the file),
+// it is read again without the building, one box says so, and the click
+// changes nothing.
+TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgainNotWrittenBack)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    QString goneKey, landKey;
+    // A property with nothing under it goes: the other machine's deletion leaves no row behind.
+    for (QTreeWidgetItem* n : allItems())
+        if (landKey.isEmpty() && screenNameOf(n) == QLatin1String("frmH30"))
+            landKey = ctl::TreeView::key(n);
+    for (QTreeWidgetItem* n : allItems())
+        if (ctl::TreeView::key(n).startsWith(QLatin1Char('$')) && ctl::TreeView::key(n) != landKey &&
+            !screenNameOf(n).isEmpty() && n->childCount() == 0 && n->parent() && n->parent()->parent())
+            goneKey = ctl::TreeView::key(n);
+    ASSERT_TRUE(goneKey.startsWith(QLatin1Char('$')) && landKey.startsWith(QLatin1Char('$')));
+    const auto stored = [&](const QString& sql, const dao::Params& params) {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(sql, params);
+        return rs.eof() ? -1 : rs.value(0).intValue();
+    };
+    const auto nodes = [&] {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM T_TREE WHERE F_LINK_CODE = ?"), {vb::Variant(report)});
+    };
+    const std::int32_t landCode = landKey.mid(1).toInt();
+    const auto landChecked = [&] {
+        return stored(QStringLiteral("SELECT F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_CODE = ?"),
+                      {vb::Variant(report), vb::Variant(landCode)});
+    };
+    const int before = nodes();
+    const int checkedBefore = landChecked();
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachine other(reportPath());
+        other.send(QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(goneKey.mid(1)).toUtf8());
+        ASSERT_EQ(other.waitFor("set="), "1");
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        ASSERT_EQ(other.waitFor("closed"), QByteArray());
+    }
+    ASSERT_EQ(nodes(), before - 1);
+
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    QTreeWidgetItem* land = view()->node(landKey);
+    ASSERT_NE(land, nullptr);
+    const bool shownChecked = ctl::TreeView::isChecked(land);
+    view()->scrollToItem(land);
+    desktop::click(view()->viewport(), view()->checkBoxRect(land).center());
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes[0], QStringLiteral("物件ツリーを読み込んだ後に、報告書がコンピュータ 'PC-A' で変更されました。\r\n"
+                                       "物件ツリーを読み直しました。"));
+    EXPECT_EQ(nodes(), before - 1);
+    EXPECT_EQ(view()->node(goneKey), nullptr);
+    ASSERT_NE(view()->node(landKey), nullptr);
+    EXPECT_EQ(ctl::TreeView::isChecked(view()->node(landKey)), shownChecked);
+    EXPECT_EQ(landChecked(), checkedBefore);
+}
+
 // The same, with the file's header unreadable by itself when the report is
 // taken back (the mark read then fails): the save shows one box with the
 // error, stores nothing over the other machine's save, and the screen keeps
