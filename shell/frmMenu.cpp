@@ -343,12 +343,18 @@ bool frmMenu::haveReport(dao::Database& held)
         // acted on nor written back: read again, it is shown, and the command
         // stops when what it shows changed.
         if (model_.readAgainIfChangedElsewhere()) {
-            const QString machine = model_.database().changedOn();
-            rebuildView();
-            ui::msgBox(QStringLiteral("物件ツリーを読み込んだ後に、報告書が%1で変更されました。\r\n"
-                                      "物件ツリーを読み直しました。")
-                           .arg(ChangedElsewherePlace(machine)),
-                       ui::MsgIcon::Exclamation);
+            // Shown once the command has returned: a check box click is still
+            // inside its item's signal, and the view's items go with the rebuild.
+            QMetaObject::invokeMethod(
+                this,
+                [this, machine = model_.database().changedOn()] {
+                    rebuildView();
+                    ui::msgBox(QStringLiteral("物件ツリーを読み込んだ後に、報告書が%1で変更されました。\r\n"
+                                              "物件ツリーを読み直しました。")
+                                   .arg(ChangedElsewherePlace(machine)),
+                               ui::MsgIcon::Exclamation);
+                },
+                Qt::QueuedConnection);
             return false;
         }
         return true;

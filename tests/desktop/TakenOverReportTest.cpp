@@ -655,6 +655,18 @@ TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgain
     ASSERT_NE(view()->node(landKey), nullptr);
     EXPECT_EQ(ctl::TreeView::isChecked(view()->node(landKey)), shownChecked);
     EXPECT_EQ(landChecked(), checkedBefore);
+
+    // On the tree read again the click does what it says.
+    boxes.clear();
+    land = view()->node(landKey);
+    view()->scrollToItem(land);
+    desktop::click(view()->viewport(), view()->checkBoxRect(land).center());
+    EXPECT_TRUE(desktop::waitUntil([&] { return landChecked() != checkedBefore; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(nodes(), before - 1);
+    ASSERT_NE(view()->node(landKey), nullptr);
+    EXPECT_EQ(ctl::TreeView::isChecked(view()->node(landKey)), !shownChecked);
 }
 
 // The same, with the file's header unreadable by itself when the report is
