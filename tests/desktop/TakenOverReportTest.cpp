@@ -656,8 +656,10 @@ TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgain
     EXPECT_EQ(ctl::TreeView::isChecked(view()->node(landKey)), shownChecked);
     EXPECT_EQ(landChecked(), checkedBefore);
 
-    // On the tree read again the click does what it says.
+    // On the tree read again the click does what it says (a press elsewhere
+    // first: two in one place would be a double click).
     boxes.clear();
+    desktop::click(screen, QPoint(screen->width() / 2, 20));
     land = view()->node(landKey);
     view()->scrollToItem(land);
     desktop::click(view()->viewport(), view()->checkBoxRect(land).center());
