@@ -786,8 +786,7 @@ void frmH11::OpenLandArea(int page, int row)
         // machine changed the report. A save that stored only part of the
         // list leaves the dialog unopened, as does a list that could not be read.
         stepFailed_ = false;
-        Save_Data();
-        if (SaveFailed() || LoadFailed() || stepFailed_)
+        if (!SavedReportDb() || stepFailed_)
             return;
         // The save may have read the list again: the property's row is found anew.
         int reg = 0;

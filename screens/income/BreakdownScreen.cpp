@@ -131,8 +131,7 @@ void BreakdownScreen::PutRollRows(const RentRollRows& roll)
 void BreakdownScreen::cmdPrint_Click(int mode)
 {
     // The sheet is printed from the file: only once it holds what the screen shows.
-    Save_Data();
-    if (SaveFailed())
+    if (!SavedReportDb())
         return;
     PrintBreakdownSheet(mode, form_, Folder(), Report(), Node(), this);
 }

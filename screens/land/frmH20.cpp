@@ -335,11 +335,9 @@ void frmH20::cmdDialog2_Click(int index)
         return;
     try {
         // The dialogs list the lots as this save writes them into the tree.
-        if (button->savesFirst) {
-            Save_Data();
-            if (SaveFailed())
-                return;  // its box said why; the dialog would list other lots than the screen
-        }
+        // Its box said why; the dialog would list other lots than the screen.
+        if (button->savesFirst && !SavedReportDb())
+            return;
         const QString dialog = frmH20Model::DialogClass(index, TotiKbn());
         if (index != frmH20Model::kKohoButton) {
             CallQuickInput(ImText2.value(button->field), dialog, Folder(), Report(), Node(), button->mode);
