@@ -74,8 +74,10 @@ public:
             // (a sub-window of the main window) put back a control of their own.
             if (w->isWindow()) {
                 pending_ = {w, w->focusWidget()};
-                // Another window came first, or nothing takes the focus.
-                if (afterBox_ && (afterBox_ != w || !w->focusWidget()))
+                // Another window came first, or nothing takes the focus. The
+                // box's own activation may arrive after it has closed: it
+                // takes nothing from the window under it.
+                if (afterBox_ && w->isVisible() && (afterBox_ != w || !w->focusWidget()))
                     afterBox_ = nullptr;
             }
             break;
