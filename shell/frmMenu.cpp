@@ -320,7 +320,7 @@ void frmMenu::updateMenuState(PropertyNode* node)
     }
 }
 
-bool frmMenu::haveReport(dao::Database& held)
+bool frmMenu::haveReport(dao::Database& held, bool told)
 {
     try {
         if (!OpenProjectDB(held, model_.folder(), QStringLiteral("H"), false)) {
@@ -347,12 +347,13 @@ bool frmMenu::haveReport(dao::Database& held)
             // inside its item's signal, and the view's items go with the rebuild.
             QMetaObject::invokeMethod(
                 this,
-                [this, machine = model_.database().changedOn()] {
+                [this, told, machine = model_.database().changedOn()] {
                     rebuildView();
-                    ui::msgBox(QStringLiteral("物件ツリーを読み込んだ後に、報告書が%1で変更されました。\r\n"
-                                              "物件ツリーを読み直しました。")
-                                   .arg(ChangedElsewherePlace(machine)),
-                               ui::MsgIcon::Exclamation);
+                    if (!told)
+                        ui::msgBox(QStringLiteral("物件ツリーを読み込んだ後に、報告書が%1で変更されました。\r\n"
+                                                  "物件ツリーを読み直しました。")
+                                       .arg(ChangedElsewherePlace(machine)),
+                                   ui::MsgIcon::Exclamation);
                 },
                 Qt::QueuedConnection);
             return false;
@@ -362,6 +363,20 @@ bool frmMenu::haveReport(dao::Database& held)
         ShowErrMsg(e);
         return false;
     }
+}
+
+void frmMenu::ReadTreeAgain()
+{
+    // Not within the command: it may hold the nodes a read again replaces.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (model_.report() == 0)
+                return;
+            dao::Database report;
+            haveReport(report, true);
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmMenu::leaveScreens(dao::Database& held)

@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE void NextStep(const QString& key);
     Q_INVOKABLE void PrevStep(const QString& key);
     Q_INVOKABLE void SaveTree();
+    // A screen found its group or property gone from the report and said so:
+    // the tree is read again once the command running now has returned, with
+    // no box of its own.
+    Q_INVOKABLE void ReadTreeAgain();
     // The whole report: its report node's screen first, then every node's
     // screen hidden, children first; at the end the node selected before (else
     // the navigation node) opens again. The print commands call it by name.
@@ -91,7 +95,9 @@ private:
     // The report through the one opener, held in `held` while the command
     // works, and the tree's own connection made live again when it was lost;
     // false, after the one box that says why, when the report cannot be had.
-    bool haveReport(dao::Database& held);
+    // A tree read before another machine changed it is read again; when what
+    // it shows changed, false, after a box unless told is set (the user was).
+    bool haveReport(dao::Database& held, bool told = false);
     // haveReport, then every open report screen stores what it holds and
     // closes; false at the first that could not, which stays with what was
     // typed. What every command that leaves the screens goes through.

@@ -736,6 +736,14 @@ void ReportScreenFrame::Save_Data()
         }
         return;
     }
+    if (nodeGone_) {
+        // Stored, its rows would belong to no group or property of the tree.
+        saveFailed_ = true;
+        if (!unloading_)
+            ui::msgBox(QStringLiteral("この画面のグループ又は物件は削除されているため、保存できません。"),
+                       ui::MsgIcon::Exclamation);
+        return;
+    }
     if (loadFailed_) {
         // The row is not saved over with what a failed read left; the user's
         // save says so rather than pass for done.
@@ -777,7 +785,7 @@ void ReportScreenFrame::Save_Data()
         }
         resetStatus();
     }
-    if (changedElsewhere) {
+    if (changedElsewhere && !nodeGoneElsewhere()) {
         if (readAgainAfterChangeElsewhere()) {
             readGeneration_ = hdb_->changeGeneration();  // the user's word: stored over it
             Save_Data();
@@ -837,17 +845,14 @@ void ReportScreenFrame::typedNotStored(const QString& head, const QStringList& t
                ui::MsgIcon::Exclamation);
 }
 
-bool ReportScreenFrame::readAgainAfterChangeElsewhere()
+QString ReportScreenFrame::typedLine(const ShownValue& v)
 {
-    const ShownValues shown = shownValues();
-    const QString machine = hdb_->changedOn();
-    const QString where = ChangedElsewherePlace(machine);
-    const QString head = ChangedElsewhereHead(machine);
-    const auto typedLine = [&shown](std::size_t i) {
-        const QString value = shown[i].value.isEmpty() ? QStringLiteral("（空欄）") : shown[i].value;
-        return shown[i].caption.isEmpty() ? QStringLiteral("・") + value
-                                          : QStringLiteral("・%1：%2").arg(shown[i].caption, value);
-    };
+    const QString value = v.value.isEmpty() ? QStringLiteral("（空欄）") : v.value;
+    return v.caption.isEmpty() ? QStringLiteral("・") + value : QStringLiteral("・%1：%2").arg(v.caption, value);
+}
+
+QStringList ReportScreenFrame::typedLines(const ShownValues& shown) const
+{
     QStringList typed;
     if (staysHidden_) {
         // Opened by the program alone (the recalculation): nothing typed.
@@ -855,11 +860,50 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (shown[i].value == readValues_[i].value || !shown[i].typedIn)
                 continue;  // a box the user cannot type in shows what was computed
-            typed << typedLine(i);
+            typed << typedLine(shown[i]);
         }
     } else {
         typed << QStringLiteral("・（表の行）");
     }
+    return typed;
+}
+
+bool ReportScreenFrame::nodeGoneElsewhere()
+{
+    if (node_ == 0 || !hdb_ || !hdb_->isOpen())
+        return false;
+    try {
+        if (GetBukkenType(*hdb_, report_, node_) >= 0)
+            return false;
+    } catch (const std::exception& e) {
+        // Not known to be there: nothing is stored over it.
+        saveFailed_ = true;
+        ShowErrMsg(e);
+        return true;
+    }
+    nodeGone_ = true;
+    saveFailed_ = true;
+    const QStringList typed = typedLines(shownValues());
+    const QString head = ChangedElsewhereHead(hdb_->changedOn()) +
+                         QStringLiteral("\r\nこの画面のグループ又は物件は、報告書から削除されています。");
+    const QString tail = QStringLiteral("物件ツリーを読み直しました。");
+    if (typed.isEmpty())
+        ui::msgBox(head + QStringLiteral("\r\n\r\n") + tail, ui::MsgIcon::Exclamation);
+    else
+        typedNotStored(head, typed, tail);
+    // What it shows stays in view, for no typing: nothing here is stored now.
+    sssPage_->setEnabled(false);
+    CallFormMethod(FindLoadedForm(QStringLiteral("frmMenu")), "ReadTreeAgain");
+    return true;
+}
+
+bool ReportScreenFrame::readAgainAfterChangeElsewhere()
+{
+    const ShownValues shown = shownValues();
+    const QString machine = hdb_->changedOn();
+    const QString where = ChangedElsewherePlace(machine);
+    const QString head = ChangedElsewhereHead(machine);
+    QStringList typed = typedLines(shown);
     if (!typed.isEmpty()) {
         // Field by field only where the rows of the screen are the ones read:
         // otherwise all it shows is stored, and the box says so.
@@ -890,7 +934,7 @@ bool ReportScreenFrame::readAgainAfterChangeElsewhere()
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 if (!shown[i].typedIn || shown[i].value == wasRead[i].value || shown[i].value == now[i].value)
                     continue;
-                typed << typedLine(i);
+                typed << typedLine(shown[i]);
             }
             if (typed.isEmpty()) {
                 // All it typed the file holds: as a screen with nothing typed.
@@ -1026,11 +1070,13 @@ bool ReportScreenFrame::Form_Unload()
     }
     // Nor does its own close box leave a screen just read again after another
     // machine's save, the box saying so: the user sees what the file holds.
-    if (saveFailed_ && (LeavingReportScreens() || (closedByUser_ && readAgainShown_)))
+    // A screen whose group or property is gone has said what it did not
+    // store: it goes, nothing else to keep it for.
+    if (saveFailed_ && !nodeGone_ && (LeavingReportScreens() || (closedByUser_ && readAgainShown_)))
         return false;
     // The user's own close of a screen that could not store what was typed:
     // it goes only when the user says so; the default keeps the screen.
-    if (saveFailed_ && closedByUser_ && !staysHidden_ && shownValues() != readValues_ &&
+    if (saveFailed_ && !nodeGone_ && closedByUser_ && !staysHidden_ && shownValues() != readValues_ &&
         ui::msgBox(QStringLiteral("入力した内容を保存できませんでした。\r\n"
                                   "閉じると入力した内容は失われます。入力した内容を破棄して閉じますか？"),
                    ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, QString(), 1) != ui::MsgResult::Yes)
@@ -1059,6 +1105,7 @@ bool ReportScreenFrame::ReadyToReopen()
     loadFailed_ = false;
     saveFailed_ = false;
     reportUnreached_ = false;
+    nodeGone_ = false;
     loaded_ = true;
     shown_ = false;
     windowReturning_ = false;

@@ -397,6 +397,12 @@ private:
     // typed since is listed in it, and true (stored over that change) only
     // on the user's explicit yes.
     bool readAgainAfterChangeElsewhere();
+    // The save found the report changed elsewhere, and the screen's group or
+    // property gone from it: one box, nothing stored, then or later (true).
+    bool nodeGoneElsewhere();
+    // The values typed since the read, one line each for a box.
+    QStringList typedLines(const ShownValues& shown) const;
+    static QString typedLine(const ShownValue& v);
     // One box naming the typed values the save did not store.
     static void typedNotStored(const QString& head, const QStringList& typed, const QString& tail);
     static QStringList listedTyped(QStringList typed);
@@ -417,6 +423,7 @@ private:
     bool loadFailed_ = false;
     bool saveFailed_ = false;
     bool reportUnreached_ = false;  // the load found no report database to read
+    bool nodeGone_ = false;  // another machine took the screen's group or property out of the report
     std::uint64_t readGeneration_ = 0;  // the report's change generation when the screen was read
     ShownValues readValues_;            // what the screen showed once read
     bool unloading_ = false;  // the save of Form_Unload

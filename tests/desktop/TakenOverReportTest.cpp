@@ -671,6 +671,94 @@ TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgain
     EXPECT_EQ(ctl::TreeView::isChecked(view()->node(landKey)), !shownChecked);
 }
 
+// The other machine takes the land this program's screen shows out of the
+// report (its tree node and its row) and lets go, a figure typed here
+// meanwhile. 保存 stores nothing, asks nothing: no row of a land that is no
+// more, one box that names what was typed; the tree is read again without it. A second
+// 保存 says why it stores nothing, and a click on another node leaves the
+// screen with no more boxes.
+TEST_F(OtherMachineSavesTest, AScreenWhosePropertyTheOtherMachineDeletedStoresNoRowForIt)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH30"), 1);
+    ASSERT_NE(screen, nullptr);
+    const std::int32_t node = screen->Node();
+    const QString key = QLatin1Char('$') + QString::number(node);
+    ASSERT_NE(view()->node(key), nullptr);
+    const auto rows = [&] {
+        dao::Database db = dao::Database::open(reportPath());
+        dao::Recordset rs = db.openSnapshot(
+            QStringLiteral("SELECT COUNT(*) FROM T_TOTI WHERE F_LINK_CODE = ? AND F_BUKKEN_CODE = ?"),
+            {vb::Variant(report), vb::Variant(node)});
+        return rs.value(0).intValue();
+    };
+    {
+        // The land's row is made by its first save.
+        ui::MsgRecorder none;
+        ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+        ASSERT_TRUE(desktop::waitUntil([&] { return rows() == 1; }, 60000));
+        EXPECT_EQ(none.count(), 0) << none.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    auto* field = static_cast<ctl::ImEdit*>(screen->ImNumber1[2]);
+    screen->ScrollToControl(field);
+    ASSERT_TRUE(desktop::typeOver(field, QStringLiteral("0.55")));
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachine other(reportPath());
+        // As its tree's deletion leaves the file: neither node nor row.
+        other.send(QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(node).toUtf8());
+        ASSERT_EQ(other.waitFor("set="), "1");
+        other.send(QStringLiteral("set T_TOTI F_LINK_CODE %1 %2 0").arg(report).arg(node).toUtf8());
+        ASSERT_EQ(other.waitFor("set="), "1");
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        ASSERT_EQ(other.waitFor("closed"), QByteArray());
+    }
+    ASSERT_EQ(rows(), 0);
+
+    // A user who would keep what was typed says yes to a question.
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return r.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    EXPECT_TRUE(desktop::waitUntil([&] { return view()->node(key) == nullptr; }));
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes[0], QStringLiteral("この画面を読み込んだ後に、報告書がコンピュータ 'PC-A' で変更されました。\r\n"
+                                       "この画面の内容は保存していません。\r\n"
+                                       "この画面のグループ又は物件は、報告書から削除されています。\r\n\r\n"
+                                       "この画面で入力した内容：\r\n"
+                                       "・個別格差：0.55\r\n\r\n"
+                                       "物件ツリーを読み直しました。"));
+    EXPECT_EQ(rows(), 0);
+
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(saveScreen(screen));
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("この画面のグループ又は物件は削除されているため、保存できません。")});
+    EXPECT_EQ(rows(), 0);
+
+    boxes.clear();
+    const QPointer<ReportScreenFrame> gone = screen;
+    QTreeWidgetItem* cover = nullptr;
+    for (QTreeWidgetItem* n : allItems())
+        if (screenNameOf(n) == QLatin1String("frmH10"))
+            cover = n;
+    ASSERT_NE(cover, nullptr);
+    clickNode(cover);
+    EXPECT_TRUE(desktop::waitUntil([&] { return !gone || !gone->isVisible(); }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows(), 0);
+}
+
 // The same, with the file's header unreadable by itself when the report is
 // taken back (the mark read then fails): the save shows one box with the
 // error, stores nothing over the other machine's save, and the screen keeps
