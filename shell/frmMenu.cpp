@@ -253,6 +253,9 @@ void frmMenu::rebuildView()
     rebuilding_ = false;
     if (!selected.isEmpty())
         selectNode(selected);
+    // The node selected is gone (read again without it): nothing to act on.
+    if (!selected.isEmpty() && !tvwMenu_->node(selected))
+        updateMenuState(nullptr);
 }
 
 PropertyNode* frmMenu::selectedNode() const

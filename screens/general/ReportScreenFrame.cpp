@@ -886,7 +886,7 @@ bool ReportScreenFrame::nodeGoneElsewhere()
     const QStringList typed = typedLines(shownValues());
     const QString head = ChangedElsewhereHead(hdb_->changedOn()) +
                          QStringLiteral("\r\nこの画面のグループ又は物件は、報告書から削除されています。");
-    const QString tail = QStringLiteral("物件ツリーを読み直しました。");
+    const QString tail = QStringLiteral("物件ツリーを読み直します。");
     if (typed.isEmpty())
         ui::msgBox(head + QStringLiteral("\r\n\r\n") + tail, ui::MsgIcon::Exclamation);
     else

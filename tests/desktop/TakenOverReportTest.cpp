@@ -730,13 +730,17 @@ TEST_F(OtherMachineSavesTest, AScreenWhosePropertyTheOtherMachineDeletedStoresNo
     ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
     ASSERT_NO_FATAL_FAILURE(activatedAgain());
     EXPECT_TRUE(desktop::waitUntil([&] { return view()->node(key) == nullptr; }));
+    // Its node was the one selected: the tree's buttons have nothing to act on.
+    auto* del = FindLoadedForm(QStringLiteral("frmMenu"))->findChild<QPushButton*>(QStringLiteral("cmdDel"));
+    ASSERT_NE(del, nullptr);
+    EXPECT_FALSE(del->isEnabled());
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(boxes[0], QStringLiteral("この画面を読み込んだ後に、報告書がコンピュータ 'PC-A' で変更されました。\r\n"
                                        "この画面の内容は保存していません。\r\n"
                                        "この画面のグループ又は物件は、報告書から削除されています。\r\n\r\n"
                                        "この画面で入力した内容：\r\n"
                                        "・個別格差：0.55\r\n\r\n"
-                                       "物件ツリーを読み直しました。"));
+                                       "物件ツリーを読み直します。"));
     EXPECT_EQ(rows(), 0);
 
     boxes.clear();
