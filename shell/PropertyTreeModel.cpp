@@ -143,13 +143,29 @@ bool PropertyTreeModel::readAgainIfChangedElsewhere()
         return rows;
     };
     const QStringList before = shown();
+    const std::uint64_t readBefore = readGeneration_;
     std::vector<std::unique_ptr<PropertyNode>> kept = std::move(top_);
     top_.clear();
-    load();
+    try {
+        load();
+    } catch (...) {
+        // A tree half read is never written back: the one shown stays, and
+        // the next command compares again.
+        top_ = std::move(kept);
+        readGeneration_ = readBefore;
+        throw;
+    }
     if (shown() != before)
         return true;
-    // The same tree: the nodes callers hold stay the ones shown.
+    // The same tree: the nodes callers hold stay the ones shown, with what
+    // the other machine's settings made of their emphasis.
+    QList<bool> bold;
+    for (const PropertyNode* n : nodesInTreeOrder())
+        bold << n->bold;
     top_ = std::move(kept);
+    qsizetype i = 0;
+    for (PropertyNode* n : nodesInTreeOrder())
+        n->bold = bold.value(i++, n->bold);
     return false;
 }
 

@@ -274,7 +274,7 @@ void frmMenu::selectNode(const QString& key)
         tvwMenu_->selectNode(n);
 }
 
-bool frmMenu::clickNode(const QString& key)
+bool frmMenu::clickNode(QString key)
 {
     selectNode(key);
     PropertyNode* n = model_.find(key);
@@ -351,6 +351,8 @@ bool frmMenu::haveReport(dao::Database& held, bool told)
             QMetaObject::invokeMethod(
                 this,
                 [this, told, machine = model_.database().changedOn()] {
+                    if (model_.report() == 0)
+                        return;  // the report was closed meanwhile
                     rebuildView();
                     if (!told)
                         ui::msgBox(QStringLiteral("物件ツリーを読み込んだ後に、報告書が%1で変更されました。\r\n"
@@ -370,7 +372,9 @@ bool frmMenu::haveReport(dao::Database& held, bool told)
 
 void frmMenu::ReadTreeAgain()
 {
-    // Not within the command: it may hold the nodes a read again replaces.
+    // Not within the caller: a command of the tree may hold the nodes a read
+    // again replaces (it has read the tree again itself before, so this
+    // finds nothing new when a box it shows lets it run meanwhile).
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -75,7 +75,8 @@ public:
     void cmdRptMenu_Click();
 
     // A click on the node: the buttons follow it and its screen opens.
-    bool clickNode(const QString& key);
+    // By value: the node the key came from may go when the tree is read again.
+    bool clickNode(QString key);
     void selectNode(const QString& key);
     QString selectedKey() const;
     // The check box of the node, as the user ticks or clears it.

@@ -886,11 +886,10 @@ bool ReportScreenFrame::nodeGoneElsewhere()
     const QStringList typed = typedLines(shownValues());
     const QString head = ChangedElsewhereHead(hdb_->changedOn()) +
                          QStringLiteral("\r\nこの画面のグループ又は物件は、報告書から削除されています。");
-    const QString tail = QStringLiteral("物件ツリーを読み直します。");
     if (typed.isEmpty())
-        ui::msgBox(head + QStringLiteral("\r\n\r\n") + tail, ui::MsgIcon::Exclamation);
+        ui::msgBox(head, ui::MsgIcon::Exclamation);
     else
-        typedNotStored(head, typed, tail);
+        typedNotStored(head, typed, QString());
     // What it shows stays in view, for no typing: nothing here is stored now.
     sssPage_->setEnabled(false);
     CallFormMethod(FindLoadedForm(QStringLiteral("frmMenu")), "ReadTreeAgain");

@@ -537,6 +537,36 @@ protected:
         other.send("close");
         ASSERT_EQ(other.waitFor("closed"), QByteArray());
     }
+    // The other machine takes the report over, runs each "set" command and
+    // lets go, once this program has seen it in its place.
+    void otherMachineSets(const QStringList& commands)
+    {
+        bool takerSeen = false;
+        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
+            if (s == dao::LockPrimitive::Step::TakerSeen)
+                takerSeen = true;
+        });
+        OtherMachine other(reportPath());
+        for (const QString& command : commands) {
+            other.send(command.toUtf8());
+            ASSERT_EQ(other.waitFor("set="), "1") << command.toStdString();
+        }
+        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
+        dao::LockPrimitive::setStepHook(nullptr);
+        other.send("close");
+        ASSERT_EQ(other.waitFor("closed"), QByteArray());
+    }
+    // The key of a property with nothing under it, other than `besides`: the
+    // other machine's deletion of it leaves no row behind.
+    QString leafPropertyKey(const QString& besides = QString()) const
+    {
+        QString key;
+        for (QTreeWidgetItem* n : allItems())
+            if (ctl::TreeView::key(n).startsWith(QLatin1Char('$')) && ctl::TreeView::key(n) != besides &&
+                !screenNameOf(n).isEmpty() && n->childCount() == 0 && n->parent() && n->parent()->parent())
+                key = ctl::TreeView::key(n);
+        return key;
+    }
     void saveScreen(ReportScreenFrame* screen)
     {
         QToolButton* save = window.toolButton(QStringLiteral("ID_FILE_SAVE"));
@@ -594,15 +624,11 @@ TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgain
 {
     ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
     ASSERT_NE(screen, nullptr);
-    QString goneKey, landKey;
-    // A property with nothing under it goes: the other machine's deletion leaves no row behind.
+    QString landKey;
     for (QTreeWidgetItem* n : allItems())
         if (landKey.isEmpty() && screenNameOf(n) == QLatin1String("frmH30"))
             landKey = ctl::TreeView::key(n);
-    for (QTreeWidgetItem* n : allItems())
-        if (ctl::TreeView::key(n).startsWith(QLatin1Char('$')) && ctl::TreeView::key(n) != landKey &&
-            !screenNameOf(n).isEmpty() && n->childCount() == 0 && n->parent() && n->parent()->parent())
-            goneKey = ctl::TreeView::key(n);
+    const QString goneKey = leafPropertyKey(landKey);
     ASSERT_TRUE(goneKey.startsWith(QLatin1Char('$')) && landKey.startsWith(QLatin1Char('$')));
     const auto stored = [&](const QString& sql, const dao::Params& params) {
         dao::Database db = dao::Database::open(reportPath());
@@ -619,20 +645,8 @@ TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgain
     };
     const int before = nodes();
     const int checkedBefore = landChecked();
-    {
-        bool takerSeen = false;
-        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
-            if (s == dao::LockPrimitive::Step::TakerSeen)
-                takerSeen = true;
-        });
-        OtherMachine other(reportPath());
-        other.send(QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(goneKey.mid(1)).toUtf8());
-        ASSERT_EQ(other.waitFor("set="), "1");
-        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
-        dao::LockPrimitive::setStepHook(nullptr);
-        other.send("close");
-        ASSERT_EQ(other.waitFor("closed"), QByteArray());
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        otherMachineSets({QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(goneKey.mid(1))}));
     ASSERT_EQ(nodes(), before - 1);
 
     QStringList boxes;
@@ -671,6 +685,41 @@ TEST_F(OtherMachineSavesTest, ATreeReadBeforeTheOtherMachineChangedItIsReadAgain
     EXPECT_EQ(ctl::TreeView::isChecked(view()->node(landKey)), !shownChecked);
 }
 
+// The same tree, read before the other machine took a property out, gets
+// 次ｽﾃｯﾌﾟへ of the screen in front: the tree is read again, one box says so,
+// and the screen stays; pressed again, the button goes to the next step.
+TEST_F(OtherMachineSavesTest, TheStepButtonOnATreeTheOtherMachineChangedReadsItAgainFirst)
+{
+    ReportScreenFrame* screen = openScreen(QStringLiteral("frmH10"));
+    ASSERT_NE(screen, nullptr);
+    const QString goneKey = leafPropertyKey();
+    ASSERT_TRUE(goneKey.startsWith(QLatin1Char('$')));
+    ASSERT_NO_FATAL_FAILURE(
+        otherMachineSets({QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(goneKey.mid(1))}));
+    QStringList boxes;
+    const MsgHandlerScope handled([&](const ui::MsgRequest& r) {
+        boxes << r.text;
+        return ui::buttonResult(r.buttons, r.defaultButton);
+    });
+    ctl::SSCommand* next = nullptr;
+    for (auto* b : screen->findChildren<ctl::SSCommand*>(QStringLiteral("sspMove")))
+        if (ctl::arrayIndex(b) == 1)
+            next = b;
+    ASSERT_NE(next, nullptr);
+    desktop::click(next);
+    ASSERT_TRUE(desktop::waitUntil([&] { return !boxes.isEmpty(); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(activatedAgain());
+    EXPECT_TRUE(desktop::waitUntil([&] { return view()->node(goneKey) == nullptr; }));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("物件ツリーを読み込んだ後に、報告書がコンピュータ 'PC-A' で変更されました。\r\n"
+                                                "物件ツリーを読み直しました。")});
+    EXPECT_EQ(window.main->ActiveChild(), screen);
+
+    boxes.clear();
+    desktop::click(next);
+    EXPECT_TRUE(desktop::waitUntil([&] { return window.main->ActiveChild() != screen; }, 60000));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+}
+
 // The other machine takes the land this program's screen shows out of the
 // report (its tree node and its row) and lets go, a figure typed here
 // meanwhile. 保存 stores nothing, asks nothing: no row of a land that is no
@@ -701,23 +750,10 @@ TEST_F(OtherMachineSavesTest, AScreenWhosePropertyTheOtherMachineDeletedStoresNo
     auto* field = static_cast<ctl::ImEdit*>(screen->ImNumber1[2]);
     screen->ScrollToControl(field);
     ASSERT_TRUE(desktop::typeOver(field, QStringLiteral("0.55")));
-    {
-        bool takerSeen = false;
-        dao::LockPrimitive::setStepHook([&takerSeen](dao::LockPrimitive::Step s) {
-            if (s == dao::LockPrimitive::Step::TakerSeen)
-                takerSeen = true;
-        });
-        OtherMachine other(reportPath());
-        // As its tree's deletion leaves the file: neither node nor row.
-        other.send(QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(node).toUtf8());
-        ASSERT_EQ(other.waitFor("set="), "1");
-        other.send(QStringLiteral("set T_TOTI F_LINK_CODE %1 %2 0").arg(report).arg(node).toUtf8());
-        ASSERT_EQ(other.waitFor("set="), "1");
-        EXPECT_TRUE(desktop::waitUntil([&] { return takerSeen; }, 30000));
-        dao::LockPrimitive::setStepHook(nullptr);
-        other.send("close");
-        ASSERT_EQ(other.waitFor("closed"), QByteArray());
-    }
+    // As its tree's deletion leaves the file: neither node nor row.
+    ASSERT_NO_FATAL_FAILURE(
+        otherMachineSets({QStringLiteral("set T_TREE F_LINK_CODE %1 0 0 F_CODE=%2").arg(report).arg(node),
+                          QStringLiteral("set T_TOTI F_LINK_CODE %1 %2 0").arg(report).arg(node)}));
     ASSERT_EQ(rows(), 0);
 
     // A user who would keep what was typed says yes to a question.
@@ -739,8 +775,7 @@ TEST_F(OtherMachineSavesTest, AScreenWhosePropertyTheOtherMachineDeletedStoresNo
                                        "この画面の内容は保存していません。\r\n"
                                        "この画面のグループ又は物件は、報告書から削除されています。\r\n\r\n"
                                        "この画面で入力した内容：\r\n"
-                                       "・個別格差：0.55\r\n\r\n"
-                                       "物件ツリーを読み直します。"));
+                                       "・個別格差：0.55"));
     EXPECT_EQ(rows(), 0);
 
     boxes.clear();
