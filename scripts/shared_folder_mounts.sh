@@ -2,7 +2,7 @@
 # Two sshfs mounts of one folder, as two machines on one share see it: each
 # mount is a client of its own with its own caches, and byte-range locks taken
 # through one do not reach the other. For bench/shared_folder_trial and for
-# two copies of the program tried by hand (see docs/architecture.md, the
+# two copies of the program tried by hand (see docs/shared-folder.md, the
 # database lock). Needs root, /dev/fuse, sshfs and openssh-server (not among
 # the build's packages: nothing in the tests needs them). sshd listens on
 # 127.0.0.1 only, on a port of its own, with keys made for this run.

@@ -6,7 +6,7 @@
 // A Windows metafile (WMF or EMF) as SVG through libwmf and libemf2svg, with
 // its own size in twips. Only the picture reader runs it, in a process of its
 // own: the converters trust the file and end processes on some (see
-// docs/architecture.md). The caller has checked the header and record chain.
+// docs/helpers.md). The caller has checked the header and record chain.
 class MetafileSvg {
 public:
     bool convertEmf(std::vector<char> data);
