@@ -226,7 +226,10 @@ private:
             const bool unlisted = CountMokurokuBukken(db_, report_, node, 0, true) > 0;
             QString amount = kHyokaFuno;
             if (evaluated) {
-                if (lumpSum || lotTrees != 1) {
+                // Outside a lump sum no row of its own shows the trees: the
+                // property shows its lot's value with them, whether one node
+                // or several hold the lot's trees.
+                if (lumpSum || lotTrees == 0) {
                     std::unique_ptr<TableRecord> rec;
                     ReadBukkenRec(db_, kind, report_, node, rec);
                     double value = 0;

@@ -181,7 +181,8 @@ TEST_F(PrintHyokaGakuTest, StandingTreeLots)
 // A forest group over two lots, lot 1 with the trees 立木1 (1,505,000) and lot
 // 2 with 立木2 (2,090,000) or with 立木2 and 立木3 (1,290,000 and 800,000): each
 // standing-tree row shows its own trees, so the breakdown adds up to the lump
-// sum of its block; valued one by one each land shows its lot, trees included.
+// sum of its block; outside a lump sum each land shows its lot, trees
+// included, however many nodes of trees the lot has.
 TEST_F(PrintHyokaGakuTest, EachStandingTreeRowShowsItsOwnTrees)
 {
     struct Case {
@@ -206,6 +207,10 @@ TEST_F(PrintHyokaGakuTest, EachStandingTreeRowShowsItsOwnTrees)
                       a(521000), "物件4（土地）", a(400000), "立木2", a(1290000), "立木3", a(800000)}},
         {1, 1, false, {"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", a(2305000, "(立木含)"),
                        "物件2（土地）", a(3011000, "(立木含)")}},
+        {1, 1, true, {"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", a(2305000, "(立木含)"),
+                      "物件2（土地）", a(3011000, "(立木含)")}},
+        {2, 1, true, {"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", a(2305000, "(立木含)"),
+                      "物件番号", "評　　_価　　_額　　_　　_　", "物件2（土地）", a(3011000, "(立木含)")}},
     };
     int report = 0;
     for (const Case& c : cases) {
