@@ -226,7 +226,10 @@ private:
             const bool unlisted = CountMokurokuBukken(db_, report_, node, 0, true) > 0;
             QString amount = kHyokaFuno;
             if (evaluated) {
-                if (lumpSum || lotTrees != 1) {
+                // Outside a lump sum no row of its own shows the trees: the
+                // property shows its lot's value with them, whether one node
+                // or several hold the lot's trees.
+                if (lumpSum || lotTrees == 0) {
                     std::unique_ptr<TableRecord> rec;
                     ReadBukkenRec(db_, kind, report_, node, rec);
                     double value = 0;
@@ -279,35 +282,48 @@ private:
         return rs.eof() ? 0 : CnvLngVal(rs.value(0));
     }
 
+    // Each standing-tree row shows its own node's trees: the sum of a lot or
+    // of the group on every row added the trees up once per row, so the
+    // breakdown passed the lump sum it stands under. Where a lot has one node
+    // of trees that is the lot's sum. A row whose lot's trees sum to 0 is
+    // left out when the report says so.
     void treeRows(const GroupRow& row, bool byLot)
     {
-        static constexpr RecordSql<ClsTTree> all(
-            "SELECT F_CODE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
-            "ORDER BY F_ROW");
-        static constexpr RecordSql<ClsTTree> ofLot(
-            "SELECT F_CODE, F_HYOKA_CHK FROM T_TREE WHERE F_LINK_CODE = ? AND F_GROUP_NO = ? AND F_BUKKEN_TYPE = 13 "
-            "AND COALESCE(F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY F_KAKUTI_NO, F_ROW");
+        static constexpr RecordSql<ClsTTree, ClsTRyuboku> all(
+            "SELECT T_TREE.F_CODE, T_TREE.F_HYOKA_CHK, COALESCE(T_TREE.F_KAKUTI_NO, ''), "
+            "(SELECT SUM(T_RYUBOKU.F_IKKATU_KAKAKU) FROM T_RYUBOKU WHERE T_RYUBOKU.F_LINK_CODE = T_TREE.F_LINK_CODE "
+            "AND T_RYUBOKU.F_BUKKEN_CODE = T_TREE.F_CODE AND T_RYUBOKU.F_ROW = 0) "
+            "FROM T_TREE WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_BUKKEN_TYPE = 13 "
+            "ORDER BY T_TREE.F_ROW");
+        static constexpr RecordSql<ClsTTree, ClsTRyuboku> ofLot(
+            "SELECT T_TREE.F_CODE, T_TREE.F_HYOKA_CHK, COALESCE(T_TREE.F_KAKUTI_NO, ''), "
+            "(SELECT SUM(T_RYUBOKU.F_IKKATU_KAKAKU) FROM T_RYUBOKU WHERE T_RYUBOKU.F_LINK_CODE = T_TREE.F_LINK_CODE "
+            "AND T_RYUBOKU.F_BUKKEN_CODE = T_TREE.F_CODE AND T_RYUBOKU.F_ROW = 0) "
+            "FROM T_TREE WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_BUKKEN_TYPE = 13 "
+            "AND COALESCE(T_TREE.F_KAKUTI_NO, '') = ? COLLATE JETTEXT ORDER BY T_TREE.F_KAKUTI_NO, T_TREE.F_ROW");
         dao::Params params{vb::Variant(report_), vb::Variant(row.code)};
         if (byLot)
             params.push_back(vb::Variant(row.lot));
-        static constexpr RecordSql<ClsTTree, ClsTRyuboku> groupSum(
-            "SELECT SUM(T_RYUBOKU.F_IKKATU_KAKAKU) FROM T_TREE INNER JOIN T_RYUBOKU "
-            "ON T_TREE.F_LINK_CODE = T_RYUBOKU.F_LINK_CODE AND T_TREE.F_CODE = T_RYUBOKU.F_BUKKEN_CODE "
-            "WHERE T_TREE.F_LINK_CODE = ? AND T_TREE.F_GROUP_NO = ? AND T_TREE.F_HYOKA_CHK <> 0 AND T_RYUBOKU.F_ROW = 0");
-        double sum = 0;
-        if (byLot) {
-            sum = SumRyubokuField(db_, report_, row.code, row.lot, QStringLiteral("F_IKKATU_KAKAKU"));
-        } else {
-            dao::Recordset s = db_.openSnapshot(groupSum, {vb::Variant(report_), vb::Variant(row.code)});
-            sum = s.eof() ? 0.0 : CnvNumVal(s.value(0));
+        const bool leaveOutNone = run_.HyodaiNum(ClsTHyodai::col("F_RYUBOKU_UTIWAKE_PRN_CHK")) == 1;
+        struct Tree {
+            std::int32_t node;
+            bool evaluated;
+            QString lot;
+            double value;
+        };
+        std::vector<Tree> trees;
+        {
+            dao::Recordset rs = db_.openSnapshot(byLot ? ofLot.str() : all.str(), params);
+            for (; !rs.eof(); rs.moveNext())
+                trees.push_back({CnvLngVal(rs.value(0)), CnvNumVal(rs.value(1)) == 1, CnvStrVal(rs.value(2)),
+                                 CnvNumVal(rs.value(3))});
         }
-        if (run_.HyodaiNum(ClsTHyodai::col("F_RYUBOKU_UTIWAKE_PRN_CHK")) == 1 && sum == 0)
-            return;
-        dao::Recordset rs = db_.openSnapshot(byLot ? ofLot.str() : all.str(), params);
-        for (; !rs.eof(); rs.moveNext()) {
-            const std::int32_t node = CnvLngVal(rs.value(0));
-            PrintHyokaGakuRow(run_, 9, QStringLiteral("立木") + GetBukkenNo(db_, node),
-                              CnvNumVal(rs.value(1)) == 1 ? HyokaGakuAmount(sum) : kHyokaFuno);
+        for (const Tree& t : trees) {
+            if (leaveOutNone &&
+                SumRyubokuField(db_, report_, row.code, t.lot, QStringLiteral("F_IKKATU_KAKAKU")) == 0)
+                continue;
+            PrintHyokaGakuRow(run_, 9, QStringLiteral("立木") + GetBukkenNo(db_, t.node),
+                              t.evaluated ? HyokaGakuAmount(t.value) : kHyokaFuno);
         }
     }
 

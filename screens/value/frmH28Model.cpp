@@ -308,7 +308,12 @@ void frmH28Model::CalcManBunri()
     ValueGrid& t = grid(kH28Grid);
     for (int r = 1; r <= t.rowCount(); ++r) {
         const std::int32_t code = t.row(r).node, kind = t.row(r).kind;
-        t.setValue(kH8Kiso, r, GetKisoKakaku(code, kind));
+        // A building (or a unit) that the building-price table does not list
+        // is outside the comparison's lump sum: it keeps the price its own
+        // screen stores, the one the printout's building table shows, where
+        // the split would give it 0 and a recalculation would store that over it.
+        if ((kind != 3 && kind != 5) || rowOf(kTateGrid, code) != 0)
+            t.setValue(kH8Kiso, r, GetKisoKakaku(code, kind));
         const double sikiti = GetSikitiKakaku(code, kind);
         t.setValue(kH8Sikiti, r, kind == 2 ? -sikiti : sikiti);
     }

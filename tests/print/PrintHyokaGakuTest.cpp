@@ -178,6 +178,78 @@ TEST_F(PrintHyokaGakuTest, StandingTreeLots)
                            .join('\n'));
 }
 
+// A forest group over two lots, lot 1 with the trees 立木1 (1,505,000) and lot
+// 2 with 立木2 (2,090,000) or with 立木2 and 立木3 (1,290,000 and 800,000): each
+// standing-tree row shows its own trees, so the breakdown adds up to the lump
+// sum of its block; outside a lump sum each land shows its lot, trees
+// included, however many nodes of trees the lot has.
+TEST_F(PrintHyokaGakuTest, EachStandingTreeRowShowsItsOwnTrees)
+{
+    struct Case {
+        int mode, landsPerLot;
+        bool threeTrees;
+        QStringList rows;
+    };
+    const auto a = [](double v, const char* note = "") {
+        return HyokaGakuAmount(v, QString::fromUtf8(note)).replace(QLatin1Char(' '), QLatin1Char('_'));
+    };
+    const QString lump = QStringLiteral("　一　　括　　価　　格　"), breakdown = QStringLiteral("内　　訳　　価　　格");
+    const Case cases[] = {
+        {0, 1, false, {lump, "金_５，３１６，０００円　", breakdown, "物件1（土地）", a(800000), "物件2（土地）",
+                       a(921000), "立木1", a(1505000), "立木2", a(2090000)}},
+        {0, 1, true, {lump, "金_５，３１６，０００円　", breakdown, "物件1（土地）", a(800000), "物件2（土地）",
+                      a(921000), "立木1", a(1505000), "立木2", a(1290000), "立木3", a(800000)}},
+        {2, 2, false, {lump, "金_２，３０５，０００円　", breakdown, "物件1（土地）", a(500000), "物件2（土地）",
+                       a(300000), "立木1", a(1505000), lump, "金_３，０１１，０００円　", breakdown, "物件3（土地）",
+                       a(521000), "物件4（土地）", a(400000), "立木2", a(2090000)}},
+        {2, 2, true, {lump, "金_２，３０５，０００円　", breakdown, "物件1（土地）", a(500000), "物件2（土地）",
+                      a(300000), "立木1", a(1505000), lump, "金_３，０１１，０００円　", breakdown, "物件3（土地）",
+                      a(521000), "物件4（土地）", a(400000), "立木2", a(1290000), "立木3", a(800000)}},
+        {1, 1, false, {"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", a(2305000, "(立木含)"),
+                       "物件2（土地）", a(3011000, "(立木含)")}},
+        {1, 1, true, {"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", a(2305000, "(立木含)"),
+                      "物件2（土地）", a(3011000, "(立木含)")}},
+        {2, 1, true, {"物件番号", "評　　_価　　_額　　_　　_　", "物件1（土地）", a(2305000, "(立木含)"),
+                      "物件番号", "評　　_価　　_額　　_　　_　", "物件2（土地）", a(3011000, "(立木含)")}},
+    };
+    int report = 0;
+    for (const Case& c : cases) {
+        // A report of its own for each case: chapter 1 prints one report.
+        b = std::make_unique<ReportBuilder>(db, QStringLiteral("山林%1").arg(++report));
+        const std::int32_t g = b->group(QStringLiteral("山林"), 11);
+        b->row<ClsTGroup>(g, {{ClsTGroup::col("F_IKKATU_CHK"), std::int16_t(c.mode)},
+                              {ClsTGroup::col("F_IKKATU_KAKAKU"), 5316000.0}});
+        const double lands[2][2] = {{500000, 300000}, {521000, 400000}};
+        const auto inLot = [](int lot) {
+            return ReportBuilder::Values{{ClsTTree::col("F_KAKUTI_NO"), QString::number(lot)}};
+        };
+        int number = 0;
+        for (int lot = 1; lot <= 2; ++lot) {
+            const double value = c.landsPerLot == 1 ? lands[lot - 1][0] + lands[lot - 1][1] : 0;
+            for (int i = 0; i < c.landsPerLot; ++i) {
+                const std::int32_t l = b->node(2, QString::number(++number), g, inLot(lot));
+                b->row<ClsTToti>(l, {{ClsTToti::col("F_HYOKAGAKU"), c.landsPerLot == 1 ? value : lands[lot - 1][i]}});
+            }
+            b->row<ClsTKakuti>(g, {{ClsTKakuti::col("F_KAKUTI_NO"), QString::number(lot)},
+                                   {ClsTKakuti::col("F_IKKATU_KAKAKU"), lot == 1 ? 2305000.0 : 3011000.0}});
+        }
+        const auto trees = [&](const char* title, int lot, double value) {
+            const std::int32_t t = b->node(13, QString::fromUtf8(title), g, inLot(lot));
+            b->row<ClsTRyuboku>(t, {{ClsTRyuboku::col("F_ROW"), std::int32_t(0)},
+                                    {ClsTRyuboku::col("F_HYOKAGAKU"), value},
+                                    {ClsTRyuboku::col("F_IKKATU_KAKAKU"), value}});
+        };
+        trees("1", 1, 1505000);
+        if (c.threeTrees) {
+            trees("2", 2, 1290000);
+            trees("3", 2, 800000);
+        } else {
+            trees("2", 2, 2090000);
+        }
+        EXPECT_EQ(print(), c.rows.join('\n')) << "mode " << c.mode << (c.threeTrees ? ", three trees" : "");
+    }
+}
+
 TEST_F(PrintHyokaGakuTest, TheReportTotalFollowsTheHeadingSwitch)
 {
     landAndBuilding(1);
