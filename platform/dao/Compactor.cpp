@@ -993,6 +993,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         if (rolledBack.rc() != SQLITE_OK)
             raiseJet(numberOf(rolledBack.rc()), file);
         sqlite3_db_config(rolledBack.db(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+        // A write-ahead log stays as it is: its rows are read below.
+        sqlite3_db_config(rolledBack.db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (const int rc = readAfterOpen(rolledBack.db()); rc != SQLITE_OK)
             raiseJet(numberOf(rc), file);
     }
