@@ -210,7 +210,6 @@ bool payloadOf(Pages& pages, const Bytes& page, std::size_t at, int usable, std:
     if (at > cellArea.size || cellArea.size - at < local)
         return false;
     out.clear();
-    out.reserve(static_cast<qsizetype>(size));
     out.append(reinterpret_cast<const char*>(page.data + at), static_cast<qsizetype>(local));
     if (local == size)
         return true;

@@ -594,38 +594,41 @@ TEST_F(MduDBCom, AReportCutShortKeepsEveryRowBeforeTheCut)
 // where SQLite's recovery cannot run, the leaves then read by the repair itself.
 TEST_F(MduDBCom, ADamagedPageAboveWholeLeavesLosesNoneOfTheirRows)
 {
-  for (const bool withoutPageReader : {false, true}) {
-    SCOPED_TRACE(withoutPageReader);
-    for (const QString& name : QDir(tmp.path()).entryList(QDir::Files))
-        QFile::remove(tmp.file(name));
-    messages.clear();
-    WithoutPageReader helper(withoutPageReader);
-    {
-        Database db;
-        ASSERT_TRUE(CreateDB(db, path));
-        addLineTable(db, QStringLiteral("T_KIHON"), 300);
-        addLineTable(db, QStringLiteral("T_TOTI"), 1000);
-    }
-    const std::string kihon = tableRows(path, "T_KIHON");
-    const std::string toti = tableRows(path, "T_TOTI");
-    ASSERT_TRUE(damaged::overwritePage(path, damaged::rootPages(path).value(QStringLiteral("T_TOTI"))));
-    ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
-    const QByteArray before = fileContents(path);
+    for (const bool withoutPageReader : {false, true}) {
+        SCOPED_TRACE(withoutPageReader);
+        for (const QString& name : QDir(tmp.path()).entryList(QDir::Files))
+            QFile::remove(tmp.file(name));
+        messages.clear();
+        WithoutPageReader helper(withoutPageReader);
+        {
+            Database db;
+            ASSERT_TRUE(CreateDB(db, path));
+            addLineTable(db, QStringLiteral("T_KIHON"), 300);
+            addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+            // Rows that run over onto pages of their own come back whole too.
+            db.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = F_NAME || ? WHERE F_CODE % 97 = 0"),
+                       {Variant(QString(3000, u'長'))});
+        }
+        const std::string kihon = tableRows(path, "T_KIHON");
+        const std::string toti = tableRows(path, "T_TOTI");
+        ASSERT_TRUE(damaged::overwritePage(path, damaged::rootPages(path).value(QStringLiteral("T_TOTI"))));
+        ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
+        const QByteArray before = fileContents(path);
 
-    Database db;
-    ASSERT_TRUE(OpenDB(db, path, false));
-    EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
-    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
-    rs.setIndex(QStringLiteral("PrimaryKey"));  // made afresh
-    rs.seek(QStringLiteral("="), {Variant(std::int32_t(777))});
-    EXPECT_FALSE(rs.noMatch());
-    rs.close();
-    CloseDB(db);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(tableRows(path, "T_TOTI"), toti);
-    EXPECT_EQ(tableRows(path, "T_KIHON"), kihon);
-    EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
-  }
+        Database db;
+        ASSERT_TRUE(OpenDB(db, path, false));
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+        dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+        rs.setIndex(QStringLiteral("PrimaryKey"));  // made afresh
+        rs.seek(QStringLiteral("="), {Variant(std::int32_t(777))});
+        EXPECT_FALSE(rs.noMatch());
+        rs.close();
+        CloseDB(db);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(tableRows(path, "T_TOTI"), toti);
+        EXPECT_EQ(tableRows(path, "T_KIHON"), kihon);
+        EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
+    }
 }
 
 // Bit rot in the cells of a table's page: the recovery decodes what the page
