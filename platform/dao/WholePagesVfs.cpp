@@ -261,7 +261,8 @@ struct Made {
 const char* WholePagesVfs::over(const char* base)
 {
     static std::mutex guard;
-    static std::map<std::string, std::unique_ptr<Made>> made;
+    // SQLite keeps a registered layer until the process ends: never freed.
+    static auto& made = *new std::map<std::string, std::unique_ptr<Made>>;
     std::lock_guard<std::mutex> lock(guard);
     const std::string key = base ? base : "";
     if (const auto it = made.find(key); it != made.end())
