@@ -12,6 +12,7 @@
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Transaction.h"
+#include "platform/notice/BusyNotice.h"
 #include "platform/notice/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbRuntime.h"
@@ -152,7 +153,17 @@ bool RepairCompactDB(const QString& path)
         if (e.number() != dao::ErrCorrupt)
             throw;
         work = CompactWorkFile(path);
-        const dao::RepairReport report = dao::Compactor::repairInPlace(path, work);
+        // A large report takes a minute or more: the pointer and the status
+        // bar say which one is repaired and how far, and the windows stay drawn.
+        const QString repairing =
+            QStringLiteral("データベース '%1' を修復しています...").arg(QFileInfo(path).fileName());
+        dao::RepairReport report;
+        {
+            ui::BusyNotice busy(repairing);
+            report = dao::Compactor::repairInPlace(path, work, [&](int percent) {
+                busy.working(percent < 0 ? repairing : repairing + QStringLiteral(" %1%").arg(percent));
+            });
+        }
         if (!report.losses.empty())
             ui::msgBox(RepairLossText(path, report), ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
     }
@@ -167,6 +178,9 @@ QString RepairLossText(const QString& path, const dao::RepairReport& report)
         text += QStringLiteral("\r\n  ") + loss.table + QStringLiteral("：");
         text += loss.rows < 0 ? QStringLiteral("行数不明") : QString::number(loss.rows) + QStringLiteral(" 行");
     }
+    if (report.withoutPageReader)
+        text += QStringLiteral("\r\n修復に使う補助プログラムを実行できなかったため、読み取れた行が少なくなっている"
+                               "ことがあります。プログラムを入れ直すと、元のファイルからさらに読み取れることがあります。");
     text += QStringLiteral("\r\n壊れていた元のファイルは次の名前で残してあります。\r\n") + report.keptOriginal;
     return text;
 }

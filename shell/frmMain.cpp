@@ -71,6 +71,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -157,12 +158,17 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
     // A wait of storage in which no event is handled: the pointer and the
     // text go to the screen now, not when the wait is over.
-    ui::setBusyPresenter([this, statusLabel, before = QString()](const QString& text, bool begins) mutable {
+    ui::setBusyPresenter([this, statusLabel, before = QString(), busy = false](const QString& text,
+                                                                               bool begins) mutable {
         if (begins) {
-            before = statusLabel->text();
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            // Again while it lasts: only the text changes.
+            if (!std::exchange(busy, true)) {
+                before = statusLabel->text();
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
             statusLabel->setText(text);
         } else {
+            busy = false;
             statusLabel->setText(before);
             QApplication::restoreOverrideCursor();
         }

@@ -6,12 +6,15 @@
 #include "platform/dao/FirstRead.h"
 #include "platform/dao/JetError.h"
 #include "platform/dao/LockPrimitive.h"
+#include "platform/dao/LostLeafRows.h"
 #include "platform/dao/RowRecovery.h"
 #include "platform/dao/SqlFunctions.h"
+#include "platform/dao/WholePagesVfs.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QString>
 #include <sqlite3.h>
@@ -41,10 +44,10 @@ int numberOf(int rc)
 // A private connection, outside the shared ones: nobody else may use the file meanwhile.
 class PrivateDb {
 public:
-    PrivateDb(const QString& path, int flags)
+    PrivateDb(const QString& path, int flags, const char* vfs = LockPrimitive::sqliteVfs())
     {
         const QByteArray native = QFile::encodeName(path);
-        rc_ = sqlite3_open_v2(native.constData(), &db_, flags, LockPrimitive::sqliteVfs());
+        rc_ = sqlite3_open_v2(native.constData(), &db_, flags, vfs);
         if (rc_ == SQLITE_OK) {
             sqlite3_extended_result_codes(db_, 1);
             sqlite3_busy_timeout(db_, 10000);
@@ -243,9 +246,14 @@ void checkStillAlone(const QString& path, DbLockFile& lock)
         raiseJet(ErrFileInUse, path);
 }
 
-bool passesIntegrityCheck(const QString& path)
+class Progress;
+void watch(Progress* progress, sqlite3* db);
+
+bool passesIntegrityCheck(const QString& path, Progress* progress = nullptr)
 {
     PrivateDb check(path, SQLITE_OPEN_READONLY);
+    if (progress && check.rc() == SQLITE_OK)
+        watch(progress, check.db());
     return check.rc() == SQLITE_OK && checkPages(check.db(), true) == SQLITE_OK;
 }
 
@@ -909,6 +917,51 @@ void keepOriginal(const QString& path, const QString& kept)
     }
 }
 
+// Tells the caller, now and then, that the repair is at work: at each step
+// that knows how far it is, and from SQLite's own loop over a long statement
+// (an index made afresh over many rows) in between, with the last share known.
+class Progress {
+public:
+    // Made before the connections it watches, which end before it does.
+    explicit Progress(const Compactor::Working& working) : working_(working) {}
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void at(int percent)
+    {
+        percent_ = percent;
+        if (working_)
+            working_(percent);
+    }
+    void watch(sqlite3* db)
+    {
+        if (!working_)
+            return;
+        sqlite3_progress_handler(db, 20000, &Progress::tick, this);
+    }
+
+private:
+    // Every tenth of a second at most: a statement's loop runs often.
+    static int tick(void* self)
+    {
+        auto* p = static_cast<Progress*>(self);
+        if (!p->clock_.isValid() || p->clock_.elapsed() >= 100) {
+            p->clock_.start();
+            p->working_(p->percent_);
+        }
+        return 0;
+    }
+
+    const Compactor::Working& working_;
+    int percent_ = -1;
+    QElapsedTimer clock_;
+};
+
+void watch(Progress* progress, sqlite3* db)
+{
+    progress->watch(db);
+}
+
 }  // namespace
 
 void Compactor::setRepairStepHook(void (*hook)(int step))
@@ -925,15 +978,30 @@ QString Compactor::keptOriginalName(const QString& path)
     return name;
 }
 
-RepairReport Compactor::repairInPlace(const QString& path, const QString& workFile)
+RepairReport Compactor::repairInPlace(const QString& path, const QString& workFile, const Working& working)
 {
     const QFileInfo fi(path);
     const QString file = fi.fileName();
     DbLockFile lock;
     const QString canonical = takeAlone(path, workFile, lock);
+    Progress progress(working);
+    progress.at(-1);
 
     // Read-write so that a journal left by a crash is rolled back first.
-    auto source = std::make_unique<PrivateDb>(path, SQLITE_OPEN_READWRITE);
+    {
+        PrivateDb rolledBack(path, SQLITE_OPEN_READWRITE);
+        if (rolledBack.rc() != SQLITE_OK)
+            raiseJet(numberOf(rolledBack.rc()), file);
+        sqlite3_db_config(rolledBack.db(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+        // A write-ahead log stays as it is: its rows are read below.
+        sqlite3_db_config(rolledBack.db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (const int rc = readAfterOpen(rolledBack.db()); rc != SQLITE_OK)
+            raiseJet(numberOf(rc), file);
+    }
+    // Then read through whole pages only: a last page the file holds part of
+    // is damage, not a page whose missing bytes read as zeros.
+    auto source =
+        std::make_unique<PrivateDb>(path, SQLITE_OPEN_READWRITE, WholePagesVfs::over(LockPrimitive::sqliteVfs()));
     PrivateDb& src = *source;
     if (src.rc() != SQLITE_OK)
         raiseJet(numberOf(src.rc()), file);
@@ -942,6 +1010,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     sqlite3_db_config(src.db(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
     if (const int rc = readAfterOpen(src.db()); rc != SQLITE_OK)
         raiseJet(numberOf(rc), file);
+    progress.watch(src.db());
     // Without the whole schema there is nothing to rebuild by.
     std::vector<SchemaEntry> schema;
     {
@@ -975,6 +1044,7 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         PrivateDb dst(work.path(), SQLITE_OPEN_READWRITE);
         if (dst.rc() != SQLITE_OK)
             raiseJet(numberOf(dst.rc()), file);
+        progress.watch(dst.db());
         const auto exec = [&](const QString& sql) { execOrRaise(dst.db(), sql, file); };
         const auto create = [&](const QString& sql) { createUnderGuard(dst.db(), sql, file); };
         exec(QStringLiteral("PRAGMA page_size = ") + QString::number(pageSize.toInt()));
@@ -1000,7 +1070,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
         // while a write-ahead log holds rows that are on no page of the file yet.
         // SQLite keeps the log beside the file itself, not beside a link to it.
         const bool logged = QFileInfo(canonical + QStringLiteral("-wal")).size() > 0;
-        if (!logged && RowRecovery::run(canonical, dst.db(), tables, file)) {
+        if (!logged && RowRecovery::run(canonical, dst.db(), tables, file, [&](int percent) { progress.at(percent); })) {
+            progress.at(-1);
             adoptOrphans(src.db(), dst.db(), schema, file);
             exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(RowRecovery::orphanTable()));
             for (const QString& table : tables) {
@@ -1014,7 +1085,15 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
                     report.losses.push_back({table, held ? *held - copied : -1});
             }
         } else {
-            for (const QString& table : tables) {
+            // Without SQLite's recovery (its shell or our page table missing,
+            // or stopped by its limits) a reinstallation may read more: the
+            // box says so when rows are lost.
+            report.withoutPageReader = !logged;
+            std::vector<bool> damaged;
+            int widest = 0;
+            for (int t = 0; t < tables.size(); ++t) {
+                progress.at(static_cast<int>(t * 100 / tables.size()));
+                const QString& table = tables[t];
                 QStringList columns;
                 {
                     Stmt info(dst.db(), QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
@@ -1027,14 +1106,43 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
                     if (rc != SQLITE_DONE || columns.isEmpty())
                         raiseJet(numberOf(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc), file);
                 }
+                widest = std::max(widest, static_cast<int>(columns.size()));
                 RowWalk walk(src.db(), dst.db(), table, columns, file);
                 walk.run();
+                damaged.push_back(walk.damaged());
+            }
+            // The rows of table pages that a damaged page above them hides
+            // from the walk, read off the pages themselves, each whole or not
+            // at all, go back where an index of their table holds them. Not
+            // while a log holds pages: the file's own may be older than its.
+            if (!logged && std::find(damaged.begin(), damaged.end(), true) != damaged.end()) {
+                std::vector<long long> roots;
+                {
+                    Stmt read(src.db(), QStringLiteral("SELECT rootpage FROM sqlite_master WHERE rootpage > 0"));
+                    if (read.rc() != SQLITE_OK)
+                        raiseJet(numberOf(read.rc()), file);
+                    int rc;
+                    while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
+                        roots.push_back(sqlite3_column_int64(read.get(), 0));
+                    if (rc != SQLITE_DONE)
+                        raiseJet(numberOf(rc), file);
+                }
+                if (LostLeafRows::read(canonical, roots, dst.db(), widest, file,
+                                       [&](int percent) { progress.at(percent); })) {
+                    progress.at(-1);
+                    adoptOrphans(src.db(), dst.db(), schema, file);
+                }
+                exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(RowRecovery::orphanTable()));
+            }
+            progress.at(-1);
+            for (int t = 0; t < tables.size(); ++t) {
+                const QString& table = tables[t];
                 // A sound index also tells of rows a damaged page hid without an error.
                 const std::optional<SoundIndex> index = soundIndex(src.db(), table, schema);
                 if (index)
                     dropRowsNoIndexHolds(src.db(), dst.db(), table, *index, file);
                 const qint64 copied = rowsIn(dst.db(), table, file);
-                if (index ? index->rows > copied : walk.damaged())
+                if (index ? index->rows > copied : damaged[static_cast<std::size_t>(t)])
                     report.losses.push_back({table, index ? index->rows - copied : -1});
             }
         }
@@ -1066,7 +1174,8 @@ RepairReport Compactor::repairInPlace(const QString& path, const QString& workFi
     }
     source.reset();  // closed before the file is swapped
     reachedStep(3);
-    if (!passesIntegrityCheck(work.path()))
+    progress.at(-1);
+    if (!passesIntegrityCheck(work.path(), &progress))
         raiseJet(ErrCorrupt, file);
     if (!syncFile(work.path()))
         raiseJet(ErrDiskIo, path);
@@ -1112,6 +1221,8 @@ void Compactor::compactInPlace(const QString& path, const QString& workFile)
         // could pass its check with rows that a damaged page hid.
         if (rc == SQLITE_OK)
             rc = checkPages(src.db());
+        if (rc == SQLITE_OK)
+            rc = checkWholePages(src.db());
         sqlite3_stmt* stmt = nullptr;
         if (rc == SQLITE_OK)
             rc = sqlite3_prepare_v2(src.db(), "VACUUM INTO ?1", -1, &stmt, nullptr);

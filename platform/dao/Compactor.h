@@ -2,6 +2,8 @@
 
 #include "platform/dao/RepairReport.h"
 
+#include <functional>
+
 class QString;
 
 namespace dao {
@@ -30,7 +32,11 @@ public:
     // be read or holds more than CREATE statements (3049) is left as it is,
     // as is the file on any failure; a crash at any moment leaves the
     // original or the repaired file in its place.
-    static RepairReport repairInPlace(const QString& path, const QString& workFile);
+    // working, when given, is called now and then while the repair runs (a
+    // large file takes a minute or more): with how far it is in percent where
+    // the step at work knows that, else -1.
+    using Working = std::function<void(int percent)>;
+    static RepairReport repairInPlace(const QString& path, const QString& workFile, const Working& working = {});
     // The name the damaged original of the file at path would be kept under now.
     static QString keptOriginalName(const QString& path);
     // For tests only: called at each step of a repair (1, 2, ...), so a test

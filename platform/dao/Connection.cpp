@@ -199,10 +199,13 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, Mode mode, 
     if (conn->fileLock_->isLocked())
         Compactor::removeLeftWork(key, *conn->fileLock_);
     // A file that is no database shows here, on the first read; a damaged one
-    // in the check, before anything is written to it.
+    // in the checks, before anything is written to it (one cut inside its last
+    // page passes SQLite's own check, and would read zeros for what is gone).
     rc = readAfterOpen(db);
     if (rc == SQLITE_OK)
         rc = checkPages(db);
+    if (rc == SQLITE_OK)
+        rc = checkWholePages(db);
     if (rc != SQLITE_OK)
         raiseJet(openFailureNumber(rc, path, mode), path);
     // Had again after it was out of this process's hands: what another

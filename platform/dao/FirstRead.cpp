@@ -84,4 +84,47 @@ int checkPages(sqlite3* db, bool indexes)
     return rc;
 }
 
+int checkWholePages(sqlite3* db)
+{
+    const auto pragma = [db](const char* sql, sqlite3_int64& value) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                value = sqlite3_column_int64(stmt, 0);
+                rc = SQLITE_OK;
+            } else if (rc == SQLITE_DONE) {
+                rc = SQLITE_CORRUPT;
+            }
+        }
+        sqlite3_finalize(stmt);
+        return rc;
+    };
+    sqlite3_int64 pageSize = 0;
+    sqlite3_int64 pages = 0;
+    if (const int rc = pragma("PRAGMA page_size", pageSize); rc != SQLITE_OK)
+        return rc;
+    if (const int rc = pragma("PRAGMA page_count", pages); rc != SQLITE_OK)
+        return rc;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return SQLITE_IOERR;
+    sqlite3_int64 bytes = 0;
+    if (const int rc = file->pMethods->xFileSize(file, &bytes); rc != SQLITE_OK)
+        return rc;
+    if (pageSize <= 0 || bytes % pageSize != 0)
+        return SQLITE_CORRUPT;
+    // In a write-ahead log's mode the log counts the pages, the file fewer.
+    sqlite3_stmt* stmt = nullptr;
+    bool logged = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        logged = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal") == 0;
+    sqlite3_finalize(stmt);
+    if (logged)
+        return SQLITE_OK;
+    return bytes == pages * pageSize ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
 }  // namespace dao

@@ -24,6 +24,14 @@ int readAfterOpen(sqlite3* db);
 // about 60 for ten times that.
 int checkPages(sqlite3* db, bool indexes = false);
 
+// Whether the main file holds exactly the pages its header counts, each
+// whole. SQLite reads a last page cut short as if its missing bytes were
+// zeros, and the checks above pass it: the rows on it would read values that
+// were never written. SQLITE_OK when whole, SQLITE_CORRUPT when not, else the
+// failure of the read. With a write-ahead log holding pages, only whole pages
+// are asked for (the log counts the pages then).
+int checkWholePages(sqlite3* db);
+
 // A share's client learns that a name is gone within a second or two once an
 // open by it fails (sshfs: its cache entry goes, the kernel's lasts a second).
 constexpr int kListedJournalWaitMs = 5000;

@@ -15,6 +15,10 @@ struct RepairReport {
     };
     std::vector<TableLoss> losses;
     QString keptOriginal;
+    // SQLite's recovery could not run (its shell or our page table missing,
+    // or stopped by its limits): the rows were read by the repair alone, and
+    // a reinstallation may bring more of them back.
+    bool withoutPageReader = false;
 };
 
 }  // namespace dao

@@ -80,7 +80,8 @@ enum class Ran { Done, Unreadable };
 
 // Runs the answer, statement by statement (a value may hold line breaks:
 // a statement ends where SQLite's own tokenizer says it is complete).
-Ran runAnswer(const QByteArray& answer, sqlite3* work, Allowed& allowed, const QString& file)
+Ran runAnswer(const QByteArray& answer, sqlite3* work, Allowed& allowed, const QString& file,
+              const std::function<void(int)>& working)
 {
     // The shell's own statement for the orphan table, and no other: the table is made here by its shape.
     static const QRegularExpression orphanTable(
@@ -88,7 +89,10 @@ Ran runAnswer(const QByteArray& answer, sqlite3* work, Allowed& allowed, const Q
             .arg(QLatin1String(RowRecovery::orphanTable())));
     std::string statement;
     qsizetype at = 0;
+    int statements = 0;
     while (at < answer.size()) {
+        if (working && ++statements % 256 == 0)
+            working(static_cast<int>(at * 100 / answer.size()));
         qsizetype end = answer.indexOf('\n', at);
         end = end < 0 ? answer.size() : end + 1;
         statement.append(answer.constData() + at, static_cast<std::size_t>(end - at));
@@ -148,7 +152,8 @@ Ran runAnswer(const QByteArray& answer, sqlite3* work, Allowed& allowed, const Q
 
 }  // namespace
 
-bool RowRecovery::run(const QString& canonicalPath, sqlite3* work, const QStringList& tables, const QString& file)
+bool RowRecovery::run(const QString& canonicalPath, sqlite3* work, const QStringList& tables, const QString& file,
+                      const std::function<void(int percent)>& working)
 {
     const QString program = shellProgram();
     const QString pages = HelperProcess::find("QS_SQLITE_PAGES", QStringLiteral("qs_sqlite_pages.so"));
@@ -178,7 +183,7 @@ bool RowRecovery::run(const QString& canonicalPath, sqlite3* work, const QString
         {QStringLiteral("-readonly"), QStringLiteral("-batch"), QStringLiteral("-bail"), QStringLiteral("-vfs"),
          QStringLiteral("unix-none"), QStringLiteral("-init"), QStringLiteral("/dev/null"), canonicalPath, QStringLiteral(".load \"%1\"").arg(pages),
          QStringLiteral(".recover --lost-and-found %1").arg(QLatin1String(orphanTable()))},
-        QByteArray(), bounds);
+        QByteArray(), bounds, working ? std::function<void()>([&working] { working(-1); }) : std::function<void()>());
     if (!recovery.succeeded(end))
         return false;
 
@@ -189,7 +194,7 @@ bool RowRecovery::run(const QString& canonicalPath, sqlite3* work, const QString
     try {
         Allowed allowed{tables, QString()};
         AuthorizerScope scope(work, &allowed);
-        ran = runAnswer(recovery.output(), work, allowed, file);
+        ran = runAnswer(recovery.output(), work, allowed, file, working);
     } catch (...) {
         exec(work, "ROLLBACK TO recovery");
         exec(work, "RELEASE recovery");

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct sqlite3;
 
 namespace dao {
@@ -29,7 +31,10 @@ public:
     // shell, no page table beside the program) or did not finish within its
     // limits, or answered what cannot be read: the caller then reads the rows
     // itself. A failure to write into work raises its error.
-    static bool run(const QString& canonicalPath, sqlite3* work, const QStringList& tables, const QString& file);
+    // working is called now and then meanwhile, with how far the answer has
+    // been put into work in percent, -1 while the recovery itself runs.
+    static bool run(const QString& canonicalPath, sqlite3* work, const QStringList& tables, const QString& file,
+                    const std::function<void(int percent)>& working = {});
 };
 
 }  // namespace dao

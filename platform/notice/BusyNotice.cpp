@@ -30,8 +30,23 @@ BusyNotice::BusyNotice(const QString& text)
 {
     if (busyDepth++ == 0 && inWindowsThread() && busyPresenter()) {
         shown_ = true;
+        text_ = text;
         busyPresenter()(text, true);
     }
+}
+
+void BusyNotice::working(const QString& text)
+{
+    if (!shown_)
+        return;
+    if (text != text_) {
+        text_ = text;
+        if (busyPresenter())
+            busyPresenter()(text, true);
+    }
+    // Timers and posted events run too (a window's own update among them);
+    // the user's clicks and keys wait until the work is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 BusyNotice::~BusyNotice()

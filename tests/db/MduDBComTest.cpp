@@ -458,7 +458,94 @@ std::string filesBeside(const QString& folder)
 
 int killAtStep = 0;
 
+// SQLite's recovery cannot run while one lives: its shell is not there.
+class WithoutPageReader {
+public:
+    explicit WithoutPageReader(bool on) : before_(qgetenv("QS_SQLITE_SHELL")), on_(on)
+    {
+        if (on_)
+            qputenv("QS_SQLITE_SHELL", "/nonexistent/sqlite3");
+    }
+    ~WithoutPageReader()
+    {
+        if (!on_)
+            return;
+        if (before_.isEmpty())
+            qunsetenv("QS_SQLITE_SHELL");
+        else
+            qputenv("QS_SQLITE_SHELL", before_);
+    }
+    WithoutPageReader(const WithoutPageReader&) = delete;
+    WithoutPageReader& operator=(const WithoutPageReader&) = delete;
+
+private:
+    QByteArray before_;
+    bool on_;
+};
+
+// The box of a repair that lost rows of T_TOTI.
+QString lossBox(const QString& lost, const QString& kept, bool withoutPageReader)
+{
+    return QStringLiteral("データベース 'QsHyoka.mdb' は壊れていたため修復しましたが、"
+                          "読み取れなかった行があります。\r\n  T_TOTI：") +
+           lost +
+           (withoutPageReader ? QStringLiteral("\r\n修復に使う補助プログラムを実行できなかったため、読み取れた行が"
+                                               "少なくなっていることがあります。プログラムを入れ直すと、元のファイルから"
+                                               "さらに読み取れることがあります。")
+                              : QString()) +
+           QStringLiteral("\r\n壊れていた元のファイルは次の名前で残してあります。\r\n") + kept;
+}
+
 }  // namespace
+
+// A report one byte short (a copy cut off, a share that filled while it was
+// written) whose last page holds rows of a table: SQLite would read the
+// missing byte as a zero and pass its checks. The file is damaged: it is
+// repaired, with or without SQLite's recovery, every row kept reads as it was
+// written, the rows of the cut page are named lost in one box, and the cut
+// original is kept byte for byte.
+TEST_F(MduDBCom, AReportCutInsideItsLastPageReadsNoRowOtherThanWritten)
+{
+    for (const bool withoutPageReader : {false, true}) {
+        SCOPED_TRACE(withoutPageReader);
+        for (const QString& name : QDir(tmp.path()).entryList(QDir::Files))
+            QFile::remove(tmp.file(name));
+        {
+            Database db;
+            ASSERT_TRUE(CreateDB(db, path));
+            addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+        }
+        const QStringList written = QString::fromStdString(tableRows(path, "T_TOTI")).split(QLatin1Char('\n'));
+        ASSERT_EQ(written.size(), 1000);
+        const qint64 size = QFileInfo(path).size();
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(f.seek(size - damaged::pageSize(path)));
+            ASSERT_EQ(f.read(1), QByteArray(1, '\x0d'));  // a table's leaf
+        }
+        ASSERT_TRUE(QFile(path).resize(size - 1));
+        ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
+        const QByteArray cut = fileContents(path);
+        messages.clear();
+
+        WithoutPageReader helper(withoutPageReader);
+        Database db;
+        ASSERT_TRUE(OpenDB(db, path, false));
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+        CloseDB(db);
+        const QStringList kept = QString::fromStdString(tableRows(path, "T_TOTI")).split(QLatin1Char('\n'));
+        EXPECT_GE(kept.size(), 900);
+        EXPECT_LT(kept.size(), 1000);
+        for (const QString& row : kept)
+            EXPECT_TRUE(written.contains(row)) << row.toStdString();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], lossBox(QStringLiteral("%1 行").arg(1000 - kept.size()), path + QStringLiteral(".damaged"),
+                                       withoutPageReader));
+        EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), cut);
+        EXPECT_EQ(filesBeside(tmp.path()), "QsHyoka.mdb QsHyoka.mdb.damaged");
+    }
+}
 
 // A report whose last pages are missing (a copy cut off, a disk full while
 // the file was copied onto a share): the header counts more pages than the
@@ -503,34 +590,45 @@ TEST_F(MduDBCom, AReportCutShortKeepsEveryRowBeforeTheCut)
 }
 
 // The root page of a table overwritten with noise while its leaf pages stay
-// whole: every row on those pages comes back, none is reported lost.
+// whole: every row on those pages comes back, none is reported lost; so too
+// where SQLite's recovery cannot run, the leaves then read by the repair itself.
 TEST_F(MduDBCom, ADamagedPageAboveWholeLeavesLosesNoneOfTheirRows)
 {
-    {
-        Database db;
-        ASSERT_TRUE(CreateDB(db, path));
-        addLineTable(db, QStringLiteral("T_KIHON"), 300);
-        addLineTable(db, QStringLiteral("T_TOTI"), 1000);
-    }
-    const std::string kihon = tableRows(path, "T_KIHON");
-    const std::string toti = tableRows(path, "T_TOTI");
-    ASSERT_TRUE(damaged::overwritePage(path, damaged::rootPages(path).value(QStringLiteral("T_TOTI"))));
-    ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
-    const QByteArray before = fileContents(path);
+    for (const bool withoutPageReader : {false, true}) {
+        SCOPED_TRACE(withoutPageReader);
+        for (const QString& name : QDir(tmp.path()).entryList(QDir::Files))
+            QFile::remove(tmp.file(name));
+        messages.clear();
+        WithoutPageReader helper(withoutPageReader);
+        {
+            Database db;
+            ASSERT_TRUE(CreateDB(db, path));
+            addLineTable(db, QStringLiteral("T_KIHON"), 300);
+            addLineTable(db, QStringLiteral("T_TOTI"), 1000);
+            // Rows that run over onto pages of their own come back whole too.
+            db.execute(QStringLiteral("UPDATE T_TOTI SET F_NAME = F_NAME || ? WHERE F_CODE % 97 = 0"),
+                       {Variant(QString(3000, u'長'))});
+        }
+        const std::string kihon = tableRows(path, "T_KIHON");
+        const std::string toti = tableRows(path, "T_TOTI");
+        ASSERT_TRUE(damaged::overwritePage(path, damaged::rootPages(path).value(QStringLiteral("T_TOTI"))));
+        ASSERT_EQ(errorOf([&] { Database::open(path); }), dao::ErrCorrupt);
+        const QByteArray before = fileContents(path);
 
-    Database db;
-    ASSERT_TRUE(OpenDB(db, path, false));
-    EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
-    dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
-    rs.setIndex(QStringLiteral("PrimaryKey"));  // made afresh
-    rs.seek(QStringLiteral("="), {Variant(std::int32_t(777))});
-    EXPECT_FALSE(rs.noMatch());
-    rs.close();
-    CloseDB(db);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(tableRows(path, "T_TOTI"), toti);
-    EXPECT_EQ(tableRows(path, "T_KIHON"), kihon);
-    EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
+        Database db;
+        ASSERT_TRUE(OpenDB(db, path, false));
+        EXPECT_EQ(db.openSnapshot(QStringLiteral("PRAGMA integrity_check")).value(0), Variant("ok"));
+        dao::Recordset rs = db.openTable(QStringLiteral("T_TOTI"));
+        rs.setIndex(QStringLiteral("PrimaryKey"));  // made afresh
+        rs.seek(QStringLiteral("="), {Variant(std::int32_t(777))});
+        EXPECT_FALSE(rs.noMatch());
+        rs.close();
+        CloseDB(db);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(tableRows(path, "T_TOTI"), toti);
+        EXPECT_EQ(tableRows(path, "T_KIHON"), kihon);
+        EXPECT_EQ(fileContents(path + QStringLiteral(".damaged")), before);
+    }
 }
 
 // Bit rot in the cells of a table's page: the recovery decodes what the page

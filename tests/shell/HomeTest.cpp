@@ -19,6 +19,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
+#include "platform/dao/Compactor.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "shell/HomeListModel.h"
@@ -28,6 +29,7 @@
 #include "shell/frmDlgOpen.h"
 #include "shell/frmDlgSQLMstH01.h"
 #include "shell/frmHome.h"
+#include "shell/frmMain.h"
 #include "support/DamagedPages.h"
 #include "support/FileContents.h"
 #include "support/KeySend.h"
@@ -47,6 +49,7 @@
 #include <QStackedWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -1572,6 +1575,84 @@ TEST_F(HomeTest, AReportDatabaseWithADamagedIndexPageIsRepairedAndListed)
     clickRow(home->List(), home->List()->itemAt(1), true);
     EXPECT_EQ(HomeStubTree::loadedCode, codes[2]);
     main->CloseFormAll();
+}
+
+namespace {
+
+// What the main window shows while a repair is midway (its step hook takes no
+// state of its own).
+struct MidRepair {
+    static inline QWidget* watched = nullptr;
+    static inline int paints = 0;
+    static inline bool updateAsked = false;
+    static inline QString status;
+    static inline bool waitPointer = false;
+    static inline int paintsSinceAsked = -1;
+};
+
+class PaintCount : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == MidRepair::watched && event->type() == QEvent::Paint)
+            ++MidRepair::paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A report whose repair takes long: while it runs, the busy pointer and the
+// status bar name the report being repaired, and the windows are drawn (an
+// update asked for after the repair began is painted before it ends).
+TEST_F(HomeTest, ARepairShowsItsNoticeAndKeepsTheWindowsDrawn)
+{
+    const QString file = root + QStringLiteral("B/QsHyoka.mdb");
+    int page = 0;
+    const QHash<QString, int> roots = damaged::rootPages(file);
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it.key().startsWith(QStringLiteral("T_HYODAI.")))
+            page = it.value();
+    ASSERT_GT(page, 0);
+    ASSERT_TRUE(damaged::overwritePage(file, page));
+    SetDatFolder(root + QStringLiteral("A"));
+    frmHome* home = showHome();
+    ASSERT_NE(home, nullptr);
+    auto* status = main->findChild<QLabel*>(QStringLiteral("Status"));
+    ASSERT_NE(status, nullptr);
+    const QString before = status->text();
+    PaintCount counter;
+    home->installEventFilter(&counter);
+    MidRepair::watched = home;
+    MidRepair::updateAsked = false;
+    MidRepair::paintsSinceAsked = -1;
+    dao::Compactor::setRepairStepHook([](int step) {
+        if (step == 1) {
+            MidRepair::paints = 0;
+            MidRepair::updateAsked = true;
+            MidRepair::watched->update();
+        } else if (step == 3) {
+            MidRepair::paintsSinceAsked = MidRepair::paints;
+            const QLabel* label = frmMain::instance()->findChild<QLabel*>(QStringLiteral("Status"));
+            MidRepair::status = label ? label->text() : QString();
+            MidRepair::waitPointer =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
+    });
+    const auto unhook = qScopeGuard([] { dao::Compactor::setRepairStepHook(nullptr); });
+    boxes.clear();
+
+    clickNode(home->FolderTree(), root + QStringLiteral("B"));
+    EXPECT_EQ(names(home), QStringList{QStringLiteral("丙川")});
+    ASSERT_TRUE(MidRepair::updateAsked);
+    EXPECT_TRUE(MidRepair::status.startsWith(QStringLiteral("データベース 'QsHyoka.mdb' を修復しています...")))
+        << MidRepair::status.toStdString();
+    EXPECT_TRUE(MidRepair::waitPointer);
+    EXPECT_GE(MidRepair::paintsSinceAsked, 1);
+    // Over: the status bar as it was, the pointer the user's own.
+    EXPECT_EQ(status->text(), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 // Each check box and option button of the home window's panes, stretched
